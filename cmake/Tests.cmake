@@ -1,0 +1,44 @@
+# One program for each folder of tests/, named test-<folder>; its tests carry the folder's name as their label.
+
+include(GoogleTest)
+set(TEST_FLAGS -O0 -DPELLINOR_TESTS)
+
+# tests/support/engine needs only the engine. The rest of tests/support boots the game against the sandbox.
+pellinor_glob(engine_support_sources tests/support/engine)
+pellinor_library(engine-support SOURCES ${engine_support_sources} LIBRARIES gmock gtest OPTIMIZATION ${TEST_FLAGS})
+target_include_directories(engine-support PUBLIC tests)
+
+pellinor_glob(support_sources tests/support)
+list(FILTER support_sources EXCLUDE REGEX "/tests/support/engine/")
+pellinor_library(support SOURCES ${support_sources} OPTIMIZATION ${TEST_FLAGS})
+target_include_directories(support PUBLIC tests)
+
+set(EVERYTHING engine game sandbox engine-support support)
+set(USED_BY_engine engine sandbox engine-support)
+set(USED_BY_sandbox engine sandbox engine-support)
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/tests/*")
+list(REMOVE_ITEM folders support)
+foreach(folder IN LISTS folders)
+    pellinor_glob(sources tests/${folder})
+    if(NOT sources)
+        continue()
+    endif()
+    if(NOT DEFINED USED_BY_${folder})
+        set(USED_BY_${folder} ${EVERYTHING})
+    endif()
+    pellinor_program(test-${folder} SOURCES ${sources} USES ${USED_BY_${folder}} gmock_main OPTIMIZATION ${TEST_FLAGS})
+    gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${folder} TIMEOUT 600)
+endforeach()
+
+pellinor_glob(drive_sources tools/drive)
+if(drive_sources)
+    pellinor_program(pellinor-drive SOURCES ${drive_sources} USES ${EVERYTHING} OPTIMIZATION ${TEST_FLAGS})
+endif()
+
+pellinor_glob(bench_sources bench)
+if(bench_sources)
+    pellinor_program(pellinor-bench SOURCES ${bench_sources} USES ${EVERYTHING} benchmark_main benchmark)
+    set_target_properties(pellinor-bench PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
