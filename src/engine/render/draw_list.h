@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Sprite;
+
+struct DrawVertex {
+    Vector2 position{0, 0};
+    Vector2 uv{0, 0};
+    Color color = Color::WHITE;
+};
+
+/// A box drawn without a texture, sharp at any size.
+struct BoxStyle {
+    Color fill = Color::WHITE;
+    /// Makes the fill a gradient from `fill` to this.
+    std::optional<Color> fillEnd;
+    /// Where the gradient runs: 0 is top to bottom, 90 left to right.
+    float gradientAngle = 0;
+    /// Top left, top right, bottom right, bottom left; each is limited to half the shorter side.
+    Vector4 radii{0, 0, 0, 0};
+    /// Corners are cut straight instead of rounded.
+    bool cut = false;
+    /// Leans the box: its top moves right and its bottom left, each by this share of half its height.
+    float skew = 0;
+    /// Lies inside the box's edge.
+    float borderWidth = 0;
+    Color border = Color::CLEAR;
+    /// A soft shadow or glow, drawn around the box but not behind it.
+    float shadowSize = 0;
+    Vector2 shadowOffset{0, 0};
+    Color shadow = Color::CLEAR;
+
+    bool operator==(const BoxStyle&) const = default;
+};
+
+/// What one canvas shows, as triangles in the canvas's own space (y up), in painting order. It knows nothing of the
+/// graphics card, and may be kept from frame to frame while nothing changes.
+///
+///     list.Clear(pixelsPerUnit);
+///     list.SetTransform(elementToCanvas);
+///     list.AddBox(rect, style);
+///     list.AddSprite(rect, *icon);
+class DrawList {
+public:
+    struct Vertex {
+        Vector3 position;
+        Vector2 uv;
+        /// Premultiplied red, green, blue and alpha.
+        uint8_t color[4];
+        float greyscale;
+    };
+
+    /// A run of triangles with one texture. Runs use consecutive vertices and indices.
+    struct Run {
+        /// Empty for plain colour.
+        TexturePtr texture;
+        /// Shows what is behind it, blurred, in place of a texture.
+        bool isBlur = false;
+        uint32_t vertexEnd = 0, indexEnd = 0;
+    };
+
+    /// `pixelsPerUnit` is the screen pixels that one canvas unit covers; it sets how fine edges and sprites are.
+    void Clear(float pixelsPerUnit = 1);
+
+    /// From the space of the following shapes to the canvas's.
+    void SetTransform(const Matrix4& localToCanvas);
+    /// Multiplies the following colours; a group's alpha goes here.
+    void SetTint(Color value) { tint = value; }
+    /// From 0 for full colour to 1 for grey.
+    void SetGreyscale(float value) { greyscale = value; }
+    /// Whether the following shapes add their light to what is behind them.
+    void SetAdditive(bool value) { isAdditive = value; }
+    /// Cuts the following shapes to a rectangle in the canvas's space, within any earlier one.
+    void PushClip(const Rect& canvasRect);
+    void PopClip();
+
+    void AddQuad(const Rect& rect, const TexturePtr& texture, Color color = Color::WHITE,
+                 const Rect& uv = {0, 0, 1, 1});
+    /// Triangles of either winding; the texture may be empty.
+    void AddMesh(std::span<const DrawVertex> corners, std::span<const uint32_t> triangles, const TexturePtr& texture);
+    void AddBox(const Rect& rect, const BoxStyle& style);
+    /// Stretches the `uv` part of the sprite over the rectangle.
+    void AddSprite(const Rect& rect, const Sprite& sprite, Color color = Color::WHITE, const Rect& uv = {0, 0, 1, 1});
+    /// Nine-slice: the border (left, bottom, right, top, in the sprite's units) keeps its size.
+    void AddSlicedSprite(const Rect& rect, const Sprite& sprite, Vector4 border, Color color = Color::WHITE);
+    /// Blurs everything drawn so far behind the rectangle. The colour multiplies it and its alpha fades it in.
+    void AddBlur(const Rect& rect, Color color = Color::WHITE);
+
+    /// The screen pixels that a size covers under the current transform, for `Sprite::Rasterize` and text.
+    Vector2 PixelSize(Vector2 localSize) const;
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Run>& Runs() const { return runs; }
+
+private:
+    void Append(std::span<const DrawVertex> corners, std::span<const uint32_t> triangles, const TexturePtr& texture,
+                bool isBlur);
+    Vertex Place(const DrawVertex& corner) const;
+    void AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& clip);
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Run> runs;
+    std::vector<Rect> clips;
+    Matrix4 transform{1};
+    Color tint = Color::WHITE;
+    float greyscale = 0;
+    float pixelsPerUnit = 1;
+    bool isAdditive = false;
+};
+
+/// One canvas handed to the renderer for one frame, through `RenderWorld::EventCollectCanvases`.
+struct CanvasDraw {
+    enum class Mode {
+        /// Over all cameras.
+        Overlay,
+        /// Seen by `camera` alone. It covers what lies behind its plane; models and particles in front cover it.
+        Camera,
+        /// A flat object in the scene, seen by every camera whose mask has its layer.
+        World,
+    };
+
+    const DrawList* list = nullptr;
+    Mode mode = Mode::Overlay;
+    /// From the canvas's space to screen pixels (bottom left is zero) for an overlay, else to the world.
+    Matrix4 transform{1};
+    int sortingOrder = 0;
+    const engine::Camera* camera = nullptr;
+    int layer = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A picture for images, decals and particles: SVG text, painted only when drawn and at the size it is drawn, or a
+/// ready texture. Broken SVG logs once and shows as a placeholder.
+class Sprite {
+public:
+    Sprite(std::string name, std::string svg);
+    Sprite(std::string name, TexturePtr texture);
+
+    /// What stands in for a sprite that is missing.
+    static const Sprite& Placeholder();
+
+    const std::string& Name() const { return name; }
+    /// The natural size: the SVG's width and height, or else its view box.
+    Vector2 Size() const { return size; }
+    /// The nine-slice border (left, bottom, right, top) from the root's `data-border`: one number or four.
+    Vector4 Border() const { return border; }
+    /// The whole sprite with about that many pixels. Near sizes share a texture, and it is painted when first drawn.
+    TexturePtr Rasterize(Vector2 pixelSize) const;
+
+private:
+    std::string name;
+    std::shared_ptr<const std::string> svg;
+    Vector2 size{100, 100};
+    Vector4 border{0, 0, 0, 0};
+    mutable std::vector<TexturePtr> rasters;
+};
+
+} // namespace engine
