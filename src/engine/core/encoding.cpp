@@ -1,0 +1,166 @@
+#include "engine/core/encoding.h"
+
+#include "engine/core/text.h"
+
+#include <fmt/format.h>
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view BASE64_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16;
+
+using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+constexpr auto BASE64_VALUES = [] {
+    std::array<int, 256> values{};
+    values.fill(-1);
+    for (size_t i = 0; i < BASE64_DIGITS.size(); ++i)
+        values[size_t(BASE64_DIGITS[i])] = int(i);
+    return values;
+}();
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+z_stream StreamOver(std::string_view bytes) {
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    stream.avail_in = uInt(bytes.size());
+    return stream;
+}
+
+} // namespace
+
+std::string PercentEncode(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool isLetterOrDigit = BASE64_VALUES[byte] >= 0 && c != '+' && c != '/';
+        if (isLetterOrDigit || c == '-' || c == '.' || c == '_' || c == '~')
+            result += c;
+        else
+            result += fmt::format("%{:02X}", byte);
+    }
+    return result;
+}
+
+std::string PercentDecode(std::string_view text, bool isPlusBlank) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            result += HexDecode(text.substr(i + 1, 2));
+            i += 2;
+        } else {
+            result += isPlusBlank && text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return result;
+}
+
+std::string Base64Encode(std::string_view bytes) {
+    std::string text;
+    unsigned bits = 0;
+    int bitCount = 0;
+    for (const char byte : bytes) {
+        bits = bits << 8 | static_cast<unsigned char>(byte);
+        for (bitCount += 8; bitCount >= 6; bitCount -= 6)
+            text += BASE64_DIGITS[bits >> (bitCount - 6) & 63];
+    }
+    if (bitCount > 0)
+        text += BASE64_DIGITS[bits << (6 - bitCount) & 63];
+    return text.append((4 - text.size() % 4) % 4, '=');
+}
+
+std::string Base64Decode(std::string_view text) {
+    std::string bytes;
+    unsigned bits = 0;
+    size_t digitCount = 0;
+    size_t padding = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int value = BASE64_VALUES[static_cast<unsigned char>(text[i])];
+        if (value >= 0 && padding == 0) {
+            bits = bits << 6 | unsigned(value);
+            if (const size_t place = digitCount++ % 4; place > 0)
+                bytes += char(bits >> (6 - 2 * place));
+        } else if (text[i] == '=' && padding < 2) {
+            ++padding;
+        } else if (!IsBlank(text.substr(i, 1))) {
+            throw DecodeError(fmt::format("Invalid Base64 character at offset {}", i));
+        }
+    }
+    if ((digitCount + padding) % 4 != 0)
+        throw DecodeError(fmt::format("Base64 text ends early at offset {}", text.size()));
+    return bytes;
+}
+
+std::string HexEncode(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes)
+        text += {HEX_DIGITS[size_t(byte >> 4 & 15)], HEX_DIGITS[size_t(byte & 15)]};
+    return text;
+}
+
+std::string HexDecode(std::string_view text) {
+    std::string bytes((text.size() + 1) / 2, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int value = HexValue(text[i]);
+        if (value < 0)
+            throw DecodeError(fmt::format("Invalid hexadecimal digit at offset {}", i));
+        char& byte = bytes[(i + text.size() % 2) / 2];
+        byte = char(byte << 4 | value);
+    }
+    return bytes;
+}
+
+std::string GzipCompress(std::string_view bytes) {
+    z_stream stream = StreamOver(bytes);
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    const StreamGuard guard(&stream, deflateEnd);
+
+    std::string result(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(result.data());
+    stream.avail_out = uInt(result.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+        throw std::runtime_error("gzip compression failed");
+    result.resize(stream.total_out);
+    return result;
+}
+
+std::string GzipDecompress(std::string_view bytes, size_t maxSize) {
+    z_stream stream = StreamOver(bytes);
+    if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK)
+        throw std::bad_alloc();
+    const StreamGuard guard(&stream, inflateEnd);
+
+    std::string result;
+    std::array<char, 32768> chunk;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = uInt(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            throw DecodeError(fmt::format("Invalid gzip data at offset {}: {}", stream.total_in,
+                                          stream.msg ? stream.msg : "it ends early"));
+        }
+        if (stream.total_out > maxSize) {
+            throw DecodeError(fmt::format("gzip data expands beyond {} bytes at offset {}", maxSize, stream.total_in));
+        }
+        result.append(chunk.data(), chunk.size() - stream.avail_out);
+    }
+    return result;
+}
+
+} // namespace engine
