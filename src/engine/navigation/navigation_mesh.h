@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/physics/collision_shape.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+enum class PathStatus { Complete, Partial, Invalid };
+
+/// A way over the navigation mesh. Corner 0 is the start; a partial path ends as near to its goal as it can.
+struct NavigationPath {
+    PathStatus status = PathStatus::Invalid;
+    std::vector<Vector3> corners;
+
+    float Length() const;
+};
+
+/// The walker that a mesh is built for.
+struct NavigationSettings {
+    float agentRadius = 0.3f;
+    float agentHeight = 1.6f;
+    float stepHeight = 0.4f;
+    float maxSlope = 45;
+
+    bool operator==(const NavigationSettings&) const = default;
+};
+
+/// The walkable surface of a set of solids. It knows nothing of obstacles, which come and go too often to be built in.
+class NavigationMesh {
+public:
+    NavigationMesh();
+    ~NavigationMesh();
+
+    /// Returns false, having done nothing, when the mesh was built from the same input.
+    bool Build(std::vector<CollisionShape> solids, const NavigationSettings& settings);
+    const NavigationSettings& Settings() const { return settings; }
+
+    [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance) const;
+    /// Both ends must lie on the mesh, or within a step of it.
+    NavigationPath FindPath(Vector3 from, Vector3 to) const;
+    bool IsWalkableLine(Vector3 from, Vector3 to) const;
+    /// Goes from a point of the mesh toward another, sliding along the edges in the way.
+    Vector3 Slide(Vector3 from, Vector3 to) const;
+
+private:
+    class Baked;
+
+    std::vector<CollisionShape> solids;
+    NavigationSettings settings;
+    std::unique_ptr<Baked> baked;
+};
+
+} // namespace engine

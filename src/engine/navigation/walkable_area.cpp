@@ -1,0 +1,232 @@
+#include "engine/navigation/walkable_area.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Points are put this far outside a disc, and lines may graze this far into one.
+constexpr float CLEARANCE = 0.002f;
+constexpr float STOREY_HEIGHT = 2;
+constexpr int RING_CORNERS = 8;
+constexpr int RIM_SAMPLES = 24;
+constexpr float MAX_SLIDE_STEP = 0.25f;
+constexpr int MAX_SLIDE_STEPS = 256;
+
+Vector2 Flat(Vector3 point) {
+    return {point.x, point.z};
+}
+
+Vector3 OnRim(const BlockedDisc& disc, float radius, float turn) {
+    return disc.center + Vector3(std::cos(2 * PI * turn), 0, std::sin(2 * PI * turn)) * radius;
+}
+
+/// The point straight out from the disc's centre at that distance.
+Vector3 PushedOut(const BlockedDisc& disc, Vector3 point, float radius) {
+    const Vector3 outward = Normalize(WithY(point - disc.center, 0));
+    return WithY(disc.center, point.y) + (outward == VECTOR_ZERO ? VECTOR_BACK : outward) * radius;
+}
+
+bool Contains(const BlockedDisc& disc, Vector3 point) {
+    const Vector3 offset = point - disc.center;
+    const float radius = disc.radius - CLEARANCE;
+    return offset.x * offset.x + offset.z * offset.z < radius * radius && std::abs(offset.y) < STOREY_HEIGHT;
+}
+
+bool Crosses(const BlockedDisc& disc, Vector3 from, Vector3 to) {
+    const Vector2 line = Flat(to - from), toCenter = Flat(disc.center - from);
+    const float along = glm::dot(toCenter, line);
+    if (along <= 0) {
+        return false;
+    }
+    const Vector3 nearest = from + (to - from) * std::min(along / glm::dot(line, line), 1.0f);
+    return Contains({disc.center, std::min(disc.radius, glm::length(toCenter))}, nearest);
+}
+
+/// A search for the shortest way among a path's own corners and the corners of rings laid round some discs.
+class BypassSearch {
+public:
+    BypassSearch(const NavigationMesh& mesh, const NavigationPath& direct) : mesh(mesh), direct(direct) {
+        for (const Vector3& corner : direct.corners) {
+            nodes.push_back({corner});
+        }
+    }
+
+    void Avoid(const BlockedDisc& disc) {
+        avoided.push_back(disc);
+        const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
+        for (int i = 0; i < RING_CORNERS; ++i) {
+            const Vector3 corner = OnRim(disc, radius, float(i) / RING_CORNERS);
+            if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
+                nodes.push_back({*onMesh});
+            }
+        }
+    }
+
+    NavigationPath Run() {
+        for (Node& node : nodes) {
+            node = {node.point};
+        }
+        nodes[0].cost = 0;
+        const size_t goal = direct.corners.size() - 1;
+        size_t closest = 0;
+        while (const std::optional<size_t> current = TryPickNext(nodes[goal].point)) {
+            if (*current == goal) {
+                return Trace(goal, direct.status);
+            }
+            if (Distance(nodes[*current].point, nodes[goal].point) <
+                Distance(nodes[closest].point, nodes[goal].point)) {
+                closest = *current;
+            }
+            Expand(*current);
+        }
+        return Trace(closest, PathStatus::Partial);
+    }
+
+private:
+    struct Node {
+        Vector3 point;
+        float cost = FLOAT_INFINITY;
+        size_t previous = 0;
+        bool isDone = false;
+    };
+
+    std::optional<size_t> TryPickNext(Vector3 goal) const {
+        std::optional<size_t> best;
+        float bestEstimate = FLOAT_INFINITY;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const float estimate = nodes[i].isDone ? FLOAT_INFINITY : nodes[i].cost + Distance(nodes[i].point, goal);
+            if (estimate < bestEstimate) {
+                best = i;
+                bestEstimate = estimate;
+            }
+        }
+        return best;
+    }
+
+    void Expand(size_t from) {
+        nodes[from].isDone = true;
+        for (size_t to = 1; to < nodes.size(); ++to) {
+            const float length = Distance(nodes[from].point, nodes[to].point);
+            // A walker that stands on a corner must be sent on to the next one.
+            const bool isStandingOnIt = from == 0 && length < CLEARANCE && to != direct.corners.size() - 1;
+            const float cost = nodes[from].cost + length;
+            if (!nodes[to].isDone && !isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to)) {
+                nodes[to].cost = cost;
+                nodes[to].previous = from;
+            }
+        }
+    }
+
+    bool IsOpen(size_t from, size_t to) const {
+        const Vector3 a = nodes[from].point, b = nodes[to].point;
+        const bool isLegOfDirectPath = to == from + 1 && to < direct.corners.size();
+        return std::ranges::none_of(avoided, [&](const BlockedDisc& disc) { return Crosses(disc, a, b); }) &&
+               (isLegOfDirectPath || mesh.IsWalkableLine(a, b));
+    }
+
+    NavigationPath Trace(size_t last, PathStatus status) const {
+        NavigationPath path{status, {nodes[last].point}};
+        for (size_t i = last; i != 0; i = nodes[i].previous) {
+            path.corners.push_back(nodes[nodes[i].previous].point);
+        }
+        std::ranges::reverse(path.corners);
+        return path;
+    }
+
+    const NavigationMesh& mesh;
+    const NavigationPath& direct;
+    std::vector<Node> nodes;
+    std::vector<BlockedDisc> avoided;
+};
+
+} // namespace
+
+bool WalkableArea::IsBlocked(Vector3 point) const {
+    return std::ranges::any_of(discs, [&](const BlockedDisc& disc) { return Contains(disc, point); });
+}
+
+std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float maxDistance) const {
+    const std::optional<Vector3> onMesh = mesh.TryGetNearestPoint(point, maxDistance);
+    if (!onMesh || !IsBlocked(*onMesh)) {
+        return onMesh;
+    }
+    std::optional<Vector3> best;
+    float bestDistance = maxDistance;
+    const auto consider = [&](Vector3 candidate) {
+        if (Distance(Flat(candidate), Flat(point)) > bestDistance || IsBlocked(candidate)) {
+            return;
+        }
+        const auto snapped = mesh.TryGetNearestPoint(WithY(candidate, onMesh->y), STOREY_HEIGHT);
+        if (snapped && Distance(*snapped, point) <= bestDistance && !IsBlocked(*snapped)) {
+            best = snapped;
+            bestDistance = Distance(*snapped, point);
+        }
+    };
+    for (const BlockedDisc& disc : discs) {
+        consider(PushedOut(disc, *onMesh, disc.radius + CLEARANCE));
+    }
+    // Where discs overlap one another or the mesh's edge, the nearest free point is somewhere else on a rim.
+    for (const BlockedDisc& disc : discs) {
+        if (std::abs(Distance(Flat(disc.center), Flat(point)) - disc.radius) + 2 * CLEARANCE < bestDistance) {
+            for (int i = 0; i < RIM_SAMPLES; ++i) {
+                consider(OnRim(disc, disc.radius + CLEARANCE, float(i) / RIM_SAMPLES));
+            }
+        }
+    }
+    return best;
+}
+
+NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
+    const NavigationPath direct = mesh.FindPath(from, to);
+    const BlockedDisc* disc = FindDiscAcross(direct.corners);
+    if (!disc) {
+        return direct;
+    }
+    // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd.
+    BypassSearch search(mesh, direct);
+    NavigationPath path;
+    for (; disc; disc = FindDiscAcross(path.corners)) {
+        search.Avoid(*disc);
+        path = search.Run();
+    }
+    return path;
+}
+
+Vector3 WalkableArea::Slide(Vector3 from, Vector3 to) const {
+    const int steps = Clamp(CeilToInt(Distance(Flat(from), Flat(to)) / MAX_SLIDE_STEP), 1, MAX_SLIDE_STEPS);
+    const Vector3 step = (to - from) / float(steps);
+    for (int i = 0; i < steps; ++i) {
+        from = SlideOneStep(from, from + step);
+    }
+    return from;
+}
+
+Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
+    const auto shrunk = [&](const BlockedDisc& disc) {
+        return BlockedDisc{disc.center, std::min(disc.radius, Distance(Flat(disc.center), Flat(from)))};
+    };
+    for (const BlockedDisc& disc : discs) {
+        if (Contains(disc, to) && Contains(shrunk(disc), to)) {
+            to = PushedOut(disc, to, shrunk(disc).radius);
+        }
+    }
+    const Vector3 reached = mesh.Slide(from, to);
+    const bool isWedged = std::ranges::any_of(
+        discs, [&](const BlockedDisc& disc) { return Contains(disc, reached) && Contains(shrunk(disc), reached); });
+    return isWedged ? from : reached;
+}
+
+const BlockedDisc* WalkableArea::FindDiscAcross(std::span<const Vector3> corners) const {
+    for (size_t i = 1; i < corners.size(); ++i) {
+        for (const BlockedDisc& disc : discs) {
+            if (Crosses(disc, corners[i - 1], corners[i])) {
+                return &disc;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/physics/collision_shape.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCylinderShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <algorithm>
+#include <variant>
+
+namespace engine {
+namespace {
+
+using Kind = CollisionShape::Kind;
+
+constexpr float TOUCH_DISTANCE = 1e-4f;
+constexpr int MAX_SWEEP_STEPS = 48;
+
+/// The shortest way from one shape to another. Only the distance means anything once they overlap.
+struct Gap {
+    float distance = 0;
+    Vector3 direction{0, 0, 0};
+    Vector3 pointOnTarget{0, 0, 0};
+};
+
+btVector3 ToBullet(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+Vector3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+/// A shape as a sharp core with a round skin: the core of a capsule is its axis.
+class ConvexCore {
+public:
+    ConvexCore(const CollisionShape& shape, Vector3 origin)
+        : pose(btQuaternion(shape.rotation.x, shape.rotation.y, shape.rotation.z, shape.rotation.w),
+               ToBullet(shape.center - origin)),
+          skin(shape.kind == Kind::Capsule ? shape.extents.x : 0) {
+        const btVector3 extents = ToBullet(shape.extents - skin);
+        if (shape.kind == Kind::Cylinder) {
+            solid = &storage.emplace<btCylinderShape>(extents);
+        } else {
+            solid = &storage.emplace<btBoxShape>(extents);
+        }
+        solid->setMargin(0);
+    }
+
+    btTransform pose;
+    float skin;
+    btConvexShape* solid;
+
+private:
+    std::variant<std::monostate, btBoxShape, btCylinderShape> storage;
+};
+
+Gap GapFromSphere(const CollisionShape& sphere, const CollisionShape& target) {
+    const Vector3 nearest = target.ClosestPoint(sphere.center);
+    const float distance = Distance(sphere.center, nearest);
+    return {distance - sphere.extents.x, distance > 0 ? (nearest - sphere.center) / distance : VECTOR_ZERO, nearest};
+}
+
+Gap MeasureGap(const CollisionShape& from, const CollisionShape& target) {
+    if (from.kind == Kind::Sphere) {
+        return GapFromSphere(from, target);
+    }
+    if (target.kind == Kind::Sphere) {
+        const Gap reverse = GapFromSphere(target, from);
+        return {reverse.distance, -reverse.direction, target.center + reverse.direction * target.extents.x};
+    }
+    const ConvexCore a(from, from.center);
+    const ConvexCore b(target, from.center);
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(a.solid, a.pose, b.solid, b.pose, b.pose.getOrigin(), result)) {
+        return {0, VECTOR_ZERO, target.ClosestPoint(from.center)};
+    }
+    const Vector3 onTarget = FromBullet(result.witnesses[1]);
+    const Vector3 direction = Normalize(onTarget - FromBullet(result.witnesses[0]));
+    return {result.distance - a.skin - b.skin, direction, from.center + onTarget - direction * b.skin};
+}
+
+Vector3 ClosestLocalPoint(const CollisionShape& shape, Vector3 point) {
+    const Vector3 extents = shape.extents;
+    if (shape.kind == Kind::Box) {
+        return glm::clamp(point, -extents, extents);
+    }
+    if (shape.kind == Kind::Cylinder) {
+        return WithY(ClampMagnitude(WithY(point, 0), extents.x), Clamp(point.y, -extents.y, extents.y));
+    }
+    const float halfAxis = extents.y - extents.x;
+    const Vector3 onAxis(0, Clamp(point.y, -halfAxis, halfAxis), 0);
+    return SqrMagnitude(point - onAxis) <= extents.x * extents.x ? point
+                                                                 : onAxis + Normalize(point - onAxis) * extents.x;
+}
+
+} // namespace
+
+CollisionShape CollisionShape::Sphere(Vector3 center, float radius) {
+    return {Kind::Sphere, center, QUATERNION_IDENTITY, Vector3(std::abs(radius))};
+}
+
+CollisionShape CollisionShape::Box(Vector3 center, Vector3 extents, Quaternion rotation) {
+    return {Kind::Box, center, rotation, glm::abs(extents)};
+}
+
+CollisionShape CollisionShape::Capsule(Vector3 center, float radius, float height, Quaternion rotation) {
+    return {Kind::Capsule, center, rotation, {radius, std::max(height / 2, radius), radius}};
+}
+
+CollisionShape CollisionShape::Cylinder(Vector3 center, float radius, float height, Quaternion rotation) {
+    return {Kind::Cylinder, center, rotation, {radius, height / 2, radius}};
+}
+
+Bounds CollisionShape::GetBounds() const {
+    if (kind == Kind::Sphere) {
+        return {center, extents};
+    }
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Vector3 up = glm::abs(axes[1]);
+    if (kind == Kind::Capsule) {
+        return {center, up * (extents.y - extents.x) + extents.x};
+    }
+    if (kind == Kind::Cylinder) {
+        return {center, up * extents.y + glm::sqrt(glm::max(1.0f - up * up, 0.0f)) * extents.x};
+    }
+    return {center, glm::abs(axes[0]) * extents.x + up * extents.y + glm::abs(axes[2]) * extents.z};
+}
+
+Vector3 CollisionShape::ClosestPoint(Vector3 point) const {
+    const Vector3 local = glm::conjugate(rotation) * (point - center);
+    const Vector3 nearest = ClosestLocalPoint(*this, local);
+    return nearest == local ? point : center + rotation * nearest;
+}
+
+bool CollisionShape::Overlaps(const CollisionShape& other) const {
+    return MeasureGap(*this, other).distance <= TOUCH_DISTANCE;
+}
+
+// Two convex shapes cannot meet before the moving one has reached the plane that parts them, so each step goes that
+// far.
+std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, float maxDistance,
+                                     const CollisionShape& target) {
+    const Vector3 start = moving.center;
+    ShapeContact contact{.normal = -direction};
+    for (int step = 0; step < MAX_SWEEP_STEPS; ++step) {
+        const Gap gap = MeasureGap(moving, target);
+        contact.point = gap.pointOnTarget;
+        if (gap.distance <= TOUCH_DISTANCE) {
+            return contact;
+        }
+        const float approach = Dot(direction, gap.direction);
+        if (approach <= 1e-6f) {
+            return std::nullopt;
+        }
+        contact.distance += gap.distance / approach;
+        contact.normal = -gap.direction;
+        if (contact.distance > maxDistance) {
+            return std::nullopt;
+        }
+        moving.center = start + direction * contact.distance;
+    }
+    return contact;
+}
+
+} // namespace engine

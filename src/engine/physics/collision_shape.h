@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <optional>
+
+namespace engine {
+
+/// A convex solid placed in the world. Capsules and cylinders stand along their own y axis.
+struct CollisionShape {
+    enum class Kind { Sphere, Box, Capsule, Cylinder };
+
+    Kind kind = Kind::Sphere;
+    Vector3 center{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    /// Half the size along the shape's own axes. For the round kinds, x is the radius.
+    Vector3 extents{0, 0, 0};
+
+    static CollisionShape Sphere(Vector3 center, float radius);
+    static CollisionShape Box(Vector3 center, Vector3 extents, Quaternion rotation = QUATERNION_IDENTITY);
+    /// The height includes both caps.
+    static CollisionShape Capsule(Vector3 center, float radius, float height,
+                                  Quaternion rotation = QUATERNION_IDENTITY);
+    static CollisionShape Cylinder(Vector3 center, float radius, float height,
+                                   Quaternion rotation = QUATERNION_IDENTITY);
+
+    Bounds GetBounds() const;
+    /// The point itself when it lies inside.
+    Vector3 ClosestPoint(Vector3 point) const;
+    bool Overlaps(const CollisionShape& other) const;
+
+    bool operator==(const CollisionShape&) const = default;
+};
+
+/// Where a moving shape first touches another.
+struct ShapeContact {
+    /// How far the shape had moved; 0 when the two overlapped from the start.
+    float distance = 0;
+    Vector3 point{0, 0, 0};
+    /// Points out of the shape that was hit.
+    Vector3 normal{0, 0, 0};
+};
+
+/// Moves a shape along a direction of length 1. A ray is a sphere of radius 0.
+[[nodiscard]] std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, float maxDistance,
+                                                   const CollisionShape& target);
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/physics/collision_shape.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+const Quaternion LYING = FromEuler(0, 0, 90);
+
+TEST(CollisionShape, SweepsStopAtTheSurfaceOfEveryKind) {
+    const Vector3 at(0, 0, 10);
+    const std::pair<CollisionShape, float> targets[] = {
+        {CollisionShape::Sphere(at, 2), 2},
+        {CollisionShape::Box(at, {1, 1, 3}), 3},
+        {CollisionShape::Box(at, {1, 1, 1}, FromEuler(0, 45, 0)), std::sqrt(2.0f)},
+        {CollisionShape::Capsule(at, 0.5f, 4), 0.5f},
+        {CollisionShape::Capsule(at, 0.5f, 4, FromEuler(90, 0, 0)), 2},
+        {CollisionShape::Cylinder(at, 1.5f, 4, LYING), 1.5f}};
+    const std::pair<CollisionShape, float> movers[] = {{CollisionShape::Sphere(VECTOR_ZERO, 0), 0},
+                                                       {CollisionShape::Sphere(VECTOR_ZERO, 1), 1},
+                                                       {CollisionShape::Box(VECTOR_ZERO, {0.5f, 0.5f, 2}), 2},
+                                                       {CollisionShape::Capsule(VECTOR_ZERO, 0.25f, 2), 0.25f}};
+    for (const auto& [target, targetDepth] : targets) {
+        EXPECT_NEAR(target.GetBounds().extents.z, targetDepth, 1e-3f);
+        for (auto [mover, moverDepth] : movers) {
+            const float expected = 10 - targetDepth - moverDepth;
+            SCOPED_TRACE(expected);
+            const auto contact = TrySweep(mover, VECTOR_FORWARD, FLOAT_INFINITY, target);
+            ASSERT_TRUE(contact);
+            EXPECT_NEAR(contact->distance, expected, 5e-3f);
+            EXPECT_FALSE(TrySweep(mover, VECTOR_FORWARD, expected - 0.05f, target));
+            EXPECT_FALSE(TrySweep(mover, VECTOR_BACK, FLOAT_INFINITY, target));
+            EXPECT_FALSE(TrySweep(mover, Normalize(Vector3(0, 1, 1)), FLOAT_INFINITY, target));
+
+            mover.center.z = expected - 0.02f;
+            EXPECT_FALSE(mover.Overlaps(target));
+            for (const float depth : {expected + 0.02f, 10.0f}) {
+                mover.center.z = depth;
+                EXPECT_TRUE(mover.Overlaps(target));
+                EXPECT_TRUE(target.Overlaps(mover));
+            }
+        }
+    }
+}
+
+TEST(CollisionShape, ARayMeetsAWideFloorAtItsExactHeight) {
+    const auto floor = CollisionShape::Box({0, -0.5f, 0}, {200, 0.5f, 200});
+    const auto contact = TrySweep(CollisionShape::Sphere({3, 12, -9}, 0), Normalize(Vector3(0, -1, 2)), 500, floor);
+    ASSERT_TRUE(contact);
+    EXPECT_EQ(contact->point.y, 0);
+    EXPECT_NEAR(contact->point.z, 15, 1e-3f);
+    EXPECT_NEAR(contact->normal.y, 1, 1e-3f);
+}
+
+} // namespace
+} // namespace engine
