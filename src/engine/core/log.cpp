@@ -1,0 +1,43 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::recursive_mutex logMutex;
+Log::Sink logSink;
+
+} // namespace
+
+void Log::Write(LogKind kind, std::string_view message) {
+    static constexpr const char* PREFIXES[] = {"", "warning: ", "error: ", "exception: "};
+    const std::scoped_lock lock(logMutex);
+    if (logSink)
+        logSink(kind, message);
+    else
+        std::fprintf(stderr, "%s%.*s\n", PREFIXES[static_cast<int>(kind)], static_cast<int>(message.size()),
+                     message.data());
+}
+
+void Log::CurrentException(std::string_view origin) {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        Write(LogKind::Exception, fmt::format("{}: {}", origin, failure.what()));
+    } catch (...) {
+        Write(LogKind::Exception, fmt::format("{}: unknown exception", origin));
+    }
+}
+
+void Log::SetSink(Sink sink) {
+    const std::scoped_lock lock(logMutex);
+    logSink = std::move(sink);
+}
+
+void Log::Format(LogKind kind, fmt::string_view format, fmt::format_args args) {
+    Write(kind, fmt::vformat(format, args));
+}
+
+} // namespace engine
