@@ -1,6 +1,6 @@
 #pragma once
 
-// What every file of the game starts from: the engine's core, under the game's own namespace.
+// What every file of the game starts from: the engine's core and scene objects, under the game's own namespace.
 
 #include "engine/core/clock.h"
 #include "engine/core/containers.h"
@@ -12,18 +12,13 @@
 #include "engine/core/routine.h"
 #include "engine/core/string_enum.h"
 #include "engine/core/type_name.h"
+#include "engine/scene/scene_object.h"
 
 #include <any>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Component;
-class SceneObject;
-class Transform;
-} // namespace engine
 
 namespace pellinor {
 using namespace engine;

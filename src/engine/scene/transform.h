@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// An object's place: its parent, its children in order, and its pose. It is every object's first component.
+class Transform : public Component {
+public:
+    /// Lists "position", "rotation" (Euler angles) and "scale", all local.
+    void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
+
+    Transform* Parent() const { return parent; }
+    Transform* Root();
+    /// Becomes the last child of `newParent`, or a root when that is null.
+    void SetParent(Transform* newParent, bool keepWorldPose = true);
+    /// Copy the list before reparenting or destroying while walking it.
+    const std::vector<Transform*>& Children() const { return children; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    /// A descendant by its path of names, such as "Body/Head".
+    Ref<Transform> Find(std::string_view path) const;
+    /// True for the transform itself too.
+    bool IsChildOf(const Transform* ancestor) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 LocalPosition() const { return localPosition; }
+    virtual void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalEulerAngles() const { return ToEuler(localRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const { return Vector3(LocalToWorld()[3]); }
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+    /// The product of the scales up to the root.
+    Vector3 WorldScale() const;
+
+    Vector3 Forward() const { return Rotation() * VECTOR_FORWARD; }
+    Vector3 Right() const { return Rotation() * VECTOR_RIGHT; }
+    Vector3 Up() const { return Rotation() * VECTOR_UP; }
+    void SetForward(Vector3 direction) { SetRotation(LookRotation(direction)); }
+    /// Does nothing when the point is the transform's own position.
+    void LookAt(Vector3 point, Vector3 up = VECTOR_UP);
+
+    const Matrix4& LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
+    /// An axis scaled by 0 is taken as unscaled.
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Inverse(Rotation()) * world; }
+    /// Differs from its last answer whenever the world pose may have changed since.
+    uint32_t PoseVersion() const;
+
+private:
+    friend class detail::World;
+
+    void MarkMoved();
+    void Refresh() const;
+    void NotifyParentChanged();
+    void NotifyChildrenChanged();
+
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    Vector3 localPosition{0, 0, 0};
+    Quaternion localRotation{1, 0, 0, 0};
+    Vector3 localScale{1, 1, 1};
+    // The rotation as fields see it, and what that was when it last agreed with the quaternion.
+    Vector3 describedAngles{0, 0, 0};
+    Vector3 appliedAngles{0, 0, 0};
+    bool areAnglesStale = false;
+
+    mutable Matrix4 localToWorld{1};
+    mutable Quaternion worldRotation{1, 0, 0, 0};
+    mutable uint32_t poseVersion = 0;
+    mutable bool hasMoved = true;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "support/engine/engine_test.h"
+
+#include "engine/scene/asset.h"
+#include "engine/scene/main_loop.h"
+#include "engine/scene/scene_object.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+EngineTest::EngineTest() {
+    const bool isVerbose = std::getenv("PELLINOR_LOG") != nullptr;
+    Log::SetSink([this, isVerbose](LogKind kind, std::string_view text) {
+        logged.push_back({kind, std::string(text)});
+        if (isVerbose)
+            fmt::print(stderr, "{}\n", text);
+    });
+}
+
+EngineTest::~EngineTest() {
+    MainLoop::Shutdown();
+    Log::SetSink(nullptr);
+
+    Set<std::string> unexpected;
+    for (const LogEntry& entry : logged) {
+        const auto expects = [&](const std::string& text) { return entry.text.find(text) != std::string::npos; };
+        if (entry.kind >= LogKind::Error && std::ranges::none_of(expectedErrors, expects) &&
+            unexpected.insert(entry.text))
+            ADD_FAILURE() << "Unexpected in the log: " << entry.text;
+    }
+    for (const std::string& text : expectedErrors)
+        EXPECT_GT(CountLogged(text), 0) << "Expected in the log: " << text;
+}
+
+void EngineTest::Frame(double seconds) {
+    MainLoop::Step(seconds, seconds);
+}
+
+void EngineTest::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        Frame();
+}
+
+void EngineTest::Seconds(double seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / FRAME - 1e-6)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (double waited = 0; !condition(); waited += FRAME) {
+        if (waited >= limitSeconds)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void EngineTest::Mount(const std::string& xml) {
+    AssetLibrary::MountFile(fmt::format("test-{}.xml", ++mountCount), "<assets>" + xml + "</assets>");
+}
+
+Ref<SceneObject> EngineTest::Build(const std::string& xml) {
+    const std::string address = fmt::format("Test{}", mountCount);
+    const size_t nameEnd = xml.find_first_of(" \n/>", xml.find('<'));
+    Mount(xml.substr(0, nameEnd) + " address='" + address + "'" + xml.substr(nameEnd));
+    return Instantiate(address);
+}
+
+void EngineTest::ExpectError(std::string text) {
+    expectedErrors.push_back(std::move(text));
+}
+
+int EngineTest::CountLogged(std::string_view text) const {
+    return std::ranges::count_if(logged,
+                                 [&](const LogEntry& entry) { return entry.text.find(text) != std::string::npos; });
+}
+
+} // namespace engine
