@@ -55,10 +55,11 @@ def _attributes(values):
 class Canvas:
     """One picture. Shapes are painted in call order; keyword arguments become SVG attributes."""
 
-    def __init__(self, width, height, view=None, seed=1):
+    def __init__(self, width, height, view=None, seed=1, **root):
         self.width, self.height = width, height
         self.view = view or (0, 0, width, height)
         self.random = random.Random(seed)
+        self.root = root
         self.definitions = {}
         self.body = []
 
@@ -97,7 +98,8 @@ class Canvas:
         self.element("path", d=outline, fill=fill, **attributes)
 
     def line(self, outline, colour, width, **attributes):
-        self.path(outline, "none", stroke=colour, stroke_width=width, **attributes)
+        if outline:
+            self.path(outline, "none", stroke=colour, stroke_width=width, **attributes)
 
     def rect(self, x, y, width, height, fill, **attributes):
         self.element("rect", x=x, y=y, width=width, height=height, fill=fill, **attributes)
@@ -139,5 +141,5 @@ class Canvas:
         file = ASSETS / f"{path}.svg"
         file.parent.mkdir(parents=True, exist_ok=True)
         file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                        f'viewBox="{view}" stroke-linejoin="round" stroke-linecap="round">\n'
+                        f'viewBox="{view}"{_attributes(self.root)} stroke-linejoin="round" stroke-linecap="round">\n'
                         f'<defs>{definitions}</defs>\n' + "\n".join(self.body) + "\n</svg>\n")
