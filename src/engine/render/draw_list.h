@@ -16,6 +16,8 @@ struct DrawVertex {
     Vector2 position{0, 0};
     Vector2 uv{0, 0};
     Color color = Color::WHITE;
+    /// The third coordinate, for shapes that are not flat.
+    float depth = 0;
 };
 
 /// A box drawn without a texture, sharp at any size.

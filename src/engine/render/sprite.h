@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
+#include "engine/scene/asset.h"
 
 #include <memory>
 #include <string>
@@ -11,10 +12,13 @@ namespace engine {
 
 /// A picture for images, decals and particles: SVG text, painted only when drawn and at the size it is drawn, or a
 /// ready texture. Broken SVG logs once and shows as a placeholder.
-class Sprite {
+class Sprite : public Asset {
 public:
+    Sprite() = default;
     Sprite(std::string name, std::string svg);
     Sprite(std::string name, TexturePtr texture);
+
+    void ReadFile(const AssetFile& file) override;
 
     /// What stands in for a sprite that is missing.
     static const Sprite& Placeholder();
@@ -28,11 +32,27 @@ public:
     TexturePtr Rasterize(Vector2 pixelSize) const;
 
 private:
+    struct Drawing;
+
+    void SetSvg(std::string svg);
+    void SetTexture(TexturePtr texture);
+
     std::string name;
-    std::shared_ptr<const std::string> svg;
+    std::shared_ptr<Drawing> drawing;
     Vector2 size{100, 100};
     Vector4 border{0, 0, 0, 0};
     mutable std::vector<TexturePtr> rasters;
+};
+
+/// The sprites of one folder `NAME.atlas`.
+class SpriteAtlas : public Asset {
+public:
+    /// Empty when there is none of that name.
+    Shared<Sprite> GetSprite(std::string_view name) const;
+    /// By place in the sorted names; empty when out of range.
+    Shared<Sprite> GetSprite(int index) const;
+    std::vector<std::string> SpriteNames() const;
+    int SpriteCount() const { return int(SpriteNames().size()); }
 };
 
 } // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/sprite.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t QUAD_TRIANGLES[] = {0, 1, 2, 0, 2, 3};
+
+std::array<DrawVertex, 4> QuadCorners(const Rect& rect, const Rect& uv, Color color) {
+    return {{{rect.Min(), uv.Min(), color},
+             {{rect.x, rect.YMax()}, {uv.x, uv.YMax()}, color},
+             {rect.Max(), uv.Max(), color},
+             {{rect.XMax(), rect.y}, {uv.XMax(), uv.y}, color}}};
+}
+
+uint8_t ToByte(float value) {
+    return uint8_t(ToInt(Clamp01(value) * 255 + 0.5f));
+}
+
+DrawList::Vertex Between(const DrawList::Vertex& from, const DrawList::Vertex& to, float t) {
+    DrawList::Vertex result{glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), {}, from.greyscale};
+    for (int i = 0; i < 4; i++)
+        result.color[i] = uint8_t(Lerp(from.color[i], to.color[i], t) + 0.5f);
+    return result;
+}
+
+/// Builds a box from concentric outlines. Bands between two outlines give borders, shadows and smooth edges with no
+/// work per pixel.
+class BoxMesh {
+public:
+    std::vector<DrawVertex> corners;
+    std::vector<uint32_t> triangles;
+
+    BoxMesh(const Rect& rect, const BoxStyle& style, float pixel) : rect(rect), style(style) {
+        const float limit = std::min(rect.width, rect.height) / 2;
+        radii = glm::clamp(style.radii, 0.0f, limit);
+        const float largest = std::max({radii.x, radii.y, radii.z, radii.w});
+        const float reach = largest + (style.shadow.a > 0 ? style.shadowSize / 4 : 0);
+        steps = style.cut ? 1 : Clamp(CeilToInt(std::sqrt(reach / pixel) * 1.2f), 1, 16);
+
+        // A plain rectangle keeps hard edges, so that two of them meet without a seam.
+        const float edge = largest > 0 || style.skew != 0 ? std::min(pixel / 2, limit) : 0;
+        if (style.shadow.a > 0 && style.shadowSize > 0)
+            AddShadow(edge);
+        if (style.fill.a > 0 || (style.fillEnd && style.fillEnd->a > 0))
+            AddFill(edge);
+        if (style.border.a > 0 && style.borderWidth > 0)
+            AddBorder(edge, pixel, limit);
+    }
+
+private:
+    uint32_t OutlineSize() const { return 4 * (steps + 1); }
+
+    /// Adds the outline that lies `grow` outside the box, and returns its first corner.
+    template <class Paint>
+    uint32_t AddOutline(float grow, Paint paint, Vector2 shift = {0, 0}) {
+        static const Vector2 SIDES[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+        constexpr float CUT_GROWTH = 0.586f; // 2 - sqrt(2): keeps a cut edge parallel at the same distance
+        const auto first = uint32_t(corners.size());
+        const Vector2 half = rect.Size() / 2.0f + grow;
+        for (int side = 0; side < 4; side++) {
+            const bool staysSharp = radii[side] == 0 && grow < style.shadowSize / 4;
+            const float radius = staysSharp ? 0 : std::max(radii[side] + grow * (style.cut ? CUT_GROWTH : 1), 0.0f);
+            for (int step = 0; step <= steps; step++) {
+                const float angle = PI - (float(side) + float(step) / float(steps)) * PI / 2;
+                Vector2 point = SIDES[side] * (half - radius) + Vector2(std::cos(angle), std::sin(angle)) * radius;
+                const Color color = paint(point);
+                point.x += point.y * style.skew;
+                corners.push_back({rect.Center() + point + shift, {0, 0}, color});
+            }
+        }
+        return first;
+    }
+
+    uint32_t AddOutline(float grow, Color color, Vector2 shift = {0, 0}) {
+        return AddOutline(grow, [color](Vector2) { return color; }, shift);
+    }
+
+    uint32_t Join(uint32_t inner, uint32_t outer) {
+        for (uint32_t i = 0; i < OutlineSize(); i++) {
+            const uint32_t next = (i + 1) % OutlineSize();
+            triangles.insert(triangles.end(),
+                             {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
+        }
+        return outer;
+    }
+
+    Color FillAt(Vector2 point) const {
+        if (!style.fillEnd)
+            return style.fill;
+        const float angle = style.gradientAngle * DEG_TO_RAD;
+        const Vector2 direction(std::sin(angle), -std::cos(angle));
+        return Lerp(style.fill, *style.fillEnd, Dot(point, direction) / Dot(rect.Size(), glm::abs(direction)) + 0.5f);
+    }
+
+    void AddFill(float edge) {
+        const uint32_t first = AddOutline(-edge, [this](Vector2 point) { return FillAt(point); });
+        // A zigzag between the two halves avoids the long slivers of a fan.
+        for (uint32_t low = first, high = first + OutlineSize() - 1; low + 1 < high; low++, high--) {
+            triangles.insert(triangles.end(), {low, low + 1, high, low + 1, high - 1, high});
+        }
+        if (edge > 0)
+            Join(first, AddOutline(edge, Color::CLEAR));
+    }
+
+    void AddBorder(float edge, float pixel, float limit) {
+        const float width = std::min(std::max(style.borderWidth, pixel), limit);
+        const Color color = style.border.WithAlpha(style.border.a * std::min(style.borderWidth / width, 1.0f));
+        uint32_t last = AddOutline(edge - width, color);
+        if (edge > 0)
+            Join(AddOutline(std::max(-width - edge, -limit), Color::CLEAR), last);
+        last = Join(last, AddOutline(-edge, color));
+        if (edge > 0)
+            Join(last, AddOutline(edge, Color::CLEAR));
+    }
+
+    void AddShadow(float edge) {
+        const auto faded = [&](float share) { return style.shadow.WithAlpha(style.shadow.a * share); };
+        const float size = std::max(style.shadowSize, Magnitude(style.shadowOffset));
+        uint32_t last = AddOutline(-edge, faded(0.75f));
+        for (const auto& [distance, share] : {std::pair{0.3f, 0.36f}, {0.62f, 0.11f}, {1.0f, 0.0f}}) {
+            last = Join(last, AddOutline(size * distance, faded(share), style.shadowOffset * distance));
+        }
+    }
+
+    const Rect& rect;
+    const BoxStyle& style;
+    Vector4 radii;
+    int steps;
+};
+
+} // namespace
+
+void DrawList::Clear(float newPixelsPerUnit) {
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+    clips.clear();
+    transform = Matrix4(1);
+    tint = Color::WHITE;
+    greyscale = 0;
+    isAdditive = false;
+    pixelsPerUnit = newPixelsPerUnit;
+}
+
+void DrawList::SetTransform(const Matrix4& localToCanvas) {
+    transform = localToCanvas;
+}
+
+void DrawList::PushClip(const Rect& canvasRect) {
+    clips.push_back(clips.empty() ? canvasRect : canvasRect.Intersection(clips.back()));
+}
+
+void DrawList::PopClip() {
+    if (!clips.empty())
+        clips.pop_back();
+}
+
+Vector2 DrawList::PixelSize(Vector2 localSize) const {
+    const Vector2 scale(Magnitude(Vector3(transform[0])), Magnitude(Vector3(transform[1])));
+    return glm::abs(localSize) * scale * pixelsPerUnit;
+}
+
+void DrawList::AddQuad(const Rect& rect, const TexturePtr& texture, Color color, const Rect& uv) {
+    if (color.a > 0)
+        Append(QuadCorners(rect, uv, color), QUAD_TRIANGLES, texture, false);
+}
+
+void DrawList::AddMesh(std::span<const DrawVertex> corners, std::span<const uint32_t> triangles,
+                       const TexturePtr& texture) {
+    Append(corners, triangles, texture, false);
+}
+
+void DrawList::AddBox(const Rect& rect, const BoxStyle& style) {
+    const Vector2 density = PixelSize({1, 1});
+    if (!(rect.width > 0 && rect.height > 0 && density.x > 0 && density.y > 0) || tint.a <= 0)
+        return;
+    const BoxMesh mesh(rect, style, 1 / std::max(density.x, density.y));
+    Append(mesh.corners, mesh.triangles, nullptr, false);
+}
+
+void DrawList::AddSprite(const Rect& rect, const Sprite& sprite, Color color, const Rect& uv) {
+    if (uv.width == 0 || uv.height == 0)
+        return;
+    AddQuad(rect, sprite.Rasterize(PixelSize(rect.Size() / uv.Size())), color, uv);
+}
+
+void DrawList::AddSlicedSprite(const Rect& rect, const Sprite& sprite, Vector4 border, Color color) {
+    const Vector2 low(border.x, border.y), high(border.z, border.w);
+    const Vector2 squeeze = glm::clamp(rect.Size() / glm::max(low + high, 1e-5f), 0.0f, 1.0f);
+    const Vector2 positions[] = {rect.Min(), rect.Min() + low * squeeze, rect.Max() - high * squeeze, rect.Max()};
+    const Vector2 uvs[] = {{0, 0}, low / sprite.Size(), 1.0f - high / sprite.Size(), {1, 1}};
+    const TexturePtr texture = sprite.Rasterize(PixelSize(sprite.Size()));
+    for (int y = 0; y < 3; y++) {
+        for (int x = 0; x < 3; x++) {
+            const auto cell = [&](const Vector2* lines) {
+                return Rect::FromMinMax({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y});
+            };
+            AddQuad(cell(positions), texture, color, cell(uvs));
+        }
+    }
+}
+
+void DrawList::AddBlur(const Rect& rect, Color color) {
+    Append(QuadCorners(rect, {}, color), QUAD_TRIANGLES, nullptr, true);
+}
+
+DrawList::Vertex DrawList::Place(const DrawVertex& corner) const {
+    const Color color = corner.color * tint;
+    const float alpha = Clamp01(color.a);
+    return {Vector3(transform * Vector4(corner.position, corner.depth, 1)),
+            corner.uv,
+            {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(isAdditive ? 0 : alpha)},
+            greyscale};
+}
+
+void DrawList::Append(std::span<const DrawVertex> corners, std::span<const uint32_t> triangles,
+                      const TexturePtr& texture, bool isBlur) {
+    if (tint.a <= 0 || triangles.empty())
+        return;
+    for (const uint32_t index : triangles) {
+        if (index >= corners.size())
+            throw std::out_of_range("A triangle names a corner that its mesh does not have");
+    }
+
+    const auto first = uint32_t(vertices.size());
+    const size_t firstIndex = indices.size();
+    Vector2 min(FLOAT_INFINITY), max(-FLOAT_INFINITY);
+    for (const DrawVertex& corner : corners) {
+        const Vector2 position(vertices.emplace_back(Place(corner)).position);
+        min = glm::min(min, position);
+        max = glm::max(max, position);
+    }
+
+    const Rect bounds = Rect::FromMinMax(min, max);
+    const Rect* clip = clips.empty() ? nullptr : &clips.back();
+    if (!clip || (min.x >= clip->x && min.y >= clip->y && max.x <= clip->XMax() && max.y <= clip->YMax())) {
+        for (const uint32_t index : triangles)
+            indices.push_back(first + index);
+    } else {
+        const std::vector<Vertex> placed(vertices.begin() + first, vertices.end());
+        vertices.resize(first);
+        for (size_t i = 0; i + 2 < triangles.size() && bounds.Overlaps(*clip); i += 3) {
+            AppendClipped(placed[triangles[i]], placed[triangles[i + 1]], placed[triangles[i + 2]], *clip);
+        }
+    }
+    if (indices.size() == firstIndex)
+        return;
+
+    if (runs.empty() || isBlur || runs.back().isBlur || runs.back().texture != texture)
+        runs.push_back({texture, isBlur});
+    runs.back().vertexEnd = uint32_t(vertices.size());
+    runs.back().indexEnd = uint32_t(indices.size());
+}
+
+// Cutting here rather than on the graphics card works under any transform and never splits a batch.
+void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& clip) {
+    std::array<Vertex, 12> polygon{a, b, c}, kept;
+    uint32_t count = 3;
+    for (int side = 0; side < 4; side++) {
+        const int axis = side % 2;
+        const auto depthInside = [&](const Vertex& vertex) {
+            return side < 2 ? vertex.position[axis] - clip.Min()[axis] : clip.Max()[axis] - vertex.position[axis];
+        };
+        uint32_t keptCount = 0;
+        for (uint32_t i = 0; i < count && keptCount + 2 <= kept.size(); i++) {
+            const Vertex &from = polygon[i], &to = polygon[(i + 1) % count];
+            const float start = depthInside(from), end = depthInside(to);
+            if (start >= 0)
+                kept[keptCount++] = from;
+            if ((start >= 0) != (end >= 0))
+                kept[keptCount++] = Between(from, to, start / (start - end));
+        }
+        polygon = kept;
+        count = keptCount;
+    }
+    if (count < 3)
+        return;
+
+    const auto first = uint32_t(vertices.size());
+    vertices.insert(vertices.end(), polygon.begin(), polygon.begin() + count);
+    for (uint32_t i = 2; i < count; i++)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/material.h"
+
+#include "engine/core/fields.h"
+
+namespace engine {
+namespace {
+
+constexpr std::pair<std::string_view, float> DEFAULTS[] = {
+    {"_isTarget", 1},     {"_SelectTraget", 0}, {"_Enable_Indicator", 0}, {"_isSpecialMode", 0}, {"_TransParentFX", 1},
+    {"_DisableAlpha", 1}, {"_Alpha", 1},        {"_Radius", 360},
+};
+
+std::optional<float> Find(const auto& pairs, std::string_view name) {
+    for (const auto& [key, value] : pairs) {
+        if (key == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+REGISTER_ASSET(MaterialAsset);
+
+void Material::Describe(Fields& fields) {
+    fields("shader", shader);
+    fields("color", color);
+    fields("outline", outline);
+    fields("rim", rim);
+    fields("gloss", gloss);
+    fields("emission", emission);
+    fields.Optional("sprite", sprite);
+    fields("pattern", pattern);
+    fields("patternColor", patternColor);
+    fields("patternSize", patternSize);
+    fields("floats", floats);
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return Find(floats, name) || Find(DEFAULTS, name) || vectors.contains(std::string(name));
+}
+
+std::optional<float> Material::TryGetFloat(std::string_view name) const {
+    return Find(floats, name);
+}
+
+float Material::GetFloat(std::string_view name) const {
+    const std::optional<float> value = Find(floats, name);
+    return value ? *value : Find(DEFAULTS, name).value_or(0);
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    const auto found = vectors.find(name);
+    return found == vectors.end() ? Vector4(0) : found->second;
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// Every shape fills the cube from -0.5 to 0.5, with its axis along y.
+enum class Shape {
+    Box,
+    RoundedBox,
+    Sphere,
+    Dome,
+    Capsule,
+    Cylinder,
+    Cone,
+    Torus,
+    /// Flat, facing up.
+    Plane,
+    Disc,
+    Ring,
+    /// A ramp that rises towards +z.
+    Wedge,
+    Gem,
+    Rock,
+    /// Faces along z.
+    Star,
+};
+
+/// What tells one mesh of a shape from another.
+struct ShapeOptions {
+    Shape shape = Shape::Box;
+    /// The size that it will be stretched to: rounded ends and corners are made to come out round.
+    Vector3 size{1, 1, 1};
+    /// Of a rounded box's corners, in the units of `size`; 0 chooses one.
+    float radius = 0;
+    /// The top's width as a share of the bottom's, for boxes, cylinders and capsules.
+    float taper = 1;
+    /// Flat sides in place of a round outline; a star's points.
+    int sides = 0;
+    /// The share of a torus's or ring's radius that is solid.
+    float thickness = 0.25f;
+    /// The degrees of a round shape that are built, centred on +z.
+    float arc = 360;
+};
+
+/// Triangles of one primitive, in several levels of detail. Like shapes share a mesh, and are drawn in one call.
+class Mesh {
+public:
+    static constexpr int LEVELS = 3;
+
+    struct Vertex {
+        Vector3 position;
+        Vector3 normal;
+        /// The same for all vertices at one place, so that an outline does not split at hard edges.
+        Vector3 outward;
+    };
+
+    struct Geometry {
+        std::vector<Vertex> vertices;
+        std::vector<uint16_t> indices;
+    };
+
+    /// The meshes never change and are few, so they are kept for the life of the process.
+    static const Mesh& Of(const ShapeOptions& options);
+
+    /// Level 0 is the coarsest. A level is built when first asked for.
+    const Geometry& AtLevel(int level) const;
+
+private:
+    explicit Mesh(const ShapeOptions& options) : options(options) {}
+
+    ShapeOptions options;
+    mutable std::array<Geometry, LEVELS> levels;
+};
+
+} // namespace engine

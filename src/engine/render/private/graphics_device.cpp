@@ -1,0 +1,307 @@
+#include "engine/render/private/graphics_device.h"
+
+#include "engine/render/private/shaders.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+const Vector2 NO_TEXTURE(-1, -1);
+/// An outline is at least a pixel wide in a picture of this height, and grows with it.
+constexpr float OUTLINE_REFERENCE_HEIGHT = 620;
+constexpr int BLUR_HEIGHT = 90;
+
+void SetAttribute(int location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<void*>(offset));
+}
+
+template <class T>
+void Fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usage) {
+    glBindBuffer(binding, buffer);
+    glBufferData(binding, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
+
+} // namespace
+
+GraphicsDevice::GraphicsDevice() {
+    using Vertex = DrawList::Vertex;
+    glBindVertexArray(flat.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, flat.vertices);
+    SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    SetAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+    SetAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, greyscale));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void GraphicsDevice::Draw(const Frame& frame) {
+    drawCalls = 0;
+    textures.BeginFrame();
+    output.Prepare(frame.size);
+
+    // Canvases stay at full resolution, so only a view without them is scaled or smoothed afterwards.
+    const auto isScaled = [&](const View& view) {
+        const bool needsPass = frame.renderScale != 1 || frame.antialiasing != Antialiasing::None;
+        return needsPass && view.isBase && !view.hasCameraCanvas && !view.solids.empty() && view.background.a == 1;
+    };
+    const bool isMultisampled =
+        frame.antialiasing == Antialiasing::Multisample &&
+        std::ranges::any_of(frame.views, [&](const View& view) { return !isScaled(view) && !view.solids.empty(); });
+    if (isMultisampled)
+        multisampled.Prepare(frame.size, true);
+    const gl::Target& stack = isMultisampled ? multisampled : output;
+
+    if (frame.views.empty() || !frame.views.front().isBase) {
+        stack.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const View& view : frame.views) {
+        if (isScaled(view)) {
+            DrawScaled(view, frame, stack);
+        } else {
+            DrawView(view, stack);
+        }
+    }
+    if (isMultisampled)
+        multisampled.CopyTo(output);
+
+    target = &output;
+    output.Bind();
+    glDisable(GL_DEPTH_TEST);
+    flatToClip = glm::ortho(0.0f, float(frame.size.x), 0.0f, float(frame.size.y), -1e6f, 1e6f);
+    for (const CanvasDraw& canvas : frame.overlays)
+        Queue(*canvas.list, canvas.transform);
+    Flush();
+}
+
+TexturePtr GraphicsDevice::Read() const {
+    const glm::ivec2 size = output.Size();
+    std::vector<uint32_t> rows(size_t(size.x) * size.y);
+    output.BindForReading();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+
+    auto texture = std::make_shared<Texture>(size.x, size.y);
+    auto pixel = texture->Edit().begin();
+    for (int y = size.y - 1; y >= 0; y--) {
+        for (const uint32_t redFirst : std::span(rows).subspan(size_t(y) * size.x, size.x)) {
+            *pixel++ = (redFirst & 0xFF00FF00) | (redFirst & 0xFF) << 16 | (redFirst >> 16 & 0xFF);
+        }
+    }
+    return texture;
+}
+
+void GraphicsDevice::DrawScaled(const View& view, const Frame& frame, const gl::Target& destination) {
+    scaled.Prepare(glm::round(Vector2(frame.size) * frame.renderScale),
+                   frame.antialiasing == Antialiasing::Multisample);
+    DrawView(view, scaled);
+    scaled.Resolve();
+    const char* filter = frame.antialiasing == Antialiasing::Fast ? "#define SMOOTH" : "";
+    DrawScreenPass(filter, scaled, destination, 1.0f / Vector2(scaled.Size()));
+}
+
+void GraphicsDevice::DrawScreenPass(const char* define, const gl::Target& source, const gl::Target& destination,
+                                    Vector2 texel) {
+    destination.Bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    UseProgram(shaders::SCREEN_VERTEX, shaders::SCREEN_FRAGMENT, define).Set("texel", texel);
+    glBindTexture(GL_TEXTURE_2D, source.Texture());
+    glBindVertexArray(emptyLayout);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    drawCalls++;
+}
+
+void GraphicsDevice::DrawView(const View& view, const gl::Target& destination) {
+    target = &destination;
+    destination.Bind();
+    meshProgram = nullptr;
+    const Color clear = view.background * view.background.a;
+    glClearColor(clear.r, clear.g, clear.b, view.background.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (view.isBase ? GL_COLOR_BUFFER_BIT : 0));
+    (view.solids.empty() ? glDisable : glEnable)(GL_DEPTH_TEST);
+
+    DrawSolids(view);
+    glDepthMask(GL_FALSE);
+    // The sky comes after the solids so that none of it is shaded in vain.
+    flatToClip = Matrix4(1);
+    Queue(view.sky, Matrix4(1));
+    Flush();
+    DrawBlended(view);
+}
+
+void GraphicsDevice::DrawSolids(const View& view) {
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    for (const bool isOutline : {false, true}) {
+        glCullFace(isOutline ? GL_FRONT : GL_BACK);
+        for (size_t i = 0; i < view.solids.size(); i++) {
+            const MeshDraw& draw = view.solids[i];
+            if (!isOutline || draw.instance.surface.x > 0)
+                instances.push_back(draw.instance);
+            if (instances.empty() || (i + 1 < view.solids.size() && view.solids[i + 1].key == draw.key))
+                continue;
+            if (isOutline) {
+                UseMeshProgram(view, shaders::OUTLINE_FRAGMENT, "#define OUTLINE");
+            } else {
+                UseSurfaceProgram(view, draw.key);
+            }
+            DrawInstances(draw.key);
+        }
+    }
+    glCullFace(GL_BACK);
+}
+
+void GraphicsDevice::DrawBlended(const View& view) {
+    flatToClip = view.worldToClip;
+    for (size_t i = 0; i < view.blended.size(); i++) {
+        const BlendedDraw& draw = view.blended[i];
+        if (draw.list) {
+            Queue(*draw.list, draw.transform);
+            continue;
+        }
+        instances.push_back(draw.mesh.instance);
+        if (i + 1 < view.blended.size() && view.blended[i + 1].mesh.key == draw.mesh.key)
+            continue;
+        Flush();
+        glEnable(GL_BLEND);
+        (draw.mesh.key.isAdditive ? glDisable : glEnable)(GL_CULL_FACE);
+        UseSurfaceProgram(view, draw.mesh.key);
+        DrawInstances(draw.mesh.key);
+    }
+    Flush();
+}
+
+const gl::Program& GraphicsDevice::UseProgram(const char* vertex, const char* fragment, const std::string& defines) {
+    const gl::Program& program = programs.try_emplace({fragment, defines}, vertex, fragment, defines).first->second;
+    if (&program != meshProgram) {
+        program.Use();
+        meshProgram = nullptr;
+    }
+    return program;
+}
+
+void GraphicsDevice::UseMeshProgram(const View& view, const char* fragment, const std::string& defines) {
+    const gl::Program& program = UseProgram(shaders::MESH_VERTEX, fragment, defines);
+    if (std::exchange(meshProgram, &program) == &program)
+        return;
+    const auto height = float(target->Size().y);
+    program.Set("toClip", view.worldToClip);
+    program.Set("eye", view.position);
+    program.Set("forward", view.forward);
+    program.Set("orthographic", view.isOrthographic ? 1.0f : 0.0f);
+    program.Set("pixel", view.unitHeight / height);
+    program.Set("linePixels", std::max(height / OUTLINE_REFERENCE_HEIGHT, 1.0f));
+    program.Set("toLight", view.lighting.toLight);
+    program.Set("light", view.lighting.light);
+    program.Set("ambient", view.lighting.ambient);
+    program.Set("rim", view.lighting.rim);
+    program.Set("fog", view.lighting.fog);
+    program.Set("fogRange", view.lighting.fogRange);
+}
+
+void GraphicsDevice::UseSurfaceProgram(const View& view, const MeshDraw::Key& key) {
+    if (key.isAdditive)
+        return UseMeshProgram(view, shaders::ADDITIVE_FRAGMENT, "#define ADDITIVE");
+    UseMeshProgram(view, shaders::TOON_FRAGMENT,
+                   key.pattern == Pattern::None ? "" : fmt::format("#define PATTERN {}", int(key.pattern)));
+}
+
+void GraphicsDevice::DrawInstances(const MeshDraw::Key& key) {
+    glBindVertexArray(BuffersOf(*key.geometry).layout);
+    Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+    glFrontFace(key.isMirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(key.geometry->indices.size()), GL_UNSIGNED_SHORT, nullptr,
+                            GLsizei(instances.size()));
+    instances.clear();
+    drawCalls++;
+}
+
+const GraphicsDevice::Buffers& GraphicsDevice::BuffersOf(const Mesh::Geometry& geometry) {
+    constexpr int VERTEX_ATTRIBUTES = sizeof(Mesh::Vertex) / sizeof(Vector3);
+    constexpr int INSTANCE_ATTRIBUTES = sizeof(MeshInstance) / sizeof(Vector4);
+    const auto [found, isNew] = meshes.try_emplace(&geometry);
+    const Buffers& buffers = found->second;
+    if (!isNew)
+        return buffers;
+
+    glBindVertexArray(buffers.layout);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, geometry.indices, GL_STATIC_DRAW);
+    Fill(GL_ARRAY_BUFFER, buffers.vertices, geometry.vertices, GL_STATIC_DRAW);
+    for (int i = 0; i < VERTEX_ATTRIBUTES; i++)
+        SetAttribute(i, 3, sizeof(Mesh::Vertex), i * sizeof(Vector3));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (int i = 0; i < INSTANCE_ATTRIBUTES; i++) {
+        SetAttribute(VERTEX_ATTRIBUTES + i, 4, sizeof(MeshInstance), i * sizeof(Vector4));
+        glVertexAttribDivisor(VERTEX_ATTRIBUTES + i, 1);
+    }
+    return buffers;
+}
+
+void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform) {
+    uint32_t vertexStart = 0, indexStart = 0;
+    for (const DrawList::Run& run : list.Runs()) {
+        TextureCache::Slot slot{flatTexture, NO_TEXTURE, {0, 0}};
+        if (run.texture)
+            slot = textures.Find(run.texture);
+        if (run.isBlur || (flatTexture != 0 && slot.name != flatTexture))
+            Flush();
+        flatTexture = slot.name;
+
+        const uint32_t shift = uint32_t(flatVertices.size()) - vertexStart;
+        for (; indexStart < run.indexEnd; indexStart++)
+            flatIndices.push_back(list.Indices()[indexStart] + shift);
+        for (; vertexStart < run.vertexEnd; vertexStart++) {
+            DrawList::Vertex& vertex = flatVertices.emplace_back(list.Vertices()[vertexStart]);
+            vertex.position = transform * Vector4(vertex.position, 1);
+            vertex.uv = vertex.uv * slot.scale + slot.offset;
+        }
+        if (run.isBlur) {
+            BlurTarget();
+            Flush(true);
+        }
+    }
+}
+
+void GraphicsDevice::Flush(bool isBlur) {
+    if (flatIndices.empty())
+        return;
+    const char* variant = isBlur ? "#define BLUR" : flatTexture == 0 ? "#define PLAIN" : "";
+    UseProgram(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, variant).Set("toClip", flatToClip);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, isBlur ? blurSteps[2].Texture() : flatTexture);
+    glBindVertexArray(flat.layout);
+    Fill(GL_ARRAY_BUFFER, flat.vertices, flatVertices, GL_STREAM_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, flatIndices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(flatIndices.size()), GL_UNSIGNED_INT, nullptr);
+    flatVertices.clear();
+    flatIndices.clear();
+    flatTexture = 0;
+    drawCalls++;
+}
+
+// Halves the picture down to a fixed height, then blurs it across and along. The result is in the third step.
+void GraphicsDevice::BlurTarget() {
+    const bool wasDepthTested = glIsEnabled(GL_DEPTH_TEST);
+    const glm::ivec2 small(target->Size().x * BLUR_HEIGHT / target->Size().y, BLUR_HEIGHT);
+    const gl::Target* source = target;
+    for (int step = 0; step < 3; step++) {
+        blurSteps[step].Prepare(small * (4 >> step));
+        std::exchange(source, &blurSteps[step])->CopyTo(blurSteps[step]);
+    }
+    blurSteps[3].Prepare(small);
+    DrawScreenPass("#define BLUR", blurSteps[2], blurSteps[3], {1.0f / float(blurSteps[2].Size().x), 0});
+    DrawScreenPass("#define BLUR", blurSteps[3], blurSteps[2], {0, 1.0f / BLUR_HEIGHT});
+    target->Bind();
+    if (wasDepthTested)
+        glEnable(GL_DEPTH_TEST);
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/private/frame.h"
+#include "engine/render/private/gl_objects.h"
+#include "engine/render/private/texture_cache.h"
+
+#include <map>
+
+namespace engine {
+
+/// Draws frames with OpenGL ES 3.1. It needs a current context for its whole life.
+class GraphicsDevice {
+public:
+    GraphicsDevice();
+
+    /// Draws into the device's own picture, which `Show` and `Read` pass on.
+    void Draw(const Frame& frame);
+    void Show() const { output.CopyTo(0, output.Size()); }
+    TexturePtr Read() const;
+
+    /// Of the last frame.
+    int DrawCallCount() const { return drawCalls; }
+    int UploadCount() const { return textures.UploadCount(); }
+
+private:
+    struct Buffers {
+        gl::Name layout{gl::Kind::VertexArray}, vertices{gl::Kind::Buffer}, indices{gl::Kind::Buffer};
+    };
+
+    void DrawView(const View& view, const gl::Target& destination);
+    void DrawSolids(const View& view);
+    void DrawBlended(const View& view);
+    void DrawScaled(const View& view, const Frame& frame, const gl::Target& destination);
+    void DrawScreenPass(const char* define, const gl::Target& source, const gl::Target& destination, Vector2 texel);
+
+    void UseMeshProgram(const View& view, const char* fragment, const std::string& defines);
+    void UseSurfaceProgram(const View& view, const MeshDraw::Key& key);
+    /// Draws and empties `instances`.
+    void DrawInstances(const MeshDraw::Key& key);
+    const Buffers& BuffersOf(const Mesh::Geometry& geometry);
+
+    /// Adds to the flat triangles waiting to be drawn; they are drawn whenever the texture has to change.
+    void Queue(const DrawList& list, const Matrix4& transform);
+    void Flush(bool isBlur = false);
+    void BlurTarget();
+
+    const gl::Program& UseProgram(const char* vertex, const char* fragment, const std::string& defines);
+
+    std::map<std::pair<const char*, std::string>, gl::Program> programs;
+    std::map<const Mesh::Geometry*, Buffers> meshes;
+    TextureCache textures;
+    gl::Target output, multisampled, scaled;
+    std::array<gl::Target, 4> blurSteps;
+    const gl::Target* target = nullptr;
+
+    gl::Name instanceBuffer{gl::Kind::Buffer}, emptyLayout{gl::Kind::VertexArray};
+    std::vector<MeshInstance> instances;
+    /// The program that has this view's uniforms and is in use, if any.
+    const gl::Program* meshProgram = nullptr;
+
+    Buffers flat;
+    std::vector<DrawList::Vertex> flatVertices;
+    std::vector<uint32_t> flatIndices;
+    GLuint flatTexture = 0;
+    Matrix4 flatToClip{1};
+
+    int drawCalls = 0;
+};
+
+} // namespace engine

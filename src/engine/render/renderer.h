@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+#include <array>
+
+namespace engine {
+
+class ModelRenderer;
+class ViewBuilder;
+
+/// Something in the 3D scene that is drawn while it is enabled. Its material's fields count as its own in a template.
+class Renderer : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// This renderer's own: a change shows on no other.
+    Material& GetMaterial() { return material; }
+    const Material& GetMaterial() const { return material; }
+    /// Takes a copy.
+    void SetMaterial(const Material& value) { material = value; }
+
+    /// Among see-through things and canvases, a higher order is drawn later.
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+    /// In the world.
+    virtual Bounds GetBounds() const;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override { isModelKnown = false; }
+
+    /// The nearest model above this object.
+    const ModelRenderer* Model() const;
+    /// A named value of the material or, where that does not set it, of the nearest model that does.
+    float InheritedFloat(std::string_view name) const;
+    /// The material's colour, or the palette's for `paint`, with every fade applied.
+    Color FinalColor() const;
+
+    Material material;
+    int sortingOrder = 0;
+
+private:
+    friend class ViewBuilder;
+
+    virtual void Collect(ViewBuilder& view) const = 0;
+    bool IsHiddenByModel() const;
+
+    /// A name in the palette of a model above.
+    std::string paint;
+    mutable Ref<ModelRenderer> model;
+    mutable bool isModelKnown = false;
+    size_t worldIndex = 0;
+};
+
+/// Makes the renderers below it one figure. Disabling it hides them all; its named material values, outline and rim
+/// apply to them all, its colour tints them, and they take their colours by name from its palette.
+class ModelRenderer : public Renderer {
+public:
+    static constexpr int BLEND_COUNT = 2;
+
+    void Describe(Fields& fields) override;
+    Bounds GetBounds() const override;
+
+    void SetPaint(const std::string& name, Color color) { palette[name] = color; }
+    /// From 0 to 100. The meshes with that `blend` index flatten as it rises, which closes an eye.
+    void SetBlendShapeWeight(int index, float weight) { blendWeights[CheckedBlend(index)] = weight; }
+    float GetBlendShapeWeight(int index) const { return blendWeights[CheckedBlend(index)]; }
+
+private:
+    friend class Renderer;
+    friend class MeshRenderer;
+
+    static int CheckedBlend(int index);
+    void Collect(ViewBuilder&) const override {}
+
+    Map<std::string, Color> palette;
+    Vector2 blendWeights{0, 0};
+};
+
+/// One primitive.
+class MeshRenderer : public Renderer {
+public:
+    void Describe(Fields& fields) override;
+    void OnFieldsChanged() override { mesh = nullptr; }
+    Bounds GetBounds() const override;
+
+    const ShapeOptions& GetShape() const { return shape; }
+    void SetShape(const ShapeOptions& value);
+
+private:
+    void Collect(ViewBuilder& view) const override;
+    Matrix4 CubeToWorld() const;
+
+    ShapeOptions shape;
+    /// Of the shape's centre from the object, which is what it turns about.
+    Vector3 offset{0, 0, 0};
+    int blend = -1;
+    mutable const Mesh* mesh = nullptr;
+};
+
+} // namespace engine

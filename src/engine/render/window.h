@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+struct Frame;
+
+/// There is no display, or it cannot draw. The message is one sentence for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The window and its graphics context. A process has one at a time, and it may serve many runs of the engine.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 1280, height = 720;
+        /// Draws with no display, for `Capture` alone.
+        bool isOffscreen = false;
+    };
+
+    struct Statistics {
+        /// Of the last frame.
+        int drawCalls = 0;
+        /// Since the window opened.
+        int textureUploads = 0;
+    };
+
+    /// Throws `DisplayError`.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// The open window, if any.
+    static Window* Current();
+
+    /// Passes what the user did on to `Input`, `Screen` and the main loop. False once the window has been closed.
+    bool PumpEvents();
+    /// Draws the scene as it stands, shows it, and returns when the drawing is done.
+    void Present();
+    /// Draws the scene as it stands into a picture of the screen's size.
+    TexturePtr Capture();
+    TexturePtr Capture(const Frame& frame);
+
+    Statistics GetStatistics() const;
+    std::string GraphicsName() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace engine
