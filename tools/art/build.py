@@ -4,7 +4,8 @@
 import cast
 import grounds
 import icons
+import posters
 
 if __name__ == "__main__":
-    for family in (grounds, cast, icons):
+    for family in (grounds, cast, posters, icons):
         family.build()

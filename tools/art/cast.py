@@ -76,6 +76,9 @@ def vespers():
             for name, hair, outfit, accent, *rest in rows(VESPERS)}
 
 
+LOOKS = people(CADETS) | people(UNMASKED_FOES) | vespers()
+
+
 def portrait(look):
     c = Toon(384, 384, (-236, -248, 472, 472), seed=look.hair)
     figure(c, replace(look, pose="open"), armed=False)
@@ -109,7 +112,7 @@ def sentry():
 
 
 def build():
-    for name, look in (people(CADETS) | people(UNMASKED_FOES) | vespers()).items():
+    for name, look in LOOKS.items():
         portrait(look).save(f"content/cast/Portrait_Atlas.atlas/{name}")
         full_body(look).save(f"content/cast/FullBody_Atlas.atlas/{name}")
     sentry().save("content/cast/Portrait_Atlas.atlas/sara_turret")

@@ -2,6 +2,7 @@
 
 from canvas import CYAN, GOLD, NAVY, RED, Canvas, light, mix, polar, shade, sparkle, star
 import scenery as s
+from toon import Toon
 
 
 def title(c):
@@ -16,13 +17,17 @@ def title(c):
         s.tower(c, x, y, width // 5, width // 2, "#403C8C", 6)
     s.island(c, 1340, 760, 900, "#302A70", "#2C4C8C")
     s.academy(c, 1340, 756, 0.84, "#252764")
-    for x in (1090, 1560):
-        c.rect(x, 780, 22, 290, c.linear(("#CFF4FF", 0.85), (CYAN, 0)))
+    for x, scale in ((925, 0.17), (1060, 0.13), (1210, 0.15), (1470, 0.15), (1640, 0.13), (1760, 0.18)):
+        s.tree(c, x, 766, scale, "#E58AC0")
+    for x in (1120, 1560):
+        c.glow(x, 860, 60, CYAN, 0.4, 2.4)
+        c.path(f"M{x - 8} 762h16q14 20 18 290h-52q4 -270 18 -290Z", c.linear(("#CFF4FF", 0.9), (CYAN, 0)))
+        c.line(f"M{x - 8} 800v130M{x + 7} 830v140", "#FFFFFF", 2, stroke_opacity=0.5, stroke_dasharray="30 16")
     s.cloud_bank(c, 1060, "#B79BE0", 0.85, 860)
     s.cloud_bank(c, 1150, "#4B45A0", 1, 900)
-    c.path("M0 1080V880Q240 860 430 930T820 1080Z", "#0E1230")
+    c.path("M0 1080V880Q300 860 600 930T980 1080Z", c.linear("#232458", "#0E1230"))
     s.pines(c, 910, 330, "#0E1230", (0, 220))
-    s.lantern(c, 400, 800, 0.7, 140)
+    s.lantern(c, 400, 770, 0.7, 140)
     s.motes(c, s.LAMP, 24, 560)
 
 
@@ -136,6 +141,9 @@ def courtyard(c):
     s.cloud_bank(c, 380, "#FFD5D8", 0.4)
     s.academy(c, 960, 760, 1.1, "#464088")
     s.hill(c, 760, 10, "#35587C", "#141F3C")
+    for colour, y, size in (("#22405C", 770, 62), ("#F59AC4", 756, 8)):
+        c.line(s.dots((x, y + c.random.randint(-12, 12)) for x in range(0, 1920, 30) if abs(x - 960) > 120), colour, size)
+    c.line(s.dots(s.scatter(c, 160, 810, 1080)), "#F59AC4", 6, stroke_opacity=0.45)
     c.path("M920 756H1000L1400 1080H520Z", c.linear("#E8B0A8", "#4A4078"))
     for x, scale in ((200, 1.2), (1730, 1.3)):
         s.tree(c, x, 920, scale, "#F59AC4")
@@ -319,7 +327,7 @@ LOADING_SLIDES = ("courtyard", "forest", "spire")
 def picture(scene, width=1920, height=1080):
     """A scene, cropped about its middle to fill the given size."""
     scale = min(1920 / width, 1080 / height)
-    c = Canvas(width, height, (960 - width * scale / 2, 540 - height * scale / 2, width * scale, height * scale))
+    c = Toon(width, height, (960 - width * scale / 2, 540 - height * scale / 2, width * scale, height * scale))
     SCENES[scene](c)
     s.vignette(c)
     return c

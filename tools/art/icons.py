@@ -124,11 +124,11 @@ def rarity_badge(c, tier):
 def tile(colour, width=160, height=160, pips=0):
     """The back of a slot or card, with a pip for each tier."""
     c = Toon(width, height)
-    c.rect(2, 2, width - 4, height - 4, c.linear(mix(colour, NAVY, 0.8), mix(colour, NAVY, 0.3)), rx=14,
+    c.rect(2, 2, width - 4, height - 4, c.linear(shade(colour, 0.72), shade(colour, 0.12)), rx=14,
            stroke=light(colour, 0.15), stroke_width=3)
     radius = min(width, height) * 0.46
     c.glow(width / 2, height / 2, radius, light(colour), 0.45)
-    c.path(star(width / 2, height / 2, radius, radius * 0.5, 8), "#FFFFFF", fill_opacity=0.07)
+    c.path(star(width / 2, height / 2, radius, radius * 0.5, 8), "#FFFFFF", fill_opacity=0.05)
     if pips:
         c.path("".join(sparkle(16 + i * 13, 16, 7) for i in range(pips)), light(colour, 0.6))
     return c

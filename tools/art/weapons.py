@@ -115,7 +115,7 @@ def tome(c, accent):
             c.flat("M0 22Q44 -8 98 0L84 -84Q36 -90 0 -56Z", "#FFF6DC")
             c.line("M20 -50Q42 -66 68 -64M20 -30Q46 -46 72 -44M20 -10Q48 -26 74 -22", "#C9A878", 4)
     c.circle(20, -240, 62, "none", stroke=light(accent), stroke_width=4)
-    c.line(star(20, -240, 60, 34, 6), light(accent), 3)
+    c.line(star(20, -240, 60, 30, 8), light(accent), 3)
     c.path(sparkle(20, -240, 36), WHITE)
 
 
