@@ -10,9 +10,11 @@ namespace engine {
 /// from over its own shoulder when there is none.
 class Light : public Component {
 public:
+    static constexpr Color DEFAULT_COLOR = Color::FromHex(0xFFF4E0);
+
     void Describe(Fields& fields) override;
 
-    Color color = Color::FromHex(0xFFF4E0);
+    Color color = DEFAULT_COLOR;
     float intensity = 1;
 
 private:

@@ -1,0 +1,46 @@
+#include "engine/render/render_world.h"
+
+#include "engine/core/service.h"
+#include "engine/render/private/view_builder.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+float RenderWorld::GetGlobalFloat(const std::string& name, float whenUnset) const {
+    const auto found = globalFloats.find(name);
+    return found == globalFloats.end() ? whenUnset : found->second;
+}
+
+Vector4 RenderWorld::GetGlobalVector(const std::string& name) const {
+    const auto found = globalVectors.find(name);
+    return found == globalVectors.end() ? Vector4(0) : found->second;
+}
+
+std::vector<Camera*> RenderWorld::CameraStack() const {
+    std::vector<Camera*> stack = cameras;
+    std::ranges::stable_sort(stack, {},
+                             [](const Camera* camera) { return std::pair(camera->IsOverlay(), camera->Depth()); });
+    const auto firstOverlay = std::ranges::find_if(stack, &Camera::IsOverlay);
+    if (firstOverlay != stack.begin())
+        stack.erase(stack.begin(), firstOverlay - 1);
+    return stack;
+}
+
+Frame RenderWorld::BuildFrame() const {
+    constexpr float MIN_RENDER_SCALE = 0.1f, MAX_RENDER_SCALE = 2;
+    const Quality& quality = Service<Quality>();
+    Frame frame{Service<Screen>().Size(), Clamp(quality.renderScale, MIN_RENDER_SCALE, MAX_RENDER_SCALE),
+                quality.antialiasing};
+
+    std::vector<CanvasDraw> canvases;
+    EventCollectCanvases(canvases);
+    for (const Camera* camera : CameraStack())
+        ViewBuilder::Build(frame.views.emplace_back(), *this, *camera, frame.size, canvases);
+
+    std::erase_if(canvases, [](const CanvasDraw& canvas) { return canvas.mode != CanvasDraw::Mode::Overlay; });
+    std::ranges::stable_sort(canvases, {}, &CanvasDraw::sortingOrder);
+    frame.overlays = std::move(canvases);
+    return frame;
+}
+
+} // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/service.h"
+#include "engine/render/private/view_builder.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/element.h"
+
+namespace engine {
+namespace {
+
+constexpr float MODEL_OUTLINE = 0.016f, MODEL_RIM = 0.3f;
+constexpr float DARKENED_BRIGHTNESS = 0.35f;
+/// A closed eye keeps this share of its height, as a line.
+constexpr float CLOSED_HEIGHT = 0.12f;
+
+void BuildMesh(ElementBuilder& element) {
+    MeshRenderer* renderer = element.Add<MeshRenderer>();
+    if (const auto material = element.Take<Shared<MaterialAsset>>("material"))
+        renderer->SetMaterial(**material);
+}
+
+/// The weights of flat, centre and edge light, and the fade towards the top.
+Vector4 AdditiveWeights(Shader shader) {
+    switch (shader) {
+    case Shader::Glow: return {0, 0.7f, 0, 0};
+    case Shader::Shell: return {0.06f, 0, 0.8f, 0};
+    case Shader::Beam: return {0.3f, 0.4f, 0, 1};
+    default: return {0.5f, 0, 0, 0};
+    }
+}
+
+} // namespace
+
+REGISTER_COMPONENT(MeshRenderer);
+REGISTER_COMPONENT(ModelRenderer);
+REGISTER_ELEMENT(mesh, Transform, BuildMesh);
+REGISTER_ELEMENT(model, Transform, [](ElementBuilder& element) { element.Add<ModelRenderer>(); });
+
+void Renderer::Describe(Fields& fields) {
+    material.Describe(fields);
+    fields("paint", paint);
+    fields("order", sortingOrder);
+}
+
+Bounds Renderer::GetBounds() const {
+    return {GetTransform()->Position(), VECTOR_ZERO};
+}
+
+void Renderer::OnEnabled() {
+    std::vector<Renderer*>& renderers = Service<RenderWorld>().renderers;
+    worldIndex = renderers.size();
+    renderers.push_back(this);
+    isModelKnown = false;
+}
+
+void Renderer::OnDisabled() {
+    std::vector<Renderer*>& renderers = Service<RenderWorld>().renderers;
+    if (worldIndex >= renderers.size() || renderers[worldIndex] != this)
+        return;
+    renderers[worldIndex] = renderers.back();
+    renderers[worldIndex]->worldIndex = worldIndex;
+    renderers.pop_back();
+}
+
+const ModelRenderer* Renderer::Model() const {
+    if (!std::exchange(isModelKnown, true)) {
+        const Transform* parent = GetTransform()->Parent();
+        model = parent ? parent->GetComponentInParent<ModelRenderer>(true) : nullptr;
+    }
+    return model;
+}
+
+bool Renderer::IsHiddenByModel() const {
+    const ModelRenderer* above = Model();
+    return above && (!above->IsEnabled() || above->IsHiddenByModel());
+}
+
+float Renderer::InheritedFloat(std::string_view name) const {
+    for (const Renderer* each = this; each; each = each->Model()) {
+        if (const auto value = each->material.TryGetFloat(name))
+            return *value;
+    }
+    return material.GetFloat(name);
+}
+
+Color Renderer::FinalColor() const {
+    Color color = material.color;
+    bool isPainted = paint.empty();
+    for (const ModelRenderer* above = Model(); above; above = above->Model()) {
+        color = color * above->material.color;
+        if (const auto found = above->palette.find(paint); !isPainted && found != above->palette.end()) {
+            color = color * found->second;
+            isPainted = true;
+        }
+    }
+    constexpr float FADED_OPACITY = 0.2f;
+    return color.WithAlpha(color.a * InheritedFloat("_Alpha") *
+                           Lerp(FADED_OPACITY, 1, InheritedFloat("_TransParentFX")));
+}
+
+void ModelRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("palette", palette);
+    fields("blendWeights", blendWeights);
+}
+
+Bounds ModelRenderer::GetBounds() const {
+    Bounds bounds = Renderer::GetBounds();
+    for (const Ref<MeshRenderer>& part : GetComponentsInChildren<MeshRenderer>())
+        bounds.Encapsulate(part->GetBounds());
+    return bounds;
+}
+
+int ModelRenderer::CheckedBlend(int index) {
+    if (index < 0 || index >= BLEND_COUNT)
+        throw std::out_of_range(fmt::format("A model has no blend weight {}", index));
+    return index;
+}
+
+void MeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("shape", shape.shape);
+    fields("size", shape.size);
+    fields("radius", shape.radius);
+    fields("taper", shape.taper);
+    fields("sides", shape.sides);
+    fields("thickness", shape.thickness);
+    fields("arc", shape.arc);
+    fields("offset", offset);
+    fields("blend", blend);
+}
+
+void MeshRenderer::SetShape(const ShapeOptions& value) {
+    shape = value;
+    mesh = nullptr;
+}
+
+Matrix4 MeshRenderer::CubeToWorld() const {
+    Vector3 size = shape.size;
+    if (shape.shape == Shape::Plane || shape.shape == Shape::Disc || shape.shape == Shape::Ring)
+        size.y = 1e-3f;
+    if (blend >= 0 && Model())
+        size.y *= Lerp(1, CLOSED_HEIGHT, Model()->GetBlendShapeWeight(blend) / 100);
+    const Matrix4& local = GetTransform()->LocalToWorld();
+    return {local[0] * size.x, local[1] * size.y, local[2] * size.z, local * Vector4(offset, 1)};
+}
+
+Bounds MeshRenderer::GetBounds() const {
+    const Matrix4 matrix = CubeToWorld();
+    return {Vector3(matrix[3]), Vector3(glm::abs(matrix[0]) + glm::abs(matrix[1]) + glm::abs(matrix[2])) / 2.0f};
+}
+
+void MeshRenderer::Collect(ViewBuilder& view) const {
+    const Matrix4 matrix = CubeToWorld();
+    const Vector3 center(matrix[3]), sides(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
+    const float volume = glm::determinant(glm::mat3(matrix));
+    if (volume == 0 || !view.Sees(center, Magnitude(sides) / 2))
+        return;
+    const Color color = FinalColor();
+    if (color.a <= 0)
+        return;
+
+    if (!mesh)
+        mesh = &Mesh::Of(shape);
+    const Mesh::Geometry& geometry = mesh->AtLevel(view.LevelFor(center, std::max(sides.x, sides.z) / 2));
+    const Matrix4 rows = glm::transpose(matrix);
+    MeshDraw draw{{material.IsAdditive(), material.pattern, &geometry, volume < 0},
+                  {{rows[0], rows[1], rows[2]}, color.ToVector()}};
+    if (material.IsAdditive()) {
+        draw.instance.surface = AdditiveWeights(material.shader);
+        return view.AddBlended(draw, sortingOrder, view.DistanceTo(center));
+    }
+
+    const bool isLit = material.shader == Shader::Toon;
+    const ModelRenderer* figure = Model();
+    const auto inherited = [&](float Material::* value, float usual) {
+        if (material.*value >= 0)
+            return material.*value;
+        return !figure || !isLit ? 0 : figure->material.*value >= 0 ? figure->material.*value : usual;
+    };
+    const float scale = glm::length(GetTransform()->LocalToWorld()[0]);
+    const float special = InheritedFloat("_isSpecialMode");
+    const float brightness =
+        figure ? Lerp(1, DARKENED_BRIGHTNESS, view.aiming * (1 - InheritedFloat("_isTarget"))) : view.sceneryBrightness;
+    const Color patternColor = material.patternColor.a > 0 ? material.patternColor : color * 0.72f;
+    draw.instance.pattern = {patternColor.r, patternColor.g, patternColor.b, 1 / material.patternSize};
+    draw.instance.surface = {inherited(&Material::outline, MODEL_OUTLINE) * scale,
+                             inherited(&Material::rim, MODEL_RIM) + special,
+                             isLit ? std::max(material.emission, special) : 1, brightness * (1 + special * 0.4f)};
+    draw.instance.marks = {Clamp01(InheritedFloat("_Enable_Indicator")), Clamp01(InheritedFloat("_SelectTraget")),
+                           material.gloss, 0};
+    if (color.a < 1)
+        return view.AddBlended(draw, sortingOrder, view.DistanceTo(center));
+    view.AddSolid(draw);
+}
+
+} // namespace engine
