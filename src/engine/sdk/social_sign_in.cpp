@@ -1,0 +1,67 @@
+#include "engine/sdk/social_sign_in.h"
+
+#include "engine/core/service.h"
+#include "engine/os/device.h"
+#include "engine/os/preferences.h"
+#include "engine/scene/later.h"
+
+namespace engine {
+namespace {
+
+struct SocialClients {
+    /// In the order of `SocialService`.
+    SocialSignIn clients[3]{SocialSignIn("apple"), SocialSignIn("facebook"), SocialSignIn("google")};
+};
+
+} // namespace
+
+SocialSignIn& SocialSignIn::Of(SocialService service) {
+    return Service<SocialClients>().clients[int(service)];
+}
+
+bool SocialSignIn::IsAvailable() const {
+    return Service<ProcessSettings>().isSandbox;
+}
+
+void SocialSignIn::Initialize(Callback<bool> onInitialized) {
+    CallLater(onInitialized, IsAvailable());
+}
+
+void SocialSignIn::SignIn(ResultCallback onAnswered) {
+    MainLoop::Post(Bind(this, [this, onAnswered] {
+        const SocialSignInResult result = ResultOf(std::exchange(nextOutcome, SocialOutcome::Success));
+        if (result.IsSuccess())
+            Service<Preferences>().SetInt(LoginKey(), 1);
+        onAnswered(result);
+    }));
+}
+
+void SocialSignIn::Refresh(ResultCallback onAnswered) {
+    CallLater(onAnswered, ResultOf(TryGetUserId() ? SocialOutcome::Success : SocialOutcome::Error));
+}
+
+void SocialSignIn::SignOut() {
+    Service<Preferences>().DeleteKey(LoginKey());
+}
+
+std::optional<std::string> SocialSignIn::TryGetUserId() const {
+    if (!IsAvailable() || !Service<Preferences>().HasKey(LoginKey()))
+        return std::nullopt;
+    return StableId(name);
+}
+
+void SocialSignIn::Revoke(const std::string& reason) {
+    SignOut();
+    MainLoop::Post(Bind(this, [this, reason] { EventCredentialsRevoked(reason); }));
+}
+
+SocialSignInResult SocialSignIn::ResultOf(SocialOutcome outcome) const {
+    if (!IsAvailable() || outcome == SocialOutcome::Unavailable)
+        return {.outcome = SocialOutcome::Unavailable, .error = "This sign-in service is not available"};
+    if (outcome == SocialOutcome::Success)
+        return {.outcome = outcome, .userId = StableId(name)};
+    return {.outcome = outcome,
+            .error = outcome == SocialOutcome::Cancelled ? "The sign-in was cancelled" : "The sign-in failed"};
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class SocialService { Apple, Facebook, Google };
+enum class SocialOutcome { Success, Cancelled, Error, Unavailable };
+
+struct SocialSignInResult {
+    SocialOutcome outcome = SocialOutcome::Error;
+    /// Set after a success.
+    std::string userId;
+    /// Set after anything else.
+    std::string error;
+
+    bool IsSuccess() const { return outcome == SocialOutcome::Success; }
+};
+
+/// Stands in for the sign-in library of one service. It proves nothing, so it is unavailable outside the sandbox. The
+/// user id is the same every time for one data folder, and every answer comes in a later frame.
+class SocialSignIn : public Object {
+public:
+    using ResultCallback = Callback<const SocialSignInResult&>;
+
+    /// With the reason.
+    Event<const std::string&> EventCredentialsRevoked;
+
+    static SocialSignIn& Of(SocialService service);
+    explicit SocialSignIn(std::string serviceName) : name(std::move(serviceName)) {}
+
+    bool IsAvailable() const;
+    /// Answers `IsAvailable`.
+    void Initialize(Callback<bool> onInitialized);
+    /// The login is remembered across runs until `SignOut`.
+    void SignIn(ResultCallback onAnswered);
+    /// Answers with the remembered login without asking the user, or with an error when there is none.
+    void Refresh(ResultCallback onAnswered);
+    void SignOut();
+    [[nodiscard]] std::optional<std::string> TryGetUserId() const;
+
+    /// Plays the user's part in the next `SignIn`, which otherwise succeeds.
+    void SetNextOutcome(SocialOutcome outcome) { nextOutcome = outcome; }
+    /// Plays the service's part: ends the login and says so.
+    void Revoke(const std::string& reason);
+
+private:
+    SocialSignInResult ResultOf(SocialOutcome outcome) const;
+    std::string LoginKey() const { return "social-login:" + name; }
+
+    std::string name;
+    SocialOutcome nextOutcome = SocialOutcome::Success;
+};
+
+} // namespace engine
