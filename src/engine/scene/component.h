@@ -141,7 +141,8 @@ protected:
     virtual void OnApplicationPause(bool isPaused) {}
     virtual void OnApplicationQuit() {}
 
-    /// These two run whether or not the object is active. The first also runs on every descendant.
+    /// These two run whether or not the object is active. The first also runs on every descendant; the second when
+    /// a child comes, goes, changes place or has its active flag changed.
     virtual void OnParentChanged() {}
     virtual void OnChildrenChanged() {}
 

@@ -68,6 +68,7 @@ public:
     uint32_t PoseVersion() const;
 
 private:
+    friend class SceneElement;
     friend class detail::World;
 
     void MarkMoved();

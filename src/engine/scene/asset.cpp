@@ -1,0 +1,250 @@
+#include "engine/scene/asset.h"
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/core/text.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/xml.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view TEMPLATE_KIND = "Template";
+constexpr std::string_view LOOK_KIND = "look";
+constexpr std::string_view ATLAS_KIND = ".atlas";
+
+struct Entry {
+    std::string address;
+    std::string kind;
+    std::vector<std::string> labels;
+    AssetFile file;
+    std::optional<XmlNode> node;
+    Shared<Asset> loaded;
+    bool isLoading = false;
+};
+
+Map<std::string, AssetFactory>& AssetFactories() {
+    static Map<std::string, AssetFactory> factories;
+    return factories;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        throw AssetError(path.string() + " cannot be read");
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::string TakeAttribute(XmlNode& node, std::string_view name) {
+    std::string value = node.Get(name);
+    std::erase_if(node.attributes, [&](const XmlAttribute& attribute) { return attribute.name == name; });
+    return value;
+}
+
+struct Library {
+    const std::vector<Shared<Entry>>& EntriesAt(std::string_view address) const {
+        static const std::vector<Shared<Entry>> NONE;
+        const auto found = entries.find(address);
+        return found == entries.end() ? NONE : found->second;
+    }
+
+    void Add(const std::string& address, const Shared<Entry>& entry) {
+        std::vector<Shared<Entry>>& list = entries[address];
+        const Shared<Entry> rival =
+            FirstOrDefault(list, [&](const Shared<Entry>& other) { return other->kind == entry->kind; });
+        if (!rival)
+            list.push_back(entry);
+        else if (entry->kind != ATLAS_KIND)
+            Log::Error("{}: the address {} is taken by {}", entry->file.path, address, rival->file.path);
+    }
+
+    /// What was loaded from the file stays alive, since instances may refer into it.
+    void Forget(const std::string& path) {
+        const auto isFromFile = [&](const Shared<Entry>& entry) { return entry->file.path == path; };
+        for (auto& [address, list] : entries) {
+            AppendAll(superseded, Filter(list, isFromFile));
+            std::erase_if(list, isFromFile);
+        }
+    }
+
+    void AddElement(XmlNode node, const AssetFile& file) {
+        if (node.name == "constants") {
+            TakeAttribute(node, "address");
+            for (const XmlAttribute& attribute : node.attributes)
+                constants[attribute.name] = attribute.value;
+            return;
+        }
+        const auto entry = MakeShared<Entry>();
+        entry->address = TakeAttribute(node, "address");
+        if (entry->address.empty())
+            node.Fail("<" + node.name + "> needs an address");
+        entry->kind = std::isupper(node.name.front()) || node.name == LOOK_KIND ? node.name : TEMPLATE_KIND;
+        entry->labels = SplitNonEmpty(TakeAttribute(node, "labels"), " ");
+        entry->file = file;
+        Add(entry->address, entry);
+        for (const std::string& alias : SplitNonEmpty(TakeAttribute(node, "alias"), " \n"))
+            Add(alias, entry);
+        entry->node = std::move(node);
+    }
+
+    void AddFile(const AssetFile& file) {
+        const std::filesystem::path path = file.path;
+        if (path.extension() == ".xml") {
+            XmlNode root = XmlNode::Parse(file.read(), file.path);
+            if (root.name != "assets")
+                return AddElement(std::move(root), file);
+            for (XmlNode& child : root.children)
+                AddElement(std::move(child), file);
+            return;
+        }
+        std::string address = path.stem();
+        if (const std::filesystem::path folder = path.parent_path(); folder.extension() == ATLAS_KIND) {
+            const AssetFile empty{folder, [] { return std::string(); }};
+            Add(folder.stem(),
+                MakeShared<Entry>(Entry{.address = folder.stem(), .kind = std::string(ATLAS_KIND), .file = empty}));
+            address = folder.stem().string() + "/" + address;
+        }
+        Add(address, MakeShared<Entry>(Entry{.address = address, .kind = path.extension(), .file = file}));
+    }
+
+    std::map<std::string, std::vector<Shared<Entry>>, std::less<>> entries;
+    std::map<std::string, AssetFile, std::less<>> files;
+    Map<std::string, std::string> constants;
+    std::vector<Shared<Entry>> superseded;
+};
+
+Library& GetLibrary() {
+    return Service<Library>();
+}
+
+void ReadInto(Asset& asset, Entry& entry) {
+    if (std::exchange(entry.isLoading, true))
+        throw AssetError(entry.address + " needs itself");
+    try {
+        entry.node ? asset.ReadXml(*entry.node) : asset.ReadFile(entry.file);
+    } catch (...) {
+        entry.isLoading = false;
+        throw;
+    }
+    entry.isLoading = false;
+}
+
+} // namespace
+
+REGISTER_ASSET(Template);
+REGISTER_FILE_ASSET(TextAsset, ".json .txt");
+
+bool detail::RegisterAsset(std::string_view kind, AssetFactory factory) {
+    for (const std::string& each : SplitNonEmpty(kind, " "))
+        AssetFactories()[each] = factory;
+    return true;
+}
+
+Asset::~Asset() = default;
+
+void Asset::ReadXml(const XmlNode& node) {
+    node.ReadFields([this](Fields& fields) { Describe(fields); });
+}
+
+void AssetLibrary::MountFolder(const std::string& folder) {
+    std::vector<std::filesystem::path> paths;
+    std::error_code error;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (item.is_regular_file())
+            paths.push_back(item.path());
+    }
+    if (error)
+        Log::Error("{} cannot be read: {}", folder, error.message());
+    std::ranges::sort(paths);
+    for (const std::filesystem::path& path : paths)
+        MountFile({path.lexically_relative(folder), [path] { return ReadWholeFile(path); }});
+}
+
+void AssetLibrary::MountFile(std::string path, std::string bytes) {
+    MountFile({std::move(path), [held = MakeShared<std::string>(std::move(bytes))] { return *held; }});
+}
+
+void AssetLibrary::MountFile(AssetFile file) {
+    Library& library = GetLibrary();
+    if (!library.files.insert_or_assign(file.path, file).second)
+        library.Forget(file.path);
+    try {
+        library.AddFile(file);
+    } catch (const AssetError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+bool AssetLibrary::Contains(std::string_view address) {
+    return !GetLibrary().EntriesAt(address).empty();
+}
+
+Shared<Asset> AssetLibrary::Load(std::string_view address, const std::function<bool(const Shared<Asset>&)>& isWanted,
+                                 const std::type_info* wantedType, bool isRequired) {
+    for (const Shared<Entry>& entry : std::vector(GetLibrary().EntriesAt(address))) {
+        const AssetFactory factory = AssetFactories().GetOr(entry->kind);
+        if (!factory && entry->node && entry->kind != LOOK_KIND)
+            entry->node->Fail("unknown kind of asset <" + entry->kind + ">");
+        const Shared<Asset> asset = entry->loaded || !factory ? entry->loaded : factory();
+        if (!asset || !isWanted(asset))
+            continue;
+        if (!entry->loaded) {
+            asset->address = entry->address;
+            ReadInto(*asset, *entry);
+            entry->loaded = asset;
+        }
+        return asset;
+    }
+    if (isRequired)
+        throw AssetError(fmt::format("there is no {} at the address \"{}\"", ShortTypeName(*wantedType), address));
+    return nullptr;
+}
+
+void AssetLibrary::LoadInto(void* field, const AssetType& type, std::string_view address) {
+    const auto fits = [&](const Shared<Asset>& asset) { return type.set(field, asset); };
+    type.set(field, address.empty() ? nullptr : Load(address, fits, type.id, true));
+}
+
+std::vector<std::string> AssetLibrary::Addresses(std::string_view prefix) {
+    std::vector<std::string> addresses;
+    const auto& entries = GetLibrary().entries;
+    for (auto each = entries.lower_bound(prefix); each != entries.end() && each->first.starts_with(prefix); ++each) {
+        if (std::ranges::any_of(each->second,
+                                [&](const Shared<Entry>& entry) { return entry->address == each->first; }))
+            addresses.push_back(each->first);
+    }
+    return addresses;
+}
+
+std::vector<std::string> AssetLibrary::WithLabel(std::string_view label) {
+    return Filter(Addresses(), [&](const std::string& address) {
+        return std::ranges::any_of(GetLibrary().EntriesAt(address),
+                                   [&](const Shared<Entry>& entry) { return engine::Contains(entry->labels, label); });
+    });
+}
+
+std::vector<AssetFile> AssetLibrary::Files(std::string_view prefix) {
+    std::vector<AssetFile> found;
+    const auto& files = GetLibrary().files;
+    for (auto each = files.lower_bound(prefix); each != files.end() && each->first.starts_with(prefix); ++each)
+        found.push_back(each->second);
+    return found;
+}
+
+const XmlNode* AssetLibrary::FindTemplateSource(std::string_view address) {
+    for (const Shared<Entry>& entry : GetLibrary().EntriesAt(address)) {
+        if (entry->kind == TEMPLATE_KIND || entry->kind == LOOK_KIND)
+            return &*entry->node;
+    }
+    return nullptr;
+}
+
+const std::string* AssetLibrary::FindConstant(std::string_view name) {
+    return GetLibrary().constants.TryGet(name);
+}
+
+} // namespace engine

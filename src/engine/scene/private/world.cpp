@@ -1,0 +1,334 @@
+#include "engine/scene/private/world.h"
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+
+namespace engine::detail {
+namespace {
+
+using Counterparts = Map<const Object*, Object*>;
+
+void CopyField(void* from, void* to, const FieldType& type, const Counterparts& counterparts);
+
+void CopyFields(const std::function<void(Fields&)>& from, const std::function<void(Fields&)>& to,
+                const Counterparts& counterparts) {
+    const std::vector<Field> sources = ListFields(from);
+    const std::vector<Field> targets = ListFields(to);
+    for (size_t i = 0; i < sources.size(); ++i)
+        CopyField(sources[i].address, targets.at(i).address, *sources[i].type, counterparts);
+}
+
+void CopyField(void* from, void* to, const FieldType& type, const Counterparts& counterparts) {
+    switch (type.kind) {
+    case FieldKind::List: {
+        const auto& list = type.As<ListType>();
+        list.clear(to);
+        for (size_t i = 0; i < list.size(from); ++i)
+            list.append(to, [&](void* element) { CopyField(list.at(from, i), element, list.element(), counterparts); });
+        return;
+    }
+    case FieldKind::Map: {
+        const auto& map = type.As<MapType>();
+        map.clear(to);
+        for (size_t i = 0; i < map.size(from); ++i)
+            CopyField(map.at(from, i), map.insert(to, map.keyAt(from, i)), map.element(), counterparts);
+        return;
+    }
+    case FieldKind::Nullable: {
+        const auto& nullable = type.As<NullableType>();
+        void* const value = nullable.get(from);
+        return value ? CopyField(value, nullable.emplace(to), nullable.element(), counterparts) : nullable.clear(to);
+    }
+    case FieldKind::Record: {
+        const auto describe = type.As<RecordType>().describe;
+        return CopyFields([&](Fields& fields) { describe(from, fields); },
+                          [&](Fields& fields) { describe(to, fields); }, counterparts);
+    }
+    case FieldKind::Reference: {
+        Object* const target = type.As<ReferenceType>().get(from);
+        type.As<ReferenceType>().set(to, counterparts.GetOr(target, target));
+        return;
+    }
+    case FieldKind::Asset: type.As<AssetType>().set(to, type.As<AssetType>().get(from)); return;
+    default: type.As<ValueType>().assign(to, from);
+    }
+}
+
+/// Hooks add and destroy components, so they are walked in a copy.
+std::vector<Component*> ComponentsOf(const SceneObject* object) {
+    return Select(object->Components(), [](const Owned<Component>& component) { return component.Get(); });
+}
+
+} // namespace
+
+World& World::Get() {
+    return Service<World>();
+}
+
+SceneObject* World::CreateDormant(std::string name, Transform* parent, ComponentFactory makeTransform) {
+    Owned<SceneObject> owner = MakeOwned<SceneObject>();
+    SceneObject* const object = owner.Get();
+    object->self = std::move(owner);
+    object->sceneObject = object;
+    object->name = std::move(name);
+    object->isDormant = true;
+    object->transform = &dynamic_cast<Transform&>(*Attach(object, makeTransform(), makeTransform));
+    if (parent) {
+        object->layer = parent->GetSceneObject()->layer;
+        object->transform->parent = parent;
+        parent->children.push_back(object->transform);
+    }
+    return object;
+}
+
+Component* World::Attach(SceneObject* object, Owned<Component> component, ComponentFactory factory) {
+    component->sceneObject = object;
+    component->factory = factory;
+    return object->components.emplace_back(std::move(component)).Get();
+}
+
+SceneObject* World::CopyTree(const SceneObject* original, Transform* parent,
+                             std::vector<std::pair<const SceneElement*, SceneElement*>>& copies) {
+    SceneObject* const copy = CreateDormant(original->name, parent, original->transform->factory);
+    copy->id = original->id;
+    copy->tag = original->tag;
+    copy->layer = original->layer;
+    copy->isActiveSelf = original->isActiveSelf;
+    copies.emplace_back(original, copy);
+    for (const Owned<Component>& component : original->components) {
+        Component* const twin =
+            component == original->transform ? copy->transform : Attach(copy, component->factory(), component->factory);
+        twin->isEnabled = component->isEnabled;
+        copies.emplace_back(component.Get(), twin);
+    }
+    for (const Transform* child : original->transform->children) {
+        if (!child->sceneObject->isDoomed)
+            CopyTree(child->sceneObject, copy->transform, copies);
+    }
+    return copy;
+}
+
+SceneElement* World::Copy(const SceneElement* original) {
+    if (original->IsSilenced())
+        throw std::logic_error("A destroyed object cannot be copied: " + original->sceneObject->name);
+    std::vector<std::pair<const SceneElement*, SceneElement*>> copies;
+    CopyTree(original->sceneObject, nullptr, copies);
+
+    Counterparts counterparts;
+    for (const auto& [source, copy] : copies)
+        counterparts[source] = copy;
+    std::erase_if(copies, [](const auto& pair) { return pair.second == pair.second->sceneObject; });
+    for (const auto& [source, copy] : copies) {
+        auto* const from = static_cast<Component*>(const_cast<SceneElement*>(source));
+        auto* const to = static_cast<Component*>(copy);
+        CopyFields([&](Fields& fields) { from->Describe(fields); }, [&](Fields& fields) { to->Describe(fields); },
+                   counterparts);
+    }
+    for (const auto& [source, copy] : copies)
+        Call(static_cast<Component*>(copy), &Component::OnFieldsChanged);
+    return static_cast<SceneElement*>(counterparts.at(original));
+}
+
+void World::Wake(const std::vector<SceneObject*>& trees, const std::string& scene) {
+    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*> changed;
+    for (SceneObject* root : trees) {
+        CollectTree(root, objects);
+        if (!root->transform->parent) {
+            root->scene = scene;
+            roots.emplace_back(root);
+        }
+    }
+    for (SceneObject* object : objects)
+        object->isDormant = false;
+    for (SceneObject* root : trees)
+        SpreadActivity(root, changed);
+    RunActivityHooks(changed);
+}
+
+void World::CollectTree(SceneObject* object, std::vector<SceneObject*>& tree) {
+    tree.push_back(object);
+    for (const Transform* child : object->transform->children)
+        CollectTree(child->sceneObject, tree);
+}
+
+void World::SpreadActivity(SceneObject* object, std::vector<SceneObject*>& changed) {
+    const Transform* const parent = object->transform->parent;
+    const bool isActive = object->isActiveSelf && !object->isDormant && !object->isDestroying &&
+                          (!parent || parent->IsActiveInHierarchy());
+    if (isActive == object->isActiveInHierarchy)
+        return;
+    object->isActiveInHierarchy = isActive;
+    changed.push_back(object);
+    for (const Transform* child : object->transform->children)
+        SpreadActivity(child->sceneObject, changed);
+}
+
+void World::RunActivityHooks(const std::vector<SceneObject*>& changed) {
+    for (SceneObject* object : changed) {
+        const bool wasDeactivated = !object->isActiveInHierarchy;
+        if (wasDeactivated)
+            object->StopAllRoutines();
+        for (Component* component : ComponentsOf(object)) {
+            if (wasDeactivated)
+                component->StopAllRoutines();
+            RefreshActivity(component);
+        }
+    }
+}
+
+void World::RefreshActivity(SceneObject* object) {
+    std::vector<SceneObject*> changed;
+    SpreadActivity(object, changed);
+    RunActivityHooks(changed);
+}
+
+void World::RefreshActivity(Component* component) {
+    const auto isActive = [component] { return component->IsActiveInHierarchy() && !component->isDestroying; };
+    if (isActive() && !std::exchange(component->isCreated, true))
+        Call(component, &Component::OnCreated);
+
+    const bool shouldRun = isActive() && component->isEnabled;
+    if (shouldRun == std::exchange(component->isRunning, shouldRun))
+        return;
+    if (!shouldRun)
+        return Call(component, &Component::OnDisabled);
+
+    if (!component->isStarted)
+        starting.emplace_back(component);
+    for (const auto& [tick, list] :
+         {std::pair(Component::FIXED_UPDATE, &fixedUpdating), std::pair(Component::UPDATE, &updating),
+          std::pair(Component::LATE_UPDATE, &lateUpdating)}) {
+        if (!((component->unusedTicks | component->listedTicks) & tick)) {
+            component->listedTicks |= tick;
+            list->emplace_back(component);
+        }
+    }
+    Call(component, &Component::OnEnabled);
+}
+
+void World::OnReparented(SceneObject* object, SceneObject* formerRoot) {
+    if (object->isDormant)
+        return;
+    if (formerRoot == object) {
+        RemoveFirst(roots, object);
+    } else if (!object->transform->parent) {
+        object->scene = formerRoot->scene;
+        roots.emplace_back(object);
+    }
+}
+
+void World::DestroyLater(SceneElement* element) {
+    if (element == element->sceneObject)
+        element->sceneObject->isDoomed = true;
+    doomed.emplace_back(element);
+}
+
+void World::DestroyDoomed() {
+    while (!doomed.empty()) {
+        for (const Ref<SceneElement>& element : std::exchange(doomed, {})) {
+            if (element)
+                DestroyNow(element);
+        }
+    }
+}
+
+void World::DestroyNow(SceneElement* element) {
+    if (element->IsSilenced() || element->sceneObject->isDestroying)
+        return;
+    if (element == element->sceneObject || element == element->GetTransform())
+        DestroyObject(element->sceneObject);
+    else
+        DestroyComponent(static_cast<Component*>(element));
+}
+
+void World::DestroyComponent(Component* component) {
+    if (std::exchange(component->isDestroying, true))
+        return;
+    RefreshActivity(component);
+    if (component->isCreated)
+        Call(component, &Component::OnDestroyed);
+    RemoveFirst(component->sceneObject->components, component);
+}
+
+void World::DestroyObject(SceneObject* object) {
+    std::vector<SceneObject*> tree;
+    CollectTree(object, tree);
+    for (SceneObject* each : tree)
+        each->isDoomed = each->isDestroying = true;
+    RefreshActivity(object);
+    for (const SceneObject* each : tree) {
+        for (Component* component : ComponentsOf(each)) {
+            if (!std::exchange(component->isDestroying, true) && component->isCreated)
+                Call(component, &Component::OnDestroyed);
+        }
+    }
+
+    // The hooks may have added children, which go with the rest.
+    tree.clear();
+    CollectTree(object, tree);
+    if (Transform* const parent = std::exchange(object->transform->parent, nullptr)) {
+        std::erase(parent->children, object->transform);
+        parent->NotifyChildrenChanged();
+    } else {
+        RemoveFirst(roots, object);
+    }
+    for (SceneObject* each : tree) {
+        each->isDoomed = each->isDestroying = true;
+        each->components.clear();
+        each->self = nullptr;
+    }
+}
+
+void World::Call(Component* component, Hook hook) {
+    try {
+        (component->*hook)();
+    } catch (...) {
+        Log::CurrentException(component->ClassName() + " on " + component->sceneObject->Path());
+    }
+}
+
+void World::RunStarts() {
+    while (!starting.empty()) {
+        for (const Ref<Component>& component : std::exchange(starting, {})) {
+            if (component && component->isRunning && !std::exchange(component->isStarted, true))
+                Call(component, &Component::OnStart);
+        }
+    }
+}
+
+void World::RunTicks(std::vector<Ref<Component>>& list, Component::Tick tick, Hook hook) {
+    RunStarts();
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+        if (Component* const component = list[i]; component && component->isRunning && component->isStarted)
+            Call(component, hook);
+    }
+    std::erase_if(list, [tick](Component* component) {
+        if (component && component->isRunning && !(component->unusedTicks & tick))
+            return false;
+        if (component)
+            component->listedTicks &= ~tick;
+        return true;
+    });
+}
+
+void World::Announce(const std::function<void(Component*)>& call) {
+    for (const Ref<Component>& component : FindComponents<Component>()) {
+        if (component->isRunning)
+            RunGuarded(component->ClassName(), [&] { call(component); });
+    }
+}
+
+void World::AnnounceFocus(bool hasFocus) {
+    Announce([=](Component* component) { component->OnApplicationFocus(hasFocus); });
+}
+
+void World::AnnouncePause(bool isPaused) {
+    Announce([=](Component* component) { component->OnApplicationPause(isPaused); });
+}
+
+void World::AnnounceQuit() {
+    Announce([](Component* component) { component->OnApplicationQuit(); });
+}
+
+} // namespace engine::detail

@@ -1,0 +1,87 @@
+#include "engine/scene/xml.h"
+
+#include "engine/scene/private/field_reader.h"
+
+#include <pugixml.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int MAXIMUM_DEPTH = 100;
+
+/// Copies a parsed document, counting lines as it goes through the elements in file order.
+class Converter {
+public:
+    Converter(std::string_view xml, std::string fileName)
+        : xml(xml), place{MakeShared<std::string>(std::move(fileName)), 1} {}
+
+    const XmlPlace& AdvanceTo(ptrdiff_t offset) {
+        for (; position < offset && position < std::ssize(xml); ++position)
+            place.line += xml[position] == '\n';
+        return place;
+    }
+
+    XmlNode Convert(pugi::xml_node source, int depth) {
+        XmlNode node{.name = source.name(), .text = source.child_value(), .place = AdvanceTo(source.offset_debug())};
+        if (depth > MAXIMUM_DEPTH)
+            node.Fail("elements are nested too deeply");
+        for (const pugi::xml_attribute attribute : source.attributes()) {
+            if (node.Has(attribute.name()))
+                node.Fail(fmt::format("the attribute {} is given twice", attribute.name()));
+            node.attributes.push_back({attribute.name(), attribute.value(), node.place});
+        }
+        for (const pugi::xml_node child : source.children()) {
+            if (child.type() == pugi::node_element)
+                node.children.push_back(Convert(child, depth + 1));
+        }
+        return node;
+    }
+
+private:
+    std::string_view xml;
+    XmlPlace place;
+    ptrdiff_t position = 0;
+};
+
+} // namespace
+
+void XmlPlace::Fail(std::string_view message) const {
+    throw AssetError(file ? fmt::format("{}:{}: {}", *file, line, message) : std::string(message));
+}
+
+XmlNode XmlNode::Parse(std::string_view xml, std::string fileName) {
+    Converter converter(xml, std::move(fileName));
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result =
+            document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+        !result)
+        converter.AdvanceTo(result.offset).Fail(result.description());
+    if (const pugi::xml_node second = document.document_element().next_sibling())
+        converter.AdvanceTo(second.offset_debug()).Fail("a second root element; put them all under <assets>");
+    return converter.Convert(document.document_element(), 0);
+}
+
+const XmlAttribute* XmlNode::Find(std::string_view attribute) const {
+    const auto found = std::ranges::find(attributes, attribute, &XmlAttribute::name);
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+void XmlNode::AllowOnly(std::initializer_list<std::string_view> allowed) const {
+    for (const XmlAttribute& attribute : attributes) {
+        if (!Contains(allowed, attribute.name))
+            attribute.place.Fail(fmt::format("<{}> has no attribute {}", name, attribute.name));
+    }
+}
+
+void XmlNode::ReadFields(const std::function<void(Fields&)>& describe) const {
+    detail::FieldReader().ReadFields(ListFields(describe), *this);
+}
+
+bool XmlNode::ReadField(const Field& field) const {
+    const XmlAttribute* const attribute = Find(field.name);
+    if (attribute)
+        detail::FieldReader().ReadAttribute(field, *attribute);
+    return attribute != nullptr;
+}
+
+} // namespace engine
