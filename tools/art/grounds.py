@@ -9,7 +9,7 @@ def title(c):
     s.sky(c, s.NIGHT, 960)
     s.moon(c, 1370, 370, 240)
     s.sigil(c, 1370, 370, 320)
-    c.path("M760 90L470 222 468 216Z", c.linear(("#FFFFFF", 0), "#FFFFFF"))
+    c.path("M1120 40L900 142 898 138Z" + sparkle(899, 140, 14), c.linear(("#FFFFFF", 0), "#FFFFFF"))
     s.mountains(c, 930, 240, "#4A449A", "#C88BBC")
     s.cloud_bank(c, 930, "#FFD5C8", 0.8)
     for x, y, width in ((790, 720, 150), (1850, 470, 130), (330, 760, 90)):
@@ -27,7 +27,6 @@ def title(c):
     s.cloud_bank(c, 1150, "#4B45A0", 1, 900)
     c.path("M0 1080V880Q300 860 600 930T980 1080Z", c.linear("#232458", "#0E1230"))
     s.pines(c, 910, 330, "#0E1230", (0, 220))
-    s.lantern(c, 400, 770, 0.7, 140)
     s.motes(c, s.LAMP, 24, 560)
 
 

@@ -58,7 +58,7 @@ def spear(c, accent):
 
 def scythe(c, accent):
     c.rod("M0 290V-500", IRON, 15)
-    c.glow(110, -400, 190, accent, 0.5)
+    c.glow(100, -420, 160, accent, 0.5)
     c.shape("M-46 -470L0 -510Q210 -520 230 -230Q150 -420 0 -420Z", STEEL)
     c.line("M30 -440Q140 -430 204 -310", accent, 11)
     c.ball(0, -464, 23, accent)
