@@ -140,7 +140,7 @@ struct fmt::formatter<T, char, void> : fmt::formatter<fmt::string_view> {
 #define STRING_ENUM_ROW(Type, Member, ...) {#Member __VA_OPT__(, __VA_ARGS__)},
 #define STRING_ENUM_DECLARE(Type, Member, ...) static const struct Type Member;
 #define STRING_ENUM_DEFINE(Type, Member, ...)                                                                          \
-    inline constexpr Type Type::Member = Type::FromIndex(static_cast<int>(Type::Case::Member));
+    [[maybe_unused]] inline constexpr Type Type::Member = Type::FromIndex(static_cast<int>(Type::Case::Member));
 
 // Applies a macro to each member. Every rescan takes up to four members, and there are more than 80 rescans.
 #define STRING_ENUM_EACH(Macro, Type, ...) STRING_ENUM_SCAN3(STRING_ENUM_STEP1(Macro, Type, __VA_ARGS__))

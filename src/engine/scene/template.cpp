@@ -186,7 +186,7 @@ private:
             const auto& type = field.type->As<ReferenceType>();
             if (type.get(field.address) || (field.isOptional && source.Has(field.name)))
                 continue;
-            SceneObject* const named = FindId(field.name, {source.scopes.rbegin(), source.scopes.rend()});
+            SceneObject* const named = FindId(field.name, source.scopes);
             if ((named && detail::BindToObject(field.address, type, named)) || field.isOptional)
                 continue;
             if (named || !BindToNeighbour(field.address, type, component))

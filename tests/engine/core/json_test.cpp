@@ -1,0 +1,97 @@
+#include "engine/core/json.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct MetalColumns {
+    int Weight = 0;
+};
+STRING_ENUM_WITH(Metal, MetalColumns, (None), (Gold, "au", 19), (Iron, "fe", 8));
+
+enum class Grade { Poor = -1, Fine = 3, Best = 1024 };
+
+struct Coin {
+    void Describe(Fields& fields) {
+        fields("id", id);
+        fields("metal", metal);
+        fields("grade", grade);
+        fields("marks", marks);
+        fields("stock", stock);
+        fields("twin", twin);
+        fields("span", span);
+        fields("extra", extra);
+    }
+    void AfterRead() const {
+        if (id < 0)
+            throw std::runtime_error("negative id");
+    }
+
+    int64_t id = 5;
+    Metal metal;
+    Grade grade = Grade::Poor;
+    std::vector<int> marks{9};
+    Map<Metal, Map<Grade, float>> stock;
+    Shared<Coin> twin;
+    std::optional<std::pair<int, std::string>> span;
+    JsonValue extra;
+};
+
+TEST(Json, ReadsLenientlyAndWritesInDeclaredOrder) {
+    const Coin coin =
+        FromJson<Coin>(R"({"extra":"7","unknown":[1],"MARKS":[1,"2"],"ID":9007199254740993,"grade":"best","metal":"au",
+        "stock":{"fe":{"3":2}},"span":{"Item1":1,"Item2":"\n"},"twin":{"metal":"AU","marks":null}})");
+    EXPECT_EQ(coin.metal->Weight, 19);
+    EXPECT_TRUE(coin.extra.IsString());
+    EXPECT_EQ(ToJson(coin),
+              R"({"id":9007199254740993,"metal":"au","grade":1024,"marks":[1,2],"stock":{"fe":{"Fine":2.0}},)"
+              R"("twin":{"id":5,"metal":null,"grade":-1,"marks":[],"stock":{},"twin":null,"span":null,"extra":null},)"
+              R"("span":{"Item1":1,"Item2":"\n"},"extra":"7"})");
+}
+
+TEST(Json, AFailureSaysWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"id":1,)", "byte 8"},
+        {"", "byte 0"},
+        {std::string(100'000, '['), "too deep"},
+        {R"({"twin":{"marks":[1,{}]}})", "$.twin.marks[1]"},
+        {R"({"marks":[3000000000]})", "$.marks[0]"},
+        {R"({"stock":{"tin":{}}})", "$.stock.tin"},
+        {R"({"twin":{"id":-1}})", "$.twin: negative id"},
+    };
+    for (const auto& [text, place] : cases)
+        EXPECT_THAT([&] { FromJson<Coin>(text); }, ThrowsMessage<JsonError>(HasSubstr(place)));
+}
+
+TEST(StringEnum, AnEmptyValueIsNotTheMemberNone) {
+    EXPECT_EQ(Metal::FromString("None"), Metal::None);
+    EXPECT_FALSE(Metal::FromString("none"));
+    EXPECT_NE(Metal(), Metal::None);
+    EXPECT_THROW((void)Metal()->Weight, std::logic_error);
+    EXPECT_EQ(Metal::Iron.ToString(), "Metal.fe");
+}
+
+TEST(Containers, AMapKeepsInsertionOrderThroughGrowthAndErasure) {
+    Map<std::string, int> map;
+    for (int i = 100; i > 0; --i)
+        map[std::to_string(i)] = i;
+    map.EraseIf([](const std::string&, int value) { return value % 25 != 0; });
+    map["1"] = 1;
+    EXPECT_THAT(map.Values(), ElementsAre(100, 75, 50, 25, 1));
+    EXPECT_EQ(map.at("50"), 50);
+    EXPECT_THROW(map.at("51"), std::out_of_range);
+}
+
+TEST(Containers, SortingIsStable) {
+    std::vector<int> numbers{31, 12, 35, 11, 20, 33, 10};
+    SortByDescending(numbers, [](int number) { return number / 10; });
+    EXPECT_THAT(numbers, ElementsAre(31, 35, 33, 20, 12, 11, 10));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/core/service.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/xml.h"
+#include "support/engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Trace {
+    std::vector<std::string> hooks;
+};
+
+class Tracer : public Component {
+    void Note(const std::string& hook) { Service<Trace>().hooks.push_back(GetSceneObject()->Name() + " " + hook); }
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+};
+REGISTER_COMPONENT(Tracer);
+
+struct Linker : Component {
+    struct Slot {
+        void Describe(Fields& fields) {
+            fields("tint", tint);
+            fields("at", at);
+        }
+        Color tint;
+        Ref<Transform> at;
+    };
+
+    void Describe(Fields& fields) override {
+        fields("target", target);
+        fields.Optional("spare", spare);
+        fields("others", others);
+        fields("slots", slots);
+        fields("label", label);
+    }
+
+    Ref<Transform> target;
+    Ref<SceneObject> spare;
+    std::vector<Ref<SceneObject>> others;
+    Map<std::string, Slot> slots;
+    std::string label;
+};
+REGISTER_COMPONENT(Linker);
+
+class Scene : public EngineTest {
+protected:
+    static std::vector<std::string> TakeHooks() { return std::exchange(Service<Trace>().hooks, {}); }
+};
+
+TEST_F(Scene, HooksRunInOrderThroughLoadsAndKeptObjectsSurvive) {
+    Mount(R"(<scene address="One"><object id="a"><Tracer/><object id="off" active="false"><Tracer/></object></object>
+             <object id="b"><Tracer/></object></scene><scene address="Two"/>)");
+    Scenes::Load("One");
+    Frame();
+    EXPECT_THAT(TakeHooks(), ElementsAre("a created", "a enabled", "b created", "b enabled", "a start", "b start",
+                                         "a update", "b update"));
+
+    ExpectError("The scene Nowhere cannot be loaded");
+    KeepAcrossLoads(Scenes::Roots("One").at(1));
+    const auto failed = Scenes::Load("Nowhere");
+    Scenes::Load("Two");
+    Frame();
+    EXPECT_TRUE(failed->IsDone && !failed->Succeeded);
+    EXPECT_THAT(TakeHooks(), ElementsAre("a disabled", "a destroyed", "b update"));
+}
+
+TEST_F(Scene, DeactivationStopsRoutinesAndDestroyingTwiceIsHarmless) {
+    const Ref<SceneObject> object = Build("<object><object id='child'><Tracer/></object></object>");
+    const Ref<Tracer> tracer = object->GetComponentInChildren<Tracer>();
+    const RoutineHandle routine = tracer->StartRoutine([]() -> Routine { co_await WaitSeconds(9); }());
+    object->SetActive(false);
+    EXPECT_FALSE(routine.IsRunning());
+
+    Destroy(object);
+    DestroyImmediate(object);
+    Destroy(tracer);
+    EXPECT_TRUE(tracer && !tracer.IsLive());
+    Frame();
+    EXPECT_FALSE(tracer || object);
+    EXPECT_THAT(TakeHooks(), ElementsAre("child created", "child enabled", "child disabled", "child destroyed"));
+}
+
+TEST_F(Scene, ReparentingKeepsTheWorldPoseOnRequest) {
+    const Ref<SceneObject> parent =
+        Build("<object position='1 0 0' rotation='0 90 0' scale='2'><object id='child' position='0 0 1'/></object>");
+    Transform* const child = parent->GetTransform()->Find("child");
+    EXPECT_TRUE(Approximately(child->Position(), {3, 0, 0}));
+    child->SetParent(nullptr);
+    EXPECT_TRUE(Approximately(child->LocalPosition(), {3, 0, 0}));
+    EXPECT_TRUE(Approximately(child->Forward(), VECTOR_RIGHT));
+    child->SetParent(parent->GetTransform(), false);
+    EXPECT_NEAR(child->Position().z, -6, 1e-4);
+    EXPECT_THROW(parent->GetTransform()->SetParent(child), std::logic_error);
+}
+
+TEST_F(Scene, ACopysReferencesPointIntoTheCopy) {
+    Mount("<constants accent='#FF0000'/><object address='Other'><Tracer/></object>");
+    const Ref<Linker> original =
+        Build(R"(<object><Linker spare="@Other" others="x target"><slots key="k" tint="accent 0.5" at="x"/></Linker>
+        <object id="target"/><object id="x"/></object>)")
+            ->GetComponent<Linker>();
+    const Ref<Linker> copy = Instantiate(original);
+    for (const Ref<Linker>& linker : {original, copy}) {
+        EXPECT_EQ(linker->target->Parent(), linker->GetTransform());
+        EXPECT_EQ(linker->others.at(1), linker->target->GetSceneObject());
+        EXPECT_EQ(linker->slots.at("k").at, linker->GetTransform()->Find("x"));
+        EXPECT_EQ(linker->slots.at("k").tint, Color(1, 0, 0, 0.5f));
+        EXPECT_TRUE(linker->spare->IsTemplate());
+    }
+    EXPECT_TRUE(TakeHooks().empty());
+}
+
+TEST_F(Scene, UsesAndLooksTakeParametersChildrenAndKeepTheirIdsApart) {
+    Mount(R"xml(<look address="object.framed" scale="2"><param name="word" default="plain"/><Linker label="$(word)"/>
+               <object id="target" slot="true"/><object id="badge" if="$(word)=loud"/></look>
+             <object address="Card" look="framed" position="1 2 3"/>)xml");
+    const Ref<SceneObject> page =
+        Build(R"(<object><use id="one" template="Card" word="loud" scale="3"><object id="target"/></use>
+        <use id="two" template="Card"><Linker spare="one"/></use></object>)");
+    const Ref<Linker> one = page->FindById("one")->GetComponent<Linker>();
+    const Ref<Linker> two = page->FindById("two")->GetComponent<Linker>();
+    EXPECT_EQ(one->label + two->label, "loudplain");
+    EXPECT_EQ(one->GetTransform()->LocalScale().x, 3);
+    EXPECT_EQ(two->GetTransform()->LocalScale().x, 2);
+    EXPECT_EQ(one->GetTransform()->ChildCount(), 2);
+    EXPECT_EQ(two->GetTransform()->ChildCount(), 1);
+    EXPECT_TRUE(one->GetTransform()->Find("target/target"));
+    EXPECT_EQ(one->target->Parent(), one->GetTransform());
+    EXPECT_EQ(two->target->Parent(), two->GetTransform());
+    EXPECT_EQ(two->spare, one->GetSceneObject());
+}
+
+TEST_F(Scene, AWrongTemplateNamesItsFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<thing/>", "unknown element"},
+        {"<Thing/>", "unknown component"},
+        {"<object colour='red'/>", "has no attribute colour"},
+        {"<object scale='1 2'/>", "is not a valid"},
+        {"<Linker/>", "Linker.target needs a Transform"},
+        {"<Linker target='nobody'/>", "there is no id"},
+        {"<Linker target='@Nowhere'/>", "there is no Template"},
+        {"<use template='Nowhere'/>", "there is no template"},
+        {"<object name='$(what)'/>", "unknown parameter"},
+    };
+    for (const auto& [xml, message] : cases) {
+        EXPECT_THAT([&] { Build("<object>\n" + xml + "</object>"); },
+                    ThrowsMessage<AssetError>(testing::AllOf(HasSubstr(".xml:2: "), HasSubstr(message))));
+    }
+}
+
+TEST_F(Scene, MalformedXmlIsAnErrorThatSaysWhere) {
+    std::string deep;
+    for (const char* tag : {"<a>", "</a>"}) {
+        for (int i = 0; i < 100'000; ++i)
+            deep += tag;
+    }
+    for (const std::string& xml : {"\n" + deep, std::string("<a>\n</b>"), std::string("\n<a x='1' x='2'/>")})
+        EXPECT_THAT([&] { XmlNode::Parse(xml, "bad.xml"); }, ThrowsMessage<AssetError>(HasSubstr("bad.xml:2: ")));
+}
+
+} // namespace
+} // namespace engine
