@@ -227,10 +227,24 @@ void DrawFace(cairo_t* cairo, Run& run, const TextPaint& paint) {
     cairo_fill(cairo);
 }
 
+void DrawRuns(cairo_t* cairo, std::vector<Run> runs, const TextPaint& paint) {
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    if (paint.shadowColor.a > 0) {
+        for (Run& run : runs)
+            DrawBacking(cairo, run, paint.shadowColor, paint.outlineWidth, paint.shadowOffset);
+    }
+    if (paint.outlineWidth > 0) {
+        for (Run& run : runs)
+            DrawBacking(cairo, run, paint.outlineColor, paint.outlineWidth, 0);
+    }
+    for (Run& run : runs)
+        DrawFace(cairo, run, paint);
+}
+
 } // namespace
 
 TextLayout::TextLayout(const RichText& text, const TextSettings& settings, float maxWidth, float maxHeight)
-    : shaped(std::make_unique<Shaped>(
+    : shaped(std::make_shared<Shaped>(
           Shaped{Handle<PangoLayout>(pango_layout_new(SharedContext())), text.spans, settings})) {
     PangoLayout* layout = shaped->layout.get();
     const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
@@ -257,8 +271,6 @@ TextLayout::TextLayout(const RichText& text, const TextSettings& settings, float
     pango_layout_get_extents(layout, nullptr, &box);
     shaped->block = {FromPango(box.x), FromPango(box.y), FromPango(box.width), FromPango(box.height)};
 }
-
-TextLayout::~TextLayout() = default;
 
 Vector2 TextLayout::Size() const {
     return shaped->block.Size();
@@ -348,33 +360,17 @@ TextBitmap TextLayout::Rasterize(const TextPaint& paint, float pixelsPerUnit) co
 
     const Vector2 firstPixel = glm::floor(min * scale);
     const Vector2 pixelCount = glm::ceil(max * scale) - firstPixel;
-    TextBitmap bitmap{.width = ToInt(pixelCount.x), .height = ToInt(pixelCount.y)};
-    bitmap.area = Rect::FromMinMax(firstPixel / scale, (firstPixel + pixelCount) / scale);
-    bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * 4);
-    {
-        const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-            bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
+    const auto painter = [shaped = shaped, paint, firstPixel, scale](Texture& texture) {
+        const Handle<cairo_surface_t, cairo_surface_destroy> surface(
+            cairo_image_surface_create_for_data(reinterpret_cast<uint8_t*>(texture.Edit().data()), CAIRO_FORMAT_ARGB32,
+                                                texture.Width(), texture.Height(), texture.Width() * 4));
         const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
         cairo_translate(cairo.get(), -firstPixel.x, -firstPixel.y);
         cairo_scale(cairo.get(), scale, scale);
-        cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
-
-        std::vector<Run> runs = shaped->VisibleRuns(paint.visibleBytes);
-        if (paint.shadowColor.a > 0) {
-            for (Run& run : runs)
-                DrawBacking(cairo.get(), run, paint.shadowColor, paint.outlineWidth, paint.shadowOffset);
-        }
-        if (paint.outlineWidth > 0) {
-            for (Run& run : runs)
-                DrawBacking(cairo.get(), run, paint.outlineColor, paint.outlineWidth, 0);
-        }
-        for (Run& run : runs)
-            DrawFace(cairo.get(), run, paint);
-    }
-    // Cairo keeps blue in the first byte.
-    for (size_t i = 0; i < bitmap.pixels.size(); i += 4)
-        std::swap(bitmap.pixels[i], bitmap.pixels[i + 2]);
-    return bitmap;
+        DrawRuns(cairo.get(), shaped->VisibleRuns(paint.visibleBytes), paint);
+    };
+    return {std::make_shared<Texture>(ToInt(pixelCount.x), ToInt(pixelCount.y), painter),
+            Rect::FromMinMax(firstPixel / scale, (firstPixel + pixelCount) / scale)};
 }
 
 std::optional<std::string> TryGetGlyph(std::string_view name) {

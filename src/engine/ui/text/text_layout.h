@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/ui/text/rich_text.h"
 
 #include <memory>
@@ -38,11 +39,9 @@ struct TextPaint {
     bool operator==(const TextPaint&) const = default;
 };
 
-/// A drawn text: premultiplied RGBA, top row first.
+/// A drawn text. The texture is empty for an empty text.
 struct TextBitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
+    TexturePtr texture;
     /// What the pixels cover, in the layout's units.
     Rect area;
 };
@@ -61,7 +60,6 @@ public:
     /// way to an ellipsis.
     TextLayout(const RichText& text, const TextSettings& settings, float maxWidth = FLOAT_INFINITY,
                float maxHeight = FLOAT_INFINITY);
-    ~TextLayout();
 
     Vector2 Size() const;
     int LineCount() const;
@@ -82,7 +80,7 @@ public:
 
 private:
     struct Shaped;
-    std::unique_ptr<Shaped> shaped;
+    std::shared_ptr<Shaped> shaped;
 };
 
 /// The family of the pictogram font.

@@ -1,0 +1,93 @@
+#include "engine/ui/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+const TextStyle* FindStyle(std::string_view name) {
+    static const TextStyle STYLES[] = {
+        {"Red", "<color=#FF0000>", "</color>"},
+        {"Half", "<alpha=#80>"},
+        {"Quoted", "<b>[", "]</b>"},
+        {"Loop", "<style=Loop>"},
+    };
+    const auto found = std::ranges::find(STYLES, name, &TextStyle::name);
+    return found == std::end(STYLES) ? nullptr : found;
+}
+
+TEST(RichText, TakesOutTagsAndLeavesBrokenOnesAsText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a<br>b", "a\nb"},
+        {"<B>a</B><i>b</i></b>", "ab"},
+        {"<style=Quoted>a</style>b", "[a]b"},
+        {"<sprite=2><sprite name=\"coin\">", "\uFFFC\uFFFC"},
+        {"1 < 2 <b>3", "1 < 2 3"},
+        {"<color=nope>a", "<color=nope>a"},
+        {"<size=-4><size=x%><alpha=#GG><sprite=x>", "<size=-4><size=x%><alpha=#GG><sprite=x>"},
+        {"<style=Unknown>a<>", "<style=Unknown>a<>"},
+        {"<style=Loop>a", "<style=Loop>a"},
+        {"open <b", "open <b"},
+        {"bad \xFF byte", "bad \uFFFD byte"},
+    };
+    for (const auto& [source, plain] : cases)
+        EXPECT_EQ(RichText::Parse(source, FindStyle).plain, plain) << source;
+    EXPECT_EQ(RichText::Literal("<b>a</b>").plain, "<b>a</b>");
+}
+
+TEST(RichText, NestedStylesEndWithTheirOwnClosingTag) {
+    const RichText text = RichText::Parse("<style=Red>a<style=Half>b</style>c</style>d", FindStyle);
+    ASSERT_EQ(text.spans.size(), 4u);
+    EXPECT_EQ(text.spans[1].format.color, Color::RED);
+    EXPECT_NEAR(text.spans[1].format.alpha, 0.5f, 0.01f);
+    EXPECT_EQ(text.spans[2].format, text.spans[0].format);
+    EXPECT_EQ(text.spans[3].format, TextFormat());
+}
+
+TEST(RichText, TagsMayCloseOutOfOrder) {
+    const RichText text = RichText::Parse("<b><size=50%>a</b>b</size>");
+    ASSERT_EQ(text.spans.size(), 2u);
+    EXPECT_FALSE(text.spans[1].format.isBold);
+    EXPECT_EQ(text.spans[1].format.sizeScale, 0.5f);
+}
+
+TEST(RichText, AThaiLetterAndItsMarksAreOneCharacter) {
+    EXPECT_THAT(CharacterBoundaries("aที่b"), ElementsAre(0, 1, 10, 11));
+}
+
+TEST(TextLayout, ThaiWrapsBetweenWords) {
+    const float room = TextLayout(RichText::Literal("โรงเรียนของเ"), {}).Size().x;
+    const TextLayout layout(RichText::Literal("โรงเรียนของเราน่าอยู่"), {}, room);
+    EXPECT_THAT(layout.Lines(), ElementsAre("โรงเรียนของ", "เราน่าอยู่"));
+    EXPECT_FALSE(layout.BreaksInsideWord());
+    EXPECT_NEAR(layout.Size().y, 2 * TextLayout(RichText::Literal("Latin"), {}).Size().y, 4);
+}
+
+TEST(TextLayout, SpritesTakeRoomInTheLine) {
+    const TextLayout layout(RichText::Parse("x<sprite=1><sprite=1>y"), {});
+    const auto sprites = layout.Sprites();
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_GE(sprites[0].area.x, layout.CharacterArea(0).XMax());
+    EXPECT_GE(sprites[1].area.x, sprites[0].area.XMax());
+    EXPECT_GE(layout.CharacterArea(7).x, sprites[1].area.XMax());
+}
+
+TEST(TextLayout, DrawsTagColoursAndOnlyTheRevealedCharacters) {
+    const TextLayout layout(RichText::Parse("<color=#FF0000>H</color>H"), {.size = 60, .weight = 900});
+    const auto count = [&](size_t visibleBytes, uint32_t pixel) {
+        return std::ranges::count(layout.Rasterize({.visibleBytes = visibleBytes}, 1).texture->Pixels(), pixel);
+    };
+    EXPECT_GT(count(1, 0xFFFF0000), 300);
+    EXPECT_EQ(count(1, 0xFFFFFFFF), 0);
+    EXPECT_GT(count(2, 0xFFFFFFFF), 300);
+}
+
+TEST(TextLayout, FindsPictogramsByName) {
+    EXPECT_EQ(TryGetGlyph("account"), "\uF004");
+    EXPECT_FALSE(TryGetGlyph("no-such-pictogram"));
+}
+
+} // namespace
+} // namespace engine
