@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/scene/main_loop.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -11,6 +13,10 @@ constexpr float PINCH_MIN_RADIUS = 10;
 constexpr float PINCH_PIXELS_PER_NOTCH = 20;
 
 } // namespace
+
+Input::Input() {
+    MainLoop::On(Phase::Input).Add(this, &Input::BeginFrame);
+}
 
 void Input::FeedMouseMove(Vector2 position) {
     queue.push_back({.kind = RawEvent::Kind::MouseMove, .vector = position});

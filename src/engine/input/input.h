@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 #include <deque>
 #include <set>
@@ -97,10 +98,12 @@ using Keystroke = std::variant<Key, std::string>;
 ///
 /// The window, or a test, feeds it at any time; what was fed shows from the next frame on. Every press and every
 /// release gets a frame of its own, so none is lost however quickly they come.
-class Input {
+class Input : public Object {
 public:
     /// The finger that the mouse acts as.
     static constexpr int MOUSE_FINGER = 0;
+
+    Input();
 
     void FeedMouseMove(Vector2 position);
     void FeedMouseButton(bool isDown);

@@ -60,7 +60,7 @@ void UIMesh::AddShape(const Rect& rect, const BoxStyle& style, const Rect& uv, C
     if (rect.width <= 0 || rect.height <= 0)
         return;
     const auto first = uint32_t(vertices.size());
-    for (const Vector2 point : Outline(rect.Size(), style))
+    for (const Vector2& point : Outline(rect.Size(), style))
         vertices.push_back(VertexAt(point, rect, uv, color));
     for (uint32_t i = first + 2; i < vertices.size(); ++i)
         triangles.insert(triangles.end(), {first, i - 1, i});
@@ -75,7 +75,7 @@ void UIMesh::AddSector(const Rect& rect, const BoxStyle& style, const Rect& uv, 
     const float sweep = std::abs(sweepDegrees);
 
     std::vector<float> angles{0, sweep};
-    for (const Vector2 point : outline) {
+    for (const Vector2& point : outline) {
         if (const float angle = Repeat(std::atan2(point.x, point.y) * RAD_TO_DEG - from, 360); angle < sweep)
             angles.push_back(angle);
     }

@@ -1,0 +1,241 @@
+#include "engine/ui/canvas_system.h"
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/main_loop.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+Matrix4 LocalMatrix(const Transform& transform) {
+    return Compose(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+}
+
+/// A point of the parent's plane in the child's. Depth plays no part.
+std::optional<Vector2> TryToChildSpace(const Transform& child, Vector2 point) {
+    const glm::mat2 axes(LocalMatrix(child));
+    if (std::abs(glm::determinant(axes)) < 1e-12f)
+        return std::nullopt;
+    return glm::inverse(axes) * (point - Vector2(child.LocalPosition()));
+}
+
+Rect BoundsOf(const Rect& rect, const Matrix4& matrix) {
+    Vector2 min(FLOAT_INFINITY), max(-FLOAT_INFINITY);
+    for (const Vector2& corner : {rect.Min(), rect.Max(), Vector2(rect.x, rect.YMax()), Vector2(rect.XMax(), rect.y)}) {
+        const Vector2 point(MultiplyPoint(matrix, {corner, 0}));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+bool IsTarget(const RectTransform& rect) {
+    if (const auto* graphic = rect.FindEnabled<Graphic>(); graphic && graphic->RaycastTarget())
+        return *graphic->RaycastTarget();
+    return rect.FindEnabled<IPointerHandler>() != nullptr;
+}
+
+struct Hit {
+    SceneObject* object;
+    /// Overlays cover cameras, and a camera covers those of less depth.
+    float depth;
+    int order;
+};
+
+/// Lists the targets under a point in the order in which they are drawn.
+void FindHits(const Transform& transform, Vector2 point, Hit layer, std::vector<Hit>& hits) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+        for (const Owned<Component>& owned : rect->GetSceneObject()->Components()) {
+            const Component* component = owned.Get();
+            if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
+                if (!canvas->IsEnabled())
+                    return;
+                if (canvas->OverridesSorting())
+                    layer.order = canvas->SortingOrder();
+            } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+                if (group->IsEnabled() && !group->BlocksRaycasts())
+                    return;
+            } else if (!component->IsEnabled() && dynamic_cast<const GraphicRaycaster*>(component)) {
+                return;
+            }
+        }
+        if (!rect->GetRect().Contains(point)) {
+            if (rect->FindEnabled<RectMask>())
+                return;
+        } else if (IsTarget(*rect)) {
+            hits.push_back({rect->GetSceneObject(), layer.depth, layer.order});
+        }
+    }
+    for (const Transform* child : transform.Children()) {
+        if (const auto childPoint = child->IsActiveSelf() ? TryToChildSpace(*child, point) : std::nullopt)
+            FindHits(*child, *childPoint, layer, hits);
+    }
+}
+
+} // namespace
+
+/// Walks one root canvas and fills the draw lists of the canvases in it.
+class CanvasSystem::Painter {
+public:
+    Painter(Canvas& root, std::vector<CanvasDraw>& draws) : root(root), draws(draws) {}
+
+    void Paint() { PaintElement(root.GetRectTransform(), Matrix4(1), {}, Begin(root)); }
+
+private:
+    DrawList& Begin(Canvas& canvas) {
+        const Camera* camera = root.Mode() == CanvasMode::Camera ? root.EventCamera() : nullptr;
+        const CanvasDraw::Mode mode = root.Mode() == CanvasMode::World ? CanvasDraw::Mode::World
+                                      : camera                         ? CanvasDraw::Mode::Camera
+                                                                       : CanvasDraw::Mode::Overlay;
+        canvas.drawList->Clear(root.ScaleFactor());
+        draws.push_back({canvas.drawList.get(), mode, root.GetTransform()->LocalToWorld(), canvas.SortingOrder(),
+                         camera, root.GetSceneObject()->Layer()});
+        return *canvas.drawList;
+    }
+
+    void PaintElement(const RectTransform& rect, Matrix4 toCanvas, DrawState state, DrawList& list) {
+        const std::vector<UIComponent*> components = rect.FindAllEnabled<UIComponent>();
+        const float outerScale = state.scale;
+        for (UIComponent* component : components)
+            component->ModifyDraw(state);
+        if (state.tint.a <= 0)
+            return;
+        if (state.scale != outerScale) {
+            const Vector3 center(rect.GetRect().Center(), 0);
+            toCanvas = glm::translate(glm::scale(glm::translate(toCanvas, center), Vector3(state.scale / outerScale)),
+                                      -center);
+        }
+
+        const auto drawAll = [&](void (UIComponent::*draw)(DrawList&, const DrawState&)) {
+            list.SetTransform(toCanvas);
+            list.SetTint(state.tint);
+            list.SetGreyscale(state.greyscale);
+            for (UIComponent* component : components)
+                RunGuarded("Drawing a canvas", [&] { (component->*draw)(list, state); });
+        };
+        drawAll(&UIComponent::Draw);
+        if (rect.ChildCount() == 0)
+            return;
+        const bool isMask = rect.FindEnabled<RectMask>() != nullptr;
+        if (isMask)
+            list.PushClip(BoundsOf(rect.GetRect(), toCanvas));
+        PaintChildren(rect, toCanvas, state, list);
+        if (isMask)
+            list.PopClip();
+        drawAll(&UIComponent::DrawOverChildren);
+    }
+
+    void PaintChildren(const Transform& parent, const Matrix4& toCanvas, const DrawState& state, DrawList& list) {
+        for (const Transform* child : parent.Children()) {
+            if (!child->IsActiveSelf())
+                continue;
+            const Matrix4 childToCanvas = toCanvas * LocalMatrix(*child);
+            const auto* rect = dynamic_cast<const RectTransform*>(child);
+            if (!rect) {
+                PaintChildren(*child, childToCanvas, state, list);
+            } else if (Canvas* canvas = rect->GetComponent<Canvas>(); !canvas || canvas->IsEnabled()) {
+                PaintElement(*rect, childToCanvas, state, canvas && canvas->OverridesSorting() ? Begin(*canvas) : list);
+            }
+        }
+    }
+
+    Canvas& root;
+    std::vector<CanvasDraw>& draws;
+};
+
+CanvasSystem::CanvasSystem() {
+    MainLoop::On(Phase::Layout).Add(this, &CanvasSystem::UpdateLayout);
+    Service<RenderWorld>().EventCollectCanvases.Add(this, &CanvasSystem::Collect);
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+    Service<EventSystem>();
+    canvases.emplace_back(&canvas);
+    std::ranges::sort(canvases, {}, [](const Ref<Canvas>& each) { return each->InstanceId(); });
+}
+
+void CanvasSystem::Remove(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
+
+std::vector<Canvas*> CanvasSystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (canvas->IsRoot())
+            roots.push_back(canvas);
+    }
+    return roots;
+}
+
+void CanvasSystem::QueueLayout(RectTransform& rect) {
+    if (isLayingOut)
+        return;
+    rect.isLayoutQueued = true;
+    queue.emplace_back(&rect);
+}
+
+void CanvasSystem::LayOutNow(RectTransform& rect) {
+    const bool wasLayingOut = std::exchange(isLayingOut, true);
+    ++layoutCount;
+    RunGuarded("Laying out a canvas", [&] { LayOutBranch(rect); });
+    isLayingOut = wasLayingOut;
+}
+
+void CanvasSystem::UpdateLayout() {
+    for (Canvas* canvas : RootCanvases())
+        canvas->FitToScreen();
+
+    std::vector<RectTransform*> roots;
+    std::unordered_set<const Transform*> isRoot;
+    for (const Ref<RectTransform>& rect : std::exchange(queue, {})) {
+        if (!rect.IsLive())
+            continue;
+        rect->isLayoutQueued = false;
+        if (RectTransform* root = &LayoutRootOf(*rect); rect->IsActiveInHierarchy() && isRoot.insert(root).second)
+            roots.push_back(root);
+    }
+    for (RectTransform* root : roots) {
+        const RectTransform* above = root->ParentRect();
+        while (above && !isRoot.contains(above))
+            above = above->ParentRect();
+        if (!above)
+            LayOutNow(*root);
+    }
+}
+
+std::vector<Ref<SceneObject>> CanvasSystem::Raycast(Vector2 screenPoint) const {
+    std::vector<Hit> hits;
+    for (const Canvas* canvas : RootCanvases()) {
+        const Camera* camera = canvas->EventCamera();
+        const std::optional<Vector3> point = canvas->TryScreenToWorld(screenPoint);
+        if (!point || !canvas->GetComponent<GraphicRaycaster>() || (camera && !camera->IsActiveAndEnabled()))
+            continue;
+        const Transform& transform = *canvas->GetTransform();
+        const Hit layer{nullptr, camera ? float(camera->Depth()) : FLOAT_INFINITY, canvas->SortingOrder()};
+        FindHits(transform, Vector2(transform.InverseTransformPoint(*point)), layer, hits);
+    }
+    std::ranges::stable_sort(hits, {}, [](const Hit& hit) { return std::pair(hit.depth, hit.order); });
+
+    std::vector<Ref<SceneObject>> objects;
+    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit)
+        objects.emplace_back(hit->object);
+    return objects;
+}
+
+void CanvasSystem::Collect(std::vector<CanvasDraw>& draws) {
+    UpdateLayout();
+    for (Canvas* canvas : RootCanvases())
+        Painter(*canvas, draws).Paint();
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class DrawList;
+class RectTransform;
+class SceneObject;
+class Transform;
+struct CanvasDraw;
+struct DrawState;
+
+/// Lays out, draws and hit-tests every canvas. Reach it with `Service<CanvasSystem>()`.
+class CanvasSystem : public Object {
+public:
+    CanvasSystem();
+
+    /// Fits the canvases to the screen and settles every layout that is waiting. Each frame ends with it.
+    void UpdateLayout();
+    /// The targets of all canvases under a screen point, topmost first.
+    std::vector<Ref<SceneObject>> Raycast(Vector2 screenPoint) const;
+    /// Fills the draw lists, which stay valid until the next call.
+    void Collect(std::vector<CanvasDraw>& draws);
+
+    /// How many layouts have been run so far.
+    int LayoutCount() const { return layoutCount; }
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+    void QueueLayout(RectTransform& rect);
+    void LayOutNow(RectTransform& rect);
+
+private:
+    class Painter;
+
+    std::vector<Canvas*> RootCanvases() const;
+
+    /// Oldest first, which settles equal sorting orders.
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<RectTransform>> queue;
+    bool isLayingOut = false;
+    int layoutCount = 0;
+};
+
+} // namespace engine
