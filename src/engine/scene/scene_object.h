@@ -90,7 +90,7 @@ SceneElement* Instantiate(const SceneElement* original, const Placement& placeme
 
 /// Copies the object of `original` with its descendants, and answers the counterpart of `original`. References into
 /// the original point into the copy. The copy keeps its local pose, and is created and enabled before this returns.
-template <class T>
+template <std::derived_from<SceneElement> T>
 Ref<T> Instantiate(T* original, Transform* parent = nullptr) {
     return static_cast<T*>(detail::Instantiate(original, {parent}));
 }
