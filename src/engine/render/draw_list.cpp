@@ -142,7 +142,7 @@ void DrawList::Clear(float newPixelsPerUnit) {
     transform = Matrix4(1);
     tint = Color::WHITE;
     greyscale = 0;
-    isAdditive = false;
+    coverage = 1;
     pixelsPerUnit = newPixelsPerUnit;
 }
 
@@ -213,7 +213,7 @@ DrawList::Vertex DrawList::Place(const DrawVertex& corner) const {
     const float alpha = Clamp01(color.a);
     return {Vector3(transform * Vector4(corner.position, corner.depth, 1)),
             corner.uv,
-            {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(isAdditive ? 0 : alpha)},
+            {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * coverage)},
             greyscale};
 }
 

@@ -80,7 +80,9 @@ public:
     /// From 0 for full colour to 1 for grey.
     void SetGreyscale(float value) { greyscale = value; }
     /// Whether the following shapes add their light to what is behind them.
-    void SetAdditive(bool value) { isAdditive = value; }
+    void SetAdditive(bool value) { coverage = value ? 0 : 1; }
+    /// Between the two: they add their light and hide this share of what is behind, which keeps their hue.
+    void SetCoverage(float share) { coverage = share; }
     /// Cuts the following shapes to a rectangle in the canvas's space, within any earlier one.
     void PushClip(const Rect& canvasRect);
     void PopClip();
@@ -118,7 +120,7 @@ private:
     Color tint = Color::WHITE;
     float greyscale = 0;
     float pixelsPerUnit = 1;
-    bool isAdditive = false;
+    float coverage = 1;
 };
 
 /// One canvas handed to the renderer for one frame, through `RenderWorld::EventCollectCanvases`.

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int MAX_PARTICLES = 500;
 constexpr size_t MAX_TRAIL_POINTS = 128;
+/// Purely added light turns white over a bright floor.
+constexpr float GLOW_COVERAGE = 0.55f;
 
 void BuildParticles(ElementBuilder& element) {
     element.Add<ParticleSystem>();
@@ -191,7 +193,7 @@ void ParticleSystem::Draw(DrawList& list, const Matrix4& worldToList, Vector3 ri
         right = GetTransform()->Right();
         up = GetTransform()->Forward();
     }
-    list.SetAdditive(isAdditive);
+    list.SetCoverage(isAdditive ? GLOW_COVERAGE : 1);
     for (const Particle& particle : particles) {
         const float progress = particle.age / particle.life;
         const float width = particle.size * scale * (sizeCurve.IsEmpty() ? 1 : sizeCurve.Evaluate(progress));
@@ -271,7 +273,7 @@ void TrailRenderer::Collect(ViewBuilder& view) const {
             triangles.insert(triangles.end(), {a, a + 1, a + 4, a, a + 4, a + 3});
     }
     DrawList& list = view.AddList(sortingOrder, view.DistanceTo(points.back().position));
-    list.SetAdditive(material.IsAdditive());
+    list.SetCoverage(material.IsAdditive() ? GLOW_COVERAGE : 1);
     list.AddMesh(corners, triangles, nullptr);
 }
 

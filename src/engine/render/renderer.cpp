@@ -22,8 +22,8 @@ void BuildMesh(ElementBuilder& element) {
 /// The weights of flat, centre and edge light, and the fade towards the top.
 Vector4 AdditiveWeights(Shader shader) {
     switch (shader) {
-    case Shader::Glow: return {0, 0.7f, 0, 0};
-    case Shader::Shell: return {0.06f, 0, 0.8f, 0};
+    case Shader::Glow: return {0, 0.5f, 0, 0};
+    case Shader::Shell: return {0.04f, 0, 0.5f, 0};
     case Shader::Beam: return {0.3f, 0.4f, 0, 1};
     default: return {0.5f, 0, 0, 0};
     }

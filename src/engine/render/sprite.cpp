@@ -108,6 +108,8 @@ void Sprite::SetSvg(std::string svg) {
         border = Vector4(edges[0]);
     if (edges.size() == 4)
         border = {edges[0], edges[1], edges[2], edges[3]};
+    if (const auto index = RootNumbers(svg, "data-index"); index.size() == 1)
+        inlineIndex = ToInt(index[0]);
     drawing = std::make_shared<Drawing>(name, std::move(svg));
 }
 
@@ -156,8 +158,11 @@ Shared<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
 }
 
 Shared<Sprite> SpriteAtlas::GetSprite(int index) const {
-    const std::vector<std::string> names = SpriteNames();
-    return index >= 0 && index < int(names.size()) ? GetSprite(names[index]) : nullptr;
+    for (const std::string& name : SpriteNames()) {
+        if (const Shared<Sprite> sprite = GetSprite(name); sprite && index >= 0 && sprite->InlineIndex() == index)
+            return sprite;
+    }
+    return nullptr;
 }
 
 std::vector<std::string> SpriteAtlas::SpriteNames() const {

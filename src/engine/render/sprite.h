@@ -28,6 +28,8 @@ public:
     Vector2 Size() const { return size; }
     /// The nine-slice border (left, bottom, right, top) from the root's `data-border`: one number or four.
     Vector4 Border() const { return border; }
+    /// Its number in a text's `<sprite=N>`, from the root's `data-index`; -1 without one.
+    int InlineIndex() const { return inlineIndex; }
     /// The whole sprite with about that many pixels. Near sizes share a texture, and it is painted when first drawn.
     TexturePtr Rasterize(Vector2 pixelSize) const;
 
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<Drawing> drawing;
     Vector2 size{100, 100};
     Vector4 border{0, 0, 0, 0};
+    int inlineIndex = -1;
     mutable std::vector<TexturePtr> rasters;
 };
 
@@ -49,7 +52,7 @@ class SpriteAtlas : public Asset {
 public:
     /// Empty when there is none of that name.
     Shared<Sprite> GetSprite(std::string_view name) const;
-    /// By place in the sorted names; empty when out of range.
+    /// By `Sprite::InlineIndex`; empty when none has it.
     Shared<Sprite> GetSprite(int index) const;
     std::vector<std::string> SpriteNames() const;
     int SpriteCount() const { return int(SpriteNames().size()); }

@@ -136,7 +136,9 @@ void main() {
     vFacing = vec2(dot(n, toEye), position.y + 0.5);
 #else
     vec3 lit = color.rgb * mix(min(ambient + light * 0.42, 1.12), vec3(1.0), surface.z) * surface.w;
-    vec3 shade = color.rgb * mix(ambient, vec3(1.0), surface.z) * surface.w;
+    // The shade deepens a colour's own hue instead of turning it grey.
+    vec3 hue = color.rgb / max(max(color.r, color.g), max(color.b, 0.01));
+    vec3 shade = color.rgb * mix(ambient * (0.42 + hue * 0.74), vec3(1.0), surface.z) * surface.w;
     vLit = vec4(mix(lit, FLASH, marks.x * 0.75), color.a);
     vShade = vec4(mix(shade, FLASH, marks.x * 0.75), marks.z);
     vLightAndFog = vec2(dot(n, toLight), fogShare);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float FAR_CLIP_DEPTH = 0.999999f;
 /// Radii in pixels from which the finer meshes are used.
-constexpr float MEDIUM_DETAIL_RADIUS = 16, FINE_DETAIL_RADIUS = 70;
+constexpr float MEDIUM_DETAIL_RADIUS = 15, FINE_DETAIL_RADIUS = 48;
 
 Vector3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -119,7 +119,7 @@ void ViewBuilder::AddLighting() {
 
 void ViewBuilder::AddSky(const LightingVolume& volume) {
     constexpr uint32_t BANDS = 16;
-    constexpr float GRADIENT_TOP = 0.4f; // the sine of the elevation at which the overhead colour is reached
+    constexpr float GRADIENT_TOP = 0.25f; // the sine of the elevation at which the overhead colour is reached
     const Color horizon = volume.horizon.a > 0 ? volume.horizon : volume.fog.a > 0 ? volume.fog : volume.sky;
     std::vector<DrawVertex> corners;
     std::vector<uint32_t> triangles;

@@ -77,7 +77,20 @@ void FieldReader::ReadText(void* address, const FieldType& type, std::string_vie
             source.place.Fail(source.name + " must name a template, as @Address");
         return text.empty() ? void(reference.set(address, nullptr)) : binder(address, reference, text, source);
     }
-    case FieldKind::Map:
+    case FieldKind::Map: {
+        const auto& map = type.As<MapType>();
+        for (const std::string& part : SplitNonEmpty(text, ";")) {
+            const std::string entry = Trim(part);
+            if (entry.empty())
+                continue;
+            const std::string key = entry.substr(0, entry.find_first_of(WHITE_SPACE));
+            void* const element = map.insert(address, key);
+            if (!element)
+                source.place.Fail(fmt::format("\"{}\" is not a key of {}", key, source.name));
+            ReadText(element, map.element(), Trim(entry.substr(key.size())), source);
+        }
+        return;
+    }
     case FieldKind::Record: source.place.Fail(source.name + " is written as a child element");
     default:
         if (!(*type.id == typeid(Color) ? ReadColor(Cast<Color>(address), text)

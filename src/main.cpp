@@ -1,0 +1,98 @@
+#include "engine/content/content.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/os/process_settings.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "engine/scene/main_loop.h"
+#include "engine/scene/scenes.h"
+#include "sandbox/sandbox.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+struct Launch {
+    ProcessSettings settings;
+    Window::Options window{.title = "Pellinor"};
+    std::optional<uint64_t> seed;
+    bool isMuted = false;
+};
+
+void DescribeOptions(CLI::App& app, Launch& launch) {
+    app.add_option("--config-url", launch.settings.configUrl,
+                   "The remote configuration of real servers; without it a local sandbox is started");
+    app.add_option("--data-dir", launch.settings.dataDir, "Where preferences, downloads and sandbox players are kept")
+        ->capture_default_str();
+    app.add_option("--assets-dir", launch.settings.assetsDir, "The game's assets")->check(CLI::ExistingDirectory);
+    app.add_option_function<std::pair<int, int>>(
+           "--size", [&](const auto& size) { std::tie(launch.window.width, launch.window.height) = size; },
+           "The window's size, such as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(64, 8192))
+        ->type_name("WxH");
+    app.add_option("--seed", launch.seed, "Fixes the random draws of the game and the sandbox");
+    app.add_flag("--mute", launch.isMuted, "Plays no sound");
+}
+
+void RunFrames(Window& window) {
+    using Timer = std::chrono::steady_clock;
+    constexpr int USUAL_FRAME_RATE = 60;
+    for (auto previous = Timer::now(); !MainLoop::IsQuitRequested() && window.PumpEvents();) {
+        const auto start = Timer::now();
+        MainLoop::Step(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
+        RunGuarded("Drawing", [&] { window.Present(); });
+        const int rate = Clock::TargetFrameRate() > 0 ? Clock::TargetFrameRate() : USUAL_FRAME_RATE;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+    }
+}
+
+void Play(Launch launch) {
+    Window window(launch.window);
+    ProcessSettings& settings = launch.settings;
+    std::optional<sandbox::Sandbox> server;
+    if (settings.configUrl.empty()) {
+        server.emplace(sandbox::Options{
+            .assetsDir = settings.assetsDir, .dataDir = settings.dataDir / "sandbox", .seed = launch.seed});
+        settings.configUrl = server->ConfigUrl();
+        settings.isSandbox = true;
+    }
+    settings.audioOutput = launch.isMuted ? AudioOutput::None : AudioOutput::Speakers;
+    settings.hasDesktop = true;
+    settings.graphicsDeviceName = window.GraphicsName();
+    Service<ProcessSettings>() = settings;
+    Service<Screen>().SetSize(launch.window.width, launch.window.height);
+    if (launch.seed)
+        Random::Seed(*launch.seed);
+
+    Content::MountPackaged();
+    Scenes::Load("Boot");
+    RunFrames(window);
+    MainLoop::Shutdown();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Launch launch;
+    launch.settings.dataDir = DefaultDataDir();
+    launch.settings.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    CLI::App app("Pellinor, a squad role-playing game.");
+    DescribeOptions(app, launch);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Play(std::move(launch));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,73 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+#include "support/engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+using DrawListTest = EngineTest;
+
+float CoveredArea(const DrawList& list) {
+    float area = 0;
+    for (size_t i = 0; i < list.Indices().size(); i += 3) {
+        const auto corner = [&](int k) { return list.Vertices()[list.Indices()[i + k]].position; };
+        area += Magnitude(Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST_F(DrawListTest, NestedClipsCutShapesAndTheirTextureCoordinates) {
+    DrawList list;
+    list.PushClip({0, 0, 60, 100});
+    list.PushClip({20, 50, 100, 100});
+    list.AddQuad({0, 0, 100, 100}, std::make_shared<Texture>(4, 4));
+    list.AddQuad({200, 0, 10, 10}, nullptr);
+
+    EXPECT_NEAR(CoveredArea(list), 40 * 50, 0.01);
+    EXPECT_EQ(list.Runs().size(), 1);
+    for (const auto& vertex : list.Vertices())
+        EXPECT_LT(Distance(vertex.uv * 100.0f, Vector2(vertex.position)), 0.01);
+}
+
+TEST_F(DrawListTest, ASpriteIsPaintedOnlyWhenItsPixelsAreNeededAndNearSizesShareThem) {
+    const Sprite broken("broken", R"(<svg viewBox="0 0 40 20" data-border="4"><oops</svg>)");
+    EXPECT_EQ(broken.Size(), Vector2(40, 20));
+    EXPECT_EQ(broken.Border(), Vector4(4));
+
+    const TexturePtr texture = broken.Rasterize({200, 100});
+    EXPECT_EQ(broken.Rasterize({150, 75}), texture);
+    EXPECT_EQ(broken.Rasterize({400, 200})->Width(), 400);
+    EXPECT_EQ(CountLogged("broken"), 0);
+
+    ExpectError("broken");
+    EXPECT_GT(texture->GetPixel(100, 50).a, 0.9) << "the placeholder shows";
+    broken.Rasterize({400, 200})->Pixels();
+    EXPECT_EQ(CountLogged("broken"), 1);
+}
+
+TEST(MeshTest, SolidShapesAreClosedAndFaceOutwards) {
+    const std::pair<ShapeOptions, float> SHAPES_AND_VOLUMES[] = {
+        {{Shape::Box}, 1},
+        {{.shape = Shape::Box, .taper = 0.5f}, 7.0f / 12},
+        {{.shape = Shape::RoundedBox, .radius = 0.25f}, 0.861f},
+        {{Shape::Sphere}, PI / 6},
+        {{Shape::Dome}, PI / 6},
+        {{Shape::Capsule, {1, 2, 1}}, PI * 5 / 24},
+        {{Shape::Cylinder}, PI / 4},
+        {{.shape = Shape::Cone, .sides = 4}, 1.0f / 6},
+        {{Shape::Wedge}, 0.5f},
+    };
+    for (const auto& [options, expected] : SHAPES_AND_VOLUMES) {
+        const Mesh::Geometry& mesh = Mesh::Of(options).AtLevel(Mesh::LEVELS - 1);
+        float volume = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position + 0.3f; };
+            volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+        }
+        EXPECT_NEAR(volume, expected, 0.015) << EnumName(options.shape);
+    }
+}
+
+} // namespace
+} // namespace engine

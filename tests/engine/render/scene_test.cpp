@@ -1,0 +1,186 @@
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat_renderers.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_world.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "support/engine/screen_test.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+    *result_listener << arg.ToHtml() << " against " << expected.ToHtml();
+    return glm::distance(arg.ToVector(), expected.ToVector()) < 0.04f;
+}
+
+class RenderTest : public ScreenTest {
+protected:
+    RenderTest() { Service<Screen>().SetSize(320, 180); }
+
+    /// Ten units from the origin, seeing ten pixels a unit.
+    Ref<Camera> AddCamera(const std::string& attributes = "position='0 0 -10'") {
+        return Build("<camera orthographic='true' orthographicSize='9' background='#000' " + attributes + "/>")
+            ->GetComponent<Camera>();
+    }
+    Color PixelAt(float x, float y) { return Shot()->GetPixel(160 + int(x * 10), 90 + int(y * 10)); }
+    static float Brightness(Color color) { return color.r + color.g + color.b; }
+};
+
+TEST_F(RenderTest, ScreenPointsRaysAndTheFrustumAgreeWithThePicture) {
+    const auto camera = Build("<camera position='3 6 -8' lookAt='0 1 0' minimumAspect='2'/>")->GetComponent<Camera>();
+    const Vector3 point(2, 0.5f, 1);
+    Build("<mesh shader='unlit' color='#F00' size='0.3' position='2 0.5 1'/>");
+
+    const Vector3 screen = camera->WorldToScreenPoint(point);
+    EXPECT_THAT(Shot()->GetPixel(int(screen.x), int(screen.y)), IsNear(Color::RED));
+    EXPECT_LT(Distance(camera->ScreenToWorldPoint(screen), point), 1e-3);
+    const Ray ray = camera->ScreenPointToRay(Vector2(screen));
+    EXPECT_LT(Distance(ray.GetPoint(Distance(ray.origin, point)), point), 1e-2);
+    EXPECT_TRUE(camera->FrustumPlanes().Intersects(Bounds{point, VECTOR_ONE}));
+    EXPECT_FALSE(camera->FrustumPlanes().Intersects(Bounds{{6, 12, -16}, VECTOR_ONE}));
+}
+
+TEST_F(RenderTest, TheDeepestBaseCameraShowsUnderTheOverlaysEachSeeingItsOwnLayers) {
+    AddCamera("position='0 0 -10' mask='Nothing' depth='-1'");
+    const auto base = AddCamera("position='0 0 -10' mask='Default'");
+    AddCamera("position='0 0 -10' mask='UI' overlay='true' depth='-5'");
+    Build("<mesh shader='unlit' color='#F00' size='8 8 1'/>");
+    Build("<mesh shader='unlit' color='#0F0' size='2' position='0 0 5' layer='UI'/>");
+
+    EXPECT_EQ(Camera::Main(), base);
+    EXPECT_THAT(PixelAt(0, 0), IsNear(Color::GREEN));
+    EXPECT_THAT(PixelAt(3, 0), IsNear(Color::RED));
+    base->SetEnabled(false);
+    EXPECT_THAT(PixelAt(3, 0), IsNear(Color::BLACK));
+    EXPECT_THAT(base->RenderToTexture(64, 64)->GetPixel(32, 32), IsNear(Color::RED));
+}
+
+TEST_F(RenderTest, AModelLightsPaintsDarkensFlashesBlinksAndHidesItsParts) {
+    AddCamera();
+    Build("<light rotation='0 90 0'/>");
+    const auto model = Build(R"(<model rim='0' palette='hair #000; skin #C04040'>
+        <mesh shape='sphere' size='10' paint='skin'/>
+        <mesh shader='unlit' color='#00F' size='2 4 1' position='10 0 0' blend='1'/></model>)")
+                           ->GetComponent<ModelRenderer>();
+    const Color lit = PixelAt(-3, 0);
+    EXPECT_GT(lit.r, lit.g * 2);
+    EXPECT_GT(Brightness(lit), Brightness(PixelAt(3, 0)) * 1.2f);
+
+    model->GetMaterial().SetFloat("_isTarget", 0);
+    EXPECT_THAT(PixelAt(-3, 0), IsNear(lit)) << "only while aiming";
+    Service<RenderWorld>().SetGlobalFloat("_DefaultAimingLightValue", 1);
+    EXPECT_LT(Brightness(PixelAt(-3, 0)), Brightness(lit) / 2);
+    model->GetMaterial().SetFloat("_isTarget", 1);
+    model->GetMaterial().SetFloat("_Enable_Indicator", 1);
+    EXPECT_GT(PixelAt(-3, 0).g, 0.7);
+    model->GetMaterial().SetFloat("_Enable_Indicator", 0);
+
+    EXPECT_THAT(PixelAt(10, 1.5f), IsNear(Color::BLUE));
+    model->SetBlendShapeWeight(1, 100);
+    EXPECT_THAT(PixelAt(10, 1.5f), IsNear(Color::BLACK));
+    model->SetEnabled(false);
+    EXPECT_THAT(PixelAt(-3, 0), IsNear(Color::BLACK));
+}
+
+TEST_F(RenderTest, TheVolumeEnabledLastGivesFogAndSkyAtEveryQuality) {
+    AddCamera();
+    Build("<mesh size='4'/>");
+    Build("<volume fog='#F00' fogRange='0 1' sky='#F00'/>");
+    const auto second = Build("<volume fog='#0F0' fogRange='0 1' sky='#00F' horizon='#00F'/>");
+    for (const Antialiasing antialiasing : EnumValues<Antialiasing>()) {
+        for (const float scale : {0.5f, 1.0f}) {
+            Service<Quality>() = {scale, antialiasing};
+            EXPECT_THAT(PixelAt(1, 1), IsNear(Color::GREEN));
+            EXPECT_THAT(PixelAt(8, 5), IsNear(Color::BLUE));
+        }
+    }
+    second->SetActive(false);
+    EXPECT_THAT(PixelAt(1, 1), IsNear(Color::RED));
+}
+
+TEST_F(RenderTest, ADecalIsCutToAFanAboutItsForwardAxis) {
+    AddCamera("position='0 10 0' rotation='90 0 0'");
+    const auto decal = Build("<decal size='14 14 1' color='#F00' fill='1'/>")->GetComponent<DecalProjector>();
+    EXPECT_GT(PixelAt(0, -5).r, 0.5);
+    decal->GetMaterial().SetFloat("_Radius", 90);
+    EXPECT_GT(PixelAt(2, 5).r, 0.5);
+    EXPECT_THAT(PixelAt(5, 2), IsNear(Color::BLACK));
+}
+
+TEST_F(RenderTest, LikeMeshesAndSmallTexturesShareDrawCallsAndUploadOnce) {
+    AddCamera();
+    Service<Quality>().antialiasing = Antialiasing::None;
+    DrawList list;
+    for (int i = 0; i < 40; i++) {
+        Build(fmt::format("<mesh shape='sphere' color='#{:03}' position='{} 0 0' outline='0.1'/>", i * 7, i / 4));
+        list.AddQuad({i * 8.0f, 0, 8, 8}, std::make_shared<Texture>(8, 8));
+        list.AddBox({i * 8.0f, 20, 8, 8}, {});
+    }
+    Service<RenderWorld>().EventCollectCanvases.Add(&listener, [&](auto& canvases) { canvases.push_back({&list}); });
+
+    Shot();
+    const int uploads = Display().GetStatistics().textureUploads;
+    Shot();
+    EXPECT_EQ(Display().GetStatistics().drawCalls, 3);
+    EXPECT_EQ(Display().GetStatistics().textureUploads, uploads);
+}
+
+TEST_F(RenderTest, AClippedSlicedTintedPanelAndABlurLieOverALitFigure) {
+    AddCamera();
+    Build("<model><mesh shape='sphere' size='16' color='#00F'/></model>");
+    const Color figure = PixelAt(2, 0);
+    const Sprite frame("frame", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 30">
+        <rect width="30" height="30" fill="#FFF"/><rect x="10" y="10" width="10" height="10" fill="#F00"/></svg>)");
+    DrawList list;
+    list.AddBlur({220, 0, 100, 180});
+    list.PushClip({0, 0, 160, 180});
+    list.AddSlicedSprite({100, 40, 120, 100}, frame, Vector4(10), {1, 1, 0, 0.5f});
+    Service<RenderWorld>().EventCollectCanvases.Add(&listener, [&](auto& canvases) { canvases.push_back({&list}); });
+
+    EXPECT_THAT(PixelAt(2, 0), IsNear(figure)) << "clipped";
+    const Color middle = PixelAt(-2, 0), border = PixelAt(-5.5f, 0);
+    EXPECT_NEAR(middle.r, 0.5, 0.05);
+    EXPECT_NEAR(middle.g, 0, 0.05);
+    EXPECT_GT(middle.b, 0.3) << "the figure shows through";
+    EXPECT_NEAR(border.g, 0.5, 0.08);
+    EXPECT_NEAR(PixelAt(-4, 0).g, 0, 0.05) << "the border keeps its width";
+    EXPECT_GT(PixelAt(8.3f, 0).b, 0.05) << "blurred past the figure's edge";
+}
+
+TEST_F(RenderTest, ParticlesFreezeAtSpeedZeroAndOutliveAStop) {
+    const auto system = Build("<particles loop='true' burst='5' rate='10' life='1'/>")->GetComponent<ParticleSystem>();
+    Seconds(0.55);
+    EXPECT_EQ(system->ParticleCount(), 10);
+    system->SetSimulationSpeed(0);
+    Seconds(3);
+    EXPECT_EQ(system->ParticleCount(), 10);
+
+    system->SetSimulationSpeed(2);
+    system->Stop();
+    EXPECT_TRUE(system->IsPlaying());
+    Seconds(0.55);
+    EXPECT_FALSE(system->IsPlaying());
+    system->Play();
+    Frame();
+    EXPECT_EQ(system->ParticleCount(), 5);
+}
+
+TEST_F(RenderTest, ATrailWithAnInfiniteLifetimeKeepsItsPoints) {
+    const auto trail = Build("<trail lifetime='0.5'/>")->GetComponent<TrailRenderer>();
+    for (int i = 0; i < 10; i++) {
+        trail->GetTransform()->SetPosition({i, 0, 0});
+        Frame();
+    }
+    trail->SetLifetime(FLOAT_INFINITY);
+    Seconds(2);
+    EXPECT_EQ(trail->PointCount(), 10);
+    trail->SetLifetime(0.5f);
+    Frame();
+    EXPECT_LE(trail->PointCount(), 1);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,260 @@
+#include "support/engine/screen_driver.h"
+
+#include "engine/core/service.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+using Objects = std::vector<Ref<SceneObject>>;
+
+constexpr std::string_view TEXT_STEP = "text=";
+
+/// Of the object itself, supposing that its parent shows.
+bool IsShown(const SceneObject& object) {
+    constexpr float FAINTEST = 0.01f;
+    if (!object.IsActiveSelf() || object.IsBeingDestroyed())
+        return false;
+    const Ref<Canvas> canvas = object.GetComponent<Canvas>();
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    return !(canvas && !canvas->IsEnabled()) && !(group && group->IsEnabled() && group->Alpha() < FAINTEST);
+}
+
+void VisitShown(SceneObject& object, const std::function<void(SceneObject&, int)>& visit, int depth = 0) {
+    if (!IsShown(object))
+        return;
+    visit(object, depth);
+    for (const Transform* child : object.GetTransform()->Children())
+        VisitShown(*child->GetSceneObject(), visit, depth + 1);
+}
+
+std::string OwnText(const SceneObject& object) {
+    const Ref<Text> label = object.GetComponent<Text>();
+    return label && label->IsEnabled() && !label->GetText().empty() ? label->PlainText() : "";
+}
+
+Objects Match(const Objects& scopes, bool includeScopes, std::string_view step) {
+    std::optional<int> index;
+    if (const size_t bracket = step.rfind('['); bracket != step.npos && step.ends_with(']')) {
+        index = TryParseInt(step.substr(bracket + 1, step.size() - bracket - 2));
+        if (index)
+            step = step.substr(0, bracket);
+    }
+    Objects found;
+    for (const auto& scope : scopes) {
+        VisitShown(*scope, [&](SceneObject& object, int depth) {
+            const bool isMatch = step.starts_with(TEXT_STEP)
+                                     ? ContainsText(OwnText(object), step.substr(TEXT_STEP.size()))
+                                     : object.Id() == step || object.Name() == step;
+            if (isMatch && (depth > 0 || includeScopes) && std::ranges::find(found, Ref(&object)) == found.end())
+                found.emplace_back(&object);
+        });
+    }
+    if (!index)
+        return found;
+    return *index >= 0 && *index < int(found.size()) ? Objects{found[*index]} : Objects{};
+}
+
+/// An object of the 3D scene is the point at which the main camera sees it.
+Rect ScreenRectOf(const SceneObject& object) {
+    if (const RectTransform* rect = RectTransform::Of(&object))
+        return rect->ScreenRect();
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 point = camera ? camera->WorldToScreenPoint(object.GetTransform()->Position()) : VECTOR_BACK;
+    return point.z > 0 ? Rect{point.x, point.y, 0, 0} : Rect{-1, -1, 0, 0};
+}
+
+/// Whether a press that hits `hit` counts as one on `target`: on a part of it, or on the button that it decorates.
+bool IsPressOn(const SceneObject& target, const SceneObject* hit) {
+    if (!RectTransform::Of(&target))
+        return !hit || !hit->GetComponentInParent<IPointerClickHandler>();
+    if (!hit)
+        return false;
+    if (hit->GetTransform()->IsChildOf(target.GetTransform()))
+        return true;
+    const Ref<IPointerHandler> handler = target.GetComponentInParent<IPointerHandler>();
+    return !target.GetComponent<IPointerHandler>() && handler &&
+           handler == hit->GetComponentInParent<IPointerHandler>();
+}
+
+struct Aim {
+    std::optional<Vector2> point;
+    std::string obstacle;
+};
+
+/// Tries the middle first, then points around it, as a finger would for a partly covered button.
+Aim AimAt(const SceneObject& target) {
+    const Rect area = ScreenRectOf(target), screen = Rect::FromMinMax({0, 0}, Service<Screen>().Size());
+    Aim aim{{}, "is off the screen"};
+    for (const Vector2& share : {Vector2(.5, .5), {.2, .2}, {.8, .2}, {.2, .8}, {.8, .8}, {.5, .5}}) {
+        const Vector2 point = area.Min() + area.Size() * share;
+        if (!screen.Contains(point))
+            continue;
+        const Objects hits = Service<EventSystem>().RaycastAll(point);
+        const SceneObject* hit = hits.empty() ? nullptr : hits.front().Get();
+        if (IsPressOn(target, hit))
+            return {point};
+        aim.obstacle = hit ? "is covered by " + hit->Path() : "takes no presses";
+    }
+    return aim;
+}
+
+} // namespace
+
+Objects ScreenDriver::FindAll(std::string_view path) const {
+    Objects found = RootObjects();
+    for (bool isFirst = true;; isFirst = false) {
+        const size_t end = path.starts_with(TEXT_STEP) ? path.npos : path.find('/');
+        found = Match(found, isFirst || path.starts_with(TEXT_STEP), path.substr(0, end));
+        if (end == path.npos)
+            return found;
+        path.remove_prefix(end + 1);
+    }
+}
+
+Ref<SceneObject> ScreenDriver::Find(std::string_view path) const {
+    const Objects found = FindAll(path);
+    if (found.empty())
+        throw DriveError(fmt::format("\"{}\" is not visible", path));
+    return found.front();
+}
+
+std::string ScreenDriver::TextOf(std::string_view path) const {
+    std::vector<std::string> texts;
+    VisitShown(*Find(path), [&](SceneObject& object, int) { texts.push_back(OwnText(object)); });
+    std::erase(texts, "");
+    return Join(texts, " ");
+}
+
+Rect ScreenDriver::RectOf(std::string_view path) const {
+    return ScreenRectOf(*Find(path));
+}
+
+std::string ScreenDriver::Tree(std::string_view path) const {
+    std::string tree;
+    std::vector<int> listedDepths;
+    const auto list = [&](SceneObject& object, int depth) {
+        std::erase_if(listedDepths, [&](int listed) { return listed >= depth; });
+        const std::string text = OwnText(object);
+        const bool isPressable = object.GetComponent<IPointerHandler>();
+        const bool isTemplateRoot =
+            !object.Name().empty() && std::isupper(static_cast<unsigned char>(object.Name()[0]));
+        if (object.Id().empty() && text.empty() && !isPressable && !isTemplateRoot)
+            return;
+
+        tree += std::string(listedDepths.size() * 2, ' ') + object.Name();
+        if (!object.Id().empty() && object.Id() != object.Name())
+            tree += " #" + object.Id();
+        if (!text.empty())
+            tree += fmt::format(" \"{}\"", Replace(text, "\n", "\\n"));
+        if (RectTransform::Of(&object)) {
+            const Rect rect = ScreenRectOf(object);
+            tree += fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", rect.x,
+                                float(Service<Screen>().Height()) - rect.YMax(), rect.width, rect.height);
+        }
+        tree += isPressable ? " *\n" : "\n";
+        listedDepths.push_back(depth);
+    };
+    for (const auto& root : path.empty() ? RootObjects() : Objects{Find(path)})
+        VisitShown(*root, list);
+    return tree;
+}
+
+void ScreenDriver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds) {
+    for (double waited = 0; !condition(); waited += StepFrame()) {
+        if (waited >= limitSeconds)
+            throw DriveError(fmt::format("waited {} seconds in vain for {}", limitSeconds, what));
+    }
+}
+
+Ref<SceneObject> ScreenDriver::WaitFor(std::string_view path, double limitSeconds) {
+    WaitUntil([&] { return IsVisible(path); }, fmt::format("\"{}\"", path), limitSeconds);
+    return Find(path);
+}
+
+void ScreenDriver::WaitUntilGone(std::string_view path, double limitSeconds) {
+    WaitUntil([&] { return !IsVisible(path); }, fmt::format("\"{}\" to go", path), limitSeconds);
+}
+
+Vector2 ScreenDriver::Reach(std::string_view path) {
+    // Something that never rests, such as a pulsing button, is pressed once it has been in reach for this long.
+    constexpr double PATIENCE = 0.75;
+    std::optional<Vector2> previous;
+    for (double waited = 0, lastOutOfReach = 0;; waited += StepFrame()) {
+        Aim aim{{}, "is not visible"};
+        for (const auto& candidate : FindAll(path)) {
+            if ((aim = AimAt(*candidate)).point)
+                break;
+        }
+        if (!aim.point && waited >= REACH_LIMIT)
+            throw DriveError(fmt::format("\"{}\" {}", path, aim.obstacle));
+        if (!aim.point)
+            lastOutOfReach = waited;
+        if (aim.point && previous && (Distance(*previous, *aim.point) < 0.1f || waited - lastOutOfReach > PATIENCE))
+            return *aim.point;
+        previous = aim.point;
+    }
+}
+
+void ScreenDriver::StepFrames(int count) {
+    for (int i = 0; i < count || Service<Input>().HasPendingEvents(); i++)
+        StepFrame();
+}
+
+void ScreenDriver::HoldAt(Vector2 point, double seconds) {
+    Input& input = Service<Input>();
+    input.FeedMouseMove(point);
+    input.FeedMouseButton(true);
+    StepFrames(1);
+    for (double held = 0; held < seconds;)
+        held += StepFrame();
+    input.FeedMouseButton(false);
+    StepFrames(2);
+}
+
+void ScreenDriver::Drag(std::string_view from, std::string_view to) {
+    const Vector2 start = Reach(from);
+    DragAt(start, RectOf(to).Center());
+}
+
+void ScreenDriver::DragAt(Vector2 from, Vector2 to) {
+    constexpr int MOVES = 12, REST_FRAMES = 20;
+    Input& input = Service<Input>();
+    input.FeedMouseMove(from);
+    input.FeedMouseButton(true);
+    for (int i = 1; i <= MOVES; i++) {
+        StepFrames(1);
+        input.FeedMouseMove(Lerp(from, to, float(i) / MOVES));
+    }
+    StepFrames(REST_FRAMES);
+    input.FeedMouseButton(false);
+    StepFrames(2);
+}
+
+void ScreenDriver::Scroll(std::string_view path, float notches) {
+    constexpr int SETTLE_FRAMES = 30;
+    Service<Input>().FeedMouseMove(Reach(path));
+    Service<Input>().FeedWheel({0, notches});
+    StepFrames(SETTLE_FRAMES);
+}
+
+void ScreenDriver::Type(std::string text) {
+    if (!Service<EventSystem>().SelectedObject())
+        throw DriveError("no field is selected");
+    Service<Input>().FeedText(std::move(text));
+    StepFrames(2);
+}
+
+void ScreenDriver::Press(Key key) {
+    for (const bool isDown : {true, false}) {
+        Service<Input>().FeedKey(key, isDown);
+        StepFrames(1);
+    }
+}
+
+} // namespace engine

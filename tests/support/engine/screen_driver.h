@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Window;
+
+/// A step that the screen did not allow. It ends a test as a failure.
+class DriveError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Plays the screen as a person would, through real input and hit-testing.
+///
+/// A path is a list of steps joined by slashes, each found anywhere below the one before: an id or a name, or
+/// `text=Words` for a label that contains them. `row[2]` is the third match. Only what is visible is found.
+class ScreenDriver {
+public:
+    static constexpr double WAIT_LIMIT = 30;
+    /// How long a tap waits for its target to come to rest and be uncovered.
+    static constexpr double REACH_LIMIT = 10;
+
+    virtual ~ScreenDriver() = default;
+
+    std::vector<Ref<SceneObject>> FindAll(std::string_view path) const;
+    /// The first match. Throws when there is none.
+    Ref<SceneObject> Find(std::string_view path) const;
+    /// The component on the first match or below it.
+    template <class T>
+    Ref<T> Find(std::string_view path) const {
+        return Find(path)->GetComponentInChildren<T>();
+    }
+    bool IsVisible(std::string_view path) const { return !FindAll(path).empty(); }
+    /// What the labels of the first match say, without tags, joined by blanks.
+    std::string TextOf(std::string_view path) const;
+    /// In pixels from the bottom left.
+    Rect RectOf(std::string_view path) const;
+    /// The visible objects with their texts and rectangles (from the top left, as in a picture), one a line.
+    std::string Tree(std::string_view path = {}) const;
+
+    Ref<SceneObject> WaitFor(std::string_view path, double limitSeconds = WAIT_LIMIT);
+    void WaitUntilGone(std::string_view path, double limitSeconds = WAIT_LIMIT);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds = WAIT_LIMIT);
+
+    /// Throws when the object stays hidden, covered or off the screen.
+    void Tap(std::string_view path) { TapAt(Reach(path)); }
+    void TapAt(Vector2 point) { HoldAt(point, 0); }
+    void Hold(std::string_view path, double seconds) { HoldAt(Reach(path), seconds); }
+    void HoldAt(Vector2 point, double seconds);
+    void Drag(std::string_view from, std::string_view to);
+    /// The pointer rests before it lets go, so that nothing is flung.
+    void DragAt(Vector2 from, Vector2 to);
+    /// Turns the wheel over an object; negative notches go down a list.
+    void Scroll(std::string_view path, float notches);
+    /// Into the field that was tapped last.
+    void Type(std::string text);
+    void Press(Key key);
+
+    /// Draws the screen as it stands. Nothing is drawn until this is called.
+    TexturePtr Shot();
+    TexturePtr Shot(const std::filesystem::path& file);
+    /// The offscreen window, opened on first use and kept for the process.
+    static Window& Display();
+
+    /// Shows one template or scene over everything else, with a canvas or a camera where it has none, in place of
+    /// the last one shown so. Answers the template's copy.
+    Ref<SceneObject> Preview(const std::string& address);
+
+protected:
+    /// Runs one frame and answers its length in seconds.
+    virtual double StepFrame() = 0;
+
+private:
+    /// A point at which a press reaches the object, once it has stopped moving.
+    Vector2 Reach(std::string_view path);
+    void StepFrames(int count);
+
+    std::vector<Ref<SceneObject>> previewRoots;
+};
+
+} // namespace engine

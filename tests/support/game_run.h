@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/screen.h"
+#include "sandbox/sandbox.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace pellinor {
+
+/// The real game and the real sandbox on one stepped clock. The network comes to rest between frames, so nothing
+/// sleeps and a run repeats exactly.
+class GameRun {
+public:
+    struct Options {
+        int width = engine::Screen::DEFAULT_WIDTH, height = engine::Screen::DEFAULT_HEIGHT;
+        uint64_t seed = 1;
+        /// Empty makes a temporary folder, and keeps the sandbox's players in memory.
+        std::filesystem::path dataDir;
+        /// Names other servers in place of the sandbox. Frames then keep to real time.
+        std::string configUrl;
+    };
+
+    explicit GameRun(Options options);
+    GameRun(const GameRun&) = delete;
+    ~GameRun();
+
+    /// Starts on first use.
+    sandbox::Sandbox& Server();
+    const std::filesystem::path& DataDir() const { return options.dataDir; }
+
+    /// Loads the scene "Boot", as launching the program does.
+    void Start();
+    bool IsStarted() const { return isStarted; }
+    /// Ends the game. The server and the data folder stay, for the next `Start`.
+    void Quit();
+    /// Makes the downloadable content loadable with no download.
+    void MountContent();
+    void Frame(double seconds);
+
+private:
+    void PrepareEngine();
+    void FollowServerClock();
+
+    Options options;
+    bool hasTemporaryDir;
+    std::optional<sandbox::Sandbox> server;
+    int launches = 0;
+    bool isStarted = false, isContentMounted = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/engine/screen_test.h"
+#include "support/game_run.h"
+
+namespace pellinor {
+
+using namespace engine;
+
+/// Plays the whole game against the sandbox. Arrange the server, then `StartGame()`.
+///
+///     TEST_F(Journey, AGuestReachesTheLobby) {
+///         Server().EditStarter(R"({"Wallet": {"SoftCurrency": 500}})");
+///         StartGame();
+///         Tap("startButton");
+///         WaitFor("LobbyPanel");
+///     }
+class Journey : public ScreenTest {
+public:
+    sandbox::Sandbox& Server() { return run.Server(); }
+    const std::filesystem::path& DataDir() const { return run.DataDir(); }
+
+    void StartGame() { run.Start(); }
+    /// Quits and launches again, with the same data folder and server.
+    void RestartGame() {
+        run.Quit();
+        run.Start();
+    }
+    void QuitGame() { run.Quit(); }
+    /// For a test of single pages, which needs the content and no running game.
+    void MountContent() { run.MountContent(); }
+
+    void Frame(double seconds = FRAME) override { run.Frame(seconds); }
+
+private:
+    GameRun run{{}};
+};
+
+} // namespace pellinor

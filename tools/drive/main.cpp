@@ -1,0 +1,186 @@
+// Plays the game with no display, from commands on standard input. docs/testing.md lists them.
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/core/text.h"
+#include "engine/render/window.h"
+#include "engine/scene/asset.h"
+#include "support/engine/screen_driver.h"
+#include "support/game_run.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+
+using namespace engine;
+using pellinor::GameRun;
+
+namespace {
+
+/// The words after a command. Double quotes keep a word with blanks together.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : words(line) {}
+
+    std::string Word() {
+        std::string word;
+        if (!(words >> std::quoted(word)))
+            throw DriveError("an argument is missing");
+        return word;
+    }
+    float Number() { return ParseFloat(Word()); }
+    std::string Rest() {
+        std::string rest;
+        std::getline(words, rest);
+        return Trim(Trim(rest), "\"");
+    }
+    Vector2 Point() {
+        const float x = Number();
+        return {x, float(Service<Screen>().Height()) - Number()};
+    }
+
+private:
+    std::istringstream words;
+};
+
+class Script : public ScreenDriver {
+public:
+    explicit Script(GameRun::Options options) : run(std::move(options)) {}
+
+    void Execute(const std::string& line) {
+        Arguments arguments(line);
+        const std::string name = arguments.Word();
+        const auto command = commands.find(name);
+        if (command == commands.end())
+            throw DriveError("there is no such command");
+        // A script that opens with a preview shows templates alone; any other plays the game.
+        if (std::exchange(isFirstCommand, false) && name != "preview")
+            run.Start();
+        command->second(arguments);
+    }
+
+private:
+    static constexpr double FRAME = 1.0 / 60;
+
+    double StepFrame() override {
+        run.Frame(FRAME);
+        return FRAME;
+    }
+
+    void Pass(double seconds) {
+        for (double passed = 0; passed < seconds - FRAME / 2;)
+            passed += StepFrame();
+    }
+
+    void ShowPreview(const std::string& address) {
+        if (!run.IsStarted() || !AssetLibrary::Contains(address))
+            run.MountContent();
+        Preview(address);
+    }
+
+    void PressKey(const std::string& name) {
+        const auto key = TryParseEnum<Key>(name);
+        if (!key)
+            throw DriveError("there is no such key");
+        Press(*key);
+    }
+
+    static void PrintCost() {
+        constexpr int FRAMES = 10;
+        Display().Present();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES; i++)
+            Display().Present();
+        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        fmt::print("{} draw calls, {:.1f} ms a frame\n", Display().GetStatistics().drawCalls, time.count() / FRAMES);
+    }
+
+    GameRun run;
+    bool isFirstCommand = true;
+    const std::map<std::string, std::function<void(Arguments&)>> commands = {
+        {"wait", [this](Arguments& a) { WaitFor(a.Rest()); }},
+        {"gone", [this](Arguments& a) { WaitUntilGone(a.Rest()); }},
+        {"tap", [this](Arguments& a) { Tap(a.Rest()); }},
+        {"tapat", [this](Arguments& a) { TapAt(a.Point()); }},
+        {"hold",
+         [this](Arguments& a) {
+             const std::string path = a.Word();
+             Hold(path, a.Number());
+         }},
+        {"drag",
+         [this](Arguments& a) {
+             const std::string from = a.Word();
+             Drag(from, a.Word());
+         }},
+        {"dragat",
+         [this](Arguments& a) {
+             const Vector2 from = a.Point();
+             DragAt(from, a.Point());
+         }},
+        {"scroll",
+         [this](Arguments& a) {
+             const std::string path = a.Word();
+             Scroll(path, a.Number());
+         }},
+        {"type", [this](Arguments& a) { Type(a.Rest()); }},
+        {"key", [this](Arguments& a) { PressKey(a.Word()); }},
+        {"seconds", [this](Arguments& a) { Pass(a.Number()); }},
+        {"text", [this](Arguments& a) { fmt::print("{}\n", TextOf(a.Rest())); }},
+        {"tree", [this](Arguments& a) { fmt::print("{}", Tree(a.Rest())); }},
+        {"shot", [this](Arguments& a) { Shot(a.Rest()); }},
+        {"preview", [this](Arguments& a) { ShowPreview(a.Rest()); }},
+        {"cost", [](Arguments&) { PrintCost(); }},
+    };
+};
+
+bool RunScript(GameRun::Options options) {
+    Script script(std::move(options));
+    int number = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        number++;
+        line = Trim(line);
+        try {
+            if (!line.empty() && !line.starts_with('#'))
+                script.Execute(line);
+            std::fflush(stdout);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "line {}: {}: {}\n", number, line, error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameRun::Options options;
+    bool isVerbose = false;
+    CLI::App app("Plays Pellinor with no display, one command a line from standard input. See docs/testing.md.");
+    app.add_option_function<std::pair<int, int>>(
+           "--size", [&](const auto& size) { std::tie(options.width, options.height) = size; },
+           "The screen's size, such as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(64, 8192))
+        ->type_name("WxH");
+    app.add_option("--seed", options.seed, "Fixes the random draws of the game and the sandbox");
+    app.add_option("--data-dir", options.dataDir, "Keeps preferences, downloads and sandbox players between runs");
+    app.add_option("--config-url", options.configUrl, "The remote configuration of other servers than the sandbox");
+    app.add_flag("--verbose", isVerbose, "Prints the whole log, not only warnings and errors");
+    CLI11_PARSE(app, argc, argv);
+
+    Log::SetSink([isVerbose](LogKind kind, std::string_view text) {
+        if (isVerbose || kind != LogKind::Info)
+            fmt::print(stderr, "[{}] {}\n", EnumName(kind), text);
+    });
+    try {
+        ScreenDriver::Display();
+        return RunScript(std::move(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
