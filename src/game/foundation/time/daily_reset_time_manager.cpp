@@ -1,0 +1,75 @@
+#include "game/foundation/time/daily_reset_time_manager.h"
+
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/date_time_helper.h"
+#include "game/foundation/time/reset_schedule.h"
+#include "game/foundation/time/time_manager.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG = Logger("DailyResetTimeManager| ").On(LogChannel::All);
+constexpr float DELAY_TIME_BEFORE_TRIGGER_EVENT = 0.1f;
+
+} // namespace
+
+DailyResetTimeManager::DailyResetTimeManager(IResetSchedule* gameData, TimeManager* clock)
+    : gameDataManager(gameData), timeManager(clock) {
+    SharedContext::Add(this);
+    subscriptions.Add(gameDataManager->ScheduleLoadedEvent(), this, &DailyResetTimeManager::StartCountdownDailyReset);
+}
+
+void DailyResetTimeManager::Dispose() {
+    SharedContext::Remove(this);
+    subscriptions.Clear();
+    countdownDailyReset.Stop();
+    gameDataManager = nullptr;
+    timeManager = nullptr;
+}
+
+void DailyResetTimeManager::SetGetPlayerProcessCompleted() {
+    isPassDailyResetTime = false;
+    StartCountdownDailyReset();
+}
+
+TimeSpan DailyResetTimeManager::GetTimeLeftBeforeDailyReset() {
+    ReacquireServices("GetTimeLeftBeforeDailyReset");
+    return DateTimeHelper::GetResetDateTimeSpan(gameDataManager->DailyResetTimeString());
+}
+
+TimeSpan DailyResetTimeManager::GetTimeLeftBeforeWeeklyReset() {
+    ReacquireServices("GetTimeLeftBeforeWeeklyReset");
+    const std::string dayText = gameDataManager->WeeklyResetDayString();
+    const auto day = DateTimeHelper::TryParseDayOfWeek(dayText);
+    if (!day) {
+        LOG.Error("Cannot parse the weekly reset day '{}', please check the game configuration", dayText);
+        return {};
+    }
+    const auto resetDate = DateTimeHelper::TryGetWeeklyResetDate(*day);
+    if (!resetDate) {
+        LOG.Error("Cannot place the weekly reset at '{}'", gameDataManager->DailyResetTimeString());
+        return {};
+    }
+    return *resetDate - timeManager->CurrentServerTime();
+}
+
+Routine DailyResetTimeManager::CountdownDailyReset() {
+    co_await WaitUntil([this] { return timeManager->HasServerTime(); });
+    co_await WaitRealSeconds(float(GetTimeLeftBeforeDailyReset().TotalSeconds()) + DELAY_TIME_BEFORE_TRIGGER_EVENT);
+    isPassDailyResetTime = true;
+    EventPassDailyResetTime();
+}
+
+void DailyResetTimeManager::ReacquireServices(std::string_view caller) {
+    if (!timeManager) {
+        LOG.Warning("{}: timeManager is null, got from shared context instead", caller);
+        timeManager = SharedContext::Get<TimeManager>();
+    }
+    if (!gameDataManager) {
+        LOG.Warning("{}: gameDataManager is null, got from shared context instead", caller);
+        gameDataManager = SharedContext::Get<IResetSchedule>();
+    }
+}
+
+} // namespace pellinor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+class IResetSchedule;
+class TimeManager;
+
+/// Raises one event when the daily reset passes. The countdown starts again when the player has been fetched anew.
+class DailyResetTimeManager : public Object {
+public:
+    Event<> EventPassDailyResetTime;
+
+    DailyResetTimeManager(IResetSchedule* gameData, TimeManager* clock);
+    void Dispose();
+
+    bool IsPassDailyResetTime() const { return isPassDailyResetTime; }
+    void SetIsPassDailyResetTime(bool value) { isPassDailyResetTime = value; }
+    void SetGetPlayerProcessCompleted();
+    TimeSpan GetTimeLeftBeforeDailyReset();
+    TimeSpan GetTimeLeftBeforeWeeklyReset();
+
+private:
+    void StartCountdownDailyReset() { countdownDailyReset.Restart(CountdownDailyReset()); }
+    Routine CountdownDailyReset();
+    void ReacquireServices(std::string_view caller);
+
+    Ref<IResetSchedule> gameDataManager;
+    Ref<TimeManager> timeManager;
+    RoutineSlot countdownDailyReset;
+    Subscriptions subscriptions;
+    bool isPassDailyResetTime = false;
+};
+
+} // namespace pellinor
