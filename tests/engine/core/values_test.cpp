@@ -16,7 +16,7 @@ TEST(Maths, RotationsAreLeftHanded) {
     EXPECT_TRUE(Approximately(FromEuler(90, 0, 0) * VECTOR_FORWARD, VECTOR_DOWN));
     EXPECT_LT(Distance(ToEuler(FromEuler(-20, 200, 35)), Vector3(340, 200, 35)), 1e-3f);
     EXPECT_EQ(Angle(FromEuler(ToEuler(FromEuler(90, 50, 20))), FromEuler(90, 50, 20)), 0);
-    for (const Vector3 direction : {VECTOR_UP, VECTOR_DOWN, VECTOR_BACK, Normalize(Vector3(1, 2, -3))}) {
+    for (const Vector3& direction : {VECTOR_UP, VECTOR_DOWN, VECTOR_BACK, Normalize(Vector3(1, 2, -3))}) {
         EXPECT_TRUE(Approximately(LookRotation(direction) * VECTOR_FORWARD, direction));
         EXPECT_TRUE(Approximately(FromToRotation(VECTOR_FORWARD, direction) * VECTOR_FORWARD, direction));
     }

@@ -19,6 +19,8 @@ public:
     virtual std::string DailyResetTimeString() const = 0;
     /// An English weekday name.
     virtual std::string WeeklyResetDayString() const = 0;
+    /// Whether the text names one of the game modes.
+    virtual bool IsGameMode(std::string_view text) const = 0;
     /// Nothing without campaign data.
     virtual std::optional<std::vector<Season>> BlitzSeasons() const = 0;
 };
