@@ -1,0 +1,226 @@
+#include "sandbox/api/leaderboard.h"
+#include "sandbox/rules/battles.h"
+#include "sandbox/rules/progress.h"
+#include "sandbox/rules/roster.h"
+#include "sandbox/rules/seasons.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sandbox {
+
+namespace {
+
+Node RunningSeason(Call& call) {
+    const Node blitz = call.Me()["ActiveBossRaid"];
+    Require(blitz, "No blitz season is running.");
+    return blitz;
+}
+
+View DifficultyRow(const World& world, const std::string& difficulty) {
+    return world.Table("blitz_mode_difficulty").First("difficulty", difficulty);
+}
+
+/// The stage ids of a run, in order.
+std::vector<std::string> RoomsOf(const World& world, const std::string& campaignId, const std::string& difficulty) {
+    auto rooms = world.Table("blitz_mode_stage").Where("campaign_id", campaignId);
+    std::erase_if(rooms, [&](View room) { return room["difficulty"].Text() != difficulty; });
+    std::ranges::stable_sort(rooms, {}, [](View room) { return room["room_order"].Int(); });
+    std::vector<std::string> ids;
+    std::ranges::transform(rooms, std::back_inserter(ids), [](View room) { return room["id"].Text(); });
+    return ids;
+}
+
+void EndRun(Player& player) {
+    player["ActiveBossRaid"].Update(
+        {{"StartedAt", nullptr}, {"CurrentSession", nullptr}, {"LastUpdatedAt", player.world.NowText()}});
+    player.Private("Sessions").Erase("Blitz");
+}
+
+Json StartRun(Call& call) {
+    const Node blitz = RunningSeason(call);
+    const View body = call.Body();
+    const std::string difficulty = body["Difficulty"].Text();
+    const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), difficulty);
+    Require(!rooms.empty() && rooms.front() == body["RoomId"].Text(), "A run does not begin in that room.");
+    RequireUnlocked(call.Me(), "blitz_" + difficulty);
+    CheckDeployment(call.Me(), body["Squad"]);
+    const View ofSeason = call.world.Row("blitz_mode_campaign", blitz["Id"].Text())["intensity_modifier_ids"];
+    const View ofDifficulty = DifficultyRow(call.world, difficulty)["intensity_modifier_ids"];
+    blitz.Update({{"StartedAt", call.world.NowText()},
+                  {"SelectedDifficulty", difficulty},
+                  {"IntensityIds", Array()},
+                  {"CurrentSession", Object()},
+                  {"LastUpdatedAt", call.world.NowText()}});
+    for (const std::string& id : body["IntensityIds"].Texts()) {
+        Require(ofSeason.Contains(id) || ofDifficulty.Contains(id), "That intensity is not offered.");
+        blitz["IntensityIds"].AddOnce(id);
+    }
+    return call.Me().Report({"BossRaid"}, OpenSession(call.Me(), "Blitz", rooms.front()));
+}
+
+Object ScoreOf(const World& world, View blitz, double timeLeft) {
+    const std::int64_t base = DifficultyRow(world, blitz["SelectedDifficulty"].Text())["base_score"].Int();
+    const double limit = world.Row("blitz_mode_campaign", blitz["Id"].Text())["total_time_limit"].Number();
+    const std::int64_t time =
+        std::llround(std::clamp(timeLeft, 0.0, limit) * world.Rule("blitz_score_per_second").Number());
+    double multiplier = 0;
+    for (const std::string& id : blitz["IntensityIds"].Texts()) {
+        multiplier += world.Table("gameplay_mode_modifier")[id]["score_multiplier"].Number();
+    }
+    const std::int64_t intensity = std::llround(double(base) * multiplier);
+    return {{"BaseScore", base},
+            {"TimeScore", time},
+            {"IntensityScore", intensity},
+            {"TotalScore", base + time + intensity}};
+}
+
+/// The season's score is the sum of each day's best run. Each difficulty pays once a day.
+void FinishRun(Player& player, std::int64_t score) {
+    const World& world = player.world;
+    const Node blitz = player["ActiveBossRaid"];
+    if (const std::int64_t gain = score - blitz["HighestDailyScore"].Int(); gain > 0) {
+        player.Private("BlitzScores")[blitz["Id"].Text()].Add(gain);
+        blitz.Update({{"HighestDailyScore", score},
+                      {"HighestDailyRecord", *blitz["CurrentSession"]},
+                      {"LatestRankingRecord", *blitz["CurrentSession"]}});
+    }
+    const std::string difficulty = blitz["SelectedDifficulty"].Text();
+    const View row = DifficultyRow(world, difficulty);
+    if (row["order"].Int() > DifficultyRow(world, blitz["HighestDifficultyCleared"].Text())["order"].Int(-1)) {
+        blitz["HighestDifficultyCleared"].Set(difficulty);
+    }
+    const std::string rewardId = row["daily_reward_group_id"].Text();
+    if (!blitz["ClaimedDailyRewardIds"].Contains(rewardId)) {
+        blitz["ClaimedDailyRewardIds"].AddOnce(rewardId);
+        player.Grant(rewardId);
+    }
+    CountDeed(player, "CompleteBossRaid", 1, {difficulty});
+    EndRun(player);
+}
+
+Json WinRoom(Call& call) {
+    Player& me = call.Me();
+    const Node blitz = RunningSeason(call);
+    const View body = call.Body();
+    const std::string roomId = body["RoomId"].Text();
+    Object reply = CloseSession(me, "Blitz", roomId, body["SessionId"].Text(), StageResult::Win);
+    Require(blitz["StartedAt"], "The season has ended.");
+    CheckDeployment(me, body["Squad"]);
+    blitz["CurrentSession"][roomId].Update(
+        {{"Id", roomId},
+         {"Characters", body["Characters"].Size() ? *body["Characters"] : Json(Array())},
+         {"TimeLeftSec", body["TimeLeftSec"].Number()},
+         {"MvpPairIndex", body["MvpPairIndex"].Int()},
+         {"MvpPairDamage", body["MvpPairDamage"].Number()},
+         {"RentedCharacterId", body["Squad"]["RentedCharacter"]["Id"].Text()}});
+    RecordVictory(me, body["Squad"], body["BossRaidReport"]);
+    const Json score = ScoreOf(call.world, blitz, body["TimeLeftSec"].Number());
+    const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), blitz["SelectedDifficulty"].Text());
+    if (const std::size_t next = blitz["CurrentSession"].Size(); next < rooms.size()) {
+        reply["StartSession"] = OpenSession(me, "Blitz", rooms[next]).at("StartSession");
+    } else {
+        FinishRun(me, View(score)["TotalScore"].Int());
+    }
+    reply["Score"] = score;
+    reply["SquadTypeInfo"] = *me["Squad"]["BossRaid"];
+    return me.Report({"BossRaid", "GameProgressions", "Rewards", "InventoryItems", "Wallet"}, reply);
+}
+
+Json CancelRun(Call& call) {
+    const Node blitz = RunningSeason(call);
+    EndRun(call.Me());
+    return *blitz;
+}
+
+/// A bot has played no run, so it shows its squad in the rooms of the first difficulty.
+Json RankingRecord(const Player& player) {
+    const World& world = player.world;
+    if (!player.IsBot()) {
+        const View record = player["ActiveBossRaid"]["LatestRankingRecord"];
+        return record ? *record : Json(Object());
+    }
+    Array characters;
+    for (const View& character : player["Characters"].Items()) {
+        characters.push_back(ProgressionOf(character));
+    }
+    Object record;
+    for (const std::string& roomId : RoomsOf(world, world.RunningCampaign("blitz_mode_campaign")["campaign_id"].Text(),
+                                             world.Table("blitz_mode_difficulty").At(0)["difficulty"].Text())) {
+        record[roomId] = Object{{"Id", roomId},
+                                {"Characters", characters},
+                                {"TimeLeftSec", player.Level()},
+                                {"MvpPairIndex", 0},
+                                {"MvpPairDamage", BlitzScore(player, "")},
+                                {"RentedCharacterId", ""}};
+    }
+    return record;
+}
+
+/// The pair that dealt the most damage in any room, and the borrowed character.
+std::vector<std::string> Highlights(View record) {
+    View best;
+    std::string rented;
+    for (const View& room : record.Items()) {
+        best = !best || room["MvpPairDamage"].Number() > best["MvpPairDamage"].Number() ? room : best;
+        rented = rented.empty() ? room["RentedCharacterId"].Text() : rented;
+    }
+    const std::size_t slot = 2 * best["MvpPairIndex"].Int();
+    return {best["Characters"].At(slot)["Id"].Text(), best["Characters"].At(slot + 1)["Id"].Text(), rented};
+}
+
+Json ListBoard(Call& call) {
+    const auto board = BlitzBoard(call.world, call.Text("CampaignId"));
+    return LeaderboardRange(call, board.size(), [&](std::size_t position) {
+        const Player player = PlayerByCode(call.world, board[position].code);
+        return LeaderboardRow(player, {board[position].score, std::int64_t(position) + 1},
+                              Highlights(RankingRecord(player)), position + 1 == board.size());
+    });
+}
+
+Json OwnRank(Call& call) {
+    const std::string campaignId = call.Me()["ActiveBossRaid"]["Id"].Text();
+    return Object{{"Rank", BlitzRank(call.Me(), campaignId)}, {"Score", BlitzScore(call.Me(), campaignId)}};
+}
+
+template <bool IS_ALL>
+Json ClaimScoreRewards(Call& call) {
+    const Node blitz = RunningSeason(call);
+    Require(blitz["Id"].Text() == call.Text("CampaignId"), "That season is not running.");
+    const std::int64_t score = BlitzScore(call.Me(), blitz["Id"].Text());
+    ClaimMilestones(call, "blitz_mode_accumulate_reward", blitz["ClaimedRewardIds"], IS_ALL,
+                    [score](View row) { return score >= row["score_required"].Int(); });
+    return call.Me().Report({"UpdatedAt", "Reward", "PlayerInventory", "PlayerBossRaid", "PlayerWallet"});
+}
+
+Json ClaimSeasonReward(Call& call) {
+    const Node season = call.Me()["PreviousBossRaidSeason"];
+    Require(season["Id"].Text() == call.Text("CampaignId") && season["IsClaimable"].Flag(),
+            "There is nothing to claim.");
+    season["IsClaimable"].Set(false);
+    call.Me().Grant(call.world.Row("blitz_mode_ranking_tier", season["TierId"].Text())["reward_group_id"].Text());
+    return call.Me().Report({"PlayerBossRaidSeason", "Reward", "PlayerInventory", "PlayerWallet"});
+}
+
+} // namespace
+
+Routes BlitzRoutes() {
+    return {
+        {"GET /api/bossraid/get_current", "5220004",
+         [](Call& call) { return Json(call.Me().Report({"ActiveBossRaid", "PreviousBossRaidSeason"})); }},
+        {"POST /api/bossraid/start", "5220001", StartRun},
+        {"POST /api/bossraid/update", "5220002", WinRoom},
+        {"POST /api/bossraid/cancel", "5220003", CancelRun},
+        {"GET /api/bossraid/get_ranking_record", "5220004",
+         [](Call& call) -> Json {
+             return Object{{"LatestRankingRecord", RankingRecord(PlayerByCode(call.world, call.Text("PlayerCode")))}};
+         }},
+        {"POST /api/BossRaidReward/claim", "9999999", ClaimScoreRewards<false>},
+        {"POST /api/BossRaidReward/claim_all", "9999999", ClaimScoreRewards<true>},
+        {"POST /api/BossRaidSeasonReward/claim", "9999999", ClaimSeasonReward},
+        {"GET /api/BossRaidLeaderboard/list_range_by_server", "5210001", ListBoard},
+        {"GET /api/BossRaidLeaderboard/get_rank_by_server", "5210002", OwnRank},
+    };
+}
+
+} // namespace sandbox

@@ -1,0 +1,130 @@
+#include "sandbox/api/call.h"
+
+#include "sandbox/rules/progress.h"
+#include "sandbox/rules/roster.h"
+#include "sandbox/rules/shop.h"
+#include "sandbox/util/encoding.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+std::string Call::Text(std::string_view field) const {
+    const std::string text = Optional(field);
+    Require(!text.empty(), fmt::format("The field {} is missing.", field));
+    return text;
+}
+
+std::int64_t Call::Int(std::string_view field, std::int64_t least, std::int64_t most) const {
+    const auto number = ParseInteger(Optional(field));
+    Require(number && *number >= least && *number <= most,
+            fmt::format("The field {} is not a number from {} to {}.", field, least, most));
+    return *number;
+}
+
+bool Call::Flag(std::string_view field) const {
+    return ToLower(Optional(field)) == "true";
+}
+
+View Call::Body(std::string_view field) {
+    if (const auto found = bodies.find(field); found != bodies.end()) {
+        return found->second;
+    }
+    Json body;
+    try {
+        body = ParseJson(Text(field));
+    } catch (const boost::system::system_error&) {
+        Refuse(fmt::format("The field {} is not JSON.", field));
+    }
+    Require(body.is_object(), fmt::format("The field {} is not a JSON object.", field));
+    return bodies.emplace(field, std::move(body)).first->second;
+}
+
+Object Call::Page(const Array& all) const {
+    const std::int64_t total = std::ssize(all), size = Count("HowMany");
+    const std::int64_t page = std::max<std::int64_t>(Int("Page", 0, INT32_MAX), 1);
+    const std::int64_t lastPage = std::max<std::int64_t>((total + size - 1) / size, 1);
+    const Array shown(all.begin() + std::min((page - 1) * size, total), all.begin() + std::min(page * size, total));
+    return {{"Page", page},
+            {"HowMany", size},
+            {"NextPage", std::min(page + 1, lastPage)},
+            {"PreviousPage", std::max<std::int64_t>(page - 1, 1)},
+            {"Data", shown},
+            {"Total", total},
+            {"LastPage", lastPage},
+            {"ShowNext", page < lastPage},
+            {"ShowPrevious", page > 1}};
+}
+
+Node Call::Session() const {
+    constexpr std::string_view SCHEME = "Bearer ";
+    const std::string header = request.Header("authorization");
+    return world.store.Open("token", header.starts_with(SCHEME) ? Sha256Hex(header.substr(SCHEME.size())) : "");
+}
+
+void Call::SignIn(const std::string& userId) {
+    Session()["UserId"].Set(userId);
+    if (const std::string device = request.Header("device-id"); !device.empty()) {
+        world.store.Open("device", Sha256Hex(device)).Set(userId);
+    }
+}
+
+Node Call::Account(const std::string& userId) const {
+    const Node account = world.store.Open("user", userId);
+    Require(account && Session()["UserId"].Text() == userId, "The token does not act for that account.", "4000601");
+    return account;
+}
+
+Player& Call::Me() {
+    return me ? *me : ActAs(Optional("PlayerId").empty() ? Text("Id") : Text("PlayerId"));
+}
+
+Player& Call::ActAs(const std::string& playerId) {
+    Player& player = me.emplace(PlayerById(world, playerId));
+    Account(player.Private("UserId").Text());
+    const std::string ban = player.Private("BanCode").Text();
+    Require(ban.empty(), "The player is banned.", ban);
+    tasksBefore = *player["TasksEvents"];
+    passesBefore = *player["GrowthPasses"];
+    CatchUp(player);
+    UpdateProgress(player);
+    return player;
+}
+
+void Call::BindConnection() {
+    const std::string playerId = Me().Id(), connectionId = Optional("ConnectionId");
+    world.lastPlayerId = playerId;
+    if (connectionId.empty()) {
+        return;
+    }
+    const std::string device = request.Header("device-id");
+    const World::Presence here{connectionId, device.empty() ? request.Header("authorization") : device};
+    const World::Presence before = std::exchange(world.online[playerId], here);
+    if (before.connectionId != here.connectionId && before.deviceId != here.deviceId) {
+        world.Send(before.connectionId, "FORCE_DISCONNECT", "Signed in on another device.");
+    }
+}
+
+void Call::Finish() {
+    if (!me || !me->Document()) {
+        return;
+    }
+    CatchUpShop(*me);
+    ScheduleProgress(*me);
+    UpdateProgress(*me);
+    const auto pushChanges = [&](const char* event, const char* key, View before, View after) {
+        Object changed;
+        for (const auto& [id, entry] : after.Members()) {
+            if (*entry != *before[id]) {
+                changed[id] = *entry;
+            }
+        }
+        if (!changed.empty()) {
+            world.Push(me->Id(), event, Object{{"UpdatedAt", world.Stamp()}, {key, changed}});
+        }
+    };
+    pushChanges("UPDATE_TASKS_PROGRESSION", "UpdatedPlayerTasks", tasksBefore, (*me)["TasksEvents"]);
+    pushChanges("UPDATE_GROWTH_PASS_PROGRESSION", "UpdatedPlayerGrowthPasses", passesBefore, (*me)["GrowthPasses"]);
+}
+
+} // namespace sandbox

@@ -1,0 +1,36 @@
+#include "sandbox/api/leaderboard.h"
+
+namespace sandbox {
+
+Json LeaderboardRow(const Player& player, const std::vector<std::int64_t>& figures,
+                    const std::vector<std::string>& characters, bool isLast) {
+    const View titles = player["Title"]["TitleByType"];
+    return Object{
+        {"Data", fmt::format("{}:{}:{}:{}:{}:{}:{}:{}:{}", player.Code(), player["Name"].Text(), player["XP"].Int(),
+                             fmt::join(figures, ":"), titles["Prefix"].Text(), titles["Suffix"].Text(),
+                             player["Avatar"]["Id"].Text(), fmt::join(characters, ":"), isLast ? "True" : "False")}};
+}
+
+Json LeaderboardRange(const Call& call, std::size_t size, const std::function<Json(std::size_t position)>& rowAt) {
+    const std::int64_t last = call.Int("end", INT32_MIN, INT32_MAX);
+    Array rows;
+    for (std::int64_t position = call.Int("start", 0, INT32_MAX); position <= last && position < std::int64_t(size);
+         ++position) {
+        rows.push_back(rowAt(position));
+    }
+    return rows;
+}
+
+void ClaimMilestones(Call& call, std::string_view table, Node claimed, bool isAll,
+                     const std::function<bool(View)>& isReached) {
+    const std::size_t claimedBefore = claimed.Size();
+    for (const auto& [id, row] : call.world.Table(table).Members()) {
+        if ((isAll || id == call.Text("RewardId")) && isReached(row) && !claimed.Contains(id)) {
+            claimed.AddOnce(id);
+            call.Me().Grant(row["reward_group_id"].Text());
+        }
+    }
+    Require(claimed.Size() > claimedBefore, "There is nothing to claim.");
+}
+
+} // namespace sandbox

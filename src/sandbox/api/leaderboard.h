@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sandbox/api/call.h"
+
+namespace sandbox {
+
+/// One row as the wire has it: the player's code, name and experience, `figures`, the titles, the avatar,
+/// `characters` and the end-of-board flag, joined by ":".
+Json LeaderboardRow(const Player& player, const std::vector<std::int64_t>& figures,
+                    const std::vector<std::string>& characters, bool isLast);
+
+/// The rows at the positions from the field "start" to the field "end", both counted from 0.
+Json LeaderboardRange(const Call& call, std::size_t size, const std::function<Json(std::size_t position)>& rowAt);
+
+/// Pays the rows of a milestone table that are reached and not yet in `claimed`: the one in the field "RewardId",
+/// or all when `isAll`. Refuses the call when there is none.
+void ClaimMilestones(Call& call, std::string_view table, Node claimed, bool isAll,
+                     const std::function<bool(View)>& isReached);
+
+} // namespace sandbox

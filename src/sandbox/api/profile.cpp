@@ -1,0 +1,191 @@
+#include "sandbox/api/call.h"
+#include "sandbox/rules/progress.h"
+#include "sandbox/rules/roster.h"
+#include "sandbox/rules/seasons.h"
+#include "sandbox/util/encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace sandbox {
+
+namespace {
+
+bool HasLength(const std::string& text, std::int64_t least, std::int64_t most) {
+    const auto length = std::int64_t(Utf8Length(text).value_or(0));
+    return length >= least && length <= most;
+}
+
+Json UpdateName(Call& call) {
+    const std::string name = call.Optional("Name");
+    // Leaderboard rows are joined by ":" and cannot escape it.
+    const bool isPlain = std::ranges::none_of(name, [](unsigned char c) { return c == ':' || c < ' '; });
+    Require(isPlain && HasLength(name, call.world.Config("min_player_name").Int(1),
+                                 call.world.Config("max_player_name").Int(32)),
+            "That name cannot be used.", "3000002");
+    call.Me()["Name"].Set(name);
+    return call.Me().Record();
+}
+
+Json UpdateSignature(Call& call) {
+    const std::string signature = call.Optional("Signature");
+    Require(HasLength(signature, 0, call.world.Config("max_signature_length").Int(200)), "The signature is too long.");
+    call.Me()["SignatureText"].Set(signature);
+    return call.Me().Record();
+}
+
+/// An empty id stands for wearing nothing.
+std::string Worn(Call& call, const std::string& id, RewardType type) {
+    Require(id.empty() || (TypeOf(call.world, id) == type && call.Me().Count(id) > 0),
+            fmt::format("The player cannot wear \"{}\".", id));
+    return id;
+}
+
+Json UpdateAvatar(Call& call) {
+    call.Me()["Avatar"]["Id"].Set(Worn(call, call.Text("Avatar"), RewardType::ProfileAvatar));
+    return call.Me().Record();
+}
+
+Json UpdateTitle(Call& call) {
+    for (const char* slot : {"Prefix", "Suffix"}) {
+        const std::string id = call.Body("Title")["TitleByType"][slot].Text();
+        call.Me()["Title"]["TitleByType"][slot].Set(Worn(call, id, RewardType::Title));
+    }
+    return call.Me().Record();
+}
+
+Json UpdateLayout(Call& call) {
+    constexpr std::array<std::string_view, 3> LAYOUTS = {"Solo", "Duo", "Memory"};
+    const View body = call.Body("Profile");
+    const std::int64_t layout = body["Layout"].Int(-1);
+    Require(layout >= 0 && layout < std::ssize(LAYOUTS), "There is no such layout.");
+    Array showcases;
+    for (const std::string& id : body["ShowcaseIds"].Texts()) {
+        showcases.emplace_back(Worn(call, id, RewardType::ProfileShowcase));
+    }
+    const Node profile = call.Me()["Profile"];
+    profile["CurrentLayout"].Set(layout);
+    profile["Layouts"][LAYOUTS[layout]].Update(
+        {{"ShowcaseIds", showcases},
+         {"BackgroundId", Worn(call, body["BackgroundId"].Text(), RewardType::ProfileBackground)},
+         {"MemoryId", Worn(call, body["MemoryId"].Text(), RewardType::ProfileMemory)},
+         {"IsShowData", body["IsShowData"].Flag()}});
+    return call.Me().Record();
+}
+
+Json PublicProfile(Call& call) {
+    Player player = PlayerByCode(call.world, call.Text("Code"));
+    Object achievements;
+    for (const View& event : player["TasksEvents"].Where("Type", "Achievement")) {
+        achievements[event["Id"].Text()] = *event;
+    }
+    const std::string season = call.world.RunningCampaign("blitz_mode_campaign")["campaign_id"].Text();
+    const Object card = player.Card();
+    return player.Report(
+        {"Code", "XP", "Name", "CreatedAt", "Characters", "Title", "SignatureText", "Avatar", "Profile",
+         "ActiveBossRaid"},
+        {{"LastLogin", card.at("LastLogin")},
+         {"RentalCharacter", card.at("RentalCharacter")},
+         {"FriendCount", player["Friends"].Where("Status", std::to_string(int(FriendStatus::Accepted))).size()},
+         {"AchievementTasks", achievements},
+         {"ActiveBossRaidRanking", BlitzRank(player, season)},
+         {"PreviousBossRaidRanking", player["PreviousBossRaidSeason"]["Rank"].Int()},
+         {"ActiveArenaRanking", ArenaRank(player)},
+         {"PreviousArenaRanking", player["PreviousArenaSeason"]["Rank"].Int()}});
+}
+
+Json UpdateNotificationDevice(Call& call) {
+    const std::string device = call.Text("DeviceId");
+    const Node devices = call.Me()["NotificationDevices"];
+    call.Flag("IsAdd") ? devices.AddOnce(device) : devices.RemoveIf([&](View known) { return known.Text() == device; });
+    return call.Me().Record();
+}
+
+Json UpdateExplorationCharacter(Call& call) {
+    const std::string id = call.Me().Character(call.Text("CharacterId"))["Id"].Text();
+    call.Me()["ExplorationCharacterId"].Set(id);
+    return Object{{"newCharacterId", id}};
+}
+
+Json UpdateSquadPresets(Call& call) {
+    static const std::map<std::string, std::string_view> COUNT_KEYS = {
+        {"Main", "main_squad_preset_count"},
+        {"Story", "story_squad_preset_count"},
+        {"BossRaid", "blitz_squad_preset_count"},
+        {"ArenaOffense", "arena_offense_squad_preset_count"},
+        {"ArenaDefense", "arena_defense_squad_preset_count"},
+        {"Tower", "tower_squad_preset_count"}};
+    const std::string type = call.Text("SquadType");
+    Require(COUNT_KEYS.contains(type), "There is no such squad type.");
+    const View presets = call.Body()["Squads"];
+    Require((*presets).is_array(), "The presets are missing.");
+    std::set<std::int64_t> indexes;
+    std::set<std::string> fielded;
+    for (const View& preset : presets.Items()) {
+        const std::int64_t index = preset["SquadIndex"].Int(-1);
+        Require(index >= 0 && index < call.world.Config(COUNT_KEYS.at(type)).Int(1) && indexes.insert(index).second,
+                "There is no such preset.");
+        call.Me().CheckSquad(preset);
+        for (const std::string& id : preset["Characters"].Texts()) {
+            Require(type != "BossRaid" || id.empty() || fielded.insert(id).second,
+                    "A character stands in two blitz squads.");
+        }
+    }
+    call.Me()["Squad"][type].Set(Object{{"Type", type}, {"Squads", *presets}});
+    return Object();
+}
+
+/// Each reward of a tutorial is paid once.
+void PayTutorialReward(Player& player, const std::string& tutorialId, std::size_t index) {
+    const View groupId = player.world.Table("tutorial_data")[tutorialId]["reward_group_ids"].At(index);
+    const Node paid = player.Private("TutorialRewards")[tutorialId];
+    if (groupId && !paid.Contains(std::to_string(index))) {
+        paid.Append(index);
+        player.Grant(groupId.Text());
+    }
+}
+
+Json UpdateTutorial(Call& call) {
+    Player& me = call.Me();
+    const std::string id = call.Text("TutorialId");
+    Require(call.world.Table("tutorial_data")[id] || call.world.Rule("tutorials").Contains(id),
+            "There is no such tutorial.");
+    me["Tutorials"].AddOnce(id);
+    if (!call.Flag("IsClaimReward")) {
+        return me.Report({"Tutorials"}, {{"RewardResult", nullptr}});
+    }
+    PayTutorialReward(me, id, call.Int("ClaimRewardIndex", 0, Call::MAX_COUNT));
+    return me.Report({"Tutorials", "RewardResult"});
+}
+
+Json SkipTutorial(Call& call) {
+    Player& me = call.Me();
+    for (const std::string& id : call.world.Row("tutorial_skip", call.Text("TutorialSkipId"))["tutorial_ids"].Texts()) {
+        me["Tutorials"].AddOnce(id);
+        for (std::size_t index = 0; index < call.world.Table("tutorial_data")[id]["reward_group_ids"].Size(); ++index) {
+            PayTutorialReward(me, id, index);
+        }
+    }
+    return me.Report({"Tutorials", "RewardResult", "PlayerGameProgressions"});
+}
+
+} // namespace
+
+Routes ProfileRoutes() {
+    return {
+        {"POST /api/Player/update_name", "3000003", UpdateName},
+        {"POST /api/Player/update_avatar", "5160001", UpdateAvatar},
+        {"POST /api/Player/update_signature", "5160002", UpdateSignature},
+        {"POST /api/Player/update_title", "5160003", UpdateTitle},
+        {"POST /api/Player/update_profile", "5160004", UpdateLayout},
+        {"GET /api/PlayerProfiles/get_player_profiles", "5160005", PublicProfile},
+        {"POST /api/Player/update_notification_device", "9999999", UpdateNotificationDevice},
+        {"POST /api/Player/update_exploration_character", "9999999", UpdateExplorationCharacter},
+        {"POST /api/squadpreset/update", "5010009", UpdateSquadPresets},
+        {"POST /api/Tutorial/Update", "7000002", UpdateTutorial},
+        {"POST /api/tutorial/skip", "7000002", SkipTutorial},
+    };
+}
+
+} // namespace sandbox

@@ -1,0 +1,52 @@
+#include "sandbox/sandbox.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultDataDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return fs::path(data) / "pellinor" / "sandbox";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local" / "share" / "pellinor" / "sandbox";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    sandbox::Options options;
+    options.assetsDir = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    options.dataDir = DefaultDataDir();
+
+    CLI::App app("Pellinor's stand-in servers, on loopback. The first line printed is the address for --config-url.");
+    app.add_option("--port", options.port, "The port to listen on; a free one by default");
+    app.add_option("--data-dir", options.dataDir, "Where players are kept")->capture_default_str();
+    app.add_option("--assets-dir", options.assetsDir, "The game data, texts and content to serve")
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "Fixes ids, draws and drops");
+    app.add_option("--client-version", options.clientVersion, "The game version to support")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before the server's thread starts, so that only the wait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    try {
+        const sandbox::Sandbox server(options);
+        std::cout << server.ConfigUrl() << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+    } catch (const std::exception& error) {
+        std::cerr << "pellinor-sandbox: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,79 @@
+#include "sandbox/rules/battles.h"
+
+#include "sandbox/rules/progress.h"
+#include "sandbox/rules/roster.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::size_t RENTS_KEPT_PER_RENTER = 10;
+
+void RecordRent(Player& renter, View rented) {
+    const std::string ownerCode = rented["OwnerCode"].Text();
+    if (ownerCode == renter.Code() || !CodeExists(renter.world, ownerCode)) {
+        return;
+    }
+    const Player owner = PlayerByCode(renter.world, ownerCode);
+    const Node entry = owner.Private("Renters")[renter.Code()];
+    entry.Update(renter.Card());
+    entry["RentRecords"].Append(Object{{"Id", owner.NewId("rent")},
+                                       {"RecordCharacter", Object{{"CharacterId", rented["Id"].Text()},
+                                                                  {"Quality", rented["Quality"].Int()},
+                                                                  {"XP", rented["XP"].Int()}}},
+                                       {"RentDate", renter.world.NowText()},
+                                       {"Claimable", true}});
+    entry["RentRecords"].KeepLast(RENTS_KEPT_PER_RENTER);
+}
+
+} // namespace
+
+StageResult ReadResult(View number) {
+    const std::int64_t value = number.Int(-1);
+    Require(value >= int(StageResult::Win) && value <= int(StageResult::Forfeit), "The battle has no result.");
+    return StageResult(value);
+}
+
+void CheckDeployment(const Player& player, View squad) {
+    player.CheckSquad(squad);
+    Require(!std::ranges::all_of(squad["Characters"].Texts(), &std::string::empty), "The squad is empty.");
+}
+
+Object OpenSession(Player& player, std::string_view mode, const std::string& actId) {
+    const std::string id = player.NewId("session");
+    player.Private("Sessions")[mode].Set(Object{{"Id", id}, {"ActId", actId}});
+    return {{"ActId", actId}, {"StartSession", Object{{"SessionId", id}, {"StartedAt", player.world.NowText()}}}};
+}
+
+Object CloseSession(Player& player, std::string_view mode, const std::string& actId, const std::string& sessionId,
+                    StageResult result) {
+    const View open = player.Private("Sessions")[mode];
+    Require(open && open["Id"].Text() == sessionId && open["ActId"].Text() == actId, "That battle is not under way.");
+    player.Private("Sessions").Erase(mode);
+    return {{"ActId", actId},
+            {"Result", int(result)},
+            {"EndSession", Object{{"SessionId", sessionId}, {"EndedAt", player.world.NowText()}}}};
+}
+
+void RecordClear(Player& player, std::string_view mode, const std::string& actId, std::int64_t times) {
+    const Node progression = player["GameProgressions"][mode];
+    if (!progression["ActProgression"][actId]) {
+        progression["ActProgression"][actId]["CompletedObjectives"].Set(Array());
+    }
+    progression["LastPlayed"][actId].Set(player.world.Now());
+    progression["PlayedCounts"][actId].Add(times);
+}
+
+void RecordVictory(Player& player, View squad, View report) {
+    CountDeed(player, "KillEnemy", report["KilledEnemiesCount"].Int());
+    for (const auto& [enemyId, count] : report["KilledEnemies"].Members()) {
+        CountDeed(player, "KillSpecificEnemy", count.Int(), {enemyId});
+    }
+    if (squad["Characters"].Contains(squad["RentedCharacter"]["Id"].Text())) {
+        RecordRent(player, squad["RentedCharacter"]);
+    }
+}
+
+} // namespace sandbox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sandbox/rules/player.h"
+
+namespace sandbox {
+
+/// Lists the special events that are running, and turns the pages of their login calendars.
+void CatchUpSpecialEvents(Player& player);
+/// The starter kit stands for the first day of every calendar, so that a new player's lobby does not open on an event.
+void SkipFirstLoginRewards(Player& player);
+/// The definition of a login campaign that the player has a standing in.
+Object LoginCampaign(const Player& player, const std::string& campaignId);
+
+// Each claim returns whether there was something to claim.
+bool ClaimLoginReward(Player& player, const std::string& campaignId);
+bool ClaimMembership(Player& player, const std::string& subscriptionId);
+bool ClaimTask(Player& player, const std::string& taskId);
+/// Claims the tasks whose game-data row has this text in `field`; all tasks when `field` is empty.
+bool ClaimTasks(Player& player, std::string_view field, std::string_view text);
+
+} // namespace sandbox

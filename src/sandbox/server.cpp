@@ -1,0 +1,529 @@
+#include "sandbox/server.h"
+
+#include "sandbox/util/encoding.h"
+#include "sandbox/util/json.h"
+#include "sandbox/util/time.h"
+
+#include <algorithm>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
+#include <fmt/format.h>
+#include <future>
+#include <thread>
+
+namespace sandbox {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
+using Message = http::request<http::string_body>;
+
+constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
+constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
+constexpr std::size_t MAX_REMEMBERED = 1024;
+constexpr auto PING_INTERVAL = 10s;
+constexpr char RECORD_SEPARATOR = '\x1e';
+
+enum HubMessageType { Invocation = 1, Completion = 3, Ping = 6, Close = 7 };
+
+Request ToRequest(const Message& message) {
+    const std::string_view target = message.target();
+    const auto mark = std::min(target.find('?'), target.size());
+    Request request{.method = std::string(message.method_string()),
+                    .path = PercentDecode(target.substr(0, mark)),
+                    .fields = ParseForm(target.substr(std::min(mark + 1, target.size())))};
+    while (request.path.ends_with('/')) {
+        request.path.pop_back();
+    }
+    for (auto& field : ParseForm(message.body())) {
+        request.fields.push_back(std::move(field));
+    }
+    for (const auto& header : message) {
+        request.headers.emplace(ToLower(header.name_string()), header.value());
+    }
+    return request;
+}
+
+std::string HeadOf(const Response& response, bool keepAlive) {
+    std::string head =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n", response.status,
+                    std::string_view(http::obsolete_reason(http::int_to_status(response.status))), response.contentType,
+                    response.body.size(), keepAlive ? "keep-alive" : "close");
+    for (const auto& [name, value] : response.headers) {
+        head += fmt::format("{}: {}\r\n", name, value);
+    }
+    return head + "\r\n";
+}
+
+} // namespace
+
+struct Server::Core {
+    struct Seen {
+        std::size_t count = 0;
+        std::size_t order = 0;
+        FieldList fields;
+    };
+
+    Core(std::uint16_t wantedPort, const Clock& clock, Handler handler);
+    ~Core();
+
+    void Loop();
+    void Accept();
+    void Tick();
+    void RunDue();
+    void Send(const HubMessage& message);
+    void Note(const Request& request);
+    std::optional<Fault> TakeFault(const Request& request);
+    Response Answer(const Request& request);
+    Response Negotiate(const Request& request);
+    std::string NewConnectionId() { return fmt::format("connection-{}-{}", ++connectionCount, RandomSecret()); }
+
+    const Clock& clock;
+    Handler handler;
+    asio::io_context io{1};
+    tcp::acceptor acceptor;
+    std::uint16_t port;
+    asio::steady_timer ticker{io};
+
+    std::vector<Fault> faults;
+    std::multimap<Duration, std::function<void()>> held;
+    std::map<std::string, Seen> seen;
+    /// Connection tokens that negotiation gave out, each with its connection id.
+    std::deque<std::pair<std::string, std::string>> negotiated;
+    std::map<std::string, std::shared_ptr<HubSession>> hubs;
+    std::size_t connectionCount = 0;
+    Activity activity;
+    std::vector<std::promise<Activity>> idleWaiters;
+    std::thread thread;
+};
+
+/// One WebSocket that speaks the SignalR JSON hub protocol. The hub has no methods: it only pushes.
+class Server::HubSession : public std::enable_shared_from_this<HubSession> {
+public:
+    HubSession(Core& core, Socket socket, std::string id) : core(core), stream(std::move(socket)), id(std::move(id)) {}
+
+    HubTraffic traffic;
+
+    void Start(const Message& upgrade) {
+        stream.read_message_max(MAX_HUB_RECORD_SIZE);
+        stream.auto_fragment(false);
+        stream.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+            if (!error) {
+                self->core.hubs[self->id] = self;
+                self->Read();
+            }
+        });
+    }
+
+    bool Push(const HubMessage& message) {
+        if (!hasShakenHands || isClosing) {
+            return false;
+        }
+        ++traffic.pushes;
+        Write({{"type", int(Invocation)}, {"target", message.event}, {"arguments", Array{id, message.payload}}});
+        return true;
+    }
+
+    void PingIfDue() {
+        if (hasShakenHands && core.clock.Elapsed() - lastWrite >= PING_INTERVAL) {
+            Write({{"type", int(Ping)}});
+        }
+    }
+
+    void Drop() {
+        beast::error_code ignored;
+        stream.next_layer().close(ignored);
+        core.hubs.erase(id);
+    }
+
+private:
+    void Read() {
+        stream.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            error ? self->Drop() : self->OnData();
+        });
+    }
+
+    void OnData() {
+        unread += beast::buffers_to_string(buffer.data());
+        buffer.clear();
+        for (std::size_t end; (end = unread.find(RECORD_SEPARATOR)) != unread.npos; unread.erase(0, end + 1)) {
+            try {
+                OnRecord(ParseJson(unread.substr(0, end)));
+            } catch (const boost::system::system_error&) {
+                Fail("A record is not JSON.");
+            }
+        }
+        unread.size() > MAX_HUB_RECORD_SIZE ? Drop() : Read();
+    }
+
+    void OnRecord(View record) {
+        if (!hasShakenHands) {
+            if (record["protocol"].Text() != "json" || record["version"].Int() < 1) {
+                return Fail("Only the json protocol is supported.");
+            }
+            hasShakenHands = true;
+            Write({});
+        } else if (record["type"].Int() == Close) {
+            isClosing = true;
+            if (outgoing.empty()) {
+                WriteNext();
+            }
+        } else if (record["invocationId"]) {
+            Write({{"type", int(Completion)},
+                   {"invocationId", *record["invocationId"]},
+                   {"error", "This hub has no methods."}});
+        }
+    }
+
+    void Fail(std::string_view reason) {
+        Write(hasShakenHands ? Object{{"type", int(Close)}, {"error", reason}} : Object{{"error", reason}});
+        isClosing = true;
+    }
+
+    void Write(const Object& record) {
+        if (isClosing) {
+            return;
+        }
+        ++traffic.records;
+        lastWrite = core.clock.Elapsed();
+        outgoing.push_back(ToText(record) + RECORD_SEPARATOR);
+        if (outgoing.size() == 1) {
+            WriteNext();
+        }
+    }
+
+    void WriteNext() {
+        if (!outgoing.empty()) {
+            stream.async_write(asio::buffer(outgoing.front()),
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   self->outgoing.pop_front();
+                                   error ? self->Drop() : self->WriteNext();
+                               });
+        } else if (isClosing && !std::exchange(hasSentClose, true)) {
+            stream.async_close(beast::websocket::close_code::normal,
+                               [self = shared_from_this()](beast::error_code) { self->Drop(); });
+        }
+    }
+
+    Core& core;
+    beast::websocket::stream<Socket, false> stream;
+    std::string id;
+    beast::flat_buffer buffer;
+    std::string unread;
+    std::deque<std::string> outgoing;
+    Duration lastWrite{};
+    bool hasShakenHands = false;
+    bool isClosing = false;
+    bool hasSentClose = false;
+};
+
+/// One HTTP connection. It lives for as long as a read, a write or a delay holds it.
+class Server::HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(Core& core, Socket socket) : core(core), socket(std::move(socket)) {}
+
+    void Read() {
+        parser.emplace().body_limit(MAX_BODY_SIZE);
+        http::async_read(socket, buffer, *parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+    }
+
+private:
+    void OnRead(beast::error_code error) {
+        keepAlive = !error && parser->get().keep_alive();
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            return Write(Response::Error(413, "The request is too large."));
+        }
+        if (error) {
+            if (parser->got_some()) {
+                Write(Response::Error(400, "The request is not HTTP."));
+            }
+            return;
+        }
+        request = ToRequest(parser->get());
+        core.Note(request);
+        const auto fault = core.TakeFault(request);
+        if (!fault) {
+            return Serve(std::nullopt);
+        }
+        switch (fault->kind) {
+        case FaultKind::Status500: return Write(Response::Error(500, "A test asked for this failure."));
+        case FaultKind::Status503: return Write(Response::Error(503, "A test asked for this failure."));
+        case FaultKind::Garbage: return Write({.body = "<<< {\"isSuccess\": tru"});
+        case FaultKind::Refuse:
+            return Write(Response::Refusal(fault->errorCode, "A test asked for this refusal.", core.clock.Now()));
+        case FaultKind::Cut: return;
+        case FaultKind::Delay:
+            core.held.emplace(core.clock.Elapsed() + fault->delay,
+                              [self = shared_from_this()] { self->Serve(std::nullopt); });
+            return;
+        default: return Serve(fault->kind);
+        }
+    }
+
+    void Serve(std::optional<FaultKind> fault) {
+        if (ToLower(request.path) == ToLower(HUB_PATH) && beast::websocket::is_upgrade(parser->get())) {
+            return Upgrade();
+        }
+        Response response = core.Answer(request);
+        if (fault == FaultKind::Corrupt && !response.body.empty()) {
+            response.body[response.body.size() / 2] ^= 1;
+        }
+        Write(response, fault == FaultKind::Truncate);
+        if (fault != FaultKind::NoPush) {
+            for (const HubMessage& message : response.pushes) {
+                core.Send(message);
+            }
+        }
+    }
+
+    void Upgrade() {
+        const std::string token = request.Field("id");
+        const auto found = std::ranges::find(core.negotiated, token, &std::pair<std::string, std::string>::first);
+        if (!token.empty() && found == core.negotiated.end()) {
+            return Write(Response::Error(404, "No connection has that id."));
+        }
+        const std::string id = token.empty() ? core.NewConnectionId() : found->second;
+        if (!token.empty()) {
+            core.negotiated.erase(found);
+        }
+        std::make_shared<HubSession>(core, std::move(socket), id)->Start(parser->get());
+    }
+
+    void Write(const Response& response, bool truncate = false) {
+        outgoing = HeadOf(response, keepAlive);
+        if (request.method != "HEAD") {
+            outgoing.append(response.body, 0, response.body.size() / (truncate ? 2 : 1));
+        }
+        keepAlive = keepAlive && !truncate;
+        asio::async_write(socket, asio::buffer(outgoing),
+                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              if (!error) {
+                                  self->keepAlive ? self->Read() : self->Finish();
+                              }
+                          });
+    }
+
+    /// Closing with bytes unread would reset the connection before the peer has read the reply.
+    void Finish() {
+        beast::error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        outgoing.resize(64 << 10);
+        socket.async_read_some(asio::buffer(outgoing),
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   if (!error) {
+                                       self->Finish();
+                                   }
+                               });
+    }
+
+    Core& core;
+    Socket socket;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    Request request;
+    std::string outgoing;
+    bool keepAlive = false;
+};
+
+Server::Core::Core(std::uint16_t wantedPort, const Clock& clock, Handler handler)
+    : clock(clock), handler(std::move(handler)), acceptor(io, {asio::ip::address_v4::loopback(), wantedPort}),
+      port(acceptor.local_endpoint().port()) {
+    Accept();
+    if (!clock.IsStepped()) {
+        Tick();
+    }
+    thread = std::thread([this] { Loop(); });
+}
+
+Server::Core::~Core() {
+    io.stop();
+    thread.join();
+}
+
+void Server::Core::Loop() {
+    while (io.run_one()) {
+        if (idleWaiters.empty()) {
+            continue;
+        }
+        // On loopback, what a peer has sent is readable at once, so nothing is on its way when nothing is ready.
+        while (io.poll()) {
+        }
+        Activity snapshot = activity;
+        snapshot.requestsHeld = held.size();
+        for (const auto& [id, hub] : hubs) {
+            snapshot.hubConnections[id] = hub->traffic;
+        }
+        for (auto& waiter : std::exchange(idleWaiters, {})) {
+            waiter.set_value(snapshot);
+        }
+    }
+}
+
+void Server::Core::Accept() {
+    acceptor.async_accept(io, [this](beast::error_code error, Socket socket) {
+        if (!error) {
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpSession>(*this, std::move(socket))->Read();
+        }
+        Accept();
+    });
+}
+
+void Server::Core::Tick() {
+    ticker.expires_after(50ms);
+    ticker.async_wait([this](beast::error_code) {
+        RunDue();
+        Tick();
+    });
+}
+
+void Server::Core::RunDue() {
+    while (!held.empty() && held.begin()->first <= clock.Elapsed()) {
+        held.extract(held.begin()).mapped()();
+    }
+    for (const auto& [id, hub] : hubs) {
+        hub->PingIfDue();
+    }
+}
+
+void Server::Core::Send(const HubMessage& message) {
+    for (const auto& [id, hub] : hubs) {
+        if ((message.connectionId.empty() || message.connectionId == id) && hub->Push(message)) {
+            ++activity.hubMessagesSent;
+        }
+    }
+}
+
+void Server::Core::Note(const Request& request) {
+    const std::string path = ToLower(request.path);
+    ++activity.requestsReceived;
+    if (seen.size() < MAX_REMEMBERED || seen.contains(path)) {
+        seen[path] = {seen[path].count + 1, activity.requestsReceived, request.fields};
+    }
+}
+
+std::optional<Fault> Server::Core::TakeFault(const Request& request) {
+    const std::string path = ToLower(request.path);
+    const auto found =
+        std::ranges::find_if(faults, [&](const Fault& fault) { return path.find(ToLower(fault.path)) != path.npos; });
+    if (found == faults.end()) {
+        return std::nullopt;
+    }
+    const Fault fault = *found;
+    if (!fault.always) {
+        faults.erase(found);
+    }
+    return fault;
+}
+
+Response Server::Core::Answer(const Request& request) {
+    try {
+        return ToLower(request.path) == ToLower(HUB_PATH) + "/negotiate" ? Negotiate(request) : handler(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "sandbox: {} failed: {}\n", request.path, error.what());
+        return Response::Error(500, error.what());
+    }
+}
+
+Response Server::Core::Negotiate(const Request& request) {
+    if (request.method != "POST") {
+        return Response::Error(405, "Negotiation is a POST.");
+    }
+    const bool hasToken = ParseInteger(request.Field("negotiateVersion")).value_or(0) >= 1;
+    const std::string id = NewConnectionId();
+    const std::string token = hasToken ? RandomSecret() : id;
+    negotiated.emplace_back(token, id);
+    if (negotiated.size() > MAX_REMEMBERED) {
+        negotiated.pop_front();
+    }
+    const Json transport = Object{{"transport", "WebSockets"}, {"transferFormats", Array{"Text"}}};
+    Object reply{
+        {"negotiateVersion", hasToken ? 1 : 0}, {"connectionId", id}, {"availableTransports", Array(1, transport)}};
+    if (hasToken) {
+        reply["connectionToken"] = token;
+    }
+    return {.body = ToText(reply)};
+}
+
+Server::Server(std::uint16_t port, const Clock& clock, Handler handler)
+    : core(std::make_unique<Core>(port, clock, std::move(handler))) {}
+
+Server::~Server() = default;
+
+std::uint16_t Server::Port() const {
+    return core->port;
+}
+
+void Server::Run(const std::function<void()>& work) {
+    std::packaged_task<void()> task(work);
+    auto done = task.get_future();
+    asio::post(core->io, [task = std::move(task)]() mutable { task(); });
+    done.get();
+}
+
+Activity Server::WaitUntilIdle() {
+    std::promise<Activity> waiter;
+    auto idle = waiter.get_future();
+    asio::post(core->io,
+               [this, waiter = std::move(waiter)]() mutable { core->idleWaiters.push_back(std::move(waiter)); });
+    return idle.get();
+}
+
+void Server::RunDue() {
+    core->RunDue();
+}
+
+void Server::Send(const HubMessage& message) {
+    core->Send(message);
+}
+
+void Server::DropHub() {
+    for (const auto& [id, hub] : std::exchange(core->hubs, {})) {
+        hub->Drop();
+    }
+}
+
+void Server::InjectFault(Fault fault) {
+    core->faults.push_back(std::move(fault));
+}
+
+void Server::ClearFaults() {
+    core->faults.clear();
+}
+
+std::size_t Server::RequestCount(std::string_view path) const {
+    std::size_t count = 0;
+    for (const auto& [seenPath, seen] : core->seen) {
+        count += seenPath.find(ToLower(path)) != seenPath.npos ? seen.count : 0;
+    }
+    return count;
+}
+
+FieldList Server::LastRequest(std::string_view path) const {
+    Core::Seen last;
+    for (const auto& [seenPath, seen] : core->seen) {
+        if (seenPath.find(ToLower(path)) != seenPath.npos && seen.order > last.order) {
+            last = seen;
+        }
+    }
+    return last.fields;
+}
+
+} // namespace sandbox

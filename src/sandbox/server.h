@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sandbox/http.h"
+
+#include <functional>
+
+namespace sandbox {
+
+class Clock;
+
+/// The sockets of the sandbox: HTTP, the hub, and the faults that tests put on them. It has one thread, on which the
+/// handler runs. `Port`, `Run` and `WaitUntilIdle` are for other threads; the rest is called from inside `Run`.
+class Server {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    Server(std::uint16_t port, const Clock& clock, Handler handler);
+    ~Server();
+
+    std::uint16_t Port() const;
+    /// Runs `work` on the server's thread and waits for it. What it throws is thrown here.
+    void Run(const std::function<void()>& work);
+    Activity WaitUntilIdle();
+
+    /// Releases the delays and sends the pings that the clock has reached.
+    void RunDue();
+    /// A message for a connection that is not open is lost; one without a connection id goes to all.
+    void Send(const HubMessage& message);
+    void DropHub();
+    void InjectFault(Fault fault);
+    void ClearFaults();
+    std::size_t RequestCount(std::string_view path) const;
+    FieldList LastRequest(std::string_view path) const;
+
+private:
+    struct Core;
+    class HttpSession;
+    class HubSession;
+    std::unique_ptr<Core> core;
+};
+
+} // namespace sandbox
