@@ -16,6 +16,7 @@ target_include_directories(support PUBLIC tests)
 set(EVERYTHING engine game sandbox engine-support support)
 set(USED_BY_engine engine sandbox engine-support)
 set(USED_BY_sandbox engine sandbox engine-support)
+set(USED_BY_window engine sandbox engine-support)
 
 file(GLOB folders CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/tests/*")
 list(REMOVE_ITEM folders support)

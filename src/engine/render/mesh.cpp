@@ -48,7 +48,7 @@ public:
 
 private:
     void AddShape() {
-        const int quarter = std::array{2, 4, 8}[level];
+        const int quarter = std::array{2, 4, 7, 14}[level];
         const float tube = options.thickness / 2;
         Profile profile;
         switch (options.shape) {
@@ -75,7 +75,7 @@ private:
         case Shape::Gem: profile = Polyline({{0, -.5f}, {.5f, .1f}, {0, .5f}}); break;
         }
         const bool isCheap = profile.size() <= 2;
-        const int around = isCheap ? 24 << level : std::array{10, 18, 36}[level];
+        const int around = isCheap ? 24 << level : std::array{10, 18, 30, 60}[level];
         AddLathe(profile, options.sides > 0 ? options.sides : around);
     }
 
@@ -140,7 +140,7 @@ private:
 
     /// A sphere whose eight parts are moved out to the corners. `size` holds the corner's radius along each axis.
     void AddRoundedBox() {
-        const int steps = std::array{1, 2, 5}[level], quarter = steps + 1;
+        const int steps = std::array{1, 2, 4, 7}[level], quarter = steps + 1;
         const Vector3 radii = options.size, core = 0.5f - radii;
         for (int column = 0; column <= 4 * quarter; column++) {
             const int part = column / quarter % 4;

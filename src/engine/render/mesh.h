@@ -50,7 +50,7 @@ struct ShapeOptions {
 /// Triangles of one primitive, in several levels of detail. Like shapes share a mesh, and are drawn in one call.
 class Mesh {
 public:
-    static constexpr int LEVELS = 3;
+    static constexpr int LEVELS = 4;
 
     struct Vertex {
         Vector3 position;

@@ -39,12 +39,6 @@ Key ToKey(SDL_Keycode code) {
     return found == NAMED.end() ? Key::None : found->second;
 }
 
-/// With no display SDL falls back to a driver that shows nothing, which a player never wants.
-bool IsInvisibleFallback() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
-}
-
 } // namespace
 
 struct Window::State {
@@ -113,10 +107,13 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
     if (options.isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL falls back to a driver that shows nothing when there is no display.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!options.isOffscreen && IsInvisibleFallback())) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw DisplayError("There is no display to open a window on.");
     }
 

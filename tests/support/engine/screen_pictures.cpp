@@ -25,7 +25,7 @@ Ref<SceneObject> MakeCanvas() {
     object->AddComponent<GraphicRaycaster>();
     object->AddComponent<Canvas>()->SetSortingOrder(ORDER);
     const Ref<Image> ground = object->AddComponent<Image>();
-    ground->SetColor(Color::FromHex(0x141C38));
+    ground->SetBackground(Color::FromHex(0x141C38));
     ground->SetRaycastTarget(true);
     return object;
 }

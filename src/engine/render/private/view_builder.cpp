@@ -12,7 +12,7 @@ namespace {
 
 constexpr float FAR_CLIP_DEPTH = 0.999999f;
 /// Radii in pixels from which the finer meshes are used.
-constexpr float MEDIUM_DETAIL_RADIUS = 15, FINE_DETAIL_RADIUS = 48;
+constexpr float DETAIL_RADII[Mesh::LEVELS - 1] = {15, 45, 100};
 
 Vector3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -56,7 +56,7 @@ bool ViewBuilder::SeesLayerOf(const Component& component) const {
 int ViewBuilder::LevelFor(Vector3 center, float radius) const {
     const float pixels =
         radius * size.y / view.unitHeight / (view.isOrthographic ? 1 : std::max(DistanceTo(center), 0.01f));
-    return pixels < MEDIUM_DETAIL_RADIUS ? 0 : pixels < FINE_DETAIL_RADIUS ? 1 : 2;
+    return int(std::ranges::count_if(DETAIL_RADII, [&](float least) { return pixels >= least; }));
 }
 
 Vector3 ViewBuilder::DirectionToEye(Vector3 point) const {
