@@ -1,0 +1,164 @@
+#include "engine/core/clock.h"
+#include "engine/net/hub_connection.h"
+#include "engine/net/private/web_socket.h"
+#include "engine/os/files.h"
+#include "platform_test.h"
+#include "scripted_server.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+/// A connection that writes down all that it reports.
+struct WatchedHub {
+    explicit WatchedHub(std::string url) : hub(MakeOwned<HubConnection>(std::move(url))) {
+        const auto note = [this](const char* text) { return Unguarded([this, text] { seen.push_back(text); }); };
+        hub->EventConnected.Add(note("connected"));
+        hub->EventReconnecting.Add(note("reconnecting"));
+        hub->EventReconnected.Add(note("reconnected"));
+        hub->EventClosed.Add(note("closed"));
+        hub->EventError.Add(Unguarded([this](const std::string& error) { seen.push_back("error: " + error); }));
+        hub->On("NEWS", Unguarded([this](const std::string&, const std::string& text) { seen.push_back(text); }));
+        hub->Start();
+    }
+    bool HasEnded() const { return hub->State() == HubState::Closed; }
+
+    Owned<HubConnection> hub;
+    std::vector<std::string> seen;
+};
+
+/// Sends `stream` in messages of `pieceSize` bytes, then waits for the client to go.
+auto HubScript(std::string stream, size_t pieceSize) {
+    return [=](ScriptedConnection& client) {
+        if (client.request.starts_with("POST /hub/negotiate?negotiateVersion=1 "))
+            return client.Reply(R"({"connectionId":"public","connectionToken":"secret"})");
+        EXPECT_THAT(client.request, StartsWith("GET /hub?id=secret "));
+        client.AcceptWebSocket();
+        for (size_t at = 0; at < stream.size(); at += pieceSize)
+            client.WriteMessage(stream.substr(at, pieceSize));
+        while (!client.ReadSome().empty()) {
+        }
+    };
+}
+
+using HubTest = PlatformTest;
+
+TEST(HubRecords, SurviveACutAtEveryByte) {
+    const std::string stream = "{}\x1e{\"a\":\"ไทย\"}\x1e{\"b\":2}\x1e{\"unfinished";
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        hub::RecordReader reader;
+        std::vector<std::string> records = reader.Feed(stream.substr(0, cut));
+        std::ranges::copy(reader.Feed(stream.substr(cut)), std::back_inserter(records));
+        EXPECT_THAT(records, ElementsAre("{}", "{\"a\":\"ไทย\"}", "{\"b\":2}"));
+    }
+}
+
+TEST_F(HubTest, ReadsRecordsSplitAndJoinedAcrossMessages) {
+    const std::string stream = "{}\x1e"
+                               "{\"type\":1,\"target\":\"NEWS\",\"arguments\":[\"id\",\"one\"]}\x1e{\"type\":6}\x1e"
+                               "{\"type\":1,\"target\":\"UNHEARD\",\"arguments\":[]}\x1e"
+                               "{\"type\":1,\"target\":\"NEWS\",\"arguments\":[null,\"two\"]}\x1e{\"type\":7}\x1e";
+    for (const size_t pieceSize : {1, 2, 7, 50, 125}) {
+        const ScriptedServer peer(HubScript(stream, pieceSize));
+        WatchedHub watched(peer.Address("/hub"));
+        ASSERT_TRUE(AwaitTraffic([&] { return watched.HasEnded(); }));
+        EXPECT_THAT(watched.seen, ElementsAre("connected", "one", "two", "closed"));
+        EXPECT_EQ(watched.hub->ConnectionId(), "public");
+    }
+}
+
+TEST_F(HubTest, EndsWithAnErrorWhenTheServerSaysSo) {
+    for (const char* stream : {"{\"error\":\"no\"}\x1e", "{}\x1e{\"type\":7,\"error\":\"no\"}\x1e", "<html>\x1e"}) {
+        const ScriptedServer peer(HubScript(stream, 100));
+        WatchedHub watched(peer.Address("/hub"));
+        ASSERT_TRUE(AwaitTraffic([&] { return watched.HasEnded(); }));
+        EXPECT_THAT(watched.seen.back(), StartsWith("error: "));
+    }
+}
+
+TEST_F(HubTest, GivesUpOnASilentServer) {
+    const ScriptedServer peer(HubScript("{}\x1e", 100));
+    WatchedHub watched(peer.Address("/hub"));
+    ASSERT_TRUE(AwaitTraffic([&] { return !watched.seen.empty(); }));
+    Frame(29);
+    EXPECT_THAT(watched.seen, ElementsAre("connected"));
+    Frame(2);
+    EXPECT_THAT(watched.seen, ElementsAre("connected", "reconnecting"));
+}
+
+TEST_F(HubTest, ASecureSocketOpensOnlyWithATrustedCertificate) {
+    const ScriptedServer peer(HubScript("hello", 100), true);
+    const auto connect = [&] {
+        const auto socket = WebSocket::Connect(*Url::TryParse(peer.Address("/hub?id=secret")));
+        AwaitTraffic([&] {
+            socket->Pump();
+            return !socket->received.empty() || socket->state == WebSocket::State::Closed;
+        });
+        return socket->received + socket->error;
+    };
+    EXPECT_THAT(connect(), testing::HasSubstr("certificate verify failed"));
+
+    ASSERT_TRUE(TryWriteFile(dataDir / "trusted.pem", peer.CertificatePem()));
+    setenv("SSL_CERT_FILE", (dataDir / "trusted.pem").c_str(), 1);
+    EXPECT_EQ(connect(), "hello");
+    unsetenv("SSL_CERT_FILE");
+}
+
+using SandboxHubTest = SandboxedTest;
+
+TEST_F(SandboxHubTest, ReceivesEachPushInTheNextFrameAndStaysAlive) {
+    WatchedHub watched(server.HubUrl());
+    Frames(2);
+    ASSERT_THAT(watched.seen, ElementsAre("connected"));
+
+    const std::string large(3'000'000, 'x');
+    server.Push("NEWS", large);
+    server.Push("NEWS", "small");
+    Frame();
+    ASSERT_EQ(watched.seen.size(), 3u);
+    EXPECT_TRUE(watched.seen[1] == large);
+
+    watched.seen.clear();
+    for (int second = 0; second < 120; ++second)
+        Frame(1);
+    watched.hub->Off("NEWS");
+    server.Push("NEWS", "unheard");
+    Frame();
+    watched.hub->Close();
+    Frames(2);
+    EXPECT_THAT(watched.seen, ElementsAre("closed"));
+    EXPECT_TRUE(server.WaitUntilIdle().hubConnections.empty());
+}
+
+TEST_F(SandboxHubTest, ReconnectsUnderANewIdAndGivesUpAfterFourTries) {
+    WatchedHub watched(server.HubUrl());
+    Frames(2);
+    const std::string firstId = watched.hub->ConnectionId();
+    server.DropHub();
+    Frames(4);
+    EXPECT_THAT(watched.seen, ElementsAre("connected", "reconnecting", "reconnected"));
+    EXPECT_NE(watched.hub->ConnectionId(), firstId);
+
+    server.InjectFault({.path = "negotiate", .kind = sandbox::FaultKind::Status503, .always = true});
+    server.DropHub();
+    const double lostAt = Clock::RealTime();
+    ASSERT_TRUE(RunUntil([&] { return watched.HasEnded(); }, 60));
+    EXPECT_NEAR(Clock::RealTime() - lostAt, 0 + 2 + 10 + 30, 0.5);
+    EXPECT_EQ(server.RequestCount("negotiate"), 2u + 4u);
+    EXPECT_THAT(watched.seen.back(), StartsWith("error: Negotiation failed"));
+}
+
+TEST_F(SandboxHubTest, AHandlerMayDropItsConnection) {
+    WatchedHub watched(server.HubUrl());
+    watched.hub->On("BYE", Unguarded([&] { watched.hub = nullptr; }));
+    Frames(2);
+    server.Push("BYE", "");
+    server.Push("NEWS", "too late");
+    Frames(2);
+    EXPECT_THAT(watched.seen, ElementsAre("connected"));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,65 @@
+#include "platform_test.h"
+
+#include "engine/net/network.h"
+#include "engine/scene/main_loop.h"
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string path = (std::filesystem::temp_directory_path() / "pellinor-platform-XXXXXX").string();
+    return mkdtemp(path.data());
+}
+
+} // namespace
+
+PlatformTest::PlatformTest() : dataDir(MakeTemporaryFolder()) {
+    Settings().dataDir = dataDir;
+    Settings().assetsDir = AssetsDir();
+}
+
+PlatformTest::~PlatformTest() {
+    MainLoop::Shutdown();
+    std::filesystem::remove_all(dataDir);
+}
+
+std::filesystem::path PlatformTest::AssetsDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+void PlatformTest::Restart() {
+    const ProcessSettings settings = Settings();
+    MainLoop::Shutdown();
+    Settings() = settings;
+}
+
+bool PlatformTest::AwaitTraffic(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frame(1e-6);
+    }
+    return condition();
+}
+
+SandboxedTest::SandboxedTest()
+    : server({.assetsDir = AssetsDir(), .seed = 1, .steppedClock = sandbox::TEST_START_TIME}) {
+    Settings().configUrl = server.ConfigUrl();
+    Settings().isSandbox = true;
+}
+
+void SandboxedTest::Frame(double seconds) {
+    server.Advance(std::chrono::duration_cast<sandbox::Duration>(std::chrono::duration<double>(seconds)));
+    Service<Network>().Settle([this] {
+        const sandbox::Activity activity = server.WaitUntilIdle();
+        PeerActivity peer{.heldRequests = activity.requestsHeld};
+        for (const auto& [id, traffic] : activity.hubConnections)
+            peer.hubRecords[id] = traffic.records;
+        return peer;
+    });
+    PlatformTest::Frame(seconds);
+}
+
+} // namespace engine
