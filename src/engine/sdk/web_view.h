@@ -20,6 +20,7 @@ public:
     WebView();
     ~WebView() override;
     void Describe(Fields& fields) override;
+    void SetPageText(Ref<Text> label) { pageText = std::move(label); }
 
     /// Replaces a load that is under way. The label is empty meanwhile, and shows `failureText` if no page comes.
     void Load(std::string url, std::string failureText = {});
