@@ -6,10 +6,14 @@
 #include "engine/render/render_world.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "engine/scene/element.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine/screen_test.h"
 
 namespace engine {
 namespace {
+
+REGISTER_ELEMENT(barerect, RectTransform, [](ElementBuilder&) {});
 
 MATCHER_P(IsNear, expected, "") {
     *result_listener << arg.ToHtml() << " against " << expected.ToHtml();
@@ -150,6 +154,20 @@ TEST_F(RenderTest, AClippedSlicedTintedPanelAndABlurLieOverALitFigure) {
     EXPECT_GT(PixelAt(8.3f, 0).b, 0.05) << "blurred past the figure's edge";
 }
 
+TEST_F(RenderTest, ACameraCanvasCoversWhatIsBehindItsPlaneOnly) {
+    const auto camera = AddCamera();
+    Build("<mesh shader='unlit' color='#0F0' size='2' position='-3 0 -2'/>");
+    Build("<mesh shader='unlit' color='#0F0' size='2' position='3 0 2'/>");
+    DrawList list;
+    list.AddQuad({-8, -8, 16, 16}, nullptr, Color::RED);
+    Service<RenderWorld>().EventCollectCanvases.Add(&listener, [&](auto& canvases) {
+        canvases.push_back({.list = &list, .mode = CanvasDraw::Mode::Camera, .camera = camera});
+    });
+
+    EXPECT_THAT(PixelAt(-3, 0), IsNear(Color::GREEN));
+    EXPECT_THAT(PixelAt(3, 0), IsNear(Color::RED));
+}
+
 TEST_F(RenderTest, ParticlesFreezeAtSpeedZeroAndOutliveAStop) {
     const auto system = Build("<particles loop='true' burst='5' rate='10' life='1'/>")->GetComponent<ParticleSystem>();
     Seconds(0.55);
@@ -168,12 +186,23 @@ TEST_F(RenderTest, ParticlesFreezeAtSpeedZeroAndOutliveAStop) {
     EXPECT_EQ(system->ParticleCount(), 5);
 }
 
+TEST_F(RenderTest, ParticlesOnAUIElementAreDrawnInCanvasUnits) {
+    Mount(R"(<barerect address='Sparks' anchoredPosition='600 0'>
+        <ParticleSystem burst='1' speed='0' life='2' size='240' stamp='square' color='#F00' additive='false'/>
+        <UIParticles/></barerect>)");
+    Preview("Sparks");
+    EXPECT_THAT(PixelAt(11.5f, 0), IsNear(Color::RED));
+    EXPECT_LT(PixelAt(12.5f, 0).r, 0.2);
+}
+
 TEST_F(RenderTest, ATrailWithAnInfiniteLifetimeKeepsItsPoints) {
-    const auto trail = Build("<trail lifetime='0.5'/>")->GetComponent<TrailRenderer>();
+    const auto trail = Build("<trail lifetime='0.5' width='2'/>")->GetComponent<TrailRenderer>();
     for (int i = 0; i < 10; i++) {
         trail->GetTransform()->SetPosition({i, 0, 0});
         Frame();
     }
+    AddCamera();
+    EXPECT_GT(PixelAt(8, 0).r, 0.3);
     trail->SetLifetime(FLOAT_INFINITY);
     Seconds(2);
     EXPECT_EQ(trail->PointCount(), 10);
