@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "support/engine/screen_test.h"
 
@@ -9,6 +10,15 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+struct GestureRecorder : Component, IDragHandler, IDropHandler, IScrollHandler {
+    void OnDrag(PointerEventData& eventData) override {}
+    void OnDrop(PointerEventData& eventData) override { dropped = eventData.pointerDrag; }
+    void OnScroll(PointerEventData& eventData) override { notches += eventData.scrollDelta.y; }
+
+    Ref<SceneObject> dropped;
+    float notches = 0;
+};
 
 class ScreenDriverTest : public ScreenTest {
 protected:
@@ -60,6 +70,25 @@ TEST_F(ScreenDriverTest, ATapFailsOnWhatIsCoveredOffScreenOrFadedButWaitsForACov
     Destroy(cover, 1);
     Tap("under");
     EXPECT_EQ(clicks, "A");
+}
+
+TEST_F(ScreenDriverTest, DragsScrollsHoldsAndTypes) {
+    const auto card = AddButton("card", "A", -200);
+    card->AddComponent<GestureRecorder>();
+    const auto slot = AddButton("slot", "B", 200)->AddComponent<GestureRecorder>();
+    const auto field = SceneObject::Create<RectTransform>("Field", page->GetTransform())->AddComponent<InputField>();
+
+    Drag("card", "slot");
+    EXPECT_EQ(slot->dropped, card);
+    Scroll("slot", -3);
+    EXPECT_EQ(slot->notches, -3);
+    Hold("card", 1);
+    EXPECT_EQ(clicks, "A");
+
+    Tap("Field");
+    Type("Ysolde!");
+    Press(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "Ysolde");
 }
 
 } // namespace
