@@ -1,0 +1,195 @@
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/base_state_with_navigation.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/state/loading_state_controllers.h"
+#include "game/foundation/state/state_context.h"
+#include "support/engine/assets_dir.h"
+#include "support/engine/engine_test.h"
+
+namespace pellinor {
+namespace {
+
+class TestState : public BaseStateWithNavigation, public IStateTraversal {
+public:
+    TestState(IStateHandler* handler, int key, std::string stateName)
+        : BaseStateWithNavigation(handler), type(key), name(std::move(stateName)) {}
+
+    int Type() const override { return type; }
+    const std::string& Name() const override { return name; }
+    std::string AnalyticScreenName() const override { return name; }
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override {
+        co_await NextFrame();
+        if (knowsRoutes)
+            StateNavigationHelper::ChangeStateAndContinue(
+                &Controller(), *StateNavigationIndex::TryGetChildIndex(name, route), callback);
+    }
+
+    Callback<> onEnter;
+    std::optional<std::string> actId;
+    bool knowsRoutes = true;
+
+private:
+    void OnEnterState() override {
+        BaseStateWithNavigation::OnEnterState();
+        onEnter();
+    }
+    void ApplySaveNavigationData(const AdditionalDataContainer& data) override {
+        actId = data.TryGetAdditionalDataValue<std::string>("actID");
+    }
+
+    int type;
+    std::string name;
+};
+
+class TestController : public BasePreloadStateController<>, public IPreloadProgress, public IScreenVisitReporter {
+public:
+    TestController() { preloadVisualizer = this; }
+
+    using StateController::StartStateMachine;
+    TestState& Add(int type, std::string name) { return AddState<TestState>(this, type, std::move(name)); }
+    bool IsPreloadDone() const override { return isLoaded; }
+    void ReportScreenVisit(const std::string& screenName) override { visits.push_back(screenName); }
+
+    bool isLoaded = true;
+    std::vector<std::string> visits;
+
+private:
+    void Preload(const PreloadParams&) override { isLoaded = false; }
+    void UnPreload(const PreloadParams&) override { isLoaded = false; }
+};
+
+class States : public EngineTest {
+protected:
+    States() {
+        for (const int from : {13, 0, 1, 3}) {
+            for (const int to : {0, 1, 3})
+                controller.AddStateTransition(from, to, [this] { return isAllowed; });
+        }
+        navigation.GenerateNavigationRoute(&lobby);
+        navigation.EventNavigationEnd.Add(&listener, [this](bool isReached, const std::string& name) {
+            trace.push_back(fmt::format("{} {}", isReached, name));
+        });
+    }
+
+    std::string TakeTrace() { return Join(std::exchange(trace, {}), ", "); }
+
+    GameEventServiceManager events;
+    StateNavigationManager navigation;
+    SaveNavigationDataManager backData;
+    TestController controller;
+    TestState& lobby = controller.Add(13, "LobbyState");
+    TestState& menu = controller.Add(0, "MainMenuState");
+    TestState& shop = controller.Add(1, "ShopMenuState");
+    TestState& arenaTab = controller.Add(3, "ShopArenaState");
+    bool isAllowed = true;
+    std::vector<std::string> trace;
+};
+
+TEST_F(States, ANestedChangeEndsBeforeTheOuterStartedHook) {
+    controller.StartStateMachine(13);
+    const auto record = [this](Event<BaseState&>& event, std::string label) {
+        event.Add(&listener,
+                  [this, label](BaseState& state) { trace.push_back(fmt::format("{} {}", label, state.Type())); });
+    };
+    record(controller.OnStarting, "starting");
+    record(controller.OnStarted, "started");
+    record(controller.OnEnding, "ending");
+    record(controller.OnEnded, "ended");
+    GameEvents::TryGetModule("tutorial/module")->AddListener("gameState/verify-can-start", &listener, [this] {
+        trace.emplace_back("verify");
+    });
+    menu.onEnter = Bind(&listener, [this] { controller.ChangeState(1); });
+
+    EXPECT_TRUE(controller.ChangeState(0));
+    EXPECT_EQ(TakeTrace(),
+              "ending 13, ended 13, verify, starting 0, ending 0, ended 0, verify, starting 1, started 1, started 0");
+
+    for (const int refused : {1, 13, 99})
+        EXPECT_FALSE(controller.ChangeState(refused));
+    isAllowed = false;
+    EXPECT_FALSE(controller.ChangeState(3));
+    EXPECT_THROW(controller.AddStateTransition(0, 1), std::logic_error);
+    controller.Dispose();
+    controller.Dispose();
+    EXPECT_EQ(TakeTrace(), "ending 1, ended 1");
+}
+
+TEST_F(States, ThePreloadComesFirstAndSurvivesAFailingListener) {
+    ExpectError("exception while invoking the event: boom");
+    controller.EventPreloadDone.Add(&listener, [] { throw std::runtime_error("boom"); });
+    controller.Initialize({.InitialStateIndex = 3});
+    Frames(2);
+    EXPECT_FALSE(controller.CurrentState());
+    controller.isLoaded = true;
+    Frame();
+    EXPECT_TRUE(controller.IsCurrentState(3));
+}
+
+TEST_F(States, NavigationWalksDownAndTheBackButtonRestoresTheScreenLeft) {
+    controller.StartStateMachine(13);
+    SharedContext::Add<IScreenVisitReporter>(&controller);
+    const auto model = NavigationPathHelper::GetModelForMainStory("ShopArenaState", "MainMenuState", {}, "act_2");
+    StateNavigationHelper::NavigateWithPushData(model.TargetStateName, model.OwnerStateName, model.AdditionalData);
+    Frames(5);
+    arenaTab.NavigateBack();
+    Frames(5);
+
+    EXPECT_EQ(TakeTrace(), "true ShopArenaState, true MainMenuState");
+    EXPECT_EQ(Join(controller.visits, " "), "ShopArenaState MainMenuState");
+    EXPECT_EQ(menu.actId, "act_2");
+    EXPECT_FALSE(backData.HasStackData("ShopArenaState"));
+}
+
+TEST_F(States, ANavigationEndsOnceUnlessItIsOvertaken) {
+    controller.StartStateMachine(13);
+    ExpectError("[StateNavigationManager].Continue : not found route to state[Nowhere]");
+    navigation.Navigate("Nowhere");
+    EXPECT_EQ(TakeTrace(), "false LobbyState");
+
+    navigation.Navigate("ShopArenaState");
+    navigation.OverrideNavigate("MainMenuState");
+    navigation.Navigate("ShopMenuState");
+    Frames(5);
+    EXPECT_EQ(TakeTrace(), "true MainMenuState");
+
+    navigation.Navigate("ShopArenaState");
+    navigation.OnRestart();
+    Frames(5);
+    EXPECT_EQ(TakeTrace(), "");
+
+    shop.knowsRoutes = false;
+    navigation.Navigate("ShopArenaState");
+    Frames(5);
+    EXPECT_EQ(TakeTrace(), "false ShopMenuState");
+    EXPECT_FALSE(navigation.IsNavigating());
+}
+
+TEST_F(States, AnUndeclaredGameEventIsRefused) {
+    ExpectError("(id = squad/module) | RaiseEvent: Module has no event for id squad/auto-formation-button-clicked.");
+    GameEvents::TryGetModule("squad/module")->RaiseEvent(GameEventKeys::Squad::AUTO_FORMATION_BUTTON_CLICKED);
+}
+
+TEST_F(States, SceneObjectsFollowTheContextStack) {
+    AssetLibrary::MountFolder(AssetsDir() / "packaged/foundation");
+    Instantiate("FoundationServices");
+    const auto target =
+        Build(
+            R"(<object><GenericStateContextObject behaviorTemplateType="LobbyAndExplorationFocus" sceneObjects="target"/><object id="target"/></object>)")
+            ->FindById("target");
+    auto& contexts = Require<StateContextManager>();
+    Frame();
+    EXPECT_FALSE(target->IsActiveSelf());
+    contexts.EnterContext(StateContextEnum::Lobby);
+    EXPECT_TRUE(target->IsActiveSelf());
+    contexts.EnterContext(StateContextEnum::Member);
+    contexts.EnterContext(StateContextEnum::Squad);
+    contexts.ExitContext(StateContextEnum::Squad);
+    EXPECT_FALSE(target->IsActiveSelf());
+    contexts.ExitContext(StateContextEnum::Member);
+    EXPECT_TRUE(target->IsActiveSelf());
+}
+
+} // namespace
+} // namespace pellinor

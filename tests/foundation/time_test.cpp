@@ -1,0 +1,91 @@
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/foundation/time/date_time_helper.h"
+#include "game/foundation/time/reset_schedule.h"
+#include "game/foundation/time/time_format.h"
+#include "game/foundation/time/time_manager.h"
+#include "support/engine/engine_test.h"
+
+namespace pellinor {
+namespace {
+
+struct Schedule : Object, IResetSchedule {
+    Event<>& ScheduleLoadedEvent() override { return loaded; }
+    std::string DailyResetTimeString() const override { return "05:00:00"; }
+    std::string WeeklyResetDayString() const override { return "monday"; }
+    bool IsGameMode(std::string_view text) const override { return text == "Arena"; }
+    std::optional<std::vector<Season>> BlitzSeasons() const override {
+        return std::vector<Season>{
+            {DateTime(2024, 3, 1), {}}, {DateTime(2024, 2, 1), DateTime(2024, 3, 1)}, {{}, DateTime(2024, 1, 1)}};
+    }
+
+    Event<> loaded;
+};
+
+class Resets : public EngineTest {
+protected:
+    Resets() {
+        time.Init();
+        SharedContext::Add<IResetSchedule>(&schedule);
+    }
+    void SetNow(DateTime now) { time.SetTimestamp(now.Ticks()); }
+
+    Schedule schedule;
+    TimeManager time;
+};
+
+TEST_F(Resets, TimeLeftCrossesDayWeekAndMonthEnds) {
+    const struct {
+        DateTime now;
+        TimeSpan daily, monday, lastOfMonth;
+    } cases[] = {{{2024, 1, 1, 4}, {1, 0, 0}, {1, 0, 0}, {30, 1, 0, 0}},
+                 {{2024, 1, 1, 5}, {}, {7, 0, 0, 0}, {30, 0, 0, 0}},
+                 {{2024, 1, 31, 6}, {23, 0, 0}, {4, 23, 0, 0}, {28, 23, 0, 0}},
+                 {{2023, 12, 31, 23}, {6, 0, 0}, {6, 0, 0}, {30, 6, 0, 0}}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.now.ToString());
+        SetNow(expected.now);
+        EXPECT_EQ(DateTimeHelper::GetResetDateTimeSpan("05:00:00"), expected.daily);
+        EXPECT_EQ(DateTimeHelper::GetResetDateTimeSpan(DayOfWeek::Monday), expected.monday);
+        EXPECT_EQ(DateTimeHelper::GetResetDateTimeSpan(0), expected.lastOfMonth);
+    }
+    EXPECT_EQ(DateTimeHelper::GetResetGameModeDateTimeSpan("BossRaid"), TimeSpan(31, 1, 0, 0));
+    ExpectError("can't parse soon");
+    EXPECT_EQ(DateTimeHelper::GetResetDateTimeSpan("soon"), TimeSpan());
+}
+
+TEST_F(Resets, PassedResetsAreCounted) {
+    SetNow({2024, 1, 1, 6});
+    const DateTime lastTime(2023, 12, 31, 4);
+    EXPECT_EQ(DateTimeHelper::GetPassedResetTime(lastTime, "05:00"), 2);
+    EXPECT_EQ(DateTimeHelper::GetPassedResetTime(lastTime, DayOfWeek::Monday), 1);
+    EXPECT_EQ(DateTimeHelper::GetPassedResetTime(lastTime, 0), 1);
+    EXPECT_EQ(DateTimeHelper::GetPassedResetTime(lastTime, 2), 0);
+    EXPECT_EQ(DateTimeHelper::GetPassedGameModeResetTime("BossRaid", lastTime), 1);
+    EXPECT_FALSE(DateTimeHelper::IsPassedResetTime({2024, 1, 1, 5}, "05:00"));
+}
+
+TEST_F(Resets, TheDailyEventComesOnce) {
+    DailyResetTimeManager manager(&schedule, &time);
+    int count = 0;
+    manager.EventPassDailyResetTime.Add(&listener, [&] { ++count; });
+    schedule.loaded();
+    schedule.loaded();
+    SetNow({2024, 1, 1, 4, 59, 58});
+    EXPECT_EQ(manager.GetTimeLeftBeforeWeeklyReset(), TimeSpan(0, 0, 2));
+    Seconds(2);
+    EXPECT_EQ(count, 0);
+    Seconds(3);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Resets, DurationsAreWritten) {
+    const TimeSpan span(1, 2, 5, 0);
+    EXPECT_EQ(TimeFormat::Format(span, TimeFormat::Component::Auto, 3), "1d 02h 05m");
+    EXPECT_EQ(TimeFormat::Format(span), "26h 05m 00s");
+    EXPECT_EQ(DateTimeHelper::GetGenericDateTimeKey({1, 0, 0}).Key, "generic/timer/h-m");
+    EXPECT_EQ(DateTimeHelper::GetWaitingTimeToUpdate({0, 2, 30}), 30);
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,159 @@
+#include "engine/render/camera.h"
+#include "game/foundation/collections/bi_dictionary.h"
+#include "game/foundation/collections/list_utils.h"
+#include "game/foundation/coroutine_helper.h"
+#include "game/foundation/future.h"
+#include "game/foundation/safe_invoke.h"
+#include "game/foundation/scene/behaviour_singleton.h"
+#include "game/foundation/scene/camera_helper.h"
+#include "game/foundation/scene/extensions.h"
+#include "game/foundation/scene/performance_stats_collector.h"
+#include "game/foundation/scene/pool.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/string_enums.h"
+#include "game/foundation/text/encryption.h"
+#include "game/foundation/text/json_helper.h"
+#include "game/foundation/text/numeric_value_helper.h"
+#include "game/foundation/text/uri_helper.h"
+#include "game/foundation/vn_logger.h"
+#include "game/foundation/waits.h"
+#include "support/engine/engine_test.h"
+
+namespace pellinor {
+namespace {
+
+using Utilities = EngineTest;
+
+struct Row : PoolObject<Row> {};
+struct Lonely : BehaviourSingleton<Lonely> {};
+
+TEST_F(Utilities, TheRegistryKeepsTheFirstAndRemovesByKey) {
+    const auto history = MakeShared<VNLoggerInstance>(1);
+    VNLogger::SetInstance(history);
+    EXPECT_EQ(SafeInvoke::InvokeWithResult<int>({}, 7), 7);
+    Object first, second;
+    SharedContext::Add(&first);
+    SharedContext::Add(&second);
+    EXPECT_EQ(&Require<Object>(), &first);
+    EXPECT_EQ((*history->begin()).Message, "Object of same key detected: Object");
+    SharedContext::Remove(&second);
+    EXPECT_THROW(Require<Object>(), std::logic_error);
+}
+
+TEST_F(Utilities, TheLogIsFilteredByChannel) {
+    DebugLogHelper::SetAcceptableChannel(" production");
+    Logger::Bracketed("Shop").Info("hidden");
+    Logger::Bracketed("Shop").On(LogChannel::All).Info("shown {}", 1);
+    EXPECT_EQ(CountLogged("hidden"), 0);
+    EXPECT_EQ(CountLogged("[Shop.(TestBody)] shown 1"), 1);
+    ExpectError("input[ , ,] invalid");
+    DebugLogHelper::SetAcceptableChannel(" , ,");
+    EXPECT_EQ(DebugLogHelper::AcceptableChannel(), 14);
+}
+
+TEST_F(Utilities, NumbersAreWrittenAndRun) {
+    EXPECT_EQ(NumericValueHelper::GetTruncatedNumberText(1.26f, 1), "1.2");
+    EXPECT_EQ(NumericValueHelper::GetTruncatedNumberText(1.999f), "2");
+    EXPECT_EQ(NumericValueHelper::GetTruncatedNumberText(0.125f, true), "12.5%");
+    EXPECT_EQ(NumericValueHelper::GetTimeText(59.5f), "01:00");
+
+    std::vector<float> values;
+    const auto helper = SceneObject::Create("Helper")->AddComponent<CoroutineHelper>();
+    const auto running = helper->Play(NumericValueHelper::RunningValueProcess(
+        0, 100, 1, Bind(&listener, [&](float value) { values.push_back(value); })));
+    ExpectError("Update operation timed out");
+    helper->Play(TaskExt::TaskWithTimeout(running, TimeSpan::FromSeconds(0.4)));
+    for (int i = 0; i < 5; ++i)
+        Frame(0.25);
+    EXPECT_EQ(values, (std::vector<float>{25, 50, 75, 100}));
+}
+
+TEST_F(Utilities, TextsSurviveTheirEncodings) {
+    const std::string key = "0123456789abcdef";
+    EXPECT_EQ(EncryptionHelper::DecryptAesString(key, EncryptionHelper::EncryptAesString(key, "สวัสดี")), "สวัสดี");
+    EXPECT_EQ(JsonHelper::DecompressToJson(Compression::GZipCompressAsBase64("{}")), "{}");
+    EXPECT_EQ(JsonHelper::FromJson<Vector3>(JsonHelper::ToJson(Vector3(1, 2.5f, 3))), Vector3(1, 2.5f, 3));
+    EXPECT_EQ(CustomHashSetConverter::WriteJson(CustomHashSetConverter::ReadJson(JsonValue::Parse(R"({"a":1})"))),
+              R"({"a":"a"})");
+    EXPECT_TRUE(BoolJsonConverter::ReadJson(JsonValue::Parse(R"("Y")")));
+    EXPECT_EQ(Join(CSVParser::SplitLine(R"(a,,"b,c","say ""hi""","",)"), "|"), R"(a||b,c|say "hi"|")");
+    EXPECT_EQ(CSVParser::ParseCSV(Split("name,age\n\nBob,42,x", '\n')).ToJson(), R"([{"name":"Bob","age":"42"}])");
+    EXPECT_EQ(UriHelper::GetUri("http://host//", "a/", "?b=1"), "http://host/a/?b=1");
+    EXPECT_EQ(VNStringEnumExtension::GetMember<URLEnum>([](URLEnum url) { return url.Value().ends_with("_th"); }),
+              URLEnum::TermsURLTh);
+}
+
+TEST_F(Utilities, CollectionsKeepTheirOrder) {
+    RingBuffer<int> ring(3);
+    for (int i = 1; i <= 5; ++i)
+        ring.Add(i);
+    ring.Insert(1, 9);
+    ring.RemoveAt(0);
+    std::vector<int> items;
+    AppendAll(items, ring);
+    EXPECT_EQ(items, (std::vector{9, 4}));
+    EXPECT_EQ(ListUtils::GetCyclic(items, -3), 4);
+    EXPECT_EQ(ListUtils::GetRandomExcluding(items, {9}), 4);
+
+    BiDictionary<int, std::string> names{{1, "a"}};
+    EXPECT_FALSE(names.TryAdd(2, "a"));
+    names.SetValue(1, "b");
+    EXPECT_FALSE(names.TryGetKey("a"));
+    EXPECT_EQ(names.TryGetKey("b"), 1);
+
+    ConcurrentRingBuffer<int> queue(1);
+    const Future<bool> isInOrder([&] {
+        bool result = true;
+        for (int i = 0; i < 20; ++i)
+            result &= queue.Dequeue() == i;
+        return result;
+    });
+    for (int i = 0; i < 20; ++i)
+        queue.Enqueue(i);
+    EXPECT_TRUE(isInOrder.Value());
+}
+
+TEST_F(Utilities, APoolReusesTheLatestAndExpiresTheRest) {
+    const auto original = SceneObject::Create("Row")->AddComponent<Row>();
+    const auto first = original->Rent();
+    const auto second = original->Rent();
+    EXPECT_THROW(first->Rent(), std::logic_error);
+    first->Return();
+    second->Return();
+    EXPECT_EQ(original->Rent(), second);
+    Seconds(9);
+    EXPECT_TRUE(first.IsLive());
+    Seconds(3);
+    EXPECT_FALSE(first.IsLive());
+    Destroy(second->GetSceneObject());
+    Seconds(2);
+    EXPECT_FALSE(Require<PoolManager>().TryGetPool(original));
+}
+
+TEST_F(Utilities, ADisabledOrOverlayCameraNeverBeatsAnEligibleOne) {
+    const auto overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->SetOverlay(true);
+    overlay->SetDepth(9);
+    EXPECT_EQ(CameraHelper::TryGetPriorityCamera(), overlay);
+    const auto base = SceneObject::Create("Base")->AddComponent<Camera>();
+    EXPECT_EQ(CameraHelper::TryGetPriorityCamera(), base);
+    EXPECT_EQ(SceneObjectExtension::GetPrettyString(*base->GetSceneObject()), "SceneObject - Base [Transform,Camera]");
+}
+
+TEST_F(Utilities, ARestartDropsSingletonsAndStrayObjects) {
+    Mount(R"(<scene address="Fresh"/>)");
+    const auto singleton = Lonely::Instance();
+    EXPECT_EQ(Lonely::Instance(), singleton);
+    const auto collector = FPSCollector::Create();
+    collector->StartCounter(0.1f);
+    Seconds(0.5);
+    EXPECT_NEAR(collector->Average(), 60, 0.1);
+
+    GameRestart::RestartGame("Fresh");
+    EXPECT_TRUE(RunUntil([] { return !GameRestart::IsRestarting(); }));
+    EXPECT_FALSE(singleton.IsLive());
+    EXPECT_FALSE(collector.IsLive());
+}
+
+} // namespace
+} // namespace pellinor
