@@ -1,5 +1,6 @@
 #include "engine/animation/keyframes.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 
 #include <fmt/format.h>
@@ -9,10 +10,6 @@
 
 namespace engine {
 namespace {
-
-constexpr std::pair<std::string_view, Ease> EASE_NAMES[] = {
-    {"linear", Ease::Linear}, {"in", Ease::In},         {"out", Ease::Out},         {"inOut", Ease::InOut},
-    {"back", Ease::Back},     {"bounce", Ease::Bounce}, {"elastic", Ease::Elastic}, {"step", Ease::Step}};
 
 float Cube(float value) {
     return value * value * value;
@@ -38,11 +35,6 @@ float ParseNumber(std::string_view text) {
 
 } // namespace
 
-std::optional<Ease> TryParseEase(std::string_view name) {
-    const auto found = std::ranges::find(EASE_NAMES, name, &std::pair<std::string_view, Ease>::first);
-    return found == std::end(EASE_NAMES) ? std::nullopt : std::optional(found->second);
-}
-
 float ApplyEase(Ease ease, float progress) {
     if (progress <= 0 || progress >= 1) {
         return Clamp01(progress);
@@ -66,7 +58,7 @@ Keyframes Keyframes::Parse(std::string_view text, Ease defaultEase) {
     result.keys.clear();
     for (const std::string& word : SplitNonEmpty(text, " \t\r\n")) {
         const std::vector<std::string> parts = Split(word, ':');
-        const std::optional<Ease> ease = parts.size() > 2 ? TryParseEase(parts[2]) : defaultEase;
+        const std::optional<Ease> ease = parts.size() > 2 ? TryParseEnum<Ease>(parts[2]) : defaultEase;
         if (!ease || parts.size() > 3) {
             throw std::invalid_argument(fmt::format("key \"{}\" has an unknown ease", word));
         }

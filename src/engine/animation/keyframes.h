@@ -2,7 +2,6 @@
 
 #include "engine/core/math.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +11,6 @@ namespace engine {
 /// How a value travels from one key to the next.
 enum class Ease { Linear, In, Out, InOut, Back, Bounce, Elastic, Step };
 
-/// By the names that assets use: linear, in, out, inOut, back, bounce, elastic, step.
-[[nodiscard]] std::optional<Ease> TryParseEase(std::string_view name);
 /// Maps progress from 0 to 1. Back and Elastic overshoot on the way.
 float ApplyEase(Ease ease, float progress);
 

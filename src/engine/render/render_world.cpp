@@ -1,5 +1,6 @@
 #include "engine/render/render_world.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/core/service.h"
 #include "engine/render/private/view_builder.h"
 #include "engine/render/screen.h"
@@ -32,6 +33,7 @@ Frame RenderWorld::BuildFrame() const {
     Frame frame{Service<Screen>().Size(), Clamp(quality.renderScale, MIN_RENDER_SCALE, MAX_RENDER_SCALE),
                 quality.antialiasing};
 
+    Service<AnimationSystem>().ShowPoses();
     std::vector<CanvasDraw> canvases;
     EventCollectCanvases(canvases);
     for (const Camera* camera : CameraStack())

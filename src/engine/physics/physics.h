@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/scene/layer.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+struct RaycastHit : ShapeContact {
+    Ref<Collider> collider;
+};
+
+/// Questions to the enabled colliders, triggers included. Lists come nearest first, and among equals in the order in
+/// which the colliders were enabled. Directions need not have length 1.
+class Physics {
+public:
+    /// A ray does not hit a collider that it starts in.
+    [[nodiscard]] static std::optional<RaycastHit> TryRaycast(Ray ray, float maxDistance = FLOAT_INFINITY,
+                                                              LayerMask layers = LayerMask::Everything());
+    static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = FLOAT_INFINITY,
+                                              LayerMask layers = LayerMask::Everything());
+
+    /// What a sweep overlaps at its start is hit at distance 0. With a zero direction it finds only that.
+    static std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vector3 direction,
+                                            float maxDistance = FLOAT_INFINITY,
+                                            LayerMask layers = LayerMask::Everything());
+    static std::vector<RaycastHit> SphereCastAll(Vector3 center, float radius, Vector3 direction,
+                                                 float maxDistance = FLOAT_INFINITY,
+                                                 LayerMask layers = LayerMask::Everything());
+    static std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                              Quaternion rotation = QUATERNION_IDENTITY,
+                                              float maxDistance = FLOAT_INFINITY,
+                                              LayerMask layers = LayerMask::Everything());
+
+    /// In the order in which they were enabled.
+    static std::vector<Ref<Collider>> Colliders(LayerMask layers = LayerMask::Everything());
+};
+
+} // namespace engine

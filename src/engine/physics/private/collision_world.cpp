@@ -1,0 +1,81 @@
+#include "engine/physics/private/collision_world.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/main_loop.h"
+
+#include <algorithm>
+
+namespace engine {
+
+CollisionWorld::CollisionWorld() {
+    MainLoop::On(Phase::Physics).Add(this, &CollisionWorld::Step);
+}
+
+void CollisionWorld::Remove(const Collider* collider) {
+    std::erase_if(entries, [&](const Entry& entry) { return entry.collider == collider; });
+}
+
+void CollisionWorld::Step() {
+    std::swap(contacts, previousContacts);
+    FindContacts();
+    if (contacts != previousContacts) {
+        NotifyOfDifference(previousContacts, contacts, &ITriggerListener::OnTriggerExit);
+        NotifyOfDifference(contacts, previousContacts, &ITriggerListener::OnTriggerEnter);
+    }
+}
+
+void CollisionWorld::FindContacts() {
+    extents.clear();
+    for (const Entry& entry : entries) {
+        const Bounds& bounds = entry.collider->GetBounds();
+        extents.push_back({bounds.Min(), bounds.Max(), entry.collider->IsTrigger()});
+    }
+    contacts.clear();
+    for (size_t i = 0; i < extents.size(); ++i) {
+        const Extent& a = extents[i];
+        for (size_t j = 0; a.isTrigger && j < extents.size(); ++j) {
+            const Extent& b = extents[j];
+            const bool isCounted = b.isTrigger && j <= i;
+            if (isCounted || a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x || b.min.x > a.max.x ||
+                a.min.y > b.max.y || b.min.y > a.max.y) {
+                continue;
+            }
+            const Collider &first = *entries[i].collider, &second = *entries[j].collider;
+            if (first.GetSceneObject() != second.GetSceneObject() && first.Shape().Overlaps(second.Shape())) {
+                contacts.emplace_back(std::minmax(entries[i].serial, entries[j].serial));
+            }
+        }
+    }
+    std::ranges::sort(contacts);
+}
+
+void CollisionWorld::NotifyOfDifference(const std::vector<Contact>& present, const std::vector<Contact>& absent,
+                                        Notification notification) {
+    for (const Contact& contact : present) {
+        if (!std::ranges::binary_search(absent, contact)) {
+            Notify(contact.first, contact.second, notification);
+            Notify(contact.second, contact.first, notification);
+        }
+    }
+}
+
+void CollisionWorld::Notify(uint64_t listening, uint64_t other, Notification notification) {
+    const Collider* const collider = Find(listening);
+    if (!collider) {
+        return;
+    }
+    for (const Ref<ITriggerListener>& listener : collider->GetComponents<ITriggerListener>()) {
+        // An earlier listener may have switched either collider off.
+        Collider* const visitor = Find(other);
+        if (visitor && Find(listening) && listener.IsLive()) {
+            RunGuarded("Trigger contact", [&] { (listener.Get()->*notification)(visitor); });
+        }
+    }
+}
+
+Collider* CollisionWorld::Find(uint64_t serial) const {
+    const auto found = std::ranges::lower_bound(entries, serial, {}, &Entry::serial);
+    return found != entries.end() && found->serial == serial ? found->collider : nullptr;
+}
+
+} // namespace engine
