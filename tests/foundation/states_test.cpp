@@ -166,6 +166,44 @@ TEST_F(States, ANavigationEndsOnceUnlessItIsOvertaken) {
     EXPECT_FALSE(navigation.IsNavigating());
 }
 
+TEST_F(States, OnlyAnActiveNavigatorSuppliesBackDataAndOnlyOnce) {
+    struct Recruitment : TestState, IBacktrackNavigator {
+        using TestState::TestState;
+        std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& target) override {
+            return NavigationPathHelper::GetModelForRecruitment(target, "c1");
+        }
+    } recruitment(&controller, 6, "RecruitmentMainState");
+    recruitment.EnterState();
+    menu.EnterState();
+    backData.FetchBacktrackData("ShopMenuState");
+    backData.FetchBacktrackData("ShopMenuState");
+    EXPECT_EQ(backData.TryPopStackData("ShopMenuState").value().DestinationStateName, "RecruitmentMainState");
+
+    recruitment.RegisterNavigationHandler();
+    recruitment.ExitState();
+    backData.FetchBacktrackData("ShopMenuState");
+    EXPECT_FALSE(backData.HasStackData("ShopMenuState"));
+}
+
+TEST_F(States, AForcedLoadingScreenIsUsedUpOnlyWhenAsked) {
+    struct Cover : Object, ILoadingTransition {
+        void ShowLoadingTransition() override { isShown = true; }
+        void HideLoadingTransition() override { isShown = false; }
+        void Dispose() override { isShown = false; }
+        bool isShown = false;
+    };
+    auto owned = MakeOwned<Cover>();
+    const Ref<Cover> cover = owned;
+    BaseStateControllerWithLoading loading(nullptr, std::move(owned));
+    loading.SetForceShowLoadingOnEnterState(true);
+    EXPECT_TRUE(loading.TryForceShowLoadingOnEnterState(false));
+    EXPECT_TRUE(loading.TryForceShowLoadingOnEnterState(true));
+    EXPECT_TRUE(cover->isShown);
+    loading.HideLoading();
+    EXPECT_FALSE(loading.TryForceShowLoadingOnEnterState(true));
+    EXPECT_FALSE(cover->isShown);
+}
+
 TEST_F(States, AnUndeclaredGameEventIsRefused) {
     ExpectError("(id = squad/module) | RaiseEvent: Module has no event for id squad/auto-formation-button-clicked.");
     GameEvents::TryGetModule("squad/module")->RaiseEvent(GameEventKeys::Squad::AUTO_FORMATION_BUTTON_CLICKED);

@@ -113,6 +113,16 @@ TEST_F(Utilities, CollectionsKeepTheirOrder) {
     EXPECT_TRUE(isInOrder.Value());
 }
 
+TEST_F(Utilities, FoldersLieBelowThePersistentPath) {
+    const std::string root = testing::TempDir() + Randomization::RandomString(16);
+    DirectoryWrapper::SetPersistentPath(root);
+    DirectoryWrapper::CreateFileDirectory("saves/slot.json");
+    EXPECT_TRUE(DirectoryWrapper::IsExist(root + "/saves/other.json"));
+    EXPECT_THROW(DirectoryWrapper::DeleteDirectory("missing"), std::runtime_error);
+    DirectoryWrapper::DeleteDirectory(root);
+    EXPECT_FALSE(DirectoryWrapper::IsExist("saves/slot.json"));
+}
+
 TEST_F(Utilities, APoolReusesTheLatestAndExpiresTheRest) {
     const auto original = SceneObject::Create("Row")->AddComponent<Row>();
     const auto first = original->Rent();
