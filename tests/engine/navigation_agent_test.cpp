@@ -1,0 +1,97 @@
+#include "engine/navigation/navigation.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+class NavigationAgentTest : public EngineTest {
+protected:
+    NavigationAgentTest() {
+        stage = Build(R"(<object><NavigationSurface/>
+            <object id="first" position="0 -0.5 0"><BoxCollider size="10 1 24"/></object>
+            <object id="second" position="0 -0.5 24" active="false"><BoxCollider size="10 1 24"/></object>
+            <object id="guard"><NavigationObstacle radius="1"/><CapsuleCollider height="4"/></object>
+            <object id="walker" position="0 0.4 -6"><NavigationAgent speed="4"/></object></object>)");
+        surface = stage->GetComponent<NavigationSurface>();
+        agent = stage->GetComponentInChildren<NavigationAgent>();
+        surface->Build();
+    }
+
+    Vector3 Position() const { return agent->GetTransform()->Position(); }
+
+    Ref<SceneObject> stage;
+    Ref<NavigationSurface> surface;
+    Ref<NavigationAgent> agent;
+};
+
+TEST_F(NavigationAgentTest, WalksRoundAnObstacleAndArrivesExactly) {
+    EXPECT_EQ(Position(), Vector3(0, 0, -6));
+    agent->SetStopped(true);
+    ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+    EXPECT_TRUE(agent->IsPathPending());
+    EXPECT_EQ(agent->RemainingDistance(), FLOAT_INFINITY);
+
+    float closest = FLOAT_INFINITY;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            closest = std::min(closest, Magnitude(Position()));
+            return agent->RemainingDistance() == 0;
+        },
+        3.3));
+    EXPECT_GT(closest, 1.29f);
+    EXPECT_EQ(Position(), Vector3(0, 0, 6));
+}
+
+TEST_F(NavigationAgentTest, StopsShortByItsStoppingDistanceAndWaitsWhileStopped) {
+    agent->SetStoppingDistance(2);
+    agent->SetDestination({0, 0, -11});
+    agent->SetStopped(true);
+    Seconds(1);
+    EXPECT_EQ(agent->RemainingDistance(), 5);
+    agent->SetStopped(false);
+    Seconds(2);
+    EXPECT_LE(agent->RemainingDistance(), 2);
+    EXPECT_NEAR(Position().z, -9, 0.01f);
+    EXPECT_NEAR(agent->GetTransform()->Forward().z, -1, 0.01f);
+}
+
+TEST_F(NavigationAgentTest, MovesAndWarpsOnlyOnTheMeshAndStepsOutOfObstacles) {
+    agent->Move({30, 0, 1});
+    EXPECT_NEAR(Position().x, 4.7f, 0.2f);
+    EXPECT_NEAR(Position().z, -5, 0.05f);
+    EXPECT_FALSE(agent->Warp({30, 0, 0}));
+    EXPECT_TRUE(agent->Warp({0.2f, 0, 0}));
+    Seconds(0.25);
+    EXPECT_NEAR(Position().x, 1.3f, 0.01f);
+
+    EXPECT_FALSE(Navigation::TrySamplePosition(VECTOR_ZERO, 0.4f));
+    stage->GetComponentInChildren<NavigationObstacle>()->SetEnabled(false);
+    EXPECT_TRUE(Navigation::TrySamplePosition(VECTOR_ZERO, 0.4f));
+
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->IsOnMesh());
+    EXPECT_FALSE(agent->SetDestination(VECTOR_ZERO));
+}
+
+TEST_F(NavigationAgentTest, OnlyChangedGeometryIsBuiltAgain) {
+    stage->FindById("first")->SetActive(false);
+    stage->FindById("first")->SetActive(true);
+    stage->FindById("guard")->GetTransform()->SetPosition({3, 0, 0});
+    surface->Build();
+    EXPECT_EQ(Navigation::BuildCount(), 1);
+    EXPECT_EQ(agent->CalculatePath({0, 0, 30}).status, PathStatus::Invalid);
+
+    stage->FindById("second")->SetActive(true);
+    surface->Build();
+    EXPECT_EQ(Navigation::BuildCount(), 2);
+    EXPECT_TRUE(agent->IsOnMesh());
+    EXPECT_EQ(agent->CalculatePath({0, 0, 30}).status, PathStatus::Complete);
+
+    DestroyImmediate(stage);
+    EXPECT_FALSE(Navigation::TrySamplePosition(VECTOR_ZERO, 3));
+}
+
+} // namespace
+} // namespace engine
