@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/core/service.h"
 #include "engine/render/private/view_builder.h"
 #include "engine/render/render_world.h"
@@ -133,6 +134,7 @@ TexturePtr Camera::RenderToTexture(int width, int height) const {
     Window* window = Window::Current();
     if (!window || width < 1 || height < 1)
         return std::make_shared<Texture>(width, height);
+    Service<AnimationSystem>().ShowPoses();
     Frame frame{{width, height}, 1, Antialiasing::Multisample};
     View& view = frame.views.emplace_back();
     ViewBuilder::Build(view, Service<RenderWorld>(), *this, frame.size, {});
