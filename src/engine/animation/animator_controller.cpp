@@ -159,7 +159,7 @@ void AnimatorController::ReadStateTransitions(const XmlNode& node, AnimatorLayer
     AnimatorTransition entry = TransitionTo(node, layer, node.Get("name"));
     const std::vector<std::string> triggers = SplitWords(node.Get("trigger"));
     for (const std::string& trigger : triggers) {
-        entry.conditions = ReadConditions(node, trigger + " " + node.Get("when"));
+        entry.conditions = ReadConditions(node, "'" + trigger + "' " + node.Get("when"));
         layer.anyStateTransitions.push_back(entry);
     }
     if (triggers.empty() && node.Has("when")) {

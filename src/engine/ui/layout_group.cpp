@@ -39,8 +39,10 @@ void LayOut(RectTransform& rect, Axis axis, bool isPlaced) {
     auto* group = rect.FindEnabled<LayoutGroup>();
     if (group)
         axis == HORIZONTAL ? group->SetLayoutHorizontal() : group->SetLayoutVertical();
+    // A group that is switched off leaves its children as they are.
+    const bool hasGroup = group || rect.GetComponent<LayoutGroup>();
     for (RectTransform* child : rect.ActiveChildRects())
-        LayOut(*child, axis, group && !child->IgnoresLayout());
+        LayOut(*child, axis, hasGroup && !child->IgnoresLayout());
 }
 
 } // namespace

@@ -54,7 +54,7 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 void Toggle::Describe(Fields& fields) {
     Selectable::Describe(fields);
     fields("on", isOn);
-    fields.Optional("toggleGroup", group);
+    fields.Optional("group", group);
     fields.Optional("shownWhenOn", shownWhenOn);
     fields.Optional("shownWhenOff", shownWhenOff);
     fields("indicator", indicator);

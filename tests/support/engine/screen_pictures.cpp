@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -40,6 +41,17 @@ void FrameWith(Transform& camera, const SceneObject& subject) {
     camera.LookAt(bounds.center);
 }
 
+/// Pages and popups stay hidden until something shows them.
+void PlayEntrance(const SceneObject& root) {
+    for (const Ref<Animator>& animator : root.GetComponentsInChildren<Animator>()) {
+        const bool isRoot = animator->GetSceneObject() == &root;
+        for (const std::string_view trigger : {"Show", "popup-show"}) {
+            if ((isRoot || trigger == "Show") && animator->HasParameter(trigger))
+                animator->SetTrigger(trigger);
+        }
+    }
+}
+
 } // namespace
 
 Window& ScreenDriver::Display() {
@@ -71,6 +83,7 @@ Ref<SceneObject> ScreenDriver::Preview(const std::string& address) {
     const Ref<SceneObject> shown = Instantiate(original, canvas ? canvas->GetTransform() : nullptr);
     shown->SetActive(true);
     previewRoots = {canvas ? canvas : shown};
+    PlayEntrance(*shown);
     if (!canvas && !shown->GetComponentInChildren<Camera>()) {
         const Ref<SceneObject> studio = Instantiate("PreviewStudio");
         FrameWith(*studio->FindById("camera")->GetTransform(), *shown);

@@ -11,7 +11,14 @@ std::string OriginOf(const XmlNode& node) {
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
-    return SplitNonEmpty(text, " \t\r\n");
+    std::vector<std::string> words;
+    bool isQuoted = false;
+    for (const std::string& stretch : Split(text, '\'')) {
+        // What stands between single quotes is one word, blanks and all.
+        AppendAll(words, SplitNonEmpty(stretch, isQuoted ? "" : WHITE_SPACE));
+        isQuoted = !isQuoted;
+    }
+    return words;
 }
 
 } // namespace engine
