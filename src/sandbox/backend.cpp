@@ -71,7 +71,7 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
 
 } // namespace
 
-Response Backend::Handle(const Request& request, const std::string& baseUrl) {
+Response Backend::Handle(const Request& request) {
     const std::string& path = request.path;
     if (ToLower(path).starts_with("/api/")) {
         return CallApi(request);
@@ -83,7 +83,7 @@ Response Backend::Handle(const Request& request, const std::string& baseUrl) {
         return {.body = "Pellinor sandbox\n", .contentType = "text/plain; charset=utf-8"};
     }
     if (path == CONFIG_PATH) {
-        return RemoteConfig(baseUrl);
+        return RemoteConfig(request.baseUrl);
     }
     if (path == GAME_DATA_PATH) {
         return ServeFile(request, &world.gameData->document);

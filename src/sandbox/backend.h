@@ -13,8 +13,7 @@ public:
 
     Backend(World& world, std::string clientVersion) : world(world), clientVersion(std::move(clientVersion)) {}
 
-    /// `baseUrl` is the sandbox's own address, which the remote configuration hands out.
-    Response Handle(const Request& request, const std::string& baseUrl);
+    Response Handle(const Request& request);
 
 private:
     Response RemoteConfig(const std::string& baseUrl) const;

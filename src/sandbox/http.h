@@ -20,6 +20,8 @@ struct Request {
     FieldList fields;
     /// By lower-case name.
     std::map<std::string, std::string> headers;
+    /// The sandbox's own address.
+    std::string baseUrl;
 
     /// The first field of that name, in any letter case; empty when there is none.
     std::string Field(std::string_view name) const;

@@ -11,10 +11,7 @@ namespace sandbox {
 struct Sandbox::State {
     explicit State(const Options& options)
         : world(options), backend(world, options.clientVersion),
-          server(options.port, world.clock,
-                 [this](const Request& request) { return backend.Handle(request, BaseUrl()); }) {}
-
-    std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}", server.Port()); }
+          server(options.port, world.clock, [this](const Request& request) { return backend.Handle(request); }) {}
 
     /// The answer of `ask`, run on the server's thread.
     template <class Ask>
@@ -61,7 +58,7 @@ std::uint16_t Sandbox::Port() const {
 }
 
 std::string Sandbox::BaseUrl() const {
-    return state->BaseUrl();
+    return state->server.BaseUrl();
 }
 
 std::string Sandbox::ConfigUrl() const {

@@ -92,6 +92,7 @@ struct Server::Core {
     std::optional<Fault> TakeFault(const Request& request);
     Response Answer(const Request& request);
     Response Negotiate(const Request& request);
+    std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}", port); }
     std::string NewConnectionId() { return fmt::format("connection-{}-{}", ++connectionCount, RandomSecret()); }
 
     const Clock& clock;
@@ -257,6 +258,7 @@ private:
             return;
         }
         request = ToRequest(parser->get());
+        request.baseUrl = core.BaseUrl();
         core.Note(request);
         const auto fault = core.TakeFault(request);
         if (!fault) {
@@ -469,6 +471,10 @@ Server::~Server() = default;
 
 std::uint16_t Server::Port() const {
     return core->port;
+}
+
+std::string Server::BaseUrl() const {
+    return core->BaseUrl();
 }
 
 void Server::Run(const std::function<void()>& work) {

@@ -9,7 +9,8 @@ namespace sandbox {
 class Clock;
 
 /// The sockets of the sandbox: HTTP, the hub, and the faults that tests put on them. It has one thread, on which the
-/// handler runs. `Port`, `Run` and `WaitUntilIdle` are for other threads; the rest is called from inside `Run`.
+/// handler runs. `Port`, `BaseUrl`, `Run` and `WaitUntilIdle` are for other threads; the rest is called from inside
+/// `Run`.
 class Server {
 public:
     using Handler = std::function<Response(const Request&)>;
@@ -18,6 +19,7 @@ public:
     ~Server();
 
     std::uint16_t Port() const;
+    std::string BaseUrl() const;
     /// Runs `work` on the server's thread and waits for it. What it throws is thrown here.
     void Run(const std::function<void()>& work);
     Activity WaitUntilIdle();

@@ -128,7 +128,7 @@ Json Enter(Call& call) {
         (*region)["LastPlayedAt"].Set(call.world.Now());
         account.Update({{"LastPlayed", **region}, {"LastPlayedAt", call.world.NowText()}});
     }
-    return me.Record();
+    return call.LoadPlayer();
 }
 
 Json Register(Call& call, Node account, const std::string& playerId, std::string serverId) {
@@ -228,7 +228,7 @@ Routes AccountRoutes() {
         {"POST /api/Player/update_signalr", "1000008", UpdateSignalR},
 
         {"GET /api/playerqueue/get", "5230001",
-         [](Call& call) { return AnswerOverHub(call, "GET_PLAYER", call.Me().Record()); }},
+         [](Call& call) { return AnswerOverHub(call, "GET_PLAYER", call.LoadPlayer()); }},
         {"GET /api/ShopQueue/get", "6000001",
          [](Call& call) { return AnswerOverHub(call, "GET_SHOP", Catalogue(call.Me())); }},
     };

@@ -55,7 +55,7 @@ public:
             }
         }
         if (isFirstClear) {
-            player.Grant(row["first_clear_reward_group_id"].Text(row["reward_id"].Text()));
+            player.Grant(row["first_clear_reward_group_id"].Text());
         }
         if (!hadAllStars && HasAllStars()) {
             player.Grant(row["first_all_objective_clear_reward_group_id"].Text());

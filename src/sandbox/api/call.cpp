@@ -105,6 +105,13 @@ void Call::BindConnection() {
     }
 }
 
+Object Call::LoadPlayer() {
+    Object record = Me().Record();
+    tasksBefore = record.at("TasksEvents");
+    passesBefore = record.at("GrowthPasses");
+    return record;
+}
+
 void Call::Finish() {
     if (!me || !me->Document()) {
         return;

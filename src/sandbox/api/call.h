@@ -37,6 +37,8 @@ public:
     Player& ActAs(const std::string& playerId);
     /// Sends the player's pushes to the call's hub connection from now on, and signs out another device.
     void BindConnection();
+    /// The record for a client that is loading its player, and so cannot take pushes about it yet.
+    Object LoadPlayer();
     /// Pushes what the call has changed of the player's tasks and passes.
     void Finish();
 

@@ -16,6 +16,17 @@ Json TasksClaimed(Call& call, bool hasClaimed) {
                              "PlayerTasks", "PlayerStamina"});
 }
 
+/// A special event may have daily tasks of its own, which the tasks menu neither shows nor claims.
+Json ClaimTasksOfType(Call& call) {
+    const auto isListed = [&](View task) {
+        const View event = call.world.Table("tasks_event")[task["tasks_group_id"].Text()];
+        const std::string type = call.Text("Type");
+        return task["type"].Text() == type &&
+               (event["can_display_on_tasks_tab"].Flag() || type == "Campaign" || type == "Beginner");
+    };
+    return TasksClaimed(call, ClaimTasks(call.Me(), isListed));
+}
+
 /// Pays every tier that the player holds, for the reached level with that parent id; for all levels when it is empty.
 Json ClaimPassLevels(Call& call, const std::string& parentId) {
     Player& me = call.Me();
@@ -63,8 +74,9 @@ bool ClaimInSpecialEvent(Player& player, const std::string& specialEventId, cons
     const View event = player["SpecialEvents"][specialEventId];
     Require(event["EventIds"].Contains(eventId), "That event is not running.");
     const std::string type = event["EventType"].Text();
-    if (type == "Tasks") {
-        return taskId.empty() ? ClaimTasks(player, "tasks_group_id", eventId) : ClaimTask(player, taskId);
+    if (player.world.Table("tasks_event")[eventId]) {
+        const auto isOfEvent = [&](View task) { return task["tasks_group_id"].Text() == eventId; };
+        return taskId.empty() ? ClaimTasks(player, isOfEvent) : ClaimTask(player, taskId);
     }
     return type == "Membership" ? ClaimMembership(player, eventId) : ClaimLoginReward(player, eventId);
 }
@@ -100,10 +112,9 @@ Routes RewardRoutes() {
          [](Call& call) { return Json(call.Me().Report({"UpdatedAt", "UpdatedPlayerTasks"})); }},
         {"POST /api/tasksreward/claim", "5150002",
          [](Call& call) { return TasksClaimed(call, ClaimTask(call.Me(), call.Text("TasksId"))); }},
-        {"POST /api/tasksreward/claim_by_type", "5150002",
-         [](Call& call) { return TasksClaimed(call, ClaimTasks(call.Me(), "type", call.Text("Type"))); }},
+        {"POST /api/tasksreward/claim_by_type", "5150002", ClaimTasksOfType},
         {"POST /api/tasksreward/claim_all", "5150002",
-         [](Call& call) { return TasksClaimed(call, ClaimTasks(call.Me(), "", "")); }},
+         [](Call& call) { return TasksClaimed(call, ClaimTasks(call.Me(), [](View) { return true; })); }},
         {"POST /api/GrowthPassReward/claim_level", "8000002",
          [](Call& call) { return ClaimPassLevels(call, call.Text("tierParentId")); }},
         {"POST /api/GrowthPassReward/claim_all", "8000002", [](Call& call) { return ClaimPassLevels(call, ""); }},

@@ -86,13 +86,17 @@ Time LastRestock(const World& world, View owner) {
     return Time::min();
 }
 
-/// A first-time product that was bought gives way to its successor.
+/// A first-time product stands in for its successor until it is bought, whether or not the campaign lists both.
 std::vector<std::string> ProductsOnSale(const Player& player, View campaign) {
-    auto ids = campaign["ProductIdList"].Texts();
-    for (std::string& id : ids) {
+    const auto listed = campaign["ProductIdList"].Texts();
+    auto ids = listed;
+    for (const std::string& id : listed) {
         const std::string successor = FIRST_TIME_PURCHASE.In(Products(player.world)[id]).Text();
-        if (Standing(player, id, FIRST_TIME_PURCHASE) && Products(player.world)[successor]) {
-            id = successor;
+        if (successor != id && Products(player.world)[successor]) {
+            std::erase(ids, successor);
+            if (Standing(player, id, FIRST_TIME_PURCHASE)) {
+                std::ranges::replace(ids, id, successor);
+            }
         }
     }
     return ids;
@@ -186,14 +190,14 @@ View Purchase(Player& player, const std::string& campaignId, const std::string& 
     RequireOnSale(player, campaignId, productId);
     Require(product["PriceList"][currency], "The product has no price in that currency.");
     const bool isFirstTime = !FIRST_TIME_PURCHASE.In(product).Text().empty();
-    const Condition& counter = isFirstTime ? FIRST_TIME_PURCHASE : RESTRICTION;
+
     const std::int64_t limit = isFirstTime ? 1 : RESTRICTION.In(product).Int(INT32_MAX);
-    Require(Standing(player, productId, counter) + quantity <= limit, "That product is sold out.");
+    Require(Standing(player, productId, RESTRICTION) + quantity <= limit, "That product is sold out.");
 
     if (currency != "None") {
         player.Charge(currency, product["PriceList"][currency].Int() * quantity);
     }
-    RaiseStanding(player, productId, counter, quantity);
+    RaiseStanding(player, productId, RESTRICTION, quantity);
     const std::string content = product["ItemId"].Text();
     if (world.Table("rewards")[content]) {
         player.Grant(content, quantity);
@@ -201,6 +205,7 @@ View Purchase(Player& player, const std::string& campaignId, const std::string& 
         player.Give(content, product["Amount"].Int(1) * quantity, productId);
     }
     if (isFirstTime) {
+        RaiseStanding(player, productId, FIRST_TIME_PURCHASE, 1);
         world.Push(player.Id(), "GET_SHOP", Catalogue(player), Payload::Compressed);
     }
     return product;

@@ -166,10 +166,10 @@ bool ClaimTask(Player& player, const std::string& taskId) {
     return true;
 }
 
-bool ClaimTasks(Player& player, std::string_view field, std::string_view text) {
+bool ClaimTasks(Player& player, const std::function<bool(View task)>& isWanted) {
     bool hasClaimed = false;
     for (const auto& [taskId, task] : player.world.Table("tasks_objective").Members()) {
-        if (field.empty() || task[field].Text() == text) {
+        if (isWanted(task)) {
             hasClaimed |= ClaimTask(player, taskId);
         }
     }

@@ -15,7 +15,6 @@ Object LoginCampaign(const Player& player, const std::string& campaignId);
 bool ClaimLoginReward(Player& player, const std::string& campaignId);
 bool ClaimMembership(Player& player, const std::string& subscriptionId);
 bool ClaimTask(Player& player, const std::string& taskId);
-/// Claims the tasks whose game-data row has this text in `field`; all tasks when `field` is empty.
-bool ClaimTasks(Player& player, std::string_view field, std::string_view text);
+bool ClaimTasks(Player& player, const std::function<bool(View task)>& isWanted);
 
 } // namespace sandbox

@@ -1,0 +1,194 @@
+#include "sandbox/client.h"
+#include "sandbox/util/encoding.h"
+
+namespace sandbox::test {
+
+using namespace std::chrono_literals;
+
+class BattlesTest : public SandboxTest {
+protected:
+    const std::string act = "exped_01_n_01";
+
+    std::int64_t Stamina() { return me.Stored("/Stamina/Current").Int(); }
+
+    View Duel(Client& attacker, const std::string& code, int result) {
+        Object body{{"OpponentCode", code}, {"OffenseSquad", ParseJson(Squad())}, {"Result", result}};
+        body["SessionId"] =
+            *attacker.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+        return attacker.Do("POST /api/arena/end", {{"Data", ToText(body)}});
+    }
+};
+
+TEST_F(BattlesTest, OnlyAWinChargesPaysAndUnlocks) {
+    server.PublishGameData(R"({"mission_mode_act": {"exped_01_n_01": {"stamina_consumption": 6}}})");
+    const std::int64_t stamina = Stamina();
+    EXPECT_EQ(me.Refused("POST /api/mission/start", {{"MissionId", "exped_01_n_02"}, {"Data", Squad()}}), "5020001");
+    EXPECT_EQ(Play("mission", act, {}, 1)["Stamina"]["Current"].Int(), stamina);
+    EXPECT_FALSE(me.Stored("/GameProgressions/Missions/ActProgression/" + act));
+
+    const View slow = Play("mission", act, {{"ClearTime", 500}, {"DeathCharactersCount", 0}});
+    EXPECT_EQ(slow["Stamina"]["Current"].Int() -
+                  slow["PlayerLevelUpResult"]["Reward"]["currencyGain"]["AnimaPower"].Int(),
+              stamina - 6);
+    EXPECT_EQ(slow["XP"].Int(), 60);
+    EXPECT_EQ(slow["Characters"].First("Id", me.Stored("/Squad/Main/Squads/0/Characters/0").Text())["XP"].Int(), 60);
+    EXPECT_EQ(slow["GameProgressions"]["Missions"]["ActProgression"][act]["CompletedObjectives"].Size(), 2);
+    EXPECT_TRUE(slow["Rewards"].First("Id", "rw-" + act + "-first"));
+    EXPECT_FALSE(slow["Rewards"].First("Id", "rw-" + act + "-stars"));
+    me.Refused("POST /api/mission/end", server.LastRequest("mission/end"));
+
+    const Object sweep{{"ActId", act}, {"GameProgression", 0}, {"Squad", ParseJson(Squad())}, {"SweepCount", 3}};
+    EXPECT_EQ(me.Refused("POST /api/gameplaysweep/sweep", {{"Data", ToText(sweep)}}), "5110001");
+    const View fast = Play("mission", act, {{"ClearTime", 20}});
+    EXPECT_FALSE(fast["Rewards"].First("Id", "rw-" + act + "-first"));
+    EXPECT_TRUE(fast["Rewards"].First("Id", "rw-" + act + "-stars"));
+    const View swept = me.Do("POST /api/gameplaysweep/sweep", {{"Data", ToText(sweep)}});
+    EXPECT_EQ(swept["GameProgressions"]["Missions"]["PlayedCounts"][act].Int(), 5);
+
+    const FieldList chapter = {{"GameProgression", "0"}, {"ChapterId", "exped_01_n"}};
+    me.Refused("POST /api/GameplayProgression/claim_all_progression_rewards", chapter);
+    Play("mission", "exped_01_n_02");
+    const View claimed = me.Do("POST /api/GameplayProgression/claim_all_progression_rewards", chapter);
+    EXPECT_EQ(claimed["GameProgressions"]["Missions"]["ClaimedRewards"].Size(), 1);
+    me.Refused("POST /api/GameplayProgression/claim_all_progression_rewards", chapter);
+}
+
+TEST_F(BattlesTest, StaminaRegeneratesWithoutLosingPartOfACycle) {
+    server.PublishGameData(R"({"mission_mode_act": {"exped_01_n_01": {"stamina_consumption": 6}},
+                               "stamina_config": {"recovery_cycle_sec": 300}, "game_info": {"max_level": 1}})");
+    server.EditPlayer(R"({"Stamina": {"Current": 4}})");
+    server.Advance(599s);
+    me.Refused("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+    server.Advance(101s);
+    const View stamina = Play("mission", act)["Stamina"];
+    EXPECT_EQ(stamina["Current"].Int(), 0);
+    EXPECT_EQ(stamina["LastUpdatedAt"].Date(), TEST_START_TIME + 600s);
+}
+
+TEST_F(BattlesTest, StoryDrillsAndHarvest) {
+    const View started = me.Do("POST /api/Story/Start", {{"Id", "main-story_01_01"}});
+    const Object end{{"ActId", "main-story_01_01"},
+                     {"SessionId", *started["StartSession"]["SessionId"]},
+                     {"StoryReport", nullptr},
+                     {"StageResult", 0}};
+    const View story = me.Do("POST /api/Story/End", {{"Data", ToText(end)}});
+    EXPECT_GT(story["Reward"]["rewards"].Size(), 0);
+    EXPECT_TRUE(story["GameProgressions"]["Story"]["ActProgression"]["main-story_01_01"]);
+
+    const std::int64_t tickets = me.Stored("/DrillsTickets/TacticalDrillsTicket/Current").Int();
+    EXPECT_EQ(Play("training", "artillery-drill_01")["DrillsTickets"]["TacticalDrillsTicket"]["Current"].Int(),
+              tickets - 1);
+    EXPECT_GT(Play("harvest", "vesper-hunt_01")["XP"].Int(), 0);
+    server.Advance(24h);
+    const View tomorrow = me.Do("GET /api/Player/get");
+    EXPECT_EQ(tomorrow["DrillsTickets"]["TacticalDrillsTicket"]["Current"].Int(), tickets);
+    EXPECT_EQ(tomorrow["GameProgressions"]["Training"]["PlayedCounts"].Size(), 0);
+}
+
+TEST_F(BattlesTest, PresetsAreKeptAndChecked) {
+    const auto presets = [](const char* characters) -> FieldList {
+        return {{"SquadType", "Main"},
+                {"Data", std::string(R"({"Squads": [{"SquadIndex": 1, "IsActive": true,
+            "RentedCharacter": {"Id": "momiji", "OwnerCode": "BOT00001"}, "Characters": )") +
+                             characters + "}]}"}};
+    };
+    EXPECT_EQ(me.Refused("POST /api/squadpreset/update", presets(R"(["zenith"])")), "5010009");
+    me.Refused("POST /api/squadpreset/update", presets(R"(["max", "max"])"));
+    me.Do("POST /api/squadpreset/update", presets(R"(["max", null, "", "momiji"])"));
+    EXPECT_EQ(me.Stored("/Squad/Main/Squads/0/RentedCharacter/OwnerCode").Text(), "BOT00001");
+}
+
+TEST_F(BattlesTest, TowerIsClimbedInOrderAndPaysOnClaim) {
+    Object body{
+        {"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_02"}, {"Squad", ParseJson(Squad())}, {"Result", 0}};
+    EXPECT_EQ(me.Refused("POST /api/tower/start", {{"Data", ToText(body)}}), "5300001");
+    body["FloorId"] = "tower_east_01";
+    body["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+    me.Do("POST /api/tower/end", {{"Data", ToText(body)}});
+    EXPECT_EQ(
+        me.Do("GET /api/tower/get")["ActiveTower"]["ActiveCampaigns"]["tower-east-01"]["HighestFloorCleared"].Int(), 1);
+    EXPECT_GT(me.Do("POST /api/tower/claim_available_reward", {{"CampaignId", "tower-east-01"}})["Rewards"].Size(), 0);
+    me.Refused("POST /api/tower/claim_available_reward", {{"CampaignId", "tower-east-01"}});
+}
+
+TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
+    const View arena = me.Do("GET /api/Arena/get/");
+    const std::string season = arena["ActiveArena"]["Id"].Text(), myCode = me.Stored("/Code").Text();
+    const View pools = me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"];
+    ASSERT_EQ(pools.Size(), 3);
+    const auto row = Split(pools.At(0).At(0)["Data"].Text(), ':');
+    ASSERT_EQ(row.size(), 12);
+    const View squads = me.Do("GET /api/Arena/list_opponent_squad?Codes=BOT00001,BOT00024")["OpponentSquads"];
+    EXPECT_EQ(squads["BOT00001"]["CharacterProgressionModels"].Size(), 4);
+    EXPECT_TRUE(squads["BOT00024"]["IsBot"].Flag());
+
+    const View won = Duel(me, row[0], 0);
+    EXPECT_EQ(won["NewPlayerRank"].Text(), row[3]);
+    EXPECT_EQ(won["NewOpponentRank"].Int(), arena["Rank"].Int());
+    EXPECT_GT(me.Do("POST /api/ArenaReward/claim_all", {{"CampaignId", season}})["Reward"]["rewards"].Size(), 0);
+    me.Refused("POST /api/ArenaReward/claim", {{"CampaignId", season}, {"RewardId", "arena-best-1"}});
+
+    const auto hub = GoOnline(me);
+    Client rival(server, "rival");
+    rival.Register();
+    Duel(rival, myCode, 1);
+    EXPECT_EQ(Unpack(hub->Received("UPDATE_ARENA_DEFENSE_RESULT").at(0)).at("ClaimableDefenseRewardCount"), 1);
+    EXPECT_EQ(me.Do("GET /api/PlayerArenaDefenseRecord/claim/?Claimable=True&PlayerCode=" + myCode)["Count"].Int(), 1);
+    EXPECT_EQ(me.Do("POST /api/PlayerArenaDefenseReward/claim")["ClaimedCount"].Int(), 1);
+    const std::string search = "GET /api/arena/search_match_history?Page=1&HowMany=20&DefenseCode=" + myCode;
+    EXPECT_EQ(me.Do(search)["Total"].Int(), 1);
+    EXPECT_EQ(me.Do(search + "&OffenseCode=" + myCode)["Total"].Int(), 2);
+    EXPECT_EQ(me.Do("GET /api/ArenaLeaderboard/list_range_by_server?start=0&end=9&CampaignId=" + season).Size(), 10);
+
+    server.Advance(25 * 24h);
+    EXPECT_EQ(me.Do("GET /api/Arena/get")["PreviousArenaSeason"]["Rank"].Text(), row[3]);
+    me.Do("POST /api/ArenaSeasonReward/claim", {{"CampaignId", season}});
+    me.Refused("POST /api/ArenaSeasonReward/claim", {{"CampaignId", season}});
+}
+
+TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
+    const std::string season = me.Do("GET /api/bossraid/get_current/")["ActiveBossRaid"]["Id"].Text();
+    const auto rank = [&] { return me.Do("GET /api/BossRaidLeaderboard/get_rank_by_server"); };
+    const auto run = [&](int timeLeft) {
+        Object body{{"Difficulty", "easy"},
+                    {"IntensityIds", Array()},
+                    {"Squad", ParseJson(Squad())},
+                    {"RoomId", "blitz_02_easy_1"},
+                    {"TimeLeftSec", timeLeft}};
+        View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(body)}});
+        for (const char* room : {"blitz_02_easy_1", "blitz_02_easy_2"}) {
+            body["RoomId"] = room;
+            body["SessionId"] = *reply["StartSession"]["SessionId"];
+            reply = me.Do("POST /api/bossraid/update", {{"Data", ToText(body)}});
+        }
+        EXPECT_FALSE(reply["StartSession"] || reply["BossRaid"]["StartedAt"]);
+        return reply["Score"]["TotalScore"].Int();
+    };
+    EXPECT_EQ(rank()["Rank"].Int(), 0);
+    const std::int64_t best = run(100);
+    EXPECT_LT(run(10), best);
+    server.Advance(24h);
+    const std::int64_t second = run(50);
+    EXPECT_EQ(rank()["Score"].Int(), best + second);
+
+    const std::string place = std::to_string(rank()["Rank"].Int() - 1);
+    const View rows = me.Do("GET /api/BossRaidLeaderboard/list_range_by_server",
+                            {{"CampaignId", season}, {"start", place}, {"end", place}});
+    EXPECT_TRUE(rows.At(0)["Data"].Text().starts_with(me.Stored("/Code").Text()));
+    EXPECT_EQ(std::ranges::count(rows.At(0)["Data"].Text(), ':'), 11);
+    EXPECT_EQ(me.Do("GET /api/bossraid/get_ranking_record",
+                    {{"PlayerCode", me.Stored("/Code").Text()}})["LatestRankingRecord"]
+                  .Size(),
+              2);
+    EXPECT_EQ(
+        me.Do("POST /api/BossRaidReward/claim_all", {{"CampaignId", season}})["PlayerBossRaid"]["ClaimedRewardIds"]
+            .Size(),
+        1);
+    EXPECT_FALSE(me.Do("POST /api/bossraid/cancel")["CurrentSession"]);
+
+    server.Advance(25 * 24h);
+    EXPECT_GT(me.Do("POST /api/BossRaidSeasonReward/claim", {{"CampaignId", season}})["Reward"]["rewards"].Size(), 0);
+    EXPECT_EQ(rank()["Score"].Int(), 0);
+}
+
+} // namespace sandbox::test

@@ -1,0 +1,199 @@
+#include "sandbox/client.h"
+#include "sandbox/util/encoding.h"
+#include "sandbox/util/time.h"
+
+#include <unistd.h>
+
+namespace sandbox::test {
+
+using namespace std::chrono_literals;
+
+class ServerTest : public SandboxTest {
+protected:
+    HttpReply Get(std::string url, const std::string& headers = "") {
+        return Fetch(server.Port(), "GET " + url.erase(0, url.starts_with("http") ? server.BaseUrl().size() : 0),
+                     headers);
+    }
+
+    Json Config(const std::string& key) { return ParseJson(View(ParseJson(Get(server.ConfigUrl()).body))[key].Text()); }
+};
+
+TEST(SandboxTime, ExpandsRelativeDates) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"@now", "2025-01-15T12:00:00Z"},
+        {"@now-3d", "2025-01-12T12:00:00Z"},
+        {"@today+30d+2h", "2025-02-14T02:00:00Z"},
+        {"@today-10d+5h|d/M/yyyy H:mm:ss", "5/1/2025 5:00:00"},
+        {"@nowhere", std::nullopt},
+        {"@now+3", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(ExpandRelativeDate(text, TEST_START_TIME), expected) << text;
+    }
+}
+
+TEST(SandboxTime, ResetsLieAtOrBeforeNow) {
+    EXPECT_EQ(FormatTime(LastDailyReset(TEST_START_TIME, 21h)), "2025-01-14T21:00:00Z");
+    EXPECT_EQ(FormatTime(LastWeeklyReset(TEST_START_TIME, 21h, std::chrono::Wednesday)), "2025-01-08T21:00:00Z");
+    EXPECT_EQ(FormatTime(LastMonthlyReset(*ParseTime("2025-03-02"), 0h, 31)), "2025-02-28T00:00:00Z");
+    EXPECT_EQ(ToTicks(*ParseTime("2000-01-01T00:00:00Z")), 630'822'816'000'000'000);
+}
+
+TEST_F(ServerTest, ConfigurationLeadsToBothDocuments) {
+    const Json config = Config("release_game_config_1_0_0");
+    EXPECT_EQ(View(config)["receipt_encryption_aes_key"].Text().size(), 32);
+    const std::string gameData = Get(View(config)["game_data_url"].Text()).body;
+    EXPECT_TRUE(View(ParseJson(gameData))["game_info"]);
+    EXPECT_EQ(gameData.find("\"@today"), gameData.npos);
+    EXPECT_NE(Get(View(config)["localization_url"].Text()).body.find("region/local"), std::string::npos);
+
+    server.PublishGameData();
+    server.SetMaintenance(true, true);
+    EXPECT_NE(Config("release_game_config_1_0_0").at("game_data_version"), config.at("game_data_version"));
+    EXPECT_EQ(Config("release_game_maintenance").at("is_maintenance"), true);
+    EXPECT_TRUE(me.Do("POST /api/ClientMaintenance/check_bypass", {{"UniqueId", "AB12"}})["IsAllowedToBypass"].Flag());
+}
+
+TEST_F(ServerTest, BundlesMatchTheCatalogueAndResume) {
+    const Json catalog = ParseJson(Get(server.CatalogUrl()).body);
+    const View bundle = View(catalog)["bundles"].At(0);
+    const std::string path = "/cdn/content/Android/" + bundle["name"].Text();
+    const std::string bytes = Get(path).body;
+    EXPECT_EQ(Sha256Hex(bytes), bundle["sha256"].Text());
+
+    server.InjectFault({.path = ".bundle", .kind = FaultKind::Truncate});
+    const HttpReply half = Get(path);
+    const HttpReply rest = Get(path, "Range: bytes=" + std::to_string(half.body.size()) + "-\r\n");
+    EXPECT_FALSE(half.isComplete);
+    EXPECT_EQ(rest.status, 206);
+    EXPECT_TRUE(half.body + rest.body == bytes);
+
+    for (const char* outside :
+         {"/cdn/content/Android/../../sandbox/rules.json", "/cdn/content/Android/%2e%2e/x", "/../etc/passwd"}) {
+        EXPECT_EQ(Get(outside).status, 404);
+    }
+}
+
+TEST_F(ServerTest, BadRequestsAreTurnedAway) {
+    EXPECT_EQ(Get("/api/Player/get?PlayerId=" + me.playerId).status, 401);
+    EXPECT_EQ(Get("/api/Player/get?PlayerId=" + me.playerId, "Authorization: Bearer guess\r\n").status, 401);
+    EXPECT_EQ(Fetch(server.Port(), "POST /api/Player/update_name", "", std::string(2 << 20, 'x')).status, 413);
+    EXPECT_EQ(Fetch(server.Port(), "NO SUCH THING").status, 400);
+    EXPECT_EQ(me.Send("POST /api/Player/update_name", {{"Name", "\xff\xfe name"}}).status, 400);
+    EXPECT_EQ(me.Refused("POST /api/auth/create-token", {{"Password", "wrong"}}), "4000601");
+    EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", "{broken"}}), "5020002");
+    EXPECT_EQ(me.Refused("POST /api/stamina/refill", {{"RefillCount", "-1"}}), "5090001");
+
+    Client stranger(server, "second");
+    stranger.Register();
+    stranger.playerId = me.playerId;
+    EXPECT_EQ(stranger.Refused("POST /api/stamina/refill", {{"RefillCount", "1"}}), "4000601");
+    EXPECT_EQ(stranger.Refused("POST /api/GameUser/delete_cascade?UserId=" + me.userId), "4000601");
+
+    server.EditPlayer(R"({"Private": {"BanCode": "4000901"}})", me.playerId);
+    EXPECT_EQ(me.Refused("GET /api/Player/get"), "4000901");
+}
+
+TEST_F(ServerTest, FaultsHitOnceAndDelaysRunOnTheClock) {
+    for (const auto& [kind, status] :
+         {std::pair(FaultKind::Status500, 500), {FaultKind::Status503, 503}, {FaultKind::Cut, 0}}) {
+        server.InjectFault({.path = "/CONFIG", .kind = kind});
+        EXPECT_EQ(Get("/config").status, status);
+        EXPECT_EQ(Get("/config").status, 200);
+    }
+    server.InjectFault({.path = "/config", .kind = FaultKind::Delay, .delay = 5s});
+    Connection waiting(server.Port());
+    waiting.Write("GET /config?a=b HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(server.WaitUntilIdle().requestsHeld, 1);
+    server.Advance(4999ms);
+    EXPECT_FALSE(waiting.IsReadable());
+    server.Advance(1ms);
+    EXPECT_EQ(ReadReply(waiting).status, 200);
+    EXPECT_EQ(server.RequestCount("config"), 7);
+    EXPECT_EQ(server.LastRequest("config"), (FieldList{{"a", "b"}}));
+}
+
+TEST_F(ServerTest, HubJoinsRecordsAndAnswersQueuedReads) {
+    Hub hub(server, false);
+    hub.SendFrame("{\"protocol\":\"js");
+    hub.SendFrame("on\",\"version\":1}\x1e{\"type\"");
+    hub.SendFrame(":6}\x1e");
+    EXPECT_EQ(hub.NextRecord(), Json(Object()));
+
+    me.Do("POST /api/broadcast/heartbeat", {{"EventName", "HEARTBEAT"}, {"ClientId", hub.id}});
+    EXPECT_EQ(hub.Received("HEARTBEAT").size(), 1);
+    me.Do("GET /api/playerqueue/get?ConnectionId=" + hub.id);
+    const Json player = Unpack(hub.Received("GET_PLAYER").at(0));
+    EXPECT_EQ(View(player)["Tutorials"].Size(), 24);
+    EXPECT_FALSE(View(player)["Private"]);
+    me.Do("GET /api/ShopQueue/get/?ConnectionId=" + hub.id);
+    EXPECT_TRUE(View(Unpack(hub.Received("GET_SHOP").at(0)))["Next"]["PlayerProductPriceList"]);
+
+    server.Advance(15s);
+    EXPECT_EQ(hub.NextRecord().at("type"), 6);
+    EXPECT_EQ(server.WaitUntilIdle().hubConnections.at(hub.id).records, 5);
+    server.DropHub();
+    EXPECT_TRUE(hub.NextRecord().is_null());
+
+    Hub other(server, false);
+    other.SendFrame("{\"protocol\":\"messagepack\",\"version\":1}\x1e");
+    EXPECT_TRUE(View(other.NextRecord())["error"]);
+    EXPECT_TRUE(other.NextRecord().is_null());
+}
+
+TEST_F(ServerTest, OnlyAnotherDeviceSignsThePlayerOut) {
+    const auto first = GoOnline(me), reconnected = GoOnline(me);
+    EXPECT_TRUE(first->Received("FORCE_DISCONNECT").empty());
+
+    me.Do("POST /api/GameUser/bind_social", {{"UserId", me.userId}, {"SocialId", "a&b"}, {"SocialName", "mail"}});
+    Client tablet(server, "tablet");
+    const View found = tablet.Do("GET /api/GameUser/register_or_get?UserId=&SocialId=a%26b&SocialName=mail");
+    EXPECT_FALSE(found["IsNewUser"].Flag());
+    tablet.playerId = found["GameUser"]["PlayerRegionModels"].At(0)["PlayerId"].Text();
+    GoOnline(tablet);
+    EXPECT_EQ(reconnected->Received("FORCE_DISCONNECT").size(), 1);
+
+    tablet.Do("POST /api/GameUser/delete_cascade?UserId=" + me.userId);
+    EXPECT_TRUE(server.PlayerIds().empty());
+    EXPECT_TRUE(tablet.Do("GET /api/GameUser/register_or_get?SocialId=a%26b&SocialName=mail")["IsNewUser"].Flag());
+}
+
+TEST_F(ServerTest, LoadingThePlayerPushesNoProgress) {
+    const auto hub = GoOnline(me);
+    server.Advance(24h);
+    me.Do("GET /api/Player/get?ConnectionId=" + hub->id);
+    EXPECT_TRUE(hub->Received("UPDATE_TASKS_PROGRESSION").empty());
+}
+
+TEST_F(ServerTest, APlayerWithoutAGuestAccountIsFoundByItsLogin) {
+    Client phone(server, "phone");
+    const FieldList login = {{"SocialId", "42"}, {"Social", "mail"}};
+    EXPECT_FALSE(phone.Do("GET /api/Player/exist_with_social", login));
+    phone.Do("POST /api/Player/register_with_social?Id=p42", login);
+    EXPECT_EQ(Client(server, "tablet").Do("GET /api/Player/get_by_social", login)["Id"].Text(), "p42");
+    EXPECT_EQ(me.Refused("POST /api/Player/bind_social", login), "4000408");
+    EXPECT_EQ(me.Refused("POST /api/Player/register?Id=p42"), "4000501");
+    EXPECT_EQ(phone.Do("GET /api/auth/verify-token-player")["Token"].Text(), phone.token);
+}
+
+TEST(SandboxStore, AnAcknowledgedChangeOutlivesTheProcess) {
+    Options options = TestOptions();
+    options.dataDir = std::filesystem::temp_directory_path() / ("pellinor-sandbox-test-" + std::to_string(getpid()));
+    EXPECT_EXIT(
+        {
+            Sandbox server(options);
+            Client client(server, "phone");
+            client.Register();
+            client.Do("POST /api/Player/update_name", {{"Name", "Robin"}});
+            raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    {
+        Sandbox server(options);
+        Client client(server, "phone");
+        EXPECT_EQ(client.Do("GET /api/Player/get?PlayerId=player-phone")["Name"].Text(), "Robin");
+    }
+    std::filesystem::remove_all(options.dataDir);
+}
+
+} // namespace sandbox::test

@@ -1,0 +1,100 @@
+#include "sandbox/client.h"
+
+namespace sandbox::test {
+
+using namespace std::chrono_literals;
+using SocialTest = SandboxTest;
+
+TEST_F(SocialTest, FriendsAskAcceptLendAndPart) {
+    Client other(server, "other");
+    other.Register();
+    const std::string myCode = me.Stored("/Code").Text(), theirCode = other.Stored("/Code").Text();
+    other.Do("POST /api/Player/update_name", {{"Name", "Robin"}});
+    EXPECT_EQ(me.Do("GET /api/PlayerFriend/search_by_key/?keyword=robi&howMany=5&page=1")["Data"].At(0)["Code"].Text(),
+              theirCode);
+    EXPECT_EQ(me.Do("GET /api/FriendSuggestion/get_rental_suggestion/").Size(), 3);
+
+    const auto hub = GoOnline(other);
+    me.Do("POST /api/PlayerFriend/add", {{"Code", theirCode}});
+    EXPECT_EQ(View(ParseJson(hub->Received("UPDATE_FRIENDS").at(0)))["UpdatedFriends"][myCode]["Status"].Int(), 2);
+    me.Refused("POST /api/PlayerFriend/accept", {{"Code", theirCode}});
+    other.Do("POST /api/PlayerFriend/accept", {{"Code", myCode}});
+    other.Do("POST /api/PlayerRentalCharacter/set", {{"CharacterId", "jeff"}});
+    EXPECT_EQ(me.Do("GET /api/PlayerFriend/list/")["UpdatedFriends"][theirCode]["RentalCharacter"]["Id"].Text(),
+              "jeff");
+
+    const Json squad = Object{{"Characters", Array{"max", "", "", "jeff"}},
+                              {"RentedCharacter", Object{{"Id", "jeff"}, {"OwnerCode", theirCode}}}};
+    server.EditPlayer(R"({"Squad": {"Main": {"Squads": [)" + ToText(squad) + "]}}}", me.playerId);
+    EXPECT_EQ(Play("mission", "exped_01_n_01")["Characters"].First("Id", "jeff")["XP"].Int(), 0);
+    EXPECT_EQ(other
+                  .Do("GET /api/PlayerRentalCharacterRecord/get/?PlayerCode=" +
+                      theirCode)["RenterRecords"][myCode]["RentRecords"]
+                  .Size(),
+              1);
+    EXPECT_GT(other.Do("POST /api/PlayerRentalCharacterReward/claim")["rewards"].Size(), 0);
+    other.Refused("POST /api/PlayerRentalCharacterReward/claim");
+
+    other.Do("POST /api/Player/delete");
+    EXPECT_FALSE(me.Do("GET /api/PlayerFriend/list")["UpdatedFriends"][theirCode]);
+}
+
+TEST_F(SocialTest, MailIsPushedClaimedOnceAndDeleted) {
+    const auto hub = GoOnline(me);
+    server.SendMail("gift", "rw-exped_01_n_01-first");
+    const std::string id = View(ParseJson(hub->Received("INBOX_NOTIFICATION").at(0))).At(0)["Id"].Text();
+    const std::string both = me.Do("GET /api/Inbox/list")["Inbox"].At(0)["Id"].Text() + "," + id;
+    EXPECT_TRUE(me.Do("POST /api/Inbox/read-many", {{"InboxIds", both}})["Inbox"].At(1)["ReadAt"]);
+    me.Refused("POST /api/Inbox/delete-many", {{"InboxIds", id}, {"IsForce", "False"}});
+    const std::int64_t hard = Wallet("HardCurrency");
+    EXPECT_GE(
+        me.Do("POST /api/Inbox/claim-many", {{"InboxIds", both}})["ClaimRewardResult"]["Wallet"]["HardCurrency"].Int(),
+        hard + 300);
+    EXPECT_EQ(me.Refused("POST /api/Inbox/claim-one", {{"InboxId", id}}), "5180001");
+    EXPECT_EQ(me.Do("POST /api/Inbox/delete-many", {{"InboxIds", both}, {"IsForce", "True"}})["Inbox"].Size(), 0);
+}
+
+TEST_F(SocialTest, AProfileShowsOnlyWhatIsOwned) {
+    EXPECT_EQ(me.Refused("POST /api/Player/update_name", {{"Name", "Ro:bin"}}), "3000002");
+    me.Refused("POST /api/Player/update_avatar", {{"Avatar", "card_cadet_1"}});
+    me.Refused("POST /api/Player/update_exploration_character", {{"CharacterId", "zenith"}});
+    const std::string avatar = me.Stored("/InventoryItems").Where("Type", "13").at(1)["ItemId"].Text();
+    me.Do("POST /api/Player/update_avatar", {{"Avatar", avatar}});
+    me.Do("POST /api/Player/update_signature", {{"Signature", "สวัสดี"}});
+    me.Do("POST /api/Player/update_title", {{"Title", R"({"TitleByType": {"Prefix": "", "Suffix": null}})"}});
+    me.Do("POST /api/Player/update_profile", {{"Profile", ToText(*me.Stored("/Profile/Layouts/Duo"))}});
+
+    const View profile = me.Do("GET /api/PlayerProfiles/get_player_profiles?Code=" + me.Stored("/Code").Text());
+    EXPECT_EQ(profile["Avatar"]["Id"].Text(), avatar);
+    EXPECT_EQ(profile["SignatureText"].Text(), "สวัสดี");
+    EXPECT_EQ(profile["Profile"]["CurrentLayout"].Int(), 1);
+    EXPECT_FALSE(profile["Id"] || profile["Wallet"]);
+    EXPECT_EQ(me.Do("GET /api/PlayerProfiles/get_player_profiles?Code=BOT00001")["ActiveArenaRanking"].Int(), 1);
+}
+
+TEST_F(SocialTest, EachCharacterIsMetOnceADay) {
+    const FieldList pair = {{"CharacterIds", "ashford,lily"}};
+    const double before = me.Stored("/Bonds/lily/ashford").Number();
+    EXPECT_TRUE(me.Do("GET /api/hangout/get_characters")["CharacterBondSpawnZone"]["lily"]);
+    EXPECT_GT(me.Do("POST /api/hangout/hangout", pair)["Bonds"]["lily"]["ashford"].Number(), before);
+    EXPECT_EQ(me.Do("POST /api/hangout/reset_characters")["Hangout"].Size(), 1);
+    EXPECT_EQ(me.Refused("POST /api/hangout/hangout", pair), "5140003");
+    server.Advance(24h);
+    EXPECT_EQ(me.Do("POST /api/hangout/hangout", pair)["HangoutHistory"]["lily"]["ashford"].Int(), 2);
+}
+
+TEST_F(SocialTest, TutorialRewardsArePaidOnce) {
+    server.PublishGameData(R"({"tutorial_data": {"tut-umbra-01": {"reward_group_ids": ["rw-exped_01_n_01-first"]}}})");
+    server.EditStarter(R"({"tutorials": []})");
+    Client novice(server, "novice");
+    novice.Register();
+    const FieldList checkpoint = {{"TutorialId", "tut-umbra-01"}, {"IsClaimReward", "True"}, {"ClaimRewardIndex", "0"}};
+    const View first = novice.Do("POST /api/Tutorial/Update", checkpoint);
+    EXPECT_EQ(first["Tutorials"].Size(), 1);
+    EXPECT_GT(first["RewardResult"]["rewards"].Size(), 0);
+    const View skipped = novice.Do("POST /api/tutorial/skip", {{"TutorialSkipId", "tut-skip-gameplay-0001"}});
+    EXPECT_EQ(skipped["Tutorials"].Size(), 4);
+    EXPECT_FALSE(skipped["RewardResult"]["rewards"].First("Id", "rw-exped_01_n_01-first"));
+}
+
+} // namespace sandbox::test
