@@ -39,6 +39,27 @@ TEST_F(SocialTest, FriendsAskAcceptLendAndPart) {
     EXPECT_FALSE(me.Do("GET /api/PlayerFriend/list")["UpdatedFriends"][theirCode]);
 }
 
+TEST_F(SocialTest, ARelationEndsOnBothSides) {
+    Client other(server, "other");
+    other.Register();
+    const FieldList toThem = {{"Code", other.Stored("/Code").Text()}}, toMe = {{"Code", me.Stored("/Code").Text()}};
+    const auto expectStrangers = [&] {
+        EXPECT_FALSE(me.Stored("/Friends/" + toThem[0].second) || other.Stored("/Friends/" + toMe[0].second));
+    };
+    me.Do("POST /api/PlayerFriend/add", toThem);
+    me.Do("POST /api/PlayerFriend/cancel", toThem);
+    expectStrangers();
+    me.Do("POST /api/PlayerFriend/add", toThem);
+    server.Advance(60 * 24h);
+    EXPECT_EQ(other.Refused("POST /api/PlayerFriend/accept", toMe), "5250002");
+    other.Do("POST /api/PlayerFriend/deny", toMe);
+    expectStrangers();
+    me.Do("POST /api/PlayerFriend/add", toThem);
+    other.Do("POST /api/PlayerFriend/add", toMe);
+    me.Do("POST /api/PlayerFriend/remove", toThem);
+    expectStrangers();
+}
+
 TEST_F(SocialTest, MailIsPushedClaimedOnceAndDeleted) {
     const auto hub = GoOnline(me);
     server.SendMail("gift", "rw-exped_01_n_01-first");
