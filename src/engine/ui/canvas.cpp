@@ -115,8 +115,10 @@ void Canvas::FitToScreen() {
         scale *= Distance(top.value_or(center), center) / (screen.y / 2);
     }
     const float parentScale = rect.Parent() ? rect.Parent()->WorldScale().y : 1;
-    rect.SetPositionAndRotation(center, rotation);
-    rect.SetLocalScale(Vector3(parentScale != 0 ? scale / parentScale : scale));
+    if (!Approximately(rect.Position(), center) || rect.Rotation() != rotation)
+        rect.SetPositionAndRotation(center, rotation);
+    if (const Vector3 localScale(parentScale != 0 ? scale / parentScale : scale); rect.LocalScale() != localScale)
+        rect.SetLocalScale(localScale);
     isFitted = true;
 }
 

@@ -17,6 +17,9 @@
 namespace engine {
 namespace {
 
+/// How far beyond its rectangle an element may draw, with a shadow or an overflowing text.
+constexpr float CULL_MARGIN = 200;
+
 Matrix4 LocalMatrix(const Transform& transform) {
     return Compose(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
 }
@@ -123,15 +126,21 @@ private:
             for (UIComponent* component : components)
                 RunGuarded("Drawing a canvas", [&] { (component->*draw)(list, state); });
         };
-        drawAll(&UIComponent::Draw);
+        const Rect bounds = BoundsOf(rect.GetRect(), toCanvas);
+        if (!nearMask || nearMask->Contains(bounds.Min()) || nearMask->Overlaps(bounds))
+            drawAll(&UIComponent::Draw);
         if (rect.ChildCount() == 0)
             return;
         const bool isMask = rect.FindEnabled<RectMask>() != nullptr;
-        if (isMask)
-            list.PushClip(BoundsOf(rect.GetRect(), toCanvas));
+        const std::optional<Rect> outerMask = nearMask;
+        if (isMask) {
+            list.PushClip(bounds);
+            nearMask = Rect::FromMinMax(bounds.Min() - CULL_MARGIN, bounds.Max() + CULL_MARGIN);
+        }
         PaintChildren(rect, toCanvas, state, list);
         if (isMask)
             list.PopClip();
+        nearMask = outerMask;
         drawAll(&UIComponent::DrawOverChildren);
     }
 
@@ -151,6 +160,8 @@ private:
 
     Canvas& root;
     std::vector<CanvasDraw>& draws;
+    /// What lies outside this is not drawn at all, so a long list costs only the rows in view.
+    std::optional<Rect> nearMask;
 };
 
 CanvasSystem::CanvasSystem() {

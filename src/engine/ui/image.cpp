@@ -170,7 +170,7 @@ void Image::DrawBox(DrawList& list, const Rect& rect) const {
     BoxStyle box = Box();
     const Color trackColor = track.WithAlpha(track.a * Alpha());
     if (IsRadial() && !sprite && (IsPartlyFilled() || ringWidth > 0)) {
-        UIMesh mesh;
+        UIMesh mesh{.feather = 1 / std::max(list.PixelSize({1, 1}).x, 0.01f)};
         if (trackColor.a > 0)
             AddSector(mesh, rect, {}, trackColor, 1);
         AddSector(mesh, rect, {}, box.fill, fillAmount);

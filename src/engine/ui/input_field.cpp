@@ -4,6 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/os/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -175,6 +176,10 @@ void InputField::Press(Key key) {
     case Key::Right: return MoveCaret(Neighbour(1));
     case Key::Home: return MoveCaret(0);
     case Key::End: return MoveCaret(text.size());
+    case Key::V:
+        if (Service<Input>().IsKeyHeld(Key::Control))
+            Type(Service<Device>().ClipboardText());
+        return;
     case Key::Escape: return DeactivateInputField();
     case Key::Enter:
         if (multiline)

@@ -59,9 +59,8 @@ struct Text::Cache {
     }
 
     void Fit(Vector2 room) {
-        fitted = WrappedAt(room.x);
+        const std::optional<TextLayout> before = std::exchange(fitted, WrappedAt(room.x));
         fittedRoom = room;
-        bitmap.reset();
         TextSettings settings = source.settings;
         const float maxWidth = source.wrap ? room.x + FIT_TOLERANCE : FLOAT_INFINITY;
         for (float share = 1; share > source.shrink && share > SHRINK_STEP && !Fits(*fitted, room);) {
@@ -72,6 +71,8 @@ struct Text::Cache {
         fittedSize = settings.size;
         if (source.overflow == TextOverflow::Ellipsis && !Fits(*fitted, room))
             fitted.emplace(parsed, settings, room.x + FIT_TOLERANCE, source.wrap ? room.y + FIT_TOLERANCE : 0);
+        if (fitted != before)
+            bitmap.reset();
     }
 
     Source source;

@@ -18,13 +18,14 @@ Rect Around(Vector2 center, float radius) {
     return Rect::FromMinMax(center - radius, center + radius);
 }
 
+/// Two strokes at a right angle, as boxes so that their edges are smooth.
 void DrawTick(DrawList& list, Vector2 center, Color color) {
-    static const Vector2 POINTS[] = {{-15, 0}, {-11, 4}, {-4, -3}, {11, 12}, {15, 8}, {-4, -11}};
-    static constexpr uint32_t TRIANGLES[] = {0, 1, 2, 0, 2, 5, 2, 3, 4, 2, 4, 5};
-    std::vector<DrawVertex> corners;
-    for (const Vector2& point : POINTS)
-        corners.push_back({center + point, {0, 0}, color});
-    list.AddMesh(corners, TRIANGLES, nullptr);
+    const auto stroke = [&](Vector2 middle, Vector2 size, float lean) {
+        list.AddBox(Rect::FromMinMax(center + middle - size / 2.0f, center + middle + size / 2.0f),
+                    {.fill = color, .skew = lean});
+    };
+    stroke({-8, -4}, {7, 12}, -1);
+    stroke({4, 0}, {7, 20}, 0.9f);
 }
 
 } // namespace

@@ -86,11 +86,16 @@ void UIMesh::AddSector(const Rect& rect, const BoxStyle& style, const Rect& uv, 
         const Vector2 direction = Direction(from + angle);
         const float reach = Reach(outline, direction);
         const float inner = ringWidth > 0 ? std::max(reach - ringWidth, 0.0f) : 0;
-        vertices.push_back(VertexAt(direction * inner, rect, uv, color));
-        vertices.push_back(VertexAt(direction * reach, rect, uv, color));
+        const float innerFade = inner > 0 ? feather / 2 : 0;
+        vertices.push_back(VertexAt(direction * (inner - innerFade), rect, uv, color.WithAlpha(0)));
+        vertices.push_back(VertexAt(direction * (inner + innerFade), rect, uv, color));
+        vertices.push_back(VertexAt(direction * (reach - feather / 2), rect, uv, color));
+        vertices.push_back(VertexAt(direction * (reach + feather / 2), rect, uv, color.WithAlpha(0)));
     }
-    for (uint32_t i = first + 2; i < vertices.size(); i += 2)
-        triangles.insert(triangles.end(), {i - 2, i - 1, i + 1, i + 1, i, i - 2});
+    for (uint32_t spoke = first + 4; spoke < vertices.size(); spoke += 4) {
+        for (uint32_t i = spoke; i < spoke + 3; ++i)
+            triangles.insert(triangles.end(), {i - 4, i - 3, i + 1, i + 1, i, i - 4});
+    }
 }
 
 void UIMesh::Clear() {

@@ -18,6 +18,8 @@ struct UIMesh {
                    float sweepDegrees, float ringWidth = 0);
     void Clear();
 
+    /// The width over which the inner and outer edge of a sector fade out; a pixel's makes them smooth.
+    float feather = 0;
     std::vector<DrawVertex> vertices;
     std::vector<uint32_t> triangles;
 };

@@ -214,11 +214,11 @@ void DrawFace(cairo_t* cairo, Run& run, const TextPaint& paint) {
     } else {
         SetSource(cairo, color);
     }
-    PangoGlyphString glyphs{int(run.glyphs.size()), run.glyphs.data()};
-    cairo_move_to(cairo, run.origin.x, run.origin.y);
-    pango_cairo_show_glyph_string(cairo, run.font, &glyphs);
+    // Filled as outlines: Cairo's own glyph drawing rounds each letter to a whole pixel, which spaces small text
+    // unevenly.
+    TracePath(cairo, run, 0);
+    cairo_fill(cairo);
 
-    cairo_new_path(cairo);
     const float thickness = run.size * 0.06f;
     if (run.format->isUnderlined)
         cairo_rectangle(cairo, run.origin.x, run.origin.y + run.size * 0.12f, run.width, thickness);

@@ -61,6 +61,9 @@ public:
     TextLayout(const RichText& text, const TextSettings& settings, float maxWidth = FLOAT_INFINITY,
                float maxHeight = FLOAT_INFINITY);
 
+    /// Equal to its own copies alone.
+    bool operator==(const TextLayout&) const = default;
+
     Vector2 Size() const;
     int LineCount() const;
     std::vector<std::string> Lines() const;

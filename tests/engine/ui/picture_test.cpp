@@ -1,0 +1,74 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/engine/ui_test.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << arg.ToHtml();
+    return glm::distance(Vector3(arg.ToVector()), Vector3(expected.ToVector())) < 0.1f;
+}
+
+/// Pictures of elements on black. Points are in canvas units from the centre.
+class Picture : public UITest {
+protected:
+    void Photograph(const std::string& xml) {
+        Display();
+        AssetLibrary::MountFile("framed.svg",
+                                R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 60 60" data-border="20">
+            <rect width="60" height="60" fill="#FFF"/><rect x="20" y="20" width="20" height="20" fill="#F00"/></svg>)");
+        Show("<panel bg='black'/>" + xml);
+        picture = Shot();
+    }
+
+    Color At(float x, float y) const {
+        const Vector2 pixel = RectTransform::Of(page)->LocalToScreen({x, y});
+        return picture->GetPixel(ToInt(pixel.x), ToInt(pixel.y));
+    }
+
+    TexturePtr picture;
+};
+
+TEST_F(Picture, ASlicedImageKeepsItsBorderAndIsTintedFadedAndClipped) {
+    Photograph(R"(<panel size="400" offset="-200 0" clip="true" alpha="0.5">
+                    <image sprite="framed" size="600 300" offset="200 0" color="#FF0"/>
+                  </panel>)");
+    EXPECT_THAT(At(-290, 0), Shows(Color(0.5f, 0.5f, 0)));
+    EXPECT_THAT(At(-270, 0), Shows(Color(0.5f, 0, 0)));
+    EXPECT_THAT(At(10, 0), Shows(Color::BLACK));
+}
+
+TEST_F(Picture, FillsShowTheirShareOverTheTrack) {
+    Photograph(R"(<bar look="none" size="400 60" offset="0 300" bg="#0F0" track="#00F" value="0.25"/>
+                  <bar look="none" size="200" bg="#0F0" fillFrom="clockwise" value="0.25"/>)");
+    EXPECT_THAT(At(-110, 300), Shows(Color::GREEN));
+    EXPECT_THAT(At(-90, 300), Shows(Color::BLUE));
+    EXPECT_THAT(At(90, 90), Shows(Color::GREEN));
+    EXPECT_THAT(At(90, -20), Shows(Color::BLACK));
+    EXPECT_THAT(At(-20, 90), Shows(Color::BLACK));
+}
+
+TEST_F(Picture, ALabelTakesTheInkAroundItUnlessItHasAColour) {
+    Photograph(R"(<panel ink="#F00">
+                    <glyph name="checkbox-blank" size="200" offset="-200 0"/>
+                    <glyph name="checkbox-blank" size="200" offset="200 0" color="white"/>
+                  </panel>)");
+    EXPECT_THAT(At(-200, 0), Shows(Color::RED));
+    EXPECT_THAT(At(200, 0), Shows(Color::WHITE));
+}
+
+TEST_F(Picture, ParticlesAreDrawnInTheirPlaceAmongTheElements) {
+    Photograph(R"(<uiparticles anchor="center" offset="300 0">
+                    <ParticleSystem burst="8" rate="0" life="9" speed="0" size="200" color="#0F0" additive="false"/>
+                  </uiparticles>
+                  <panel size="200" offset="420 0" bg="#00F"/>)");
+    Seconds(1);
+    picture = Shot();
+    EXPECT_THAT(At(300, 0), Shows(Color::GREEN));
+    EXPECT_THAT(At(330, 0), Shows(Color::BLUE));
+    EXPECT_THAT(At(150, 0), Shows(Color::BLACK));
+}
+
+} // namespace
+} // namespace engine
