@@ -1,0 +1,52 @@
+#include "game/app/maintenance_manager.h"
+
+#include "game/backend/game_lifecycle.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/time_manager.h"
+
+namespace pellinor {
+
+namespace {
+constexpr Logger LOG = Logger::Named("MaintenanceManager");
+}
+
+MaintenanceManager::MaintenanceManager(GameLifecycle& gameController)
+    : gameController(&gameController), timeManager(SharedContext::Get<TimeManager>()) {
+    SharedContext::Add(this);
+}
+
+void MaintenanceManager::Dispose() {
+    StopSchedule();
+    SharedContext::Remove(this);
+}
+
+MaintenanceManager::ScheduleResult MaintenanceManager::Schedule(DateTime dateTime) {
+    if (dateTime == DateTime()) {
+        StopSchedule();
+        return ScheduleResult::Stopped;
+    }
+    if (!timeManager->HasServerTime()) {
+        LOG.Error("timeManager.CurrentServerTime cannot be default.");
+        return ScheduleResult::InvalidServerTime;
+    }
+    const DateTime now = timeManager->CurrentServerTime();
+    if (now >= dateTime) {
+        GoToErrorState();
+        return ScheduleResult::TimeAlreadyPassed;
+    }
+    waitRoutine.Restart(WaitRoutine(dateTime - now));
+    return ScheduleResult::Success;
+}
+
+Routine MaintenanceManager::WaitRoutine(TimeSpan duration) {
+    co_await WaitRealSeconds(duration.TotalSeconds());
+    GoToErrorState();
+}
+
+void MaintenanceManager::GoToErrorState() {
+    hasTriggeredScheduleMaintenance = true;
+    gameController->GoToErrorState();
+}
+
+} // namespace pellinor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+class GameLifecycle;
+class TimeManager;
+
+/// Cuts a running game off when a scheduled maintenance begins.
+class MaintenanceManager : public Object {
+public:
+    enum class ScheduleResult { Success, Stopped, InvalidServerTime, TimeAlreadyPassed };
+
+    explicit MaintenanceManager(GameLifecycle& gameController);
+    void Dispose();
+
+    /// In server time. Replaces the earlier schedule; the zero date only cancels it.
+    ScheduleResult Schedule(DateTime dateTime);
+    void StopSchedule() { waitRoutine.Stop(); }
+    bool HasTriggeredScheduleMaintenance() const { return hasTriggeredScheduleMaintenance; }
+
+private:
+    Routine WaitRoutine(TimeSpan duration);
+    void GoToErrorState();
+
+    Ref<GameLifecycle> gameController;
+    Ref<TimeManager> timeManager;
+    RoutineSlot waitRoutine;
+    bool hasTriggeredScheduleMaintenance = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+/// Which tutorial events the signed-in player has sent, remembered across runs.
+class TutorialAnalyticsPlayerPrefs {
+public:
+    void Load();
+    /// The saved entries stay.
+    void Clear();
+    bool IsLoaded() const { return isLoaded; }
+
+    bool Contain(std::string_view eventName) const { return cachedAnalyticEvents.contains(eventName); }
+    void Add(std::string_view eventName) { cachedAnalyticEvents[eventName] = true; }
+    void SaveSentTutorialAnalyticsInPlayerPrefs() const;
+
+    bool IsFullSkipTutorial() const { return isFullSkipTutorial; }
+    void SaveIsFullTutorialSkippedInPlayerPrefs(bool isFullSkip);
+
+private:
+    bool isLoaded = false;
+    bool isFullSkipTutorial = false;
+    Map<std::string, bool> cachedAnalyticEvents;
+};
+
+} // namespace pellinor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace engine {
+struct PushMessage;
+}
+
+namespace pellinor {
+
+class GameLifecycle;
+class UserDataManager;
+struct PlayerModel;
+
+/// Connects the device to push messaging and its global topic, and hands each message to a hook.
+class PushMessagingManager : public Object {
+public:
+    static constexpr char GLOBAL_MESSAGE_TOPIC_NAME[] = "GLOBAL_MESSAGE";
+
+    /// Ends, in a later frame, as either initialised or failed.
+    void InitializePushMessaging();
+    bool IsPushMessagingInitialized() const { return isPushMessagingInitialized; }
+    bool HasInitializationFailed() const { return hasInitializationFailed; }
+    bool HasReceivedToken() const { return hasReceivedToken; }
+
+    void SubscribeTopic(const std::string& topicName);
+    void UnsubscribeTopic(const std::string& topicName);
+
+protected:
+    virtual void ProcessMessageReceived(const PushMessage& message) {}
+
+private:
+    void OnDependenciesChecked(bool isAvailable);
+    void Initialize();
+    void OnTokenReceived();
+    void OnMessageReceived(const PushMessage& message);
+
+    bool isPushMessagingInitialized = false;
+    bool hasInitializationFailed = false;
+    bool hasReceivedToken = false;
+};
+
+/// Keeps this device listed with the signed-in player, and restarts the game when a message says so.
+class PelPushMessagingManager : public PushMessagingManager {
+public:
+    static constexpr char RESTART_PARAM_KEY[] = "RESTART";
+    static constexpr float TIMEOUT_WAIT_FOR_TOKEN_SEC = 4;
+
+    PelPushMessagingManager(GameLifecycle& gameController, UserDataManager& userDataManager);
+    void Dispose();
+
+    /// These two listen to sign-in.
+    void OnPlayerSignedIn(const Shared<PlayerModel>& player);
+    void OnUserSignedOut(bool isUserDeleted);
+
+private:
+    void ProcessMessageReceived(const PushMessage& message) override;
+    void OnPostRestart();
+    Routine VerifyNotificationDeviceRoutine(std::string playerId, std::vector<std::string> playerNotiDevices);
+    Routine UpdateNotificationDeviceRoutine(bool isAdd, std::string playerId);
+    Routine FetchDeviceId(Shared<std::optional<std::string>> deviceId);
+    void SendDeviceUpdate(bool isAdd, const std::string& playerId, const std::string& deviceId);
+
+    Ref<GameLifecycle> gameController;
+    Ref<UserDataManager> userDataManager;
+    /// Whose device is removed after the restart that follows a sign-out.
+    std::string signOutPlayerId;
+    RoutineSlot verifyRoutine;
+    RoutineSlot updateRoutine;
+};
+
+} // namespace pellinor
