@@ -44,4 +44,9 @@ STRING_ENUM_WITH(ActionClassEnum, ActionClassColumns,
     (HealOverTime, "heal_over_time", false, "cadet/status/rst", "Stat_Regen_Icon"));
 // clang-format on
 
+/// The member's name, such as "DamageDirect"; "none" for `None`.
+constexpr std::string_view ActionClassEnumName(ActionClassEnum actionClass) {
+    return actionClass > ActionClassEnum::None ? ActionClassEnum::ROWS[actionClass.Index()].name : "none";
+}
+
 } // namespace pellinor

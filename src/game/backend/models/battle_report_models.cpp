@@ -23,7 +23,7 @@ void ActionRecordModel::Describe(Fields& fields) {
 }
 
 std::string ActionRecordModel::ActionClassString() const {
-    return ActionClass ? std::string(ActionClassEnum::ROWS[ActionClass.Index()].name) : std::string();
+    return std::string(ActionClassEnumName(ActionClass));
 }
 
 BattleReportData::BattleReportData(BattleReportStatType statType, const std::vector<std::string>& characterIds)

@@ -6,11 +6,6 @@
 namespace pellinor {
 
 // clang-format off
-/// The member's name, such as "DamageDirect"; "none" for `None`.
-constexpr std::string_view ActionClassEnumName(ActionClassEnum actionClass) {
-    return actionClass > ActionClassEnum::None ? ActionClassEnum::ROWS[actionClass.Index()].name : "none";
-}
-
 STRING_ENUM(ActionRangeTypeEnum, (None, "none"), (Melee, "melee"), (Range, "range"));
 
 struct ActionAOETypeColumns {

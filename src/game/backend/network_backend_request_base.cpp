@@ -1,0 +1,108 @@
+#include "game/backend/network_backend_request_base.h"
+
+#include "engine/core/encoding.h"
+#include "engine/core/log.h"
+#include "engine/net/http_request.h"
+#include "game/backend/backend_parameters.h"
+#include "game/backend/hub/network_signalr_controller.h"
+#include "game/backend/network_backend_manager.h"
+#include "game/foundation/shared_context.h"
+
+namespace pellinor {
+
+NetworkBackendRequestBase::NetworkBackendRequestBase(Description description) : description(std::move(description)) {}
+
+NetworkBackendManager& NetworkBackendRequestBase::Manager() {
+    return Require<NetworkBackendManager>();
+}
+
+void NetworkBackendRequestBase::RequestToBackend() {
+    if (Uri().empty()) {
+        Log::Error("NetworkBackendRequestBase: uri cannot be null or empty, fail to RequestToBackend(). Forget to call "
+                   "SetUri(), ActionName: {}",
+                   RequestName());
+    } else if (!HasResponseCallback()) {
+        Log::Error("NetworkBackendRequestBase: responseResultCallback cannot be null, fail to RequestToBackend(). "
+                   "Forget to call SetReponseCallback()?, ActionName: {}",
+                   RequestName());
+    } else if (IsRequesting()) {
+        Log::Error(
+            "NetworkBackendRequestBase: already requesting! Cannot call RequestToBackend() again. RequestName: {}",
+            RequestName());
+    } else {
+        isReported = false;
+        Manager().RequestToBackend(ShareThis(this));
+    }
+}
+
+void NetworkBackendRequestBase::CancelTheRequest() {
+    if (IsRequesting())
+        Manager().CancelTheRequest(this);
+}
+
+bool NetworkBackendRequestBase::IsRequesting() const {
+    return NetworkBackendManager::IsAlive() && Manager().IsRequesting(this);
+}
+
+Owned<HttpRequest> NetworkBackendRequestBase::CreateRequest(Callback<HttpRequest&> onRequestFinish) {
+    return CreateRequestTo(Uri(), std::move(onRequestFinish));
+}
+
+Owned<HttpRequest> NetworkBackendRequestBase::CreateRequestTo(std::string uri,
+                                                              Callback<HttpRequest&> onRequestFinish) const {
+    Owned<HttpRequest> request = MakeOwned<HttpRequest>(Method(), std::move(uri), std::move(onRequestFinish));
+    for (const FormField& field : description.form)
+        request->AddField(field.name, field.value());
+    return request;
+}
+
+Shared<BaseResponseModel> NetworkBackendRequestBase::TryCreateResponse(const HttpResponse* response) const {
+    if (!response) {
+        Log::Error("NetworkBackendRequestBase: httpResponse should not be null while calling TryCreateResponse().");
+        return nullptr;
+    }
+    if (!response->IsSuccess()) {
+        Log::Error("NetworkBackendRequestBase: httpResponse is not success, message{}", response->message);
+        return nullptr;
+    }
+
+    const Shared<BaseResponseModel> envelope = CreateEnvelope();
+    try {
+        if (const JsonValue document = JsonValue::Parse(response->body); !document.IsNull()) {
+            document.ReadInto(*envelope);
+            envelope->IsNetworkSuccess = true;
+            return envelope;
+        }
+    } catch (const std::exception& exception) {
+        // The body stays out of the log: it may hold the bearer token or an account id.
+        Log::Error("NetworkBackendRequestBase: fail to TryDeserializeObject of type: {} Exception: {}", ClassName(),
+                   exception.what());
+    }
+    Log::Error("NetworkBackendRequestBase: fail to deserialize EventResponseModel.");
+    return nullptr;
+}
+
+void NetworkBackendRequestBase::ReportResponseResult(bool success, const Shared<BaseResponseModel>& baseResponseModel) {
+    isReported = true;
+    const Shared<BaseResponseModel> envelope = success && baseResponseModel ? baseResponseModel : CreateEnvelope();
+    InvokeResponseCallback(*envelope);
+}
+
+Owned<HttpRequest> GetConnectionIdRequestBase::CreateRequest(Callback<HttpRequest&> onRequestFinish) {
+    using BackendParameters::SIGNALR_CONNECTION_ID;
+
+    const std::optional<std::string> found = Manager().SignalRController()->TryGetConnectionId();
+    if (!found)
+        Log::Write(LogKind::Exception, fmt::format("Failed to get signalR connectionId for request name: {}, {}",
+                                                   RequestName(), ClassName()));
+    const std::string connectionId = found.value_or("");
+
+    if (Method() == HttpMethod::Get)
+        return CreateRequestTo(fmt::format("{}&{}={}", Uri(), SIGNALR_CONNECTION_ID, PercentEncode(connectionId)),
+                               std::move(onRequestFinish));
+    Owned<HttpRequest> request = CreateRequestTo(Uri(), std::move(onRequestFinish));
+    request->AddField(SIGNALR_CONNECTION_ID, connectionId);
+    return request;
+}
+
+} // namespace pellinor
