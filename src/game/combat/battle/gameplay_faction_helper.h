@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/combat/characters/skill_user.h"
+
+namespace pellinor {
+
+/// Splits characters by side, keeping their order. Without a list it takes everyone on the stage.
+class GameplayFactionHelper {
+public:
+    /// The character is its own ally.
+    static CharacterList GetAllies(const BaseCharacterController* character,
+                                   const CharacterList* sampleTargets = nullptr);
+    static CharacterList GetOpponents(const BaseCharacterController* character,
+                                      const CharacterList* sampleTargets = nullptr);
+};
+
+} // namespace pellinor
