@@ -69,6 +69,7 @@ public:
     void GetGameDataJson(JsonFileCallback callback);
     void GetLocalizationJson(JsonFileCallback callback);
     bool IsGameDataVersionCached() const;
+    void ClearCachedGameData() { gameDataJsonVersionControl->ClearCachedJsonFile(); }
     bool IsLocalizationVersionCached() const;
 
     void CheckInternetConnection(Callback<bool> resultCallback);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/asset.h"
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+struct GameDataTables;
+
+/// The hand-written data assets that GameDataManager refers to: the sounds that serve until a document arrives, and
+/// the mock-ups that replace tables during development. A record's attributes are its keys in the document.
+///
+///     <MockupSoundData address="TestSounds"><rawData id="click" clip_or_group_name="ui_click"/></MockupSoundData>
+///     <GameDataManager isForceUsingMockupData="true" mockupSoundData="TestSounds"/>
+struct GameDataMockups {
+    GameDataMockups();
+    void Describe(Fields& fields);
+    void AddPreconfiguredSounds(GameDataTables& tables) const;
+    /// Replaces every table that has a mock-up.
+    void Overlay(GameDataTables& tables) const;
+    /// Adds the mock-up sounds to the loaded ones.
+    void MergeSounds(GameDataTables& tables) const;
+
+private:
+    Shared<Asset> preconfigSoundConfig;
+    Shared<Asset> preconfigSoundData;
+    std::vector<Shared<Asset>> overlays; // one for each table that can be replaced
+};
+
+} // namespace pellinor

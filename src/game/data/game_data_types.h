@@ -1,0 +1,192 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+// The enumerations and records of the game data, declared ahead. Their definitions are in enums/ and records/.
+
+struct ActionClassEnum;
+struct ArenaTicketTypeEnum;
+struct BondTypeEnum;
+struct BonusStatTypeEnum;
+struct CharacterRarityEnum;
+struct CharacterRoleEnum;
+struct CharacterSkillQualityEnum;
+struct CharacterSkillTypeEnum;
+struct CharacterTypeEnum;
+struct CharacterUpgradeTypeEnum;
+struct CurrencyId;
+struct DifficultyEnum;
+struct DrillsModeTypeEnum;
+struct DrillsTicketTypeEnum;
+struct ElementTypeEnum;
+struct EnhancementTierEnum;
+struct GameModeEnum;
+struct GameplayModeEnum;
+struct GrowthPassCategoryTypeEnum;
+struct LeaderboardTypeEnum;
+struct LevelUpgradeMaterialSubtype;
+struct MiscUpgradeMaterialSubtype;
+struct RecipeTypeEnum;
+struct StoneUpgradeMaterialSubtype;
+struct StoryTypeEnum;
+struct URLEnum;
+struct UpgradeMaterialTypeEnum;
+enum class EquipmentAttributeEnum;
+enum class RewardTypeEnum;
+enum class TierTypeEnum;
+enum class TitleType;
+
+class ISkillAssetData;
+struct AnimaHarvestActData;
+struct AnimaHarvestModeChapterData;
+struct ArenaBotData;
+struct ArenaCampaignData;
+struct ArenaHighestRankRewardData;
+struct ArenaRankingTierData;
+struct ArenaStageData;
+struct ArenaSubstageData;
+struct ArenaTicketData;
+struct AssetDataModel;
+struct BaseCharacterAssetData;
+struct BaseCharacterData;
+struct BaseItemData;
+struct BaseUpgradeMaterialData;
+struct BlitzAccumulateRewardData;
+struct BlitzCampaignData;
+struct BlitzDifficultyData;
+struct BlitzRankingTierData;
+struct BlitzStageData;
+struct BondData;
+struct BondXPData;
+struct CanonCharacterCondition;
+struct CharacterBasicAttackData;
+struct CharacterBondTypeData;
+struct CharacterGlobalConfig;
+struct CharacterIndexPairingData;
+struct CharacterQualityUpgradeRequirementByRarityData;
+struct CharacterShardConversionData;
+struct CharacterShardData;
+struct CharacterShardExchangeData;
+struct CharacterUpgradableMaterialData;
+struct CharacterUpgradableRequirementData;
+struct CharacterXPData;
+struct CombatFormulaConfig;
+struct ConsumableAnimaPowerItemData;
+struct ConsumableItemData;
+struct CrossSkillData;
+struct CustomPlayableCharacterData;
+struct CutsceneSkillData;
+struct DailyAnimaPowerItemData;
+struct DialogueData;
+struct DrillsTicketData;
+struct ElementPairingInfo;
+struct EnemyBarrierSkillData;
+struct EnemyCharacterAssetData;
+struct EnemyCharacterData;
+struct EnemyCombatSkillData;
+struct EnemyCutsceneSkillData;
+struct EnemyHyperGaugeData;
+struct EnemyPhaseData;
+struct EnemyPhaseSkillData;
+struct EnemySkillLocalizationData;
+struct EnemyUltimateSkillData;
+struct EnemyWaveData;
+struct EnhanceSelectMaterialData;
+struct EnhancementConfig;
+struct EnhancementSelectionConfig;
+struct EnhancementStatData;
+struct EnhancementTierData;
+struct EquipmentAttributeLevelBonusData;
+struct EquipmentTierMaxLevelData;
+struct EquipmentXPData;
+struct ErrorCodeData;
+struct ExpirableItemModel;
+struct FlashSkillData;
+struct ForceDisableConfigs;
+struct GameConditionData;
+struct GameConditionGroupData;
+struct GameConfig;
+struct GameplayModeActData;
+struct GameplayModifierData;
+struct GrowthPassData;
+struct GrowthPassTierData;
+struct GrowthPassTierLevelData;
+struct HangoutCharacterDialogData;
+struct InboxData;
+struct LeaderboardConfigData;
+struct LimitBreakMaxLevelData;
+struct LobbyCharacterDialogData;
+struct LoginConfig;
+struct LootBoxCampaignData;
+struct LootBoxData;
+struct LootBoxDetailsData;
+struct LootBoxPriceData;
+struct LootBoxRateData;
+struct LootBoxRewardData;
+struct MachinaSkillData;
+struct MissionModeActData;
+struct MissionModeChapterData;
+struct MissionModeChapterGroupData;
+struct MissionStageData;
+struct PassiveSkillData;
+struct PlayableCharacterAssetData;
+struct PlayableCharacterData;
+struct PlayableCharacterProfileData;
+struct PlayerCharacterQualityUpgradeRequirementData;
+struct PlayerCharacterUpgradeMaterialData;
+struct PlayerCombatSkillData;
+struct PlayerXPData;
+struct ProfileData;
+struct PublisherConfig;
+struct RecipeModel;
+struct ResourceModeActData;
+struct RewardGameDataModel;
+struct SkillActionData;
+struct SkillAutoTriggerConditionData;
+struct SkillData;
+struct SkillIndicatorData;
+struct SoundConfig;
+struct SoundData;
+struct SpecialEventData;
+struct SquadBonusElementData;
+struct StageData;
+struct StageEndConditionData;
+struct StageRecommendationData;
+struct StaminaConfig;
+struct StatusEffectData;
+struct StoryModeActData;
+struct StoryModeChapterData;
+struct SubscriptionData;
+struct SubstageData;
+struct SummonObjectData;
+struct TacticalDrillActData;
+struct TacticalDrillModeChapterData;
+struct TasksEventData;
+struct TasksObjectiveData;
+struct TitleData;
+struct TowerCampaignData;
+struct TowerFloorData;
+struct TutorialData;
+struct TutorialDialogData;
+struct TutorialSkipData;
+struct UpgradeActionRoleMaterialData;
+struct UpgradeElementMaterialData;
+struct UpgradeGeneralRoleMaterialData;
+struct UpgradeLevelMaterialData;
+struct UpgradeMiscMaterialData;
+struct UpgradeStoneMaterialData;
+
+/// Records by key, in the order of the document.
+template <class Record, class Key = std::string>
+using Table = Map<Key, Shared<Record>>;
+template <class Record>
+using Rows = std::vector<Shared<Record>>;
+
+/// Bond experience by bond id, then by the partner's bond id.
+using BondXPTable = Map<std::string, Map<std::string, float>>;
+/// One character's materials by upgrade type, then material type, then tier.
+using UpgradeMaterialsByType = Map<std::string, Map<std::string, Table<CharacterUpgradableMaterialData, int>>>;
+
+} // namespace pellinor
