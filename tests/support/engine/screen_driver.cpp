@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/click_throttle.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 
@@ -97,8 +98,10 @@ Aim AimAt(const SceneObject& target) {
             continue;
         const Objects hits = Service<EventSystem>().RaycastAll(point);
         const SceneObject* hit = hits.empty() ? nullptr : hits.front().Get();
-        if (IsPressOn(target, hit))
-            return {point};
+        if (IsPressOn(target, hit)) {
+            const Ref<IClickThrottle> throttle = hit ? hit->GetComponentInParent<IClickThrottle>() : nullptr;
+            return throttle && !throttle->CanInteract() ? Aim{{}, "ignores clicks"} : Aim{point};
+        }
         aim.obstacle = hit ? "is covered by " + hit->Path() : "takes no presses";
     }
     return aim;

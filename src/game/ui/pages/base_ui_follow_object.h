@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/foundation/scene/pool.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace pellinor {
+
+/// A pooled element of an overlay canvas that glides after a point of the world, and hides while that is off screen.
+class BaseUIFollowObject : public PoolObject<BaseUIFollowObject> {
+public:
+    static constexpr float SHOW_BAR_ALPHA = 1;
+    static constexpr float HIDE_BAR_ALPHA = 0;
+
+    void Describe(Fields& fields) override;
+    void SetUpdatePositionStatus(bool isFollowing);
+    void SetTargetTransform(Transform* transform) { targetTransform = transform; }
+
+protected:
+    void OnCreated() override;
+    void OnUpdate() override { UpdatePosition(); }
+
+    Ref<CanvasGroup> content;
+    /// A share of the screen's size.
+    Vector2 screenOffset{0, 0};
+    /// In the target's space.
+    Vector3 localOffset{0, 0, 0};
+    float lerpSpeed = 1;
+    Ref<Transform> targetTransform;
+
+private:
+    void UpdatePosition();
+
+    bool isEnable = false;
+    Vector2 pixelOffset{0, 0};
+};
+
+} // namespace pellinor

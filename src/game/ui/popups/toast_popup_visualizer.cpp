@@ -1,0 +1,106 @@
+#include "game/ui/popups/toast_popup_visualizer.h"
+
+#include "game/data/game_data_manager.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/ui/popups/ui_popup_canvas.h"
+#include "game/ui/popups/ui_toast_popup.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG("ToastPopupVisualizer| ");
+
+} // namespace
+
+void ToastPopupVisualizer::Init(bool useLocalAsset) {
+    isInitialized = true;
+    isUseLocalAsset = useLocalAsset;
+    maxToastMessageAmount = Require<GameDataManager>().GetGameConfig()->MaxToastMessage;
+    canvas.Load(isUseLocalAsset ? UIPageEnum::LocalPopupCanvas : UIPageEnum::PopupCanvas);
+}
+
+void ToastPopupVisualizer::Dispose() {
+    isInitialized = false;
+    StopAllRoutines();
+    delivery.Stop();
+    messageQueue.clear();
+    currentToastMessageAmount = 0;
+    if (const Ref<UIToastPopup> popup = std::exchange(toastPopup, nullptr); popup.IsLive()) {
+        popup->EventToastMessageAnimationFinished.Remove(this);
+        popup->Clear(this);
+        if (isUseLocalAsset)
+            Destroy(popup->GetSceneObject());
+    }
+    sharedPopup.Release();
+    canvas.Release();
+}
+
+void ToastPopupVisualizer::ShowToastMessage(std::string_view localizationKey,
+                                            const std::vector<std::string>& localizationParams, Callback<> callback) {
+    ShowLocalizedToastMessages({LocalizationHelper::GetLocalizedString(localizationKey, localizationParams)},
+                               DEFAULT_DELAY, std::move(callback));
+}
+
+void ToastPopupVisualizer::ShowLocalizedToastMessages(const std::vector<std::string>& localizedMessages, float delay,
+                                                      Callback<> callback) {
+    if (!isInitialized)
+        return;
+    messageQueue.insert(messageQueue.end(), localizedMessages.begin(), localizedMessages.end());
+    if (!delivery.IsRunning())
+        delivery.Restart(DeliverMessages(delay, std::move(callback)));
+}
+
+Routine ToastPopupVisualizer::DeliverMessages(float delay, Callback<> callback) {
+    while (!messageQueue.empty()) {
+        co_await WaitUntil([this] { return currentToastMessageAmount < maxToastMessageAmount; });
+        const std::string message = std::move(messageQueue.front());
+        messageQueue.pop_front();
+        ShowLocalizedToastMessage(message);
+        co_await WaitSeconds(delay);
+    }
+    // The callback may queue more, which then needs a delivery of its own.
+    delivery.Stop();
+    callback();
+}
+
+void ToastPopupVisualizer::ShowLocalizedToastMessage(const std::string& localizedMessage, Callback<> callback) {
+    if (isInitialized)
+        StartRoutine(ShowToastMessageRoutine(localizedMessage, std::move(callback)));
+}
+
+Routine ToastPopupVisualizer::ShowToastMessageRoutine(std::string message, Callback<> callback) {
+    ++currentToastMessageAmount;
+    co_await ObtainToastPopup();
+    if (!toastPopup) {
+        --currentToastMessageAmount;
+        LOG.Error("ShowToastMessageRoutine: Popup canvas loading process is completed but the result is null");
+        co_return;
+    }
+    toastPopup->EventToastMessageAnimationFinished.Add(this, &ToastPopupVisualizer::OnMessageFinished);
+    toastPopup->ShowToastMessage(message, this);
+    callback();
+}
+
+Routine ToastPopupVisualizer::ObtainToastPopup() {
+    while (canvas.IsLoading())
+        co_await NextFrame();
+    if (toastPopup || !canvas)
+        co_return;
+    if (const auto localCanvas = canvas.Get().As<UILocalPopupCanvas>()) {
+        toastPopup = localCanvas->GetToastPopup();
+        co_return;
+    }
+    if (!sharedPopup.IsHeld())
+        sharedPopup.Load();
+    while (sharedPopup.IsLoading())
+        co_await NextFrame();
+    toastPopup = sharedPopup.Get();
+}
+
+void ToastPopupVisualizer::OnMessageFinished(const Object* sender) {
+    if (sender == this)
+        currentToastMessageAmount = std::max(currentToastMessageAmount - 1, 0);
+}
+
+} // namespace pellinor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/ui/pages/page_handle.h"
+
+#include <deque>
+
+namespace pellinor {
+
+class BaseUIPage;
+class UIToastPopup;
+
+/// Shows short messages that go by themselves, a few at a time, and queues the rest.
+class ToastPopupVisualizer : public RoutineHost {
+public:
+    /// Seconds between two messages of the queue.
+    static constexpr float DEFAULT_DELAY = 0.25f;
+
+    /// The local canvas needs nothing downloaded. Messages before this call and after `Dispose` are dropped.
+    void Init(bool useLocalAsset = false);
+    void Dispose();
+
+    void ShowToastMessage(std::string_view localizationKey, const std::vector<std::string>& localizationParams = {},
+                          Callback<> callback = {});
+    /// Calls back when the queue has run empty. While it is being worked off, the earlier delay and callback stay.
+    void ShowLocalizedToastMessages(const std::vector<std::string>& localizedMessages, float delay = DEFAULT_DELAY,
+                                    Callback<> callback = {});
+    /// Past the queue and its limit.
+    void ShowLocalizedToastMessage(const std::string& localizedMessage, Callback<> callback = {});
+
+private:
+    Routine DeliverMessages(float delay, Callback<> callback);
+    Routine ShowToastMessageRoutine(std::string message, Callback<> callback);
+    Routine ObtainToastPopup();
+    void OnMessageFinished(const Object* sender);
+
+    PageHandle<BaseUIPage> canvas;
+    PopupHandle<UIToastPopup> sharedPopup;
+    Ref<UIToastPopup> toastPopup;
+    RoutineSlot delivery;
+    std::deque<std::string> messageQueue;
+    int maxToastMessageAmount = 0;
+    /// Those on screen, and those on their way there.
+    int currentToastMessageAmount = 0;
+    bool isUseLocalAsset = false;
+    bool isInitialized = false;
+};
+
+} // namespace pellinor

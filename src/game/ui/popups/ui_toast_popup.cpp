@@ -1,0 +1,84 @@
+#include "game/ui/popups/ui_toast_popup.h"
+
+#include "engine/animation/animator.h"
+#include "game/foundation/animation/animator_helpers.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UIToastMessageNode);
+REGISTER_COMPONENT(UIToastPopup);
+
+void UIToastMessageNode::Describe(Fields& fields) {
+    PoolObject::Describe(fields);
+    fields("lineAnimator", animator);
+    fields("messageText", messageText);
+}
+
+void UIToastMessageNode::ShowToastMessage(const std::string& localizedMessage, float lifetime) {
+    messageText->SetText(localizedMessage);
+    animation.Restart(Animate(lifetime));
+}
+
+Routine UIToastMessageNode::Animate(float lifetime) {
+    TriggerShowAnimation();
+    co_await WaitForState(animator, BasePanel::FADE_IN_ANIM_ID);
+    co_await WaitAnimationEnd(animator);
+    co_await WaitSeconds(lifetime);
+    TriggerHideAnimation();
+    co_await WaitForState(animator, BasePanel::FADE_OUT_ANIM_ID);
+    co_await WaitAnimationEnd(animator);
+    EventToastMessageAnimationFinished(this);
+}
+
+void UIToastMessageNode::TriggerShowAnimation() {
+    ResetAndSetTrigger(animator, "Show");
+}
+
+void UIToastMessageNode::TriggerHideAnimation() {
+    ResetAndSetTrigger(animator, "Hide");
+}
+
+void UIToastMessageNode::ResetAnimationTrigger() {
+    animator->ResetAllTriggers();
+}
+
+void UIToastMessageNode::OnReturned() {
+    Dispose();
+    PoolObject::OnReturned();
+}
+
+void UIToastPopup::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields("messageTemplate", messageTemplate);
+    fields("container", container);
+}
+
+void UIToastPopup::ShowToastMessage(const std::string& localizedMessage, const Object* sender) {
+    const Ref<UIToastMessageNode> line = messageTemplate->Rent(container);
+    line->EventToastMessageAnimationFinished.Add(this, &UIToastPopup::OnLineFinished);
+    toastMessageNodes[line] = sender;
+    line->ShowToastMessage(localizedMessage, MESSAGE_LIFETIME);
+}
+
+void UIToastPopup::OnLineFinished(const Ref<UIToastMessageNode>& line) {
+    const Ref<const Object> sender = toastMessageNodes.GetOr(line);
+    RemoveLine(line);
+    EventToastMessageAnimationFinished(sender);
+}
+
+void UIToastPopup::Clear(const Object* sender) {
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys()) {
+        if (toastMessageNodes.at(line) == sender)
+            RemoveLine(line);
+    }
+}
+
+void UIToastPopup::RemoveLine(const Ref<UIToastMessageNode>& line) {
+    toastMessageNodes.erase(line);
+    if (!line.IsLive())
+        return;
+    line->EventToastMessageAnimationFinished.Remove(this);
+    line->Return();
+}
+
+} // namespace pellinor

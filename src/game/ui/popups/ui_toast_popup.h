@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/foundation/scene/pool.h"
+#include "game/ui/popups/popup.h"
+
+namespace pellinor {
+
+/// One pooled toast line: it fades in, stays, and fades out.
+class UIToastMessageNode : public PoolObject<UIToastMessageNode> {
+public:
+    Event<Ref<UIToastMessageNode>> EventToastMessageAnimationFinished;
+
+    void Describe(Fields& fields) override;
+    void ShowToastMessage(const std::string& localizedMessage, float lifetime);
+    void TriggerShowAnimation();
+    void TriggerHideAnimation();
+    void ResetAnimationTrigger();
+    void Dispose() { animation.Stop(); }
+
+private:
+    void OnReturned() override;
+    Routine Animate(float lifetime);
+
+    Ref<Animator> animator;
+    Ref<Text> messageText;
+    RoutineSlot animation;
+};
+
+/// Holds the toasts that are on screen. It never animates itself; only its lines do.
+class UIToastPopup : public Popup {
+public:
+    /// Seconds between a line's fading in and its fading out.
+    static constexpr float MESSAGE_LIFETIME = 3;
+
+    /// Carries whoever asked for the line, since several visualizers share the popup.
+    Event<const Object*> EventToastMessageAnimationFinished;
+
+    void Describe(Fields& fields) override;
+    void ShowToastMessage(const std::string& localizedMessage, const Object* sender = nullptr);
+    /// Takes away one sender's lines, and raises nothing.
+    void Clear(const Object* sender = nullptr);
+
+private:
+    void OnLineFinished(const Ref<UIToastMessageNode>& line);
+    void RemoveLine(const Ref<UIToastMessageNode>& line);
+
+    Ref<UIToastMessageNode> messageTemplate;
+    Ref<Transform> container;
+    /// Each line with its sender.
+    Map<Ref<UIToastMessageNode>, Ref<const Object>> toastMessageNodes;
+};
+
+} // namespace pellinor

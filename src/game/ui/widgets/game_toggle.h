@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/ui/dropdown.h"
+#include "engine/ui/toggle.h"
+#include "game/services/sound/game_ui_sound_event_player.h"
+#include "game/ui/widgets/game_button.h"
+
+namespace pellinor {
+
+class ToggleWithEvent : public Toggle {
+public:
+    Event<bool> EventToggleValueChanged;
+
+    void AddListener(const Callback<bool>& callback) { EventToggleValueChanged.Add(callback); }
+    void RemoveListener(const Object* owner) { EventToggleValueChanged.Remove(owner); }
+    void ClearListener() { EventToggleValueChanged.Clear(); }
+    virtual void RaiseOnValueChanged(bool state) { EventToggleValueChanged(state); }
+    /// Notifies from code, without changing the toggle.
+    void RaiseToggleValueChanged(bool state) { EventToggleValueChanged(state); }
+
+protected:
+    void OnCreated() override;
+};
+
+/// The component of every `<toggle>`: it has a click sound, and may have one for each of its states.
+class GameToggle : public ToggleWithEvent, public WidgetSoundEvent {
+public:
+    void Describe(Fields& fields) override;
+    /// Notifies as usual, without a sound.
+    void SetDefaultToggle(bool state);
+
+    std::optional<CustomSoundOutput> TryGetCustomSoundToPlay(const CustomSoundInput& input) const override;
+    std::vector<std::string> TryGetAllCustomSound() const override;
+
+protected:
+    void OnStart() override { Register(); }
+    void OnDestroyed() override { Unregister(); }
+
+private:
+    GameButtonSFXTypeEnum toggleOnSoundSFXType = GameButtonSFXTypeEnum::None;
+    GameButtonSFXTypeEnum toggleOffSoundSFXType = GameButtonSFXTypeEnum::None;
+};
+
+/// A dropdown that also raises `EventOptionSelected` when a click opens it.
+class DropdownWithEvent : public Dropdown, public IOptionSelectSource {
+public:
+    /// The chosen index. It hides the engine's event of this name, which `RaiseOnValueChanged` forwards to it.
+    Event<int> EventValueChanged;
+
+    void AddListener(const Callback<int>& callback) { EventValueChanged.Add(callback); }
+    void RemoveListener(const Object* owner) { EventValueChanged.Remove(owner); }
+    void ClearListener() { EventValueChanged.Clear(); }
+    virtual void RaiseOnValueChanged(int index) { EventValueChanged(index); }
+    /// Notifies from code, without changing the dropdown.
+    void RaiseToggleValueChanged(int index) { EventValueChanged(index); }
+    void OnPointerClick(PointerEventData& eventData) override;
+
+protected:
+    void OnCreated() override;
+};
+
+/// The component of every `<dropdown>`: it has a sound for opening and one for choosing.
+class GameDropdown : public DropdownWithEvent, public WidgetSoundEvent {
+public:
+    void Describe(Fields& fields) override;
+
+    std::optional<std::string> TryGetSoundIdToPlay() const override;
+    std::optional<CustomSoundOutput> TryGetCustomSoundToPlay(const CustomSoundInput& input) const override;
+    std::vector<std::string> TryGetAllCustomSound() const override;
+
+protected:
+    void OnStart() override { Register(); }
+    void OnDestroyed() override { Unregister(); }
+
+private:
+    GameButtonSFXTypeEnum optionSelectSoundSFXType = GameButtonSFXTypeEnum::SubButtonClick;
+};
+
+} // namespace pellinor

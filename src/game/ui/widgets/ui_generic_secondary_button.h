@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/ui/widgets/display_nodes.h"
+
+namespace pellinor {
+
+struct UIGenericSecondaryButtonModel {
+    /// The same key, or the same finished text, for both looks.
+    static UIGenericSecondaryButtonModel FromKey(const std::string& key, const std::vector<std::string>& parameters = {},
+                                                 bool isDisabled = false);
+    static UIGenericSecondaryButtonModel FromText(const std::string& text, bool isDisabled = false);
+
+    bool IsButtonDisabled = false;
+    std::string ButtonTextKey;
+    std::vector<std::string> ButtonTextParam;
+    std::string DisabledButtonTextKey;
+    std::vector<std::string> DisabledButtonTextParam;
+    bool IsNormalNotificationActive = false;
+    bool IsAlternateNotificationActive = false;
+    /// The two keys are finished texts.
+    bool IsButtonTextAlreadyLocalized = false;
+    /// `None` keeps the button's own sound.
+    GameButtonSFXTypeEnum ButtonSFXType = GameButtonSFXTypeEnum::None;
+    bool IsUsingTextWithSpriteGroup = false;
+    std::optional<UITextWithSpriteGroupModel> TextWithSpriteGroupModel;
+};
+
+/// The standard text button: an enabled and a disabled look, each with a label and a cost, and two notification dots.
+/// Templates: "SecondaryButton" and "StepButton".
+class UIGenericSecondaryButton : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    Event<> EventButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Populate(const UIGenericSecondaryButtonModel& model);
+    /// The button keeps its last look.
+    void Depopulate() {}
+    void ClearAllEventButtonClicked() { EventButtonClicked.Clear(); }
+
+    bool IsInteractable() const { return button->Interactable(); }
+    void SetInteractable(bool isInteractable, bool isUsingTextWithSpriteGroup = false);
+    /// Without changing the look.
+    void SetInteractableDirectly(bool isInteractable) { button->SetInteractable(isInteractable); }
+    void SetActiveTextWithSpriteGroup(bool isDisable, bool isUsingTextWithSpriteGroup,
+                                      const std::optional<UITextWithSpriteGroupModel>& model);
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowGroups(bool isDisable, bool isUsingTextWithSpriteGroup);
+    void SetLabels(const UIGenericSecondaryButtonModel& model);
+
+    Ref<GameButton> button;
+    Ref<Text> buttonText, disabledButtonText, pressButtonText;
+    Ref<UITextWithSpriteGroup> textWithSpriteGroup, disableTextWithSpriteGroup;
+    Ref<SceneObject> disabledButton, pressButton, activeVFX;
+    Ref<SceneObject> normalNotification, alternateNotification, notificationBlurBackground;
+};
+
+} // namespace pellinor
