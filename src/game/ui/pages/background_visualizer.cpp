@@ -31,8 +31,8 @@ void BackgroundVisualizerCore::ShowBackground(const std::string& assetName, Call
         prevBackground = std::exchange(currentBackground, std::string(assetName));
 
     const std::string name = currentBackground;
-    const Guid id =
-        loader->LoadAssetInstance(name, Bind(this, [this, name, callback] { OnBackgroundAssetLoaded(name, callback); }));
+    const Guid id = loader->LoadAssetInstance(
+        name, Bind(this, [this, name, callback] { OnBackgroundAssetLoaded(name, callback); }));
     backgroundLookupByLoadedId[id] = name;
 }
 

@@ -11,7 +11,8 @@ namespace {
 class PopupLoad : public Object {
 public:
     void Start(const std::string& className, const std::string& address, const Callback<>& onDone) {
-        canvas.Load(UIPageEnum::PopupCanvas, Bind(this, [=, this] { CreatePopup(className, address, onDone); }), onDone);
+        canvas.Load(UIPageEnum::PopupCanvas, Bind(this, [=, this] { CreatePopup(className, address, onDone); }),
+                    onDone);
     }
     void Release() {
         if (canvas && !popupId.IsEmpty())
@@ -27,7 +28,8 @@ private:
             onDone();
         });
         const Ref<UIPopupCanvas> holder = canvas.Get();
-        popupId = address.empty() ? holder->CreatePopup(className, onCreated) : holder->CreateTypePopup(address, onCreated);
+        popupId =
+            address.empty() ? holder->CreatePopup(className, onCreated) : holder->CreateTypePopup(address, onCreated);
         // A popup that was there already has called back by now, and its holder may have let go of it in that call.
         if (!canvas && !popupId.IsEmpty())
             holder->RemovePopup(std::exchange(popupId, {}));

@@ -22,8 +22,9 @@ UIConfigurationEnum UIConfigurationHelper::GetClosestConfiguration() {
                       : GetClosestConfiguration(MOBILE_CONFIGURATIONS, Mobile16By9);
 }
 
-UIConfigurationEnum UIConfigurationHelper::GetClosestConfiguration(
-    std::span<const UIConfigurationEnum> configurationEnums, UIConfigurationEnum defaultConfig) {
+UIConfigurationEnum
+UIConfigurationHelper::GetClosestConfiguration(std::span<const UIConfigurationEnum> configurationEnums,
+                                               UIConfigurationEnum defaultConfig) {
     if (configurationEnums.empty()) {
         LOG.Error("GetClostestConfiguration: No closest configuration found.");
         return defaultConfig;
@@ -44,12 +45,9 @@ float UIConfigurationHelper::GetScreenDPI() {
 float UIConfigurationHelper::GetAspectRatio(UIConfigurationEnum uiConfigurationEnum) {
     switch (uiConfigurationEnum) {
     case Mobile16By9:
-    case Desktop16By9:
-        return 16.0f / 9;
-    case Mobile19Point5By9:
-        return 19.5f / 9;
-    case Tablet4By3:
-        return 4.0f / 3;
+    case Desktop16By9: return 16.0f / 9;
+    case Mobile19Point5By9: return 19.5f / 9;
+    case Tablet4By3: return 4.0f / 3;
     }
     LOG.Error("GetAspectRatio: Unknown UIConfigurationEnum {}", int(uiConfigurationEnum));
     return 16.0f / 9;
@@ -58,12 +56,9 @@ float UIConfigurationHelper::GetAspectRatio(UIConfigurationEnum uiConfigurationE
 std::optional<std::string> UIPageColumns::TryGetAssetName(UIConfigurationEnum config) const {
     switch (config) {
     case Mobile16By9:
-    case Mobile19Point5By9:
-        return std::string(MobileAssetName);
-    case Desktop16By9:
-        return std::string(DesktopAssetName);
-    case Tablet4By3:
-        return std::string(TabletAssetName);
+    case Mobile19Point5By9: return std::string(MobileAssetName);
+    case Desktop16By9: return std::string(DesktopAssetName);
+    case Tablet4By3: return std::string(TabletAssetName);
     }
     LOG.Error("Unsupport UIConfiguraation:{}", int(config));
     return std::nullopt;

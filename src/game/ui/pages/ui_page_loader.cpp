@@ -108,8 +108,9 @@ Ref<BaseUIPage> UIPageLoader::TryGetUIPage(UIPageEnum pageEnum) const {
     }
     const Ref<BaseUIPage> page = FindPage(info->AssetName);
     if (!page) {
-        LOG.Error("uiPageInfoLookup contain key and addressable object for {}, but the addressable component is missing",
-                  pageEnum);
+        LOG.Error(
+            "uiPageInfoLookup contain key and addressable object for {}, but the addressable component is missing",
+            pageEnum);
     }
     return page;
 }

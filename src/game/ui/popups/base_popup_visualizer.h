@@ -89,8 +89,9 @@ protected:
     /// Calls back with the popup. After a failure it calls back with none, and sees that `EventShowPopupFailed` is
     /// raised once. While a popup is held, the request is dropped without either.
     void LoadPopup(Callback<Ref<T>> callback) {
-        Load(TypeName<T>(), [](SceneObject& root) -> Ref<Popup> { return root.GetComponent<T>(); },
-             Bind(this, [this, callback] { callback(CurrentPopup()); }));
+        Load(
+            TypeName<T>(), [](SceneObject& root) -> Ref<Popup> { return root.GetComponent<T>(); },
+            Bind(this, [this, callback] { callback(CurrentPopup()); }));
     }
 
     virtual void SubscribePopupEvents(T& popup) {}

@@ -37,7 +37,8 @@ protected:
 private:
     template <class T>
     static Callback<Ref<SceneObject>> AsComponent(Callback<Ref<T>> callback) {
-        return Unguarded([callback](const Ref<SceneObject>& root) { callback(root ? root->GetComponent<T>() : nullptr); });
+        return Unguarded(
+            [callback](const Ref<SceneObject>& root) { callback(root ? root->GetComponent<T>() : nullptr); });
     }
 
     Ref<Transform> popupParent;

@@ -27,7 +27,8 @@ void UIGenericTextWithIconNode::Describe(Fields& fields) {
 void UIGenericTextWithIconNode::Populate(const UIGenericTextWithIconNodeModel& textWithIconNodeModel) {
     displayText->SetText(textWithIconNodeModel.DisplayString);
     if (textWithIconNodeModel.IsContainSprite())
-        spriteLoader.LoadSprite(icon, textWithIconNodeModel.SpriteAtlasName, textWithIconNodeModel.SpriteIconName, 1, 0);
+        spriteLoader.LoadSprite(icon, textWithIconNodeModel.SpriteAtlasName, textWithIconNodeModel.SpriteIconName, 1,
+                                0);
     else
         spriteLoader.UnloadSprite(icon);
 }

@@ -52,7 +52,8 @@ void UIGenericSecondaryButton::OnCreated() {
 
 void UIGenericSecondaryButton::Populate(const UIGenericSecondaryButtonModel& model) {
     SetInteractable(!model.IsButtonDisabled);
-    SetActiveTextWithSpriteGroup(model.IsButtonDisabled, model.IsUsingTextWithSpriteGroup, model.TextWithSpriteGroupModel);
+    SetActiveTextWithSpriteGroup(model.IsButtonDisabled, model.IsUsingTextWithSpriteGroup,
+                                 model.TextWithSpriteGroupModel);
     SetLabels(model);
     normalNotification->SetActive(model.IsNormalNotificationActive);
     alternateNotification->SetActive(model.IsAlternateNotificationActive);
@@ -70,7 +71,8 @@ void UIGenericSecondaryButton::SetLabels(const UIGenericSecondaryButtonModel& mo
     if (!model.ButtonTextKey.empty())
         LocalizationHelper::SetLocalizedText(buttonText, model.ButtonTextKey, model.ButtonTextParam);
     if (!model.DisabledButtonTextKey.empty())
-        LocalizationHelper::SetLocalizedText(disabledButtonText, model.DisabledButtonTextKey, model.DisabledButtonTextParam);
+        LocalizationHelper::SetLocalizedText(disabledButtonText, model.DisabledButtonTextKey,
+                                             model.DisabledButtonTextParam);
 }
 
 void UIGenericSecondaryButton::SetInteractable(bool isInteractable, bool isUsingTextWithSpriteGroup) {

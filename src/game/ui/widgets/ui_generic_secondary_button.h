@@ -6,8 +6,8 @@ namespace pellinor {
 
 struct UIGenericSecondaryButtonModel {
     /// The same key, or the same finished text, for both looks.
-    static UIGenericSecondaryButtonModel FromKey(const std::string& key, const std::vector<std::string>& parameters = {},
-                                                 bool isDisabled = false);
+    static UIGenericSecondaryButtonModel
+    FromKey(const std::string& key, const std::vector<std::string>& parameters = {}, bool isDisabled = false);
     static UIGenericSecondaryButtonModel FromText(const std::string& text, bool isDisabled = false);
 
     bool IsButtonDisabled = false;
