@@ -1,6 +1,14 @@
 #include "game/foundation/state/loading_state_controllers.h"
 
+#include "game/ui/loading_visualizer.h"
+
 namespace pellinor {
+
+BaseStateControllerWithLoading::BaseStateControllerWithLoading(BaseState* owner) : StateController(owner) {
+    auto visualizer = MakeOwned<LoadingVisualizer>();
+    visualizer->Init();
+    loadingVisualizer = std::move(visualizer);
+}
 
 void BaseStateControllerWithLoading::Dispose() {
     if (loadingVisualizer)

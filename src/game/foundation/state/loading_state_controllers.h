@@ -16,6 +16,8 @@ public:
 /// A controller whose next state can be asked to appear behind the loading screen.
 class BaseStateControllerWithLoading : public StateController {
 public:
+    /// With the game's own loading screen.
+    explicit BaseStateControllerWithLoading(BaseState* owner);
     BaseStateControllerWithLoading(BaseState* owner, Owned<ILoadingTransition> initializedVisualizer)
         : StateController(owner), loadingVisualizer(std::move(initializedVisualizer)) {}
 

@@ -1,6 +1,7 @@
 #include "game/ui/popups/toast_popup_visualizer.h"
 
 #include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/ui/popups/ui_popup_canvas.h"
