@@ -56,6 +56,8 @@ public:
     Guid LoadSoundId(const std::string& soundId, Callback<> callback = {}, const std::string& memorizedUsageKey = {});
     void UnloadSoundId(Guid id);
     bool IsSoundLoaded(Guid guid) const;
+    /// False until the game data has arrived.
+    bool HasSoundRecords() const;
     bool HasUsage(Guid guid) const { return usageLookup.contains(guid); }
     int LoadedSoundCount() const { return Count(assetLookup); }
     bool TryUnloadSoundWithMemorizedKey(const std::string& memorizedKey);
