@@ -1,0 +1,36 @@
+#include "game/backend/models/reward_models.h"
+#include "game/backend/reward_type_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/reward_data.h"
+#include "support/engine/engine_test.h"
+
+namespace pellinor {
+namespace {
+
+using ActionRewards = EngineTest;
+
+TEST_F(ActionRewards, BecomeTheLineThatTheGameDataNames) {
+    const Ref<GameDataManager> data = Build("<object/>")->AddComponent<GameDataManager>();
+    data->Init(nullptr);
+    data->LoadDocument(
+        R"({"anima_power_consumables_data": {"meal": {"id": "meal", "amount": 2.9, "is_instant_stamina": true}},
+                           "subscription_data": {"club": {"id": "club"}}})");
+    const auto line = [](const auto& reward) {
+        const Shared<ActionRewardItemData> found = RewardTypeHelper::TryGetActionRewardItemData(reward);
+        return found ? fmt::format("{} {}", found->Amount, found->ReplacedItemId) : "";
+    };
+
+    EXPECT_EQ(line(RewardModel{.Action = "5", .ActionParameters = "meal"}), "2 AnimaPower");
+    EXPECT_EQ(line(RewardModel{.Action = "InstantStamina", .ActionParameters = "meal"}), "");
+    EXPECT_EQ(line(RewardItemData{.Action = "InstantStamina", .ActionParameters = "meal"}), "2 AnimaPower");
+    EXPECT_EQ(line(RewardItemData{.Action = "5", .ActionParameters = "meal"}), "");
+    EXPECT_EQ(line(RewardModel{.Action = "3", .ActionParameters = "club"}), "1 club");
+    EXPECT_EQ(line(RewardModel{.Action = "3"}), "");
+    EXPECT_TRUE(RewardTypeHelper::IsClaimedRewardInstantStaminaType({.ItemID = "meal"}));
+
+    ExpectError("actionParams[gone] data not found");
+    EXPECT_EQ(line(RewardModel{.Action = "5", .ActionParameters = "gone"}), "");
+}
+
+} // namespace
+} // namespace pellinor

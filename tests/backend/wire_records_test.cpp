@@ -1,0 +1,77 @@
+#include "game/backend/models/item_models.h"
+#include "game/backend/models/player_model.h"
+#include "support/engine/engine_test.h"
+
+namespace pellinor {
+namespace {
+
+using WireRecords = EngineTest;
+
+TEST_F(WireRecords, AKeyThatNamesNothingFailsTheWholeDocument) {
+    for (const char* json : {R"({"Wallet": {"softcurrency": 1}})", R"({"Wallet": {"": 1}})",
+                             R"({"DrillsTickets": {"PrimeArenaTicket": {}}})", R"({"ArenaTickets": {"": {}}})",
+                             R"({"Squad": {"Blitz": {}}})", R"({"Characters": [{"Skills": {"Flash": {}}}]})",
+                             R"({"Characters": [{"EnhancementPresets": {"0": {}}}]})"})
+        EXPECT_THROW(FromJson<PlayerModel>(json), JsonError) << json;
+    EXPECT_THROW(FromJson<LootBoxResultModel>(R"({"wallet": null})"), JsonError);
+    EXPECT_THROW(ModelConverter::ConvertWallet({{"Gold", 1}}), JsonError);
+
+    EXPECT_TRUE(FromJson<PlayerModel>(R"({"Wallet": null})").Wallets.empty());
+    EXPECT_FALSE(FromJson<CraftingResponseModel>("{}").Wallets);
+    EXPECT_TRUE(FromJson<BlitzClaimRewardResponseModel>("{}").BlitzModel);
+}
+
+TEST_F(WireRecords, ACharacterIsReadAndLentOnUnderTheWiresKeys) {
+    const auto character = FromJson<CharacterModel>(R"({"Id": "max", "Skills": {"flash": {"Level": 2}},
+        "characterEquipmentProgression": {"Utility": {"Quality": 2, "XP": 40}},
+        "EnhancementPresets": {"x": {"Enhancements": {}}, " 1": {"Enhancements": {"2": {"Tier": "B"}, "y": {}}}}})");
+    EXPECT_EQ(character.AnimaGearPathsProgression.at(EquipmentAttributeEnum::Utility).Tier, 2);
+    EXPECT_EQ(character.EnhancementPresetsByPresetIndex.at(1)->EnhancementsBySlotIndex.at(2)->TierEnum.Value(), "b");
+    EXPECT_EQ(ToJson(BaseCharacterWithProgressionModel::From(character)),
+              R"({"Id":"max","XP":0,"Quality":0,"LimitBreak":0,"Skills":{"flash":{"Level":2,"IsLocked":false}},)"
+              R"("EnhancementPresets":{"1":{"Enhancements":{"2":{"StatType":null,"Value":0.0,"icon_atlas_name":"",)"
+              R"("icon_asset_name":"","Tier":2}}}},"EnhancementPreset":0})");
+}
+
+TEST_F(WireRecords, ALeaderboardEntryIsSplitAtItsColons) {
+    const auto blitz =
+        FromJson<BossRaidLeaderboardItemModel>(R"({"Data": "C:Ann:10:900:3:p:s:av:m1:m2:r: true:extra"})");
+    EXPECT_EQ(std::tie(blitz.AccumulatedScore, blitz.Rank, blitz.RentedCharacterId, blitz.IsLast),
+              std::tuple(900, 3, "r", true));
+    const auto arena = FromJson<ArenaLeaderboardItemModel>(R"({"Data": "C:Ann:10:3:::av:a:b:c:d:False"})");
+    EXPECT_EQ(std::tie(arena.Rank, arena.AvatarId, arena.FourthCharacterId), std::tuple(3, "av", "d"));
+
+    ExpectError("data length 2 is not 12");
+    EXPECT_EQ(FromJson<ArenaLeaderboardItemModel>(R"({"Data": "C:Ann"})").PlayerCode, "");
+    for (const char* json : {"{}", R"({"Data": "C:Ann:10:many:3:p:s:av:m1:m2:r:True"})"})
+        EXPECT_THROW(FromJson<BossRaidLeaderboardItemModel>(json), JsonError) << json;
+}
+
+TEST_F(WireRecords, CopiesKeepEverythingAndShareNothing) {
+    const auto mail = FromJson<InboxItemModel>(R"({"Attachements": [{"Action": "5", "ActionParameters": "vial"}]})");
+    const Shared<RewardModel> attachment = mail.Copy()->Attachements.at(0);
+    EXPECT_NE(attachment, mail.Attachements[0]);
+    EXPECT_EQ(attachment->Action + attachment->ActionParameters, "5vial");
+
+    const auto squad = FromJson<SquadInfo>(R"({"Characters": ["max", null], "RentedCharacter": {"OwnerCode": "A"}})");
+    squad.Clone()->RentedCharacter->OwnerCode = "B";
+    EXPECT_EQ(squad.RentedCharacter->OwnerCode, "A");
+    EXPECT_EQ(squad.CharacterCount(), 1);
+    EXPECT_EQ(squad.CharacterPairings.size(), 2);
+    EXPECT_TRUE(FromJson<ArenaSquadModel>(R"({"Characters": ["max"], "IsBot": true})").CharacterPairings.empty());
+}
+
+TEST_F(WireRecords, ATieHasNoMostValuableCharacter) {
+    BattleReportData report(BattleReportStatType::DamageDealt, {"max", "", "anne"});
+    report.UpdateStat("max", 10.2f);
+    report.UpdateStat("max", 0.3f);
+    report.UpdateStat("stranger", 99);
+    EXPECT_EQ(report.MVPCharacterID, "max");
+    report.UpdateStat("anne", 10);
+    EXPECT_EQ(report.MVPCharacterID, "");
+    EXPECT_EQ(report.HighestAmount, 10);
+    EXPECT_FLOAT_EQ(report.SumAmount, 20.5f);
+}
+
+} // namespace
+} // namespace pellinor
