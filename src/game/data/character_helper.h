@@ -5,7 +5,11 @@
 
 namespace pellinor {
 
+class BaseCharacterController;
+struct CharacterStatInfo;
+struct OverrideStatConfig;
 struct PlayerCharacterModel;
+struct RentalCharacterModel;
 
 /// The icon set of one character.
 struct CharacterIconAssetData {
@@ -84,6 +88,20 @@ Shared<PlayerCharacterModel> GetPlayerCharacterModel(std::string_view characterI
 int GetTotalSquadCharacterLevel(const Rows<PlayerCharacterModel>& characters);
 int GetTotalSquadSkillLevel(const Rows<PlayerCharacterModel>& characters);
 float GetTotalSquadEnhancementValue(const Rows<PlayerCharacterModel>& characters);
+/// Of the battle characters that the player owns, the first with the lowest value.
+[[nodiscard]] Ref<BaseCharacterController>
+TryGetWeakestLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters);
+[[nodiscard]] Ref<BaseCharacterController>
+TryGetWeakestSkillLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters);
+[[nodiscard]] Ref<BaseCharacterController>
+TryGetWeakestEnhancementValueCharacter(const std::vector<Ref<BaseCharacterController>>& characters);
+
+/// A borrowed character has the bonds of the player's own character of that id, and no gear.
+Shared<Map<std::string, float>> GetRentalCharacterBondProgression(const std::string& characterId);
+/// Without the bonuses of bonds and of a squad.
+[[nodiscard]] Shared<CharacterStatInfo> TryGetRentalCharacterStatInfo(const RentalCharacterModel* rental);
+[[nodiscard]] std::optional<OverrideStatConfig>
+TryGetRentalCharacterOverrideStatConfig(const RentalCharacterModel* rental);
 
 } // namespace CharacterHelper
 

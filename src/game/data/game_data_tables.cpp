@@ -34,7 +34,7 @@ void DropNullRows(auto&) {}
 
 template <class T>
 GameDataTables::Binding BindTable(std::string_view key, std::string_view memberName, T& table) {
-    return {key, memberName, FieldTypeOf<T>(), [&table](const JsonValue& json) {
+    return {key, memberName, FieldTypeOf<T>(), &table, [&table](const JsonValue& json) {
                 table = json.To<T>();
                 DropNullRows(table);
             }};

@@ -16,6 +16,7 @@ struct GameDataTables {
         std::string_view key;
         std::string_view memberName;
         const FieldType& type;
+        void* address;
         /// Replaces the table; throws and leaves it alone when the JSON does not fit.
         std::function<void(const JsonValue&)> apply;
     };

@@ -7,7 +7,7 @@
 
 namespace pellinor {
 
-class BaseSquadInfo;
+struct BaseSquadInfo;
 class ErrorMessageController;
 class GameDataManager;
 class UserDataManager;

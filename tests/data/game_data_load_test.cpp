@@ -1,0 +1,147 @@
+#include "game_data_test.h"
+
+#include "engine/core/json.h"
+#include "engine/core/text.h"
+#include "game/data/game_data_tables.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
+#include "game/data/records/skill_data.h"
+#include "game/data/records/sound_data.h"
+#include "sandbox/assets.h"
+#include "support/engine/assets_dir.h"
+
+namespace pellinor {
+
+namespace {
+
+using GameDataLoad = GameDataTest;
+
+/// Reads `json` as `type` would, noting every member that no field takes and every text that names no member of its
+/// enumeration. `scratch` is a value of that type.
+void FindUnread(const JsonValue& json, const FieldType& type, void* scratch, const std::string& path,
+                std::vector<std::string>& unread) {
+    if (json.IsNull())
+        return;
+    switch (type.kind) {
+    case FieldKind::Nullable: {
+        const auto& nullable = type.As<NullableType>();
+        return FindUnread(json, nullable.element(), nullable.emplace(scratch), path, unread);
+    }
+    case FieldKind::List:
+        for (const JsonValue& item : json.Elements())
+            type.As<ListType>().append(scratch, [&](void* element) {
+                FindUnread(item, type.As<ListType>().element(), element, path, unread);
+            });
+        return;
+    case FieldKind::Map:
+        for (const auto& [key, value] : json.Members())
+            FindUnread(value, type.As<MapType>().element(), type.As<MapType>().insert(scratch, key), path + "." + key,
+                       unread);
+        return;
+    case FieldKind::Record: {
+        const auto fields = ListFields([&](Fields& list) { type.As<RecordType>().describe(scratch, list); });
+        for (const auto& [key, value] : json.Members()) {
+            if (const auto field = std::ranges::find(fields, key, &Field::name); field != fields.end())
+                FindUnread(value, *field->type, field->address, path + "." + key, unread);
+            else
+                unread.push_back(path + "." + key);
+        }
+        return;
+    }
+    case FieldKind::StringEnum:
+        if (!type.As<ValueType>().parse(scratch, json.Text()))
+            unread.push_back(path + " = " + json.Text());
+        return;
+    default: return;
+    }
+}
+
+TEST_F(GameDataLoad, EveryKeyOfTheSampleGameIsRead) {
+    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+    Load(text);
+
+    GameDataTables scratch;
+    const auto bindings = scratch.Bindings();
+    EXPECT_EQ(bindings.size(), 152u);
+    EXPECT_EQ(CountLogged("Set data["), 152);
+    std::vector<std::string> unread;
+    for (const auto& [key, table] : JsonValue::Parse(text).Members()) {
+        if (const auto binding = std::ranges::find(bindings, key, &GameDataTables::Binding::key);
+            binding != bindings.end())
+            FindUnread(table, binding->type, binding->address, key, unread);
+        else
+            unread.push_back(key);
+    }
+    EXPECT_EQ(Join(unread, "\n"), "");
+}
+
+TEST_F(GameDataLoad, ABadOrMissingTableKeepsItsValueWhileTheRestLoad) {
+    int loads = 0;
+    data->EventLoadGameDataCompleted.Add(&listener, [&] { loads += data->HasObtainedRemoteConfig(); });
+    Load(R"({"game_info": {"max_level": 7}, "rewards": {"a": {}}, "player_xp_data": {"1": {}}, "inbox": {"old": {}}})");
+    ExpectError("At $");
+    ExpectError("Error parsing data: gameConfig, 5");
+    ExpectError("Error parsing data: playerXPData");
+    Load(
+        R"({"game_info": 5, "player_xp_data": {"2": {}, "x": {}}, "Rewards": {}, "inbox": {"new": {}, "void": null}})");
+
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(data->GetGameConfig()->MaxLevel, 7);
+    EXPECT_EQ(data->GetPlayerXPData().Keys(), std::vector{1});
+    EXPECT_TRUE(data->TryGetRewardDataByRewardID("a"));
+    EXPECT_TRUE(data->TryGetInboxData("new"));
+    EXPECT_FALSE(data->TryGetInboxData("old"));
+}
+
+TEST_F(GameDataLoad, TextThatIsNoObjectAndAMissingPackagedDocumentAreFailures) {
+    ExpectError("Not JSON");
+    ExpectError("not a JSON object");
+    EXPECT_FALSE(data->LoadDocument("<html>"));
+    EXPECT_FALSE(data->LoadDocument("[]"));
+    EXPECT_FALSE(data->HasObtainedRemoteConfig());
+
+    ExpectError("is missing");
+    ExpectError("Failed to load GameData JSON");
+    const auto local =
+        Build(R"(<object><GameDataManager isForceUsingLocalConfig="true"/></object>)")->GetComponent<GameDataManager>();
+    local->LoadRemoteGameConfig();
+    EXPECT_FALSE(local->HasObtainedRemoteConfig());
+}
+
+TEST_F(GameDataLoad, DerivesTheMergedTables) {
+    Load(R"({"game_info": {"direct_damage_types": ["damage_echo"]},
+        "character_shards_data": {"k": {"id": "shard", "active": true}, "twin": {"id": "twin"}},
+        "stone_materials_data": {"twin": {"id": "twin", "sub_type": "Helix", "tier": "2"}},
+        "character_skill_action_data": {"hit": {"action_value": 1}},
+        "character_basic_attack_action_data": {"hit": {"action_value": 2}}})");
+    EXPECT_EQ(data->ActiveItemData().Keys(), std::vector<std::string>{"shard"});
+    EXPECT_EQ(data->TryGetItemData("twin")->Category(), ItemCategory::UpgradeMaterial);
+    EXPECT_FALSE(data->TryGetUpgradeMaterialData("shard"));
+    EXPECT_TRUE(data->TryGetUpgradeStoneMaterialData(StoneUpgradeMaterialSubtype::Helix, 2));
+    EXPECT_EQ(data->TryGetSkillActionDataById("hit")->ActionValue, 2);
+    EXPECT_TRUE(data->IsDirectDamageType(ActionClassEnum::DamageEcho));
+    EXPECT_FALSE(data->IsDirectDamageType(ActionClassEnum::NormalAttack));
+}
+
+TEST_F(GameDataLoad, MockupsReplaceTablesAndPreconfiguredSoundsServeUntilThen) {
+    Mount(R"(<assets>
+        <PreconfigSoundData address="Early"><rawData id="early"/></PreconfigSoundData>
+        <MockupSoundData address="Sounds"><rawData id="a" playlist_name="first"/><rawData id="a" playlist_name="second"/></MockupSoundData>
+        <MockupGameConfig address="Config"><rawData max_level="3"/></MockupGameConfig></assets>)");
+    const auto mocked = Build(R"(<object><GameDataManager isForceUsingMockupData="true" preconfigSoundData="Early"
+        mockupSoundData="Sounds" mockupGameConfig="Config"/></object>)")
+                            ->GetComponent<GameDataManager>();
+    mocked->Init(nullptr);
+    EXPECT_TRUE(mocked->TryGetSoundData("early"));
+
+    mocked->LoadDocument(R"({"sound_data": {"b": {}}, "inbox": {"mail": {}}})");
+    EXPECT_EQ(mocked->GetAllSoundData().Keys(), std::vector<std::string>{"a"});
+    EXPECT_EQ(mocked->TryGetSoundData("a")->PlaylistName, "second");
+    EXPECT_EQ(mocked->GetGameConfig()->MaxLevel, 3);
+    EXPECT_TRUE(mocked->IsEliteCharacterType(CharacterTypeEnum::Boss));
+    EXPECT_TRUE(mocked->TryGetInboxData("mail"));
+}
+
+} // namespace
+
+} // namespace pellinor

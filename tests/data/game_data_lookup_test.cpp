@@ -1,0 +1,196 @@
+#include "game_data_test.h"
+
+#include "engine/core/json.h"
+#include "game/backend/models/battle_report_models.h"
+#include "game/backend/models/gameplay_models.h"
+#include "game/data/character/bonus_stat_info.h"
+#include "game/data/character_helper.h"
+#include "game/data/conditions/game_condition_helper.h"
+#include "game/data/custom_character_helper.h"
+#include "game/data/player/player_character_model.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/campaign_data.h"
+#include "game/data/records/item_data.h"
+#include "game/data/records/progression_data.h"
+#include "game/data/records/reward_data.h"
+#include "game/data/records/skill_data.h"
+#include "game/data/special_offer_seen_data.h"
+#include "game/foundation/time/time_manager.h"
+
+namespace pellinor {
+
+namespace {
+
+using GameDataLookup = GameDataTest;
+using Texts = std::vector<std::string>;
+
+TEST_F(GameDataLookup, NamesAreCheckedForLengthThenFormatThenWords) {
+    using enum NameVerificationErrorTypeEnum;
+    Load(R"({"game_info": {"min_player_name": 3, "max_player_name": 9, "max_signature_length": 8},
+        "bad_words": ["ASS"], "white_list": ["Cassie"]})");
+    const std::pair<const char*, NameVerificationErrorTypeEnum> cases[] = {
+        {"PlayerOne", None},      {"สวัสดี12", None},          {"cassie", None},
+        {"cassie2", BadWord},     {"ab", InvalidNameLength}, {"far_too_long", InvalidNameLength},
+        {"a b c", InvalidFormat}, {"café", InvalidFormat}};
+    for (const auto& [name, expected] : cases) {
+        NameVerificationErrorTypeEnum error;
+        EXPECT_EQ(data->VerifyName(name, error), expected == None) << name;
+        EXPECT_EQ(error, expected) << name;
+    }
+    EXPECT_TRUE(data->VerifySignature("hi\n:)"));
+    EXPECT_FALSE(data->VerifySignature("a Bass"));
+    EXPECT_FALSE(data->VerifySignature("123456789"));
+}
+
+TEST_F(GameDataLookup, LevelsFollowExperience) {
+    Load(fmt::format(
+        R"({{"game_info": {{"max_level": 3}}, "player_xp_data": {0}, "player_character_xp_data": {0}, "player_bond_xp_data": {0}}})",
+        R"({"1": {"level": 1}, "2": {"level": 2, "cumulative_xp_required": 100}, "3": {"level": 3, "cumulative_xp_required": 250}})"));
+    const struct {
+        int xp, level, within, size, playerNext;
+    } cases[] = {{99, 1, 99, 100, 100}, {100, 2, 0, 150, 250}, {249, 2, 149, 150, 250}, {900, 3, 0, 0, 0}};
+    for (const auto& c : cases) {
+        const auto character = data->GetCharacterLevel(c.xp);
+        EXPECT_EQ(std::tie(character.Level, character.CurrentLevelXP, character.NextLevelXPRequired),
+                  std::tie(c.level, c.within, c.size));
+        const auto player = data->GetPlayerLevel(c.xp);
+        EXPECT_EQ(std::tuple(player.Level, player.NextLevelXPRequired, player.IsReachMaxLevel),
+                  std::tuple(c.level, c.playerNext, c.level == 3));
+        EXPECT_EQ(data->GetBondLevelByXP(c.xp + 0.5f).Level, c.level);
+    }
+    EXPECT_EQ(data->GetMaxLevelRequiredBondXP(), 150);
+}
+
+TEST_F(GameDataLookup, RanksFallIntoTiersAndSeasonsFollowTheirDates) {
+    Load(
+        R"({"arena_mode_ranking_tier": {"low": {"id": "low", "threshold_rank": 100}, "top": {"id": "top", "threshold_rank": 10}},
+        "blitz_mode_ranking_tier": {"b": {"id": "b", "campaign_id": "s", "threshold_rank": 10}, "a": {"id": "a", "campaign_id": "s", "threshold_rank": 1}},
+        "arena_mode_campaign": {"dated": {"campaign_id": "dated", "start_date": "2024-01-01"}, "open": {"campaign_id": "open"}}})");
+    EXPECT_EQ(data->TryGetArenaRankingTierByRank(10)->Id, "top");
+    EXPECT_EQ(data->TryGetArenaRankingTierByRank(11)->Id, "low");
+    EXPECT_FALSE(data->TryGetArenaRankingTierByRank(0));
+    EXPECT_EQ(data->TryGetArenaRankingRangeByTier("top")->MinRank, 1);
+    EXPECT_EQ(data->TryGetArenaRankingRangeByTier("low")->MinRank, 11);
+    const auto range = data->TryGetBlitzRankingFetchingRangeByTier("b", "s").value();
+    EXPECT_EQ(std::pair(range.Start, range.End), std::pair(1, 9));
+    EXPECT_EQ(data->TryGetNextArenaCampaignId("open"), "dated");
+    EXPECT_FALSE(data->TryGetPreviousArenaCampaignId("open"));
+    EXPECT_FALSE(data->TryGetPreviousArenaCampaignId("unknown"));
+}
+
+TEST_F(GameDataLookup, ActsSortAndShareTheirObjectives) {
+    Load(R"({"mission_mode_act": {
+        "c": {"id": "c", "chapter_number": 2, "act_difficulty": "normal", "objectives": {"1": {"id": "x"}, "3": {}}},
+        "b": {"id": "b", "chapter_number": 1, "act_difficulty": "hard", "objectives": {"1": {"id": "x"}}},
+        "a": {"id": "a", "chapter_number": 1, "act_difficulty": "normal", "order": 9}, "left out": {}},
+        "tactical_drill_mode_act": {"g": {"chapter_id": "hina-gauntlet"}, "stray": {"chapter_id": "nowhere"}}})");
+    EXPECT_EQ(Select(data->GetSortedMissionActData({DifficultyEnum::Normal, DifficultyEnum::Hard}),
+                     [](const auto& act) { return act->ID; }),
+              (Texts{"a", "b", "c"}));
+    EXPECT_FALSE(data->TryGetMissionActData("c")->TryGetGameplayObjectiveInfos());
+    EXPECT_TRUE(data->TryGetMissionActData("b")->TryGetGameplayObjectiveInfos({"x"})->at(0)->HasPassed);
+    EXPECT_TRUE(data->TryGetMissionActData("b")->TryGetGameplayObjectiveInfos()->at(0)->HasPassed);
+    EXPECT_EQ(data->GetAllRewardsActData().at(GameModeEnum::Gauntlet).size(), 1u);
+    EXPECT_TRUE(data->GetAllRewardsActData().at(GameModeEnum::TacticalDrill).empty());
+}
+
+TEST_F(GameDataLookup, RewardsAreShownByTheirKind) {
+    Load(R"({"arena_ticket": {"t": {"type": "PrimeArenaTicket"}}, "player_character_assets_data": {"hero": {}},
+        "player_character_stats_data": {"hero": {"character_rarity": "Epic"}},
+        "item_consumable": {"box": {"id": "box", "rewards": [{"random_weight_floor": 1, "random_weight_ceiling": 75}, {"random_weight_floor": 76, "random_weight_ceiling": 100}]}},
+        "all_recipe_data": {"c": {"id": "c", "recipe_type": "convert", "result": {"box": 1}}, "r": {"id": "r", "recipe_type": "refine", "result": {"x": 1, "box": 1}}}})");
+    EXPECT_EQ(data->TryGetItemAssetData("AnimaPower")->SpriteHolderName, "DefaultTextIcon");
+    EXPECT_EQ(data->TryGetItemAssetData("t")->SpriteIconName, "PVPTicketPremium");
+    EXPECT_EQ(data->TryGetItemAssetData("hero").As<CharacterAssetDataModel>()->Tier, ItemTierEnum::FourthTier);
+    EXPECT_EQ(data->TryGetConsumableItemData("box")->RewardRandomRates, (std::vector{0.75f, 0.25f}));
+    EXPECT_EQ(data->TryGetFirstRecipeDataWithResultItemId("box")->Id, "r");
+    ExpectError("neither item nor currency");
+    EXPECT_FALSE(data->TryGetItemAssetData("StaminaCurrency"));
+}
+
+TEST_F(GameDataLookup, SkillsAndGearGrowWithTheirLevel) {
+    Load(
+        R"({"player_character_flash_skill_data": {"f": {"character_id": "hero", "skill_quality": "basic", "enemy_skill_indicator_id": "fan"}},
+        "skill_indicator_data": {"fan": {"aoe_type": "FanShaped", "prefab_path": "Fan"}},
+        "enemy_skill_action_data": {"bite": {"action_value": 100, "action_value_up": 10}},
+        "equipment_level_bonus_utility": {"row": {"type": 1, "tier": 2, "level_bonus_type_1": "attack_p", "start_value_1": 1, "max_value_1": 10}}})");
+    const auto flash = data->TryGetFlashSkillDataByCharacterId("hero", CharacterSkillQualityEnum::Ex);
+    EXPECT_EQ(flash->GetPlayerFactionIndicatorAssetPath(), "Fan");
+    EXPECT_EQ(flash->GetTargetingType(), SkillTargetingTypeEnum::NONE);
+    EXPECT_EQ(data->TryGetSkillActionDataById("bite")->GetActionValueAtLevel(5, {3, 5, 7}, 0.5f), 150);
+    const auto gear = data->TryGetEquipmentAttributeData(EquipmentAttributeEnum::Utility, 1, 2);
+    for (const auto& [level, bonus] : {std::pair(0, 0.01f), {4, 0.04f}, {12, 0.1f}})
+        EXPECT_FLOAT_EQ(gear->GetBonusStatInfoAtLevel(level, 10).GetBonusStat(BonusStatTypeEnum::AttackPercent), bonus);
+}
+
+TEST_F(GameDataLookup, QualityUnlocksSkillsSlotsAndStars) {
+    using namespace CharacterHelper;
+    Load(R"({"game_info": {"machina_unlock_quality": 3},
+        "enhancement_config": {"default_slots": 3, "max_slots": 5, "character_qualities_to_unlock_extra_slots": [4, 6]},
+        "player_character_xp_data": {"5": {"cumulative_xp_required": 400}}, "character_equipment_xp_data": {"0": {}},
+        "custom_player_character": {"rookie": {"level": 5, "quality": 2}}})");
+    EXPECT_EQ(GetSkillQuality("", CharacterSkillTypeEnum::Flash, 3), CharacterSkillQualityEnum::Basic);
+    EXPECT_EQ(GetSkillQuality("", CharacterSkillTypeEnum::Flash, 4), CharacterSkillQualityEnum::Ex);
+    EXPECT_EQ(GetAvailableEnhancementSlots(5), 4);
+    EXPECT_EQ(GetUpgradeLocalizationKeyFromQuality(6).NameKey, "cadet/advance-info/enhancement-5th-slot");
+    EXPECT_EQ(GetUpgradeLocalizationKeyFromQuality(5).TypeKey, "cadet/skill-type-passive");
+    const auto rookie =
+        CustomCharacterHelper::CreateCustomCharacterModel(data->TryGetCustomPlayableCharacterData("rookie"));
+    EXPECT_EQ(rookie->XP, 400);
+    EXPECT_TRUE(rookie->CharacterSkillsProgression.at(CharacterSkillTypeEnum::Machina).IsLocked);
+    EXPECT_EQ(GetQualityLastStarIndex(8), 2);
+    Load(R"({"game_info": {"character_high_quality_threshold": 9}})");
+    EXPECT_EQ(GetQualityLastStarIndex(8), 7);
+}
+
+TEST_F(GameDataLookup, ObjectivesAreJudgedFromTheReport) {
+    const GameplayReportModel report{.ClearTime = 90, .KilledEnemiesCount = 10, .DeathCharactersCount = 1};
+    const struct {
+        GameConditionEnum kind;
+        const char* parameter;
+        bool isWon, isCompleted, isFailed;
+    } cases[] = {{GameConditionEnum::KillAllEnemies, "", false, false, false},
+                 {GameConditionEnum::ClearTimeAtMost, "90", true, true, false},
+                 {GameConditionEnum::ClearTimeAtMost, "89.5", false, false, true},
+                 {GameConditionEnum::KillEnemiesAtLeast, "10", false, true, false},
+                 {GameConditionEnum::KillEnemiesAtLeast, "11", false, false, false},
+                 {GameConditionEnum::KillEnemiesAtLeast, "many", true, false, true},
+                 {GameConditionEnum::NoDeathCharacter, "", true, false, true},
+                 {GameConditionEnum::TutorialCompleted, "", false, true, true}};
+    for (const auto& c : cases) {
+        const GameConditionData condition{.UnlockCondition = c.kind, .UnlockConditionParams = {c.parameter}};
+        EXPECT_EQ(GameConditionHelper::IsObjectiveCompleted(condition, report, c.isWon), c.isCompleted)
+            << c.kind.Value() << c.parameter;
+        EXPECT_EQ(GameConditionHelper::IsObjectiveFailed(condition, report, c.isWon), c.isFailed)
+            << c.kind.Value() << c.parameter;
+    }
+}
+
+TEST_F(GameDataLookup, GroupsListWhatFailsAndCanonTiesGoToTheLaterCharacter) {
+    const auto clock = MakeOwned<TimeManager>();
+    clock->Init();
+    clock->SetTimestamp(DateTime(2024, 2, 1).Ticks());
+    Load(R"({"game_condition_group": {"empty": {"conditions": []}, "mixed": {"conditions": [
+            {"gameplay_id": "over", "unlock_condition": "TimeFrame", "unlock_condition_param": ["1/1/2024 0:00:00", "1/2/2024 0:00:00"]},
+            {"unlock_condition": "TimeFrame", "unlock_condition_param": ["1/2/2024 0:00:00", "2/2/2024 0:00:00"]},
+            {"unlock_condition": "KillAllEnemies"}, {"gameplay_id": "odd", "unlock_condition": "TowerFloorCompleted"}]}},
+        "game_condition": {"never": {"unlock_condition": "RequireCharacters"}},
+        "canon_character_condition": {"a": {"character_id": "a", "bond_id": "x"}, "b": {"character_id": "b", "bond_id": "x"},
+            "c": {"character_id": "c", "bond_id": "x", "priority": 5, "game_condition_ids": ["never"]}}})");
+    ExpectError("Unsupport condition: TowerFloorCompleted");
+    Rows<GameConditionData> failed;
+    EXPECT_FALSE(GameConditionHelper::IsPassGameCondition("mixed", &failed));
+    EXPECT_EQ(Select(failed, [](const auto& condition) { return condition->GameplayID; }), (Texts{"over", "odd"}));
+    EXPECT_TRUE(GameConditionHelper::IsPassGameCondition("empty"));
+    EXPECT_EQ(CanonCharacterConditionHelper::GetCanonCharacterID("x"), "b");
+
+    PlayerPrefsSpecialOfferSeenData seen;
+    seen.MarkSeen("pack", DateTime(2024, 1, 31));
+    EXPECT_EQ(seen.UnseenOffers({"pack", "new"}, {"pack", "new"}), Texts{"new"});
+    seen.ForgetDailyOffersAfterReset("04:00:00");
+    EXPECT_EQ(seen.UnseenOffers({"pack", "new"}, {"pack"}), (Texts{"new", "pack"}));
+}
+
+} // namespace
+
+} // namespace pellinor
