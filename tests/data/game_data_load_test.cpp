@@ -3,10 +3,12 @@
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "game/data/game_data_tables.h"
+#include "game/data/records/act_data.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/item_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/sound_data.h"
+#include "game/data/records/stage_data.h"
 #include "sandbox/assets.h"
 #include "support/engine/assets_dir.h"
 
@@ -75,6 +77,28 @@ TEST_F(GameDataLoad, EveryKeyOfTheSampleGameIsRead) {
     EXPECT_EQ(Join(unread, "\n"), "");
 }
 
+TEST_F(GameDataLoad, TheSampleGamesStagesAndSkillsLeadSomewhere) {
+    Load(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
+    for (const auto& [mode, acts] : data->GetAllRewardsActData()) {
+        for (const auto& act : acts) {
+            SCOPED_TRACE(act->ID);
+            for (const auto& [star, objective] : act->Objectives)
+                EXPECT_TRUE(data->TryGetGameConditionByID(objective->ID));
+            for (const std::string& substage : data->TryGetStageData(mode, act->StageID)->GetAllSubstages()) {
+                for (const std::string& wave : data->TryGetSubstageData(mode, substage)->EnemyWaveIDs) {
+                    for (const std::string& enemy : data->TryGetEnemyWaveData(mode, wave)->EnemyIDs)
+                        EXPECT_TRUE(data->TryGetCharacterData(enemy) || data->TryGetCustomPlayableCharacterData(enemy))
+                            << enemy;
+                }
+            }
+        }
+    }
+    for (const auto& skill : data->GetAllCutsceneSkillData()) {
+        for (const std::string& action : skill->ActionIds)
+            EXPECT_TRUE(data->TryGetSkillActionDataById(action)) << action;
+    }
+}
+
 TEST_F(GameDataLoad, ABadOrMissingTableKeepsItsValueWhileTheRestLoad) {
     int loads = 0;
     data->EventLoadGameDataCompleted.Add(&listener, [&] { loads += data->HasObtainedRemoteConfig(); });
@@ -124,10 +148,10 @@ TEST_F(GameDataLoad, DerivesTheMergedTables) {
 }
 
 TEST_F(GameDataLoad, MockupsReplaceTablesAndPreconfiguredSoundsServeUntilThen) {
-    Mount(R"(<assets>
+    Mount(R"(
         <PreconfigSoundData address="Early"><rawData id="early"/></PreconfigSoundData>
         <MockupSoundData address="Sounds"><rawData id="a" playlist_name="first"/><rawData id="a" playlist_name="second"/></MockupSoundData>
-        <MockupGameConfig address="Config"><rawData max_level="3"/></MockupGameConfig></assets>)");
+        <MockupGameConfig address="Config"><rawData max_level="3"/></MockupGameConfig>)");
     const auto mocked = Build(R"(<object><GameDataManager isForceUsingMockupData="true" preconfigSoundData="Early"
         mockupSoundData="Sounds" mockupGameConfig="Config"/></object>)")
                             ->GetComponent<GameDataManager>();

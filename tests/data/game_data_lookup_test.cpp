@@ -24,6 +24,22 @@ namespace {
 using GameDataLookup = GameDataTest;
 using Texts = std::vector<std::string>;
 
+TEST(Enumerations, BonusesScaleAndSortByTheirStat) {
+    using Bonus = BonusStatTypeEnum;
+    const auto readStat = [](CharacterStatTypeEnum stat) {
+        return stat == CharacterStatTypeEnum::Attack ? 200.0f : 0.2f;
+    };
+    EXPECT_FLOAT_EQ(GetScaledActionValueFromStat(readStat, "hero", Bonus::AttackPercent, 150), 300);
+    EXPECT_FLOAT_EQ(GetScaledActionValueFromStat(readStat, "hero", Bonus::Attack, 50), 250);
+    EXPECT_FLOAT_EQ(GetScaledActionValueFromStat(readStat, "hero", Bonus::CritRate, 10), 0.3f);
+    const auto sorted = SortBonusStats({{Bonus::Attack, 1}, {Bonus::Health, 2}, {Bonus::AttackPercent, 3}}, true, true);
+    EXPECT_EQ(Select(sorted, [](const auto& bonus) { return bonus.second; }), (std::vector{3.0f, 1.0f}));
+    EXPECT_FALSE(TryParseUpgradeType(CharacterSkillTypeEnum::Passive));
+    EXPECT_EQ(CurrencyIdFromInt(-1), CurrencyId::CharacterShard);
+    EXPECT_EQ(InventoryGroupEnum::Consumable->ItemTypes().size(), 3u);
+    EXPECT_TRUE(InventoryGroupEnum::None->ItemTypes().empty());
+}
+
 TEST_F(GameDataLookup, NamesAreCheckedForLengthThenFormatThenWords) {
     using enum NameVerificationErrorTypeEnum;
     Load(R"({"game_info": {"min_player_name": 3, "max_player_name": 9, "max_signature_length": 8},
