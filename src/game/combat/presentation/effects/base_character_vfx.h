@@ -24,6 +24,9 @@ public:
     void SetRendererActiveStatus(bool isActive);
 
 private:
+    Ref<VFXContainer> FindContainer(int index, std::string_view operation) const;
+    std::vector<Ref<VFXContainer>> PresentContainers() const;
+
     std::vector<Ref<VFXContainer>> containers;
     Ref<VFXContainer> currentVfx;
 };
@@ -32,5 +35,18 @@ class BasicAttackVFX : public BaseCharacterVFX {};
 class CombatSkillVFX : public BaseCharacterVFX {};
 class DeathVFX : public BaseCharacterVFX {};
 class HealVFX : public BaseCharacterVFX {};
+
+/// A point that follows a joint smoothly, and stands for the model's centre.
+class CharacterModelSmoothCenterPoint : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdate() override;
+
+    Ref<Transform> targetJointTransform;
+    Vector3 offset{0, 0, 0};
+    float lerpSpeed = 100;
+};
 
 } // namespace pellinor

@@ -1,16 +1,41 @@
 #pragma once
 
+#include "engine/core/curve.h"
 #include "game/combat/characters/basic_attack_type_enum.h"
 #include "game/foundation/prelude.h"
 
 namespace pellinor {
 
+class BarrierVFXContainer;
 class BaseCharacterController;
+class BaseCharacterVFX;
+class BaseStatusEffect;
+class BasicAttackVFX;
+class CharacterModelController;
 class CombatSkillVFX;
 class DeathVFX;
 class HealVFX;
 class VFXContainer;
+struct CharacterSizeVFXConfig;
 struct StatusEffectData;
+struct StatusEffectReceiveInfo;
+
+struct SerializableBasicAttackConfig {
+    void Describe(Fields& fields);
+
+    BasicAttackTypeEnum basicAttackType = BasicAttackTypeEnum::Normal;
+    Ref<BasicAttackVFX> basicAttackVFX;
+    std::vector<std::string> hitEffectNames;
+};
+
+enum class CombatAreaSpawnTypeEnum { TargetIndicator, Self };
+
+struct CombatAreaEffectInfo {
+    void Describe(Fields& fields);
+
+    std::string Name;
+    CombatAreaSpawnTypeEnum SpawnType = CombatAreaSpawnTypeEnum::TargetIndicator;
+};
 
 /// Owns all of one battle character's visual effects, and makes them follow the battle's speed and pauses.
 class CharacterVFXController : public Component {
@@ -60,11 +85,93 @@ public:
     const Ref<HealVFX>& GetHealVFX() const { return healVFX; }
 
 private:
+    using Placer = Callback<Ref<VFXContainer>>;
+    using TargetRoutines = Map<int, std::vector<RoutineSlot>>;
+
+    struct BasicAttack {
+        Ref<BasicAttackVFX> effect;
+        std::vector<std::string> hitEffectNames;
+        std::vector<RoutineSlot> hitRoutines;
+    };
+    struct CrowdControlVFXInfo {
+        std::string vfxPath;
+        int priority = 0;
+    };
+
+    Routine Spawn(std::string assetName, Placer place);
+    void StartEffect(VFXContainer& effect, const CharacterSizeVFXConfig* sizeConfig = nullptr,
+                     std::optional<float> duration = {}) const;
+    void StartAliveEffect(VFXContainer& effect, std::optional<float> duration = {});
+    void PlayEffectAtIndex(const std::vector<std::string>& effectNames, std::vector<RoutineSlot>& effectRoutines,
+                           int index, Transform* target);
+    void PlayEffectsAtIndex(const std::vector<std::string>& effectNames, TargetRoutines& effectRoutines, int index,
+                            const std::vector<Ref<Transform>>& targets);
+    Ref<BasicAttackVFX> FindBasicAttackVFX(BasicAttackTypeEnum type, std::string_view operation) const;
+    std::vector<Ref<BaseCharacterVFX>> ModelEffects() const;
+    std::vector<Ref<VFXContainer>> PooledEffects() const;
+
+    void OnStatusEffectAdded(const StatusEffectReceiveInfo& info);
+    void OnStatusEffectRemoved(const Shared<BaseStatusEffect>& status);
+    void OnCrowdControlStatusEffectAdded(const std::string& id, const CrowdControlVFXInfo& info);
+    void OnCrowdControlStatusEffectRemoved(const std::string& id);
+    void ShowStatusEffect(const std::string& id, const std::string& vfxPath);
+    void HideStatusEffect(const std::string& id);
+    void TryRemoveStatusEffectVFXLookup(const std::string& id);
+
+    void OnShieldReceived();
+    void PlaceBarrier(const Ref<VFXContainer>& effect);
+    void EndBarrier(void (BarrierVFXContainer::*ending)());
+    void OnBarrierVFXLifetimeEnded(BarrierVFXContainer* barrier);
+    void OnVFXLifetimeEnded(VFXContainer* effect);
+    void OnHealingReceived();
+
+    void SetIndicatorAmount(float amount) const;
+    void LogError(std::string_view message) const;
+    void LogInfo(std::string_view message) const;
+
+    std::vector<SerializableBasicAttackConfig> basicAttackConfig;
     Ref<CombatSkillVFX> combatSkillVFX;
     Ref<DeathVFX> deathVFX;
     Ref<HealVFX> healVFX;
+    std::vector<std::string> combatHitEffectOnTargetNames;
+    std::vector<CombatAreaEffectInfo> combatAreaEffectInfos;
+    std::vector<std::string> passiveHitEffectOnTargetNames;
+    std::vector<std::string> displaceLineVFXNames;
+    Ref<CharacterModelController> characterModelController;
+    Curve damageIndicatorLifeTimeCurve;
+    float damageIndicatorDuration = 0;
     Ref<Transform> modelSmoothCenterPoint;
+    Ref<Transform> barrierVFXHolder;
+    Ref<Transform> StatusEffectVFXHolder;
+    Ref<Transform> deployVFXHolder;
+
+    Ref<BaseCharacterController> characterController;
+    Subscriptions subscriptions;
+    float vfxSpeed = DEFAULT_VFX_SPEED;
+    Map<BasicAttackTypeEnum, BasicAttack> basicAttacks;
     std::vector<Ref<VFXContainer>> aliveVFXList;
+    /// The game time for which each flash of a hit has run.
+    std::vector<float> damageIndicatorTimes;
+    Vector3 displaceVFXStartPos{0, 0, 0};
+
+    Ref<BarrierVFXContainer> barrierVFXContainer;
+    /// From the first shield until the last one has gone.
+    bool isShielded = false;
+    Map<std::string, Ref<VFXContainer>> statusEffectVFXLookup;
+    Map<std::string, CrowdControlVFXInfo> crowdControls;
+    std::string currentPlayingCrowdControlEffectId;
+
+    /// The spawns that have not arrived yet. A newer request for the same slot or id stops the older one.
+    struct PendingSpawns {
+        TargetRoutines combatHits;
+        TargetRoutines passiveHits;
+        Map<int, RoutineSlot> areas;
+        Map<int, RoutineSlot> displaceLines;
+        Map<std::string, RoutineSlot> statusEffects;
+        Map<std::string, RoutineSlot> casters;
+        RoutineSlot barrier;
+        RoutineSlot deploy;
+    } pending;
 };
 
 } // namespace pellinor

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "game/combat/presentation/effects/vfx_parts.h"
 #include "game/foundation/scene/pool.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace pellinor {
 
@@ -9,12 +14,10 @@ struct CharacterSizeVFXConfig;
 /// The part of a character that an effect aims at.
 enum class VFXRelativePosition { Head, Body, Feet };
 
-/// One pooled effect: its particles, renderers, trails and animators, played and paused together.
+/// One pooled effect: its particles, renderers, trails and animators, played and paused together. Unless its
+/// template lists them or divides them into groups, they are all those below it.
 class VFXContainer : public PoolObject<VFXContainer> {
 public:
-    static constexpr float PAUSE_SPEED = 0;
-    static constexpr float DEFAULT_SIMULATION_SPEED = 1;
-
     Event<VFXContainer*> EventLifetimeEnded;
 
     void Describe(Fields& fields) override;
@@ -34,6 +37,22 @@ public:
     void Enable() { SetActive(true); }
     void Disable() { SetActive(false); }
     bool IsLooping() const;
+    /// Disposes a rented effect and gives it back.
+    void Release();
+    Vector3 TemplateScale() const { return templateScale; }
+
+private:
+    void OnCreated() override;
+    void ApplySize(const CharacterSizeVFXConfig& sizeConfig);
+
+    std::vector<Ref<VFXGroupContainer>> groups;
+    VFXParts parts;
+    std::vector<Ref<Animator>> Animators;
+    VFXRelativePosition RelativePosition = VFXRelativePosition::Body;
+    bool IsVFXLifetimeEnabled = false;
+    float InitialVFXLifetime = 0;
+    float VFXLifetime = 0;
+    Vector3 templateScale{1, 1, 1};
 };
 
 /// The bubble of a shield, which ends through one of two animations.
@@ -45,6 +64,14 @@ public:
     void Dispose() override;
     void FadeOut();
     void Break();
+
+private:
+    void End(RoutineSlot& slot, const char* trigger);
+    Routine PlayEnding(const char* trigger);
+
+    Ref<Animator> barrierAnimator;
+    RoutineSlot fadeoutRoutine;
+    RoutineSlot breakRoutine;
 };
 
 } // namespace pellinor
