@@ -1,6 +1,6 @@
 #include "game/app/maintenance_manager.h"
 
-#include "game/backend/game_lifecycle.h"
+#include "game/app/game_controller.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr Logger LOG = Logger::Named("MaintenanceManager");
 }
 
-MaintenanceManager::MaintenanceManager(GameLifecycle& gameController)
+MaintenanceManager::MaintenanceManager(GameController& gameController)
     : gameController(&gameController), timeManager(SharedContext::Get<TimeManager>()) {
     SharedContext::Add(this);
 }

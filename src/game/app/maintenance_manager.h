@@ -4,7 +4,7 @@
 
 namespace pellinor {
 
-class GameLifecycle;
+class GameController;
 class TimeManager;
 
 /// Cuts a running game off when a scheduled maintenance begins.
@@ -12,7 +12,7 @@ class MaintenanceManager : public Object {
 public:
     enum class ScheduleResult { Success, Stopped, InvalidServerTime, TimeAlreadyPassed };
 
-    explicit MaintenanceManager(GameLifecycle& gameController);
+    explicit MaintenanceManager(GameController& gameController);
     void Dispose();
 
     /// In server time. Replaces the earlier schedule; the zero date only cancels it.
@@ -24,7 +24,7 @@ private:
     Routine WaitRoutine(TimeSpan duration);
     void GoToErrorState();
 
-    Ref<GameLifecycle> gameController;
+    Ref<GameController> gameController;
     Ref<TimeManager> timeManager;
     RoutineSlot waitRoutine;
     bool hasTriggeredScheduleMaintenance = false;

@@ -9,7 +9,7 @@ class HttpRequest;
 
 namespace pellinor {
 
-class GameLifecycle;
+class GameController;
 class NetworkBackendManager;
 class NetworkSignalRController;
 class RemoteConfigController;
@@ -38,7 +38,7 @@ private:
     std::string clientVersion;
     Ref<NetworkBackendManager> networkBackendManager;
     Ref<RemoteConfigController> remoteConfigController;
-    Ref<GameLifecycle> gameController;
+    Ref<GameController> gameController;
     Ref<NetworkSignalRController> signalRController;
     std::string lastReportedConnectionId;
     RoutineSlot connectionIdRoutine;

@@ -5,14 +5,14 @@
 namespace pellinor {
 
 class GameDataManager;
-class GameLifecycle;
+class GameController;
 class RemoteConfigController;
 struct PreviewRemoteConfigs;
 
 /// Polls the remote configuration while the game runs, and restarts the game for new game data or a maintenance.
 class GameDataVersionValidater : public Object {
 public:
-    explicit GameDataVersionValidater(GameLifecycle& gameController);
+    explicit GameDataVersionValidater(GameController& gameController);
     void Dispose();
 
     void StartValidateGameDataVersion();

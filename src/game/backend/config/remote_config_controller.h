@@ -91,7 +91,6 @@ private:
 
     void OnPreviewFetchComplete();
     Routine PreviewManualActivationRoutine();
-    void CompletePreview();
     void AnswerPreview(const Shared<PreviewRemoteConfigs>& configs);
 
     std::string KeyOf(const std::string& name) const;

@@ -5,7 +5,7 @@
 
 namespace pellinor {
 
-class GameLifecycle;
+class GameController;
 class NetworkBackendRequestBase;
 class RemoteConfigController;
 struct ErrorCodeData;
@@ -35,7 +35,7 @@ public:
     /// Raised before a failure of the start-up, so that a loading popup does not cover the message.
     Event<> EventForceHideLoadingPopup;
 
-    explicit ErrorMessageController(GameLifecycle& gameController);
+    explicit ErrorMessageController(GameController& gameController);
     void Dispose();
 
     /// `isNeededToRestart` only holds the message until the game can be left: restarting is up to `onClosedCallback`.
@@ -72,7 +72,7 @@ private:
     Shared<const ErrorCodeData> RecordOrDefault(std::string_view errorCode) const;
     Routine WaitToRestartRoutine(ErrorMessageDetails details);
 
-    Ref<GameLifecycle> gameController;
+    Ref<GameController> gameController;
     Ref<RemoteConfigController> remoteConfigController;
     Map<std::string, int> whiteListErrorCode;
     RoutineSlot waitToRestartRoutine;

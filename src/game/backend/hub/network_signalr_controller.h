@@ -74,6 +74,8 @@ private:
     int currentRetryCount = 0;
     std::optional<float> timeCountdownToStartSignalRSec;
     Owned<HubConnection> hubConnection;
+    /// To the current connection alone: one that has been stopped is not heard any more.
+    Subscriptions connectionSubscriptions;
     /// Held only so that its closing can finish.
     Owned<HubConnection> closingConnection;
     Map<std::string, std::vector<Ref<SignalRListenerBase>>> listenersLookup;

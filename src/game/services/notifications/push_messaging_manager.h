@@ -8,7 +8,7 @@ struct PushMessage;
 
 namespace pellinor {
 
-class GameLifecycle;
+class GameController;
 class UserDataManager;
 struct PlayerModel;
 
@@ -46,7 +46,7 @@ public:
     static constexpr char RESTART_PARAM_KEY[] = "RESTART";
     static constexpr float TIMEOUT_WAIT_FOR_TOKEN_SEC = 4;
 
-    PelPushMessagingManager(GameLifecycle& gameController, UserDataManager& userDataManager);
+    PelPushMessagingManager(GameController& gameController, UserDataManager& userDataManager);
     void Dispose();
 
     /// These two listen to sign-in.
@@ -61,7 +61,7 @@ private:
     Routine FetchDeviceId(Shared<std::optional<std::string>> deviceId);
     void SendDeviceUpdate(bool isAdd, const std::string& playerId, const std::string& deviceId);
 
-    Ref<GameLifecycle> gameController;
+    Ref<GameController> gameController;
     Ref<UserDataManager> userDataManager;
     /// Whose device is removed after the restart that follows a sign-out.
     std::string signOutPlayerId;
