@@ -2,7 +2,6 @@
 
 #include "game/app/game_controller.h"
 #include "game/foundation/logging.h"
-#include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
 
 namespace pellinor {
@@ -12,14 +11,7 @@ constexpr Logger LOG = Logger::Named("MaintenanceManager");
 }
 
 MaintenanceManager::MaintenanceManager(GameController& gameController)
-    : gameController(&gameController), timeManager(SharedContext::Get<TimeManager>()) {
-    SharedContext::Add(this);
-}
-
-void MaintenanceManager::Dispose() {
-    StopSchedule();
-    SharedContext::Remove(this);
-}
+    : gameController(&gameController), timeManager(gameController.GetTimeManager()) {}
 
 MaintenanceManager::ScheduleResult MaintenanceManager::Schedule(DateTime dateTime) {
     if (dateTime == DateTime()) {

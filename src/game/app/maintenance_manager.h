@@ -13,7 +13,7 @@ public:
     enum class ScheduleResult { Success, Stopped, InvalidServerTime, TimeAlreadyPassed };
 
     explicit MaintenanceManager(GameController& gameController);
-    void Dispose();
+    void Dispose() { StopSchedule(); }
 
     /// In server time. Replaces the earlier schedule; the zero date only cancels it.
     ScheduleResult Schedule(DateTime dateTime);

@@ -36,6 +36,7 @@ private:
     Routine UpdateHeartbeatRoutine(float interval, float timeout);
 
     std::string clientVersion;
+    std::string deviceId;
     Ref<NetworkBackendManager> networkBackendManager;
     Ref<RemoteConfigController> remoteConfigController;
     Ref<GameController> gameController;

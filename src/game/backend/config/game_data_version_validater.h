@@ -19,15 +19,13 @@ public:
 
 private:
     Routine ValidateGameDataVersionRoutine(float interval);
-    void OnPreviewConfigGeneratedCallback(bool isSuccess, Shared<PreviewRemoteConfigs> configs);
-    void ScheduleMaintenance() const;
-    bool ValidateGameConfig() const;
-    void Stop();
+    /// Answers whether the maintenance has already begun.
+    bool ScheduleMaintenance(const PreviewRemoteConfigs& preview) const;
+    bool ValidateGameConfig(const PreviewRemoteConfigs& preview) const;
 
+    Ref<GameController> gameController;
     Ref<RemoteConfigController> remoteConfigController;
     Ref<GameDataManager> gameDataManager;
-    Shared<PreviewRemoteConfigs> previewRemoteConfigs;
-    bool hasReceivedGetPreviewConfigCallback = false;
     RoutineSlot watchRoutine;
     Subscriptions subscriptions;
 };

@@ -23,7 +23,7 @@ public:
 
     void AddManager(AttributionManagerBase* attribution);
     void Flush() { manager->Flush(); }
-    void LoadTutorialAnalyticsPlayerPrefs() { tutorialAnalyticsPlayerPrefs.Load(); }
+    void LoadTutorialAnalyticsPlayerPrefs(const std::string& playerId) { tutorialAnalyticsPlayerPrefs.Load(playerId); }
     void ClearTutorialAnalyticsPlayerPrefs() { tutorialAnalyticsPlayerPrefs.Clear(); }
     void SaveIsFullTutorialSkippedInPlayerPrefs(bool isFullSkip);
     /// Sends those milestones of the tutorial's four stories that have not been sent yet.

@@ -7,7 +7,7 @@ namespace pellinor {
 /// Which tutorial events the signed-in player has sent, remembered across runs.
 class TutorialAnalyticsPlayerPrefs {
 public:
-    void Load();
+    void Load(const std::string& playerId);
     /// The saved entries stay.
     void Clear();
     bool IsLoaded() const { return isLoaded; }
@@ -23,6 +23,9 @@ private:
     bool isLoaded = false;
     bool isFullSkipTutorial = false;
     Map<std::string, bool> cachedAnalyticEvents;
+    /// The player's two keys in the preferences.
+    std::string sentEventsKey;
+    std::string fullSkipKey;
 };
 
 } // namespace pellinor

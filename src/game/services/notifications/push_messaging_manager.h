@@ -49,24 +49,23 @@ public:
     PelPushMessagingManager(GameController& gameController, UserDataManager& userDataManager);
     void Dispose();
 
-    /// These two listen to sign-in.
-    void OnPlayerSignedIn(const Shared<PlayerModel>& player);
+    /// Listens to sign-in, while the player data is still there.
     void OnUserSignedOut(bool isUserDeleted);
 
 private:
     void ProcessMessageReceived(const PushMessage& message) override;
+    void OnPlayerSignedIn(const Shared<PlayerModel>& player);
     void OnPostRestart();
     Routine VerifyNotificationDeviceRoutine(std::string playerId, std::vector<std::string> playerNotiDevices);
-    Routine UpdateNotificationDeviceRoutine(bool isAdd, std::string playerId);
-    Routine FetchDeviceId(Shared<std::optional<std::string>> deviceId);
-    void SendDeviceUpdate(bool isAdd, const std::string& playerId, const std::string& deviceId);
+    Routine RemoveNotificationDeviceRoutine(std::string playerId);
 
     Ref<GameController> gameController;
     Ref<UserDataManager> userDataManager;
     /// Whose device is removed after the restart that follows a sign-out.
     std::string signOutPlayerId;
     RoutineSlot verifyRoutine;
-    RoutineSlot updateRoutine;
+    RoutineSlot removeRoutine;
+    Subscriptions subscriptions;
 };
 
 } // namespace pellinor
