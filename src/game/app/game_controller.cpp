@@ -1,11 +1,23 @@
 #include "game/app/game_controller.h"
 
+#include "game/app/maintenance_manager.h"
+#include "game/backend/config/game_data_version_validater.h"
+#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/backend/network_backend_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/analytics/services_hub_manager.h"
+#include "game/services/notifications/local_notification_manager.h"
+#include "game/services/notifications/push_messaging_manager.h"
 
 namespace pellinor {
 namespace {
@@ -16,29 +28,64 @@ constexpr Logger LOG("GameController|");
 
 GameController::GameController(Services services) : services(std::move(services)) {
     SharedContext::Add(this);
+    servicesHubManager = SharedContext::Get<PelServicesHubManager>();
+    pelAnalyticsHandler = SharedContext::Get<PelAnalyticsHandler>();
     CreateManagers();
 }
 
 // The order matters: every state machine looks up the game events, and managers take earlier ones.
 void GameController::CreateManagers() {
-    gameEventServiceManager = MakeOwned<GameEventServiceManager>();
+    GameDataManager& data = *services.gameDataManager;
+    UserDataManager& user = *services.userDataManager;
 
+    gameEventServiceManager = MakeOwned<GameEventServiceManager>();
+    errorMessageController = MakeOwned<ErrorMessageController>(*this);
+
+    dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
+
+    gameDataVersionValidater = MakeOwned<GameDataVersionValidater>(*this);
     stateNavigationManager = MakeOwned<StateNavigationManager>();
     saveNavigationDataManager = MakeOwned<SaveNavigationDataManager>();
+
+    pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user);
+    localNotificationManager =
+        MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
+
+    maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
 
 void GameController::Init() {}
 
 void GameController::Dispose() {
     isRemoteAssetReady = false;
+    gameDataVersionValidater->Dispose();
+    errorMessageController->Dispose();
     stateNavigationManager->Dispose();
     saveNavigationDataManager->Dispose();
+    dailyResetTimeManager->Dispose();
     gameEventServiceManager->Dispose();
+    pushMessagingManager->Dispose();
+    localNotificationManager->Dispose();
+    maintenanceManager->Dispose();
+}
+
+void GameController::OnGamePause(bool isPaused) {
+    localNotificationManager->OnGamePause(isPaused);
+}
+
+bool GameController::IsReadyForGameRestart() const {
+    return !stateController;
 }
 
 void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, bool isGoToErrorState) {
     EventPreRestart();
     isRemoteAssetReady = false;
+    services.userDataManager->ClearUserData(isAccountChanged);
+    if (servicesHubManager)
+        servicesHubManager->NotifyGamePreRestart();
+    if (clearFetchConfig)
+        services.remoteConfigController->ClearFetchConfig();
+    services.networkBackendManager->ClearAllRequests();
     EventPostRestart();
 }
 

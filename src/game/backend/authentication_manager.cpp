@@ -50,7 +50,8 @@ void AuthenticationManager::VerifyTokenResponsed(const EventResponseModel<TokenM
 
 void AuthenticationManager::Fail(std::string_view operation, const EventResponseModel<TokenModel>& response) {
     if (response.IsNetworkSuccess)
-        LOG.Error("{}Responsed's request from the backend has failed. Error Code: {} Error: {}", operation, response.ErrorCode, response.Error);
+        LOG.Error("{}Responsed's request from the backend has failed. Error Code: {} Error: {}", operation,
+                  response.ErrorCode, response.Error);
     else
         LOG.Error("Network request to {} has failed.", operation);
     EventRequestTokenCreated(false, {}, 0);

@@ -53,7 +53,8 @@ void NetworkRequestCustomizeController::OnDestroyed() {
 void NetworkRequestCustomizeController::AddHeaders(HttpRequest& request) const {
     using namespace BackendParameters;
     request.SetHeader("Client-Version", clientVersion);
-    request.SetHeader(AUTHENTICATION_HEADER, AUTHENTICATION_BEARER + gameController->GetAuthenticationManager()->Token());
+    request.SetHeader(AUTHENTICATION_HEADER,
+                      AUTHENTICATION_BEARER + gameController->GetAuthenticationManager()->Token());
     if (!deviceId.empty())
         request.SetHeader(DEVICE_ID_HEADER, deviceId);
     if (!networkBackendManager->ServerId().empty())
@@ -65,7 +66,8 @@ void NetworkRequestCustomizeController::OnGameConfigGenerated() {
     if (!config)
         return;
     connectionIdRoutine.Restart(DetectSignalRChangedRoutine(config->SignalRUpdateConnectionIdChangedSec));
-    heartbeatRoutine.Restart(UpdateHeartbeatRoutine(config->SignalRHeartbeatIntervalSec, config->SignalRHeartbeatTimeoutSec));
+    heartbeatRoutine.Restart(
+        UpdateHeartbeatRoutine(config->SignalRHeartbeatIntervalSec, config->SignalRHeartbeatTimeoutSec));
 }
 
 void NetworkRequestCustomizeController::StopSignalRConnection() {
@@ -92,17 +94,19 @@ void NetworkRequestCustomizeController::OnSignalRConnectedOrReconnected(const st
 }
 
 // A failure puts the earlier id back, so that the connection-id check reports again.
-void NetworkRequestCustomizeController::ReportSignalRToBackend(const std::string& playerId, const std::string& connectionId) {
+void NetworkRequestCustomizeController::ReportSignalRToBackend(const std::string& playerId,
+                                                               const std::string& connectionId) {
     const std::string previous = std::exchange(lastReportedConnectionId, connectionId);
-    SendRequest<UpdateSignalRBackendRequest>(playerId, connectionId, Bind(this, [this, previous](const BaseResponseModel& response) {
-        if (response.IsSuccess)
-            return;
-        if (response.IsNetworkSuccess)
-            LOG.Error("Fail To UpdateSignalRBackendRequest() from backend. Error: {}", response.Error);
-        else
-            LOG.Error("Fail To UpdateSignalRBackendRequest() from network layer.");
-        lastReportedConnectionId = previous;
-    }));
+    SendRequest<UpdateSignalRBackendRequest>(
+        playerId, connectionId, Bind(this, [this, previous](const BaseResponseModel& response) {
+            if (response.IsSuccess)
+                return;
+            if (response.IsNetworkSuccess)
+                LOG.Error("Fail To UpdateSignalRBackendRequest() from backend. Error: {}", response.Error);
+            else
+                LOG.Error("Fail To UpdateSignalRBackendRequest() from network layer.");
+            lastReportedConnectionId = previous;
+        }));
 }
 
 Routine NetworkRequestCustomizeController::DetectSignalRChangedRoutine(float interval) {

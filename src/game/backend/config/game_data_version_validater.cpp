@@ -18,7 +18,8 @@ constexpr Logger LOG("{0} : {1} : ", "GameDataVersionValidater");
 GameDataVersionValidater::GameDataVersionValidater(GameController& gameController)
     : gameController(&gameController), remoteConfigController(SharedContext::Get<RemoteConfigController>()),
       gameDataManager(gameController.GetGameDataManager()) {
-    subscriptions.Add(gameDataManager->EventLoadGameDataCompleted, this, &GameDataVersionValidater::StartValidateGameDataVersion);
+    subscriptions.Add(gameDataManager->EventLoadGameDataCompleted, this,
+                      &GameDataVersionValidater::StartValidateGameDataVersion);
     subscriptions.Add(gameController.EventPreRestart, this, [this] { watchRoutine.Stop(); });
     if (gameDataManager->HasObtainedRemoteConfig())
         StartValidateGameDataVersion();
@@ -31,7 +32,8 @@ void GameDataVersionValidater::Dispose() {
 
 void GameDataVersionValidater::StartValidateGameDataVersion() {
     LOG.Info("start validating game data version.");
-    watchRoutine.Restart(ValidateGameDataVersionRoutine(gameDataManager->GetGameConfig()->PreviewDataFetchingIntervalSec));
+    watchRoutine.Restart(
+        ValidateGameDataVersionRoutine(gameDataManager->GetGameConfig()->PreviewDataFetchingIntervalSec));
 }
 
 Routine GameDataVersionValidater::ValidateGameDataVersionRoutine(float interval) {

@@ -45,7 +45,8 @@ Routine JsonFileVersionControl::GetJsonFileRoutine(JsonFileCallback onLoaded) {
     LOG.Info("start waiting for remoteConfigController.LastConfigStatus to be success.");
     co_await WaitUntil([&] { return controller->LastConfigStatus() == RemoteConfigController::ConfigStatus::Success; });
 
-    if (const auto maintenance = controller->GetGameEnvironmentMaintenance(); maintenance && maintenance->IsMaintenance) {
+    if (const auto maintenance = controller->GetGameEnvironmentMaintenance();
+        maintenance && maintenance->IsMaintenance) {
         LOG.Warning("server is under maintenance. JsonFileVersionControl will abort initializing operations");
         co_return Finish(onLoaded, std::nullopt);
     }
@@ -73,13 +74,15 @@ void JsonFileVersionControl::Finish(const JsonFileCallback& onLoaded, const std:
     onLoaded(text);
 }
 
-std::optional<std::string> JsonFileVersionControl::TakeDownload(const GameEnvironmentConfig& config, HttpRequest& request) {
+std::optional<std::string> JsonFileVersionControl::TakeDownload(const GameEnvironmentConfig& config,
+                                                                HttpRequest& request) {
     const std::string version = fileDetails->GetJsonDataVersion(config);
     if (request.Response() && !request.IsSuccess())
         LOG.Error("RequestJsonDataFromWeb() response.IsSuccess is false!");
     std::string text = request.IsSuccess() ? request.TakeBody() : std::string();
     if (text.empty()) {
-        LOG.Error("fail to do a web request for a specified json data version: {} with url: {}", version, request.Uri());
+        LOG.Error("fail to do a web request for a specified json data version: {} with url: {}", version,
+                  request.Uri());
         return std::nullopt;
     }
     if (TrySaveJsonDataAtFilePath(text, config.ReceiptEncryptionAESKey))
@@ -105,7 +108,8 @@ std::optional<std::string> JsonFileVersionControl::TryLoadJsonDataFromFilePath(c
 
 bool JsonFileVersionControl::TrySaveJsonDataAtFilePath(const std::string& text, const std::string& key) const {
     try {
-        if (TryWriteFile(jsonFilePath, key.empty() ? text : EncryptionHelper::EncryptAesString(key, text), Durability::Cache))
+        if (TryWriteFile(jsonFilePath, key.empty() ? text : EncryptionHelper::EncryptAesString(key, text),
+                         Durability::Cache))
             return true;
         LOG.Error("fail to TrySaveJsonDataAtFilePath(), exception: cannot write {}", jsonFilePath.string());
     } catch (const std::exception& exception) {
@@ -122,7 +126,8 @@ bool JsonFileVersionControl::IsCachedJsonFileForVersionExists() const {
     }
     const Shared<GameEnvironmentConfig> config = controller->GetGameEnvironmentConfig();
     if (!config) {
-        LOG.Error("remoteConfigController.GameEnvironmentConfig is still null. Fail to IsCachedJsonFileForVersionExists().");
+        LOG.Error(
+            "remoteConfigController.GameEnvironmentConfig is still null. Fail to IsCachedJsonFileForVersionExists().");
         return false;
     }
     const Preferences& preferences = Service<Preferences>();

@@ -18,13 +18,15 @@ constexpr char MAINTENANCE_ID_KEY[] = "MaintenanceId";
 } // namespace
 
 CheckMaintenanceBypassRequest::CheckMaintenanceBypassRequest(const std::string& uniqueId, ResponseCallback callback)
-    : BackendRequest(ApiPath::Main("/api/ClientMaintenance/").Post("check_bypass", {{BackendParameters::MAINTENANCE_BYPASS_UNIQUE_ID, uniqueId}}),
+    : BackendRequest(ApiPath::Main("/api/ClientMaintenance/")
+                         .Post("check_bypass", {{BackendParameters::MAINTENANCE_BYPASS_UNIQUE_ID, uniqueId}}),
                      callback) {}
 
 std::string MaintenanceBypassCheck::MaintenanceId() {
     Preferences& preferences = Service<Preferences>();
     if (!preferences.HasKey(MAINTENANCE_ID_KEY))
-        preferences.SetString(MAINTENANCE_ID_KEY, fmt::format("{:X}", static_cast<uint32_t>(Random::Cosmetic().NextBits())));
+        preferences.SetString(MAINTENANCE_ID_KEY,
+                              fmt::format("{:X}", static_cast<uint32_t>(Random::Cosmetic().NextBits())));
     return preferences.GetString(MAINTENANCE_ID_KEY);
 }
 
@@ -48,7 +50,8 @@ void MaintenanceBypassCheck::OnTokenCreated(bool isSuccess, const std::string&, 
 
 void MaintenanceBypassCheck::OnAnswered(const EventResponseModel<MaintenanceBypassModel>& response) {
     if (!response.IsSuccess)
-        LOG.Error("Fail to check maintenance bypass from the {}.", response.IsNetworkSuccess ? "backend" : "network layer");
+        LOG.Error("Fail to check maintenance bypass from the {}.",
+                  response.IsNetworkSuccess ? "backend" : "network layer");
     const bool isAllowed = response.IsSuccess && response.Data && response.Data->IsAllowedToBypass;
     if (isAllowed)
         Require<RemoteConfigController>().ForceByPassMaintenance();

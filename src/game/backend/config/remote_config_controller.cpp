@@ -68,8 +68,8 @@ void RemoteConfigController::Describe(Fields& fields) {
 void RemoteConfigController::OnCreated() {
     KeepAcrossLoads(this);
     SharedContext::Add(this);
-    gameDataJsonVersionControl =
-        MakeDocumentCache<GameDataVersionFileDetails>(gameDataCachedVersionPlayerPrefKey, gameDataFolderName, gameDataFileName);
+    gameDataJsonVersionControl = MakeDocumentCache<GameDataVersionFileDetails>(gameDataCachedVersionPlayerPrefKey,
+                                                                               gameDataFolderName, gameDataFileName);
     localizationJsonVersionControl = MakeDocumentCache<LocalizationVersionFileDetails>(
         localizationCachedVersionPlayerPrefKey, localizationFolderName, localizationFileName);
     initializedStatus = InitStatus::Initializing;
@@ -96,7 +96,8 @@ void RemoteConfigController::OnDependenciesChecked(bool isAvailable) {
 
 bool RemoteConfigController::IsGameVersionSupported() const {
     if (!isGameVersionSupported)
-        LOG.Error("IsGameVersionSupported still does not have a value. You need to wait until LastConfigStatus is success first.");
+        LOG.Error("IsGameVersionSupported still does not have a value. You need to wait until LastConfigStatus is "
+                  "success first.");
     return isGameVersionSupported.value_or(false);
 }
 
@@ -131,7 +132,8 @@ void RemoteConfigController::ClearFetchConfig() {
     if (initializedStatus != InitStatus::Success)
         return LOG.Error("initializedStatus is not success. Fail to call ClearFetchConfig().");
     if (!IsFetchableStatus())
-        return LOG.Error("still fetching config. Do not call ClearFetchConfig(). The interuption of the workflow is still not supported.");
+        return LOG.Error("still fetching config. Do not call ClearFetchConfig(). The interuption of the workflow is "
+                         "still not supported.");
     Clear();
 }
 
@@ -157,8 +159,7 @@ void RemoteConfigController::OnFetchComplete() {
         activation = MakeOwned<Object>();
         service.Activate(Bind(activation.Get(), [this] { OnActivateAsyncDoneMainThread(); }));
         return manualActivationRoutine.Restart(ManualActivationRoutine());
-    case RemoteFetchStatus::Pending:
-        return FailAttempt(ConfigStatus::Pending);
+    case RemoteFetchStatus::Pending: return FailAttempt(ConfigStatus::Pending);
     case RemoteFetchStatus::Throttled:
         LOG.Warning("Fetch throttled until {}", service.ThrottleEndTime().ToString());
         return FailAttempt(ConfigStatus::Failure);
@@ -225,7 +226,8 @@ Shared<PreviewRemoteConfigs> RemoteConfigController::GenerateConfigs() const {
     Decode(KeyOf(gameAnnouncementName), configs->AnnouncementConfig);
     Decode(KeyOf(gameRankingName), configs->RankingConfig);
     Decode(KeyOf(gameNotificationName), configs->NotificationConfig);
-    Decode(KeyOf(gameConfigName) + "_" + Replace(Service<Device>().ApplicationVersion(), ".", "_"), configs->GameConfig);
+    Decode(KeyOf(gameConfigName) + "_" + Replace(Service<Device>().ApplicationVersion(), ".", "_"),
+           configs->GameConfig);
     configs->MergeMaintenance();
 
     std::string regionKey = KeyOf(gameRegionName);

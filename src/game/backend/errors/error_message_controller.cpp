@@ -32,14 +32,19 @@ constexpr FallbackError FALLBACK_ERRORS[] = {
     {ErrorCodes::DEFAULT, "DefaultException", "A default error without specific details.", "generic/default-exception"},
     {Network::INTERNET, "InternetException", "No internet connection.", "network/internet-exception"},
     {Network::NETWORK_REQUEST, "NetworkRequestException", "Fail to make a network request to the backend."},
-    {Network::REMOTE_SERVICE_INITIALIZE, "RemoteServiceInitializeException", "Fail to initialize the remote configuration service."},
-    {Network::REMOTE_SERVICE_CONFIG, "RemoteServiceConfigException", "Fail to get the configuration from the remote configuration service."},
+    {Network::REMOTE_SERVICE_INITIALIZE, "RemoteServiceInitializeException",
+     "Fail to initialize the remote configuration service."},
+    {Network::REMOTE_SERVICE_CONFIG, "RemoteServiceConfigException",
+     "Fail to get the configuration from the remote configuration service."},
     {Network::BACKEND_CONNECTION, "BackendConnectException", "Fail to connect to the backend."},
     {Network::REQUEST_GAME_DATA, "RequestGameDataException", "Fail to get a game data json file from the backend."},
-    {Network::REQUEST_LOCALIZATION_DATA, "RequestLocalizationDataException", "Fail to get a localization data json from the backend."},
-    {Network::CLIENT_VERSION, "ClientVersionNotSupportedException", "The client version is not supported anymore.", "force-update/new-version-available"},
+    {Network::REQUEST_LOCALIZATION_DATA, "RequestLocalizationDataException",
+     "Fail to get a localization data json from the backend."},
+    {Network::CLIENT_VERSION, "ClientVersionNotSupportedException", "The client version is not supported anymore.",
+     "force-update/new-version-available"},
     {Network::SIGNAL_R, "SignalRException", "Fail to connect to the signalR hub."},
-    {"1000101", "BackendDisconnectException", "Disconnect from the backend with an usual cause.", "network/backend-disconnect"},
+    {"1000101", "BackendDisconnectException", "Disconnect from the backend with an usual cause.",
+     "network/backend-disconnect"},
 };
 
 Shared<const ErrorCodeData> TryGetFallback(std::string_view errorCode) {
@@ -91,15 +96,17 @@ void ErrorMessageController::Dispose() {
 void ErrorMessageController::ListenToRequests() {
     using Request = NetworkBackendRequestBase;
     NetworkBackendManager& queue = Require<NetworkBackendManager>();
-    for (auto* failure : {&queue.OnNetworkConnectionTimeOutOccured, &queue.OnNetworkRequestTimeOutOccured, &queue.OnNetworkExceptionOccured})
+    for (auto* failure : {&queue.OnNetworkConnectionTimeOutOccured, &queue.OnNetworkRequestTimeOutOccured,
+                          &queue.OnNetworkExceptionOccured})
         subscriptions.Add(*failure, this, [this](Request& request, HttpRequest&) { ShowNetworkError(request); });
 
-    subscriptions.Add(queue.OnNetworkResponseFailureOccured, this, [this](Request& request, const HttpResponse& response) {
-        if (response.statusCode == NETWORK_RATE_LIMIT_STATUS_CODE)
-            ShowError(Network::NETWORK_REQUEST_RATE_LIMIT);
-        else
-            ShowNetworkError(request);
-    });
+    subscriptions.Add(queue.OnNetworkResponseFailureOccured, this,
+                      [this](Request& request, const HttpResponse& response) {
+                          if (response.statusCode == NETWORK_RATE_LIMIT_STATUS_CODE)
+                              ShowError(Network::NETWORK_REQUEST_RATE_LIMIT);
+                          else
+                              ShowNetworkError(request);
+                      });
     subscriptions.Add(queue.OnHTTPResponseReceivedAndDeserialized, this,
                       [this](Request&, const HttpResponse*, const BaseResponseModel* envelope) {
                           if (envelope && envelope->ErrorCode == Network::CLIENT_VERSION)
@@ -118,8 +125,10 @@ void ErrorMessageController::ListenToRemoteConfig() {
         HideLoadingPopup();
         ShowRestartError(Network::REMOTE_SERVICE_CONFIG);
     });
-    subscriptions.Add(remoteConfigController->OnGetGameDataJsonFailed, this, [this] { OnDocumentFailed(Network::REQUEST_GAME_DATA); });
-    subscriptions.Add(remoteConfigController->OnGetLocalizationDataJsonFailed, this, [this] { OnDocumentFailed(Network::REQUEST_LOCALIZATION_DATA); });
+    subscriptions.Add(remoteConfigController->OnGetGameDataJsonFailed, this,
+                      [this] { OnDocumentFailed(Network::REQUEST_GAME_DATA); });
+    subscriptions.Add(remoteConfigController->OnGetLocalizationDataJsonFailed, this,
+                      [this] { OnDocumentFailed(Network::REQUEST_LOCALIZATION_DATA); });
 }
 
 // During a maintenance the documents are withheld on purpose, and the error is suppressed like any other.
@@ -128,8 +137,9 @@ void ErrorMessageController::OnDocumentFailed(std::string_view errorCode) {
     ShowRestartError(errorCode);
 }
 
-void ErrorMessageController::OnAuthenticationFailed(const std::string& errorCode, const std::vector<std::string>& parameters,
-                                                    bool isNeededToRestart, bool isHideButton, Callback<> afterConfirm) {
+void ErrorMessageController::OnAuthenticationFailed(const std::string& errorCode,
+                                                    const std::vector<std::string>& parameters, bool isNeededToRestart,
+                                                    bool isHideButton, Callback<> afterConfirm) {
     const Callback<> onClosed = Bind(this, [this, isNeededToRestart, afterConfirm] {
         afterConfirm();
         if (isNeededToRestart)
@@ -140,7 +150,8 @@ void ErrorMessageController::OnAuthenticationFailed(const std::string& errorCode
 
 void ErrorMessageController::ShowNetworkError(const NetworkBackendRequestBase& requestBase) {
     if (Contains(WHITELIST_REQUEST_NAMES, requestBase.RequestName()))
-        return LOG.Info("requestName: {}, the popup will not be shown since it is under the white list.", requestBase.RequestName());
+        return LOG.Info("requestName: {}, the popup will not be shown since it is under the white list.",
+                        requestBase.RequestName());
     ShowRestartError(Network::NETWORK_REQUEST);
 }
 
@@ -192,14 +203,15 @@ void ErrorMessageController::ReleaseRestartError() {
 
 Shared<const ErrorCodeData> ErrorMessageController::TryGetErrorCodeInfo(std::string_view errorCode) const {
     if (const Ref<GameDataManager> gameData = LoadedGameData())
-        return gameData->TryGetErrorCodeInfo(std::string(errorCode));
+        return gameData->TryGetErrorCodeInfo(errorCode);
     return TryGetFallback(errorCode);
 }
 
 Shared<const ErrorCodeData> ErrorMessageController::RecordOrDefault(std::string_view errorCode) const {
     if (auto record = TryGetErrorCodeInfo(errorCode))
         return record;
-    LOG.Error("Fail to get errorCode {} {}.", errorCode, LoadedGameData() ? "from gameDataManager" : "in fallbackErrorCodeInfos");
+    LOG.Error("Fail to get errorCode {} {}.", errorCode,
+              LoadedGameData() ? "from gameDataManager" : "in fallbackErrorCodeInfos");
     const Shared<const ErrorCodeData> defaultRecord = TryGetErrorCodeInfo(ErrorCodes::DEFAULT);
     return defaultRecord ? defaultRecord : TryGetFallback(ErrorCodes::DEFAULT);
 }

@@ -39,18 +39,26 @@ SignalRStringRequest::SignalRCallback DecodeFor(const char* requestClass, Callba
 
 } // namespace
 
-UpdateSignalRBackendRequest::UpdateSignalRBackendRequest(const std::string& playerId, const std::string& connectionId, ResponseCallback callback)
-    : BackendRequest(ApiPath::Main("/api/Player/").Post("update_signalr", {{UPDATE_SIGNALR_PLAYER_ID, playerId}, {SIGNALR_CONNECTION_ID, connectionId}}),
-                     callback) {}
+UpdateSignalRBackendRequest::UpdateSignalRBackendRequest(const std::string& playerId, const std::string& connectionId,
+                                                         ResponseCallback callback)
+    : BackendRequest(
+          ApiPath::Main("/api/Player/")
+              .Post("update_signalr", {{UPDATE_SIGNALR_PLAYER_ID, playerId}, {SIGNALR_CONNECTION_ID, connectionId}}),
+          callback) {}
 
 SignalRHeartbeatRequest::SignalRHeartbeatRequest(const std::string& eventName, const std::string& connectionId,
-                                                 const std::string& data, ResponseCallback callback, SignalRCallback onEcho)
+                                                 const std::string& data, ResponseCallback callback,
+                                                 SignalRCallback onEcho)
     : BackendRequest(ApiPath::At(Manager().SignalRController()->CurrentSignalRAPIUri(), "/")
-                         .Post("heartbeat", {{HEARTBEAT_EVENT_NAME, eventName}, {HEARTBEAT_PLAYER_CONNECTION_ID, connectionId}, {HEARTBEAT_DATA, data}}),
+                         .Post("heartbeat", {{HEARTBEAT_EVENT_NAME, eventName},
+                                             {HEARTBEAT_PLAYER_CONNECTION_ID, connectionId},
+                                             {HEARTBEAT_DATA, data}}),
                      callback, eventName, onEcho) {}
 
-GetPlayerByIdSignalRBackendRequest::GetPlayerByIdSignalRBackendRequest(const std::string& playerId, const std::string& connectionId,
-                                                                       ResponseCallback callback, Callback<bool, Shared<PlayerModel>> onModel)
+GetPlayerByIdSignalRBackendRequest::GetPlayerByIdSignalRBackendRequest(const std::string& playerId,
+                                                                       const std::string& connectionId,
+                                                                       ResponseCallback callback,
+                                                                       Callback<bool, Shared<PlayerModel>> onModel)
     : BackendRequest(QueuedRead(PLAYER_QUEUE, playerId, connectionId), callback, SignalREventNames::GET_PLAYER,
                      DecodeFor("GetPlayerByIdSignalRBackendRequest", onModel)) {}
 
@@ -59,7 +67,8 @@ GetShopSignalRRequest::GetShopSignalRRequest(const std::string& playerId, const 
     : BackendRequest(QueuedRead(SHOP_QUEUE, playerId, connectionId), callback, SignalREventNames::GET_SHOP,
                      DecodeFor("GetShopSignalRRequest", onModel)) {}
 
-GetShopQueueBackendRequest::GetShopQueueBackendRequest(const std::string& playerId, const std::string& connectionId, ResponseCallback callback)
+GetShopQueueBackendRequest::GetShopQueueBackendRequest(const std::string& playerId, const std::string& connectionId,
+                                                       ResponseCallback callback)
     : BackendRequest(QueuedRead(SHOP_QUEUE, playerId, connectionId), callback) {}
 
 } // namespace pellinor

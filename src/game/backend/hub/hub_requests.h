@@ -11,7 +11,8 @@ struct ShopModel;
 /// Tells the backend which hub connection is the player's.
 class UpdateSignalRBackendRequest : public BackendRequest<JsonValue> {
 public:
-    UpdateSignalRBackendRequest(const std::string& playerId, const std::string& connectionId, ResponseCallback callback);
+    UpdateSignalRBackendRequest(const std::string& playerId, const std::string& connectionId,
+                                ResponseCallback callback);
 };
 
 /// Asks the hub server in use to echo an event to a connection.

@@ -68,7 +68,8 @@ void NetworkSignalRController::StartSignalRConnection(bool isResetRetryCount) {
     currentSignalRUriIndex = GetRandomSignalRUriIndex();
     hubConnection = MakeOwned<HubConnection>(CurrentSignalRHubUri());
     connectionSubscriptions.Add(hubConnection->EventConnected, this, &NetworkSignalRController::OnHubConnected);
-    connectionSubscriptions.Add(hubConnection->EventReconnecting, this, [] { LOG.Info("OnHubReconnecting() called."); });
+    connectionSubscriptions.Add(hubConnection->EventReconnecting, this,
+                                [] { LOG.Info("OnHubReconnecting() called."); });
     connectionSubscriptions.Add(hubConnection->EventReconnected, this, &NetworkSignalRController::OnHubReconnected);
     connectionSubscriptions.Add(hubConnection->EventClosed, this, &NetworkSignalRController::OnHubClosed);
     connectionSubscriptions.Add(hubConnection->EventError, this, &NetworkSignalRController::OnHubError);
@@ -138,18 +139,20 @@ bool NetworkSignalRController::IsListenerAdded(const SignalRListenerBase* listen
 
 void NetworkSignalRController::Subscribe(const std::string& eventName) {
     hubConnection->On(eventName, Bind(this, [this, eventName](const std::string& clientId, const std::string& data) {
-        Dispatch(eventName, clientId, data);
-    }));
+                          Dispatch(eventName, clientId, data);
+                      }));
 }
 
 // Walks a copy: everyone who listened when the event arrived receives it, whoever is removed meanwhile.
-void NetworkSignalRController::Dispatch(const std::string& eventName, const std::string& clientId, const std::string& data) {
+void NetworkSignalRController::Dispatch(const std::string& eventName, const std::string& clientId,
+                                        const std::string& data) {
     for (const Ref<SignalRListenerBase>& listener : listenersLookup.GetOr(eventName)) {
         try {
             if (listener)
                 listener->GetOnReceivedEventCallbackAction()(clientId, data);
         } catch (const std::exception& exception) {
-            PLAIN_LOG.Error("ListenerContainer: fail to invoke callback with an exception, message: {}", exception.what());
+            PLAIN_LOG.Error("ListenerContainer: fail to invoke callback with an exception, message: {}",
+                            exception.what());
         }
     }
 }

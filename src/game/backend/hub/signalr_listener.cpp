@@ -9,9 +9,9 @@
 namespace pellinor {
 
 namespace {
-constexpr std::array<std::string_view, 4> COMPRESSED_EVENTS{
-    SignalREventNames::GET_PLAYER, SignalREventNames::GET_SHOP, SignalREventNames::SEND_SPECIAL_OFFER,
-    SignalREventNames::UPDATE_ARENA_DEFENSE_RESULT};
+constexpr std::array<std::string_view, 4> COMPRESSED_EVENTS{SignalREventNames::GET_PLAYER, SignalREventNames::GET_SHOP,
+                                                            SignalREventNames::SEND_SPECIAL_OFFER,
+                                                            SignalREventNames::UPDATE_ARENA_DEFENSE_RESULT};
 }
 
 SignalRListenerBase::SignalRListenerBase(std::string eventName)
@@ -55,12 +55,14 @@ SignalRStringHandler::SignalRStringHandler(std::string eventName, SignalRListene
     : signalRCallback(std::move(callback)),
       listener(std::move(eventName), Bind(this, &SignalRStringHandler::OnSignalRCallbackReceived)) {}
 
-void SignalRStringHandler::OnSignalRCallbackReceived(bool isSuccess, const std::string& clientId, const std::string& data) {
+void SignalRStringHandler::OnSignalRCallbackReceived(bool isSuccess, const std::string& clientId,
+                                                     const std::string& data) {
     try {
         signalRCallback(isSuccess, clientId, data);
     } catch (const std::exception& exception) {
-        Log::Error("SignalRStringHandler: exception has happened during OnSignalRCallbackReceived, message: {}\ndata : {}",
-                   exception.what(), data);
+        Log::Error(
+            "SignalRStringHandler: exception has happened during OnSignalRCallbackReceived, message: {}\ndata : {}",
+            exception.what(), data);
     }
 }
 

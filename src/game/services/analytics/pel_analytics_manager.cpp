@@ -53,7 +53,8 @@ void PelAnalyticsManager::AddDefaultParameters(AnalyticsParams& parameters) cons
         parameters.emplace_back(GAME_DATA_VERSION, gameDataVersion);
     if (!gamePlayerId.empty()) {
         parameters.emplace_back(GAME_PLAYER_ID, gamePlayerId);
-        parameters.emplace_back(PLAYER_LEVEL, Require<GameDataManager>().GetPlayerLevel(userDataManager->GetUserXP()).Level);
+        parameters.emplace_back(PLAYER_LEVEL,
+                                Require<GameDataManager>().GetPlayerLevel(userDataManager->GetUserXP()).Level);
     }
     if (const std::optional<RegionAndServerId> ids = TryGetRegionAndServerId()) {
         parameters.emplace_back(GAME_REGION_ID, ids->RegionId);
@@ -73,7 +74,8 @@ AnalyticsGraphicsDeviceInfo PelAnalyticsManager::GetGraphicsDeviceInfo() const {
 }
 
 std::optional<PelAnalyticsManager::RegionAndServerId> PelAnalyticsManager::TryGetRegionAndServerId() const {
-    const std::optional<ServerInfo> server = regionManager ? regionManager->TryGetSelectedOrDefaultServerConfig() : std::nullopt;
+    const std::optional<ServerInfo> server =
+        regionManager ? regionManager->TryGetSelectedOrDefaultServerConfig() : std::nullopt;
     if (!server)
         return std::nullopt;
     return RegionAndServerId{server->RegionId, server->ServerId};

@@ -27,9 +27,9 @@ const OptionSettingController& Options() {
 
 } // namespace
 
-void LocalNotificationManager::ScheduleNotification(const std::string& title, const std::string& message, TimeSpan delayTime,
-                                                    const std::string& smallIcon, const std::string& largeIcon,
-                                                    const std::string& customData) {
+void LocalNotificationManager::ScheduleNotification(const std::string& title, const std::string& message,
+                                                    TimeSpan delayTime, const std::string& smallIcon,
+                                                    const std::string& largeIcon, const std::string& customData) {
     Service<LocalNotifications>().Schedule({title, message, delayTime, smallIcon, largeIcon, customData});
     LOG.Info("ScheduleNotification\ntitle : {}\nmessage : {}\ndelayTime : {}", title, message, delayTime.ToString());
 }
@@ -38,8 +38,9 @@ void LocalNotificationManager::CancelAllNotifications() {
     Service<LocalNotifications>().CancelAll();
 }
 
-PelLocalNotificationManager::PelLocalNotificationManager(GameDataManager& gameDataManager, UserDataManager& userDataManager,
-                                                         TimeManager& timeManager, DailyResetTimeManager& dailyResetTimeManager)
+PelLocalNotificationManager::PelLocalNotificationManager(GameDataManager& gameDataManager,
+                                                         UserDataManager& userDataManager, TimeManager& timeManager,
+                                                         DailyResetTimeManager& dailyResetTimeManager)
     : gameDataManager(&gameDataManager), userDataManager(&userDataManager), timeManager(&timeManager),
       dailyResetTimeManager(&dailyResetTimeManager) {
     InitializeLocalNotification();

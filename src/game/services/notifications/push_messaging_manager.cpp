@@ -6,7 +6,7 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/player_model.h"
 #include "game/backend/request_slot.h"
-#include "game/backend/requests/account_requests.h"
+#include "game/backend/requests/profile_requests.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/waits.h"
@@ -21,8 +21,9 @@ void OnUpdateNotificationDeviceResponsed(const BaseResponseModel& response) {
     if (!response.IsNetworkSuccess)
         LOG.Error("OnUpdateNotificationDeviceResponsed : Network request has failed.");
     else if (!response.IsSuccess)
-        LOG.Error("OnUpdateNotificationDeviceResponsed : Response from the backend has failed. Error Code: {} Error: {}",
-                  response.ErrorCode, response.Error);
+        LOG.Error(
+            "OnUpdateNotificationDeviceResponsed : Response from the backend has failed. Error Code: {} Error: {}",
+            response.ErrorCode, response.Error);
     else
         LOG.Info("OnUpdateNotificationDeviceResponsed : update notification device success.");
 }
@@ -33,7 +34,8 @@ Routine FetchDeviceId(Shared<std::optional<std::string>> deviceId) {
 }
 
 void SendDeviceUpdate(bool isAdd, const std::string& playerId, const std::string& deviceId) {
-    SendRequest<UpdateNotificationDeviceBackendRequest>(isAdd, playerId, deviceId, Unguarded(&OnUpdateNotificationDeviceResponsed));
+    SendRequest<UpdateNotificationDeviceBackendRequest>(isAdd, playerId, deviceId,
+                                                        Unguarded(&OnUpdateNotificationDeviceResponsed));
 }
 
 } // namespace
@@ -60,21 +62,23 @@ void PushMessagingManager::Initialize() {
 void PushMessagingManager::SubscribeTopic(const std::string& topicName) {
     LOG.Info("SubscribeTopic: Start Subscribe to topic: {}", topicName);
     Service<PushMessaging>().Subscribe(topicName, Bind(this, [topicName](const std::string& fault) {
-        if (fault.empty())
-            LOG.Info("SubscribeTopic : Subscribed to topic: {}", topicName);
-        else
-            LOG.Error("SubscribeTopic : Failed to subscribe to topic: {}, error: {}", topicName, fault);
-    }));
+                                           if (fault.empty())
+                                               LOG.Info("SubscribeTopic : Subscribed to topic: {}", topicName);
+                                           else
+                                               LOG.Error("SubscribeTopic : Failed to subscribe to topic: {}, error: {}",
+                                                         topicName, fault);
+                                       }));
 }
 
 void PushMessagingManager::UnsubscribeTopic(const std::string& topicName) {
     LOG.Info("UnsubscribeTopic: Start Unsubscribe to topic: {}", topicName);
-    Service<PushMessaging>().Unsubscribe(topicName, Bind(this, [topicName](const std::string& fault) {
-        if (fault.empty())
-            LOG.Info("UnsubscribeTopic : Unsubscribed from topic: {}", topicName);
-        else
-            LOG.Error("UnsubscribeTopic : Failed to unsubscribe from topic: {}, error: {}", topicName, fault);
-    }));
+    Service<PushMessaging>().Unsubscribe(
+        topicName, Bind(this, [topicName](const std::string& fault) {
+            if (fault.empty())
+                LOG.Info("UnsubscribeTopic : Unsubscribed from topic: {}", topicName);
+            else
+                LOG.Error("UnsubscribeTopic : Failed to unsubscribe from topic: {}, error: {}", topicName, fault);
+        }));
 }
 
 void PushMessagingManager::OnTokenReceived() {
@@ -118,7 +122,8 @@ void PelPushMessagingManager::OnPlayerSignedIn(const Shared<PlayerModel>& player
 }
 
 // Only the last device of the list counts: one listed earlier is sent again.
-Routine PelPushMessagingManager::VerifyNotificationDeviceRoutine(std::string playerId, std::vector<std::string> playerNotiDevices) {
+Routine PelPushMessagingManager::VerifyNotificationDeviceRoutine(std::string playerId,
+                                                                 std::vector<std::string> playerNotiDevices) {
     co_await WaitUntilWithTimeout([this] { return HasReceivedToken(); }, TIMEOUT_WAIT_FOR_TOKEN_SEC);
     if (!HasReceivedToken())
         co_return LOG.Error("VerifyNotificationDeviceRoutine : Token not received and has timeout.");
