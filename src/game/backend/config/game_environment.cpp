@@ -1,8 +1,8 @@
 #include "game/backend/config/game_environment.h"
 
+#include ""
 #include "engine/core/json.h"
 #include "engine/scene/asset.h"
-#include "game/data/records/remote_config_data.h"
 #include "game/foundation/logging.h"
 
 namespace pellinor {
