@@ -41,6 +41,7 @@ public:
     void CancelTheRequest(const Request* request);
     void ClearAllRequests();
     bool IsRequesting(const Request* request) const;
+    bool IsIdle() const { return !currentRequest && waitToRequestQueue.empty(); }
 
     /// Needs a configuration, from which the hub takes its reconnection intervals.
     void SetServerData(std::string id, std::string api, std::string gameplayApi, std::vector<std::string> broadcastAPIs,

@@ -1,6 +1,5 @@
 #include "game/backend/config/game_environment.h"
 
-#include ""
 #include "engine/core/json.h"
 #include "engine/scene/asset.h"
 #include "game/foundation/logging.h"
@@ -84,6 +83,15 @@ void GameEnvironmentStore::Describe(Fields& fields) {
     fields("store_android", StoreAndroid);
 }
 
+void AnnouncementData::Describe(Fields& fields) {
+    fields("id", Id);
+    fields("title", Title);
+    fields("url", Url);
+    fields("start_date", StartDate);
+    fields("end_date", EndDate);
+    fields("language", Language);
+}
+
 void GameEnvironmentAnnouncement::Describe(Fields& fields) {
     fields("news", News);
     fields("Announcements", Announcements);
@@ -96,6 +104,15 @@ void GameEnvironmentAnnouncement::AfterRead() {
 
 void GameEnvironmentRanking::Describe(Fields& fields) {
     fields("urls", URLs);
+}
+
+void ToastMessageData::Describe(Fields& fields) {
+    fields("message_sequence_interval", MessageSequenceInterval);
+    fields("max_message_on_screen", MaxMessageOnScreen);
+    fields("max_message_stack_amount", MaxMessageStackAmount);
+    fields("message_lifetime", MessageLifetime);
+    fields("message_show_on_loadingScreen", MessageShowOnLoadingScreen);
+    fields("ss_message_lifetime", SeasonMessageLifetime);
 }
 
 void GameEnvironmentNotification::Describe(Fields& fields) {

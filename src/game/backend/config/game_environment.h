@@ -5,9 +5,6 @@
 // The seven documents of the remote configuration. Any of them may be absent.
 namespace pellinor {
 
-struct AnnouncementData;
-struct ToastMessageData;
-
 /// The settings of one client version.
 struct GameEnvironmentConfig {
     void Describe(Fields& fields);
@@ -68,6 +65,17 @@ struct GameEnvironmentStore {
     std::string StoreAndroid;
 };
 
+struct AnnouncementData {
+    void Describe(Fields& fields);
+
+    std::string Id;
+    std::string Title;
+    std::string Url;
+    DateTime StartDate;
+    DateTime EndDate;
+    std::string Language;
+};
+
 struct GameEnvironmentAnnouncement {
     static constexpr char NEWS[] = "news";
 
@@ -83,6 +91,18 @@ struct GameEnvironmentRanking {
     void Describe(Fields& fields);
 
     Map<std::string, std::string> URLs;
+};
+
+/// How toasts are paced. Times are in seconds.
+struct ToastMessageData {
+    void Describe(Fields& fields);
+
+    float MessageSequenceInterval = 0.3f;
+    int MaxMessageOnScreen = 3;
+    int MaxMessageStackAmount = 20;
+    float MessageLifetime = 1;
+    bool MessageShowOnLoadingScreen = true;
+    float SeasonMessageLifetime = 1;
 };
 
 struct GameEnvironmentNotification {
