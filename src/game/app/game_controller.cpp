@@ -18,6 +18,7 @@
 #include "game/services/analytics/services_hub_manager.h"
 #include "game/services/notifications/local_notification_manager.h"
 #include "game/services/notifications/push_messaging_manager.h"
+#include "game/services/settings/option_setting_controller.h"
 
 namespace pellinor {
 namespace {
@@ -50,6 +51,7 @@ void GameController::CreateManagers() {
     pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user);
     localNotificationManager =
         MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
+    optionSettingController = MakeOwned<OptionSettingController>(&data, &user, nullptr);
 
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
@@ -64,6 +66,7 @@ void GameController::Dispose() {
     saveNavigationDataManager->Dispose();
     dailyResetTimeManager->Dispose();
     gameEventServiceManager->Dispose();
+    optionSettingController->Dispose();
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
     maintenanceManager->Dispose();

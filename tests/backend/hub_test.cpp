@@ -1,0 +1,207 @@
+#include "engine/net/http_request.h"
+#include "game/backend/authentication_manager.h"
+#include "game/backend/hub/hub_requests.h"
+#include "game/backend/hub/network_signalr_controller.h"
+#include "game/backend/models/player_model.h"
+#include "game/backend/models/shop_models.h"
+#include "game/backend/network_backend_manager.h"
+#include "game/backend/request_slot.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+using sandbox::FaultKind;
+using Texts = std::vector<std::string>;
+
+class HubTest : public BackendTest {
+protected:
+    std::string ConnectionId() { return Hub().TryGetConnectionId().value_or(""); }
+    size_t Reports() { return Server().RequestCount("/api/Player/update_signalr"); }
+    void Push(std::string_view event, std::string_view payload, bool compress = false) {
+        Server().Push(event, payload, compress);
+        Frames(2);
+    }
+    Shared<GetPlayerByIdSignalRBackendRequest> ReadPlayer() {
+        const auto request = SendRequest<GetPlayerByIdSignalRBackendRequest>(
+            PlayerId(), ConnectionId(), [] {}, Unguarded([this](bool isSuccess, Shared<PlayerModel> player) {
+                heard.push_back(isSuccess ? player->Id : "failed");
+            }));
+        AwaitBackend();
+        return request;
+    }
+
+    Texts heard;
+};
+
+TEST_F(HubTest, EveryListenerHearsAnEventWhateverTheOthersDo) {
+    ExpectError("fail to invoke callback with an exception, message: broken");
+    StartServices();
+    Owned<SignalRListenerString> first, second;
+    first = MakeOwned<SignalRListenerString>("NEWS", Unguarded([&] {
+                                                 first->StopListening();
+                                                 second->StopListening();
+                                                 throw std::runtime_error("broken");
+                                             }));
+    second = MakeOwned<SignalRListenerString>(
+        "NEWS", Unguarded([&](bool isSuccess, const std::string&, const std::string& text) {
+            heard.push_back(isSuccess ? text : "empty");
+        }));
+    first->StartListening();
+    second->StartListening();
+    Connect();
+    Push("NEWS", "one");
+    Push("NEWS", "unheard");
+    second->StartListening();
+    Push("NEWS", "");
+    second = nullptr;
+    Push("NEWS", "unheard");
+    EXPECT_EQ(heard, (Texts{"one", "empty"}));
+}
+
+TEST_F(HubTest, AModelListenerUnpacksByEventAndABadPushFailsAlone) {
+    ExpectError("fail to TryDeserializeObject of event: GET_PLAYER");
+    Connect();
+    const Callback<Shared<PlayerModel>> note =
+        Unguarded([&](Shared<PlayerModel> player) { heard.push_back(player ? player->Id : "none"); });
+    const auto packed = MakeOwned<SignalRModelListener<PlayerModel>>(SignalREventNames::GET_PLAYER, note);
+    const auto plain = MakeOwned<SignalRModelListener<PlayerModel>>("PLAIN", note);
+    packed->StartListening();
+    plain->StartListening();
+    Push("GET_PLAYER", "not base64");
+    Push("GET_PLAYER", "{broken", true);
+    Push("GET_PLAYER", R"({"Id": "a"})", true);
+    Push("PLAIN", R"({"Id": "b"})");
+    EXPECT_EQ(heard, (Texts{"none", "none", "a", "b"}));
+}
+
+TEST_F(HubTest, ErrorsWaitTheConfiguredIntervalsAndASuccessStartsThemOver) {
+    ExpectError("OnHubError");
+    Server().EditRemoteConfig("game_config", R"({"signalr_reconnect_intervals": [1, 3]})");
+    Connect();
+    std::vector<int> errorSeconds;
+    double start = 0;
+    Hub().OnSignalRHubError.Add(&listener, [&] { errorSeconds.push_back(RoundToInt(Clock::RealTime() - start)); });
+    for (int round = 0; round < 2; ++round) {
+        errorSeconds.clear();
+        start = Clock::RealTime();
+        Server().InjectFault({.path = "negotiate", .always = true});
+        Hub().StartSignalRConnection(false);
+        Hub().GetConnectionId(Unguarded([&](const std::string& id) { heard.push_back(id); }));
+        Seconds(8);
+        EXPECT_EQ(errorSeconds, (std::vector{0, 1, 4, 7}));
+        Server().ClearFaults();
+        Seconds(3);
+        EXPECT_EQ(std::exchange(heard, {}), Texts{ConnectionId()});
+    }
+}
+
+TEST_F(HubTest, ADroppedHubReconnectsReportsOnceAndKeepsBeating) {
+    SignIn();
+    Seconds(2);
+    const std::string oldId = ConnectionId();
+    EXPECT_EQ(Reports(), 1u);
+    Server().DropHub();
+    Seconds(20);
+
+    EXPECT_NE(ConnectionId(), oldId);
+    EXPECT_EQ(Reports(), 2u);
+    EXPECT_EQ(Server().LastRequest("update_signalr"),
+              (sandbox::FieldList{{"Id", PlayerId()}, {"ConnectionId", ConnectionId()}}));
+    EXPECT_EQ(Server().RequestCount("/api/broadcast/heartbeat"), 2u);
+    EXPECT_EQ(Server().LastRequest("heartbeat"),
+              (sandbox::FieldList{{"EventName", "HEARTBEAT"}, {"ClientId", ConnectionId()}, {"Data", PlayerId()}}));
+}
+
+TEST_F(HubTest, AFailedReportAndALostEchoAreReportedAgainInSilence) {
+    ExpectError("Fail To UpdateSignalRBackendRequest() from network layer.");
+    ExpectError("NetworkBackendManager");
+    Server().InjectFault({.path = "update_signalr"});
+    Server().InjectFault({.path = "heartbeat", .kind = FaultKind::NoPush});
+    SignIn();
+    Seconds(14);
+    EXPECT_EQ(Reports(), 2u);
+    Seconds(2);
+    EXPECT_EQ(Reports(), 3u);
+    EXPECT_EQ(ShownErrors(), Texts{});
+}
+
+TEST_F(HubTest, AnUnansweredHeartbeatRebuildsAMissingConnection) {
+    Server().InjectFault({.path = "heartbeat", .kind = FaultKind::NoPush});
+    SignIn();
+    Seconds(12);
+    Hub().StopSignalRConnection(false);
+    Seconds(2);
+    EXPECT_EQ(ConnectionId(), "");
+    Seconds(2);
+    EXPECT_NE(ConnectionId(), "");
+}
+
+TEST_F(HubTest, ARestartStopsTheHubAndTheHeartbeat) {
+    SignIn();
+    Game().RestartGame(true, false, false);
+    Seconds(12);
+    EXPECT_TRUE(Server().WaitUntilIdle().hubConnections.empty());
+    EXPECT_EQ(Server().RequestCount("heartbeat"), 0u);
+    SignIn();
+    Seconds(11);
+    EXPECT_EQ(Server().RequestCount("heartbeat"), 1u);
+}
+
+TEST_F(HubTest, RequestsCarryTheIdentityAndAFailedRenewalKeepsTheToken) {
+    StartServices();
+    std::vector<Map<std::string, std::string>> sent;
+    Require<NetworkBackendManager>().OnHTTPRequestCreatedBeforeSending.Add(
+        &listener, [&](NetworkBackendRequestBase&, HttpRequest& request) {
+            sent.emplace_back();
+            for (const auto& [name, value] : request.Headers())
+                sent.back()[name] = value;
+        });
+    Connect();
+    AuthenticationManager& authentication = Require<AuthenticationManager>();
+    const std::string token = authentication.Token();
+    ExpectError("has failed. Error Code");
+    ExpectError("There is an error code");
+    authentication.CreateToken(Server().BaseUrl(), "wrong", "wrong", "wrong");
+    authentication.VerifyToken();
+    AwaitBackend();
+
+    EXPECT_EQ(sent.front().Keys(), (Texts{"Client-Version", "Authorization", "Device-Id", "Server-Id"}));
+    EXPECT_EQ(sent.front().at("Authorization"), "Bearer ");
+    EXPECT_EQ(sent.back().at("Authorization"), "Bearer " + token);
+    EXPECT_EQ(sent.back().at("Server-Id"), "local_1");
+    EXPECT_EQ(CountLogged("[ Token is valid ]"), 1);
+    EXPECT_EQ(CountLogged(token), 0);
+}
+
+TEST_F(HubTest, QueuedReadsDeliverThePlayerAndTheShop) {
+    SignIn();
+    EXPECT_FALSE(ReadPlayer()->IsListeningSignalR());
+    EXPECT_EQ(heard, Texts{PlayerId()});
+
+    Shared<ShopModel> shop;
+    const auto request = SendRequest<GetShopSignalRRequest>(
+        PlayerId(), ConnectionId(), [] {}, Unguarded([&](bool, Shared<ShopModel> model) { shop = model; }));
+    AwaitBackend();
+    EXPECT_TRUE(shop);
+    const size_t pushes = Server().WaitUntilIdle().hubMessagesSent;
+    SendRequest<GetShopQueueBackendRequest>(PlayerId(), ConnectionId(), [] {});
+    AwaitBackend();
+    EXPECT_EQ(Server().WaitUntilIdle().hubMessagesSent, pushes + 1);
+}
+
+TEST_F(HubTest, AQueuedReadFailsOnAPayloadWithoutAPlayer) {
+    ExpectError("fail to TryDeserializeObject of type: PlayerModel");
+    ExpectError("exception has happened during OnSignalRCallbackReceived");
+    SignIn();
+    Server().InjectFault({.path = "playerqueue", .kind = FaultKind::NoPush, .always = true});
+    for (const auto& [payload, compress] :
+         {std::pair{"", false}, {"null", true}, {"{broken", true}, {"not base64", false}}) {
+        const auto request = ReadPlayer();
+        Push("GET_PLAYER", payload, compress);
+    }
+    EXPECT_EQ(heard, Texts(3, "failed"));
+}
+
+} // namespace
+} // namespace pellinor
