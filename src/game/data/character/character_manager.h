@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/item_enums.h"
+#include "game/backend/request_group.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/character/upgrade_item_info.h"
@@ -11,6 +12,8 @@ struct BaseSquadInfo;
 class ErrorMessageController;
 class GameDataManager;
 class UserDataManager;
+struct BaseResponseModel;
+struct PlayerModel;
 
 /// The eight requests that change a character.
 enum class CharacterUpgradePath {
@@ -115,15 +118,18 @@ public:
 
 private:
     struct Calculators;
-    class Requests;
 
-    static Owned<Requests> MakeRequests(CharacterManager& manager);
+    /// Sends a request of the path. `onAccepted` takes the reply's data.
+    template <class Request, class OnAccepted, class... Args>
+    void Send(CharacterUpgradePath path, OnAccepted onAccepted, Args&&... args);
+    void OnUpgradeFailed(CharacterUpgradePath path, const BaseResponseModel& response);
+    void OnEnhanced(const PlayerModel& player);
 
     Ref<GameDataManager> gameDataManager;
     Ref<UserDataManager> userDataManager;
     Ref<ErrorMessageController> errorMessageController;
     Shared<Calculators> calculators;
-    Owned<Requests> requests;
+    Map<CharacterUpgradePath, RequestGroup> requests;
 };
 
 } // namespace pellinor

@@ -2,7 +2,7 @@
 
 namespace pellinor {
 
-class EnhancementModel;
+struct EnhancementModel;
 
 /// The arithmetic of enhancement rolls.
 class EnhancementHelper {

@@ -6,7 +6,7 @@ namespace pellinor {
 
 struct MaterialFinderDropAreaModel;
 struct UpgradeLevelMaterialData;
-struct UpgradeMaterialData;
+struct BaseUpgradeMaterialData;
 
 /// One input of an upgrade.
 struct UpgradeItemInfo {
@@ -17,7 +17,7 @@ struct UpgradeItemInfo {
 };
 
 struct UpgradeMaterialInfo : UpgradeItemInfo {
-    Shared<pellinor::UpgradeMaterialData> UpgradeMaterialData;
+    Shared<BaseUpgradeMaterialData> UpgradeMaterialData;
     Shared<MaterialFinderDropAreaModel> MaterialFinderModel; // where to earn it; the screens fill it in
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "game/backend/enums/currency_id.h"
+#include "game/backend/request_group.h"
 
 namespace pellinor {
 
 class ErrorMessageController;
 class GameDataManager;
-class NetworkBackendRequestBase;
 class UserDataManager;
+template <class T>
+struct EventResponseModel;
 struct StaminaRefillResponseModel;
 
 /// The stamina at one moment.
@@ -57,13 +59,13 @@ public:
 private:
     void OnUserSignedIn();
     void OnPlayerStaminaDataUpdated();
-    void OnRefilled(const StaminaRefillResponseModel& reply);
+    void OnStaminaRefillResponsed(const EventResponseModel<StaminaRefillResponseModel>& response);
     Routine StaminaUpdateRoutine();
 
     Ref<UserDataManager> userDataManager;
     Ref<GameDataManager> gameDataManager;
     Ref<ErrorMessageController> errorMessageController;
-    Shared<NetworkBackendRequestBase> refillRequest;
+    RequestGroup refillRequest;
     RoutineSlot updateRoutine;
     Subscriptions subscriptions;
 };

@@ -187,6 +187,7 @@ private:
     void ApplyWonStaminaAct(const StaminaActEndResponseModel& reply);
     void ApplyLevelUpInbox(const PlayerLevelUpModel* levelUp);
     void ApplyRefill(const BaseStaminaRefillResponseModel& reply);
+    void ApplyFeatureClaim(const FeatureClaimResponseModel& reply);
 
     bool haveData = false;
     PlayerData account;

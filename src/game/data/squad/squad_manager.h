@@ -1,15 +1,16 @@
 #pragma once
 
 #include "game/backend/models/squad_models.h"
+#include "game/backend/request_group.h"
 
 namespace pellinor {
 
 class EnemySquadInfo;
 class ErrorMessageController;
 class GameDataManager;
-class GameLifecycle;
-class NetworkBackendRequestBase;
+class GameController;
 class UserDataManager;
+struct BaseResponseModel;
 struct GameConfig;
 struct PlayableCharacterData;
 
@@ -24,9 +25,9 @@ public:
     /// The backend has stored a type's presets.
     Event<> EventSquadPresetUpdated;
 
-    /// The last two may be null: no error is shown then, and no restart is heard of.
-    SquadManager(GameDataManager* gameData, UserDataManager* userData, ErrorMessageController* errorMessages,
-                 GameLifecycle* gameController = nullptr);
+    explicit SquadManager(GameController& gameController);
+    /// Hears of no restart. Without `errorMessages`, no error is shown.
+    SquadManager(GameDataManager* gameData, UserDataManager* userData, ErrorMessageController* errorMessages);
     void Dispose();
 
     [[nodiscard]] Shared<SquadTypeInfo> TryGetSquadTypeInfo(SquadTypeEnum type) const;
@@ -97,8 +98,7 @@ private:
     void CreateCharacterIndexPairingDict();
     void OnUserSignedIn();
     void OnPlayerSquadUpdated();
-    void CancelRequests();
-    void OnUpdateSquadPresetResponsed(bool isStored, const std::string& error, const Callback<bool>& onCompleted);
+    void OnUpdateSquadPresetResponsed(const BaseResponseModel& response, const Callback<bool>& onCompleted);
 
     Shared<SquadInfo> MakePreset(SquadTypeEnum type, int squadIndex) const;
     bool MayJoin(const SquadInfo& squad, std::string_view characterId) const;
@@ -114,7 +114,7 @@ private:
     Ref<UserDataManager> userDataManager;
     Ref<ErrorMessageController> errorMessageController;
     Map<int, int> characterIndexPairingDict; // slot to partner slot, from 0
-    std::vector<Shared<NetworkBackendRequestBase>> presetRequests;
+    RequestGroup presetRequests;
     Subscriptions subscriptions;
     bool isDirty = false;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/asset.h"
+#include "game/backend/models/squad_models.h"
+#include "game/data/player/player_character_model.h"
+
+namespace pellinor {
+
+/// Characters that stand in for the player's own during development.
+class MockupPlayerCharacter : public Asset {
+public:
+    void Describe(Fields& fields) override { fields("rawData", rawData); }
+    std::vector<Shared<PlayerCharacterModel>> Data() const;
+
+private:
+    struct MockupCharacterModel {
+        void Describe(Fields& fields);
+
+        std::string CharacterId;
+        int XP = 0;
+        int Quality = 0;
+        AnimaGearPaths AnimaGearPathsProgression;
+        SkillTable CharacterSkillsProgression;
+        BondRow CharacterBondsProgression;
+    };
+
+    std::vector<MockupCharacterModel> rawData;
+};
+
+/// Squads that stand in for the player's own during development.
+class MockupPlayerSquad : public Asset {
+public:
+    void Describe(Fields& fields) override { fields("rawData", rawData); }
+    /// The records are the asset's own, so changes to them last until the program ends.
+    SquadTable Data() const;
+
+private:
+    std::vector<Shared<SquadTypeInfo>> rawData;
+};
+
+} // namespace pellinor
