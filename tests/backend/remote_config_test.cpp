@@ -160,6 +160,7 @@ TEST_F(RemoteConfigTest, ADamagedCacheIsDownloadedAgain) {
 }
 
 TEST_F(RemoteConfigTest, AMissingDocumentIsAnErrorExceptDuringMaintenance) {
+    ExpectError("Failed to load GameData JSON");
     Server().SetMaintenance(true);
     FetchConfig();
     EXPECT_FALSE(GameDataJson());

@@ -1,5 +1,6 @@
 #include "support/backend_test.h"
 
+#include "engine/core/guid.h"
 #include "engine/core/service.h"
 #include "engine/os/process_settings.h"
 #include "game/app/region_manager.h"
@@ -154,8 +155,8 @@ void BackendTest::SignIn() {
 
     Shared<PlayerModel> player;
     if (playerId.empty()) {
-        const auto registered =
-            Ask<RegisterByGameUserIdBackendRequest>(userId, Game().GetNetworkBackendManager()->ServerId(), playerId);
+        const auto registered = Ask<RegisterByGameUserIdBackendRequest>(
+            userId, Game().GetNetworkBackendManager()->ServerId(), Guid::NewGuid().ToString());
         parts->signIn.EventGameUserUpdated(registered->GameUser);
         player = registered->Player;
     } else {
