@@ -1,0 +1,112 @@
+#pragma once
+
+#include "game/foundation/state/base_state_with_context.h"
+
+namespace pellinor {
+
+class AssetSceneHandle;
+class GameController;
+class GameStateController;
+
+namespace GameStateType {
+enum Id {
+    Restart = -2,
+    Error,
+    Initial,
+    FetchConfig,
+    WelcomeScreen,
+    Authentication,
+    Login,
+    PressStart,
+    StartLoadingRemote,
+    Tutorial,
+    WaitingRemoteContent,
+    Exploration,
+    GamePlaying,
+    PrewarmShaderGame,
+    SkipTutorial,
+    Lobby,
+    Opening,
+    SettingBenchmark,
+};
+} // namespace GameStateType
+
+struct GameStateParam {
+    IStateHandler* EventHandler;
+    pellinor::GameController* GameController;
+    pellinor::GameStateController* GameStateController;
+};
+
+/// One of the top-level states of the application.
+class BaseGameState : public BaseStateWithContext {
+public:
+    explicit BaseGameState(const GameStateParam& param);
+
+    /// Allows the change to Restart, for a state that is restartable.
+    void Initialize() override;
+    void Dispose() override;
+    virtual bool IsRestartable() const { return true; }
+    bool IsDisposed() const { return isDisposed; }
+
+protected:
+    void AddTransitionsTo(std::initializer_list<GameStateType::Id> destinations);
+    bool ChangeState(GameStateType::Id state);
+
+    Ref<GameController> gameController;
+    Ref<GameStateController> gameStateController;
+
+private:
+    bool isDisposed = false;
+};
+
+/// A top-level state that has a scene.
+class BaseLoadSceneGameState : public BaseGameState {
+public:
+    using BaseGameState::BaseGameState;
+
+    virtual std::string SceneName() const = 0;
+    virtual bool Is3DScene() const { return false; }
+    virtual bool IsLoadSceneWhenEnterState() const { return true; }
+    bool IsSceneLoaded() const { return isSceneLoaded; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void LoadScene() { loadSceneProcess.Restart(LoadSceneProcess()); }
+    virtual Routine LoadSceneProcess() = 0;
+    virtual void OnSceneLoadSuccess() = 0;
+    virtual void OnSceneLoadFailed() = 0;
+
+    Routine UseLoadedScene();
+    void FinishLoad(bool isSuccess);
+
+    bool isSceneLoaded = false;
+
+private:
+    RoutineSlot loadSceneProcess;
+};
+
+/// Its scene replaces those that are loaded.
+class BaseLoadSingleSceneGameState : public BaseLoadSceneGameState {
+public:
+    using BaseLoadSceneGameState::BaseLoadSceneGameState;
+
+protected:
+    Routine LoadSceneProcess() override;
+};
+
+/// Its scene joins those that are loaded, until the state unloads it.
+class BaseLoadAdditiveSceneGameState : public BaseLoadSceneGameState {
+public:
+    using BaseLoadSceneGameState::BaseLoadSceneGameState;
+
+protected:
+    Routine LoadSceneProcess() override;
+    virtual void UnloadAdditiveScene();
+    virtual void OnUnloadAdditiveSceneSuccess();
+
+private:
+    Shared<AssetSceneHandle> resultScene;
+};
+
+} // namespace pellinor

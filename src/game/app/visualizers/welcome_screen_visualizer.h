@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+class UIGenericConfirmPopup;
+class UILoginCanvas;
+
+/// Drives the login canvas for the states before and after sign-in. Without the canvas it does nothing.
+class WelcomeScreenVisualizer : public Object {
+public:
+    enum class DownloadMessageType { GameDataAsset, ContentAsset };
+
+    Event<std::string> EventLanguageSelected;
+    Event<> EventTermOfServiceAgreed;
+    Event<> EventStartButtonClicked;
+    Event<> EventDownloadAssetConfirmed;
+    Event<> EventServerSelectedButtonClicked;
+    Event<> EventSettingButtonClicked;
+    /// With the link's id and its visible text.
+    Event<std::string, std::string> EventTermOfServiceLinkClicked;
+
+    void Init();
+    void Dispose();
+
+    void ShowWelcomePanel();
+    void HideWelcomePanel();
+    void ShowServerSelectButton();
+    void HideServerSelectButton();
+    void SetServerSelectButtonText(const std::string& localizationKey);
+    void ShowSettingButton();
+    void HideSettingButton();
+
+    void PopulateLanguageSettingButton(const std::vector<std::string>& languages);
+    void DepopulateLanguageSettingButton();
+    void ShowLanguageSettingPanel();
+    void HideLanguageSettingPanel();
+    void SetTermOfServiceCamera();
+    void ShowTermOfServicePanel();
+    void HideTermOfServicePanel();
+    void ShowWebviewPopup(const std::string& titleString, const std::string& webLink);
+    void HideWebviewPopup();
+    /// `downloadSize` is a number of megabytes.
+    void ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize, DownloadMessageType type);
+    void HideDownloadAssetPopup();
+    void ShowSkipTutorialBG();
+    void HideSkipTutorialBG();
+
+private:
+    Subscriptions subscriptions;
+    RoutineSlot webViewHideRoutine;
+};
+
+/// The warning that a device below the minimum gets on the title screen.
+class MinSpecWarningVisualizer {
+public:
+    void Init();
+    void Dispose();
+    void ShowPopup();
+    void HidePopup();
+
+private:
+    Ref<UIGenericConfirmPopup> minSpecWarningPopup;
+};
+
+} // namespace pellinor
