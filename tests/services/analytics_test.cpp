@@ -120,5 +120,19 @@ TEST_F(AnalyticsTest, TheTestMessageAlsoReachesAnAttachedAttributionManager) {
     EXPECT_FALSE(ContainsText(record, "before"));
 }
 
+TEST_F(AnalyticsTest, AttributionAnswersTheTrackingQuestionAndThreeDifferentIds) {
+    Connect();
+    AttributionManagerBase& attribution = Require<AttributionManagerBase>();
+    Set<std::string> ids;
+    const auto note = Unguarded([&](const std::string& id) { ids.insert(id); });
+    attribution.RequestAtt({});
+    attribution.GetIdfv(note);
+    attribution.GetIdfa(note);
+    attribution.GetAdid(note);
+    Frames(2);
+    EXPECT_EQ(attribution.GetAttStatus(), Attribution::TRACKING_AUTHORIZED);
+    EXPECT_EQ(ids.size(), 3u);
+}
+
 } // namespace
 } // namespace pellinor

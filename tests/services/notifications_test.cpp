@@ -49,6 +49,10 @@ TEST_F(NotificationsTest, TheDeviceIsListedOnceAndRemovedAfterASignOut) {
     Connect();
     AwaitBackend();
     EXPECT_EQ(Server().ReadPlayer("/NotificationDevices"), "[]");
+
+    Game().GetPushMessagingManager()->UnsubscribeTopic("GLOBAL_MESSAGE");
+    Frames(2);
+    EXPECT_TRUE(Service<PushMessaging>().Topics().empty());
 }
 
 TEST_F(NotificationsTest, OnlyATrueRestartEntryRestartsTheGame) {

@@ -131,6 +131,7 @@ void BackendTest::LoadGameData() {
     if (gameData.HasObtainedRemoteConfig())
         return;
     gameData.LoadRemoteGameConfig();
+    parts->localization.SetLocalizationData("EN");
     Await("the documents",
           [&] { return gameData.HasObtainedRemoteConfig() && !parts->localization.IsSettingLocalization(); });
 }
