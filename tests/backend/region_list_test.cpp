@@ -15,8 +15,9 @@ TEST_F(RegionListTest, ClosingReportsTheTappedRegionWithItsFirstSupportedServer)
     const Owned<RegionServerListVisualizer> visualizer = MakeOwned<RegionServerListVisualizer>();
     visualizer->Init(*Preview("ServerListPanel")->GetComponent<UIServerListPanel>());
     std::vector<std::string> chosen;
-    visualizer->EventRegionAndServerSelected.Add(
-        &listener, [&](const std::string& region, const std::string& server) { chosen.push_back(region + "/" + server); });
+    visualizer->EventRegionAndServerSelected.Add(&listener, [&](const std::string& region, const std::string& server) {
+        chosen.push_back(region + "/" + server);
+    });
 
     visualizer->Show();
     Tap("RegionButton[1]");

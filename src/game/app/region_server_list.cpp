@@ -28,7 +28,8 @@ void UIRegionButton::Describe(Fields& fields) {
 }
 
 void UIRegionButton::Populate(const UIRegionButtonModel& model) {
-    UIGenericSecondaryButton::Populate(UIGenericSecondaryButtonModel::FromKey(model.ButtonTextKey, model.ButtonTextParam));
+    UIGenericSecondaryButton::Populate(
+        UIGenericSecondaryButtonModel::FromKey(model.ButtonTextKey, model.ButtonTextParam));
     defaultObject->SetActive(model.IsDefaultObjectActive);
     selectObject->SetActive(model.IsSelectObjectActive);
     disabledObject->SetActive(model.IsDisabledObjectActive);
@@ -49,7 +50,8 @@ void UIRegionServerList::Populate(const UIRegionServerListModel& model, std::opt
 }
 
 void UIRegionServerList::OnButtonCreated(UIRegionButton& button) {
-    button.EventButtonClicked.Add(this, [this, clicked = Ref(&button)] { EventOnButtonClicked(IndexOf(buttons, clicked)); });
+    button.EventButtonClicked.Add(this,
+                                  [this, clicked = Ref(&button)] { EventOnButtonClicked(IndexOf(buttons, clicked)); });
 }
 
 void UIServerListPanel::Describe(Fields& fields) {
@@ -118,7 +120,8 @@ void RegionServerListVisualizer::ShowRegion(const std::string& regionId) {
 
     const std::vector<std::string> regionIds = supported->RegionInfos.Keys();
     const UIRegionServerListModel model{Select(regionIds, [&](const std::string& id) {
-        return UIRegionButtonModel{.ButtonTextKey = "region/" + id, .IsDefaultObjectActive = true, .IsSelectObjectActive = id == regionId};
+        return UIRegionButtonModel{
+            .ButtonTextKey = "region/" + id, .IsDefaultObjectActive = true, .IsSelectObjectActive = id == regionId};
     })};
     panel->RegionList().Show();
     panel->RegionList().Populate(model, regionId == regionIds.back() ? 0.0f : 1.0f);
