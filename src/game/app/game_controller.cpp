@@ -19,6 +19,7 @@
 #include "game/services/notifications/local_notification_manager.h"
 #include "game/services/notifications/push_messaging_manager.h"
 #include "game/services/settings/option_setting_controller.h"
+#include "game/services/sound/game_data_sound_manager.h"
 
 namespace pellinor {
 namespace {
@@ -40,6 +41,7 @@ void GameController::CreateManagers() {
     UserDataManager& user = *services.userDataManager;
 
     gameEventServiceManager = MakeOwned<GameEventServiceManager>();
+    gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
 
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
@@ -56,7 +58,9 @@ void GameController::CreateManagers() {
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
 
-void GameController::Init() {}
+void GameController::Init() {
+    gameDataSoundManager->Init();
+}
 
 void GameController::Dispose() {
     isRemoteAssetReady = false;
@@ -65,6 +69,7 @@ void GameController::Dispose() {
     stateNavigationManager->Dispose();
     saveNavigationDataManager->Dispose();
     dailyResetTimeManager->Dispose();
+    gameDataSoundManager->Dispose();
     gameEventServiceManager->Dispose();
     optionSettingController->Dispose();
     pushMessagingManager->Dispose();
