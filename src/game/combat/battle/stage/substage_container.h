@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace pellinor {
+
+class EnemySpawnPointTemplate;
+
+/// One piece of walkable ground, cut into divisions along z. Its origin lies at its near edge.
+class SubstageContainer : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Initialize(int divisionAmount);
+    void Dispose();
+    void OnRent();
+    void OnReturn();
+
+    Bounds WalkableBounds() const;
+    float GetWalkableLength() const;
+    Vector3 GetWalkableCenter() const;
+    float GetEndZPosition() const { return GetTransform()->Position().z + GetWalkableLength(); }
+    float HalfDivisionSize() const { return divisionSize * 0.5f; }
+    /// The centre of a division. Logs one that is out of range.
+    [[nodiscard]] std::optional<Vector3> TryGetPositionByDivision(int division) const;
+    void MoveSpawnTemplateToTargetDivision(int division);
+    [[nodiscard]] std::optional<Vector3> TryGetSpawnPointByIndex(int index) const;
+    /// Shows or hides the scenery.
+    void SetStageActiveStatus(bool isActive);
+
+    const Ref<EnemySpawnPointTemplate>& EnemySpawnPoints() const { return enemySpawnPoints; }
+    /// May be empty.
+    const Ref<Transform>& BossSpawnPoint() const { return bossSpawnPoint; }
+    Vector3 PlayerStartSideVector() const { return playerStartSideVector; }
+    Vector3 EnemyStartSideVector() const { return enemyStartSideVector; }
+    const std::string& AssetPath() const { return assetPath; }
+    void SetAssetPath(std::string path) { assetPath = std::move(path); }
+
+private:
+    Ref<SceneObject> stageHolder;
+    Ref<Collider> walkableCollider;
+    Ref<EnemySpawnPointTemplate> enemySpawnPoints;
+    Ref<Transform> bossSpawnPoint;
+    Vector3 playerStartSideVector{0, 0, -1};
+    Vector3 enemyStartSideVector{0, 0, 1};
+
+    /// The far end of each, from the near edge.
+    std::vector<float> divisionZPositions;
+    float divisionSize = 0;
+    std::string assetPath;
+};
+
+/// Leads from a part of a sub-stage back to it.
+class SubstageReference : public Component {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<SubstageContainer>& Substage() const { return substage; }
+
+private:
+    Ref<SubstageContainer> substage;
+};
+
+} // namespace pellinor

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Collider;
+class Renderer;
+} // namespace engine
+
+namespace pellinor {
+
+/// Fades a piece of scenery out and back in.
+class TransparentObjectController : public Component {
+public:
+    static constexpr const char* TRANSPARENT_FX_SHADER_KEY = "_TransParentFX";
+    static constexpr const char* DISABLE_ALPHA_SHADER_KEY = "_DisableAlpha";
+    static constexpr float TRANSPARENT_FX_DISABLE_PROPERTY_VALUE = 1;
+    static constexpr float TRANSPARENT_FX_ENABLE_PROPERTY_VALUE = 0;
+    static constexpr float DISABLE_ALPHA_PROPERTY_VALUE = 1;
+    static constexpr float ENABLE_ALPHA_PROPERTY_VALUE = 0;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    /// Leaves it opaque, and ready to fade again after the next Init.
+    void Dispose();
+
+    void Transparent(bool isEnable, bool immediate);
+    /// `value` is the opacity while it is on.
+    void SetTransparent(bool isOn, float value);
+    bool IsTransparentable() const { return isTransparentable; }
+    void SetTransparentable(bool isAllowed) { isTransparentable = isAllowed; }
+    void SetActiveCollider(bool isActive);
+    void SetCastShadow(bool isCasting);
+
+private:
+    void OnDisabled() override { fade.Stop(); }
+    Routine FadeRoutine(bool isFadingOut);
+
+    float timeIntervalForTransparentFX = 0.2f;
+    /// Every renderer below the object, when none is named.
+    std::vector<Ref<Renderer>> toApplyTransparentFXRenderer;
+    bool isTransparentable = true;
+
+    std::vector<Ref<Renderer>> meshRenderers;
+    std::vector<Ref<Collider>> transparentColliders;
+    RoutineSlot fade;
+    bool isTransparentFXEnabled = false;
+};
+
+/// Fades whatever stands on the layer "TransparentObject" between a viewer and its targets.
+class TransparentController : public Object {
+public:
+    static constexpr int MAX_OVERLAP = 50;
+    static constexpr float DEFAULT_CENTER_POSITION_Y = 0.5f;
+
+    void SetupTarget(Transform* source, Transform* target) { SetupTarget(source, std::vector<Ref<Transform>>{target}); }
+    void SetupTarget(Transform* source, std::vector<Ref<Transform>> targets);
+    void RemoveTarget(Transform* target) { RemoveFirst(targetTransforms, target); }
+    /// Once a frame.
+    void CheckVision();
+    /// Both leave every obstacle opaque.
+    void Restart();
+    void Dispose() { Restart(); }
+    static Vector3 CenterPosition(Vector3 position) { return position + VECTOR_UP * DEFAULT_CENTER_POSITION_Y; }
+
+private:
+    Ref<TransparentObjectController> TryGetTransparentController(SceneObject& object);
+
+    const LayerMask layerMask = LayerMask::Of({"TransparentObject"});
+    Ref<Transform> sourceTransform;
+    std::vector<Ref<Transform>> targetTransforms;
+    /// In the way in the last frame.
+    std::vector<Ref<TransparentObjectController>> obstacles;
+    /// Every object met, by instance id; empty for one that cannot fade.
+    Map<int, Ref<TransparentObjectController>> cacheTransparentObject;
+};
+
+} // namespace pellinor
