@@ -44,7 +44,7 @@ public:
 
 private:
     void TrackEnemies(const CharacterList& enemies);
-    void UntrackEnemy(BaseCharacterController* enemy) { trackedEnemies.erase(enemy); }
+    void UntrackEnemy(BaseCharacterController* enemy);
     void CheckHealth(const BaseCharacterController& enemy);
     Routine WaitToEndGameplay();
 
