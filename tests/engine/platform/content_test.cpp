@@ -8,7 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "platform_test.h"
-#include "scripted_server.h"
+#include "support/engine/scripted_server.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #include "engine/net/remote_config.h"
 #include "platform_test.h"
-#include "scripted_server.h"
+#include "support/engine/scripted_server.h"
 
 #include <atomic>
 

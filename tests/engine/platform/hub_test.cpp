@@ -3,7 +3,7 @@
 #include "engine/net/private/web_socket.h"
 #include "engine/os/files.h"
 #include "platform_test.h"
-#include "scripted_server.h"
+#include "support/engine/scripted_server.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "platform_test.h"
-#include "scripted_server.h"
+#include "support/engine/scripted_server.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "scripted_server.h"
+#include "support/engine/scripted_server.h"
 
 #include "engine/core/encoding.h"
 

@@ -1,0 +1,142 @@
+#include "engine/core/service.h"
+#include "engine/render/quality.h"
+#include "game/services/localization/localization_keys.h"
+#include "game/services/localization/localization_manager.h"
+#include "game/services/localization/localized_components.h"
+#include "game/services/settings/option_setting_controller.h"
+#include "support/backend_test.h"
+#include "support/engine/assets_dir.h"
+#include "support/engine/scripted_server.h"
+
+#include <fstream>
+#include <regex>
+
+namespace pellinor {
+namespace {
+
+using Helper = LocalizationHelper;
+
+class Localization : public BackendTest {
+protected:
+    void SetUp() override {
+        LoadGameData();
+        SwitchTo("EN");
+    }
+
+    void SwitchTo(const std::string& language) {
+        Options().SetLanguage(language);
+        Settle();
+    }
+    void Settle() {
+        do
+            Frames(2);
+        while (Helper::IsSettingLocalization());
+    }
+    LocalizationManager& Manager() { return Require<LocalizationManager>(); }
+    OptionSettingController& Options() { return *Game().GetOptionSettingController(); }
+};
+
+TEST_F(Localization, OnlyPlainLookupsFallBack) {
+    Manager().SetFallback({{"old", "Old {0}"}, {"empty", "Hidden"}});
+    Manager().SetData({{"empty", ""}, {"pair", "{0} and {1}"}});
+    EXPECT_EQ(Helper::GetLocalizedString("old"), "Old {0}");
+    EXPECT_EQ(Helper::GetLocalizedString("old", {1}), "");
+    EXPECT_EQ(Helper::GetLocalizedString("empty"), "");
+    EXPECT_EQ(Helper::GetLocalizedString("gone"), "[!]gone");
+    EXPECT_EQ(Helper::GetLocalizedString("pair", {"a", "b"}), "a and b");
+    ExpectError("no parameter will be applied");
+    EXPECT_EQ(Helper::GetLocalizedString("pair", {"a"}), "{0} and {1}");
+}
+
+TEST_F(Localization, TheFirstOfADuplicateKeyWins) {
+    ExpectError("Already has localization key: a");
+    const auto document = R"({"x": {"a": {"TH": "1"}, "b": {"TH": null}}, "y": {"a": {"TH": "2"}}})";
+    EXPECT_EQ(LocalizedController::JsonToLocalDictionary(document, "TH"), (LocalizationTable{{"a", "1"}, {"b", ""}}));
+    EXPECT_ANY_THROW(LocalizedController::JsonToLocalDictionary(document, "th"));
+}
+
+TEST_F(Localization, OpenLabelsAndSpritesFollowTheLastLanguageAskedFor) {
+    const Ref<SceneObject> page = Build(R"(<panel><text id="title" key="shop/header"/><text id="unlocked" key=""/>
+        <image id="flag" sprite="logo"><LocalizedSprite spritesList="loading_1"/></image></panel>)");
+    const Ref<Text> title = page->FindById("title")->GetComponent<Text>();
+    const Ref<Text> unlocked = page->FindById("unlocked")->GetComponent<Text>();
+    const Ref<Image> flag = page->FindById("flag")->GetComponent<Image>();
+    Helper::SetLocalizedText(unlocked, "levelup/gamemode-unlock/format",
+                             {ParameterDetails::Key(LocalizationKeys::Shop::HEADER)});
+    EXPECT_EQ(title->GetText(), "Shop");
+    EXPECT_EQ(unlocked->GetText(), "Shop unlocked!");
+    Frame();
+    EXPECT_EQ(flag->GetSprite()->Address(), "loading_1");
+
+    Options().SetLanguage("JP");
+    SwitchTo("TH");
+    EXPECT_EQ(title->GetText(), "ร้านค้า");
+    EXPECT_EQ(unlocked->GetText(), "ปลดล็อก ร้านค้า แล้ว!");
+    EXPECT_EQ(flag->GetSprite()->Address(), "logo");
+    EXPECT_EQ(OptionSettingController::GetLanguageSetting(), "TH");
+}
+
+TEST_F(Localization, ADownloadedPictureIsDroppedForALanguageWithoutOne) {
+    const Ref<SceneObject> banner = Build(R"(<image><LocalizedUrlToImage defaultSprite="logo"/></image>)");
+    const Ref<LocalizedUrlToImage> picture = banner->GetComponent<LocalizedUrlToImage>();
+    const ScriptedServer host([](ScriptedConnection& client) { client.Reply(R"(<svg width="40" height="20"/>)"); });
+    picture->SetUrlToImage("EN", host.Address("/banner"));
+    picture->LoadImage();
+    const Shared<Sprite> placeholder = picture->GetImage()->GetSprite();
+    ASSERT_TRUE(RunUntil([&] { return picture->GetImage()->GetSprite() != placeholder; }));
+    EXPECT_LT(picture->GetImage()->Alpha(), 1);
+    SwitchTo("TH");
+    EXPECT_EQ(picture->GetImage()->GetSprite(), placeholder);
+    EXPECT_EQ(picture->GetImage()->Alpha(), 1);
+}
+
+TEST_F(Localization, ATableThatCannotBeReadLeavesThePreviousOne) {
+    ExpectError("Fail to read the localization document");
+    Require<LocalizedController>().SetLocalizationData("XX");
+    Settle();
+    EXPECT_EQ(Helper::GetLocalizedString(LocalizationKeys::Shop::HEADER), "Shop");
+}
+
+TEST_F(Localization, EveryKeyConstantHasATextInBothLanguages) {
+    std::ifstream file(std::filesystem::canonical(AssetsDir()).parent_path() /
+                       "src/game/services/localization/localization_keys.h");
+    const std::string source{std::istreambuf_iterator<char>(file), {}};
+    const std::regex quotedKey(R"re("([a-z0-9/-]*[a-z0-9])";)re");
+    for (const char* language : {"EN", "TH"}) {
+        SwitchTo(language);
+        int count = 0;
+        for (std::sregex_iterator key(source.begin(), source.end(), quotedKey), end; key != end; ++key, ++count)
+            EXPECT_NE(Helper::TryGetLocalizedString(key->str(1)).value_or(""), "") << key->str(1);
+        EXPECT_GT(count, 400);
+    }
+}
+
+using OptionSettings = Localization;
+
+TEST_F(OptionSettings, StartUpAppliesTheConfiguredFrameRateButNoResolution) {
+    EXPECT_EQ(Clock::TargetFrameRate(), 60);
+    EXPECT_FLOAT_EQ(Clock::FixedDeltaTime(), 0.02f);
+    Options().SaveSettingByAverageFps(15.9f);
+    EXPECT_EQ(Service<Quality>().renderScale, 1);
+    Options().UpdateResolution();
+    Options().UpdateFps();
+    EXPECT_FLOAT_EQ(Service<Quality>().renderScale, 0.67f);
+    EXPECT_EQ(Clock::TargetFrameRate(), 30);
+}
+
+TEST_F(OptionSettings, AWeakDeviceIsWarnedOnceAboutAHigherPreset) {
+    struct WeakDevice : Object, IGraphicPresetSource {
+        std::string DefaultPresetName() const override { return "Low"; }
+    } device;
+    OptionSettingController options(nullptr, nullptr, &device);
+    int warnings = 0;
+    options.EventShowGraphicSettingWarning.Add(&listener, [&] { ++warnings; });
+    device.EventMainGraphicSettingChanged(GraphicQualityEnum::Low);
+    EXPECT_EQ(warnings, 0);
+    device.EventMainGraphicSettingChanged(GraphicQualityEnum::Medium);
+    device.EventMainGraphicSettingChanged(GraphicQualityEnum::High);
+    EXPECT_EQ(warnings, 1);
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,167 @@
+#include "engine/core/service.h"
+#include "engine/ui/toggle.h"
+#include "game/services/assets/load_handle.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/game_ui_sound_event_player.h"
+#include "game/services/sound/mixer_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+namespace Menu = SoundConfigKeys::BGM::MainMenu;
+namespace Buttons = SoundConfigKeys::UISFX::Button;
+
+const std::string CLICK = Buttons::GENERIC_BUTTON_CLICK_SFX_SOUND_ID;
+
+struct LobbyState : Object {};
+struct ShopState : Object {};
+
+/// A toggle that clicks when switched on, and has a sound of its own for off.
+struct SoundingToggle : Toggle, ISoundEvent {
+    std::string SoundEventType() const override { return GameUISoundEventPlayer::SOUND_EVENT_TYPE; }
+    std::optional<std::string> TryGetSoundIdToPlay() const override { return CLICK; }
+    std::optional<CustomSoundOutput> TryGetCustomSoundToPlay(const CustomSoundInput& input) const override {
+        CustomSoundOutput output;
+        if (!std::any_cast<bool>(input.Inputs.at("isOn")))
+            output.Outputs["toggleSound"] = TryGetAllCustomSound().front();
+        return output;
+    }
+    std::vector<std::string> TryGetAllCustomSound() const override { return {Buttons::BACK_BUTTON_CLICK_SFX_SOUND_ID}; }
+    void Register() override { Require<BaseSoundEventManager>().RegisterSoundEvent(this); }
+    void Unregister() override { Require<BaseSoundEventManager>().UnregisterSoundEvent(this); }
+};
+
+class Sounds : public BackendTest {
+protected:
+    void SetUp() override { LoadGameData(); }
+
+    GameDataSoundManager& Manager() { return Require<GameDataSoundManager>(); }
+    MixerSoundManager& Mixer() { return Require<MixerSoundManager>(); }
+    AudioBus& Bus(const std::string& name) { return Service<AudioMixer>().Bus(name); }
+    /// The clip of the music that can be heard.
+    std::string Music() {
+        const PlaylistController* const controller = Service<AudioMixer>().FindPlaylistController("MusicController");
+        const bool isHeard = controller && controller->CurrentVoice() && controller->Gain() > 0;
+        return isHeard ? controller->CurrentVoice()->Clip()->Address() : "";
+    }
+
+    LobbyState lobby;
+    ShopState shop;
+};
+
+TEST_F(Sounds, UsagesShareTheirAssetsAndTheLastReleasesThem) {
+    int reports = 0;
+    const Callback<> report = Bind(&listener, [&] { ++reports; });
+    const Guid older = Manager().LoadSoundId(CLICK, report, "key");
+    Manager().LoadSoundId(CLICK, report, "key");
+    Manager().LoadSoundId(Set<std::string>(), report);
+    Manager().UnloadSoundId(Manager().LoadSoundId(Set<std::string>(), report));
+    LoadHandle closing;
+    closing.Load(LoadSource::Sounds({CLICK}), Bind(&listener, [&] { closing.Release(); }));
+    EXPECT_EQ(reports, 0);
+    Frames(4);
+    EXPECT_EQ(reports, 3);
+
+    Manager().UnloadSoundId(older);
+    EXPECT_TRUE(Manager().StartPlay(CLICK).value().IsPlaying());
+    Manager().StopPlayWithFade(CLICK);
+    EXPECT_FALSE(Mixer().IsSoundGroupPlaying("ui_click"));
+
+    EXPECT_TRUE(Manager().TryUnloadSoundWithMemorizedKey("key"));
+    Frame();
+    EXPECT_EQ(Manager().LoadedSoundCount(), 0);
+    EXPECT_FALSE(Mixer().SoundGroupExists("ui_click"));
+}
+
+TEST_F(Sounds, AStatesMusicStartsOnItsFirstVisitAndAgainAfterARestart) {
+    for (int run = 0; run < 2; ++run) {
+        Manager().PlayBGMByState(&shop, Menu::SHOP_BGM_SOUND_ID);
+        Manager().PlayBGMByState(&lobby, Menu::LOBBY_BGM_SOUND_ID);
+        Frames(4);
+        EXPECT_EQ(Music(), "music_lobby");
+        Manager().ForceStopAndUnloadAll();
+        Frame();
+        EXPECT_EQ(Music(), "");
+    }
+
+    Manager().PlayBGMByState(&shop, Menu::SHOP_BGM_SOUND_ID);
+    Manager().UnloadStateBGM({"ShopState"});
+    Frames(4);
+    EXPECT_EQ(Manager().CurrentBGMId(), "");
+}
+
+TEST_F(Sounds, MusicStopsAfterItsFadeAndTheNextIsHeard) {
+    Manager().PlayBGMByState(&lobby, Menu::LOBBY_BGM_SOUND_ID);
+    Frames(4);
+    Manager().SkipBGMToTime(Menu::LOBBY_BGM_SOUND_ID, 3);
+    Manager().PlayBGMByState(&lobby, Menu::LOBBY_BGM_SOUND_ID);
+    EXPECT_GE(Manager().TryGetPlaylistController(Menu::LOBBY_BGM_SOUND_ID)->CurrentVoice()->Time(), 3);
+
+    Manager().StopCurrentBGM();
+    Seconds(1);
+    EXPECT_EQ(Music(), "music_lobby");
+    Seconds(1.2);
+    EXPECT_EQ(Manager().CurrentBGMId(), "");
+    Manager().PlayBGMByState(&shop, Menu::SHOP_BGM_SOUND_ID);
+    EXPECT_EQ(Music(), "music_menu");
+}
+
+TEST_F(Sounds, EverySoundOfTheTablesIsInTheGameData) {
+    std::vector<std::string> ids = Buttons::GameButtonSFXSoundIdMap().Values();
+    AppendAll(ids, SoundConfigKeys::UISFX::Popup::GamePopupSFXSoundIdMap().Values());
+    for (const BGMSoundIdMap* map : {&Menu::MenuPageBGMSoundIdMap(), &Menu::Operation::OperationPageBGMSoundIdMap()})
+        AppendAll(ids, Select(map->Values(), [](const BGMSoundIdModel& music) { return music.SoundId; }));
+    for (const std::string& id : ids)
+        EXPECT_TRUE(Manager().TryGetSoundData(id, false)) << id;
+}
+
+TEST_F(Sounds, VolumesAreRelativeToTheMasterAndSurviveARelaunch) {
+    EXPECT_FLOAT_EQ(Bus("UISFX").Volume(), 0.75f);
+    Mixer().SaveMasterVolume(0.5f);
+    Mixer().SavePlaylistMasterVolume(0.5f);
+    Mixer().SaveSFXVolume(0);
+    Mixer().MuteBus("UISFX");
+    Mixer().SaveSFXMuteStatus(true);
+    EXPECT_TRUE(Bus("UISFX").IsMuted());
+
+    Relaunch();
+    LoadGameData();
+    Mixer().FadeAmbientToVolume(1);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Service<AudioMixer>().Music().Volume(), 0.25f);
+    EXPECT_FLOAT_EQ(Bus("2DAmbient").Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(Mixer().GetSFXVolume(), 0.0001f);
+    EXPECT_TRUE(Bus("EnemyGameplaySFX").IsMuted());
+
+    Mixer().SaveMasterVolumeMuteStatus(true);
+    EXPECT_FLOAT_EQ(Mixer().GetVolumeComparedToMasterVolume(1), 0.0001f);
+    EXPECT_FLOAT_EQ(Mixer().GetMasterVolume(), 0.5f);
+}
+
+TEST_F(Sounds, AToggleSoundsOnlyWhileItIsRegistered) {
+    SceneObject::Create("Sound events")->AddComponent<PellinorSoundEventManager>();
+    const Ref<SoundingToggle> toggle = SceneObject::Create<RectTransform>("Toggle")->AddComponent<SoundingToggle>();
+    toggle->Register();
+    Frames(3);
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(Mixer().IsSoundGroupPlaying("ui_click"));
+    EXPECT_FALSE(Mixer().IsSoundGroupPlaying("ui_back"));
+    toggle->SetIsOn(false);
+    EXPECT_TRUE(Mixer().IsSoundGroupPlaying("ui_back"));
+
+    toggle->Unregister();
+    Mixer().StopMixer();
+    toggle->SetIsOn(true);
+    EXPECT_FALSE(Mixer().IsSoundGroupPlaying("ui_click"));
+    EXPECT_EQ(Manager().LoadedSoundCount(), 0);
+}
+
+TEST_F(Sounds, TheUIRootCanPlayAClickThatNobodyLoaded) {
+    Instantiate("UIRoot");
+    EXPECT_TRUE(Manager().StartPlay(CLICK, false));
+}
+
+} // namespace
+} // namespace pellinor
