@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/combat/characters/skill_user.h"
+#include "game/combat/characters/stats/game_formula.h"
+#include "game/data/enums/skill_enums.h"
+#include "game/data/enums/status_effect_enums.h"
+
+namespace pellinor {
+
+class BonusStatInfo;
+struct DamageDirectResultModel;
+
+/// The points at which combat utility effects step into an action. The acting character is null for a user that is
+/// no character.
+class CombatUtilityEffectHelper {
+public:
+    /// Adds to both records.
+    static void CalculateBonusStatOnPreCalculateAction(ISkillUser* skillUser, BaseCharacterController* target,
+                                                       const AdditionalFormulaParams& additionalFormulaParams,
+                                                       BonusStatInfo& userBonusStatInfo,
+                                                       BonusStatInfo& targetBonusStatInfo);
+    static float CalculateFinalOutgoingDamage(float outgoingDamage, ActionRangeTypeEnum actionRangeType,
+                                              BaseCharacterController* attacker, BaseCharacterController* defender,
+                                              DamageLogMessageModel* logMessage = nullptr);
+    static float CalculateFinalOutgoingHeal(float healAmount, BaseCharacterController* healer,
+                                            BaseCharacterController* target);
+    static float CalculateFinalOutgoingShield(float shieldAmount, BaseCharacterController* shielder,
+                                              BaseCharacterController* target);
+    static float CalculateFinalStatusEffectDuration(float effectDuration, StatusEffectTypeEnum effectType,
+                                                    BaseCharacterController* effectUser,
+                                                    BaseCharacterController* target);
+    /// Answers what is left for the defender.
+    static float TransferDamageFromCombatUtility(float incomingDamage, BaseCharacterController* attacker,
+                                                 BaseCharacterController* defender);
+    /// Leaves out those whom this kind of skill may not target.
+    static CharacterList FilterAutoSkillTargetsBySkillType(CharacterSkillTypeEnum skillType,
+                                                           const CharacterList& targets);
+    /// Runs the defender's extra actions, also after a miss, and then after a hit the attacker's.
+    static void PostDirectDamageProcess(const std::string& actionId,
+                                        const Shared<DamageDirectResultModel>& damageDirectResultModel,
+                                        BaseCharacterController* attacker, BaseCharacterController* defender);
+};
+
+} // namespace pellinor

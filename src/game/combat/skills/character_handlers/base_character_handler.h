@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/combat/characters/skill_user.h"
+
+namespace pellinor {
+
+class BaseSkillController;
+class GameDataManager;
+class GameplayController;
+struct SkillData;
+
+/// One character's exceptions to the common rules of combat. An operation that answers nothing leaves them in force.
+class BaseCharacterHandler : public Object {
+public:
+    virtual void Init(BaseCharacterController* character);
+    virtual void Dispose();
+    virtual void UpdateLogic(float deltaTime) {}
+    virtual void OnCharacterDeployed() {}
+
+    [[nodiscard]] virtual Ref<BaseCharacterController> TryGetAutoTarget(const SkillData& skillData) { return nullptr; }
+    virtual bool HasSelfHandleLogicForAvailableAutoSkill(BaseSkillController* skillController) { return false; }
+    virtual bool TryStartSelfHandleLogicForSkill(BaseSkillController* skillController) { return false; }
+    /// These three answer whether the handler has taken the animation event.
+    virtual bool TryDoCombatSkillAction(const std::string& input) { return false; }
+    virtual bool TryDoCombatSkillActionByIndex(const std::string& input) { return false; }
+    virtual bool TryDoCombatSkillAreaVFX(int index) { return false; }
+    [[nodiscard]] virtual std::optional<float> TryGetMaxRemainingShieldDuration() { return {}; }
+
+protected:
+    Ref<GameDataManager> gameDataManager;
+    Ref<GameplayController> gameplayController;
+    Ref<BaseCharacterController> characterController;
+};
+
+/// On the template of a character: makes its handler and owns it.
+class BaseCharacterHandlerContainer : public Component {
+public:
+    virtual void Init(BaseCharacterController* character) = 0;
+    virtual void Dispose();
+    virtual void UpdateLogic(float deltaTime);
+    const Owned<BaseCharacterHandler>& CharacterHandler() const { return characterHandler; }
+
+protected:
+    Owned<BaseCharacterHandler> characterHandler;
+};
+
+} // namespace pellinor
