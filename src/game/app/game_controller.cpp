@@ -5,8 +5,11 @@
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/network_backend_manager.h"
+#include "game/data/character/character_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/get_player_signalr_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
@@ -47,9 +50,12 @@ void GameController::CreateManagers() {
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
 
     gameDataVersionValidater = MakeOwned<GameDataVersionValidater>(*this);
+    squadManager = MakeOwned<SquadManager>(*this);
+    characterManager = MakeOwned<CharacterManager>(&data, &user, errorMessageController.Get());
     stateNavigationManager = MakeOwned<StateNavigationManager>();
     saveNavigationDataManager = MakeOwned<SaveNavigationDataManager>();
 
+    getPlayerSignalRManager = MakeOwned<GetPlayerSignalRManager>(*this);
     pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user);
     localNotificationManager =
         MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
@@ -60,17 +66,21 @@ void GameController::CreateManagers() {
 
 void GameController::Init() {
     gameDataSoundManager->Init();
+    getPlayerSignalRManager->Init();
 }
 
 void GameController::Dispose() {
     isRemoteAssetReady = false;
     gameDataVersionValidater->Dispose();
+    characterManager->Dispose();
+    squadManager->Dispose();
     errorMessageController->Dispose();
     stateNavigationManager->Dispose();
     saveNavigationDataManager->Dispose();
     dailyResetTimeManager->Dispose();
     gameDataSoundManager->Dispose();
     gameEventServiceManager->Dispose();
+    getPlayerSignalRManager->Dispose();
     optionSettingController->Dispose();
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
