@@ -57,24 +57,6 @@ Value Total(const Rows<PlayerCharacterModel>& characters, Value (PlayerCharacter
     return total;
 }
 
-template <class Value>
-Ref<BaseCharacterController> Weakest(const std::vector<Ref<BaseCharacterController>>& characters,
-                                     Value (PlayerCharacterModel::*valueOf)() const, std::string_view caller) {
-    Ref<BaseCharacterController> weakest;
-    Value lowest = std::numeric_limits<Value>::max();
-    for (const auto& character : characters) {
-        if (!character) {
-            LOG.Error("{}: Character is null", caller);
-        } else if (const auto model = GetPlayerCharacterModel(character->CharacterData()->ID); !model) {
-            LOG.Error("{}: Can't get character model from id {}", caller, character->CharacterData()->ID);
-        } else if (const Value value = std::invoke(valueOf, *model); value < lowest) {
-            lowest = value;
-            weakest = character;
-        }
-    }
-    return weakest;
-}
-
 OverrideStatConfig RentalConfig(const RentalCharacterModel& rental, Shared<BaseCharacterData> data) {
     return {rental.XP,
             rental.Quality,
@@ -320,20 +302,6 @@ int GetTotalSquadSkillLevel(const Rows<PlayerCharacterModel>& characters) {
 float GetTotalSquadEnhancementValue(const Rows<PlayerCharacterModel>& characters) {
     return Total(characters, &PlayerCharacterModel::GetEnhancementValues,
                  "TryGetTotalSquadEnhancementValue: Character model is null");
-}
-
-Ref<BaseCharacterController> TryGetWeakestLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters) {
-    return Weakest(characters, &PlayerCharacterModel::GetCharacterLevel, __func__);
-}
-
-Ref<BaseCharacterController>
-TryGetWeakestSkillLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters) {
-    return Weakest(characters, &PlayerCharacterModel::GetSkillsLevel, __func__);
-}
-
-Ref<BaseCharacterController>
-TryGetWeakestEnhancementValueCharacter(const std::vector<Ref<BaseCharacterController>>& characters) {
-    return Weakest(characters, &PlayerCharacterModel::GetEnhancementValues, __func__);
 }
 
 Shared<BondRow> GetRentalCharacterBondProgression(const std::string& characterId) {
