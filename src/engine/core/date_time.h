@@ -76,7 +76,8 @@ public:
     static constexpr int64_t UNIX_EPOCH_TICKS = 621'355'968'000'000'000;
 
     constexpr DateTime() = default;
-    constexpr explicit DateTime(int64_t tickCount) : ticks(tickCount < 0 ? 0 : (tickCount > MAX_TICKS ? MAX_TICKS : tickCount)) {}
+    constexpr explicit DateTime(int64_t tickCount)
+        : ticks(tickCount < 0 ? 0 : (tickCount > MAX_TICKS ? MAX_TICKS : tickCount)) {}
     /// Throws std::out_of_range for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 

@@ -124,16 +124,27 @@ struct Bounds {
 };
 
 /// Tolerates crossed bounds: the lower one is tested first.
-template <class T> constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+template <class T>
+constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : (value > max ? max : value);
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 /// 1 for zero and above, else -1.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-constexpr Color Lerp(Color from, Color to, float t) { return from + (to - from) * Clamp01(t); }
+constexpr float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+constexpr float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
+constexpr Color Lerp(Color from, Color to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 Vector2 Lerp(Vector2 from, Vector2 to, float t);
 Vector3 Lerp(Vector3 from, Vector3 to, float t);
 Vector4 Lerp(Vector4 from, Vector4 to, float t);
@@ -180,7 +191,9 @@ Vector2 ClampMagnitude(Vector2 vector, float maxLength);
 Vector3 ClampMagnitude(Vector3 vector, float maxLength);
 Vector3 Project(Vector3 vector, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
-inline Vector3 WithY(Vector3 vector, float y) { return {vector.x, y, vector.z}; }
+inline Vector3 WithY(Vector3 vector, float y) {
+    return {vector.x, y, vector.z};
+}
 
 float MoveTowards(float current, float target, float maxDelta);
 Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta);
@@ -213,7 +226,9 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = VECTOR_UP);
 Quaternion FromToRotation(Vector3 from, Vector3 to);
 /// Turns about z, then x, then y.
 Quaternion FromEuler(Vector3 degrees);
-inline Quaternion FromEuler(float x, float y, float z) { return FromEuler(Vector3(x, y, z)); }
+inline Quaternion FromEuler(float x, float y, float z) {
+    return FromEuler(Vector3(x, y, z));
+}
 /// Each angle from 0 to 360.
 Vector3 ToEuler(Quaternion rotation);
 Quaternion Inverse(Quaternion rotation);
