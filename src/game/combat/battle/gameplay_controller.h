@@ -124,6 +124,10 @@ public:
     [[nodiscard]] Ref<BaseCharacterController> TryGetPartnerCharacter(Guid characterUId) const;
     bool HasCharacterCutscenePlayed(const std::string& characterId) const;
     bool IsCombatState() const;
+    /// The type index of the battle state machine's current state; -1 before it starts.
+    int CurrentGameplayStateType() const;
+    /// The combat state is running an enemy encounter, during which nobody picks a new skill.
+    bool IsEncounteringEnemy() const;
 
     /// Each logs a side that has none.
     Ref<MachinaSkillHandler> GetMachinaSkillHandler(GameplayFactionEnum faction = GameplayFactionEnum::Player) const;
