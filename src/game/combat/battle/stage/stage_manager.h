@@ -125,6 +125,8 @@ public:
 
     const Shared<StageData>& GetStageData() const { return stageData; }
     const Ref<BaseGameModeHandler>& GameModeHandler() const { return gameModeHandler; }
+    /// Where a shot at that point, going that way, meets the stage's ground.
+    Vector3 GetCalculatedProjectilePositionOnStage(Vector3 projectilePosition, Vector3 projectileDirection) const;
     const Ref<SkillIndicatorPool>& GetSkillIndicatorPool() const { return skillIndicatorPool; }
     Ref<CrossSkillIndicator> GetCrossSkillIndicator() const;
     const Ref<SubstageContainer>& LatestSubstage() const { return latestSubstage; }
