@@ -1,5 +1,6 @@
 #include "game/app/game_controller.h"
 
+#include "game/app/game_state_controller.h"
 #include "game/app/maintenance_manager.h"
 #include "game/backend/config/game_data_version_validater.h"
 #include "game/backend/config/remote_config_controller.h"
@@ -46,6 +47,7 @@ void GameController::CreateManagers() {
     gameEventServiceManager = MakeOwned<GameEventServiceManager>();
     gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
+    stateController = MakeOwned<GameStateController>(*this);
 
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
 
@@ -91,8 +93,22 @@ void GameController::OnGamePause(bool isPaused) {
     localNotificationManager->OnGamePause(isPaused);
 }
 
+void GameController::UpdateLogic(float deltaTime) {
+    if (stateController)
+        stateController->UpdateLogic(deltaTime);
+}
+
 bool GameController::IsReadyForGameRestart() const {
-    return !stateController;
+    const Ref<BaseState> state = stateController ? stateController->CurrentState() : nullptr;
+    if (!state) {
+        LOG.Error("CurrentState is null.");
+        return true;
+    }
+    return state->IsReadyForGameRestart();
+}
+
+void GameController::GoToLobbyState() {
+    stateController->ChangeState(GameStateType::Lobby);
 }
 
 void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, bool isGoToErrorState) {
@@ -104,6 +120,7 @@ void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, b
     if (clearFetchConfig)
         services.remoteConfigController->ClearFetchConfig();
     services.networkBackendManager->ClearAllRequests();
+    stateController->GoToRestartState(isGoToErrorState);
     EventPostRestart();
 }
 
