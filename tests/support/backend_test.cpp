@@ -39,7 +39,11 @@ struct BackendTest::Parts : Object {
     std::vector<ErrorMessageDetails> errors;
 };
 
-BackendTest::BackendTest() = default;
+BackendTest::BackendTest() {
+    // The services run here without the game's states, so the question whether a restart may come now has no state
+    // to answer it.
+    AllowError("CurrentState is null.");
+}
 
 BackendTest::~BackendTest() {
     StopServices();
