@@ -56,6 +56,7 @@ void BackendTest::StartServices() {
     MountContent();
     Instantiate("FoundationServices");
     Instantiate("BackendServices");
+    Instantiate("GraphicsServices");
     const Ref<SceneObject> host = SceneObject::Create("Services");
     KeepAcrossLoads(host);
     parts = MakeOwned<Parts>();

@@ -11,6 +11,7 @@
 #include "game/data/player/get_player_signalr_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/debug/game_testing_controller.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
@@ -24,6 +25,9 @@
 #include "game/services/notifications/push_messaging_manager.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/setting_benchmark_manager.h"
+#include "game/tutorial/progress/tutorial_manager.h"
 
 namespace pellinor {
 namespace {
@@ -47,6 +51,7 @@ void GameController::CreateManagers() {
     gameEventServiceManager = MakeOwned<GameEventServiceManager>();
     gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
+    tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
     stateController = MakeOwned<GameStateController>(*this);
 
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
@@ -61,13 +66,19 @@ void GameController::CreateManagers() {
     pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user);
     localNotificationManager =
         MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
-    optionSettingController = MakeOwned<OptionSettingController>(&data, &user, nullptr);
+    gameTestingController = MakeOwned<GameTestingController>(*this);
+    graphicSettingManager = MakeOwned<GraphicSettingsManager>();
+    optionSettingController = MakeOwned<OptionSettingController>(&data, &user, graphicSettingManager.Get());
+    settingBenchmarkManager =
+        MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
 
 void GameController::Init() {
     gameDataSoundManager->Init();
+    tutorialManager->Init();
+    settingBenchmarkManager->Init();
     getPlayerSignalRManager->Init();
 }
 
@@ -84,6 +95,9 @@ void GameController::Dispose() {
     gameEventServiceManager->Dispose();
     getPlayerSignalRManager->Dispose();
     optionSettingController->Dispose();
+    settingBenchmarkManager->Dispose();
+    graphicSettingManager->Dispose();
+    tutorialManager->Dispose();
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
     maintenanceManager->Dispose();
