@@ -17,6 +17,8 @@ set(EVERYTHING engine game sandbox engine-support support)
 set(USED_BY_engine engine sandbox engine-support)
 set(USED_BY_sandbox engine sandbox engine-support)
 set(USED_BY_window engine sandbox engine-support)
+# The system's GL driver and message bus keep allocations that no one frees, so a real window is not leak-checked.
+set(ENVIRONMENT_window "ASAN_OPTIONS=detect_leaks=0")
 
 file(GLOB folders CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/tests/*")
 list(REMOVE_ITEM folders support)
@@ -30,7 +32,7 @@ foreach(folder IN LISTS folders)
     endif()
     pellinor_program(test-${folder} SOURCES ${sources} USES ${USED_BY_${folder}} gmock_main OPTIMIZATION ${TEST_FLAGS})
     gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${folder} TIMEOUT 600)
+                         PROPERTIES LABELS ${folder} TIMEOUT 600 ENVIRONMENT "${ENVIRONMENT_${folder}}")
 endforeach()
 
 pellinor_glob(drive_sources tools/drive)

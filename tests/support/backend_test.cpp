@@ -39,7 +39,11 @@ struct BackendTest::Parts : Object {
     std::vector<ErrorMessageDetails> errors;
 };
 
-BackendTest::BackendTest() = default;
+BackendTest::BackendTest() {
+    // The services run here without the game's states, so the question whether a restart may come now has no state
+    // to answer it.
+    AllowError("CurrentState is null.");
+}
 
 BackendTest::~BackendTest() {
     StopServices();
@@ -52,6 +56,7 @@ void BackendTest::StartServices() {
     MountContent();
     Instantiate("FoundationServices");
     Instantiate("BackendServices");
+    Instantiate("GraphicsServices");
     const Ref<SceneObject> host = SceneObject::Create("Services");
     KeepAcrossLoads(host);
     parts = MakeOwned<Parts>();

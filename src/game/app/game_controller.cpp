@@ -1,5 +1,6 @@
 #include "game/app/game_controller.h"
 
+#include "game/app/game_state_controller.h"
 #include "game/app/maintenance_manager.h"
 #include "game/backend/config/game_data_version_validater.h"
 #include "game/backend/config/remote_config_controller.h"
@@ -10,6 +11,7 @@
 #include "game/data/player/get_player_signalr_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/debug/game_testing_controller.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
@@ -23,6 +25,9 @@
 #include "game/services/notifications/push_messaging_manager.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/setting_benchmark_manager.h"
+#include "game/tutorial/progress/tutorial_manager.h"
 
 namespace pellinor {
 namespace {
@@ -46,6 +51,8 @@ void GameController::CreateManagers() {
     gameEventServiceManager = MakeOwned<GameEventServiceManager>();
     gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
+    tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
+    stateController = MakeOwned<GameStateController>(*this);
 
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
 
@@ -59,13 +66,19 @@ void GameController::CreateManagers() {
     pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user);
     localNotificationManager =
         MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
-    optionSettingController = MakeOwned<OptionSettingController>(&data, &user, nullptr);
+    gameTestingController = MakeOwned<GameTestingController>(*this);
+    graphicSettingManager = MakeOwned<GraphicSettingsManager>();
+    optionSettingController = MakeOwned<OptionSettingController>(&data, &user, graphicSettingManager.Get());
+    settingBenchmarkManager =
+        MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
 
 void GameController::Init() {
     gameDataSoundManager->Init();
+    tutorialManager->Init();
+    settingBenchmarkManager->Init();
     getPlayerSignalRManager->Init();
 }
 
@@ -82,6 +95,9 @@ void GameController::Dispose() {
     gameEventServiceManager->Dispose();
     getPlayerSignalRManager->Dispose();
     optionSettingController->Dispose();
+    settingBenchmarkManager->Dispose();
+    graphicSettingManager->Dispose();
+    tutorialManager->Dispose();
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
     maintenanceManager->Dispose();
@@ -91,8 +107,22 @@ void GameController::OnGamePause(bool isPaused) {
     localNotificationManager->OnGamePause(isPaused);
 }
 
+void GameController::UpdateLogic(float deltaTime) {
+    if (stateController)
+        stateController->UpdateLogic(deltaTime);
+}
+
 bool GameController::IsReadyForGameRestart() const {
-    return !stateController;
+    const Ref<BaseState> state = stateController ? stateController->CurrentState() : nullptr;
+    if (!state) {
+        LOG.Error("CurrentState is null.");
+        return true;
+    }
+    return state->IsReadyForGameRestart();
+}
+
+void GameController::GoToLobbyState() {
+    stateController->ChangeState(GameStateType::Lobby);
 }
 
 void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, bool isGoToErrorState) {
@@ -104,6 +134,7 @@ void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, b
     if (clearFetchConfig)
         services.remoteConfigController->ClearFetchConfig();
     services.networkBackendManager->ClearAllRequests();
+    stateController->GoToRestartState(isGoToErrorState);
     EventPostRestart();
 }
 

@@ -26,7 +26,7 @@ EngineTest::~EngineTest() {
     for (const LogEntry& entry : logged) {
         const auto expects = [&](const std::string& text) { return entry.text.find(text) != std::string::npos; };
         if (entry.kind >= LogKind::Error && std::ranges::none_of(expectedErrors, expects) &&
-            unexpected.insert(entry.text))
+            std::ranges::none_of(allowedErrors, expects) && unexpected.insert(entry.text))
             ADD_FAILURE() << "Unexpected in the log: " << entry.text;
     }
     for (const std::string& text : expectedErrors)
@@ -68,6 +68,10 @@ Ref<SceneObject> EngineTest::Build(const std::string& xml) {
 
 void EngineTest::ExpectError(std::string text) {
     expectedErrors.push_back(std::move(text));
+}
+
+void EngineTest::AllowError(std::string text) {
+    allowedErrors.push_back(std::move(text));
 }
 
 int EngineTest::CountLogged(std::string_view text) const {

@@ -35,6 +35,8 @@ public:
 
     /// Allows errors that contain `text`, and fails the test if none comes.
     void ExpectError(std::string text);
+    /// Allows errors that contain `text`, whether or not one comes.
+    void AllowError(std::string text);
     /// How many entries of any kind contain `text`.
     int CountLogged(std::string_view text) const;
 
@@ -51,6 +53,7 @@ protected:
 private:
     std::vector<LogEntry> logged;
     std::vector<std::string> expectedErrors;
+    std::vector<std::string> allowedErrors;
     int mountCount = 0;
 };
 

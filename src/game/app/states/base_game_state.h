@@ -31,6 +31,7 @@ enum Id {
 };
 } // namespace GameStateType
 
+/// The bundle that every top-level state is constructed with; one is shared by all of them.
 struct GameStateParam {
     IStateHandler* EventHandler;
     pellinor::GameController* GameController;
@@ -49,6 +50,9 @@ public:
     bool IsDisposed() const { return isDisposed; }
 
 protected:
+    void LogEnterState() override;
+    void LogExitState() override;
+    /// Skips a destination that the machine has no state for, as long as its feature has not arrived.
     void AddTransitionsTo(std::initializer_list<GameStateType::Id> destinations);
     bool ChangeState(GameStateType::Id state);
 
@@ -109,4 +113,26 @@ private:
     Shared<AssetSceneHandle> resultScene;
 };
 
+using GameStateFactory = Owned<BaseGameState> (*)(const GameStateParam& param);
+
+/// The list of top-level states that the machine is built from. A state joins it with one line in its own .cpp:
+///
+///     REGISTER_GAME_STATE(LobbyState);
+///
+/// The machine creates and initialises them in its own fixed order of ids, whatever the order of registration.
+class GameStateRegistry {
+public:
+    static bool Add(GameStateFactory factory);
+    static const std::vector<GameStateFactory>& All();
+};
+
+template <class State>
+Owned<BaseGameState> MakeGameState(const GameStateParam& param) {
+    return MakeOwned<State>(param);
+}
+
 } // namespace pellinor
+
+#define REGISTER_GAME_STATE(Class)                                                                                     \
+    [[maybe_unused]] static const bool IS_GAME_STATE_REGISTERED_##Class =                                              \
+        ::pellinor::GameStateRegistry::Add(&::pellinor::MakeGameState<Class>)

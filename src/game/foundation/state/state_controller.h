@@ -70,6 +70,7 @@ public:
     void AddStateStartedHandler(StateKey state, Callback<> handler);
     /// Logs a miss.
     [[nodiscard]] Ref<BaseState> TryGetStateByIndex(StateKey index) const;
+    bool HasState(StateKey state) const { return FindState(state) != nullptr; }
 
     Ref<BaseState> OwnerState() const { return ownerState; }
     Ref<BaseState> CurrentState() const { return stateMachine.CurrentState(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/services/settings/graphic_quality_enum.h"
 
 namespace pellinor {
 
@@ -11,7 +12,6 @@ enum class ResolutionSettingEnum { None, Low, Medium, High };
 /// The value is the frame rate.
 enum class FrameRateSettingEnum { None = 0, Low = 30, High = 60 };
 enum class ExplorationControllerTypeEnum { Analog, ScreenTap };
-enum class GraphicQualityEnum { VeryLow, Low, Medium, High, VeryHigh, Custom };
 
 /// What the options need of the graphics settings.
 class IGraphicPresetSource {

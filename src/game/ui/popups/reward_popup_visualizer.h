@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/backend/models/reward_models.h"
+#include "game/ui/widgets/reward_item.h"
+
+namespace pellinor {
+
+/// Shows what the player has just received, in the reward popup of the popup canvas, and tells which reward was
+/// tapped. Profile avatars and showcases are left out. Shows wait their turn: the next opens when the one before has
+/// closed. Every show ends with `EventRewardPopupClosed`, also one that could not open.
+///
+///     rewards.EventRewardPopupClosed.Add(this, &InboxState::OnRewardsSeen);
+///     rewards.ShowRewards(reply.Rewards, true, Bind(this, &InboxState::HideLoading));
+class RewardPopupVisualizer : public Object {
+public:
+    Event<std::string> EventRewardClicked;
+    Event<> EventRewardPopupClosed;
+    Event<const UIRewardItemModels&> EventShowRewardsFailed;
+    Event<const UIRewardItemModels&, int> EventShowLevelUpRewardsFailed;
+    Event<const UIRewardItemModels&, const std::string&, const std::vector<std::string>&>
+        EventShowDescriptionRewardsFailed;
+
+    RewardPopupVisualizer();
+    ~RewardPopupVisualizer() override;
+
+    void Init() { CloseAllPopup(); }
+    void Dispose() { CloseAllPopup(); }
+
+    /// `loadCompleted` comes once the popup is there, or has failed; at once when nothing is left to show.
+    void ShowRewards(const RewardList& rewards, bool isGroupAndSum, Callback<> loadCompleted = {});
+    void ShowRewards(const Map<std::string, int>& rewards, Callback<> loadCompleted = {});
+    void ShowRewards(const UIRewardItemModels& rewardModels, Callback<> loadCompleted = {});
+    /// These two show everything given, and have no completion.
+    void ShowLevelUpRewards(const RewardList& dataModels, int previousLevel, int currentLevel, bool isGroupAndSum);
+    void ShowLevelUpRewards(const UIRewardItemModels& rewardModels, int previousLevel, int currentLevel);
+    void ShowDescriptionRewards(const RewardList& dataModels, const std::string& localizationKey,
+                                const std::vector<std::string>& localizationParam, bool isGroupAndSum);
+    void ShowDescriptionRewards(const UIRewardItemModels& rewardModels, const std::string& localizationKey,
+                                const std::vector<std::string>& localizationParam);
+    /// Loading, waiting or shown.
+    int PopupCount() const { return Count(requests); }
+
+    static bool IsSkipShowRewardType(RewardTypeEnum type);
+    static bool IsSkipShowRewardId(std::string_view itemId);
+
+private:
+    enum class Kind { Plain, LevelUp, Description };
+    struct Request;
+
+    void Start(Owned<Request> request);
+    Routine ShowRoutine(Ref<Request> request);
+    void Show(Request& request);
+    void Fail(Request& request);
+    void OnRewardClicked(const Ref<UIRewardItem>& cell);
+    void OnRewardCleanupStarted(const std::vector<Ref<UIRewardItem>>& cells);
+    void OnRewardPopupClosed(Request& request);
+    void Cleanup(Request& request);
+    void CloseAllPopup();
+
+    std::vector<Owned<Request>> requests;
+    Map<Ref<UIRewardItem>, std::string> rewardIDLookup;
+};
+
+} // namespace pellinor

@@ -1,0 +1,209 @@
+#include "engine/core/service.h"
+#include "engine/os/device.h"
+#include "engine/os/preferences.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_world.h"
+#include "game/settings/default_graphics_quality_selector.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/graphics_quality_settings.h"
+#include "game/settings/graphics_scene_components.h"
+#include "game/settings/graphics_sub_settings.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+using Quality = GraphicQualityEnum;
+
+class GraphicsSettingsTest : public BackendTest {
+protected:
+    GraphicSettingsManager& Graphics() { return *Game().GetGraphicSettingManager(); }
+    GraphicsQualitySettings& Main() { return Graphics().MainGraphicsQualitySettings(); }
+    std::string Level(std::string_view subSetting) {
+        return Graphics().TryGetSubGraphicSetting(subSetting)->CurrentSettingValue();
+    }
+    static std::string Stored(const std::string& key) { return Service<Preferences>().GetString(key); }
+    static float RenderScale() { return Service<engine::Quality>().renderScale; }
+    /// Records every preset change.
+    std::vector<Quality>& WatchPresets() {
+        Graphics().EventMainGraphicSettingChanged.Add(&listener, [this](Quality preset) { presets.push_back(preset); });
+        return presets;
+    }
+
+    std::vector<Quality> presets;
+};
+
+TEST_F(GraphicsSettingsTest, AFirstStartAppliesAndStoresMediumEverywhere) {
+    StartServices();
+    EXPECT_EQ(Graphics().CurrentGraphicSetting(), Quality::Medium);
+    EXPECT_EQ(Stored("GraphicsSetting"), "Medium");
+    const std::pair<const char*, const char*> stored[] = {{"RenderingSetting", "Medium"},
+                                                          {"CharacterSetting", "Medium"},
+                                                          {"EnvironmentSetting", "Medium"},
+                                                          {"AntialiasingSetting", "AntialiasingNone"},
+                                                          {"LightAndShadowQualitySetting", "Medium"},
+                                                          {"SpecialEffectsSetting", "Medium"},
+                                                          {"ShaderSetting", "Medium"}};
+    for (const auto& [key, level] : stored)
+        EXPECT_EQ(Stored(key), level) << key;
+
+    EXPECT_FLOAT_EQ(RenderScale(), 1.0f);
+    EXPECT_TRUE(Service<RenderWorld>().IsKeywordEnabled("_SHADERQUALITY_MEDIUM"));
+    EXPECT_EQ(Service<engine::Quality>().storedValues.at("TextureMipmapLimitBias/Env"), 2);
+    EXPECT_EQ(RenderPipelineAsset::Active()->shadowDistance, 40);
+}
+
+TEST_F(GraphicsSettingsTest, TheStoredPresetIsRestoredOrFallsBackToTheDefault) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> stored;
+        Quality preset;
+        std::string rendering, environment;
+    };
+    const Case cases[] = {
+        {{{"GraphicsSetting", "Custom"}, {"RenderingSetting", "VeryHigh"}}, Quality::Custom, "VeryHigh", "Medium"},
+        {{{"GraphicsSetting", "Ultra"}}, Quality::Medium, "Medium", "Medium"},
+        {{{"default_graphic_quality", "Low"}}, Quality::Low, "Low", "Low"},
+        {{{"GraphicsSetting", "VeryHigh"}, {"RenderingSetting", "Low"}}, Quality::VeryHigh, "VeryHigh", "VeryHigh"},
+    };
+    for (const Case& test : cases) {
+        if (test.preset == Quality::Medium)
+            ExpectError("setting Ultra is not available");
+        for (const auto& [key, value] : test.stored)
+            Service<Preferences>().SetString(key, value);
+        StartServices();
+        EXPECT_EQ(Graphics().CurrentGraphicSetting(), test.preset);
+        EXPECT_EQ(Level("Rendering"), test.rendering);
+        EXPECT_EQ(Level("Environment"), test.environment);
+        EXPECT_EQ(Stored("GraphicsSetting"), EnumName(test.preset));
+        Relaunch();
+        Service<Preferences>().DeleteAll();
+    }
+}
+
+TEST_F(GraphicsSettingsTest, AChangeByHandMakesThePresetCustomOnce) {
+    StartServices();
+    Graphics().SelectMainGraphicQuality(Quality::High);
+    const std::vector<Quality>& changes = WatchPresets();
+    Graphics().SelectMainGraphicQuality(Quality::High);
+    EXPECT_TRUE(changes.empty());
+
+    Graphics().SelectSubGraphicQuality("Rendering", 0);
+    Graphics().SelectSubGraphicQuality("Shader", 0);
+    EXPECT_EQ(changes, std::vector{Quality::Custom});
+    EXPECT_EQ(Level("Rendering"), "VeryLow");
+    EXPECT_EQ(Level("Character"), "High");
+
+    // Choosing Custom itself leaves every sub-setting as it is.
+    Graphics().SelectMainGraphicQuality(Quality::VeryHigh);
+    Graphics().SelectMainGraphicQuality(Quality::Custom);
+    EXPECT_EQ(Level("Rendering"), "VeryHigh");
+    EXPECT_EQ(changes, (std::vector{Quality::Custom, Quality::VeryHigh, Quality::Custom}));
+
+    ExpectError("settingIndex: 5 is out of range");
+    Graphics().SelectSubGraphicQuality("Rendering", 5);
+    ExpectError("Fail to get sub graphic settings with setting name: Bloom.");
+    Graphics().SelectSubGraphicQuality("Bloom", 0);
+}
+
+TEST_F(GraphicsSettingsTest, TheRenderScaleFollowsTheLevelAndTheKindOfScene) {
+    StartServices();
+    struct Case {
+        Quality preset;
+        bool is3D;
+        float scale;
+    };
+    for (const Case test :
+         {Case{Quality::VeryLow, true, 0.5f}, Case{Quality::VeryLow, false, 0.7f}, Case{Quality::Low, true, 0.7f},
+          Case{Quality::High, true, 1.0f}, Case{Quality::VeryHigh, false, 1.2f}}) {
+        Graphics().UpdateRenderScaleSetting(test.is3D);
+        Graphics().SelectMainGraphicQuality(test.preset);
+        EXPECT_FLOAT_EQ(RenderScale(), test.scale) << EnumName(test.preset) << test.is3D;
+        // The scale lives on the pipeline asset, so swapping the asset writes it again.
+        EXPECT_FLOAT_EQ(RenderPipelineAsset::Active()->renderScale, test.scale);
+    }
+    Graphics().UpdateRenderScaleSetting(true);
+    Graphics().SelectSubGraphicQuality("LightAndShadow", 0);
+    EXPECT_EQ(RenderPipelineAsset::Active()->shadowDistance, 0);
+    EXPECT_FLOAT_EQ(RenderPipelineAsset::Active()->renderScale, 1.2f);
+}
+
+TEST_F(GraphicsSettingsTest, ExactlyOneShaderKeywordIsOn) {
+    StartServices();
+    const RenderWorld& world = Service<RenderWorld>();
+    for (const auto& [level, keyword] : {std::pair(0, "_SHADERQUALITY_LOW"), std::pair(2, "_SHADERQUALITY_HIGH")}) {
+        Graphics().SelectSubGraphicQuality("Shader", level);
+        int enabled = 0;
+        for (const char* any : {"_SHADERQUALITY_LOW", "_SHADERQUALITY_MEDIUM", "_SHADERQUALITY_HIGH"})
+            enabled += world.IsKeywordEnabled(any) ? 1 : 0;
+        EXPECT_EQ(enabled, 1);
+        EXPECT_TRUE(world.IsKeywordEnabled(keyword));
+    }
+    EXPECT_FLOAT_EQ(world.GetGlobalFloat(GlobalVolumeAssetManager::BLOOM_PROPERTY), 0.8f);
+}
+
+TEST_F(GraphicsSettingsTest, ACameraOfANewSceneTakesTheAntialiasingInForce) {
+    StartServices();
+    Graphics().SelectSubGraphicQuality("Antialiasing", 1);
+    EXPECT_EQ(Graphics().CurrentGraphicSetting(), Quality::Custom);
+
+    const Ref<SceneObject> camera =
+        Build("<object><Camera/><CameraRenderData/><CameraDataSettingRegistration/></object>");
+    const Ref<CameraRenderData> data = camera->GetComponent<CameraRenderData>();
+    EXPECT_EQ(data->Antialiasing(), CameraRenderData::AntialiasingMode::Temporal);
+    EXPECT_EQ(Service<engine::Quality>().antialiasing, engine::Antialiasing::Fast);
+
+    Graphics().SelectMainGraphicQuality(Quality::Low);
+    EXPECT_EQ(data->Antialiasing(), CameraRenderData::AntialiasingMode::None);
+    EXPECT_EQ(Service<engine::Quality>().antialiasing, engine::Antialiasing::None);
+    DestroyImmediate(camera.Get());
+    EXPECT_EQ(Main().GetAntialiasingQualitySettings()->RegisteredCameraCount(), 0u);
+}
+
+TEST_F(GraphicsSettingsTest, GameDataCanLockTheGraphicsAtMedium) {
+    Server().PublishGameData(
+        R"({"force_disable_configs": {"disable_option_settings": ["graphics/graphic-settings"]}})");
+    StartServices();
+    Graphics().SelectMainGraphicQuality(Quality::VeryHigh);
+    LoadGameData();
+    EXPECT_EQ(Graphics().CurrentGraphicSetting(), Quality::Medium);
+    EXPECT_TRUE(Main().IsLockedSetting());
+    Graphics().SelectMainGraphicQuality(Quality::High);
+    Graphics().SelectSubGraphicQuality("Rendering", 4);
+    EXPECT_EQ(Graphics().CurrentGraphicSetting(), Quality::Medium);
+    EXPECT_EQ(Level("Rendering"), "Medium");
+}
+
+class DefaultGraphicsQualitySelectorTest : public EngineTest {};
+
+TEST_F(DefaultGraphicsQualitySelectorTest, MemoryDecidesTheMinimumCutScenesAndPreset) {
+    ExpectError("No quality setting found for total RAM: 3.5GB, return VeryLow");
+    struct Case {
+        RuntimePlatform platform;
+        int megabytes;
+        bool isBelowMinimum, allowsCutscene;
+        std::string preset;
+        int rounded;
+    };
+    const Case cases[] = {
+        {RuntimePlatform::Android, 3584, true, false, "VeryLow", 3},
+        {RuntimePlatform::Android, 3605, false, true, "VeryLow", 4},
+        {RuntimePlatform::Android, 6553, false, true, "VeryLow", 6},
+        {RuntimePlatform::Android, 6758, false, true, "Medium", 7},
+        {RuntimePlatform::Android, 14848, false, true, "High", 14},
+        {RuntimePlatform::IPhone, 3072, false, true, "VeryLow", 3},
+        {RuntimePlatform::IPhone, 12288, false, true, "VeryHigh", 12},
+        {RuntimePlatform::Windows, 16384, false, true, "Medium", 16},
+    };
+    DefaultGraphicsQualitySelector selector;
+    for (const Case& test : cases) {
+        Service<ProcessSettings>().platform = test.platform;
+        Service<ProcessSettings>().systemMemoryMegabytes = test.megabytes;
+        EXPECT_EQ(selector.IsBelowMinimumSpecRequirement(), test.isBelowMinimum) << test.megabytes;
+        EXPECT_EQ(selector.ShouldEnableCutscene(), test.allowsCutscene) << test.megabytes;
+        EXPECT_EQ(selector.GetDefaultQualitySetting(), test.preset) << test.megabytes;
+        EXPECT_EQ(selector.GetRoundedTotalRAM(), test.rounded) << test.megabytes;
+    }
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,139 @@
+#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/tutorial_models.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/tutorial/progress/tutorial_manager.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+class TutorialManagerTest : public BackendTest {
+protected:
+    /// A new player who has finished no tutorial.
+    void SignInFresh() {
+        Server().EditStarter(R"({"tutorials": []})");
+        SignIn();
+    }
+
+    TutorialManager& Tutorials() { return *Game().GetTutorialManager(); }
+
+    struct Answer {
+        int calls = 0;
+        bool isSuccess = false;
+        std::vector<std::string> completed;
+    };
+    /// Sends an update and records what its callback was given.
+    std::shared_ptr<Answer> Update(const std::string& tutorialId) {
+        auto answer = std::make_shared<Answer>();
+        Tutorials().UpdateTutorial(
+            tutorialId, true, 0, Unguarded([answer](bool isSuccess, const Shared<UpdateTutorialResponseModel>& reply) {
+                ++answer->calls;
+                answer->isSuccess = isSuccess;
+                if (reply)
+                    answer->completed = reply->CompletedTutorials;
+            }));
+        return answer;
+    }
+};
+
+TEST_F(TutorialManagerTest, CompletionIsUnknownUntilThePlayerIsSignedIn) {
+    LoadGameData();
+    EXPECT_TRUE(Tutorials().IsTutorialCompleted(""));
+    EXPECT_FALSE(Tutorials().IsTutorialCompleted("tut-umbra-01"));
+    EXPECT_FALSE(Tutorials().IsTutorialFullyCompleted());
+    EXPECT_EQ(CountLogged("IsTutorialFullyCompleted: Player data is not valid yet."), 1);
+
+    Server().EditStarter(R"({"tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01",
+                                           "tut-prologue-story-02"]})");
+    SignIn();
+    EXPECT_TRUE(Tutorials().IsTutorialCompleted("tut-umbra-01"));
+    EXPECT_FALSE(Tutorials().IsTutorialCompleted("tut-squad-01"));
+    EXPECT_TRUE(Tutorials().IsTutorialGameplayFullyCompleted());
+    EXPECT_FALSE(Tutorials().IsTutorialFullyCompleted());
+    EXPECT_EQ(Count(Tutorials().GetUncompletedTutorials()), Count(Game().GetGameDataManager()->GetTutorialData()) - 4);
+}
+
+TEST_F(TutorialManagerTest, ACheckpointReplacesTheCompletedListAndASecondOneIsRefusedAtOnce) {
+    SignInFresh();
+    int updates = 0;
+    Tutorials().EventTutorialUpdated.Add(&listener, [&] { ++updates; });
+
+    const auto first = Update("tut-umbra-01");
+    ExpectError("SendUpdateTutorialRewardToBackend: There is ongoing request, do nothing.");
+    const auto second = Update("tut-opening-01");
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_FALSE(second->isSuccess);
+
+    AwaitBackend();
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_TRUE(first->isSuccess);
+    EXPECT_EQ(first->completed, std::vector<std::string>{"tut-umbra-01"});
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(Tutorials().IsTutorialCompleted("tut-umbra-01"));
+    EXPECT_FALSE(Tutorials().IsTutorialCompleted("tut-opening-01"));
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-umbra-01"])");
+}
+
+TEST_F(TutorialManagerTest, AFailedCheckpointReportsFailureAndRestartsWithTheConfigurationFetchedAgain) {
+    SignInFresh();
+    ExpectError("request has failed due to");
+    ExpectError("There is an error code:7000002");
+    Server().InjectFault({.path = "/api/Tutorial/Update", .kind = sandbox::FaultKind::Refuse, .errorCode = "7000002"});
+    const auto answer = Update("tut-umbra-01");
+    AwaitBackend();
+
+    EXPECT_EQ(answer->calls, 1);
+    EXPECT_FALSE(answer->isSuccess);
+    EXPECT_FALSE(Tutorials().IsTutorialCompleted("tut-umbra-01"));
+    ASSERT_EQ(ShownErrors(), std::vector<std::string>{"7000002"});
+    EXPECT_TRUE(LastError().IsNeedToRestart);
+
+    int restarts = 0;
+    Game().EventPreRestart.Add(&listener, [&] { ++restarts; });
+    LastError().OnClosedCallback();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(Game().GetRemoteConfigController()->IsGameConfigsGenerated());
+}
+
+TEST_F(TutorialManagerTest, ASkipRecordsItsTutorialsAndReportsTheOutcome) {
+    SignInFresh();
+    std::vector<bool> skipped;
+    Tutorials().EventTutorialSkipped.Add(&listener, [&](bool isSuccess) { skipped.push_back(isSuccess); });
+    std::vector<bool> answers;
+    const auto skip = [&] {
+        Tutorials().SendSkipTutorialRequestToBackend(
+            "tut-skip-gameplay-0001",
+            Unguarded([&](bool isSuccess, const Shared<SkipTutorialResponseModel>&) { answers.push_back(isSuccess); }));
+    };
+
+    Server().InjectFault({.path = "/api/tutorial/skip", .kind = sandbox::FaultKind::Refuse});
+    ExpectError("OnSkipTutorialRespond: Skip tutorial request has failed due to");
+    ExpectError("There is an error code:9999999");
+    skip();
+    AwaitBackend();
+    EXPECT_FALSE(Tutorials().IsTutorialGameplayFullyCompleted());
+
+    skip();
+    ExpectError("SendSkipTutorialRequestToBackend: There is ongoing request, do nothing.");
+    skip();
+    AwaitBackend();
+    EXPECT_EQ(answers, (std::vector{false, false, true}));
+    EXPECT_EQ(skipped, (std::vector{false, true}));
+    EXPECT_TRUE(Tutorials().IsTutorialGameplayFullyCompleted());
+    EXPECT_TRUE(ShownErrors().empty());
+}
+
+TEST_F(TutorialManagerTest, TheOpeningSeenMarkBelongsToOnePlayer) {
+    SignIn();
+    EXPECT_FALSE(Tutorials().IsTutorialOpeningSeen());
+    Tutorials().SetIsTutorialOpeningSeen(true);
+    EXPECT_TRUE(Tutorials().IsTutorialOpeningSeen());
+
+    Game().GetUserDataManager()->ClearUserData(true);
+    EXPECT_FALSE(Tutorials().IsTutorialOpeningSeen());
+}
+
+} // namespace
+} // namespace pellinor

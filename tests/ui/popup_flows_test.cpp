@@ -1,0 +1,101 @@
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
+#include "ui/ui_kit_test.h"
+
+namespace pellinor {
+namespace {
+
+/// Counts the answers that one visualizer gives.
+struct Answers {
+    int confirmed = 0, cancelled = 0, closed = 0, failed = 0;
+
+    void Listen(ConfirmPopupVisualizer& popup, Object& owner) {
+        popup.EventConfirmButtonClicked.Add(&owner, [this] { ++confirmed; });
+        popup.EventCancelButtonClicked.Add(&owner, [this] { ++cancelled; });
+        popup.EventCloseButtonClicked.Add(&owner, [this] { ++closed; });
+        popup.EventShowConfirmPopupFailed.Add(&owner, [this] { ++failed; });
+    }
+    int Total() const { return confirmed + cancelled + closed + failed; }
+};
+
+class PopupFlows : public UIKitTest {
+protected:
+    void Ask(ConfirmPopupVisualizer& popup, const std::string& description) {
+        popup.ShowConfirmPopup(PopupTypeEnum::Warning, ConfirmPopupTexts{.description = description});
+    }
+
+    ConfirmPopupVisualizer shop, inbox;
+    Answers shopAnswers, inboxAnswers;
+};
+
+TEST_F(PopupFlows, OnePressAnswersTheLatestQuestionOnce) {
+    shopAnswers.Listen(shop, listener);
+    inboxAnswers.Listen(inbox, listener);
+
+    Ask(shop, "Buy the lantern?");
+    Ask(shop, "Buy the compass?");
+    WaitFor("ConfirmPopup/text=Buy the compass?");
+    PressButton("ConfirmPopup/confirmButton");
+    Settle();
+    EXPECT_EQ(shopAnswers.confirmed, 1);
+    EXPECT_EQ(shopAnswers.Total(), 1);
+    EXPECT_FALSE(shop.HasQuestion());
+
+    // Another screen's question takes the popup, and the one it replaced is closed for its asker.
+    Ask(shop, "Sell the sword?");
+    WaitFor("ConfirmPopup/text=Sell the sword?");
+    Ask(inbox, "Delete the letter?");
+    WaitFor("ConfirmPopup/text=Delete the letter?");
+    EXPECT_EQ(shopAnswers.closed, 1);
+    PressButton("ConfirmPopup/cancelButton");
+    Settle();
+    EXPECT_EQ(inboxAnswers.cancelled, 1);
+    EXPECT_EQ(inboxAnswers.Total(), 1);
+    EXPECT_EQ(shopAnswers.Total(), 2);
+    EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(PopupFlows, AQuestionThatCannotBeShownFailsOnceAndHoldsNothing) {
+    shopAnswers.Listen(shop, listener);
+    Pages().Dispose();
+    ExpectError("Failed to load PopupCanvas");
+    ExpectError("Failed to load UIGenericConfirmPopup");
+    Ask(shop, "Buy the lantern?");
+    Frames(3);
+    EXPECT_EQ(shopAnswers.failed, 1);
+    EXPECT_EQ(shopAnswers.Total(), 1);
+    EXPECT_FALSE(shop.HasQuestion());
+}
+
+TEST_F(PopupFlows, ToastsComeInTurnAndGoByThemselves) {
+    ToastPopupVisualizer toasts;
+    toasts.Init();
+    int delivered = 0;
+    toasts.ShowLocalizedToastMessages({"Saved", "Sent", "Claimed"}, ToastPopupVisualizer::DEFAULT_DELAY,
+                                      Bind(&listener, [&] { ++delivered; }));
+    WaitFor("ToastPopup_Panel/text=Saved");
+    WaitFor("ToastPopup_Panel/text=Claimed");
+    WaitUntilGone("ToastPopup_Panel/text=Claimed");
+    EXPECT_EQ(delivered, 1);
+    toasts.Dispose();
+    EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(PopupFlows, DisposingDropsTheQueuedToasts) {
+    ToastPopupVisualizer toasts;
+    toasts.Init(true);
+    int delivered = 0;
+    std::vector<std::string> many(20, "Queued");
+    toasts.ShowLocalizedToastMessages(many, 1, Bind(&listener, [&] { ++delivered; }));
+    WaitFor("text=Queued");
+    toasts.Dispose();
+    Seconds(30);
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(Pages().LoadCount(), 0);
+    toasts.ShowLocalizedToastMessage("After");
+    Frames(2);
+    EXPECT_FALSE(IsVisible("text=After"));
+}
+
+} // namespace
+} // namespace pellinor

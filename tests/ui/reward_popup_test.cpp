@@ -1,0 +1,165 @@
+#include "game/ui/popups/reward_popup_visualizer.h"
+#include "game/ui/popups/ui_generic_reward_popup.h"
+#include "game/ui/widgets/reward_item_helper.h"
+#include "ui/ui_kit_test.h"
+
+namespace pellinor {
+namespace {
+
+Shared<RewardModel> Reward(std::string id, std::string itemId, int amount,
+                           RewardTypeEnum type = RewardTypeEnum::Currency, std::string action = {},
+                           std::string parameters = {}) {
+    auto reward = MakeShared<RewardModel>();
+    *reward = {.ID = std::move(id),
+               .ItemID = std::move(itemId),
+               .Type = type,
+               .Amount = amount,
+               .Action = std::move(action),
+               .ActionParameters = std::move(parameters)};
+    return reward;
+}
+
+/// Two meals of 30 stamina each.
+Shared<RewardModel> Meals(std::string id) {
+    return Reward(std::move(id), "", 2, RewardTypeEnum::None, "5", "vial_meal");
+}
+
+class RewardPopups : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        rewards.EventRewardClicked.Add(&listener, [this](const std::string& itemId) { clicked.push_back(itemId); });
+        rewards.EventRewardPopupClosed.Add(&listener, [this] { ++closed; });
+        rewards.EventShowRewardsFailed.Add(&listener, [this](const UIRewardItemModels&) { ++failed; });
+    }
+
+    Callback<> Counting(int& count) {
+        return Bind(&listener, [&count] { ++count; });
+    }
+    int CellCount() { return Count(FindAll("GenericRewardPopup/button")); }
+    /// A cell's width as a part of the reward panel's: a big cell takes 184 of 1400.
+    float CellShare() {
+        return RectOf("GenericRewardPopup/button").width / RectOf("GenericRewardPopup/rewardPanel").width;
+    }
+
+    RewardPopupVisualizer rewards;
+    std::vector<std::string> clicked;
+    int closed = 0, failed = 0, loaded = 0;
+};
+
+TEST_F(RewardPopups, ActionRewardsBecomeTheirItemBeforeTheyAreSummed) {
+    const auto models = RewardItemHelper::ConvertToRewardItemModelList(
+        {Meals("a"), Reward("b", "AnimaPower", 10), Reward("c", "SoftCurrency", 12345), Meals("d")}, true, true, false);
+    ASSERT_TRUE(models);
+    ASSERT_EQ(models->size(), 2);
+    EXPECT_EQ(models->at(0)->ItemId, "AnimaPower");
+    EXPECT_EQ(models->at(0)->AmountInt, 130);
+    EXPECT_EQ(models->at(1)->AmountStr, "×12,345");
+    EXPECT_EQ(models->at(1)->BgSpriteName, "RewardSlotBG-Tier_1");
+
+    const RewardList merged = RewardItemHelper::GroupAndSumRewards(
+        {Reward("x", "HardCurrency", 1), Reward("y", "SoftCurrency", 2), Reward("z", "HardCurrency", 3)});
+    ASSERT_EQ(merged.size(), 2);
+    EXPECT_EQ(merged[0]->ID, "x,z");
+    EXPECT_EQ(merged[0]->Amount, 4);
+    EXPECT_FALSE(RewardItemHelper::ConvertToRewardItemModelList(RewardList{}, true, true, false));
+}
+
+TEST_F(RewardPopups, ACharacterIsAPortraitAndAnUnknownRewardKeepsAnEmptyPlace) {
+    ExpectError("AssetDataModel for ItemID:no_such_thing doesn't exist in gamedata");
+    ExpectError("id <no_such_thing> is neither item nor currency");
+    const auto models = RewardItemHelper::ConvertToRewardItemModelList(
+        {Reward("a", "anne", 1, RewardTypeEnum::Character), Reward("b", "no_such_thing", 1),
+         Reward("c", "anne", 1, RewardTypeEnum::Material)},
+        false, true, false);
+    ASSERT_EQ(models->size(), 3);
+    EXPECT_TRUE(models->at(0)->IsCharacterReward);
+    EXPECT_FALSE(models->at(0)->CharacterRarityFrameSpriteName.empty());
+    EXPECT_FALSE(models->at(1));
+    // Only the reward's type makes a portrait of a backend reward; a map's key is looked up.
+    EXPECT_FALSE(models->at(2).has_value() && models->at(2)->IsCharacterReward);
+    const auto fromMap =
+        RewardItemHelper::ConvertToRewardItemModelList(Map<std::string, int>{{"anne", 1}}, true, false);
+    EXPECT_TRUE(fromMap->at(0)->IsCharacterReward);
+}
+
+TEST_F(RewardPopups, ATappedRewardIsNamedAndTheCloseIsReportedOnce) {
+    ExpectError("AssetDataModel for ItemID:no_such_thing doesn't exist in gamedata");
+    ExpectError("id <no_such_thing> is neither item nor currency");
+    rewards.ShowRewards({Reward("a", "SoftCurrency", 500), Reward("b", "no_such_thing", 1),
+                         Reward("c", "avatar_01", 1, RewardTypeEnum::ProfileAvatar), Meals("d")},
+                        true, Counting(loaded));
+    WaitFor("GenericRewardPopup/text=Rewards Received");
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(CellCount(), 2);
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/text=×60"));
+
+    PressButton("GenericRewardPopup/button[1]");
+    EXPECT_EQ(clicked, std::vector<std::string>{"AnimaPower"});
+    PressButton("GenericRewardPopup/closeButton");
+    Settle();
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(clicked.size(), 1);
+    EXPECT_EQ(rewards.PopupCount(), 0);
+    EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(RewardPopups, RowsTakeBigCellsUntilTheyWouldWrap) {
+    const std::vector<std::string> items{"SoftCurrency", "HardCurrency", "AnimaPower", "vial_stable", "vial_volatile",
+                                         "vial_meal",    "box_random",   "box_choice", "box_gift"};
+    for (const auto& [count, rows, isSmall] : {std::tuple{0, 1, false}, {6, 1, false}, {7, 1, true}, {9, 2, true}}) {
+        Map<std::string, int> given;
+        for (int index = 0; index < count; ++index)
+            given[items[index]] = index + 1;
+        rewards.ShowRewards(
+            RewardItemHelper::ConvertToRewardItemModelList(given, true, false).value_or(UIRewardItemModels()));
+        WaitFor("GenericRewardPopup/text=Rewards Received");
+        const Ref<UIGenericRewardPopup> popup = Find<UIGenericRewardPopup>("GenericRewardPopup");
+        EXPECT_EQ(popup->RowCount(), rows) << count;
+        EXPECT_EQ(CellCount(), count);
+        if (count > 0)
+            EXPECT_EQ(CellShare() < 0.115f, isSmall) << count;
+        PressButton("GenericRewardPopup/closeButton");
+        Settle();
+    }
+    EXPECT_EQ(closed, 4);
+}
+
+TEST_F(RewardPopups, ShowsTakeTurnsAndALevelUpNamesWhatItOpens) {
+    rewards.ShowRewards(Map<std::string, int>{{"SoftCurrency", 100}}, Counting(loaded));
+    rewards.ShowLevelUpRewards(RewardList{Reward("a", "HardCurrency", 50)}, 1, 30, false);
+    WaitFor("GenericRewardPopup/text=×100");
+    EXPECT_EQ(rewards.PopupCount(), 2);
+    PressButton("GenericRewardPopup/closeButton");
+    WaitFor("GenericRewardPopup/text=Level Up!");
+    EXPECT_EQ(TextOf("GenericRewardPopup/levelText"), "30");
+    EXPECT_EQ(closed, 1);
+    PressButton("GenericRewardPopup/closeButton");
+    Settle();
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(RewardPopups, APopupThatCannotOpenStillEndsItsShow) {
+    Pages().Dispose();
+    ExpectError("Failed to load PopupCanvas");
+    ExpectError("Failed to load UIGenericRewardPopup");
+    ExpectError("Failed to create reward popup.");
+    rewards.ShowRewards(Map<std::string, int>{{"SoftCurrency", 100}}, Counting(loaded));
+    Frames(3);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(rewards.PopupCount(), 0);
+
+    // Rewards that are not shown end at once, and without a popup.
+    rewards.ShowRewards(RewardList{Reward("c", "avatar_01", 1, RewardTypeEnum::ProfileAvatar)}, false,
+                        Counting(loaded));
+    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(closed, 1);
+}
+
+} // namespace
+} // namespace pellinor
