@@ -10,6 +10,7 @@ namespace pellinor {
 
 class BaseCharacterController;
 class BaseStatusEffect;
+class ISkillUser;
 class CombatUtilityEffectHandler;
 class CrowdControlEffect;
 class ElementalBarrierEffect;
@@ -89,6 +90,8 @@ public:
         const StatusEffectList* const stacks = activeStatusEffectContainer.TryGet(effectID);
         return stacks ? Count(*stacks) : 0;
     }
+    /// Who cast the taunt on the character; empty without one.
+    [[nodiscard]] Ref<ISkillUser> TryGetTauntUser() const;
     [[nodiscard]] Shared<CrowdControlEffect> TryGetCrowdControlEffect(CrowdControlTypeEnum type) const {
         return activeCrowdControl.GetOr(type);
     }
