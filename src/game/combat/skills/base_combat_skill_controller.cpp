@@ -183,7 +183,7 @@ Ref<TargetingBehavior> BaseCombatSkillController::TryGetAimingBehavior() const {
     if (!characterController || characterController->AimingCombatSkillId().empty())
         return nullptr;
     const Owned<TargetingBehaviorContainer>& container = characterController->GetTargetingBehaviorContainer();
-    if (!container)
+    if (!container || !container->HasTargetingBehavior(characterController->AimingCombatSkillId()))
         return nullptr;
     return container->TryGetTargetingBehavior(characterController->AimingCombatSkillId());
 }

@@ -256,7 +256,7 @@ void BaseSkillController::UpdateTargets(SkillTargetingTypeEnum targetingType, Ba
         if (!characterController)
             return;
         const Owned<TargetingBehaviorContainer>& container = characterController->GetTargetingBehaviorContainer();
-        if (!container)
+        if (!container || !container->HasTargetingBehavior(characterController->AimingCombatSkillId()))
             return;
         if (Ref<TargetingBehavior> behavior =
                 container->TryGetTargetingBehavior(characterController->AimingCombatSkillId()))
