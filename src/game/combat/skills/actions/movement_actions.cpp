@@ -1,14 +1,18 @@
-// The actions whose effect is a position or a new object: displacement, teleports and summons.
+// The actions whose effect is a position or a new object: displacement, teleports, summons and projectiles.
 
 #include "engine/navigation/navigation.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/character_projectile_controller.h"
+#include "game/combat/characters/normal_attack_events_handler.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/skills/actions/combat_logic_sequence_helper.h"
 #include "game/combat/skills/actions/skill_action_handlers.h"
 #include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/summons/summon_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -22,6 +26,7 @@ namespace {
 constexpr Logger DISPLACE_LOG("{0}| ", "DisplaceAction");
 constexpr Logger TELEPORT_SELF_LOG("{0}| ", "TeleportSelfAction");
 constexpr Logger TELEPORT_TOWARD_LOG("{0}| ", "TeleportTowardAction");
+constexpr Logger PROJECTILE_LOG("{0}| ", "SpawnProjectileAction");
 constexpr float MIN_DIRECTION_LENGTH = 0.00001f;
 
 /// The unit vector, or zero for a vector too short to have a direction.
@@ -197,6 +202,103 @@ ISkillActionHandler::Result SummonAction::HandleAction(const SkillActionCall& ca
     // A summon action always reports success; callers go on because of it.
     return MakeShared<SummonActionResultModel>(SummonResultModel{call.skillUser, position, true}, call.skillUser,
                                                call.target);
+}
+
+// ---- projectiles
+
+ISkillActionHandler::Result SpawnProjectileAction::HandleAction(const SkillActionCall& call) const {
+    if (!call.skillLevel) {
+        PROJECTILE_LOG.Error("HandleAction: this action require skill level!!");
+        return nullptr;
+    }
+    const bool isLaunched = SpawnProjectile(call);
+    return MakeShared<SpawnProjectileActionResultModel>(
+        SpawnProjectileResultModel{call.skillUser, call.target, isLaunched}, call.skillUser, call.target);
+}
+
+bool SpawnProjectileAction::SpawnProjectile(const SkillActionCall& call) {
+    const SkillActionData& action = call.actionData;
+    const std::string text = action.ActionParams.IsNull() ? std::string() : action.ActionParams.Text();
+    if (text.empty()) {
+        PROJECTILE_LOG.Error("SpawnProjectile: action_params is null or empty, please fill data in this field");
+        return false;
+    }
+    // The data may hold the array itself or its text; anything but a non-empty array of texts is refused.
+    std::vector<std::string> actionIds;
+    try {
+        const JsonValue array = action.ActionParams.IsArray() ? action.ActionParams : JsonValue::Parse(text);
+        if (array.IsArray()) {
+            for (const JsonValue& element : array.Elements()) {
+                if (!element.IsString()) {
+                    actionIds.clear();
+                    break;
+                }
+                actionIds.push_back(element.Text());
+            }
+        }
+    } catch (const std::exception&) {
+        actionIds.clear();
+    }
+    if (actionIds.empty()) {
+        PROJECTILE_LOG.Error("SpawnProjectile: cannot deserialize {} into string[]", text);
+        return false;
+    }
+    if (action.SummonObjectId.empty()) {
+        PROJECTILE_LOG.Error("SpawnProjectile: summon_object_id is null or empty, please fill data in this field");
+        return false;
+    }
+    BaseCharacterController* const user = CharacterOf(call.skillUser);
+    if (!user || !user->ProjectileController()) {
+        PROJECTILE_LOG.Error("SpawnProjectile: projectileController is null");
+        return false;
+    }
+    CharacterProjectileController::SpawnProjectileModel model;
+    model.ProjectilePath = action.SummonObjectId;
+    model.SpawnPosition = user->GetNormalAttackEventsHandler()
+                              ? user->GetNormalAttackEventsHandler()->GetNormalAttackProjectileSpawnPosition()
+                              : user->GetTransform()->Position();
+    model.ActionId = action.ActionID;
+    model.ActionValue = call.actionSkillValue;
+    model.TargetCharacter = call.target;
+    // The shot lands later: the user may have died, or come back from its pool as someone else.
+    const Ref<BaseCharacterController> userRef = user;
+    const Guid userId = user->GetUId();
+    const Ref<BaseCharacterController> target = call.target;
+    const CharacterSkillTypeEnum skillType = call.additionalFormulaParams.SkillType;
+    const int level = *call.skillLevel;
+    model.OnHitAction = Bind(user, [userRef, userId, target, skillType, level, actionIds] {
+        if (userRef && userRef->GetUId() == userId)
+            DoOnHitActions(userRef, skillType, target, level, actionIds);
+    });
+    user->ProjectileController()->SpawnProjectile(std::move(model));
+    return true;
+}
+
+void SpawnProjectileAction::DoOnHitActions(ISkillUser* skillUser, CharacterSkillTypeEnum skillType,
+                                           BaseCharacterController* target, int skillLevel,
+                                           const std::vector<std::string>& actionIds) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (!gameData || !skillUser)
+        return;
+    AdditionalFormulaParams formula;
+    formula.SkillType = skillType;
+    const Shared<CharacterGlobalConfig> config = gameData->GetCharacterGlobalConfig();
+    const std::vector<int> extras = config ? config->SkillLevelExtras : std::vector<int>();
+    const float extraValue = config ? config->SkillLevelExtraValue : 0;
+    for (const std::string& actionId : actionIds) {
+        if (!gameData->TryGetSkillActionDataById(actionId)) {
+            PROJECTILE_LOG.Error("DoOnHitActions: actionId {} has no action data", actionId);
+            continue;
+        }
+        CharacterList baseTargets;
+        if (target)
+            baseTargets.push_back(target);
+        const auto results = SkillActionHelper::DoSkillActionByActionId(
+            skillUser, actionId, actionId,
+            SkillActionHelper::TryGetSkillActionValue(actionId, skillLevel, extras, extraValue), baseTargets, {},
+            skillUser->GetAllies(), skillUser->GetOpponents(), formula, skillLevel);
+        SkillActionHelper::DisplayActionResults(actionId, results);
+    }
 }
 
 } // namespace pellinor
