@@ -95,6 +95,7 @@ private:
     /// These two answer whether they have taken the step.
     bool UpdateDisplaceLogic(float deltaTime);
     bool CheckToggleNavMeshComponent();
+    bool IsStanding() const;
     void StandStill();
     void SetNavMeshAgentEnabled(bool enabled);
     Routine SwitchToAgentRoutine();
@@ -128,6 +129,7 @@ private:
     float allyDistanceToMoveThreshold = 0;
     float allyDistanceToStopThreshold = 0;
     NavigationPath currentPath;
+    Vector3 currentTargetDirection{0, 0, 0};
     /// The next corner of the path.
     Vector3 currentDestination{0, 0, 0};
     std::optional<Vector3> nextZoneTargetPosition;
