@@ -165,6 +165,17 @@ void UndoAdjustFinalStats(const std::vector<std::string>& actionIds, const Actio
 
 } // namespace
 
+Shared<SkillActionValue> SkillActionValue::AtLevel(const SkillActionData& action, int skillLevel,
+                                                   const std::vector<int>& skillLevelExtras,
+                                                   float skillLevelExtraValue) {
+    auto value =
+        MakeShared<SkillActionValue>(action.GetActionValueAtLevel(skillLevel, skillLevelExtras, skillLevelExtraValue),
+                                     action.ActionClassStats, skillLevel);
+    value->SetStatusEffectValues(action.GetDurationAtLevel(skillLevel, skillLevelExtras, skillLevelExtraValue),
+                                 action.GetIntervalAtLevel(skillLevel, skillLevelExtras, skillLevelExtraValue));
+    return value;
+}
+
 Shared<SkillActionValue> SkillActionHelper::TryGetSkillActionValue(const std::string& actionID, int skillLevel,
                                                                    const std::vector<int>& skillLevelExtras,
                                                                    float skillLevelExtraValue) {
