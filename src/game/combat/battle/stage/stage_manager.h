@@ -31,6 +31,7 @@ class TeamFormationConfigs;
 struct ArenaSquadModel;
 struct BaseSquadInfo;
 struct EnemyCharacterData;
+struct EnemyWaveData;
 struct SquadInfo;
 
 /// A squad by slot; an empty slot holds nobody.
@@ -159,7 +160,7 @@ private:
     void SetCharactersVfxActive(bool isActive);
 
     Routine DoSpawnEnemiesProcess(Ref<BaseCharacterController> prevWaveLastEnemy);
-    Routine DoSpawnEnemiesFromData();
+    Routine DoSpawnEnemiesFromData(Shared<EnemyWaveData> wave);
     Routine DoSpawnArenaEnemies();
     bool TrySetupNextEnemyWave();
     void SetupNextSubstage();
