@@ -22,18 +22,6 @@ namespace pellinor {
 REGISTER_COMPONENT(NormalAttackEventsHandler);
 REGISTER_COMPONENT(DeathEventsHandler);
 
-namespace {
-
-BasicAttackTypeEnum ParseBasicAttackType(std::string_view text) {
-    return text == "Low" ? BasicAttackTypeEnum::Low : BasicAttackTypeEnum::Normal;
-}
-
-std::string_view BasicAttackTypeName(BasicAttackTypeEnum type) {
-    return type == BasicAttackTypeEnum::Low ? "Low" : "Normal";
-}
-
-} // namespace
-
 void NormalAttackEventsHandler::SerializableProjectileConfig::Describe(Fields& fields) {
     fields.Optional("basicAttackType", basicAttackType);
     fields.Optional("projectilePaths", projectilePaths);
@@ -79,7 +67,7 @@ void NormalAttackEventsHandler::Initialize(Shared<BaseCharacterData> data, int b
     gameDataManager = SharedContext::Get<GameDataManager>();
     projectileConfigLookup.clear();
     for (const SerializableProjectileConfig& entry : projectileConfig) {
-        projectileConfigLookup[ParseBasicAttackType(entry.basicAttackType)] = ProjectileConfig{
+        projectileConfigLookup[entry.basicAttackType] = ProjectileConfig{
             entry.projectilePaths, entry.isSpawnOnEnemyTarget, entry.offsetFromTarget, entry.projectileSpawnPosition};
     }
     SetupBasicAttack(basicAttackLevel);
@@ -215,13 +203,13 @@ Routine NormalAttackEventsHandler::DoProjectileAttackCoroutine(BasicAttackTypeEn
     const ProjectileConfig* config = projectileConfigLookup.TryGet(type);
     if (!config) {
         LogError(fmt::format("{0}: Projectile config lookup doesn't contain type {1}", "DoProjectileAttackCoroutine",
-                             BasicAttackTypeName(type)));
+                             EnumName(type)));
         co_return;
     }
     if (index < 0 || index >= static_cast<int>(config->ProjectilePaths.size())) {
         LogError(fmt::format("DoProjectileAttackCoroutine: Hit index from animation event exceed the limit of "
                              "ProjectilePaths in game data, Type:{}, HitIndex:{}, CharacterId:{}",
-                             BasicAttackTypeName(type), index, CharacterId()));
+                             EnumName(type), index, CharacterId()));
         co_return;
     }
     const Ref<BaseCharacterController> target = combatController ? combatController->BasicAttackTarget() : nullptr;

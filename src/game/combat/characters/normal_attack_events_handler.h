@@ -18,8 +18,7 @@ public:
     struct SerializableProjectileConfig {
         void Describe(Fields& fields);
 
-        /// "Normal" or "Low".
-        std::string basicAttackType = "Normal";
+        BasicAttackTypeEnum basicAttackType = BasicAttackTypeEnum::Normal;
         /// One for each hit index.
         std::vector<std::string> projectilePaths;
         bool isSpawnOnEnemyTarget = false;
