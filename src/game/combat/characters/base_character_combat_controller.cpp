@@ -10,6 +10,7 @@
 #include "game/combat/characters/character_projectile_controller.h"
 #include "game/combat/characters/normal_attack_events_handler.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
@@ -222,7 +223,10 @@ bool BaseCharacterCombatController::IsBeingTaunt() {
         tauntTarget = nullptr;
         return false;
     }
-    const Ref<ISkillUser> user = effects->TryGetTauntUser();
+    const Shared<CrowdControlEffect> taunt = effects->TryGetCrowdControlEffect(CrowdControlTypeEnum::Taunt);
+    if (!taunt)
+        return false;
+    const Ref<ISkillUser> user = taunt->CrowdControlUser();
     if (!user)
         return false;
     tauntTarget = user;

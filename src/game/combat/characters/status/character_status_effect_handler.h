@@ -10,7 +10,6 @@ namespace pellinor {
 
 class BaseCharacterController;
 class BaseStatusEffect;
-class ISkillUser;
 class CombatUtilityEffect;
 class CombatUtilityEffectHandler;
 class GameDataManager;
@@ -102,8 +101,6 @@ public:
         const StatusEffectList* const stacks = activeStatusEffectContainer.TryGet(effectID);
         return stacks ? Count(*stacks) : 0;
     }
-    /// Who cast the taunt on the character; empty without one.
-    [[nodiscard]] Ref<ISkillUser> TryGetTauntUser() const;
     [[nodiscard]] Shared<CrowdControlEffect> TryGetCrowdControlEffect(CrowdControlTypeEnum type) const {
         return activeCrowdControl.GetOr(type);
     }
