@@ -8,71 +8,55 @@
 namespace pellinor {
 
 namespace {
-
-constexpr Logger LOG("{0}| ", "InGameCoordinateHelper");
-
-float DistanceUnitRatio() {
-    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
-    return gameData ? gameData->GetGameDistanceUnitRatio() : 0;
+constexpr Logger LOG("InGameCoordinateHelper| ");
 }
 
-} // namespace
-
 float InGameCoordinateHelper::FromGameDistance(float inGameDistance) {
-    return inGameDistance * DistanceUnitRatio();
+    return inGameDistance * Require<GameDataManager>().GetGameDistanceUnitRatio();
 }
 
 float InGameCoordinateHelper::ToGameDistance(float worldDistance) {
-    const float ratio = DistanceUnitRatio();
+    const float ratio = Require<GameDataManager>().GetGameDistanceUnitRatio();
     return ratio == 0 ? 0 : worldDistance / ratio;
 }
 
 float InGameCoordinateHelper::GetGameDistanceOnXZPlane(Vector3 a, Vector3 b) {
-    return ToGameDistance(glm::length(Vector2(a.x - b.x, a.z - b.z)));
+    return ToGameDistance(Distance(WithY(a, 0), WithY(b, 0)));
 }
 
 Vector3 InGameCoordinateHelper::GetCenterPosition(const std::vector<Vector3>& positions) {
     if (positions.empty()) {
         LOG.Error("GetCenterPosition: List input can't be null or empty.");
-        return Vector3(0, 0, 0);
+        return VECTOR_ZERO;
     }
-    Vector2 low(positions[0].x, positions[0].z);
-    Vector2 high = low;
+    Vector3 min = positions.front();
+    Vector3 max = min;
     for (const Vector3& position : positions) {
-        low = glm::min(low, Vector2(position.x, position.z));
-        high = glm::max(high, Vector2(position.x, position.z));
+        min = glm::min(min, position);
+        max = glm::max(max, position);
     }
-    return Vector3((low.x + high.x) * 0.5f, 0, (low.y + high.y) * 0.5f);
+    return WithY((min + max) * 0.5f, 0);
 }
 
 Vector3 InGameCoordinateHelper::GetCenterPositionFromCharacterList(const CharacterList& characters) {
     if (characters.empty()) {
         LOG.Error("GetCenterPositionFromCharacterList: List input can't be null or empty.");
-        return Vector3(0, 0, 0);
+        return VECTOR_ZERO;
     }
     std::vector<Vector3> positions;
-    for (const Ref<BaseCharacterController>& character : characters) {
+    for (const auto& character : characters) {
         if (character)
             positions.push_back(character->GetTransform()->Position());
     }
-    return positions.empty() ? Vector3(0, 0, 0) : GetCenterPosition(positions);
+    return GetCenterPosition(positions);
 }
 
 Vector3 InGameCoordinateHelper::GetClosetPosition(Vector3 reference, const std::vector<Vector3>& candidates) {
     if (candidates.empty()) {
         LOG.Error("GetClosetPosition: Input positions can't be null or empty.");
-        return Vector3(0, 0, 0);
+        return VECTOR_ZERO;
     }
-    Vector3 closest = candidates[0];
-    float closestDistance = glm::distance(reference, closest);
-    for (const Vector3& candidate : candidates) {
-        const float distance = glm::distance(reference, candidate);
-        if (distance < closestDistance) {
-            closest = candidate;
-            closestDistance = distance;
-        }
-    }
-    return closest;
+    return std::ranges::min(candidates, {}, [&](Vector3 candidate) { return Distance(reference, candidate); });
 }
 
 } // namespace pellinor
