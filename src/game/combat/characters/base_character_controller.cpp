@@ -48,7 +48,7 @@ constexpr Logger LOG("BaseCharacterController| ");
 } // namespace
 
 void BaseCharacterController::Describe(Fields& fields) {
-    fields("gameplayConfigs", gameplayConfigs);
+    fields.Optional("gameplayConfigs", gameplayConfigs);
     fields.Optional("targetReferencePosition", targetReferencePosition);
     fields("targetIndicatorPoint", targetIndicatorPoint);
     fields("skillIndicatorPoint", skillIndicatorPoint);
@@ -63,7 +63,7 @@ void BaseCharacterController::Describe(Fields& fields) {
     fields.Optional("sightingRangeTrigger", sightingRangeTrigger);
     fields.Optional("normalAttackEventsHandler", normalAttackEventsHandler);
     fields.Optional("combatSkillEventsHandler", combatSkillEventsHandler);
-    fields("substageDetector", substageDetector);
+    fields.Optional("substageDetector", substageDetector);
     fields.Optional("characterHandlerContainer", characterHandlerContainer);
 }
 

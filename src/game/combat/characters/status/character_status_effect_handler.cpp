@@ -127,9 +127,12 @@ bool CharacterStatusEffectHandler::TryAddStatusEffect(Shared<BaseStatusEffectPar
         LogError("Cannot create effect " + id);
         return false;
     }
-    if (hasStacks && !param->IsIndividualDuration)
+    if (hasStacks && !param->IsIndividualDuration) {
+        // All stacks of the id share one time: the longest of what they had and what the new one brings.
         for (const Shared<BaseStatusEffect>& stack : StatusEffectList(*existing))
             stack->SetDuration(duration);
+        effect->SetDuration(duration);
+    }
     if (hasStacks && data->IsStackable && Count(*existing) >= StackLimitOf(*data)) {
         // The least time left goes, the latest added among equals.
         Shared<BaseStatusEffect> leaving;

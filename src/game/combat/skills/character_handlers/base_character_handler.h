@@ -24,8 +24,6 @@ public:
     virtual bool TryDoCombatSkillAction(const std::string& input) { return false; }
     virtual bool TryDoCombatSkillActionByIndex(const std::string& input) { return false; }
     virtual bool TryDoCombatSkillAreaVFX(int index) { return false; }
-    /// A handler that keeps its own shield timer answers it here.
-    virtual std::optional<float> TryGetMaxRemainingShieldDuration() const { return std::nullopt; }
     [[nodiscard]] virtual std::optional<float> TryGetMaxRemainingShieldDuration() { return {}; }
 
 protected:
