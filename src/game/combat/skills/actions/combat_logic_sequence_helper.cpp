@@ -84,8 +84,10 @@ ActionStats ModifyStatsOnPreCalculateAction(ISkillUser* skillUser, BaseCharacter
         else
             passive->OnPreCalculateHealing(user, target, userBonus, targetBonus, false);
     }
-    CombatUtilityEffectHelper::CalculateBonusStatOnPreCalculateAction(skillUser, target, formulaParams, userBonus,
-                                                                      targetBonus);
+    // The utility effects pair two characters; a user without one, such as the stage's modifiers, adds nothing.
+    if (user)
+        CombatUtilityEffectHelper::CalculateBonusStatOnPreCalculateAction(skillUser, target, formulaParams, userBonus,
+                                                                          targetBonus);
     ActionStats stats;
     stats.user = HasStats(user) ? user->StatsController()->GetStatsModelWithExtraBonus(userBonus) : StatsOf(skillUser);
     stats.target = target->StatsController()->GetStatsModelWithExtraBonus(targetBonus);
