@@ -6,6 +6,7 @@
 #include "game/combat/characters/stats/damage_log_message_model.h"
 #include "game/combat/characters/stats/game_formula.h"
 #include "game/combat/characters/status/base_status_effect.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/summoned_character_helper.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/records/character_data.h"
@@ -201,8 +202,10 @@ CharacterStatInfo Stats(float attack, float health = 1000) {
 
 TEST_F(Formulas, StatsTakeBonusesThenFinalEffectsEachClamped) {
     Owned<CharacterStatsController> owned = MakeOwned<CharacterStatsController>();
+    Owned<CharacterStatusEffectHandler> effects = MakeOwned<CharacterStatusEffectHandler>();
+    effects->Init(nullptr);
     const BonusStatInfo bonus({{BonusStatTypeEnum::Attack, 100}, {BonusStatTypeEnum::AttackPercent, 0.5f}});
-    owned->Init(nullptr, Stats(200), &bonus, nullptr);
+    owned->Init(nullptr, Stats(200), &bonus, effects.Get());
     // (200 + 100) + 300 × 0.5
     EXPECT_FLOAT_EQ(owned->Attack(), 450);
 
@@ -220,8 +223,10 @@ TEST_F(Formulas, StatsTakeBonusesThenFinalEffectsEachClamped) {
 
 TEST_F(Formulas, MaxHealthChangeKeepsTheHealthFraction) {
     Owned<CharacterStatsController> stats = MakeOwned<CharacterStatsController>();
+    Owned<CharacterStatusEffectHandler> effects = MakeOwned<CharacterStatusEffectHandler>();
+    effects->Init(nullptr);
     const BonusStatInfo none;
-    stats->Init(nullptr, Stats(100, 1000), &none, nullptr);
+    stats->Init(nullptr, Stats(100, 1000), &none, effects.Get());
     stats->SetHealth(500, ActionClassEnum::None);
     std::vector<float> reported;
     stats->EventCharacterHPUpdated.Add(&listener,
@@ -306,7 +311,8 @@ TEST_F(Formulas, SummonRecordsCopyTheOwnerOrBuildFromData) {
     SummonObjectData byBase;
     byBase.StatReferenceType = StatReferenceTypeEnum::Base;
     const CharacterStatInfo built = SummonedCharacterHelper::CreateCustomCharacterStat("s", summonData, byBase, &owner);
-    EXPECT_EQ(std::tuple(built.Level, built.Health, built.CritRate), std::tuple(12, 900.0f, 0.15f));
+    EXPECT_EQ(std::tuple(built.Level, built.Health), std::tuple(12, 900.0f));
+    EXPECT_FLOAT_EQ(built.CritRate, 0.15f);
 }
 
 } // namespace

@@ -222,8 +222,12 @@ TEST_F(StatusEffects, TicksCountDownAndExpire) {
 }
 
 TEST_F(StatusEffects, RemovalByKindStopsAtALockedStackAndCountsItsAmount) {
-    for (const char* id : {"atk-up", "atk-down", "def-down", "locked-down"})
-        EXPECT_TRUE(handler->TryAddStatusEffect(Stat(id, 5, 10)));
+    for (const char* id : {"atk-up", "atk-down", "def-down", "locked-down"}) {
+        Shared<StatEffectParam> param = Stat(id, 5, 10);
+        if (std::string_view(id) != "atk-up")
+            param->Type = StatusEffectTypeEnum::Negative;
+        EXPECT_TRUE(handler->TryAddStatusEffect(param));
+    }
     ExpectError("remove amount should not be equal 0");
     EXPECT_TRUE(handler->RemoveStatusEffect(0, false, StatusEffectGroupEnum::StatEffect).empty());
 
