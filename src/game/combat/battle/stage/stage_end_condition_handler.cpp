@@ -129,8 +129,9 @@ void EnemyHpEqualOrLessThanWinTracker::CheckHealth(const BaseCharacterController
         LogError("MaxHealth is 0. Fail to check win condition.");
         return;
     }
-    const float percent = std::ceil(stats.Health() / maxHealth * 100);
-    if (percent > static_cast<float>(hpEqualOrLessThan))
+    // Exact: 300 of 1000 is 30, not the 30.000002 that float division gives.
+    const double percent = std::ceil(static_cast<double>(stats.Health()) * 100.0 / static_cast<double>(maxHealth));
+    if (percent > static_cast<double>(hpEqualOrLessThan))
         return;
     hasConditionFullfilled = true;
     waitToEndRoutine.Restart(WaitToEndGameplay());
