@@ -2,6 +2,8 @@
 
 #include "game/combat/characters/status/displace_effect.h"
 #include "game/combat/skills/skill_action_result_model.h"
+#include "game/combat/skills/targeting/aoe_area_pool.h"
+#include "game/services/assets/asset_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -166,6 +168,80 @@ TEST_F(SkillActionTest, RemovalsTakeWholeStacksAndSucceedOnNothing) {
     EXPECT_EQ(cleansed->RemoveStatusEffectResultModel.RemovedStatusEffects.size(), 1u);
     EXPECT_EQ(Stacks(target, "atk-down"), 0);
     EXPECT_EQ(Stacks(target, "mark"), 1);
+}
+
+// The splash reaches every opponent whatever its radius, each with its own roll; the base target only when asked.
+TEST_F(SkillActionTest, SplashDamageHitsEveryoneTheFilterAdmitsAndPassesThemOn) {
+    AssetManager assets;
+    SharedContext::Add(&assets);
+    Mount(R"(<object address="CylinderAOEArea"><CircularAOEArea/><object id="collider"><CylinderCollider/></object>
+             </object>)");
+    const Owned<AOEAreaPool> pool = MakeOwned<AOEAreaPool>();
+    pool->Init();
+    ASSERT_TRUE(RunUntil([&] { return pool->IsAOELoaded(); }));
+
+    const auto user = Spawn("user", Faction::Player);
+    const auto nearest = Spawn("nearest", Faction::Enemy, {}, {0, 0, 2});
+    const auto far = Spawn("far", Faction::Enemy, {.defense = 100}, {0, 0, 40});
+    struct Case {
+        const char* actionId;
+        std::deque<float> rolls;
+        std::vector<float> damage; // in target order
+    };
+    // 50% of 100 attack, and 230/330 of it through 100 defence.
+    const Case cases[] = {
+        {"splash", {0.5f, 0.7f}, {1000, 1000 - 50 * (1 - 100.0f / 330)}},
+        {"splash-all", {0.5f, 0.7f, 0.5f, 0.7f}, {1000 - 50, 1000 - 50 * (1 - 100.0f / 330)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actionId);
+        for (const auto& character : {nearest, far})
+            character->StatsController()->SetHealth(1000, ActionClassEnum::None);
+        Random::Script(c.rolls);
+        const auto splash = Only<SplashDamageResultModel>(Run(user, c.actionId));
+        EXPECT_TRUE(splash->IsSuccess());
+        EXPECT_EQ(splash->Target, nearest);
+        EXPECT_NEAR(Health(nearest), c.damage[0], 0.01f);
+        EXPECT_NEAR(Health(far), c.damage[1], 0.01f);
+    }
+    ExpectError("action params true, true is invalid");
+    Random::Script({0.5f, 0.7f});
+    EXPECT_EQ(Only<SplashDamageResultModel>(Run(user, "splash-short"))->AOEAttackResults.size(), 1u);
+
+    // The defenders that the splash hit are inherited, and hit for sure.
+    for (const auto& character : {nearest, far})
+        character->StatsController()->SetHealth(1000, ActionClassEnum::None);
+    Random::Script({0.5f, 0.7f, 0.7f});
+    const ActionResultMap results = RunAll(user, {"splash", "follow-up"});
+    EXPECT_EQ(results.at("follow-up").size(), 1u);
+    EXPECT_EQ(results.at("follow-up").at(0)->Target, far);
+    pool->Dispose();
+    SharedContext::Remove(&assets);
+}
+
+TEST_F(SkillActionTest, AFinalStatChangeLastsForTheRestOfItsRunOnly) {
+    const auto user = Spawn("user", Faction::Player);
+    const auto target = Spawn("target", Faction::Enemy);
+    Random::Script({0.5f, 0.5f, 0.7f});
+    // 150% of 100 + 100 attack.
+    const ActionResultMap results = RunAll(user, {"sharpen", "hit"});
+    EXPECT_FLOAT_EQ(Dealt(results.at("hit")), 300);
+    EXPECT_FLOAT_EQ(user->StatsController()->Attack(), 100);
+}
+
+TEST_F(SkillActionTest, AnEffectAfterAMissLandsOnlyWhenTheActionBeforeItMissed) {
+    const auto user = Spawn("user", Faction::Player);
+    const auto target = Spawn("target", Faction::Enemy, {.evasion = 500});
+    struct Case {
+        std::deque<float> rolls;
+        int stacks;
+    };
+    // A hit chance of 0.5: 0.4 hits and leaves the target alone, 0.6 misses and marks it.
+    for (const Case& c : {Case{{0.4f, 0.7f}, 0}, Case{{0.6f}, 1}}) {
+        Random::Script(c.rolls);
+        RunAll(user, {"hit", "on-miss"});
+        EXPECT_EQ(Stacks(target, "atk-down"), c.stacks);
+    }
 }
 
 TEST_F(SkillActionTest, AFailedFixedChanceStoresAnEmptyList) {

@@ -3,6 +3,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/in_game_coordinate_helper.h"
+#include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/targeting/skill_target_group_helper.h"
 #include "game/data/records/skill_data.h"
 #include "game/foundation/logging.h"
@@ -34,8 +35,9 @@ void BaseAOEArea::Init(const SkillActionData& action, ISkillUser* user, BaseChar
 
 CharacterList BaseAOEArea::GetTargets() const {
     ISkillUser* const user = skillUser.Get();
-    const CharacterList allies = user ? user->GetAllies() : CharacterList();
-    const CharacterList opponents = user ? user->GetOpponents() : CharacterList();
+    // Outside a battle the skill test scene's lists stand in, as they do for the dispatcher.
+    const CharacterList allies = SkillActionHelper::GetAllies(user ? user->GetAllies() : CharacterList());
+    const CharacterList opponents = SkillActionHelper::GetOpponents(user ? user->GetOpponents() : CharacterList());
     // The group `all` takes everyone, so the characters inside the area do not narrow it.
     return SkillTargetGroupHelper::GetTargetGroup(TargetGroupEnum::All, targetGroupFilter, user, allies, opponents,
                                                   nullptr, characterList);
