@@ -1,10 +1,12 @@
 #include "combat_test.h"
 
 #include "game/combat/characters/character_pool.h"
+#include "game/combat/characters/character_sighting_range_trigger.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/skills/flash_skill_controller.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/status_effect_data.h"
@@ -21,6 +23,9 @@ constexpr std::string_view CHARACTER_DATA = R"({
         "hero": {"id": "hero", "character_type": "playable", "elements": ["Fang"], "base_hp": 500},
         "turret": {"id": "turret", "character_type": "playable", "base_hp": 200, "base_atk": 40}},
     "player_character_assets_data": {"hero": {"id": "hero", "asset_name": "HeroBody"}},
+    "player_character_flash_skill_data": {
+        "hero-flash": {"id": "hero-flash", "character_id": "hero", "skill_quality": "basic", "cost": 100, "action_ids": ["hero-flash-hit"]}},
+    "character_skill_action_data": {"hero-flash-hit": {"action_id": "hero-flash-hit", "action_class": "damage_direct", "action_value": 100}},
     "summon_object_data": {"turret": {"id": "turret", "stat_ref": "base"}},
     "summon_object_stats_data": {"turret": {"id": "turret", "base_hp": 200, "base_atk": 40}},
     "character_status_effect_data": {
@@ -187,6 +192,85 @@ TEST_F(BattleCharacters, ASummonDiesOnceHoweverItGoes) {
     EXPECT_TRUE(turret->IsExpired());
     EXPECT_TRUE(turret->IsDead());
     EXPECT_FALSE(wasDeadWhenAnnounced);
+}
+
+TEST_F(BattleCharacters, AnOpponentSeenTwiceIsListedOnceAndLeavesOnce) {
+    AllowError("Fail to get basic attack");
+    AllowError("missing or invalid layer"); // the template has no animator
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    hero->GetSceneObject()->SetActive(true);
+    hero->InitStats(Stats("hero", 500));
+    // An opponent whose body has two colliders.
+    std::string xml = std::string(HERO_TEMPLATE).replace(0, 37, "<object id=\"root\" position=\"0 0 2\">");
+    xml.insert(
+        xml.rfind("</object>"),
+        R"(<object id="arm" position="0 0 0.5"><SphereCollider/><CharacterCollisionDetector characterController="root"/></object>)");
+    const Ref<PlayerCharacterController> foe = Build(xml)->GetComponent<PlayerCharacterController>();
+    foe->Init(data->TryGetCharacterData("hero"), GameplayFactionEnum::Enemy);
+    foe->InitStats(Stats("hero", 500));
+
+    CharacterSightingRangeTrigger& sight = *hero->SightingRangeTrigger();
+    int entered = 0, left = 0;
+    sight.EventOpponentEnteredSightingRange.Add(&listener, [&] { ++entered; });
+    sight.EventAllOpponentLeftSightingRange.Add(&listener, [&] { ++left; });
+    EXPECT_FLOAT_EQ(sight.SightingRange(), 3);
+
+    sight.ForceUpdateSightingCheck();
+    Frames(2); // the trigger contacts of both colliders arrive too
+    EXPECT_EQ(sight.CharacterControllers().size(), 1u);
+    EXPECT_EQ(entered, 1);
+
+    foe->GetTransform()->SetPosition({0, 0, 50});
+    Frames(2);
+    EXPECT_TRUE(sight.CharacterControllers().empty());
+    EXPECT_FALSE(sight.HasDetected());
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(BattleCharacters, EnergyFillsFromItsInitialShareAndAFullBarReadiesTheFlashSkill) {
+    AllowError("Fail to get basic attack");
+    AllowError("Sample position failed");
+    AllowError("GameState event module is missing");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    CharacterStatInfo stats = Stats("hero", 500);
+    stats.AnimaRechargeRate = 0.25f; // 5 a second
+    hero->InitStats(stats);
+    hero->InitFlashSkill(stats, 1);
+    ASSERT_TRUE(hero->GetFlashSkillController()->IsInitialized());
+    EXPECT_FLOAT_EQ(hero->Energy(), 30);
+
+    int readied = 0;
+    std::vector<float> reported;
+    hero->GetFlashSkillController()->EventSkillReady.Add(&listener, [&] { ++readied; });
+    hero->EventEnergyUpdated.Add(&listener, [&](const std::string&, float energy, float cost) {
+        reported.push_back(energy);
+        EXPECT_FLOAT_EQ(cost, 100);
+    });
+    for (int second = 0; second < 14; ++second)
+        hero->UpdateLogic(1);
+    EXPECT_FLOAT_EQ(hero->Energy(), 100);
+    EXPECT_EQ(readied, 1);
+    EXPECT_EQ(reported.size(), 14u);
+    hero->UpdateLogic(1);
+    EXPECT_EQ(std::pair(readied, reported.size()), std::pair(1, size_t(14)));
+
+    // Spent, then set full by a skill: the next frame readies the skill once, though the bar did not fill.
+    hero->DeductEnergy(250);
+    EXPECT_FLOAT_EQ(hero->Energy(), 0);
+    hero->GetFlashSkillController()->SetSkillNotReady();
+    hero->SetEnergy(100);
+    hero->UpdateLogic(1);
+    hero->UpdateLogic(1);
+    EXPECT_EQ(readied, 2);
+    EXPECT_TRUE(hero->GetFlashSkillController()->IsReady());
+
+    // A dead character's bar does not grow.
+    hero->DeductEnergy(100);
+    hero->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    hero->UpdateLogic(1);
+    EXPECT_FLOAT_EQ(hero->Energy(), 0);
 }
 
 } // namespace
