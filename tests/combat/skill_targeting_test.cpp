@@ -1,9 +1,14 @@
 #include "skill_action_fixture.h"
 
+#include "engine/scene/asset.h"
+#include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
+#include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/skills/targeting/skill_indicators.h"
 #include "game/combat/skills/targeting/skill_target_group_helper.h"
 #include "game/combat/skills/targeting/skill_targets_helper.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
+#include "support/engine/assets_dir.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -197,6 +202,21 @@ TEST_F(SkillTargeting, TheClosestLivingTargetWinsTiesGoFirst) {
     first->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
     EXPECT_EQ(TargetingHelper::GetClosestTarget(VECTOR_ZERO, roster->opponents)->GetName(), "second");
     EXPECT_EQ(NamesOf(TargetingHelper::GetClosestTargets({0, 0, 9}, roster->opponents, 2)), (Names{"far", "second"}));
+}
+
+// The templates that the game data's indicator table and the splash name.
+TEST_F(SkillTargeting, TheIndicatorAndAreaTemplatesBuild) {
+    AssetLibrary::MountFolder(AssetsDir() / "content");
+    for (const char* address :
+         {"CylinderAOEArea", "CrossSkillIndicator", "Indicator_Single_Player", "Indicator_Single_Enemy",
+          "Indicator_Fan_Player", "Indicator_Fan_Enemy", "Indicator_Circle_Player", "Indicator_Circle_Enemy",
+          "Indicator_Line_Player", "Indicator_Line_Enemy"}) {
+        SCOPED_TRACE(address);
+        const Shared<Template> found = AssetLibrary::Load<Template>(address);
+        const Ref<SceneObject> instance = Instantiate(found->Root());
+        EXPECT_TRUE(instance->GetComponent<BaseSkillIndicator>() || instance->GetComponent<BaseAOEArea>() ||
+                    instance->GetComponent<CrossSkillIndicator>());
+    }
 }
 
 } // namespace
