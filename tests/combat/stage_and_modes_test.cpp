@@ -1,5 +1,7 @@
 #include "combat_test.h"
 
+#include "engine/scene/scenes.h"
+#include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_modifier_manager.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
@@ -8,6 +10,7 @@
 #include "game/combat/battle/stage/stage_end_condition_handler.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/operation/mission_mode_handler.h"
+#include "support/engine/assets_dir.h"
 
 namespace pellinor {
 
@@ -180,6 +183,64 @@ TEST_F(StageLayout, DivisionsCutTheWalkableGroundFromItsNearEdge) {
     EXPECT_FLOAT_EQ(substage->TryGetSpawnPointByIndex(0)->z, 125);
     ExpectError("Index '1' out of bound when try to get Transform from points");
     EXPECT_FALSE(substage->TryGetSpawnPointByIndex(1));
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+namespace {
+
+class BattleContent : public CombatTest {
+protected:
+    BattleContent() {
+        AssetLibrary::MountFolder((AssetsDir() / "packaged").string());
+        AssetLibrary::MountFolder((AssetsDir() / "content").string());
+    }
+};
+
+} // namespace
+
+TEST_F(BattleContent, EverySubstageIsLaidFromItsNearEdgeWithSixSpawnPointsAndFourPlaces) {
+    for (const char* address : {"Substage_courtyard", "Substage_forest", "Substage_ruins"}) {
+        const Shared<Template> piece = AssetLibrary::Load<Template>(address);
+        ASSERT_TRUE(piece) << address;
+        const Ref<SubstageContainer> substage = Instantiate(piece->Root()->GetComponent<SubstageContainer>().Get());
+        ASSERT_TRUE(substage) << address;
+        substage->GetTransform()->SetPosition({0, 0, 24});
+        Frame();
+        substage->Initialize(4);
+        EXPECT_FLOAT_EQ(substage->GetWalkableLength(), 24) << address;
+        EXPECT_FLOAT_EQ(substage->GetEndZPosition(), 48) << address;
+        EXPECT_FLOAT_EQ(substage->TryGetPositionByDivision(0)->z, 27) << address;
+        EXPECT_EQ(substage->EnemySpawnPoints()->GetTotalSpawnPoint(), 6) << address;
+        EXPECT_TRUE(substage->BossSpawnPoint()) << address;
+        for (int count = 1; count <= 4; ++count)
+            EXPECT_TRUE(substage->EnemySpawnPoints()->TryGetPlayerFormationByIndex(count - 1, count)) << address;
+    }
+}
+
+TEST_F(BattleContent, TheSquadStartsInTheFormationOfItsPreset) {
+    const Shared<TeamFormationConfigs> formations = AssetLibrary::Load<TeamFormationConfigs>("TeamFormationConfigs");
+    ASSERT_TRUE(formations);
+    const Ref<FormationsHolder> start = formations->TryGetTeamFormationTemplate(TeamFormationEnum::Formation01);
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->IsPostionsCountSupported(4));
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+TEST_F(BattleContent, TheBattleSceneHoldsItsControllerAndStage) {
+    Scenes::Load("Gameplay");
+    Frame();
+    const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+    ASSERT_TRUE(battle) << "the controller registers itself when its object is created";
+    EXPECT_TRUE(battle->GetStageManager());
+    Scenes::Unload("Gameplay");
+    Frame();
+    EXPECT_FALSE(SharedContext::Get<GameplayController>());
 }
 
 } // namespace pellinor

@@ -68,6 +68,7 @@ void StageManager::Describe(Fields& fields) {
     fields.Optional("startSubstagePosition", startSubstagePosition);
     fields("teamFormationConfigs", teamFormationConfigs);
     fields.Optional("surface", surface);
+    fields.Optional("stageLayer", stageLayer);
 }
 
 void StageManager::Initialize(GameplayController* battle) {
