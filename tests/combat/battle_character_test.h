@@ -15,7 +15,7 @@
 namespace pellinor {
 
 /// A battle character as its template builds it, with the parts that walking needs.
-inline std::string CharacterTemplate(std::string_view name, Vector3 position) {
+inline std::string CharacterTemplate(std::string_view name, Vector3 position, bool hasObstacle = true) {
     return fmt::format(R"(<object id="body" name="{0}" position="{1} {2} {3}">
         <EnemyCharacterController gameplayConfigs="TestCharacterConfigs" targetIndicatorPoint="points"
             skillIndicatorPoint="points" aimingPoint="points" characterBarPoint="points" characterCollider="body"
@@ -23,13 +23,14 @@ inline std::string CharacterTemplate(std::string_view name, Vector3 position) {
         <CapsuleCollider height="1.6" radius="0.3"/>
         <Animator/>
         <CharacterAnimationController animator="body"/>
-        <CharacterMovementController navMeshAgent="body" obstacle="body" acceleration="40" deceleration="40"/>
+        <CharacterMovementController navMeshAgent="body" {4} acceleration="40" deceleration="40"/>
         <NavigationAgent speed="4" angularSpeed="720" enabled="false"/>
-        <NavigationObstacle radius="0.4"/>
+        {5}
         <EnemyCombatController/>
         <SubstageDetector/>
         <object id="points" position="0 1 0"/></object>)",
-                       name, position.x, position.y, position.z);
+                       name, position.x, position.y, position.z, hasObstacle ? R"(obstacle="body")" : "",
+                       hasObstacle ? R"(<NavigationObstacle radius="0.4"/>)" : "");
 }
 
 class BattleCharacterTest : public EngineTest {
@@ -49,8 +50,8 @@ protected:
     }
 
     Ref<EnemyCharacterController> Spawn(std::string_view name, Vector3 position, float moveSpeed, float attackRange,
-                                        std::vector<std::string> combatSkillIds = {}) {
-        const Ref<SceneObject> object = Build(CharacterTemplate(name, position));
+                                        std::vector<std::string> combatSkillIds = {}, bool hasObstacle = true) {
+        const Ref<SceneObject> object = Build(CharacterTemplate(name, position, hasObstacle));
         const Ref<EnemyCharacterController> character = object->GetComponent<EnemyCharacterController>();
         auto characterData = MakeShared<EnemyCharacterData>();
         characterData->ID = std::string(name);

@@ -71,6 +71,24 @@ TEST_F(MovementTest, ApproachesAPointForASkillAndTeleportsOnlyOntoTheMesh) {
     EXPECT_NEAR(Distance(jump.PositionAfter, Vector3(2, 0, 5)), 0, 0.05f);
 }
 
+TEST_F(MovementTest, ACharacterWithoutAnObstacleStillSwitchesItsAgent) {
+    walker = Spawn("walker", {0, 0, -10}, 3, 2, {}, false);
+    stepped = {walker};
+    const Ref<EnemyCharacterController> dummy = Spawn("dummy", {0, 0, 0}, 0, 1);
+    walker->SetTarget(dummy.Get());
+    walker->MovementController()->EnableMovementLogic();
+    Seconds(1);
+    EXPECT_TRUE(walker->MovementController()->Agent()->IsEnabled());
+    EXPECT_GT(WalkerPosition().z, -9);
+    ASSERT_TRUE(RunUntil([&] { return walker->MovementController()->IsReach(); }, 10));
+    Seconds(0.2);
+    // It stands with its agent off, and walks again when its target moves away.
+    EXPECT_FALSE(walker->MovementController()->Agent()->IsEnabled());
+    dummy->GetTransform()->SetPosition({0, 0, 8});
+    Seconds(1);
+    EXPECT_TRUE(walker->MovementController()->Agent()->IsEnabled());
+}
+
 TEST_F(MovementTest, AttackersInLineSpreadRoundTheirTarget) {
     const Ref<EnemyCharacterController> dummy = Spawn("dummy", {0, 0, 6}, 0, 1);
     for (int index = 0; index < 3; ++index) {

@@ -25,8 +25,8 @@ std::string IdOf(const BaseCharacterController* character) {
 
 /// Empty when the character has none of that kind, or the one it has is another class.
 template <class T>
-Ref<T> TryGetHandler(const BaseCharacterController* character, CombatUtilityEffectTypeEnum type,
-                     std::string_view operation) {
+Ref<T> TryGetCombatUtilityEffectHandler(const BaseCharacterController* character, CombatUtilityEffectTypeEnum type,
+                                        std::string_view operation) {
     if (!character || !character->StatusEffectHandler())
         return nullptr;
     const Shared<CombatUtilityEffectHandler> handler =
@@ -49,7 +49,7 @@ float FloorMultiplier(float multiplier) {
 
 float CombatUtilityEffectHelper::GetAdjustFinalResultEffectValueMultiplier(
     const BaseCharacterController* character, CombatUtilityEffectTypeEnum combatUtilityType) {
-    const auto handler = TryGetHandler<AdjustFinalGameFormulaResultValueEffectHandler>(
+    const auto handler = TryGetCombatUtilityEffectHandler<AdjustFinalGameFormulaResultValueEffectHandler>(
         character, combatUtilityType, "GetAdjustFinalResultEffectValueMultiplier");
     return handler ? handler->TotalValueAsMultiplier() : 0;
 }
@@ -57,8 +57,9 @@ float CombatUtilityEffectHelper::GetAdjustFinalResultEffectValueMultiplier(
 float CombatUtilityEffectHelper::GetAdjustFinalResultEffectValueWithActionRangeMultiplier(
     const BaseCharacterController* character, CombatUtilityEffectTypeEnum combatUtilityType,
     ActionRangeTypeEnum actionRangeType) {
-    const auto handler = TryGetHandler<AdjustFinalGameFormulaResultValueWithActionRangeEffectHandler>(
-        character, combatUtilityType, "GetAdjustFinalResultEffectValueWithActionRangeMultiplier");
+    const auto handler =
+        TryGetCombatUtilityEffectHandler<AdjustFinalGameFormulaResultValueWithActionRangeEffectHandler>(
+            character, combatUtilityType, "GetAdjustFinalResultEffectValueWithActionRangeMultiplier");
     return handler ? handler->TotalMultiplierValueByActionRangeLookup().GetOr(actionRangeType, 0) : 0;
 }
 
@@ -67,8 +68,9 @@ float CombatUtilityEffectHelper::GetAdjustFinalResultEffectValueWithElementTypeM
     CombatUtilityEffectTypeEnum combatUtilityType) {
     if (!attacker)
         return 0;
-    const auto handler = TryGetHandler<AdjustFinalGameFormulaResultValueWithElementTypeEffectHandler>(
-        defender, combatUtilityType, "GetAdjustFinalResultEffectValueWithElementTypeMultiplier");
+    const auto handler =
+        TryGetCombatUtilityEffectHandler<AdjustFinalGameFormulaResultValueWithElementTypeEffectHandler>(
+            defender, combatUtilityType, "GetAdjustFinalResultEffectValueWithElementTypeMultiplier");
     return handler ? handler->TotalMultiplierValueByElementTypeLookup().GetOr(attacker->GetElement(), 0) : 0;
 }
 
@@ -101,8 +103,8 @@ float CombatUtilityEffectHelper::CalculateFinalOutgoingDamage(float outgoingDama
 }
 
 float CombatUtilityEffectHelper::GetHealCapMultiplier(const BaseCharacterController* character) {
-    const auto handler =
-        TryGetHandler<HealCapEffectHandler>(character, CombatUtilityEffectTypeEnum::HealCap, "GetHealCapMultiplier");
+    const auto handler = TryGetCombatUtilityEffectHandler<HealCapEffectHandler>(
+        character, CombatUtilityEffectTypeEnum::HealCap, "GetHealCapMultiplier");
     if (!handler || handler->HealCapValueByEffectLookup().empty())
         return DEFAULT_MULIPLIER;
     float cap = FLOAT_INFINITY;
@@ -167,7 +169,7 @@ float CombatUtilityEffectHelper::CalculateFinalStatusEffectDuration(float effect
 float CombatUtilityEffectHelper::TransferDamageFromCombatUtility(float incomingDamage,
                                                                  BaseCharacterController* attacker,
                                                                  BaseCharacterController* defender) {
-    const auto handler = TryGetHandler<DamageTransferEffectHandler>(
+    const auto handler = TryGetCombatUtilityEffectHandler<DamageTransferEffectHandler>(
         defender, CombatUtilityEffectTypeEnum::DamageTransfer, "TransferDamageFromCombatUtility");
     return handler ? handler->TransferDamage(incomingDamage, attacker) : incomingDamage;
 }
@@ -180,7 +182,7 @@ void CombatUtilityEffectHelper::CalculateBonusStatOnPreCalculateAction(
         LOG.Error("CalculateBonusStatOnPreCalculateAction: Attacker or defender can't be null.");
         return;
     }
-    const auto againstEffect = TryGetHandler<AdjustStatAgainstStatusEffectIdEffectHandler>(
+    const auto againstEffect = TryGetCombatUtilityEffectHandler<AdjustStatAgainstStatusEffectIdEffectHandler>(
         user.Get(), CombatUtilityEffectTypeEnum::AdjustStatWhenDamageAgainstStatusEffectId,
         "CalculateBonusStatAgainstStatusEffectId");
     const Owned<CharacterStatusEffectHandler>& targetEffects = target->StatusEffectHandler();
@@ -190,7 +192,7 @@ void CombatUtilityEffectHelper::CalculateBonusStatOnPreCalculateAction(
                 userBonusStatInfo.AddBonusStats(bonus);
         }
     }
-    const auto withMultiplier = TryGetHandler<AdjustStatWhenDamageWithMultiplierTypeEffectHandler>(
+    const auto withMultiplier = TryGetCombatUtilityEffectHandler<AdjustStatWhenDamageWithMultiplierTypeEffectHandler>(
         user.Get(), CombatUtilityEffectTypeEnum::AdjustStatWhenDamageWithMultiplierType,
         "CalculateBonusStatAgainstMultiplierType");
     const Owned<CharacterStatusEffectHandler>& userEffects = user->StatusEffectHandler();
@@ -207,7 +209,7 @@ CharacterList CombatUtilityEffectHelper::FilterAutoSkillTargetsBySkillType(Chara
                                                                            const CharacterList& targets) {
     CharacterList filtered;
     for (const Ref<BaseCharacterController>& target : targets) {
-        const auto handler = TryGetHandler<UntargetableWithSkillTypeEffectHandler>(
+        const auto handler = TryGetCombatUtilityEffectHandler<UntargetableWithSkillTypeEffectHandler>(
             target.Get(), CombatUtilityEffectTypeEnum::UntargetableWithSkillType, "FilterAutoSkillTargetsBySkillType");
         if (!handler || handler->IsTargetable(skillType))
             filtered.push_back(target);
@@ -237,8 +239,8 @@ void CombatUtilityEffectHelper::DoExtraAction(const std::string& sourceDamageDir
                                               CombatUtilityEffectTypeEnum combatUtilityEffectType,
                                               BaseCharacterController* extraActionUser,
                                               BaseCharacterController* inheritedActionTarget) {
-    const auto handler =
-        TryGetHandler<DoExtraActionEffectHandler>(extraActionUser, combatUtilityEffectType, "DoExtraAction");
+    const auto handler = TryGetCombatUtilityEffectHandler<DoExtraActionEffectHandler>(
+        extraActionUser, combatUtilityEffectType, "DoExtraAction");
     if (!handler || !handler->HasEffect())
         return;
     // An extra action that deals direct damage would start the whole process again.
