@@ -103,6 +103,8 @@ void BaseCharacterController::Init(Shared<BaseCharacterData> data, GameplayFacti
         vfxController->Init(this);
     if (modelController)
         modelController->Init(this);
+    // The parts are new: listeners of an earlier use go first.
+    Unsubscribe();
     Subscribe();
 }
 

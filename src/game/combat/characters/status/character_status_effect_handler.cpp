@@ -328,10 +328,13 @@ void CharacterStatusEffectHandler::UpdateLogic(float deltaTime) {
 
 void CharacterStatusEffectHandler::UpdateActiveEffect(float deltaTime) {
     isActiveStatusEffectUpdating = true;
-    // A tick may kill and so reach the battle, which queues its changes instead of making them here.
-    for (const auto& [id, stacks] : activeStatusEffectContainer)
+    // A tick may kill and so reach the battle, which queues its changes instead of making them here; the walk goes
+    // over a copy all the same, so that even a disposal of this handler cannot pull the lists from under it.
+    const Map<std::string, StatusEffectList> snapshot = activeStatusEffectContainer;
+    for (const auto& [id, stacks] : snapshot)
         for (const Shared<BaseStatusEffect>& effect : stacks)
-            effect->UpdateLogic(deltaTime);
+            if (!effect->IsDisposed())
+                effect->UpdateLogic(deltaTime);
     isActiveStatusEffectUpdating = false;
 }
 
