@@ -1,7 +1,9 @@
 #include "skill_action_fixture.h"
 
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
+#include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
+#include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/skills/summons/base_summon_object_controller.h"
 #include "game/combat/skills/summons/summon_manager.h"
 #include "game/services/assets/asset_manager.h"
@@ -20,7 +22,12 @@ protected:
                                "machina_point_from_flash": 3, "machina_point_from_cross": 2},
                  "summon_object_data": {
                      "cloud": {"id": "cloud", "prefab_name": "Cloud", "is_single_summon": true},
-                     "spark": {"id": "spark", "prefab_name": "Cloud"}}})");
+                     "spark": {"id": "spark", "prefab_name": "Cloud"}},
+                 "machina_skill_data": {
+                     "m-ready": {"id": "m-ready", "character_id": "ready", "skill_quality": "basic",
+                                 "mp_requirement": 3, "target_group_filter": "opposing", "action_ids": ["hit"]},
+                     "m-locked": {"id": "m-locked", "character_id": "locked", "skill_quality": "basic",
+                                  "mp_requirement": 3, "target_group_filter": "opposing", "action_ids": ["hit"]}}})");
         SharedContext::Add(&assets);
         Mount(R"(<object address="Cloud"><ChrisFlashSummonObjectController/>
                    <object id="vfxContainer"><VFXContainer/></object></object>)");
@@ -62,6 +69,43 @@ TEST_F(SkillHandlers, MachinaPointsGrowWithThisSidesSkillsAndNeverPassTheirBound
     points->Dispose();
     flash->EventSkillPrestart(cadet.Get());
     EXPECT_EQ(points->CurrentMachinaPoint(), 0);
+}
+
+// A cadet whose machina skill is still locked has no controller: it is listed locked, unavailable, at level 1, and
+// left out of automatic use. The settings written back always have four pairs.
+TEST_F(SkillHandlers, MachinaStatusListsLockedSkillsAndAutoSettingsKeepFourSlots) {
+    const auto ready = Spawn("ready", Faction::Player);
+    const auto locked = Spawn("locked", Faction::Player);
+    CharacterStatInfo stats;
+    stats.CharacterID = "ready";
+    ready->InitMachinaSkill(stats, 4);
+    ASSERT_TRUE(ready->GetMachinaSkillController());
+    const Owned<MachinaPointHandler> points = MakeOwned<MachinaPointHandler>();
+    const Owned<MachinaSkillHandler> machina = MakeOwned<MachinaSkillHandler>();
+    machina->Init({ready, locked}, nullptr, points.Get(), {{"locked", true}, {"ready", false}, {"", true}, {"", true}});
+
+    const auto all = machina->GetAllMachinaSkillStatusModels();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(std::tuple(all[0].MachinaSkillId, all[0].IsLocked, all[0].SkillLevel), std::tuple("m-ready", false, 4));
+    EXPECT_EQ(std::tuple(all[1].MachinaSkillId, all[1].IsLocked, all[1].IsAvailable, all[1].SkillLevel),
+              std::tuple("m-locked", true, false, 1));
+    EXPECT_TRUE(machina->IsSkillLocked(locked->GetUId()));
+
+    const auto ordered = machina->GetAllMachinaSkillStatusModelsFromSquadPreset();
+    ASSERT_EQ(ordered.size(), 1u);
+    EXPECT_EQ(ordered[0].MachinaSkillId, "m-ready");
+    EXPECT_FALSE(ordered[0].IsAutoUsed);
+
+    const Owned<MachinaAutoHandler> automatic = MakeOwned<MachinaAutoHandler>();
+    automatic->Init(nullptr, nullptr, machina.Get(), points.Get(), false, Faction::Player);
+    automatic->ToggleMachinaAutoBehaviourAtIndex(0);
+    EXPECT_TRUE(automatic->IsMachinaSettingDirty());
+    ExpectError("Invalid indices for swapping machina skill.");
+    automatic->SwapMachinaSkillPriority(0, 1);
+    EXPECT_EQ(automatic->CreateSquadAutoMachinaSettings(),
+              (AutoMachinaSettings{{"ready", true}, {"", true}, {"", true}, {"", true}}));
+    automatic->Dispose();
+    machina->Dispose();
 }
 
 TEST_F(SkillHandlers, SummonsLoadExpireInTheirOwnTimeAndReplaceTheirOwnersSingleSummon) {
