@@ -1,3 +1,4 @@
+#include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 #include "ui/ui_kit_test.h"
@@ -31,6 +32,7 @@ protected:
 TEST_F(PopupFlows, OnePressAnswersTheLatestQuestionOnce) {
     shopAnswers.Listen(shop, listener);
     inboxAnswers.Listen(inbox, listener);
+    const int soundsBefore = Require<GameDataSoundManager>().LoadedSoundCount();
 
     Ask(shop, "Buy the lantern?");
     Ask(shop, "Buy the compass?");
@@ -53,6 +55,7 @@ TEST_F(PopupFlows, OnePressAnswersTheLatestQuestionOnce) {
     EXPECT_EQ(inboxAnswers.Total(), 1);
     EXPECT_EQ(shopAnswers.Total(), 2);
     EXPECT_EQ(Pages().LoadCount(), 0);
+    EXPECT_EQ(Require<GameDataSoundManager>().LoadedSoundCount(), soundsBefore);
 }
 
 TEST_F(PopupFlows, AQuestionThatCannotBeShownFailsOnceAndHoldsNothing) {
