@@ -110,6 +110,21 @@ TEST_F(RewardPopups, ATappedRewardIsNamedAndTheCloseIsReportedOnce) {
     EXPECT_EQ(Require<GameDataSoundManager>().LoadedSoundCount(), soundsBefore);
 }
 
+TEST_F(RewardPopups, AnOpenPopupFollowsASwitchOfLanguage) {
+    rewards.ShowLevelUpRewards(RewardList{Reward("a", "HardCurrency", 1234)}, 1, 2, false);
+    WaitFor("GenericRewardPopup/text=Level Up!");
+    LocalizationHelper::SetLanguage("TH");
+    do
+        Frames(2);
+    while (LocalizationHelper::IsSettingLocalization());
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/text=เลเวลอัป!"));
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/text=แตะที่ใดก็ได้เพื่อปิด"));
+    EXPECT_FALSE(IsVisible("GenericRewardPopup/text=Level Up!"));
+    PressButton("GenericRewardPopup/closeButton");
+    Settle();
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RewardPopups, RowsTakeBigCellsUntilTheyWouldWrap) {
     const std::vector<std::string> items{"SoftCurrency", "HardCurrency", "AnimaPower", "vial_stable", "vial_volatile",
                                          "vial_meal",    "box_random",   "box_choice", "box_gift"};
