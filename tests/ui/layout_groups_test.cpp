@@ -1,5 +1,4 @@
 #include "engine/ui/layout_group.h"
-#include "engine/ui/ui_mesh.h"
 #include "game/ui/widgets/layout_groups.h"
 #include "support/engine/ui_test.h"
 
@@ -69,42 +68,6 @@ TEST_F(LayoutGroups, DynamicSpacingSqueezesOneRowIntoItsWidth) {
                          width, cells));
         Frame();
         EXPECT_EQ(Get<GridLayoutGroup>("row")->Spacing(), Vector2(spacing, 8)) << count;
-    }
-}
-
-/// Shows the triangles that the image would draw.
-struct MeshProbe : UIImageExtender {
-    UIMesh Mesh() {
-        UIMesh mesh;
-        OnPopulateMesh(mesh);
-        return mesh;
-    }
-};
-REGISTER_COMPONENT(MeshProbe);
-
-TEST_F(LayoutGroups, AFilledSliceCutsThroughItsMiddleColumn) {
-    AssetLibrary::MountFile("framed.svg",
-                            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" data-border="10">
-        <rect width="40" height="40" fill="#FFF"/></svg>)");
-    Show(R"(<panel id="bar" anchor="top-left" size="100 30"><MeshProbe sprite="framed"/></panel>)");
-    MeshProbe& image = *Get<MeshProbe>("bar");
-    for (const auto& [fill, quads, right, uvRight] : {std::tuple{1.0f, 9, 100.0f, 1.0f},
-                                                      {0.5f, 6, 50.0f, 0.5f},
-                                                      {0.05f, 3, 5.0f, 0.125f},
-                                                      {0.0005f, 0, 0.0f, 0.0f}}) {
-        image.SetFillAmount(fill);
-        const UIMesh mesh = image.Mesh();
-        ASSERT_EQ(Count(mesh.vertices), quads * 4) << fill;
-        if (quads == 0)
-            continue;
-        const Rect rect = image.GetRectTransform().GetRect();
-        float maxX = -1e9f, maxU = 0;
-        for (const DrawVertex& vertex : mesh.vertices) {
-            maxX = std::max(maxX, vertex.position.x - rect.x);
-            maxU = std::max(maxU, vertex.uv.x);
-        }
-        EXPECT_FLOAT_EQ(maxX, right) << fill;
-        EXPECT_FLOAT_EQ(maxU, uvRight) << fill;
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/ui/widgets/layout_groups.h"
 
-#include "engine/ui/ui_mesh.h"
-
 #include <cmath>
 
 namespace pellinor {
@@ -151,55 +149,6 @@ void UIDynamicLayoutSpace::SetDynamicLayout() {
     if (count == 1 || width >= childSize.x * count + startSpace.x * (count - 1))
         return gridLayoutGroup->SetSpacing(startSpace);
     gridLayoutGroup->SetSpacing({(width - childSize.x * count) / (count - 1), startSpace.y});
-}
-
-} // namespace pellinor
-
-namespace pellinor {
-
-REGISTER_COMPONENT(UIImageExtender);
-
-void UIImageExtender::Describe(Fields& fields) {
-    Image::Describe(fields);
-    fields("isSliceAndFill", isSliceAndFill);
-}
-
-void UIImageExtender::OnPopulateMesh(UIMesh& mesh) {
-    const Shared<Sprite>& sprite = GetSprite();
-    if (!isSliceAndFill || !sprite || sprite->Border() == Vector4(0))
-        return Image::OnPopulateMesh(mesh);
-
-    const Rect rect = GetRectTransform().GetRect();
-    const Vector4 sides = sprite->Border();
-    Vector2 low(sides.x, sides.y), high(sides.z, sides.w);
-    // Borders wider than the rectangle shrink together until they just fit.
-    const Vector2 squeeze = glm::min(Vector2(1), rect.Size() / glm::max(low + high, Vector2(1)));
-    low *= squeeze;
-    high *= squeeze;
-    const Vector2 positions[] = {{0, 0}, low, rect.Size() - high, rect.Size()};
-    const Vector2 uvs[] = {{0, 0},
-                           Vector2(sides.x, sides.y) / sprite->Size(),
-                           Vector2(1) - Vector2(sides.z, sides.w) / sprite->Size(),
-                           {1, 1}};
-
-    mesh.Clear();
-    if (FillAmount() < 0.001f)
-        return;
-    const float edge = positions[0].x + (positions[3].x - positions[0].x) * FillAmount();
-    for (int column = 0; column < 3 && edge >= positions[column].x; ++column) {
-        const float columnWidth = positions[column + 1].x - positions[column].x;
-        const float right = std::min(edge, positions[column + 1].x);
-        if (columnWidth <= 0 || right <= positions[column].x)
-            continue;
-        const float uvRight =
-            uvs[column].x + (right - positions[column].x) / columnWidth * (uvs[column + 1].x - uvs[column].x);
-        for (int row = 0; row < 3; ++row) {
-            const Rect quad = Rect::FromMinMax(rect.Min() + Vector2(positions[column].x, positions[row].y),
-                                               rect.Min() + Vector2(right, positions[row + 1].y));
-            const Rect uv = Rect::FromMinMax({uvs[column].x, uvs[row].y}, {uvRight, uvs[row + 1].y});
-            mesh.AddQuad(quad, uv, GetColor());
-        }
-    }
 }
 
 } // namespace pellinor

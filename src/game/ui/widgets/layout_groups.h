@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "game/foundation/prelude.h"
 
@@ -95,24 +94,6 @@ private:
     Vector2 childSize{0, 0};
     Vector2 startSpace{0, 0};
     bool dynamicSpace = false;
-};
-
-} // namespace pellinor
-
-namespace pellinor {
-
-/// A nine-sliced image that its fill amount also cuts from the right, keeping the corners' shape as it shrinks.
-class UIImageExtender : public Image {
-public:
-    void Describe(Fields& fields) override;
-    bool IsSliceAndFill() const { return isSliceAndFill; }
-    void SetIsSliceAndFill(bool value) { isSliceAndFill = value; }
-
-protected:
-    void OnPopulateMesh(UIMesh& mesh) override;
-
-private:
-    bool isSliceAndFill = true;
 };
 
 } // namespace pellinor

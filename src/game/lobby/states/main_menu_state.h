@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/lobby/states/base_menu_state.h"
+
+namespace pellinor {
+
+class ApplicationStateHandler;
+class BaseGameEventServiceModule;
+enum class DialogSide;
+class LobbyController;
+class MainMenuVisualizer;
+struct PlayerCharacterModel;
+struct StaminaInfo;
+class StaminaManager;
+
+/// The lobby's home screen: the lobby character, the counters and the player's strip, the quick menu and the
+/// right-side menu. Every feature menu is opened from here. The tutorial follows and steers it through
+/// "main-menu/module".
+class MainMenuState : public BaseMenuState, public IStateTraversal {
+public:
+    /// Seconds that a lobby line stays after its voice has ended.
+    static constexpr float HIDE_DIALOG_DELAY_TIME = 2;
+
+    explicit MainMenuState(const MenuStateParam& param);
+    ~MainMenuState() override;
+
+    int Type() const override { return MenuStateTypeEnum::MainMenu->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "exploration"; }
+    bool IsBGMPlayable() const override;
+    void CleanupStateRoutines() override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    const Owned<MainMenuVisualizer>& GetMainMenuVisualizer() const { return mainMenuVisualizer; }
+    /// The panel and the lobby character have both loaded in this visit.
+    bool IsMainMenuUILoadCompleted() const {
+        return isMainMenuPanelLoadCompleted && isLobbyCharacterComponentsLoadCompleted;
+    }
+    /// Neither covered by this state's loading screen nor by the right-side menu.
+    bool IsAvailable() const { return !isShowLoadingScreen && !isRightSideMenuOpen; }
+    bool IsRightSideMenuOpen() const { return isRightSideMenuOpen; }
+    bool IsShowingLobbyDialog() const { return isShowingLobbyDialog; }
+    const std::string& LobbyCharacterId() const { return lobbyCharacterId; }
+    const std::string& LatestLobbyDialogLocalizationKey() const { return latestLobbyDialogLocalizationKey; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    // Entry and exit.
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+    void OnMainMenuPanelLoadCompleted();
+    void MainMenuEventProcess();
+    void Subscribe();
+    void Unsubscribe();
+    void SubscribeToInputEvents();
+    void UnsubscribeToInputEvents();
+    void UpdateMenuPanelActiveStatus();
+
+    // Buttons and module events.
+    void ChangeMenu(MenuStateTypeEnum type);
+    void OnOperationButtonClicked();
+    void OnOperationModuleEvent(const std::any&) { ChangeMenu(MenuStateTypeEnum::Operation); }
+    void OnHeadquarterButtonClicked();
+    void OnRightSideMenuButtonClicked();
+    void OnMainPanelShowed(const std::any&);
+    void OnMainPanelHidden(const std::any&);
+    void OnEnableInteraction(const std::any&);
+    void OnDisableInteraction(const std::any&);
+    void OnApplicationFocus(bool hasFocus);
+
+    // Counters and the player's strip.
+    void UpdateUIMainMenuComponents();
+    void UpdateUIMainMenuPlayerProfilePanelComponents();
+    void OnStaminaRefillRespond(int staminaGain);
+    void OnStaminaUpdated(const StaminaInfo& staminaInfo);
+    void OnPlayerWalletUpdated();
+    void OnCurrencyPlusButtonClicked(const std::string& currencyString);
+
+    // The lobby character.
+    void SetUpLobbyCharacterComponents();
+    void LoadLobbyCharacterComponents(const std::string& characterId);
+    Routine LoadLobbyCharacterComponentsRoutine(std::string characterId);
+    void LoadLobbyVO(const std::string& characterId, Callback<> callback);
+    void SetUpLobbyDialogData(const std::string& characterId);
+    void UnloadLobbyVO();
+    void OnInteractionButtonClicked();
+    Routine ShowLobbyDialogRoutine();
+    void OnChangeCharacterButtonClicked();
+    void OnChangeCharacterNodeClicked(int index);
+    void OnChangeCharacterConfirmButtonClicked();
+    void OnChangeCharacterCloseButtonClicked();
+    void OnExplorationCharacterUpdated();
+
+    Owned<MainMenuVisualizer> mainMenuVisualizer;
+    Ref<LobbyController> lobbyController;
+    Ref<StaminaManager> staminaManager;
+    Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;
+    Ref<ApplicationStateHandler> applicationStateHandler;
+    Subscriptions managerSubscriptions;
+    Subscriptions inputSubscriptions;
+
+    RoutineSlot loadPanelRoutine;
+    RoutineSlot loadLobbyCharacterRoutine;
+    RoutineSlot showLobbyDialogRoutine;
+
+    bool isMainMenuPanelLoadCompleted = false;
+    bool isLobbyCharacterComponentsLoadCompleted = false;
+    bool isShowLoadingScreen = false;
+    /// The characters as the popup was opened, in the order of its nodes.
+    std::vector<std::string> cachedOwnedCharacterIds;
+    std::string lobbyCharacterId;
+    std::string selectedCharacterId;
+    Guid lobbyVOLoadId;
+    /// Each line's key with its voice, in the order of the character's lines.
+    std::optional<Map<std::string, std::string>> dialogLocalizationKeyToVOIdMapper;
+    std::string latestLobbyDialogLocalizationKey;
+    DialogSide cachedDialogSide{};
+    bool isShowingLobbyDialog = false;
+    bool isRightSideMenuOpen = false;
+    bool isSubscribedToInputEvents = false;
+};
+
+} // namespace pellinor
