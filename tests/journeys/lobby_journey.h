@@ -8,6 +8,9 @@
 #include "game/ui/pages/ui_parent.h"
 #include "support/backend_test.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace pellinor {
 
 /// The top-level machine started straight in the lobby, as if a guest had just signed in.
@@ -20,8 +23,13 @@ public:
 /// A signed-in guest in the lobby, with the UI root and page loader of the first scene.
 class LobbyJourney : public BackendTest {
 protected:
-    void EnterLobby() {
+    /// Signs a guest in, patches the stored player when asked and reads it again, then enters the lobby.
+    void EnterLobby(std::string_view playerPatch = {}) {
         SignIn();
+        if (!playerPatch.empty()) {
+            Server().EditPlayer(playerPatch);
+            RefreshPlayer();
+        }
         Instantiate("UIRoot");
         pages->Init();
         // The loading canvas comes with the start-up screens; until it is there, the lobby's screen has none to show.
@@ -51,6 +59,12 @@ protected:
         WaitFor(path);
         Seconds(0.6);
         Tap(path);
+    }
+
+    /// Written only when PELLINOR_PICTURES names a folder.
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
     }
 
     Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();

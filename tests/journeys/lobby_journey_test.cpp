@@ -1,33 +1,187 @@
-#include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/lobby/lobby_controller.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
 namespace {
 
+namespace Keys = GameEventKeys::MainMenu;
+
+std::string SpriteOf(const ScreenDriver& screen, std::string_view path) {
+    const Ref<Image> image = screen.Find<Image>(path);
+    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+}
+
 TEST_F(LobbyJourney, TheLobbyShowsThePlayerAndACharacterWhoSpeaksWhenTapped) {
     Server().EditStarter(R"({"wallet": {"SoftCurrency": 123456, "HardCurrency": 4800}})");
-    EnterLobby();
+    EnterLobby(R"({"XP": 130, "Avatar": {"Id": "avatar_max"}})");
 
-    EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), "1");
-    EXPECT_NE(TextOf("playerInfoPanel/xpDetailText"), "");
+    EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), "3");
+    const std::string needed = TextOf("playerInfoPanel/xpDetailText");
+    EXPECT_TRUE(needed.starts_with("10/")) << needed << ": 130 is 10 into the third level";
+    EXPECT_EQ(SpriteOf(*this, "playerInfoPanel/profileIcon"), "max");
     EXPECT_EQ(TextOf("LobbyCurrencyCounter[1]/amount"), "123,456");
     EXPECT_EQ(TextOf("LobbyCurrencyCounter[2]/amount"), "4,800");
+    EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject")) << "the starter's welcome mail is unread";
+    EXPECT_FALSE(IsVisible("cadetButton/dotNotificationObject"));
     EXPECT_FALSE(IsVisible("rightDialogNode"));
 
     Press("interactButton");
     WaitFor("rightDialogNode");
     const std::string firstLine = MainMenu().LatestLobbyDialogLocalizationKey();
-    EXPECT_NE(firstLine, "");
+    EXPECT_TRUE(firstLine.starts_with("character/ashford/")) << firstLine;
     Press("interactButton"); // a tap during a line changes nothing
     EXPECT_EQ(MainMenu().LatestLobbyDialogLocalizationKey(), firstLine);
+    Picture("lobby-16x9");
     WaitUntilGone("rightDialogNode");
 
     Press("interactButton");
     WaitFor("rightDialogNode");
-    EXPECT_NE(MainMenu().LatestLobbyDialogLocalizationKey(), firstLine);
-    Shot(); // the line, typed out
+    EXPECT_NE(MainMenu().LatestLobbyDialogLocalizationKey(), firstLine) << "no line twice in a row";
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("lobby-4x3");
+}
+
+TEST_F(LobbyJourney, AtTheTopLevelTheBarIsFullAndTheAvatarStillShows) {
+    EnterLobby(R"({"XP": 99999999, "Avatar": {"Id": "avatar_max"}})");
+    EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), "60");
+    EXPECT_EQ(SpriteOf(*this, "playerInfoPanel/profileIcon"), "max");
+}
+
+TEST_F(LobbyJourney, PickingAnotherCharacterStoresItAndTheLobbyShowsIt) {
+    EnterLobby();
+    EXPECT_EQ(SpriteOf(*this, "characterArt"), "ashford");
+
+    Press("selectCharacterButton");
+    WaitFor("characterSelectPopup");
+    Press("LobbyCharacterNode[1]");
+    WaitFor("LobbyCharacterNode[1]/selectedFrame");
+    Picture("lobby-character-popup");
+    Press("characterSelectPopup/confirmButton");
+    WaitUntilGone("characterSelectPopup");
+
+    EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("max")");
+    EXPECT_EQ(MainMenu().LobbyCharacterId(), "max");
+    EXPECT_EQ(SpriteOf(*this, "characterArt"), "max");
+    Press("interactButton");
+    WaitFor("rightDialogNode");
+    EXPECT_TRUE(MainMenu().LatestLobbyDialogLocalizationKey().starts_with("character/max/"));
+}
+
+TEST_F(LobbyJourney, ConfirmingTheCharacterAlreadyShownDoesNothing) {
+    EnterLobby(R"({"ExplorationCharacterId": "max"})");
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("characterSelectPopup"));
+    EXPECT_EQ(Server().RequestCount("update_exploration_character"), 0u);
+}
+
+TEST_F(LobbyJourney, ARefusedChangeKeepsTheCharacterAndThePopupAndLiftsTheLoadingScreen) {
+    EnterLobby();
+    Server().InjectFault({.path = "update_exploration_character", .kind = sandbox::FaultKind::Refuse});
+    ExpectError("Update exploration character failed");
+    AllowError("9999999");
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    AwaitBackend();
+
+    EXPECT_TRUE(IsVisible("characterSelectPopup"));
+    EXPECT_EQ(MainMenu().LobbyCharacterId(), "ashford");
+    EXPECT_TRUE(MainMenu().IsAvailable()) << "the loading screen is down";
+    EXPECT_EQ(SpriteOf(*this, "characterArt"), "ashford");
+}
+
+TEST_F(LobbyJourney, ANodeNamesTheCharacterShownThereWhenOneHasNoArt) {
+    Server().PublishGameData(R"({"player_character_assets_data": {"max": null}})");
+    AllowError("max");
+    EnterLobby();
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]"); // ashford, then anne: max has no node
+    Press("characterSelectPopup/confirmButton");
+    WaitUntilGone("characterSelectPopup");
+    EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("anne")");
+}
+
+TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
+    EnterLobby();
+    const Ref<LobbyController> lobby = SharedContext::Get<LobbyController>();
+    int answers = 0;
+    lobby->EventExplorationCharacterUpdated.Add(&listener, [&] { ++answers; });
+    ExpectError("Duplicated request");
+    lobby->UpdateExplorationCharacter("max");
+    lobby->UpdateExplorationCharacter("lily");
+    AwaitBackend();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Server().RequestCount("update_exploration_character"), 1u);
+
+    Server().InjectFault(
+        {.path = "update_exploration_character", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
+    lobby->UpdateExplorationCharacter("lily");
+    Destroy(lobby->GetSceneObject());
+    Seconds(3);
+    AwaitBackend();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Require<UserDataManager>().UserData().GetPlayerData().ExplorationCharacterId(), "max");
+}
+
+TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
+    EnterLobby();
+    for (const char* button : {"cadetButton", "recruitmentButton", "shopButton", "tasksButton", "operationButton"})
+        Press(button);
+    Press("rightSideMenuButton");
+    WaitFor("squadButton");
+    Press("squadButton");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+    EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond));
+    EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";
+    EXPECT_TRUE(MainMenu().IsRightSideMenuOpen());
+    Picture("lobby-side-menu");
+}
+
+TEST_F(LobbyJourney, ButtonsComeBackWhenTheTutorialEnablesThemAgain) {
+    EnterLobby();
+    GameEvents::Raise(Keys::MAIN_MENU_DISABLE_INTERACTION);
+    Press("interactButton");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("rightDialogNode"));
+
+    GameEvents::Raise(Keys::MAIN_MENU_ENABLE_INTERACTION);
+    Press("interactButton");
+    WaitFor("rightDialogNode");
+}
+
+TEST_F(LobbyJourney, ASingleLineRepeatsAndACharacterWithoutLinesStaysQuiet) {
+    Server().PublishGameData(R"({"lobby_character_dialog": {
+        "ashford": {"dialog_localization_keys": ["character/ashford/line-1", "character/ashford/line-2"],
+                    "dialog_vo_ids": ["s-vo-mid"]},
+        "max": null}})");
+    ExpectError("doesn't contain VO Id for dialog at index 1");
+    EnterLobby();
+    for (int tap = 0; tap < 2; ++tap) {
+        Press("interactButton");
+        WaitFor("rightDialogNode");
+        EXPECT_EQ(MainMenu().LatestLobbyDialogLocalizationKey(), "character/ashford/line-1");
+        WaitUntilGone("rightDialogNode");
+    }
+
+    ExpectError("Unable to find dialog data for character max");
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    WaitUntilGone("characterSelectPopup");
+    Press("interactButton");
+    Seconds(0.5);
+    EXPECT_FALSE(MainMenu().IsShowingLobbyDialog());
+    EXPECT_FALSE(IsVisible("rightDialogNode"));
 }
 
 } // namespace
