@@ -1,5 +1,6 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/currency_insufficient_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 #include "ui/ui_kit_test.h"
 
@@ -98,6 +99,40 @@ TEST_F(PopupFlows, DisposingDropsTheQueuedToasts) {
     toasts.ShowLocalizedToastMessage("After");
     Frames(2);
     EXPECT_FALSE(IsVisible("text=After"));
+}
+
+TEST_F(PopupFlows, AShortCurrencySaysWhatIsNeededAndTheLastPressAnswers) {
+    CurrencyInsufficientPopupVisualizer insufficient;
+    int confirmed = 0, closed = 0, succeeded = 0;
+    insufficient.EventConfirmButtonClicked.Add(&listener, [&] { ++confirmed; });
+    insufficient.EventCloseButtonClicked.Add(&listener, [&] { ++closed; });
+    insufficient.EventShowPopupSuccessed.Add(&listener, [&] { ++succeeded; });
+
+    insufficient.ShowPopup(CurrencyId::HardCurrency, 30, 50, true);
+    insufficient.ShowPopup(CurrencyId::SoftCurrency, 1, 2, true);
+    const std::string gems = LocalizationHelper::GetLocalizedString(CurrencyId::HardCurrency->LocalizationNameKey);
+    WaitFor("CurrencyInsufficientPopup/text=Not Enough " + gems);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_FALSE(IsVisible("CurrencyInsufficientPopup/cancelButton"));
+    EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/confirmButton/text=" + gems));
+    EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/text=30"));
+
+    // Confirm, then the area outside before the popup has faded: only the close is answered.
+    PressButton("CurrencyInsufficientPopup/confirmButton");
+    TapAt(Vector2(20, 20));
+    Settle();
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(insufficient.HasPopup());
+
+    insufficient.ShowExchangePopup(true, CurrencyId::HardCurrency, CurrencyId::StaminaCurrency, 50, 60, 10);
+    WaitFor("CurrencyInsufficientPopup/cancelButton");
+    EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/confirmButton/text=OK"));
+    PressButton("CurrencyInsufficientPopup/confirmButton");
+    Settle();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Pages().LoadCount(), 0);
 }
 
 } // namespace
