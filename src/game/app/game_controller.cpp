@@ -1,5 +1,6 @@
 #include "game/app/game_controller.h"
 
+#include "game/app/eula_manager.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/maintenance_manager.h"
 #include "game/backend/config/game_data_version_validater.h"
@@ -72,6 +73,7 @@ void GameController::CreateManagers() {
     settingBenchmarkManager =
         MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 
+    eulaManager = MakeOwned<EULAManager>(&data);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
 
@@ -93,6 +95,7 @@ void GameController::Dispose() {
     dailyResetTimeManager->Dispose();
     gameDataSoundManager->Dispose();
     gameEventServiceManager->Dispose();
+    eulaManager->Dispose();
     getPlayerSignalRManager->Dispose();
     optionSettingController->Dispose();
     settingBenchmarkManager->Dispose();
