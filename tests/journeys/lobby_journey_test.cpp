@@ -30,6 +30,10 @@ TEST_F(LobbyJourney, TheLobbyShowsThePlayerAndACharacterWhoSpeaksWhenTapped) {
     EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject")) << "the starter's welcome mail is unread";
     EXPECT_FALSE(IsVisible("cadetButton/dotNotificationObject"));
     EXPECT_FALSE(IsVisible("rightDialogNode"));
+    // The day's login task is done and waits to be claimed; the festival's first task is still open.
+    EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "Daily");
+    EXPECT_EQ(TextOf("recurringTaskNode/detailText"), "Task complete!");
+    EXPECT_EQ(TextOf("specialEventTaskNode/taskTagText"), "Festival");
 
     Press("interactButton");
     WaitFor("rightDialogNode");

@@ -1,6 +1,7 @@
 #include "game/lobby/states/main_menu_state.h"
 
 #include "game/app/game_controller.h"
+#include "game/backend/models/tasks_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -122,9 +123,6 @@ void MainMenuState::OnMainMenuPanelLoadCompleted() {
         mainMenuVisualizer->ShowEventDecorations();
     else
         mainMenuVisualizer->HideEventDecorations();
-    // The task services are not in the game yet, so neither task node has anything to show.
-    mainMenuVisualizer->HideRecurringTaskNode();
-    mainMenuVisualizer->HideSpecialEventTaskNode();
     if (mainMenuEventServiceModule)
         mainMenuEventServiceModule->RaiseEvent(Keys::SHOWED, IsAvailable());
     SetUpLobbyCharacterComponents();
@@ -159,6 +157,8 @@ void MainMenuState::Subscribe() {
     }
     managerSubscriptions.Add(userDataManager->UserData().GetPlayerWallet().EventPlayerWalletUpdated, this,
                              &MainMenuState::OnPlayerWalletUpdated);
+    managerSubscriptions.Add(userDataManager->UserData().GetPlayerTasks().EventPlayerTasksUpdated, this,
+                             [this](const TasksEventTable&) { OnPlayerTasksUpdated(); });
     if (applicationStateHandler)
         managerSubscriptions.Add(applicationStateHandler->EventApplicationFocus, this,
                                  &MainMenuState::OnApplicationFocus);
@@ -217,6 +217,8 @@ void MainMenuState::SubscribeToInputEvents() {
     inputSubscriptions.Add(view.EventRightPanelTasksButtonClicked, to(MenuStateTypeEnum::Tasks));
     inputSubscriptions.Add(view.EventProfileButtonClicked, to(MenuStateTypeEnum::PlayerProfile));
     inputSubscriptions.Add(view.EventCurrencyPlusButtonClicked, this, &MainMenuState::OnCurrencyPlusButtonClicked);
+    inputSubscriptions.Add(view.EventRecurringTaskNodeClicked, this, &MainMenuState::OnRecurringTaskNodeClicked);
+    inputSubscriptions.Add(view.EventSpecialEventTaskNodeClicked, this, &MainMenuState::OnSpecialEventTaskNodeClicked);
     inputSubscriptions.Add(view.EventChangeExplorationCharacterButtonClicked, this,
                            &MainMenuState::OnChangeCharacterButtonClicked);
     inputSubscriptions.Add(view.EventChangeExplorationCharacterNodeClicked, this,
@@ -311,6 +313,8 @@ void MainMenuState::UpdateUIMainMenuComponents() {
     mainMenuVisualizer->SetSoftCurrencyText(wallet.GetPlayerCurrency(CurrencyId::SoftCurrency));
     mainMenuVisualizer->SetHardCurrencyText(wallet.GetPlayerCurrency(CurrencyId::HardCurrency));
     UpdateUIMainMenuPlayerProfilePanelComponents();
+    UpdateUIMainMenuRecurringTaskComponent();
+    UpdateUIMainMenuSpecialEventTaskComponent();
 }
 
 void MainMenuState::UpdateUIMainMenuPlayerProfilePanelComponents() {
@@ -406,6 +410,11 @@ void MainMenuState::OnExitState() {
     dialogLocalizationKeyToVOIdMapper.reset();
     latestLobbyDialogLocalizationKey.clear();
     isShowingLobbyDialog = false;
+    incompleteRecurringTask = nullptr;
+    incompleteSpecialEventTask = nullptr;
+    specialEventTaskId.clear();
+    hasClaimableRecurringTask = false;
+    hasClaimableSpecialEventTask = false;
     BaseMenuState::OnExitState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/guid.h"
+#include "game/foundation/state/tasks_type_enum.h"
 #include "game/lobby/states/base_menu_state.h"
 
 namespace pellinor {
@@ -13,6 +14,8 @@ class MainMenuVisualizer;
 struct PlayerCharacterModel;
 struct StaminaInfo;
 class StaminaManager;
+struct TasksEventModel;
+struct TasksObjectiveProgressionModel;
 
 /// The lobby's home screen: the lobby character, the counters and the player's strip, the quick menu and the
 /// right-side menu. Every feature menu is opened from here. The tutorial follows and steers it through
@@ -81,6 +84,15 @@ private:
     void OnPlayerWalletUpdated();
     void OnCurrencyPlusButtonClicked(const std::string& currencyString);
 
+    // The task nodes.
+    void UpdateUIMainMenuRecurringTaskComponent();
+    void UpdateUIMainMenuSpecialEventTaskComponent();
+    void OnPlayerTasksUpdated();
+    void OnRecurringTaskNodeClicked();
+    void OnSpecialEventTaskNodeClicked();
+    void NavigateToTasksState();
+    [[nodiscard]] Shared<TasksEventModel> TryGetTasksEventStatus(const std::string& tasksEventId) const;
+
     // The lobby character.
     void SetUpLobbyCharacterComponents();
     void LoadLobbyCharacterComponents(const std::string& characterId);
@@ -123,6 +135,12 @@ private:
     bool isShowingLobbyDialog = false;
     bool isRightSideMenuOpen = false;
     bool isSubscribedToInputEvents = false;
+    TasksTypeEnum recurringTaskType = TasksTypeEnum::Daily;
+    Shared<TasksObjectiveProgressionModel> incompleteRecurringTask;
+    bool hasClaimableRecurringTask = false;
+    std::string specialEventTaskId;
+    Shared<TasksObjectiveProgressionModel> incompleteSpecialEventTask;
+    bool hasClaimableSpecialEventTask = false;
 };
 
 } // namespace pellinor

@@ -1,9 +1,11 @@
 #include "game/lobby/visualizers/lobby_main_visualizer.h"
 
+#include "game/backend/models/tasks_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_character_model.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/task_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/waits.h"
@@ -18,6 +20,7 @@ constexpr std::string_view STAMINA_FORMAT_KEY = "generic/anima-power-format";
 constexpr std::string_view PLAYER_CODE_KEY = "player-profile/player-data-panel/uid";
 constexpr std::string_view CHARACTER_POPUP_HEADER_KEY = "main-screen/exploration-character-popup/header";
 constexpr std::string_view CHARACTER_POPUP_CONFIRM_KEY = "main-screen/exploration-character-popup/confirm-button";
+constexpr std::string_view TASK_COMPLETE_KEY = "main-screen/task-bar/task-complete";
 constexpr std::string_view CURRENCY_ICON_ATLAS = "DefaultTextIcon";
 constexpr std::string_view POPUP_ICON_ATLAS = "PopupIcon_Atlas";
 constexpr std::string_view CHARACTER_SELECT_POPUP_ICON = "ProfileImage_Popup_Icon";
@@ -168,6 +171,49 @@ void LobbyMainVisualizer::ShowEventDecorations() {
 
 void LobbyMainVisualizer::HideEventDecorations() {
     mainMenuPanel->HideEventDecorations();
+}
+
+std::optional<UIMainMenuTaskNodeModel>
+LobbyMainVisualizer::ConvertToUIMainMenuTaskNodeModel(const Shared<TasksObjectiveProgressionModel>& progressModel,
+                                                      std::string_view tagLocalizationKey, bool isTaskCompleted) const {
+    std::string descriptionKey;
+    if (isTaskCompleted) {
+        descriptionKey = TASK_COMPLETE_KEY;
+    } else if (!progressModel) {
+        LogError("ConvertToUIMainMenuTaskNodeModel: task objective progression model is null.");
+        return std::nullopt;
+    } else if (const Shared<TasksObjectiveData> objective =
+                   gameDataManager->TryGetTasksObjectiveData(progressModel->Id)) {
+        descriptionKey = objective->LocalizationDescKey;
+    } else {
+        LogError("ConvertToUIMainMenuTaskNodeModel: unable to find tasks objective data for " + progressModel->Id +
+                 ".");
+        return std::nullopt;
+    }
+    return UIMainMenuTaskNodeModel{.DetailText = LocalizationHelper::GetLocalizedString(descriptionKey),
+                                   .TaskTagText = LocalizationHelper::GetLocalizedString(tagLocalizationKey),
+                                   .IsTaskCompleted = isTaskCompleted};
+}
+
+void LobbyMainVisualizer::PopulateRecurringTaskNode(TasksTypeEnum taskType, bool isTaskCompleted,
+                                                    const Shared<TasksObjectiveProgressionModel>& progressModel) {
+    if (const auto model =
+            ConvertToUIMainMenuTaskNodeModel(progressModel, taskType->TagLocalizationKey, isTaskCompleted)) {
+        mainMenuPanel->PopulateRecurringTaskNode(*model);
+        mainMenuPanel->ShowRecurringTaskNode();
+    } else {
+        mainMenuPanel->HideRecurringTaskNode();
+    }
+}
+
+void LobbyMainVisualizer::PopulateSpecialEventTaskNode(const std::string& tagLocalizationKey, bool isTaskCompleted,
+                                                       const Shared<TasksObjectiveProgressionModel>& progressModel) {
+    if (const auto model = ConvertToUIMainMenuTaskNodeModel(progressModel, tagLocalizationKey, isTaskCompleted)) {
+        mainMenuPanel->PopulateSpecialEventTaskNode(*model);
+        mainMenuPanel->ShowSpecialEventTaskNode();
+    } else {
+        mainMenuPanel->HideSpecialEventTaskNode();
+    }
 }
 
 void LobbyMainVisualizer::HideRecurringTaskNode() {

@@ -7,7 +7,10 @@ namespace pellinor {
 
 class GameDataManager;
 struct PlayerCharacterModel;
+struct TasksObjectiveProgressionModel;
+struct TasksTypeEnum;
 class UIMainMenu;
+struct UIMainMenuTaskNodeModel;
 
 /// Loads the lobby's main panel and drives what the main menu and the exploration view share of it: the counters,
 /// the player's strip, the task nodes and the popup in which the player picks the character who walks with them.
@@ -58,6 +61,11 @@ public:
     void SetPlayerCodeText(const std::string& playerCode);
     void ShowEventDecorations();
     void HideEventDecorations();
+    /// A node without a model to show is hidden.
+    void PopulateRecurringTaskNode(TasksTypeEnum taskType, bool isTaskCompleted,
+                                   const Shared<TasksObjectiveProgressionModel>& progressModel);
+    void PopulateSpecialEventTaskNode(const std::string& tagLocalizationKey, bool isTaskCompleted,
+                                      const Shared<TasksObjectiveProgressionModel>& progressModel);
     void HideRecurringTaskNode();
     void HideSpecialEventTaskNode();
     /// The characters without asset data are left out, so the nodes after one sit a place lower. Answers the ids of
@@ -75,6 +83,9 @@ protected:
 
 private:
     void OnPanelLoaded();
+    [[nodiscard]] std::optional<UIMainMenuTaskNodeModel>
+    ConvertToUIMainMenuTaskNodeModel(const Shared<TasksObjectiveProgressionModel>& progressModel,
+                                     std::string_view tagLocalizationKey, bool isTaskCompleted) const;
 
     Ref<UIMainMenu> mainMenuPanel;
     bool hasUIPanel = false;
