@@ -29,6 +29,7 @@
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
 
 namespace pellinor {
 namespace {
@@ -53,6 +54,7 @@ void GameController::CreateManagers() {
     gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
     tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
+    tutorialStateController = MakeOwned<TutorialStateController>(*this, *tutorialManager);
     stateController = MakeOwned<GameStateController>(*this);
 
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
@@ -80,6 +82,7 @@ void GameController::CreateManagers() {
 void GameController::Init() {
     gameDataSoundManager->Init();
     tutorialManager->Init();
+    tutorialStateController->InitStateMachine();
     settingBenchmarkManager->Init();
     getPlayerSignalRManager->Init();
 }
@@ -100,6 +103,7 @@ void GameController::Dispose() {
     optionSettingController->Dispose();
     settingBenchmarkManager->Dispose();
     graphicSettingManager->Dispose();
+    tutorialStateController->Dispose();
     tutorialManager->Dispose();
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
@@ -113,6 +117,8 @@ void GameController::OnGamePause(bool isPaused) {
 void GameController::UpdateLogic(float deltaTime) {
     if (stateController)
         stateController->UpdateLogic(deltaTime);
+    if (tutorialStateController)
+        tutorialStateController->UpdateLogic(deltaTime);
 }
 
 bool GameController::IsReadyForGameRestart() const {
