@@ -23,9 +23,10 @@ public:
 /// A signed-in guest in the lobby, with the UI root and page loader of the first scene.
 class LobbyJourney : public BackendTest {
 protected:
-    /// Signs a guest in, patches the stored player when asked and reads it again, then enters the lobby.
+    /// Signs a guest in unless one is, patches the stored player when asked and reads it again, then enters the lobby.
     void EnterLobby(std::string_view playerPatch = {}) {
-        SignIn();
+        if (PlayerId().empty())
+            SignIn();
         if (!playerPatch.empty()) {
             Server().EditPlayer(playerPatch);
             RefreshPlayer();

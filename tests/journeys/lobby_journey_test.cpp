@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/lobby/lobby_controller.h"
 #include "journeys/lobby_journey.h"
 
@@ -186,6 +187,34 @@ TEST_F(LobbyJourney, ASingleLineRepeatsAndACharacterWithoutLinesStaysQuiet) {
     Seconds(0.5);
     EXPECT_FALSE(MainMenu().IsShowingLobbyDialog());
     EXPECT_FALSE(IsVisible("rightDialogNode"));
+}
+
+TEST_F(LobbyJourney, AfterTheDailyResetTheLobbyReadsThePlayerOnceAndRestartsTheCountdown) {
+    SignIn();
+    Game().GetDailyResetTimeManager()->SetIsPassDailyResetTime(true);
+    const size_t readsBefore = Server().RequestCount("/api/Player/get");
+    EnterLobby();
+    int refreshes = 0;
+    Lobby().EventGetPlayerProcessCompleted.Add(&listener, [&] { ++refreshes; });
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/get"), readsBefore + 1);
+    EXPECT_FALSE(Game().GetDailyResetTimeManager()->IsPassDailyResetTime());
+
+    Server().InjectFault(
+        {.path = "/api/Player/get", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
+    Lobby().SendGetPlayer();
+    machine->Dispose(); // leaving the lobby withdraws the request
+    Seconds(3);
+    AwaitBackend();
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {
+    EnterLobby();
+    ExpectError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");
+    GameEvents::Raise(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, 0.5f);
+    ExpectError("OnModuleEventSetHeaderBarCanvasGroupAlpha: event param is not float");
+    GameEvents::Raise(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, true);
 }
 
 } // namespace
