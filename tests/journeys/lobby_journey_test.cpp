@@ -209,6 +209,22 @@ TEST_F(LobbyJourney, AfterTheDailyResetTheLobbyReadsThePlayerOnceAndRestartsTheC
     EXPECT_EQ(refreshes, 0);
 }
 
+TEST_F(LobbyJourney, TheSidebarTurnsThroughTheRunningEventsAndADotTurnsItAtOnce) {
+    EnterLobby();
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Maple Festival") << "the newest event comes first";
+    EXPECT_EQ(TextOf("sidebarPanel/tagText"), "Ends in 20d 11h");
+    Seconds(5.2);
+    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1);
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
+    Seconds(5);
+    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 0) << "after the last it starts again";
+
+    Press("LobbyBannerDot[1]");
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
+    Seconds(4);
+    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1) << "a dot starts the interval again";
+}
+
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {
     EnterLobby();
     ExpectError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");

@@ -95,7 +95,7 @@ Routine LobbyState::DoLoadSceneProgress() {
     co_await WaitUntil([this] { return isSceneLoaded && menuStateController; });
     co_await WaitUntil([this] {
         const Ref<MainMenuState> mainMenu = menuStateController->CurrentState().As<MainMenuState>();
-        return !mainMenu || mainMenu->IsMainMenuUILoadCompleted();
+        return !mainMenu || mainMenu->IsMainMenuUILoadCompleted() || mainMenu->HasMainMenuUILoadFailed();
     });
     co_await WaitSeconds(LOAD_DELAY);
     if (isFromExplorationState)

@@ -14,6 +14,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/states/lobby_state.h"
+#include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/loading_visualizer.h"
@@ -68,6 +69,9 @@ void MainMenuState::Dispose() {
     if (mainMenuVisualizer)
         mainMenuVisualizer->Dispose();
     mainMenuVisualizer = nullptr;
+    if (sidebarVisualizer)
+        sidebarVisualizer->Dispose();
+    sidebarVisualizer = nullptr;
     BaseMenuState::Dispose();
 }
 
@@ -86,6 +90,9 @@ void MainMenuState::OnEnterState() {
     if (!mainMenuEventServiceModule)
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "Initialize", Keys::MODULE));
 
+    sidebarVisualizer = MakeOwned<MainMenuSidebarVisualizer>();
+    sidebarVisualizer->Init();
+
     if (!IsNavigating())
         if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
             saved->ClearStack();
@@ -93,6 +100,18 @@ void MainMenuState::OnEnterState() {
         mainMenuVisualizer->LoadUIMainMenuPanelComponents(Bind(this, &MainMenuState::OnMainMenuPanelLoadCompleted)));
     if (const Ref<LobbyState> lobby = ParentState())
         lobby->UnloadOperationPageBGM();
+}
+
+bool MainMenuState::HasMainMenuUILoadFailed() const {
+    return mainMenuVisualizer && mainMenuVisualizer->HasUIPanel() && !mainMenuVisualizer->MainMenuPanel();
+}
+
+// A panel that fails to come must not leave the screen covered: the routine takes the loading screen down.
+Routine MainMenuState::LoadMainMenuPanelRoutine() {
+    co_await mainMenuVisualizer->LoadUIMainMenuPanelComponents(
+        Bind(this, &MainMenuState::OnMainMenuPanelLoadCompleted));
+    if (HasMainMenuUILoadFailed())
+        HideLoadingScreen();
 }
 
 void MainMenuState::ShowLoadingScreen() {
@@ -136,6 +155,7 @@ void MainMenuState::OnMainMenuPanelLoadCompleted() {
 
 void MainMenuState::MainMenuEventProcess() {
     UpdateMenuPanelActiveStatus();
+    UpdateSidebarPanel();
     UpdateUIMainMenuComponents();
 }
 
@@ -149,6 +169,7 @@ void MainMenuState::Subscribe() {
                                                 &MainMenuState::OnDisableInteraction);
     }
     SubscribeToInputEvents();
+    SubscribeToSpecialOfferEvents();
     mainMenuVisualizer->Subscribe();
     if (staminaManager) {
         managerSubscriptions.Add(staminaManager->EventStaminaRefillRespond, this,
@@ -174,6 +195,7 @@ void MainMenuState::Unsubscribe() {
             mainMenuEventServiceModule->RemoveListener(key, this);
     managerSubscriptions.Clear();
     UnsubscribeToInputEvents();
+    UnsubscribeToSpecialOfferEvents();
     if (mainMenuVisualizer)
         mainMenuVisualizer->Unsubscribe();
 }
@@ -293,6 +315,7 @@ void MainMenuState::OnMainPanelHidden(const std::any&) {
 // every button would stay dead until the next visit.
 void MainMenuState::OnEnableInteraction(const std::any&) {
     SubscribeToInputEvents();
+    SubscribeToSpecialOfferEvents();
     mainMenuVisualizer->Subscribe();
 }
 
@@ -400,6 +423,9 @@ void MainMenuState::OnExitState() {
         mainMenuVisualizer->HideDialogNode();
         mainMenuVisualizer->HideCharacterSelectPopup();
     }
+    if (sidebarVisualizer)
+        sidebarVisualizer->Dispose();
+    sidebarVisualizer = nullptr;
     lobbyController = nullptr;
     staminaManager = nullptr;
     applicationStateHandler = nullptr;
@@ -413,6 +439,8 @@ void MainMenuState::OnExitState() {
     incompleteRecurringTask = nullptr;
     incompleteSpecialEventTask = nullptr;
     specialEventTaskId.clear();
+    lastSpecialEventIndex = 0;
+    currentSpecialEventIndex = 0;
     hasClaimableRecurringTask = false;
     hasClaimableSpecialEventTask = false;
     BaseMenuState::OnExitState();
@@ -423,6 +451,7 @@ void MainMenuState::CleanupStateRoutines() {
     loadPanelRoutine.Stop();
     loadLobbyCharacterRoutine.Stop();
     showLobbyDialogRoutine.Stop();
+    StopSidebarRoutines();
 }
 
 REGISTER_MENU_STATE(MainMenuState);

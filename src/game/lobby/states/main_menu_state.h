@@ -4,12 +4,16 @@
 #include "game/foundation/state/tasks_type_enum.h"
 #include "game/lobby/states/base_menu_state.h"
 
+#include <memory>
+
 namespace pellinor {
 
 class ApplicationStateHandler;
 class BaseGameEventServiceModule;
 enum class DialogSide;
 class LobbyController;
+class MainMenuSidebarVisualizer;
+struct SpecialEventData;
 class MainMenuVisualizer;
 struct PlayerCharacterModel;
 struct StaminaInfo;
@@ -24,6 +28,8 @@ class MainMenuState : public BaseMenuState, public IStateTraversal {
 public:
     /// Seconds that a lobby line stays after its voice has ended.
     static constexpr float HIDE_DIALOG_DELAY_TIME = 2;
+    /// Seconds between two banners of the sidebar.
+    static constexpr float AUTO_SCROLL_EVENT_BANNER_INTERVAL = 5;
 
     explicit MainMenuState(const MenuStateParam& param);
     ~MainMenuState() override;
@@ -41,12 +47,15 @@ public:
     bool IsMainMenuUILoadCompleted() const {
         return isMainMenuPanelLoadCompleted && isLobbyCharacterComponentsLoadCompleted;
     }
+    /// The panel's load has ended without a panel; nothing more will come of this visit.
+    bool HasMainMenuUILoadFailed() const;
     /// Neither covered by this state's loading screen nor by the right-side menu.
     bool IsAvailable() const { return !isShowLoadingScreen && !isRightSideMenuOpen; }
     bool IsRightSideMenuOpen() const { return isRightSideMenuOpen; }
     bool IsShowingLobbyDialog() const { return isShowingLobbyDialog; }
     const std::string& LobbyCharacterId() const { return lobbyCharacterId; }
     const std::string& LatestLobbyDialogLocalizationKey() const { return latestLobbyDialogLocalizationKey; }
+    int CurrentSpecialEventIndex() const { return currentSpecialEventIndex; }
 
 protected:
     void OnEnterState() override;
@@ -56,6 +65,7 @@ private:
     // Entry and exit.
     void ShowLoadingScreen();
     void HideLoadingScreen();
+    Routine LoadMainMenuPanelRoutine();
     void OnMainMenuPanelLoadCompleted();
     void MainMenuEventProcess();
     void Subscribe();
@@ -84,6 +94,20 @@ private:
     void OnPlayerWalletUpdated();
     void OnCurrencyPlusButtonClicked(const std::string& currencyString);
 
+    // The sidebar.
+    void UpdateSidebarPanel();
+    void ShowSidebarPanel();
+    void PopulateEventBanner(const std::vector<Shared<SpecialEventData>>& events);
+    Routine CountdownSpecialEventRoutine(std::string bannerId, TimeSpan remainingTime);
+    void RestartAutoScroll();
+    Routine AutoScrollSpecialEventRoutine(float interval);
+    void StopSidebarRoutines();
+    void SubscribeToSpecialOfferEvents();
+    void UnsubscribeToSpecialOfferEvents();
+    void OnSpecialEventButtonClicked(const std::string& eventId);
+    void OnSpecialEventShownIndexChanged(int index);
+    void OnSpecialEventEndDragTriggered(int index);
+
     // The task nodes.
     void UpdateUIMainMenuRecurringTaskComponent();
     void UpdateUIMainMenuSpecialEventTaskComponent();
@@ -109,6 +133,7 @@ private:
     void OnExplorationCharacterUpdated();
 
     Owned<MainMenuVisualizer> mainMenuVisualizer;
+    Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
     Ref<LobbyController> lobbyController;
     Ref<StaminaManager> staminaManager;
     Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;
@@ -119,6 +144,9 @@ private:
     RoutineSlot loadPanelRoutine;
     RoutineSlot loadLobbyCharacterRoutine;
     RoutineSlot showLobbyDialogRoutine;
+    std::vector<std::unique_ptr<RoutineSlot>> countdownSpecialEventRoutines;
+    RoutineSlot autoScrollSpecialEventRoutine;
+    Subscriptions sidebarSubscriptions;
 
     bool isMainMenuPanelLoadCompleted = false;
     bool isLobbyCharacterComponentsLoadCompleted = false;
@@ -135,6 +163,9 @@ private:
     bool isShowingLobbyDialog = false;
     bool isRightSideMenuOpen = false;
     bool isSubscribedToInputEvents = false;
+    bool isSubscribedToSpecialOfferEvents = false;
+    int lastSpecialEventIndex = 0;
+    int currentSpecialEventIndex = 0;
     TasksTypeEnum recurringTaskType = TasksTypeEnum::Daily;
     Shared<TasksObjectiveProgressionModel> incompleteRecurringTask;
     bool hasClaimableRecurringTask = false;

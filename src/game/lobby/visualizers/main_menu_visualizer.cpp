@@ -9,6 +9,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/lobby/widgets/ui_main_menu.h"
+#include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 #include "game/services/localization/localization_helper.h"
 
 #include <cmath>
@@ -225,6 +226,10 @@ void MainMenuVisualizer::DisableFriendButton() {
 
 void MainMenuVisualizer::SetEventButtonInteractable(bool isInteractable) {
     MainMenuPanel()->SetEventButtonInteractable(isInteractable);
+}
+
+Ref<UIMainMenuSidebarPanel> MainMenuVisualizer::GetMainMenuSidebarPanel() const {
+    return mainMenuLobbyPanel ? mainMenuLobbyPanel->SidebarPanel() : nullptr;
 }
 
 void MainMenuVisualizer::SpawnSplashArt(const std::string& characterId, Callback<> callback) {

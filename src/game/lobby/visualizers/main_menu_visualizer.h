@@ -7,6 +7,7 @@ namespace pellinor {
 
 enum class DialogSide;
 class UIMainMenuLobbyPanel;
+class UIMainMenuSidebarPanel;
 class UserDataManager;
 
 /// How many things wait behind a button; its dot shows when there are any.
@@ -63,6 +64,8 @@ public:
     void HideRightSideMenuButton();
     void DisableFriendButton();
     void SetEventButtonInteractable(bool isInteractable);
+    /// Empty until the panel has loaded.
+    Ref<UIMainMenuSidebarPanel> GetMainMenuSidebarPanel() const;
 
     /// Shows the character's art; the callback comes once it is there, or has failed to come.
     void SpawnSplashArt(const std::string& characterId, Callback<> callback);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/data/records/dialog_data.h"
 #include "game/foundation/logging.h"
+#include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 
 #include <array>
 
@@ -215,6 +216,7 @@ void UIMainMenuLobbyPanel::Describe(Fields& fields) {
     fields("rightDialogNode", rightDialogNode);
     fields("leftDialogText", leftDialogText);
     fields("rightDialogText", rightDialogText);
+    fields("sidebarPanel", sidebarPanel);
     fields("playerCodeText", playerCodeText);
     fields("rightSideMenuPanel", rightSideMenuPanel);
     fields("rightSideMenuButton", rightSideMenuButton);

@@ -10,6 +10,7 @@ class CanvasGroup;
 namespace pellinor {
 
 enum class DialogSide;
+class UIMainMenuSidebarPanel;
 
 /// A menu button with a red dot and, optionally, a locked look.
 class UIMainmenuButton : public Component {
@@ -219,6 +220,7 @@ public:
     const Ref<GameButton>& InteractButton() const { return interactButton; }
     const Ref<UIMainMenuRightPanel>& RightSideMenuPanel() const { return rightSideMenuPanel; }
     const Ref<UISideMenuButton>& RightSideMenuButton() const { return rightSideMenuButton; }
+    const Ref<UIMainMenuSidebarPanel>& SidebarPanel() const { return sidebarPanel; }
     DialogSide ActiveDialogSide() const { return activeDialogSide; }
 
     void SetPlayerCodeText(const std::string& playerCodeStr) { playerCodeText->SetText(playerCodeStr); }
@@ -246,6 +248,7 @@ private:
     Ref<SceneObject> rightDialogNode;
     Ref<Text> leftDialogText;
     Ref<Text> rightDialogText;
+    Ref<UIMainMenuSidebarPanel> sidebarPanel;
     Ref<Text> playerCodeText;
     Ref<UIMainMenuRightPanel> rightSideMenuPanel;
     Ref<UISideMenuButton> rightSideMenuButton;
