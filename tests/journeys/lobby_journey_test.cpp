@@ -6,6 +6,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/lobby/lobby_controller.h"
+#include "game/services/sound/game_data_sound_manager.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -150,6 +151,27 @@ TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";
     EXPECT_TRUE(MainMenu().IsRightSideMenuOpen());
     Picture("lobby-side-menu");
+}
+
+TEST_F(LobbyJourney, TheEventsButtonWaitsForItsTutorialAndTheLobbyPlaysItsMusic) {
+    EnterLobby(R"({"Tutorials": []})");
+    EXPECT_EQ(Require<GameDataSoundManager>().CurrentBGMId(), "s-lobby-bgm-001");
+    ExpectError("OnEventButtonClicked : Unable to use special event feature since player still not completed tutorial");
+    Press("eventsButton");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+}
+
+TEST_F(LobbyJourney, TheMainMenuTellsTheTutorialWhenItShowsAndLeaves) {
+    SignIn();
+    std::vector<std::string> heard;
+    Subscriptions subscriptions;
+    GameEvents::Listen(subscriptions, Keys::SHOWED, &listener, [&](const std::any& available) {
+        heard.push_back(GameEvents::TryGetParam<bool>(available) == true ? "showed, available" : "showed, covered");
+    });
+    GameEvents::Listen(subscriptions, Keys::EXITED, &listener, [&](const std::any&) { heard.push_back("exited"); });
+    EnterLobby();
+    machine->Dispose();
+    EXPECT_EQ(heard, (std::vector<std::string>{"showed, available", "exited"}));
 }
 
 TEST_F(LobbyJourney, ButtonsComeBackWhenTheTutorialEnablesThemAgain) {

@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/models/tasks_models.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -41,6 +42,7 @@ const Map<std::string, MenuStateTypeEnum>& NavigationRoutes() {
 }
 
 constexpr std::string_view HARD_CURRENCY_SHOP_STATE = "ShopRezozadaState";
+constexpr std::string_view SPECIAL_EVENT_CONDITION_ID = "special_event";
 
 } // namespace
 
@@ -220,24 +222,23 @@ void MainMenuState::SubscribeToInputEvents() {
                                                 [this](const std::any&) { ChangeMenu(MenuStateTypeEnum::Cadet); });
     }
     MainMenuVisualizer& view = *mainMenuVisualizer;
-    auto to = [this](MenuStateTypeEnum type) { return Callback<>(Bind(this, [this, type] { ChangeMenu(type); })); };
     inputSubscriptions.Add(view.EventMainPanelOperationButtonClicked, this, &MainMenuState::OnOperationButtonClicked);
     inputSubscriptions.Add(view.EventMainPanelHeadquarterButtonClicked, this,
                            &MainMenuState::OnHeadquarterButtonClicked);
     inputSubscriptions.Add(view.EventMainPanelInteractButtonClicked, this, &MainMenuState::OnInteractionButtonClicked);
     inputSubscriptions.Add(view.EventMainPanelRightSideMenuButtonClicked, this,
                            &MainMenuState::OnRightSideMenuButtonClicked);
-    inputSubscriptions.Add(view.EventQuickMenuRecruitmentButtonClicked, to(MenuStateTypeEnum::Recruit));
-    inputSubscriptions.Add(view.EventQuickMenuCadetsButtonClicked, to(MenuStateTypeEnum::Cadet));
-    inputSubscriptions.Add(view.EventQuickMenuEventsButtonClicked, to(MenuStateTypeEnum::SpecialEvent));
-    inputSubscriptions.Add(view.EventQuickMenuShopButtonClicked, to(MenuStateTypeEnum::Shop));
-    inputSubscriptions.Add(view.EventQuickMenuTasksButtonClicked, to(MenuStateTypeEnum::Tasks));
-    inputSubscriptions.Add(view.EventRightPanelSquadButtonClicked, to(MenuStateTypeEnum::Squad));
-    inputSubscriptions.Add(view.EventRightPanelInventoryButtonClicked, to(MenuStateTypeEnum::Inventory));
-    inputSubscriptions.Add(view.EventRightPanelAlchemyButtonClicked, to(MenuStateTypeEnum::Alchemy));
-    inputSubscriptions.Add(view.EventRightPanelFriendButtonClicked, to(MenuStateTypeEnum::Friend));
-    inputSubscriptions.Add(view.EventRightPanelTasksButtonClicked, to(MenuStateTypeEnum::Tasks));
-    inputSubscriptions.Add(view.EventProfileButtonClicked, to(MenuStateTypeEnum::PlayerProfile));
+    inputSubscriptions.Add(view.EventQuickMenuRecruitmentButtonClicked, this, &MainMenuState::OnRecruitButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuCadetsButtonClicked, this, &MainMenuState::OnCadetsButtonPressed);
+    inputSubscriptions.Add(view.EventQuickMenuEventsButtonClicked, this, &MainMenuState::OnEventButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuShopButtonClicked, this, &MainMenuState::OnShopButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelSquadButtonClicked, this, &MainMenuState::OnSquadButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelInventoryButtonClicked, this, &MainMenuState::OnInventoryButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelAlchemyButtonClicked, this, &MainMenuState::OnAlchemyButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelFriendButtonClicked, this, &MainMenuState::OnFriendButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
+    inputSubscriptions.Add(view.EventProfileButtonClicked, this, &MainMenuState::OnEditPlayerProfileButtonClicked);
     inputSubscriptions.Add(view.EventCurrencyPlusButtonClicked, this, &MainMenuState::OnCurrencyPlusButtonClicked);
     inputSubscriptions.Add(view.EventRecurringTaskNodeClicked, this, &MainMenuState::OnRecurringTaskNodeClicked);
     inputSubscriptions.Add(view.EventSpecialEventTaskNodeClicked, this, &MainMenuState::OnSpecialEventTaskNodeClicked);
@@ -265,6 +266,64 @@ void MainMenuState::UnsubscribeToInputEvents() {
 
 void MainMenuState::ChangeMenu(MenuStateTypeEnum type) {
     SetState(type);
+}
+
+// Each of these leads nowhere while its menu is not in the game: the machine refuses a change to a type without a
+// state.
+void MainMenuState::OnRecruitButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Recruit);
+}
+
+void MainMenuState::OnCadetsButtonPressed() {
+    ChangeMenu(MenuStateTypeEnum::Cadet);
+}
+
+void MainMenuState::OnEventButtonClicked() {
+    if (IsSpecialEventConditionLocked()) {
+        LogError(
+            "OnEventButtonClicked : Unable to use special event feature since player still not completed tutorial");
+        return;
+    }
+    ChangeMenu(MenuStateTypeEnum::SpecialEvent);
+}
+
+void MainMenuState::OnShopButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Shop);
+}
+
+void MainMenuState::OnTasksButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Tasks);
+}
+
+void MainMenuState::OnSquadButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Squad);
+}
+
+void MainMenuState::OnInventoryButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Inventory);
+}
+
+void MainMenuState::OnAlchemyButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Alchemy);
+}
+
+void MainMenuState::OnFriendButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Friend);
+}
+
+void MainMenuState::OnEditPlayerProfileButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::PlayerProfile);
+}
+
+// The special events' own manager is not in the game yet; its lock is the condition group that it reads. A group that
+// the game data lacks locks nothing.
+bool MainMenuState::IsSpecialEventConditionLocked() const {
+    if (!gameDataManager->TryGetGameConditionGroupByID(SPECIAL_EVENT_CONDITION_ID)) {
+        LogError(
+            fmt::format("IsSpecialEventConditionLocked: condition group {} is missing", SPECIAL_EVENT_CONDITION_ID));
+        return false;
+    }
+    return !GameConditionHelper::IsPassGameCondition(SPECIAL_EVENT_CONDITION_ID);
 }
 
 void MainMenuState::OnOperationButtonClicked() {

@@ -77,6 +77,17 @@ private:
     // Buttons and module events.
     void ChangeMenu(MenuStateTypeEnum type);
     void OnOperationButtonClicked();
+    void OnRecruitButtonClicked();
+    void OnCadetsButtonPressed();
+    void OnEventButtonClicked();
+    void OnShopButtonClicked();
+    void OnTasksButtonClicked();
+    void OnSquadButtonClicked();
+    void OnInventoryButtonClicked();
+    void OnAlchemyButtonClicked();
+    void OnFriendButtonClicked();
+    void OnEditPlayerProfileButtonClicked();
+    bool IsSpecialEventConditionLocked() const;
     void OnOperationModuleEvent(const std::any&) { ChangeMenu(MenuStateTypeEnum::Operation); }
     void OnHeadquarterButtonClicked();
     void OnRightSideMenuButtonClicked();
