@@ -3,6 +3,7 @@
 #include "game/app/eula_manager.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/maintenance_manager.h"
+#include "game/app/user_sign_in_manager.h"
 #include "game/backend/config/game_data_version_validater.h"
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_message_controller.h"
@@ -80,6 +81,15 @@ void GameController::CreateManagers() {
 }
 
 void GameController::Init() {
+    // The failures of sign-in reach the player through the error messages.
+    if (const Ref<UserSignInManager>& signIn = services.userSignInManager) {
+        const Ref<ErrorMessageController> errors = errorMessageController.Get();
+        signIn->EventGameUserAuthenticationFailure.Add(
+            Bind(errorMessageController.Get(), [errors](const GameUserAuthenticationFailureParam& failure) {
+                errors->OnAuthenticationFailed(failure.ErrorCode, failure.ErrorCodeParams, failure.IsNeededToRestart,
+                                               failure.IsHidePopupConfirmButton, failure.AfterPopupConfirmCallback);
+            }));
+    }
     gameDataSoundManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
