@@ -38,6 +38,8 @@ void BasePrewarmShaderState::OnEnterState() {
     LoadingVisualizer& loading = gameStateController->GetLoadingVisualizer();
     if (!loading.IsLoadingProgressScreenEnabled())
         loading.EnableLoadingProgressScreen(IsEnableSlideShowWhileLoading(), true);
+    // The download's count would otherwise stay up until the first report of the prewarm.
+    loading.ResetNowLoadingText();
     loading.UpdateLoadingProgress(0, false);
     OnBeforePrewarmStarted();
     StartPrewarmShader();
