@@ -12,8 +12,8 @@ namespace {
 class HarnessJourney : public Journey {
 protected:
     void StartEmptyGame() {
-        Mount("<scene address='Boot'/>");
-        StartGame();
+        Mount("<scene address='EmptyBoot'/>");
+        StartGame("EmptyBoot");
     }
 
     int64_t FramesToFetchConfig() {
@@ -29,7 +29,7 @@ protected:
 TEST_F(HarnessJourney, RepliesAndDelaysFollowTheSteppedClock) {
     StartEmptyGame();
     EXPECT_EQ(FramesToFetchConfig(), 1);
-    EXPECT_TRUE(Scenes::IsLoaded("Boot"));
+    EXPECT_TRUE(Scenes::IsLoaded("EmptyBoot"));
 
     Server().InjectFault({.kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
     EXPECT_NEAR(FramesToFetchConfig(), 2 / FRAME, 2);

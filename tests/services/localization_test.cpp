@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/quality.h"
+#include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/localization/localized_components.h"
@@ -46,6 +47,16 @@ TEST_F(Localization, OnlyPlainLookupsFallBack) {
     EXPECT_EQ(Helper::GetLocalizedString("pair", {"a", "b"}), "a and b");
     ExpectError("no parameter will be applied");
     EXPECT_EQ(Helper::GetLocalizedString("pair", {"a"}), "{0} and {1}");
+}
+
+TEST_F(Localization, AStatusTextReplacesItsPlaceholdersAndNotTheWordsOfItsProse) {
+    const StatusEffectTextValues burning{.StatusEffectID = "burn", .InitialDuration = 4.5f};
+    const auto indexed = StatusEffectLocalizationHelper::TryGetStatusEffectDescriptionParams(
+        "The duration of this burn: {duration} s. Its duration grows.", burning);
+    ASSERT_TRUE(indexed);
+    EXPECT_EQ(indexed->ConvertedText, "The duration of this burn: {0} s. Its duration grows.");
+    EXPECT_EQ(indexed->Params, std::vector<std::string>{"4.5"});
+    EXPECT_FALSE(StatusEffectLocalizationHelper::TryGetStatusEffectDescriptionParams("{nonsense}", burning));
 }
 
 TEST_F(Localization, TheFirstOfADuplicateKeyWins) {

@@ -207,3 +207,45 @@ TEST_F(DefaultGraphicsQualitySelectorTest, MemoryDecidesTheMinimumCutScenesAndPr
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(GraphicsSettingsTest, SceneObjectsFollowThePresetByMaskAndASubSettingByTemplate) {
+    StartServices();
+    const std::pair<int, std::vector<Quality>> masks[] = {
+        {0, {Quality::VeryLow}},
+        {3, {Quality::VeryLow, Quality::Low, Quality::Medium, Quality::High}},
+        {4, {Quality::VeryLow, Quality::VeryHigh}},
+        {7, {Quality::VeryLow, Quality::Low, Quality::Medium, Quality::High, Quality::VeryHigh, Quality::Custom}}};
+    std::vector<Ref<SceneObject>> objects;
+    for (const auto& [mask, shown] : masks)
+        objects.push_back(Build(fmt::format("<object><GIGraphicQualityDependantObject availableGraphicQuality=\"{}\"/>"
+                                            "</object>",
+                                            mask)));
+    for (const Quality preset :
+         {Quality::VeryLow, Quality::Low, Quality::Medium, Quality::High, Quality::VeryHigh, Quality::Custom}) {
+        Graphics().SelectMainGraphicQuality(preset);
+        for (size_t index = 0; index < std::size(masks); ++index)
+            EXPECT_EQ(objects[index]->IsActiveSelf(), Contains(masks[index].second, preset))
+                << "mask " << masks[index].first << " at " << EnumName(preset);
+    }
+
+    Mount(R"(
+      <GraphicSettingContextTemplate address="Context_LowOff" templateName="DisableSceneObjectOnLow"
+                                     graphicSettingName="Environment" defaultSettingBehaviors="EnableSceneObject">
+        <graphicsSettingContexts graphicQualityContext="Low" graphicQualityBehavior="DisableSceneObject"/>
+      </GraphicSettingContextTemplate>)");
+    Build(R"(<object><GraphicSettingContextManager contextTemplates="Context_LowOff"/></object>)");
+    for (const auto& [level, isShown] : {std::pair(0, false), std::pair(1, true), std::pair(3, true)}) {
+        Graphics().SelectSubGraphicQuality("Environment", level);
+        const Ref<SceneObject> prop =
+            Build(R"(<object><GraphicSettingContextObject templateName="DisableSceneObjectOnLow"/>
+                                               </object>)");
+        Frame();
+        EXPECT_EQ(prop->IsActiveSelf(), isShown) << level;
+    }
+}
+
+} // namespace
+} // namespace pellinor

@@ -87,13 +87,13 @@ void GameRun::FollowServerClock() {
     Clock::SetUtcTicks(ToTicks(server ? server->Now() : sandbox::TEST_START_TIME));
 }
 
-void GameRun::Start() {
+void GameRun::Start(const std::string& firstScene) {
     if (std::exchange(isStarted, true))
         return;
     Service<ProcessSettings>().configUrl = options.configUrl.empty() ? Server().ConfigUrl() : options.configUrl;
     if (server)
         FollowServerClock();
-    Scenes::Load("Boot");
+    Scenes::Load(firstScene);
 }
 
 void GameRun::Quit() {

@@ -30,8 +30,8 @@ public:
     sandbox::Sandbox& Server();
     const std::filesystem::path& DataDir() const { return options.dataDir; }
 
-    /// Loads the scene "Boot", as launching the program does.
-    void Start();
+    /// Loads the scene "Boot", as launching the program does, or another first scene.
+    void Start(const std::string& firstScene = "Boot");
     bool IsStarted() const { return isStarted; }
     /// Ends the game. The server and the data folder stay, for the next `Start`.
     void Quit();

@@ -20,11 +20,11 @@ public:
     sandbox::Sandbox& Server() { return run.Server(); }
     const std::filesystem::path& DataDir() const { return run.DataDir(); }
 
-    void StartGame() { run.Start(); }
+    void StartGame(const std::string& firstScene = "Boot") { run.Start(firstScene); }
     /// Quits and launches again, with the same data folder and server.
-    void RestartGame() {
+    void RestartGame(const std::string& firstScene = "Boot") {
         run.Quit();
-        run.Start();
+        run.Start(firstScene);
     }
     void QuitGame() { run.Quit(); }
     /// For a test of single pages, which needs the content and no running game.

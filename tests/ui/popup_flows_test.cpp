@@ -1,5 +1,9 @@
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/popups/accumulate_reward_popup_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/currency_insufficient_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
+#include "game/ui/popups/web_view_popup_visualizer.h"
 #include "ui/ui_kit_test.h"
 
 namespace pellinor {
@@ -31,6 +35,7 @@ protected:
 TEST_F(PopupFlows, OnePressAnswersTheLatestQuestionOnce) {
     shopAnswers.Listen(shop, listener);
     inboxAnswers.Listen(inbox, listener);
+    const int soundsBefore = Require<GameDataSoundManager>().LoadedSoundCount();
 
     Ask(shop, "Buy the lantern?");
     Ask(shop, "Buy the compass?");
@@ -53,6 +58,7 @@ TEST_F(PopupFlows, OnePressAnswersTheLatestQuestionOnce) {
     EXPECT_EQ(inboxAnswers.Total(), 1);
     EXPECT_EQ(shopAnswers.Total(), 2);
     EXPECT_EQ(Pages().LoadCount(), 0);
+    EXPECT_EQ(Require<GameDataSoundManager>().LoadedSoundCount(), soundsBefore);
 }
 
 TEST_F(PopupFlows, AQuestionThatCannotBeShownFailsOnceAndHoldsNothing) {
@@ -95,6 +101,83 @@ TEST_F(PopupFlows, DisposingDropsTheQueuedToasts) {
     toasts.ShowLocalizedToastMessage("After");
     Frames(2);
     EXPECT_FALSE(IsVisible("text=After"));
+}
+
+TEST_F(PopupFlows, AShortCurrencySaysWhatIsNeededAndTheLastPressAnswers) {
+    CurrencyInsufficientPopupVisualizer insufficient;
+    int confirmed = 0, closed = 0, succeeded = 0;
+    insufficient.EventConfirmButtonClicked.Add(&listener, [&] { ++confirmed; });
+    insufficient.EventCloseButtonClicked.Add(&listener, [&] { ++closed; });
+    insufficient.EventShowPopupSuccessed.Add(&listener, [&] { ++succeeded; });
+
+    insufficient.ShowPopup(CurrencyId::HardCurrency, 30, 50, true);
+    insufficient.ShowPopup(CurrencyId::SoftCurrency, 1, 2, true);
+    const std::string gems = LocalizationHelper::GetLocalizedString(CurrencyId::HardCurrency->LocalizationNameKey);
+    WaitFor("CurrencyInsufficientPopup/text=Not Enough " + gems);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_FALSE(IsVisible("CurrencyInsufficientPopup/cancelButton"));
+    EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/confirmButton/text=" + gems));
+    EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/text=30"));
+
+    // Confirm, then the area outside before the popup has faded: only the close is answered.
+    PressButton("CurrencyInsufficientPopup/confirmButton");
+    TapAt(Vector2(20, 20));
+    Settle();
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(insufficient.HasPopup());
+
+    insufficient.ShowExchangePopup(true, CurrencyId::HardCurrency, CurrencyId::StaminaCurrency, 50, 60, 10);
+    WaitFor("CurrencyInsufficientPopup/cancelButton");
+    EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/confirmButton/text=OK"));
+    PressButton("CurrencyInsufficientPopup/confirmButton");
+    Settle();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(PopupFlows, AccumulatedRewardsAreSummedPerItemAndClaimedOnce) {
+    AccumulateRewardPopupVisualizer accumulated;
+    int claimed = 0;
+    accumulated.EventConfirmButtonClicked.Add(&listener, [&] { ++claimed; });
+    accumulated.ShowPopup("Tower Rewards", "Every floor you cleared",
+                          {{"HardCurrency", 300}, {"SoftCurrency", 12000}, {"vial_meal", 2}});
+    accumulated.ShowPopup("Ignored", "", {{"SoftCurrency", 1}});
+    WaitFor("AccumulatedRewardPopup/text=Tower Rewards");
+    EXPECT_FALSE(IsVisible("text=Ignored"));
+    const std::vector<Ref<SceneObject>> amounts = FindAll("AccumulatedRewardPopup/amountText");
+    ASSERT_EQ(amounts.size(), 3);
+    EXPECT_EQ(TextOf("AccumulatedRewardPopup/amountText[1]"), "×12,000");
+    PressButton("AccumulatedRewardPopup/confirmButton");
+    EXPECT_EQ(claimed, 0) << "the claim comes once the popup has hidden";
+    Settle();
+    EXPECT_EQ(claimed, 1);
+    EXPECT_FALSE(accumulated.HasPopup());
+    EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(PopupFlows, AWebPageReportsItsCloseAfterItHasHidden) {
+    WebViewPopupVisualizer web;
+    int closed = 0;
+    web.EventCloseButtonClicked.Add(&listener, [&] { ++closed; });
+    web.ShowPopup("generic/web-view/open-in-browser", Server().ConfigUrl());
+    web.ShowPopup("generic/button/cancel", Server().ConfigUrl());
+    WaitFor("WebViewPopup/text=Open in Browser");
+    EXPECT_FALSE(IsVisible("WebViewPopup/text=Cancel"));
+    PressButton("WebViewPopup/closeButton");
+    EXPECT_EQ(closed, 0);
+    Settle();
+    EXPECT_EQ(closed, 1);
+
+    // A page closed while its visualizer goes reports nothing, and holds nothing.
+    web.ShowPopup("generic/web-view/open-in-browser", Server().ConfigUrl());
+    WaitFor("WebViewPopup/closeButton");
+    PressButton("WebViewPopup/closeButton");
+    web.Dispose();
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Pages().LoadCount(), 0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/popups/ui_generic_reward_popup.h"
 #include "game/ui/widgets/reward_item_helper.h"
@@ -84,6 +85,7 @@ TEST_F(RewardPopups, ACharacterIsAPortraitAndAnUnknownRewardKeepsAnEmptyPlace) {
 }
 
 TEST_F(RewardPopups, ATappedRewardIsNamedAndTheCloseIsReportedOnce) {
+    const int soundsBefore = Require<GameDataSoundManager>().LoadedSoundCount();
     ExpectError("AssetDataModel for ItemID:no_such_thing doesn't exist in gamedata");
     ExpectError("id <no_such_thing> is neither item nor currency");
     rewards.ShowRewards({Reward("a", "SoftCurrency", 500), Reward("b", "no_such_thing", 1),
@@ -103,6 +105,24 @@ TEST_F(RewardPopups, ATappedRewardIsNamedAndTheCloseIsReportedOnce) {
     EXPECT_EQ(clicked.size(), 1);
     EXPECT_EQ(rewards.PopupCount(), 0);
     EXPECT_EQ(Pages().LoadCount(), 0);
+    // The cells wait in their pool, with their click sound, until they expire.
+    Seconds(12);
+    EXPECT_EQ(Require<GameDataSoundManager>().LoadedSoundCount(), soundsBefore);
+}
+
+TEST_F(RewardPopups, AnOpenPopupFollowsASwitchOfLanguage) {
+    rewards.ShowLevelUpRewards(RewardList{Reward("a", "HardCurrency", 1234)}, 1, 2, false);
+    WaitFor("GenericRewardPopup/text=Level Up!");
+    LocalizationHelper::SetLanguage("TH");
+    do
+        Frames(2);
+    while (LocalizationHelper::IsSettingLocalization());
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/text=เลเวลอัป!"));
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/text=แตะที่ใดก็ได้เพื่อปิด"));
+    EXPECT_FALSE(IsVisible("GenericRewardPopup/text=Level Up!"));
+    PressButton("GenericRewardPopup/closeButton");
+    Settle();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(RewardPopups, RowsTakeBigCellsUntilTheyWouldWrap) {

@@ -1,7 +1,9 @@
 #include "game/app/game_controller.h"
 
+#include "game/app/eula_manager.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/maintenance_manager.h"
+#include "game/app/user_sign_in_manager.h"
 #include "game/backend/config/game_data_version_validater.h"
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_message_controller.h"
@@ -30,6 +32,7 @@
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
 
 namespace pellinor {
 namespace {
@@ -54,6 +57,7 @@ void GameController::CreateManagers() {
     gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
     tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
+    tutorialStateController = MakeOwned<TutorialStateController>(*this, *tutorialManager);
     stateController = MakeOwned<GameStateController>(*this);
 
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
@@ -76,14 +80,25 @@ void GameController::CreateManagers() {
     settingBenchmarkManager =
         MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 
+    eulaManager = MakeOwned<EULAManager>(&data);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
 
 void GameController::Init() {
+    // The failures of sign-in reach the player through the error messages.
+    if (const Ref<UserSignInManager>& signIn = services.userSignInManager) {
+        const Ref<ErrorMessageController> errors = errorMessageController.Get();
+        signIn->EventGameUserAuthenticationFailure.Add(
+            Bind(errorMessageController.Get(), [errors](const GameUserAuthenticationFailureParam& failure) {
+                errors->OnAuthenticationFailed(failure.ErrorCode, failure.ErrorCodeParams, failure.IsNeededToRestart,
+                                               failure.IsHidePopupConfirmButton, failure.AfterPopupConfirmCallback);
+            }));
+    }
     gameDataSoundManager->Init();
     gameModeManager->Init();
     gameplaySettingManager->Init();
     tutorialManager->Init();
+    tutorialStateController->InitStateMachine();
     settingBenchmarkManager->Init();
     getPlayerSignalRManager->Init();
 }
@@ -99,10 +114,12 @@ void GameController::Dispose() {
     dailyResetTimeManager->Dispose();
     gameDataSoundManager->Dispose();
     gameEventServiceManager->Dispose();
+    eulaManager->Dispose();
     getPlayerSignalRManager->Dispose();
     optionSettingController->Dispose();
     settingBenchmarkManager->Dispose();
     graphicSettingManager->Dispose();
+    tutorialStateController->Dispose();
     tutorialManager->Dispose();
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
@@ -118,6 +135,8 @@ void GameController::OnGamePause(bool isPaused) {
 void GameController::UpdateLogic(float deltaTime) {
     if (stateController)
         stateController->UpdateLogic(deltaTime);
+    if (tutorialStateController)
+        tutorialStateController->UpdateLogic(deltaTime);
 }
 
 bool GameController::IsReadyForGameRestart() const {

@@ -71,7 +71,9 @@ Shared<RenderPipelineAsset> RenderPipelineAssetProvider::TryGetRenderPipelineAss
     return assets.GetOr(std::string(level));
 }
 
+// Both providers live as long as the application: the graphics settings keep using them after the first scene goes.
 void RenderPipelineAssetProvider::OnCreated() {
+    KeepAcrossLoads(this);
     SharedContext::Add(this);
     assets = {{VeryLow, veryLow}, {Low, low}, {Medium, medium}, {High, high}, {VeryHigh, veryHigh}};
 }
@@ -89,6 +91,7 @@ void GlobalVolumeAssetManager::Describe(Fields& fields) {
 }
 
 void GlobalVolumeAssetManager::OnCreated() {
+    KeepAcrossLoads(this);
     SharedContext::Add(this);
     profilesLookup = {{Low, lowProfile}, {Medium, mediumProfile}, {High, highProfile}};
 }

@@ -70,8 +70,15 @@ void BaseLoadSceneGameState::FinishLoad(bool isSuccess) {
 
 Routine BaseLoadSingleSceneGameState::LoadSceneProcess() {
     Log("Current active scene: " + Scenes::Active() + ". Try to load scene: " + SceneName() + ".");
-    if (Scenes::Active() == SceneName())
-        co_return co_await UseLoadedScene();
+    if (Scenes::Active() == SceneName()) {
+        Log("Scene " + SceneName() + " is already loaded.");
+        co_await NextFrame();
+        // A load that the previous state asked for may have replaced it meanwhile.
+        if (Scenes::Active() == SceneName() && SceneLoadHelper::IsLoaded(SceneName())) {
+            isSceneLoaded = true;
+            co_return OnSceneLoadSuccess();
+        }
+    }
     Log("Start loading scene: " + SceneName() + ".");
     co_await SceneLoadHelper::LoadScene(SceneName(), Bind(this, &BaseLoadSingleSceneGameState::FinishLoad));
 }

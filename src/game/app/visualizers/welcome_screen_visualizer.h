@@ -48,8 +48,11 @@ public:
     void HideSkipTutorialBG();
 
 private:
+    /// Looked up again while it is missing.
+    UILoginCanvas* Canvas();
+
+    Ref<UILoginCanvas> loginCanvas;
     Subscriptions subscriptions;
-    RoutineSlot webViewHideRoutine;
 };
 
 /// The warning that a device below the minimum gets on the title screen.

@@ -22,7 +22,6 @@ constexpr Logger LOG("{0}| {1}: ", "StaminaManager");
 void StaminaManager::Init() {
     userDataManager = SharedContext::Get<UserDataManager>();
     gameDataManager = SharedContext::Get<GameDataManager>();
-    errorMessageController = SharedContext::Get<ErrorMessageController>();
     SharedContext::Add(this);
     subscriptions.Add(userDataManager->EventUserSignedIn, this, &StaminaManager::OnUserSignedIn);
 }
@@ -33,7 +32,6 @@ void StaminaManager::Dispose() {
     StopStaminaUpdateRoutine();
     userDataManager = nullptr;
     gameDataManager = nullptr;
-    errorMessageController = nullptr;
     SharedContext::Remove(this);
 }
 
@@ -141,7 +139,9 @@ void StaminaManager::RefillStamina(int refillCount) {
 void StaminaManager::OnStaminaRefillResponsed(const EventResponseModel<StaminaRefillResponseModel>& response) {
     if (!response.IsSuccess) {
         LOG.Error("refill stamina request has failed due to {}", response.Error);
-        if (response.IsNetworkSuccess)
+        // The error messages are registered after this manager, so they are looked up when needed.
+        const auto errorMessageController = SharedContext::Get<ErrorMessageController>();
+        if (response.IsNetworkSuccess && errorMessageController)
             errorMessageController->ShowError(ErrorCodes::Stamina::STAMINA_REFILL_EXCEPTION);
         EventStaminaRefillRespond(REFILL_FAILED);
         return;

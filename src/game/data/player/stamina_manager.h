@@ -64,7 +64,6 @@ private:
 
     Ref<UserDataManager> userDataManager;
     Ref<GameDataManager> gameDataManager;
-    Ref<ErrorMessageController> errorMessageController;
     RequestGroup refillRequest;
     RoutineSlot updateRoutine;
     Subscriptions subscriptions;

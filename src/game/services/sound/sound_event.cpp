@@ -96,6 +96,7 @@ void BaseSoundEventManager::OnCreated() {
 }
 
 void BaseSoundEventManager::OnDestroyed() {
+    isDestroyed = true;
     for (const auto& [type, player] : std::exchange(registeredEventPlayers, {}))
         player->Dispose();
     SharedContext::Remove(this);
@@ -127,8 +128,9 @@ void BaseSoundEventManager::RegisterSoundEvent(ISoundEvent* soundEvent) {
 }
 
 void BaseSoundEventManager::UnregisterSoundEvent(ISoundEvent* soundEvent) {
-    if (IsSilenced())
-        return; // its end has released every element
+    // Its end has released every element, also for elements that go in the same teardown after it.
+    if (IsSilenced() || isDestroyed)
+        return;
     if (!soundEvent)
         MANAGER_LOG.Error("soundEvent is null. Fail to UnregisterSoundEvent");
     else if (const Shared<BaseSoundEventPlayer> player = FindPlayer(*soundEvent))

@@ -77,6 +77,7 @@ private:
     Shared<BaseSoundEventPlayer> FindPlayer(const ISoundEvent& soundEvent) const;
 
     Map<std::string, Shared<BaseSoundEventPlayer>> registeredEventPlayers;
+    bool isDestroyed = false;
 };
 
 } // namespace pellinor

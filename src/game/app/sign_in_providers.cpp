@@ -1,0 +1,254 @@
+#include "game/app/sign_in_providers.h"
+
+#include "engine/core/crypto.h"
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/app/user_sign_in_manager.h"
+#include "game/backend/errors/error_codes.h"
+#include "game/backend/models/account_models.h"
+#include "game/backend/requests/account_requests.h"
+#include "game/foundation/logging.h"
+
+#include <stdexcept>
+
+namespace pellinor {
+namespace {
+
+namespace AuthCodes = ErrorCodes::Authentication;
+
+Preferences& Prefs() {
+    return Service<Preferences>();
+}
+
+} // namespace
+
+std::string BaseProvider::GetSpecificErrorCode(const std::string& errorCode, const std::string& defaultErrorCode) {
+    return errorCode == AuthCodes::ACCOUNT_LOCKED_BY_ADMIN_EXCEPTION || errorCode == AuthCodes::PLAYER_BANNED_EXCEPTION
+               ? errorCode
+               : defaultErrorCode;
+}
+
+void BaseProvider::Fail(const std::string& errorCode, bool isNeededToRestart, Callback<> afterPopupConfirmation) {
+    onProcessFailed(errorCode, isNeededToRestart, std::move(afterPopupConfirmation));
+}
+
+void BaseProvider::Log(std::string_view message) const {
+    DebugLogHelper::Log(fmt::format("{} - {}", ProviderId(), message), LogChannel::StagingAndDevelopment);
+}
+
+void BaseProvider::LogWarning(std::string_view message) const {
+    DebugLogHelper::LogWarning(fmt::format("{} - {}", ProviderId(), message), LogChannel::StagingAndDevelopment);
+}
+
+void BaseProvider::LogError(std::string_view message) const {
+    DebugLogHelper::LogError(fmt::format("{} - {}", ProviderId(), message));
+}
+
+SocialProvider::SocialProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed,
+                               SocialService socialService, std::string id, Codes failureCodes)
+    : BaseProvider(manager, std::move(onSuccess), std::move(onFailed)), service(SocialSignIn::Of(socialService)),
+      providerId(std::move(id)), codes(std::move(failureCodes)) {}
+
+void SocialProvider::Init() {
+    if (isInitialized)
+        return LogError("Init: already initialized.");
+    service.EventCredentialsRevoked.Add(this, &SocialProvider::OnRevoked);
+    // An unavailable or failing service still counts as initialised, so that the start-up never waits on it.
+    service.Initialize(Bind(this, [this](bool isAvailable) {
+        if (!isAvailable)
+            LogWarning("Init: Unsupported platform.");
+        isInitialized = true;
+    }));
+}
+
+void SocialProvider::SignIn() {
+    Log("SignIn: Clicked sign in");
+    if (isSignedIn || (SavedUserIdKey().empty() && service.TryGetUserId())) {
+        LogError("SignIn: Sign in should not be called when user already signed in");
+        userSignInManager->SignOutAll(true, false);
+        return Fail(codes.alreadySignedIn, true);
+    }
+    service.SignIn(Bind(this, &SocialProvider::OnSignedIn));
+}
+
+void SocialProvider::OnSignedIn(const SocialSignInResult& result) {
+    if (result.outcome == SocialOutcome::Cancelled) {
+        LogWarning("SignIn: Canceled sign in");
+        return Fail({}, false);
+    }
+    // An answer without the user's id ends the sign-in as a failure, so that later sign-ins are not refused.
+    if (!result.IsSuccess() || result.userId.empty()) {
+        LogError(
+            fmt::format("SignIn: Login failed with error - {}", result.error.empty() ? "no user id" : result.error));
+        return Fail(codes.signInFailed, false);
+    }
+    Log("SignIn: Sign in successfully, managing user");
+    isSignedIn = true;
+    if (!SavedUserIdKey().empty())
+        Prefs().SetString(userSignInManager->EncryptString(SavedUserIdKey()),
+                          userSignInManager->EncryptString(result.userId));
+    Prefs().SetString(UserSignInManager::CurrentProviderIdKey, providerId);
+    userSignInManager->ManageSignedInUser(result.userId, providerId, false, {});
+}
+
+void SocialProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
+    const std::optional<std::string> userId = service.TryGetUserId();
+    if (!userId) {
+        LogError("ValidateUserStatus: Auto login has failed");
+        return onValidateFinished(false);
+    }
+    Log("ValidateUserStatus: Sign in successfully, managing user");
+    Prefs().SetString(UserSignInManager::CurrentProviderIdKey, providerId);
+    userSignInManager->ManageSignedInUser(*userId, providerId, true, std::move(onValidateFinished));
+}
+
+void SocialProvider::SignOut(bool) {
+    isSignedIn = false;
+    if (!SavedUserIdKey().empty())
+        Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+    service.SignOut();
+}
+
+void SocialProvider::OnRevoked(const std::string& reason) {
+    Log(fmt::format("Init: Received revoked callback {}.", reason));
+    if (!SavedUserIdKey().empty())
+        Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+}
+
+AppleProvider::AppleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
+    : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Apple,
+                     UserSignInManager::AppleProviderId,
+                     {AuthCodes::APPLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::APPLE_SIGN_IN_EXCEPTION}) {}
+
+void AppleProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
+    const std::string stored = Prefs().GetString(userSignInManager->EncryptString(SavedUserIdKey()));
+    if (stored.empty()) {
+        LogError("ValidateUserStatus: AppleUserIdKey is null or empty!!");
+        return onValidateFinished(false);
+    }
+    const std::string userId = userSignInManager->DecryptString(stored);
+    if (userId.empty()) {
+        LogError("ValidateUserStatus: Cannot decrypt the saved user id!!");
+        return onValidateFinished(false);
+    }
+    userSignInManager->ManageSignedInUser(userId, ProviderId(), true, std::move(onValidateFinished));
+}
+
+std::string AppleProvider::GenerateRandomStringForRawNonce(int length) {
+    if (length < 1)
+        throw std::invalid_argument("Expected nonce to have positive length");
+    static constexpr std::string_view CHARSET = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+    static_assert(CHARSET.size() == 64);
+    std::string result;
+    while (std::ssize(result) < length) {
+        for (const char byte : SecureRandomBytes(16)) {
+            const auto value = static_cast<unsigned char>(byte);
+            if (std::ssize(result) < length && value < CHARSET.size())
+                result += CHARSET[value];
+        }
+    }
+    return result;
+}
+
+std::string AppleProvider::GenerateSHA256NonceFromRawNonce(const std::string& rawNonce) {
+    std::string hex;
+    for (const char byte : Sha256(rawNonce))
+        hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    return hex;
+}
+
+GuestProvider::GuestProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed,
+                             Callback<Shared<GameUserModel>, bool> signedIn, Callback<> registered, Callback<> newUser)
+    : BaseProvider(manager, std::move(onSuccess), std::move(onFailed)), onSignedIn(std::move(signedIn)),
+      onRegistered(std::move(registered)), onNewUser(std::move(newUser)) {}
+
+const std::string& GuestProvider::ProviderId() const {
+    static const std::string ID = UserSignInManager::GuestProviderId;
+    return ID;
+}
+
+void GuestProvider::Init() {
+    if (isInitialized)
+        return LogError("Init: already initialized.");
+    isInitialized = true;
+}
+
+void GuestProvider::SignIn() {
+    const std::string key = userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey);
+    if (Prefs().HasKey(key)) {
+        getRequest.Replace<GetGameUserBackendRequest>(userSignInManager->DecryptString(Prefs().GetString(key)),
+                                                      Bind(this, &GuestProvider::OnGetGameUserFinished));
+        return;
+    }
+    registerRequest.Replace<RegisterOrGetGameUserBackendRequest>(
+        "", "", "", Bind(this, &GuestProvider::OnGuestGameUserRegisterFinished));
+}
+
+void GuestProvider::StoreGuest(const GameUserModel& gameUser) {
+    Prefs().SetString(userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey),
+                      userSignInManager->EncryptString(gameUser.Id));
+    Prefs().SetString(UserSignInManager::CurrentProviderIdKey, ProviderId());
+}
+
+// The account id is the guest's only credential, so no line of the log carries it.
+void GuestProvider::OnGuestGameUserRegisterFinished(
+    const EventResponseModel<RegisterOrGetUserResponseModel>& response) {
+    if (!response.IsSuccess || !response.Data || !response.Data->GameUser) {
+        LogError("OnGuestGameUserRegisterFinished: Register guest game user request to the backend has failed.");
+        return Fail(AuthCodes::GUEST_SIGN_IN_EXCEPTION, false);
+    }
+    Log("OnGuestGameUserRegisterFinished: Guest login with a new user id");
+    StoreGuest(*response.Data->GameUser);
+    if (response.Data->IsNewUser)
+        onNewUser();
+    onSignedIn(response.Data->GameUser, false);
+    onRegistered();
+    onProcessSuccess();
+}
+
+void GuestProvider::OnGetGameUserFinished(const EventResponseModel<GameUserModel>& response) {
+    if (!response.IsSuccess || !response.Data) {
+        const std::string code = GetSpecificErrorCode(response.ErrorCode, AuthCodes::GET_PLAYER_BY_ID_EXCEPTION);
+        LogError("SignIn: Get game user by id request from the backend has failed.");
+        return Fail(code, true);
+    }
+    isExistingGuestUser = true;
+    StoreGuest(*response.Data);
+    onSignedIn(response.Data, false);
+    onProcessSuccess();
+}
+
+void GuestProvider::ValidateUserStatus(Callback<bool> onFinished) {
+    const std::string stored =
+        Prefs().GetString(userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey));
+    const std::string userId = stored.empty() ? "" : userSignInManager->DecryptString(stored);
+    if (userId.empty()) {
+        LogError("ValidateUserStatus: Cannot get saved game user id, maybe the encryption key has changed.");
+        return onFinished(false);
+    }
+    onValidateFinished = std::move(onFinished);
+    getRequest.Replace<GetGameUserBackendRequest>(userId, Bind(this, &GuestProvider::OnValidateFinished));
+}
+
+void GuestProvider::OnValidateFinished(const EventResponseModel<GameUserModel>& response) {
+    Callback<bool> callback = std::exchange(onValidateFinished, {});
+    if (!response.IsSuccess || !response.Data) {
+        const std::string code = GetSpecificErrorCode(response.ErrorCode, AuthCodes::GET_PLAYER_BY_ID_EXCEPTION);
+        LogError("ValidateUserStatus: Get game user by id request from the backend has failed.");
+        return Fail(code, true, Unguarded([callback] { callback(false); }));
+    }
+    Log("ValidateUserStatus: Auto login as guest with the saved user id");
+    isExistingGuestUser = true;
+    onSignedIn(response.Data, true);
+    callback(true);
+}
+
+void GuestProvider::SignOut(bool hasError) {
+    // A failure keeps the guest account reachable.
+    if (hasError)
+        return;
+    isExistingGuestUser = false;
+    Prefs().DeleteKey(userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey));
+}
+
+} // namespace pellinor

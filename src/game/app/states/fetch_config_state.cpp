@@ -1,0 +1,239 @@
+#include "game/app/states/fetch_config_state.h"
+
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/app/maintenance_manager.h"
+#include "game/app/region_manager.h"
+#include "game/app/visualizers/login_visualizer.h"
+#include "game/app/visualizers/splash_screen_visualizer.h"
+#include "game/app/visualizers/welcome_screen_visualizer.h"
+#include "game/app/welcome_scene.h"
+#include "game/backend/authentication_manager.h"
+#include "game/backend/config/fetch_config_manager.h"
+#include "game/backend/config/maintenance_bypass.h"
+#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/hub/network_signalr_controller.h"
+#include "game/backend/network_backend_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/services/notifications/push_messaging_manager.h"
+#include "game/services/settings/option_setting_controller.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+REGISTER_GAME_STATE(FetchConfigState);
+
+FetchConfigState::FetchConfigState(const GameStateParam& param) : BaseLoadSingleSceneGameState(param) {}
+FetchConfigState::~FetchConfigState() = default;
+
+void FetchConfigState::Initialize() {
+    BaseLoadSingleSceneGameState::Initialize();
+    if (gameStateController->HasState(GameStateType::WelcomeScreen))
+        AddTransitionTo(GameStateType::WelcomeScreen, [this] { return isValidData; });
+    AddTransitionsTo({GameStateType::Error});
+}
+
+void FetchConfigState::OnEnterState() {
+    isValidData = false;
+    isFetchConfigComplete = false;
+    BaseLoadSingleSceneGameState::OnEnterState();
+}
+
+void FetchConfigState::OnExitState() {
+    ClearState();
+    BaseLoadSingleSceneGameState::OnExitState();
+}
+
+void FetchConfigState::OnSceneLoadSuccess() {
+    fetchConfigManager = MakeOwned<FetchConfigManager>(*gameController->GetRemoteConfigController());
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loginVisualizer = MakeOwned<LoginVisualizer>();
+    welcomeScreenVisualizer = MakeOwned<WelcomeScreenVisualizer>();
+
+    subscriptions.Add(fetchConfigManager->EventFetchConfigCompleted, this, &FetchConfigState::OnFetchConfigCompleted);
+    const auto& splash = gameStateController->GetSplashScreenVisualizer();
+    if (splash)
+        subscriptions.Add(splash->EventSplashScreenCompleted, this, &FetchConfigState::OnSplashScreenComplete);
+    subscriptions.Add(gameController->GetGameDataManager()->EventLoadGameDataCompleted, this,
+                      [this] { isGameDataLoaded = true; });
+    subscriptions.Add(gameController->GetAuthenticationManager()->EventRequestTokenCreated, this,
+                      &FetchConfigState::OnRequestTokenCreated);
+    subscriptions.Add(welcomeScreenVisualizer->EventDownloadAssetConfirmed, this,
+                      [this] { welcomeScreenVisualizer->HideDownloadAssetPopup(); });
+
+    fetchConfigManager->FetchConfig();
+    loadingVisualizer->Init();
+    loadingVisualizer->DisableAllLoadingScreens();
+    loadDataProcess.Restart(LoadDataProcess());
+    isSplashScreenComplete = !splash;
+}
+
+void FetchConfigState::OnFetchConfigCompleted(bool isValid) {
+    isValidData = isValid;
+    if (!isValid)
+        return static_cast<void>(ChangeState(GameStateType::Error));
+    if (!IsDisposed())
+        isFetchConfigComplete = true;
+}
+
+void FetchConfigState::OnSplashScreenComplete() {
+    if (const auto& splash = gameStateController->GetSplashScreenVisualizer())
+        splash->HideSplashScreenCanvas();
+    isSplashScreenComplete = true;
+}
+
+void FetchConfigState::OnRequestTokenCreated(bool isSuccess, const std::string&, int64_t serverTime) {
+    isCreateTokenCompleted = isSuccess;
+    if (isSuccess)
+        gameController->GetTimeManager()->SetTimestamp(serverTime);
+    else
+        LogError("Failed To Create Token");
+}
+
+std::optional<std::string> FetchConfigState::TrySetInitialServerUri() {
+    const std::optional<ServerInfo> server = gameController->GetRegionManager()->TryGetSelectedOrDefaultServerConfig();
+    if (!server || !server->ServerConfig) {
+        const std::string message = "Fail to set initial server url. Server config not found. ServerId: " +
+                                    (server ? server->ServerId : std::string());
+        LogError(message);
+        return std::nullopt;
+    }
+    const ServerConfig& config = *server->ServerConfig;
+    gameController->GetNetworkBackendManager()->SetServerData(server->ServerId, config.API, config.GameplayAPI,
+                                                              config.BroadcastAPIs, config.BroadcastHubs);
+    return config.API;
+}
+
+void FetchConfigState::SendAnalyticsNotificationPromptFirstTime() {
+    Preferences& preferences = Service<Preferences>();
+    if (preferences.HasKey("AnalyticsNotificationSent"))
+        return;
+    const int permission = preferences.GetInt("NotificationPermission");
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendRegisterCompleteNotificationPrompt(permission == 1);
+    preferences.SetInt("AnalyticsNotificationSent", permission);
+}
+
+Routine FetchConfigState::LoadDataProcess() {
+    co_await WaitUntil([this] {
+        const auto loader = SharedContext::Get<LoginCanvasLoader>();
+        return isFetchConfigComplete && loader && loader->IsLoadDone();
+    });
+    if (IsDisposed())
+        co_return;
+    // A canvas that failed to load would otherwise hold the start-up here for good.
+    if (!SharedContext::Get<LoginCanvasLoader>()->HasLoginCanvas()) {
+        LogError("The login canvas failed to load. Change to error state.");
+        co_return static_cast<void>(ChangeState(GameStateType::Error));
+    }
+    welcomeScreenVisualizer->Init();
+    loginVisualizer->Init();
+    loginVisualizer->SetActiveLoginCanvas(true);
+    loginVisualizer->HideLoginPanel();
+
+    const std::optional<std::string> apiUri = TrySetInitialServerUri();
+    SendAnalyticsNotificationPromptFirstTime();
+    if (!apiUri) {
+        LogError("Fail to set the backend server to connect to.");
+        co_return static_cast<void>(ChangeState(GameStateType::Error));
+    }
+
+    RemoteConfigController& remoteConfig = *gameController->GetRemoteConfigController();
+    const Shared<GameEnvironmentConfig> config = remoteConfig.GetGameEnvironmentConfig();
+    if (remoteConfig.IsMaintenance()) {
+        if (!config->IsCheckBypassMaintenance) {
+            Log("Maintenance is active. Change to error state to display maintenance message.");
+            co_return static_cast<void>(ChangeState(GameStateType::Error));
+        }
+        Log("Start checking for bypass maintenance.");
+        // The check creates the token itself, so it is not requested again below.
+        maintenanceBypassCheck = MakeOwned<MaintenanceBypassCheck>();
+        maintenanceBypassCheck->Start(Bind(this, [this](bool isAllowed) { shouldBypassMaintenance = isAllowed; }));
+        co_await WaitUntil([this] { return shouldBypassMaintenance.has_value(); });
+        if (!*shouldBypassMaintenance) {
+            Log("Checked for bypass, the result does not allow to bypass maintenance. Change to error state to "
+                "display maintenance message.");
+            co_return static_cast<void>(ChangeState(GameStateType::Error));
+        }
+        Log("Checked for bypass, the result allow to bypass maintenance. Apply force bypass maintenance.");
+    }
+
+    NetworkBackendManager& backend = *gameController->GetNetworkBackendManager();
+    if (backend.SignalRController())
+        backend.SignalRController()->StartSignalRConnection(false);
+    if (!isCreateTokenCompleted)
+        gameController->GetAuthenticationManager()->CreateToken(*apiUri, config->AuthCredential, config->AuthUserName,
+                                                                config->AuthPassword);
+
+    const auto& splash = gameStateController->GetSplashScreenVisualizer();
+    if (splash && splash->IsSplashScreenActive())
+        co_await WaitUntil([this] { return isSplashScreenComplete; });
+
+    const Ref<GameDataManager> gameData = gameController->GetGameDataManager();
+    if (!gameData) {
+        LogError("GameDataManager is null. Fail to call GameDataManager.LoadRemoteGameConfig()");
+        co_return static_cast<void>(ChangeState(GameStateType::Error));
+    }
+    gameData->LoadRemoteGameConfig();
+    LocalizationHelper::SetLanguage(OptionSettingController::GetLanguageSetting());
+    co_await WaitUntil([this] {
+        return !LocalizationHelper::IsSettingLocalization() && isGameDataLoaded && isCreateTokenCompleted.has_value();
+    });
+    if (!*isCreateTokenCompleted)
+        co_return static_cast<void>(ChangeState(GameStateType::Error));
+
+    co_await WaitInitializePushMessaging();
+    const Ref<MaintenanceManager> maintenance = gameController->GetMaintenanceManager().Get();
+    if (remoteConfig.IsByPassMaintenance() ||
+        maintenance->Schedule(config->MaintenanceDate) != MaintenanceManager::ScheduleResult::TimeAlreadyPassed)
+        ChangeState(GameStateType::WelcomeScreen);
+}
+
+// A push service that fails to start is not waited for: the game goes on without push messages.
+Routine FetchConfigState::WaitInitializePushMessaging() {
+    const Ref<PelPushMessagingManager> push = gameController->GetPushMessagingManager().Get();
+    if (!push || push->IsPushMessagingInitialized())
+        co_return;
+    if (!push->HasInitializationFailed())
+        push->InitializePushMessaging();
+    co_await WaitUntil(
+        [push] { return !push || push->IsPushMessagingInitialized() || push->HasInitializationFailed(); });
+    if (push && push->HasInitializationFailed())
+        LogError("Push messaging could not be initialised. The game goes on without push messages.");
+}
+
+void FetchConfigState::ClearState() {
+    if (!IsSceneLoaded())
+        return;
+    subscriptions.Clear();
+    isCreateTokenCompleted.reset();
+    maintenanceBypassCheck = nullptr;
+    shouldBypassMaintenance.reset();
+    if (welcomeScreenVisualizer)
+        welcomeScreenVisualizer->HideDownloadAssetPopup();
+    isGameDataLoaded = false;
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    gameStateController->DisposeSplashScreenVisualizer();
+    if (fetchConfigManager)
+        fetchConfigManager->Dispose();
+    fetchConfigManager = nullptr;
+    if (welcomeScreenVisualizer)
+        welcomeScreenVisualizer->Dispose();
+    welcomeScreenVisualizer = nullptr;
+    if (loginVisualizer)
+        loginVisualizer->Dispose();
+    loginVisualizer = nullptr;
+    loadDataProcess.Stop();
+    isValidData = isSplashScreenComplete = isFetchConfigComplete = false;
+}
+
+} // namespace pellinor

@@ -1,0 +1,183 @@
+#include "game/app/states/prewarm_shader_state.h"
+
+#include "engine/core/service.h"
+#include "engine/os/device.h"
+#include "engine/os/preferences.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/assets/prewarm_shader_manager.h"
+#include "game/ui/loading_visualizer.h"
+
+#include <cmath>
+
+namespace pellinor {
+
+REGISTER_GAME_STATE(PrewarmShaderGameState);
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& labels) {
+    return fmt::format("{}", fmt::join(labels, ", "));
+}
+
+} // namespace
+
+void BasePrewarmShaderState::OnEnterState() {
+    BaseGameState::OnEnterState();
+    const std::string version = Service<Device>().ApplicationVersion();
+    if (Service<Preferences>().GetString(PrewarmVersionKey()) == version) {
+        Log("Already prewarm shader with label: " + Joined(PrewarmLabels()) + " for version: " + version +
+            ", skipping prewarm process.");
+        return GoToNextState();
+    }
+    startTimeAt = Clock::RealTime();
+    Log("Start prewarming shader with label: " + Joined(PrewarmLabels()) + " for version " + version);
+    prewarmShaderManager = SharedContext::Get<PrewarmShaderManager>();
+    LoadingVisualizer& loading = gameStateController->GetLoadingVisualizer();
+    if (!loading.IsLoadingProgressScreenEnabled())
+        loading.EnableLoadingProgressScreen(IsEnableSlideShowWhileLoading(), true);
+    // The download's count would otherwise stay up until the first report of the prewarm.
+    loading.ResetNowLoadingText();
+    loading.UpdateLoadingProgress(0, false);
+    OnBeforePrewarmStarted();
+    StartPrewarmShader();
+}
+
+void BasePrewarmShaderState::StartPrewarmShader() {
+    slideShowWait.Restart([](BasePrewarmShaderState* self) -> Routine {
+        co_await WaitUntil(
+            [self] { return self->gameStateController->GetLoadingVisualizer().IsLoadingSlideShowFullyLoaded(); });
+        if (!self->prewarmShaderManager)
+            co_return self->OnFinished(false);
+        self->prewarmShaderManager->StartPrewarm(self->PrewarmLabels(),
+                                                 Bind(self, &BasePrewarmShaderState::OnProgressUpdated),
+                                                 Bind(self, &BasePrewarmShaderState::OnFinished));
+    }(this));
+}
+
+void BasePrewarmShaderState::OnProgressUpdated(float progress, int currentCount, int totalCount) {
+    LoadingVisualizer& loading = gameStateController->GetLoadingVisualizer();
+    loading.SetNowLoadingText(PrewarmLocalizationKey(), {std::to_string(currentCount), std::to_string(totalCount)});
+    loading.UpdateLoadingProgress(progress, progress >= 1);
+}
+
+// A failed prewarm is not remembered, so it runs again at the next start.
+void BasePrewarmShaderState::OnFinished(bool isSuccess) {
+    const std::string version = Service<Device>().ApplicationVersion();
+    Log(fmt::format("Prewarm shader operation finished with label for version: {}, IsSuccess: {}", version,
+                    isSuccess ? "True" : "False"));
+    Log(fmt::format("Total time takes to prewarm in seconds: {}", Clock::RealTime() - startTimeAt));
+    if (isSuccess)
+        Service<Preferences>().SetString(PrewarmVersionKey(), version);
+    GoToNextState();
+}
+
+void BasePrewarmShaderState::OnExitState() {
+    if (IsDisableLoadingProgressScreenAfterExit()) {
+        LoadingVisualizer& loading = gameStateController->GetLoadingVisualizer();
+        loading.ResetNowLoadingText();
+        loading.DisableLoadingProgressScreen(false);
+    }
+    slideShowWait.Stop();
+    if (prewarmShaderManager)
+        prewarmShaderManager->StopPrewarm();
+    prewarmShaderManager = nullptr;
+    startTimeAt = 0;
+    BaseGameState::OnExitState();
+}
+
+PrewarmShaderGameState::PrewarmShaderGameState(const GameStateParam& param) : BasePrewarmShaderState(param) {}
+PrewarmShaderGameState::~PrewarmShaderGameState() = default;
+
+void PrewarmShaderGameState::Initialize() {
+    BasePrewarmShaderState::Initialize();
+    AddTransitionsTo({GameStateType::Authentication, GameStateType::SettingBenchmark, GameStateType::Error});
+}
+
+void PrewarmShaderGameState::OnEnterState() {
+    progressToActionList = {{0, &PrewarmShaderGameState::Send0},
+                            {0.25f, &PrewarmShaderGameState::Send25},
+                            {0.5f, &PrewarmShaderGameState::Send50},
+                            {0.75f, &PrewarmShaderGameState::Send75},
+                            {1, &PrewarmShaderGameState::Send100}};
+    BasePrewarmShaderState::OnEnterState();
+}
+
+void PrewarmShaderGameState::OnExitState() {
+    benchmarkChange.Stop();
+    progressToActionList.clear();
+    startPrewarmTime = 0;
+    BasePrewarmShaderState::OnExitState();
+}
+
+void PrewarmShaderGameState::OnBeforePrewarmStarted() {
+    startPrewarmTime = Clock::RealTime();
+    ReportProgress(0);
+}
+
+void PrewarmShaderGameState::OnProgressUpdated(float progress, int currentCount, int totalCount) {
+    ReportProgress(progress);
+    BasePrewarmShaderState::OnProgressUpdated(progress, currentCount, totalCount);
+}
+
+void PrewarmShaderGameState::OnFinished(bool isSuccess) {
+    ReportProgress(1);
+    BasePrewarmShaderState::OnFinished(isSuccess);
+}
+
+// No player is signed in during start-up, so the tutorial is never complete here and every threshold reports.
+void PrewarmShaderGameState::ReportProgress(float progress) {
+    for (ProgressToDoAction& action : progressToActionList) {
+        if (action.Progress > progress)
+            break;
+        if (!std::exchange(action.HasDoneAction, true))
+            (this->*action.ActionToDo)();
+    }
+}
+
+int PrewarmShaderGameState::MinutesElapsed() const {
+    return static_cast<int>(std::floor((Clock::RealTime() - startPrewarmTime) / 60));
+}
+
+void PrewarmShaderGameState::Send0() {
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendRegisterDownloadPrewarmShader0();
+}
+void PrewarmShaderGameState::Send25() {
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendRegisterDownloadPrewarmShader25(MinutesElapsed());
+}
+void PrewarmShaderGameState::Send50() {
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendRegisterDownloadPrewarmShader50(MinutesElapsed());
+}
+void PrewarmShaderGameState::Send75() {
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendRegisterDownloadPrewarmShader75(MinutesElapsed());
+}
+void PrewarmShaderGameState::Send100() {
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendRegisterDownloadPrewarmShader100(MinutesElapsed());
+}
+
+// "is_benchmark_completed" holds 0 once the benchmark has run.
+bool PrewarmShaderGameState::IsBenchmarkNeeded() const {
+    const Preferences& preferences = Service<Preferences>();
+    return gameStateController->HasState(GameStateType::SettingBenchmark) &&
+           (!preferences.HasKey("is_benchmark_completed") || preferences.GetInt("is_benchmark_completed") != 0);
+}
+
+void PrewarmShaderGameState::GoToNextState() {
+    if (IsBenchmarkNeeded())
+        return benchmarkChange.Restart(ChangeToBenchmark());
+    ChangeState(GameStateType::Authentication);
+}
+
+Routine PrewarmShaderGameState::ChangeToBenchmark() {
+    co_await WaitSeconds(CHANGE_TO_BENCHMARK_DELAY);
+    ChangeState(GameStateType::SettingBenchmark);
+}
+
+} // namespace pellinor

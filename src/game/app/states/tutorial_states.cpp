@@ -1,0 +1,208 @@
+#include "game/app/states/tutorial_states.h"
+
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/app/visualizers/login_visualizer.h"
+#include "game/app/visualizers/welcome_screen_visualizer.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/progress/tutorial_manager.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+REGISTER_GAME_STATE(TutorialState);
+REGISTER_GAME_STATE(SkipTutorialState);
+
+TutorialState::TutorialState(const GameStateParam& param) : BaseLoadSingleSceneGameState(param) {}
+TutorialState::~TutorialState() = default;
+
+void TutorialState::Initialize() {
+    BaseLoadSingleSceneGameState::Initialize();
+    loginVisualizer = MakeOwned<LoginVisualizer>();
+    AddTransitionsTo({GameStateType::Lobby, GameStateType::Error});
+}
+
+void TutorialState::Dispose() {
+    BaseLoadSingleSceneGameState::Dispose();
+    if (loginVisualizer)
+        loginVisualizer->Dispose();
+    loginVisualizer = nullptr;
+}
+
+void TutorialState::OnEnterState() {
+    BaseLoadSingleSceneGameState::OnEnterState();
+    loginVisualizer->Init();
+    tutorialEventServiceModule = GameEvents::TryGetModule(GameEventKeys::Gameplaying::MODULE);
+    if (!tutorialEventServiceModule)
+        LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "Initialize",
+                             GameEventKeys::Gameplaying::MODULE));
+    tutorialStateController = gameController->GetTutorialStateController().Get();
+    gameDataManager = gameController->GetGameDataManager();
+    userDataManager = gameController->GetUserDataManager();
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
+    mainRoutine.Restart(MainRoutine());
+}
+
+Ref<BaseTutorialSequence> TutorialState::TakeBattleTutorial() const {
+    const Ref<BaseTutorialSequence> active = tutorialStateController->ActiveTutorialSequence();
+    return active && active->TutorialType() == TutorialTypeEnum::Gameplay ? active : nullptr;
+}
+
+// Over when it has ended, or when the machine no longer runs it because it could not start.
+bool TutorialState::IsSequenceOver(const Ref<BaseTutorialSequence>& sequence) const {
+    return !sequence || sequence->HasEnded() || tutorialStateController->ActiveTutorialSequence() != sequence;
+}
+
+Routine TutorialState::MainRoutine() {
+    loadingVisualizer->EnableLoadingProgressScreen(false, true);
+    co_await WaitUntil([this] { return userDataManager->VerifyPlayerData(); });
+    co_await WaitUntil([this] { return gameDataManager->HasObtainedRemoteConfig(); });
+    co_await WaitUntil([this] { return tutorialStateController->IsVerifyAvailableSequenceCompleted(); });
+    if (tutorialStateController->HasActiveSkipTutorialSequence())
+        co_return;
+
+    tutorialSequence = TakeBattleTutorial();
+    if (!tutorialSequence) {
+        ChangeState(GameStateType::Lobby);
+        co_return;
+    }
+    loginVisualizer->SetActiveLoginCanvas(false);
+    // The sequence drives its own battle; this state moves on once the sequence is over.
+    const Ref<BaseTutorialSequence> sequence = tutorialSequence;
+    co_await WaitUntil([this, sequence] { return IsSequenceOver(sequence); });
+    GoToNextGameStateAfterGameplay();
+}
+
+void TutorialState::GoToNextGameStateAfterGameplay() {
+    if (!tutorialSequence) {
+        ChangeState(GameStateType::Lobby);
+        return;
+    }
+    endOfBattleRoutine.Restart(EndOfBattleRoutine());
+}
+
+Routine TutorialState::EndOfBattleRoutine() {
+    const Ref<BaseTutorialSequence> sequence = tutorialSequence;
+    co_await WaitUntil([this, sequence] {
+        return IsSequenceOver(sequence) && tutorialStateController->IsVerifyAvailableSequenceCompleted();
+    });
+    co_await NextFrame();
+    tutorialSequence = TakeBattleTutorial();
+    if (tutorialSequence) {
+        gameStateController->RestartTutorialState();
+        co_return;
+    }
+    loadingVisualizer->HideLoadingTransition();
+    ChangeState(GameStateType::Lobby);
+}
+
+void TutorialState::OnSceneLoadSuccess() {
+    isLoadingBattle = false;
+}
+
+void TutorialState::OnSceneLoadFailed() {
+    isLoadingBattle = false;
+    ChangeState(GameStateType::Error);
+}
+
+void TutorialState::OnExitState() {
+    tutorialEventServiceModule = nullptr;
+    mainRoutine.Stop();
+    endOfBattleRoutine.Stop();
+    tutorialSequence = nullptr;
+    tutorialStateController = nullptr;
+    gameDataManager = nullptr;
+    userDataManager = nullptr;
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    isLoadingBattle = false;
+    BaseLoadSingleSceneGameState::OnExitState();
+}
+
+SkipTutorialState::SkipTutorialState(const GameStateParam& param) : BaseGameState(param) {}
+SkipTutorialState::~SkipTutorialState() = default;
+
+void SkipTutorialState::Initialize() {
+    BaseGameState::Initialize();
+    tutorialStateController = gameController->GetTutorialStateController().Get();
+    AddTransitionsTo({NEXT_GAME_STATE, GameStateType::Error});
+}
+
+void SkipTutorialState::Dispose() {
+    tutorialStateController = nullptr;
+    BaseGameState::Dispose();
+}
+
+void SkipTutorialState::OnEnterState() {
+    BaseGameState::OnEnterState();
+    welcomeScreenVisualizer = MakeOwned<WelcomeScreenVisualizer>();
+    welcomeScreenVisualizer->Init();
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
+
+    subscriptions.Add(tutorialStateController->EventConfirmSkipTutorial, this,
+                      &SkipTutorialState::OnConfirmSkipTutorial);
+    subscriptions.Add(tutorialStateController->EventCancelSkipTutorialPopup, this,
+                      &SkipTutorialState::OnCancelSkipTutorialPopup);
+    subscriptions.Add(tutorialStateController->EventCloseSkipTutorialPopup, this,
+                      &SkipTutorialState::OnCloseSkipTutorialPopup);
+    subscriptions.Add(tutorialStateController->GetTutorialSequenceHandler().EventSkipTutorialSequenceCompleted, this,
+                      &SkipTutorialState::OnSkipTutorialSequenceCompleted);
+
+    if (gameController->GetTutorialManager()->IsTutorialGameplayFullyCompleted()) {
+        ChangeState(NEXT_GAME_STATE);
+        return;
+    }
+    tutorialStateController->ShowGameplaySkipTutorialConfirmPopup();
+    welcomeScreenVisualizer->ShowSkipTutorialBG();
+}
+
+void SkipTutorialState::LeavePopup() {
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendTutorialFullSkipPopupNew(false);
+    loadingVisualizer->EnableLoadingProgressScreen(false, true);
+    welcomeScreenVisualizer->HideSkipTutorialBG();
+}
+
+void SkipTutorialState::OnConfirmSkipTutorial() {
+    LeavePopup();
+    ChangeState(NEXT_GAME_STATE);
+}
+
+void SkipTutorialState::OnCloseSkipTutorialPopup() {
+    LeavePopup();
+    ChangeState(NEXT_GAME_STATE);
+}
+
+// The cancel button skips: the machine runs the skip sequence, and its end leads on.
+void SkipTutorialState::OnCancelSkipTutorialPopup() {
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendTutorialFullSkipPopupNew(true);
+    loadingVisualizer->EnableLoadingProgressScreen(false, true);
+    welcomeScreenVisualizer->HideSkipTutorialBG();
+}
+
+void SkipTutorialState::OnSkipTutorialSequenceCompleted(const std::string&) {
+    ChangeState(NEXT_GAME_STATE);
+}
+
+void SkipTutorialState::OnExitState() {
+    subscriptions.Clear();
+    if (welcomeScreenVisualizer)
+        welcomeScreenVisualizer->Dispose();
+    welcomeScreenVisualizer = nullptr;
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    BaseGameState::OnExitState();
+}
+
+} // namespace pellinor

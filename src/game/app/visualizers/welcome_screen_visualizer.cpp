@@ -1,0 +1,212 @@
+#include "game/app/visualizers/welcome_screen_visualizer.h"
+
+#include "engine/core/service.h"
+#include "engine/os/device.h"
+#include "game/app/widgets/ui_login_canvas.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/scene/camera_helper.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/popups/ui_generic_confirm_popup.h"
+
+namespace pellinor {
+namespace {
+
+const Map<std::string, std::string>& LanguageKeys() {
+    static const Map<std::string, std::string> keys{
+        {"EN", "authentication-process/language-selection/english-button"},
+        {"TH", "authentication-process/language-selection/thai-button"},
+    };
+    return keys;
+}
+
+void LogError(std::string_view message) {
+    DebugLogHelper::LogError(fmt::format("[WelcomeScreenVisualizer] {}", message));
+}
+
+} // namespace
+
+UILoginCanvas* WelcomeScreenVisualizer::Canvas() {
+    if (!loginCanvas)
+        loginCanvas = SharedContext::Get<UILoginCanvas>();
+    return loginCanvas.Get();
+}
+
+void WelcomeScreenVisualizer::Init() {
+    UILoginCanvas* canvas = Canvas();
+    if (!canvas)
+        return;
+    canvas->SetActive(true);
+    subscriptions.Add(canvas->EventLanguageSelected, this,
+                      [this](std::string language) { EventLanguageSelected(language); });
+    subscriptions.Add(canvas->EventTermOfServiceLinkClicked, this,
+                      [this](std::string id, std::string text) { EventTermOfServiceLinkClicked(id, text); });
+    subscriptions.Add(canvas->EventTermOfServiceAgreed, this, [this] { EventTermOfServiceAgreed(); });
+    subscriptions.Add(canvas->EventStartButtonClicked, this, [this] { EventStartButtonClicked(); });
+    subscriptions.Add(canvas->EventDownloadAssetConfirmed, this, [this] { EventDownloadAssetConfirmed(); });
+    subscriptions.Add(canvas->WelcomePanel()->EventServerSelectionButtonClicked, this,
+                      [this] { EventServerSelectedButtonClicked(); });
+    subscriptions.Add(canvas->EventSettingButtonClicked, this, [this] { EventSettingButtonClicked(); });
+}
+
+void WelcomeScreenVisualizer::Dispose() {
+    subscriptions.Clear();
+    if (loginCanvas) {
+        loginCanvas->HideWelcomePanel();
+        loginCanvas->WelcomePanel()->HideServerSelectButton();
+        loginCanvas->HideLanguageSettingPanel();
+        loginCanvas->DepopulateLanguageSettingButton();
+        loginCanvas->HideTermOfServicePanel();
+    }
+    loginCanvas = nullptr;
+}
+
+void WelcomeScreenVisualizer::ShowWelcomePanel() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->ShowWelcomePanel();
+}
+
+void WelcomeScreenVisualizer::HideWelcomePanel() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->HideWelcomePanel();
+}
+
+void WelcomeScreenVisualizer::ShowServerSelectButton() {
+    if (UILoginCanvas* canvas = Canvas(); canvas && canvas->WelcomePanel())
+        canvas->WelcomePanel()->ShowServerSelectButton();
+}
+
+void WelcomeScreenVisualizer::HideServerSelectButton() {
+    if (UILoginCanvas* canvas = Canvas(); canvas && canvas->WelcomePanel())
+        canvas->WelcomePanel()->HideServerSelectButton();
+}
+
+void WelcomeScreenVisualizer::SetServerSelectButtonText(const std::string& localizationKey) {
+    if (UILoginCanvas* canvas = Canvas(); canvas && canvas->WelcomePanel())
+        canvas->WelcomePanel()->SetServerSelectButton(localizationKey);
+}
+
+void WelcomeScreenVisualizer::ShowSettingButton() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->ShowSettingButton();
+}
+
+void WelcomeScreenVisualizer::HideSettingButton() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->HideSettingButton();
+}
+
+void WelcomeScreenVisualizer::PopulateLanguageSettingButton(const std::vector<std::string>& languages) {
+    UILoginCanvas* canvas = Canvas();
+    if (!canvas)
+        return;
+    std::vector<UILanguageSettingButtonModel> models;
+    for (const std::string& language : languages) {
+        const std::string* key = LanguageKeys().TryGet(language);
+        if (!key) {
+            LogError("CreateUILanguageSettingButtonModel : Unable to get localized key of language '" + language + "'");
+            continue;
+        }
+        models.push_back({language, LocalizationHelper::GetLocalizedString(*key)});
+    }
+    canvas->PopulateLanguageSettingButton(models);
+}
+
+void WelcomeScreenVisualizer::DepopulateLanguageSettingButton() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->DepopulateLanguageSettingButton();
+}
+
+void WelcomeScreenVisualizer::ShowLanguageSettingPanel() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->ShowLanguageSettingPanel();
+}
+
+void WelcomeScreenVisualizer::HideLanguageSettingPanel() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->HideLanguageSettingPanel();
+}
+
+void WelcomeScreenVisualizer::SetTermOfServiceCamera() {
+    UILoginCanvas* canvas = Canvas();
+    if (!canvas)
+        return;
+    if (const Ref<Camera> camera = CameraHelper::TryGetOverlayCamera(OverlayCameraType::UI))
+        canvas->SetTermOfServiceCamera(camera.Get());
+    else
+        LogError("SetTermOfServiceCamera: Can't get ui camera for term of service");
+}
+
+void WelcomeScreenVisualizer::ShowTermOfServicePanel() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->ShowTermOfServicePanel();
+}
+
+void WelcomeScreenVisualizer::HideTermOfServicePanel() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->HideTermOfServicePanel();
+}
+
+// The terms' pages open in the system browser until the game has a web view popup of its own.
+void WelcomeScreenVisualizer::ShowWebviewPopup(const std::string& titleString, const std::string& webLink) {
+    DebugLogHelper::Log("Opening " + titleString, LogChannel::StagingAndDevelopment);
+    Service<Device>().OpenUrl(webLink);
+}
+
+void WelcomeScreenVisualizer::HideWebviewPopup() {}
+
+void WelcomeScreenVisualizer::ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize,
+                                                     DownloadMessageType type) {
+    UILoginCanvas* canvas = Canvas();
+    if (!canvas)
+        return;
+    UIDownloadAssetPanelModel model{isEnoughDiskSpace, downloadSize, "", ""};
+    switch (type) {
+    case DownloadMessageType::GameDataAsset:
+        model.DefaultTextKey = "authentication-process/game-data-download/download/default-text";
+        model.DescriptionTextKey = "authentication-process/game-data-download/download/description-text";
+        break;
+    case DownloadMessageType::ContentAsset:
+        model.DefaultTextKey = "authentication-process/content-download/download/default-text";
+        model.DescriptionTextKey = "authentication-process/content-download/download/connection-suggestion";
+        break;
+    }
+    canvas->ShowDownloadAssetPopup(model);
+}
+
+void WelcomeScreenVisualizer::HideDownloadAssetPopup() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->HideDownloadAssetPopup();
+}
+
+void WelcomeScreenVisualizer::ShowSkipTutorialBG() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->ShowSkipTutorialBG();
+}
+
+void WelcomeScreenVisualizer::HideSkipTutorialBG() {
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->HideSkipTutorialBG();
+}
+
+void MinSpecWarningVisualizer::Init() {
+    if (const auto canvas = SharedContext::Get<UILoginCanvas>())
+        minSpecWarningPopup = canvas->MinSpecWarningPopup();
+}
+
+void MinSpecWarningVisualizer::Dispose() {
+    HidePopup();
+    minSpecWarningPopup = nullptr;
+}
+
+void MinSpecWarningVisualizer::ShowPopup() {
+    if (minSpecWarningPopup)
+        minSpecWarningPopup->SetActive(true);
+}
+
+void MinSpecWarningVisualizer::HidePopup() {
+    if (minSpecWarningPopup)
+        minSpecWarningPopup->CloseImmediately();
+}
+
+} // namespace pellinor

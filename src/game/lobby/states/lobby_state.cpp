@@ -1,0 +1,278 @@
+#include "game/lobby/states/lobby_state.h"
+
+#include "engine/core/random.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/backend/requests/account_requests.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/get_player_signalr_manager.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/scene/application_state_handler.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/lobby/menu_state_controller.h"
+#include "game/lobby/states/main_menu_state.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
+
+namespace pellinor {
+namespace {
+
+constexpr std::string_view LOBBY_BGM_SOUND_ID = "s-lobby-bgm-001";
+
+std::vector<std::string> StateNamesOf(const BGMSoundIdMap& music) {
+    return music.Keys();
+}
+
+} // namespace
+
+LobbyState::LobbyState(const GameStateParam& param) : BaseLoadSingleSceneGameState(param) {}
+
+LobbyState::~LobbyState() = default;
+
+void LobbyState::Initialize() {
+    BaseLoadSingleSceneGameState::Initialize();
+    AddTransitionsTo({GameStateType::Tutorial, GameStateType::GamePlaying, GameStateType::FetchConfig,
+                      GameStateType::Error, GameStateType::Exploration});
+}
+
+void LobbyState::OnEnterState() {
+    BaseLoadSingleSceneGameState::OnEnterState();
+    navigationManager = SharedContext::Get<StateNavigationManager>();
+    gameDataSoundManager = gameController->GetGameDataSoundManager().Get();
+    applicationStateHandler = SharedContext::Get<ApplicationStateHandler>();
+
+    lobbyEventServiceModule = GameEvents::TryGetModule(GameEventKeys::Lobby::MODULE);
+    if (!lobbyEventServiceModule)
+        LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState",
+                             GameEventKeys::Lobby::MODULE));
+
+    const NavigationData navigationData = navigationManager ? navigationManager->GetCurrentAdditionalData() : nullptr;
+    isFromExplorationState =
+        navigationData &&
+        navigationData->TryGetAdditionalDataValue<bool>(StateNavigationAdditionalDataKeys::IS_FROM_EXPLORATION_STATE)
+            .value_or(false);
+
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
+    if (isFromExplorationState) {
+        loadingVisualizer->EnableLoadingTransitionScreen();
+    } else {
+        loadingVisualizer->ResetNowLoadingText();
+        loadingVisualizer->EnableLoadingProgressScreen(false, true);
+        loadingVisualizer->UpdateLoadingProgress(0);
+    }
+    doLoadSceneProgressRoutine.Restart(DoLoadSceneProgress());
+}
+
+// The screen stays up until the scene has loaded and, while the main menu is current, until it has loaded too; a
+// menu that is left meanwhile no longer holds the screen up.
+Routine LobbyState::DoLoadSceneProgress() {
+    isLoading = true;
+    isLoadingLobbyBGM = static_cast<bool>(gameDataSoundManager);
+    if (gameDataSoundManager && !lobbyBGMUsageId.has_value())
+        lobbyBGMUsageId = gameDataSoundManager->LoadSoundId(std::string(LOBBY_BGM_SOUND_ID),
+                                                            Bind(this, [this] { isLoadingLobbyBGM = false; }));
+    else
+        isLoadingLobbyBGM = false;
+    float progress = 0;
+    if (!isFromExplorationState) {
+        while (progress < MAX_PROGRESS) {
+            progress = Clamp01(progress + LOAD_PROGRESS);
+            loadingVisualizer->UpdateLoadingProgress(progress, progress >= MAX_PROGRESS);
+            co_await NextFrame();
+        }
+    }
+    co_await WaitUntil(
+        [this] { return !(navigationManager && navigationManager->IsNavigating()) && !isLoadingLobbyBGM; });
+    co_await WaitUntil([this] { return isSceneLoaded && menuStateController; });
+    co_await WaitUntil([this] {
+        const Ref<MainMenuState> mainMenu = menuStateController->CurrentState().As<MainMenuState>();
+        return !mainMenu || mainMenu->IsMainMenuUILoadCompleted() || mainMenu->HasMainMenuUILoadFailed();
+    });
+    co_await WaitSeconds(LOAD_DELAY);
+    if (isFromExplorationState)
+        loadingVisualizer->DisableLoadingTransitionScreen();
+    else
+        loadingVisualizer->DisableLoadingProgressScreen(true);
+    isLoading = false;
+}
+
+void LobbyState::OnSceneLoadSuccess() {
+    staminaManager = SharedContext::Get<StaminaManager>();
+    if (staminaManager)
+        staminaManager->StartStaminaUpdateRoutine();
+    gameDataManager = gameController->GetGameDataManager();
+    userDataManager = gameController->GetUserDataManager();
+    dailyResetTimeManager = gameController->GetDailyResetTimeManager().Get();
+    getPlayerSignalRManager = gameController->GetGetPlayerSignalRManager().Get();
+
+    if (dailyResetTimeManager && dailyResetTimeManager->IsPassDailyResetTime())
+        SendGetPlayer();
+
+    menuStateController = MakeOwned<MenuStateController>(*gameController, this);
+    menuStateController->InitStateMachine(MenuStateTypeEnum::MainMenu);
+
+    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
+    toastPopupVisualizer->Init();
+    Subscribe();
+}
+
+void LobbyState::OnSceneLoadFailed() {
+    ChangeState(GameStateType::Error);
+}
+
+void LobbyState::Subscribe() {
+    if (isSubscribed)
+        return;
+    isSubscribed = true;
+    subscriptions.Add(gameController->EventTransitionToGameplaying, this, &LobbyState::OnTransitionToGameplayingReady);
+    if (dailyResetTimeManager)
+        subscriptions.Add(dailyResetTimeManager->EventPassDailyResetTime, this, &LobbyState::OnPassDailyResetTime);
+    if (applicationStateHandler)
+        subscriptions.Add(applicationStateHandler->EventApplicationFocus, this, &LobbyState::OnApplicationFocus);
+    if (lobbyEventServiceModule) {
+        lobbyEventServiceModule->AddListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, this,
+                                             &LobbyState::OnModuleEventSetEnabledHeaderBarCanvasGroup);
+        lobbyEventServiceModule->AddListener(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, this,
+                                             &LobbyState::OnModuleEventSetHeaderBarCanvasGroupAlpha);
+    }
+}
+
+void LobbyState::Unsubscribe() {
+    subscriptions.Clear();
+    if (lobbyEventServiceModule) {
+        lobbyEventServiceModule->RemoveListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, this);
+        lobbyEventServiceModule->RemoveListener(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, this);
+    }
+    isSubscribed = false;
+}
+
+void LobbyState::OnTransitionToGameplayingReady() {
+    ChangeState(GameStateType::GamePlaying);
+}
+
+void LobbyState::GoToExplorationState() {
+    ChangeState(GameStateType::Exploration);
+}
+
+Ref<BaseState> LobbyState::GetCurrentState() const {
+    return menuStateController ? menuStateController->CurrentState() : nullptr;
+}
+
+void LobbyState::OnPassDailyResetTime() {
+    if (!getPlayerSignalRManager || getPlayerSignalRManager->CurrentState() != GetPlayerSignalRManager::State::None)
+        return;
+    const Shared<GameConfig>& config = gameDataManager->GetGameConfig();
+    const float delay = Random::Range(config->MinDailyResetDelayTime, config->MaxDailyResetDelayTime);
+    getPlayerSignalRManager->SendGetPlayerSignalRToBackend(delay, Bind(this, [this](bool isSuccess) {
+                                                               if (isSuccess)
+                                                                   SetGetPlayerProcessCompleted();
+                                                           }));
+}
+
+void LobbyState::SendGetPlayer() {
+    getPlayerByIdBackendRequest.Replace<GetPlayerByIdBackendRequest>(
+        userDataManager->GetUserID(), Bind(this, &LobbyState::OnFinishedGetPlayerFromBackend));
+}
+
+void LobbyState::OnFinishedGetPlayerFromBackend(const EventResponseModel<PlayerModel>& response) {
+    if (!response.IsSuccess || !response.Data) {
+        LogError(fmt::format("{}| {}: get player request has failed due to {}", ClassName(),
+                             "OnFinishedGetPlayerFromBackend", response.Error));
+        return;
+    }
+    userDataManager->UserData().UpdatePlayerData(*response.Data);
+    SetGetPlayerProcessCompleted();
+}
+
+void LobbyState::SetGetPlayerProcessCompleted() {
+    if (dailyResetTimeManager)
+        dailyResetTimeManager->SetGetPlayerProcessCompleted();
+    EventGetPlayerProcessCompleted();
+}
+
+// The header bar that these would reach is not in the game yet; the events are checked and logged as the tutorial
+// expects, and otherwise have nothing to change.
+void LobbyState::OnApplicationFocus(bool /*hasFocus*/) {}
+
+void LobbyState::OnModuleEventSetEnabledHeaderBarCanvasGroup(const std::any& param) {
+    if (!GameEvents::TryGetParam<bool>(param))
+        LogError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");
+}
+
+void LobbyState::OnModuleEventSetHeaderBarCanvasGroupAlpha(const std::any& param) {
+    if (!GameEvents::TryGetParam<float>(param))
+        LogError("OnModuleEventSetHeaderBarCanvasGroupAlpha: event param is not float");
+}
+
+Routine LobbyState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    if (route == "ExplorationState") {
+        StateNavigationHelper::ChangeStateAndContinue(gameStateController.Get(), GameStateType::Exploration, callback);
+        co_return;
+    }
+    if (route != "MainMenuState")
+        co_return;
+    co_await WaitUntil([this] { return isSceneLoaded && menuStateController; });
+    StateNavigationHelper::ChangeStateAndContinue(menuStateController.Get(), MenuStateTypeEnum::MainMenu, callback);
+}
+
+void LobbyState::UnloadOperationPageBGM() {
+    if (gameDataSoundManager)
+        gameDataSoundManager->UnloadStateBGM(
+            StateNamesOf(SoundConfigKeys::BGM::MainMenu::Operation::OperationPageBGMSoundIdMap()));
+}
+
+void LobbyState::StopCurrentBGM() {
+    if (gameDataSoundManager)
+        gameDataSoundManager->StopCurrentBGM();
+}
+
+void LobbyState::OnExitState() {
+    const bool wasSceneLoaded = isSceneLoaded;
+    isLoading = false;
+    isFromExplorationState = false;
+    Unsubscribe();
+    if (menuStateController)
+        menuStateController->Dispose();
+    menuStateController = nullptr;
+    if (staminaManager)
+        staminaManager->StopStaminaUpdateRoutine();
+    staminaManager = nullptr;
+    getPlayerByIdBackendRequest.Cancel();
+    doLoadSceneProgressRoutine.Stop();
+    StopCurrentBGM();
+    if (gameDataSoundManager && lobbyBGMUsageId)
+        gameDataSoundManager->UnloadSoundId(*lobbyBGMUsageId);
+    lobbyBGMUsageId.reset();
+    if (gameDataSoundManager)
+        gameDataSoundManager->UnloadStateBGM(StateNamesOf(SoundConfigKeys::BGM::MainMenu::MenuPageBGMSoundIdMap()));
+    if (wasSceneLoaded) {
+        loadingVisualizer->DisableLoadingProgressScreen();
+        if (toastPopupVisualizer)
+            toastPopupVisualizer->Dispose();
+    }
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    toastPopupVisualizer = nullptr;
+    gameDataManager = nullptr;
+    userDataManager = nullptr;
+    dailyResetTimeManager = nullptr;
+    getPlayerSignalRManager = nullptr;
+    if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
+        saved->ClearStack();
+    navigationManager = nullptr;
+    BaseLoadSingleSceneGameState::OnExitState();
+}
+
+REGISTER_GAME_STATE(LobbyState);
+
+} // namespace pellinor

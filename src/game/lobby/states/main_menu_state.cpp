@@ -1,0 +1,518 @@
+#include "game/lobby/states/main_menu_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/models/tasks_models.h"
+#include "game/data/conditions/game_condition_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/dialog_data.h"
+#include "game/data/records/profile_data.h"
+#include "game/data/records/progression_data.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/scene/application_state_handler.h"
+#include "game/foundation/shared_context.h"
+#include "game/lobby/lobby_controller.h"
+#include "game/lobby/states/lobby_state.h"
+#include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
+#include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+namespace {
+
+namespace Keys = GameEventKeys::MainMenu;
+
+const Map<std::string, MenuStateTypeEnum>& NavigationRoutes() {
+    static const Map<std::string, MenuStateTypeEnum> ROUTES = {
+        {"OperationMenuState", MenuStateTypeEnum::Operation},
+        {"AlchemyMenuState", MenuStateTypeEnum::Alchemy},
+        {"InventoryMenuState", MenuStateTypeEnum::Inventory},
+        {"CadetMenuState", MenuStateTypeEnum::Cadet},
+        {"SquadMenuState", MenuStateTypeEnum::Squad},
+        {"ShopMenuState", MenuStateTypeEnum::Shop},
+        {"RecruitmentMenuState", MenuStateTypeEnum::Recruit},
+        {"SpecialEventMenuState", MenuStateTypeEnum::SpecialEvent},
+        {"TasksMenuState", MenuStateTypeEnum::Tasks},
+        {"PlayerProfileMenuState", MenuStateTypeEnum::PlayerProfile},
+    };
+    return ROUTES;
+}
+
+constexpr std::string_view HARD_CURRENCY_SHOP_STATE = "ShopRezozadaState";
+constexpr std::string_view SPECIAL_EVENT_CONDITION_ID = "special_event";
+
+} // namespace
+
+MainMenuState::MainMenuState(const MenuStateParam& param) : BaseMenuState(param) {}
+
+MainMenuState::~MainMenuState() = default;
+
+void MainMenuState::Initialize() {
+    BaseMenuState::Initialize();
+    // A menu that is not in the game yet has no state, and so no way in: its button leads nowhere.
+    for (const MenuStateTypeEnum destination :
+         {MenuStateTypeEnum::Cadet, MenuStateTypeEnum::Squad, MenuStateTypeEnum::Operation,
+          MenuStateTypeEnum::Inventory, MenuStateTypeEnum::Recruit, MenuStateTypeEnum::Alchemy,
+          MenuStateTypeEnum::Tasks, MenuStateTypeEnum::Shop, MenuStateTypeEnum::PlayerProfile,
+          MenuStateTypeEnum::Friend, MenuStateTypeEnum::SpecialEvent})
+        if (Controller().HasState(destination))
+            AddTransitionTo(destination);
+    mainMenuVisualizer = MakeOwned<MainMenuVisualizer>();
+    mainMenuVisualizer->Init();
+}
+
+void MainMenuState::Dispose() {
+    isRightSideMenuOpen = false;
+    isMainMenuPanelLoadCompleted = false;
+    isLobbyCharacterComponentsLoadCompleted = false;
+    if (mainMenuVisualizer)
+        mainMenuVisualizer->Dispose();
+    mainMenuVisualizer = nullptr;
+    if (sidebarVisualizer)
+        sidebarVisualizer->Dispose();
+    sidebarVisualizer = nullptr;
+    BaseMenuState::Dispose();
+}
+
+bool MainMenuState::IsBGMPlayable() const {
+    return IsNavigatingTo("PlayerProfileMenuState") || BaseMenuState::IsBGMPlayable();
+}
+
+void MainMenuState::OnEnterState() {
+    BaseMenuState::OnEnterState();
+    ShowLoadingScreen();
+    lobbyController = SharedContext::Get<LobbyController>();
+    staminaManager = SharedContext::Get<StaminaManager>();
+    applicationStateHandler = SharedContext::Get<ApplicationStateHandler>();
+
+    mainMenuEventServiceModule = GameEvents::TryGetModule(Keys::MODULE);
+    if (!mainMenuEventServiceModule)
+        LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "Initialize", Keys::MODULE));
+
+    sidebarVisualizer = MakeOwned<MainMenuSidebarVisualizer>();
+    sidebarVisualizer->Init();
+
+    if (!IsNavigating())
+        if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
+            saved->ClearStack();
+    loadPanelRoutine.Restart(
+        mainMenuVisualizer->LoadUIMainMenuPanelComponents(Bind(this, &MainMenuState::OnMainMenuPanelLoadCompleted)));
+    if (const Ref<LobbyState> lobby = ParentState())
+        lobby->UnloadOperationPageBGM();
+}
+
+bool MainMenuState::HasMainMenuUILoadFailed() const {
+    return mainMenuVisualizer && mainMenuVisualizer->HasUIPanel() && !mainMenuVisualizer->MainMenuPanel();
+}
+
+// A panel that fails to come must not leave the screen covered: the routine takes the loading screen down.
+Routine MainMenuState::LoadMainMenuPanelRoutine() {
+    co_await mainMenuVisualizer->LoadUIMainMenuPanelComponents(
+        Bind(this, &MainMenuState::OnMainMenuPanelLoadCompleted));
+    if (HasMainMenuUILoadFailed())
+        HideLoadingScreen();
+}
+
+void MainMenuState::ShowLoadingScreen() {
+    const Ref<LobbyState> lobby = ParentState();
+    if ((lobby && lobby->IsLoading()) || IsNavigating())
+        return;
+    loadingVisualizer->EnableLoadingTransitionScreen();
+    isShowLoadingScreen = true;
+}
+
+void MainMenuState::HideLoadingScreen() {
+    if (!isShowLoadingScreen)
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingTransitionScreen();
+    isShowLoadingScreen = false;
+}
+
+void MainMenuState::OnMainMenuPanelLoadCompleted() {
+    isMainMenuPanelLoadCompleted = true;
+    const Ref<LobbyState> lobby = ParentState();
+    if (lobby && lobby->IsFromExplorationState())
+        mainMenuVisualizer->ShowLobbyPanelFromHeadquarter();
+    else
+        mainMenuVisualizer->ShowLobbyPanel();
+    mainMenuVisualizer->ShowRightSideMenuButton();
+    if (gameDataManager->GetGameConfig()->IsShowEventDecorations)
+        mainMenuVisualizer->ShowEventDecorations();
+    else
+        mainMenuVisualizer->HideEventDecorations();
+    if (mainMenuEventServiceModule)
+        mainMenuEventServiceModule->RaiseEvent(Keys::SHOWED, IsAvailable());
+    SetUpLobbyCharacterComponents();
+    if (const Shared<ForceDisableConfigs>& disabled = gameDataManager->TryGetForceDisableConfig();
+        disabled && disabled->DisableFriendButton)
+        mainMenuVisualizer->DisableFriendButton();
+    Subscribe();
+    MainMenuEventProcess();
+    mainMenuVisualizer->ForceUpdateDotNotifications();
+}
+
+void MainMenuState::MainMenuEventProcess() {
+    UpdateMenuPanelActiveStatus();
+    UpdateSidebarPanel();
+    UpdateUIMainMenuComponents();
+}
+
+void MainMenuState::Subscribe() {
+    if (mainMenuEventServiceModule) {
+        mainMenuEventServiceModule->AddListener(Keys::MAIN_PANEL_SHOWED, this, &MainMenuState::OnMainPanelShowed);
+        mainMenuEventServiceModule->AddListener(Keys::MAIN_PANEL_HIDDEN, this, &MainMenuState::OnMainPanelHidden);
+        mainMenuEventServiceModule->AddListener(Keys::MAIN_MENU_ENABLE_INTERACTION, this,
+                                                &MainMenuState::OnEnableInteraction);
+        mainMenuEventServiceModule->AddListener(Keys::MAIN_MENU_DISABLE_INTERACTION, this,
+                                                &MainMenuState::OnDisableInteraction);
+    }
+    SubscribeToInputEvents();
+    SubscribeToSpecialOfferEvents();
+    mainMenuVisualizer->Subscribe();
+    if (staminaManager) {
+        managerSubscriptions.Add(staminaManager->EventStaminaRefillRespond, this,
+                                 &MainMenuState::OnStaminaRefillRespond);
+        managerSubscriptions.Add(staminaManager->EventStaminaUpdated, this, &MainMenuState::OnStaminaUpdated);
+    }
+    managerSubscriptions.Add(userDataManager->UserData().GetPlayerWallet().EventPlayerWalletUpdated, this,
+                             &MainMenuState::OnPlayerWalletUpdated);
+    managerSubscriptions.Add(userDataManager->UserData().GetPlayerTasks().EventPlayerTasksUpdated, this,
+                             [this](const TasksEventTable&) { OnPlayerTasksUpdated(); });
+    if (applicationStateHandler)
+        managerSubscriptions.Add(applicationStateHandler->EventApplicationFocus, this,
+                                 &MainMenuState::OnApplicationFocus);
+    if (lobbyController)
+        managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
+                                 &MainMenuState::OnExplorationCharacterUpdated);
+}
+
+void MainMenuState::Unsubscribe() {
+    if (mainMenuEventServiceModule)
+        for (const std::string_view key : {Keys::MAIN_PANEL_SHOWED, Keys::MAIN_PANEL_HIDDEN,
+                                           Keys::MAIN_MENU_ENABLE_INTERACTION, Keys::MAIN_MENU_DISABLE_INTERACTION})
+            mainMenuEventServiceModule->RemoveListener(key, this);
+    managerSubscriptions.Clear();
+    UnsubscribeToInputEvents();
+    UnsubscribeToSpecialOfferEvents();
+    if (mainMenuVisualizer)
+        mainMenuVisualizer->Unsubscribe();
+}
+
+void MainMenuState::SubscribeToInputEvents() {
+    if (isSubscribedToInputEvents)
+        return;
+    isSubscribedToInputEvents = true;
+    if (mainMenuEventServiceModule) {
+        mainMenuEventServiceModule->AddListener(Keys::OPERATION_BUTTON_CLICKED, this,
+                                                &MainMenuState::OnOperationModuleEvent);
+        mainMenuEventServiceModule->AddListener(Keys::TUTORIAL_RECRUITMENT_BUTTON_CLICKED, this,
+                                                [this](const std::any&) { ChangeMenu(MenuStateTypeEnum::Recruit); });
+        mainMenuEventServiceModule->AddListener(Keys::TUTORIAL_EVENT_BUTTON_CLICKED, this, [this](const std::any&) {
+            ChangeMenu(MenuStateTypeEnum::SpecialEvent);
+        });
+        mainMenuEventServiceModule->AddListener(Keys::TUTORIAL_HAMBURGER_BUTTON_CLICKED, this,
+                                                [this](const std::any&) { OnRightSideMenuButtonClicked(); });
+        mainMenuEventServiceModule->AddListener(Keys::TUTORIAL_TASK_BUTTON_CLICKED, this,
+                                                [this](const std::any&) { ChangeMenu(MenuStateTypeEnum::Tasks); });
+        mainMenuEventServiceModule->AddListener(Keys::TUTORIAL_CADET_BUTTON_CLICKED, this,
+                                                [this](const std::any&) { ChangeMenu(MenuStateTypeEnum::Cadet); });
+    }
+    MainMenuVisualizer& view = *mainMenuVisualizer;
+    inputSubscriptions.Add(view.EventMainPanelOperationButtonClicked, this, &MainMenuState::OnOperationButtonClicked);
+    inputSubscriptions.Add(view.EventMainPanelHeadquarterButtonClicked, this,
+                           &MainMenuState::OnHeadquarterButtonClicked);
+    inputSubscriptions.Add(view.EventMainPanelInteractButtonClicked, this, &MainMenuState::OnInteractionButtonClicked);
+    inputSubscriptions.Add(view.EventMainPanelRightSideMenuButtonClicked, this,
+                           &MainMenuState::OnRightSideMenuButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuRecruitmentButtonClicked, this, &MainMenuState::OnRecruitButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuCadetsButtonClicked, this, &MainMenuState::OnCadetsButtonPressed);
+    inputSubscriptions.Add(view.EventQuickMenuEventsButtonClicked, this, &MainMenuState::OnEventButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuShopButtonClicked, this, &MainMenuState::OnShopButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelSquadButtonClicked, this, &MainMenuState::OnSquadButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelInventoryButtonClicked, this, &MainMenuState::OnInventoryButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelAlchemyButtonClicked, this, &MainMenuState::OnAlchemyButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelFriendButtonClicked, this, &MainMenuState::OnFriendButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
+    inputSubscriptions.Add(view.EventProfileButtonClicked, this, &MainMenuState::OnEditPlayerProfileButtonClicked);
+    inputSubscriptions.Add(view.EventCurrencyPlusButtonClicked, this, &MainMenuState::OnCurrencyPlusButtonClicked);
+    inputSubscriptions.Add(view.EventRecurringTaskNodeClicked, this, &MainMenuState::OnRecurringTaskNodeClicked);
+    inputSubscriptions.Add(view.EventSpecialEventTaskNodeClicked, this, &MainMenuState::OnSpecialEventTaskNodeClicked);
+    inputSubscriptions.Add(view.EventChangeExplorationCharacterButtonClicked, this,
+                           &MainMenuState::OnChangeCharacterButtonClicked);
+    inputSubscriptions.Add(view.EventChangeExplorationCharacterNodeClicked, this,
+                           &MainMenuState::OnChangeCharacterNodeClicked);
+    inputSubscriptions.Add(view.EventChangeExplorationCharacterConfirmButtonClicked, this,
+                           &MainMenuState::OnChangeCharacterConfirmButtonClicked);
+    for (Event<>* closing : {&view.EventChangeExplorationCharacterCloseButtonClicked,
+                             &view.EventChangeExplorationCharacterCancelButtonClicked,
+                             &view.EventChangeExplorationCharacterBackgroundButtonClicked})
+        inputSubscriptions.Add(*closing, this, &MainMenuState::OnChangeCharacterCloseButtonClicked);
+}
+
+void MainMenuState::UnsubscribeToInputEvents() {
+    if (mainMenuEventServiceModule)
+        for (const std::string_view key : {Keys::OPERATION_BUTTON_CLICKED, Keys::TUTORIAL_RECRUITMENT_BUTTON_CLICKED,
+                                           Keys::TUTORIAL_EVENT_BUTTON_CLICKED, Keys::TUTORIAL_HAMBURGER_BUTTON_CLICKED,
+                                           Keys::TUTORIAL_TASK_BUTTON_CLICKED, Keys::TUTORIAL_CADET_BUTTON_CLICKED})
+            mainMenuEventServiceModule->RemoveListener(key, this);
+    inputSubscriptions.Clear();
+    isSubscribedToInputEvents = false;
+}
+
+void MainMenuState::ChangeMenu(MenuStateTypeEnum type) {
+    SetState(type);
+}
+
+// Each of these leads nowhere while its menu is not in the game: the machine refuses a change to a type without a
+// state.
+void MainMenuState::OnRecruitButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Recruit);
+}
+
+void MainMenuState::OnCadetsButtonPressed() {
+    ChangeMenu(MenuStateTypeEnum::Cadet);
+}
+
+void MainMenuState::OnEventButtonClicked() {
+    if (IsSpecialEventConditionLocked()) {
+        LogError(
+            "OnEventButtonClicked : Unable to use special event feature since player still not completed tutorial");
+        return;
+    }
+    ChangeMenu(MenuStateTypeEnum::SpecialEvent);
+}
+
+void MainMenuState::OnShopButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Shop);
+}
+
+void MainMenuState::OnTasksButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Tasks);
+}
+
+void MainMenuState::OnSquadButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Squad);
+}
+
+void MainMenuState::OnInventoryButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Inventory);
+}
+
+void MainMenuState::OnAlchemyButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Alchemy);
+}
+
+void MainMenuState::OnFriendButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::Friend);
+}
+
+void MainMenuState::OnEditPlayerProfileButtonClicked() {
+    ChangeMenu(MenuStateTypeEnum::PlayerProfile);
+}
+
+// The special events' own manager is not in the game yet; its lock is the condition group that it reads. A group that
+// the game data lacks locks nothing.
+bool MainMenuState::IsSpecialEventConditionLocked() const {
+    if (!gameDataManager->TryGetGameConditionGroupByID(SPECIAL_EVENT_CONDITION_ID)) {
+        LogError(
+            fmt::format("IsSpecialEventConditionLocked: condition group {} is missing", SPECIAL_EVENT_CONDITION_ID));
+        return false;
+    }
+    return !GameConditionHelper::IsPassGameCondition(SPECIAL_EVENT_CONDITION_ID);
+}
+
+void MainMenuState::OnOperationButtonClicked() {
+    if (mainMenuEventServiceModule)
+        mainMenuEventServiceModule->RaiseEvent(Keys::OPERATION_BUTTON_CLICKED);
+}
+
+void MainMenuState::OnHeadquarterButtonClicked() {
+    if (const Ref<LobbyState> lobby = ParentState())
+        lobby->GoToExplorationState();
+}
+
+void MainMenuState::OnRightSideMenuButtonClicked() {
+    isRightSideMenuOpen = !isRightSideMenuOpen;
+    UpdateMenuPanelActiveStatus();
+}
+
+void MainMenuState::UpdateMenuPanelActiveStatus() {
+    if (menuStateController->IsForceCloseMainmenuRightPanel()) {
+        menuStateController->SetForceCloseRightSidePanelStatus(false);
+        isRightSideMenuOpen = false;
+    } else if (isRightSideMenuOpen) {
+        mainMenuVisualizer->ShowRightSideMenu();
+        if (lobbyController)
+            lobbyController->OnMenuOpened();
+        return;
+    }
+    mainMenuVisualizer->HideRightSideMenu();
+    if (lobbyController)
+        lobbyController->OnMenuClosed();
+}
+
+void MainMenuState::OnMainPanelShowed(const std::any&) {
+    const Ref<LobbyState> lobby = ParentState();
+    if (lobby && lobby->IsFromExplorationState())
+        mainMenuVisualizer->ShowLobbyPanelFromHeadquarter();
+    else
+        mainMenuVisualizer->ShowLobbyPanel();
+    mainMenuVisualizer->ShowRightSideMenuButton();
+}
+
+void MainMenuState::OnMainPanelHidden(const std::any&) {
+    mainMenuVisualizer->HideLobbyPanel();
+    mainMenuVisualizer->HideRightSideMenuButton();
+}
+
+// Disabling also stops the visualizer's relays, so enabling must bring them back with the state's own handlers, or
+// every button would stay dead until the next visit.
+void MainMenuState::OnEnableInteraction(const std::any&) {
+    SubscribeToInputEvents();
+    SubscribeToSpecialOfferEvents();
+    mainMenuVisualizer->Subscribe();
+}
+
+void MainMenuState::OnDisableInteraction(const std::any&) {
+    UnsubscribeToInputEvents();
+    mainMenuVisualizer->Unsubscribe();
+}
+
+void MainMenuState::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus)
+        UpdateUIMainMenuComponents();
+}
+
+void MainMenuState::UpdateUIMainMenuComponents() {
+    PlayerWallet& wallet = userDataManager->UserData().GetPlayerWallet();
+    mainMenuVisualizer->UpdateCurrenciesData();
+    mainMenuVisualizer->SetStaminaText(staminaManager ? staminaManager->CalculateCurrentStamina().CurrentStamina : 0);
+    mainMenuVisualizer->SetSoftCurrencyText(wallet.GetPlayerCurrency(CurrencyId::SoftCurrency));
+    mainMenuVisualizer->SetHardCurrencyText(wallet.GetPlayerCurrency(CurrencyId::HardCurrency));
+    UpdateUIMainMenuPlayerProfilePanelComponents();
+    UpdateUIMainMenuRecurringTaskComponent();
+    UpdateUIMainMenuSpecialEventTaskComponent();
+}
+
+void MainMenuState::UpdateUIMainMenuPlayerProfilePanelComponents() {
+    PlayerData& player = userDataManager->UserData().GetPlayerData();
+    const GameDataManager::PlayerLevelProgress level = gameDataManager->GetPlayerLevel(userDataManager->GetUserXP());
+    mainMenuVisualizer->SetNameText(player.Name());
+    mainMenuVisualizer->SetMasterLevelText(std::to_string(level.Level));
+    mainMenuVisualizer->SetPlayerCodeText(player.Code());
+    if (level.IsReachMaxLevel) {
+        mainMenuVisualizer->SetSliderValue(1);
+    } else if (const Shared<PlayerXPData>* levelData = gameDataManager->GetPlayerXPData().TryGet(level.Level)) {
+        const float current = static_cast<float>(player.XP() - (*levelData)->CumulativeXPRequired);
+        const float needed = static_cast<float>(level.NextLevelXPRequired - (*levelData)->CumulativeXPRequired);
+        mainMenuVisualizer->SetXPDetailText(current, needed);
+        mainMenuVisualizer->SetSliderValue(needed > 0 ? current / needed : 1);
+    } else {
+        LogError(fmt::format("{}|{}: Player XP data for level:{} does not exist", ClassName(),
+                             "UpdateUIMainMenuPlayerProfilePanelComponents", level.Level));
+        mainMenuVisualizer->SetSliderValue(0);
+    }
+    // The avatar is set whatever the experience showed, also at the top level.
+    const std::string avatarId = userDataManager->UserData().GetPlayerProfile().AvatarId();
+    if (const Shared<ProfileData> avatar = gameDataManager->TryGetAvatarData(avatarId))
+        mainMenuVisualizer->SetProfileIcon(avatar->IconAtlas, avatar->IconName);
+    else
+        LogError(fmt::format("{}|{}: Unable to find avatar data for {}.", ClassName(),
+                             "UpdateUIMainMenuPlayerProfilePanelComponents", avatarId));
+}
+
+void MainMenuState::OnStaminaRefillRespond(int staminaGain) {
+    mainMenuVisualizer->SetStaminaText(staminaManager->CalculateCurrentStamina().CurrentStamina);
+    if (staminaGain > 0)
+        mainMenuVisualizer->ShowStaminaCurrencyGainEffect();
+}
+
+void MainMenuState::OnStaminaUpdated(const StaminaInfo& staminaInfo) {
+    mainMenuVisualizer->SetStaminaText(staminaInfo.CurrentStamina);
+}
+
+void MainMenuState::OnPlayerWalletUpdated() {
+    PlayerWallet& wallet = userDataManager->UserData().GetPlayerWallet();
+    mainMenuVisualizer->SetSoftCurrencyText(wallet.GetPlayerCurrency(CurrencyId::SoftCurrency));
+    mainMenuVisualizer->SetHardCurrencyText(wallet.GetPlayerCurrency(CurrencyId::HardCurrency));
+}
+
+// The stamina purchase popup belongs to the header bar, which is not in the game yet; the shop's page is reached by
+// navigation once the shop is.
+void MainMenuState::OnCurrencyPlusButtonClicked(const std::string& currencyString) {
+    if (currencyString == CurrencyId(CurrencyId::HardCurrency).Value()) {
+        if (navigationManager)
+            navigationManager->Navigate(HARD_CURRENCY_SHOP_STATE);
+        return;
+    }
+    if (currencyString != CurrencyId(CurrencyId::StaminaCurrency).Value())
+        LogError(currencyString + " does not have implemented purchase method");
+}
+
+Routine MainMenuState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    const MenuStateTypeEnum* type = NavigationRoutes().TryGet(route);
+    if (!type)
+        co_return;
+    const MenuStateTypeEnum destination = *type;
+    co_await WaitUntil([this] { return isMainMenuPanelLoadCompleted; });
+    StateNavigationHelper::ChangeStateAndContinue(menuStateController.Get(), destination, callback);
+}
+
+void MainMenuState::OnExitState() {
+    if (lobbyController)
+        lobbyController->OnMenuOpened();
+    HideLoadingScreen();
+    UnloadLobbyVO();
+    if (mainMenuVisualizer)
+        mainMenuVisualizer->DeSpawnSplashArt();
+    if (mainMenuEventServiceModule)
+        mainMenuEventServiceModule->RaiseEvent(Keys::EXITED);
+    isMainMenuPanelLoadCompleted = false;
+    isLobbyCharacterComponentsLoadCompleted = false;
+    Unsubscribe();
+    if (mainMenuVisualizer && mainMenuVisualizer->HasUIPanel() && mainMenuVisualizer->MainMenuPanel()) {
+        mainMenuVisualizer->HideLobbyPanel();
+        mainMenuVisualizer->HideRightSideMenu();
+        mainMenuVisualizer->HideRightSideMenuButton();
+        mainMenuVisualizer->HideDialogNode();
+        mainMenuVisualizer->HideCharacterSelectPopup();
+    }
+    if (sidebarVisualizer)
+        sidebarVisualizer->Dispose();
+    sidebarVisualizer = nullptr;
+    lobbyController = nullptr;
+    staminaManager = nullptr;
+    applicationStateHandler = nullptr;
+    mainMenuEventServiceModule = nullptr;
+    cachedOwnedCharacterIds.clear();
+    lobbyCharacterId.clear();
+    selectedCharacterId.clear();
+    dialogLocalizationKeyToVOIdMapper.reset();
+    latestLobbyDialogLocalizationKey.clear();
+    isShowingLobbyDialog = false;
+    incompleteRecurringTask = nullptr;
+    incompleteSpecialEventTask = nullptr;
+    specialEventTaskId.clear();
+    lastSpecialEventIndex = 0;
+    currentSpecialEventIndex = 0;
+    hasClaimableRecurringTask = false;
+    hasClaimableSpecialEventTask = false;
+    BaseMenuState::OnExitState();
+}
+
+void MainMenuState::CleanupStateRoutines() {
+    BaseMenuState::CleanupStateRoutines();
+    loadPanelRoutine.Stop();
+    loadLobbyCharacterRoutine.Stop();
+    showLobbyDialogRoutine.Stop();
+    StopSidebarRoutines();
+}
+
+REGISTER_MENU_STATE(MainMenuState);
+
+} // namespace pellinor

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/foundation/state/tasks_type_enum.h"
+#include "game/lobby/states/base_menu_state.h"
+
+#include <memory>
+
+namespace pellinor {
+
+class ApplicationStateHandler;
+class BaseGameEventServiceModule;
+enum class DialogSide;
+class LobbyController;
+class MainMenuSidebarVisualizer;
+struct SpecialEventData;
+class MainMenuVisualizer;
+struct PlayerCharacterModel;
+struct StaminaInfo;
+class StaminaManager;
+struct TasksEventModel;
+struct TasksObjectiveProgressionModel;
+
+/// The lobby's home screen: the lobby character, the counters and the player's strip, the quick menu and the
+/// right-side menu. Every feature menu is opened from here. The tutorial follows and steers it through
+/// "main-menu/module".
+class MainMenuState : public BaseMenuState, public IStateTraversal {
+public:
+    /// Seconds that a lobby line stays after its voice has ended.
+    static constexpr float HIDE_DIALOG_DELAY_TIME = 2;
+    /// Seconds between two banners of the sidebar.
+    static constexpr float AUTO_SCROLL_EVENT_BANNER_INTERVAL = 5;
+
+    explicit MainMenuState(const MenuStateParam& param);
+    ~MainMenuState() override;
+
+    int Type() const override { return MenuStateTypeEnum::MainMenu->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "exploration"; }
+    bool IsBGMPlayable() const override;
+    void CleanupStateRoutines() override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    const Owned<MainMenuVisualizer>& GetMainMenuVisualizer() const { return mainMenuVisualizer; }
+    /// The panel and the lobby character have both loaded in this visit.
+    bool IsMainMenuUILoadCompleted() const {
+        return isMainMenuPanelLoadCompleted && isLobbyCharacterComponentsLoadCompleted;
+    }
+    /// The panel's load has ended without a panel; nothing more will come of this visit.
+    bool HasMainMenuUILoadFailed() const;
+    /// Neither covered by this state's loading screen nor by the right-side menu.
+    bool IsAvailable() const { return !isShowLoadingScreen && !isRightSideMenuOpen; }
+    bool IsRightSideMenuOpen() const { return isRightSideMenuOpen; }
+    bool IsShowingLobbyDialog() const { return isShowingLobbyDialog; }
+    const std::string& LobbyCharacterId() const { return lobbyCharacterId; }
+    const std::string& LatestLobbyDialogLocalizationKey() const { return latestLobbyDialogLocalizationKey; }
+    int CurrentSpecialEventIndex() const { return currentSpecialEventIndex; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    // Entry and exit.
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+    Routine LoadMainMenuPanelRoutine();
+    void OnMainMenuPanelLoadCompleted();
+    void MainMenuEventProcess();
+    void Subscribe();
+    void Unsubscribe();
+    void SubscribeToInputEvents();
+    void UnsubscribeToInputEvents();
+    void UpdateMenuPanelActiveStatus();
+
+    // Buttons and module events.
+    void ChangeMenu(MenuStateTypeEnum type);
+    void OnOperationButtonClicked();
+    void OnRecruitButtonClicked();
+    void OnCadetsButtonPressed();
+    void OnEventButtonClicked();
+    void OnShopButtonClicked();
+    void OnTasksButtonClicked();
+    void OnSquadButtonClicked();
+    void OnInventoryButtonClicked();
+    void OnAlchemyButtonClicked();
+    void OnFriendButtonClicked();
+    void OnEditPlayerProfileButtonClicked();
+    bool IsSpecialEventConditionLocked() const;
+    void OnOperationModuleEvent(const std::any&) { ChangeMenu(MenuStateTypeEnum::Operation); }
+    void OnHeadquarterButtonClicked();
+    void OnRightSideMenuButtonClicked();
+    void OnMainPanelShowed(const std::any&);
+    void OnMainPanelHidden(const std::any&);
+    void OnEnableInteraction(const std::any&);
+    void OnDisableInteraction(const std::any&);
+    void OnApplicationFocus(bool hasFocus);
+
+    // Counters and the player's strip.
+    void UpdateUIMainMenuComponents();
+    void UpdateUIMainMenuPlayerProfilePanelComponents();
+    void OnStaminaRefillRespond(int staminaGain);
+    void OnStaminaUpdated(const StaminaInfo& staminaInfo);
+    void OnPlayerWalletUpdated();
+    void OnCurrencyPlusButtonClicked(const std::string& currencyString);
+
+    // The sidebar.
+    void UpdateSidebarPanel();
+    void ShowSidebarPanel();
+    void PopulateEventBanner(const std::vector<Shared<SpecialEventData>>& events);
+    Routine CountdownSpecialEventRoutine(std::string bannerId, TimeSpan remainingTime);
+    void RestartAutoScroll();
+    Routine AutoScrollSpecialEventRoutine(float interval);
+    void StopSidebarRoutines();
+    void SubscribeToSpecialOfferEvents();
+    void UnsubscribeToSpecialOfferEvents();
+    void OnSpecialEventButtonClicked(const std::string& eventId);
+    void OnSpecialEventShownIndexChanged(int index);
+    void OnSpecialEventEndDragTriggered(int index);
+
+    // The task nodes.
+    void UpdateUIMainMenuRecurringTaskComponent();
+    void UpdateUIMainMenuSpecialEventTaskComponent();
+    void OnPlayerTasksUpdated();
+    void OnRecurringTaskNodeClicked();
+    void OnSpecialEventTaskNodeClicked();
+    void NavigateToTasksState();
+    [[nodiscard]] Shared<TasksEventModel> TryGetTasksEventStatus(const std::string& tasksEventId) const;
+
+    // The lobby character.
+    void SetUpLobbyCharacterComponents();
+    void LoadLobbyCharacterComponents(const std::string& characterId);
+    Routine LoadLobbyCharacterComponentsRoutine(std::string characterId);
+    void LoadLobbyVO(const std::string& characterId, Callback<> callback);
+    void SetUpLobbyDialogData(const std::string& characterId);
+    void UnloadLobbyVO();
+    void OnInteractionButtonClicked();
+    Routine ShowLobbyDialogRoutine();
+    void OnChangeCharacterButtonClicked();
+    void OnChangeCharacterNodeClicked(int index);
+    void OnChangeCharacterConfirmButtonClicked();
+    void OnChangeCharacterCloseButtonClicked();
+    void OnExplorationCharacterUpdated();
+
+    Owned<MainMenuVisualizer> mainMenuVisualizer;
+    Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
+    Ref<LobbyController> lobbyController;
+    Ref<StaminaManager> staminaManager;
+    Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;
+    Ref<ApplicationStateHandler> applicationStateHandler;
+    Subscriptions managerSubscriptions;
+    Subscriptions inputSubscriptions;
+
+    RoutineSlot loadPanelRoutine;
+    RoutineSlot loadLobbyCharacterRoutine;
+    RoutineSlot showLobbyDialogRoutine;
+    std::vector<std::unique_ptr<RoutineSlot>> countdownSpecialEventRoutines;
+    RoutineSlot autoScrollSpecialEventRoutine;
+    Subscriptions sidebarSubscriptions;
+
+    bool isMainMenuPanelLoadCompleted = false;
+    bool isLobbyCharacterComponentsLoadCompleted = false;
+    bool isShowLoadingScreen = false;
+    /// The characters as the popup was opened, in the order of its nodes.
+    std::vector<std::string> cachedOwnedCharacterIds;
+    std::string lobbyCharacterId;
+    std::string selectedCharacterId;
+    Guid lobbyVOLoadId;
+    /// Each line's key with its voice, in the order of the character's lines.
+    std::optional<Map<std::string, std::string>> dialogLocalizationKeyToVOIdMapper;
+    std::string latestLobbyDialogLocalizationKey;
+    DialogSide cachedDialogSide{};
+    bool isShowingLobbyDialog = false;
+    bool isRightSideMenuOpen = false;
+    bool isSubscribedToInputEvents = false;
+    bool isSubscribedToSpecialOfferEvents = false;
+    int lastSpecialEventIndex = 0;
+    int currentSpecialEventIndex = 0;
+    TasksTypeEnum recurringTaskType = TasksTypeEnum::Daily;
+    Shared<TasksObjectiveProgressionModel> incompleteRecurringTask;
+    bool hasClaimableRecurringTask = false;
+    std::string specialEventTaskId;
+    Shared<TasksObjectiveProgressionModel> incompleteSpecialEventTask;
+    bool hasClaimableSpecialEventTask = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/lobby/visualizers/lobby_main_visualizer.h"
+#include "game/services/assets/atlas_sprite_loader.h"
+
+namespace pellinor {
+
+enum class DialogSide;
+class UIMainMenuLobbyPanel;
+class UIMainMenuSidebarPanel;
+class UserDataManager;
+
+/// How many things wait behind a button; its dot shows when there are any.
+struct DotNotificationStatus {
+    int Count = 0;
+    bool HasNotification() const { return Count > 0; }
+};
+
+/// The main menu's view of the lobby panel: it relays the eighteen navigation buttons, keeps their dots current,
+/// shows and hides the panels, and presents the lobby character and its typed lines.
+class MainMenuVisualizer : public LobbyMainVisualizer {
+public:
+    /// Seconds for each typed character of a line.
+    static constexpr float TIME_TO_TYPE_CHAR_IN_DIALOG = 0.01f;
+
+    Event<> EventMainPanelEventsButtonClicked;
+    Event<> EventQuickMenuRecruitmentButtonClicked;
+    Event<> EventQuickMenuCadetsButtonClicked;
+    Event<> EventQuickMenuEventsButtonClicked;
+    Event<> EventQuickMenuShopButtonClicked;
+    Event<> EventQuickMenuTasksButtonClicked;
+    Event<> EventQuickMenuInboxButtonClicked;
+    Event<> EventMainPanelOperationButtonClicked;
+    Event<> EventMainPanelHeadquarterButtonClicked;
+    Event<> EventMainPanelInteractButtonClicked;
+    Event<> EventMainPanelRightSideMenuButtonClicked;
+    Event<> EventRightPanelSquadButtonClicked;
+    Event<> EventRightPanelInventoryButtonClicked;
+    Event<> EventRightPanelAlchemyButtonClicked;
+    Event<> EventRightPanelTasksButtonClicked;
+    Event<> EventRightPanelFriendButtonClicked;
+    Event<> EventRightPanelAnnouncementButtonClicked;
+    Event<> EventRightPanelSettingsButtonClicked;
+
+    void Init() override;
+    void Dispose() override;
+    /// Loads the panel, then keeps its lobby panel and calls back; never calls back without the panel.
+    Routine LoadUIMainMenuPanelComponents(Callback<> callback);
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+    void ForceUpdateDotNotifications();
+    void UpdateInboxDotNotifications();
+    void UpdateShopDotNotifications();
+    void UpdateFriendDotNotifications();
+    void UpdateRecruitmentNotifications();
+
+    void ShowLobbyPanel();
+    void ShowLobbyPanelFromHeadquarter();
+    void HideLobbyPanel();
+    void ShowRightSideMenu();
+    void HideRightSideMenu();
+    void ShowRightSideMenuButton();
+    void HideRightSideMenuButton();
+    void DisableFriendButton();
+    void SetEventButtonInteractable(bool isInteractable);
+    /// Empty until the panel has loaded.
+    Ref<UIMainMenuSidebarPanel> GetMainMenuSidebarPanel() const;
+
+    /// Shows the character's art; the callback comes once it is there, or has failed to come.
+    void SpawnSplashArt(const std::string& characterId, Callback<> callback);
+    void DeSpawnSplashArt();
+    void PopulateLobbyBG(const std::string& characterId);
+    /// Types the line into the balloon of the side shown, and ends once the whole of it is there.
+    Routine ShowLobbyDialogRoutine(std::string dialogLocalizationKey);
+    void ShowDialogNode(DialogSide dialogSide);
+    void HideDialogNode();
+
+    const DotNotificationStatus& CadetNotificationStatus() const { return cacheCadetNotificationStatus; }
+    const DotNotificationStatus& TasksNotificationStatus() const { return cacheTasksNotificationStatus; }
+    const DotNotificationStatus& InboxNotificationStatus() const { return cacheInboxDotNotificationStatus; }
+
+protected:
+    void LogError(std::string_view message) const override;
+
+private:
+    void UpdateDotNotifications();
+    void UpdateSideMenuDotNotifications();
+    void OnPlayerDataUpdated() { UpdateDotNotifications(); }
+    void OnShopDataUpdated() { UpdateShopDotNotifications(); }
+
+    Ref<UserDataManager> userDataManager;
+    Ref<UIMainMenuLobbyPanel> mainMenuLobbyPanel;
+    DotNotificationStatus cacheCadetNotificationStatus;
+    DotNotificationStatus cacheSpecialEventNotificationStatus;
+    DotNotificationStatus cacheTasksNotificationStatus;
+    DotNotificationStatus cacheInboxDotNotificationStatus;
+    DotNotificationStatus cacheShopDotNotificationStatus;
+    DotNotificationStatus cacheAnnouncementDotNotificationStatus;
+    DotNotificationStatus cacheFriendDotNotificationStatus;
+    DotNotificationStatus cacheRecruitmentDotNotificationStatus;
+    DotNotificationStatus cacheInventoryDotNotificationStatus;
+    Owned<UISimpleAtlasSpriteLoader> splashArtLoader;
+    Subscriptions playerDataSubscriptions;
+};
+
+} // namespace pellinor

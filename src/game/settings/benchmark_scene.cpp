@@ -1,0 +1,117 @@
+#include "game/settings/benchmark_scene.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/service.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+namespace pellinor {
+
+namespace {
+/// How long a hit effect stays, in seconds.
+constexpr float HIT_EFFECT_SECONDS = 0.5f;
+constexpr float ARRIVAL_DISTANCE = 0.001f;
+} // namespace
+
+REGISTER_COMPONENT(GISettingBenchmark);
+REGISTER_COMPONENT(BenchmarkProjectile);
+
+void GISettingBenchmark::CharacterInfo::Describe(Fields& fields) {
+    fields("character", Character);
+    fields("animationStates", AnimationStates);
+    fields.Optional("animatorLayer", AnimatorLayer);
+    fields.Optional("targets", Targets);
+}
+
+void GISettingBenchmark::Describe(Fields& fields) {
+    fields("bossCharacterInfo", bossCharacterInfo);
+    fields("playerCharacterInfoCollection", playerCharacterInfoCollection);
+    fields.Optional("benchmarkSpeed", benchmarkSpeed);
+    fields("hitEffect", hitEffect);
+    fields.Optional("isLoopAnimation", isLoopAnimation);
+}
+
+const GISettingBenchmark::CharacterInfo& GISettingBenchmark::Info(size_t characterIndex) const {
+    return characterIndex == 0 ? bossCharacterInfo : playerCharacterInfoCollection.at(characterIndex - 1);
+}
+
+void GISettingBenchmark::StartBenchmark() {
+    StopBenchmark();
+    Service<RenderWorld>().SetGlobalFloat(SHADER_TIME_MULTIPLIER_NAME, benchmarkSpeed);
+    characterRoutines.resize(playerCharacterInfoCollection.size() + 1);
+    for (size_t index = 0; index < characterRoutines.size(); ++index)
+        characterRoutines[index].Restart(PlayCharacter(index));
+}
+
+void GISettingBenchmark::StopBenchmark() {
+    characterRoutines.clear();
+    CleanupHitVFX();
+}
+
+Routine GISettingBenchmark::PlayCharacter(size_t characterIndex) {
+    do {
+        for (const std::string& state : Info(characterIndex).AnimationStates) {
+            const Ref<Animator> animator = Info(characterIndex).Character;
+            if (!animator)
+                co_return;
+            animator->SetSpeed(benchmarkSpeed);
+            animator->Play(state);
+            co_await NextFrame();
+            PlayHitVFX(Info(characterIndex));
+            const float length = std::max(animator->CurrentState().length, 0.2f);
+            co_await WaitSeconds(length / benchmarkSpeed);
+        }
+    } while (isLoopAnimation);
+}
+
+void GISettingBenchmark::PlayHitVFX(const CharacterInfo& character) {
+    std::erase_if(hitEffects, [](const Ref<SceneObject>& effect) { return !effect; });
+    for (const Ref<Transform>& target : character.Targets) {
+        if (!target)
+            continue;
+        const Ref<SceneObject> effect = Instantiate(hitEffect, target->Position(), Quaternion(), GetTransform());
+        effect->SetActive(true);
+        hitEffects.push_back(effect);
+        Destroy(effect.Get(), HIT_EFFECT_SECONDS);
+    }
+}
+
+void GISettingBenchmark::CleanupHitVFX() {
+    for (const Ref<SceneObject>& effect : hitEffects)
+        Destroy(effect.Get());
+    hitEffects.clear();
+}
+
+void BenchmarkProjectile::Describe(Fields& fields) {
+    fields.Optional("distance", distance);
+    fields.Optional("speed", speed);
+    fields.Optional("delayTime", delayTime);
+}
+
+void BenchmarkProjectile::OnCreated() {
+    startPosition = GetTransform()->Position();
+    targetPosition = startPosition + Vector3(0, 0, distance);
+}
+
+Routine BenchmarkProjectile::Wait() {
+    isWaiting = true;
+    co_await WaitSeconds(delayTime);
+    GetTransform()->SetPosition(startPosition);
+    isWaiting = false;
+}
+
+void BenchmarkProjectile::OnUpdate() {
+    if (isWaiting)
+        return;
+    const Vector3 position = GetTransform()->Position();
+    const Vector3 toTarget = targetPosition - position;
+    const float step = speed * Clock::DeltaTime();
+    const float remaining = glm::length(toTarget);
+    GetTransform()->SetPosition(remaining <= step ? targetPosition : position + toTarget / remaining * step);
+    if (glm::length(targetPosition - GetTransform()->Position()) < ARRIVAL_DISTANCE)
+        waitRoutine.Restart(Wait());
+}
+
+} // namespace pellinor

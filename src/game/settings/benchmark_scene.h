@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace pellinor {
+
+/// Keeps the benchmark scene as busy as a battle: its characters play their moves over and over, and hits flash
+/// on their targets.
+class GISettingBenchmark : public Component {
+public:
+    static constexpr char SHADER_TIME_MULTIPLIER_NAME[] = "_TimeMultiplier";
+
+    struct CharacterInfo {
+        void Describe(Fields& fields);
+
+        Ref<engine::Animator> Character;
+        std::vector<std::string> AnimationStates;
+        /// Empty for the base layer.
+        std::string AnimatorLayer;
+        /// Where its hits show.
+        std::vector<Ref<Transform>> Targets;
+    };
+
+    void Describe(Fields& fields) override;
+    void StartBenchmark();
+    void StopBenchmark();
+    void PlayHitVFX(const CharacterInfo& character);
+    void CleanupHitVFX();
+    int RunningCharacterCount() const { return static_cast<int>(characterRoutines.size()); }
+    int ShownHitCount() const { return static_cast<int>(hitEffects.size()); }
+
+private:
+    void OnStart() override { StartBenchmark(); }
+    void OnDestroyed() override { StopBenchmark(); }
+    Routine PlayCharacter(size_t characterIndex);
+    const CharacterInfo& Info(size_t characterIndex) const;
+
+    CharacterInfo bossCharacterInfo;
+    std::vector<CharacterInfo> playerCharacterInfoCollection;
+    float benchmarkSpeed = 1.5f;
+    Ref<SceneObject> hitEffect;
+    bool isLoopAnimation = true;
+    std::vector<RoutineSlot> characterRoutines;
+    std::vector<Ref<SceneObject>> hitEffects;
+};
+
+/// Moves its object from where it starts along +z and jumps back, after a pause at each end.
+class BenchmarkProjectile : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    void OnStart() override { waitRoutine.Restart(Wait()); }
+    void OnUpdate() override;
+    Routine Wait();
+
+    float distance = 10;
+    /// Units a second.
+    float speed = 8;
+    float delayTime = 0.5f;
+    Vector3 startPosition, targetPosition;
+    bool isWaiting = false;
+    RoutineSlot waitRoutine;
+};
+
+} // namespace pellinor

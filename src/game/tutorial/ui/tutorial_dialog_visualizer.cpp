@@ -1,0 +1,385 @@
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/data/game_data_manager.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace pellinor {
+
+namespace {
+
+constexpr Logger LOG = Logger("TutorialDialogVisualizer| ").On(LogChannel::All);
+constexpr Logger PANEL_LOG = Logger("UITutorialDialogPanel| ").On(LogChannel::All);
+/// The size of a spot when the request gives none, in canvas units.
+constexpr Vector2 DEFAULT_HIGHLIGHT_SIZE{240, 240};
+
+std::string ReplaceWrittenLineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UITutorialDialogNode);
+REGISTER_COMPONENT(UITutorialDialogPanel);
+REGISTER_COMPONENT(UITutorialOverlayCanvas);
+
+void UITutorialDialogNode::Describe(Fields& fields) {
+    fields("characterImage", characterImage);
+    fields("characterShadowImage", characterShadowImage);
+    fields("dialogText", dialogText);
+    fields("bubble", bubble);
+}
+
+void UITutorialDialogNode::Init() {
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    xPos = static_cast<RectTransform*>(GetTransform())->AnchoredPosition().x;
+}
+
+void UITutorialDialogNode::Dispose() {
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+}
+
+void UITutorialDialogNode::Show() {
+    SetActive(true);
+    bubble->SetActive(true);
+}
+
+void UITutorialDialogNode::Hide() {
+    SetActive(false);
+}
+
+void UITutorialDialogNode::ShowBubble() {
+    SetActive(true);
+    bubble->SetActive(true);
+}
+
+void UITutorialDialogNode::HideBubble() {
+    bubble->SetActive(false);
+}
+
+bool UITutorialDialogNode::IsBubbleShown() const {
+    return IsActiveSelf() && bubble->IsActiveSelf();
+}
+
+void UITutorialDialogNode::Populate(const UITutorialDialogModel& model) {
+    static_cast<RectTransform*>(GetTransform())->SetAnchoredPosition({xPos, model.DialogYPosition});
+    if (!spriteLoader || model.CharacterIconAtlas.empty() || model.CharacterIconName.empty())
+        return;
+    spriteLoader->LoadSprite(characterImage.Get(), model.CharacterIconAtlas, model.CharacterIconName);
+    spriteLoader->LoadSprite(characterShadowImage.Get(), model.CharacterIconAtlas, model.CharacterIconName);
+}
+
+void UITutorialDialogNode::SetDialogText(const std::string& displayText) {
+    dialogText->SetText(ReplaceWrittenLineBreaks(displayText));
+}
+
+std::string UITutorialDialogNode::DialogText() const {
+    return dialogText->GetText();
+}
+
+Vector2 UITutorialDialogNode::Pivot() const {
+    return static_cast<const RectTransform*>(GetTransform())->Pivot();
+}
+
+void UITutorialDialogPanel::Describe(Fields& fields) {
+    fields("tabToContinue", tabToContinue);
+    fields("leftDialogNode", leftDialogNode);
+    fields("rightDialogNode", rightDialogNode);
+}
+
+void UITutorialDialogPanel::Init() {
+    leftDialogNode->Init();
+    rightDialogNode->Init();
+    tabToContinue->ButtonClicked.Add(this, &UITutorialDialogPanel::OnTabToContinue);
+    isInitialized = true;
+}
+
+void UITutorialDialogPanel::Dispose() {
+    if (!isInitialized)
+        return;
+    if (tabToContinue)
+        tabToContinue->ButtonClicked.Remove(this);
+    leftDialogNode->Dispose();
+    rightDialogNode->Dispose();
+    activeDialogNodeSide = DialogSide::None;
+    isInitialized = false;
+}
+
+void UITutorialDialogPanel::Populate(const UITutorialDialogModel& model) {
+    activeDialogNodeSide = model.DialogSide;
+    if (model.IsHidePreviousDialog) {
+        leftDialogNode->Hide();
+        rightDialogNode->Hide();
+    }
+    if (model.DialogSide != DialogSide::Left && model.DialogSide != DialogSide::Right)
+        return PANEL_LOG.Error("Populate : can't populate dialog node with active side {}", EnumName(model.DialogSide));
+    Node(model.DialogSide).Populate(model);
+    Node(model.DialogSide).Show();
+}
+
+void UITutorialDialogPanel::SetDialogText(const std::string& displayText) {
+    if (activeDialogNodeSide != DialogSide::Left && activeDialogNodeSide != DialogSide::Right)
+        return PANEL_LOG.Error("SetDialogText : can't set dialog text with active side {}",
+                               EnumName(activeDialogNodeSide));
+    Node(activeDialogNodeSide).SetDialogText(displayText);
+}
+
+Vector2 UITutorialDialogPanel::GetDialogPivot(DialogSide dialogSide) const {
+    if (dialogSide != DialogSide::Left && dialogSide != DialogSide::Right) {
+        PANEL_LOG.Error("GetDialogPivot : can't get dialog pivot with active side {}", EnumName(dialogSide));
+        return {0, 0};
+    }
+    return Node(dialogSide).Pivot();
+}
+
+void UITutorialDialogPanel::SetContinueButtonActiveStatus(bool isActive) {
+    tabToContinue->SetActive(isActive);
+}
+
+void UITutorialOverlayCanvas::Describe(Fields& fields) {
+    BaseUICanvas::Describe(fields);
+    fields("tutorialDialogPanel", tutorialDialogPanel);
+    fields("blackOverlay", blackOverlay);
+    fields("highlightContainer", highlightContainer);
+    fields("squareHighlightContainer", squareHighlightContainer);
+}
+
+void UITutorialOverlayCanvas::Init() {
+    if (isInitialized)
+        return;
+    tutorialDialogPanel->Init();
+    isInitialized = true;
+}
+
+void UITutorialOverlayCanvas::Dispose() {
+    if (!isInitialized)
+        return;
+    tutorialDialogPanel->Dispose();
+    HideHighlight(false);
+    HideHighlight(true);
+    isInitialized = false;
+}
+
+// The first child of a container is the spot that each position copies.
+void UITutorialOverlayCanvas::ShowHighlight(const HighlightInfoModel& model, bool isSquare) {
+    HideHighlight(isSquare);
+    const Ref<SceneObject>& container = isSquare ? squareHighlightContainer : highlightContainer;
+    std::vector<Ref<SceneObject>>& spots = isSquare ? squareHighlightSpots : highlightSpots;
+    Transform* spotTemplate = container->GetTransform()->GetChild(0);
+    const Ref<Camera> camera = Camera::Main();
+    const Vector2 canvasSize = GetCanvasRectTransform()->Size();
+    for (const Vector3& target : model.HighlightTargetsPosition().value_or(std::vector<Vector3>{})) {
+        Vector2 offset(target.x, target.y);
+        if (model.IsWorldObject() && camera) {
+            const Vector3 screen = camera->WorldToViewportPoint(target);
+            offset = (Vector2(screen.x, screen.y) - Vector2(0.5f)) * canvasSize;
+        }
+        const Ref<SceneObject> spot = Instantiate(spotTemplate->GetSceneObject(), container->GetTransform());
+        auto* rect = static_cast<RectTransform*>(spot->GetTransform());
+        rect->SetAnchoredPosition(offset);
+        rect->SetSizeDelta(model.HighlightSize().value_or(DEFAULT_HIGHLIGHT_SIZE));
+        if (const Ref<GameButton> button = spot->GetComponent<GameButton>())
+            button->SetInteractable(model.IsShowHighlightButton());
+        spot->SetActive(true);
+        spots.push_back(spot);
+    }
+    container->SetActive(true);
+}
+
+void UITutorialOverlayCanvas::HideHighlight(bool isSquare) {
+    std::vector<Ref<SceneObject>>& spots = isSquare ? squareHighlightSpots : highlightSpots;
+    for (const Ref<SceneObject>& spot : spots)
+        Destroy(spot.Get());
+    spots.clear();
+    (isSquare ? squareHighlightContainer : highlightContainer)->SetActive(false);
+}
+
+int UITutorialOverlayCanvas::ShownHighlightCount(bool isSquare) const {
+    return static_cast<int>((isSquare ? squareHighlightSpots : highlightSpots).size());
+}
+
+void TutorialDialogVisualizer::Load(std::optional<UIConfigurationEnum> overriddenConfigurationEnum) {
+    if (currentState != State::None)
+        return LOG.Error("Load: the tutorial canvas is already {}.",
+                         currentState == State::Loading ? "loading" : "loaded");
+    currentState = State::Loading;
+    mainCanvas.Load(UIPageEnum::TutorialOverlayCanvas, Bind(this, &TutorialDialogVisualizer::OnLoaded),
+                    Bind(this, &TutorialDialogVisualizer::OnLoadFailed), overriddenConfigurationEnum);
+}
+
+void TutorialDialogVisualizer::OnLoaded() {
+    mainCanvas->Init();
+    mainPanel = mainCanvas->TutorialDialogPanel();
+    if (!mainPanel) {
+        LOG.Error("LoadCanvasProcess: the tutorial canvas has no dialog panel.");
+        return OnLoadFailed();
+    }
+    mainPanel->EventTabToContinueButtonClicked.Relay(this, EventTabToContinueButtonClicked);
+    currentState = State::Loaded;
+}
+
+void TutorialDialogVisualizer::OnLoadFailed() {
+    LOG.Error("LoadCanvasProcess: Canvas can not be null.");
+    mainCanvas.Release();
+    mainPanel = nullptr;
+    currentState = State::None;
+}
+
+void TutorialDialogVisualizer::Unload() {
+    if (mainPanel)
+        mainPanel->EventTabToContinueButtonClicked.Remove(this);
+    if (const Ref<UITutorialOverlayCanvas> canvas = mainCanvas.Get())
+        canvas->Dispose();
+    mainCanvas.Release();
+    mainPanel = nullptr;
+    currentState = State::None;
+}
+
+void TutorialDialogVisualizer::Dispose() {
+    Unload();
+}
+
+Guid TutorialDialogVisualizer::PreloadAtlas(const TutorialData& tutorialData, Callback<> callback) {
+    std::vector<std::string> atlases;
+    const GameDataManager& gameData = Require<GameDataManager>();
+    for (const std::string& id : tutorialData.DialogIds) {
+        if (id.empty())
+            continue;
+        const Shared<TutorialDialogData> dialog = gameData.TryGetTutorialDialogData(id);
+        if (!dialog) {
+            LOG.Error("GetAtlasesToPreload: tutorial dialog data for {} is missing", id);
+            continue;
+        }
+        if (!dialog->DialogCharacterIconAtlas.empty() && !Contains(atlases, dialog->DialogCharacterIconAtlas))
+            atlases.push_back(dialog->DialogCharacterIconAtlas);
+    }
+    return UISimpleAtlasSpriteHelper::PreloadAtlases(atlases, std::move(callback));
+}
+
+void TutorialDialogVisualizer::UnPreloadAtlas(Guid id) {
+    if (!id.IsEmpty())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(id);
+}
+
+bool TutorialDialogVisualizer::HasPanel(std::string_view operation) const {
+    if (!mainPanel)
+        LOG.Error("{}: can't run due to missing tutorial dialog panel", operation);
+    return static_cast<bool>(mainPanel);
+}
+
+bool TutorialDialogVisualizer::HasCanvas(std::string_view operation) const {
+    if (!mainCanvas)
+        LOG.Error("{}: can't run due to missing tutorial overlay canvas", operation);
+    return static_cast<bool>(mainCanvas);
+}
+
+float TutorialDialogVisualizer::CalculateDialogYPosition(float percentage) const {
+    const float factor = percentage < 0 ? 1 : 1 - std::min(percentage, MAX_DIALOG_Y_POSITION_PERCENTAGE) / 100;
+    return mainCanvas->GetReferenceResolution().y * (factor - mainPanel->GetDialogPivot(DialogSide::Left).y);
+}
+
+void TutorialDialogVisualizer::Populate(const TutorialDialogData& dialog) {
+    if (!mainPanel)
+        return LOG.Error("Populate: can't set populate due to missing tutorial dialog panel");
+    if (!dialog.IsContainDialogMessage())
+        return mainPanel->Hide();
+    mainPanel->Populate({dialog.DialogCharacterIconAtlas, dialog.DialogCharacterIconName, dialog.DialogSide,
+                         CalculateDialogYPosition(dialog.DialogYPosition), dialog.IsHidePreviousDialog});
+    mainPanel->Show();
+}
+
+Routine TutorialDialogVisualizer::DoShowDialogSequenceRoutine(std::string dialogLocalizationKey, Callback<> callback) {
+    if (!mainPanel) {
+        LOG.Error("DoShowDialogSequenceRoutine: can't show DialogRoutine due to missing tutorial dialog panel");
+        co_return;
+    }
+    const std::string text = LocalizationHelper::GetLocalizedString(dialogLocalizationKey);
+    const int length = Utf16Length(text);
+    float timer = 0;
+    int index = 0;
+    while (index < length) {
+        timer += Clock::DeltaTime();
+        const int typed = static_cast<int>(std::floor(timer / TIME_TO_TYPE_CHAR_IN_DIALOG));
+        index = std::clamp(index, 0, length);
+        mainPanel->SetDialogText(TruncateUtf16(text, index));
+        index += typed;
+        timer -= static_cast<float>(typed) * TIME_TO_TYPE_CHAR_IN_DIALOG;
+        co_await NextFrame();
+        // The page may have been unloaded meanwhile.
+        if (!mainPanel)
+            co_return;
+    }
+    mainPanel->SetDialogText(text);
+    if (callback)
+        callback();
+}
+
+void TutorialDialogVisualizer::SetDialogText(const std::string& dialogLocalizationKey) {
+    if (HasPanel("SetDialogText"))
+        mainPanel->SetDialogText(LocalizationHelper::GetLocalizedString(dialogLocalizationKey));
+}
+
+void TutorialDialogVisualizer::ShowDialogPanel() {
+    if (HasPanel("ShowDialogPanel"))
+        mainPanel->Show();
+}
+
+void TutorialDialogVisualizer::HideDialogPanel() {
+    if (HasPanel("HideDialogPanel"))
+        mainPanel->Hide();
+}
+
+void TutorialDialogVisualizer::OnNode(std::string_view operation, DialogSide side,
+                                      void (UITutorialDialogNode::*action)()) {
+    if (HasPanel(operation))
+        (mainPanel->Node(side).*action)();
+}
+
+void TutorialDialogVisualizer::ShowBlackOverlay() {
+    if (HasCanvas("ShowBlackOverlay"))
+        mainCanvas->ShowBlackOverlay();
+}
+
+void TutorialDialogVisualizer::HideBlackOverlay() {
+    if (HasCanvas("HideBlackOverlay"))
+        mainCanvas->HideBlackOverlay();
+}
+
+void TutorialDialogVisualizer::ShowHighlightOverlay(const HighlightInfoModel& model) {
+    if (HasCanvas("ShowHighlightOverlay"))
+        mainCanvas->ShowHighlight(model, false);
+}
+
+void TutorialDialogVisualizer::HideHighlightOverlay() {
+    if (HasCanvas("HideHighlightOverlay"))
+        mainCanvas->HideHighlight(false);
+}
+
+void TutorialDialogVisualizer::ShowSquareHighlightOverlay(const HighlightInfoModel& model) {
+    if (HasCanvas("ShowSquareHighlightOverlay"))
+        mainCanvas->ShowHighlight(model, true);
+}
+
+void TutorialDialogVisualizer::HideSquareHighlightOverlay() {
+    if (HasCanvas("HideSquareHighlightOverlay"))
+        mainCanvas->HideHighlight(true);
+}
+
+void TutorialDialogVisualizer::SetContinueButtonActiveStatus(bool isActive) {
+    if (HasPanel("SetContinueButtonActiveStatus"))
+        mainPanel->SetContinueButtonActiveStatus(isActive);
+}
+
+} // namespace pellinor

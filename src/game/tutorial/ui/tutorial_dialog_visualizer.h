@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/data/records/dialog_data.h"
+#include "game/ui/pages/page_handle.h"
+#include "game/ui/ui_kit.h"
+
+namespace pellinor {
+
+class HighlightInfoModel;
+
+/// One line's place and portrait.
+struct UITutorialDialogModel {
+    std::string CharacterIconAtlas;
+    std::string CharacterIconName;
+    pellinor::DialogSide DialogSide = pellinor::DialogSide::None;
+    /// Anchored y in canvas units.
+    float DialogYPosition = 0;
+    bool IsHidePreviousDialog = false;
+};
+
+/// A portrait with its speech bubble, on one side of the screen. It only moves up and down.
+class UITutorialDialogNode : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Show();
+    void Hide();
+    void ShowBubble();
+    void HideBubble();
+    void Populate(const UITutorialDialogModel& model);
+    /// A written "\n" becomes a line break.
+    void SetDialogText(const std::string& displayText);
+    Vector2 Pivot() const;
+    std::string DialogText() const;
+    bool IsBubbleShown() const;
+
+private:
+    Ref<Image> characterImage;
+    Ref<Image> characterShadowImage;
+    Ref<Text> dialogText;
+    Ref<SceneObject> bubble;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    float xPos = 0;
+};
+
+/// The two dialog nodes and the tap that continues.
+class UITutorialDialogPanel : public Component {
+public:
+    Event<> EventTabToContinueButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UITutorialDialogModel& model);
+    void SetDialogText(const std::string& displayText);
+    Vector2 GetDialogPivot(DialogSide dialogSide) const;
+    void Show() { GetSceneObject()->SetActive(true); }
+    void Hide() { GetSceneObject()->SetActive(false); }
+    void SetContinueButtonActiveStatus(bool isActive);
+    UITutorialDialogNode& Node(DialogSide side) const {
+        return side == DialogSide::Right ? *rightDialogNode : *leftDialogNode;
+    }
+    DialogSide ActiveDialogNodeSide() const { return activeDialogNodeSide; }
+
+private:
+    void OnTabToContinue() { EventTabToContinueButtonClicked(); }
+
+    Ref<GameButton> tabToContinue;
+    Ref<UITutorialDialogNode> leftDialogNode;
+    Ref<UITutorialDialogNode> rightDialogNode;
+    DialogSide activeDialogNodeSide = DialogSide::None;
+    bool isInitialized = false;
+};
+
+/// The one tutorial canvas: the dark layer, the highlights and the dialog panel over the real screen.
+class UITutorialOverlayCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    bool IsInitialized() const { return isInitialized; }
+    const Ref<UITutorialDialogPanel>& TutorialDialogPanel() const { return tutorialDialogPanel; }
+
+    void ShowBlackOverlay() { blackOverlay->SetActive(true); }
+    void HideBlackOverlay() { blackOverlay->SetActive(false); }
+    bool IsBlackOverlayShown() const { return blackOverlay->IsActiveSelf(); }
+    /// One spot for each position: screen-centre offsets in canvas units, or world points seen by the main camera.
+    void ShowHighlight(const HighlightInfoModel& model, bool isSquare);
+    void HideHighlight(bool isSquare);
+    int ShownHighlightCount(bool isSquare) const;
+
+private:
+    Ref<UITutorialDialogPanel> tutorialDialogPanel;
+    Ref<SceneObject> blackOverlay;
+    Ref<SceneObject> highlightContainer;
+    Ref<SceneObject> squareHighlightContainer;
+    std::vector<Ref<SceneObject>> highlightSpots;
+    std::vector<Ref<SceneObject>> squareHighlightSpots;
+    bool isInitialized = false;
+};
+
+/// The dialog layer of the tutorial: loads the tutorial canvas, shows one line at a time with its portrait and types
+/// it out, and relays the taps that continue.
+class TutorialDialogVisualizer : public Object {
+public:
+    enum class State { None, Loading, Loaded };
+
+    static constexpr float MAX_DIALOG_Y_POSITION_PERCENTAGE = 100;
+    /// Seconds per typed character.
+    static constexpr float TIME_TO_TYPE_CHAR_IN_DIALOG = 0.01f;
+
+    Event<> EventTabToContinueButtonClicked;
+
+    void Init() {}
+    void Load(std::optional<UIConfigurationEnum> overriddenConfigurationEnum);
+    void Unload();
+    void Dispose();
+    State CurrentState() const { return currentState; }
+
+    /// Calls back once every portrait atlas of the tutorial's lines has loaded.
+    Guid PreloadAtlas(const TutorialData& tutorialData, Callback<> callback);
+    void UnPreloadAtlas(Guid id);
+    void Populate(const TutorialDialogData& tutorialDialogData);
+    /// Types the localized line at about a hundred characters a second, then calls back.
+    Routine DoShowDialogSequenceRoutine(std::string dialogLocalizationKey, Callback<> callback);
+    void SetDialogText(const std::string& dialogLocalizationKey);
+
+    void ShowDialogPanel();
+    void HideDialogPanel();
+    void ShowLeftDialogNode() { OnNode("ShowLeftDialogNode", DialogSide::Left, &UITutorialDialogNode::Show); }
+    void HideLeftDialogNode() { OnNode("HideLeftDialogNode", DialogSide::Left, &UITutorialDialogNode::Hide); }
+    void ShowRightDialogNode() { OnNode("ShowRightDialogNode", DialogSide::Right, &UITutorialDialogNode::Show); }
+    void HideRightDialogNode() { OnNode("HideRightDialogNode", DialogSide::Right, &UITutorialDialogNode::Hide); }
+    void ShowLeftDialogBubble() { OnNode("ShowLeftDialogBubble", DialogSide::Left, &UITutorialDialogNode::ShowBubble); }
+    void HideLeftDialogBubble() { OnNode("HideLeftDialogBubble", DialogSide::Left, &UITutorialDialogNode::HideBubble); }
+    void ShowRightDialogBubble() {
+        OnNode("ShowRightDialogBubble", DialogSide::Right, &UITutorialDialogNode::ShowBubble);
+    }
+    void HideRightDialogBubble() {
+        OnNode("HideRightDialogBubble", DialogSide::Right, &UITutorialDialogNode::HideBubble);
+    }
+    void ShowBlackOverlay();
+    void HideBlackOverlay();
+    void ShowHighlightOverlay(const HighlightInfoModel& highlightInfoModel);
+    void HideHighlightOverlay();
+    void ShowSquareHighlightOverlay(const HighlightInfoModel& highlightInfoModel);
+    void HideSquareHighlightOverlay();
+    void SetContinueButtonActiveStatus(bool isActive);
+
+    const Ref<UITutorialOverlayCanvas> Canvas() const { return mainCanvas.Get(); }
+    const Ref<UITutorialDialogPanel>& Panel() const { return mainPanel; }
+
+private:
+    void OnLoaded();
+    void OnLoadFailed();
+    bool HasPanel(std::string_view operation) const;
+    bool HasCanvas(std::string_view operation) const;
+    void OnNode(std::string_view operation, DialogSide side, void (UITutorialDialogNode::*action)());
+    float CalculateDialogYPosition(float percentage) const;
+
+    PageHandle<UITutorialOverlayCanvas> mainCanvas;
+    Ref<UITutorialDialogPanel> mainPanel;
+    State currentState = State::None;
+};
+
+} // namespace pellinor

@@ -1,0 +1,115 @@
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/app/user_sign_in_manager.h"
+#include "game/backend/authentication_manager.h"
+#include "game/backend/models/account_models.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/shared_context.h"
+#include "support/journey.h"
+
+namespace pellinor {
+namespace {
+
+/// The account on the device, through the real start-up against the sandbox; the language and terms are settled.
+class SignInTest : public Journey {
+protected:
+    void SetUp() override {
+        Service<Preferences>().SetString("language", "EN");
+        Service<Preferences>().SetInt("eula", 1);
+    }
+    UserSignInManager& SignIn() { return Require<UserSignInManager>(); }
+    bool IsIn(GameStateType::Id state) {
+        const auto game = SharedContext::Get<GameController>();
+        return game && game->GetStateController()->IsCurrentState(state);
+    }
+    void WaitForState(GameStateType::Id state) {
+        WaitUntil([&] { return IsIn(state); }, "the state", 60);
+    }
+    void ReachLogin() {
+        StartGame();
+        WaitFor("downloadAssetPanel/confirmButton");
+        Tap("downloadAssetPanel/confirmButton");
+        WaitForState(GameStateType::Login);
+        WaitFor("loginPanel/guestBtn");
+    }
+    void ReachLobbyAsGuest() {
+        ReachLogin();
+        Tap("guestBtn");
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+        Tap("startButton");
+        WaitForState(GameStateType::Lobby);
+    }
+    std::string ShownCode() {
+        WaitFor("errorPopup/errorCodeText");
+        return TextOf("errorPopup/errorCodeText");
+    }
+};
+
+TEST_F(SignInTest, AFailedGuestSignInShowsItsErrorAndOffersTheButtonsAgain) {
+    ReachLogin();
+    ExpectError("Process failed with code: 4000701");
+    AllowError("There is an error code:4000701");
+    AllowError("Register guest game user request to the backend has failed.");
+    Server().InjectFault({.path = "register_or_get", .kind = sandbox::FaultKind::Refuse, .errorCode = "4000701"});
+    Tap("guestBtn");
+
+    EXPECT_EQ(ShownCode(), "4000701");
+    Tap("okButton");
+    EXPECT_TRUE(IsIn(GameStateType::Login));
+    Tap("loginPanel/guestBtn");
+    WaitForState(GameStateType::PressStart);
+}
+
+// A restart cuts a sign-in short; afterwards the account can still sign in.
+TEST_F(SignInTest, ARestartDuringASignInLeavesNoSignInRefused) {
+    ReachLogin();
+    Server().InjectFault(
+        {.path = "register_or_get", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(30)});
+    Tap("guestBtn");
+    ASSERT_TRUE(SignIn().IsSigningIn());
+
+    Require<GameController>().RestartGame(true, false, false);
+    EXPECT_FALSE(SignIn().IsSigningIn());
+    EXPECT_FALSE(SignIn().IsStartAuthenticating());
+    WaitForState(GameStateType::Login);
+    Tap("loginPanel/guestBtn");
+    WaitForState(GameStateType::PressStart);
+
+    SignIn().SignIn("no.such.provider");
+    EXPECT_FALSE(SignIn().IsSigningIn()) << "an unknown provider starts nothing";
+}
+
+// The account stays the guest's when binding a social login fails, so the next start restores it.
+TEST_F(SignInTest, AFailedBindKeepsTheAccountRestorable) {
+    ReachLobbyAsGuest();
+    ExpectError("Process failed with code: 4000505");
+    AllowError("There is an error code:4000505");
+    Server().InjectFault({.path = "bind_social", .kind = sandbox::FaultKind::Refuse, .errorCode = "4000505"});
+    SignIn().SignIn(UserSignInManager::GoogleProviderId);
+
+    EXPECT_EQ(ShownCode(), "4000505");
+    EXPECT_EQ(Service<Preferences>().GetString(UserSignInManager::CurrentProviderIdKey), "guest");
+    const std::vector<std::string> players = Server().PlayerIds();
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    EXPECT_EQ(Server().PlayerIds(), players);
+}
+
+// The guest's id is its only credential, and the token is a bearer's: neither reaches the log.
+TEST_F(SignInTest, NeitherTheGuestIdNorTheTokenIsLogged) {
+    ReachLobbyAsGuest();
+    Require<AuthenticationManager>().VerifyToken();
+    Frames(10);
+    const std::string guestId = Require<UserDataManager>().GameUser()->Id;
+    ASSERT_FALSE(guestId.empty());
+    EXPECT_EQ(CountLogged(guestId), 0);
+    EXPECT_EQ(CountLogged(Require<AuthenticationManager>().Token()), 0);
+    EXPECT_EQ(CountLogged("Token is valid"), 1);
+    EXPECT_GE(CountLogged("Guest login with"), 1);
+}
+
+} // namespace
+} // namespace pellinor

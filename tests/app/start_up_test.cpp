@@ -1,0 +1,119 @@
+#include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/app/states/remote_content_states.h"
+#include "game/app/visualizers/loading_screen_visualizers.h"
+#include "game/app/widgets/ui_error_popup.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/data/records/error_code_data.h"
+#include "game/foundation/shared_context.h"
+#include "support/journey.h"
+
+namespace pellinor {
+namespace {
+
+constexpr int64_t MIB = 1024 * 1024;
+
+// The offer rounds up and the progress rounds down, so 150.5 MiB is offered as 151 and counted up to 150 of 150.
+TEST(RemoteContentSizes, TheOfferRoundsUpAndTheProgressDown) {
+    struct Row {
+        int64_t bytes;
+        int offered;
+        int progressTotal;
+        int analytics;
+    };
+    for (const Row& row :
+         {Row{1, 1, 0, 0}, Row{MIB, 1, 1, 0}, Row{MIB + 1, 2, 1, 0}, Row{150 * MIB + MIB / 2, 151, 150, 1},
+          Row{99 * MIB, 99, 99, 0}, Row{250 * MIB, 250, 250, 2}}) {
+        SCOPED_TRACE(row.bytes);
+        EXPECT_EQ(RemoteContentSizes::OfferedMegabytes(row.bytes), row.offered);
+        EXPECT_EQ(RemoteContentSizes::ProgressMegabytes(row.bytes, 1).second, row.progressTotal);
+        EXPECT_EQ(RemoteContentSizes::AnalyticsValue(row.bytes), row.analytics);
+    }
+    EXPECT_EQ(RemoteContentSizes::ProgressMegabytes(150 * MIB + MIB / 2, 0.5f), std::make_pair(75, 150));
+}
+
+TEST(SlideShowVisualizer, EveryCycleStartsWithTheFirstSlideAndShufflesTheRest) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        engine::Random::Seed(seed);
+        std::vector<std::string> names{"01", "02", "03", "04"};
+        SlideShowVisualizer::Shuffle(names, SlideShowVisualizer::START_SHUFFLE_INDEX);
+        EXPECT_EQ(names.front(), "01");
+        std::vector<std::string> sorted = names;
+        std::ranges::sort(sorted);
+        EXPECT_EQ(sorted, (std::vector<std::string>{"01", "02", "03", "04"}));
+    }
+    std::vector<std::string> one{"01"};
+    SlideShowVisualizer::Shuffle(one, SlideShowVisualizer::START_SHUFFLE_INDEX);
+    EXPECT_EQ(one, std::vector<std::string>{"01"});
+}
+
+/// The game started as far as the title screen, with the language and terms settled.
+class StartUpTest : public Journey {
+protected:
+    void SetUp() override {
+        Service<Preferences>().SetString("language", "EN");
+        Service<Preferences>().SetInt("eula", 1);
+        StartGame();
+    }
+    GameStateController& Machine() { return *Require<GameController>().GetStateController(); }
+    bool IsIn(GameStateType::Id state) {
+        const auto game = SharedContext::Get<GameController>();
+        return game && game->GetStateController()->IsCurrentState(state);
+    }
+    void WaitForState(GameStateType::Id state) {
+        WaitUntil([&] { return IsIn(state); }, "the state", 60);
+    }
+    ErrorMessageController& Errors() { return *Require<GameController>().GetErrorMessageController(); }
+    UIErrorPopup& Popup() { return Require<UIErrorPopup>(); }
+    std::string CodeShown() {
+        const ErrorMessageDetails* shown = Popup().CurrentDisplayMessage();
+        return shown && shown->ErrorCodeInfo ? shown->ErrorCodeInfo->ErrorCode : "";
+    }
+};
+
+TEST_F(StartUpTest, ARestartGoesThroughRestartToTheFetchOrTheErrorStateAndNotOutOfError) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    std::vector<int> entered;
+    Machine().OnStarting.Add(Bind(&listener, [&](BaseState& state) { entered.push_back(state.Type()); }));
+
+    Machine().GoToRestartState(false);
+    EXPECT_EQ(entered, (std::vector<int>{GameStateType::Restart, GameStateType::FetchConfig}));
+    WaitForState(GameStateType::StartLoadingRemote);
+
+    entered.clear();
+    Require<GameController>().GoToErrorState();
+    EXPECT_EQ(entered, (std::vector<int>{GameStateType::Restart, GameStateType::Error}));
+    Require<GameController>().RestartGame(true, false, false);
+    EXPECT_TRUE(IsIn(GameStateType::Error)) << "Error has no way out";
+    EXPECT_EQ(&Machine().GetLoadingVisualizer(), &Machine().GetLoadingVisualizer());
+}
+
+TEST_F(StartUpTest, ErrorsShowOneAtATimeAndOneThatRestartsGoesFirst) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    std::vector<std::string> closed;
+    const auto closing = [&](std::string code) { return Bind(&listener, [&closed, code] { closed.push_back(code); }); };
+    Errors().ShowError("2000501", false, false, closing("2000501"));
+    Errors().ShowError("4000505", false, false, closing("4000505"));
+    EXPECT_EQ(CodeShown(), "2000501");
+    EXPECT_EQ(Popup().QueuedCount(), 1);
+
+    Tap("okButton");
+    EXPECT_EQ(CodeShown(), "") << "a gap before the next message";
+    Seconds(0.4);
+    EXPECT_EQ(CodeShown(), "4000505");
+
+    Errors().ShowError("4000701", false, false, closing("4000701"));
+    Errors().ShowError("2000502", true, false, closing("2000502"));
+    Frames(3); // a message that restarts waits until the game may be left
+    EXPECT_EQ(closed, (std::vector<std::string>{"2000501", "4000505", "4000701"}));
+    EXPECT_EQ(CodeShown(), "2000502") << "at once, without the gap";
+    Errors().ShowError("4000505");
+    EXPECT_EQ(Popup().QueuedCount(), 0) << "nothing replaces a message that restarts";
+    AllowError("Already showing a critical message");
+}
+
+} // namespace
+} // namespace pellinor

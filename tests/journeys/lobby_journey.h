@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/app/game_state_controller.h"
+#include "game/lobby/menu_state_controller.h"
+#include "game/lobby/states/lobby_state.h"
+#include "game/lobby/states/main_menu_state.h"
+#include "game/ui/pages/ui_page_loader.h"
+#include "game/ui/pages/ui_parent.h"
+#include "support/backend_test.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pellinor {
+
+/// The top-level machine started straight in the lobby, as if a guest had just signed in.
+class LobbyEntryStateController : public GameStateController {
+public:
+    using GameStateController::GameStateController;
+    void EnterLobby() { StartStateMachine(GameStateType::Lobby); }
+};
+
+/// A signed-in guest in the lobby, with the UI root and page loader of the first scene.
+class LobbyJourney : public BackendTest {
+protected:
+    /// Signs a guest in unless one is, patches the stored player when asked and reads it again, then enters the lobby.
+    void EnterLobby(std::string_view playerPatch = {}) {
+        if (PlayerId().empty())
+            SignIn();
+        if (!playerPatch.empty()) {
+            Server().EditPlayer(playerPatch);
+            RefreshPlayer();
+        }
+        Instantiate("UIRoot");
+        pages->Init();
+        // The loading canvas comes with the start-up screens; until it is there, the lobby's screen has none to show.
+        AllowError("LoadingCanvas is null");
+        machine = MakeOwned<LobbyEntryStateController>(Game());
+        machine->EnterLobby();
+        WaitUntil([this] { return Lobby().IsSceneLoaded() && !Lobby().IsLoading(); }, "the lobby");
+        WaitFor("lobbyPanel");
+    }
+    void TearDown() override {
+        if (machine)
+            machine->Dispose();
+        machine = nullptr;
+        Frame(); // the lobby's pages go before the UI root that plays their sounds
+        if (SharedContext::Get<UIPageLoader>())
+            pages->Dispose();
+        UIParentHelper::Cleanup();
+    }
+
+    LobbyState& Lobby() const { return static_cast<LobbyState&>(*machine->TryGetStateByIndex(GameStateType::Lobby)); }
+    MenuStateController& Menus() const { return *Lobby().GetMenuStateController(); }
+    MainMenuState& MainMenu() const {
+        return static_cast<MainMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::MainMenu));
+    }
+    /// Taps once the button takes clicks again, half a second after its last one.
+    void Press(std::string_view path) {
+        WaitFor(path);
+        Seconds(0.6);
+        Tap(path);
+    }
+
+    /// Written only when PELLINOR_PICTURES names a folder.
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();
+    Owned<LobbyEntryStateController> machine;
+};
+
+} // namespace pellinor

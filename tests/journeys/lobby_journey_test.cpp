@@ -1,0 +1,259 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/lobby/lobby_controller.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+namespace Keys = GameEventKeys::MainMenu;
+
+std::string SpriteOf(const ScreenDriver& screen, std::string_view path) {
+    const Ref<Image> image = screen.Find<Image>(path);
+    return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+}
+
+TEST_F(LobbyJourney, TheLobbyShowsThePlayerAndACharacterWhoSpeaksWhenTapped) {
+    Server().EditStarter(R"({"wallet": {"SoftCurrency": 123456, "HardCurrency": 4800}})");
+    EnterLobby(R"({"XP": 130, "Avatar": {"Id": "avatar_max"}})");
+
+    EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), "3");
+    const std::string needed = TextOf("playerInfoPanel/xpDetailText");
+    EXPECT_TRUE(needed.starts_with("10/")) << needed << ": 130 is 10 into the third level";
+    EXPECT_EQ(SpriteOf(*this, "playerInfoPanel/profileIcon"), "max");
+    EXPECT_EQ(TextOf("LobbyCurrencyCounter[1]/amount"), "123,456");
+    EXPECT_EQ(TextOf("LobbyCurrencyCounter[2]/amount"), "4,800");
+    EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject")) << "the starter's welcome mail is unread";
+    EXPECT_FALSE(IsVisible("cadetButton/dotNotificationObject"));
+    EXPECT_FALSE(IsVisible("rightDialogNode"));
+    // The day's login task is done and waits to be claimed; the festival's first task is still open.
+    EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "Daily");
+    EXPECT_EQ(TextOf("recurringTaskNode/detailText"), "Task complete!");
+    EXPECT_EQ(TextOf("specialEventTaskNode/taskTagText"), "Festival");
+
+    Press("interactButton");
+    WaitFor("rightDialogNode");
+    const std::string firstLine = MainMenu().LatestLobbyDialogLocalizationKey();
+    EXPECT_TRUE(firstLine.starts_with("character/ashford/")) << firstLine;
+    Press("interactButton"); // a tap during a line changes nothing
+    EXPECT_EQ(MainMenu().LatestLobbyDialogLocalizationKey(), firstLine);
+    Picture("lobby-16x9");
+    WaitUntilGone("rightDialogNode");
+
+    Press("interactButton");
+    WaitFor("rightDialogNode");
+    EXPECT_NE(MainMenu().LatestLobbyDialogLocalizationKey(), firstLine) << "no line twice in a row";
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("lobby-4x3");
+}
+
+TEST_F(LobbyJourney, AtTheTopLevelTheBarIsFullAndTheAvatarStillShows) {
+    EnterLobby(R"({"XP": 99999999, "Avatar": {"Id": "avatar_max"}})");
+    EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), "60");
+    EXPECT_EQ(SpriteOf(*this, "playerInfoPanel/profileIcon"), "max");
+}
+
+TEST_F(LobbyJourney, PickingAnotherCharacterStoresItAndTheLobbyShowsIt) {
+    EnterLobby();
+    EXPECT_EQ(SpriteOf(*this, "characterArt"), "ashford");
+
+    Press("selectCharacterButton");
+    WaitFor("characterSelectPopup");
+    Press("LobbyCharacterNode[1]");
+    WaitFor("LobbyCharacterNode[1]/selectedFrame");
+    Picture("lobby-character-popup");
+    Press("characterSelectPopup/confirmButton");
+    WaitUntilGone("characterSelectPopup");
+
+    EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("max")");
+    EXPECT_EQ(MainMenu().LobbyCharacterId(), "max");
+    EXPECT_EQ(SpriteOf(*this, "characterArt"), "max");
+    Press("interactButton");
+    WaitFor("rightDialogNode");
+    EXPECT_TRUE(MainMenu().LatestLobbyDialogLocalizationKey().starts_with("character/max/"));
+}
+
+TEST_F(LobbyJourney, ConfirmingTheCharacterAlreadyShownDoesNothing) {
+    EnterLobby(R"({"ExplorationCharacterId": "max"})");
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("characterSelectPopup"));
+    EXPECT_EQ(Server().RequestCount("update_exploration_character"), 0u);
+}
+
+TEST_F(LobbyJourney, ARefusedChangeKeepsTheCharacterAndThePopupAndLiftsTheLoadingScreen) {
+    EnterLobby();
+    Server().InjectFault({.path = "update_exploration_character", .kind = sandbox::FaultKind::Refuse});
+    ExpectError("Update exploration character failed");
+    AllowError("9999999");
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    AwaitBackend();
+
+    EXPECT_TRUE(IsVisible("characterSelectPopup"));
+    EXPECT_EQ(MainMenu().LobbyCharacterId(), "ashford");
+    EXPECT_TRUE(MainMenu().IsAvailable()) << "the loading screen is down";
+    EXPECT_EQ(SpriteOf(*this, "characterArt"), "ashford");
+}
+
+TEST_F(LobbyJourney, ANodeNamesTheCharacterShownThereWhenOneHasNoArt) {
+    Server().PublishGameData(R"({"player_character_assets_data": {"max": null}})");
+    AllowError("max");
+    EnterLobby();
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]"); // ashford, then anne: max has no node
+    Press("characterSelectPopup/confirmButton");
+    WaitUntilGone("characterSelectPopup");
+    EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("anne")");
+}
+
+TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
+    EnterLobby();
+    const Ref<LobbyController> lobby = SharedContext::Get<LobbyController>();
+    int answers = 0;
+    lobby->EventExplorationCharacterUpdated.Add(&listener, [&] { ++answers; });
+    ExpectError("Duplicated request");
+    lobby->UpdateExplorationCharacter("max");
+    lobby->UpdateExplorationCharacter("lily");
+    AwaitBackend();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Server().RequestCount("update_exploration_character"), 1u);
+
+    Server().InjectFault(
+        {.path = "update_exploration_character", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
+    lobby->UpdateExplorationCharacter("lily");
+    Destroy(lobby->GetSceneObject());
+    Seconds(3);
+    AwaitBackend();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Require<UserDataManager>().UserData().GetPlayerData().ExplorationCharacterId(), "max");
+}
+
+TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
+    EnterLobby();
+    for (const char* button : {"cadetButton", "recruitmentButton", "shopButton", "tasksButton", "operationButton"})
+        Press(button);
+    Press("rightSideMenuButton");
+    WaitFor("squadButton");
+    Press("squadButton");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+    EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond));
+    EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";
+    EXPECT_TRUE(MainMenu().IsRightSideMenuOpen());
+    Picture("lobby-side-menu");
+}
+
+TEST_F(LobbyJourney, TheEventsButtonWaitsForItsTutorialAndTheLobbyPlaysItsMusic) {
+    EnterLobby(R"({"Tutorials": []})");
+    EXPECT_EQ(Require<GameDataSoundManager>().CurrentBGMId(), "s-lobby-bgm-001");
+    ExpectError("OnEventButtonClicked : Unable to use special event feature since player still not completed tutorial");
+    Press("eventsButton");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+}
+
+TEST_F(LobbyJourney, TheMainMenuTellsTheTutorialWhenItShowsAndLeaves) {
+    SignIn();
+    std::vector<std::string> heard;
+    Subscriptions subscriptions;
+    GameEvents::Listen(subscriptions, Keys::SHOWED, &listener, [&](const std::any& available) {
+        heard.push_back(GameEvents::TryGetParam<bool>(available) == true ? "showed, available" : "showed, covered");
+    });
+    GameEvents::Listen(subscriptions, Keys::EXITED, &listener, [&](const std::any&) { heard.push_back("exited"); });
+    EnterLobby();
+    machine->Dispose();
+    EXPECT_EQ(heard, (std::vector<std::string>{"showed, available", "exited"}));
+}
+
+TEST_F(LobbyJourney, ButtonsComeBackWhenTheTutorialEnablesThemAgain) {
+    EnterLobby();
+    GameEvents::Raise(Keys::MAIN_MENU_DISABLE_INTERACTION);
+    Press("interactButton");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("rightDialogNode"));
+
+    GameEvents::Raise(Keys::MAIN_MENU_ENABLE_INTERACTION);
+    Press("interactButton");
+    WaitFor("rightDialogNode");
+}
+
+TEST_F(LobbyJourney, ASingleLineRepeatsAndACharacterWithoutLinesStaysQuiet) {
+    Server().PublishGameData(R"({"lobby_character_dialog": {
+        "ashford": {"dialog_localization_keys": ["character/ashford/line-1", "character/ashford/line-2"],
+                    "dialog_vo_ids": ["s-vo-mid"]},
+        "max": null}})");
+    ExpectError("doesn't contain VO Id for dialog at index 1");
+    EnterLobby();
+    for (int tap = 0; tap < 2; ++tap) {
+        Press("interactButton");
+        WaitFor("rightDialogNode");
+        EXPECT_EQ(MainMenu().LatestLobbyDialogLocalizationKey(), "character/ashford/line-1");
+        WaitUntilGone("rightDialogNode");
+    }
+
+    ExpectError("Unable to find dialog data for character max");
+    Press("selectCharacterButton");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    WaitUntilGone("characterSelectPopup");
+    Press("interactButton");
+    Seconds(0.5);
+    EXPECT_FALSE(MainMenu().IsShowingLobbyDialog());
+    EXPECT_FALSE(IsVisible("rightDialogNode"));
+}
+
+TEST_F(LobbyJourney, AfterTheDailyResetTheLobbyReadsThePlayerOnceAndRestartsTheCountdown) {
+    SignIn();
+    Game().GetDailyResetTimeManager()->SetIsPassDailyResetTime(true);
+    const size_t readsBefore = Server().RequestCount("/api/Player/get");
+    EnterLobby();
+    int refreshes = 0;
+    Lobby().EventGetPlayerProcessCompleted.Add(&listener, [&] { ++refreshes; });
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/get"), readsBefore + 1);
+    EXPECT_FALSE(Game().GetDailyResetTimeManager()->IsPassDailyResetTime());
+
+    Server().InjectFault(
+        {.path = "/api/Player/get", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
+    Lobby().SendGetPlayer();
+    machine->Dispose(); // leaving the lobby withdraws the request
+    Seconds(3);
+    AwaitBackend();
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(LobbyJourney, TheSidebarTurnsThroughTheRunningEventsAndADotTurnsItAtOnce) {
+    EnterLobby();
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Maple Festival") << "the newest event comes first";
+    EXPECT_EQ(TextOf("sidebarPanel/tagText"), "Ends in 20d 11h");
+    Seconds(5.2);
+    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1);
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
+    Seconds(5);
+    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 0) << "after the last it starts again";
+
+    Press("LobbyBannerDot[1]");
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
+    Seconds(4);
+    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1) << "a dot starts the interval again";
+}
+
+TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {
+    EnterLobby();
+    ExpectError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");
+    GameEvents::Raise(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, 0.5f);
+    ExpectError("OnModuleEventSetHeaderBarCanvasGroupAlpha: event param is not float");
+    GameEvents::Raise(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, true);
+}
+
+} // namespace
+} // namespace pellinor

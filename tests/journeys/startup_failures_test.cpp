@@ -1,0 +1,108 @@
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/foundation/shared_context.h"
+#include "support/journey.h"
+
+namespace pellinor {
+namespace {
+
+/// A failure of the start-up, how the sandbox is made to cause it, and what the player must see: the code on the error
+/// popup, or the message of the Error screen, where the start-up ends without a code of its own.
+struct StartupFailure {
+    std::string name;
+    std::function<void(sandbox::Sandbox&)> arrange;
+    std::string expected;
+    /// The part of the start-up that the player reaches before the failure.
+    bool isAfterSignIn = false;
+};
+
+class StartupFailureJourney : public Journey, public testing::WithParamInterface<StartupFailure> {
+protected:
+    bool IsIn(GameStateType::Id state) {
+        const auto game = SharedContext::Get<GameController>();
+        return game && game->GetStateController()->IsCurrentState(state);
+    }
+    std::string CodeOnScreen() {
+        if (IsVisible("errorPopup/errorCodeText"))
+            return TextOf("errorPopup/errorCodeText");
+        if (IsIn(GameStateType::Error) && IsVisible("errorText") && !TextOf("errorText").empty())
+            return "Error screen: " + TextOf("errorText");
+        return "";
+    }
+    /// Plays the start as far as it goes, tapping on whatever the player is offered, and answers the code on the
+    /// error popup.
+    std::string ShownCode() {
+        const std::pair<GameStateType::Id, const char*> offers[] = {
+            {GameStateType::StartLoadingRemote, "downloadAssetPanel/confirmButton"},
+            {GameStateType::Login, "loginPanel/guestBtn"},
+            {GameStateType::PressStart, "welcomePanel/startButton"}};
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            if (const std::string code = CodeOnScreen(); !code.empty())
+                return code;
+            for (const auto& [state, button] : offers) {
+                try {
+                    if (IsIn(state) && IsVisible(button))
+                        Tap(button);
+                } catch (const DriveError&) {
+                }
+            }
+            Frame();
+        }
+        return "none";
+    }
+};
+
+TEST_P(StartupFailureJourney, EndsInItsErrorOnScreen) {
+    const StartupFailure& failure = GetParam();
+    AllowError("");
+    // As an unattended start: the language is chosen and the terms are accepted.
+    Service<Preferences>().SetString("language", "EN");
+    Service<Preferences>().SetInt("eula", 1);
+    if (!failure.isAfterSignIn)
+        failure.arrange(Server());
+    StartGame();
+    if (failure.isAfterSignIn) {
+        ShownCode();
+        WaitUntil([&] { return IsIn(GameStateType::Lobby); }, "the lobby");
+        failure.arrange(Server());
+    }
+    EXPECT_THAT(ShownCode(), testing::StartsWith(failure.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartupFailureJourney,
+    testing::Values(StartupFailure{"NoServer",
+                                   [](sandbox::Sandbox& server) {
+                                       server.InjectFault(
+                                           {.path = "/api/", .kind = sandbox::FaultKind::Cut, .always = true});
+                                   },
+                                   "1000001"},
+                    StartupFailure{"RefusedToken",
+                                   [](sandbox::Sandbox& server) {
+                                       server.InjectFault({.path = "create-token",
+                                                           .kind = sandbox::FaultKind::Refuse,
+                                                           .always = true,
+                                                           .errorCode = "4000601"});
+                                   },
+                                   "Error screen: Something went wrong. Please restart the game."},
+                    StartupFailure{"Maintenance", [](sandbox::Sandbox& server) { server.SetMaintenance(true); },
+                                   "Error screen: The academy is closed for maintenance."},
+                    StartupFailure{"UnsupportedVersion",
+                                   [](sandbox::Sandbox& server) {
+                                       server.EditRemoteConfig("game_config", R"({"is_version_supported": false})");
+                                   },
+                                   "Error screen: This version is no longer supported."},
+                    StartupFailure{"FailedDownload",
+                                   [](sandbox::Sandbox& server) {
+                                       server.InjectFault(
+                                           {.path = ".bundle", .kind = sandbox::FaultKind::Status500, .always = true});
+                                   },
+                                   "2000502"},
+                    StartupFailure{"SecondSignIn", [](sandbox::Sandbox& server) { server.SignInElsewhere(); },
+                                   "4000802", true}),
+    [](const testing::TestParamInfo<StartupFailure>& info) { return info.param.name; });
+
+} // namespace
+} // namespace pellinor

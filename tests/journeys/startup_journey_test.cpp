@@ -1,0 +1,101 @@
+#include "engine/core/service.h"
+#include "engine/os/device.h"
+#include "engine/os/preferences.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/assets/remote_asset_manager.h"
+#include "support/journey.h"
+
+namespace pellinor {
+namespace {
+
+/// From an empty data folder, or a second time, through the start-up screens to the lobby.
+class StartupJourney : public Journey {
+protected:
+    GameStateController& Machine() { return *Require<GameController>().GetStateController(); }
+    bool IsIn(GameStateType::Id state) { return Machine().IsCurrentState(state); }
+    void WaitForState(GameStateType::Id state) {
+        WaitUntil([&] { return SharedContext::Get<GameController>() && IsIn(state); }, "the state");
+    }
+
+    void ChooseLanguageAndAcceptTerms() {
+        WaitFor("languageSettingPanel/text=English");
+        Tap("languageSettingPanel/text=English");
+        WaitFor("termOfServicePanel/checkBox");
+        Tap("checkBox");
+        Tap("acceptButton");
+    }
+    void Download() {
+        WaitFor("downloadAssetPanel/confirmButton");
+        Tap("downloadAssetPanel/confirmButton");
+    }
+    void SignInAsGuestAndStart() {
+        WaitFor("loginPanel/guestBtn");
+        Tap("guestBtn");
+        PressStart();
+    }
+    void PressStart() {
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+        Tap("startButton");
+        WaitForState(GameStateType::Lobby);
+    }
+    void FirstStart() {
+        StartGame();
+        ChooseLanguageAndAcceptTerms();
+        Download();
+        SignInAsGuestAndStart();
+    }
+};
+
+TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    WaitFor("downloadAssetPanel/confirmButton");
+    EXPECT_THAT(TextOf("downloadSizeText"), testing::MatchesRegex("[1-9][0-9]* MB"));
+    std::vector<float> progress;
+    Require<RemoteAssetManager>().EventDownloadProgressUpdated.Add(
+        Bind(&listener, [&](int64_t, float fraction) { progress.push_back(fraction); }));
+    Tap("downloadAssetPanel/confirmButton");
+    WaitFor("loadingProgressPanel/sliderBar");
+    SignInAsGuestAndStart();
+
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_GT(progress.back(), 0.99f);
+
+    const Preferences& preferences = Service<Preferences>();
+    EXPECT_EQ(preferences.GetString("language"), "EN");
+    EXPECT_EQ(preferences.GetInt("eula"), 1);
+    EXPECT_EQ(preferences.GetString("PrewarmGame"), Service<Device>().ApplicationVersion());
+    EXPECT_EQ(preferences.GetString("currentProviderId"), "guest");
+    ASSERT_EQ(Server().PlayerIds().size(), 1u);
+    EXPECT_EQ(Server().RequestCount("register_by_user"), 1u);
+}
+
+TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {
+    FirstStart();
+    const std::vector<std::string> players = Server().PlayerIds();
+
+    RestartGame();
+    WaitUntil([] { return static_cast<bool>(SharedContext::Get<RemoteAssetManager>()); }, "the first scene");
+    int downloads = 0;
+    Require<RemoteAssetManager>().EventStartDownloadProcess.Add(Bind(&listener, [&] { ++downloads; }));
+    PressStart();
+
+    EXPECT_EQ(downloads, 0);
+    EXPECT_EQ(Server().PlayerIds(), players);
+    EXPECT_EQ(Server().RequestCount("register_or_get"), 1u) << "the guest is restored by its id";
+}
+
+TEST_F(StartupJourney, ASoftRestartComesBackToTheTitleScreen) {
+    FirstStart();
+    WaitFor("lobbyPanel");
+    Require<GameController>().RestartGame(true, false, false);
+    PressStart();
+    WaitFor("lobbyPanel");
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,79 @@
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/foundation/shared_context.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/setting_benchmark_manager.h"
+#include "support/journey.h"
+
+#include <cstdlib>
+
+namespace pellinor {
+namespace {
+
+/// The first start up to the benchmark, which runs between the prewarm and the sign-in.
+class BenchmarkJourney : public Journey {
+protected:
+    GameController& Game() { return Require<GameController>(); }
+    bool IsIn(GameStateType::Id state) {
+        return SharedContext::Get<GameController>() && Game().GetStateController()->IsCurrentState(state);
+    }
+    void WaitForState(GameStateType::Id state) {
+        WaitUntil([&] { return IsIn(state); }, "the state");
+    }
+    void StartToTheBenchmark() {
+        StartGame();
+        WaitFor("languageSettingPanel/text=English");
+        Tap("languageSettingPanel/text=English");
+        WaitFor("termOfServicePanel/checkBox");
+        Tap("checkBox");
+        Tap("acceptButton");
+        WaitFor("downloadAssetPanel/confirmButton");
+        Tap("downloadAssetPanel/confirmButton");
+        WaitForState(GameStateType::PrewarmShaderGame);
+        frameRateBefore = Clock::TargetFrameRate();
+        WaitForState(GameStateType::SettingBenchmark);
+    }
+    static Preferences& Stored() { return Service<Preferences>(); }
+
+    int frameRateBefore = 0;
+};
+
+TEST_F(BenchmarkJourney, TheFirstStartMeasuresTheFrameRateAndKeepsThePresetItEarns) {
+    StartToTheBenchmark();
+    EXPECT_EQ(Clock::TargetFrameRate(), 60);
+    WaitUntil(
+        [&] { return Game().GetGraphicSettingManager()->CurrentGraphicSetting() == GraphicQualityEnum::VeryHigh; },
+        "the highest preset");
+    WaitFor("loadingProgressPanel/sliderBar");
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "benchmark.png");
+
+    WaitForState(GameStateType::Authentication);
+    // The stepped clock runs at 60 frames a second, above every threshold.
+    EXPECT_EQ(Stored().GetString("default_graphic_quality"), "VeryHigh");
+    EXPECT_EQ(Stored().GetInt(SettingBenchmarkManager::IS_BENCHMARK_COMPLETED_KEY, 1), 0);
+    EXPECT_EQ(Game().GetGraphicSettingManager()->CurrentGraphicSetting(), GraphicQualityEnum::VeryHigh);
+    EXPECT_EQ(Clock::TargetFrameRate(), frameRateBefore);
+    EXPECT_FALSE(SettingBenchmarkManager::IsBenchmarkNeeded());
+}
+
+TEST_F(BenchmarkJourney, ARestartDuringTheBenchmarkLeavesItToDo) {
+    StartToTheBenchmark();
+    WaitUntil([&] { return Game().GetSettingBenchmarkManager()->IsBenchmarkRunning(); }, "the run");
+    Game().RestartGame(true, false, false);
+    EXPECT_FALSE(Game().GetSettingBenchmarkManager()->IsBenchmarkRunning());
+    EXPECT_FALSE(IsIn(GameStateType::SettingBenchmark));
+    Frames(3);
+    EXPECT_FALSE(Stored().HasKey(SettingBenchmarkManager::IS_BENCHMARK_COMPLETED_KEY));
+    EXPECT_FALSE(Stored().HasKey("default_graphic_quality"));
+
+    // The start-up comes round to the benchmark again, and this time it finishes.
+    WaitForState(GameStateType::SettingBenchmark);
+    WaitForState(GameStateType::Authentication);
+    EXPECT_EQ(Stored().GetInt(SettingBenchmarkManager::IS_BENCHMARK_COMPLETED_KEY, 1), 0);
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,198 @@
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/shared_context.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "game/ui/pages/ui_page_loader.h"
+#include "game/ui/pages/ui_parent.h"
+#include "support/backend_test.h"
+
+#include <cstdlib>
+
+namespace pellinor {
+namespace {
+
+/// A sequence of one dialog line on a dark layer, with one checkpoint.
+class ScriptedSequence : public BaseTutorialSequence {
+public:
+    ScriptedSequence(pellinor::GameController& game, std::string id, std::string required)
+        : BaseTutorialSequence(game), id(std::move(id)), required(std::move(required)) {}
+
+    std::string TutorialId() const override { return id; }
+    std::string RequiredTutorialId() const override { return required; }
+    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
+    bool CanStartSequence() const override { return canStart; }
+    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> data, std::vector<Shared<TutorialDialogData>> dialogs,
+                                           Callback<bool> callback) override {
+        ++setups;
+        if (isSetupFailing) {
+            callback(false);
+            co_return;
+        }
+        co_await BaseTutorialSequence::DoSetupTutorialSequenceRoutine(data, dialogs, callback);
+    }
+
+    bool canStart = true, isSetupFailing = false;
+    int setups = 0;
+    bool isDialogShown = false;
+
+protected:
+    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override {
+        RaiseEventSetBlackOverlayActiveStatus(true);
+        RaiseEventShowDialog(TutorialDialogList.at(0), Bind(this, [this] { IsCurrentDialogFinished = true; }));
+        isDialogShown = true;
+        co_await WaitUntil([this] { return IsCurrentDialogFinished; });
+        RaiseEventSetBlackOverlayActiveStatus(false);
+        co_await UpdateCheckPointProcess();
+        onTutorialCompleted();
+    }
+
+private:
+    std::string id, required;
+};
+
+/// Records the skip and ends.
+class ScriptedSkipSequence : public BaseSkipTutorialSequence {
+public:
+    using BaseSkipTutorialSequence::BaseSkipTutorialSequence;
+    std::string SkipTutorialId() const override { return "tut-skip-gameplay-0001"; }
+
+protected:
+    Routine DoSkipTutorialSequenceRoutine(Callback<> onSkipTutorialCompleted) override {
+        const auto answered = std::make_shared<bool>(false);
+        RaiseEventSendSkipTutorialToBackend(Unguarded([answered](bool) { *answered = true; }));
+        co_await WaitUntil([answered] { return *answered; });
+        co_await BaseSkipTutorialSequence::DoSkipTutorialSequenceRoutine(onSkipTutorialCompleted);
+    }
+};
+
+class TutorialMachineTest : public BackendTest {
+protected:
+    void SetUp() override {
+        Server().EditStarter(R"({"tutorials": ["tut-umbra-01"]})");
+        LoadGameData();
+        Instantiate("UIRoot");
+        pages->Init();
+    }
+    void TearDown() override {
+        Dialog().Unload();
+        Frames(2);
+        if (SharedContext::Get<UIPageLoader>())
+            pages->Dispose();
+        UIParentHelper::Cleanup();
+    }
+
+    TutorialStateController& Machine() { return *Game().GetTutorialStateController(); }
+    Ref<ScriptedSequence> Register(const std::string& id, const std::string& required) {
+        Owned<ScriptedSequence> sequence = MakeOwned<ScriptedSequence>(Game(), id, required);
+        const Ref<ScriptedSequence> ref = sequence.Get();
+        Machine().RegisterTutorialSequence(std::move(sequence));
+        return ref;
+    }
+    TutorialDialogVisualizer& Dialog() { return Machine().GetTutorialSequenceHandler().DialogVisualizer(); }
+    /// Written only when PELLINOR_PICTURES names a folder.
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();
+};
+
+TEST_F(TutorialMachineTest, ADueSequenceRunsItsDialogAndCheckpointThenTheNextOneIsOffered) {
+    const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
+    const Ref<ScriptedSequence> later = Register("tut-squad-02", "tut-squad-01");
+    const Ref<ScriptedSequence> done = Register("tut-umbra-01", "");
+    SignIn();
+
+    ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
+    EXPECT_TRUE(Machine().HasActiveTutorialSequence());
+    EXPECT_EQ(Machine().ActiveTutorialSequence(), squad);
+    EXPECT_EQ(done->setups + later->setups, 0);
+    ASSERT_TRUE(Dialog().Canvas());
+    EXPECT_TRUE(Dialog().Canvas()->IsBlackOverlayShown());
+
+    // The first tap completes the line being typed, the next releases it, since the line asks for a touch.
+    Seconds(0.1);
+    Tap("tabToContinue");
+    const std::string line = "Drag cadets into place to form two pairs.";
+    EXPECT_EQ(Dialog().Panel()->Node(DialogSide::Left).DialogText(), line);
+    Picture("tutorial-dialog");
+    EXPECT_TRUE(Machine().HasActiveTutorialSequence());
+    Tap("tabToContinue");
+    AwaitBackend();
+
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-umbra-01","tut-squad-01"])");
+    // Idle collects again, so the sequence that needed this one is due now.
+    ASSERT_TRUE(RunUntil([&] { return later->isDialogShown; }));
+    EXPECT_EQ(squad->setups, 1);
+}
+
+TEST_F(TutorialMachineTest, ASequenceWhoseSetUpFailsGivesWayUntilTheNextRestart) {
+    const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
+    squad->isSetupFailing = true;
+    ExpectError("tutorial sequence setup tutorial sequence process can't be completed for tutorial id tut-squad-01");
+    ExpectError("Tutorial sequence tut-squad-01 could not start");
+    SignIn();
+
+    ASSERT_TRUE(RunUntil([&] { return squad->setups == 1 && Machine().IsVerifyAvailableSequenceCompleted(); }));
+    Frames(30);
+    EXPECT_FALSE(Machine().HasActiveTutorialSequence());
+    EXPECT_TRUE(Machine().IsCurrentState(TutorialStateTypeEnum::Idle));
+    EXPECT_EQ(squad->setups, 1);
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-umbra-01"])");
+
+    squad->isSetupFailing = false;
+    Game().RestartGame(false, false, false);
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
+}
+
+TEST_F(TutorialMachineTest, NothingStartsBeforeTheStartConditionAndARestartCleansUp) {
+    const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
+    squad->canStart = false;
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return Machine().IsVerifyAvailableSequenceCompleted(); }));
+    Frames(5);
+    EXPECT_FALSE(Machine().HasActiveTutorialSequence());
+
+    squad->canStart = true;
+    GameEvents::Raise(GameEventKeys::Tutorial::VERIFY_CAN_START);
+    EXPECT_TRUE(Machine().HasActiveTutorialSequence());
+    ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
+
+    Game().RestartGame(false, false, false);
+    EXPECT_FALSE(Machine().HasActiveTutorialSequence());
+    EXPECT_FALSE(Machine().IsVerifyAvailableSequenceCompleted());
+    EXPECT_EQ(Dialog().CurrentState(), TutorialDialogVisualizer::State::None);
+    EXPECT_TRUE(Machine().IsCurrentState(TutorialStateTypeEnum::Idle));
+}
+
+TEST_F(TutorialMachineTest, TheSkipPopupsCancelButtonRunsTheSkipSequence) {
+    Server().EditStarter(R"({"tutorials": []})");
+    Machine().RegisterSkipTutorialSequence(MakeOwned<ScriptedSkipSequence>(Game()));
+    SignIn();
+    int cancels = 0;
+    Machine().EventCancelSkipTutorialPopup.Add(&listener, [&] { ++cancels; });
+
+    Machine().ShowGameplaySkipTutorialConfirmPopup();
+    WaitFor("ConfirmPopup/cancelButton");
+    Seconds(0.6);
+    Picture("tutorial-skip-popup");
+    Tap("ConfirmPopup/cancelButton");
+    // The popup answers once it has faded out.
+    Seconds(1.5);
+    EXPECT_EQ(cancels, 1);
+    AwaitBackend();
+    ASSERT_TRUE(RunUntil([&] { return !Machine().HasActiveSkipTutorialSequence(); }));
+    EXPECT_TRUE(Game().GetTutorialManager()->IsTutorialGameplayFullyCompleted());
+
+    ExpectError("Skip tutorial <tut-skip-gameplay-0001> is not valid, all required tutorials are completed.");
+    Machine().ShowGameplaySkipTutorialConfirmPopup();
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,78 @@
+#include "engine/render/screen.h"
+#include "game/ui/widgets/ui_position_helper.h"
+#include "support/engine/ui_test.h"
+
+namespace pellinor {
+namespace {
+
+class Positions : public UITest {
+protected:
+    /// A 400 by 400 container in the middle of the screen and a 100 by 100 target at an offset from its centre.
+    void Place(Vector2 offset) {
+        Show(fmt::format(R"(<panel id="container" anchor="center" size="400 400"/>
+                            <panel id="target" anchor="center" size="100 100" offset="{} {}"/>)",
+                         offset.x, offset.y));
+    }
+    std::optional<ValidateCornerResultModel> result;
+};
+
+TEST_F(Positions, ACornerOnTheFarEdgeIsOutsideButExceedsByNothing) {
+    Place({150, 0});
+    const RectTransform& target = *Get<RectTransform>("target");
+    const RectTransform& container = *Get<RectTransform>("container");
+    EXPECT_FALSE(UIPositionHelper::IsInsideContainer(target, container, result));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->ExceedRight, 0);
+    EXPECT_TRUE(UIPositionHelper::IsFurthestCornerInsideContainer(target, container, result));
+    EXPECT_FALSE(result);
+}
+
+TEST_F(Positions, TheFurthestCornerTellsHowFarToMove) {
+    for (const auto& [offset, axis, isInside, left, top] :
+         {std::tuple{Vector2(-180, 0), UIAxisTypeEnum::Both, false, 30.0f, 0.0f},
+          {Vector2(0, 500), UIAxisTypeEnum::XAxis, true, 0.0f, 0.0f},
+          {Vector2(0, 500), UIAxisTypeEnum::YAxis, false, 0.0f, 350.0f},
+          {Vector2(-190, 200), UIAxisTypeEnum::Both, false, 40.0f, 50.0f},
+          {Vector2(10, -20), UIAxisTypeEnum::Both, true, 0.0f, 0.0f}}) {
+        Place(offset);
+        EXPECT_EQ(UIPositionHelper::IsFurthestCornerInsideContainer(*Get<RectTransform>("target"),
+                                                                    *Get<RectTransform>("container"), result, axis),
+                  isInside)
+            << offset.x << " " << offset.y;
+        EXPECT_FLOAT_EQ(result.value_or(ValidateCornerResultModel()).ExceedLeft, left);
+        EXPECT_FLOAT_EQ(result.value_or(ValidateCornerResultModel()).ExceedTop, top);
+    }
+}
+
+TEST_F(Positions, ASafeAreaKeepsRectanglesClearOfANotch) {
+    Service<Screen>().SetSafeInsets({0, 0, 0, 0});
+    Show(R"(<panel id="root" anchor="fill">
+        <UISafeArea rectReference="root">
+          <controlLayoutArea layout="centered" isCenterOnDevice="true"/>
+          <controlLayoutArea layout="padded"/>
+          <controlLayoutArea layout="snapped" adjustType="UseSnapBoundInside" boundLeftBottom="40 0"/>
+        </UISafeArea>
+        <panel id="centered" anchor="fill"/><panel id="padded" anchor="fill" margin="48"/>
+        <panel id="snapped" anchor="fill" margin="24"/></panel>)");
+    Frames(3);
+    EXPECT_EQ(Box("padded"), Rect(48, 48, 1824, 984));
+    EXPECT_EQ(Box("snapped"), Rect(24, 24, 1872, 1032));
+
+    Service<Screen>().SetSafeInsets({90, 0, 0, 0});
+    Frames(3);
+    EXPECT_EQ(Box("centered"), Rect(90, 0, 1740, 1080));
+    EXPECT_EQ(Box("padded"), Rect(90, 48, 1782, 984));
+    EXPECT_EQ(Box("snapped"), Rect(50, 24, 1846, 1032));
+
+    // A change is applied for a moment, and then left alone.
+    Seconds(1);
+    Get<RectTransform>("padded")->SetOffsets({0, 0}, {0, 0});
+    Frames(2);
+    EXPECT_EQ(Box("padded"), Rect(0, 0, 1920, 1080));
+    Service<Screen>().SetSafeInsets({0, 0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(Box("padded"), Rect(48, 48, 1824, 984));
+}
+
+} // namespace
+} // namespace pellinor
