@@ -16,9 +16,10 @@ namespace pellinor {
 
 /// A battle character as its template builds it, with the parts that walking needs.
 inline std::string CharacterTemplate(std::string_view name, Vector3 position, bool hasObstacle = true,
-                                     std::string_view animatorController = {}) {
+                                     std::string_view animatorController = {},
+                                     std::string_view characterClass = "EnemyCharacterController") {
     return fmt::format(R"(<object id="body" name="{0}" position="{1} {2} {3}">
-        <EnemyCharacterController gameplayConfigs="TestCharacterConfigs" targetIndicatorPoint="points"
+        <{7} gameplayConfigs="TestCharacterConfigs" targetIndicatorPoint="points"
             skillIndicatorPoint="points" aimingPoint="points" characterBarPoint="points" characterCollider="body"
             animationController="body" movementController="body" combatController="body" substageDetector="body"/>
         <CapsuleCollider height="1.6" radius="0.3"/>
@@ -33,7 +34,8 @@ inline std::string CharacterTemplate(std::string_view name, Vector3 position, bo
                        name, position.x, position.y, position.z, hasObstacle ? R"(obstacle="body")" : "",
                        hasObstacle ? R"(<NavigationObstacle radius="0.4"/>)" : "",
                        animatorController.empty() ? std::string()
-                                                  : fmt::format(R"(controller="{}")", animatorController));
+                                                  : fmt::format(R"(controller="{}")", animatorController),
+                       characterClass);
 }
 
 class BattleCharacterTest : public EngineTest {
@@ -54,8 +56,10 @@ protected:
 
     Ref<EnemyCharacterController> Spawn(std::string_view name, Vector3 position, float moveSpeed, float attackRange,
                                         std::vector<std::string> combatSkillIds = {}, bool hasObstacle = true,
-                                        std::string_view animatorController = {}) {
-        const Ref<SceneObject> object = Build(CharacterTemplate(name, position, hasObstacle, animatorController));
+                                        std::string_view animatorController = {},
+                                        std::string_view characterClass = "EnemyCharacterController") {
+        const Ref<SceneObject> object =
+            Build(CharacterTemplate(name, position, hasObstacle, animatorController, characterClass));
         const Ref<EnemyCharacterController> character = object->GetComponent<EnemyCharacterController>();
         auto characterData = MakeShared<EnemyCharacterData>();
         characterData->ID = std::string(name);
