@@ -169,4 +169,6 @@ void SkillIndicatorPool::Return(BaseSkillIndicator* indicator) {
     indicator->Dispose();
 }
 
+REGISTER_COMPONENT(SkillIndicatorPool);
+
 } // namespace pellinor
