@@ -1,5 +1,7 @@
 #include "combat/battle_character_test.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/enemy_phase_skill_controller.h"
+#include "game/data/records/skill_data.h"
 
 namespace pellinor {
 namespace {
@@ -11,7 +13,10 @@ constexpr std::string_view SKILL_DATA = R"({
     "enemy_combat_skill_data": {
         "sweep": {"id": "sweep", "action_ids": ["sweep_hit"], "target_group_filter": "none",
                   "enemy_skill_indicator_id": "everyone", "cooldown": 4, "initial_cooldown": 0,
-                  "animation_state_name": "Sweep"}}})";
+                  "animation_state_name": "Sweep"}},
+    "enemy_phase_skill_data": {
+        "roar": {"id": "roar", "action_ids": ["roar_hit"], "target_group_filter": "none",
+                 "enemy_skill_indicator_id": "everyone", "animation_state_name": "Sweep"}}})";
 
 class CombatSkillAnimationTest : public BattleCharacterTest {
 protected:
@@ -62,6 +67,39 @@ TEST_F(CombatSkillAnimationTest, OnlyACrowdControlThatInterruptsSkillsStopsIt) {
     EXPECT_EQ(walker->AimingCombatSkillId(), "");
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(skill->IsReady());
+}
+
+TEST_F(CombatSkillAnimationTest, APhaseSkillReportsItsAnimationOnceAndIgnoresCrowdControlAfterIt) {
+    const Owned<EnemyPhaseSkillController> roar = MakeOwned<EnemyPhaseSkillController>();
+    roar->Initialize(walker.Get(), data->TryGetEnemyPhaseSkillData("roar"), 1, {}, 0);
+    std::vector<std::string> heard;
+    roar->EventAnimationStarted.Add(&listener, [&](const std::string& id) { heard.push_back("started " + id); });
+    roar->EventAnimationStopped.Add(&listener, [&](const std::string& id) { heard.push_back("stopped " + id); });
+    EXPECT_FALSE(roar->TriggerSkill());
+    roar->SetSkillReady();
+    ASSERT_TRUE(roar->TriggerSkill());
+    EXPECT_TRUE(roar->IsPlaying());
+
+    // Frostbite does not interrupt it.
+    Frames(3);
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::FrostBite);
+    EXPECT_TRUE(roar->IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return !roar->IsPlaying(); }, 2));
+    EXPECT_EQ(heard, (std::vector<std::string>{"started roar", "stopped roar"}));
+
+    // A stun after the use has ended has nothing to stop.
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    EXPECT_EQ(heard.size(), 2u);
+
+    // One during a use stops it, once.
+    roar->SetSkillReady();
+    ASSERT_TRUE(roar->TriggerSkill());
+    Frames(3);
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    EXPECT_FALSE(roar->IsPlaying());
+    EXPECT_EQ(heard, (std::vector<std::string>{"started roar", "stopped roar", "started roar", "stopped roar"}));
+    roar->Dispose();
 }
 
 } // namespace

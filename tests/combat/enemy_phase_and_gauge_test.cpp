@@ -164,5 +164,15 @@ TEST_F(EnemyPhaseAndGaugeTest, AGaugeForAnUltimateThatTheEnemyLacksNeverBecomesR
     EXPECT_FALSE(gauge.IsPlayingAction());
 }
 
+TEST_F(EnemyPhaseAndGaugeTest, ACombatSkillWithoutDataIsLoggedAndLeftOut) {
+    ExpectError("EnemyCombatSkillData could not be found: nowhere");
+    const Ref<EnemyCharacterController> grunt = SceneObject::Create("grunt")->AddComponent<EnemyCharacterController>();
+    auto characterData = MakeShared<EnemyCharacterData>();
+    characterData->ID = "grunt";
+    characterData->CombatSkillIds = {"nowhere"};
+    grunt->Init(characterData, GameplayFactionEnum::Enemy);
+    EXPECT_TRUE(grunt->CombatSkillControllers().empty());
+}
+
 } // namespace
 } // namespace pellinor
