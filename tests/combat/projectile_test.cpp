@@ -126,5 +126,20 @@ TEST_F(ProjectileControllerTest, ShotsOfANewPathWaitForOneLoadThenFlyHitAndLeave
     EXPECT_EQ(hits, 2);
 }
 
+TEST_F(ProjectileControllerTest, DisposalReturnsTheShotsInFlightAndForgetsTheRest) {
+    CharacterProjectileController& shots = *walker->ProjectileController();
+    target->GetTransform()->SetPosition({0, 0, 40});
+    shots.SpawnProjectile(Shot("TestShot"));
+    ASSERT_TRUE(RunUntil([&] { return shots.ActiveProjectiles().size() == 1; }, 1));
+    const Ref<ProjectileAttack> flying = shots.ActiveProjectiles().front();
+    shots.SpawnProjectile(Shot("TestShot"));
+    shots.Dispose();
+    EXPECT_FALSE(flying->IsRented());
+    EXPECT_TRUE(shots.ActiveProjectiles().empty());
+    EXPECT_EQ(shots.RunningSpawnCount(), 0);
+    Frames(3);
+    EXPECT_EQ(hits, 0);
+}
+
 } // namespace
 } // namespace pellinor
