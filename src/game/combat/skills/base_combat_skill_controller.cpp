@@ -102,9 +102,11 @@ Animator& BaseCombatSkillController::GetAnimator() const {
 }
 
 Routine BaseCombatSkillController::PreprocessStateEvents() {
+    // The clip is read once the animator plays one.
     co_await WaitUntil([this] {
         return characterController && characterController->AnimationController() &&
-               characterController->AnimationController()->IsLayerSelected();
+               characterController->AnimationController()->IsLayerSelected() &&
+               characterController->AnimationController()->HasActiveAnimationState();
     });
     cachedFirstEventTime = cachedLastEventTime = INVALID_NORMALIZED_TIME;
     cachedClipLength = characterController->AnimationController()->GetCurrentClipLength();
