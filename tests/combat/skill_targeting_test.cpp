@@ -4,11 +4,13 @@
 #include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/combat/skills/targeting/skill_indicators.h"
 #include "game/combat/skills/targeting/skill_target_group_helper.h"
 #include "game/combat/skills/targeting/skill_targets_helper.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
+#include "game/services/assets/asset_manager.h"
 #include "support/engine/assets_dir.h"
 
 #include <gmock/gmock.h>
@@ -259,6 +261,30 @@ TEST_F(SkillTargeting, BehavioursReplaceByIdAndOnlyAimsThatMayLeaveTheReachAppro
     ExpectError("can't get targeting behavior for skillID : fan");
     EXPECT_FALSE(container.TryGetTargetingBehavior("fan"));
     container.Dispose();
+}
+
+// Indicators are rented, returned once, and may come back after the stage has released them at the end.
+TEST_F(SkillTargeting, IndicatorsGoBackToTheirPoolOnceAndQuietlyAfterItsEnd) {
+    AssetManager assets;
+    SharedContext::Add(&assets);
+    AssetLibrary::MountFolder(AssetsDir() / "content");
+    Load(R"({"skill_indicator_data": {"single-player": {"id": "single-player", "aoe_type": "SingleTarget",
+                                                         "prefab_path": "Indicator_Single_Player"}}})");
+    const Ref<SkillIndicatorPool> pool = SceneObject::Create("pool")->AddComponent<SkillIndicatorPool>();
+    pool->Initialize();
+    Ref<BaseSkillIndicator> rented;
+    AllowError("container doesn't exist");
+    AllowError("doesn't exist in pools");
+    const RoutineHandle renting = StartRoutine(
+        pool->Rent("single-player", Unguarded([&rented](Ref<BaseSkillIndicator> indicator) { rented = indicator; })));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(rented); }));
+    EXPECT_EQ(rented->IndicatorId(), "single-player");
+    pool->Return(rented);
+    ExpectError("Indicator Already in the pool");
+    pool->Return(rented);
+    pool->Dispose();
+    pool->Return(rented);
+    SharedContext::Remove(&assets);
 }
 
 // The templates that the game data's indicator table and the splash name.
