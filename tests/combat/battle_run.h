@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "game/combat/battle/battle_report_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -7,7 +8,10 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/foundation/text/json_helper.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -16,7 +20,8 @@ namespace pellinor {
 class BattleRun : public BackendTest {
 protected:
     /// Signs in, selects the act of the mode, starts the stage on the server and loads the battle up to its start.
-    Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId) {
+    Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId,
+                                        std::optional<uint64_t> seed = {}) {
         SignIn();
         MountContent();
         GameModeManager& modes = *Game().GetGameModeManager();
@@ -33,6 +38,8 @@ protected:
         if (!started || !*started)
             throw std::runtime_error("the stage did not start");
 
+        if (seed)
+            Random::Seed(*seed);
         Scenes::Load("Gameplay", SceneLoadMode::Additive);
         Frame();
         battle = SharedContext::Get<GameplayController>();
@@ -72,6 +79,22 @@ protected:
         if (!ended)
             throw std::runtime_error("the mode did not answer the end of the stage");
         return *ended;
+    }
+
+    /// Changes the game data as the client holds it, for a battle that must end a particular way.
+    StageData& Stage(const std::string& stageId) {
+        return *Game().GetGameDataManager()->TryGetMissionStageData(stageId);
+    }
+    EnemyWaveData& Wave(const std::string& waveId) {
+        return *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, waveId);
+    }
+    /// The player side's report as it is sent.
+    std::string BattleReportJson() const {
+        std::vector<Shared<BattleReportData>> report;
+        if (const auto faction =
+                battle->GetBattleReportController()->TryGetFactionBattleReportData(GameplayFactionEnum::Player))
+            report = faction->Values();
+        return JsonHelper::ToJson(report);
     }
 
     void LeaveBattle() {
