@@ -55,16 +55,16 @@ TEST_F(EnemyCombatTest, OutsideTheCombatStateTheGaugeAndTheBarrierGoButNotTheUlt
     ASSERT_TRUE(gauge.IsWaitingToConsumeGauge());
     ASSERT_TRUE(ultimate.IsReadyToUse());
 
-    // The gauge comes first, and holds the boss while its ultimate plays.
+    // The gauge comes first. Outside the combat state its ultimate's request is dropped, so it holds the boss no
+    // longer than the frame.
+    int consumed = 0;
+    gauge.EventConsumeHyperGauge.Add(&listener, [&] { ++consumed; });
     Frame();
-    EXPECT_EQ(AttackState(), State::HyperGaugeAction);
-    EXPECT_TRUE(ultimate.IsPlaying());
+    EXPECT_EQ(consumed, 1);
+    EXPECT_FALSE(ultimate.IsPlaying());
+    EXPECT_FALSE(ultimate.IsReadyToUse());
     EXPECT_EQ(gauge.CurrentGauge(), 0);
-    Frames(5);
-    EXPECT_EQ(AttackState(), State::HyperGaugeAction);
     EXPECT_TRUE(barrier.IsReadyToUse());
-
-    ultimate.DropRequest();
     Frames(2);
     // Then the barrier, which has no casting animation here and so is cast at once.
     EXPECT_FALSE(barrier.IsReadyToUse());

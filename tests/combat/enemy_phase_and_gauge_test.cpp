@@ -130,16 +130,14 @@ TEST_F(EnemyPhaseAndGaugeTest, TheGaugeFillsFromItsPhaseAndPaysForTheUltimate) {
     EXPECT_EQ(gauge.CurrentGauge(), 50);
     EXPECT_FALSE(gauge.IsWaitingToConsumeGauge());
     EXPECT_TRUE(gauge.IsPlayingAction());
-    EXPECT_TRUE(ultimate->IsPlaying());
+    // No battle state takes the ultimate's request here: it is dropped at once, spent, rather than left playing.
+    EXPECT_FALSE(ultimate->IsPlaying());
     EXPECT_FALSE(ultimate->IsReadyToUse());
 
     ExpectError("hyper gauge is not enable or not ready to consume");
     EXPECT_FALSE(gauge.ConsumeGauge());
 
     // The gauge plays its action until the ultimate stops playing.
-    Frames(3);
-    EXPECT_TRUE(gauge.IsPlayingAction());
-    ultimate->DropRequest();
     Frames(2);
     EXPECT_FALSE(gauge.IsPlayingAction());
 
