@@ -32,6 +32,17 @@ TEST_F(BattleRun, AForfeitEndsTheBattleAndSendsNothing) {
     LeaveBattle();
 }
 
+TEST_F(BattleRun, AWinBeforeTheFirstCombatFrameIsNoTimeOut) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    // The stage time holds the limit from the start, so this ends as a win, not as a time-out.
+    battle->WinByAdditionalCondition();
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AdditionalCondition);
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
+    LeaveBattle();
+}
+
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
     SignIn();
     for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"})
