@@ -1,5 +1,7 @@
 #include "battle_run.h"
 
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/data/records/character_data.h"
 
@@ -41,6 +43,33 @@ TEST_F(BattleRun, AWinBeforeTheFirstCombatFrameIsNoTimeOut) {
     EXPECT_TRUE(result.IsSuccess);
     EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
     LeaveBattle();
+}
+
+TEST_F(BattleRun, TheOnceADayRecordStartsAfreshOnANewDayOrFromABadText) {
+    const std::string today = DateTime::Today().ToString("dd-MM-yyyy");
+    const struct {
+        std::string stored;
+        std::vector<std::string> ids;
+    } cases[] = {{R"({"Date": "01-01-2001", "IdList": ["max"]})", {}},
+                 {"{not a record", {}},
+                 {fmt::format(R"({{"Date": "{}", "IdList": ["lily"]}})", today), {"lily"}}};
+    AllowError("not a record");
+    AllowError("JSON");
+    for (const auto& c : cases) {
+        Service<Preferences>().SetString(GameplayController::ONCE_A_DAY_CUTSCENE_PLAYER_PREF_KEY, c.stored);
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+        ASSERT_TRUE(battle->CachePlayedCutscene()) << c.stored;
+        EXPECT_EQ(battle->CachePlayedCutscene()->Date, today) << c.stored;
+        EXPECT_EQ(battle->CachePlayedCutscene()->IdList, c.ids) << c.stored;
+        battle->AddPlayedCutsceneToCache("anne");
+        battle->ForfeitStage();
+        EXPECT_NE(
+            Service<Preferences>().GetString(GameplayController::ONCE_A_DAY_CUTSCENE_PLAYER_PREF_KEY).find("anne"),
+            std::string::npos)
+            << "the end writes the record back";
+        Finish();
+        LeaveBattle();
+    }
 }
 
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
