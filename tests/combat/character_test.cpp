@@ -31,6 +31,14 @@ constexpr std::string_view CHARACTER_DATA = R"({
     "character_status_effect_data": {
         "burn": {"status_effect_id": "burn", "status_effect_group": "damage_over_time", "type": "negative",
                  "expire_condition": "duration", "is_removable": true},
+        "stun": {"status_effect_id": "stun", "status_effect_group": "crowd_control", "type": "crowd_control",
+                 "expire_condition": "duration", "param_type": "stun", "is_removable": true},
+        "mute": {"status_effect_id": "mute", "status_effect_group": "crowd_control", "type": "crowd_control",
+                 "expire_condition": "duration", "param_type": "mute", "is_removable": true},
+        "taunt": {"status_effect_id": "taunt", "status_effect_group": "crowd_control", "type": "crowd_control",
+                  "expire_condition": "duration", "param_type": "taunt", "is_removable": true},
+        "frost": {"status_effect_id": "frost", "status_effect_group": "crowd_control", "type": "crowd_control",
+                  "expire_condition": "duration", "param_type": "frost_bite", "is_removable": true},
         "guard": {"status_effect_id": "guard", "status_effect_group": "stat_effect", "type": "positive",
                   "expire_condition": "duration", "param_type": "defense_f", "is_removable": true}}})";
 
@@ -192,6 +200,45 @@ TEST_F(BattleCharacters, ASummonDiesOnceHoweverItGoes) {
     EXPECT_TRUE(turret->IsExpired());
     EXPECT_TRUE(turret->IsDead());
     EXPECT_FALSE(wasDeadWhenAnnounced);
+}
+
+TEST_F(BattleCharacters, CrowdControlsGateEachKindOfSkill) {
+    AllowError("Fail to get basic attack");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    hero->InitStats(Stats("hero", 500));
+    using T = CharacterSkillTypeEnum;
+    const std::vector<CharacterSkillTypeEnum> kinds = {T::BasicAttack, T::Flash,   T::Combat,
+                                                       T::Machina,     T::Passive, T::Ultimate};
+    // Per crowd control, whether each kind above is allowed.
+    const struct {
+        const char* id;
+        CrowdControlTypeEnum type;
+        std::vector<bool> allowed;
+    } cases[] = {
+        {"", {}, {true, true, true, true, true, true}},
+        {"stun", CrowdControlTypeEnum::Stun, {false, false, false, false, true, false}},
+        {"mute", CrowdControlTypeEnum::Mute, {true, false, false, false, true, false}},
+        {"taunt", CrowdControlTypeEnum::Taunt, {true, true, true, false, true, true}},
+        {"frost", CrowdControlTypeEnum::FrostBite, {true, true, false, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        hero->StatusEffectHandler()->RemoveAllActiveStatusEffect();
+        if (*c.id) {
+            Shared<CrowdControlEffectParam> param = MakeShared<CrowdControlEffectParam>();
+            param->StatusEffectID = c.id;
+            param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+            param->Duration = 5;
+            param->CrowdControlType = c.type;
+            ASSERT_TRUE(hero->StatusEffectHandler()->TryAddStatusEffect(param));
+        }
+        std::vector<bool> allowed;
+        for (CharacterSkillTypeEnum kind : kinds)
+            allowed.push_back(hero->IsSkillable(kind));
+        EXPECT_EQ(allowed, c.allowed) << c.id;
+    }
+    ExpectError("IsSkillable| Skill type is null");
+    EXPECT_FALSE(hero->IsSkillable({}));
 }
 
 TEST_F(BattleCharacters, AnOpponentSeenTwiceIsListedOnceAndLeavesOnce) {
