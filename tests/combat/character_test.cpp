@@ -3,7 +3,9 @@
 #include "game/combat/characters/character_pool.h"
 #include "game/combat/characters/character_sighting_range_trigger.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/stats/character_stat_modification_helper.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/stats/damage_log_message_model.h"
 #include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/flash_skill_controller.h"
@@ -239,6 +241,48 @@ TEST_F(BattleCharacters, CrowdControlsGateEachKindOfSkill) {
     }
     ExpectError("IsSkillable| Skill type is null");
     EXPECT_FALSE(hero->IsSkillable({}));
+}
+
+TEST_F(BattleCharacters, ATableOfStatsIsWrittenUntilAStatThatCannotBe) {
+    AllowError("Fail to get basic attack");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    hero->InitStats(Stats("hero", 500));
+    using S = CharacterStatTypeEnum;
+    ExpectError("can't set character");
+    ExpectError("can't modify stat for character");
+    AllowError("Cannot find stat shield");
+    AllowError("Fail to set stat with type shield");
+    EXPECT_FALSE(CharacterStatModificationHelper::TryModifyCharacterStats(hero, {{S::Attack, 99}, {S::Shield, 5}}));
+    EXPECT_FLOAT_EQ(hero->StatsController()->Attack(), 99); // written before the failure
+    EXPECT_TRUE(CharacterStatModificationHelper::TryModifyCharactersStats({hero}, {{S::Shield, 5}}));
+
+    hero->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    EXPECT_FALSE(CharacterStatModificationHelper::TryModifyCharacterStats(hero, {{S::Attack, 1}}));
+    EXPECT_FLOAT_EQ(hero->StatsController()->Attack(), 99);
+}
+
+TEST_F(BattleCharacters, ADamageRecordPrintsWhatItKnows) {
+    AllowError("Fail to get basic attack");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    DamageLogMessageModel missed;
+    missed.SetBasicInfo(hero.Get(), nullptr, nullptr, true, false, false, false, false);
+    EXPECT_TRUE(missed.AttackerName.empty()); // nothing is written without both users
+    missed.SetBasicInfo(hero.Get(), hero.Get(), nullptr, false, false, false, false, false);
+    const std::string direct = missed.ToDamageDirectLogMessage();
+    EXPECT_NE(direct.find("[IsHit] : <color=yellow>False </color>"), std::string::npos);
+    EXPECT_EQ(direct.find("Formula"), std::string::npos); // a miss shows the basic section only
+
+    DamageLogMessageModel tick;
+    tick.SetBasicInfo(hero.Get(), hero.Get(), nullptr, true, true, false, false, false);
+    tick.BaseDamage = 100;
+    tick.CritDMGMultiplier = 1.5f;
+    tick.OutgoingDamage = 135;
+    const std::string text = tick.ToDamageOverTimeLogMessage();
+    EXPECT_NE(text.find("[BaseDamage] : <color=yellow>100 </color>"), std::string::npos);
+    EXPECT_NE(text.find("[FinalCritDMG] : <color=yellow>1.5 </color>"), std::string::npos);
+    EXPECT_NE(text.find("[OUTGOING DMG]</color> : <color=yellow>135 </color>"), std::string::npos);
 }
 
 TEST_F(BattleCharacters, AnOpponentSeenTwiceIsListedOnceAndLeavesOnce) {
