@@ -120,7 +120,6 @@ void BaseCharacterController::Init(Shared<BaseCharacterData> data, GameplayFacti
 
 void BaseCharacterController::InitStats(const CharacterStatInfo& stats, const BonusStatInfo* bonusStat) {
     statsController->Init(this, stats, bonusStat, statusEffectHandler.Get());
-    SubscribeStats();
     movementController->Init(this, gameplayController);
 }
 
@@ -170,11 +169,10 @@ void BaseCharacterController::Subscribe() {
     }
 }
 
-/// The stats controller exists from Init on, but its events carry nothing before InitStats; the relays are added
-/// once, by whichever of the two comes first with a controller.
+/// The stats controller that Init made relays through the character.
 void BaseCharacterController::SubscribeStats() {
     CharacterStatsController* const stats = statsController.Get();
-    if (!stats || stats->EventCharacterDied.HasListeners())
+    if (!stats)
         return;
     subscriptions.Add(stats->EventCharacterDied, Bind(this, [this] { OnCharacterDied(); }));
     subscriptions.Add(stats->EventDamageTaken,
