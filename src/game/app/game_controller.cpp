@@ -8,6 +8,8 @@
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/network_backend_manager.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/get_player_signalr_manager.h"
@@ -63,6 +65,8 @@ void GameController::CreateManagers() {
     gameDataVersionValidater = MakeOwned<GameDataVersionValidater>(*this);
     squadManager = MakeOwned<SquadManager>(*this);
     characterManager = MakeOwned<CharacterManager>(&data, &user, errorMessageController.Get());
+    gameModeManager = MakeOwned<GameModeManager>();
+    gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
     stateNavigationManager = MakeOwned<StateNavigationManager>();
     saveNavigationDataManager = MakeOwned<SaveNavigationDataManager>();
 
@@ -91,6 +95,8 @@ void GameController::Init() {
             }));
     }
     gameDataSoundManager->Init();
+    gameModeManager->Init();
+    gameplaySettingManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
     settingBenchmarkManager->Init();
@@ -118,6 +124,8 @@ void GameController::Dispose() {
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
     maintenanceManager->Dispose();
+    gameplaySettingManager->Dispose();
+    gameModeManager->Dispose();
 }
 
 void GameController::OnGamePause(bool isPaused) {

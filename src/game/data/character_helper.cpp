@@ -69,6 +69,24 @@ OverrideStatConfig RentalConfig(const RentalCharacterModel& rental, Shared<BaseC
             std::move(data)};
 }
 
+template <class Value>
+Ref<BaseCharacterController> Weakest(const std::vector<Ref<BaseCharacterController>>& characters,
+                                     Value (PlayerCharacterModel::*valueOf)() const, std::string_view caller) {
+    Ref<BaseCharacterController> weakest;
+    Value lowest = std::numeric_limits<Value>::max();
+    for (const auto& character : characters) {
+        if (!character) {
+            LOG.Error("{}: Character is null", caller);
+        } else if (const auto model = GetPlayerCharacterModel(character->CharacterData()->ID); !model) {
+            LOG.Error("{}: Can't get character model from id {}", caller, character->CharacterData()->ID);
+        } else if (const Value value = std::invoke(valueOf, *model); value < lowest) {
+            lowest = value;
+            weakest = character;
+        }
+    }
+    return weakest;
+}
+
 } // namespace
 
 int HighQualityThreshold() {
@@ -335,6 +353,20 @@ std::optional<OverrideStatConfig> TryGetRentalCharacterOverrideStatConfig(const 
         return RentalConfig(*rental, character);
     LOG.Error("TryGetRentalCharacterOverrideStatConfig: Fail to get character data with Id <{}>.", rental->Id);
     return std::nullopt;
+}
+
+Ref<BaseCharacterController> TryGetWeakestLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters) {
+    return Weakest(characters, &PlayerCharacterModel::GetCharacterLevel, __func__);
+}
+
+Ref<BaseCharacterController>
+TryGetWeakestSkillLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters) {
+    return Weakest(characters, &PlayerCharacterModel::GetSkillsLevel, __func__);
+}
+
+Ref<BaseCharacterController>
+TryGetWeakestEnhancementValueCharacter(const std::vector<Ref<BaseCharacterController>>& characters) {
+    return Weakest(characters, &PlayerCharacterModel::GetEnhancementValues, __func__);
 }
 
 } // namespace CharacterHelper

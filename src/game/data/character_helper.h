@@ -5,6 +5,7 @@
 
 namespace pellinor {
 
+class BaseCharacterController;
 struct CharacterStatInfo;
 struct OverrideStatConfig;
 struct PlayerCharacterModel;
@@ -88,6 +89,12 @@ int GetTotalSquadCharacterLevel(const Rows<PlayerCharacterModel>& characters);
 int GetTotalSquadSkillLevel(const Rows<PlayerCharacterModel>& characters);
 float GetTotalSquadEnhancementValue(const Rows<PlayerCharacterModel>& characters);
 /// Of the battle characters that the player owns, the first with the lowest value.
+[[nodiscard]] Ref<BaseCharacterController>
+TryGetWeakestLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters);
+[[nodiscard]] Ref<BaseCharacterController>
+TryGetWeakestSkillLevelCharacter(const std::vector<Ref<BaseCharacterController>>& characters);
+[[nodiscard]] Ref<BaseCharacterController>
+TryGetWeakestEnhancementValueCharacter(const std::vector<Ref<BaseCharacterController>>& characters);
 
 /// A borrowed character has the bonds of the player's own character of that id, and no gear.
 Shared<Map<std::string, float>> GetRentalCharacterBondProgression(const std::string& characterId);

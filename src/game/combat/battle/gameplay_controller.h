@@ -3,10 +3,12 @@
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/combat/characters/skill_user.h"
 #include "game/combat/characters/stats/intake_info.h"
+#include "game/foundation/logging.h"
 
 namespace pellinor {
 
 class BarrierIndicatorTextObject;
+class BaseGameModeHandler;
 class BaseGameplayHandler;
 class BattleReportController;
 class CameraGameplayController;
@@ -18,7 +20,9 @@ class ElementalBarrierEffect;
 class EnemyCutsceneSkillHandler;
 class FlashSkillHandler;
 class GameController;
+class GameModeManager;
 class GameplayModifierManager;
+class GameplaySettingManager;
 class GameplayStateController;
 class MachinaAutoHandler;
 class MachinaPointHandler;
@@ -26,6 +30,7 @@ class MachinaSkillHandler;
 class MissionReportController;
 class SkillActionResultModel;
 class SkillInputController;
+class SquadManager;
 class StageManager;
 class SummonManager;
 class TimeController;
@@ -124,6 +129,10 @@ public:
     [[nodiscard]] Ref<BaseCharacterController> TryGetPartnerCharacter(Guid characterUId) const;
     bool HasCharacterCutscenePlayed(const std::string& characterId) const;
     bool IsCombatState() const;
+    /// The type index of the battle state machine's current state; -1 before it starts.
+    int CurrentGameplayStateType() const;
+    /// The combat state is running an enemy encounter, during which nobody picks a new skill.
+    bool IsEncounteringEnemy() const;
 
     /// Each logs a side that has none.
     Ref<MachinaSkillHandler> GetMachinaSkillHandler(GameplayFactionEnum faction = GameplayFactionEnum::Player) const;
@@ -187,7 +196,32 @@ public:
     const std::optional<PlayedCutscenePlayerPrefModel>& CachePlayedCutscene() const { return cachePlayedCutscene; }
     int RestartCount() const { return restartCount; }
 
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
 private:
+    Logger Log() const { return {"{0}|", ClassName()}; }
+    void InitGameplayHandler();
+    void Subscribe();
+    void Unsubscribe();
+    void OnSetPlayerCharactersCompleted(const CharacterList& characters);
+    void OnSetEnemyCharactersCompleted(const CharacterList& characters);
+    void SetupEnemyMachina();
+    void OnSummonNewObject(ISummonAble* summon);
+    void OnStageCompleted(BaseCharacterController* lastEnemy);
+    void OnSubStageDataIndexIncreased(int index);
+    void OnGameSpeedUpdated(float newSpeed);
+    void OnAllPlayerCharacterDied(BaseCharacterController* lastCharacter);
+    void OnStartStageCallback(bool isSuccess);
+    void DeployCharacters(const CharacterList& characters);
+    void EndGameplay(GameEndTypeEnum endType, BaseCharacterController* triggerCharacter);
+    void FinishGameplay(GameEndTypeEnum endType, BaseCharacterController* triggerCharacter, bool isForced);
+    CharacterList SortEnemyDeadOrder(const CharacterList& enemies) const;
+    void LoadOnceADayCutscenePlayerPref();
+    void SaveOnceADayCutscenePlayerPref();
+    static void SetCharacterSpeed(BaseCharacterController& character, float speed);
+
     Ref<StageManager> stageManager;
     Ref<CameraGameplayController> cameraGameplayController;
     Ref<CharacterSkillCutsceneManager> characterSkillCutsceneManager;
@@ -213,6 +247,18 @@ private:
     Owned<MissionReportController> missionReportController;
     Owned<SummonManager> summonManager;
     Owned<GameplayModifierManager> gameplayModifierManager;
+
+    Ref<GameModeManager> gameModeManager;
+    Ref<GameplaySettingManager> gameplaySettingManager;
+    Ref<SquadManager> squadManager;
+    Ref<BaseGameModeHandler> gameModeHandler;
+    Subscriptions subscriptions;
+    Subscriptions handlerSubscriptions;
+    float stageTime = 0;
+    float stageTimeNotifyElapse = 0;
+    bool isForfeited = false;
+    bool isGameStarted = false;
+    bool isDisposed = false;
 
     GameModeEnum gameMode;
     GameEndTypeEnum gameEndType = GameEndTypeEnum::None;

@@ -17,7 +17,6 @@ class BaseCombatSkillController;
 class BaseSkillController;
 class BaseSkillIndicator;
 class BaseStatusEffect;
-class BasicAttackSFXHandler;
 class BonusStatInfo;
 class CharacterAnimationController;
 class CharacterGameplayConfigs;
@@ -29,15 +28,14 @@ class CharacterStatsController;
 class CharacterStatusEffectHandler;
 class CharacterVFXController;
 class CombatSkillEventsHandler;
-class CombatSkillSFXHandler;
 class ElementalBarrierEffect;
 class GameplayController;
-class GenericCharacterSFXHandler;
 class NormalAttackEventsHandler;
 class SkillActionResultModel;
-class Substage;
+class SubstageContainer;
 class SubstageDetector;
 class TargetingBehaviorContainer;
+class TimeController;
 struct BaseCharacterData;
 struct CharacterStatInfo;
 struct PlayableCharacterData;
@@ -144,7 +142,7 @@ public:
     void DisableCombatLogic();
     void EnableMovementLogic();
     void DisableMovementLogic();
-    void UpdateCurrentSubstage(const Map<int, Ref<Substage>>& substages);
+    void UpdateCurrentSubstage(const Map<int, Ref<SubstageContainer>>& substages);
     void ToggleSightingRange(bool isActive);
     float GetBlindStatusAccValue() const;
     void MarkRented() { isReturned = false; }
@@ -182,7 +180,7 @@ public:
     Vector3 ReferencePositionAsTarget() const {
         return targetReferencePosition ? targetReferencePosition->Position() : GetTransform()->Position();
     }
-    Ref<Substage> CurrentSubstage() const;
+    Ref<SubstageContainer> CurrentSubstage() const;
 
     bool IsSummoned() const { return isSummoned; }
     bool IsSummonExpired() const { return isSummonExpired; }
@@ -272,9 +270,6 @@ private:
     Ref<CharacterMovementController> movementController;
     Ref<BaseCharacterCombatController> combatController;
     Ref<CharacterVFXController> vfxController;
-    Ref<GenericCharacterSFXHandler> genericSFXHandler;
-    Ref<BasicAttackSFXHandler> basicAttackSFXHandler;
-    Ref<CombatSkillSFXHandler> combatSkillSFXHandler;
     Ref<CharacterSightingRangeTrigger> sightingRangeTrigger;
     Ref<NormalAttackEventsHandler> normalAttackEventsHandler;
     Ref<CombatSkillEventsHandler> combatSkillEventsHandler;
@@ -286,7 +281,9 @@ private:
     Owned<CharacterStatusEffectHandler> statusEffectHandler;
     Owned<CharacterProjectileController> projectileController;
     Ref<GameplayController> gameplayController;
+    Ref<TimeController> timeController;
     Subscriptions subscriptions;
+    Subscriptions combatSkillSubscriptions;
 
     Shared<BaseCharacterData> characterData;
     Guid characterUId;
@@ -311,6 +308,7 @@ private:
     int combatLevel = SUMMON_CHARACTER_SKILL_LEVEL;
     bool isSummoned = false;
     bool isSummonExpired = false;
+    /// The death handling has run; a summon runs it once, whichever way it goes.
     bool hasSummonDied = false;
     bool canBeHit = false;
     bool isExpireWhenWaveEnd = false;

@@ -43,18 +43,22 @@ public:
     bool IsContainSpecialWeapon() const { return specialWeaponModelController != nullptr; }
     const Ref<Transform>& WeaponJoint() const { return weaponJoint; }
 
+    // The battle's skill input reaches every character's model through these.
+    /// Keeps the targets that this character's flash skill may pick, when it is the one aiming.
+    void OnAimingStarted(const std::string& characterId);
+    void OnAimingStopped();
+    /// Also on a machina skill's deselection.
+    void OnMachinaSkillSelectionStarted();
+    void OnMachinaSkillSelectionStopped();
+
 private:
     void SetLook(float isTarget, float isSelected);
     void SetMaterialValue(const std::string& name, float value);
-    void SubscribeSkillInput();
     CharacterList AllCharacters() const;
+    static void SetAllToLook(const CharacterList& characters, void (CharacterModelController::*look)());
 
     void OnUpdateSkillTargetList(BaseCharacterController* user, TargetingBehavior* behavior, bool isHighlight);
     void OnSkillTargetListCleared();
-    void OnAimingStarted(const std::string& characterId);
-    void OnAimingStopped();
-    void OnMachinaSkillSelectionStarted();
-    void OnMachinaSkillSelectionStopped();
 
     std::vector<Ref<Renderer>> characterModelRenderers;
     std::vector<Ref<SceneObject>> additionalCharacterModelVisibleObjects;

@@ -35,6 +35,7 @@ public:
     static constexpr float APPROACH_STOP_BUFFER_DISTANCE = 0.1f;
     static constexpr float TELEPORT_POSITION_SEARCH_RADIUS = 0.9f;
     static constexpr float TELEPORT_IGNORE_BUFFER_DISTANCE = 0.1f;
+    static constexpr float DISPLACE_POSITION_SEARCH_RADIUS = 2;
     static constexpr float DEFAULT_MOVE_SPEED = 1;
     /// Puts a character at the very centre on the right side.
     static constexpr float CENTER_OFFSET = 0.001f;
@@ -63,6 +64,8 @@ public:
     /// Its place in the formation; without one it keeps to a lane.
     void SetNextZoneTargetPosition(std::optional<Vector3> position);
     void SetBenchmarkMode(bool status, float moveSpeed, float attackRange);
+    /// Kept for the tools that drive a character outside a battle; walking does not read it.
+    void SetBypassGameStateChecking(bool status) { isBypassGameStateChecking = status; }
 
     /// Whether the target is within attack range.
     bool IsReach() const;
@@ -95,6 +98,7 @@ private:
     /// These two answer whether they have taken the step.
     bool UpdateDisplaceLogic(float deltaTime);
     bool CheckToggleNavMeshComponent();
+    bool IsStanding() const;
     void StandStill();
     void SetNavMeshAgentEnabled(bool enabled);
     Routine SwitchToAgentRoutine();
@@ -128,6 +132,7 @@ private:
     float allyDistanceToMoveThreshold = 0;
     float allyDistanceToStopThreshold = 0;
     NavigationPath currentPath;
+    Vector3 currentTargetDirection{0, 0, 0};
     /// The next corner of the path.
     Vector3 currentDestination{0, 0, 0};
     std::optional<Vector3> nextZoneTargetPosition;
@@ -141,6 +146,7 @@ private:
     /// While it changes between agent and obstacle.
     bool waitForNavMesh = false;
 
+    bool isBypassGameStateChecking = false;
     bool isBenchmarkMode = false;
     float benchmarkSpeed = 0;
     float benchmarkAttackRange = 0;

@@ -4,7 +4,7 @@
 
 namespace pellinor {
 
-class CharacterSkillCutsceneManager;
+class ISkillCutsceneManager;
 class CrossSkillController;
 class FlashSkillController;
 class MachinaSkillController;
@@ -39,8 +39,8 @@ public:
     void RefillEnergy();
     float GetInitialEnergy() const;
 
-    void MoveToNextZone() { SetIsInCombat(false); }
-    void SetCutsceneManager(CharacterSkillCutsceneManager* cutsceneManager);
+    void MoveToNextZone();
+    void SetCutsceneManager(ISkillCutsceneManager* cutsceneManager);
     const std::string& AimingFlashSkillId() const { return aimingFlashSkillId; }
     void SetAimingFlashSkillId(std::string skillId) { aimingFlashSkillId = std::move(skillId); }
     std::optional<int> FormationIndex() const { return formationIndex; }
@@ -64,6 +64,9 @@ private:
     static bool IsSummonPassiveSkillAvailable(ISkillUser* skillUser);
     template <class... Args>
     void AnnounceWhenFinished(Event<Args...>& finished, CharacterSkillTypeEnum skillType);
+    /// Readies the flash skill once the bar is full.
+    void ReadyFlashSkillWhenFull();
+    static std::pair<std::vector<int>, float> SkillLevelExtras();
     void UpdateEnergy(float deltaTime);
     void RaiseEnergyUpdated();
     void SetIsInCombat(bool isInCombat);

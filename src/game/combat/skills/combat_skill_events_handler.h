@@ -38,6 +38,7 @@ public:
     void DoCombatSkillAreaVFX(int index);
     void DoDisplaceLineVFX(int index);
     void PrepareDisplaceLineStartPosition();
+    void OnCharacterDied();
 
 private:
     void DoCombatSkillProcess(const std::string& actionId, int hitIndex);

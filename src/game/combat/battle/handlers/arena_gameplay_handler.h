@@ -20,6 +20,8 @@ protected:
 class ArenaGameplayHandler : public BaseGameplayHandler {
 public:
     void Init(GameController* game, GameplayController* battle) override;
+    /// The opponent's squad stays: the stage's wave squad is not the opponent's.
+    void SetEnemyCharacters(const CharacterList& characters) override;
     void SetAllPlayersTargetFormation() override {}
     std::string GetFactionTeamName(GameplayFactionEnum faction) const override;
     /// The fallen count with their whole maximum health.

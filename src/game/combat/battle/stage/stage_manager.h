@@ -31,6 +31,7 @@ class TeamFormationConfigs;
 struct ArenaSquadModel;
 struct BaseSquadInfo;
 struct EnemyCharacterData;
+struct EnemyWaveData;
 struct SquadInfo;
 
 /// A squad by slot; an empty slot holds nobody.
@@ -125,6 +126,8 @@ public:
 
     const Shared<StageData>& GetStageData() const { return stageData; }
     const Ref<BaseGameModeHandler>& GameModeHandler() const { return gameModeHandler; }
+    /// Where a shot at that point, going that way, meets the stage's ground.
+    Vector3 GetCalculatedProjectilePositionOnStage(Vector3 projectilePosition, Vector3 projectileDirection) const;
     const Ref<SkillIndicatorPool>& GetSkillIndicatorPool() const { return skillIndicatorPool; }
     Ref<CrossSkillIndicator> GetCrossSkillIndicator() const;
     const Ref<SubstageContainer>& LatestSubstage() const { return latestSubstage; }
@@ -157,7 +160,7 @@ private:
     void SetCharactersVfxActive(bool isActive);
 
     Routine DoSpawnEnemiesProcess(Ref<BaseCharacterController> prevWaveLastEnemy);
-    Routine DoSpawnEnemiesFromData();
+    Routine DoSpawnEnemiesFromData(Shared<EnemyWaveData> wave);
     Routine DoSpawnArenaEnemies();
     bool TrySetupNextEnemyWave();
     void SetupNextSubstage();

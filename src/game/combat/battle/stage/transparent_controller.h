@@ -31,11 +31,11 @@ public:
     bool IsTransparentable() const { return isTransparentable; }
     void SetTransparentable(bool isAllowed) { isTransparentable = isAllowed; }
     void SetActiveCollider(bool isActive);
-    void SetCastShadow(bool isCasting);
 
 private:
     void OnDisabled() override { fade.Stop(); }
     Routine FadeRoutine(bool isFadingOut);
+    void SetModelFloats(float transparentFX, float disableAlpha) const;
 
     float timeIntervalForTransparentFX = 0.2f;
     /// Every renderer below the object, when none is named.
@@ -72,8 +72,8 @@ private:
     std::vector<Ref<Transform>> targetTransforms;
     /// In the way in the last frame.
     std::vector<Ref<TransparentObjectController>> obstacles;
-    /// Every object met, by instance id; empty for one that cannot fade.
-    Map<int, Ref<TransparentObjectController>> cacheTransparentObject;
+    /// Every object met; empty for one that cannot fade.
+    Map<Ref<SceneObject>, Ref<TransparentObjectController>> cacheTransparentObject;
 };
 
 } // namespace pellinor

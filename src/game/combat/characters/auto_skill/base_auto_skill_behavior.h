@@ -23,7 +23,7 @@ public:
     virtual void Dispose();
     void UpdateLogic(float deltaTime);
     virtual void SubscribeSkills();
-    virtual void UnsubscribeSkills() { skillSubscriptions.Clear(); }
+    virtual void UnsubscribeSkills();
 
     /// Starts afresh in selection. The queue is kept.
     void EnableAutoSkill();
@@ -70,7 +70,6 @@ private:
     Ref<BaseSkillController> availableSkill;
     std::optional<Vector3> skillAimPosition;
     Ref<BaseCharacterController> mainTarget;
-    Subscriptions skillSubscriptions;
 };
 
 /// Also queues the flash skill, while automatic combat is on and the player is not touching a skill.
@@ -87,8 +86,15 @@ public:
     void SetIsAllowSetAutoFlashSkillStatus(bool status);
     void DisableAutoStatus();
 
+    /// The skill input and the encounter switch the automatic flash skill off while they last.
+    void OnSkillInputStarted() { DisableAutoStatus(); }
+    void OnSkillInputStopped() { RestoreAutoStatus(); }
+    void OnEncounterStarted() { DisableAutoStatus(); }
+    void OnEncounterCompleted() { RestoreAutoStatus(); }
+
 private:
     void OnAutoCombatStatusUpdated(bool status);
+    /// Back to the override's value when there is one, else on when the player's setting is.
     void RestoreAutoStatus();
 
     Ref<PlayerCharacterController> playerCharacterController;
@@ -102,9 +108,14 @@ private:
 class EnemyCharacterAutoSkillBehavior : public BaseAutoSkillBehavior {
 public:
     void Init(BaseCharacterController* character) override;
+    void Dispose() override;
     void SubscribeSkills() override;
+    /// The phase skills first.
+    void UnsubscribeSkills() override;
 
 private:
+    void OnPhaseSkillReady(BaseSkillController* skill) { OnSkillReady(skill); }
+
     Ref<EnemyCharacterController> enemyCharacterController;
 };
 

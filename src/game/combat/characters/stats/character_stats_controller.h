@@ -2,11 +2,13 @@
 
 #include "game/backend/enums/stat_enums.h"
 #include "game/combat/characters/stats/character_stats_model.h"
+#include "game/data/character/bonus_stat_info.h"
 
 namespace pellinor {
 
+class AdjustFinalStatEffect;
 class BaseCharacterController;
-class BonusStatInfo;
+class BaseStatusEffect;
 class CharacterStatusEffectHandler;
 struct AdjustFinalStatParam;
 
@@ -71,8 +73,10 @@ public:
     /// False at 0 health for as long as the death is held back.
     bool IsDead() const { return !finalStats || (isDeadEventTriggered && finalStats->IsDead()); }
 
+    /// Two stages, each clamped: base, bonus stats and stat effects; then the final-stat effects on top.
     float CalcStat(CharacterStatTypeEnum type, float baseStatValue, float extraAdditiveBonus = 0,
                    float extraMultiplicativeBonus = 0) const;
+    MinMaxStatValue GetStatRange(CharacterStatTypeEnum type) const;
     Shared<CharacterStatsModel> UpdateAndGetCharacterStats(BonusStatTypeEnum statType);
     [[nodiscard]] std::optional<float> TryGetStat(CharacterStatTypeEnum statType) const;
     bool TrySetStat(CharacterStatTypeEnum statType, float value);
@@ -102,10 +106,29 @@ public:
     void ResumeDeadEvent();
 
 private:
+    void InitializeStatUpdater(bool isRecalculating);
+    /// False for a stat type without a routine.
+    bool RecalculateStat(CharacterStatTypeEnum type);
+    void CalculateSkillDMGMultiplierByType(MultiplierSkillTypeEnum multiplierSkillType,
+                                           CharacterStatTypeEnum characterStatType);
+    void AddStatEffectSums(CharacterStatTypeEnum type, float& flat, float& percent) const;
+    void AddFinalStatEffectSums(CharacterStatTypeEnum type, float& flat, float& percent) const;
+    float CalculateLeftOverDamageOnShield(float amount);
+    void TryTriggerDeadEvent();
+    void OnStatusEffectChanged(BaseStatusEffect* effect);
+    void LogError(std::string_view message) const;
+
     Ref<BaseCharacterController> characterController;
+    Ref<Transform> displayActionValueTransform;
     Ref<CharacterStatusEffectHandler> statusEffectHandler;
     Shared<CharacterStatsModel> finalStats;
     Shared<CharacterStatsModel> fullStats;
+    BonusStatInfo initialBonusStat;
+    Map<std::string, Shared<AdjustFinalStatEffect>> postFinalStatModifierContainer;
+    Map<CharacterStatTypeEnum, MinMaxStatValue> statsMinMaxValueMapper;
+    float minProjectileSpeed = 0;
+    float maxProjectileSpeed = 0;
+    Subscriptions subscriptions;
     bool isDeadAllow = true;
     bool isDeadEventTriggered = false;
 };

@@ -10,11 +10,15 @@ namespace pellinor {
 
 class BaseCharacterController;
 class BaseStatusEffect;
+class CombatUtilityEffect;
 class CombatUtilityEffectHandler;
+class GameDataManager;
 class CrowdControlEffect;
 class ElementalBarrierEffect;
 class StatEffect;
 struct BaseStatusEffectParam;
+struct CombatUtilityEffectParam;
+struct CrowdControlEffectParam;
 struct StatusEffectData;
 
 using StatusEffectList = std::vector<Shared<BaseStatusEffect>>;
@@ -54,6 +58,14 @@ public:
     void Dispose();
 
     bool TryAddStatusEffect(Shared<BaseStatusEffectParam> statusEffectParam, bool isHit = true, bool isImmune = false);
+    /// One stack. While the effects are ticking, the add is queued and answers true.
+    bool TryAddStatusEffect(Shared<BaseStatusEffectParam> statusEffectParam, Shared<StatusEffectData> statusEffectData,
+                            bool isPostUpdateActiveEffectAction);
+    /// Without game data; nothing in the game calls it.
+    void DebugAddStatusEffect(Shared<BaseStatusEffectParam> statusEffectParam, bool isStackable,
+                              bool isIndividualDuration);
+    /// Empty for a kind of parameter that has no effect.
+    Shared<BaseStatusEffect> GetStatusEffect(const Shared<BaseStatusEffectParam>& statusEffectParam);
     bool TryRemoveStatusEffect(Shared<BaseStatusEffect> statusEffect, bool isPostUpdateActiveEffectAction = false);
     void AddExpiredStatusEffect(Shared<BaseStatusEffect> statusEffect);
     void RemoveExpiredStatusEffect();
@@ -96,6 +108,12 @@ public:
     [[nodiscard]] std::vector<Shared<StatEffect>> TryGetStatEffects(BonusStatTypeEnum statType,
                                                                     StatusEffectTypeEnum effectType = {}) const;
     static Shared<BaseStatusEffect> GetLeastRemainingDurationEffect(const StatusEffectList& effects);
+    /// That many ids, drawn at random, with their stacks.
+    Map<std::string, StatusEffectList> GetRandomActiveStatusEffectContainer(int randomAmount) const;
+    static bool VerifyIsStatusEffectRemovable(StatusEffectGroupEnum statusEffectGroup,
+                                              const Shared<BaseStatusEffect>& statusEffect,
+                                              StatusEffectTypeEnum statusEffectType,
+                                              const StatusEffectSubtype& statusEffectSubtype);
 
     /// The stacks of each id, oldest first.
     const Map<std::string, StatusEffectList>& ActiveStatusEffectContainer() const {
@@ -115,6 +133,13 @@ private:
     bool Has(CrowdControlTypeEnum type) const {
         return !activeCrowdControl.empty() && activeCrowdControl.contains(type);
     }
+    Shared<BaseStatusEffect> GetCombatUtilityEffect(const CombatUtilityEffectParam& param);
+    void AddCrowdControlEffect(const CrowdControlEffectParam& param, const Shared<CrowdControlEffect>& createdEffect);
+    void AddCombatUtilityEffect(const Shared<CombatUtilityEffect>& effect);
+    void RegisterElementalBarrier(const Shared<ElementalBarrierEffect>& barrier);
+    void UpdateActiveEffect(float deltaTime);
+    void PostUpdateActiveEffect();
+    void LogError(std::string_view message) const;
 
     Set<CrowdControlTypeEnum> immuneCCTypes;
     Map<std::string, StatusEffectList> activeStatusEffectContainer;
@@ -122,6 +147,11 @@ private:
     Map<CombatUtilityEffectTypeEnum, Shared<CombatUtilityEffectHandler>> activeCombatUtilityHandlers;
     Map<ElementTypeEnum, std::vector<Shared<ElementalBarrierEffect>>> activeElementalBarrier;
     Ref<BaseCharacterController> characterController;
+    Ref<GameDataManager> gameDataManager;
+    StatusEffectList expiredStatusEffectList;
+    bool isActiveStatusEffectUpdating = false;
+    /// Adds and removals asked for while the effects were ticking, in the order asked.
+    std::vector<Callback<>> postUpdateActiveEffectActions;
 };
 
 } // namespace pellinor

@@ -2,6 +2,7 @@
 
 #include "game/combat/characters/skill_user.h"
 #include "game/combat/characters/stats/game_formula.h"
+#include "game/combat/skills/skill_types.h"
 #include "game/data/enums/skill_enums.h"
 #include "game/data/enums/status_effect_enums.h"
 
@@ -14,6 +15,20 @@ struct DamageDirectResultModel;
 /// no character.
 class CombatUtilityEffectHelper {
 public:
+    static constexpr float DEFAULT_MULIPLIER = 1;
+
+    /// Each answers a contribution to be summed with 1; 0 without an effect.
+    static float GetAdjustFinalResultEffectValueMultiplier(const BaseCharacterController* character,
+                                                           CombatUtilityEffectTypeEnum combatUtilityType);
+    static float GetAdjustFinalResultEffectValueWithActionRangeMultiplier(const BaseCharacterController* character,
+                                                                          CombatUtilityEffectTypeEnum combatUtilityType,
+                                                                          ActionRangeTypeEnum actionRangeType);
+    static float
+    GetAdjustFinalResultEffectValueWithElementTypeMultiplier(const BaseCharacterController* attacker,
+                                                             const BaseCharacterController* defender,
+                                                             CombatUtilityEffectTypeEnum combatUtilityType);
+    /// The smallest share of the maximum HP that healing may reach; 1 without a cap.
+    static float GetHealCapMultiplier(const BaseCharacterController* character);
     /// Adds to both records.
     static void CalculateBonusStatOnPreCalculateAction(ISkillUser* skillUser, BaseCharacterController* target,
                                                        const AdditionalFormulaParams& additionalFormulaParams,
@@ -39,6 +54,9 @@ public:
     static void PostDirectDamageProcess(const std::string& actionId,
                                         const Shared<DamageDirectResultModel>& damageDirectResultModel,
                                         BaseCharacterController* attacker, BaseCharacterController* defender);
+    static void DoExtraAction(const std::string& sourceDamageDirectActionId, ActionResultMap& actionResults,
+                              CombatUtilityEffectTypeEnum combatUtilityEffectType,
+                              BaseCharacterController* extraActionUser, BaseCharacterController* inheritedActionTarget);
 };
 
 } // namespace pellinor

@@ -22,6 +22,12 @@ public:
     virtual void OnPreCalculateHealing(BaseCharacterController* healer, BaseCharacterController* receiver,
                                        BonusStatInfo& healerBonusStatInfo, BonusStatInfo& receiverBonusStatInfo,
                                        bool isHealer);
+    /// Just before damage reaches the character's shields; a value replaces the amount.
+    virtual std::optional<float> OnPreTakeDamage(float amount, ActionClassEnum actionClass, ElementTypeEnum elementType,
+                                                 Guid attackerUId, bool isHit, bool isCrit, bool isResist, bool isWeak,
+                                                 bool isBreakElementBarrier) {
+        return std::nullopt;
+    }
     /// Just before an effect is offered to the character, landed or not.
     virtual void OnPreGetStatusEffect(const std::string& targetStatusEffectId);
 

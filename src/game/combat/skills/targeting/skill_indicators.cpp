@@ -1,0 +1,265 @@
+#include "game/combat/skills/targeting/skill_indicators.h"
+
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/in_game_coordinate_helper.h"
+#include "game/combat/skills/base_skill_controller.h"
+#include "game/combat/skills/targeting/skill_targets_helper.h"
+#include "game/data/records/skill_data.h"
+
+#include <limits>
+
+namespace pellinor {
+
+namespace {
+
+/// In world units: farther than this from the aim, a single-target indicator does not snap to the nearest target.
+constexpr float AUTO_SNAP_THRESHOLD_DISTANCE = 2.5f;
+
+Ref<BaseCharacterController> CharacterOnCollider(const Collider* other) {
+    return other ? other->GetComponentInParent<BaseCharacterController>() : nullptr;
+}
+
+void ScaleXZ(Transform& transform, float x, float z) {
+    const Vector3 scale = transform.LocalScale();
+    transform.SetLocalScale(Vector3(x, scale.y, z));
+}
+
+} // namespace
+
+// ---- base
+
+void BaseSkillIndicator::Init(BaseSkillController* skillController, Shared<IAOESkillData> aimingData) {
+    skillData = std::move(aimingData);
+    if (skillData)
+        UpdateSkillDistanceToGameDistance(*skillData);
+}
+
+void BaseSkillIndicator::Dispose() {
+    skillData = nullptr;
+    gameSkillWidth = 0;
+    gameSkillLength = 0;
+}
+
+void BaseSkillIndicator::SetDefault(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void BaseSkillIndicator::UpdateSkillDistanceToGameDistance(const IAOESkillData& aimingData) {
+    gameSkillLength = InGameCoordinateHelper::FromGameDistance(aimingData.GetSkillLength());
+    gameSkillWidth = InGameCoordinateHelper::FromGameDistance(aimingData.GetSkillWidth());
+}
+
+// ---- collider
+
+void SkillIndicatorCollider::Initialize(BaseSkillController* skill, int maximum) {
+    skillController = skill;
+    maxTarget = maximum < 1 ? std::numeric_limits<int>::max() : maximum;
+    Forget();
+}
+
+void SkillIndicatorCollider::Dispose() {
+    Forget();
+    skillController = nullptr;
+    maxTarget = 0;
+}
+
+void SkillIndicatorCollider::Forget() {
+    for (const Ref<BaseCharacterController>& character : allColliders) {
+        if (character)
+            character->EventCharacterDied.Remove(this);
+    }
+    allColliders.clear();
+    closestToPointColliders.clear();
+}
+
+void SkillIndicatorCollider::GetCharactersInCollision(CharacterList& list) const {
+    for (const Ref<BaseCharacterController>& character : closestToPointColliders) {
+        if (character)
+            list.push_back(character);
+    }
+}
+
+void SkillIndicatorCollider::ClearColliderList() {
+    Forget();
+    ColliderListUpdated();
+}
+
+void SkillIndicatorCollider::SetActiveCollider(bool isActive) {
+    if (isActive)
+        ClearColliderList();
+    SetActive(isActive);
+}
+
+void SkillIndicatorCollider::OnTriggerEnter(Collider* other) {
+    if (!skillController)
+        return;
+    const Ref<BaseCharacterController> character = CharacterOnCollider(other);
+    if (!character || character->IsDead() || Contains(allColliders, character) ||
+        !Contains(skillController->GetTargetGroup(), character))
+        return;
+    allColliders.push_back(character);
+    closestToPointColliders = allColliders;
+    character->EventCharacterDied.Add(this, &SkillIndicatorCollider::Remove);
+    if (Count(allColliders) > maxTarget) {
+        const Vector3 centre = GetTransform()->Position();
+        CharacterList nearest = allColliders;
+        SortBy(nearest, [centre](const Ref<BaseCharacterController>& member) {
+            const Vector3 offset = member ? member->GetTransform()->Position() - centre : Vector3(0, 0, 0);
+            return glm::dot(offset, offset);
+        });
+        nearest.resize(maxTarget);
+        closestToPointColliders = nearest;
+    }
+    ColliderListUpdated();
+}
+
+void SkillIndicatorCollider::OnTriggerExit(Collider* other) {
+    Remove(CharacterOnCollider(other));
+}
+
+void SkillIndicatorCollider::Remove(BaseCharacterController* character) {
+    if (!character || !Contains(allColliders, character))
+        return;
+    // The chosen set is not refilled until the next entry.
+    RemoveFirst(allColliders, character);
+    RemoveFirst(closestToPointColliders, character);
+    character->EventCharacterDied.Remove(this);
+    ColliderListUpdated();
+}
+
+// ---- single target
+
+void DirectTargetSkillIndicator::Describe(Fields& fields) {
+    BaseSkillIndicator::Describe(fields);
+    fields("rangeIndicator", rangeIndicator);
+    fields("skillIndicatorCanvas", skillIndicatorCanvas);
+}
+
+void DirectTargetSkillIndicator::SetDefault(Vector3 position, Quaternion rotation) {
+    BaseSkillIndicator::SetDefault(position, rotation);
+    targetToApproach = nullptr;
+}
+
+void DirectTargetSkillIndicator::SetPosition(Vector3 position) {
+    skillIndicatorCanvas->SetPosition(position);
+}
+
+void DirectTargetSkillIndicator::SetSize(const IAOESkillData& aimingData) {
+    // The ring takes the length as the data stores it.
+    ScaleXZ(*rangeIndicator, 2 * aimingData.GetSkillLength(), 2 * aimingData.GetSkillLength());
+}
+
+Vector3 DirectTargetSkillIndicator::CalculateTargets(Vector3 aimPosition, BaseCharacterController* closestCharacter,
+                                                     CharacterList& targets) {
+    BaseCharacterController* const target = targetToApproach ? targetToApproach.Get() : closestCharacter;
+    if (!target)
+        return aimPosition;
+    const Vector3 reference = target->ReferencePositionAsTarget();
+    if (glm::distance(aimPosition, reference) > AUTO_SNAP_THRESHOLD_DISTANCE && targetToApproach != target)
+        return aimPosition;
+    targets.push_back(target);
+    return reference;
+}
+
+void DirectTargetSkillIndicator::SetTargetToApproach(BaseCharacterController* character) {
+    targetToApproach = character;
+}
+
+// ---- areas
+
+void AreaSkillIndicator::Describe(Fields& fields) {
+    BaseSkillIndicator::Describe(fields);
+    fields("skillIndicatorCollider", skillIndicatorCollider);
+}
+
+void AreaSkillIndicator::Init(BaseSkillController* skillController, Shared<IAOESkillData> aimingData) {
+    const int maximum = aimingData ? aimingData->GetMaxTarget() : 0;
+    BaseSkillIndicator::Init(skillController, std::move(aimingData));
+    skillIndicatorCollider->Initialize(skillController, maximum);
+}
+
+void AreaSkillIndicator::Dispose() {
+    if (skillIndicatorCollider)
+        skillIndicatorCollider->Dispose();
+    BaseSkillIndicator::Dispose();
+}
+
+Vector3 AreaSkillIndicator::CalculateTargets(Vector3 aimPosition, BaseCharacterController* closestCharacter,
+                                             CharacterList& targets) {
+    skillIndicatorCollider->GetCharactersInCollision(targets);
+    return aimPosition;
+}
+
+void AreaSkillIndicator::ScaleCollider(float width, float length) {
+    ScaleXZ(*skillIndicatorCollider->GetTransform(), width, length);
+}
+
+void FanShapedOutlineSkillIndicator::Describe(Fields& fields) {
+    AreaSkillIndicator::Describe(fields);
+    fields("fillProjector", fillProjector);
+    fields("outlineProjector", outlineProjector);
+}
+
+void FanShapedOutlineSkillIndicator::SetSize(const IAOESkillData& aimingData) {
+    ScaleCollider(2 * gameSkillLength, 2 * gameSkillLength);
+    // A fan's width is its opening angle in degrees.
+    SetAngle(aimingData.GetSkillWidth());
+}
+
+Vector3 FanShapedOutlineSkillIndicator::CalculateTargets(Vector3 aimPosition, BaseCharacterController* closestCharacter,
+                                                         CharacterList& targets) {
+    CharacterList inCollider;
+    AreaSkillIndicator::CalculateTargets(aimPosition, closestCharacter, inCollider);
+    const float angle = skillData ? skillData->GetSkillWidth() : 0;
+    AppendAll(targets, SkillTargetsHelper::GetTargetsInFanShaped(*GetTransform(), inCollider, angle));
+    return aimPosition;
+}
+
+void FanShapedOutlineSkillIndicator::SetFillingSize(float normalizedValue) {
+    const Vector3 size = fillProjector->Size();
+    fillProjector->SetSize(
+        Vector3(2 * gameSkillLength * normalizedValue, 2 * gameSkillLength * normalizedValue, size.z));
+}
+
+void FanShapedOutlineSkillIndicator::SetAngle(float angle) {
+    outlineProjector->GetMaterial().SetFloat("_Radius", angle);
+    fillProjector->GetMaterial().SetFloat("_Radius", angle);
+}
+
+void FreeCircleOutlineSkillIndicator::Describe(Fields& fields) {
+    AreaSkillIndicator::Describe(fields);
+    fields("rangeIndicatorParent", rangeIndicatorParent);
+    fields("colliderIndicatorFill", colliderIndicatorFill);
+}
+
+void FreeCircleOutlineSkillIndicator::SetSize(const IAOESkillData& aimingData) {
+    ScaleCollider(2 * gameSkillWidth, 2 * gameSkillWidth);
+    const float colliderZ = GetIndicatorTransform()->LocalScale().z;
+    rangeIndicatorParent->SetLocalScale(Vector3(2 * gameSkillLength, 2 * gameSkillLength, colliderZ));
+}
+
+void FreeCircleOutlineSkillIndicator::SetFillingSize(float normalizedValue) {
+    const Vector3 size = colliderIndicatorFill->Size();
+    colliderIndicatorFill->SetSize(
+        Vector3(2 * gameSkillWidth * normalizedValue, 2 * gameSkillWidth * normalizedValue, size.z));
+}
+
+void LineOutlineSkillIndicator::Describe(Fields& fields) {
+    AreaSkillIndicator::Describe(fields);
+    fields("rangeIndicatorFill", rangeIndicatorFill);
+}
+
+void LineOutlineSkillIndicator::SetFillingSize(float normalizedValue) {
+    const Vector3 size = rangeIndicatorFill->Size();
+    rangeIndicatorFill->SetSize(Vector3(gameSkillWidth, gameSkillLength * normalizedValue, size.z));
+    rangeIndicatorFill->SetPivot(Vector3(0, gameSkillLength * normalizedValue * 0.5f, 0));
+}
+
+REGISTER_COMPONENT(SkillIndicatorCollider);
+REGISTER_COMPONENT(DirectTargetSkillIndicator);
+REGISTER_COMPONENT(FanShapedOutlineSkillIndicator);
+REGISTER_COMPONENT(FreeCircleOutlineSkillIndicator);
+REGISTER_COMPONENT(LineOutlineSkillIndicator);
+
+} // namespace pellinor

@@ -1,0 +1,164 @@
+#include "game/operation/mission_mode_handler.h"
+
+#include "game/backend/errors/error_codes.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/gameplay_models.h"
+#include "game/backend/models/progression_models.h"
+#include "game/backend/models/response_model.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_possessions.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/foundation/shared_context.h"
+
+namespace pellinor {
+
+namespace {
+
+int CurrentStamina() {
+    const Ref<StaminaManager> stamina = SharedContext::Get<StaminaManager>();
+    return stamina ? stamina->CalculateCurrentStamina().CurrentStamina : 0;
+}
+
+} // namespace
+
+void MissionModeHandler::Dispose() {
+    missionStartBackendRequest.Cancel();
+    missionEndBackendRequest.Cancel();
+    pregameInfo = nullptr;
+    cachedCurrentGameModeStageInfo.clear();
+    selectedStageInfo = nullptr;
+    BaseGameModeHandler::Dispose();
+}
+
+bool MissionModeHandler::TrySetupSelectStageInfo(const std::string& actID) {
+    if (!gameDataManager)
+        return false;
+    const Shared<MissionModeActData> act = gameDataManager->GetMissionActDataByID(actID);
+    if (!act) {
+        Log().Error("GameDataManager doesn't contain ActData of actID : {}", actID);
+        return false;
+    }
+    if (const Shared<GameplayStageInfo>* cached = cachedCurrentGameModeStageInfo.TryGet(actID)) {
+        selectedStageInfo = *cached;
+        selectedStageStaminaRequire = act->StaminaConsumption;
+        return true;
+    }
+    const Shared<GameplayStageInfo> info = BuildStageInfo(*act);
+    if (!info)
+        return false;
+    selectedStageInfo = info;
+    cachedCurrentGameModeStageInfo[actID] = info;
+    selectedStageStaminaRequire = act->StaminaConsumption;
+    return true;
+}
+
+Shared<GameplayStageInfo> MissionModeHandler::BuildStageInfo(MissionModeActData& act) const {
+    const Shared<MissionStageData> stage = gameDataManager->TryGetMissionStageData(act.StageID);
+    if (!stage) {
+        Log().Error("GameDataManager doesn't contain StageData of stageID : {}", act.StageID);
+        return nullptr;
+    }
+    const std::optional<std::vector<Shared<ObjectiveInfo>>> objectives = TryGetObjectiveInfos(act);
+    if (!objectives) {
+        Log().Error("Act : {} contain invalid objectives", act.ID);
+        return nullptr;
+    }
+    Shared<GameplayStageInfo> info = CreateStageInfo(act.ID, stage);
+    if (!info)
+        return nullptr;
+    info->ObjectiveData = MakeShared<MissionStageObjectiveData>(act.ID, *objectives);
+    info->RewardData = CreateRewardData(act);
+    return info;
+}
+
+std::optional<BaseGameModeHandler::NextAct> MissionModeHandler::TryGetNextActData() const {
+    if (!selectedStageInfo || !gameDataManager)
+        return std::nullopt;
+    const Shared<MissionModeActData> next =
+        gameDataManager->TryGetMissionActDataByPreviousActID(selectedStageInfo->ActID);
+    if (!next || next->ActNumber <= FIRST_ACT_NUMBER)
+        return std::nullopt;
+    return NextAct{next, CurrentStamina() >= next->CurrencyAmountRequire};
+}
+
+bool MissionModeHandler::IsCurrencyEnough() const {
+    return CurrentStamina() >= selectedStageStaminaRequire;
+}
+
+void MissionModeHandler::StartSelectedStage(Shared<SquadInfo> activeSquad) {
+    if (!selectedStageInfo) {
+        Log().Error("please select mission stage before start mission");
+        EventStartStageCallback(false);
+        return;
+    }
+    if (activeSquad)
+        SetupPregameInfo(*activeSquad);
+    missionStartBackendRequest.Send<MissionStageStartBackendRequest>(playerId, selectedStageInfo->ActID, activeSquad,
+                                                                     Bind(this, &MissionModeHandler::OnStartResponded));
+}
+
+void MissionModeHandler::OnStartResponded(const EventResponseModel<MissionStartResponseModel>& response) {
+    if (IsDisposed())
+        return;
+    if (!response.IsSuccess || !response.Data || !response.Data->StartSession) {
+        Log().Error("start mission request has failed due to {}", response.Error);
+        if (response.IsSuccess && errorMessageController)
+            errorMessageController->ShowError(ErrorCodes::Mission::MISSION_STAGE_START_EXCEPTION);
+        EventStartStageCallback(false);
+        return;
+    }
+    UpdateSessionId(response.Data->StartSession->SessionId);
+    Log().Info("start mission : {} \nsession id : {}", selectedStageInfo ? selectedStageInfo->ActID : std::string(),
+               sessionId);
+    EventStartStageCallback(true);
+}
+
+void MissionModeHandler::EndSelectedStage(const StageResultData& stageResult, Shared<SquadInfo> activeSquad,
+                                          Shared<GameplayReportModel> missionReport, BattleReportList battleReport) {
+    if (!selectedStageInfo) {
+        Log().Error("selectedStageInfo is null");
+        return;
+    }
+    const StageResultEnum result = GetStageResult(stageResult);
+    if (result == StageResultEnum::Forfeit) {
+        RaiseUnreportedEnd(StageResultEnum::Forfeit);
+        return;
+    }
+    const Shared<StaminaModel> stamina =
+        userDataManager ? userDataManager->UserData().GetPlayerStamina().GetStaminaModel() : nullptr;
+    missionEndBackendRequest.Send<MissionStageEndBackendRequest>(
+        playerId,
+        MissionResultModel(selectedStageInfo->ActID, sessionId, result, stamina, std::move(activeSquad),
+                           std::move(missionReport), std::move(battleReport)),
+        Bind(this, &MissionModeHandler::OnEndResponded));
+}
+
+void MissionModeHandler::OnEndResponded(const EventResponseModel<MissionEndResponseModel>& response) {
+    if (IsDisposed())
+        return;
+    if (!response.IsSuccess || !response.Data) {
+        Log().Error("end mission request has failed due to {}", response.Error);
+        if (response.IsSuccess && errorMessageController)
+            errorMessageController->ShowError(ErrorCodes::Mission::MISSION_STAGE_END_EXCEPTION);
+        RaiseUnreportedEnd(StageResultEnum::Error);
+        return;
+    }
+    const MissionEndResponseModel& reply = *response.Data;
+    if (userDataManager)
+        userDataManager->UserData().UpdatePlayerFromMissionEndResponse(reply);
+    UpdateCompletedObjectivesInfo();
+    Log().Info("[{}] end mission : {} \n current anima power : {}", static_cast<int>(reply.Result), reply.ID,
+               CurrentStamina());
+    UpdateSessionId({});
+    EndGameplayResultInfoModel end;
+    end.IsSuccess = true;
+    end.StageResult = reply.Result;
+    end.PregameInfo = pregameInfo;
+    end.StageRewards = reply.Rewards;
+    end.PlayerLevelUpResult = reply.PlayerLevelUpResult;
+    EventEndStageCallback(end);
+}
+
+} // namespace pellinor

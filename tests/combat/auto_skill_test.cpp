@@ -1,0 +1,98 @@
+#include "combat/battle_character_test.h"
+#include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
+#include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/data/records/skill_data.h"
+
+namespace pellinor {
+namespace {
+
+/// Two skills that aim at their user, and one that aims 6 ahead of it with a reach of 2.
+constexpr std::string_view SKILL_DATA = R"({
+    "game_info": {"game_distance_unit_ratio": 1},
+    "skill_indicator_data": {"circle": {"id": "circle", "aoe_type": "Circle"}},
+    "enemy_combat_skill_data": {
+        "quake": {"id": "quake", "action_ids": ["quake_hit"], "target_group_filter": "none",
+                  "enemy_skill_indicator_id": "circle", "size_length": 3, "auto_target_type": "character",
+                  "cooldown": 5, "initial_cooldown": 5, "animation_state_name": "CombatSkill1_Attack"},
+        "shout": {"id": "shout", "action_ids": ["shout_buff"], "target_group_filter": "none",
+                  "enemy_skill_indicator_id": "circle", "size_length": 3, "auto_target_type": "character",
+                  "cooldown": 5, "initial_cooldown": 5, "animation_state_name": "CombatSkill2_Attack"},
+        "lunge": {"id": "lunge", "action_ids": ["lunge_hit"], "target_group_filter": "none",
+                  "enemy_skill_indicator_id": "circle", "size_length": 2, "auto_target_type": "forward",
+                  "auto_target_type_param": 6, "cooldown": 5, "initial_cooldown": 5,
+                  "animation_state_name": "CombatSkill3_Attack"}}})";
+
+class AutoSkillTest : public BattleCharacterTest {
+protected:
+    AutoSkillTest() : BattleCharacterTest(SKILL_DATA) {
+        // The skills' actions are not in this document; only their choice and use are looked at here.
+        AllowError("can't setup skill action value");
+    }
+
+    /// A caster of those skills whose combat loop runs, with its skills still cooling down.
+    void SpawnCaster(std::vector<std::string> skillIds) {
+        walker = Spawn("caster", {0, 0, -10}, 3, 1, std::move(skillIds));
+        walker->InitCombat(1);
+        walker->CombatController()->EnableCombatLogic();
+        walker->MovementController()->EnableMovementLogic();
+        stepped = {walker};
+    }
+
+    Ref<BaseCombatSkillController> Skill(std::string_view id) const { return walker->GetCombatSkillController(id); }
+    BaseAutoSkillBehavior& Behavior() const { return *walker->CombatController()->AutoSkillBehavior(); }
+
+    std::vector<std::string> Queue() const {
+        std::vector<std::string> ids;
+        for (const Ref<BaseSkillController>& skill : Behavior().SkillQueue())
+            ids.push_back(skill->GetSkillData()->Id);
+        return ids;
+    }
+};
+
+TEST_F(AutoSkillTest, AnUnusableSkillWaitsAtTheBackAndAnInterruptedOneKeepsItsTurn) {
+    SpawnCaster({"quake", "shout"});
+    // Queued, then spent without a target: it is in the queue but no longer ready.
+    Skill("quake")->ForceToReady();
+    EXPECT_FALSE(Skill("quake")->TriggerSkill());
+    Skill("shout")->ForceToReady();
+    EXPECT_EQ(Queue(), (std::vector<std::string>{"quake", "shout"}));
+
+    Frame();
+    EXPECT_EQ(Queue(), (std::vector<std::string>{"shout", "quake"}));
+    EXPECT_FALSE(Behavior().HasSkillToActive());
+    Frame();
+    // Aimed at its user, it is in range at once: it waits in initiation for the battle to be in combat.
+    EXPECT_TRUE(Behavior().IsInInitiationState());
+    EXPECT_EQ(walker->CombatController()->AttackState(), BaseCharacterCombatController::CombatState::AutoBehaviorSkill);
+    EXPECT_EQ(walker->CombatController()->PlayingCombatSkillController(), Skill("shout"));
+    EXPECT_EQ(walker->OverrideTargetCharacter(), walker);
+
+    // Interrupted before it was fired, it is still ready and goes to the back for another turn.
+    walker->CombatController()->InterruptAutoSkill();
+    EXPECT_TRUE(Behavior().IsInSelectionState());
+    EXPECT_EQ(Queue(), (std::vector<std::string>{"quake", "shout"}));
+    EXPECT_TRUE(Skill("shout")->IsReady());
+    EXPECT_FALSE(walker->OverrideTargetCharacter());
+    EXPECT_EQ(walker->CombatController()->AttackState(), BaseCharacterCombatController::CombatState::Ready);
+}
+
+TEST_F(AutoSkillTest, AnApproachThatEndsOutOfRangeLeavesTheSkillAtTheHead) {
+    SpawnCaster({"lunge"});
+    Skill("lunge")->ForceToReady();
+    Frames(2);
+    ASSERT_TRUE(walker->MovementController()->IsApproachingTarget());
+    EXPECT_EQ(walker->CombatController()->AttackState(), BaseCharacterCombatController::CombatState::AutoBehaviorSkill);
+    // Approaching, it may not attack.
+    EXPECT_FALSE(walker->IsActionable());
+
+    ASSERT_TRUE(RunUntil([&] { return !walker->MovementController()->IsApproachingTarget(); }, 10));
+    // It walked to 2 short of the point 6 ahead; from there the point is 6 ahead again.
+    EXPECT_NEAR(WalkerPosition().z, -6, 0.2f);
+    EXPECT_TRUE(Behavior().IsInSelectionState());
+    EXPECT_FALSE(Behavior().HasSkillToActive());
+    EXPECT_EQ(Queue(), (std::vector<std::string>{"lunge"}));
+    EXPECT_TRUE(Skill("lunge")->IsReady());
+}
+
+} // namespace
+} // namespace pellinor

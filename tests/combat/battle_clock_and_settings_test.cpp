@@ -1,0 +1,158 @@
+#include "combat_test.h"
+
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/time_controller.h"
+
+#include <limits>
+
+namespace pellinor {
+
+namespace {
+
+constexpr std::string_view SPEED_DATA = R"({"game_info": {
+    "default_game_speed": 1, "fast_level1_game_speed": 1.5, "fast_level2_game_speed": 2,
+    "pause_game_speed": 0, "aiming_game_speed": 0.25, "cutscene_game_speed": 0.5, "combat_ended_game_speed": 0.75}})";
+
+class BattleClock : public CombatTest {
+protected:
+    BattleClock() { Load(SPEED_DATA); }
+    ~BattleClock() override {
+        if (SharedContext::Get<TimeController>())
+            clock->Dispose();
+    }
+
+    Owned<TimeController> clock = MakeOwned<TimeController>();
+};
+
+} // namespace
+
+TEST_F(BattleClock, CountsGameTimeAtTheFactorOfItsState) {
+    EXPECT_EQ(clock->UpdateLogic(1), std::numeric_limits<float>::lowest()) << "not yet initialised";
+    clock->Init();
+    EXPECT_EQ(SharedContext::Get<TimeController>().Get(), clock.Get());
+    EXPECT_FLOAT_EQ(clock->UpdateLogic(0.5f), 0.5f);
+    clock->SetGameSpeed(GameSpeedEnum::Aiming);
+    EXPECT_FLOAT_EQ(clock->UpdateLogic(2), 0.5f);
+    clock->SetGameSpeed(GameSpeedEnum::Paused);
+    EXPECT_FLOAT_EQ(clock->UpdateLogic(3), 0);
+    EXPECT_FLOAT_EQ(clock->GameTime(), 1);
+    clock->ResetGameTime();
+    EXPECT_FLOAT_EQ(clock->GameTime(), 0);
+    EXPECT_EQ(clock->CurrentGameSpeedEnum(), GameSpeedEnum::Paused) << "a reset keeps the state";
+    clock->Dispose();
+    EXPECT_FALSE(SharedContext::Get<TimeController>());
+}
+
+TEST_F(BattleClock, GoingBackSwapsOneLevelOfHistory) {
+    clock->Init();
+    std::vector<float> raised;
+    clock->EventGameSpeedUpdated.Add(&listener, [&](float factor) { raised.push_back(factor); });
+
+    ExpectError("Previous speed is the same as current speed, which is <Combat>");
+    clock->SetGameSpeedToPrevious();
+    EXPECT_EQ(raised, std::vector<float>{1}) << "right after Init the state is re-applied";
+
+    clock->SetGameSpeed(GameSpeedEnum::Aiming);
+    clock->SetGameSpeed(GameSpeedEnum::Paused);
+    clock->SetGameSpeedToPrevious();
+    EXPECT_EQ(clock->CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
+    clock->SetGameSpeedToPrevious();
+    EXPECT_EQ(clock->CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
+
+    clock->SetIsGameSpeedAdjustmentDisable(true);
+    clock->SetGameSpeed(GameSpeedEnum::Combat);
+    EXPECT_EQ(clock->CurrentGameSpeedEnum(), GameSpeedEnum::Paused) << "the lock holds the state";
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatSpeed(false), 0) << "a held battle hands out the held factor";
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatSpeed(true), 1);
+}
+
+TEST_F(BattleClock, ALevelChosenInACutsceneWaitsForCombat) {
+    clock->Init();
+    std::vector<float> speed, level;
+    clock->EventGameSpeedUpdated.Add(&listener, [&](float factor) { speed.push_back(factor); });
+    clock->EventGameCombatSpeedChanged.Add(&listener, [&](float factor) { level.push_back(factor); });
+    clock->SetGameSpeed(GameSpeedEnum::Cutscene);
+    clock->SetCombatSpeedLevel(CombatSpeedLevel::Level2);
+    EXPECT_EQ(level, std::vector<float>{2});
+    EXPECT_EQ(speed, std::vector<float>{0.5f});
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatSpeedDeltaTime(1), 2) << "cut-scenes keep the player's speed";
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatWaitingTime(1), 0.5f);
+    clock->SetGameSpeed(GameSpeedEnum::Combat);
+    EXPECT_EQ(speed, (std::vector<float>{0.5f, 2}));
+}
+
+namespace {
+
+class BattleSettings : public CombatTest {
+protected:
+    BattleSettings() {
+        Service<Preferences>().DeleteAll();
+        modes->Init();
+        settings->Init();
+    }
+    ~BattleSettings() override {
+        settings->Dispose();
+        modes->Dispose();
+        Service<Preferences>().DeleteAll();
+    }
+
+    Owned<GameModeManager> modes = MakeOwned<GameModeManager>();
+    Owned<GameplaySettingManager> settings = MakeOwned<GameplaySettingManager>(data.Get(), nullptr, modes.Get());
+};
+
+} // namespace
+
+TEST_F(BattleSettings, AFreshInstallAndStoredValuesOutsideTheirRange) {
+    EXPECT_FALSE(settings->IsAutoMachinaEnabled());
+    EXPECT_TRUE(settings->IsCameraShakingEnabled());
+    EXPECT_EQ(settings->InitialCombatSpeedLevel(), CombatSpeedLevel::Normal);
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::FullCutscene);
+    EXPECT_FALSE(settings->IsCutscenePlayOncePerDay());
+
+    Preferences& prefs = Service<Preferences>();
+    prefs.SetInt("enable_camera_shaking", 2);
+    prefs.SetInt("auto-machina", 2);
+    // One bad value must not break the speed lookup or the skill recording of every battle.
+    prefs.SetInt("combat-speed", 7);
+    prefs.SetInt("cutscene-play-mode", -1);
+    EXPECT_FALSE(settings->IsCameraShakingEnabled());
+    EXPECT_FALSE(settings->IsAutoMachinaEnabled());
+    EXPECT_EQ(settings->InitialCombatSpeedLevel(), CombatSpeedLevel::Normal);
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::FullCutscene);
+    prefs.SetInt("combat-speed", 2);
+    EXPECT_EQ(settings->InitialCombatSpeedLevel(), CombatSpeedLevel::Level2);
+}
+
+TEST_F(BattleSettings, TheOnceADayFlagSitsBesideTheMode) {
+    std::vector<CutscenePlayModeEnum> raised;
+    settings->EventCutscenePlayModeUpdated.Add(&listener, [&](CutscenePlayModeEnum mode) { raised.push_back(mode); });
+    settings->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
+    settings->SetOncePerDayCutscene(true);
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::SkipCutscene);
+    EXPECT_EQ(raised.size(), 1u) << "while skipping, only the flag is stored";
+    settings->SetCutscenePlayMode(CutscenePlayModeEnum::FullCutscene);
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene);
+    EXPECT_EQ(raised.back(), CutscenePlayModeEnum::FullCutscene) << "the event carries the mode asked for";
+    settings->SetOncePerDayCutscene(false);
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::FullCutscene);
+}
+
+TEST_F(BattleSettings, TheArenaForcesItsOwnChoices) {
+    ExpectError("Unable to get game mode handler");
+    modes->SelectMode(GameModeEnum::Arena);
+    Service<Preferences>().SetInt("cutscene-play-mode", static_cast<int>(CutscenePlayModeEnum::FullCutscene));
+    EXPECT_TRUE(settings->IsAutoCombatEnabled());
+    EXPECT_TRUE(settings->IsAutoCombatLocked());
+    EXPECT_TRUE(settings->IsFlashSkillLocked());
+    EXPECT_TRUE(settings->IsRestartButtonLocked());
+    EXPECT_TRUE(settings->IsCutscenePlayModeLocked());
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::SkipCutscene);
+    settings->SetCombatSpeed(CombatSpeedLevel::Level1);
+    EXPECT_EQ(Service<Preferences>().GetInt("arena-combat-speed", -1), 1);
+    EXPECT_FALSE(Service<Preferences>().HasKey("combat-speed"));
+}
+
+} // namespace pellinor

@@ -1,0 +1,278 @@
+#include "combat_test.h"
+
+#include "game/combat/characters/character_pool.h"
+#include "game/combat/characters/character_sighting_range_trigger.h"
+#include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/status/base_status_effect.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/skills/flash_skill_controller.h"
+#include "game/data/character/character_stat_info.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/status_effect_data.h"
+#include "game/services/assets/asset_manager.h"
+
+namespace pellinor {
+
+namespace {
+
+constexpr std::string_view CHARACTER_DATA = R"({
+    "game_info": {"game_distance_unit_ratio": 0.01},
+    "player_character_global_data": {"target_sighting_range": 300, "initial_energy_percent": 30},
+    "player_character_stats_data": {
+        "hero": {"id": "hero", "character_type": "playable", "elements": ["Fang"], "base_hp": 500},
+        "turret": {"id": "turret", "character_type": "playable", "base_hp": 200, "base_atk": 40}},
+    "player_character_assets_data": {"hero": {"id": "hero", "asset_name": "HeroBody"}},
+    "player_character_flash_skill_data": {
+        "hero-flash": {"id": "hero-flash", "character_id": "hero", "skill_quality": "basic", "cost": 100, "action_ids": ["hero-flash-hit"]}},
+    "character_skill_action_data": {"hero-flash-hit": {"action_id": "hero-flash-hit", "action_class": "damage_direct", "action_value": 100}},
+    "summon_object_data": {"turret": {"id": "turret", "stat_ref": "base"}},
+    "summon_object_stats_data": {"turret": {"id": "turret", "base_hp": 200, "base_atk": 40}},
+    "character_status_effect_data": {
+        "burn": {"status_effect_id": "burn", "status_effect_group": "damage_over_time", "type": "negative",
+                 "expire_condition": "duration", "is_removable": true},
+        "guard": {"status_effect_id": "guard", "status_effect_group": "stat_effect", "type": "positive",
+                  "expire_condition": "duration", "param_type": "defense_f", "is_removable": true}}})";
+
+constexpr std::string_view HERO_TEMPLATE = R"(<object address="HeroBody" id="root">
+    <PlayerCharacterController targetIndicatorPoint="root" skillIndicatorPoint="root" aimingPoint="root"
+        characterBarPoint="root" characterCollider="body" animationController="root" movementController="root"
+        combatController="root" sightingRangeTrigger="sight"/>
+    <CharacterAnimationController/>
+    <NavigationAgent/>
+    <CharacterMovementController navMeshAgent="root"/>
+    <PlayerCombatController/>
+    <object id="body"><CapsuleCollider/><CharacterCollisionDetector characterController="root"/></object>
+    <object id="sight"><SphereCollider isTrigger="true"/><PlayerCharacterSightingRangeTrigger character="root"/></object>
+</object>)";
+
+class BattleCharacters : public CombatTest {
+protected:
+    BattleCharacters() {
+        Load(CHARACTER_DATA);
+        AllowError("Missing animator reference");
+        Mount(std::string(HERO_TEMPLATE));
+        SharedContext::Add<AssetManager>(&assets);
+    }
+    ~BattleCharacters() override { SharedContext::Remove<AssetManager>(); }
+
+    Ref<PlayerCharacterController> Rent() {
+        Ref<PlayerCharacterController> rented;
+        const RoutineHandle renting = pool->StartRoutine(pool->Rent(
+            "hero", GameplayFactionEnum::Player, Unguarded([&rented](Ref<BaseCharacterController> character) {
+                rented = character.As<PlayerCharacterController>();
+            })));
+        EXPECT_TRUE(RunUntil([&] { return !renting.IsRunning(); }));
+        return rented;
+    }
+    static CharacterStatInfo Stats(std::string id, float health) {
+        CharacterStatInfo info;
+        info.CharacterID = std::move(id);
+        info.Level = 10;
+        info.Health = health;
+        info.Attack = 50;
+        return info;
+    }
+    Shared<BaseStatusEffectParam> Burn(ISkillUser* user, float perTick) const {
+        Shared<DamageOverTimeEffectParam> burn = MakeShared<DamageOverTimeEffectParam>();
+        burn->StatusEffectUser = user;
+        burn->StatusEffectID = "burn";
+        burn->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        burn->Duration = 3;
+        burn->Value = perTick;
+        burn->TriggerDamageInterval = 1;
+        return burn;
+    }
+
+    AssetManager assets;
+    Ref<CharacterPool> pool = SceneObject::Create("Pool")->AddComponent<CharacterPool>();
+};
+
+TEST_F(BattleCharacters, APooledCharacterComesBackWithANewIdWhileOldHoldersStillTellItApart) {
+    AllowError("Fail to get basic attack");
+    const Shared<BaseCharacterData> hero = data->TryGetCharacterData("hero");
+    const RoutineHandle preloading = pool->StartRoutine(pool->PreloadCharacters({{hero, 1}}));
+    ASSERT_TRUE(RunUntil([&] { return !preloading.IsRunning(); }));
+    ASSERT_EQ(pool->IdleCount("hero"), 1);
+
+    const Ref<PlayerCharacterController> first = Rent();
+    ASSERT_TRUE(first);
+    first->InitStats(Stats("hero", 500));
+    const Guid firstId = first->GetUId();
+    EXPECT_FALSE(firstId.IsEmpty());
+    EXPECT_FALSE(first->IsDead());
+
+    // Results, shots and routines keep the character and the id of the use they saw.
+    const DamageTakenInfo result =
+        first->StatsController()->TakeDamage(100, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    EXPECT_EQ(result.DefenderUId, firstId);
+    ASSERT_TRUE(first->StatusEffectHandler()->TryAddStatusEffect(Burn(first.Get(), 10)));
+    const Shared<BaseStatusEffect> burning =
+        first->StatusEffectHandler()->ActiveStatusEffectContainer().at("burn").front();
+
+    pool->Return(first);
+    EXPECT_TRUE(first->IsReturned());
+    EXPECT_TRUE(first->IsDead()); // back in the pool it counts as dead, whatever its health
+    EXPECT_TRUE(first->GetUId().IsEmpty());
+    EXPECT_TRUE(burning->IsDisposed());
+    ExpectError("already disposed but call disposed again");
+    first->Dispose();
+    // A second return only warns.
+    pool->Return(first);
+    EXPECT_EQ(pool->IdleCount("hero"), 1);
+
+    const Ref<PlayerCharacterController> second = Rent();
+    ASSERT_EQ(second.Get(), first.Get()); // the very object, the one returned last
+    second->InitStats(Stats("hero", 500));
+    EXPECT_NE(second->GetUId(), firstId);
+    EXPECT_NE(result.DefenderUId, second->GetUId());
+    EXPECT_FLOAT_EQ(second->StatsController()->Health(), 500);
+    EXPECT_FALSE(second->StatusEffectHandler()->HasActiveStatusEffect());
+    // The old use's effect, still held, no longer reaches the new use.
+    burning->UpdateLogic(5);
+    EXPECT_FLOAT_EQ(second->StatsController()->Health(), 500);
+}
+
+TEST_F(BattleCharacters, DamageOverTimeTicksEachWholeIntervalAndADeathInATickWaitsForIt) {
+    AllowError("Fail to get basic attack");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    hero->InitStats(Stats("hero", 100));
+    std::vector<float> ticks;
+    int deaths = 0;
+    hero->EventCharacterDamageTaken.Add(
+        &listener, [&](BaseCharacterController*, const DamageTakenInfo& info) { ticks.push_back(info.DamageValue); });
+    // The battle resets a dead character's effects from inside the tick that killed it.
+    hero->EventCharacterDied.Add(&listener, [&](BaseCharacterController* character) {
+        ++deaths;
+        character->StatusEffectHandler()->Reset();
+    });
+    ASSERT_TRUE(hero->StatusEffectHandler()->TryAddStatusEffect(Burn(hero.Get(), 30)));
+    hero->StatusEffectHandler()->UpdateLogic(2.5f);
+    EXPECT_EQ(ticks, (std::vector<float>{30, 30}));
+    hero->StatusEffectHandler()->UpdateLogic(0.5f); // the third tick, in the frame that ends it
+    EXPECT_EQ(ticks.size(), 3u);
+    EXPECT_FALSE(hero->StatusEffectHandler()->HasActiveStatusEffect());
+
+    ASSERT_TRUE(hero->StatusEffectHandler()->TryAddStatusEffect(Burn(hero.Get(), 30)));
+    hero->StatusEffectHandler()->UpdateLogic(3);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(hero->IsDead());
+    EXPECT_FALSE(hero->StatusEffectHandler()->HasActiveStatusEffect());
+}
+
+TEST_F(BattleCharacters, ASummonDiesOnceHoweverItGoes) {
+    AllowError("Fail to get basic attack");
+    const Ref<PlayerCharacterController> owner = Rent();
+    ASSERT_TRUE(owner);
+    owner->InitStats(Stats("hero", 500));
+    const Ref<PlayerCharacterController> turret =
+        Build(std::string(HERO_TEMPLATE).replace(0, 37, "<object id=\"root\">"))
+            ->GetComponent<PlayerCharacterController>();
+    // No stage here: the walk and the tutorial hooks find nothing.
+    AllowError("Sample position failed");
+    AllowError("GameState event module is missing");
+    int deaths = 0;
+    bool wasDeadWhenAnnounced = true;
+    turret->InitSummon(Guid::NewGuid(), "turret", 10.0f, data->TryGetSummonObjectData("turret"), owner.Get());
+    turret->EventCharacterDied.Add(&listener, [&](BaseCharacterController* character) {
+        ++deaths;
+        wasDeadWhenAnnounced = character->IsDead();
+    });
+    EXPECT_EQ(turret->GetOwnerGuid(), owner->GetUId());
+    EXPECT_FLOAT_EQ(turret->StatsController()->MaxHealth(), 200);
+    turret->DeploySummon();
+
+    turret->StatsController()->TakeDamage(500, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(turret->IsExpired());
+    for (int second = 0; second < 11; ++second)
+        turret->UpdateLogic(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(turret->IsExpired());
+    EXPECT_TRUE(turret->IsDead());
+    EXPECT_FALSE(wasDeadWhenAnnounced);
+}
+
+TEST_F(BattleCharacters, AnOpponentSeenTwiceIsListedOnceAndLeavesOnce) {
+    AllowError("Fail to get basic attack");
+    AllowError("missing or invalid layer"); // the template has no animator
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    hero->GetSceneObject()->SetActive(true);
+    hero->InitStats(Stats("hero", 500));
+    // An opponent whose body has two colliders.
+    std::string xml = std::string(HERO_TEMPLATE).replace(0, 37, "<object id=\"root\" position=\"0 0 2\">");
+    xml.insert(
+        xml.rfind("</object>"),
+        R"(<object id="arm" position="0 0 0.5"><SphereCollider/><CharacterCollisionDetector characterController="root"/></object>)");
+    const Ref<PlayerCharacterController> foe = Build(xml)->GetComponent<PlayerCharacterController>();
+    foe->Init(data->TryGetCharacterData("hero"), GameplayFactionEnum::Enemy);
+    foe->InitStats(Stats("hero", 500));
+
+    CharacterSightingRangeTrigger& sight = *hero->SightingRangeTrigger();
+    int entered = 0, left = 0;
+    sight.EventOpponentEnteredSightingRange.Add(&listener, [&] { ++entered; });
+    sight.EventAllOpponentLeftSightingRange.Add(&listener, [&] { ++left; });
+    EXPECT_FLOAT_EQ(sight.SightingRange(), 3);
+
+    sight.ForceUpdateSightingCheck();
+    Frames(2); // the trigger contacts of both colliders arrive too
+    EXPECT_EQ(sight.CharacterControllers().size(), 1u);
+    EXPECT_EQ(entered, 1);
+
+    foe->GetTransform()->SetPosition({0, 0, 50});
+    Frames(2);
+    EXPECT_TRUE(sight.CharacterControllers().empty());
+    EXPECT_FALSE(sight.HasDetected());
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(BattleCharacters, EnergyFillsFromItsInitialShareAndAFullBarReadiesTheFlashSkill) {
+    AllowError("Fail to get basic attack");
+    AllowError("Sample position failed");
+    AllowError("GameState event module is missing");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    CharacterStatInfo stats = Stats("hero", 500);
+    stats.AnimaRechargeRate = 0.25f; // 5 a second
+    hero->InitStats(stats);
+    hero->InitFlashSkill(stats, 1);
+    ASSERT_TRUE(hero->GetFlashSkillController()->IsInitialized());
+    EXPECT_FLOAT_EQ(hero->Energy(), 30);
+
+    int readied = 0;
+    std::vector<float> reported;
+    hero->GetFlashSkillController()->EventSkillReady.Add(&listener, [&] { ++readied; });
+    hero->EventEnergyUpdated.Add(&listener, [&](const std::string&, float energy, float cost) {
+        reported.push_back(energy);
+        EXPECT_FLOAT_EQ(cost, 100);
+    });
+    for (int second = 0; second < 14; ++second)
+        hero->UpdateLogic(1);
+    EXPECT_FLOAT_EQ(hero->Energy(), 100);
+    EXPECT_EQ(readied, 1);
+    EXPECT_EQ(reported.size(), 14u);
+    hero->UpdateLogic(1);
+    EXPECT_EQ(std::pair(readied, reported.size()), std::pair(1, size_t(14)));
+
+    // Spent, then set full by a skill: the next frame readies the skill once, though the bar did not fill.
+    hero->DeductEnergy(250);
+    EXPECT_FLOAT_EQ(hero->Energy(), 0);
+    hero->GetFlashSkillController()->SetSkillNotReady();
+    hero->SetEnergy(100);
+    hero->UpdateLogic(1);
+    hero->UpdateLogic(1);
+    EXPECT_EQ(readied, 2);
+    EXPECT_TRUE(hero->GetFlashSkillController()->IsReady());
+
+    // A dead character's bar does not grow.
+    hero->DeductEnergy(100);
+    hero->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    hero->UpdateLogic(1);
+    EXPECT_FLOAT_EQ(hero->Energy(), 0);
+}
+
+} // namespace
+
+} // namespace pellinor

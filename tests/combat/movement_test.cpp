@@ -1,0 +1,118 @@
+#include "combat/battle_character_test.h"
+
+namespace pellinor {
+namespace {
+
+class MovementTest : public BattleCharacterTest {};
+
+TEST_F(MovementTest, WalksToItsTargetAndStandsAsAnObstacleWithinReach) {
+    walker = Spawn("walker", {0, 0, -10}, 3, 2);
+    stepped = {walker};
+    const Ref<EnemyCharacterController> dummy = Spawn("dummy", {0, 0, 10}, 0, 1);
+    walker->SetTarget(dummy.Get());
+    CharacterMovementController& movement = *walker->MovementController();
+    std::vector<bool> moveStates;
+    movement.EventCharacterMoveStateChanged.Add(&listener, [&](bool isWalking) { moveStates.push_back(isWalking); });
+
+    // Off until deployment.
+    Seconds(0.5);
+    EXPECT_EQ(WalkerPosition(), Vector3(0, 0, -10));
+
+    movement.EnableMovementLogic();
+    ASSERT_TRUE(RunUntil([&] { return movement.IsReach(); }, 12));
+    Seconds(0.2);
+    EXPECT_TRUE(movement.Obstacle()->IsEnabled());
+    EXPECT_FALSE(movement.Agent()->IsEnabled());
+    EXPECT_EQ(moveStates, (std::vector{true, false}));
+    const float distance = Distance(WalkerPosition(), dummy->GetTransform()->Position());
+    EXPECT_LE(distance, 2);
+    EXPECT_GT(distance, 1.2f);
+    // It faces its target.
+    EXPECT_GT(walker->GetTransform()->Forward().z, 0.9f);
+
+    // Standing still, it does not drift.
+    const Vector3 standing = WalkerPosition();
+    Seconds(1);
+    EXPECT_EQ(WalkerPosition(), standing);
+}
+
+TEST_F(MovementTest, ApproachesAPointForASkillAndTeleportsOnlyOntoTheMesh) {
+    walker = Spawn("walker", {0, 0, -10}, 3, 2);
+    stepped = {walker};
+    CharacterMovementController& movement = *walker->MovementController();
+    std::vector<std::string> heard;
+    movement.EventApproachPositionCompleted.Add(&listener,
+                                                [&](bool arrived) { heard.push_back(arrived ? "arrived" : "failed"); });
+    movement.EventApproachingPositionStopped.Add(&listener, [&] { heard.push_back("stopped"); });
+
+    ASSERT_TRUE(movement.ApproachPosition({0, 0, 0}, 3));
+    EXPECT_TRUE(movement.IsApproachingTarget());
+    ASSERT_TRUE(RunUntil([&] { return !movement.IsApproachingTarget(); }, 10));
+    EXPECT_EQ(heard, (std::vector<std::string>{"arrived"}));
+    EXPECT_NEAR(Distance(WalkerPosition(), Vector3(0, 0, 0)), 2.9f, 0.2f);
+
+    // A stop raises the completion first, then the stop.
+    heard.clear();
+    ASSERT_TRUE(movement.ApproachPosition({0, 0, 15}, 1));
+    Seconds(0.3);
+    movement.OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed", "stopped"}));
+    EXPECT_FALSE(movement.IsApproachingTarget());
+
+    // Off the mesh: refused, and nothing moves.
+    const Vector3 before = WalkerPosition();
+    ExpectError("Fail to sample position");
+    EXPECT_FALSE(movement.TryTeleportToPosition({30, 0, 0}).IsSuccess);
+    EXPECT_EQ(WalkerPosition(), before);
+
+    const TeleportResult jump = movement.TryTeleportToPosition({2, 0, 5});
+    EXPECT_TRUE(jump.IsSuccess);
+    EXPECT_EQ(jump.PositionBefore, before);
+    EXPECT_NEAR(Distance(jump.PositionAfter, Vector3(2, 0, 5)), 0, 0.05f);
+}
+
+TEST_F(MovementTest, ACharacterWithoutAnObstacleStillSwitchesItsAgent) {
+    walker = Spawn("walker", {0, 0, -10}, 3, 2, {}, false);
+    stepped = {walker};
+    const Ref<EnemyCharacterController> dummy = Spawn("dummy", {0, 0, 0}, 0, 1);
+    walker->SetTarget(dummy.Get());
+    walker->MovementController()->EnableMovementLogic();
+    Seconds(1);
+    EXPECT_TRUE(walker->MovementController()->Agent()->IsEnabled());
+    EXPECT_GT(WalkerPosition().z, -9);
+    ASSERT_TRUE(RunUntil([&] { return walker->MovementController()->IsReach(); }, 10));
+    Seconds(0.2);
+    // It stands with its agent off, and walks again when its target moves away.
+    EXPECT_FALSE(walker->MovementController()->Agent()->IsEnabled());
+    dummy->GetTransform()->SetPosition({0, 0, 8});
+    Seconds(1);
+    EXPECT_TRUE(walker->MovementController()->Agent()->IsEnabled());
+}
+
+TEST_F(MovementTest, AttackersInLineSpreadRoundTheirTarget) {
+    const Ref<EnemyCharacterController> dummy = Spawn("dummy", {0, 0, 6}, 0, 1);
+    for (int index = 0; index < 3; ++index) {
+        stepped.push_back(Spawn(fmt::format("attacker{}", index), {0, 0, -4 - 1.5f * index}, 3, 1.5f));
+        stepped.back()->SetTarget(dummy.Get());
+        stepped.back()->MovementController()->EnableMovementLogic();
+    }
+    walker = stepped.front();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::all_of(stepped, [](const Ref<EnemyCharacterController>& attacker) {
+                return attacker->MovementController()->IsReach() &&
+                       attacker->MovementController()->Obstacle()->IsEnabled();
+            });
+        },
+        15));
+    // Each stands within its reach, and none stands in another's place.
+    for (size_t first = 0; first < stepped.size(); ++first) {
+        const Vector3 position = stepped[first]->GetTransform()->Position();
+        EXPECT_LE(Distance(position, dummy->GetTransform()->Position()), 1.5f) << first;
+        for (size_t second = first + 1; second < stepped.size(); ++second)
+            EXPECT_GT(Distance(position, stepped[second]->GetTransform()->Position()), 0.5f) << first << second;
+    }
+}
+
+} // namespace
+} // namespace pellinor

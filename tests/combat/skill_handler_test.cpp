@@ -1,0 +1,163 @@
+#include "skill_action_fixture.h"
+
+#include "game/combat/skills/handlers/cutscene_skill_handlers.h"
+#include "game/combat/skills/handlers/machina_auto_handler.h"
+#include "game/combat/skills/handlers/machina_point_handler.h"
+#include "game/combat/skills/machina_skill_controller.h"
+#include "game/combat/skills/summons/base_summon_object_controller.h"
+#include "game/combat/skills/summons/summon_manager.h"
+#include "game/services/assets/asset_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+using Faction = GameplayFactionEnum;
+
+class SkillHandlers : public SkillActionTest {
+protected:
+    SkillHandlers() {
+        Load(R"({"game_info": {"game_distance_unit_ratio": 1, "max_machina_point": 10, "initial_machina_point": 4,
+                               "machina_point_from_flash": 3, "machina_point_from_cross": 2},
+                 "summon_object_data": {
+                     "cloud": {"id": "cloud", "prefab_name": "Cloud", "is_single_summon": true},
+                     "spark": {"id": "spark", "prefab_name": "Cloud"}},
+                 "machina_skill_data": {
+                     "m-ready": {"id": "m-ready", "character_id": "ready", "skill_quality": "basic",
+                                 "mp_requirement": 3, "target_group_filter": "opposing", "action_ids": ["hit"]},
+                     "m-locked": {"id": "m-locked", "character_id": "locked", "skill_quality": "basic",
+                                  "mp_requirement": 3, "target_group_filter": "opposing", "action_ids": ["hit"]}}})");
+        SharedContext::Add(&assets);
+        Mount(R"(<object address="Cloud"><ChrisFlashSummonObjectController/>
+                   <object id="vfxContainer"><VFXContainer/></object></object>)");
+    }
+    ~SkillHandlers() override { SharedContext::Remove(&assets); }
+
+    AssetManager assets;
+};
+
+// Points come with each of this side's flash and cross skills, up to the maximum, and go only when there are enough.
+TEST_F(SkillHandlers, MachinaPointsGrowWithThisSidesSkillsAndNeverPassTheirBounds) {
+    const auto cadet = Spawn("cadet", Faction::Player);
+    const auto enemy = Spawn("enemy", Faction::Enemy);
+    const Owned<FlashSkillHandler> flash = MakeOwned<FlashSkillHandler>();
+    const Owned<CrossSkillHandler> cross = MakeOwned<CrossSkillHandler>();
+    const Owned<MachinaPointHandler> points = MakeOwned<MachinaPointHandler>();
+    std::vector<int> reported;
+    points->EventMachinaPointUpdated.Add(&listener, [&reported](int total) { reported.push_back(total); });
+    points->Init(flash.Get(), cross.Get(), Faction::Player);
+
+    flash->EventSkillPrestart(cadet.Get());
+    cross->EventSkillPrestart(cadet.Get());
+    flash->EventSkillPrestart(enemy.Get());
+    flash->EventSkillPrestart(cadet.Get());
+    flash->EventSkillPrestart(cadet.Get());
+    // Start at 4; +3, +2; the enemy's flash counts on its own side; +3 stops at 10; at 10 nothing is raised.
+    EXPECT_EQ(reported, (std::vector{4, 7, 9, 10}));
+
+    struct Case {
+        int amount;
+        bool isDeducted;
+        int left;
+    };
+    for (const Case& c : {Case{-1, false, 10}, Case{11, false, 10}, Case{0, true, 10}, Case{10, true, 0}}) {
+        EXPECT_EQ(points->TryDeductMachinaPoint(c.amount), c.isDeducted) << c.amount;
+        EXPECT_EQ(points->CurrentMachinaPoint(), c.left) << c.amount;
+    }
+    EXPECT_EQ(reported.size(), 6u);
+    points->Dispose();
+    flash->EventSkillPrestart(cadet.Get());
+    EXPECT_EQ(points->CurrentMachinaPoint(), 0);
+}
+
+// A cadet whose machina skill is still locked has no controller: it is listed locked, unavailable, at level 1, and
+// left out of automatic use. The settings written back always have four pairs.
+TEST_F(SkillHandlers, MachinaStatusListsLockedSkillsAndAutoSettingsKeepFourSlots) {
+    const auto ready = Spawn("ready", Faction::Player);
+    const auto locked = Spawn("locked", Faction::Player);
+    CharacterStatInfo stats;
+    stats.CharacterID = "ready";
+    ready->InitMachinaSkill(stats, 4);
+    ASSERT_TRUE(ready->GetMachinaSkillController());
+    const Owned<MachinaPointHandler> points = MakeOwned<MachinaPointHandler>();
+    const Owned<MachinaSkillHandler> machina = MakeOwned<MachinaSkillHandler>();
+    machina->Init({ready, locked}, nullptr, points.Get(), {{"locked", true}, {"ready", false}, {"", true}, {"", true}});
+
+    const auto all = machina->GetAllMachinaSkillStatusModels();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(std::tuple(all[0].MachinaSkillId, all[0].IsLocked, all[0].SkillLevel), std::tuple("m-ready", false, 4));
+    EXPECT_EQ(std::tuple(all[1].MachinaSkillId, all[1].IsLocked, all[1].IsAvailable, all[1].SkillLevel),
+              std::tuple("m-locked", true, false, 1));
+    EXPECT_TRUE(machina->IsSkillLocked(locked->GetUId()));
+
+    const auto ordered = machina->GetAllMachinaSkillStatusModelsFromSquadPreset();
+    ASSERT_EQ(ordered.size(), 1u);
+    EXPECT_EQ(ordered[0].MachinaSkillId, "m-ready");
+    EXPECT_FALSE(ordered[0].IsAutoUsed);
+
+    const Owned<MachinaAutoHandler> automatic = MakeOwned<MachinaAutoHandler>();
+    automatic->Init(nullptr, nullptr, machina.Get(), points.Get(), false, Faction::Player);
+    automatic->ToggleMachinaAutoBehaviourAtIndex(0);
+    EXPECT_TRUE(automatic->IsMachinaSettingDirty());
+    ExpectError("Invalid indices for swapping machina skill.");
+    automatic->SwapMachinaSkillPriority(0, 1);
+    EXPECT_EQ(automatic->CreateSquadAutoMachinaSettings(),
+              (AutoMachinaSettings{{"ready", true}, {"", true}, {"", true}, {"", true}}));
+    automatic->Dispose();
+    machina->Dispose();
+}
+
+TEST_F(SkillHandlers, SummonsLoadExpireInTheirOwnTimeAndReplaceTheirOwnersSingleSummon) {
+    const auto owner = Spawn("owner", Faction::Player);
+    const Owned<SummonManager> summons = MakeOwned<SummonManager>();
+    summons->Init();
+    std::vector<std::string> events;
+    summons->EventSummonNewObject.Add(
+        &listener, [&events](ISummonAble* summon) { events.push_back("new " + summon->GetSummonId()); });
+    summons->EventSummonObjectExpired.Add(
+        &listener, [&events](ISummonAble* summon) { events.push_back("expired " + summon->GetSummonId()); });
+
+    summons->Summon("cloud", 2.0f, {3, 0, 1}, owner, true);
+    ASSERT_TRUE(RunUntil([&] { return !summons->SummonedObjectList().empty(); }));
+    const Ref<ISummonAble> first = summons->SummonedObjectList().at(0);
+    EXPECT_EQ(dynamic_cast<Component*>(first.Get())->GetTransform()->Position(), Vector3(3, 0, 1));
+    EXPECT_EQ(summons->GetSummonedObjects(owner->GetUId()).size(), 1u);
+
+    // Expired in its own update once two seconds have counted, cleared in the next.
+    summons->UpdateLogic(1.5f);
+    summons->UpdateLogic(0.5f);
+    EXPECT_TRUE(first->IsExpired());
+    EXPECT_EQ(summons->SummonedObjectList().size(), 1u);
+    summons->UpdateLogic(0.1f);
+    EXPECT_TRUE(summons->SummonedObjectList().empty());
+    EXPECT_TRUE(summons->GetSummonedObjects(owner->GetUId()).empty());
+
+    // A second single summon of the same owner ends the first before it loads; others may have many.
+    summons->Summon("cloud", {}, VECTOR_ZERO, owner, true);
+    summons->Summon("spark", {}, VECTOR_ZERO, owner, true);
+    ASSERT_TRUE(RunUntil([&] { return summons->SummonedObjectList().size() == 2; }));
+    summons->Summon("cloud", {}, VECTOR_ZERO, owner, true);
+    EXPECT_EQ(summons->SummonedObjectList().size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return summons->SummonedObjectList().size() == 2; }));
+    EXPECT_THAT(events, testing::ElementsAre("new cloud", "expired cloud", "new cloud", "new spark", "expired cloud",
+                                             "new cloud"));
+
+    // While a cut-scene is prepared the request waits; it is dropped when the state ends without it.
+    summons->SetIsWaitForSkillCutscene(true);
+    summons->Summon("spark", {}, VECTOR_ZERO, owner, true);
+    Frames(5);
+    EXPECT_EQ(summons->SummonedObjectList().size(), 2u);
+    summons->TriggerPostCutsceneActions();
+    ASSERT_TRUE(RunUntil([&] { return summons->SummonedObjectList().size() == 3; }));
+    summons->Summon("spark", {}, VECTOR_ZERO, owner, true);
+    summons->ClearActionCaches();
+    summons->TriggerPostCutsceneActions();
+    Frames(5);
+    EXPECT_EQ(summons->SummonedObjectList().size(), 3u);
+    summons->Dispose();
+    EXPECT_TRUE(summons->SummonedObjectList().empty());
+}
+
+} // namespace
+} // namespace pellinor

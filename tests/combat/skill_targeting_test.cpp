@@ -1,0 +1,223 @@
+#include "skill_action_fixture.h"
+
+#include "engine/scene/asset.h"
+#include "game/combat/skills/targeting/aoe_area_pool.h"
+#include "game/combat/skills/targeting/auto_target_helper.h"
+#include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/skills/targeting/skill_indicators.h"
+#include "game/combat/skills/targeting/skill_target_group_helper.h"
+#include "game/combat/skills/targeting/skill_targets_helper.h"
+#include "game/combat/skills/targeting/targeting_helper.h"
+#include "support/engine/assets_dir.h"
+
+#include <gmock/gmock.h>
+#include <limits>
+
+namespace pellinor {
+namespace {
+
+using Faction = GameplayFactionEnum;
+using Names = std::vector<std::string>;
+
+Names NamesOf(const CharacterList& characters) {
+    return Select(characters, [](const Ref<BaseCharacterController>& character) { return character->GetName(); });
+}
+
+struct AimData : IAOESkillData {
+    int GetMaxTarget() const override { return 0; }
+    SkillTargetingTypeEnum GetTargetingType() const override { return type; }
+    SkillTargetingTypeEnum type;
+};
+
+/// The user at the origin with one ally; opponents along +z at 5, 2 and 9, with 300, 800 and 500 health.
+class SkillTargeting : public SkillActionTest {
+protected:
+    SkillTargeting() {
+        user = Spawn("user", Faction::Player);
+        Spawn("ally", Faction::Player, {}, {1, 0, 0});
+        for (const auto& [name, z, health] :
+             {std::tuple("near-z5", 5.0f, 300.0f), std::tuple("z2", 2.0f, 800.0f), std::tuple("z9", 9.0f, 500.0f)}) {
+            const auto enemy = Spawn(name, Faction::Enemy, {.health = 1000}, {0, 0, z});
+            enemy->StatsController()->SetHealth(health, ActionClassEnum::None);
+        }
+    }
+
+    Names Pick(TargetConditionEnum condition, std::optional<int> maximum, ConditionOperationEnum operation,
+               const std::string& value = {}, CharacterStatTypeEnum stat = {}) {
+        return NamesOf(SkillTargetGroupHelper::ApplyTargetCondition(
+            condition, maximum, user, roster->opponents, operation, stat, CharacterSkillTypeEnum::Combat, value));
+    }
+
+    Names ForAction(SkillActionData action, const CharacterList& base = {}) {
+        return NamesOf(SkillTargetGroupHelper::GetTargetsForAction(
+            {}, base, user, nullptr, roster->allies, roster->opponents, action, CharacterSkillTypeEnum::Combat));
+    }
+
+    Ref<PlayerCharacterController> user;
+};
+
+TEST_F(SkillTargeting, ConditionsOrderFilterAndCut) {
+    using C = TargetConditionEnum;
+    using O = ConditionOperationEnum;
+    const CharacterStatTypeEnum health = CharacterStatTypeEnum::Health;
+    struct Case {
+        const char* name;
+        Names picked;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"nearest two", Pick(C::UserDistance, 2, O::Lowest), {"z2", "near-z5"}},
+        {"farthest", Pick(C::UserDistance, 1, O::Highest), {"z9"}},
+        {"within 5", Pick(C::UserDistance, {}, O::AtMost, "5"), {"z2", "near-z5"}},
+        {"beyond 5", Pick(C::UserDistance, {}, O::Morethan, "5"), {"z9"}},
+        {"farthest along the stage first", Pick(C::StageDistance, {}, O::Highest), {"z9", "near-z5", "z2"}},
+        {"least health", Pick(C::Stat, 1, O::Lowest, {}, health), {"near-z5"}},
+        {"most health", Pick(C::Stat, 1, O::Highest, {}, health), {"z2"}},
+        {"health under 600, nearest first", Pick(C::Stat, {}, O::Lessthan, "600", health), {"near-z5", "z9"}},
+        {"none keeps the order and ignores the maximum", Pick(C::None, 1, O::None), {"near-z5", "z2", "z9"}},
+        {"self is the user alone", Pick(C::Self, 5, O::None), {"user"}},
+        {"a maximum of 0 picks nobody", Pick(C::UserDistance, 0, O::Lowest), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.picked, c.expected) << c.name;
+}
+
+TEST_F(SkillTargeting, EqualDistancesKeepTheirOrderNearestFirstAndReverseFarthestFirst) {
+    roster->opponents.clear();
+    Spawn("left", Faction::Enemy, {}, {-3, 0, 0});
+    Spawn("right", Faction::Enemy, {}, {3, 0, 0});
+    EXPECT_EQ(Pick(TargetConditionEnum::UserDistance, {}, ConditionOperationEnum::Lowest), (Names{"left", "right"}));
+    EXPECT_EQ(Pick(TargetConditionEnum::UserDistance, {}, ConditionOperationEnum::Highest), (Names{"right", "left"}));
+    ExpectError("GetOrderedUserDistanceTargets: Fail to convert far to float.");
+    EXPECT_EQ(Pick(TargetConditionEnum::UserDistance, {}, ConditionOperationEnum::AtMost, "far"),
+              (Names{"left", "right"}));
+}
+
+TEST_F(SkillTargeting, GroupsAndFiltersChooseTheSides) {
+    SkillActionData action;
+    action.TargetGroup = TargetGroupEnum::All;
+    action.TargetCondition = TargetConditionEnum::None;
+    struct Case {
+        TargetGroupFilterEnum filter;
+        Names expected;
+    };
+    const Case cases[] = {
+        {TargetGroupFilterEnum::Friendly, {"ally"}},
+        {TargetGroupFilterEnum::FriendlyAndSelf, {"user", "ally"}},
+        {TargetGroupFilterEnum::Opposing, {"near-z5", "z2", "z9"}},
+        {TargetGroupFilterEnum::Self, {"user"}},
+        {TargetGroupFilterEnum::All, {"user", "ally", "near-z5", "z2", "z9"}},
+        {TargetGroupFilterEnum::None, {}},
+    };
+    for (const Case& c : cases) {
+        action.TargetGroupFilter = c.filter;
+        EXPECT_EQ(ForAction(action), c.expected) << c.filter.Value();
+    }
+    action.TargetGroupFilter = TargetGroupFilterEnum::Opposing;
+    action.MaxTargets = 0;
+    EXPECT_TRUE(ForAction(action).empty());
+    action.MaxTargets = -1;
+    EXPECT_EQ(ForAction(action).size(), 3u);
+}
+
+TEST_F(SkillTargeting, BaseActionPlusPutsTheBaseTargetsFirst) {
+    SkillActionData action;
+    action.TargetGroup = TargetGroupEnum::BaseActionPlus;
+    action.TargetGroupFilter = TargetGroupFilterEnum::Opposing;
+    action.TargetCondition = TargetConditionEnum::None;
+    action.MaxTargets = 2;
+    // The base target z9 comes first; one more, in the condition's order, fills the limit.
+    EXPECT_EQ(ForAction(action, {roster->opponents[2]}), (Names{"z9", "near-z5"}));
+    // A condition that cuts the base target away leaves it out.
+    action.TargetCondition = TargetConditionEnum::UserDistance;
+    action.TargetOperation = ConditionOperationEnum::Lowest;
+    EXPECT_EQ(ForAction(action, {roster->opponents[2]}), (Names{"z2", "near-z5"}));
+}
+
+TEST_F(SkillTargeting, TheDeadAreNeverTargetedAndTheCutComesFirst) {
+    const Ref<BaseCharacterController> nearest = roster->opponents[1];
+    nearest->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
+    ASSERT_TRUE(nearest->StatsController()->IsDead());
+    SkillActionData action;
+    action.TargetGroup = TargetGroupEnum::All;
+    action.TargetGroupFilter = TargetGroupFilterEnum::Opposing;
+    action.TargetCondition = TargetConditionEnum::UserDistance;
+    action.TargetOperation = ConditionOperationEnum::Lowest;
+    action.MaxTargets = 1;
+    EXPECT_EQ(ForAction(action), (Names{"near-z5"}));
+    // A dead user's `self` is cut to one and then removed.
+    user->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
+    action.TargetGroupFilter = TargetGroupFilterEnum::Self;
+    action.TargetCondition = TargetConditionEnum::Self;
+    EXPECT_TRUE(ForAction(action).empty());
+}
+
+TEST_F(SkillTargeting, FanCircleAndReachTests) {
+    const Ref<SceneObject> apex = SceneObject::Create("apex");
+    struct Sample {
+        const char* name;
+        Vector3 position;
+        bool isInside;
+    };
+    // Facing +z with a 90° opening: 42° is in, 56° and behind are out, the apex itself is in.
+    const Sample samples[] = {{"edge", {1, 0, 1.1f}, true},
+                              {"ahead", {0, 0, 4}, true},
+                              {"wide", {1.5f, 0, 1}, false},
+                              {"behind", {0, 0, -1}, false},
+                              {"apex", {0, 0, 0}, true}};
+    CharacterList characters;
+    for (const Sample& sample : samples)
+        characters.push_back(Spawn(sample.name, Faction::Enemy, {}, sample.position));
+    Names inside;
+    for (const Sample& sample : samples) {
+        if (sample.isInside)
+            inside.push_back(sample.name);
+    }
+    EXPECT_EQ(NamesOf(SkillTargetsHelper::GetTargetsInFanShaped(*apex->GetTransform(), characters, 90)), inside);
+
+    // An in-game radius of 2, one world unit to one game unit, in every direction: z2 on the edge counts.
+    EXPECT_EQ(NamesOf(AutoTargetHelper::TryGetTargetsInCircularArea(VECTOR_ZERO, roster->opponents, 2)),
+              (Names{"z2", "edge", "wide", "behind", "apex"}));
+
+    AimData aim;
+    aim.SkillLength = 4;
+    aim.type = SkillTargetingTypeEnum::Line;
+    const auto line = SkillTargetsHelper::TryVerifySkillRange(aim, VECTOR_ZERO, {0, 0, 5});
+    EXPECT_FLOAT_EQ(line->StoppingDistance, 4);
+    EXPECT_FALSE(line->IsAlreadyInRange);
+    aim.type = SkillTargetingTypeEnum::All;
+    EXPECT_EQ(SkillTargetsHelper::TryVerifySkillRange(aim, VECTOR_ZERO, {0, 0, 500})->StoppingDistance,
+              std::numeric_limits<float>::max());
+    aim.type = SkillTargetingTypeEnum::NONE;
+    ExpectError("TryVerifySkillRange: Invalid skill type NONE.");
+    EXPECT_FALSE(SkillTargetsHelper::TryVerifySkillRange(aim, VECTOR_ZERO, VECTOR_ZERO));
+}
+
+TEST_F(SkillTargeting, TheClosestLivingTargetWinsTiesGoFirst) {
+    roster->opponents.clear();
+    const auto first = Spawn("first", Faction::Enemy, {}, {0, 0, 3});
+    Spawn("second", Faction::Enemy, {}, {0, 0, -3});
+    Spawn("far", Faction::Enemy, {}, {0, 0, 8});
+    EXPECT_EQ(TargetingHelper::GetClosestTarget(VECTOR_ZERO, roster->opponents)->GetName(), "first");
+    first->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
+    EXPECT_EQ(TargetingHelper::GetClosestTarget(VECTOR_ZERO, roster->opponents)->GetName(), "second");
+    EXPECT_EQ(NamesOf(TargetingHelper::GetClosestTargets({0, 0, 9}, roster->opponents, 2)), (Names{"far", "second"}));
+}
+
+// The templates that the game data's indicator table and the splash name.
+TEST_F(SkillTargeting, TheIndicatorAndAreaTemplatesBuild) {
+    AssetLibrary::MountFolder(AssetsDir() / "content");
+    for (const char* address :
+         {"CylinderAOEArea", "CrossSkillIndicator", "Indicator_Single_Player", "Indicator_Single_Enemy",
+          "Indicator_Fan_Player", "Indicator_Fan_Enemy", "Indicator_Circle_Player", "Indicator_Circle_Enemy",
+          "Indicator_Line_Player", "Indicator_Line_Enemy"}) {
+        SCOPED_TRACE(address);
+        const Shared<Template> found = AssetLibrary::Load<Template>(address);
+        const Ref<SceneObject> instance = Instantiate(found->Root());
+        EXPECT_TRUE(instance->GetComponent<BaseSkillIndicator>() || instance->GetComponent<BaseAOEArea>() ||
+                    instance->GetComponent<CrossSkillIndicator>());
+    }
+}
+
+} // namespace
+} // namespace pellinor

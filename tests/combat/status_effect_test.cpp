@@ -1,0 +1,332 @@
+#include "combat_test.h"
+
+#include "game/combat/characters/status/base_status_effect.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/characters/status/combat_utility_effects.h"
+#include "game/combat/characters/status/displace_effect.h"
+
+namespace pellinor {
+
+namespace {
+
+std::string Effect(std::string_view id, std::string_view group, std::string_view type, std::string_view param,
+                   std::string_view extra = "") {
+    return fmt::format(R"("{0}": {{"status_effect_id": "{0}", "status_effect_group": "{1}", "type": "{2}",
+        "expire_condition": "duration", "param_type": "{3}", "is_removable": true{4}}})",
+                       id, group, type, param, extra);
+}
+
+std::string StatusData() {
+    const std::string effects[] = {
+        Effect("atk-up", "stat_effect", "positive", "attack_p"),
+        Effect("atk-down", "stat_effect", "negative", "attack_p"),
+        Effect("def-down", "stat_effect", "negative", "defense_p"),
+        Effect("locked-down", "stat_effect", "negative", "defense_p", R"(, "is_removable": false)"),
+        Effect("stack-3", "stat_effect", "positive", "attack_f", R"(, "is_stackable": true, "stack_limit": "3")"),
+        Effect("stack-ind", "stat_effect", "positive", "attack_f",
+               R"(, "is_stackable": true, "stack_limit": "2", "is_individual_duration": true)"),
+        Effect("stack-1", "stat_effect", "positive", "attack_f", R"(, "is_stackable": true, "stack_limit": "1")"),
+        Effect("stun", "crowd_control", "crowd_control", "stun"),
+        Effect("stun-2", "crowd_control", "crowd_control", "stun"),
+        Effect("stun-locked", "crowd_control", "crowd_control", "stun", R"(, "is_removable": false)"),
+        Effect("void-barrier", "elemental_barrier", "positive", "Void"),
+        Effect("fang-barrier", "elemental_barrier", "positive", "Fang"),
+        Effect("dealt", "combat_utility", "positive", "adjust_final_damage_dealt"),
+        Effect("ranged", "combat_utility", "positive", "adjust_final_damage_taken_with_action_range"),
+        Effect("cheat", "combat_utility", "positive", "cheat_death"),
+    };
+    std::string table;
+    for (const std::string& effect : effects)
+        table += (table.empty() ? "" : ",") + effect;
+    return R"({"character_status_effect_data": {)" + table + "}}";
+}
+
+using Durations = std::vector<float>;
+
+/// A record that no effect is made from.
+struct UnknownEffectParam : BaseStatusEffectParam {};
+
+class StatusEffects : public CombatTest {
+protected:
+    StatusEffects() {
+        Load(StatusData());
+        handler->Init(nullptr);
+        handler->EventStatusEffectAdded.Add(&listener, [this](const StatusEffectReceiveInfo& info) {
+            added.push_back(info.EffectID + (info.IsAddSuccess ? "" : "!"));
+        });
+        handler->EventStatusEffectRemoved.Add(
+            &listener, [this](const Shared<BaseStatusEffect>& e) { removed.push_back(e->StatusEffectID()); });
+    }
+
+    template <class Param = StatEffectParam>
+    static Shared<Param> Make(std::string id, float duration, int stack = 1, bool isIndividual = false) {
+        Shared<Param> param = MakeShared<Param>();
+        param->StatusEffectID = std::move(id);
+        param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        param->Type = StatusEffectTypeEnum::Positive;
+        param->Duration = duration;
+        param->Stack = stack;
+        param->IsIndividualDuration = isIndividual;
+        return param;
+    }
+    static Shared<StatEffectParam> Stat(std::string id, float duration, float value, int stack = 1,
+                                        bool isIndividual = false) {
+        Shared<StatEffectParam> param = Make(std::move(id), duration, stack, isIndividual);
+        param->StatType = BonusStatTypeEnum::Attack;
+        param->Value = value;
+        return param;
+    }
+    static Shared<CrowdControlEffectParam> Stun(std::string id, float duration) {
+        Shared<CrowdControlEffectParam> param = Make<CrowdControlEffectParam>(std::move(id), duration);
+        param->Type = StatusEffectTypeEnum::CrowdControl;
+        param->CrowdControlType = CrowdControlTypeEnum::Stun;
+        return param;
+    }
+    static Shared<CombatUtilityEffectParam> Utility(std::string id, CombatUtilityEffectTypeEnum type, float value,
+                                                    std::string_view actionParam = "") {
+        Shared<CombatUtilityEffectParam> param = Make<CombatUtilityEffectParam>(std::move(id), 10);
+        param->CombatUtilityType = type;
+        param->Value = value;
+        if (!actionParam.empty())
+            param->ActionParam = JsonValue::Parse(fmt::format(R"("{}")", actionParam));
+        return param;
+    }
+    std::vector<float> DurationsOf(std::string_view id) const {
+        std::vector<float> durations;
+        if (const StatusEffectList* stacks = handler->ActiveStatusEffectContainer().TryGet(id))
+            for (const Shared<BaseStatusEffect>& stack : *stacks)
+                durations.push_back(stack->RemainingDuration());
+        return durations;
+    }
+    std::vector<float> Values(std::string_view id) const {
+        std::vector<float> values;
+        if (const StatusEffectList* stacks = handler->ActiveStatusEffectContainer().TryGet(id))
+            for (const Shared<BaseStatusEffect>& stack : *stacks)
+                values.push_back(stack.As<StatEffect>()->Value());
+        return values;
+    }
+
+    Owned<CharacterStatusEffectHandler> handler = MakeOwned<CharacterStatusEffectHandler>();
+    std::vector<std::string> added;
+    std::vector<std::string> removed;
+};
+
+TEST_F(StatusEffects, StackingFollowsTheDataOfEachId) {
+    // Each row: the adds in order, as (id, duration, value); then the durations and values left under `id`.
+    const struct {
+        const char* name;
+        std::vector<std::tuple<const char*, float, float>> adds;
+        const char* id;
+        Durations durations;
+        std::vector<float> values;
+    } cases[] = {
+        {"refresh keeps the first value, takes the longer time",
+         {{"atk-up", 5, 10}, {"atk-up", 8, 20}},
+         "atk-up",
+         {8},
+         {10}},
+        {"refresh never shortens", {{"atk-up", 8, 10}, {"atk-up", 5, 20}}, "atk-up", {8}, {10}},
+        {"shared duration: every stack takes the longest",
+         {{"stack-3", 2, 1}, {"stack-3", 6, 2}, {"stack-3", 4, 3}},
+         "stack-3",
+         {6, 6, 6},
+         {1, 2, 3}},
+        {"at the limit the latest of the shortest goes",
+         {{"stack-3", 2, 1}, {"stack-3", 2, 2}, {"stack-3", 2, 3}, {"stack-3", 1, 4}},
+         "stack-3",
+         {2, 2, 2},
+         {1, 2, 4}},
+        {"individual durations: the least time left goes",
+         {{"stack-ind", 3, 1}, {"stack-ind", 1, 2}, {"stack-ind", 2, 3}},
+         "stack-ind",
+         {3, 2},
+         {1, 3}},
+        {"a limit of one replaces the stack", {{"stack-1", 2, 1}, {"stack-1", 5, 2}}, "stack-1", {5}, {2}},
+    };
+    for (const auto& c : cases) {
+        handler->Init(nullptr);
+        for (const auto& [id, duration, value] : c.adds) {
+            const bool isIndividual = std::string_view(id) == "stack-ind";
+            EXPECT_TRUE(handler->TryAddStatusEffect(Stat(id, duration, value, 1, isIndividual))) << c.name;
+        }
+        EXPECT_EQ(DurationsOf(c.id), c.durations) << c.name;
+        EXPECT_EQ(Values(c.id), c.values) << c.name;
+    }
+}
+
+TEST_F(StatusEffects, AMissIsAnnouncedAndAStackCountAddsOneAtATime) {
+    EXPECT_FALSE(handler->TryAddStatusEffect(Stat("atk-up", 5, 10), false, true));
+    EXPECT_EQ(added, std::vector<std::string>{"atk-up!"});
+    EXPECT_FALSE(handler->HasActiveStatusEffect());
+
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", 5, 10, 0)));
+    EXPECT_FALSE(handler->HasActiveStatusEffect());
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", 5, 10, 3)));
+    EXPECT_EQ(handler->GetActiveStatusEffectStack("stack-3"), 3);
+
+    // A refresh changes the time only: no added event.
+    added.clear();
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("atk-up", 5, 10)));
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("atk-up", 9, 10)));
+    EXPECT_EQ(added, std::vector<std::string>{"atk-up"});
+}
+
+TEST_F(StatusEffects, AnEffectThatCannotBeMadeLeavesNothingBehind) {
+    ExpectError("Cannot create effect atk-up");
+    Shared<UnknownEffectParam> odd = Make<UnknownEffectParam>("atk-up", 5);
+    odd->StatusEffectID = "atk-up";
+    EXPECT_FALSE(handler->TryAddStatusEffect(odd));
+    EXPECT_FALSE(handler->HasActiveStatusEffect());
+    EXPECT_EQ(handler->GetActiveStatusEffectStack("atk-up"), 0);
+}
+
+TEST_F(StatusEffects, OneCrowdControlOfATypeAndTheLockedOneStays) {
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun", 3)));
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun", 5))); // a new effect, not a refresh
+    EXPECT_EQ(removed, std::vector<std::string>{"stun"});
+    EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 5);
+
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun-locked", 2)));
+    EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->StatusEffectID(), "stun-locked");
+    EXPECT_FLOAT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 5);
+    removed.clear();
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun-2", 9)));
+    EXPECT_EQ(removed, std::vector<std::string>{"stun-2"});
+    EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->StatusEffectID(), "stun-locked");
+    EXPECT_FLOAT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 9);
+    EXPECT_TRUE(handler->IsStunned());
+
+    handler->RemoveStatusEffect("stun-locked");
+    EXPECT_FALSE(handler->IsStunned());
+}
+
+TEST_F(StatusEffects, ANewBarrierReplacesTheOldOne) {
+    auto barrier = [this](std::string id, ElementTypeEnum element) {
+        Shared<ElementalBarrierEffectParam> param = Make<ElementalBarrierEffectParam>(std::move(id), 5);
+        param->ElementType = element;
+        return handler->TryAddStatusEffect(param);
+    };
+    EXPECT_TRUE(barrier("void-barrier", ElementTypeEnum::Void));
+    EXPECT_TRUE(barrier("fang-barrier", ElementTypeEnum::Fang));
+    EXPECT_EQ(removed, std::vector<std::string>{"void-barrier"});
+    EXPECT_EQ(handler->ActiveElementalBarrier().Keys(), std::vector{ElementTypeEnum(ElementTypeEnum::Fang)});
+}
+
+TEST_F(StatusEffects, TicksCountDownAndExpire) {
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("atk-up", 1, 10)));
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("def-down", 3, 10)));
+    handler->UpdateLogic(0.5f);
+    EXPECT_EQ(DurationsOf("atk-up"), Durations{0.5f});
+    handler->UpdateLogic(0.5f);
+    EXPECT_EQ(removed, std::vector<std::string>{"atk-up"});
+}
+
+TEST_F(StatusEffects, RemovalByKindStopsAtALockedStackAndCountsItsAmount) {
+    for (const char* id : {"atk-up", "atk-down", "def-down", "locked-down"}) {
+        Shared<StatEffectParam> param = Stat(id, 5, 10);
+        if (std::string_view(id) != "atk-up")
+            param->Type = StatusEffectTypeEnum::Negative;
+        EXPECT_TRUE(handler->TryAddStatusEffect(param));
+    }
+    ExpectError("remove amount should not be equal 0");
+    EXPECT_TRUE(handler->RemoveStatusEffect(0, false, StatusEffectGroupEnum::StatEffect).empty());
+
+    // Negative stat effects only, at most one, oldest id first.
+    auto ids = [](const StatusEffectList& list) {
+        return Select(list, [](const Shared<BaseStatusEffect>& e) { return e->StatusEffectID(); });
+    };
+    EXPECT_EQ(
+        ids(handler->RemoveStatusEffect(1, false, StatusEffectGroupEnum::StatEffect, StatusEffectTypeEnum::Negative)),
+        std::vector<std::string>{"atk-down"});
+    EXPECT_EQ(
+        ids(handler->RemoveStatusEffect(-1, false, StatusEffectGroupEnum::StatEffect, StatusEffectTypeEnum::Negative)),
+        std::vector<std::string>{"def-down"});
+    EXPECT_EQ(handler->GetActiveStatusEffectStack("locked-down"), 1);
+    // By id a locked effect goes.
+    handler->RemoveStatusEffect("locked-down");
+    EXPECT_EQ(handler->GetActiveStatusEffectStack("locked-down"), 0);
+
+    // Stacks by id go shortest first, whatever their data.
+    handler->Init(nullptr);
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", 4, 4, 1, true)));
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", 1, 1, 1, true)));
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", 3, 3, 1, true)));
+    handler->RemoveStatusEffectStack("stack-3", 2);
+    EXPECT_EQ(DurationsOf("stack-3"), Durations{4});
+}
+
+TEST_F(StatusEffects, UtilityHandlersKeepTheirTotals) {
+    using U = CombatUtilityEffectTypeEnum;
+    EXPECT_TRUE(handler->TryAddStatusEffect(Utility("dealt", U::AdjustFinalDamageDealt, 20)));
+    // A second id of the same utility type sums into the same handler.
+    Shared<CombatUtilityEffectParam> second = Utility("dealt", U::AdjustFinalDamageDealt, -5);
+    second->StatusEffectID = "atk-up"; // any other known id
+    EXPECT_TRUE(handler->TryAddStatusEffect(second));
+    auto dealt = handler->ActiveCombatUtilityHandlers()
+                     .GetOr(U::AdjustFinalDamageDealt)
+                     .As<AdjustFinalGameFormulaResultValueEffectHandler>();
+    ASSERT_TRUE(dealt);
+    EXPECT_FLOAT_EQ(dealt->TotalValueAsMultiplier(), 0.15f);
+    handler->RemoveStatusEffect("dealt");
+    handler->RemoveStatusEffect("atk-up");
+    EXPECT_FALSE(handler->ActiveCombatUtilityHandlers().contains(U::AdjustFinalDamageDealt));
+
+    // A range entry stays while any of its effects does, even when its sum falls to 0 or below.
+    EXPECT_TRUE(handler->TryAddStatusEffect(Utility("ranged", U::AdjustFinalDamageTakenWithActionRange, -30, "melee")));
+    Shared<CombatUtilityEffectParam> more = Utility("ranged", U::AdjustFinalDamageTakenWithActionRange, 10, "melee");
+    more->StatusEffectID = "def-down";
+    EXPECT_TRUE(handler->TryAddStatusEffect(more));
+    auto ranged = handler->ActiveCombatUtilityHandlers()
+                      .GetOr(U::AdjustFinalDamageTakenWithActionRange)
+                      .As<AdjustFinalGameFormulaResultValueWithActionRangeEffectHandler>();
+    handler->RemoveStatusEffect("def-down");
+    EXPECT_FLOAT_EQ(ranged->TotalMultiplierValueByActionRangeLookup().at(ActionRangeTypeEnum::Melee), -0.3f);
+
+    // An argument that names nothing is refused by the handler.
+    ExpectError("actionRangeTypeString Can't be null or empty.");
+    ExpectError("names no action range");
+    Shared<CombatUtilityEffectParam> nameless = Utility("ranged", U::AdjustFinalDamageTakenWithActionRange, 10);
+    nameless->StatusEffectID = "atk-down";
+    EXPECT_TRUE(handler->TryAddStatusEffect(nameless));
+    EXPECT_EQ(ranged->EffectContainer().size(), 1u);
+}
+
+TEST_F(StatusEffects, OnlyTheNewestCheatDeathMayTrigger) {
+    using U = CombatUtilityEffectTypeEnum;
+    auto cheat = [this](const char* id) {
+        Shared<CombatUtilityEffectParam> param = Utility("cheat", U::CheatDeath, 100);
+        param->StatusEffectID = id;
+        param->ExpireCondition = StatusEffectExpireConditionEnum::AboutToDead;
+        EXPECT_TRUE(handler->TryAddStatusEffect(param));
+    };
+    cheat("cheat");
+    cheat("atk-up");
+    cheat("def-down");
+    auto cheats = handler->ActiveCombatUtilityHandlers().GetOr(U::CheatDeath).As<CheatDeathEffectHandler>();
+    const auto blocked = [&] {
+        return Select(cheats->EffectContainer(), [](const auto& effect) { return effect->IsAboutToDeathBlocked(); });
+    };
+    EXPECT_EQ(blocked(), (std::vector{true, true, false}));
+    handler->RemoveStatusEffect("def-down");
+    EXPECT_EQ(cheats->CurrentActiveCheatDeathEffect()->StatusEffectID(), "atk-up");
+    EXPECT_EQ(blocked(), (std::vector{true, false}));
+
+    ExpectError("expire condition should be about_to_dead");
+    Shared<CombatUtilityEffectParam> timed = Utility("cheat", U::CheatDeath, 100);
+    timed->StatusEffectID = "atk-down";
+    EXPECT_TRUE(handler->TryAddStatusEffect(timed));
+    EXPECT_EQ(cheats->EffectContainer().size(), 2u);
+}
+
+TEST(Displacement, PushesAlongTheLineAndPullsOntoTheSource) {
+    DisplaceEffect push(VECTOR_ZERO, 4, 0.5f);
+    const Vector3 step = push.UpdateLogic({1, 0, 0}, 0.25f);
+    EXPECT_NEAR(step.x, 2, 1e-5f);
+    DisplaceEffect pull(VECTOR_ZERO, -4, 0.5f);
+    const Vector3 landed = pull.UpdateLogic({1, 0, 0}, 0.25f);
+    EXPECT_NEAR(landed.x, -1, 1e-5f);
+}
+
+} // namespace
+
+} // namespace pellinor
