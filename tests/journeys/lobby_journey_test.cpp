@@ -312,6 +312,24 @@ TEST_F(LobbyJourney, ALockedButtonHidesItsDotAndKeepsItHiddenUntilTheNextBadge) 
     EXPECT_FLOAT_EQ(Find<Image>("xpSlider")->FillAmount(), 0.5f);
 }
 
+TEST_F(LobbyJourney, NavigationGoesOnOnlyTowardsTheMenusBelowTheMainMenu) {
+    EnterLobby();
+    std::vector<std::string> reached;
+    const NavigationCallback record = Bind(&listener, [&](IStateTraversal* next) {
+        reached.push_back(next ? dynamic_cast<BaseState&>(*next).Name() : "nothing");
+    });
+    RoutineSlot step;
+    step.Restart(MainMenu().GetNavigationProcess("FriendMenuState", record));
+    EXPECT_FALSE(step.IsRunning()) << "the friends menu is reached by its button alone";
+    ExpectError("StateController doesn't contain state:11");
+    step.Restart(MainMenu().GetNavigationProcess("TasksMenuState", record));
+    Frames(2);
+    step.Restart(Lobby().GetNavigationProcess("MainMenuState", record));
+    Frames(2);
+    EXPECT_EQ(reached, (std::vector<std::string>{"nothing", "MainMenuState"}))
+        << "the tasks menu is not in the game yet";
+}
+
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {
     EnterLobby();
     ExpectError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");
