@@ -330,6 +330,13 @@ TEST_F(LobbyJourney, NavigationGoesOnOnlyTowardsTheMenusBelowTheMainMenu) {
         << "the tasks menu is not in the game yet";
 }
 
+TEST_F(LobbyJourney, TheSeasonsDecorationsFollowTheConfiguration) {
+    Server().PublishGameData(R"({"game_info": {"is_show_event_decorations": true}})");
+    EnterLobby();
+    EXPECT_TRUE(IsVisible("festivalLanterns"));
+    Picture("lobby-festival");
+}
+
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {
     EnterLobby();
     ExpectError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");
