@@ -8,6 +8,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/prewarm_shader_manager.h"
+#include "game/settings/setting_benchmark_manager.h"
 #include "game/ui/loading_visualizer.h"
 
 #include <cmath>
@@ -162,11 +163,10 @@ void PrewarmShaderGameState::Send100() {
         analytics->SendRegisterDownloadPrewarmShader100(MinutesElapsed());
 }
 
-// "is_benchmark_completed" holds 0 once the benchmark has run.
+// Absent or 1 until the benchmark has run, which stores 0.
 bool PrewarmShaderGameState::IsBenchmarkNeeded() const {
-    const Preferences& preferences = Service<Preferences>();
     return gameStateController->HasState(GameStateType::SettingBenchmark) &&
-           (!preferences.HasKey("is_benchmark_completed") || preferences.GetInt("is_benchmark_completed") != 0);
+           SettingBenchmarkManager::IsBenchmarkNeeded();
 }
 
 void PrewarmShaderGameState::GoToNextState() {
