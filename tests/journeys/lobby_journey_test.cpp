@@ -11,6 +11,7 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/lobby/widgets/ui_main_menu.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -335,6 +336,17 @@ TEST_F(LobbyJourney, TheSeasonsDecorationsFollowTheConfiguration) {
     EnterLobby();
     EXPECT_TRUE(IsVisible("festivalLanterns"));
     Picture("lobby-festival");
+}
+
+TEST_F(LobbyJourney, ClosingARewardPopupUncoversTheLobbyAndRefreshesIt) {
+    EnterLobby();
+    int uncovered = 0;
+    SharedContext::Get<LobbyController>()->EventMenuClosed.Add(&listener, [&] { ++uncovered; });
+    MainMenu().GetRewardPopupVisualizer()->ShowRewards(Map<std::string, int>{{"SoftCurrency", 500}});
+    Press("GenericRewardPopup/closeButton");
+    Seconds(1.5); // it answers once it has faded out
+    EXPECT_EQ(uncovered, 2) << "once for the popup, once for the right-side menu that stays closed";
+    EXPECT_FALSE(MainMenu().IsRightSideMenuOpen());
 }
 
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {

@@ -19,6 +19,7 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 
 namespace pellinor {
 namespace {
@@ -74,6 +75,9 @@ void MainMenuState::Dispose() {
     if (sidebarVisualizer)
         sidebarVisualizer->Dispose();
     sidebarVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
     BaseMenuState::Dispose();
 }
 
@@ -94,6 +98,8 @@ void MainMenuState::OnEnterState() {
 
     sidebarVisualizer = MakeOwned<MainMenuSidebarVisualizer>();
     sidebarVisualizer->Init();
+    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
+    rewardPopupVisualizer->Init();
 
     if (!IsNavigating())
         if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
@@ -185,6 +191,7 @@ void MainMenuState::Subscribe() {
     if (applicationStateHandler)
         managerSubscriptions.Add(applicationStateHandler->EventApplicationFocus, this,
                                  &MainMenuState::OnApplicationFocus);
+    managerSubscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &MainMenuState::OnRewardPopupClosed);
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
                                  &MainMenuState::OnExplorationCharacterUpdated);
@@ -383,6 +390,13 @@ void MainMenuState::OnDisableInteraction(const std::any&) {
     mainMenuVisualizer->Unsubscribe();
 }
 
+void MainMenuState::OnRewardPopupClosed() {
+    if (lobbyController)
+        lobbyController->OnMenuClosed();
+    UpdateMenuPanelActiveStatus();
+    UpdateUIMainMenuComponents();
+}
+
 void MainMenuState::OnApplicationFocus(bool hasFocus) {
     if (hasFocus)
         UpdateUIMainMenuComponents();
@@ -485,6 +499,9 @@ void MainMenuState::OnExitState() {
     if (sidebarVisualizer)
         sidebarVisualizer->Dispose();
     sidebarVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
     lobbyController = nullptr;
     staminaManager = nullptr;
     applicationStateHandler = nullptr;

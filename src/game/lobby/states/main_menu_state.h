@@ -13,6 +13,7 @@ class BaseGameEventServiceModule;
 enum class DialogSide;
 class LobbyController;
 class MainMenuSidebarVisualizer;
+class RewardPopupVisualizer;
 struct SpecialEventData;
 class MainMenuVisualizer;
 struct PlayerCharacterModel;
@@ -43,6 +44,8 @@ public:
     Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
 
     const Owned<MainMenuVisualizer>& GetMainMenuVisualizer() const { return mainMenuVisualizer; }
+    /// The rewards that the main menu's own popups hand out; it exists while the main menu is current.
+    const Owned<RewardPopupVisualizer>& GetRewardPopupVisualizer() const { return rewardPopupVisualizer; }
     /// The panel and the lobby character have both loaded in this visit.
     bool IsMainMenuUILoadCompleted() const {
         return isMainMenuPanelLoadCompleted && isLobbyCharacterComponentsLoadCompleted;
@@ -96,6 +99,7 @@ private:
     void OnEnableInteraction(const std::any&);
     void OnDisableInteraction(const std::any&);
     void OnApplicationFocus(bool hasFocus);
+    void OnRewardPopupClosed();
 
     // Counters and the player's strip.
     void UpdateUIMainMenuComponents();
@@ -145,6 +149,7 @@ private:
 
     Owned<MainMenuVisualizer> mainMenuVisualizer;
     Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<LobbyController> lobbyController;
     Ref<StaminaManager> staminaManager;
     Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;
