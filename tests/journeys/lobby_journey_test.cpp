@@ -10,6 +10,7 @@
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/lobby/widgets/ui_main_menu.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
@@ -347,6 +348,16 @@ TEST_F(LobbyJourney, ClosingARewardPopupUncoversTheLobbyAndRefreshesIt) {
     Seconds(1.5); // it answers once it has faded out
     EXPECT_EQ(uncovered, 2) << "once for the popup, once for the right-side menu that stays closed";
     EXPECT_FALSE(MainMenu().IsRightSideMenuOpen());
+}
+
+TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Frames(2);
+    EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "ประจำวัน");
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "เทศกาลใบเมเปิล");
+    Picture("lobby-thai");
 }
 
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {

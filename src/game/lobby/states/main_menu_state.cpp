@@ -17,6 +17,7 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
@@ -91,6 +92,7 @@ void MainMenuState::OnEnterState() {
     lobbyController = SharedContext::Get<LobbyController>();
     staminaManager = SharedContext::Get<StaminaManager>();
     applicationStateHandler = SharedContext::Get<ApplicationStateHandler>();
+    localizationManager = SharedContext::Get<LocalizationManager>();
 
     mainMenuEventServiceModule = GameEvents::TryGetModule(Keys::MODULE);
     if (!mainMenuEventServiceModule)
@@ -191,6 +193,9 @@ void MainMenuState::Subscribe() {
     if (applicationStateHandler)
         managerSubscriptions.Add(applicationStateHandler->EventApplicationFocus, this,
                                  &MainMenuState::OnApplicationFocus);
+    // A change of language runs the whole entry step again, so that every text is written anew.
+    if (localizationManager)
+        managerSubscriptions.Add(localizationManager->DataUpdated, this, &MainMenuState::MainMenuEventProcess);
     managerSubscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &MainMenuState::OnRewardPopupClosed);
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
@@ -505,6 +510,7 @@ void MainMenuState::OnExitState() {
     lobbyController = nullptr;
     staminaManager = nullptr;
     applicationStateHandler = nullptr;
+    localizationManager = nullptr;
     mainMenuEventServiceModule = nullptr;
     cachedOwnedCharacterIds.clear();
     lobbyCharacterId.clear();

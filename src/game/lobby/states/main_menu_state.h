@@ -12,6 +12,7 @@ class ApplicationStateHandler;
 class BaseGameEventServiceModule;
 enum class DialogSide;
 class LobbyController;
+class LocalizationManager;
 class MainMenuSidebarVisualizer;
 class RewardPopupVisualizer;
 struct SpecialEventData;
@@ -154,6 +155,7 @@ private:
     Ref<StaminaManager> staminaManager;
     Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;
     Ref<ApplicationStateHandler> applicationStateHandler;
+    Ref<LocalizationManager> localizationManager;
     Subscriptions managerSubscriptions;
     Subscriptions inputSubscriptions;
 
