@@ -44,5 +44,42 @@ TEST_F(PageLoader, AReplacedAnchorLeavesTheLiveOneRegistered) {
     EXPECT_FALSE(UIParentHelper::TryGetParent(UIParentTypeEnum::MainmenuCanvas));
 }
 
+TEST_F(PageLoader, EveryTemplateOfTheKitBuildsWithItsFieldsBound) {
+    for (const char* address : {"RewardItemBig",
+                                "RewardItemSmall",
+                                "RewardGroupRow",
+                                "RewardNoticeLine",
+                                "AccumulateRewardNode",
+                                "AccumulatedRewardPopup",
+                                "GenericRewardPopup",
+                                "TooltipLine",
+                                "TooltipBox",
+                                "TooltipPanel",
+                                "CautionPopup",
+                                "RarityStar",
+                                "RarityStarRow",
+                                "CharacterSlot",
+                                "PopupBadge",
+                                "ConfirmPopup",
+                                "CurrencyInsufficientPopup",
+                                "WebViewPopup",
+                                "ToastPopup_Panel",
+                                "ToastMessage",
+                                "TextWithSpriteGroup",
+                                "SecondaryButton",
+                                "StepButton",
+                                "PaginationButton",
+                                "ResultRecruitCameraCanvas",
+                                "ResultRecruitOverlayCanvas",
+                                "PopupCanvas",
+                                "Local_PopupCanvas"}) {
+        const Ref<SceneObject> built = Build(fmt::format(R"(<canvas><use template="{}"/></canvas>)", address));
+        Frame();
+        EXPECT_TRUE(built) << address;
+        Destroy(built);
+    }
+    Frame();
+}
+
 } // namespace
 } // namespace pellinor
