@@ -96,3 +96,40 @@ TEST_F(AutoSkillTest, AnApproachThatEndsOutOfRangeLeavesTheSkillAtTheHead) {
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+class AutoFlashSkillTest : public EngineTest {
+protected:
+    AutoFlashSkillTest() {
+        AllowError("GameState event module is missing");
+        behavior->Init(nullptr);
+    }
+    ~AutoFlashSkillTest() override { behavior->Dispose(); }
+
+    Owned<PlayerCharacterAutoSkillBehavior> behavior = MakeOwned<PlayerCharacterAutoSkillBehavior>();
+};
+
+TEST_F(AutoFlashSkillTest, AfterTheSkillInputOrAnEncounterAnOverrideReturnsToItsOwnValue) {
+    // Forced to auto, as an arena opponent is, while the player fights by hand (no auto-combat setting is on).
+    behavior->SetIsEnableAutoFlashSkillStatus(true);
+    behavior->SetIsAllowSetAutoFlashSkillStatus(true);
+    behavior->OnSkillInputStarted();
+    EXPECT_FALSE(behavior->IsEnableAutoFlashSkill());
+    behavior->OnSkillInputStopped();
+    EXPECT_TRUE(behavior->IsEnableAutoFlashSkill());
+    behavior->OnEncounterStarted();
+    EXPECT_FALSE(behavior->IsEnableAutoFlashSkill());
+    behavior->OnEncounterCompleted();
+    EXPECT_TRUE(behavior->IsEnableAutoFlashSkill());
+
+    // Without the override it follows the player's setting, which is off.
+    behavior->SetIsAllowSetAutoFlashSkillStatus(false);
+    behavior->OnSkillInputStarted();
+    behavior->OnSkillInputStopped();
+    EXPECT_FALSE(behavior->IsEnableAutoFlashSkill());
+}
+
+} // namespace
+} // namespace pellinor

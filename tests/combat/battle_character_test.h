@@ -15,13 +15,15 @@
 namespace pellinor {
 
 /// A battle character as its template builds it, with the parts that walking needs.
-inline std::string CharacterTemplate(std::string_view name, Vector3 position, bool hasObstacle = true) {
+inline std::string CharacterTemplate(std::string_view name, Vector3 position, bool hasObstacle = true,
+                                     std::string_view animatorController = {},
+                                     std::string_view characterClass = "EnemyCharacterController") {
     return fmt::format(R"(<object id="body" name="{0}" position="{1} {2} {3}">
-        <EnemyCharacterController gameplayConfigs="TestCharacterConfigs" targetIndicatorPoint="points"
+        <{7} gameplayConfigs="TestCharacterConfigs" targetIndicatorPoint="points"
             skillIndicatorPoint="points" aimingPoint="points" characterBarPoint="points" characterCollider="body"
             animationController="body" movementController="body" combatController="body" substageDetector="body"/>
         <CapsuleCollider height="1.6" radius="0.3"/>
-        <Animator/>
+        <Animator {6}/>
         <CharacterAnimationController animator="body"/>
         <CharacterMovementController navMeshAgent="body" {4} acceleration="40" deceleration="40"/>
         <NavigationAgent speed="4" angularSpeed="720" enabled="false"/>
@@ -30,7 +32,10 @@ inline std::string CharacterTemplate(std::string_view name, Vector3 position, bo
         <SubstageDetector/>
         <object id="points" position="0 1 0"/></object>)",
                        name, position.x, position.y, position.z, hasObstacle ? R"(obstacle="body")" : "",
-                       hasObstacle ? R"(<NavigationObstacle radius="0.4"/>)" : "");
+                       hasObstacle ? R"(<NavigationObstacle radius="0.4"/>)" : "",
+                       animatorController.empty() ? std::string()
+                                                  : fmt::format(R"(controller="{}")", animatorController),
+                       characterClass);
 }
 
 class BattleCharacterTest : public EngineTest {
@@ -50,8 +55,11 @@ protected:
     }
 
     Ref<EnemyCharacterController> Spawn(std::string_view name, Vector3 position, float moveSpeed, float attackRange,
-                                        std::vector<std::string> combatSkillIds = {}, bool hasObstacle = true) {
-        const Ref<SceneObject> object = Build(CharacterTemplate(name, position, hasObstacle));
+                                        std::vector<std::string> combatSkillIds = {}, bool hasObstacle = true,
+                                        std::string_view animatorController = {},
+                                        std::string_view characterClass = "EnemyCharacterController") {
+        const Ref<SceneObject> object =
+            Build(CharacterTemplate(name, position, hasObstacle, animatorController, characterClass));
         const Ref<EnemyCharacterController> character = object->GetComponent<EnemyCharacterController>();
         auto characterData = MakeShared<EnemyCharacterData>();
         characterData->ID = std::string(name);

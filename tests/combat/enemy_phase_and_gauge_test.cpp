@@ -130,16 +130,14 @@ TEST_F(EnemyPhaseAndGaugeTest, TheGaugeFillsFromItsPhaseAndPaysForTheUltimate) {
     EXPECT_EQ(gauge.CurrentGauge(), 50);
     EXPECT_FALSE(gauge.IsWaitingToConsumeGauge());
     EXPECT_TRUE(gauge.IsPlayingAction());
-    EXPECT_TRUE(ultimate->IsPlaying());
+    // No battle state takes the ultimate's request here: it is dropped at once, spent, rather than left playing.
+    EXPECT_FALSE(ultimate->IsPlaying());
     EXPECT_FALSE(ultimate->IsReadyToUse());
 
     ExpectError("hyper gauge is not enable or not ready to consume");
     EXPECT_FALSE(gauge.ConsumeGauge());
 
     // The gauge plays its action until the ultimate stops playing.
-    Frames(3);
-    EXPECT_TRUE(gauge.IsPlayingAction());
-    ultimate->DropRequest();
     Frames(2);
     EXPECT_FALSE(gauge.IsPlayingAction());
 
@@ -162,6 +160,16 @@ TEST_F(EnemyPhaseAndGaugeTest, AGaugeForAnUltimateThatTheEnemyLacksNeverBecomesR
     ExpectError("not enable or not ready to consume");
     EXPECT_FALSE(gauge.ConsumeGauge());
     EXPECT_FALSE(gauge.IsPlayingAction());
+}
+
+TEST_F(EnemyPhaseAndGaugeTest, ACombatSkillWithoutDataIsLoggedAndLeftOut) {
+    ExpectError("EnemyCombatSkillData could not be found: nowhere");
+    const Ref<EnemyCharacterController> grunt = SceneObject::Create("grunt")->AddComponent<EnemyCharacterController>();
+    auto characterData = MakeShared<EnemyCharacterData>();
+    characterData->ID = "grunt";
+    characterData->CombatSkillIds = {"nowhere"};
+    grunt->Init(characterData, GameplayFactionEnum::Enemy);
+    EXPECT_TRUE(grunt->CombatSkillControllers().empty());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "combat/battle_character_test.h"
+#include "game/combat/characters/character_projectile_controller.h"
 #include "game/combat/characters/stats/character_stats_model.h"
 #include "game/combat/skills/projectile_attack.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/assets/asset_manager.h"
 
 namespace pellinor {
 namespace {
@@ -60,6 +63,82 @@ TEST_F(ProjectileTest, AShotOfNoLengthArrivesOnItsFirstUpdate) {
     EXPECT_EQ(hits, 1);
     EXPECT_LE(FramesUntilReturned(*shot), 14);
     EXPECT_EQ(hits, 1);
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+class ProjectileControllerTest : public BattleCharacterTest {
+protected:
+    ProjectileControllerTest() {
+        SharedContext::Add<AssetManager>(&assets);
+        Mount(R"(<object address="TestShot"><ProjectileAttack returningDelayTimeSec="0.1"/></object>)");
+        walker = Spawn("shooter", {0, 0, -4}, 0, 10);
+        target = Spawn("target", {0, 0, 4}, 0, 1);
+    }
+    ~ProjectileControllerTest() override { SharedContext::Remove<AssetManager>(); }
+
+    CharacterProjectileController::SpawnProjectileModel Shot(std::string path) {
+        CharacterProjectileController::SpawnProjectileModel model;
+        model.ProjectilePath = std::move(path);
+        model.SpawnPosition = {0, 0.5f, -4};
+        model.ActionId = "shot_hit";
+        model.TargetCharacter = target;
+        model.OnHitAction = Bind(&listener, [this] { ++hits; });
+        return model;
+    }
+
+    /// As the shooter's update does.
+    void Frame(double seconds = FRAME) override {
+        walker->ProjectileController()->UpdateLogic(static_cast<float>(seconds));
+        BattleCharacterTest::Frame(seconds);
+    }
+
+    AssetManager assets;
+    Ref<EnemyCharacterController> target;
+    int hits = 0;
+};
+
+TEST_F(ProjectileControllerTest, ShotsOfANewPathWaitForOneLoadThenFlyHitAndLeave) {
+    CharacterProjectileController& shots = *walker->ProjectileController();
+    shots.SpawnProjectile(Shot("TestShot"));
+    shots.SpawnProjectile(Shot("TestShot"));
+    EXPECT_EQ(shots.RunningSpawnCount(), 2);
+    EXPECT_TRUE(shots.ActiveProjectiles().empty());
+
+    ASSERT_TRUE(RunUntil([&] { return shots.ActiveProjectiles().size() == 2; }, 1));
+    EXPECT_EQ(shots.RunningSpawnCount(), 0);
+    ASSERT_TRUE(RunUntil([&] { return shots.ActiveProjectiles().empty(); }, 3));
+    EXPECT_EQ(hits, 2);
+
+    // A speed change reaches the shots to come.
+    shots.OnGameSpeedUpdated(2);
+    EXPECT_EQ(shots.CachedGameSpeed(), 2);
+
+    ExpectError("ProjectilePath is null or empty!!");
+    shots.SpawnProjectile(Shot(""));
+    Frames(3);
+    EXPECT_TRUE(shots.ActiveProjectiles().empty());
+    EXPECT_EQ(shots.RunningSpawnCount(), 0);
+    EXPECT_EQ(hits, 2);
+}
+
+TEST_F(ProjectileControllerTest, DisposalReturnsTheShotsInFlightAndForgetsTheRest) {
+    CharacterProjectileController& shots = *walker->ProjectileController();
+    target->GetTransform()->SetPosition({0, 0, 40});
+    shots.SpawnProjectile(Shot("TestShot"));
+    ASSERT_TRUE(RunUntil([&] { return shots.ActiveProjectiles().size() == 1; }, 1));
+    const Ref<ProjectileAttack> flying = shots.ActiveProjectiles().front();
+    shots.SpawnProjectile(Shot("TestShot"));
+    shots.Dispose();
+    EXPECT_FALSE(flying->IsRented());
+    EXPECT_TRUE(shots.ActiveProjectiles().empty());
+    EXPECT_EQ(shots.RunningSpawnCount(), 0);
+    Frames(3);
+    EXPECT_EQ(hits, 0);
 }
 
 } // namespace

@@ -304,6 +304,14 @@ TEST_F(SkillActionTest, ClassesWithoutAHandlerAndBarrierResetsOnCadetsDoNothing)
     ExpectError("Can't find result of Action Id tick");
     EXPECT_TRUE(Run(user, "tick").empty());
     EXPECT_FALSE(Only<ResetBarrierCooldownActionResultModel>(Run(user, "barrier-reset"))->IsSuccess());
+
+    // Running an action again into the same results replaces its list, with a warning in the log.
+    ActionResultMap results;
+    Random::Script({0.5f, 0.7f, 0.5f, 0.7f});
+    Run(user, "hit", {}, &results);
+    ExpectError("Action result already contain action Id:hit, previous result will be override");
+    Run(user, "hit", {}, &results);
+    EXPECT_EQ(results.at("hit").size(), 1u);
 }
 
 // A user without stats counts as stats of 0: base damage 1, every multiplier 1, no critical hit, heals as written.

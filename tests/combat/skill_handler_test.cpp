@@ -105,6 +105,18 @@ TEST_F(SkillHandlers, MachinaStatusListsLockedSkillsAndAutoSettingsKeepFourSlots
     EXPECT_EQ(automatic->CreateSquadAutoMachinaSettings(),
               (AutoMachinaSettings{{"ready", true}, {"", true}, {"", true}, {"", true}}));
     automatic->Dispose();
+
+    // A new wave initialises the enemy side's handler again: its list is made afresh, the player's order is kept.
+    const Owned<MachinaSkillHandler> nextWave = MakeOwned<MachinaSkillHandler>();
+    nextWave->Init({locked}, nullptr, points.Get(), {{"locked", true}});
+    for (const Faction side : {Faction::Enemy, Faction::Player}) {
+        const Owned<MachinaAutoHandler> handler = MakeOwned<MachinaAutoHandler>();
+        handler->Init(nullptr, nullptr, machina.Get(), points.Get(), false, side);
+        handler->Init(nullptr, nullptr, nextWave.Get(), points.Get(), false, side);
+        EXPECT_EQ(handler->OrderedMachinaSkillsStatus().size(), side == Faction::Enemy ? 0u : 1u);
+        handler->Dispose();
+    }
+    nextWave->Dispose();
     machina->Dispose();
 }
 

@@ -4,10 +4,13 @@
 #include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/combat/skills/targeting/skill_indicators.h"
 #include "game/combat/skills/targeting/skill_target_group_helper.h"
 #include "game/combat/skills/targeting/skill_targets_helper.h"
+#include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
+#include "game/services/assets/asset_manager.h"
 #include "support/engine/assets_dir.h"
 
 #include <gmock/gmock.h>
@@ -202,6 +205,86 @@ TEST_F(SkillTargeting, TheClosestLivingTargetWinsTiesGoFirst) {
     first->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
     EXPECT_EQ(TargetingHelper::GetClosestTarget(VECTOR_ZERO, roster->opponents)->GetName(), "second");
     EXPECT_EQ(NamesOf(TargetingHelper::GetClosestTargets({0, 0, 9}, roster->opponents, 2)), (Names{"far", "second"}));
+}
+
+// A single-target aim snaps to the nearest target within 2.5 world units, or to the target to approach anywhere.
+TEST_F(SkillTargeting, ASingleTargetAimSnapsWithinItsThreshold) {
+    AssetLibrary::MountFolder(AssetsDir() / "content");
+    const Ref<DirectTargetSkillIndicator> indicator =
+        Instantiate(AssetLibrary::Load<Template>("Indicator_Single_Player")->Root())
+            ->GetComponent<DirectTargetSkillIndicator>();
+    const Ref<BaseCharacterController> target = roster->opponents[1]; // at z = 2
+    struct Case {
+        Vector3 aim;
+        bool isApproached;
+        bool isSnapped;
+    };
+    for (const Case& c :
+         {Case{{0, 0, 4.5f}, false, true}, Case{{0, 0, 4.6f}, false, false}, Case{{0, 0, 9}, true, true}}) {
+        indicator->SetTargetToApproach(c.isApproached ? target.Get() : nullptr);
+        CharacterList targets;
+        const Vector3 drawn = indicator->CalculateTargets(c.aim, target, targets);
+        EXPECT_EQ(drawn, c.isSnapped ? Vector3(0, 0, 2) : c.aim) << c.aim.z;
+        EXPECT_EQ(targets.size(), c.isSnapped ? 1u : 0u) << c.aim.z;
+    }
+}
+
+TEST_F(SkillTargeting, BehavioursReplaceByIdAndOnlyAimsThatMayLeaveTheReachApproach) {
+    // These shapes need an indicator, and the test gives them none.
+    AllowError("TargetingBehavior is missing indicatorController");
+    auto aim = MakeShared<AimData>();
+    aim->SkillLength = 3;
+    aim->type = SkillTargetingTypeEnum::Line;
+    TargetingBehaviorContainer container;
+    container.Init();
+    container.AddToContainer({{"line", {user, nullptr, aim, nullptr, true}}});
+    const Ref<TargetingBehavior> line = container.TryGetTargetingBehavior("line");
+    line->SetIndicatorPosition({0, 0, 20});
+    EXPECT_FALSE(line->IsNeedToApproachTargetToTriggerSkill());
+
+    aim->type = SkillTargetingTypeEnum::Circle;
+    container.AddToContainer({{"line", {user, nullptr, aim, nullptr, false}}});
+    const Ref<TargetingBehavior> circle = container.TryGetTargetingBehavior("line");
+    EXPECT_NE(circle.Get(), line.Get());
+    circle->SetIndicatorPosition({0, 0, 20});
+    // A circle can be aimed beyond its reach and is walked to, up to 3 world units from the aim.
+    const auto approach = circle->IsNeedToApproachTargetToTriggerSkill();
+    ASSERT_TRUE(approach);
+    EXPECT_EQ(approach->Position, Vector3(0, 0, 20));
+    EXPECT_FLOAT_EQ(approach->StoppingDistance, 3);
+
+    user->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
+    ASSERT_TRUE(user->IsDead());
+    ExpectError("TargetingBehavior Set aiming true was called after character is dead");
+    circle->SetAiming(true);
+    EXPECT_FALSE(circle->IsAiming());
+    ExpectError("can't get targeting behavior for skillID : fan");
+    EXPECT_FALSE(container.TryGetTargetingBehavior("fan"));
+    container.Dispose();
+}
+
+// Indicators are rented, returned once, and may come back after the stage has released them at the end.
+TEST_F(SkillTargeting, IndicatorsGoBackToTheirPoolOnceAndQuietlyAfterItsEnd) {
+    AssetManager assets;
+    SharedContext::Add(&assets);
+    AssetLibrary::MountFolder(AssetsDir() / "content");
+    Load(R"({"skill_indicator_data": {"single-player": {"id": "single-player", "aoe_type": "SingleTarget",
+                                                         "prefab_path": "Indicator_Single_Player"}}})");
+    const Ref<SkillIndicatorPool> pool = SceneObject::Create("pool")->AddComponent<SkillIndicatorPool>();
+    pool->Initialize();
+    Ref<BaseSkillIndicator> rented;
+    AllowError("container doesn't exist");
+    AllowError("doesn't exist in pools");
+    const RoutineHandle renting = StartRoutine(
+        pool->Rent("single-player", Unguarded([&rented](Ref<BaseSkillIndicator> indicator) { rented = indicator; })));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(rented); }));
+    EXPECT_EQ(rented->IndicatorId(), "single-player");
+    pool->Return(rented);
+    ExpectError("Indicator Already in the pool");
+    pool->Return(rented);
+    pool->Dispose();
+    pool->Return(rented);
+    SharedContext::Remove(&assets);
 }
 
 // The templates that the game data's indicator table and the splash name.

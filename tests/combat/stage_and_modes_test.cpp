@@ -9,6 +9,7 @@
 #include "game/combat/battle/stage/formations_holder.h"
 #include "game/combat/battle/stage/stage_end_condition_handler.h"
 #include "game/combat/battle/stage/substage_container.h"
+#include "game/combat/characters/base_character_controller.h"
 #include "game/operation/mission_mode_handler.h"
 #include "support/engine/assets_dir.h"
 
@@ -241,6 +242,20 @@ TEST_F(BattleContent, TheBattleSceneHoldsItsControllerAndStage) {
     Scenes::Unload("Gameplay");
     Frame();
     EXPECT_FALSE(SharedContext::Get<GameplayController>());
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+TEST_F(BattleContent, EveryCharacterOfTheDataHasABattleModel) {
+    for (const char* address : {"Battle_max", "Battle_lily", "Battle_vesper_imp", "Battle_magus"}) {
+        const Shared<Template> model = AssetLibrary::Load<Template>(address);
+        ASSERT_TRUE(model) << address;
+        const Ref<SceneObject> instance = Instantiate(model->Root());
+        ASSERT_TRUE(instance) << address;
+        EXPECT_TRUE(instance->GetComponent<BaseCharacterController>()) << address;
+    }
 }
 
 } // namespace pellinor

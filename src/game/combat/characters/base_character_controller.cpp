@@ -38,6 +38,7 @@
 #include "game/data/records/status_effect_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/sound/battle_sound_handlers.h"
 
 namespace pellinor {
 
@@ -60,6 +61,9 @@ void BaseCharacterController::Describe(Fields& fields) {
     fields("movementController", movementController);
     fields("combatController", combatController);
     fields.Optional("vfxController", vfxController);
+    fields.Optional("genericSFXHandler", genericSFXHandler);
+    fields.Optional("basicAttackSFXHandler", basicAttackSFXHandler);
+    fields.Optional("combatSkillSFXHandler", combatSkillSFXHandler);
     fields.Optional("sightingRangeTrigger", sightingRangeTrigger);
     fields.Optional("normalAttackEventsHandler", normalAttackEventsHandler);
     fields.Optional("combatSkillEventsHandler", combatSkillEventsHandler);
@@ -82,6 +86,12 @@ void BaseCharacterController::Init(Shared<BaseCharacterData> data, GameplayFacti
     isSummonExpired = hasSummonDied = false;
     summonedTime = 0;
 
+    if (genericSFXHandler)
+        genericSFXHandler->Init(this);
+    if (basicAttackSFXHandler)
+        basicAttackSFXHandler->Init(this);
+    if (combatSkillSFXHandler)
+        combatSkillSFXHandler->Init(this);
     statsController = MakeOwned<CharacterStatsController>();
     if (animationController) {
         animationController->Init(isSummoned);
@@ -172,12 +182,21 @@ void BaseCharacterController::SubscribeStats() {
     subscriptions.Add(stats->EventHealingReceived, Bind(this, [this](const HealingReceivedInfo& info) {
                           EventCharacterHealingReceived(this, info);
                       }));
-    subscriptions.Add(stats->EventShieldReceived,
-                      Bind(this, [this](const ShieldReceiveInfo& info) { EventCharacterShieldReceived(this, info); }));
-    subscriptions.Add(stats->EventShieldDepleted,
-                      Bind(this, [this](const ShieldDepleteInfo& info) { EventCharacterShieldDepleted(this, info); }));
-    subscriptions.Add(stats->EventShieldBroken,
-                      Bind(this, [this](const std::string& id) { EventCharacterShieldBroken(this, id); }));
+    subscriptions.Add(stats->EventShieldReceived, Bind(this, [this](const ShieldReceiveInfo& info) {
+                          EventCharacterShieldReceived(this, info);
+                          if (genericSFXHandler)
+                              genericSFXHandler->PlayShieldAddedSFX();
+                      }));
+    subscriptions.Add(stats->EventShieldDepleted, Bind(this, [this](const ShieldDepleteInfo& info) {
+                          EventCharacterShieldDepleted(this, info);
+                          if (genericSFXHandler)
+                              genericSFXHandler->StopPlayingShieldLoopSFX();
+                      }));
+    subscriptions.Add(stats->EventShieldBroken, Bind(this, [this](const std::string& id) {
+                          if (genericSFXHandler)
+                              genericSFXHandler->PlayShieldBrokenSFX();
+                          EventCharacterShieldBroken(this, id);
+                      }));
     subscriptions.Add(stats->EventFinalStatEffectAdded,
                       Bind(this, [this](const FinalStatEffectinfo& info) { EventFinalStatEffectAdded(this, info); }));
 }
@@ -271,6 +290,12 @@ void BaseCharacterController::DisposeParts() {
         targetingBehaviorContainer->Dispose();
     if (modelController)
         modelController->Dispose();
+    if (genericSFXHandler)
+        genericSFXHandler->Dispose();
+    if (basicAttackSFXHandler)
+        basicAttackSFXHandler->Dispose();
+    if (combatSkillSFXHandler)
+        combatSkillSFXHandler->Dispose();
     if (projectileController)
         projectileController->Dispose();
     if (characterHandlerContainer)

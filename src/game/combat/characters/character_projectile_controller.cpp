@@ -208,14 +208,15 @@ void CharacterProjectileController::Dispose() {
             remaining.push_back(projectile);
     }
     activeProjectiles.clear();
-    projectileToRemoves.clear();
-    isInitialized = false;
     for (const Ref<ProjectileAttack>& projectile : remaining) {
         if (!projectile)
             continue;
+        // Its clean-up asks for its removal, which no longer matters.
         projectile->CleanUp();
         projectile->Return();
     }
+    projectileToRemoves.clear();
+    isInitialized = false;
     loadInitialProjectilePoolList.clear();
     spawnRoutines.clear();
     for (const Shared<AssetHandleBase>& handle : cacheProjectileLookup.Values()) {

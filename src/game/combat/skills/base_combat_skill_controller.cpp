@@ -102,9 +102,11 @@ Animator& BaseCombatSkillController::GetAnimator() const {
 }
 
 Routine BaseCombatSkillController::PreprocessStateEvents() {
+    // The clip is read once the animator plays one.
     co_await WaitUntil([this] {
         return characterController && characterController->AnimationController() &&
-               characterController->AnimationController()->IsLayerSelected();
+               characterController->AnimationController()->IsLayerSelected() &&
+               characterController->AnimationController()->HasActiveAnimationState();
     });
     cachedFirstEventTime = cachedLastEventTime = INVALID_NORMALIZED_TIME;
     cachedClipLength = characterController->AnimationController()->GetCurrentClipLength();
@@ -407,6 +409,8 @@ CharacterList BaseCombatSkillController::GetTargetsInArea() const {
     const CharacterList group = GetTargetGroup();
     if (!combatSkillData)
         return {};
+    if (targetingType == SkillTargetingTypeEnum::Circle && group.empty())
+        return {};
     if (targetingType == SkillTargetingTypeEnum::Circle)
         return AutoTargetHelper::TryGetTargetsInCircularArea(indicatorStartingPosition, group,
                                                              combatSkillData->SkillWidth);
@@ -425,8 +429,14 @@ CharacterList BaseCombatSkillController::GetTargetsInFanShaped() const {
     }
     const Ref<GameDataManager> gameData = gameDataManager;
     const float ratio = gameData ? gameData->GetGameDistanceUnitRatio() : 1;
+    const CharacterList group = GetTargetGroup();
+    if (group.empty())
+        return {};
     const CharacterList inCircle = AutoTargetHelper::TryGetTargetsInCircularArea(
-        characterController->GetTransform()->Position(), GetTargetGroup(), combatSkillData->SkillLength * ratio);
+        characterController->GetTransform()->Position(), group, combatSkillData->SkillLength * ratio);
+    // Nobody near enough is no fault: the fan is simply empty.
+    if (inCircle.empty())
+        return {};
     return SkillTargetsHelper::GetTargetsInFanShaped(*characterController->GetTransform(), inCircle,
                                                      combatSkillData->SkillWidth);
 }

@@ -56,8 +56,16 @@ bool BaseEnemyCutsceneSkillController::TriggerSkill() {
 }
 
 void BaseEnemyCutsceneSkillController::SendStartEnemySkillCutsceneEvent() {
-    if (const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>())
-        events->RaiseEnemySkillUsed(characterController ? characterController->CharacterUId() : Guid());
+    const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>();
+    // Outside the combat state, or in a battle without states, nobody takes the request: it is dropped, so that the
+    // enemy does not wait for a cut-scene that never comes.
+    if (!events || !events->IsCurrentState() || !events->CanTriggerEvent()) {
+        Log(fmt::format("{}: the request of skill <{}> is dropped outside the combat state", ClassName(),
+                        skillData ? skillData->Id : std::string()));
+        DropRequest();
+        return;
+    }
+    events->RaiseEnemySkillUsed(characterController ? characterController->CharacterUId() : Guid());
 }
 
 void BaseEnemyCutsceneSkillController::DropRequest() {

@@ -65,11 +65,11 @@ std::optional<int> SortedPriorityPositionInfo::TryGetPriorityPositionIndex(const
     return std::nullopt;
 }
 
-void PlayableCharacterSpawner::Init(StageManager* stage, CharacterPool* pool, TeamFormationConfigs* formations,
+void PlayableCharacterSpawner::Init(StageManager* stage, CharacterPool* pool, Shared<TeamFormationConfigs> formations,
                                     Transform* container) {
     stageManager = stage;
     characterPool = pool;
-    formationConfigs = formations;
+    formationConfigs = std::move(formations);
     characterContainer = container;
     skillIndicatorPool = stage ? stage->GetSkillIndicatorPool() : nullptr;
     gameController = SharedContext::Get<GameController>();

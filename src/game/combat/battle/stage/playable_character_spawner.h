@@ -53,7 +53,7 @@ public:
 
     using SquadSlots = std::array<Ref<PlayerCharacterController>, 4>;
 
-    void Init(StageManager* stage, CharacterPool* pool, TeamFormationConfigs* formations, Transform* container);
+    void Init(StageManager* stage, CharacterPool* pool, Shared<TeamFormationConfigs> formations, Transform* container);
     void Dispose();
 
     Routine PreloadPlayerCharacters(std::vector<std::string> characterIds, Shared<SquadInfo> squad,
@@ -80,7 +80,7 @@ private:
     Ref<StageManager> stageManager;
     Ref<CharacterPool> characterPool;
     Ref<SkillIndicatorPool> skillIndicatorPool;
-    Ref<TeamFormationConfigs> formationConfigs;
+    Shared<TeamFormationConfigs> formationConfigs;
     Ref<GameController> gameController;
     Ref<GameDataManager> gameDataManager;
     Ref<CharacterManager> characterManager;

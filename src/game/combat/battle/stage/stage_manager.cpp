@@ -81,7 +81,7 @@ void StageManager::Initialize(GameplayController* battle) {
         substagePool->Initialize();
     const Ref<GameController> game = SharedContext::Get<GameController>();
     playableCharacterSpawner = MakeOwned<PlayableCharacterSpawner>();
-    playableCharacterSpawner->Init(this, characterPool.Get(), teamFormationConfigs.Get(), charactersContainer.Get());
+    playableCharacterSpawner->Init(this, characterPool.Get(), teamFormationConfigs, charactersContainer.Get());
     enemySpawner = MakeOwned<EnemySpawner>(
         characterPool.Get(), SharedContext::Get<GameDataManager>().Get(),
         game ? game->GetCharacterManager().Get() : nullptr, this,

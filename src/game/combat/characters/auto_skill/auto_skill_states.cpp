@@ -249,6 +249,14 @@ Routine AutoSkillInitiationState::TriggerFlashSkillRoutine() {
         Fail();
         co_return;
     }
+    // A battle without states has nobody to take the flash skill's request: the skill waits at the back of the queue,
+    // so that the combat skills behind it keep their turns.
+    if (!SharedContext::Get<GameplayCombatStateEvents>()) {
+        Log(fmt::format("TriggerFlashSkillRoutine: no battle state takes the flash skill of {}",
+                        character->GetGameDataID()));
+        Fail();
+        co_return;
+    }
     const Shared<SkillData> data = flash->GetSkillData();
     const std::string skillId = data ? data->Id : std::string();
     const Owned<TargetingBehaviorContainer>& container = character->GetTargetingBehaviorContainer();

@@ -264,7 +264,8 @@ void CharacterStatusEffectHandler::AddCombatUtilityEffect(const Shared<CombatUti
 
 bool CharacterStatusEffectHandler::TryRemoveStatusEffect(Shared<BaseStatusEffect> effect,
                                                          bool isPostUpdateActiveEffectAction) {
-    if (!effect)
+    // An effect marked twice while its first removal waited for the tick has gone already.
+    if (!effect || effect->IsDisposed())
         return false;
     const std::string id = effect->StatusEffectID();
     if (isActiveStatusEffectUpdating) {

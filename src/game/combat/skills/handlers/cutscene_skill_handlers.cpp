@@ -344,9 +344,11 @@ EnemyCutsceneSkillHandler::CheckSkillTriggerCondition(EnemyWithCutsceneCharacter
         return nullptr;
     }
     if (!VerifyCutsceneSkillTargets(skill, skill->GetCutsceneSkillTargets())) {
-        const char* const kind = skill == combat ? "combat with cutscene" : "ultimate cutscene";
-        LOG.Info("Skipping enemy {} skill Id {} because no target was found", kind,
-                 skill->GetSkillData() ? skill->GetSkillData()->Id : "");
+        const std::string id = skill->GetSkillData() ? skill->GetSkillData()->Id : std::string();
+        if (skill == combat)
+            LOG.Info("Skipping enemy combat with cutscene skill Id {} because no target was found", id);
+        else
+            LOG.Info("Skipping enemy ultimate cutscene skill Id {} because no target was found", id);
         skill->DropRequest();
         return nullptr;
     }

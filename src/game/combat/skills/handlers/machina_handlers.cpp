@@ -142,11 +142,14 @@ void MachinaSkillHandler::InitAutoMachinaSettingsBySkillId(const CharacterList& 
             FirstOrDefault(characters, [&characterId](const Ref<BaseCharacterController>& character) {
                 return character && character->GetGameDataID() == characterId;
             });
-        const Ref<PlayerCharacterController> player = found.As<PlayerCharacterController>();
-        if (!player) {
+        if (!found) {
             LOG.Error("[MachinaSkillHandler.Init] Character with id:<{}> not found in characters list", characterId);
             continue;
         }
+        // An enemy that is no playable character has no machina skill.
+        const Ref<PlayerCharacterController> player = found.As<PlayerCharacterController>();
+        if (!player)
+            continue;
         if (const Shared<MachinaSkillData> data = MachinaDataOf(*player))
             autoMachinaSettingsBySkillId[i] = {data->Id, isAuto};
     }

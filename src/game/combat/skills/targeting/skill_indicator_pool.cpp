@@ -17,6 +17,7 @@ constexpr Logger WARNING_LOG = Logger("SkillIndicatorPool: ").On(LogChannel::Sta
 } // namespace
 
 void SkillIndicatorPool::Initialize() {
+    isDisposed = false;
     gameDataManager = SharedContext::Get<GameDataManager>();
     assetManager = SharedContext::Get<AssetManager>();
 }
@@ -24,6 +25,7 @@ void SkillIndicatorPool::Initialize() {
 void SkillIndicatorPool::Dispose() {
     ClearLoadedAssets();
     skillIndicatorPools.clear();
+    isDisposed = true;
     gameDataManager = nullptr;
     assetManager = nullptr;
 }
@@ -154,6 +156,9 @@ void SkillIndicatorPool::Return(BaseSkillIndicator* indicator) {
         LOG.Error("The return skill indicator is null");
         return;
     }
+    // A skill that ends after the stage has released its indicators has nothing left to give back.
+    if (isDisposed)
+        return;
     std::vector<Ref<BaseSkillIndicator>>* const stack = skillIndicatorPools.TryGet(indicator->IndicatorId());
     if (!stack) {
         LOG.Error("No indicator pool has been create for indicator id: {}", indicator->IndicatorId());
@@ -168,5 +173,7 @@ void SkillIndicatorPool::Return(BaseSkillIndicator* indicator) {
     stack->push_back(indicator);
     indicator->Dispose();
 }
+
+REGISTER_COMPONENT(SkillIndicatorPool);
 
 } // namespace pellinor

@@ -39,6 +39,8 @@ private:
     Map<std::string, std::vector<Ref<BaseSkillIndicator>>> skillIndicatorPools;
     Map<std::string, Ref<Transform>> skillIndicatorContainerLookup;
     std::vector<Shared<AssetHandleBase>> activeAssetObjects;
+    /// From `Dispose` to the next `Initialize`: the loaded indicators have been released with their handles.
+    bool isDisposed = false;
 };
 
 } // namespace pellinor

@@ -60,10 +60,7 @@ std::optional<SkillRange> SkillTargetsHelper::TryVerifySkillRange(const IAOESkil
 
 CharacterList SkillTargetsHelper::GetTargetsInFanShaped(const Transform& fanTransform, const CharacterList& samples,
                                                         float fanAngle) {
-    if (samples.empty()) {
-        LOG.Error("GetTargetsInFanShaped: No provided sample characters");
-        return {};
-    }
+    // An empty sample, such as an indicator that nobody stands in, is no fault: the fan is simply empty.
     const Vector3 apex = fanTransform.Position();
     const Vector3 forward = fanTransform.Forward();
     const double halfAngle = fanAngle * 0.5;

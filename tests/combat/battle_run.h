@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "game/combat/battle/battle_report_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/mission_report_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/time_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/text/json_helper.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+
+/// A whole battle against the sandbox, with nothing drawn: it does what the battle's states do, in their order.
+class BattleRun : public BackendTest {
+protected:
+    /// Signs in, selects the act of the mode, starts the stage on the server and loads the battle up to its start.
+    Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId,
+                                        std::optional<uint64_t> seed = {}) {
+        SignIn();
+        MountContent();
+        GameModeManager& modes = *Game().GetGameModeManager();
+        modes.SelectMode(mode);
+        handler = modes.GameModeHandler();
+        if (!handler || !handler->TrySetupSelectStageInfo(actId))
+            throw std::runtime_error("the act cannot be selected: " + actId);
+        const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(mode->SquadType);
+        std::optional<bool> started;
+        handler->EventStartStageCallback.Add(&listener, [&](bool isSuccess) { started = isSuccess; });
+        handler->StartSelectedStage(squad);
+        AwaitBackend();
+        handler->EventStartStageCallback.Remove(&listener);
+        if (!started || !*started)
+            throw std::runtime_error("the stage did not start");
+
+        if (seed)
+            Random::Seed(*seed);
+        Scenes::Load("Gameplay", SceneLoadMode::Additive);
+        Frame();
+        battle = SharedContext::Get<GameplayController>();
+        if (!battle)
+            throw std::runtime_error("no battle scene");
+        battle->Initialize(nullptr);
+        bool isLoaded = false;
+        battle->LoadStageComponents(Bind(&listener, [&] { isLoaded = true; }), {});
+        WaitUntil([&] { return isLoaded; }, "the stage to load");
+        battle->InitRemainingEnemy();
+        battle->GetBattleReportController()->StartTracking();
+        battle->GetMissionReportController()->StartTracking();
+        battle->StartGameplay();
+        return battle;
+    }
+
+    /// Steps the battle at 60 frames a second until it ends; answers whether it did within the game time.
+    bool Fight(double limitSeconds = 600) {
+        const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+        for (double elapsed = 0; elapsed < limitSeconds && !battle->IsStageCompleted(); elapsed += FRAME) {
+            battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+            Frame();
+        }
+        return battle->IsStageCompleted();
+    }
+
+    /// Hands the result to the mode, and waits for the server's answer.
+    EndGameplayResultInfoModel Finish() {
+        battle->GetBattleReportController()->StopTracking();
+        battle->GetMissionReportController()->StopTracking();
+        std::optional<EndGameplayResultInfoModel> ended;
+        handler->EventEndStageCallback.Add(&listener,
+                                           [&](const EndGameplayResultInfoModel& result) { ended = result; });
+        battle->EnterGameplayResult();
+        AwaitBackend();
+        handler->EventEndStageCallback.Remove(&listener);
+        if (!ended)
+            throw std::runtime_error("the mode did not answer the end of the stage");
+        return *ended;
+    }
+
+    /// Changes the game data as the client holds it, for a battle that must end a particular way.
+    StageData& Stage(const std::string& stageId) {
+        return *Game().GetGameDataManager()->TryGetMissionStageData(stageId);
+    }
+    EnemyWaveData& Wave(const std::string& waveId) {
+        return *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, waveId);
+    }
+    /// The player side's report as it is sent.
+    std::string BattleReportJson() const {
+        std::vector<Shared<BattleReportData>> report;
+        if (const auto faction =
+                battle->GetBattleReportController()->TryGetFactionBattleReportData(GameplayFactionEnum::Player))
+            report = faction->Values();
+        return JsonHelper::ToJson(report);
+    }
+
+    void LeaveBattle() {
+        if (!battle)
+            return;
+        battle->ExitGameplay();
+        battle->Dispose();
+        Scenes::Unload("Gameplay");
+        Frame();
+        battle = nullptr;
+    }
+
+    Ref<BaseGameModeHandler> handler;
+    Ref<GameplayController> battle;
+};
+
+} // namespace pellinor

@@ -1,0 +1,106 @@
+#include "combat/battle_character_test.h"
+#include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/enemy_phase_skill_controller.h"
+#include "game/data/records/skill_data.h"
+
+namespace pellinor {
+namespace {
+
+/// A skill on everyone whose animation carries no action event, so that it ends without its last action.
+constexpr std::string_view SKILL_DATA = R"({
+    "game_info": {"game_distance_unit_ratio": 1},
+    "skill_indicator_data": {"everyone": {"id": "everyone", "aoe_type": "All"}},
+    "enemy_combat_skill_data": {
+        "sweep": {"id": "sweep", "action_ids": ["sweep_hit"], "target_group_filter": "none",
+                  "enemy_skill_indicator_id": "everyone", "cooldown": 4, "initial_cooldown": 0,
+                  "animation_state_name": "Sweep"}},
+    "enemy_phase_skill_data": {
+        "roar": {"id": "roar", "action_ids": ["roar_hit"], "target_group_filter": "none",
+                 "enemy_skill_indicator_id": "everyone", "animation_state_name": "Sweep"}}})";
+
+class CombatSkillAnimationTest : public BattleCharacterTest {
+protected:
+    CombatSkillAnimationTest() : BattleCharacterTest(SKILL_DATA) {
+        AllowError("can't setup skill action value");
+        Mount(R"(<AnimatorController address="Sweeper" bools="Moving">
+            <state name="Idle" length="1" loop="true"/>
+            <state name="Sweep" length="0.5" next="Idle"/>
+        </AnimatorController>)");
+        walker = Spawn("sweeper", {0, 0, 0}, 0, 1, {"sweep"}, true, "Sweeper");
+        skill = walker->GetCombatSkillController("sweep");
+        skill->EventSkillFinished.Add(&listener, [this](BaseSkillController*) { ++finished; });
+        skill->StartTimer();
+        skill->UpdateLogic(0.1f);
+        Frame();
+    }
+
+    Ref<BaseCombatSkillController> skill;
+    int finished = 0;
+};
+
+TEST_F(CombatSkillAnimationTest, AnAnimationThatEndsBeforeItsLastActionStillPutsTheSkillAway) {
+    ExpectError("Animation events could not be found");
+    ASSERT_TRUE(skill->IsReady());
+    ASSERT_TRUE(skill->TriggerSkill());
+    EXPECT_TRUE(skill->IsPlaying());
+    EXPECT_EQ(walker->AimingCombatSkillId(), "sweep");
+    EXPECT_FALSE(skill->IsReady());
+
+    ASSERT_TRUE(RunUntil([&] { return !skill->IsPlaying(); }, 2));
+    EXPECT_EQ(walker->AimingCombatSkillId(), "");
+    EXPECT_EQ(finished, 0);
+    // The cool-down started at the trigger.
+    skill->UpdateLogic(3.9f);
+    EXPECT_FALSE(skill->IsReady());
+    skill->UpdateLogic(0.1f);
+    EXPECT_TRUE(skill->IsReady());
+}
+
+TEST_F(CombatSkillAnimationTest, OnlyACrowdControlThatInterruptsSkillsStopsIt) {
+    AllowError("Animation events could not be found");
+    ASSERT_TRUE(skill->TriggerSkill());
+    Frames(3);
+    skill->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Taunt);
+    EXPECT_TRUE(skill->IsPlaying());
+    skill->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    EXPECT_FALSE(skill->IsPlaying());
+    EXPECT_EQ(walker->AimingCombatSkillId(), "");
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(skill->IsReady());
+}
+
+TEST_F(CombatSkillAnimationTest, APhaseSkillReportsItsAnimationOnceAndIgnoresCrowdControlAfterIt) {
+    const Owned<EnemyPhaseSkillController> roar = MakeOwned<EnemyPhaseSkillController>();
+    roar->Initialize(walker.Get(), data->TryGetEnemyPhaseSkillData("roar"), 1, {}, 0);
+    std::vector<std::string> heard;
+    roar->EventAnimationStarted.Add(&listener, [&](const std::string& id) { heard.push_back("started " + id); });
+    roar->EventAnimationStopped.Add(&listener, [&](const std::string& id) { heard.push_back("stopped " + id); });
+    EXPECT_FALSE(roar->TriggerSkill());
+    roar->SetSkillReady();
+    ASSERT_TRUE(roar->TriggerSkill());
+    EXPECT_TRUE(roar->IsPlaying());
+
+    // Frostbite does not interrupt it.
+    Frames(3);
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::FrostBite);
+    EXPECT_TRUE(roar->IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return !roar->IsPlaying(); }, 2));
+    EXPECT_EQ(heard, (std::vector<std::string>{"started roar", "stopped roar"}));
+
+    // A stun after the use has ended has nothing to stop.
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    EXPECT_EQ(heard.size(), 2u);
+
+    // One during a use stops it, once.
+    roar->SetSkillReady();
+    ASSERT_TRUE(roar->TriggerSkill());
+    Frames(3);
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
+    EXPECT_FALSE(roar->IsPlaying());
+    EXPECT_EQ(heard, (std::vector<std::string>{"started roar", "stopped roar", "started roar", "stopped roar"}));
+    roar->Dispose();
+}
+
+} // namespace
+} // namespace pellinor

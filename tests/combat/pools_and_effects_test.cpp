@@ -1,0 +1,72 @@
+#include "combat_test.h"
+
+#include "game/combat/battle/stage/substage_pool.h"
+#include "game/combat/presentation/effects/character_vfx_controller.h"
+#include "game/combat/presentation/effects/vfx_container.h"
+#include "game/combat/presentation/effects/vfx_pool.h"
+#include "support/engine/assets_dir.h"
+
+namespace pellinor {
+
+namespace {
+
+/// The sample content, loaded through the game's asset manager.
+class BattlePools : public CombatTest {
+protected:
+    BattlePools() {
+        AssetLibrary::MountFolder((AssetsDir() / "packaged").string());
+        AssetLibrary::MountFolder((AssetsDir() / "content").string());
+        SharedContext::Add(assets.Get());
+    }
+    ~BattlePools() override { SharedContext::Remove<AssetManager>(); }
+
+    Owned<AssetManager> assets = MakeOwned<AssetManager>();
+};
+
+} // namespace
+
+TEST_F(BattlePools, ASubstageIsLoadedWheneverNoneIsIdle) {
+    const Ref<SubstagePool> pool = SceneObject::Create("Pool")->AddComponent<SubstagePool>();
+    std::vector<Ref<SubstageContainer>> rented;
+    const auto keep = Bind(&listener, [&](Ref<SubstageContainer> substage) { rented.push_back(substage); });
+    RoutineSlot first, second;
+    first.Restart(pool->Rent("Substage_forest", keep));
+    ASSERT_TRUE(RunUntil([&] { return rented.size() == 1; }));
+    // Every instance of the path is out now: the next rent loads another instead of taking from an empty stack.
+    second.Restart(pool->Rent("Substage_forest", keep));
+    ASSERT_TRUE(RunUntil([&] { return rented.size() == 2; }));
+    ASSERT_TRUE(rented[0] && rented[1]);
+    EXPECT_NE(rented[0], rented[1]);
+    EXPECT_EQ(pool->IdleCount("Substage_forest"), 0);
+    pool->Return(rented[0].Get());
+    EXPECT_EQ(pool->IdleCount("Substage_forest"), 1);
+    ExpectError("Cannot return invalid Substage instance to this pool");
+    rented[1]->SetAssetPath("Substage_elsewhere");
+    pool->Return(rented[1].Get());
+    pool->Dispose();
+}
+
+TEST_F(BattlePools, AReusedEffectTakesTheScaleOfItsTemplate) {
+    const Owned<VFXPool> pool = MakeOwned<VFXPool>();
+    pool->Init();
+    const Ref<CharacterVFXController> effects = Build(R"(<object><CharacterVFXController modelSmoothCenterPoint="holder"
+        barrierVFXHolder="holder" StatusEffectVFXHolder="holder" deployVFXHolder="holder"/><object id="holder"/></object>)")
+                                                    ->GetComponent<CharacterVFXController>();
+    effects->Init(nullptr);
+    std::vector<float> lengths;
+    for (int use = 0; use < 2; ++use) {
+        RoutineSlot spawn;
+        spawn.Restart(effects->PlayEffectAtRoutine("Vfx_Dash", VECTOR_ZERO, QUATERNION_IDENTITY, Vector3{1, 1, 3}));
+        ASSERT_TRUE(RunUntil([&] { return !effects->AliveVFXList().empty(); }));
+        const Ref<VFXContainer> line = effects->AliveVFXList().back();
+        lengths.push_back(line->GetTransform()->LocalScale().z / line->TemplateScale().z);
+        effects->ClearVFXList();
+        Frame();
+    }
+    // A displacement line drawn again keeps its length instead of compounding it.
+    EXPECT_EQ(lengths, (std::vector<float>{3, 3}));
+    effects->Dispose();
+    pool->Dispose();
+}
+
+} // namespace pellinor

@@ -1,0 +1,137 @@
+#include "battle_run.h"
+
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/data/records/character_data.h"
+
+#include <map>
+
+namespace pellinor {
+
+TEST_F(BattleRun, AnExpeditionActIsFoughtToItsEndAndReported) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    EXPECT_EQ(battle->PlayerCharacters().size(), 4u);
+    EXPECT_FALSE(battle->EnemyCharacters().empty());
+    ASSERT_TRUE(Fight());
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllEnemyCharacterDead);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, AForfeitEndsTheBattleAndSendsNothing) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    Fight(2);
+    battle->ForfeitStage();
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::Forfeit);
+    battle->WinByAdditionalCondition();
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::Forfeit) << "a second end changes nothing";
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_FALSE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::Forfeit);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, AWinBeforeTheFirstCombatFrameIsNoTimeOut) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    // The stage time holds the limit from the start, so this ends as a win, not as a time-out.
+    battle->WinByAdditionalCondition();
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AdditionalCondition);
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
+    SignIn();
+    for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"})
+        Wave(wave).EnemyLevel = {60, 60, 60};
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    ASSERT_TRUE(Fight());
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllPlayerCharacterDead);
+    EXPECT_TRUE(battle->GameEndedTriggerCharacter());
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::LOSE);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, TheClockEndsABattleThatOutlastsItsLimit) {
+    SignIn();
+    Stage("exped_01_n_01").TimeLimit = 3;
+    std::vector<float> ticks;
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    battle->EventTimerElapseUpdated.Add(&listener, [&](float left) { ticks.push_back(left); });
+    ASSERT_TRUE(Fight());
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::Timeout);
+    // One a game second; the last comes with the end when that second completes in the same frame, and none after.
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_LE(ticks.size(), 3u);
+    EXPECT_NEAR(ticks[0], 2, 0.05);
+    EXPECT_NEAR(ticks[1], 1, 0.05);
+    EXPECT_NEAR(battle->GetMissionReportController()->GetGameplayReportModel()->ClearTime, 3, 0.05);
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_EQ(result.StageResult, StageResultEnum::LOSE);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, TheSameSeedFightsTheSameBattle) {
+    SignIn();
+    // A lost battle changes nothing but stamina, so the second fight starts where the first did.
+    Stage("exped_01_n_01").TimeLimit = 8;
+    std::string reports[2];
+    for (std::string& report : reports) {
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 1234);
+        ASSERT_TRUE(Fight());
+        report = BattleReportJson();
+        Finish();
+        LeaveBattle();
+    }
+    EXPECT_GT(reports[0].size(), 100u);
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
+namespace {
+
+/// The playable cast, so that every one of them fights on the squad.
+std::vector<std::string> PlayableCast(const GameDataManager& data) {
+    std::vector<std::string> ids;
+    for (const auto& [id, character] : data.GetAllActivePlayableCharacterData()) {
+        // The story's own versions are not the player's to own.
+        if (id.find("_story") == std::string::npos)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
+    const int battles = std::getenv("PELLINOR_BATTLES") ? std::atoi(std::getenv("PELLINOR_BATTLES")) : 24;
+    LoadGameData();
+    const std::vector<std::string> cast = PlayableCast(*Game().GetGameDataManager());
+    ASSERT_GE(cast.size(), 4u);
+    std::string owned;
+    for (const std::string& id : cast)
+        owned += (owned.empty() ? "\"" : ", \"") + id + "\"";
+    Server().EditStarter(fmt::format(R"({{"characters": [{}]}})", owned));
+    SignIn();
+    const char* acts[] = {"exped_01_n_01", "exped_01_n_02", "exped_01_n_03", "exped_01_n_04", "exped_01_n_05"};
+    std::map<GameEndTypeEnum, int> ends;
+    for (int run = 0; run < battles; ++run) {
+        std::vector<std::string> squad;
+        for (int slot = 0; slot < 4; ++slot)
+            squad.push_back(cast[(run * 4 + slot) % cast.size()]);
+        Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Characters = squad;
+        EnterBattle(GameModeEnum::Mission, acts[run % std::size(acts)], 1000 + run);
+        ASSERT_TRUE(Fight()) << "battle " << run << " did not end";
+        ++ends[battle->GameEndType()];
+        Finish();
+        LeaveBattle();
+    }
+    for (const auto& [end, count] : ends)
+        RecordProperty(fmt::format("end{}", static_cast<int>(end)), count);
+}
+
+} // namespace pellinor
