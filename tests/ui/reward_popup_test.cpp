@@ -162,6 +162,20 @@ TEST_F(RewardPopups, ShowsTakeTurnsAndALevelUpNamesWhatItOpens) {
     EXPECT_EQ(Pages().LoadCount(), 0);
 }
 
+TEST_F(RewardPopups, ALevelUpNamesTheGameModesItOpens) {
+    SignIn();
+    Server().EditPlayer(R"({"XP": 1000000})", PlayerId());
+    RefreshPlayer();
+    // The gauntlet opens at level 3.
+    rewards.ShowLevelUpRewards(RewardList{Reward("a", "HardCurrency", 50)}, 2, 3, false);
+    WaitFor("GenericRewardPopup/text=Level Up!");
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/notiTextContent/text=unlocked!"));
+    EXPECT_FALSE(IsVisible("GenericRewardPopup/tapAnywhereTextObject"));
+    PressButton("GenericRewardPopup/closeButton");
+    Settle();
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RewardPopups, APopupThatCannotOpenStillEndsItsShow) {
     Pages().Dispose();
     ExpectError("Failed to load PopupCanvas");
