@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/sdk/social_sign_in.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/user_sign_in_manager.h"
@@ -59,6 +60,21 @@ TEST_F(SignInTest, AFailedGuestSignInShowsItsErrorAndOffersTheButtonsAgain) {
     EXPECT_EQ(ShownCode(), "4000701");
     Tap("okButton");
     EXPECT_TRUE(IsIn(GameStateType::Login));
+    Tap("loginPanel/guestBtn");
+    WaitForState(GameStateType::PressStart);
+}
+
+// An Apple sign-in that fails ends as a failure, so it blocks no other sign-in.
+TEST_F(SignInTest, AFailedAppleSignInShowsItsErrorAndEnds) {
+    ReachLogin();
+    ExpectError("Process failed with code: 4000302");
+    AllowError("SignIn: Login failed");
+    SocialSignIn::Of(SocialService::Apple).SetNextOutcome(SocialOutcome::Error);
+    SignIn().SignIn(UserSignInManager::AppleProviderId);
+
+    EXPECT_EQ(ShownCode(), "4000302");
+    EXPECT_FALSE(SignIn().IsSigningIn());
+    Tap("okButton");
     Tap("loginPanel/guestBtn");
     WaitForState(GameStateType::PressStart);
 }

@@ -91,6 +91,19 @@ TEST_F(StartUpTest, ARestartGoesThroughRestartToTheFetchOrTheErrorStateAndNotOut
     EXPECT_EQ(&Machine().GetLoadingVisualizer(), &Machine().GetLoadingVisualizer());
 }
 
+TEST_F(StartUpTest, TheLoadingIllustrationChangesEveryTime) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    auto& image = dynamic_cast<LoadingImageVisualizer&>(Require<ILoadingImage>());
+    int previous = image.CachedLoadingImageNumber();
+    for (int change = 0; change < 12; ++change) {
+        image.ChangeLoadingImage();
+        EXPECT_NE(image.CachedLoadingImageNumber(), previous);
+        EXPECT_GE(image.CachedLoadingImageNumber(), LoadingImageVisualizer::FIRST_LOADING_IMAGE_NUMBER);
+        EXPECT_LE(image.CachedLoadingImageNumber(), LoadingImageVisualizer::LAST_LOADING_IMAGE_NUMBER);
+        previous = image.CachedLoadingImageNumber();
+    }
+}
+
 TEST_F(StartUpTest, ErrorsShowOneAtATimeAndOneThatRestartsGoesFirst) {
     WaitForState(GameStateType::StartLoadingRemote);
     std::vector<std::string> closed;

@@ -2,11 +2,17 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/dialog_data.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/lobby/lobby_controller.h"
+#include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/lobby/widgets/ui_main_menu.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -245,6 +251,113 @@ TEST_F(LobbyJourney, TheSidebarTurnsThroughTheRunningEventsAndADotTurnsItAtOnce)
     EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
     Seconds(4);
     EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1) << "a dot starts the interval again";
+}
+
+TEST_F(LobbyJourney, ALineIsTypedOutOneOrTwoLettersAFrameAndThenShownWhole) {
+    EnterLobby();
+    MainMenuVisualizer& view = *MainMenu().GetMainMenuVisualizer();
+    view.ShowDialogNode(DialogSide::Right);
+    Frames(20); // the balloon pops up
+    const Ref<Text> balloon = Find<Text>("rightDialogText");
+    const std::string line = "Point me at the trouble, Captain.";
+    RoutineSlot typing;
+    typing.Restart(view.ShowLobbyDialogRoutine("character/ashford/line-1"));
+    EXPECT_EQ(balloon->GetText(), "") << "the first frame shows an empty balloon";
+    size_t shown = 0;
+    while (typing.IsRunning()) {
+        Frame();
+        const size_t now = balloon->GetText().size();
+        EXPECT_LE(now - shown, 2u) << "at sixty frames a second a line gains one or two letters a frame";
+        shown = now;
+    }
+    EXPECT_EQ(balloon->GetText(), line);
+}
+
+TEST_F(LobbyJourney, TheBalloonTakesLineBreaksAndWritesNothingBeforeASideIsShown) {
+    EnterLobby();
+    UIMainMenuLobbyPanel& panel = *MainMenu().GetMainMenuVisualizer()->MainMenuPanel()->LobbyPanel();
+    ExpectError("SetDialogText: Dialog side None is not supported.");
+    panel.SetDialogText("never shown");
+    panel.ShowDialogNode(DialogSide::Right);
+    Frames(20);
+    EXPECT_EQ(TextOf("rightDialogText"), "");
+
+    panel.HideDialogNode();
+    panel.ShowDialogNode(DialogSide::Left);
+    Frames(20);
+    const Ref<Text> left = Find<Text>("leftDialogText");
+    panel.SetDialogText(R"(One\nTwo)");
+    EXPECT_EQ(left->GetText(), "One\nTwo");
+    panel.HideDialogNode();
+    panel.SetDialogText("still the left one");
+    EXPECT_EQ(left->GetText(), "still the left one");
+}
+
+TEST_F(LobbyJourney, ALockedButtonHidesItsDotAndKeepsItHiddenUntilTheNextBadge) {
+    EnterLobby();
+    UIMainMenu& canvas = *MainMenu().GetMainMenuVisualizer()->MainMenuPanel();
+    const Ref<UIMainmenuButton> inbox = canvas.QuickMenuPanel()->InboxButton();
+    ASSERT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
+    inbox->SetInteractable(false);
+    EXPECT_FALSE(IsVisible("inboxButton/dotNotificationObject"));
+    EXPECT_TRUE(IsVisible("inboxButton/disableGroupContainer"));
+    inbox->SetActiveDotNotification(true);
+    EXPECT_FALSE(IsVisible("inboxButton/dotNotificationObject")) << "a locked button leaves its dot as it is";
+    inbox->SetInteractable(true);
+    EXPECT_FALSE(IsVisible("inboxButton/dotNotificationObject"));
+    MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
+    EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
+
+    canvas.SetSliderValue(0);
+    EXPECT_FLOAT_EQ(Find<Image>("xpSlider")->FillAmount(), UIMainmenuPlayerInfoPanel::MINIMUM_XP_BAR_VALUE);
+    canvas.SetSliderValue(0.5f);
+    EXPECT_FLOAT_EQ(Find<Image>("xpSlider")->FillAmount(), 0.5f);
+}
+
+TEST_F(LobbyJourney, NavigationGoesOnOnlyTowardsTheMenusBelowTheMainMenu) {
+    EnterLobby();
+    std::vector<std::string> reached;
+    const NavigationCallback record = Bind(&listener, [&](IStateTraversal* next) {
+        reached.push_back(next ? dynamic_cast<BaseState&>(*next).Name() : "nothing");
+    });
+    RoutineSlot step;
+    step.Restart(MainMenu().GetNavigationProcess("FriendMenuState", record));
+    EXPECT_FALSE(step.IsRunning()) << "the friends menu is reached by its button alone";
+    ExpectError("StateController doesn't contain state:11");
+    step.Restart(MainMenu().GetNavigationProcess("TasksMenuState", record));
+    Frames(2);
+    step.Restart(Lobby().GetNavigationProcess("MainMenuState", record));
+    Frames(2);
+    EXPECT_EQ(reached, (std::vector<std::string>{"nothing", "MainMenuState"}))
+        << "the tasks menu is not in the game yet";
+}
+
+TEST_F(LobbyJourney, TheSeasonsDecorationsFollowTheConfiguration) {
+    Server().PublishGameData(R"({"game_info": {"is_show_event_decorations": true}})");
+    EnterLobby();
+    EXPECT_TRUE(IsVisible("festivalLanterns"));
+    Picture("lobby-festival");
+}
+
+TEST_F(LobbyJourney, ClosingARewardPopupUncoversTheLobbyAndRefreshesIt) {
+    EnterLobby();
+    int uncovered = 0;
+    SharedContext::Get<LobbyController>()->EventMenuClosed.Add(&listener, [&] { ++uncovered; });
+    MainMenu().GetRewardPopupVisualizer()->ShowRewards(Map<std::string, int>{{"SoftCurrency", 500}});
+    Press("GenericRewardPopup/closeButton");
+    Seconds(1.5); // it answers once it has faded out
+    EXPECT_EQ(uncovered, 2) << "once for the popup, once for the right-side menu that stays closed";
+    EXPECT_FALSE(MainMenu().IsRightSideMenuOpen());
+}
+
+TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Frames(2);
+    EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "ประจำวัน");
+    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "เทศกาลใบเมเปิล");
+    Picture("lobby-thai");
 }
 
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {

@@ -71,6 +71,20 @@ TEST_P(StartupFailureJourney, EndsInItsErrorOnScreen) {
     EXPECT_THAT(ShownCode(), testing::StartsWith(failure.expected));
 }
 
+// A network error restarts the game when it is closed, and the start-up then goes on.
+TEST_F(StartupFailureJourney, TheNetworkErrorRetriesOnceClosed) {
+    AllowError("");
+    Service<Preferences>().SetString("language", "EN");
+    Service<Preferences>().SetInt("eula", 1);
+    Server().InjectFault({.path = "create-token", .kind = sandbox::FaultKind::Cut, .always = true});
+    StartGame();
+    EXPECT_EQ(ShownCode(), "1000001");
+
+    Server().ClearFaults();
+    Tap("okButton");
+    WaitUntil([&] { return IsIn(GameStateType::StartLoadingRemote) || IsIn(GameStateType::Login); }, "the retry", 60);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Startup, StartupFailureJourney,
     testing::Values(StartupFailure{"NoServer",

@@ -51,6 +51,9 @@ protected:
 
 TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     StartGame();
+    WaitUntil([] { return static_cast<bool>(SharedContext::Get<GameController>()); }, "the composition root");
+    std::vector<int> road;
+    Machine().OnStarting.Add(Bind(&listener, [&](BaseState& state) { road.push_back(state.Type()); }));
     ChooseLanguageAndAcceptTerms();
     WaitFor("downloadAssetPanel/confirmButton");
     EXPECT_THAT(TextOf("downloadSizeText"), testing::MatchesRegex("[1-9][0-9]* MB"));
@@ -65,8 +68,13 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_GT(progress.back(), 0.99f);
 
+    using enum GameStateType::Id;
+    EXPECT_THAT(road, testing::ElementsAre(FetchConfig, WelcomeScreen, StartLoadingRemote, WaitingRemoteContent,
+                                           PrewarmShaderGame, SettingBenchmark, Authentication, Login, PressStart,
+                                           Tutorial, Lobby));
     const Preferences& preferences = Service<Preferences>();
     EXPECT_EQ(preferences.GetString("language"), "EN");
+    EXPECT_EQ(preferences.GetInt("is_benchmark_completed", 1), 0);
     EXPECT_EQ(preferences.GetInt("eula"), 1);
     EXPECT_EQ(preferences.GetString("PrewarmGame"), Service<Device>().ApplicationVersion());
     EXPECT_EQ(preferences.GetString("currentProviderId"), "guest");

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
+#include "game/ui/widgets/transclusent_blur.h"
 #include "game/ui/widgets/ui_pagination_button.h"
 #include "ui/ui_kit_test.h"
 
@@ -36,6 +37,13 @@ TEST_F(Pagination, ADotAsksForItsPageOnceAndNotAfterItsRelease) {
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(UISpriteAtlasEnum::FromString("ItemIconAtlas"), UISpriteAtlasEnum::ItemTierBackgroundAtlas);
     EXPECT_EQ(UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName, "ItemsIcon_Atlas");
+}
+
+TEST_F(Pagination, ATranslucentPanelBlursWhatTheUICameraShows) {
+    const Ref<SceneObject> screen = Build(
+        R"(<canvas><panel id="glass" bg="navy 0.4"><TransclusentBlur translucentImage="glass"/></panel></canvas>)");
+    Frame();
+    EXPECT_TRUE(screen->FindById("glass")->GetComponent<Image>()->IsBlurred());
 }
 
 } // namespace

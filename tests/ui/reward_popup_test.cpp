@@ -162,6 +162,20 @@ TEST_F(RewardPopups, ShowsTakeTurnsAndALevelUpNamesWhatItOpens) {
     EXPECT_EQ(Pages().LoadCount(), 0);
 }
 
+TEST_F(RewardPopups, ALevelUpNamesTheGameModesItOpens) {
+    SignIn();
+    Server().EditPlayer(R"({"XP": 1000000})", PlayerId());
+    RefreshPlayer();
+    // The gauntlet opens at level 3.
+    rewards.ShowLevelUpRewards(RewardList{Reward("a", "HardCurrency", 50)}, 2, 3, false);
+    WaitFor("GenericRewardPopup/text=Level Up!");
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/notiTextContent/text=unlocked!"));
+    EXPECT_FALSE(IsVisible("GenericRewardPopup/tapAnywhereTextObject"));
+    PressButton("GenericRewardPopup/closeButton");
+    Settle();
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RewardPopups, APopupThatCannotOpenStillEndsItsShow) {
     Pages().Dispose();
     ExpectError("Failed to load PopupCanvas");
@@ -179,6 +193,43 @@ TEST_F(RewardPopups, APopupThatCannotOpenStillEndsItsShow) {
                         Counting(loaded));
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardPopups, NewCadetsAreRevealedInTurnBeforeTheRestOpens) {
+    int started = 0, completed = 0;
+    rewards.Init();
+    rewards.EventShowUnlockedCharacterStarted.Add(&listener, [&] { ++started; });
+    rewards.EventShowUnlockedCharacterCompleted.Add(&listener, [&] { ++completed; });
+    rewards.ShowRewards({Reward("a", "anne", 1, RewardTypeEnum::Character), Reward("b", "SoftCurrency", 50),
+                         Reward("c", "lily", 1, RewardTypeEnum::Character), Reward("d", "HardCurrency", 5)},
+                        false, Counting(loaded));
+    for (const char* name : {"Anne", "Lily"}) {
+        WaitFor(std::string("ResultRecruitOverlayCanvas/text=") + name);
+        EXPECT_EQ(loaded, 1) << "the caller's wait ends once the reveal has loaded";
+        EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+        PressButton("finishButton");
+    }
+    WaitFor("GenericRewardPopup/text=×50");
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(CellCount(), 2);
+    EXPECT_EQ(closed, 0);
+    PressButton("GenericRewardPopup/closeButton");
+    Settle();
+    EXPECT_EQ(closed, 1);
+
+    // A cadet alone ends with the reveal; one of amount 0 is no reveal but a portrait.
+    rewards.ShowRewards(Map<std::string, int>{{"max", 1}});
+    PressButton("finishButton");
+    Settle();
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    rewards.ShowRewards(Map<std::string, int>{{"max", 0}});
+    WaitFor("GenericRewardPopup/closeButton");
+    EXPECT_EQ(started, 2);
+    rewards.Dispose();
+    Settle();
+    EXPECT_EQ(Pages().LoadCount(), 0);
 }
 
 } // namespace

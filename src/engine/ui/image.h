@@ -44,6 +44,9 @@ public:
     void SetBackground(Color start, std::optional<Color> end = std::nullopt);
     void SetBorder(Color value) { border = value; }
     void SetShadow(Color value) { shadow = value; }
+    /// Whether the box shows a blurred copy of what lies behind it.
+    bool IsBlurred() const { return blur; }
+    void SetBlur(bool value) { blur = value; }
     /// The box as it is drawn, tinted.
     BoxStyle Box() const;
 

@@ -115,6 +115,16 @@ void SocialProvider::OnRevoked(const std::string& reason) {
         Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
 }
 
+FacebookProvider::FacebookProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
+    : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Facebook,
+                     UserSignInManager::FacebookProviderId,
+                     {AuthCodes::FB_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::FB_SIGN_IN_EXCEPTION}) {}
+
+GoogleProvider::GoogleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
+    : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Google,
+                     UserSignInManager::GoogleProviderId,
+                     {AuthCodes::GOOGLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::GOOGLE_SIGN_IN_EXCEPTION}) {}
+
 AppleProvider::AppleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
     : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Apple,
                      UserSignInManager::AppleProviderId,
@@ -197,7 +207,7 @@ void GuestProvider::OnGuestGameUserRegisterFinished(
         LogError("OnGuestGameUserRegisterFinished: Register guest game user request to the backend has failed.");
         return Fail(AuthCodes::GUEST_SIGN_IN_EXCEPTION, false);
     }
-    Log("OnGuestGameUserRegisterFinished: Guest login with a new user id");
+    Log("OnGuestGameUserRegisterFinished: Guest login with user id");
     StoreGuest(*response.Data->GameUser);
     if (response.Data->IsNewUser)
         onNewUser();
@@ -237,7 +247,7 @@ void GuestProvider::OnValidateFinished(const EventResponseModel<GameUserModel>& 
         LogError("ValidateUserStatus: Get game user by id request from the backend has failed.");
         return Fail(code, true, Unguarded([callback] { callback(false); }));
     }
-    Log("ValidateUserStatus: Auto login as guest with the saved user id");
+    Log("ValidateUserStatus: Auto login as guest with user id");
     isExistingGuestUser = true;
     onSignedIn(response.Data, true);
     callback(true);

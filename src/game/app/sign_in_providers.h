@@ -75,6 +75,18 @@ protected:
     bool isSignedIn = false;
 };
 
+/// Facebook login, whose library remembers the login between runs.
+class FacebookProvider : public SocialProvider {
+public:
+    FacebookProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed);
+};
+
+/// Google account sign-in, whose client keeps a saved authorisation.
+class GoogleProvider : public SocialProvider {
+public:
+    GoogleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed);
+};
+
 /// Sign in with Apple: it keeps the user id itself and trusts it on the next start.
 class AppleProvider : public SocialProvider {
 public:

@@ -98,12 +98,8 @@ void UserSignInManager::StartAuthenticate(Callback<bool> onFinished) {
 void UserSignInManager::BuildProviders() {
     const auto onSuccess = Bind(this, &UserSignInManager::OnProcessSuccess);
     const auto onFailed = Bind(this, &UserSignInManager::OnProcessFailed);
-    allProvidersList.push_back(MakeOwned<SocialProvider>(
-        *this, onSuccess, onFailed, SocialService::Facebook, FacebookProviderId,
-        SocialProvider::Codes{Codes::FB_ACCOUNT_PROBLEM_EXCEPTION, Codes::FB_SIGN_IN_EXCEPTION}));
-    allProvidersList.push_back(MakeOwned<SocialProvider>(
-        *this, onSuccess, onFailed, SocialService::Google, GoogleProviderId,
-        SocialProvider::Codes{Codes::GOOGLE_ACCOUNT_PROBLEM_EXCEPTION, Codes::GOOGLE_SIGN_IN_EXCEPTION}));
+    allProvidersList.push_back(MakeOwned<FacebookProvider>(*this, onSuccess, onFailed));
+    allProvidersList.push_back(MakeOwned<GoogleProvider>(*this, onSuccess, onFailed));
     allProvidersList.push_back(MakeOwned<AppleProvider>(*this, onSuccess, onFailed));
     Owned<GuestProvider> guest = MakeOwned<GuestProvider>(
         *this, onSuccess, onFailed,

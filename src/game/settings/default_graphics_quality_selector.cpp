@@ -57,7 +57,7 @@ DefaultGraphicsQualitySelector::DefaultGraphicsQualitySelector() {
 }
 
 float DefaultGraphicsQualitySelector::GetTotalRAM() const {
-    const float memory = static_cast<float>(Service<Device>().SystemMemoryMegabytes()) * MB_TO_GB_MULTIPLIER;
+    const float memory = static_cast<float>(Service<Device>().SystemMemoryMegabytes()) * MB_TO_GB_MUlTIPLIER;
     const float whole = std::floor(memory);
     return memory - whole > ROUND_UP_IF_MOD_VALUE_GREATER_THAN ? whole + 1 : memory;
 }

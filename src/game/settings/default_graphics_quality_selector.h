@@ -27,7 +27,7 @@ public:
         std::string_view QualitySetting;
     };
 
-    static constexpr float MB_TO_GB_MULTIPLIER = 1.0f / 1024;
+    static constexpr float MB_TO_GB_MUlTIPLIER = 1.0f / 1024;
     static constexpr float ROUND_UP_IF_MOD_VALUE_GREATER_THAN = 0.51f;
     static constexpr float IPHONE_MINIMUM_RAM_REQUIREMENT = 3;
     static constexpr float IPAD_MINIMUM_RAM_REQUIREMENT = 3;

@@ -43,14 +43,20 @@ enum class GraphicSettingsNameEnum {
 
 struct GraphicSettingContextInfo {
     void Describe(Fields& fields);
+    pellinor::GraphicQualityContextEnum GraphicQualityContextEnum() const { return graphicQualityContext; }
+    const std::vector<GraphicQualityBehaviorEnum>& GraphicQualityBehavior() const { return graphicQualityBehavior; }
 
-    GraphicQualityContextEnum graphicQualityContext = GraphicQualityContextEnum::None;
+    pellinor::GraphicQualityContextEnum graphicQualityContext = pellinor::GraphicQualityContextEnum::None;
     std::vector<GraphicQualityBehaviorEnum> graphicQualityBehavior;
 };
 
 /// What becomes of a marked object at each level of one sub-setting.
 struct GraphicSettingContextTemplate : Asset {
     void Describe(Fields& fields) override;
+    GraphicQualityContextTemplateNameEnum TemplateName() const { return templateName; }
+    GraphicSettingsNameEnum SettingName() const { return graphicSettingName; }
+    const std::vector<GraphicSettingContextInfo>& SettingContexts() const { return graphicsSettingContexts; }
+    const std::vector<GraphicQualityBehaviorEnum>& DefaultSettingBehaviors() const { return defaultSettingBehaviors; }
 
     GraphicQualityContextTemplateNameEnum templateName = GraphicQualityContextTemplateNameEnum::None;
     GraphicSettingsNameEnum graphicSettingName = GraphicSettingsNameEnum::None;

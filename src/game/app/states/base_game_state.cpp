@@ -3,7 +3,9 @@
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/scene_load_helper.h"
+#include "game/foundation/shared_context.h"
 #include "game/services/assets/asset_manager.h"
+#include "game/settings/graphic_settings_manager.h"
 
 namespace pellinor {
 
@@ -47,6 +49,8 @@ void BaseLoadSceneGameState::OnEnterState() {
     if (!IsLoadSceneWhenEnterState())
         return;
     LoadScene();
+    if (const auto graphics = SharedContext::Get<GraphicSettingsManager>())
+        graphics->UpdateRenderScaleSetting(Is3DScene());
 }
 
 void BaseLoadSceneGameState::OnExitState() {

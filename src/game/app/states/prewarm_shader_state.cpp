@@ -8,6 +8,9 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/prewarm_shader_manager.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/setting_benchmark_manager.h"
+#include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/loading_visualizer.h"
 
 #include <cmath>
@@ -32,6 +35,7 @@ void BasePrewarmShaderState::OnEnterState() {
             ", skipping prewarm process.");
         return GoToNextState();
     }
+    CacheAndSetGraphicSettingToVeryLow();
     startTimeAt = Clock::RealTime();
     Log("Start prewarming shader with label: " + Joined(PrewarmLabels()) + " for version " + version);
     prewarmShaderManager = SharedContext::Get<PrewarmShaderManager>();
@@ -43,6 +47,20 @@ void BasePrewarmShaderState::OnEnterState() {
     loading.UpdateLoadingProgress(0, false);
     OnBeforePrewarmStarted();
     StartPrewarmShader();
+}
+
+// During the tutorial the prewarm runs at the lowest quality, and the player's setting comes back afterwards.
+void BasePrewarmShaderState::CacheAndSetGraphicSettingToVeryLow() {
+    const auto& tutorial = gameController->GetTutorialManager();
+    const auto& graphics = gameController->GetGraphicSettingManager();
+    if (!graphics || (tutorial && tutorial->IsTutorialFullyCompleted()))
+        return;
+    const GraphicQualityEnum current = graphics->CurrentGraphicSetting();
+    if (current == GraphicQualityEnum::Custom)
+        return LogError("Graphic setting is set to custom, unable to cache the value. This should not happen when "
+                        "player is still not completing tutorial.");
+    cachedGraphicQuality = current;
+    graphics->SelectMainGraphicQuality(GraphicQualityEnum::VeryLow);
 }
 
 void BasePrewarmShaderState::StartPrewarmShader() {
@@ -84,6 +102,10 @@ void BasePrewarmShaderState::OnExitState() {
     if (prewarmShaderManager)
         prewarmShaderManager->StopPrewarm();
     prewarmShaderManager = nullptr;
+    if (cachedGraphicQuality) {
+        if (const auto& graphics = gameController->GetGraphicSettingManager())
+            graphics->SelectMainGraphicQuality(*std::exchange(cachedGraphicQuality, std::nullopt));
+    }
     startTimeAt = 0;
     BaseGameState::OnExitState();
 }
@@ -162,11 +184,11 @@ void PrewarmShaderGameState::Send100() {
         analytics->SendRegisterDownloadPrewarmShader100(MinutesElapsed());
 }
 
-// "is_benchmark_completed" holds 0 once the benchmark has run.
+// Absent or 1 until the benchmark has run, which stores 0.
 bool PrewarmShaderGameState::IsBenchmarkNeeded() const {
-    const Preferences& preferences = Service<Preferences>();
-    return gameStateController->HasState(GameStateType::SettingBenchmark) &&
-           (!preferences.HasKey("is_benchmark_completed") || preferences.GetInt("is_benchmark_completed") != 0);
+    return gameController->GetSettingBenchmarkManager() &&
+           gameStateController->HasState(GameStateType::SettingBenchmark) &&
+           SettingBenchmarkManager::IsBenchmarkNeeded();
 }
 
 void PrewarmShaderGameState::GoToNextState() {

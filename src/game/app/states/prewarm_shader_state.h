@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/states/base_game_state.h"
+#include "game/services/settings/graphic_quality_enum.h"
 
 namespace pellinor {
 
@@ -25,8 +26,10 @@ protected:
     virtual void StartPrewarmShader();
     virtual void OnProgressUpdated(float progress, int currentCount, int totalCount);
     virtual void OnFinished(bool isSuccess);
+    void CacheAndSetGraphicSettingToVeryLow();
 
     Ref<PrewarmShaderManager> prewarmShaderManager;
+    std::optional<GraphicQualityEnum> cachedGraphicQuality;
     double startTimeAt = 0;
     RoutineSlot slideShowWait;
 };

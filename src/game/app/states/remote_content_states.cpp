@@ -13,6 +13,7 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/asset_manager.h"
 #include "game/services/assets/remote_asset_manager.h"
+#include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/loading_visualizer.h"
 
 #include <cmath>
@@ -162,18 +163,29 @@ Routine StartLoadingRemoteState::LoadingRemoteAssetRoutine() {
     ShowLoadingSize(totalSizeInBytesToDownload);
 }
 
+// No player is signed in during the start-up, so in practice the register events are the ones sent.
+static bool IsTutorialFullyCompleted(const GameController& gameController) {
+    const auto& tutorial = gameController.GetTutorialManager();
+    return tutorial && tutorial->IsTutorialFullyCompleted();
+}
+
 void StartLoadingRemoteState::ShowLoadingSize(int64_t sizeInBytes) {
     const int megabytes = RemoteContentSizes::OfferedMegabytes(sizeInBytes);
-    // No player is signed in yet, so the tutorial is never complete here and the register events are sent.
-    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendRegisterDownloadDataOpen(RemoteContentSizes::AnalyticsValue(sizeInBytes));
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler()) {
+        const int value = RemoteContentSizes::AnalyticsValue(sizeInBytes);
+        IsTutorialFullyCompleted(*gameController) ? analytics->SendGenericDownloadDataOpen(value)
+                                                  : analytics->SendRegisterDownloadDataOpen(value);
+    }
     welcomeScreenVisualizer->ShowDownloadAssetPopup(true, std::to_string(megabytes),
                                                     WelcomeScreenVisualizer::DownloadMessageType::ContentAsset);
 }
 
 void StartLoadingRemoteState::OnDownloadAssetConfirmed() {
-    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendRegisterDownloadDataStart(RemoteContentSizes::AnalyticsValue(totalSizeInBytesToDownload));
+    if (const auto& analytics = gameController->GetPelAnalyticsHandler()) {
+        const int value = RemoteContentSizes::AnalyticsValue(totalSizeInBytesToDownload);
+        IsTutorialFullyCompleted(*gameController) ? analytics->SendGenericDownloadDataStart(value)
+                                                  : analytics->SendRegisterDownloadDataStart(value);
+    }
     welcomeScreenVisualizer->HideDownloadAssetPopup();
     remoteAssetManager->StartDownloadAssetProcess(PRELOAD_LABEL,
                                                   Bind(this, &StartLoadingRemoteState::OnDownloadErrorCallbackOneTime),
@@ -281,8 +293,20 @@ void WaitingRemoteContentState::OnEventDownloadResult(DownloadAssetStatusEnum re
 }
 
 void WaitingRemoteContentState::SendAnalyticsDownloadCompleted() {
-    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendRegisterDownloadDataComplete();
+    const auto& analytics = gameController->GetPelAnalyticsHandler();
+    if (!analytics)
+        return;
+    if (!IsTutorialFullyCompleted(*gameController))
+        return analytics->SendRegisterDownloadDataComplete();
+    const std::optional<int64_t> size = remoteAssetManager->LatestDownloadAssetSizeInBytes();
+    const std::optional<double> seconds = remoteAssetManager->LatestDownloadTotalTimeUsedSec();
+    if (!size)
+        return LogError("Failed to SendAnalyticsDownloadCompleted() because get download size in bytes.");
+    if (!seconds)
+        return LogError("Failed to SendAnalyticsDownloadCompleted() because get download time used in seconds.");
+    // Only the minutes within the hour are counted.
+    const int minutes = static_cast<int>(*seconds / 60) % 60;
+    analytics->SendGenericDownloadDataComplete(RemoteContentSizes::AnalyticsValue(*size), minutes);
 }
 
 void WaitingRemoteContentState::OnPreRestart() {

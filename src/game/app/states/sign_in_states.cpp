@@ -20,6 +20,7 @@
 #include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/settings/graphic_settings_manager.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
@@ -182,6 +183,11 @@ void PressStartState::OnEnterState() {
             regionServerListVisualizer->Show();
     }
 
+    minSpecWarningVisualizer.Init();
+    if (const auto& graphics = gameController->GetGraphicSettingManager();
+        graphics && graphics->IsBelowMinimumSpecRequirement())
+        minSpecWarningVisualizer.ShowPopup();
+
     subscriptions.Add(welcomeScreenVisualizer->EventStartButtonClicked, this, &PressStartState::OnStartButtonClicked);
     subscriptions.Add(welcomeScreenVisualizer->EventServerSelectedButtonClicked, this,
                       &PressStartState::OnServerSelectButtonClicked);
@@ -209,6 +215,7 @@ void PressStartState::OnExitState() {
         loadingVisualizer->Dispose();
     }
     loadingVisualizer = nullptr;
+    minSpecWarningVisualizer.Dispose();
     BaseGameState::OnExitState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/states/base_game_state.h"
+#include "game/app/visualizers/welcome_screen_visualizer.h"
 #include "game/backend/request_slot.h"
 
 namespace pellinor {
@@ -85,6 +86,7 @@ private:
     Owned<WelcomeScreenVisualizer> welcomeScreenVisualizer;
     Owned<RegionServerListVisualizer> regionServerListVisualizer;
     Owned<LoadingVisualizer> loadingVisualizer;
+    MinSpecWarningVisualizer minSpecWarningVisualizer;
     Subscriptions subscriptions;
     RoutineSlot waitRoutine;
     RequestSlot getGameUserRequest;

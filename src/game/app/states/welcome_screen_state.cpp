@@ -86,9 +86,10 @@ void WelcomeScreenState::OnLanguageSelected(std::string language) {
     isLanguageSet = true;
 }
 
-void WelcomeScreenState::OnEULALinkClicked(std::string linkId, std::string linkText) {
+// The page's title is the link's own text, kept under a key of its id.
+void WelcomeScreenState::OnEULALinkClicked(std::string linkId, std::string) {
     if (const std::optional<std::string> address = gameController->GetEULAManager()->GetWebLink(linkId))
-        welcomeScreenVisualizer->ShowWebviewPopup(linkText, *address);
+        welcomeScreenVisualizer->ShowWebviewPopup("authentication-process/terms/page/" + linkId, *address);
 }
 
 void WelcomeScreenState::OnEULAAgreed() {

@@ -51,6 +51,7 @@ void WelcomeScreenVisualizer::Init() {
 
 void WelcomeScreenVisualizer::Dispose() {
     subscriptions.Clear();
+    webViewPopup.Dispose();
     if (loginCanvas) {
         loginCanvas->HideWelcomePanel();
         loginCanvas->WelcomePanel()->HideServerSelectButton();
@@ -147,13 +148,13 @@ void WelcomeScreenVisualizer::HideTermOfServicePanel() {
         canvas->HideTermOfServicePanel();
 }
 
-// The terms' pages open in the system browser until the game has a web view popup of its own.
-void WelcomeScreenVisualizer::ShowWebviewPopup(const std::string& titleString, const std::string& webLink) {
-    DebugLogHelper::Log("Opening " + titleString, LogChannel::StagingAndDevelopment);
-    Service<Device>().OpenUrl(webLink);
+void WelcomeScreenVisualizer::ShowWebviewPopup(const std::string& titleKey, const std::string& webLink) {
+    webViewPopup.ShowPopup(titleKey, webLink);
 }
 
-void WelcomeScreenVisualizer::HideWebviewPopup() {}
+void WelcomeScreenVisualizer::HideWebviewPopup() {
+    webViewPopup.CloseAllPopup();
+}
 
 void WelcomeScreenVisualizer::ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize,
                                                      DownloadMessageType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/ui/popups/web_view_popup_visualizer.h"
 
 namespace pellinor {
 
@@ -39,7 +40,8 @@ public:
     void SetTermOfServiceCamera();
     void ShowTermOfServicePanel();
     void HideTermOfServicePanel();
-    void ShowWebviewPopup(const std::string& titleString, const std::string& webLink);
+    /// The title is a text key.
+    void ShowWebviewPopup(const std::string& titleKey, const std::string& webLink);
     void HideWebviewPopup();
     /// `downloadSize` is a number of megabytes.
     void ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize, DownloadMessageType type);
@@ -52,6 +54,7 @@ private:
     UILoginCanvas* Canvas();
 
     Ref<UILoginCanvas> loginCanvas;
+    WebViewPopupVisualizer webViewPopup;
     Subscriptions subscriptions;
 };
 

@@ -10,6 +10,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
+#include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/loading_visualizer.h"
 
 #include <stdexcept>
@@ -22,7 +23,8 @@ BaseMenuState::BaseMenuState(const MenuStateParam& param)
       gameDataManager(param.GameController->GetGameDataManager()), gameController(param.GameController),
       routineHelper(CoroutineHelper::Get()),
       gameDataSoundManager(param.GameController->GetGameDataSoundManager().Get()),
-      gameEventServiceManager(param.GameController->GetGameEventServiceManager().Get()) {}
+      gameEventServiceManager(param.GameController->GetGameEventServiceManager().Get()),
+      tutorialManager(param.GameController->GetTutorialManager().Get()) {}
 
 BaseMenuState::~BaseMenuState() = default;
 
@@ -42,6 +44,7 @@ void BaseMenuState::Dispose() {
     gameController = nullptr;
     gameDataSoundManager = nullptr;
     gameEventServiceManager = nullptr;
+    tutorialManager = nullptr;
     routineHelper = nullptr;
     isDisposed = true;
     BaseStateWithParent::Dispose();

@@ -12,6 +12,7 @@ class GameDataSoundManager;
 class GameEventServiceManager;
 class LoadingVisualizer;
 class LobbyState;
+class TutorialManager;
 class UserDataManager;
 
 /// The base of the main menu and of every feature menu of the lobby: the shared managers, the lobby as parent, the
@@ -51,6 +52,7 @@ protected:
     Ref<CoroutineHelper> routineHelper;
     Ref<GameDataSoundManager> gameDataSoundManager;
     Ref<GameEventServiceManager> gameEventServiceManager;
+    Ref<TutorialManager> tutorialManager;
     Ref<CameraOverlayController> explorationOverlayCamera;
     Owned<LoadingVisualizer> loadingVisualizer;
 

@@ -17,8 +17,10 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 
 namespace pellinor {
 namespace {
@@ -74,6 +76,9 @@ void MainMenuState::Dispose() {
     if (sidebarVisualizer)
         sidebarVisualizer->Dispose();
     sidebarVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
     BaseMenuState::Dispose();
 }
 
@@ -87,6 +92,7 @@ void MainMenuState::OnEnterState() {
     lobbyController = SharedContext::Get<LobbyController>();
     staminaManager = SharedContext::Get<StaminaManager>();
     applicationStateHandler = SharedContext::Get<ApplicationStateHandler>();
+    localizationManager = SharedContext::Get<LocalizationManager>();
 
     mainMenuEventServiceModule = GameEvents::TryGetModule(Keys::MODULE);
     if (!mainMenuEventServiceModule)
@@ -94,6 +100,8 @@ void MainMenuState::OnEnterState() {
 
     sidebarVisualizer = MakeOwned<MainMenuSidebarVisualizer>();
     sidebarVisualizer->Init();
+    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
+    rewardPopupVisualizer->Init();
 
     if (!IsNavigating())
         if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
@@ -185,6 +193,10 @@ void MainMenuState::Subscribe() {
     if (applicationStateHandler)
         managerSubscriptions.Add(applicationStateHandler->EventApplicationFocus, this,
                                  &MainMenuState::OnApplicationFocus);
+    // A change of language runs the whole entry step again, so that every text is written anew.
+    if (localizationManager)
+        managerSubscriptions.Add(localizationManager->DataUpdated, this, &MainMenuState::MainMenuEventProcess);
+    managerSubscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &MainMenuState::OnRewardPopupClosed);
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
                                  &MainMenuState::OnExplorationCharacterUpdated);
@@ -383,6 +395,13 @@ void MainMenuState::OnDisableInteraction(const std::any&) {
     mainMenuVisualizer->Unsubscribe();
 }
 
+void MainMenuState::OnRewardPopupClosed() {
+    if (lobbyController)
+        lobbyController->OnMenuClosed();
+    UpdateMenuPanelActiveStatus();
+    UpdateUIMainMenuComponents();
+}
+
 void MainMenuState::OnApplicationFocus(bool hasFocus) {
     if (hasFocus)
         UpdateUIMainMenuComponents();
@@ -485,9 +504,13 @@ void MainMenuState::OnExitState() {
     if (sidebarVisualizer)
         sidebarVisualizer->Dispose();
     sidebarVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
     lobbyController = nullptr;
     staminaManager = nullptr;
     applicationStateHandler = nullptr;
+    localizationManager = nullptr;
     mainMenuEventServiceModule = nullptr;
     cachedOwnedCharacterIds.clear();
     lobbyCharacterId.clear();

@@ -12,7 +12,9 @@ class ApplicationStateHandler;
 class BaseGameEventServiceModule;
 enum class DialogSide;
 class LobbyController;
+class LocalizationManager;
 class MainMenuSidebarVisualizer;
+class RewardPopupVisualizer;
 struct SpecialEventData;
 class MainMenuVisualizer;
 struct PlayerCharacterModel;
@@ -43,6 +45,8 @@ public:
     Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
 
     const Owned<MainMenuVisualizer>& GetMainMenuVisualizer() const { return mainMenuVisualizer; }
+    /// The rewards that the main menu's own popups hand out; it exists while the main menu is current.
+    const Owned<RewardPopupVisualizer>& GetRewardPopupVisualizer() const { return rewardPopupVisualizer; }
     /// The panel and the lobby character have both loaded in this visit.
     bool IsMainMenuUILoadCompleted() const {
         return isMainMenuPanelLoadCompleted && isLobbyCharacterComponentsLoadCompleted;
@@ -96,6 +100,7 @@ private:
     void OnEnableInteraction(const std::any&);
     void OnDisableInteraction(const std::any&);
     void OnApplicationFocus(bool hasFocus);
+    void OnRewardPopupClosed();
 
     // Counters and the player's strip.
     void UpdateUIMainMenuComponents();
@@ -145,10 +150,12 @@ private:
 
     Owned<MainMenuVisualizer> mainMenuVisualizer;
     Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<LobbyController> lobbyController;
     Ref<StaminaManager> staminaManager;
     Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;
     Ref<ApplicationStateHandler> applicationStateHandler;
+    Ref<LocalizationManager> localizationManager;
     Subscriptions managerSubscriptions;
     Subscriptions inputSubscriptions;
 

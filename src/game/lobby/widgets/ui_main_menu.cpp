@@ -140,11 +140,17 @@ void UIMainMenu::ShowHeadquarterPanel() {
 void UIMainMenu::ShowRightSideMenu() {
     lobbyPanel->SetRightSideMenuButtonStatus(true);
     SetTrigger(ANIM_TRIGGER_SHOW_SIDE_PANEL);
+    isRightSideMenuShown = true;
 }
 
+// A menu that is already hidden would otherwise slide out once more from full view.
 void UIMainMenu::HideRightSideMenu() {
     lobbyPanel->SetRightSideMenuButtonStatus(false);
-    SetTrigger(ANIM_TRIGGER_HIDE_SIDE_PANEL);
+    if (isRightSideMenuShown)
+        SetTrigger(ANIM_TRIGGER_HIDE_SIDE_PANEL);
+    else
+        AnimatorExtension::ResetAllTriggers(animator);
+    isRightSideMenuShown = false;
 }
 
 void UIMainMenu::UpdateCadetDotNotifications(bool hasNotification) {

@@ -128,6 +128,7 @@ private:
     Ref<UIMainMenuLobbyPanel> lobbyPanel;
     std::vector<Ref<SceneObject>> eventDecorations;
     Ref<UICharacterIconSelectionPopup> characterSelectPopup;
+    bool isRightSideMenuShown = false;
 };
 
 } // namespace pellinor

@@ -45,7 +45,11 @@ void UISpecialEventSidebarSlideShow::Populate(const std::vector<UISidebarBannerM
     if (models.empty())
         return;
     count = Count(models);
-    banners.Populate(models);
+    // A banner kept from an earlier showing was disposed with it, and listens again here.
+    banners.Populate(models, [](UISpecialEventSidebarBanner& banner, const UISidebarBannerModel& model) {
+        banner.Init();
+        banner.Populate(model);
+    });
     dots.Resize(count);
     ShowIndex(0);
 }

@@ -242,7 +242,7 @@ void TutorialSequenceHandler::StartSkipTutorialSequence(BaseSkipTutorialSequence
     const Shared<TutorialSkipData> record = gameDataManager->TryGetTutorialSkipData(skipId);
     if (!record) {
         LOG.Error("StartSkipTutorialSequence: can't start skip tutorial sequence due to missing tutorial skip data for "
-                  "skip tutorial id {}",
+                  "skip utorial id {}",
                   skipId);
         return EventSkipTutorialSequenceAborted(skipId);
     }

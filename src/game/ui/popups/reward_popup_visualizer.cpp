@@ -1,9 +1,12 @@
 #include "game/ui/popups/reward_popup_visualizer.h"
 
 #include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/recruitment/recruitment_visualizer.h"
 #include "game/services/localization/progress_localization.h"
+#include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/popups/ui_generic_reward_popup.h"
 #include "game/ui/widgets/reward_item_helper.h"
@@ -12,6 +15,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG;
+const std::string CHARACTER_PREVIEW_SOUND_ID = "s-gacha-sfx-character-preview-001";
 
 } // namespace
 
@@ -31,6 +35,133 @@ struct RewardPopupVisualizer::Request : Object {
 RewardPopupVisualizer::RewardPopupVisualizer() = default;
 RewardPopupVisualizer::~RewardPopupVisualizer() = default;
 
+void RewardPopupVisualizer::Init() {
+    CloseAllPopup();
+    if (recruitmentVisualizer)
+        return;
+    recruitmentVisualizer = MakeOwned<RecruitmentVisualizer>();
+    recruitmentVisualizer->EventDisplayPreviewCharacter.Add(this, &RewardPopupVisualizer::OnDisplayPreviewCharacter);
+    recruitmentVisualizer->EventDisplayCharacterEnded.Add(this, &RewardPopupVisualizer::OnCharacterDisplayEnded);
+    recruitmentVisualizer->EventOKButtonClick.Add(this, &RewardPopupVisualizer::OnCharacterDisplayOKButtonClicked);
+}
+
+void RewardPopupVisualizer::Dispose() {
+    CloseAllPopup();
+    if (const Owned<RecruitmentVisualizer> recruitment = std::exchange(recruitmentVisualizer, nullptr))
+        recruitment->Dispose();
+    if (const Guid soundId = std::exchange(recruitmentSoundLoadId, {}); !soundId.IsEmpty())
+        Require<GameDataSoundManager>().UnloadSoundId(soundId);
+}
+
+Shared<PlayableCharacterData> RewardPopupVisualizer::GetPlayableCharacterData(const std::string& id) {
+    Shared<PlayableCharacterData> data = Require<GameDataManager>().TryGetPlayableCharacterData(id);
+    if (!data)
+        LOG.Error("GetPlayableCharacterData : PlayableCharacterData of Id <{}> not found.", id);
+    return data;
+}
+
+Shared<PlayableCharacterAssetData> RewardPopupVisualizer::GetPlayableCharacterAssetData(const std::string& id) {
+    Shared<PlayableCharacterAssetData> data = Require<GameDataManager>().TryGetPlayableCharacterAssetData(id);
+    if (!data)
+        LOG.Error("GetPlayableCharacterAssetData : PlayableCharacterAssetData of Id <{}> not found.", id);
+    return data;
+}
+
+bool RewardPopupVisualizer::IsCharacterReward(const std::string& itemId, int amount) {
+    return amount > 0 && Require<GameDataManager>().TryGetCharacterData(itemId);
+}
+
+bool RewardPopupVisualizer::TryShowUnlockedCharacter(const RewardList& rewards, bool isGroupAndSum,
+                                                     Callback<> loadCompleted) {
+    CharacterRewards characters;
+    RewardList rest;
+    for (const Shared<RewardModel>& reward : rewards) {
+        if (IsCharacterReward(reward->ItemID, reward->Amount))
+            characters.emplace_back(reward->ItemID, reward->Amount);
+        else
+            rest.push_back(reward);
+    }
+    if (characters.empty())
+        return false;
+    const Callback<> onDone = Bind(this, [this, rest, isGroupAndSum] {
+        if (rest.empty())
+            return EventRewardPopupClosed();
+        ShowRewards(rest, isGroupAndSum);
+    });
+    showCharacterUnlockedRoutine.Restart(ShowUnlockedCharacterProcess(characters, std::move(loadCompleted), onDone));
+    return true;
+}
+
+bool RewardPopupVisualizer::TryShowUnlockedCharacter(const Map<std::string, int>& rewards, Callback<> loadCompleted) {
+    CharacterRewards characters;
+    Map<std::string, int> rest;
+    for (const auto& [itemId, amount] : rewards) {
+        if (IsCharacterReward(itemId, amount))
+            characters.emplace_back(itemId, amount);
+        else
+            rest[itemId] = amount;
+    }
+    if (characters.empty())
+        return false;
+    const Callback<> onDone = Bind(this, [this, rest] {
+        if (rest.empty())
+            return EventRewardPopupClosed();
+        ShowRewards(rest);
+    });
+    showCharacterUnlockedRoutine.Restart(ShowUnlockedCharacterProcess(characters, std::move(loadCompleted), onDone));
+    return true;
+}
+
+Routine RewardPopupVisualizer::ShowUnlockedCharacterProcess(CharacterRewards characterRewards,
+                                                            Callback<> onLoadCompletedCallback,
+                                                            Callback<> onShowCharacterCompletedCallback) {
+    if (!recruitmentVisualizer)
+        Init();
+    recruitmentVisualizer->PreloadDefaultComponent();
+    recruitmentVisualizer->PreloadCharacterUnlockComponent(characterRewards);
+    const auto isUILoaded = MakeShared<bool>(false);
+    recruitmentVisualizer->LoadUIRecruitmentResult(Bind(this, [isUILoaded] { *isUILoaded = true; }));
+    const auto isSoundLoaded = MakeShared<bool>(true);
+    // The sound stays for the visualizer's life, and serves every later reveal.
+    if (recruitmentSoundLoadId.IsEmpty()) {
+        *isSoundLoaded = false;
+        recruitmentSoundLoadId = Require<GameDataSoundManager>().LoadSoundId(
+            Set<std::string>{CHARACTER_PREVIEW_SOUND_ID}, Bind(this, [isSoundLoaded] { *isSoundLoaded = true; }));
+    }
+    co_await WaitUntil([this, isUILoaded, isSoundLoaded] {
+        return *isUILoaded && *isSoundLoaded && recruitmentVisualizer->IsReadyToDisplayRecruitmentResult();
+    });
+
+    onLoadCompletedCallback();
+    EventShowUnlockedCharacterStarted();
+    for (const auto& [characterId, amount] : characterRewards) {
+        const Shared<PlayableCharacterData> data = GetPlayableCharacterData(characterId);
+        const Shared<PlayableCharacterAssetData> assetData = GetPlayableCharacterAssetData(characterId);
+        if (!data || !assetData)
+            continue;
+        isShowCharacterUnlockedCompleted = false;
+        recruitmentVisualizer->ShowRecruitmentResult();
+        recruitmentVisualizer->EnableRevealCharacterEffect();
+        recruitmentVisualizer->DisplayUnlockedCharacter(*data, *assetData);
+        co_await WaitUntil([this] { return isShowCharacterUnlockedCompleted; });
+    }
+    EventShowUnlockedCharacterCompleted();
+    onShowCharacterCompletedCallback();
+}
+
+void RewardPopupVisualizer::OnDisplayPreviewCharacter() {
+    Require<GameDataSoundManager>().StartPlay(CHARACTER_PREVIEW_SOUND_ID);
+}
+
+void RewardPopupVisualizer::OnCharacterDisplayEnded() {
+    recruitmentVisualizer->DisplayResultFinishButton();
+}
+
+void RewardPopupVisualizer::OnCharacterDisplayOKButtonClicked() {
+    recruitmentVisualizer->HideRecruitmentResult();
+    isShowCharacterUnlockedCompleted = true;
+}
+
 bool RewardPopupVisualizer::IsSkipShowRewardType(RewardTypeEnum type) {
     return type == RewardTypeEnum::ProfileAvatar || type == RewardTypeEnum::ProfileShowcase;
 }
@@ -48,6 +179,8 @@ void RewardPopupVisualizer::ShowRewards(const RewardList& rewards, bool isGroupA
     }
     if (kept.empty())
         return loadCompleted();
+    if (TryShowUnlockedCharacter(kept, isGroupAndSum, loadCompleted))
+        return;
     const auto models = RewardItemHelper::ConvertToRewardItemModelList(kept, isGroupAndSum, true, false);
     ShowRewards(models.value_or(UIRewardItemModels()), std::move(loadCompleted));
 }
@@ -60,6 +193,8 @@ void RewardPopupVisualizer::ShowRewards(const Map<std::string, int>& rewards, Ca
     }
     if (kept.empty())
         return loadCompleted();
+    if (TryShowUnlockedCharacter(kept, loadCompleted))
+        return;
     const auto models = RewardItemHelper::ConvertToRewardItemModelList(kept, true, false);
     ShowRewards(models.value_or(UIRewardItemModels()), std::move(loadCompleted));
 }
@@ -208,6 +343,9 @@ void RewardPopupVisualizer::Cleanup(Request& request) {
 }
 
 void RewardPopupVisualizer::CloseAllPopup() {
+    showCharacterUnlockedRoutine.Stop();
+    if (recruitmentVisualizer)
+        recruitmentVisualizer->HideRecruitmentResult();
     while (!requests.empty()) {
         Request& request = *requests.back();
         const Ref<UIGenericRewardPopup> popup = request.popup.Get();

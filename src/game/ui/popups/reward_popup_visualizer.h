@@ -5,8 +5,13 @@
 
 namespace pellinor {
 
+class RecruitmentVisualizer;
+struct PlayableCharacterAssetData;
+struct PlayableCharacterData;
+
 /// Shows what the player has just received, in the reward popup of the popup canvas, and tells which reward was
-/// tapped. Profile avatars and showcases are left out. Shows wait their turn: the next opens when the one before has
+/// tapped. Profile avatars and showcases are left out, and each new character is revealed on the recruitment result
+/// screen first. Shows wait their turn: the next opens when the one before has
 /// closed. Every show ends with `EventRewardPopupClosed`, also one that could not open.
 ///
 ///     rewards.EventRewardPopupClosed.Add(this, &InboxState::OnRewardsSeen);
@@ -14,7 +19,10 @@ namespace pellinor {
 class RewardPopupVisualizer : public Object {
 public:
     Event<std::string> EventRewardClicked;
+    /// Also when a reveal of characters ends with nothing left to show.
     Event<> EventRewardPopupClosed;
+    Event<> EventShowUnlockedCharacterStarted;
+    Event<> EventShowUnlockedCharacterCompleted;
     Event<const UIRewardItemModels&> EventShowRewardsFailed;
     Event<const UIRewardItemModels&, int> EventShowLevelUpRewardsFailed;
     Event<const UIRewardItemModels&, const std::string&, const std::vector<std::string>&>
@@ -23,8 +31,8 @@ public:
     RewardPopupVisualizer();
     ~RewardPopupVisualizer() override;
 
-    void Init() { CloseAllPopup(); }
-    void Dispose() { CloseAllPopup(); }
+    void Init();
+    void Dispose();
 
     /// `loadCompleted` comes once the popup is there, or has failed; at once when nothing is left to show.
     void ShowRewards(const RewardList& rewards, bool isGroupAndSum, Callback<> loadCompleted = {});
@@ -42,6 +50,10 @@ public:
 
     static bool IsSkipShowRewardType(RewardTypeEnum type);
     static bool IsSkipShowRewardId(std::string_view itemId);
+    /// These log a miss.
+    [[nodiscard]] static Shared<PlayableCharacterData> GetPlayableCharacterData(const std::string& id);
+    [[nodiscard]] static Shared<PlayableCharacterAssetData> GetPlayableCharacterAssetData(const std::string& id);
+    bool IsRevealing() const { return showCharacterUnlockedRoutine.IsRunning(); }
 
 private:
     enum class Kind { Plain, LevelUp, Description };
@@ -57,7 +69,21 @@ private:
     void Cleanup(Request& request);
     void CloseAllPopup();
 
+    using CharacterRewards = std::vector<std::pair<std::string, int>>;
+    bool TryShowUnlockedCharacter(const RewardList& rewards, bool isGroupAndSum, Callback<> loadCompleted);
+    bool TryShowUnlockedCharacter(const Map<std::string, int>& rewards, Callback<> loadCompleted);
+    static bool IsCharacterReward(const std::string& itemId, int amount);
+    Routine ShowUnlockedCharacterProcess(CharacterRewards characterRewards, Callback<> onLoadCompletedCallback,
+                                         Callback<> onShowCharacterCompletedCallback);
+    void OnDisplayPreviewCharacter();
+    void OnCharacterDisplayEnded();
+    void OnCharacterDisplayOKButtonClicked();
+
     std::vector<Owned<Request>> requests;
+    Owned<RecruitmentVisualizer> recruitmentVisualizer;
+    Guid recruitmentSoundLoadId;
+    RoutineSlot showCharacterUnlockedRoutine;
+    bool isShowCharacterUnlockedCompleted = false;
     Map<Ref<UIRewardItem>, std::string> rewardIDLookup;
 };
 

@@ -1,0 +1,66 @@
+#include "game/app/states/opening_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+REGISTER_GAME_STATE(OpeningState);
+
+OpeningState::OpeningState(const GameStateParam& param) : BaseLoadSingleSceneGameState(param) {}
+OpeningState::~OpeningState() = default;
+
+void OpeningState::Initialize() {
+    BaseLoadSingleSceneGameState::Initialize();
+    AddTransitionsTo({nextGameStateType, GameStateType::Error});
+}
+
+void OpeningState::OnEnterState() {
+    BaseLoadSingleSceneGameState::OnEnterState();
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
+    // The entry has already asked for the scene, so the routine does not ask again.
+    mainRoutine.Restart(MainStateRoutine());
+    if (const auto& tutorial = gameController->GetTutorialStateController())
+        tutorial->GetTutorialSequenceHandler().EventTutorialSequenceCompleted.Add(
+            this, &OpeningState::OnTutorialSequenceCompleted);
+}
+
+void OpeningState::OnExitState() {
+    if (const auto& tutorial = gameController->GetTutorialStateController())
+        tutorial->GetTutorialSequenceHandler().EventTutorialSequenceCompleted.Remove(this);
+    mainRoutine.Stop();
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    BaseLoadSingleSceneGameState::OnExitState();
+}
+
+Routine OpeningState::MainStateRoutine() {
+    loadingVisualizer->EnableLoadingProgressScreen(false, true);
+    if (!gameController->GetUserDataManager()->VerifyPlayerData())
+        LogError("MainStateRoutine: user should be sign in properly in this flow");
+    const Ref<TutorialStateController> tutorial = gameController->GetTutorialStateController().Get();
+    co_await WaitUntil([tutorial] { return !tutorial || tutorial->IsVerifyAvailableSequenceCompleted(); });
+    if (tutorial && tutorial->HasActiveTutorialSequence()) {
+        UpdateLoadingProgress(LOAD_PROGRESS_AMOUNT);
+        co_return;
+    }
+    GoToNextState();
+}
+
+void OpeningState::OnTutorialSequenceCompleted(const std::string&) {
+    GoToNextState();
+}
+
+void OpeningState::UpdateLoadingProgress(float amount) {
+    loadingVisualizer->UpdateLoadingProgress(amount, false);
+    const int percent = static_cast<int>(Clamp(amount * LOAD_PROGRESS_MAX_PERCENT, 0.0f, LOAD_PROGRESS_MAX_PERCENT));
+    loadingVisualizer->SetNowLoadingText("generic/tutorial/progress", {std::to_string(percent)});
+}
+
+} // namespace pellinor

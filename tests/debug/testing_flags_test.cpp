@@ -1,0 +1,31 @@
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/debug/game_testing_controller.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+class TestingFlagsTest : public BackendTest {};
+
+TEST_F(TestingFlagsTest, TestLogsRunOnlyWhereTheGameConfigurationAllowsThem) {
+    LoadGameData();
+    int runs = 0;
+    const std::function<void()> count = [&] { ++runs; };
+    const Shared<GameConfig>& config = Game().GetGameDataManager()->GetGameConfig();
+    for (const bool isAllowed : {false, true}) {
+        config->IsAllowTestLog = isAllowed;
+        EXPECT_EQ(LogTestingHelper::IsAllowTestLog(), isAllowed);
+        LogTestingHelper::DoActionTestLog(count);
+        LogTestingHelper::DoActionTestLog(nullptr);
+    }
+    EXPECT_EQ(runs, 1);
+
+    // Nothing in the game sets the flags, so every unlock check applies.
+    const GameTestingController& flags = *Game().GetGameTestingController();
+    EXPECT_FALSE(flags.IsForceUnlockGameplay() || flags.IsFlashSkillMax() || flags.IsCrossSkill100() ||
+                 flags.IsCrossSkill0() || flags.IsBlitzGameplayBERequestDisabled());
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,85 @@
+#include "game/ui/pages/base_ui_page.h"
+#include "game/ui/pages/ui_parent.h"
+#include "ui/ui_kit_test.h"
+
+namespace pellinor {
+namespace {
+
+class PageLoader : public UIKitTest {};
+
+TEST_F(PageLoader, AnIdLetGoBeforeThePageArrivesIsNeverCalledBack) {
+    int arrived = 0;
+    const Guid quitter = Pages().LoadUIPage(UIPageEnum::PopupCanvas, Bind(&listener, [](const Ref<BaseUIPage>&) {
+                                                ADD_FAILURE() << "called back after its release";
+                                            }));
+    const Guid keeper = Pages().LoadUIPage(
+        UIPageEnum::PopupCanvas, Bind(&listener, [&](const Ref<BaseUIPage>& page) { arrived += page != nullptr; }));
+    Pages().UnloadUIPage(quitter);
+    Frames(3);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_TRUE(Pages().HasUIPage(UIPageEnum::PopupCanvas));
+
+    // A page that is there already answers at once, and the last id lets it go.
+    const Guid again = Pages().LoadUIPage(
+        UIPageEnum::PopupCanvas, Bind(&listener, [&](const Ref<BaseUIPage>& page) { arrived += page != nullptr; }));
+    EXPECT_EQ(arrived, 2);
+    Pages().UnloadUIPage(keeper);
+    Pages().UnloadUIPage(again);
+    Frame();
+    EXPECT_EQ(Pages().LoadCount(), 0);
+    ExpectError("Page info for UI page PopupCanvas could not be found");
+    EXPECT_FALSE(Pages().HasUIPage(UIPageEnum::PopupCanvas));
+}
+
+TEST_F(PageLoader, AReplacedAnchorLeavesTheLiveOneRegistered) {
+    ExpectError("already exist when register UI parent type");
+    const Ref<SceneObject> first = Build(R"(<object><UIParentIdentifier type="MainmenuCanvas"/></object>)");
+    const Ref<SceneObject> second = Build(R"(<object><UIParentIdentifier type="MainmenuCanvas"/></object>)");
+    EXPECT_EQ(UIParentHelper::TryGetParent(UIParentTypeEnum::MainmenuCanvas), second->GetTransform());
+    Destroy(first);
+    Frame();
+    EXPECT_EQ(UIParentHelper::TryGetParent(UIParentTypeEnum::MainmenuCanvas), second->GetTransform());
+    Destroy(second);
+    Frame();
+    EXPECT_FALSE(UIParentHelper::TryGetParent(UIParentTypeEnum::MainmenuCanvas));
+}
+
+TEST_F(PageLoader, EveryTemplateOfTheKitBuildsWithItsFieldsBound) {
+    for (const char* address : {"RewardItemBig",
+                                "RewardItemSmall",
+                                "RewardGroupRow",
+                                "RewardNoticeLine",
+                                "AccumulateRewardNode",
+                                "AccumulatedRewardPopup",
+                                "GenericRewardPopup",
+                                "TooltipLine",
+                                "TooltipBox",
+                                "TooltipPanel",
+                                "CautionPopup",
+                                "RarityStar",
+                                "RarityStarRow",
+                                "CharacterSlot",
+                                "PopupBadge",
+                                "ConfirmPopup",
+                                "CurrencyInsufficientPopup",
+                                "WebViewPopup",
+                                "ToastPopup_Panel",
+                                "ToastMessage",
+                                "TextWithSpriteGroup",
+                                "SecondaryButton",
+                                "StepButton",
+                                "PaginationButton",
+                                "ResultRecruitCameraCanvas",
+                                "ResultRecruitOverlayCanvas",
+                                "PopupCanvas",
+                                "Local_PopupCanvas"}) {
+        const Ref<SceneObject> built = Build(fmt::format(R"(<canvas><use template="{}"/></canvas>)", address));
+        Frame();
+        EXPECT_TRUE(built) << address;
+        Destroy(built);
+    }
+    Frame();
+}
+
+} // namespace
+} // namespace pellinor
