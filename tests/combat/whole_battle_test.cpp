@@ -153,6 +153,8 @@ TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
         for (int slot = 0; slot < 4; ++slot)
             squad.push_back(cast[(run * 4 + slot) % cast.size()]);
         Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Characters = squad;
+        if (run % 10 == 9) // enough stamina for the next ten
+            Server().EditPlayer(R"({"Stamina": {"Current": 200}})");
         EnterBattle(GameModeEnum::Mission, acts[run % std::size(acts)], 1000 + run);
         ASSERT_TRUE(Fight()) << "battle " << run << " did not end";
         ++ends[battle->GameEndType()];
