@@ -20,8 +20,8 @@ namespace pellinor {
 class BattleRun : public BackendTest {
 protected:
     /// Signs in, selects the act of the mode, starts the stage on the server and loads the battle up to its start.
-    Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId,
-                                        std::optional<uint64_t> seed = {}) {
+    Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId, std::optional<uint64_t> seed = {},
+                                        const std::function<void()>& beforeStart = {}) {
         SignIn();
         MountContent();
         GameModeManager& modes = *Game().GetGameModeManager();
@@ -29,6 +29,8 @@ protected:
         handler = modes.GameModeHandler();
         if (!handler || !handler->TrySetupSelectStageInfo(actId))
             throw std::runtime_error("the act cannot be selected: " + actId);
+        if (beforeStart)
+            beforeStart();
         const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(mode->SquadType);
         std::optional<bool> started;
         handler->EventStartStageCallback.Add(&listener, [&](bool isSuccess) { started = isSuccess; });

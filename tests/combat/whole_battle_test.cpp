@@ -166,3 +166,47 @@ TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
 }
 
 } // namespace pellinor
+
+#include "game/backend/models/arena_models.h"
+#include "game/backend/models/leaderboard_models.h"
+#include "game/backend/models/response_model.h"
+#include "game/backend/request_slot.h"
+#include "game/backend/requests/arena_requests.h"
+#include "game/modes/arena/arena_mode_handler.h"
+
+namespace pellinor {
+
+TEST_F(BattleRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
+    EnterBattle(GameModeEnum::Arena, "", std::nullopt, [&] {
+        Shared<ArenaLeaderboardItemModel> opponent;
+        SendRequest<ArenaListOpponentPoolBackendRequest>(
+            PlayerId(), Bind(&listener, [&](const EventResponseModel<ArenaListOpponentPoolResponseModel>& reply) {
+                if (reply.Data)
+                    for (const auto& pool : reply.Data->OpponentLeaderboardItemPools)
+                        if (!pool.empty() && !opponent)
+                            opponent = pool.front();
+            }));
+        AwaitBackend();
+        ASSERT_TRUE(opponent);
+        Shared<ArenaSquadModel> squad;
+        SendRequest<ArenaListOpponentSquadBackendRequest>(
+            PlayerId(), opponent->PlayerCode,
+            Bind(&listener, [&](const EventResponseModel<ArenaListOpponentSquadResponseModel>& reply) {
+                if (reply.Data)
+                    squad = reply.Data->OpponentSquads.GetOr(opponent->PlayerCode);
+            }));
+        AwaitBackend();
+        ASSERT_TRUE(squad);
+        handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(opponent->PlayerCode, opponent->PlayerName, squad);
+    });
+    EXPECT_EQ(battle->EnemyCharacters().size(), 4u);
+    ASSERT_TRUE(Fight());
+    EXPECT_NE(battle->GameEndType(), GameEndTypeEnum::None);
+    const FactionTotalHPModel player = battle->GameplayHandler()->GetFactionTotalHP(GameplayFactionEnum::Player);
+    EXPECT_GT(player.TotalHP, 0);
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_TRUE(result.IsSuccess);
+    LeaveBattle();
+}
+
+} // namespace pellinor
