@@ -146,7 +146,13 @@ TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
         owned += (owned.empty() ? "\"" : ", \"") + id + "\"";
     Server().EditStarter(fmt::format(R"({{"characters": [{}]}})", owned));
     SignIn();
-    const char* acts[] = {"exped_01_n_01", "exped_01_n_02", "exped_01_n_03", "exped_01_n_04", "exped_01_n_05"};
+    // The acts in the order that they open, moving on when one is won, so that the whole enemy cast fights too.
+    std::vector<std::string> acts;
+    for (const char* difficulty : {"n", "h", "m"})
+        for (const char* chapter : {"01", "02"})
+            for (int act = 1; act <= 5; ++act)
+                acts.push_back(fmt::format("exped_{}_{}_0{}", chapter, difficulty, act));
+    size_t reached = 0;
     std::map<GameEndTypeEnum, int> ends;
     for (int run = 0; run < battles; ++run) {
         std::vector<std::string> squad;
@@ -155,10 +161,11 @@ TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
         Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Characters = squad;
         if (run % 10 == 9) // enough stamina for the next ten
             Server().EditPlayer(R"({"Stamina": {"Current": 200}})");
-        EnterBattle(GameModeEnum::Mission, acts[run % std::size(acts)], 1000 + run);
+        EnterBattle(GameModeEnum::Mission, acts[reached], 1000 + run);
         ASSERT_TRUE(Fight()) << "battle " << run << " did not end";
         ++ends[battle->GameEndType()];
-        Finish();
+        if (Finish().StageResult == StageResultEnum::WIN)
+            reached = (reached + 1) % acts.size();
         LeaveBattle();
     }
     for (const auto& [end, count] : ends)
