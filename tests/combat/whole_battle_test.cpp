@@ -3,6 +3,10 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/effects/character_vfx_controller.h"
+#include "game/combat/presentation/effects/vfx_container.h"
 #include "game/data/records/character_data.h"
 
 #include <map>
@@ -70,6 +74,35 @@ TEST_F(BattleRun, TheOnceADayRecordStartsAfreshOnANewDayOrFromABadText) {
         Finish();
         LeaveBattle();
     }
+}
+
+TEST_F(BattleRun, OneBarrierStandsUntilTheLastShieldIsGoneAndANewOneOutlivesTheOld) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<BaseCharacterController> guard = battle->PlayerCharacters().front();
+    CharacterStatsController& stats = *guard->StatsController();
+    CharacterVFXController& effects = *guard->VFXController();
+    const auto barriers = [&] {
+        return std::ranges::count_if(effects.AliveVFXList(), [](const Ref<VFXContainer>& effect) {
+            return dynamic_cast<BarrierVFXContainer*>(effect.Get()) != nullptr;
+        });
+    };
+    stats.GainShield("first", 50, 100, ActionClassEnum::ShieldDirect, guard->GetUId());
+    stats.GainShield("second", 50, 100, ActionClassEnum::ShieldDirect, guard->GetUId());
+    ASSERT_TRUE(RunUntil([&] { return barriers() > 0; }));
+    Frames(10);
+    EXPECT_EQ(barriers(), 1) << "a second shield shows no second barrier";
+    stats.TryRemoveShieldById("first", true);
+    stats.TryRemoveShieldById("second", true);
+    // The old barrier fades; a new shield at once shows a new barrier, which the old one's end must leave alone.
+    stats.GainShield("third", 50, 100, ActionClassEnum::ShieldDirect, guard->GetUId());
+    Seconds(3);
+    EXPECT_EQ(barriers(), 1);
+    stats.TryRemoveShieldById("third", true);
+    Seconds(3);
+    EXPECT_EQ(barriers(), 0) << "the new barrier was still known, and could fade";
+    battle->ForfeitStage();
+    Finish();
+    LeaveBattle();
 }
 
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
