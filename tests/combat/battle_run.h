@@ -7,6 +7,7 @@
 #include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/stage_data.h"
@@ -49,8 +50,13 @@ protected:
             throw std::runtime_error("no battle scene");
         battle->Initialize(nullptr);
         bool isLoaded = false;
+        hasLoadFailed = false;
+        // As the battle's loading state does, a failed character load ends the wait.
+        battle->GetStageManager()->EventCharacterLoadFailed.Add(&listener, [this] { hasLoadFailed = true; });
         battle->LoadStageComponents(Bind(&listener, [&] { isLoaded = true; }), {});
-        WaitUntil([&] { return isLoaded; }, "the stage to load");
+        WaitUntil([&] { return isLoaded || hasLoadFailed; }, "the stage to load");
+        if (hasLoadFailed)
+            return battle;
         battle->InitRemainingEnemy();
         battle->GetBattleReportController()->StartTracking();
         battle->GetMissionReportController()->StartTracking();
@@ -111,6 +117,7 @@ protected:
 
     Ref<BaseGameModeHandler> handler;
     Ref<GameplayController> battle;
+    bool hasLoadFailed = false;
 };
 
 } // namespace pellinor

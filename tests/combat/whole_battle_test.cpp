@@ -105,6 +105,18 @@ TEST_F(BattleRun, OneBarrierStandsUntilTheLastShieldIsGoneAndANewOneOutlivesTheO
     LeaveBattle();
 }
 
+TEST_F(BattleRun, AWaveThatPutsNobodyOnTheStageEndsItsSpawnInsteadOfHanging) {
+    SignIn();
+    Wave("exped_01_n_01_w1").EnemyLevel = {1, 1};
+    ExpectError("Enemy ID amount is not matched with enemy level amount");
+    ExpectError("DoSpawnEnemiesProcess: the wave put nobody on the stage");
+    AllowError("not found in characters list");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    EXPECT_TRUE(hasLoadFailed) << "the loading hears of the failure, and the player of an error";
+    EXPECT_TRUE(battle->EnemyCharacters().empty());
+    LeaveBattle();
+}
+
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
     SignIn();
     for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"})
