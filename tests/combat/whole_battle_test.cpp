@@ -1,9 +1,12 @@
 #include "battle_run.h"
 
 #include "engine/core/service.h"
+#include "engine/navigation/navigation.h"
 #include "engine/os/preferences.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
@@ -147,6 +150,27 @@ TEST_F(BattleRun, TheClockEndsABattleThatOutlastsItsLimit) {
     EXPECT_NEAR(battle->GetMissionReportController()->GetGameplayReportModel()->ClearTime, 3, 0.05);
     const EndGameplayResultInfoModel result = Finish();
     EXPECT_EQ(result.StageResult, StageResultEnum::LOSE);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, ALaneAheadEndsWhereTheGroundEnds) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<SubstageContainer> last = battle->GetStageManager()->LatestSubstage();
+    ASSERT_TRUE(last);
+    const float end = last->GetEndZPosition();
+    // A few steps short of the end, as a wave's last enemy stands while nobody is in its sight.
+    const Ref<BaseCharacterController> walker = battle->PlayerCharacters().front();
+    CharacterMovementController& movement = *walker->MovementController();
+    for (const float shortOfEnd : {12.0f, 4.0f, 0.5f}) {
+        walker->GetTransform()->SetPosition(Vector3(last->GetWalkableCenter().x, 0, end - shortOfEnd));
+        movement.SetIsMovingToNextZone(true);
+        const Vector3 heading = movement.GetTargetPosition();
+        EXPECT_LE(heading.z, end) << shortOfEnd;
+        EXPECT_GT(heading.z, std::min(end - shortOfEnd + 9, end - 2)) << shortOfEnd;
+        EXPECT_TRUE(Navigation::TrySamplePosition(heading, 0.01f)) << "the heading is on the mesh, " << shortOfEnd;
+    }
+    battle->ForfeitStage();
+    Finish();
     LeaveBattle();
 }
 

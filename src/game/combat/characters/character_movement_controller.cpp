@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
@@ -269,6 +270,11 @@ Vector3 CharacterMovementController::GetTargetPosition() const {
     } else {
         const Vector3 own = Position();
         point = Vector3(GetSpreadPosition(), own.y, own.z + RELATIVE_FOWARD_DESTINATION_DISTANCE);
+        // The ground ends with the last sub-stage placed, and near its end a point that far ahead lies off the mesh:
+        // the lane ends there.
+        const Ref<StageManager> stage = gameplayController ? gameplayController->GetStageManager() : nullptr;
+        if (const Ref<SubstageContainer> last = stage ? stage->LatestSubstage() : nullptr)
+            point.z = std::min(point.z, last->GetEndZPosition());
     }
     if (const std::optional<Vector3> sampled = Navigation::TrySamplePosition(point, OBSTACLE_AVOIDANCE_SEARCH_RADIUS))
         return *sampled;
