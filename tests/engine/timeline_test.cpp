@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline_director.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine/engine_test.h"
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TimelineTest : public EngineTest {
 protected:
@@ -118,6 +120,22 @@ TEST_F(TimelineTest, BorrowsAnActorAndTheCameraAndGivesThemBack) {
     Frame();
     EXPECT_EQ(actor->GetTransform()->Position(), Vector3(4, 5, 0));
     EXPECT_EQ(camera->GetTransform()->Position(), Vector3(0, 9, 0));
+}
+
+TEST_F(TimelineTest, FaultsInAnAssetNameTheLine) {
+    const std::pair<std::string, std::string> faults[] = {
+        {R"(<sound at="0"/>)", "<sound>"},
+        {R"(<cameras camera="wide"><play at="0"/></cameras>)", "<play>"},
+        {R"(<cameras><shot at="0"/></cameras>)", "camera"},
+        {R"(<animation><play clip="Gone"/></animation>)", "Gone"},
+        {R"(<animation speed="0"><track position.x="1"/></animation>)", "speed"},
+        {R"(<activation on="burst" at="0" loud="true"/>)", "loud"},
+        {R"(<signal at="3" value="late"/>)", "outside"}};
+    for (const auto& [track, word] : faults) {
+        AssetLibrary::MountFile("bad.xml", "<Timeline address=\"Bad\" duration=\"2\">\n" + track + "</Timeline>");
+        EXPECT_THAT([] { AssetLibrary::Load<Timeline>("Bad"); },
+                    testing::ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("bad.xml:2"), HasSubstr(word))));
+    }
 }
 
 } // namespace
