@@ -25,6 +25,7 @@
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/skills/summons/summon_manager.h"
+#include "game/combat/states/gameplay_state_controller.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/json_helper.h"
@@ -73,8 +74,8 @@ void GameplayController::Initialize(GameplayStateController* stateController) {
     gameplayModifierManager->Init();
     if (stageManager)
         stageManager->Initialize(this);
-    // The battle's state machine keeps its own hold on the controller; a battle run with nothing drawn has none.
-    (void)stateController;
+    // A battle run by itself, with no state machine, has none.
+    gameplayStateController = stateController;
 
     gameModeManager = gameController ? gameController->GetGameModeManager().Get() : nullptr;
     gameplaySettingManager = gameController ? gameController->GetGameplaySettingManager().Get() : nullptr;
@@ -630,12 +631,6 @@ Ref<BaseCharacterController> GameplayController::TryGetPartnerCharacter(Guid cha
 bool GameplayController::HasCharacterCutscenePlayed(const std::string& characterId) const {
     return cachePlayedCutscene &&
            std::ranges::find(cachePlayedCutscene->IdList, characterId) != cachePlayedCutscene->IdList.end();
-}
-
-bool GameplayController::IsCombatState() const {
-    // Without a battle state machine (a battle run by itself, with nothing drawn) combat lasts from the start to the
-    // end.
-    return isGameStarted && !isStageCompleted;
 }
 
 Ref<MachinaSkillHandler> GameplayController::GetMachinaSkillHandler(GameplayFactionEnum faction) const {
