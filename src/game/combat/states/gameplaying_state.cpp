@@ -20,6 +20,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
+#include "game/operation/gameplay_progression_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
@@ -291,8 +292,11 @@ std::string GamePlayingState::GetDestinationStateName(GameModeEnum mode, bool is
 }
 
 void GamePlayingState::GoToNextGameStateAfterGameplay() {
-    // The act that the battle unlocked is recorded locally by the operations menu's progression, which moves its
-    // menu on when the lobby carries the navigation there; the game has no such record yet.
+    const Ref<GameplayProgressionManager> progression =
+        gameController ? gameController->GetGameplayProgressionManager().Get() : nullptr;
+    if (progression)
+        progression->UpdatePlayerPrefsProgressionWhenGameplayEnded(progression->CurrentGameplayMode());
+
     const GameModeEnum mode = gameplayController ? gameplayController->GameMode() : GameModeEnum();
     const std::string destination = GetDestinationStateName(mode, isNextStageSelected);
     if (!destination.empty() && gameController && gameController->GetStateNavigationManager()) {
