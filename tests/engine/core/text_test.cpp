@@ -75,6 +75,12 @@ TEST(Encoding, GzipRefusesDamageAndBombs) {
     const std::string packed = GzipCompress(plain);
     EXPECT_EQ(GzipDecompress(packed), plain);
     EXPECT_EQ(GzipDecompress(GzipCompress("")), "");
+    // Members joined together read as one; bytes after a member that begin none are damage.
+    EXPECT_EQ(GzipDecompress(GzipCompress("ab") + GzipCompress("") + GzipCompress("c")), "abc");
+    EXPECT_THAT([&] { GzipDecompress(GzipCompress("ab") + "junk"); },
+                ThrowsMessage<DecodeError>(HasSubstr("at offset")));
+    const std::string half = GzipCompress(std::string(600, 'x'));
+    EXPECT_THROW(GzipDecompress(half + half, 1000), DecodeError);
     EXPECT_THROW(GzipDecompress(packed, plain.size() - 1), DecodeError);
     std::string counting;
     for (int i = 0; i < 10'000; ++i)
