@@ -122,6 +122,21 @@ TEST_F(TimelineTest, BorrowsAnActorAndTheCameraAndGivesThemBack) {
     EXPECT_EQ(camera->GetTransform()->Position(), Vector3(0, 9, 0));
 }
 
+TEST_F(TimelineTest, AMissingObjectIsLoggedOnceAndTheRestPlays) {
+    ExpectError("nobody");
+    Mount(R"(<Timeline address="Lost" duration="1">
+               <activation on="nobody" at="0"/><signal at="1" value="end"/></Timeline>)");
+    scene = Build(R"(<object><TimelineDirector timeline="Lost" wrap="loop"/></object>)");
+    director = scene->GetComponent<TimelineDirector>();
+    director->EventSignal.Add(&listener, [this](const TimelineSignal& signal) { heard.push_back(signal.value); });
+    director->Play();
+    for (int frame = 0; frame < 100; ++frame) {
+        Step(0.05);
+    }
+    EXPECT_EQ(CountLogged("nobody"), 1);
+    EXPECT_EQ(heard.size(), 5);
+}
+
 TEST_F(TimelineTest, FaultsInAnAssetNameTheLine) {
     const std::pair<std::string, std::string> faults[] = {
         {R"(<sound at="0"/>)", "<sound>"},
