@@ -1,8 +1,10 @@
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/base_character_controller.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
@@ -170,6 +172,33 @@ TEST_F(BattleJourney, ATimedOutPregameStartsOnceAndAStartTapMeanwhileChangesNoth
     Seconds(5); // past the auto-start time, whose start comes too late
     EXPECT_EQ(BattleState(), GameplayStateType::Combat->TypeIndex);
     EXPECT_EQ(starts, 1) << "the battle is started, and its modifiers applied, once";
+}
+
+TEST_F(BattleJourney, TheSpeedButtonTogglesTwoSpeedsAndAnEventOfAnotherStateIsDropped) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    const Guid someone = Host().GameplayController()->PlayerCharacters().front()->CharacterUId();
+    auto& combat = BattleStateOf<GameplayCombatState>(GameplayStateType::Combat);
+    AllowError("Cannot trigger event from state:Combat|4");
+    combat.GetEvents().RaiseMachinaSkillUsed(someone, "machina_01");
+    EXPECT_EQ(CountLogged("Cannot trigger event from state:Combat|4 while current state is:3"), 1);
+    EXPECT_EQ(BattleState(), GameplayStateType::PreCombat->TypeIndex);
+
+    WaitForBattleState(GameplayStateType::Combat, 10);
+    TimeController& clock = *SharedContext::Get<TimeController>();
+    GameplaySettingManager& settings = *Game().GetGameplaySettingManager();
+    for (const auto& [shown, next] : {std::pair{CombatSpeedLevel::Normal, CombatSpeedLevel::Level1},
+                                      std::pair{CombatSpeedLevel::Level1, CombatSpeedLevel::Normal},
+                                      std::pair{CombatSpeedLevel::Level2, CombatSpeedLevel::Normal}}) {
+        combat.OnCombatSpeedLevelUpdated(shown);
+        EXPECT_EQ(clock.CurrentCombatSpeedLevel(), next);
+        EXPECT_EQ(settings.InitialCombatSpeedLevel(), next) << "the next battle starts at the chosen speed";
+    }
+    const bool wasAuto = combat.IsAutoCombatEnabled();
+    combat.OnAutoButtonClicked();
+    EXPECT_NE(combat.IsAutoCombatEnabled(), wasAuto);
+    EXPECT_EQ(settings.IsAutoCombatEnabled(), !wasAuto);
 }
 
 } // namespace
