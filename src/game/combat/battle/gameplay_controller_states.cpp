@@ -19,7 +19,9 @@ int GameplayController::CurrentGameplayStateType() const {
 }
 
 bool GameplayController::IsEncounteringEnemy() const {
-    return false;
+    if (!gameplayStateController || !gameplayStateController->GetEnemyEncounterHandler())
+        return false;
+    return gameplayStateController->GetEnemyEncounterHandler()->IsEncounteringEnemy();
 }
 
 } // namespace pellinor

@@ -96,6 +96,8 @@ void GameplayCombatState::Subscribe() {
     pellinor::GameplayController& battle = *GameplayController;
     subscriptions.Add(battle.EventGameplayEnded, this, &GameplayCombatState::OnGameplayEnded);
     subscriptions.Add(battle.EventEnterBossCombat, this, &GameplayCombatState::OnEnterBossCombat);
+    subscriptions.Add(battle.EventSetEnemyCharactersCompleted, this,
+                      &GameplayCombatState::OnSetEnemyCharactersCompleted);
     if (battle.GetFlashSkillHandler())
         subscriptions.Add(battle.GetFlashSkillHandler()->EventPendingSkillReady, this,
                           &GameplayCombatState::OnPendingFlashSkillReady);
@@ -172,6 +174,16 @@ void GameplayCombatState::OnSkipCutsceneButtonClicked() {
         gameplaySettingManager->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
         ShowToast("combat/skip-cutscene-button/toast-message/disable-skill-cutscene");
     }
+}
+
+bool GameplayCombatState::IsEncounteringEnemy() const {
+    const Owned<EnemyEncounterHandler>& encounter = GameplayStateController->GetEnemyEncounterHandler();
+    return encounter && encounter->IsEncounteringEnemy();
+}
+
+void GameplayCombatState::OnSetEnemyCharactersCompleted(const CharacterList& /*enemies*/) {
+    if (GameplayStateController->GetEnemyEncounterHandler())
+        GameplayStateController->GetEnemyEncounterHandler()->TryStartEnemyEncounterRoutine();
 }
 
 void GameplayCombatState::OnGameplayEnded() {

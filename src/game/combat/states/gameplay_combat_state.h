@@ -29,6 +29,8 @@ public:
     void OnSkipCutsceneButtonClicked();
 
     bool IsAutoCombatEnabled() const { return isAutoCombatEnabled; }
+    /// No flash skill is used while a mini-boss is introduced.
+    bool IsEncounteringEnemy() const;
     /// Whether the stored automatic machina choice has been applied to this battle.
     bool HasAppliedMachinaAuto() const { return hasAppliedMachinaAuto; }
 
@@ -44,6 +46,7 @@ private:
     void ApplyMachinaAuto();
     void ShowToast(std::string_view key);
     void OnGameplayEnded();
+    void OnSetEnemyCharactersCompleted(const CharacterList& enemies);
     void OnEnterBossCombat(BaseCharacterController* boss);
     void OnPendingFlashSkillReady() { SetState(GameplayStateType::PreCutscene); }
     void OnPendingEnemySkillReady() { SetState(GameplayStateType::PreCutscene); }

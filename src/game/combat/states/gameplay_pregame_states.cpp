@@ -130,6 +130,8 @@ void GameplayPregameState::StartGame() {
         GameController->GetPelAnalyticsHandler()->SendGameplayCombatStart(
             squad->AverageLevel, stage && stage->GetStageData() ? stage->GetStageData()->ID : "");
     GameplayController->StartGameplay();
+    if (GameplayStateController->GetEnemyEncounterHandler())
+        GameplayStateController->GetEnemyEncounterHandler()->TryStartEnemyEncounterRoutine();
     if (gameplayEventServiceModule)
         gameplayEventServiceModule->RaiseEvent(PreGame::START_BUTTON_CLICKED);
     else
@@ -219,6 +221,9 @@ void GameplayRestartState::OnEnterState() {
         return OnRestartStageCallback(false);
     restartingGameplayController->EventRestartStageCallback.Add(this, &GameplayRestartState::OnRestartStageCallback);
     restartingGameplayController->SendRestartStageRequest();
+    // An introduction that waits for a mini-boss of the stage that is left ends with it.
+    if (GameplayStateController->GetEnemyEncounterHandler())
+        GameplayStateController->GetEnemyEncounterHandler()->CleanupEnemyEncounterRoutine();
     if (const Owned<StageEndConditionHandler>& endConditions = GameplayStateController->StageEndHandler())
         endConditions->StopAllTracking();
 }

@@ -104,6 +104,8 @@ void GameplayStateController::CreateState(pellinor::GameController* gameControll
 void GameplayStateController::Initialize() {
     stageEndHandler = MakeOwned<StageEndConditionHandler>();
     stageEndHandler->Init();
+    enemyEncounterHandler = MakeOwned<EnemyEncounterHandler>();
+    enemyEncounterHandler->Init();
     InitStateMachine();
 }
 
@@ -112,6 +114,9 @@ void GameplayStateController::Dispose() {
     if (stageEndHandler)
         stageEndHandler->Dispose();
     stageEndHandler = nullptr;
+    if (enemyEncounterHandler)
+        enemyEncounterHandler->Dispose();
+    enemyEncounterHandler = nullptr;
     StateController::Dispose();
     combatState = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/battle/stage/stage_end_condition_handler.h"
+#include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_state_events.h"
 #include "game/foundation/navigation/base_state_with_navigation.h"
 #include "game/foundation/state/state_controller.h"
@@ -96,6 +97,7 @@ public:
     /// The type index of the state that was left last; -1 before any was.
     int PreviousStateType() const { return previousStateType; }
     const Owned<StageEndConditionHandler>& StageEndHandler() const { return stageEndHandler; }
+    const Owned<EnemyEncounterHandler>& GetEnemyEncounterHandler() const { return enemyEncounterHandler; }
     GameplayCombatState& CombatState() const { return *combatState; }
 
 private:
@@ -105,6 +107,7 @@ private:
     void OnCombatResumed();
 
     Owned<StageEndConditionHandler> stageEndHandler;
+    Owned<EnemyEncounterHandler> enemyEncounterHandler;
     Ref<GameplayCombatState> combatState;
     Subscriptions hooks;
     int previousStateType = -1;
