@@ -1,10 +1,15 @@
 #include "battle_run.h"
 
+#include "game/combat/characters/base_character_combat_controller.h"
+#include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/actions/skill_action_helper.h"
+#include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/passives/base_passive_skill_controller.h"
+#include "game/combat/skills/skill_action_result_model.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/records/character_data.h"
 
@@ -95,6 +100,9 @@ std::string CaseName(const testing::TestParamInfo<PassiveCase>& info) {
 
 const std::vector<std::string> GUARDS = {"ashford", "jeff", "nora", "lan"};
 const std::vector<std::string> STRIKERS = {"dantalia", "vistamaria", "roy", "rosetta"};
+const std::vector<std::string> SKIRMISHERS = {"lucille", "ruvozoda", "momiji", "vicky"};
+const std::vector<std::string> CASTERS = {"marin", "shiyan", "conrad", "lily"};
+const std::vector<std::string> KEEPERS = {"max", "locke", "anne", "chris"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cast, EveryPassive,
@@ -184,6 +192,123 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(b.Stacks(rosetta, "c-se-rosetta-thorns"), 0);
                         b.Act(rosetta, "c-sa-rosetta-flash-shield-self", {rosetta});
                         EXPECT_EQ(b.Stacks(rosetta, "c-se-rosetta-thorns"), 1);
+                    }},
+        // After Lucille's flash skill her whole side is rallied.
+        PassiveCase{"Lucille", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        auto& lucille = dynamic_cast<PlayerCharacterController&>(*b.Cadet("lucille"));
+                        const auto vicky = b.Cadet("vicky");
+                        const int before = b.Stacks(vicky, "generic-atk-up");
+                        lucille.GetFlashSkillController()->EventCutsceneSkillFinished(&lucille, {});
+                        EXPECT_EQ(b.Stacks(vicky, "generic-atk-up"), before + 1);
+                    }},
+        // Only a basic attack of Ruvozoda's that lands wakes her blood.
+        PassiveCase{"Ruvozoda", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto ruvozoda = b.Cadet("ruvozoda");
+                        const std::string blood = "c-se-ruvozoda-waking-blood";
+                        const int before = b.Stacks(ruvozoda, blood);
+                        auto attack = MakeShared<AttackResultModel>();
+                        ruvozoda->CombatController()->EventNormalAttackUsed(attack, 0);
+                        EXPECT_EQ(b.Stacks(ruvozoda, blood), before);
+                        attack->IsHit = true;
+                        ruvozoda->CombatController()->EventNormalAttackUsed(attack, 0);
+                        EXPECT_GT(b.Stacks(ruvozoda, blood), before);
+                    }},
+        // Momiji evades better while her flash damage echo is on her, and no longer once it is gone.
+        PassiveCase{"Momiji", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto momiji = b.Cadet("momiji");
+                        b.Act(momiji, "c-sa-momiji-flash-apply-echo", {momiji});
+                        ASSERT_GT(b.Stacks(momiji, "c-se-momiji-flash-damage-echo"), 0);
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-evasion"), 1);
+                        momiji->StatusEffectHandler()->RemoveStatusEffect("c-se-momiji-flash-damage-echo");
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-evasion"), 0);
+                    }},
+        // Vicky evades better standing still than moving.
+        PassiveCase{"Vicky", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto vicky = b.Cadet("vicky");
+                        vicky->MovementController()->EventCharacterMoveStateChanged(false);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-evasion"), 1);
+                        vicky->MovementController()->EventCharacterMoveStateChanged(true);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-evasion"), 0);
+                    }},
+        // Marin's own chill brings frostbite with it.
+        PassiveCase{"Marin", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        b.Act(b.Cadet("marin"), "c-sa-marin-combat-chill", {enemy});
+                        ASSERT_GT(b.Stacks(enemy, "generic-chill-dot"), 0);
+                        EXPECT_GT(b.Stacks(enemy, "generic-frost-bite"), 0);
+                    }},
+        // Shiyan's curse makes its bearer take more damage until the curse is lifted.
+        PassiveCase{"Shiyan", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        const std::string up = "c-se-shiyan-passive-utility-damage-taken-f-up";
+                        b.Act(b.Cadet("shiyan"), "c-sa-shiyan-flash-curse-of-life", {enemy});
+                        ASSERT_GT(b.Stacks(enemy, "c-se-shiyan-curse-of-life"), 0);
+                        EXPECT_GT(b.Stacks(enemy, up), 0);
+                        enemy->StatusEffectHandler()->RemoveStatusEffect("c-se-shiyan-curse-of-life");
+                        EXPECT_EQ(b.Stacks(enemy, up), 0);
+                    }},
+        // Deployed, Conrad takes his phantom step.
+        PassiveCase{"Conrad", CASTERS,
+                    [](PassiveBattle& b) { EXPECT_EQ(b.Stacks(b.Cadet("conrad"), "c-se-conrad-phantom-step"), 1); }},
+        // Two hits of one damage action of Lily's combat skill power her up; one does not.
+        PassiveCase{"Lily", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto lily = b.Cadet("lily");
+                        const auto& combat = lily->CombatSkillControllers().at(0);
+                        const ActionResultList hits = b.Act(lily, "lily-combat-skill-damage-1", {b.FirstEnemy()});
+                        ASSERT_EQ(hits.size(), 1u);
+                        const int before = b.Stacks(lily, "generic-atk-up");
+                        combat->RaiseEventDoSkillActionsFinished({{"lily-combat-skill-damage-1", hits}});
+                        EXPECT_EQ(b.Stacks(lily, "generic-atk-up"), before);
+                        combat->RaiseEventDoSkillActionsFinished({{"lily-combat-skill-damage-2", {hits[0], hits[0]}}});
+                        EXPECT_EQ(b.Stacks(lily, "generic-atk-up"), before + 1);
+                    }},
+        // An ally falling to 40 % makes Max taunt the enemy, once in his cool-down.
+        PassiveCase{"Max", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        const auto anne = b.Cadet("anne");
+                        const auto& stats = anne->StatsController();
+                        EXPECT_EQ(b.Stacks(enemy, "generic-taunt"), 0);
+                        stats->TakeDamage(stats->Health() - stats->MaxHealth() * 0.39f, ActionClassEnum::DamageDirect,
+                                          ElementTypeEnum(), enemy->GetUId());
+                        const int taunts = b.Stacks(enemy, "generic-taunt");
+                        EXPECT_GT(taunts, 0);
+                        stats->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(), enemy->GetUId());
+                        EXPECT_EQ(b.Stacks(enemy, "generic-taunt"), taunts);
+                    }},
+        // Locke holds a cheat death from his deployment, and a lethal blow leaves him standing.
+        PassiveCase{"Locke", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto locke = b.Cadet("locke");
+                        ASSERT_TRUE(locke->StatusEffectHandler()->HasCheatDeath());
+                        const auto& stats = locke->StatsController();
+                        stats->TakeDamage(stats->MaxHealth() * 3, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                          b.FirstEnemy()->GetUId());
+                        b.Steps(3);
+                        EXPECT_FALSE(locke->IsDead());
+                        EXPECT_GT(stats->Health(), 0);
+                    }},
+        // A successful heal of Anne's echoes on whom it reached when the roll allows.
+        PassiveCase{"Anne", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto anne = b.Cadet("anne");
+                        const auto max = b.Cadet("max");
+                        const auto& stats = max->StatsController();
+                        stats->DeductHP(stats->MaxHealth() * 0.5f, ActionClassEnum::DamageDirect);
+                        const ActionResultList heal = b.Act(anne, "c-sa-anne-combat-heal", {max});
+                        ASSERT_FALSE(heal.empty());
+                        const float healed = stats->Health();
+                        Random::Script({0.0f});
+                        anne->CombatSkillControllers().at(0)->RaiseEventDoSkillActionsFinished(
+                            {{"c-sa-anne-combat-heal", heal}});
+                        EXPECT_GT(stats->Health(), healed);
                     }},
         // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
         PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
