@@ -20,6 +20,7 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
+#include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
@@ -55,6 +56,8 @@ std::string_view ModeId(GameModeEnum mode) {
 
 void GameplayController::Describe(Fields& fields) {
     fields("stageManager", stageManager);
+    fields.Optional("characterBarColors", characterBarColors);
+    fields.Optional("barrierIndicatorTextConfig", barrierIndicatorTextConfig);
 }
 
 void GameplayController::OnCreated() {
