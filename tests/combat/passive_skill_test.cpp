@@ -10,6 +10,7 @@
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/passives/base_passive_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
+#include "game/combat/skills/targeting/targeting_helper.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/records/character_data.h"
 
@@ -38,6 +39,7 @@ public:
         }
         throw std::runtime_error("not in the squad: " + id);
     }
+    const CharacterList& Enemies() const { return battle->EnemyCharacters(); }
     Ref<BaseCharacterController> FirstEnemy() const {
         for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters()) {
             if (!character->IsDead())
@@ -103,6 +105,7 @@ const std::vector<std::string> STRIKERS = {"dantalia", "vistamaria", "roy", "ros
 const std::vector<std::string> SKIRMISHERS = {"lucille", "ruvozoda", "momiji", "vicky"};
 const std::vector<std::string> CASTERS = {"marin", "shiyan", "conrad", "lily"};
 const std::vector<std::string> KEEPERS = {"max", "locke", "anne", "chris"};
+const std::vector<std::string> HUNTERS = {"wakaba", "naru", "sara", "jeff"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cast, EveryPassive,
@@ -309,6 +312,41 @@ INSTANTIATE_TEST_SUITE_P(
                         anne->CombatSkillControllers().at(0)->RaiseEventDoSkillActionsFinished(
                             {{"c-sa-anne-combat-heal", heal}});
                         EXPECT_GT(stats->Health(), healed);
+                    }},
+        // Wakaba's basic attack marks its target: weakened, and she strengthened; its death takes her buff away.
+        PassiveCase{"Wakaba", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto wakaba = b.Cadet("wakaba");
+                        const auto enemy = b.FirstEnemy();
+                        enemy->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                             wakaba->GetUId());
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 0);
+                        enemy->StatsController()->TakeDamage(1, ActionClassEnum::NormalAttack, ElementTypeEnum(),
+                                                             wakaba->GetUId());
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-wakaba-final-attack-down"), 1);
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 1);
+                        enemy->StatsController()->TakeDamage(enemy->StatsController()->MaxHealth() * 2,
+                                                             ActionClassEnum::NormalAttack, ElementTypeEnum(),
+                                                             b.Cadet("jeff")->GetUId());
+                        b.Steps(2);
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 0);
+                    }},
+        // After Naru's flash skill she strikes the closest living enemy.
+        PassiveCase{"Naru", HUNTERS,
+                    [](PassiveBattle& b) {
+                        auto& naru = dynamic_cast<PlayerCharacterController&>(*b.Cadet("naru"));
+                        const CharacterList enemies = b.Enemies();
+                        std::map<BaseCharacterController*, float> before;
+                        for (const auto& enemy : enemies)
+                            before[enemy.Get()] = enemy->StatsController()->Health();
+                        const Ref<BaseCharacterController> closest =
+                            TargetingHelper::GetClosestTarget(naru.ReferencePositionAsTarget(), enemies);
+                        naru.GetFlashSkillController()->EventCutsceneSkillFinished(&naru, {});
+                        int struck = 0;
+                        for (const auto& enemy : enemies)
+                            struck += enemy->StatsController()->Health() < before[enemy.Get()] ? 1 : 0;
+                        EXPECT_EQ(struck, 1);
+                        EXPECT_LT(closest->StatsController()->Health(), before[closest.Get()]);
                     }},
         // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
         PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
