@@ -5,6 +5,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
@@ -199,6 +200,28 @@ TEST_F(BattleJourney, TheSpeedButtonTogglesTwoSpeedsAndAnEventOfAnotherStateIsDr
     combat.OnAutoButtonClicked();
     EXPECT_NE(combat.IsAutoCombatEnabled(), wasAuto);
     EXPECT_EQ(settings.IsAutoCombatEnabled(), !wasAuto);
+}
+
+TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle) {
+    EnterLobby();
+    Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] =
+        "shiyan_enemy";
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    EnemyEncounterHandler& encounter = *Battle()->GetEnemyEncounterHandler();
+    int completed = 0;
+    encounter.EventEncounterCompleted.Add(&listener, [&] { ++completed; });
+    ASSERT_TRUE(encounter.IsEncounteringEnemy()) << "the wave's mini-boss is far ahead of the front line";
+    EXPECT_TRUE(Host().GameplayController()->IsEncounteringEnemy());
+    EXPECT_TRUE(BattleStateOf<GameplayCombatState>(GameplayStateType::Combat).IsEncounteringEnemy());
+    AllowError("An enemy encounter routine is already running");
+    EXPECT_FALSE(encounter.TryStartEnemyEncounterRoutine()) << "one at a time";
+
+    Host().GameplayController()->ForfeitStage();
+    Frames(2);
+    EXPECT_FALSE(encounter.IsEncounteringEnemy()) << "the wait ends with the battle";
+    EXPECT_EQ(completed, 1);
+    EXPECT_NE(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
 }
 
 } // namespace

@@ -12,10 +12,24 @@ namespace pellinor {
 void EnemyEncounterHandler::Init() {
     timeController = SharedContext::Get<TimeController>();
     gameplayController = SharedContext::Get<GameplayController>();
+    if (!gameplayController)
+        return;
+    // The introduction does not outlive its mini-boss or its battle.
+    subscriptions.Add(gameplayController->EventGameplayEnded, this,
+                      &EnemyEncounterHandler::CleanupEnemyEncounterRoutine);
+    subscriptions.Add(gameplayController->EventGameplayRestart, this,
+                      &EnemyEncounterHandler::CleanupEnemyEncounterRoutine);
+    subscriptions.Add(gameplayController->EventEnemyCharacterDied, this, &EnemyEncounterHandler::OnEnemyCharacterDied);
+}
+
+void EnemyEncounterHandler::OnEnemyCharacterDied(BaseCharacterController* character) {
+    if (character && character == encounteredMiniBoss.Get())
+        CleanupEnemyEncounterRoutine();
 }
 
 void EnemyEncounterHandler::Dispose() {
     CleanupEnemyEncounterRoutine();
+    subscriptions.Clear();
     timeController = nullptr;
     gameplayController = nullptr;
 }
@@ -38,6 +52,7 @@ bool EnemyEncounterHandler::TryStartEnemyEncounterRoutine() {
         return false;
     hasStarted = false;
     isSpeedChanged = false;
+    encounteredMiniBoss = miniBosses.front();
     encounterRoutine.Restart(MiniBossEncounterRoutine(miniBosses.front()));
     return true;
 }
@@ -118,6 +133,7 @@ void EnemyEncounterHandler::Complete() {
 void EnemyEncounterHandler::CleanupEnemyEncounterRoutine() {
     const bool wasRunning = IsEncounteringEnemy();
     encounterRoutine.Stop();
+    encounteredMiniBoss = nullptr;
     if (wasRunning)
         Complete();
 }

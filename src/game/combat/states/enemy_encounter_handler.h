@@ -37,10 +37,13 @@ private:
     bool IsEncounterOver(const Ref<BaseCharacterController>& miniBoss) const;
     void Complete();
     void LogError(std::string_view message) const;
+    void OnEnemyCharacterDied(BaseCharacterController* character);
 
     Ref<TimeController> timeController;
     Ref<GameplayController> gameplayController;
     RoutineSlot encounterRoutine;
+    Ref<BaseCharacterController> encounteredMiniBoss;
+    Subscriptions subscriptions;
     bool hasStarted = false;
     bool isSpeedChanged = false;
 };
