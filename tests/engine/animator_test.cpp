@@ -290,7 +290,10 @@ TEST_F(AnimatorTest, FaultsInAnAssetNameTheLine) {
         {R"(<state name="A"><track alpha="1:0 0:1"/></state>)", "0:1"},
         {R"(<state name="A"><track alpha="0:0 1:1:wild"/></state>)", "wild"},
         {R"(<state name="A" length="1"><event at="2" call="Late"/></state>)", "outside"},
-        {R"(<state name="A"><Stranger/></state>)", "Stranger"}};
+        {R"(<state name="A"><Stranger/></state>)", "Stranger"},
+        {R"(<state name="A" speed="NoSpeed"/>)", "NoSpeed"},
+        {R"(<state name="A"/><transition from="A" to="B"/>)", "B"},
+        {R"(<state name="A"/><transition from="Z" to="A"/>)", "Z"}};
     for (const auto& [state, word] : faults) {
         AssetLibrary::MountFile("bad.xml", "<AnimatorController address=\"Bad\">\n" + state + "</AnimatorController>");
         EXPECT_THAT([] { AssetLibrary::Load<AnimatorController>("Bad"); },

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline_director.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine/engine_test.h"
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TimelineTest : public EngineTest {
 protected:
@@ -118,6 +120,37 @@ TEST_F(TimelineTest, BorrowsAnActorAndTheCameraAndGivesThemBack) {
     Frame();
     EXPECT_EQ(actor->GetTransform()->Position(), Vector3(4, 5, 0));
     EXPECT_EQ(camera->GetTransform()->Position(), Vector3(0, 9, 0));
+}
+
+TEST_F(TimelineTest, AMissingObjectIsLoggedOnceAndTheRestPlays) {
+    ExpectError("nobody");
+    Mount(R"(<Timeline address="Lost" duration="1">
+               <activation on="nobody" at="0"/><signal at="1" value="end"/></Timeline>)");
+    scene = Build(R"(<object><TimelineDirector timeline="Lost" wrap="loop"/></object>)");
+    director = scene->GetComponent<TimelineDirector>();
+    director->EventSignal.Add(&listener, [this](const TimelineSignal& signal) { heard.push_back(signal.value); });
+    director->Play();
+    for (int frame = 0; frame < 100; ++frame) {
+        Step(0.05);
+    }
+    EXPECT_EQ(CountLogged("nobody"), 1);
+    EXPECT_EQ(heard.size(), 5);
+}
+
+TEST_F(TimelineTest, FaultsInAnAssetNameTheLine) {
+    const std::pair<std::string, std::string> faults[] = {
+        {R"(<sound at="0"/>)", "<sound>"},
+        {R"(<cameras camera="wide"><play at="0"/></cameras>)", "<play>"},
+        {R"(<cameras><shot at="0"/></cameras>)", "camera"},
+        {R"(<animation><play clip="Gone"/></animation>)", "Gone"},
+        {R"(<animation speed="0"><track position.x="1"/></animation>)", "speed"},
+        {R"(<activation on="burst" at="0" loud="true"/>)", "loud"},
+        {R"(<signal at="3" value="late"/>)", "outside"}};
+    for (const auto& [track, word] : faults) {
+        AssetLibrary::MountFile("bad.xml", "<Timeline address=\"Bad\" duration=\"2\">\n" + track + "</Timeline>");
+        EXPECT_THAT([] { AssetLibrary::Load<Timeline>("Bad"); },
+                    testing::ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("bad.xml:2"), HasSubstr(word))));
+    }
 }
 
 } // namespace

@@ -33,8 +33,8 @@ TEST_F(LobbyJourney, TheLobbyShowsThePlayerAndACharacterWhoSpeaksWhenTapped) {
     const std::string needed = TextOf("playerInfoPanel/xpDetailText");
     EXPECT_TRUE(needed.starts_with("10/")) << needed << ": 130 is 10 into the third level";
     EXPECT_EQ(SpriteOf(*this, "playerInfoPanel/profileIcon"), "max");
-    EXPECT_EQ(TextOf("LobbyCurrencyCounter[1]/amount"), "123,456");
-    EXPECT_EQ(TextOf("LobbyCurrencyCounter[2]/amount"), "4,800");
+    EXPECT_EQ(TextOf("lobbyCurrency2/amountText"), "123,456");
+    EXPECT_EQ(TextOf("lobbyCurrency3/amountText"), "4,800");
     EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject")) << "the starter's welcome mail is unread";
     EXPECT_FALSE(IsVisible("cadetButton/dotNotificationObject"));
     EXPECT_FALSE(IsVisible("rightDialogNode"));
@@ -147,7 +147,7 @@ TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
 
 TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EnterLobby();
-    for (const char* button : {"cadetButton", "recruitmentButton", "shopButton", "tasksButton", "operationButton"})
+    for (const char* button : {"cadetButton", "recruitmentButton", "shopButton", "tasksButton"})
         Press(button);
     Press("rightSideMenuButton");
     WaitFor("squadButton");

@@ -75,11 +75,15 @@ TEST_F(ServerTest, BundlesMatchTheCatalogueAndResume) {
 }
 
 TEST_F(ServerTest, BadRequestsAreTurnedAway) {
+    const std::string before = server.ReadPlayer("", me.playerId);
     EXPECT_EQ(Get("/api/Player/get?PlayerId=" + me.playerId).status, 401);
     EXPECT_EQ(Get("/api/Player/get?PlayerId=" + me.playerId, "Authorization: Bearer guess\r\n").status, 401);
     EXPECT_EQ(Fetch(server.Port(), "POST /api/Player/update_name", "", std::string(2 << 20, 'x')).status, 413);
     EXPECT_EQ(Fetch(server.Port(), "NO SUCH THING").status, 400);
     EXPECT_EQ(me.Send("POST /api/Player/update_name", {{"Name", "\xff\xfe name"}}).status, 400);
+    EXPECT_EQ(Fetch(server.Port(), "POST /api/Player/update_name?PlayerId=" + me.playerId, "", "Name=Mallory").status,
+              401);
+    EXPECT_TRUE(server.ReadPlayer("", me.playerId) == before);
     EXPECT_EQ(me.Refused("POST /api/auth/create-token", {{"Password", "wrong"}}), "4000601");
     EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", "{broken"}}), "5020002");
     EXPECT_EQ(me.Refused("POST /api/stamina/refill", {{"RefillCount", "-1"}}), "5090001");
@@ -100,6 +104,14 @@ TEST_F(ServerTest, FaultsHitOnceAndDelaysRunOnTheClock) {
         server.InjectFault({.path = "/CONFIG", .kind = kind});
         EXPECT_EQ(Get("/config").status, status);
         EXPECT_EQ(Get("/config").status, 200);
+    }
+    // A garbage body or a cut connection comes instead of handling the call.
+    for (const FaultKind kind : {FaultKind::Garbage, FaultKind::Cut}) {
+        server.InjectFault({.path = "update_name", .kind = kind});
+        const HttpReply reply = me.Send("POST /api/Player/update_name", {{"Name", "Robin"}});
+        EXPECT_EQ(reply.status, kind == FaultKind::Garbage ? 200 : 0);
+        EXPECT_THROW(ParseJson(reply.body), std::exception);
+        EXPECT_NE(me.Stored("/Name").Text(), "Robin");
     }
     server.InjectFault({.path = "/config", .kind = FaultKind::Delay, .delay = 5s});
     Connection waiting(server.Port());

@@ -56,7 +56,11 @@ TimelineTrack ReadTrack(const XmlNode& node) {
     TimelineTrack track{syntax->kind, node.Get("name"), node.Get("on"), {}, OriginOf(node)};
     const auto isSpan = [&](const XmlNode& child) { return child.name == syntax->spanElement; };
     if (std::ranges::none_of(node.children, isSpan)) {
-        // The track's element is its own only span.
+        // The track's element is its own only span. Only an inline clip has children of its own.
+        if (syntax->kind != TimelineTrackKind::Animation && !node.children.empty()) {
+            node.children.front().Fail(
+                fmt::format("Expected <{}>, not <{}>", syntax->spanElement, node.children.front().name));
+        }
         XmlNode span = node;
         std::erase_if(span.attributes,
                       [](const XmlAttribute& each) { return each.name == "name" || each.name == "on"; });

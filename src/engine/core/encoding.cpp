@@ -147,18 +147,24 @@ std::string GzipDecompress(std::string_view bytes, size_t maxSize) {
 
     std::string result;
     std::array<char, 32768> chunk;
-    for (int status = Z_OK; status != Z_STREAM_END;) {
+    for (int status = Z_OK; status != Z_STREAM_END || stream.avail_in > 0;) {
+        // Members joined one after another make one stream; anything else after a member is damage.
+        if (status == Z_STREAM_END && inflateReset(&stream) != Z_OK)
+            throw std::bad_alloc();
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = uInt(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
+        // The totals start again with each member.
+        const size_t offset = bytes.size() - stream.avail_in;
         if (status != Z_OK && status != Z_STREAM_END) {
-            throw DecodeError(fmt::format("Invalid gzip data at offset {}: {}", stream.total_in,
-                                          stream.msg ? stream.msg : "it ends early"));
+            throw DecodeError(
+                fmt::format("Invalid gzip data at offset {}: {}", offset, stream.msg ? stream.msg : "it ends early"));
         }
-        if (stream.total_out > maxSize) {
-            throw DecodeError(fmt::format("gzip data expands beyond {} bytes at offset {}", maxSize, stream.total_in));
+        const size_t produced = chunk.size() - stream.avail_out;
+        if (result.size() + produced > maxSize) {
+            throw DecodeError(fmt::format("gzip data expands beyond {} bytes at offset {}", maxSize, offset));
         }
-        result.append(chunk.data(), chunk.size() - stream.avail_out);
+        result.append(chunk.data(), produced);
     }
     return result;
 }

@@ -23,6 +23,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/operation/gameplay_progression_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/analytics/services_hub_manager.h"
 #include "game/services/notifications/local_notification_manager.h"
@@ -66,6 +67,7 @@ void GameController::CreateManagers() {
     squadManager = MakeOwned<SquadManager>(*this);
     characterManager = MakeOwned<CharacterManager>(&data, &user, errorMessageController.Get());
     gameModeManager = MakeOwned<GameModeManager>();
+    gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
     gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
     stateNavigationManager = MakeOwned<StateNavigationManager>();
     saveNavigationDataManager = MakeOwned<SaveNavigationDataManager>();
@@ -96,6 +98,7 @@ void GameController::Init() {
     }
     gameDataSoundManager->Init();
     gameModeManager->Init();
+    gameplayProgressionManager->Init();
     gameplaySettingManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
@@ -125,6 +128,7 @@ void GameController::Dispose() {
     localNotificationManager->Dispose();
     maintenanceManager->Dispose();
     gameplaySettingManager->Dispose();
+    gameplayProgressionManager->Dispose();
     gameModeManager->Dispose();
 }
 

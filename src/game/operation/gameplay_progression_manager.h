@@ -28,13 +28,15 @@ public:
 
 private:
     void OnUserSignIn() { cachedPlayerPrefsProgression = GetPlayerPrefsGameProgression(); }
+    /// Whether the act that follows `actID` in the mode should become the mode's current act.
+    bool IsNextActNewlyOpen(const std::string& actID, const std::string& nextActID, GameProgressionEnum kind,
+                            const PlayerPrefsGameProgression& stored) const;
     std::string PreferenceKey() const;
     PlayerPrefsGameProgression GetPlayerPrefsGameProgression() const;
     void SavePlayerPrefsGameProgression();
     PlayerPrefsGameProgression& Cache(const char* operation = __builtin_FUNCTION());
     Shared<GameplayModeActData> FindNextAct(GameplayModeEnum mode, const std::string& actID) const;
     void UpdateUnlockStateForActID(const std::string& targetActID);
-    void MoveOnToNextAct(GameplayModeEnum mode);
     void UpdateBlitzProgression();
     void ClearPlayerPrefsRecentlyUnlockActID();
 

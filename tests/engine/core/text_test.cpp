@@ -3,10 +3,13 @@
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace engine {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Text, ParsesNumbersStrictly) {
     EXPECT_EQ(TryParseInt(" +12 "), 12);
@@ -58,8 +61,10 @@ TEST(Encoding, Base64AndPercent) {
         EXPECT_EQ(Base64Decode(coded), plain);
     }
     EXPECT_EQ(Base64Decode("Zm9v\r\nYmFy"), "foobar");
-    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*"})
-        EXPECT_THROW(Base64Decode(bad), DecodeError) << bad;
+    for (const auto& [bad, where] :
+         {std::pair{"Zg=", "offset 3"}, {"Z===", "offset"}, {"Zg==Zg==", "offset"}, {"Zm9*", "offset 3"}}) {
+        EXPECT_THAT([&] { Base64Decode(bad); }, ThrowsMessage<DecodeError>(HasSubstr(where))) << bad;
+    }
     EXPECT_EQ(HexDecode("aBc"), "\x0A\xBC");
     EXPECT_EQ(PercentEncode("a b+/é~"), "a%20b%2B%2F%C3%A9~");
     EXPECT_EQ(PercentDecode("a+%C3%a9%2", true), "a é%2");
@@ -70,15 +75,37 @@ TEST(Encoding, GzipRefusesDamageAndBombs) {
     const std::string packed = GzipCompress(plain);
     EXPECT_EQ(GzipDecompress(packed), plain);
     EXPECT_EQ(GzipDecompress(GzipCompress("")), "");
+    // Members joined together read as one; bytes after a member that begin none are damage.
+    EXPECT_EQ(GzipDecompress(GzipCompress("ab") + GzipCompress("") + GzipCompress("c")), "abc");
+    EXPECT_THAT([&] { GzipDecompress(GzipCompress("ab") + "junk"); },
+                ThrowsMessage<DecodeError>(HasSubstr("at offset")));
+    const std::string half = GzipCompress(std::string(600, 'x'));
+    EXPECT_THROW(GzipDecompress(half + half, 1000), DecodeError);
     EXPECT_THROW(GzipDecompress(packed, plain.size() - 1), DecodeError);
-    EXPECT_THROW(GzipDecompress(packed.substr(0, packed.size() - 1)), DecodeError);
-    EXPECT_THROW(GzipDecompress("not gzip"), DecodeError);
+    std::string counting;
+    for (int i = 0; i < 10'000; ++i)
+        counting += std::to_string(i * 7919 % 10'007) + ' ';
+    std::string damaged = GzipCompress(counting);
+    damaged[damaged.size() / 2] ^= 0x55;
+    for (const std::string& bad : {packed.substr(0, packed.size() - 1), damaged, std::string("not gzip")}) {
+        EXPECT_THAT([&] { GzipDecompress(bad); }, ThrowsMessage<DecodeError>(HasSubstr("at offset")));
+    }
+    // A few hundred kilobytes that would expand past the default limit.
+    const std::string bomb = GzipCompress(std::string(DEFAULT_MAX_EXPANDED_SIZE + 1, '\0'));
+    EXPECT_LT(bomb.size(), DEFAULT_MAX_EXPANDED_SIZE / 100);
+    EXPECT_THAT([&] { GzipDecompress(bomb); }, ThrowsMessage<DecodeError>(HasSubstr("expands beyond")));
 }
 
 TEST(Crypto, AgreesWithPublishedVectors) {
     EXPECT_EQ(HexEncode(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(HexEncode(Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
     EXPECT_EQ(HexEncode(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(HexEncode(Md5("")), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(HexEncode(HmacSha1("Jefe", "what do ya want for nothing?")), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    // A key longer than a block is hashed first.
+    EXPECT_EQ(HexEncode(HmacSha1(std::string(80, '\xAA'), "Test Using Larger Than Block-Size Key - Hash Key First")),
+              "aa4ae5e15272d00e95705637ce8a3b55ed402112");
 
     const std::string key = HexDecode("2b7e151628aed2a6abf7158809cf4f3c");
     const std::string iv = HexDecode("000102030405060708090a0b0c0d0e0f");
@@ -87,6 +114,14 @@ TEST(Crypto, AgreesWithPublishedVectors) {
     EXPECT_EQ(HexEncode(cipher.substr(0, 16)), "7649abac8119b246cee98e9b12e9197d");
     EXPECT_EQ(AesCbcDecrypt(cipher, key, iv), plain);
     EXPECT_THROW(AesCbcDecrypt(cipher.substr(0, 16), key, iv), CryptoError);
+    // The configuration's key may also have 24 or 32 bytes.
+    for (const auto& [longerKey, firstBlock] :
+         {std::pair{"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b", "4f021db243bc633d7178183a9fa071e8"},
+          {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4", "f58c4c04d6e5f1ba779eabfb5f7bfbd6"}}) {
+        const std::string other = AesCbcEncrypt(plain, HexDecode(longerKey), iv);
+        EXPECT_EQ(HexEncode(other.substr(0, 16)), firstBlock);
+        EXPECT_EQ(AesCbcDecrypt(other, HexDecode(longerKey), iv), plain);
+    }
     EXPECT_THROW(AesCbcEncrypt(plain, "short", iv), CryptoError);
 }
 

@@ -26,6 +26,18 @@ protected:
         const Vector2 pixel = RectTransform::Of(page)->LocalToScreen({x, y});
         return picture->GetPixel(ToInt(pixel.x), ToInt(pixel.y));
     }
+    /// How many pixels of the element with this id come within 0.1 of the colour.
+    int CountShowing(std::string_view id, Color colour) const {
+        const Rect rect = Get<RectTransform>(id)->ScreenRect();
+        int count = 0;
+        for (int y = ToInt(rect.y); y < ToInt(rect.YMax()); ++y) {
+            for (int x = ToInt(rect.x); x < ToInt(rect.XMax()); ++x) {
+                const Color pixel = picture->GetPixel(x, y);
+                count += glm::distance(Vector3(pixel.ToVector()), Vector3(colour.ToVector())) < 0.1f;
+            }
+        }
+        return count;
+    }
 
     TexturePtr picture;
 };
@@ -68,6 +80,14 @@ TEST_F(Picture, ParticlesAreDrawnInTheirPlaceAmongTheElements) {
     EXPECT_THAT(At(300, 0), Shows(Color::GREEN));
     EXPECT_THAT(At(330, 0), Shows(Color::BLUE));
     EXPECT_THAT(At(150, 0), Shows(Color::BLACK));
+}
+
+TEST_F(Picture, AMissingSpriteOrFontStillShowsSomething) {
+    Photograph(R"(<text id="sprite" size="300 120" offset="-300 0" fontSize="80" text="&lt;sprite=999>"/>
+                  <text id="font" size="300 120" offset="300 0" fontSize="80" font="No Such Font" color="white"
+                        text="Abc"/>)");
+    EXPECT_GT(CountShowing("sprite", *Color::TryParseHtml("#f26bd0")), 100);
+    EXPECT_GT(CountShowing("font", Color::WHITE), 100);
 }
 
 } // namespace

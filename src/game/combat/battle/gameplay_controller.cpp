@@ -20,11 +20,13 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
+#include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/skills/summons/summon_manager.h"
+#include "game/combat/states/gameplay_state_controller.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/json_helper.h"
@@ -54,6 +56,8 @@ std::string_view ModeId(GameModeEnum mode) {
 
 void GameplayController::Describe(Fields& fields) {
     fields("stageManager", stageManager);
+    fields.Optional("characterBarColors", characterBarColors);
+    fields.Optional("barrierIndicatorTextConfig", barrierIndicatorTextConfig);
 }
 
 void GameplayController::OnCreated() {
@@ -73,8 +77,8 @@ void GameplayController::Initialize(GameplayStateController* stateController) {
     gameplayModifierManager->Init();
     if (stageManager)
         stageManager->Initialize(this);
-    // The battle's state machine keeps its own hold on the controller; a battle run with nothing drawn has none.
-    (void)stateController;
+    // A battle run by itself, with no state machine, has none.
+    gameplayStateController = stateController;
 
     gameModeManager = gameController ? gameController->GetGameModeManager().Get() : nullptr;
     gameplaySettingManager = gameController ? gameController->GetGameplaySettingManager().Get() : nullptr;
@@ -630,12 +634,6 @@ Ref<BaseCharacterController> GameplayController::TryGetPartnerCharacter(Guid cha
 bool GameplayController::HasCharacterCutscenePlayed(const std::string& characterId) const {
     return cachePlayedCutscene &&
            std::ranges::find(cachePlayedCutscene->IdList, characterId) != cachePlayedCutscene->IdList.end();
-}
-
-bool GameplayController::IsCombatState() const {
-    // Without a battle state machine (a battle run by itself, with nothing drawn) combat lasts from the start to the
-    // end.
-    return isGameStarted && !isStageCompleted;
 }
 
 Ref<MachinaSkillHandler> GameplayController::GetMachinaSkillHandler(GameplayFactionEnum faction) const {

@@ -81,4 +81,42 @@ public:
     void RaiseMachinaSkillCompleted(bool isSuccess, Guid characterUId);
 };
 
+class GameplayPauseStateEvents : public BaseGameplayStateEvents {
+public:
+    Event<> CombatResumed;
+
+    using BaseGameplayStateEvents::BaseGameplayStateEvents;
+
+    GameplayStateType StateType() const override { return GameplayStateType::Pause; }
+    void RaiseCombatResumed() {
+        if (CanTriggerEvent())
+            CombatResumed();
+    }
+};
+
+/// The holder of a state that raises no events of its own.
+#define PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(Class, Type)                                                              \
+    class Class : public BaseGameplayStateEvents {                                                                     \
+    public:                                                                                                            \
+        using BaseGameplayStateEvents::BaseGameplayStateEvents;                                                        \
+        GameplayStateType StateType() const override {                                                                 \
+            return GameplayStateType::Type;                                                                            \
+        }                                                                                                              \
+    }
+
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayInitialStateEvents, Initial);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayPreloadStateEvents, Preload);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayLoadingStateEvents, Loading);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayPregameStateEvents, PreCombat);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayPreCutsceneStateEvents, PreCutscene);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayPostCutsceneStateEvents, PostCutscene);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayPostCombatStateEvents, PostCombat);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayResultStateEvents, Result);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayEndStateEvents, End);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayRestartStateEvents, Restart);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayBossOpeningStateEvents, BossOpening);
+PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS(GameplayNextCombatStateEvents, NextCombat);
+
+#undef PELLINOR_PLAIN_GAMEPLAY_STATE_EVENTS
+
 } // namespace pellinor

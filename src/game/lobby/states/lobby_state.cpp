@@ -19,6 +19,8 @@
 #include "game/lobby/states/main_menu_state.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
+#include "game/ui/header/header_bar_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 
@@ -117,6 +119,8 @@ void LobbyState::OnSceneLoadSuccess() {
     if (dailyResetTimeManager && dailyResetTimeManager->IsPassDailyResetTime())
         SendGetPlayer();
 
+    headerBarHandler = MakeOwned<HeaderBarHandler>();
+    headerBarHandler->Initialize();
     menuStateController = MakeOwned<MenuStateController>(*gameController, this);
     menuStateController->InitStateMachine(MenuStateTypeEnum::MainMenu);
 
@@ -138,6 +142,8 @@ void LobbyState::Subscribe() {
         subscriptions.Add(dailyResetTimeManager->EventPassDailyResetTime, this, &LobbyState::OnPassDailyResetTime);
     if (applicationStateHandler)
         subscriptions.Add(applicationStateHandler->EventApplicationFocus, this, &LobbyState::OnApplicationFocus);
+    if (staminaManager)
+        subscriptions.Add(staminaManager->EventStaminaRefillRespond, this, &LobbyState::OnStaminaRefillRespond);
     if (lobbyEventServiceModule) {
         lobbyEventServiceModule->AddListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, this,
                                              &LobbyState::OnModuleEventSetEnabledHeaderBarCanvasGroup);
@@ -199,18 +205,42 @@ void LobbyState::SetGetPlayerProcessCompleted() {
     EventGetPlayerProcessCompleted();
 }
 
-// The header bar that these would reach is not in the game yet; the events are checked and logged as the tutorial
-// expects, and otherwise have nothing to change.
-void LobbyState::OnApplicationFocus(bool /*hasFocus*/) {}
+Ref<HeaderBarVisualizer> LobbyState::GetHeaderBarVisualizer() const {
+    return headerBarHandler ? headerBarHandler->HeaderBarVisualizer() : nullptr;
+}
+
+void LobbyState::OnApplicationFocus(bool /*hasFocus*/) {
+    if (const Ref<HeaderBarVisualizer> header = GetHeaderBarVisualizer())
+        header->RefreshPlayerCurrencies();
+}
+
+void LobbyState::OnStaminaRefillRespond(int staminaGain) {
+    const Ref<HeaderBarVisualizer> header = GetHeaderBarVisualizer();
+    if (!header)
+        return;
+    header->RefreshPlayerCurrencies();
+    if (staminaGain > 0)
+        header->ShowStaminaCurrencyGainEffect();
+}
 
 void LobbyState::OnModuleEventSetEnabledHeaderBarCanvasGroup(const std::any& param) {
-    if (!GameEvents::TryGetParam<bool>(param))
+    const std::optional<bool> isEnabled = GameEvents::TryGetParam<bool>(param);
+    if (!isEnabled) {
         LogError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");
+        return;
+    }
+    if (const Ref<HeaderBarVisualizer> header = GetHeaderBarVisualizer())
+        header->SetActiveCanvasGroupComponent(*isEnabled);
 }
 
 void LobbyState::OnModuleEventSetHeaderBarCanvasGroupAlpha(const std::any& param) {
-    if (!GameEvents::TryGetParam<float>(param))
+    const std::optional<float> alpha = GameEvents::TryGetParam<float>(param);
+    if (!alpha) {
         LogError("OnModuleEventSetHeaderBarCanvasGroupAlpha: event param is not float");
+        return;
+    }
+    if (const Ref<HeaderBarVisualizer> header = GetHeaderBarVisualizer())
+        header->SetCanvasGroupAlpha(*alpha);
 }
 
 Routine LobbyState::GetNavigationProcess(std::string route, NavigationCallback callback) {
@@ -243,6 +273,8 @@ void LobbyState::OnExitState() {
     if (menuStateController)
         menuStateController->Dispose();
     menuStateController = nullptr;
+    if (headerBarHandler)
+        std::exchange(headerBarHandler, nullptr)->Dispose();
     if (staminaManager)
         staminaManager->StopStaminaUpdateRoutine();
     staminaManager = nullptr;

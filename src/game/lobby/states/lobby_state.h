@@ -13,6 +13,8 @@ class DailyResetTimeManager;
 class GameDataManager;
 class GameDataSoundManager;
 class GetPlayerSignalRManager;
+class HeaderBarHandler;
+class HeaderBarVisualizer;
 class LoadingVisualizer;
 class MenuStateController;
 struct PlayerModel;
@@ -52,6 +54,9 @@ public:
     void StopCurrentBGM();
 
     const Owned<LoadingVisualizer>& GetLoadingVisualizer() const { return loadingVisualizer; }
+    /// The header bar shared by every menu; empty outside a loaded lobby.
+    const Owned<HeaderBarHandler>& GetHeaderBarHandler() const { return headerBarHandler; }
+    Ref<HeaderBarVisualizer> GetHeaderBarVisualizer() const;
     bool IsLoading() const { return isLoading; }
     bool IsFromExplorationState() const { return isFromExplorationState; }
 
@@ -69,10 +74,12 @@ private:
     void OnFinishedGetPlayerFromBackend(const EventResponseModel<PlayerModel>& response);
     void SetGetPlayerProcessCompleted();
     void OnApplicationFocus(bool hasFocus);
+    void OnStaminaRefillRespond(int staminaGain);
     void OnModuleEventSetEnabledHeaderBarCanvasGroup(const std::any& param);
     void OnModuleEventSetHeaderBarCanvasGroupAlpha(const std::any& param);
 
     Owned<MenuStateController> menuStateController;
+    Owned<HeaderBarHandler> headerBarHandler;
     Ref<StaminaManager> staminaManager;
     Ref<GameDataManager> gameDataManager;
     Ref<UserDataManager> userDataManager;

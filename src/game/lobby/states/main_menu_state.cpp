@@ -19,8 +19,10 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/header/header_bar_handler.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
+#include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
 namespace pellinor {
 namespace {
@@ -252,6 +254,11 @@ void MainMenuState::SubscribeToInputEvents() {
     inputSubscriptions.Add(view.EventRightPanelTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
     inputSubscriptions.Add(view.EventProfileButtonClicked, this, &MainMenuState::OnEditPlayerProfileButtonClicked);
     inputSubscriptions.Add(view.EventCurrencyPlusButtonClicked, this, &MainMenuState::OnCurrencyPlusButtonClicked);
+    if (const Ref<StaminaCurrencyPurchaseHandler> stamina = GetStaminaCurrencyPurchaseHandler()) {
+        inputSubscriptions.Add(stamina->EventCloseButtonClicked, this, &MainMenuState::OnStaminaPurchasePopupAnswered);
+        inputSubscriptions.Add(stamina->EventConfirmButtonClicked, this,
+                               &MainMenuState::OnStaminaPurchasePopupAnswered);
+    }
     inputSubscriptions.Add(view.EventRecurringTaskNodeClicked, this, &MainMenuState::OnRecurringTaskNodeClicked);
     inputSubscriptions.Add(view.EventSpecialEventTaskNodeClicked, this, &MainMenuState::OnSpecialEventTaskNodeClicked);
     inputSubscriptions.Add(view.EventChangeExplorationCharacterButtonClicked, this,
@@ -461,16 +468,30 @@ void MainMenuState::OnPlayerWalletUpdated() {
     mainMenuVisualizer->SetHardCurrencyText(wallet.GetPlayerCurrency(CurrencyId::HardCurrency));
 }
 
-// The stamina purchase popup belongs to the header bar, which is not in the game yet; the shop's page is reached by
-// navigation once the shop is.
 void MainMenuState::OnCurrencyPlusButtonClicked(const std::string& currencyString) {
     if (currencyString == CurrencyId(CurrencyId::HardCurrency).Value()) {
         if (navigationManager)
             navigationManager->Navigate(HARD_CURRENCY_SHOP_STATE);
         return;
     }
-    if (currencyString != CurrencyId(CurrencyId::StaminaCurrency).Value())
+    if (currencyString != CurrencyId(CurrencyId::StaminaCurrency).Value()) {
         LogError(currencyString + " does not have implemented purchase method");
+        return;
+    }
+    if (const Ref<StaminaCurrencyPurchaseHandler> stamina = GetStaminaCurrencyPurchaseHandler())
+        stamina->ShowPurchasePopup();
+}
+
+Ref<StaminaCurrencyPurchaseHandler> MainMenuState::GetStaminaCurrencyPurchaseHandler() const {
+    const Ref<LobbyState> lobby = ParentState();
+    if (!lobby || !lobby->GetHeaderBarHandler())
+        return nullptr;
+    return lobby->GetHeaderBarHandler()->StaminaCurrencyPurchaseHandler();
+}
+
+void MainMenuState::OnStaminaPurchasePopupAnswered() {
+    if (lobbyController)
+        lobbyController->OnMenuOpened();
 }
 
 Routine MainMenuState::GetNavigationProcess(std::string route, NavigationCallback callback) {

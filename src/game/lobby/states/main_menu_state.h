@@ -15,6 +15,7 @@ class LobbyController;
 class LocalizationManager;
 class MainMenuSidebarVisualizer;
 class RewardPopupVisualizer;
+class StaminaCurrencyPurchaseHandler;
 struct SpecialEventData;
 class MainMenuVisualizer;
 struct PlayerCharacterModel;
@@ -48,6 +49,8 @@ public:
     /// The rewards that the main menu's own popups hand out; it exists while the main menu is current.
     const Owned<RewardPopupVisualizer>& GetRewardPopupVisualizer() const { return rewardPopupVisualizer; }
     /// The panel and the lobby character have both loaded in this visit.
+    /// The header bar's, which the stamina plus of the lobby opens too; empty outside a loaded lobby.
+    Ref<StaminaCurrencyPurchaseHandler> GetStaminaCurrencyPurchaseHandler() const;
     bool IsMainMenuUILoadCompleted() const {
         return isMainMenuPanelLoadCompleted && isLobbyCharacterComponentsLoadCompleted;
     }
@@ -109,6 +112,7 @@ private:
     void OnStaminaUpdated(const StaminaInfo& staminaInfo);
     void OnPlayerWalletUpdated();
     void OnCurrencyPlusButtonClicked(const std::string& currencyString);
+    void OnStaminaPurchasePopupAnswered();
 
     // The sidebar.
     void UpdateSidebarPanel();

@@ -110,12 +110,13 @@ void LobbyMainVisualizer::Unsubscribe() {
 }
 
 void LobbyMainVisualizer::UpdateCurrenciesData() {
-    std::vector<UIMainMenuCurrencyModel> models;
+    std::vector<UIHeaderBarItemModel> models;
     for (const CurrencyId currency : DefaultActiveCurrencies())
         models.push_back({.IconAtlasName = std::string(CURRENCY_ICON_ATLAS),
                           .IconSpriteName = std::string(currency->SpriteIconName),
-                          .CurrencyId = currency.Value(),
-                          .IsPlusButtonActive = IsRefillableCurrency(currency)});
+                          .CurrencyString = currency.Value(),
+                          .IsPlusButtonActive = IsRefillableCurrency(currency),
+                          .IsCurrency = true});
     mainMenuPanel->UpdateCurrenciesData(models);
 }
 

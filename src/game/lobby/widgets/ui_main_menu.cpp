@@ -32,14 +32,14 @@ void UIMainMenu::Describe(Fields& fields) {
 }
 
 void UIMainMenu::Init() {
-    currencyPanel->Init();
+    currencyPanel->Initialize();
     characterSelectPopup->Init();
     recurringTaskNode->Subscribe();
     specialEventTaskNode->Subscribe();
     lobbyPanel->Init();
 
     eventsButton->ButtonClicked.Relay(this, EventMainPanelEventsButtonClicked);
-    currencyPanel->EventPlusButtonClicked.Relay(this, EventCurrencyPlusButtonClicked);
+    currencyPanel->EventCurrencyPlusButtonClicked.Relay(this, EventCurrencyPlusButtonClicked);
     const UIMainMenuQuickMenuPanel& quickMenu = *quickMenuPanelPanel;
     quickMenu.EventsButton()->Button()->ButtonClicked.Relay(this, EventQuickMenuEventsButtonClicked);
     quickMenu.RecruitmentButton()->Button()->ButtonClicked.Relay(this, EventQuickMenuRecruitmentButtonClicked);
@@ -77,7 +77,7 @@ void UIMainMenu::Dispose() {
     if (eventsButton)
         eventsButton->ButtonClicked.Remove(this);
     if (currencyPanel) {
-        currencyPanel->EventPlusButtonClicked.Remove(this);
+        currencyPanel->EventCurrencyPlusButtonClicked.Remove(this);
         currencyPanel->Dispose();
     }
     if (quickMenuPanelPanel)

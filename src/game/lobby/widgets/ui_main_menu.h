@@ -76,11 +76,13 @@ public:
     void ShowDialogNode(DialogSide dialogSide) { lobbyPanel->ShowDialogNode(dialogSide); }
     void HideDialogNode() { lobbyPanel->HideDialogNode(); }
 
-    void SetStaminaText(const std::string& text) { currencyPanel->SetAmountText(CurrencyId::StaminaCurrency, text); }
-    void SetSoftCurrencyText(const std::string& text) { currencyPanel->SetAmountText(CurrencyId::SoftCurrency, text); }
-    void SetHardCurrencyText(const std::string& text) { currencyPanel->SetAmountText(CurrencyId::HardCurrency, text); }
-    void ShowGainStaminaCurrencyEffect() { currencyPanel->ShowGainEffect(CurrencyId::StaminaCurrency); }
-    void UpdateCurrenciesData(const std::vector<UIMainMenuCurrencyModel>& dataList) {
+    void SetStaminaText(const std::string& text) { SetCurrencyText(CurrencyId::StaminaCurrency, text); }
+    void SetSoftCurrencyText(const std::string& text) { SetCurrencyText(CurrencyId::SoftCurrency, text); }
+    void SetHardCurrencyText(const std::string& text) { SetCurrencyText(CurrencyId::HardCurrency, text); }
+    void ShowGainStaminaCurrencyEffect() {
+        currencyPanel->ShowCurrencyGainEffect(pellinor::CurrencyId(CurrencyId::StaminaCurrency).Value());
+    }
+    void UpdateCurrenciesData(const std::vector<UIHeaderBarItemModel>& dataList) {
         currencyPanel->UpdateCurrenciesData(dataList);
     }
 
@@ -117,7 +119,11 @@ private:
     void SetShown(bool isShown);
     void SetEventDecorationsActive(bool isActive);
 
-    Ref<UIMainMenuCurrencyPanel> currencyPanel;
+    void SetCurrencyText(pellinor::CurrencyId currency, const std::string& text) {
+        currencyPanel->UpdateCurrencyAmountText(currency.Value(), text);
+    }
+
+    Ref<UICurrencyPanel> currencyPanel;
     Ref<GameButton> eventsButton;
     Ref<UIMainMenuTaskNode> recurringTaskNode;
     Ref<UIMainMenuTaskNode> specialEventTaskNode;

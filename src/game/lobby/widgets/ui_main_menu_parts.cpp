@@ -143,69 +143,6 @@ void UIMainMenuRightPanel::Describe(Fields& fields) {
 
 REGISTER_COMPONENT(UIMainMenuRightPanel);
 
-void UIMainMenuCurrencyCounter::Describe(Fields& fields) {
-    fields("icon", icon);
-    fields("amount", amount);
-    fields("plusButton", plusButton);
-    fields.Optional("gainEffect", gainEffect);
-}
-
-void UIMainMenuCurrencyCounter::Init() {
-    plusButton->ButtonClicked.Add(this, &UIMainMenuCurrencyCounter::OnPlusClicked);
-}
-
-void UIMainMenuCurrencyCounter::Populate(const UIMainMenuCurrencyModel& model) {
-    currencyId = model.CurrencyId;
-    spriteLoader.LoadSprite(icon, model.IconAtlasName, model.IconSpriteName);
-    amount->SetText(model.AmountText);
-    plusButton->SetActive(model.IsPlusButtonActive);
-}
-
-void UIMainMenuCurrencyCounter::SetAmountText(const std::string& text) {
-    amount->SetText(text);
-}
-
-void UIMainMenuCurrencyCounter::PlayGainEffect() {
-    if (gainEffect)
-        gainEffect->Play("Gain");
-}
-
-REGISTER_COMPONENT(UIMainMenuCurrencyCounter);
-
-void UIMainMenuCurrencyPanel::Describe(Fields& fields) {
-    counters.Describe(fields, "counterTemplate", "container");
-}
-
-void UIMainMenuCurrencyPanel::Init() {
-    counters.OnCreated(Bind(this, [this](UIMainMenuCurrencyCounter& counter) {
-        counter.Init();
-        counter.EventPlusButtonClicked.Relay(this, EventPlusButtonClicked);
-    }));
-}
-
-void UIMainMenuCurrencyPanel::UpdateCurrenciesData(const std::vector<UIMainMenuCurrencyModel>& models) {
-    counters.Populate(models);
-}
-
-Ref<UIMainMenuCurrencyCounter> UIMainMenuCurrencyPanel::TryGetCounter(pellinor::CurrencyId currency) const {
-    for (const Ref<UIMainMenuCurrencyCounter>& counter : counters)
-        if (counter->CurrencyId() == currency.Value())
-            return counter;
-    return nullptr;
-}
-
-void UIMainMenuCurrencyPanel::SetAmountText(pellinor::CurrencyId currency, const std::string& amount) {
-    if (const Ref<UIMainMenuCurrencyCounter> counter = TryGetCounter(currency))
-        counter->SetAmountText(amount);
-}
-
-void UIMainMenuCurrencyPanel::ShowGainEffect(pellinor::CurrencyId currency) {
-    if (const Ref<UIMainMenuCurrencyCounter> counter = TryGetCounter(currency))
-        counter->PlayGainEffect();
-}
-
-REGISTER_COMPONENT(UIMainMenuCurrencyPanel);
-
 void UIMainMenuLobbyPanel::Describe(Fields& fields) {
     fields("characterArtComponent", characterArtComponent);
     fields("l2dHolder", l2dHolder);

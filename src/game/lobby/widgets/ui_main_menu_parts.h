@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/currency_id.h"
+#include "game/ui/header/ui_currency.h"
 #include "game/ui/ui_kit.h"
 
 namespace engine {
@@ -143,56 +144,6 @@ public:
 private:
     Ref<UIMainmenuButton> squadButton, inventoryButton, alchemyButton, tasksButton, friendButton, announcementButton,
         settingsButton;
-};
-
-/// One counter of the lobby's currency panel, as the panel is told to show it.
-struct UIMainMenuCurrencyModel {
-    std::string IconAtlasName;
-    std::string IconSpriteName;
-    std::string AmountText;
-    std::string CurrencyId;
-    bool IsPlusButtonActive = false;
-};
-
-/// A currency's icon, amount and plus button.
-class UIMainMenuCurrencyCounter : public Component {
-public:
-    Event<std::string> EventPlusButtonClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Populate(const UIMainMenuCurrencyModel& model);
-    void SetAmountText(const std::string& amount);
-    void PlayGainEffect();
-    const std::string& CurrencyId() const { return currencyId; }
-
-private:
-    void OnPlusClicked() { EventPlusButtonClicked(currencyId); }
-
-    Ref<Image> icon;
-    Ref<Text> amount;
-    Ref<GameButton> plusButton;
-    Ref<Animator> gainEffect;
-    UISimpleAtlasSpriteLoader spriteLoader;
-    std::string currencyId;
-};
-
-/// The lobby's own counters of stamina and the two currencies, matched by the currency's text.
-class UIMainMenuCurrencyPanel : public Component {
-public:
-    Event<std::string> EventPlusButtonClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Dispose() {}
-    void UpdateCurrenciesData(const std::vector<UIMainMenuCurrencyModel>& models);
-    void SetAmountText(pellinor::CurrencyId currency, const std::string& amount);
-    void ShowGainEffect(pellinor::CurrencyId currency);
-
-private:
-    [[nodiscard]] Ref<UIMainMenuCurrencyCounter> TryGetCounter(pellinor::CurrencyId currency) const;
-
-    RowList<UIMainMenuCurrencyCounter> counters;
 };
 
 /// The lobby's face: the character, the two speech balloons, the big buttons and the right-side menu.

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] virtual std::optional<float> TryGetMaxRemainingShieldDuration() { return {}; }
 
 protected:
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
+
     Ref<GameDataManager> gameDataManager;
     Ref<GameplayController> gameplayController;
     Ref<BaseCharacterController> characterController;
@@ -35,13 +38,23 @@ protected:
 /// On the template of a character: makes its handler and owns it.
 class BaseCharacterHandlerContainer : public Component {
 public:
-    virtual void Init(BaseCharacterController* character) = 0;
+    /// A new handler for each character set-up.
+    virtual void Init(BaseCharacterController* character);
     virtual void Dispose();
     virtual void UpdateLogic(float deltaTime);
     const Owned<BaseCharacterHandler>& CharacterHandler() const { return characterHandler; }
 
 protected:
+    virtual Owned<BaseCharacterHandler> CreateHandler() = 0;
+
     Owned<BaseCharacterHandler> characterHandler;
+};
+
+/// A container for one handler kind.
+template <class Handler>
+class CharacterHandlerContainerOf : public BaseCharacterHandlerContainer {
+protected:
+    Owned<BaseCharacterHandler> CreateHandler() override { return MakeOwned<Handler>(); }
 };
 
 } // namespace pellinor

@@ -25,4 +25,6 @@ private:
     Set<Area> activeSummonSkillHandlers;
 };
 
+class ChrisPassiveSkillContainer : public PassiveSkillContainerOf<ChrisPassiveSkillController> {};
+
 } // namespace pellinor

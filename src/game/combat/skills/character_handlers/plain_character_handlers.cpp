@@ -1,0 +1,31 @@
+#include "game/combat/skills/character_handlers/plain_character_handlers.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(AnneCharacterHandlerContainer);
+REGISTER_COMPONENT(AshfordCharacterHandlerContainer);
+REGISTER_COMPONENT(ChrisCharacterHandlerContainer);
+REGISTER_COMPONENT(ConradCharacterHandlerContainer);
+REGISTER_COMPONENT(DantaliaCharacterHandlerContainer);
+REGISTER_COMPONENT(JeffCharacterHandlerContainer);
+REGISTER_COMPONENT(LanCharacterHandlerContainer);
+REGISTER_COMPONENT(LilyCharacterHandlerContainer);
+REGISTER_COMPONENT(LockeCharacterHandlerContainer);
+REGISTER_COMPONENT(LucilleCharacterHandlerContainer);
+REGISTER_COMPONENT(MarinCharacterHandlerContainer);
+REGISTER_COMPONENT(MaxCharacterHandlerContainer);
+REGISTER_COMPONENT(NaruCharacterHandlerContainer);
+REGISTER_COMPONENT(NoraCharacterHandlerContainer);
+REGISTER_COMPONENT(OswaldCharacterHandlerContainer);
+REGISTER_COMPONENT(RosettaCharacterHandlerContainer);
+REGISTER_COMPONENT(RoyCharacterHandlerContainer);
+REGISTER_COMPONENT(SaraCharacterHandlerContainer);
+REGISTER_COMPONENT(RuvozodaCharacterHandlerContainer);
+REGISTER_COMPONENT(VickyCharacterHandlerContainer);
+REGISTER_COMPONENT(VistamariaCharacterHandlerContainer);
+REGISTER_COMPONENT(WakabaCharacterHandlerContainer);
+REGISTER_COMPONENT(ZenithCharacterHandlerContainer);
+REGISTER_COMPONENT(LadyHinaACharacterHandlerContainer);
+REGISTER_COMPONENT(RegiusUmbraCharacterHandlerContainer);
+
+} // namespace pellinor

@@ -1,0 +1,7 @@
+#include "game/combat/skills/passives/jeff_passive_skill_controller.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(JeffPassiveSkillContainer);
+
+} // namespace pellinor

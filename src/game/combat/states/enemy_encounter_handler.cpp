@@ -1,0 +1,141 @@
+#include "game/combat/states/enemy_encounter_handler.h"
+
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/battle/stage/substage_container.h"
+#include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/foundation/shared_context.h"
+
+namespace pellinor {
+
+void EnemyEncounterHandler::Init() {
+    timeController = SharedContext::Get<TimeController>();
+    gameplayController = SharedContext::Get<GameplayController>();
+    if (!gameplayController)
+        return;
+    // The introduction does not outlive its mini-boss or its battle.
+    subscriptions.Add(gameplayController->EventGameplayEnded, this,
+                      &EnemyEncounterHandler::CleanupEnemyEncounterRoutine);
+    subscriptions.Add(gameplayController->EventGameplayRestart, this,
+                      &EnemyEncounterHandler::CleanupEnemyEncounterRoutine);
+    subscriptions.Add(gameplayController->EventEnemyCharacterDied, this, &EnemyEncounterHandler::OnEnemyCharacterDied);
+}
+
+void EnemyEncounterHandler::OnEnemyCharacterDied(BaseCharacterController* character) {
+    if (character && character == encounteredMiniBoss.Get())
+        CleanupEnemyEncounterRoutine();
+}
+
+void EnemyEncounterHandler::Dispose() {
+    CleanupEnemyEncounterRoutine();
+    subscriptions.Clear();
+    timeController = nullptr;
+    gameplayController = nullptr;
+}
+
+void EnemyEncounterHandler::LogError(std::string_view message) const {
+    Logger("EnemyEncounterHandler| ").On(LogChannel::All).Error("{}", message);
+}
+
+bool EnemyEncounterHandler::TryStartEnemyEncounterRoutine() {
+    if (!gameplayController)
+        return false;
+    if (IsEncounteringEnemy()) {
+        LogError("An enemy encounter routine is already running, cannot start a new one");
+        return false;
+    }
+    if (gameplayController->EnemyCharacters().empty() || !gameplayController->GetStageManager())
+        return false;
+    const CharacterList miniBosses = gameplayController->GetStageManager()->TryGetMiniBoessesInCurrentWave();
+    if (miniBosses.empty())
+        return false;
+    hasStarted = false;
+    isSpeedChanged = false;
+    encounteredMiniBoss = miniBosses.front();
+    encounterRoutine.Restart(MiniBossEncounterRoutine(miniBosses.front()));
+    return true;
+}
+
+float EnemyEncounterHandler::GetDistanceFromMostAhead(const BaseCharacterController& target) const {
+    if (!gameplayController || gameplayController->PlayerCharacters().empty()) {
+        LogError("Player characters are null, cannot get distance from most ahead to target");
+        return 0;
+    }
+    // The front line: the deepest player character (the first among equals), on the middle of its sub-stage.
+    Ref<BaseCharacterController> mostAhead;
+    for (const Ref<BaseCharacterController>& character : gameplayController->PlayerCharacters()) {
+        if (character && (!mostAhead || character->GetWorldPosition().z > mostAhead->GetWorldPosition().z))
+            mostAhead = character;
+    }
+    if (!mostAhead)
+        return 0;
+    Vector3 front = mostAhead->GetWorldPosition();
+    float lateral = 0;
+    if (const Ref<StageManager>& stage = gameplayController->GetStageManager()) {
+        for (const auto& [index, substage] : stage->PlacedSubstages()) {
+            if (!substage)
+                continue;
+            const Bounds walkable = substage->WalkableBounds();
+            if (front.z >= walkable.Min().z && front.z <= walkable.Max().z) {
+                lateral = walkable.center.x;
+                break;
+            }
+        }
+    }
+    front.x = lateral;
+    return glm::distance(front, target.GetWorldPosition());
+}
+
+bool EnemyEncounterHandler::IsEncounterOver(const Ref<BaseCharacterController>& miniBoss) const {
+    return !miniBoss || miniBoss->IsDead() || miniBoss->IsReturned() || !gameplayController ||
+           gameplayController->IsStageCompleted();
+}
+
+// The waits are of the frame clock: game time meanwhile runs at the paused factor.
+Routine EnemyEncounterHandler::MiniBossEncounterRoutine(Ref<BaseCharacterController> miniBoss) {
+    if (!miniBoss) {
+        LogError("Mini boss character is null, cannot start mini boss encounter routine");
+        co_return;
+    }
+    if (gameplayController->PlayerCharacters().empty()) {
+        LogError("Player characters are null, cannot start mini boss encounter routine");
+        co_return;
+    }
+    hasStarted = true;
+    EventEncounterStarted();
+    co_await WaitUntil([this, miniBoss] {
+        return IsEncounterOver(miniBoss) || GetDistanceFromMostAhead(*miniBoss) <= INTRO_DISTANCE_THRESHOLD;
+    });
+    if (IsEncounterOver(miniBoss))
+        co_return Complete();
+    if (timeController) {
+        timeController->SetGameSpeed(GameSpeedEnum::Paused);
+        isSpeedChanged = true;
+    }
+    co_await WaitSeconds(ENEMY_INTRO_PRE_ZOOM_DURATION);
+    co_await WaitSeconds(ENEMY_INTRO_POST_ZOOM_DURATION);
+    co_await WaitSeconds(INTRO_DELAY_DURATION);
+    co_await WaitSeconds(GAME_RESUME_DELAY);
+    Complete();
+}
+
+void EnemyEncounterHandler::Complete() {
+    if (isSpeedChanged && timeController)
+        timeController->SetGameSpeedToPrevious();
+    isSpeedChanged = false;
+    if (!hasStarted)
+        return;
+    hasStarted = false;
+    EventEncounterCompleted();
+}
+
+void EnemyEncounterHandler::CleanupEnemyEncounterRoutine() {
+    const bool wasRunning = IsEncounteringEnemy();
+    encounterRoutine.Stop();
+    encounteredMiniBoss = nullptr;
+    if (wasRunning)
+        Complete();
+}
+
+} // namespace pellinor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+class BaseCharacterController;
+class GameplayController;
+class TimeController;
+
+/// Introduces the mini-boss of a new wave once the player's front line comes near it: the fight pauses for the
+/// introduction and resumes at the speed it had. While it runs, nobody picks a flash skill.
+class EnemyEncounterHandler : public Object {
+public:
+    static constexpr float INTRO_DISTANCE_THRESHOLD = 10;
+    static constexpr float ENEMY_INTRO_PRE_ZOOM_DURATION = 0.5f;
+    static constexpr float ENEMY_INTRO_POST_ZOOM_DURATION = 0.25f;
+    static constexpr float INTRO_DELAY_DURATION = 1.5f;
+    static constexpr float GAME_RESUME_DELAY = 0.5f;
+
+    Event<> EventEncounterStarted;
+    Event<> EventEncounterCompleted;
+
+    void Init();
+    void Dispose();
+    /// Starts the introduction of the current wave's first mini-boss; false when there is none or one runs.
+    bool TryStartEnemyEncounterRoutine();
+    /// Ends a running encounter, as its completion would: the speed comes back and the completion is raised.
+    void CleanupEnemyEncounterRoutine();
+    bool IsEncounteringEnemy() const { return encounterRoutine.IsRunning(); }
+    /// The distance from the player's front line to the enemy.
+    float GetDistanceFromMostAhead(const BaseCharacterController& target) const;
+
+private:
+    Routine MiniBossEncounterRoutine(Ref<BaseCharacterController> miniBoss);
+    /// The introduction's wait ends for good when the mini-boss or the battle is gone.
+    bool IsEncounterOver(const Ref<BaseCharacterController>& miniBoss) const;
+    void Complete();
+    void LogError(std::string_view message) const;
+    void OnEnemyCharacterDied(BaseCharacterController* character);
+
+    Ref<TimeController> timeController;
+    Ref<GameplayController> gameplayController;
+    RoutineSlot encounterRoutine;
+    Ref<BaseCharacterController> encounteredMiniBoss;
+    Subscriptions subscriptions;
+    bool hasStarted = false;
+    bool isSpeedChanged = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/combat/states/gameplay_state_controller.h"
+
+namespace pellinor {
+
+class BaseGameEventServiceModule;
+
+/// Plays the opening of a boss that the player has not yet seen in this battle, at the start of a boss wave or when
+/// a boss enters the fight, then goes on to the pregame panel or back to the fight.
+class GameplayBossOpeningState : public BaseGameplayState<GameplayBossOpeningStateEvents> {
+public:
+    static constexpr std::string_view EVENT_MODULE_ID = "gameplay/module";
+
+    explicit GameplayBossOpeningState(const GameplayStateParam& param);
+    ~GameplayBossOpeningState() override;
+    void Initialize() override;
+    StateContextEnum GetStateContextEnum() const override { return StateContextEnum::BossOpening; }
+
+    bool HasSeen(const std::string& bossId) const { return seenBossIds.contains(bossId); }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    /// Back to the fight when it has begun; a battle that is running must not start again.
+    void LeaveOpening();
+
+    Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
+    Set<std::string> seenBossIds;
+    std::string bossId;
+    bool hasEnteredFromCombatState = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,261 @@
+#include "game/combat/states/gameplay_result_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/squad_models.h"
+#include "game/combat/battle/battle_report_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/battle/time_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/tutorial/progress/tutorial_manager.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
+
+#include <cmath>
+
+namespace pellinor {
+
+namespace ResultKeys = GameEventKeys::Gameplay::Result;
+
+GameplayResultState::GameplayResultState(const GameplayStateParam& param)
+    : BaseGameplayState(param, MakeOwned<GameplayResultStateEvents>(param.GameplayStateController)) {}
+
+GameplayResultState::~GameplayResultState() = default;
+
+void GameplayResultState::Initialize() {
+    BaseGameplayState::Initialize();
+    AddTransitionsTo({GameplayStateType::End, GameplayStateType::Restart, GameplayStateType::NextCombat});
+    timeController = SharedContext::Get<TimeController>();
+}
+
+void GameplayResultState::Dispose() {
+    timeController = nullptr;
+    BaseGameplayState::Dispose();
+}
+
+void GameplayResultState::UpdateLogic(float deltaTime) {
+    BaseGameplayState::UpdateLogic(deltaTime);
+    const float gameDelta = timeController ? timeController->UpdateLogic(deltaTime) : deltaTime;
+    GameplayController->UpdateLogic(gameDelta);
+}
+
+void GameplayResultState::OnEnterState() {
+    BaseGameplayState::OnEnterState();
+    GameplayController->StopAllCharacterRunningAnimation();
+    GameplayController->UnloadGenericCombatSFX();
+
+    const Ref<GameModeManager> modes = GameController ? GameController->GetGameModeManager().Get() : nullptr;
+    gameModeHandler = modes ? modes->GameModeHandler() : nullptr;
+    battleReportController = GameplayController->GetBattleReportController().Get();
+    isTutorialCompleted = GameController && GameController->GetTutorialManager() &&
+                          GameController->GetTutorialManager()->IsTutorialFullyCompleted();
+    const Ref<PelAnalyticsHandler> analytics = GameController ? GameController->GetPelAnalyticsHandler() : nullptr;
+    if (!isTutorialCompleted && analytics && gameModeHandler && gameModeHandler->SelectedStageInfo() &&
+        gameModeHandler->SelectedStageInfo()->ActID == TUTORIAL_EXPEDITION_ACT_ID)
+        analytics->SendTutorialLandingExpeditionEndOfStage();
+
+    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
+    toastPopupVisualizer->Init();
+    gameplayEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
+    if (!gameplayEventServiceModule)
+        LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState", EVENT_MODULE_ID));
+    Subscribe();
+    GameplayController->EnterGameplayResult();
+}
+
+void GameplayResultState::Subscribe() {
+    subscriptions.Clear();
+    if (gameplayEventServiceModule) {
+        gameplayEventServiceModule->AddListener(ResultKeys::CONTINUE_BUTTON_CLICKED, this,
+                                                &GameplayResultState::OnModuleContinueButtonClicked);
+        gameplayEventServiceModule->AddListener(ResultKeys::TUTORIAL_RETURN_BUTTON_CLICKED, this,
+                                                &GameplayResultState::OnModuleContinueButtonClicked);
+    }
+    if (gameModeHandler)
+        subscriptions.Add(gameModeHandler->EventEndStageCallback, this, &GameplayResultState::OnEndStageCallback);
+}
+
+void GameplayResultState::Unsubscribe() {
+    subscriptions.Clear();
+    if (gameplayEventServiceModule) {
+        gameplayEventServiceModule->RemoveListener(ResultKeys::CONTINUE_BUTTON_CLICKED, this);
+        gameplayEventServiceModule->RemoveListener(ResultKeys::TUTORIAL_RETURN_BUTTON_CLICKED, this);
+    }
+}
+
+void GameplayResultState::OnEndStageCallback(const EndGameplayResultInfoModel& result) {
+    GameplayController->UpdateMachinaAutoSettings();
+    stageResult = result.StageResult;
+    hasEndResult = true;
+    if (!result.IsSuccess && stageResult != StageResultEnum::Forfeit) {
+        LogError("GameplayResultState|OnGameplayResult: Fail to send end stage request. Could not open result panel");
+        return OnFailedEndStageRequest();
+    }
+    const Ref<PelAnalyticsHandler> analytics = GameController ? GameController->GetPelAnalyticsHandler() : nullptr;
+    const Ref<SquadManager> squads = GameController ? GameController->GetSquadManager().Get() : nullptr;
+    const Shared<SquadInfo> squad = GameplayController->PlayerSquad();
+    const Ref<StageManager>& stage = GameplayController->GetStageManager();
+    const std::string stageId = stage && stage->GetStageData() ? stage->GetStageData()->ID : std::string();
+    if (analytics && squads && squad) {
+        const int averageLevel = squad->AverageLevel;
+        if (stageResult == StageResultEnum::LOSE)
+            analytics->SendGameplayCombatForfeit(averageLevel, stageId,
+                                                 AnalyticsEventValues::WhereForfeit::DefeatScreen,
+                                                 GameplayController->RestartCount());
+        else if (stageResult == StageResultEnum::WIN)
+            analytics->SendGameplayCombatVictory(averageLevel, stageId, GameplayController->RestartCount());
+    }
+    pregameInfo = result.PregameInfo;
+    rewardModels = result.StageRewards;
+    // The level-up popup shows the rewards that came with the end of the stage.
+    playerLevelUpModel = result.PlayerLevelUpResult;
+    if (GameplayController->IsForceEndGameplay())
+        return;
+    PlayResultMusic();
+    ShowResult();
+}
+
+// With no result screen and no way on, the player is taken on as by continue, with nothing granted; the mode
+// handler's error popup stays up. A restart that the error asks for takes over instead.
+void GameplayResultState::OnFailedEndStageRequest() {
+    const Ref<ErrorMessageController> errors =
+        GameController ? GameController->GetErrorMessageController().Get() : nullptr;
+    if (errors && errors->IsWaitingToShowRestartMessage())
+        return;
+    if (const Ref<BaseGameplayingState> host = ParentState())
+        host->SetIsNextStageSelected(false);
+    SetState(GameplayStateType::End);
+}
+
+void GameplayResultState::PlayResultMusic() {
+    if (!SoundPlayingManager)
+        return;
+    if (stageResult == StageResultEnum::WIN) {
+        SoundPlayingManager->TriggerTrackInPlaylist("s-victory-bgm-001");
+    } else if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit) {
+        SoundPlayingManager->TriggerTrackInPlaylist("s-defeat-bgm-001");
+    } else {
+        LogError(
+            fmt::format("Unsupported Stage Result BGM: {}, FadeOut current stage BGM", static_cast<int>(stageResult)));
+        const Ref<BaseGameplayingState> host = ParentState();
+        if (host && !host->GetStageSoundId().empty())
+            SoundPlayingManager->StopPlayWithFade(host->GetStageSoundId());
+    }
+}
+
+std::string GameplayResultState::GetMvpCharacterId(const BattleReportData* damageReport) {
+    if (!damageReport)
+        return {};
+    if (!damageReport->MVPCharacterID.empty())
+        return damageReport->MVPCharacterID;
+    std::string mvp;
+    long long best = 0;
+    for (const auto& [characterId, damage] : damageReport->CharacterStats) {
+        const long long points = std::isfinite(damage) ? static_cast<long long>(std::floor(damage)) : 0;
+        if (mvp.empty() || points > best) {
+            mvp = characterId;
+            best = points;
+        }
+    }
+    return mvp;
+}
+
+// The result screen's pages come with the battle's screens; what they would be filled with is kept here, and the
+// end of their show sequence is announced at once.
+void GameplayResultState::ShowResult() {
+    mvpCharacterId.clear();
+    if (stageResult == StageResultEnum::WIN) {
+        const Shared<BattleReportData> damage =
+            battleReportController ? battleReportController->TryGetStatTypeBattleReportData(
+                                         BattleReportStatType::DamageDealt, GameplayFactionEnum::Player)
+                                   : nullptr;
+        // Without a damage report the result is shown without an MVP.
+        if (!damage)
+            LogError(fmt::format("{}|{}: Unable to find battle report for {} stat.", "GameplayResultState",
+                                 "LoadCharacterComponents", BattleReportStatType(BattleReportStatType::DamageDealt)));
+        mvpCharacterId = GetMvpCharacterId(damage.Get());
+    }
+    isResultPanelShown = true;
+    if (gameplayEventServiceModule)
+        gameplayEventServiceModule->RaiseEvent(ResultKeys::PANEL_SHOW_COMPLETED);
+}
+
+bool GameplayResultState::HasNextCombat() const {
+    return GameplayController->GameMode() == GameModeEnum::Blitz && gameModeHandler &&
+           gameModeHandler->TryGetAvailableNextCombatActId().has_value();
+}
+
+void GameplayResultState::OnContinueButtonClicked() {
+    const Ref<PelAnalyticsHandler> analytics = GameController ? GameController->GetPelAnalyticsHandler() : nullptr;
+    if (!isTutorialCompleted && analytics && gameModeHandler && gameModeHandler->SelectedStageInfo() &&
+        gameModeHandler->SelectedStageInfo()->ActID == TUTORIAL_EXPEDITION_ACT_ID)
+        analytics->SendTutorialCompleteExpedition();
+    if (gameplayEventServiceModule)
+        gameplayEventServiceModule->RaiseEvent(ResultKeys::CONTINUE_BUTTON_CLICKED);
+    else
+        OnModuleContinueButtonClicked({});
+}
+
+void GameplayResultState::OnModuleContinueButtonClicked(const std::any&) {
+    if (HasNextCombat()) {
+        SetState(GameplayStateType::NextCombat);
+        return;
+    }
+    if (const Ref<BaseGameplayingState> host = ParentState())
+        host->SetIsNextStageSelected(false);
+    if (gameModeHandler)
+        gameModeHandler->OnGameplayResultContinue();
+    SetState(GameplayStateType::End);
+}
+
+void GameplayResultState::OnNextStageButtonClicked() {
+    const Ref<StateNavigationManager> navigation =
+        GameController ? GameController->GetStateNavigationManager().Get() : nullptr;
+    if (!navigation || !navigation->HasOverrideNavigate()) {
+        if (const Ref<BaseGameplayingState> host = ParentState())
+            host->SetIsNextStageSelected(true);
+        if (gameModeHandler)
+            gameModeHandler->OnGameplayResultContinue();
+    }
+    SetState(GameplayStateType::End);
+}
+
+void GameplayResultState::OnRetryButtonClicked() {
+    const Ref<PelAnalyticsHandler> analytics = GameController ? GameController->GetPelAnalyticsHandler() : nullptr;
+    const Ref<SquadManager> squads = GameController ? GameController->GetSquadManager().Get() : nullptr;
+    const Shared<SquadInfo> squad = GameplayController->PlayerSquad();
+    const Ref<StageManager>& stage = GameplayController->GetStageManager();
+    if (analytics && squads && squad)
+        analytics->SendGameplayCombatRetry(squad->AverageLevel,
+                                           stage && stage->GetStageData() ? stage->GetStageData()->ID : "",
+                                           AnalyticsEventValues::WhereRetry::DefeatScreen);
+    SetState(GameplayStateType::Restart);
+}
+
+void GameplayResultState::OnExitState() {
+    BaseGameplayState::OnExitState();
+    if (SoundPlayingManager)
+        SoundPlayingManager->StopCurrentBGMWithoutFade();
+    Unsubscribe();
+    pregameInfo = nullptr;
+    rewardModels.clear();
+    playerLevelUpModel = nullptr;
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->Dispose();
+    toastPopupVisualizer = nullptr;
+    isResultPanelShown = false;
+    hasEndResult = false;
+    gameModeHandler = nullptr;
+    battleReportController = nullptr;
+    gameplayEventServiceModule = nullptr;
+}
+
+} // namespace pellinor

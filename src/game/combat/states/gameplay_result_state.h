@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/backend/models/battle_report_models.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/combat/states/gameplay_state_controller.h"
+
+namespace pellinor {
+
+class BaseGameEventServiceModule;
+class BaseGameModeHandler;
+class BattleReportController;
+class TimeController;
+class ToastPopupVisualizer;
+
+/// Reports the end of the battle to the game mode, which sends the end request, and then waits for the player:
+/// continue, next stage, next combat of a blitz, or retry.
+class GameplayResultState : public BaseGameplayState<GameplayResultStateEvents> {
+public:
+    static constexpr std::string_view EVENT_MODULE_ID = "gameplay/module";
+    static constexpr const char* TUTORIAL_EXPEDITION_ACT_ID = "exped_01_n_01";
+    static constexpr float TOAST_POPUP_DELAY = 0.75f;
+
+    explicit GameplayResultState(const GameplayStateParam& param);
+    ~GameplayResultState() override;
+    void Initialize() override;
+    void Dispose() override;
+    void UpdateLogic(float deltaTime) override;
+    bool IsReadyForGameRestart() const override { return true; }
+
+    /// The result screen's buttons.
+    void OnContinueButtonClicked();
+    void OnNextStageButtonClicked();
+    void OnRetryButtonClicked();
+
+    /// The MVP of a won battle by its damage report: the one it names, else the most damage, compared in whole
+    /// points, the first listed among equals. Empty without a report or anyone listed.
+    static std::string GetMvpCharacterId(const BattleReportData* damageReport);
+
+    bool HasEndResult() const { return hasEndResult; }
+    StageResultEnum GetStageResult() const { return stageResult; }
+    bool IsResultPanelShown() const { return isResultPanelShown; }
+    const std::string& MvpCharacterId() const { return mvpCharacterId; }
+    const RewardList& RewardModels() const { return rewardModels; }
+    const Shared<PlayerLevelUpModel>& GetPlayerLevelUpModel() const { return playerLevelUpModel; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void OnEndStageCallback(const EndGameplayResultInfoModel& result);
+    void OnFailedEndStageRequest();
+    void PlayResultMusic();
+    void ShowResult();
+    void OnModuleContinueButtonClicked(const std::any&);
+    bool HasNextCombat() const;
+
+    Ref<BaseGameModeHandler> gameModeHandler;
+    Ref<BattleReportController> battleReportController;
+    Ref<TimeController> timeController;
+    Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    Subscriptions subscriptions;
+    StageResultEnum stageResult = StageResultEnum::Error;
+    Shared<PregameInfo> pregameInfo;
+    RewardList rewardModels;
+    Shared<PlayerLevelUpModel> playerLevelUpModel;
+    std::string mvpCharacterId;
+    bool hasEndResult = false;
+    bool isResultPanelShown = false;
+    bool isTutorialCompleted = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,130 @@
+#include "game/combat/states/gameplay_startup_states.h"
+
+#include "game/app/game_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/data/records/stage_data.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+GameplayInitialState::GameplayInitialState(const GameplayStateParam& param)
+    : BaseGameplayState(param, MakeOwned<GameplayInitialStateEvents>(param.GameplayStateController)) {}
+
+void GameplayInitialState::Initialize() {
+    BaseGameplayState::Initialize();
+    AddTransitionsTo({GameplayStateType::Preload});
+    if (GameplayController)
+        GameplayController->Initialize(GameplayStateController.Get());
+}
+
+void GameplayInitialState::OnEnterState() {
+    BaseGameplayState::OnEnterState();
+    SetState(GameplayStateType::Preload);
+}
+
+GameplayPreloadState::GameplayPreloadState(const GameplayStateParam& param)
+    : BaseGameplayState(param, MakeOwned<GameplayPreloadStateEvents>(param.GameplayStateController)) {}
+
+GameplayPreloadState::~GameplayPreloadState() = default;
+
+void GameplayPreloadState::Initialize() {
+    BaseGameplayState::Initialize();
+    AddTransitionsTo({GameplayStateType::Loading});
+}
+
+void GameplayPreloadState::OnEnterState() {
+    BaseGameplayState::OnEnterState();
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
+    loadingVisualizer->ResetNowLoadingText();
+    loadingVisualizer->EnableLoadingProgressScreen(false, true);
+    loadingVisualizer->UpdateLoadingProgress(0, false);
+    preloadRoutine.Restart(PreloadProcess());
+}
+
+void GameplayPreloadState::OnPreloadStageProgress(float value, bool isFinished) {
+    if (loadingVisualizer)
+        loadingVisualizer->UpdateLoadingProgress(value, isFinished);
+}
+
+Routine GameplayPreloadState::PreloadProcess() {
+    Log("PreloadStage");
+    GameplayController->LoadStageComponents(Bind(this, &GameplayPreloadState::OnPreloadStageFinished),
+                                            Bind(this, &GameplayPreloadState::OnPreloadStageProgress));
+    co_await WaitUntil([this] { return isPreloadStageFinished; });
+    PreloadUIProcess();
+    co_await WaitUntil([this] { return IsPreloadUIFinished(); });
+    PreloadContentAssets();
+    PreloadSoundAssets();
+    co_await WaitUntil([this] { return IsPreloadContentAssetsCompleted() && isPreloadingSoundFinished; });
+    SetState(GameplayStateType::Loading);
+}
+
+// The combat screen and the cut-scene overlay are counted here once they exist; none is there to load yet.
+void GameplayPreloadState::PreloadUIProcess() {
+    preloadUIFinishedCount = 0;
+    preloadUICalledCount = 0;
+}
+
+void GameplayPreloadState::PreloadContentAssets() {
+    const Ref<GameModeManager> modes = GameController ? GameController->GetGameModeManager().Get() : nullptr;
+    const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
+    GameplayStateController->PreloadContentAssets(handler ? handler->GetCharacterIdsInSelectedStage()
+                                                          : Set<std::string>{});
+}
+
+bool GameplayPreloadState::IsPreloadContentAssetsCompleted() const {
+    return GameplayStateController->IsPreloadContentAssetsCompleted();
+}
+
+void GameplayPreloadState::PreloadSoundAssets() {
+    const Ref<StageManager>& stage = GameplayController->GetStageManager();
+    const std::string soundId = stage && stage->GetStageData() ? stage->GetStageData()->SoundId : std::string();
+    if (soundId.empty() || !SoundPlayingManager) {
+        isPreloadingSoundFinished = true;
+        return;
+    }
+    loadSoundRoutine.Restart(LoadSoundRoutine({soundId, "s-victory-bgm-001", "s-defeat-bgm-001"}));
+}
+
+// The group stays loaded for the rest of the battle.
+Routine GameplayPreloadState::LoadSoundRoutine(Set<std::string> soundIds) {
+    const Ref<GameDataSoundManager> sounds = SoundPlayingManager;
+    const Guid id = sounds->LoadSoundId(std::move(soundIds));
+    co_await WaitUntil([sounds, id] { return !sounds || sounds->IsSoundLoaded(id); });
+    isPreloadingSoundFinished = true;
+}
+
+void GameplayPreloadState::OnExitState() {
+    isPreloadStageFinished = false;
+    preloadUIFinishedCount = 0;
+    preloadUICalledCount = 0;
+    isPreloadingSoundFinished = false;
+    preloadRoutine.Stop();
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    BaseGameplayState::OnExitState();
+}
+
+GameplayLoadingState::GameplayLoadingState(const GameplayStateParam& param)
+    : BaseGameplayState(param, MakeOwned<GameplayLoadingStateEvents>(param.GameplayStateController)) {}
+
+void GameplayLoadingState::Initialize() {
+    BaseGameplayState::Initialize();
+    AddTransitionsTo({GameplayStateType::PreCombat, GameplayStateType::BossOpening});
+}
+
+void GameplayLoadingState::OnEnterState() {
+    BaseGameplayState::OnEnterState();
+    GameplayController->InitRemainingEnemy();
+    Log(fmt::format("Enemies to defeat: {}", GameplayController->TotalRemainingEnemy()));
+    const Ref<StageManager>& stage = GameplayController->GetStageManager();
+    SetState(stage && stage->HasBossInCurrentWave() ? GameplayStateType::BossOpening : GameplayStateType::PreCombat);
+}
+
+} // namespace pellinor

@@ -1,0 +1,146 @@
+#include "game/combat/states/gameplay_state_controller.h"
+
+#include "game/app/game_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/states/gameplay_boss_opening_state.h"
+#include "game/combat/states/gameplay_combat_state.h"
+#include "game/combat/states/gameplay_machina_skill_states.h"
+#include "game/combat/states/gameplay_post_combat_state.h"
+#include "game/combat/states/gameplay_pregame_states.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_startup_states.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/services/sound/game_data_sound_manager.h"
+
+namespace pellinor {
+
+GameplayStateCore::GameplayStateCore(const GameplayStateParam& param)
+    : BaseStateWithParent<BaseGameplayingState>(param.EventHandler), GameController(param.GameController),
+      GameplayController(param.GameplayController), GameplayStateController(param.GameplayStateController),
+      SoundPlayingManager(param.GameDataSoundManager) {}
+
+GameplayStateCore::~GameplayStateCore() = default;
+
+void GameplayStateCore::Initialize() {
+    BaseStateWithParent<BaseGameplayingState>::Initialize();
+    isDisposed = false;
+    const Set<std::string> sounds = UseSFXs();
+    if (!sounds.empty() && SoundPlayingManager)
+        soundLoadedId = SoundPlayingManager->LoadSoundId(sounds);
+}
+
+void GameplayStateCore::Dispose() {
+    BaseStateWithParent<BaseGameplayingState>::Dispose();
+    if (soundLoadedId != Guid() && SoundPlayingManager)
+        SoundPlayingManager->UnloadSoundId(soundLoadedId);
+    soundLoadedId = Guid();
+    SoundPlayingManager = nullptr;
+    isDisposed = true;
+}
+
+bool GameplayStateCore::SetState(GameplayStateType state) {
+    return GameplayStateController && GameplayStateController->ChangeState(state);
+}
+
+bool GameplayStateCore::IsCombinedHPSupported() const {
+    return GameplayController && GameplayController->GameMode() == GameModeEnum::Arena;
+}
+
+void GameplayStateCore::LogEnterState() {
+    Log("GameplayStateController: Entered " + Name() + " state");
+}
+
+void GameplayStateCore::LogExitState() {
+    Log("GameplayStateController: Exit " + Name() + " state");
+}
+
+void GameplayStateCore::PlaySFX(const std::string& sfxId) {
+    if (SoundPlayingManager)
+        SoundPlayingManager->StartPlay(sfxId, true, false, false);
+}
+
+// The cut-scene and pause states come with the battle's screens; until then their edges are left out.
+void GameplayStateCore::AddTransitionsTo(std::initializer_list<GameplayStateType> destinations) {
+    for (const GameplayStateType destination : destinations) {
+        if (Controller().HasState(destination))
+            AddTransitionTo(destination);
+    }
+}
+
+GameplayStateController::GameplayStateController(BaseGameplayingState* parentState,
+                                                 pellinor::GameController* gameController,
+                                                 pellinor::GameplayController* gameplayController,
+                                                 GameDataSoundManager* gameDataSoundManager)
+    : StateController(parentState) {
+    CreateState(gameController, gameplayController, gameDataSoundManager);
+}
+
+GameplayStateController::~GameplayStateController() = default;
+
+void GameplayStateController::CreateState(pellinor::GameController* gameController,
+                                          pellinor::GameplayController* gameplayController,
+                                          GameDataSoundManager* gameDataSoundManager) {
+    const GameplayStateParam param{this, GetOwnerState(),     gameController, gameplayController,
+                                   this, gameDataSoundManager};
+    // Registration order is initialisation order: the initial state initialises the battle controller, whose clock
+    // the later states look up.
+    AddState<GameplayInitialState>(param);
+    AddState<GameplayPreloadState>(param);
+    AddState<GameplayLoadingState>(param);
+    AddState<GameplayBossOpeningState>(param);
+    AddState<GameplayPregameState>(param);
+    combatState = &AddState<GameplayCombatState>(param);
+    AddState<GameplayMachinaSkillState>(param);
+    AddState<GameplayPostCombatState>(param);
+    AddState<GameplayResultState>(param);
+    AddState<GameplayEndState>(param);
+    AddState<GameplayRestartState>(param);
+    AddState<GameplayNextCombatState>(param);
+    InitializeStates();
+    hooks.Add(combatState->GetEvents().CombatPaused, this, &GameplayStateController::OnCombatPaused);
+    hooks.Add(OnEnding, this, [this](BaseState& state) { previousStateType = state.Type(); });
+}
+
+void GameplayStateController::Initialize() {
+    stageEndHandler = MakeOwned<StageEndConditionHandler>();
+    stageEndHandler->Init();
+    enemyEncounterHandler = MakeOwned<EnemyEncounterHandler>();
+    enemyEncounterHandler->Init();
+    InitStateMachine();
+}
+
+void GameplayStateController::Dispose() {
+    hooks.Clear();
+    if (stageEndHandler)
+        stageEndHandler->Dispose();
+    stageEndHandler = nullptr;
+    if (enemyEncounterHandler)
+        enemyEncounterHandler->Dispose();
+    enemyEncounterHandler = nullptr;
+    StateController::Dispose();
+    combatState = nullptr;
+}
+
+void GameplayStateController::PreloadContentAssets(const Set<std::string>& characterIds) {
+    Log(fmt::format("Preload the content of {} characters", characterIds.size()));
+}
+
+GameplayStateType GameplayStateController::CurrentGameplayStateType() const {
+    if (!CurrentState())
+        return {};
+    for (const GameplayStateType type : GameplayStateType::Members()) {
+        if (type->TypeIndex == CurrentStateType())
+            return type;
+    }
+    return {};
+}
+
+void GameplayStateController::OnCombatPaused() {
+    ChangeState(GameplayStateType::Pause);
+}
+
+void GameplayStateController::OnCombatResumed() {
+    ChangeState(GameplayStateType::Combat);
+}
+
+} // namespace pellinor

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "game/combat/battle/stage/stage_end_condition_handler.h"
+#include "game/combat/states/enemy_encounter_handler.h"
+#include "game/combat/states/gameplay_state_events.h"
+#include "game/foundation/navigation/base_state_with_navigation.h"
+#include "game/foundation/state/state_controller.h"
+
+namespace pellinor {
+
+class BaseGameplayingState;
+class GameController;
+class GameDataSoundManager;
+class GameplayCombatState;
+class GameplayController;
+class GameplayStateController;
+class StageEndConditionHandler;
+
+/// What every state of one battle is built from; one record serves them all.
+struct GameplayStateParam {
+    IStateHandler* EventHandler = nullptr;
+    BaseState* ParentState = nullptr;
+    pellinor::GameController* GameController = nullptr;
+    pellinor::GameplayController* GameplayController = nullptr;
+    pellinor::GameplayStateController* GameplayStateController = nullptr;
+    pellinor::GameDataSoundManager* GameDataSoundManager = nullptr;
+};
+
+/// The part of every battle state that does not depend on its event holder.
+class GameplayStateCore : public BaseStateWithParent<BaseGameplayingState> {
+public:
+    explicit GameplayStateCore(const GameplayStateParam& param);
+    ~GameplayStateCore() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    /// Only the pregame, pause, result and end states let the whole game restart.
+    bool IsReadyForGameRestart() const override { return false; }
+    /// The sound effects that the state loads for the machine's whole life.
+    virtual Set<std::string> UseSFXs() const { return {}; }
+    /// Changes the machine along one of its transitions; false when there is none or it is already current.
+    bool SetState(GameplayStateType state);
+    virtual bool PauseGameplay() { return false; }
+    bool IsCombinedHPSupported() const;
+
+protected:
+    void LogEnterState() override;
+    void LogExitState() override;
+    void PlaySFX(const std::string& sfxId);
+    /// Registers the transitions whose destination the machine has a state for.
+    void AddTransitionsTo(std::initializer_list<GameplayStateType> destinations);
+
+    Ref<pellinor::GameController> GameController;
+    Ref<pellinor::GameplayController> GameplayController;
+    Ref<pellinor::GameplayStateController> GameplayStateController;
+    Ref<GameDataSoundManager> SoundPlayingManager;
+    bool isDisposed = false;
+
+private:
+    Guid soundLoadedId;
+};
+
+/// The base of every battle state, with its event holder of type `T`.
+template <class T>
+class BaseGameplayState : public GameplayStateCore {
+public:
+    BaseGameplayState(const GameplayStateParam& param, Owned<T> events)
+        : GameplayStateCore(param), Events(std::move(events)) {}
+
+    int Type() const override { return Events->StateType()->TypeIndex; }
+    T& GetEvents() const { return *Events; }
+
+protected:
+    Owned<T> Events;
+};
+
+/// The state machine of one battle, from its loading to its end. The battle host builds a new one each time its
+/// scene is ready, and disposes it when the battle is left.
+class GameplayStateController : public StateController {
+public:
+    GameplayStateController(BaseGameplayingState* parentState, pellinor::GameController* gameController,
+                            pellinor::GameplayController* gameplayController,
+                            GameDataSoundManager* gameDataSoundManager);
+    ~GameplayStateController() override;
+
+    /// Builds the machine's handlers and enters Initial, which passes on to Preload at once.
+    void Initialize();
+    void InitStateMachine() { StartStateMachine(GameplayStateType::Initial); }
+    void ResetState() { InitStateMachine(); }
+    void Dispose() override;
+
+    /// Which visualizers still have to load their content; none of the battle's are there to load anything yet.
+    void PreloadContentAssets(const Set<std::string>& characterIds);
+    bool IsPreloadContentAssetsCompleted() const { return true; }
+
+    GameplayStateType CurrentGameplayStateType() const;
+    /// The type index of the state that was left last; -1 before any was.
+    int PreviousStateType() const { return previousStateType; }
+    const Owned<StageEndConditionHandler>& StageEndHandler() const { return stageEndHandler; }
+    const Owned<EnemyEncounterHandler>& GetEnemyEncounterHandler() const { return enemyEncounterHandler; }
+    GameplayCombatState& CombatState() const { return *combatState; }
+
+private:
+    void CreateState(pellinor::GameController* gameController, pellinor::GameplayController* gameplayController,
+                     GameDataSoundManager* gameDataSoundManager);
+    void OnCombatPaused();
+    void OnCombatResumed();
+
+    Owned<StageEndConditionHandler> stageEndHandler;
+    Owned<EnemyEncounterHandler> enemyEncounterHandler;
+    Ref<GameplayCombatState> combatState;
+    Subscriptions hooks;
+    int previousStateType = -1;
+};
+
+} // namespace pellinor

@@ -1,0 +1,319 @@
+#include "game/combat/states/gameplaying_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/backend/errors/error_codes.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/stats/character_stats_model.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/stage_data.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/shared_context.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/mixer_sound_manager.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+REGISTER_GAME_STATE(GamePlayingState);
+
+BaseGameplayingState::BaseGameplayingState(const GameStateParam& param) : BaseLoadSingleSceneGameState(param) {}
+BaseGameplayingState::~BaseGameplayingState() = default;
+
+void BaseGameplayingState::Dispose() {
+    BaseLoadSingleSceneGameState::Dispose();
+}
+
+bool BaseGameplayingState::IsReadyForGameRestart() const {
+    if (!gameplayStateController || !gameplayStateController->CurrentState())
+        return false;
+    return gameplayStateController->CurrentState()->IsReadyForGameRestart();
+}
+
+void BaseGameplayingState::OnEnterState() {
+    BaseLoadSingleSceneGameState::OnEnterState();
+    if (!gameController) {
+        LogError("Missing GameController while enter " + Name());
+        return;
+    }
+    gameplayingEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
+    if (!gameplayingEventServiceModule)
+        LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "Initialize", EVENT_MODULE_ID));
+}
+
+void BaseGameplayingState::OnSceneLoadSuccess() {
+    gameplayController = SharedContext::Get<pellinor::GameplayController>();
+    if (!gameplayController) {
+        LogError("The battle scene has no GameplayController");
+        return OnSceneLoadFailed();
+    }
+    isGameplayDisposed = false;
+    gameplayHandler = nullptr;
+    if (gameController) {
+        pelAnalyticsHandler = gameController->GetPelAnalyticsHandler();
+        if (pelAnalyticsHandler)
+            pelAnalyticsHandler->SendGenericScreenVisit("gameplay");
+    }
+    // Building the machine initialises the battle controller and starts the preload, before the handlers below.
+    gameplayStateController =
+        MakeOwned<GameplayStateController>(this, gameController.Get(), gameplayController.Get(),
+                                           gameController ? gameController->GetGameDataSoundManager().Get() : nullptr);
+    gameplayHandler = gameplayController->GameplayHandler().Get();
+    gameplayStateController->Initialize();
+    timeController = SharedContext::Get<TimeController>();
+    soundManager = SharedContext::Get<MixerSoundManager>();
+    Subscribe();
+    if (gameplayingEventServiceModule)
+        gameplayingEventServiceModule->RaiseEvent(GameEventKeys::Gameplaying::SCENE_LOAD_SUCCESS);
+}
+
+void BaseGameplayingState::UpdateLogic(float deltaTime) {
+    if (gameplayStateController)
+        gameplayStateController->UpdateLogic(deltaTime);
+}
+
+void BaseGameplayingState::Subscribe() {
+    if (hasSubscribed)
+        return;
+    if (gameplayingEventServiceModule) {
+        gameplayingEventServiceModule->AddListener(GameEventKeys::Gameplaying::PAUSE_GAMEPLAY, this,
+                                                   &BaseGameplayingState::OnPauseGameplay);
+        gameplayingEventServiceModule->AddListener(GameEventKeys::Gameplaying::RESUME_GAMEPLAY, this,
+                                                   &BaseGameplayingState::OnResumeGameplay);
+    }
+    if (gameplayController && gameplayController->GetStageManager()) {
+        StageManager& stage = *gameplayController->GetStageManager();
+        subscriptions.Add(stage.EventCharacterLoadFailed, this, &BaseGameplayingState::OnCharacterLoadFailed);
+        subscriptions.Add(stage.EventSubstageLoadFailed, this, &BaseGameplayingState::OnSubstageLoadFailed);
+    }
+    if (timeController)
+        subscriptions.Add(timeController->EventGameSpeedUpdated, this, &BaseGameplayingState::OnGameSpeedUpdated);
+    hasSubscribed = true;
+}
+
+void BaseGameplayingState::Unsubscribe() {
+    if (!hasSubscribed)
+        return;
+    hasSubscribed = false;
+    if (gameplayingEventServiceModule) {
+        gameplayingEventServiceModule->RemoveListener(GameEventKeys::Gameplaying::PAUSE_GAMEPLAY, this);
+        gameplayingEventServiceModule->RemoveListener(GameEventKeys::Gameplaying::RESUME_GAMEPLAY, this);
+    }
+    subscriptions.Clear();
+}
+
+void BaseGameplayingState::OnPauseGameplay(const std::any&) {
+    if (!timeController)
+        return;
+    timeController->SetGameSpeed(GameSpeedEnum::Paused);
+    timeController->SetIsGameSpeedAdjustmentDisable(true);
+}
+
+void BaseGameplayingState::OnResumeGameplay(const std::any&) {
+    if (!timeController)
+        return;
+    timeController->SetIsGameSpeedAdjustmentDisable(false);
+    timeController->SetGameSpeed(GameSpeedEnum::Combat);
+}
+
+void BaseGameplayingState::OnGameSpeedUpdated(float speed) {
+    if (soundManager)
+        soundManager->SetGameplaySFXPitchByGameSpeed(speed);
+}
+
+bool BaseGameplayingState::IsCombinedHpSupported() const {
+    return gameplayController && gameplayController->GameMode() == GameModeEnum::Arena;
+}
+
+void BaseGameplayingState::SetIsNextStageSelected(bool isSelected) {
+    isNextStageSelected = isSelected;
+    if (!isSelected)
+        return;
+    const Ref<GameModeManager> modes = gameController ? gameController->GetGameModeManager().Get() : nullptr;
+    const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
+    isNextStageSelected = handler && handler->TrySetupNextStageAsSelectedStage();
+}
+
+std::string BaseGameplayingState::GetStageSoundId() const {
+    if (!gameplayController || !gameplayController->GetStageManager())
+        return {};
+    const Shared<StageData>& stage = gameplayController->GetStageManager()->GetStageData();
+    return stage ? stage->SoundId : std::string();
+}
+
+void BaseGameplayingState::PlayStageSound() {
+    const std::string soundId = GetStageSoundId();
+    if (soundId.empty() || !gameController || !gameController->GetGameDataSoundManager())
+        return;
+    gameController->GetGameDataSoundManager()->StartPlayBGM(soundId, true, false, true, false);
+}
+
+void BaseGameplayingState::SetIsWaitForSkillCutscene(bool isWait) {
+    if (gameplayController)
+        gameplayController->SetIsWaitForSkillCutscene(isWait);
+}
+
+ElementWeaknessIndicatorInfo
+BaseGameplayingState::GetElementWeaknessInfo(const BaseCharacterController& skillUserController,
+                                             const BaseCharacterController& targetCharacterController) const {
+    const ElementTypeEnum element = skillUserController.GetElement(0);
+    bool isWeak = false;
+    bool isResist = false;
+    const Owned<CharacterStatsController>& stats = targetCharacterController.StatsController();
+    if (!targetCharacterController.IsDead() && stats && stats->StatsModel()) {
+        isWeak = stats->StatsModel()->IsWeakAgainst(element);
+        isResist = stats->StatsModel()->IsResistAgainst(element);
+    }
+    return {isWeak || isResist, isResist, element};
+}
+
+void BaseGameplayingState::CleanupGameplay() {
+    if (isGameplayDisposed)
+        return;
+    isGameplayDisposed = true;
+    if (gameplayController)
+        gameplayController->Dispose();
+}
+
+void BaseGameplayingState::OnCharacterLoadFailed() {
+    if (gameController && gameController->GetErrorMessageController())
+        gameController->GetErrorMessageController()->ShowError(
+            ErrorCodes::Gameplay::GAMEPLAY_CHARACTER_LOAD_FAILED_EXCEPTION);
+}
+
+void BaseGameplayingState::OnSubstageLoadFailed() {
+    if (gameController && gameController->GetErrorMessageController())
+        gameController->GetErrorMessageController()->ShowError(
+            ErrorCodes::Gameplay::GAMEPLAY_SUBSTAGE_LOAD_FAILED_EXCEPTION);
+}
+
+void BaseGameplayingState::OnExitState() {
+    Unsubscribe();
+    CleanupGameplay();
+    if (gameplayStateController)
+        gameplayStateController->Dispose();
+    gameplayStateController = nullptr;
+    isGameplayDisposed = false;
+    gameplayingEventServiceModule = nullptr;
+    gameplayHandler = nullptr;
+    timeController = nullptr;
+    soundManager = nullptr;
+    pelAnalyticsHandler = nullptr;
+    gameplayController = nullptr;
+    BaseLoadSingleSceneGameState::OnExitState();
+}
+
+GamePlayingState::GamePlayingState(const GameStateParam& param) : BaseGameplayingState(param) {}
+GamePlayingState::~GamePlayingState() = default;
+
+void GamePlayingState::Initialize() {
+    BaseGameplayingState::Initialize();
+    if (!gameStateController) {
+        LogError("Missing GameStateController on GamePlayingState initialization");
+        return;
+    }
+    AddTransitionsTo({GameStateType::Lobby, GameStateType::Error});
+}
+
+void GamePlayingState::OnEnterState() {
+    BaseGameplayingState::OnEnterState();
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
+    loadingVisualizer->EnableLoadingProgressScreen(false, true);
+    loadingVisualizer->UpdateLoadingProgress(0);
+}
+
+void GamePlayingState::OnExitState() {
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    BaseGameplayingState::OnExitState();
+}
+
+// The scene has no other way back, so the player is told and returned to the lobby.
+void GamePlayingState::OnSceneLoadFailed() {
+    LogError("Failed to load the battle scene " + SceneName());
+    if (gameController && gameController->GetErrorMessageController())
+        gameController->GetErrorMessageController()->ShowError(ErrorCodes::DEFAULT);
+    ChangeState(GameStateType::Lobby);
+}
+
+void GamePlayingState::OnCharacterLoadFailed() {
+    BaseGameplayingState::OnCharacterLoadFailed();
+    ChangeState(GameStateType::Lobby);
+}
+
+void GamePlayingState::OnSubstageLoadFailed() {
+    BaseGameplayingState::OnSubstageLoadFailed();
+    ChangeState(GameStateType::Lobby);
+}
+
+std::string GamePlayingState::GetStoryModeDestinationStateName() const {
+    // The story type comes from the storytelling service, which the game does not have yet: no story type is known.
+    constexpr int storyType = -1;
+    LogError(fmt::format("{}|{}: Story type {} is not supported.", ClassName(), "GetStoryModeDestinationStateName",
+                         storyType));
+    return {};
+}
+
+std::string GamePlayingState::GetDestinationStateName(GameModeEnum mode, bool isNextSelected) const {
+    if (mode == GameModeEnum::Mission)
+        return "OperationExpeditionState";
+    if (mode == GameModeEnum::Story)
+        return GetStoryModeDestinationStateName();
+    if (mode == GameModeEnum::Blitz)
+        return "OperationBlitzState";
+    if (mode == GameModeEnum::AnimaHarvest)
+        return isNextSelected ? "AnimaHarvestSquadState" : "AnimaHarvestActSelectionState";
+    if (mode == GameModeEnum::TacticalDrill)
+        return isNextSelected ? "TacticalDrillSquadState" : "TacticalDrillActSelectionState";
+    if (mode == GameModeEnum::Gauntlet)
+        return isNextSelected ? "GauntletSquadState" : "GauntletActSelectionState";
+    if (mode == GameModeEnum::Arena)
+        return "ArenaMenuAttackState";
+    if (mode == GameModeEnum::Tower)
+        return "TowerMainState";
+    LogError(fmt::format("{}|{}: Game mode {} is not supported.", ClassName(), "GetDestinationStateName",
+                         mode ? std::string(mode.Value()) : std::string("None")));
+    return {};
+}
+
+void GamePlayingState::GoToNextGameStateAfterGameplay() {
+    const Ref<GameplayProgressionManager> progression =
+        gameController ? gameController->GetGameplayProgressionManager().Get() : nullptr;
+    if (progression)
+        progression->UpdatePlayerPrefsProgressionWhenGameplayEnded(progression->CurrentGameplayMode());
+
+    const GameModeEnum mode = gameplayController ? gameplayController->GameMode() : GameModeEnum();
+    const std::string destination = GetDestinationStateName(mode, isNextStageSelected);
+    if (!destination.empty() && gameController && gameController->GetStateNavigationManager()) {
+        Map<std::string, std::any> data{{StateNavigationAdditionalDataKeys::IS_FROM_GAMEPLAY_STATE, true}};
+        const Ref<GameModeManager> modes = gameController->GetGameModeManager().Get();
+        const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
+        if (isNextStageSelected && handler && handler->SelectedStageInfo()) {
+            // The selected stage is already the next one.
+            if (const auto act = gameController->GetGameDataManager()->TryGetGameplayModeActDataByID(
+                    handler->SelectedStageInfo()->ActID, mode)) {
+                data[StateNavigationAdditionalDataKeys::CHAPTER_ID] = std::string(act->ChapterID);
+                data[StateNavigationAdditionalDataKeys::ACT_ID] = std::string(act->ID);
+            }
+        }
+        gameController->GetStateNavigationManager()->Navigate(destination, MakeNavigationData(std::move(data)));
+    }
+    ChangeState(GameStateType::Lobby);
+}
+
+} // namespace pellinor

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "game/app/states/base_game_state.h"
+#include "game/backend/enums/game_mode_enums.h"
+#include "game/data/enums/combat_character_enums.h"
+
+namespace pellinor {
+
+class BaseCharacterController;
+class BaseGameEventServiceModule;
+class BaseGameplayHandler;
+class GameplayController;
+class GameplayStateController;
+class LoadingVisualizer;
+class MixerSoundManager;
+class PelAnalyticsHandler;
+class TimeController;
+
+/// Whether a skill user's element shows a mark on one target.
+struct ElementWeaknessIndicatorInfo {
+    ElementWeaknessIndicatorInfo(bool isEnable, bool isResist, ElementTypeEnum element)
+        : IsEnable(isEnable), IsResist(isResist), Element(element) {}
+
+    bool IsEnable = false;
+    /// Weak when false and enabled.
+    bool IsResist = false;
+    ElementTypeEnum Element;
+};
+
+/// The top-level state that hosts one battle: it loads the battle scene, builds the battle's state machine and ticks
+/// it, and at the end sends the player back to the menu that started the battle.
+class BaseGameplayingState : public BaseLoadSingleSceneGameState {
+public:
+    static constexpr std::string_view EVENT_MODULE_ID = "gameplaying/module";
+
+    explicit BaseGameplayingState(const GameStateParam& param);
+    ~BaseGameplayingState() override;
+
+    void Dispose() override;
+    /// Only while the battle's machine is in a state that allows it.
+    bool IsReadyForGameRestart() const override;
+    void UpdateLogic(float deltaTime) override;
+    StateContextEnum GetStateContextEnum() const override { return StateContextEnum::Gameplay; }
+    bool Is3DScene() const override { return true; }
+
+    bool IsCombinedHpSupported() const;
+    void SetIsNextStageSelected(bool isSelected);
+    bool IsNextStageSelected() const { return isNextStageSelected; }
+    std::string GetStageSoundId() const;
+    void PlayStageSound();
+    void SetIsWaitForSkillCutscene(bool isWait);
+    ElementWeaknessIndicatorInfo GetElementWeaknessInfo(const BaseCharacterController& skillUserController,
+                                                        const BaseCharacterController& targetCharacterController) const;
+    /// Ends the battle for good.
+    virtual void GoToNextGameStateAfterGameplay() = 0;
+    /// Disposes the battle controller once per exit.
+    void CleanupGameplay();
+    /// Tears the battle down and builds it again on the scene that stays loaded, for the next combat act.
+    virtual void CleanupForNextCombatAct() { OnExitState(); }
+    virtual void GoToNextCombatAct() { OnEnterState(); }
+
+    const Owned<GameplayStateController>& GetGameplayStateController() const { return gameplayStateController; }
+    const Ref<pellinor::GameplayController>& GameplayController() const { return gameplayController; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void OnSceneLoadSuccess() override;
+    void Subscribe();
+    void Unsubscribe();
+    virtual void OnCharacterLoadFailed();
+    virtual void OnSubstageLoadFailed();
+
+    Ref<pellinor::GameplayController> gameplayController;
+    Ref<BaseGameplayHandler> gameplayHandler;
+    Ref<TimeController> timeController;
+    Ref<MixerSoundManager> soundManager;
+    Owned<GameplayStateController> gameplayStateController;
+    Ref<PelAnalyticsHandler> pelAnalyticsHandler;
+    Ref<BaseGameEventServiceModule> gameplayingEventServiceModule;
+    bool hasSubscribed = false;
+    bool isGameplayDisposed = false;
+    bool isNextStageSelected = false;
+
+private:
+    void OnPauseGameplay(const std::any&);
+    void OnResumeGameplay(const std::any&);
+    void OnGameSpeedUpdated(float speed);
+
+    Subscriptions subscriptions;
+};
+
+/// The host of every battle that the lobby starts.
+class GamePlayingState : public BaseGameplayingState {
+public:
+    explicit GamePlayingState(const GameStateParam& param);
+    ~GamePlayingState() override;
+
+    int Type() const override { return GameStateType::GamePlaying; }
+    std::string SceneName() const override { return "Gameplay"; }
+    void Initialize() override;
+    void GoToNextGameStateAfterGameplay() override;
+
+    /// The menu state that a battle of the mode returns to; empty, and logged, for a mode without one.
+    std::string GetDestinationStateName(GameModeEnum mode, bool isNextStageSelected) const;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void OnSceneLoadFailed() override;
+    void OnCharacterLoadFailed() override;
+    void OnSubstageLoadFailed() override;
+
+private:
+    std::string GetStoryModeDestinationStateName() const;
+
+    Owned<LoadingVisualizer> loadingVisualizer;
+};
+
+} // namespace pellinor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/backend/enums/game_mode_enums.h"
+#include "game/foundation/navigation/base_state_with_navigation.h"
+#include "game/operation/states/operation_menu_state.h"
+
+namespace pellinor {
+
+class CoroutineHelper;
+class ErrorMessageController;
+class GameDataManager;
+class GameDataSoundManager;
+class GameEventServiceManager;
+class GameplayProgressionManager;
+class LoadingVisualizer;
+class UserDataManager;
+
+/// The base of every sub-state of the operations menu: while it is active it holds the shared managers, a loading
+/// screen and the state's music, lends the menu's visualizer, and answers the page's back and main-menu buttons by
+/// leaving for the main menu unless the sub-state decides otherwise.
+class BaseOperationMenuState : public BaseStateWithParent<OperationMenuState>, public IStateTraversal {
+public:
+    static constexpr std::string_view OPERATION_EVENT_MODULE_ID = "operation/module";
+
+    explicit BaseOperationMenuState(const OperationMenuStateParam& param);
+    ~BaseOperationMenuState() override;
+
+    void Dispose() override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    void GoToMainMenu();
+    void GoToAssaultSelectionState();
+    void SetSelectedGameplayMode(GameplayModeEnum gameplayMode);
+    void SetCachedCurrentActID(std::string actID) { cachedCurrentActID = std::move(actID); }
+    const std::string& CachedCurrentActID() const { return cachedCurrentActID; }
+    /// Plays the music that the operation music table gives the state's class; a class without an entry changes
+    /// nothing.
+    void StartPlayOperationStateBGM(const BaseState& state, bool isLoadingRequired, bool isRestartPlay);
+    const Owned<LoadingVisualizer>& GetLoadingVisualizer() const { return loadingVisualizer; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+    /// The back and main-menu buttons of the operations page.
+    void SubscribeEventHeaderBar();
+    void UnSubscribeEventHeaderBar();
+    virtual void OnBackButtonClicked() { GoToMainMenu(); }
+    virtual void OnMainMenuButtonClicked() { GoToMainMenu(); }
+
+    pellinor::GameController* gameController;
+    Ref<OperationMenuStateController> operationMenuStateController;
+    Ref<OperationMenuVisualizer> operationMenuVisualizer;
+    Owned<LoadingVisualizer> loadingVisualizer;
+    Ref<GameDataManager> gameDataManager;
+    Ref<GameDataSoundManager> gameDataSoundManager;
+    Ref<UserDataManager> userDataManager;
+    Ref<GameplayProgressionManager> gameplayProgressionManager;
+    Ref<ErrorMessageController> errorMessageController;
+    Ref<GameEventServiceManager> gameEventServiceManager;
+    Ref<CoroutineHelper> coroutineHelper;
+
+private:
+    void DropServices();
+
+    std::string cachedCurrentActID;
+    bool isSubscribedHeaderBar = false;
+};
+
+/// The sub-state "Events": it holds its place in the tree and shows nothing.
+class OperationEventState : public BaseOperationMenuState {
+public:
+    using BaseOperationMenuState::BaseOperationMenuState;
+
+    int Type() const override { return OperationMenuStateTypeEnum::Events->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    Ref<OperationMenuVisualizer> eventMenuVisualizer;
+    bool isSubscribed = false;
+};
+
+} // namespace pellinor

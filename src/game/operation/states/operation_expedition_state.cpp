@@ -1,0 +1,475 @@
+#include "game/operation/states/operation_expedition_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/errors/error_codes.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/reward_models.h"
+#include "game/backend/requests/gameplay_requests.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/shared_context.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/mission_mode_handler.h"
+#include "game/operation/visualizers/expedition_visualizer.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG("{0}| {1}: ", "OperationExpeditionState");
+constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
+constexpr std::string_view NOT_ENOUGH_TITLE = "generic/insufficient-currency/pop-up/title";
+constexpr std::string_view NOT_ENOUGH_TEXT = "generic/insufficient-currency/pop-up/insufficient-and-consume-text";
+constexpr std::string_view NOT_ENOUGH_CONFIRM = "generic/insufficient-currency/pop-up/confirm-button";
+constexpr std::string_view STAMINA_NAME = "currency/stamina-currency/name";
+
+const std::string& ChapterIdOf(const MissionModeChapterGroupData& group, DifficultyEnum difficulty) {
+    static const std::string NONE;
+    if (difficulty == DifficultyEnum::Normal)
+        return group.NormalModeChapterId;
+    if (difficulty == DifficultyEnum::Hard)
+        return group.HardModeChapterId;
+    if (difficulty == DifficultyEnum::Nightmare)
+        return group.NightmareModeChapterId;
+    Logger("{0} : {1} - ", "OperationExpeditionState").Error("No handle case for type {}.", difficulty.Value());
+    return NONE;
+}
+
+} // namespace
+
+OperationExpeditionState::OperationExpeditionState(const OperationMenuStateParam& param)
+    : BaseOperationMenuState(param) {}
+
+OperationExpeditionState::~OperationExpeditionState() = default;
+
+void OperationExpeditionState::Initialize() {
+    BaseOperationMenuState::Initialize();
+    AddTransitionTo(OperationMenuStateTypeEnum::Selection);
+    staminaManager = SharedContext::Get<StaminaManager>();
+}
+
+void OperationExpeditionState::OnEnterState() {
+    BaseOperationMenuState::OnEnterState();
+    SetSelectedGameplayMode(GameplayModeEnum::Mission);
+    if (gameController && gameController->GetGameModeManager()) {
+        GameModeManager& modes = *gameController->GetGameModeManager();
+        modes.SelectMode(GameModeEnum::Mission);
+        missionModeHandler = dynamic_cast<MissionModeHandler*>(modes.GameModeHandler().Get());
+    }
+    if (gameplayProgressionManager)
+        playerPrefsProgression = gameplayProgressionManager->GetPlayerPrefsModeProgression(GameplayModeEnum::Mission)
+                                     .As<PlayerPrefsMissionModeData>();
+    expeditionVisualizer = MakeOwned<ExpeditionVisualizer>();
+    expeditionVisualizer->Init(missionModeHandler);
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
+    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
+    rewardPopupVisualizer->Init();
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+    ReadNavigationData();
+    SetCurrentChapterGroup();
+    UpdateChapterData(playerPrefsProgression != nullptr, true);
+    expeditionVisualizer->LoadExpeditionPanel(Bind(this, &OperationExpeditionState::OnPageLoaded));
+}
+
+// Without its page the expedition cannot be used: the screen comes down and the player is back in the hub.
+void OperationExpeditionState::OnPageLoaded(bool isLoaded) {
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingTransitionScreen();
+    if (!isLoaded) {
+        GoToAssaultSelectionState();
+        return;
+    }
+    isLoadUIDone = true;
+    Subscribe();
+    SetExpeditionData(false, false, false);
+    expeditionVisualizer->Show();
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->DisableUI();
+}
+
+void OperationExpeditionState::ReadNavigationData() {
+    chapterIDNavigationData.clear();
+    actIDNavigationData.clear();
+    difficultyNavigationData.reset();
+    const NavigationData data = GetNavigationAdditionalData();
+    if (!data)
+        return;
+    chapterIDNavigationData = data->TryGetAdditionalDataValue<std::string>("chapterID").value_or("");
+    actIDNavigationData = data->TryGetAdditionalDataValue<std::string>("actID").value_or("");
+    if (const auto value = data->TryGetAdditionalDataValue<DifficultyEnum>("difficulty"))
+        difficultyNavigationData = *value;
+    else if (const auto text = data->TryGetAdditionalDataValue<std::string>("difficulty"))
+        if (const DifficultyEnum parsed = DifficultyEnum::FromString(*text))
+            difficultyNavigationData = parsed;
+}
+
+void OperationExpeditionState::SetCurrentChapterGroup() {
+    currentChapterGroup = nullptr;
+    if (!gameDataManager || !missionModeHandler)
+        return;
+    if (playerPrefsProgression && playerPrefsProgression->CurrentChapterGroupID &&
+        !playerPrefsProgression->CurrentChapterGroupID->empty()) {
+        const auto group = gameDataManager->GetMissionChapterGroupByID(*playerPrefsProgression->CurrentChapterGroupID);
+        if (group && !missionModeHandler->IsChapterGroupLocked(*group))
+            currentChapterGroup = group;
+    }
+    if (!currentChapterGroup) {
+        playerPrefsProgression = nullptr;
+        bool isFirst = true;
+        for (const Shared<MissionModeChapterGroupData>& group : gameDataManager->GetAllMissionChapterGroupData()) {
+            const auto normal = gameDataManager->GetMissionChapterDataByID(group->NormalModeChapterId);
+            const bool isPlayed =
+                normal && !normal->ActIds.empty() && missionModeHandler->HasPlayed(normal->ActIds.front());
+            if (isFirst || isPlayed)
+                currentChapterGroup = group;
+            isFirst = false;
+        }
+    }
+    if (!chapterIDNavigationData.empty() && !actIDNavigationData.empty()) {
+        if (const auto group = gameDataManager->TryGetChapterGroupByChapterId(chapterIDNavigationData))
+            currentChapterGroup = group;
+        else
+            LOG.Error("Unable to find chapter group data using chapter id: {}", chapterIDNavigationData);
+    }
+}
+
+void OperationExpeditionState::UpdateDifficulty(bool isInitialSet) {
+    difficulty = DifficultyEnum::Normal;
+    if (!currentChapterGroup || !missionModeHandler)
+        return;
+    const MissionModeChapterGroupData& group = *currentChapterGroup;
+    if (isInitialSet) {
+        const DifficultyEnum saved = playerPrefsProgression && playerPrefsProgression->CurrentDifficulty
+                                         ? DifficultyEnum::FromString(*playerPrefsProgression->CurrentDifficulty)
+                                         : DifficultyEnum::Normal;
+        if (saved == DifficultyEnum::Hard && missionModeHandler->IsHardModeUnlocked(group))
+            difficulty = DifficultyEnum::Hard;
+        else if (saved == DifficultyEnum::Nightmare && missionModeHandler->IsNightmareModeUnlocked(group))
+            difficulty = DifficultyEnum::Nightmare;
+        return;
+    }
+    const auto isFirstActPlayed = [this](const std::string& chapterId) {
+        const auto chapter = gameDataManager ? gameDataManager->GetMissionChapterDataByID(chapterId) : nullptr;
+        return chapter && !chapter->ActIds.empty() && missionModeHandler->HasPlayed(chapter->ActIds.front());
+    };
+    if (isFirstActPlayed(group.NightmareModeChapterId))
+        difficulty = DifficultyEnum::Nightmare;
+    else if (isFirstActPlayed(group.HardModeChapterId))
+        difficulty = DifficultyEnum::Hard;
+}
+
+void OperationExpeditionState::UpdateChapterData(bool isInitialSet, bool isAutoUpdateDifficulty) {
+    const bool isNavigated = !chapterIDNavigationData.empty() && !actIDNavigationData.empty();
+    if (isNavigated) {
+        // Without a difficulty of its own, a navigation keeps the difficulty of the chapter that it names.
+        const auto navigated =
+            gameDataManager ? gameDataManager->GetMissionChapterDataByID(chapterIDNavigationData) : nullptr;
+        difficulty = difficultyNavigationData ? *difficultyNavigationData
+                     : navigated              ? navigated->Difficulty
+                                              : DifficultyEnum::Normal;
+    } else if (isAutoUpdateDifficulty) {
+        UpdateDifficulty(isInitialSet);
+    }
+    currentChapterData = nullptr;
+    actDataList.clear();
+    currentActData = nullptr;
+    if (!currentChapterGroup || !gameDataManager || !missionModeHandler)
+        return;
+    const std::string chapterId = isNavigated ? chapterIDNavigationData : ChapterIdOf(*currentChapterGroup, difficulty);
+    currentChapterData = chapterId.empty() ? nullptr : gameDataManager->GetMissionChapterDataByID(chapterId);
+    if (!currentChapterData)
+        return;
+    for (const std::string& actId : currentChapterData->ActIds)
+        if (const Shared<MissionModeActData> act = gameDataManager->TryGetMissionActData(actId))
+            actDataList.push_back(act);
+    const std::string wanted = isNavigated ? actIDNavigationData
+                               : isInitialSet && playerPrefsProgression && playerPrefsProgression->CurrentActID
+                                   ? *playerPrefsProgression->CurrentActID
+                                   : std::string();
+    for (const Shared<MissionModeActData>& act : actDataList)
+        if (!wanted.empty() && act->ID == wanted && !missionModeHandler->IsActLocked(*act))
+            currentActData = act;
+    if (currentActData)
+        return;
+    for (const Shared<MissionModeActData>& act : actDataList)
+        if (!currentActData || missionModeHandler->HasPlayed(act->ID))
+            currentActData = act;
+}
+
+bool OperationExpeditionState::IsCurrentActAvailable() const {
+    if (!currentActData || !missionModeHandler)
+        return false;
+    return !currentActData->DailyLimit ||
+           missionModeHandler->GetActPlayedCount(currentActData->ID) < *currentActData->DailyLimit;
+}
+
+bool OperationExpeditionState::IsCurrencyEnoughForCurrentAct() const {
+    const int stamina = staminaManager ? staminaManager->CalculateCurrentStamina().CurrentStamina : 0;
+    return currentActData && stamina >= currentActData->CurrencyAmountRequire;
+}
+
+void OperationExpeditionState::SetExpeditionData(bool changeChapterData, bool isInitialSet,
+                                                 bool isAutoUpdateDifficulty) {
+    if (changeChapterData)
+        UpdateChapterData(isInitialSet, isAutoUpdateDifficulty);
+    if (!expeditionVisualizer || !gameDataManager)
+        return;
+    ExpeditionScreenData data;
+    data.ChapterGroup = currentChapterGroup;
+    data.Chapter = currentChapterData;
+    data.Acts = actDataList;
+    data.CurrentAct = currentActData;
+    if (currentChapterGroup) {
+        data.IsNextEnabled =
+            gameDataManager->TryGetChapterGroupByChapterNumber(currentChapterGroup->ChapterNumber + 1) != nullptr;
+        data.IsPreviousEnabled =
+            gameDataManager->TryGetChapterGroupByChapterNumber(currentChapterGroup->ChapterNumber - 1) != nullptr;
+    }
+    data.IsAvailable = IsCurrentActAvailable();
+    data.IsCurrencyEnough = IsCurrencyEnoughForCurrentAct();
+    expeditionVisualizer->SetExpeditionData(data);
+}
+
+void OperationExpeditionState::Subscribe() {
+    if (isSubscribed || !expeditionVisualizer)
+        return;
+    isSubscribed = true;
+    ExpeditionVisualizer& view = *expeditionVisualizer;
+    subscriptions.Add(view.EventActSelected, this, &OperationExpeditionState::SelectAct);
+    subscriptions.Add(view.EventEnterButtonClicked, this, &OperationExpeditionState::EnterAct);
+    subscriptions.Add(view.EventClaimChapterRewardClicked, this, &OperationExpeditionState::ClaimChapterReward);
+    subscriptions.Add(view.EventNextChapterClicked, this, [this] { ChangeChapterGroup(1); });
+    subscriptions.Add(view.EventPreviousChapterClicked, this, [this] { ChangeChapterGroup(-1); });
+    subscriptions.Add(view.EventNormalModeSelected, this, [this] { SelectDifficulty(DifficultyEnum::Normal); });
+    subscriptions.Add(view.EventHardModeSelected, this, [this] { SelectDifficulty(DifficultyEnum::Hard); });
+    subscriptions.Add(view.EventNightmareModeSelected, this, [this] { SelectDifficulty(DifficultyEnum::Nightmare); });
+    subscriptions.Add(view.EventBackButtonClicked, this, [this] { OnBackButtonClicked(); });
+    subscriptions.Add(view.EventMainMenuButtonClicked, this, [this] { OnMainMenuButtonClicked(); });
+    if (userDataManager)
+        subscriptions.Add(userDataManager->UserData().GetPlayerGameProgression().EventPlayerProgressionUpdated, this,
+                          [this](const GameProgressionTable&) { SetExpeditionData(false, false, true); });
+    if (staminaManager)
+        subscriptions.Add(staminaManager->EventStaminaUpdated, this,
+                          [this](const StaminaInfo&) { SetExpeditionData(false, false, true); });
+    if (missionModeHandler)
+        subscriptions.Add(missionModeHandler->EventStartStageCallback, this,
+                          &OperationExpeditionState::OnStartStageCallback);
+}
+
+void OperationExpeditionState::Unsubscribe() {
+    isSubscribed = false;
+    subscriptions.Clear();
+}
+
+void OperationExpeditionState::SelectAct(const std::string& actId) {
+    if (currentActData && currentActData->ID == actId)
+        return;
+    const auto found =
+        std::ranges::find_if(actDataList, [&actId](const Shared<MissionModeActData>& act) { return act->ID == actId; });
+    if (found == actDataList.end() || !missionModeHandler)
+        return;
+    if (missionModeHandler->IsActLocked(**found)) {
+        if (confirmPopupVisualizer)
+            confirmPopupVisualizer->ShowConfirmPopup(
+                PopupTypeEnum::Confirm,
+                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        return;
+    }
+    currentActData = *found;
+    SetExpeditionData(false, false, true);
+}
+
+void OperationExpeditionState::SelectDifficulty(DifficultyEnum selected) {
+    if (selected == difficulty || !currentChapterGroup || !missionModeHandler)
+        return;
+    const bool isOpen =
+        selected == DifficultyEnum::Normal ||
+        (selected == DifficultyEnum::Hard && missionModeHandler->IsHardModeUnlocked(*currentChapterGroup)) ||
+        (selected == DifficultyEnum::Nightmare && missionModeHandler->IsNightmareModeUnlocked(*currentChapterGroup));
+    if (isOpen) {
+        difficulty = selected;
+        chapterIDNavigationData.clear();
+        actIDNavigationData.clear();
+        SetExpeditionData(true, false, false);
+    } else {
+        SetExpeditionData(false, false, false); // the tab goes back to the difficulty shown
+    }
+}
+
+void OperationExpeditionState::ChangeChapterGroup(int step) {
+    if (!currentChapterGroup || !gameDataManager || !missionModeHandler)
+        return;
+    const auto group = gameDataManager->TryGetChapterGroupByChapterNumber(currentChapterGroup->ChapterNumber + step);
+    if (!group || missionModeHandler->IsChapterGroupLocked(*group))
+        return;
+    currentChapterGroup = group;
+    chapterIDNavigationData.clear();
+    actIDNavigationData.clear();
+    SetExpeditionData(true, false, true);
+}
+
+void OperationExpeditionState::SavePlayerPrefs() {
+    if (!gameplayProgressionManager || !currentChapterGroup || !currentActData)
+        return;
+    if (!playerPrefsProgression)
+        playerPrefsProgression = MakeShared<PlayerPrefsMissionModeData>();
+    playerPrefsProgression->SetData(currentChapterGroup->ID, std::string(difficulty.Value()), currentActData->ID);
+    gameplayProgressionManager->SavePlayerPrefsModeProgression(GameplayModeEnum::Mission, playerPrefsProgression);
+}
+
+void OperationExpeditionState::ShowNotEnoughStamina() {
+    if (!confirmPopupVisualizer || !currentActData)
+        return;
+    const std::string staminaName = LocalizationHelper::GetLocalizedString(STAMINA_NAME);
+    confirmPopupVisualizer->ShowConfirmPopup(
+        PopupTypeEnum::Warning,
+        {.descriptionKey = std::string(NOT_ENOUGH_TEXT),
+         .descriptionParams = {staminaName, std::to_string(CurrencyId::StaminaCurrency->SpriteIconIndex),
+                               std::to_string(currentActData->CurrencyAmountRequire)},
+         .titleKey = std::string(NOT_ENOUGH_TITLE),
+         .titleParams = {staminaName},
+         .confirmButtonKey = std::string(NOT_ENOUGH_CONFIRM),
+         .isHideCancelButton = true});
+}
+
+// The squad step is not in the game yet: the act is fought by the active main squad as it stands.
+void OperationExpeditionState::EnterAct() {
+    if (isStarting || !currentActData || !missionModeHandler || !IsCurrentActAvailable())
+        return;
+    if (!IsCurrencyEnoughForCurrentAct()) {
+        ShowNotEnoughStamina();
+        return;
+    }
+    SavePlayerPrefs();
+    if (!missionModeHandler->TrySetupSelectStageInfo(currentActData->ID))
+        return;
+    if (!missionModeHandler->IsCurrencyEnough()) {
+        Logger().Error("OperationExpeditionState : OnDeployButtonClicked - Not enough currency to enter stage.");
+        return;
+    }
+    const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
+                                        ? gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)
+                                        : nullptr;
+    if (!squad) {
+        Logger("{0} : {1} - ", "OperationExpeditionState").Error("Can't get active squad with type {}.", "Main");
+        return;
+    }
+    isStarting = true;
+    if (loadingVisualizer) {
+        loadingVisualizer->EnableLoadingProgressScreen(false, true);
+        loadingVisualizer->UpdateLoadingProgress(0);
+    }
+    missionModeHandler->StartSelectedStage(squad);
+}
+
+void OperationExpeditionState::OnStartStageCallback(bool isSuccess) {
+    if (!isStarting)
+        return;
+    isStarting = false;
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingProgressScreen(true);
+    if (!isSuccess)
+        return;
+    Logger().Info("Mission Start Callback");
+    if (gameController)
+        gameController->InvokeTransitionToGameplaying();
+}
+
+void OperationExpeditionState::ClaimChapterReward() {
+    if (!currentChapterData || !missionModeHandler || !userDataManager ||
+        !missionModeHandler->HasClaimableChapterReward(*currentChapterData) ||
+        claimProgressionRewardBackendRequest.IsRequesting())
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
+    claimProgressionRewardBackendRequest.Send<ClaimProgressionRewardBackendRequest>(
+        userDataManager->GetUserID(), GameProgressionEnum::Missions, currentChapterData->ChapterID,
+        Bind(this, &OperationExpeditionState::OnClaimResponded));
+}
+
+void OperationExpeditionState::OnClaimResponded(const EventResponseModel<ClaimProgressionRewardModel>& response) {
+    if (!isLoadUIDone)
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    if (!response.IsNetworkSuccess) {
+        LOG.Error("claim progression reward request has failed");
+        return;
+    }
+    if (!response.IsSuccess || !response.Data) {
+        if (!response.IsSuccess)
+            LOG.Error("claim progression reward request has failed due to {}", response.Error);
+        else
+            LOG.Error("claim progression reward request is success but response data is null");
+        if (errorMessageController)
+            errorMessageController->ShowError(ErrorCodes::Mission::MISSION_CLAIM_CHAPTER_REWARD_EXCEPTION);
+        return;
+    }
+    if (userDataManager)
+        userDataManager->UserData().UpdatePlayerFromClaimProgressionRewardResponse(*response.Data);
+    if (!response.Data->Rewards.empty() && rewardPopupVisualizer)
+        rewardPopupVisualizer->ShowRewards(response.Data->Rewards, true);
+}
+
+void OperationExpeditionState::LeaveState() {
+    SetSelectedGameplayMode(GameplayModeEnum::None);
+}
+
+void OperationExpeditionState::OnBackButtonClicked() {
+    LeaveState();
+    GoToAssaultSelectionState();
+}
+
+void OperationExpeditionState::OnMainMenuButtonClicked() {
+    LeaveState();
+    GoToMainMenu();
+}
+
+void OperationExpeditionState::OnExitState() {
+    Unsubscribe();
+    claimProgressionRewardBackendRequest.Cancel();
+    if (expeditionVisualizer)
+        expeditionVisualizer->Dispose();
+    expeditionVisualizer = nullptr;
+    for (Owned<ConfirmPopupVisualizer>* popup : {&confirmPopupVisualizer})
+        if (*popup)
+            (*popup)->Dispose();
+    confirmPopupVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
+    missionModeHandler = nullptr;
+    playerPrefsProgression = nullptr;
+    currentChapterGroup = nullptr;
+    currentChapterData = nullptr;
+    actDataList.clear();
+    currentActData = nullptr;
+    isLoadUIDone = false;
+    isStarting = false;
+    BaseOperationMenuState::OnExitState();
+}
+
+void OperationExpeditionState::Dispose() {
+    Unsubscribe();
+    claimProgressionRewardBackendRequest.Cancel();
+    staminaManager = nullptr;
+    BaseOperationMenuState::Dispose();
+}
+
+REGISTER_OPERATION_MENU_STATE(OperationExpeditionState);
+
+} // namespace pellinor

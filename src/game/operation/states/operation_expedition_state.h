@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/backend/request_slot.h"
+#include "game/data/game_data_types.h"
+#include "game/operation/states/base_operation_menu_state.h"
+
+namespace pellinor {
+
+class ConfirmPopupVisualizer;
+class ExpeditionVisualizer;
+class MissionModeHandler;
+class RewardPopupVisualizer;
+class StaminaManager;
+struct ClaimProgressionRewardModel;
+struct PlayerPrefsMissionModeData;
+template <class T>
+struct EventResponseModel;
+
+/// The expedition: one chapter group at a time in one of its three difficulties, its acts, the chosen act's
+/// objectives and rewards, the chapter's milestone rewards, and the way into a battle of the act. The active squad
+/// goes as it is.
+class OperationExpeditionState : public BaseOperationMenuState {
+public:
+    explicit OperationExpeditionState(const OperationMenuStateParam& param);
+    ~OperationExpeditionState() override;
+
+    int Type() const override { return OperationMenuStateTypeEnum::Expedition->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "operations"; }
+
+    const Shared<MissionModeActData>& CurrentActData() const { return currentActData; }
+    const Shared<MissionModeChapterGroupData>& CurrentChapterGroup() const { return currentChapterGroup; }
+    const Shared<MissionModeChapterData>& CurrentChapterData() const { return currentChapterData; }
+    DifficultyEnum Difficulty() const { return difficulty; }
+    bool IsLoaded() const { return isLoadUIDone; }
+    void SelectAct(const std::string& actId);
+    void EnterAct();
+    void ClaimChapterReward();
+    void SelectDifficulty(DifficultyEnum selected);
+    void ChangeChapterGroup(int step);
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void OnBackButtonClicked() override;
+    void OnMainMenuButtonClicked() override;
+
+private:
+    void OnPageLoaded(bool isLoaded);
+    void ReadNavigationData();
+    void SetCurrentChapterGroup();
+    void UpdateChapterData(bool isInitialSet, bool isAutoUpdateDifficulty);
+    void UpdateDifficulty(bool isInitialSet);
+    void SetExpeditionData(bool changeChapterData, bool isInitialSet, bool isAutoUpdateDifficulty);
+    bool IsCurrentActAvailable() const;
+    bool IsCurrencyEnoughForCurrentAct() const;
+    void SavePlayerPrefs();
+    void Subscribe();
+    void Unsubscribe();
+    void OnStartStageCallback(bool isSuccess);
+    void OnClaimResponded(const EventResponseModel<ClaimProgressionRewardModel>& response);
+    void ShowNotEnoughStamina();
+    void LeaveState();
+
+    Owned<ExpeditionVisualizer> expeditionVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Ref<MissionModeHandler> missionModeHandler;
+    Ref<StaminaManager> staminaManager;
+    Shared<PlayerPrefsMissionModeData> playerPrefsProgression;
+    Shared<MissionModeChapterGroupData> currentChapterGroup;
+    Shared<MissionModeChapterData> currentChapterData;
+    Rows<MissionModeActData> actDataList;
+    Shared<MissionModeActData> currentActData;
+    DifficultyEnum difficulty = DifficultyEnum::Normal;
+    std::string chapterIDNavigationData;
+    std::string actIDNavigationData;
+    std::optional<DifficultyEnum> difficultyNavigationData;
+    RequestSlot claimProgressionRewardBackendRequest;
+    Subscriptions subscriptions;
+    bool isSubscribed = false;
+    bool isLoadUIDone = false;
+    bool isStarting = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,361 @@
+#include "game/operation/states/operation_selection_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/models/holding_models.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_possessions.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/condition_data.h"
+#include "game/data/records/config_data.h"
+#include "game/debug/game_testing_controller.h"
+#include "game/foundation/coroutine_helper.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/time/date_time_helper.h"
+#include "game/operation/player_progression_helper.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
+
+#include <algorithm>
+
+namespace pellinor {
+namespace {
+
+namespace Keys = GameEventKeys::Operation;
+
+constexpr std::string_view OFF_SEASON_MESSAGE = "operations/assault/blitz/off-season-message";
+constexpr std::string_view LOCK_FEATURE_MESSAGE = "generic/unavailable-feature/toast-message/lock-feature";
+
+const Map<std::string, OperationMenuStateTypeEnum>& NavigationRoutes() {
+    static const Map<std::string, OperationMenuStateTypeEnum> ROUTES = {
+        {"OperationExpeditionState", OperationMenuStateTypeEnum::Expedition},
+        {"OperationTacticalDrillState", OperationMenuStateTypeEnum::TacticalDrill},
+        {"OperationGauntletState", OperationMenuStateTypeEnum::Gauntlet},
+        {"OperationAnimaHarvestState", OperationMenuStateTypeEnum::AnimaHarvest},
+        {"MainStoryState", OperationMenuStateTypeEnum::MainStory},
+        {"SideStoryState", OperationMenuStateTypeEnum::SideStory},
+        {"OperationBlitzState", OperationMenuStateTypeEnum::Blitz},
+        {"OperationArenaState", OperationMenuStateTypeEnum::Arena},
+        {"OperationTowerState", OperationMenuStateTypeEnum::Tower},
+    };
+    return ROUTES;
+}
+
+constexpr Logger LOG("{0}| {1}: ", "OperationSelectionState");
+
+} // namespace
+
+OperationSelectionState::OperationSelectionState(const OperationMenuStateParam& param)
+    : BaseOperationMenuState(param) {}
+
+OperationSelectionState::~OperationSelectionState() = default;
+
+// A mode whose menu is not in the game has no state, and so no way in: its card leads nowhere.
+void OperationSelectionState::Initialize() {
+    BaseOperationMenuState::Initialize();
+    for (const OperationMenuStateTypeEnum destination :
+         {OperationMenuStateTypeEnum::Expedition, OperationMenuStateTypeEnum::TacticalDrill,
+          OperationMenuStateTypeEnum::Gauntlet, OperationMenuStateTypeEnum::AnimaHarvest,
+          OperationMenuStateTypeEnum::Blitz, OperationMenuStateTypeEnum::Events, OperationMenuStateTypeEnum::MainStory,
+          OperationMenuStateTypeEnum::SideStory, OperationMenuStateTypeEnum::Arena, OperationMenuStateTypeEnum::Tower})
+        if (Controller().HasState(destination))
+            AddTransitionTo(destination);
+}
+
+void OperationSelectionState::OnEnterState() {
+    BaseOperationMenuState::OnEnterState();
+    gameTestingController = gameController ? gameController->GetGameTestingController().Get() : nullptr;
+    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
+    toastPopupVisualizer->Init(false);
+    operationEventModule =
+        gameEventServiceManager ? gameEventServiceManager->TryGetEventServiceModule(Keys::MODULE) : nullptr;
+    Subscribe();
+    mainRoutine.Restart(MainRoutine());
+}
+
+void OperationSelectionState::OnExitState() {
+    mainRoutine.Stop();
+    blitzCountdownRoutine.Stop();
+    Unsubscribe();
+    gameTestingController = nullptr;
+    operationEventModule = nullptr;
+    isMainPanelShowed = false;
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->Dispose();
+    toastPopupVisualizer = nullptr;
+    BaseOperationMenuState::OnExitState();
+}
+
+void OperationSelectionState::Dispose() {
+    Unsubscribe();
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->Dispose();
+    toastPopupVisualizer = nullptr;
+    blitzScore = 0;
+    blitzRank = 0;
+    BaseOperationMenuState::Dispose();
+}
+
+void OperationSelectionState::Subscribe() {
+    if (isSubscribed || !operationMenuVisualizer)
+        return;
+    isSubscribed = true;
+    OperationMenuVisualizer& view = *operationMenuVisualizer;
+    const auto mode = [this](OperationMenuStateTypeEnum type) {
+        return [this, type](bool isLocked, const std::string& condition) { ChangeToMode(type, isLocked, condition); };
+    };
+    subscriptions.Add(view.EventExpeditionButtonPressed, this, mode(OperationMenuStateTypeEnum::Expedition));
+    subscriptions.Add(view.EventTacticalDrillsButtonPressed, this, mode(OperationMenuStateTypeEnum::TacticalDrill));
+    subscriptions.Add(view.EventGauntletButtonPressed, this, mode(OperationMenuStateTypeEnum::Gauntlet));
+    subscriptions.Add(view.EventAnimaHarvestButtonPressed, this, mode(OperationMenuStateTypeEnum::AnimaHarvest));
+    subscriptions.Add(view.EventBlitzButtonPressed, this, &OperationSelectionState::OnBlitzButtonPressed);
+    subscriptions.Add(view.EventMainStoryButtonPressed, this, mode(OperationMenuStateTypeEnum::MainStory));
+    subscriptions.Add(view.EventSideStoryButtonPressed, this, mode(OperationMenuStateTypeEnum::SideStory));
+    subscriptions.Add(view.EventArenaButtonPressed, this, mode(OperationMenuStateTypeEnum::Arena));
+    subscriptions.Add(view.EventTowerButtonPressed, this, mode(OperationMenuStateTypeEnum::Tower));
+    subscriptions.Add(view.EventScrollRectContentSnapped, this, [this] {
+        if (operationEventModule)
+            operationEventModule->RaiseEvent(Keys::SCROLL_CONTENT_SNAPPED);
+    });
+    if (userDataManager)
+        subscriptions.Add(userDataManager->UserData().GetPlayerDrillsTicket().EventPlayerDrillTicketUpdated, this,
+                          &OperationSelectionState::OnDrillTicketUpdated);
+    if (operationEventModule) {
+        BaseGameEventServiceModule& module = *operationEventModule;
+        module.AddListener(Keys::SCROLL_CONTENT_TO_INDEX, this, &OperationSelectionState::OnModuleScrollContentToIndex);
+        // The tutorial enters these modes whatever their lock.
+        const std::pair<std::string_view, OperationMenuStateTypeEnum> tutorialModes[] = {
+            {Keys::TUTORIAL_MAIN_STORY_MODE_BUTTON_CLICKED, OperationMenuStateTypeEnum::MainStory},
+            {Keys::TUTORIAL_EXPEDITION_MODE_BUTTON_CLICKED, OperationMenuStateTypeEnum::Expedition},
+            {Keys::TUTORIAL_ANIMA_HARVEST_MODE_BUTTON_CLICKED, OperationMenuStateTypeEnum::AnimaHarvest},
+            {Keys::TUTORIAL_TACTICAL_DRILL_MODE_BUTTON_CLICKED, OperationMenuStateTypeEnum::TacticalDrill}};
+        for (const auto& [key, type] : tutorialModes)
+            module.AddListener(key, this, [this, type](const std::any&) { ChangeToMode(type, false, {}); });
+        module.AddListener(Keys::TUTORIAL_BLITZ_MODE_BUTTON_CLICKED, this,
+                           [this](const std::any&) { OnBlitzButtonPressed(false, {}); });
+    }
+    SubscribeEventHeaderBar();
+}
+
+void OperationSelectionState::Unsubscribe() {
+    if (!isSubscribed)
+        return;
+    isSubscribed = false;
+    subscriptions.Clear();
+    if (operationEventModule)
+        for (std::string_view key :
+             {Keys::SCROLL_CONTENT_TO_INDEX, Keys::TUTORIAL_MAIN_STORY_MODE_BUTTON_CLICKED,
+              Keys::TUTORIAL_EXPEDITION_MODE_BUTTON_CLICKED, Keys::TUTORIAL_ANIMA_HARVEST_MODE_BUTTON_CLICKED,
+              Keys::TUTORIAL_TACTICAL_DRILL_MODE_BUTTON_CLICKED, Keys::TUTORIAL_BLITZ_MODE_BUTTON_CLICKED})
+            operationEventModule->RemoveListener(key, this);
+    UnSubscribeEventHeaderBar();
+}
+
+Routine OperationSelectionState::MainRoutine() {
+    operationMenuVisualizer->ShowOperationSelection();
+    operationMenuVisualizer->EnableUI();
+    operationMenuVisualizer->PopulateUIAssaultPanel(GetAssaultInfoModel());
+    operationMenuVisualizer->PopulateUIStoryPanel(GetStoryInfoModel());
+    operationMenuVisualizer->PopulateUIEventPanel();
+    if (const Ref<OperationMenuState> parent = ParentState())
+        if (const Owned<LoadingVisualizer>& screen = parent->GetLoadingVisualizer())
+            screen->DisableLoadingTransitionScreen();
+    operationMenuVisualizer->ShowUI();
+    ApplyForceDisableSettings();
+    co_await WaitUntil(
+        [this] { return !operationMenuVisualizer || operationMenuVisualizer->IsShowAnimationFinished(); });
+    if (operationEventModule)
+        operationEventModule->RaiseEvent(Keys::MAIN_PANEL_SHOWED);
+    isMainPanelShowed = true;
+    blitzCountdownRoutine.Restart(BlitzCountdownRoutine());
+}
+
+BaseOperationGameplayInfoModel OperationSelectionState::GetLockInfo(GameModeEnum gameMode) const {
+    BaseOperationGameplayInfoModel info;
+    Rows<GameConditionData> standing;
+    const bool isUnlocked = PlayerProgressionHelper::IsGameModeUnlocked(gameMode, &standing);
+    info.IsLocked = !isUnlocked && !(gameTestingController && gameTestingController->IsForceUnlockGameplay());
+    const auto shown = std::ranges::min_element(
+        standing, {}, [](const Shared<GameConditionData>& condition) { return condition->UnlockCondition->SortOrder; });
+    if (shown != standing.end())
+        info.DisplayUnlockConditionData = *shown;
+    return info;
+}
+
+namespace {
+
+template <class Info>
+void FillTicket(Info& info, int amount, CurrencyId currency) {
+    info.RemainingCurrencyAtlasName = std::string(OperationSelectionState::CURRENCY_ATLAS);
+    info.RemainingCurrencySpriteName = std::string(currency->SpriteIconName);
+    info.RemainingCurrencyAmount = amount;
+}
+
+} // namespace
+
+OperationTacticalDrillInfoModel OperationSelectionState::GetTacticalDrillInfoModel() const {
+    OperationTacticalDrillInfoModel info;
+    static_cast<BaseOperationGameplayInfoModel&>(info) = GetLockInfo(GameModeEnum::TacticalDrill);
+    const auto ticket = userDataManager
+                            ? userDataManager->UserData().GetPlayerDrillsTicket().TryGetDrillsTicketModelByType(
+                                  DrillsTicketTypeEnum::TacticalDrillTicket)
+                            : nullptr;
+    FillTicket(info, ticket ? ticket->Current : 0, CurrencyId::TacticalDrillsTicket);
+    return info;
+}
+
+// Until the game has a blitz service there is no current or next campaign: the card shows no countdown.
+OperationBlitzInfoModel OperationSelectionState::GetBlitzInfoModel() const {
+    OperationBlitzInfoModel info;
+    static_cast<BaseOperationGameplayInfoModel&>(info) = GetLockInfo(GameModeEnum::Blitz);
+    info.IsShowNotification = isPreviousSeasonRewardClaimable;
+    return info;
+}
+
+OperationAssaultInfoModel OperationSelectionState::GetAssaultInfoModel() const {
+    OperationAssaultInfoModel info;
+    info.CurrentAvailableMissionActId = PlayerProgressionHelper::GetLatestAvailableMissionActId();
+    info.AnimaHarvestInfo = GetLockInfo(GameModeEnum::AnimaHarvest);
+    info.TacticalDrillInfo = GetTacticalDrillInfoModel();
+    info.TowerInfo = GetLockInfo(GameModeEnum::Tower);
+    static_cast<BaseOperationGameplayInfoModel&>(info.GauntletInfo) = GetLockInfo(GameModeEnum::Gauntlet);
+    const auto gauntletTicket = userDataManager
+                                    ? userDataManager->UserData().GetPlayerDrillsTicket().TryGetDrillsTicketModelByType(
+                                          DrillsTicketTypeEnum::GauntletDrillsTicket)
+                                    : nullptr;
+    FillTicket(info.GauntletInfo, gauntletTicket ? gauntletTicket->Current : 0, CurrencyId::GauntletDrillsTicket);
+    info.BlitzInfo = GetBlitzInfoModel();
+    static_cast<BaseOperationGameplayInfoModel&>(info.ArenaInfo) = GetLockInfo(GameModeEnum::Arena);
+    PlayerArenaTicket* arena = userDataManager ? &userDataManager->UserData().GetPlayerArenaTicket() : nullptr;
+    const auto standard =
+        arena ? arena->TryGetArenaTicketModelByType(ArenaTicketTypeEnum::StandardArenaTicket) : nullptr;
+    const auto prime = arena ? arena->TryGetArenaTicketModelByType(ArenaTicketTypeEnum::PrimeArenaTicket) : nullptr;
+    if (standard && standard->Current > 0)
+        FillTicket(info.ArenaInfo, standard->Current, CurrencyId::StandardArenaTicket);
+    else if (prime)
+        FillTicket(info.ArenaInfo, prime->Current, CurrencyId::PrimeArenaTicket);
+    else
+        FillTicket(info.ArenaInfo, 0, CurrencyId::StandardArenaTicket);
+    return info;
+}
+
+OperationStoryInfoModel OperationSelectionState::GetStoryInfoModel() const {
+    const StoryModeInfo main = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::MainStory);
+    const StoryModeInfo side = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::SideStory);
+    return {main.HasNewAvailableAct, side.HasNewAvailableAct, main.CurrentChapterData};
+}
+
+// The refresh fills the card from the blitz info alone, so a force-disable is applied again after it.
+void OperationSelectionState::PopulateBlitzButton() {
+    if (!operationMenuVisualizer)
+        return;
+    operationMenuVisualizer->PopulateUIBlitzButton(GetBlitzInfoModel());
+    ApplyForceDisableSettings();
+}
+
+Routine OperationSelectionState::BlitzCountdownRoutine() {
+    std::optional<TimeSpan> previous = TimeSpan();
+    OperationBlitzInfoModel info = GetBlitzInfoModel();
+    while (info.DisplayTimeSpan) {
+        if (*info.DisplayTimeSpan > *previous) {
+            co_await WaitSeconds(1);
+        } else {
+            co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(*info.DisplayTimeSpan));
+        }
+        previous = info.DisplayTimeSpan;
+        info = GetBlitzInfoModel();
+        PopulateBlitzButton();
+    }
+}
+
+std::optional<std::string> OperationSelectionState::ForceDisableDisplayText() const {
+    const Shared<ForceDisableConfigs>& config = gameDataManager ? gameDataManager->TryGetForceDisableConfig() : nullptr;
+    if (!config)
+        return std::nullopt;
+    return config->GetDisplayText();
+}
+
+void OperationSelectionState::ApplyForceDisableSettings() {
+    const Shared<ForceDisableConfigs>& config = gameDataManager ? gameDataManager->TryGetForceDisableConfig() : nullptr;
+    if (!config || !operationMenuVisualizer)
+        return;
+    const std::string displayText = config->GetDisplayText();
+    if (config->DisableBlitz)
+        operationMenuVisualizer->ForceDisableBlitzButton(displayText);
+    if (config->DisableSideStory)
+        operationMenuVisualizer->ForceDisableSideStoryButton(displayText);
+}
+
+void OperationSelectionState::ShowToastMessage(std::string unlockCondition) {
+    if (const std::optional<std::string> displayText = ForceDisableDisplayText();
+        displayText && *displayText == unlockCondition)
+        unlockCondition = LocalizationHelper::GetLocalizedString(LOCK_FEATURE_MESSAGE);
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->ShowLocalizedToastMessages({unlockCondition}, TOAST_DELAY);
+}
+
+void OperationSelectionState::ChangeToMode(OperationMenuStateTypeEnum mode, bool isLocked,
+                                           const std::string& unlockCondition) {
+    if (isLocked) {
+        ShowToastMessage(unlockCondition);
+        return;
+    }
+    if (operationMenuStateController)
+        operationMenuStateController->ChangeState(mode);
+}
+
+void OperationSelectionState::OnBlitzButtonPressed(bool isLocked, const std::string& unlockCondition) {
+    if (isLocked) {
+        ShowToastMessage(unlockCondition);
+        return;
+    }
+    // No campaign is active while the game has no blitz service.
+    ShowToastMessage(LocalizationHelper::GetLocalizedString(OFF_SEASON_MESSAGE));
+}
+
+void OperationSelectionState::OnDrillTicketUpdated() {
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->PopulateUIAssaultTacticalDrill(GetTacticalDrillInfoModel());
+}
+
+void OperationSelectionState::OnModuleScrollContentToIndex(const std::any& param) {
+    const int* index = std::any_cast<int>(&param);
+    if (!index) {
+        LOG.Error("module event param is invalid");
+        return;
+    }
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->ScrollContentToIndex(*index);
+}
+
+bool OperationSelectionState::IsTutorialRunning() const {
+    return gameController && gameController->GetTutorialStateController() &&
+           gameController->GetTutorialStateController()->HasActiveTutorialSequence();
+}
+
+void OperationSelectionState::OnBackButtonClicked() {
+    if (!IsTutorialRunning())
+        GoToMainMenu();
+}
+
+void OperationSelectionState::OnMainMenuButtonClicked() {
+    if (!IsTutorialRunning())
+        GoToMainMenu();
+}
+
+Routine OperationSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    const OperationMenuStateTypeEnum* type = NavigationRoutes().TryGet(route);
+    if (!type)
+        co_return;
+    StateNavigationHelper::ChangeStateAndContinue(operationMenuStateController.Get(), *type, callback);
+}
+
+REGISTER_OPERATION_MENU_STATE(OperationSelectionState);
+
+} // namespace pellinor

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/operation/states/base_operation_menu_state.h"
+#include "game/operation/states/operation_info_models.h"
+
+namespace pellinor {
+
+class BaseGameEventServiceModule;
+class GameTestingController;
+class ToastPopupVisualizer;
+
+/// The hub of the operations menu: one card per mode with its lock, its currency and its badges. An open card leads
+/// to its mode; a locked one shows what opens it. It talks to the tutorial through "operation/module" and routes a
+/// navigation on to the mode on its path.
+class OperationSelectionState : public BaseOperationMenuState {
+public:
+    static constexpr std::string_view CURRENCY_ATLAS = "DefaultTextIcon";
+    static constexpr float TOAST_DELAY = 0.25f;
+
+    explicit OperationSelectionState(const OperationMenuStateParam& param);
+    ~OperationSelectionState() override;
+
+    int Type() const override { return OperationMenuStateTypeEnum::Selection->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    /// From the end of the board's show animation until the hub is left.
+    bool IsMainPanelShowed() const { return isMainPanelShowed; }
+    int BlitzScore() const { return blitzScore; }
+    int BlitzRank() const { return blitzRank; }
+    bool IsPreviousSeasonRewardClaimable() const { return isPreviousSeasonRewardClaimable; }
+
+    /// The cards as the hub computes them now.
+    OperationAssaultInfoModel GetAssaultInfoModel() const;
+    OperationStoryInfoModel GetStoryInfoModel() const;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void OnBackButtonClicked() override;
+    void OnMainMenuButtonClicked() override;
+
+private:
+    Routine MainRoutine();
+    Routine BlitzCountdownRoutine();
+    void Subscribe();
+    void Unsubscribe();
+    BaseOperationGameplayInfoModel GetLockInfo(GameModeEnum gameMode) const;
+    OperationTacticalDrillInfoModel GetTacticalDrillInfoModel() const;
+    OperationBlitzInfoModel GetBlitzInfoModel() const;
+    void PopulateBlitzButton();
+    void ApplyForceDisableSettings();
+    std::optional<std::string> ForceDisableDisplayText() const;
+    bool IsTutorialRunning() const;
+    void ShowToastMessage(std::string unlockCondition);
+    void ChangeToMode(OperationMenuStateTypeEnum mode, bool isLocked, const std::string& unlockCondition);
+    void OnBlitzButtonPressed(bool isLocked, const std::string& unlockCondition);
+    void OnDrillTicketUpdated();
+    void OnModuleScrollContentToIndex(const std::any& param);
+
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    Ref<GameTestingController> gameTestingController;
+    Ref<BaseGameEventServiceModule> operationEventModule;
+    RoutineSlot mainRoutine;
+    RoutineSlot blitzCountdownRoutine;
+    Subscriptions subscriptions;
+    bool isSubscribed = false;
+    bool isMainPanelShowed = false;
+    bool isPreviousSeasonRewardClaimable = false;
+    int blitzScore = 0;
+    int blitzRank = 0;
+};
+
+} // namespace pellinor

@@ -1,0 +1,172 @@
+#include "game/operation/visualizers/expedition_visualizer.h"
+
+#include "engine/animation/animator.h"
+#include "game/combat/battle/objective_localization_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/act_data.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/operation/mission_mode_handler.h"
+#include "game/operation/player_progression_helper.h"
+#include "game/operation/widgets/ui_expedition.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/pages/ui_page_loader.h"
+#include "game/ui/widgets/reward_item_helper.h"
+
+namespace pellinor {
+namespace {
+
+constexpr std::string_view LOCATION_TEXT = "expedition/area/location";
+constexpr std::string_view COMPLETION_TEXT = "expedition/area/completion";
+constexpr std::string_view ENTER_BUTTON_TEXT = "expedition/area/enter-button";
+constexpr std::string_view RECOMMEND_LEVEL_TEXT = "expedition/area/recommend-level";
+
+std::string Localized(std::string_view key, const std::vector<std::string>& parameters = {}) {
+    return LocalizationHelper::GetLocalizedString(key, parameters);
+}
+
+} // namespace
+
+void ExpeditionVisualizer::Init(Ref<MissionModeHandler> handler) {
+    gameDataManager = SharedContext::Get<GameDataManager>();
+    uiPageLoader = SharedContext::Get<UIPageLoader>();
+    missionModeHandler = std::move(handler);
+}
+
+void ExpeditionVisualizer::LoadExpeditionPanel(Callback<bool> callback) {
+    const auto fail = [this, callback] {
+        LogError("LoadExpeditionPanel: Expedition panel doesn't load properly");
+        if (callback)
+            callback(false);
+    };
+    if (!uiPageLoader)
+        return fail();
+    pageLoadedId =
+        uiPageLoader->LoadUIPage(UIPageEnum::Expedition, Bind(this, [this, callback, fail](Ref<BaseUIPage> loaded) {
+                                     page = dynamic_cast<UIExpedition*>(loaded.Get());
+                                     if (!page)
+                                         return fail();
+                                     page->Init();
+                                     Subscribe();
+                                     if (callback)
+                                         callback(true);
+                                 }));
+    if (pageLoadedId.IsEmpty())
+        fail();
+}
+
+void ExpeditionVisualizer::Dispose() {
+    if (page) {
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &page->EventActSelected, &page->EventEnterButtonClicked, &page->EventClaimChapterRewardClicked,
+                 &page->EventNextChapterClicked, &page->EventPreviousChapterClicked, &page->EventNormalModeSelected,
+                 &page->EventHardModeSelected, &page->EventNightmareModeSelected, &page->EventBackButtonClicked,
+                 &page->EventMainMenuButtonClicked})
+            event->Remove(this);
+        page->Dispose();
+    }
+    page = nullptr;
+    if (uiPageLoader && !pageLoadedId.IsEmpty())
+        uiPageLoader->UnloadUIPage(pageLoadedId);
+    pageLoadedId = {};
+    uiPageLoader = nullptr;
+    gameDataManager = nullptr;
+    missionModeHandler = nullptr;
+}
+
+void ExpeditionVisualizer::Subscribe() {
+    UIExpedition& view = *page;
+    view.EventActSelected.Relay(this, EventActSelected);
+    view.EventEnterButtonClicked.Relay(this, EventEnterButtonClicked);
+    view.EventClaimChapterRewardClicked.Relay(this, EventClaimChapterRewardClicked);
+    view.EventNextChapterClicked.Relay(this, EventNextChapterClicked);
+    view.EventPreviousChapterClicked.Relay(this, EventPreviousChapterClicked);
+    view.EventNormalModeSelected.Relay(this, EventNormalModeSelected);
+    view.EventHardModeSelected.Relay(this, EventHardModeSelected);
+    view.EventNightmareModeSelected.Relay(this, EventNightmareModeSelected);
+    view.EventBackButtonClicked.Relay(this, EventBackButtonClicked);
+    view.EventMainMenuButtonClicked.Relay(this, EventMainMenuButtonClicked);
+}
+
+void ExpeditionVisualizer::Show() {
+    if (page)
+        page->Show();
+}
+
+void ExpeditionVisualizer::Hide() {
+    if (page)
+        page->Disable();
+}
+
+void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
+    if (!page || !data.Chapter || !missionModeHandler)
+        return;
+    const MissionModeChapterData& chapter = *data.Chapter;
+
+    UIExpeditionChapterModel chapterModel;
+    chapterModel.LocationText =
+        data.ChapterGroup ? Localized(LOCATION_TEXT, {Localized(data.ChapterGroup->LocalizationName)}) : std::string();
+    const MissionModeHandler::ChapterProgression progression = missionModeHandler->GetChapterProgression(chapter);
+    chapterModel.CompletionText = Localized(COMPLETION_TEXT, {std::to_string(progression.CompletedObjectives),
+                                                              std::to_string(progression.TotalObjectives)});
+    // A chapter that counts no objectives shows an empty bar.
+    chapterModel.Progress = progression.TotalObjectives > 0
+                                ? float(progression.CompletedObjectives) / float(progression.TotalObjectives)
+                                : 0.0f;
+    chapterModel.HasClaimableReward = missionModeHandler->HasClaimableChapterReward(chapter);
+    UIRewardItemModels milestones;
+    for (const std::string* rewardId : {&chapter.FirstRewardID, &chapter.SecondRewardID, &chapter.ThirdRewardID}) {
+        if (rewardId->empty())
+            continue;
+        const bool isClaimed = missionModeHandler->HasClaimedReward(*rewardId);
+        if (const auto models = RewardItemHelper::ConvertToRewardItemModelList(*rewardId, true, isClaimed))
+            if (!models->empty())
+                milestones.push_back(models->front());
+    }
+    chapterModel.MilestoneRewards = milestones;
+    chapterModel.IsNextEnabled = data.IsNextEnabled;
+    chapterModel.IsPreviousEnabled = data.IsPreviousEnabled;
+    chapterModel.Difficulty = chapter.Difficulty;
+    page->PopulateChapter(chapterModel);
+
+    std::vector<UIExpeditionActNodeModel> nodes;
+    for (const Shared<MissionModeActData>& act : data.Acts) {
+        const std::array<bool, 3> stars = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, *act);
+        nodes.push_back({act->ID, Localized(act->LocalizationName), int(std::ranges::count(stars, true)),
+                         missionModeHandler->IsActLocked(*act), data.CurrentAct && act->ID == data.CurrentAct->ID});
+    }
+    page->PopulateActs(nodes);
+
+    if (!data.CurrentAct)
+        return;
+    MissionModeActData& act = *data.CurrentAct;
+    UIExpeditionActInfoModel info;
+    info.ActNameText = Localized(act.LocalizationName);
+    if (act.RecommendLevel)
+        info.RecommendText = Localized(RECOMMEND_LEVEL_TEXT, {std::to_string(*act.RecommendLevel)});
+    const std::array<bool, 3> completed = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, act);
+    for (int star = 1; star <= 3; ++star) {
+        const Shared<ObjectiveData>* objective = act.Objectives.TryGet(star);
+        if (!objective || !*objective)
+            continue;
+        info.Objectives.emplace_back(
+            ObjectiveLocalizationHelper::GetLocalizedObjective((*objective)->Type, (*objective)->Value),
+            completed[star - 1]);
+    }
+    if (!act.FirstClearRewardGroupID.empty())
+        info.FirstClearRewards = RewardItemHelper::ConvertToRewardItemModelList(
+            act.FirstClearRewardGroupID, true, missionModeHandler->HasClaimedFirstClearReward(act.ID));
+    info.Rewards = RewardItemHelper::ConvertToRewardItemModelList(
+        act.MainRewardsGroupID.empty() ? act.RewardID : act.MainRewardsGroupID, true, false);
+    info.EnterButtonText = Localized(ENTER_BUTTON_TEXT, {std::to_string(CurrencyId::StaminaCurrency->SpriteIconIndex),
+                                                         std::to_string(act.CurrencyAmountRequire)});
+    info.IsAvailable = data.IsAvailable;
+    info.IsCurrencyEnough = data.IsCurrencyEnough;
+    page->PopulateActInfo(info);
+}
+
+void ExpeditionVisualizer::LogError(std::string_view message) const {
+    Logger("ExpeditionVisualizer| ").Error("{}", message);
+}
+
+} // namespace pellinor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/data/game_data_types.h"
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+class GameDataManager;
+class MissionModeHandler;
+class UIExpedition;
+class UIPageLoader;
+
+/// What the expedition screen shows at one moment.
+struct ExpeditionScreenData {
+    Shared<MissionModeChapterGroupData> ChapterGroup;
+    Shared<MissionModeChapterData> Chapter;
+    Rows<MissionModeActData> Acts;
+    Shared<MissionModeActData> CurrentAct;
+    bool IsNextEnabled = false;
+    bool IsPreviousEnabled = false;
+    bool IsAvailable = true;
+    bool IsCurrencyEnough = true;
+};
+
+/// The expedition's view: it loads the page "Expedition", relays its controls and turns the chapter, its acts and
+/// the player's progress into what the page shows.
+class ExpeditionVisualizer : public Object {
+public:
+    static constexpr std::string_view STAMINA_ATLAS = "DefaultTextIcon";
+
+    Event<std::string> EventActSelected;
+    Event<> EventEnterButtonClicked;
+    Event<> EventClaimChapterRewardClicked;
+    Event<> EventNextChapterClicked;
+    Event<> EventPreviousChapterClicked;
+    Event<> EventNormalModeSelected;
+    Event<> EventHardModeSelected;
+    Event<> EventNightmareModeSelected;
+    Event<> EventBackButtonClicked;
+    Event<> EventMainMenuButtonClicked;
+
+    void Init(Ref<MissionModeHandler> handler);
+    /// Calls back with true once the page is ready, or with false when it has not loaded.
+    void LoadExpeditionPanel(Callback<bool> callback);
+    void Dispose();
+    void Show();
+    void Hide();
+    void SetExpeditionData(const ExpeditionScreenData& data);
+    const Ref<UIExpedition>& Page() const { return page; }
+
+private:
+    void Subscribe();
+    void LogError(std::string_view message) const;
+
+    Ref<GameDataManager> gameDataManager;
+    Ref<UIPageLoader> uiPageLoader;
+    Ref<MissionModeHandler> missionModeHandler;
+    Ref<UIExpedition> page;
+    Guid pageLoadedId;
+};
+
+} // namespace pellinor

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+class GameDataManager;
+class UIOperationCanvas;
+class UIOperationMenuPanel;
+class UIPageLoader;
+struct OperationAssaultInfoModel;
+struct OperationBlitzInfoModel;
+struct OperationStoryInfoModel;
+struct OperationTacticalDrillInfoModel;
+struct UIOperationButtonModel;
+
+/// The operations menu's view: it loads the page "OperationCanvas", relays its panel's events to the operation
+/// states, and turns the hub's info models into the panel's card models.
+class OperationMenuVisualizer : public Object {
+public:
+    static constexpr std::string_view NONE_TEXT = "-";
+
+    Event<> EventAssaultTabSelected;
+    Event<> EventStoryTabSelected;
+    Event<> EventEventTabSelected;
+    Event<bool, std::string> EventExpeditionButtonPressed;
+    Event<bool, std::string> EventTacticalDrillsButtonPressed;
+    Event<bool, std::string> EventGauntletButtonPressed;
+    Event<bool, std::string> EventAnimaHarvestButtonPressed;
+    Event<bool, std::string> EventBlitzButtonPressed;
+    Event<bool, std::string> EventMainStoryButtonPressed;
+    Event<bool, std::string> EventSideStoryButtonPressed;
+    Event<bool, std::string> EventArenaButtonPressed;
+    Event<bool, std::string> EventTowerButtonPressed;
+    Event<> EventScrollRectContentSnapped;
+    /// The page's back and main-menu buttons.
+    Event<> EventBackButtonClicked;
+    Event<> EventMainMenuButtonClicked;
+
+    void Init();
+    /// Calls back with true once the panel is ready, or with false when the page has not loaded.
+    void LoadOperationCanvas(Callback<bool> callback);
+    void Dispose();
+
+    void ShowUI();
+    void HideUI();
+    void EnableUI();
+    void DisableUI();
+    bool IsShowAnimationFinished() const;
+    void ShowOperationSelection();
+    void ScrollContentToIndex(int index);
+    void ForceDisableBlitzButton(const std::string& displayText);
+    void ForceDisableSideStoryButton(const std::string& displayText);
+
+    void PopulateUIAssaultPanel(const OperationAssaultInfoModel& assaultInfoModel);
+    void PopulateUIStoryPanel(const OperationStoryInfoModel& storyInfoModel);
+    void PopulateUIBlitzButton(const OperationBlitzInfoModel& blitzInfoModel);
+    void PopulateUIAssaultTacticalDrill(const OperationTacticalDrillInfoModel& tacticalDrillInfoModel);
+    void PopulateUIEventPanel();
+
+    const Ref<UIOperationMenuPanel>& Panel() const { return uiOperationMenuPanel; }
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    std::optional<UIOperationButtonModel> ExpeditionButtonModel(const std::string& actId) const;
+    void LogError(std::string_view message) const;
+
+    Ref<GameDataManager> gameDataManager;
+    Ref<UIPageLoader> uiPageLoader;
+    Ref<UIOperationMenuPanel> uiOperationMenuPanel;
+    Ref<UIOperationCanvas> uiOperationCanvas;
+    Guid operationCanvasLoadedId;
+};
+
+} // namespace pellinor

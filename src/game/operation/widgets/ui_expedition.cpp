@@ -1,0 +1,164 @@
+#include "game/operation/widgets/ui_expedition.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/ui/widgets/game_button.h"
+
+namespace pellinor {
+namespace {
+
+void SetTextOrHide(Text* text, const std::string& value) {
+    if (!text)
+        return;
+    text->GetSceneObject()->SetActive(!value.empty());
+    text->SetText(value);
+}
+
+void FillRewards(RowList<UIRewardItem>& list, const std::optional<UIRewardItemModels>& models) {
+    if (!models) {
+        list.Clear();
+        return;
+    }
+    list.Populate(*models,
+                  [](UIRewardItem& row, const std::optional<UIRewardItemModel>& model) { row.SetData(model); });
+}
+
+} // namespace
+
+void UIExpeditionActNode::Describe(Fields& fields) {
+    fields("button", button);
+    fields("nameText", nameText);
+    fields("stars", stars);
+    fields("lockedObject", lockedObject);
+    fields("selectedObject", selectedObject);
+}
+
+void UIExpeditionActNode::Init() {
+    button->ButtonClicked.Add(this, &UIExpeditionActNode::OnClicked);
+}
+
+void UIExpeditionActNode::Dispose() {
+    if (button)
+        button->ButtonClicked.Remove(this);
+}
+
+void UIExpeditionActNode::Populate(const UIExpeditionActNodeModel& model) {
+    actId = model.ActId;
+    nameText->SetText(model.NameText);
+    for (int i = 0; i < Count(stars); ++i)
+        stars[i]->SetActive(i < model.StarCount);
+    lockedObject->SetActive(model.IsLocked);
+    selectedObject->SetActive(model.IsSelected);
+}
+
+REGISTER_COMPONENT(UIExpeditionActNode);
+
+void UIExpedition::Describe(Fields& fields) {
+    BaseUIPageWithAnimation::Describe(fields);
+    fields("locationText", locationText);
+    fields("completionText", completionText);
+    fields("progressBar", progressBar);
+    fields("claimButton", claimButton);
+    fields("claimNotification", claimNotification);
+    milestoneRewards.Describe(fields, "milestoneRewardTemplate", "milestoneRewardContainer");
+    fields("nextButton", nextButton);
+    fields("previousButton", previousButton);
+    fields("normalTab", normalTab);
+    fields("hardTab", hardTab);
+    fields("nightmareTab", nightmareTab);
+    actNodes.Describe(fields, "actNodeTemplate", "actContainer");
+    fields("actNameText", actNameText);
+    fields("recommendText", recommendText);
+    fields("objectiveRows", objectiveRows);
+    fields("objectiveTexts", objectiveTexts);
+    fields("objectiveStars", objectiveStars);
+    firstClearRewards.Describe(fields, "firstClearRewardTemplate", "firstClearContainer");
+    fields("firstClearGroup", firstClearGroup);
+    rewards.Describe(fields, "rewardTemplate", "rewardContainer");
+    fields("enterButton", enterButton);
+    fields("enterButtonText", enterButtonText);
+    fields("backButton", backButton);
+    fields("mainMenuButton", mainMenuButton);
+}
+
+void UIExpedition::Init() {
+    actNodes.OnCreated(
+        Bind(this, [this](UIExpeditionActNode& node) { node.EventActClicked.Relay(this, EventActSelected); }));
+    for (RowList<UIRewardItem>* list : {&milestoneRewards, &firstClearRewards, &rewards})
+        list->OnCreated(Bind(this, [](UIRewardItem& row) { row.Initialize(); }));
+    enterButton->ButtonClicked.Relay(this, EventEnterButtonClicked);
+    claimButton->ButtonClicked.Relay(this, EventClaimChapterRewardClicked);
+    nextButton->ButtonClicked.Relay(this, EventNextChapterClicked);
+    previousButton->ButtonClicked.Relay(this, EventPreviousChapterClicked);
+    backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
+    mainMenuButton->ButtonClicked.Relay(this, EventMainMenuButtonClicked);
+    const std::pair<Toggle*, Event<>*> tabs[] = {{normalTab.Get(), &EventNormalModeSelected},
+                                                 {hardTab.Get(), &EventHardModeSelected},
+                                                 {nightmareTab.Get(), &EventNightmareModeSelected}};
+    for (const auto& [tab, event] : tabs)
+        tab->EventValueChanged.Add(this, [this, event](bool isOn) {
+            if (isOn && !isPopulating)
+                (*event)();
+        });
+}
+
+void UIExpedition::Dispose() {
+    for (ButtonWithEvent* button : {enterButton.Get(), claimButton.Get(), nextButton.Get(), previousButton.Get(),
+                                    backButton.Get(), mainMenuButton.Get()})
+        if (button)
+            button->ButtonClicked.Remove(this);
+    for (Toggle* tab : {normalTab.Get(), hardTab.Get(), nightmareTab.Get()})
+        if (tab)
+            tab->EventValueChanged.Remove(this);
+    for (const Ref<UIExpeditionActNode>& node : actNodes)
+        node->EventActClicked.Remove(this);
+    actNodes.Dispose();
+    milestoneRewards.Dispose();
+    firstClearRewards.Dispose();
+    rewards.Dispose();
+}
+
+void UIExpedition::PopulateChapter(const UIExpeditionChapterModel& model) {
+    isPopulating = true;
+    locationText->SetText(model.LocationText);
+    completionText->SetText(model.CompletionText);
+    progressBar->SetFillAmount(model.Progress);
+    claimNotification->SetActive(model.HasClaimableReward);
+    claimButton->SetInteractable(model.HasClaimableReward);
+    FillRewards(milestoneRewards, model.MilestoneRewards);
+    nextButton->SetInteractable(model.IsNextEnabled);
+    previousButton->SetInteractable(model.IsPreviousEnabled);
+    normalTab->SetIsOnWithoutNotify(model.Difficulty == DifficultyEnum::Normal);
+    hardTab->SetIsOnWithoutNotify(model.Difficulty == DifficultyEnum::Hard);
+    nightmareTab->SetIsOnWithoutNotify(model.Difficulty == DifficultyEnum::Nightmare);
+    isPopulating = false;
+}
+
+void UIExpedition::PopulateActs(const std::vector<UIExpeditionActNodeModel>& models) {
+    actNodes.Populate(models);
+}
+
+void UIExpedition::PopulateActInfo(const UIExpeditionActInfoModel& model) {
+    actNameText->SetText(model.ActNameText);
+    SetTextOrHide(recommendText.Get(), model.RecommendText);
+    for (int i = 0; i < Count(objectiveTexts); ++i) {
+        const bool hasObjective = i < Count(model.Objectives);
+        if (i < Count(objectiveRows))
+            objectiveRows[i]->SetActive(hasObjective);
+        if (!hasObjective)
+            continue;
+        objectiveTexts[i]->SetText(model.Objectives[i].first);
+        if (i < Count(objectiveStars))
+            objectiveStars[i]->SetActive(model.Objectives[i].second);
+    }
+    firstClearGroup->SetActive(model.FirstClearRewards.has_value());
+    FillRewards(firstClearRewards, model.FirstClearRewards);
+    FillRewards(rewards, model.Rewards);
+    enterButtonText->SetText(model.EnterButtonText);
+    enterButton->SetInteractable(model.IsAvailable);
+}
+
+REGISTER_COMPONENT(UIExpedition);
+
+} // namespace pellinor

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "game/ui/pages/base_ui_page.h"
+#include "game/ui/ui_kit.h"
+
+namespace pellinor {
+
+class ButtonWithEvent;
+class UIPaginationButton;
+class UISimpleAtlasSpriteLoader;
+
+/// What one mode card of the operations board shows.
+struct UIOperationButtonModel {
+    bool IsLocked = false;
+    std::string ChapterNumberText;
+    std::string ChapterNameText;
+    bool IsNotified = false;
+    bool IsUnlockByLevel = false;
+    std::string UnlockLevelText;
+    std::string UnlockCondition;
+    std::string RemainingTimeText;
+    bool IsShowCurrency = false;
+    std::string CurrencySpriteName;
+    std::string CurrencyAtlasName;
+    std::string CurrencyAmountText;
+    bool IsShowRewardButton = false;
+    bool IsRewardButtonNotified = false;
+};
+
+/// The seven assault cards; a missing card is left as it was.
+struct UIOperationAssaultPanelModel {
+    std::optional<UIOperationButtonModel> ExpeditionButton;
+    std::optional<UIOperationButtonModel> AnimaHarvestButton;
+    std::optional<UIOperationButtonModel> TacticalDrillButton;
+    std::optional<UIOperationButtonModel> TowerButton;
+    std::optional<UIOperationButtonModel> GauntletButton;
+    std::optional<UIOperationButtonModel> BlitzButton;
+    std::optional<UIOperationButtonModel> ArenaButton;
+};
+
+struct UIOperationStoryPanelModel {
+    UIOperationButtonModel MainStoryButton;
+    UIOperationButtonModel SideStoryButton;
+};
+
+/// One mode card: its texts, its lock with the level or condition that opens it, a timer, a currency and a reward
+/// button. A press of the card or of its reward button reports the lock that the card shows.
+class UIOperationButton : public Component {
+public:
+    Event<bool, std::string> EventButtonPressed;
+
+    void Describe(Fields& fields) override;
+    void Initialize();
+    void Dispose();
+    void Populate(const UIOperationButtonModel& infoModel);
+    void SetLock(bool locked, const std::string& condition, bool isUnlockByLevel, const std::string& unlockLevel);
+    void ForceDisable(const std::string& displayText);
+    bool IsLocked() const { return isLocked; }
+    const std::string& UnlockCondition() const { return unlockCondition; }
+    const Ref<ButtonWithEvent>& OperationButton() const { return operationButton; }
+
+private:
+    static void SetText(Text* textUI, const std::string& textString);
+    void SetImage(Image* image, const std::string& atlasName, const std::string& iconName);
+    void SetTimerComponent(const std::string& remainingTimeText);
+    void SetCurrencyComponent(bool isShowCurrency, const std::string& currencySpriteName,
+                              const std::string& currencyAtlasName, const std::string& currencyAmount);
+    void SetRewardButton(bool isShow, bool isNotified);
+    void OnPressed() { EventButtonPressed(isLocked, unlockCondition); }
+
+    Ref<ButtonWithEvent> operationButton;
+    Ref<SceneObject> unlockedObjectContainer;
+    Ref<Text> chapterNumberText;
+    Ref<Text> chapterNameText;
+    Ref<SceneObject> notificationObject;
+    Ref<SceneObject> timerObjectContainer;
+    Ref<Text> timerText;
+    Ref<SceneObject> currencyObjectContainer;
+    Ref<Text> currencyAmountText;
+    Ref<Image> currencyIcon;
+    Ref<ButtonWithEvent> rewardButton;
+    Ref<SceneObject> rewardButtonNotification;
+    Ref<SceneObject> lockedObjectContainer;
+    Ref<SceneObject> unlockedLevelObject;
+    Ref<SceneObject> unlockedConditionObject;
+    Ref<Text> unlockedLevelText;
+    Ref<Text> unlockConditionText;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    bool isLocked = false;
+    std::string unlockCondition;
+};
+
+/// The board's group of battle modes.
+class UIAssaultPanel : public BaseUIPage {
+public:
+    Event<bool, std::string> EventExpeditionButtonPressed;
+    Event<bool, std::string> EventTacticalDrillsButtonPressed;
+    Event<bool, std::string> EventAnimaHarvestButtonPressed;
+    Event<bool, std::string> EventBlitzButtonPressed;
+    Event<bool, std::string> EventArenaButtonPressed;
+    Event<bool, std::string> EventGauntletButtonPressed;
+    Event<bool, std::string> EventTowerButtonPressed;
+
+    void Describe(Fields& fields) override;
+    void Initialize();
+    void Dispose();
+    void Populate(const UIOperationAssaultPanelModel& model);
+    void PopulateBlitzButton(const UIOperationButtonModel& model) { blitzButton->Populate(model); }
+    void PopulateTacticalDrill(const UIOperationButtonModel& model) { tacticalDrillsButton->Populate(model); }
+    void ForceDisableBlitzButton(const std::string& displayText) { blitzButton->ForceDisable(displayText); }
+    const Ref<UIOperationButton>& ExpeditionButton() const { return expeditionButton; }
+    const Ref<UIOperationButton>& BlitzButton() const { return blitzButton; }
+
+private:
+    std::vector<std::pair<UIOperationButton*, Event<bool, std::string>*>> Buttons();
+
+    Ref<UIOperationButton> expeditionButton;
+    Ref<UIOperationButton> tacticalDrillsButton;
+    Ref<UIOperationButton> animaHarvestButton;
+    Ref<UIOperationButton> blitzButton;
+    Ref<UIOperationButton> arenaButton;
+    Ref<UIOperationButton> towerButton;
+    Ref<UIOperationButton> gauntletButton;
+};
+
+/// The board's group of stories.
+class UIStoryPanel : public BaseUIPage {
+public:
+    Event<bool, std::string> EventMainStoryButtonPressed;
+    Event<bool, std::string> EventSideStoryButtonPressed;
+
+    void Describe(Fields& fields) override;
+    void Initialize();
+    void Dispose();
+    void Populate(const UIOperationStoryPanelModel& model);
+    void ForceDisableSideStoryButton(const std::string& displayText) { sideStoryButton->ForceDisable(displayText); }
+    const Ref<UIOperationButton>& SideStoryButton() const { return sideStoryButton; }
+
+private:
+    Ref<UIOperationButton> mainStoryButton;
+    Ref<UIOperationButton> sideStoryButton;
+};
+
+/// The operations board: pages of mode cards with one pagination button per page. It eases in on `Show` and reports
+/// when that has finished.
+class UIOperationMenuPanel : public BaseUIPageWithAnimation {
+public:
+    static constexpr std::string_view ANIM_SHOW_STATE = "Anim_Operation_Starmap_FadeIn";
+
+    Event<> EventAssaultTabSelected;
+    Event<> EventStoryTabSelected;
+    Event<> EventEventTabSelected;
+    Event<bool, std::string> EventExpeditionButtonPressed;
+    Event<bool, std::string> EventTacticalDrillsButtonPressed;
+    Event<bool, std::string> EventGauntletButtonPressed;
+    Event<bool, std::string> EventAnimaHarvestButtonPressed;
+    Event<bool, std::string> EventBlitzButtonPressed;
+    Event<bool, std::string> EventMainStoryButtonPressed;
+    Event<bool, std::string> EventSideStoryButtonPressed;
+    Event<bool, std::string> EventArenaButtonPressed;
+    Event<bool, std::string> EventTowerButtonPressed;
+    Event<> EventScrollRectContentSnapped;
+    /// The canvas's own back and main-menu buttons.
+    Event<> EventBackButtonClicked;
+    Event<> EventMainMenuButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+
+    void PopulateUIAssaultPanel(const UIOperationAssaultPanelModel& model) { assaultPanel->Populate(model); }
+    void PopulateUIStoryPanel(const UIOperationStoryPanelModel& model) { storyPanel->Populate(model); }
+    void PopulateUIBlitzButton(const UIOperationButtonModel& model) { assaultPanel->PopulateBlitzButton(model); }
+    void PopulateUIAssaultTacticalDrill(const UIOperationButtonModel& model) {
+        assaultPanel->PopulateTacticalDrill(model);
+    }
+    void PopulateUIEventPanel() {}
+    void ShowOperationSelectionPanel();
+    void SetActiveMainPanel(bool isActive);
+    bool IsShowAnimationFinished() const;
+    void ScrollContentToIndex(int index);
+    void ForceDisableBlitzButton(const std::string& displayText) { assaultPanel->ForceDisableBlitzButton(displayText); }
+    void ForceDisableSideStoryButton(const std::string& displayText) {
+        storyPanel->ForceDisableSideStoryButton(displayText);
+    }
+    int CurrentSnapPointIndex() const { return currentSnapPointIndex; }
+    const Ref<UIAssaultPanel>& AssaultPanel() const { return assaultPanel; }
+    const Ref<UIStoryPanel>& StoryPanel() const { return storyPanel; }
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void OnSnapPointUpdated(int index);
+    void TriggerPaginationButtonsAnimation(int selectIndex, std::optional<int> deselectIndex);
+    void LogError(std::string_view message) const;
+
+    Ref<UIAssaultPanel> assaultPanel;
+    Ref<UIStoryPanel> storyPanel;
+    /// The board's pages, side by side; one is shown at a time.
+    std::vector<Ref<SceneObject>> pages;
+    std::vector<Ref<UIPaginationButton>> paginationButtons;
+    Ref<ButtonWithEvent> backButton;
+    Ref<ButtonWithEvent> mainMenuButton;
+    int currentSnapPointIndex = -1;
+};
+
+/// The page of the operations menu.
+class UIOperationCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UIOperationMenuPanel>& OperationMenuPanel() const { return operationMenuPanel; }
+
+private:
+    Ref<UIOperationMenuPanel> operationMenuPanel;
+};
+
+} // namespace pellinor

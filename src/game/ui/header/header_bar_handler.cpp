@@ -1,0 +1,71 @@
+#include "game/ui/header/header_bar_handler.h"
+
+#include "game/foundation/logging.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/purchase/stamina_currency_purchase_handler.h"
+
+namespace pellinor {
+namespace {
+
+constexpr auto HARD_CURRENCY_SHOP_STATE = "ShopRezozadaState";
+
+} // namespace
+
+HeaderBarHandler::HeaderBarHandler() = default;
+HeaderBarHandler::~HeaderBarHandler() = default;
+
+void HeaderBarHandler::Initialize() {
+    headerBarVisualizer = MakeOwned<pellinor::HeaderBarVisualizer>();
+    headerBarVisualizer->Initialize();
+    staminaCurrencyPurchaseHandler = MakeOwned<pellinor::StaminaCurrencyPurchaseHandler>();
+    staminaCurrencyPurchaseHandler->Initialize();
+    if (!std::exchange(isSubscribed, true))
+        headerBarVisualizer->EventCurrencyPlusButtonClicked.Add(this, &HeaderBarHandler::OnCurrencyPlusButtonClicked);
+    // The bar loads hidden; the menus that want it show it.
+    loadRoutine.Restart(
+        headerBarVisualizer->LoadUIHeaderBar(Bind(this, &HeaderBarHandler::OnLoadUIHeaderBarCompleted)));
+}
+
+void HeaderBarHandler::Dispose() {
+    if (std::exchange(isSubscribed, false) && headerBarVisualizer)
+        headerBarVisualizer->EventCurrencyPlusButtonClicked.Remove(this);
+    loadRoutine.Stop();
+    if (headerBarVisualizer)
+        std::exchange(headerBarVisualizer, nullptr)->Dispose();
+    if (staminaCurrencyPurchaseHandler)
+        std::exchange(staminaCurrencyPurchaseHandler, nullptr)->Dispose();
+}
+
+Ref<HeaderBarVisualizer> HeaderBarHandler::HeaderBarVisualizer() const {
+    return headerBarVisualizer.Get();
+}
+
+Ref<StaminaCurrencyPurchaseHandler> HeaderBarHandler::StaminaCurrencyPurchaseHandler() const {
+    return staminaCurrencyPurchaseHandler.Get();
+}
+
+void HeaderBarHandler::OnLoadUIHeaderBarCompleted() {
+    headerBarVisualizer->DisableHeaderBar();
+}
+
+void HeaderBarHandler::ShowPurchaseCurrency(CurrencyId currencyId) {
+    if (currencyId == CurrencyId::SoftCurrency)
+        return;
+    if (currencyId == CurrencyId::HardCurrency) {
+        StateNavigationHelper::Navigate(HARD_CURRENCY_SHOP_STATE);
+        return;
+    }
+    if (currencyId == CurrencyId::StaminaCurrency) {
+        staminaCurrencyPurchaseHandler->ShowPurchasePopup();
+        return;
+    }
+    DebugLogHelper::LogError(fmt::format("{0} : {1} - No handle case for type {2}.", "HeaderBarHandler",
+                                         "ShowPurchaseCurrency", currencyId.Value()));
+}
+
+void HeaderBarHandler::OnCurrencyPlusButtonClicked(const std::string& currencyString) {
+    ShowPurchaseCurrency(CurrencyId::FromString(currencyString));
+}
+
+} // namespace pellinor

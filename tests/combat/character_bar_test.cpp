@@ -1,0 +1,215 @@
+#include "battle_screen.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/data/records/status_effect_data.h"
+#include "game/ui/widgets/ui_generic_bar.h"
+
+namespace pellinor {
+
+TEST_F(BattleScreen, EveryFighterCarriesABarThatFollowsTheirHealth) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    CharacterList fighters = battle->PlayerCharacters();
+    for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+        fighters.push_back(enemy);
+    for (const Ref<BaseCharacterController>& fighter : fighters) {
+        const auto bar = bars->TryGetCharacterBar(fighter.Get());
+        ASSERT_TRUE(bar) << fighter->GetName();
+        EXPECT_TRUE(bar->Bar->IsShown());
+        EXPECT_FLOAT_EQ(bar->Bar->HPBarFill()->CurrentPercentValue(), 1);
+    }
+
+    // The simulation logs this for a character that falls while its skill recharges.
+    AllowError("is dead but try to set skill to ready");
+    FightFor(14);
+    Picture("battle-bars-16x9");
+    int hurt = 0;
+    for (const Ref<BaseCharacterController>& fighter : fighters) {
+        if (fighter->IsDead())
+            continue;
+        const auto bar = bars->TryGetCharacterBar(fighter.Get());
+        ASSERT_TRUE(bar) << fighter->GetName();
+        const CharacterStatsController& stats = *fighter->StatsController();
+        EXPECT_NEAR(bar->Bar->HPBarFill()->CurrentPercentValue(), stats.Health() / stats.MaxHealth(), 0.02)
+            << fighter->GetName();
+        hurt += stats.Health() < stats.MaxHealth();
+    }
+    EXPECT_GT(hurt, 0) << "a fight leaves marks";
+    Service<Screen>().SetSize(1440, 1080);
+    FightFor(1);
+    Picture("battle-bars-4x3");
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+class CharacterBarWidgets : public BattleScreen {
+protected:
+    void SetUp() override {
+        BattleScreen::SetUp();
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        ShowBattle();
+        fighter = battle->PlayerCharacters().front();
+        bar = bars->TryGetCharacterBar(fighter.Get())->Bar;
+    }
+    void Reset(float health, float maxHealth) {
+        bar->Init(health, maxHealth, battle->CharacterBarColor()->Data().PlayerColors(), 5, true, nullptr);
+    }
+    float Hp() const { return bar->HPBarFill()->CurrentPercentValue(); }
+    float HpFade() const { return bar->HPBarFillFade()->CurrentPercentValue(); }
+    float ShieldFade() const { return bar->ShieldBarFillFade()->CurrentPercentValue(); }
+    StatusEffectReceiveInfo Effect(const std::string& id, int stacks = 1) const {
+        StatusEffectReceiveInfo info;
+        info.EffectID = id;
+        info.StackCount = stacks;
+        info.IsAddSuccess = true;
+        return info;
+    }
+
+    Ref<BaseCharacterController> fighter;
+    Ref<UICharacterBar> bar;
+};
+
+TEST_F(CharacterBarWidgets, AHitAlwaysEndsOnTheHealthItLeft) {
+    // A hit that lands while a heal is rising leaves the fade layer below the new health: the bar still drops to it.
+    Reset(50, 100);
+    bar->OnHealingReceived(100);
+    Frames(2);
+    bar->OnDamageTaken(100, 60, 0, 0);
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(Hp(), 0.6f);
+
+    // A broken shield drains its fade layer all the way, and its edge marker goes with it.
+    Reset(100, 100);
+    bar->UpdateCurrentShieldInstantly(30);
+    bar->OnDamageTaken(100, 100, 30, 0);
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(ShieldFade(), 0);
+    EXPECT_FALSE(bar->ShieldBarIndicatorPointer()->IsActiveSelf());
+
+    // The two fades of one hit share a second: 0.2 of shield in 0.4 s, then 0.3 of health in 0.6 s.
+    Reset(100, 100);
+    bar->UpdateCurrentShieldInstantly(20);
+    bar->OnDamageTaken(100, 70, 20, 0);
+    EXPECT_FLOAT_EQ(Hp(), 0.7f) << "the main layer shows the hit at once";
+    Seconds(0.3);
+    EXPECT_GT(ShieldFade(), 0);
+    EXPECT_FLOAT_EQ(HpFade(), 1) << "the health waits for the shield";
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(ShieldFade(), 0);
+    EXPECT_GT(HpFade(), 0.7f);
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(HpFade(), 0.7f);
+    EXPECT_TRUE(bar->HPBarIndicatorPointer()->IsActiveSelf());
+
+    bar->OnHealingReceived(100);
+    Seconds(0.7);
+    EXPECT_FLOAT_EQ(Hp(), 1);
+    EXPECT_FALSE(bar->HPBarIndicatorPointer()->IsActiveSelf()) << "a full bar has no edge to mark";
+}
+
+TEST_F(CharacterBarWidgets, TheRowShowsTheLowestOrdersAndMarksTheRest) {
+    const char* effects[] = {"generic-atk-up",      "generic-atk-down",     "generic-def-up",
+                             "generic-def-down",    "generic-atk-speed-up", "generic-atk-speed-down",
+                             "generic-crit-rate-up"};
+    for (int count : {5, 7}) {
+        for (int i = 0; i < count; i++)
+            bars->OnStatusEffectAdded(fighter.Get(), Effect(effects[i], 3));
+        int shown = 0;
+        for (const Ref<UICharacterBarStatusNode>& node : bar->StatusIconNodes())
+            shown += node->GetSceneObject()->IsActiveSelf();
+        EXPECT_EQ(shown, 5) << count;
+        for (const char* effect : effects)
+            bars->OnStatusEffectRemoved(fighter.Get(), effect, 0);
+    }
+    const auto more = UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(
+        GameplayCharacterBarVisualizer::STATUS_EFFECT_ICON_ATLAS,
+        GameplayCharacterBarVisualizer::MORE_STATUS_ICON_NAME);
+    for (int i = 0; i < 7; i++)
+        bars->OnStatusEffectAdded(fighter.Get(), Effect(effects[i], 3));
+    const Ref<UICharacterBarStatusNode> last = bar->StatusIconNodes()[4];
+    EXPECT_EQ(last->GetSceneObject()->GetComponentInChildren<Image>()->GetSprite(), more);
+    Picture("battle-status-row");
+}
+
+TEST_F(CharacterBarWidgets, DeathAndUnloadingLeaveNothingBehind) {
+    // A barrier without an icon still shows its glow, and its removal still takes the glow away.
+    const Shared<StatusEffectData> barrier =
+        Game().GetGameDataManager()->TryGetStatusEffectData("generic-void-barrier");
+    barrier->StatusIconName.clear();
+    bars->OnStatusEffectAdded(fighter.Get(), Effect("generic-void-barrier"));
+    const Ref<Animator> glow = bar->GetSceneObject()
+                                   ->GetComponentInChildren<UICharacterBarBarrierEffect>()
+                                   ->GetSceneObject()
+                                   ->GetComponent<Animator>();
+    Seconds(0.5);
+    EXPECT_TRUE(glow->IsInState("Glow"));
+    bars->OnStatusEffectRemoved(fighter.Get(), "generic-void-barrier", 0);
+    Seconds(0.5);
+    EXPECT_TRUE(glow->IsInState("FadeIn"));
+
+    // A mark pooled at death is hidden.
+    const Ref<UIElementWeaknessIndicatorGroup> mark = bars->TryGetElementWeaknessIndicatorGroup(fighter.Get());
+    bars->UpdateElementWeaknessIndicator(fighter.Get(), {true, false, ElementTypeEnum::Blood});
+    EXPECT_TRUE(mark->IsShown());
+    bars->OnStatusEffectAdded(fighter.Get(), Effect("generic-atk-up"));
+    bars->OnCharacterDied(fighter.Get());
+    EXPECT_FALSE(mark->IsShown());
+    EXPECT_EQ(bars->PooledCharacterBarCount(), 1);
+    EXPECT_EQ(bars->ActiveStatusEffectBarCount(), 0);
+
+    // A bar still loading when its character falls is cancelled, and the next load for that character is not refused.
+    Owned<GameplayCharacterBarVisualizer> other = MakeOwned<GameplayCharacterBarVisualizer>();
+    other->Init(battle->CharacterBarColor(), battle->BarrierIndicatorTextConfig());
+    other->LoadCharacterBar(fighter.Get(), 10, 100, nullptr, true);
+    other->OnCharacterDied(fighter.Get());
+    Frames(3);
+    EXPECT_EQ(other->LiveCharacterBarCount(), 0);
+    EXPECT_EQ(other->CharacterBarHandleCount(), 0);
+    other->LoadCharacterBar(fighter.Get(), 10, 100, nullptr, true);
+    Frames(3);
+    EXPECT_EQ(other->LiveCharacterBarCount(), 1);
+    other->Dispose();
+
+    // Unloading with everyone dead still releases the pooled bars.
+    for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
+        bars->OnCharacterDied(character.Get());
+    for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters())
+        bars->OnCharacterDied(character.Get());
+    const Ref<UICharacterBar> pooled = bar;
+    bars->UnloadAllCharacterBars();
+    Frame();
+    EXPECT_EQ(bars->PooledCharacterBarCount(), 0);
+    EXPECT_EQ(bars->CharacterBarHandleCount(), 0);
+    EXPECT_FALSE(pooled) << "the instance is released";
+}
+
+TEST_F(CharacterBarWidgets, TheBossBarWritesRealHealthAndItsGauge) {
+    const Ref<UIBossCharacterBar> boss =
+        Build(R"(<canvas><use template="BossHPBar"/></canvas>)")->GetComponentInChildren<UIBossCharacterBar>();
+    UIBossCharacterBarModel model;
+    model.BossNameLocalizationKey = "character/magus/name";
+    model.HasHyperGauge = true;
+    model.MaxHyperGauge = 200;
+    model.InitialRageGauge = 50;
+    boss->Init(model, 1234.9f, 2000, battle->CharacterBarColor()->Data().BossColors(), 6, true, nullptr);
+    const auto text = [&] { return TextOf("bossHpText"); };
+    EXPECT_EQ(text(), "1234/2000") << "the starting health, not the maximum";
+    EXPECT_EQ(TextOf("bossHyperGaugeText"), "25");
+    boss->OnDamageTaken(1234.9f, 800, 0, 0);
+    EXPECT_EQ(text(), "800/2000");
+    boss->OnHealingReceived(1500);
+    EXPECT_EQ(text(), "1500/2000");
+    boss->UpdateMaxHP(3000);
+    boss->UpdateCurrentHPInstantly(1500);
+    EXPECT_EQ(text(), "1500/3000");
+    boss->OnHyperGaugeUpdated(200);
+    EXPECT_EQ(TextOf("bossHyperGaugeText"), "100");
+    Seconds(0.6);
+    Picture("battle-boss-bar");
+}
+
+} // namespace pellinor

@@ -1,0 +1,362 @@
+#include "battle_run.h"
+
+#include "game/combat/characters/base_character_combat_controller.h"
+#include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/skills/actions/skill_action_helper.h"
+#include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/flash_skill_controller.h"
+#include "game/combat/skills/passives/base_passive_skill_controller.h"
+#include "game/combat/skills/skill_action_result_model.h"
+#include "game/combat/skills/targeting/targeting_helper.h"
+#include "game/data/character/bonus_stat_info.h"
+#include "game/data/records/character_data.h"
+
+#include <functional>
+
+namespace pellinor {
+namespace {
+
+/// A squad of the sample cast in an expedition act, stepped a few frames at a time, with the means to make the things
+/// happen to its members that their passives and handlers answer.
+class PassiveBattle : public BattleRun {
+public:
+    void Enter(const std::vector<std::string>& squad) {
+        AllowError("Not support priority position value");
+        std::string list;
+        for (const std::string& id : squad)
+            list += (list.empty() ? "\"" : ", \"") + id + "\"";
+        Server().EditStarter("{\"characters\": [" + list + "], \"squad\": [" + list + "]}");
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    }
+
+    Ref<BaseCharacterController> Cadet(const std::string& id) const {
+        for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters()) {
+            if (character->CharacterData()->ID == id)
+                return character;
+        }
+        throw std::runtime_error("not in the squad: " + id);
+    }
+    const CharacterList& Enemies() const { return battle->EnemyCharacters(); }
+    Ref<BaseCharacterController> FirstEnemy() const {
+        for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters()) {
+            if (!character->IsDead())
+                return character;
+        }
+        throw std::runtime_error("no enemy");
+    }
+
+    /// Runs one action of the game data as `user` would, on `targets`.
+    ActionResultList Act(const Ref<BaseCharacterController>& user, const std::string& actionId,
+                         const CharacterList& targets) {
+        return SkillActionHelper::DoSkillActionByActionId(
+                   user.Get(), "test-skill", actionId, SkillActionHelper::TryGetSkillActionValue(actionId, 1, {}, 0),
+                   targets, targets, user->GetAllies(), user->GetOpponents(),
+                   AdditionalFormulaParams::For(CharacterSkillTypeEnum::Combat), {}, {}, nullptr, true)
+            .value_or(ActionResultList());
+    }
+
+    void Steps(int frames) {
+        const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+        for (int i = 0; i < frames; ++i) {
+            battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+            Frame();
+        }
+    }
+
+    static int Stacks(const Ref<BaseCharacterController>& character, std::string_view effectId) {
+        return character->StatusEffectHandler()->GetActiveStatusEffectStack(effectId);
+    }
+
+    /// The damage bonus that a cadet's passive gives its own attack on `defender`.
+    static float AttackBonus(const Ref<BaseCharacterController>& attacker, const Ref<BaseCharacterController>& defender,
+                             BonusStatTypeEnum type) {
+        BonusStatInfo attackerBonus, defenderBonus;
+        const Ref<BasePassiveSkillController> passive =
+            dynamic_cast<PlayerCharacterController&>(*attacker).PassiveSkillController();
+        passive->OnPreCalculateDamage(attacker.Get(), defender.Get(), attackerBonus, defenderBonus, true);
+        return attackerBonus.GetBonusStat(type);
+    }
+};
+
+struct PassiveCase {
+    const char* name;
+    std::vector<std::string> squad;
+    std::function<void(PassiveBattle&)> check;
+};
+
+class EveryPassive : public PassiveBattle, public testing::WithParamInterface<PassiveCase> {};
+
+TEST_P(EveryPassive, TakesEffectInBattle) {
+    Enter(GetParam().squad);
+    Steps(2);
+    GetParam().check(*this);
+    LeaveBattle();
+}
+
+std::string CaseName(const testing::TestParamInfo<PassiveCase>& info) {
+    return info.param.name;
+}
+
+const std::vector<std::string> GUARDS = {"ashford", "jeff", "nora", "lan"};
+const std::vector<std::string> STRIKERS = {"dantalia", "vistamaria", "roy", "rosetta"};
+const std::vector<std::string> SKIRMISHERS = {"lucille", "ruvozoda", "momiji", "vicky"};
+const std::vector<std::string> CASTERS = {"marin", "shiyan", "conrad", "lily"};
+const std::vector<std::string> KEEPERS = {"max", "locke", "anne", "chris"};
+const std::vector<std::string> HUNTERS = {"wakaba", "naru", "sara", "jeff"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cast, EveryPassive,
+    testing::Values(
+        // A direct heal, even at full health, sharpens Ashford; a heal over time does not.
+        PassiveCase{"Ashford", GUARDS,
+                    [](PassiveBattle& b) {
+                        const auto ashford = b.Cadet("ashford");
+                        const int before = b.Stacks(ashford, "generic-atk-up");
+                        ashford->StatsController()->TakeHealing(10, ActionClassEnum::HealOverTime, Guid());
+                        EXPECT_EQ(b.Stacks(ashford, "generic-atk-up"), before);
+                        ashford->StatsController()->TakeHealing(10, ActionClassEnum::HealDirect, Guid());
+                        EXPECT_EQ(b.Stacks(ashford, "generic-atk-up"), before + 1);
+                    }},
+        // Deployed, Jeff stands sturdy.
+        PassiveCase{"Jeff", GUARDS,
+                    [](PassiveBattle& b) { EXPECT_EQ(b.Stacks(b.Cadet("jeff"), "c-se-jeff-sturdy"), 1); }},
+        // Each hit that lands on Nora thickens her skin; a miss does not.
+        PassiveCase{"Nora", GUARDS,
+                    [](PassiveBattle& b) {
+                        const auto nora = b.Cadet("nora");
+                        const std::string skin = "c-se-nora-passive-damage-taken-f-down";
+                        const int before = b.Stacks(nora, skin);
+                        nora->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                            b.FirstEnemy()->GetUId(), false);
+                        EXPECT_EQ(b.Stacks(nora, skin), before);
+                        nora->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                            b.FirstEnemy()->GetUId());
+                        EXPECT_EQ(b.Stacks(nora, skin), before + 1);
+                    }},
+        // Lan hardens at the end of the frame in which her health crosses half, and only on the way down.
+        PassiveCase{"Lan", GUARDS,
+                    [](PassiveBattle& b) {
+                        const auto lan = b.Cadet("lan");
+                        const auto& stats = lan->StatsController();
+                        stats->DeductHP(stats->Health() - stats->MaxHealth() * 0.6f, ActionClassEnum::DamageDirect);
+                        EXPECT_EQ(b.Stacks(lan, "c-se-lan-reckless"), 0);
+                        stats->DeductHP(stats->MaxHealth() * 0.2f, ActionClassEnum::DamageDirect);
+                        EXPECT_EQ(b.Stacks(lan, "c-se-lan-reckless"), 0);
+                        b.Steps(1);
+                        EXPECT_EQ(b.Stacks(lan, "c-se-lan-reckless"), 1);
+                        EXPECT_EQ(b.Stacks(lan, "generic-def-up"), 1);
+                        stats->DeductHP(stats->MaxHealth() * 0.1f, ActionClassEnum::DamageDirect);
+                        b.Steps(1);
+                        EXPECT_EQ(b.Stacks(lan, "c-se-lan-reckless"), 1);
+                    }},
+        // Dantalia's bonus is the value of her first action (a percentage, as the formulas read it), against a target
+        // at or below the threshold only.
+        PassiveCase{"Dantalia", STRIKERS,
+                    [](PassiveBattle& b) {
+                        const auto dantalia = b.Cadet("dantalia");
+                        const auto enemy = b.FirstEnemy();
+                        EXPECT_EQ(b.AttackBonus(dantalia, enemy, BonusStatTypeEnum::DMGMultiplier), 0);
+                        const auto& stats = enemy->StatsController();
+                        stats->SetHealth(stats->MaxHealth() * 0.35f, ActionClassEnum::DamageDirect);
+                        EXPECT_FLOAT_EQ(b.AttackBonus(dantalia, enemy, BonusStatTypeEnum::DMGMultiplier), 25);
+                    }},
+        // Vistamaria's critical hits grow against a blinded target.
+        PassiveCase{"Vistamaria", STRIKERS,
+                    [](PassiveBattle& b) {
+                        const auto vistamaria = b.Cadet("vistamaria");
+                        const auto enemy = b.FirstEnemy();
+                        EXPECT_EQ(b.AttackBonus(vistamaria, enemy, BonusStatTypeEnum::CritDamage), 0);
+                        b.Act(vistamaria, "c-sa-vistamaria-combat-blind", {enemy});
+                        ASSERT_TRUE(enemy->StatusEffectHandler()->IsBlind());
+                        EXPECT_FLOAT_EQ(b.AttackBonus(vistamaria, enemy, BonusStatTypeEnum::CritDamage), 35);
+                    }},
+        // Roy's first shield lends his allies his guard; losing every shield takes it back.
+        PassiveCase{"Roy", STRIKERS,
+                    [](PassiveBattle& b) {
+                        const auto roy = b.Cadet("roy");
+                        const auto ally = b.Cadet("dantalia");
+                        roy->StatsController()->GainShield("s1", 50, 10, ActionClassEnum::ShieldDirect, roy->GetUId());
+                        EXPECT_EQ(b.Stacks(ally, "c-se-roy-damage-transfer"), 1);
+                        roy->StatsController()->GainShield("s2", 50, 10, ActionClassEnum::ShieldDirect, roy->GetUId());
+                        EXPECT_EQ(b.Stacks(ally, "c-se-roy-damage-transfer"), 1);
+                        roy->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                           b.FirstEnemy()->GetUId());
+                        EXPECT_EQ(b.Stacks(ally, "c-se-roy-damage-transfer"), 0);
+                    }},
+        // Only the shield of Rosetta's own flash skill arms her thorns at Basic.
+        PassiveCase{"Rosetta", STRIKERS,
+                    [](PassiveBattle& b) {
+                        const auto rosetta = b.Cadet("rosetta");
+                        rosetta->StatsController()->GainShield("other", 50, 10, ActionClassEnum::ShieldDirect,
+                                                               rosetta->GetUId());
+                        EXPECT_EQ(b.Stacks(rosetta, "c-se-rosetta-thorns"), 0);
+                        b.Act(rosetta, "c-sa-rosetta-flash-shield-self", {rosetta});
+                        EXPECT_EQ(b.Stacks(rosetta, "c-se-rosetta-thorns"), 1);
+                    }},
+        // After Lucille's flash skill her whole side is rallied.
+        PassiveCase{"Lucille", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        auto& lucille = dynamic_cast<PlayerCharacterController&>(*b.Cadet("lucille"));
+                        const auto vicky = b.Cadet("vicky");
+                        const int before = b.Stacks(vicky, "generic-atk-up");
+                        lucille.GetFlashSkillController()->EventCutsceneSkillFinished(&lucille, {});
+                        EXPECT_EQ(b.Stacks(vicky, "generic-atk-up"), before + 1);
+                    }},
+        // Only a basic attack of Ruvozoda's that lands wakes her blood.
+        PassiveCase{"Ruvozoda", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto ruvozoda = b.Cadet("ruvozoda");
+                        const std::string blood = "c-se-ruvozoda-waking-blood";
+                        const int before = b.Stacks(ruvozoda, blood);
+                        auto attack = MakeShared<AttackResultModel>();
+                        ruvozoda->CombatController()->EventNormalAttackUsed(attack, 0);
+                        EXPECT_EQ(b.Stacks(ruvozoda, blood), before);
+                        attack->IsHit = true;
+                        ruvozoda->CombatController()->EventNormalAttackUsed(attack, 0);
+                        EXPECT_GT(b.Stacks(ruvozoda, blood), before);
+                    }},
+        // Momiji evades better while her flash damage echo is on her, and no longer once it is gone.
+        PassiveCase{"Momiji", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto momiji = b.Cadet("momiji");
+                        b.Act(momiji, "c-sa-momiji-flash-apply-echo", {momiji});
+                        ASSERT_GT(b.Stacks(momiji, "c-se-momiji-flash-damage-echo"), 0);
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-evasion"), 1);
+                        momiji->StatusEffectHandler()->RemoveStatusEffect("c-se-momiji-flash-damage-echo");
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-evasion"), 0);
+                    }},
+        // Vicky evades better standing still than moving.
+        PassiveCase{"Vicky", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto vicky = b.Cadet("vicky");
+                        vicky->MovementController()->EventCharacterMoveStateChanged(false);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-evasion"), 1);
+                        vicky->MovementController()->EventCharacterMoveStateChanged(true);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-evasion"), 0);
+                    }},
+        // Marin's own chill brings frostbite with it.
+        PassiveCase{"Marin", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        b.Act(b.Cadet("marin"), "c-sa-marin-combat-chill", {enemy});
+                        ASSERT_GT(b.Stacks(enemy, "generic-chill-dot"), 0);
+                        EXPECT_GT(b.Stacks(enemy, "generic-frost-bite"), 0);
+                    }},
+        // Shiyan's curse makes its bearer take more damage until the curse is lifted.
+        PassiveCase{"Shiyan", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        const std::string up = "c-se-shiyan-passive-utility-damage-taken-f-up";
+                        b.Act(b.Cadet("shiyan"), "c-sa-shiyan-flash-curse-of-life", {enemy});
+                        ASSERT_GT(b.Stacks(enemy, "c-se-shiyan-curse-of-life"), 0);
+                        EXPECT_GT(b.Stacks(enemy, up), 0);
+                        enemy->StatusEffectHandler()->RemoveStatusEffect("c-se-shiyan-curse-of-life");
+                        EXPECT_EQ(b.Stacks(enemy, up), 0);
+                    }},
+        // Deployed, Conrad takes his phantom step.
+        PassiveCase{"Conrad", CASTERS,
+                    [](PassiveBattle& b) { EXPECT_EQ(b.Stacks(b.Cadet("conrad"), "c-se-conrad-phantom-step"), 1); }},
+        // Two hits of one damage action of Lily's combat skill power her up; one does not.
+        PassiveCase{"Lily", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto lily = b.Cadet("lily");
+                        const auto& combat = lily->CombatSkillControllers().at(0);
+                        const ActionResultList hits = b.Act(lily, "lily-combat-skill-damage-1", {b.FirstEnemy()});
+                        ASSERT_EQ(hits.size(), 1u);
+                        const int before = b.Stacks(lily, "generic-atk-up");
+                        combat->RaiseEventDoSkillActionsFinished({{"lily-combat-skill-damage-1", hits}});
+                        EXPECT_EQ(b.Stacks(lily, "generic-atk-up"), before);
+                        combat->RaiseEventDoSkillActionsFinished({{"lily-combat-skill-damage-2", {hits[0], hits[0]}}});
+                        EXPECT_EQ(b.Stacks(lily, "generic-atk-up"), before + 1);
+                    }},
+        // An ally falling to 40 % makes Max taunt the enemy, once in his cool-down.
+        PassiveCase{"Max", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        const auto anne = b.Cadet("anne");
+                        const auto& stats = anne->StatsController();
+                        EXPECT_EQ(b.Stacks(enemy, "generic-taunt"), 0);
+                        stats->TakeDamage(stats->Health() - stats->MaxHealth() * 0.39f, ActionClassEnum::DamageDirect,
+                                          ElementTypeEnum(), enemy->GetUId());
+                        const int taunts = b.Stacks(enemy, "generic-taunt");
+                        EXPECT_GT(taunts, 0);
+                        stats->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(), enemy->GetUId());
+                        EXPECT_EQ(b.Stacks(enemy, "generic-taunt"), taunts);
+                    }},
+        // Locke holds a cheat death from his deployment, and a lethal blow leaves him standing.
+        PassiveCase{"Locke", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto locke = b.Cadet("locke");
+                        ASSERT_TRUE(locke->StatusEffectHandler()->HasCheatDeath());
+                        const auto& stats = locke->StatsController();
+                        stats->TakeDamage(stats->MaxHealth() * 3, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                          b.FirstEnemy()->GetUId());
+                        b.Steps(3);
+                        EXPECT_FALSE(locke->IsDead());
+                        EXPECT_GT(stats->Health(), 0);
+                    }},
+        // A successful heal of Anne's echoes on whom it reached when the roll allows.
+        PassiveCase{"Anne", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto anne = b.Cadet("anne");
+                        const auto max = b.Cadet("max");
+                        const auto& stats = max->StatsController();
+                        stats->DeductHP(stats->MaxHealth() * 0.5f, ActionClassEnum::DamageDirect);
+                        const ActionResultList heal = b.Act(anne, "c-sa-anne-combat-heal", {max});
+                        ASSERT_FALSE(heal.empty());
+                        const float healed = stats->Health();
+                        Random::Script({0.0f});
+                        anne->CombatSkillControllers().at(0)->RaiseEventDoSkillActionsFinished(
+                            {{"c-sa-anne-combat-heal", heal}});
+                        EXPECT_GT(stats->Health(), healed);
+                    }},
+        // Wakaba's basic attack marks its target: weakened, and she strengthened; its death takes her buff away.
+        PassiveCase{"Wakaba", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto wakaba = b.Cadet("wakaba");
+                        const auto enemy = b.FirstEnemy();
+                        enemy->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                             wakaba->GetUId());
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 0);
+                        enemy->StatsController()->TakeDamage(1, ActionClassEnum::NormalAttack, ElementTypeEnum(),
+                                                             wakaba->GetUId());
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-wakaba-final-attack-down"), 1);
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 1);
+                        enemy->StatsController()->TakeDamage(enemy->StatsController()->MaxHealth() * 2,
+                                                             ActionClassEnum::NormalAttack, ElementTypeEnum(),
+                                                             b.Cadet("jeff")->GetUId());
+                        b.Steps(2);
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 0);
+                    }},
+        // After Naru's flash skill she strikes the closest living enemy.
+        PassiveCase{"Naru", HUNTERS,
+                    [](PassiveBattle& b) {
+                        auto& naru = dynamic_cast<PlayerCharacterController&>(*b.Cadet("naru"));
+                        const CharacterList enemies = b.Enemies();
+                        std::map<BaseCharacterController*, float> before;
+                        for (const auto& enemy : enemies)
+                            before[enemy.Get()] = enemy->StatsController()->Health();
+                        const Ref<BaseCharacterController> closest =
+                            TargetingHelper::GetClosestTarget(naru.ReferencePositionAsTarget(), enemies);
+                        naru.GetFlashSkillController()->EventCutsceneSkillFinished(&naru, {});
+                        int struck = 0;
+                        for (const auto& enemy : enemies)
+                            struck += enemy->StatsController()->Health() < before[enemy.Get()] ? 1 : 0;
+                        EXPECT_EQ(struck, 1);
+                        EXPECT_LT(closest->StatsController()->Health(), before[closest.Get()]);
+                    }},
+        // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
+        PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
+                    [](PassiveBattle& b) {
+                        auto& momiji = dynamic_cast<PlayerCharacterController&>(*b.Cadet("momiji"));
+                        const float cost = momiji.StatsController()->FlashSkillCost();
+                        EXPECT_GE(momiji.Energy(), cost * 0.8f);
+                        EXPECT_LT(momiji.Energy(), cost * 0.81f);
+                    }}),
+    CaseName);
+
+} // namespace
+} // namespace pellinor

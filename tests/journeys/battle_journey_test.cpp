@@ -1,0 +1,228 @@
+#include "game/backend/models/squad_models.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/states/enemy_encounter_handler.h"
+#include "game/combat/states/gameplay_combat_state.h"
+#include "game/combat/states/gameplay_pregame_states.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+constexpr const char* FIRST_ACT = "exped_01_n_01";
+constexpr double BATTLE_LIMIT = 900;
+
+/// A battle started from the lobby as the squad step starts it, with nothing of the battle drawn.
+class BattleJourney : public LobbyJourney {
+protected:
+    /// The machine of this test stands in for the game's own, so it is ticked here as the game ticks that one.
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+
+    BaseGameplayingState& Host() const {
+        return static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+    }
+    GameplayStateController* Battle() const { return Host().GetGameplayStateController().Get(); }
+    int BattleState() const { return Battle() && Battle()->CurrentState() ? Battle()->CurrentStateType() : -1; }
+    template <class State>
+    State& BattleStateOf(GameplayStateType type) const {
+        return static_cast<State&>(*Battle()->TryGetStateByIndex(type));
+    }
+
+    /// Selects the act, has the server start it and hands over to the battle, as the mode's squad step does.
+    void StartBattle(const std::string& actId = FIRST_ACT) {
+        // What the start-up and the operations menu have set by the time a squad step starts a battle.
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::Mission);
+        GameModeManager& modes = *Game().GetGameModeManager();
+        modes.SelectMode(GameModeEnum::Mission);
+        const Ref<BaseGameModeHandler> handler = modes.GameModeHandler();
+        ASSERT_TRUE(handler && handler->TrySetupSelectStageInfo(actId));
+        std::optional<bool> started;
+        handler->EventStartStageCallback.Add(&listener, [&](bool isSuccess) { started = isSuccess; });
+        handler->StartSelectedStage(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main));
+        AwaitBackend();
+        handler->EventStartStageCallback.Remove(&listener);
+        ASSERT_TRUE(started && *started);
+        Game().InvokeTransitionToGameplaying();
+    }
+
+    /// Waits for the battle state, noting each state that the battle passes through on the way.
+    void WaitForBattleState(GameplayStateType state, double limit = BATTLE_LIMIT) {
+        WaitUntil([&] { return Note() == state->TypeIndex; }, state.Value(), limit);
+    }
+    void WaitForLobby() {
+        WaitUntil(
+            [this] {
+                Note();
+                return machine->IsCurrentState(GameStateType::Lobby) && Lobby().IsSceneLoaded();
+            },
+            "the lobby", 60);
+    }
+    int Note() {
+        const int current = BattleState();
+        if (current >= 0 && (visited.empty() || visited.back() != current))
+            visited.push_back(current);
+        return current;
+    }
+    void Continue() { GameEvents::Raise(GameEventKeys::Gameplay::Result::CONTINUE_BUTTON_CLICKED); }
+
+    std::vector<int> visited;
+};
+
+std::vector<int> Types(std::initializer_list<GameplayStateType> types) {
+    std::vector<int> indices;
+    for (const GameplayStateType type : types)
+        indices.push_back(type->TypeIndex);
+    return indices;
+}
+
+TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu) {
+    EnterLobby();
+    StartBattle();
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle host");
+    EXPECT_FALSE(Host().IsReadyForGameRestart()) << "no restart while the battle scene loads";
+
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    EXPECT_TRUE(Host().IsReadyForGameRestart()) << "the pregame panel may give way to a restart";
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    EXPECT_FALSE(Host().IsReadyForGameRestart());
+    EXPECT_TRUE(BattleStateOf<GameplayPregameState>(GameplayStateType::PreCombat).HasStartedGame());
+    EXPECT_TRUE(BattleStateOf<GameplayCombatState>(GameplayStateType::Combat).HasAppliedMachinaAuto());
+
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    EXPECT_EQ(visited, Types({GameplayStateType::Preload, GameplayStateType::PreCombat, GameplayStateType::Combat,
+                              GameplayStateType::PostCombat, GameplayStateType::Result}));
+    EXPECT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    EXPECT_FALSE(result.MvpCharacterId().empty()) << "a won battle names its MVP from the damage report";
+    EXPECT_EQ(Server().RequestCount("/api/mission/end"), 1u);
+    EXPECT_TRUE(Host().IsReadyForGameRestart());
+
+    Continue();
+    WaitForLobby();
+    EXPECT_EQ(Battle(), nullptr) << "leaving the battle disposes its machine";
+    EXPECT_FALSE(SharedContext::Get<TimeController>());
+}
+
+TEST_F(BattleJourney, ARetryFromTheResultStartsTheStageAgainOnTheServerAndLoadsItAgain) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    const size_t startsBefore = Server().RequestCount("/api/mission/start");
+
+    visited.clear();
+    result.OnRetryButtonClicked();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    EXPECT_EQ(visited, Types({GameplayStateType::Restart, GameplayStateType::Preload, GameplayStateType::PreCombat}))
+        << "Initial is not entered again";
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
+    EXPECT_EQ(Host().GameplayController()->RestartCount(), 1);
+    WaitForBattleState(GameplayStateType::Result);
+    Continue();
+    WaitForLobby();
+}
+
+TEST_F(BattleJourney, AFailedEndRequestLeavesTheResultForTheLobbyWithItsErrorUp) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PostCombat);
+    std::vector<int> entered;
+    Battle()->OnStarted.Add(&listener, [&](BaseState& state) { entered.push_back(state.Type()); });
+    Server().InjectFault({.path = "/api/mission/end", .kind = sandbox::FaultKind::Status500, .always = true});
+    AllowError("Fail to send end stage request");
+    AllowError("end mission request has failed");
+    AllowError("httpResponse is not success");
+    AllowError("httpResponse error message");
+    WaitForLobby();
+    EXPECT_EQ(entered, Types({GameplayStateType::Result, GameplayStateType::End}))
+        << "with no result to show, the result gives way to the end";
+    EXPECT_FALSE(Host().IsNextStageSelected());
+}
+
+TEST_F(BattleJourney, ATimedOutPregameStartsOnceAndAStartTapMeanwhileChangesNothing) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    int starts = 0;
+    Subscriptions subscriptions;
+    GameEvents::Listen(subscriptions, GameEventKeys::Gameplay::PreGame::START_BUTTON_CLICKED, &listener,
+                       [&](const std::any&) { ++starts; });
+    auto& pregame = BattleStateOf<GameplayPregameState>(GameplayStateType::PreCombat);
+    pregame.StartGame();
+    pregame.StartGame();
+    Seconds(5); // past the auto-start time, whose start comes too late
+    EXPECT_EQ(BattleState(), GameplayStateType::Combat->TypeIndex);
+    EXPECT_EQ(starts, 1) << "the battle is started, and its modifiers applied, once";
+}
+
+TEST_F(BattleJourney, TheSpeedButtonTogglesTwoSpeedsAndAnEventOfAnotherStateIsDropped) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    const Guid someone = Host().GameplayController()->PlayerCharacters().front()->CharacterUId();
+    auto& combat = BattleStateOf<GameplayCombatState>(GameplayStateType::Combat);
+    AllowError("Cannot trigger event from state:Combat|4");
+    combat.GetEvents().RaiseMachinaSkillUsed(someone, "machina_01");
+    EXPECT_EQ(CountLogged("Cannot trigger event from state:Combat|4 while current state is:3"), 1);
+    EXPECT_EQ(BattleState(), GameplayStateType::PreCombat->TypeIndex);
+
+    WaitForBattleState(GameplayStateType::Combat, 10);
+    TimeController& clock = *SharedContext::Get<TimeController>();
+    GameplaySettingManager& settings = *Game().GetGameplaySettingManager();
+    for (const auto& [shown, next] : {std::pair{CombatSpeedLevel::Normal, CombatSpeedLevel::Level1},
+                                      std::pair{CombatSpeedLevel::Level1, CombatSpeedLevel::Normal},
+                                      std::pair{CombatSpeedLevel::Level2, CombatSpeedLevel::Normal}}) {
+        combat.OnCombatSpeedLevelUpdated(shown);
+        EXPECT_EQ(clock.CurrentCombatSpeedLevel(), next);
+        EXPECT_EQ(settings.InitialCombatSpeedLevel(), next) << "the next battle starts at the chosen speed";
+    }
+    const bool wasAuto = combat.IsAutoCombatEnabled();
+    combat.OnAutoButtonClicked();
+    EXPECT_NE(combat.IsAutoCombatEnabled(), wasAuto);
+    EXPECT_EQ(settings.IsAutoCombatEnabled(), !wasAuto);
+}
+
+TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle) {
+    EnterLobby();
+    Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] =
+        "shiyan_enemy";
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    EnemyEncounterHandler& encounter = *Battle()->GetEnemyEncounterHandler();
+    int completed = 0;
+    encounter.EventEncounterCompleted.Add(&listener, [&] { ++completed; });
+    ASSERT_TRUE(encounter.IsEncounteringEnemy()) << "the wave's mini-boss is far ahead of the front line";
+    EXPECT_TRUE(Host().GameplayController()->IsEncounteringEnemy());
+    EXPECT_TRUE(BattleStateOf<GameplayCombatState>(GameplayStateType::Combat).IsEncounteringEnemy());
+    AllowError("An enemy encounter routine is already running");
+    EXPECT_FALSE(encounter.TryStartEnemyEncounterRoutine()) << "one at a time";
+
+    Host().GameplayController()->ForfeitStage();
+    Frames(2);
+    EXPECT_FALSE(encounter.IsEncounteringEnemy()) << "the wait ends with the battle";
+    EXPECT_EQ(completed, 1);
+    EXPECT_NE(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,140 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/ui/header/header_bar_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/purchase/stamina_currency_purchase_handler.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// The lobby with its header bar shown, as a menu shows it.
+class HeaderBarJourney : public LobbyJourney {
+protected:
+    void ShowHeaderBar() {
+        HeaderBarVisualizer& header = *Lobby().GetHeaderBarVisualizer();
+        header.Populate("operations/title", true, true, true, std::nullopt, true, std::vector<std::string>{});
+        header.EnableHeaderBar();
+        // A menu that shows the bar covers the lobby's own strip and counters.
+        for (const char* path : {"playerInfoPanel", "MainmenuCanvas/currencyPanel"})
+            Find(path)->SetActive(false);
+        WaitFor("headerBarPanel/currency1");
+    }
+    /// At 16:9, then at 4:3; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.2);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.2);
+    }
+    StaminaCurrencyPurchaseHandler& Stamina() const {
+        return *Lobby().GetHeaderBarHandler()->StaminaCurrencyPurchaseHandler();
+    }
+    int ClientStamina() const {
+        return (*SharedContext::Get<StaminaManager>()).CalculateCurrentStamina().CurrentStamina;
+    }
+    int ClientHardCurrency() const {
+        return (*SharedContext::Get<UserDataManager>())
+            .UserData()
+            .GetPlayerWallet()
+            .GetPlayerCurrency(CurrencyId::HardCurrency);
+    }
+};
+
+TEST_F(HeaderBarJourney, TheBarShowsTheDefaultCountersAndTheRuleOfTheMatch) {
+    Server().EditStarter(R"({"wallet": {"SoftCurrency": 123456, "HardCurrency": 4800}})");
+    EnterLobby();
+    ShowHeaderBar();
+
+    EXPECT_FALSE(TextOf("headerBarPanel/headerText").empty());
+    EXPECT_EQ(TextOf("headerBarPanel/currency1/amountText"), "120/120");
+    EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), "123,456");
+    EXPECT_EQ(TextOf("headerBarPanel/currency3/amountText"), "4,800");
+    EXPECT_FALSE(IsVisible("headerBarPanel/currency4")) << "three ids fill three of the four slots";
+    EXPECT_TRUE(IsVisible("headerBarPanel/currency1/plusIcon"));
+    EXPECT_FALSE(IsVisible("headerBarPanel/currency2/plusIcon")) << "soft currency is not sold here";
+    EXPECT_TRUE(IsVisible("noModifierGroup"));
+    Pictures("header-bar");
+
+    // A blocked refresh keeps the counters as they are, and lifting the block alone does not redraw them.
+    HeaderBarVisualizer& header = *Lobby().GetHeaderBarVisualizer();
+    header.BlockCurrenciesRefresh();
+    (*SharedContext::Get<UserDataManager>())
+        .UserData()
+        .GetPlayerWallet()
+        .SetPlayerCurrency(CurrencyId::SoftCurrency, 7);
+    (*SharedContext::Get<UserDataManager>()).UserData().GetPlayerWallet().RaisePlayerWalletUpdated();
+    header.UnblockCurrenciesRefresh();
+    EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), "123,456");
+    header.SetActiveCurrencies(HeaderBarVisualizer::EMPTY_CURRENCIES);
+    EXPECT_FALSE(IsVisible("headerBarPanel/currency1"));
+    header.SetActiveCurrencies(std::nullopt);
+    EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), "7");
+}
+
+TEST_F(HeaderBarJourney, HoldingPlusRepeatsToTheDailyLimitAndTheSandboxChargesTheRefill) {
+    Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
+    EnterLobby();
+    ShowHeaderBar();
+
+    Press("headerBarPanel/currency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("itemAmountText"), "x60");
+    EXPECT_EQ(TextOf("currentCurrencyText"), "120/120");
+    EXPECT_EQ(TextOf("afterPurchaseAmountText"), "180");
+    EXPECT_EQ(TextOf("nextRechargeTimerText"), "00:00:00") << "full stamina has nothing to count down";
+    Pictures("purchase-popup");
+
+    // One step at the press, one after a second, then one every 0.2 s; five refills are all that a day has.
+    Hold("increaseButton", 1.5);
+    EXPECT_EQ(Stamina().CurrentPurchaseCount(), 5);
+    EXPECT_EQ(TextOf("itemAmountText"), "x300");
+    Seconds(1);
+    EXPECT_EQ(Stamina().CurrentPurchaseCount(), 5) << "the hold ended although the button was disabled under it";
+    Hold("decreaseButton", 0.1);
+    EXPECT_EQ(Stamina().CurrentPurchaseCount(), 4);
+    Tap("maxButton");
+    EXPECT_EQ(Stamina().CurrentPurchaseCount(), 5);
+
+    Press("DefaultPurchasePopup/confirmButton");
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), std::to_string(4800 - (40 + 40 + 60 + 80 + 120)));
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), std::to_string(ClientHardCurrency()));
+    EXPECT_EQ(Server().ReadPlayer("/Stamina/Current"), std::to_string(ClientStamina()));
+    EXPECT_EQ(ClientStamina(), 420);
+    WaitUntilGone("DefaultPurchasePopup");
+    EXPECT_EQ(TextOf("headerBarPanel/currency1/amountText"), "420/120");
+    EXPECT_EQ(TextOf("headerBarPanel/currency3/amountText"), "4,460");
+
+    // The day's refills are spent: the popup still opens, and cannot be confirmed.
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    Press("headerBarPanel/currency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    EXPECT_EQ(Stamina().AvailablePurchaseLeft(), 0);
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("confirmButton")->IsInteractable());
+}
+
+TEST_F(HeaderBarJourney, TheLobbysOwnStaminaPlusOpensTheSamePopupAndClosingLeavesNoHoldRunning) {
+    EnterLobby();
+    Press("lobbyCurrency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    Press("DefaultPurchasePopup/closeButton");
+    WaitUntilGone("DefaultPurchasePopup");
+    EXPECT_EQ(Stamina().CurrentPurchaseCount(), 1);
+    EXPECT_EQ(Server().ReadPlayer("/Stamina/RefillNumber"), "0");
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,161 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "engine/ui/text.h"
+#include "game/app/game_state_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/data/records/act_data.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/states/operation_expedition_state.h"
+#include "game/operation/states/operation_menu_state.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/operation/widgets/ui_operation_menu_panel.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+class OperationJourney : public LobbyJourney {
+protected:
+    OperationMenuState& Operations() const {
+        return static_cast<OperationMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation));
+    }
+    OperationSelectionState& Hub() const {
+        return static_cast<OperationSelectionState&>(*Operations().GetCurrentState());
+    }
+    /// From the lobby's button to the hub with its cards shown.
+    void EnterHub(std::string_view playerPatch = {}) {
+        EnterLobby(playerPatch);
+        Press("operationButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+        WaitUntil([this] { return Operations().GetCurrentState() && Hub().IsMainPanelShowed(); }, "the hub");
+    }
+    OperationExpeditionState& Expedition() const {
+        return static_cast<OperationExpeditionState&>(*Operations().GetCurrentState());
+    }
+    /// From the hub's expedition card to the act info of the chapter's current act.
+    void EnterExpedition(std::string_view playerPatch = {}) {
+        EnterHub(playerPatch);
+        Press("expeditionButton/operationButton");
+        WaitUntil(
+            [this] {
+                return Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Expedition->TypeIndex &&
+                       Expedition().IsLoaded();
+            },
+            "the expedition");
+        WaitFor("enterButton");
+        Seconds(0.5); // the page eases in
+    }
+    /// The battle's host is ticked here as the game ticks its own machine.
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    int ServerStamina() { return std::stoi(Server().ReadPlayer("/Stamina/Current")); }
+};
+
+constexpr const char* THREE_STARS = R"(["obj-clear", "obj-time-90", "obj-no-death"])";
+
+TEST_F(OperationJourney, TheHubShowsEveryCardWithItsDataAndLocks) {
+    EnterHub();
+    EXPECT_EQ(Operations().GetCurrentState()->Type(), OperationMenuStateTypeEnum::Selection->TypeIndex);
+    EXPECT_EQ(TextOf("expeditionButton/chapterNameText"), "1-1 Lantern Gate") << "a new player's first act";
+    EXPECT_TRUE(IsVisible("expeditionButton/unlockedObjectContainer"));
+    // The gauntlet waits for level 3; every other mode opens at level 1.
+    EXPECT_TRUE(IsVisible("gauntletButton/lockedObjectContainer"));
+    EXPECT_EQ(TextOf("gauntletButton/unlockedLevelText"), "3");
+    for (const char* open : {"tacticalDrillsButton", "animaHarvestButton", "blitzButton", "arenaButton", "towerButton"})
+        EXPECT_TRUE(IsVisible(std::string(open) + "/unlockedObjectContainer")) << open;
+    EXPECT_TRUE(IsVisible("tacticalDrillsButton/currencyObjectContainer"));
+    EXPECT_TRUE(IsVisible("blitzButton/rewardButton"));
+    EXPECT_FALSE(IsVisible("blitzButton/timerObjectContainer")) << "no blitz campaign runs";
+    Picture("operations-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("operations-4x3");
+
+    Press("storyDot");
+    WaitFor("mainStoryButton");
+    EXPECT_FALSE(IsVisible("expeditionButton"));
+    EXPECT_TRUE(IsVisible("mainStoryButton/notificationObject")) << "the first chapter's acts wait";
+    Picture("operations-stories-4x3");
+}
+
+TEST_F(OperationJourney, ALockedCardToastsWhatOpensItAndTheBackButtonLeadsHome) {
+    EnterHub();
+    Press("gauntletButton/operationButton");
+    WaitFor("ToastPopup_Panel/text=Reach squad level 3");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Operation)) << "a locked card leads nowhere";
+    Press("blitzButton/operationButton");
+    WaitFor("ToastPopup_Panel");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_FALSE(Operations().GetCurrentState()) << "the sub-states go with the menu";
+    EXPECT_FALSE(MainMenu().IsRightSideMenuOpen());
+}
+
+TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBattle) {
+    EnterExpedition();
+    EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
+    EXPECT_EQ(TextOf("actNameText"), "1-1 Lantern Gate");
+    EXPECT_EQ(TextOf("locationText"), "Academy Grounds");
+    EXPECT_EQ(TextOf("completionText"), "0/15");
+    EXPECT_TRUE(IsVisible("objectiveRow3"));
+    EXPECT_FALSE(IsVisible("objectiveStar1")) << "nothing has been won yet";
+    EXPECT_TRUE(IsVisible("ExpeditionActNode[1]/lockedObject")) << "the second act waits for the first";
+    EXPECT_FALSE(IsVisible("ExpeditionActNode[0]/lockedObject"));
+    Picture("expedition-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("expedition-4x3");
+
+    // A locked act says why and stays unchosen.
+    Press("ExpeditionActNode[1]/button");
+    WaitFor("ConfirmPopup/text=Clear the previous act to unlock this one.");
+    EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
+    Press("ConfirmPopup/confirmButton");
+    WaitUntilGone("ConfirmPopup");
+
+    const int before = ServerStamina();
+    Press("enterButton");
+    AwaitBackend();
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    EXPECT_EQ(ServerStamina(), before) << "the server charges the act when it is cleared";
+    EXPECT_EQ(Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID, "exped_01_n_01");
+    EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::Mission);
+}
+
+TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing) {
+    EnterExpedition(R"({"Stamina": {"Current": 2}})");
+    Press("enterButton");
+    WaitFor("ConfirmPopup/text=Not Enough Anima Power");
+    Picture("expedition-no-stamina");
+    AwaitBackend();
+    EXPECT_EQ(ServerStamina(), 2) << "no start request was sent";
+    EXPECT_TRUE(machine->IsCurrentState(GameStateType::Lobby));
+}
+
+TEST_F(OperationJourney, AChapterRewardIsClaimedOnceItsStarsAreReached) {
+    EnterExpedition(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}, "exped_01_n_02": {{"CompletedObjectives": {0}}}}}}}}}}})",
+                                THREE_STARS));
+    EXPECT_EQ(TextOf("completionText"), "6/15");
+    EXPECT_TRUE(IsVisible("claimNotification"));
+    EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_02") << "the last act played";
+    const std::string hardCurrency = Server().ReadPlayer("/Wallet/HardCurrency");
+    Press("claimButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup");
+    Picture("expedition-chapter-reward");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(hardCurrency) + 50);
+    EXPECT_NE(Server().ReadPlayer("/GameProgressions/Missions/ClaimedRewards").find("rw-exped_01_n-5-stars"),
+              std::string::npos);
+    EXPECT_FALSE(IsVisible("claimNotification")) << "the milestone is claimed";
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,162 @@
+#include "engine/core/json.h"
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/backend/models/progression_models.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/condition_data.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/player_progression_helper.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+constexpr std::string_view FIRST_ACT = "exped_01_n_01", SECOND_ACT = "exped_01_n_02";
+
+class ProgressionTest : public BackendTest {
+protected:
+    /// Marks the acts of the mode as played, with no objective, on the client's copy of the player.
+    void Played(GameProgressionEnum kind, std::initializer_list<std::string_view> actIds) {
+        GameProgressionTable table;
+        auto& progression = Game().GetUserDataManager()->UserData().GetPlayerGameProgression();
+        if (const Shared<GameProgressionModel> current = progression.TryGetGameProgression(kind))
+            table[kind] = current;
+        else
+            table[kind] = MakeShared<GameProgressionModel>();
+        for (std::string_view id : actIds)
+            table[kind]->ActProgression[std::string(id)] = MakeShared<ActProgressionModel>();
+        progression.SetData(table);
+    }
+
+    GameplayProgressionManager& Store() { return *Game().GetGameplayProgressionManager(); }
+
+    std::string MissionCurrentAct() {
+        const auto data = Store().GetPlayerPrefsModeProgression(GameplayModeEnum::Mission);
+        return data && data->CurrentActID ? *data->CurrentActID : std::string("(none)");
+    }
+
+    /// Ends a battle of the act as the battle state does on its way back to the lobby.
+    void ReturnFromBattle(std::string_view actId) {
+        GameModeManager& modes = *Game().GetGameModeManager();
+        modes.SelectMode(GameModeEnum::Mission);
+        ASSERT_TRUE(modes.GameModeHandler()->TrySetupSelectStageInfo(std::string(actId)));
+        Store().UpdatePlayerPrefsProgressionWhenGameplayEnded(GameplayModeEnum::Mission);
+    }
+};
+
+TEST_F(ProgressionTest, ModesOpenByTheirConditionsAndTheExpeditionAndStoryAlways) {
+    SignIn();
+    using PlayerProgressionHelper::IsGameModeUnlocked;
+    Rows<GameConditionData> standing;
+    EXPECT_TRUE(IsGameModeUnlocked(GameModeEnum::Mission, &standing));
+    EXPECT_TRUE(IsGameModeUnlocked(GameModeEnum::Story, &standing));
+    EXPECT_TRUE(IsGameModeUnlocked(GameModeEnum::Arena, &standing)) << "level 1 suffices";
+    EXPECT_TRUE(IsGameModeUnlocked(GameModeEnum::TacticalDrill, &standing));
+    EXPECT_FALSE(IsGameModeUnlocked(GameModeEnum::Gauntlet, &standing)) << "a new player is below level 3";
+    ASSERT_EQ(standing.size(), 1u);
+    EXPECT_EQ(standing[0]->UnlockCondition, GameConditionEnum::IsPlayerReachLevel);
+    EXPECT_EQ(standing[0]->UnlockConditionParams, std::vector<std::string>{"3"});
+
+    ExpectError("PlayerProgressionHelper| IsGameModeUnlocked: Game mode type None is invalid.");
+    EXPECT_FALSE(IsGameModeUnlocked(GameModeEnum::None, &standing));
+    EXPECT_TRUE(standing.empty()) << "the list starts over on every call";
+}
+
+TEST_F(ProgressionTest, AnActOpensWhenTheOneBeforeIsPlayedAndTheNextExpeditionActFollows) {
+    SignIn();
+    const Ref<GameDataManager> data = Game().GetGameDataManager();
+    const Shared<MissionModeActData> second = data->TryGetMissionActData(SECOND_ACT);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Mission, *data->TryGetMissionActData(FIRST_ACT)));
+    EXPECT_FALSE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Mission, *second));
+    EXPECT_EQ(PlayerProgressionHelper::GetLatestAvailableMissionActId(), FIRST_ACT);
+
+    Played(GameProgressionEnum::Missions, {FIRST_ACT});
+    EXPECT_TRUE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Mission, *second));
+    EXPECT_EQ(PlayerProgressionHelper::GetLatestAvailableMissionActId(), SECOND_ACT);
+
+    // With every normal act played, the hub shows the last one rather than nothing.
+    const Rows<MissionModeActData> normal = data->GetSortedMissionActData({DifficultyEnum::Normal});
+    for (const auto& act : normal)
+        Played(GameProgressionEnum::Missions, {act->ID});
+    EXPECT_EQ(PlayerProgressionHelper::GetLatestAvailableMissionActId(), normal.back()->ID);
+
+    // An act without a condition group of its own stays closed.
+    MissionModeActData stray = *second;
+    stray.ID = "exped_unknown";
+    ExpectError("Can't find game condition group with id : [exped_unknown]");
+    EXPECT_FALSE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Mission, stray));
+}
+
+TEST_F(ProgressionTest, TheMainStoryHasANewActUntilItsActsArePlayed) {
+    SignIn();
+    const StoryModeInfo fresh = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::MainStory);
+    ASSERT_TRUE(fresh.CurrentChapterData);
+    EXPECT_TRUE(fresh.HasNewAvailableAct);
+    for (const auto& chapter : Game().GetGameDataManager()->GetSortedStoryChapterDataByType(StoryTypeEnum::MainStory))
+        for (const std::string& act : chapter->Acts)
+            Played(GameProgressionEnum::Story, {act});
+    const StoryModeInfo done = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::MainStory);
+    EXPECT_FALSE(done.HasNewAvailableAct);
+    EXPECT_TRUE(done.CurrentChapterData) << "the last chapter looked at";
+}
+
+TEST_F(ProgressionTest, ANewRecordHasNullGauntletsAndAStoredUnlockOutlivesARelaunch) {
+    SignIn();
+    const std::string fresh = ToJson(PlayerPrefsGameProgression());
+    EXPECT_NE(fresh.find(R"("RegiusGauntletProgression":null)"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find(R"("EnforcerDrillProgression":{"CurrentActID":null})"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find(R"("PlayerXP":0)"), std::string::npos) << fresh;
+
+    Store().UpdateUnlockStateForNextActID(GameplayModeEnum::Mission, std::string(FIRST_ACT));
+    Store().UpdateUnlockStateForNextActID(GameplayModeEnum::Mission, std::string(FIRST_ACT));
+    // What the next sign-in reads back.
+    Relaunch();
+    SignIn();
+    Played(GameProgressionEnum::Missions, {FIRST_ACT});
+    ReturnFromBattle(FIRST_ACT);
+    EXPECT_EQ(MissionCurrentAct(), SECOND_ACT) << "a first win moves the expedition on to the act it opened";
+}
+
+TEST_F(ProgressionTest, ALostFirstAttemptLeavesTheExpeditionOnTheSameAct) {
+    SignIn();
+    Store().UpdateUnlockStateForNextActID(GameplayModeEnum::Mission, std::string(FIRST_ACT));
+    ReturnFromBattle(FIRST_ACT);
+    EXPECT_EQ(MissionCurrentAct(), "(none)") << "the act fought has not been played, so its successor is locked";
+
+    Played(GameProgressionEnum::Missions, {FIRST_ACT});
+    ReturnFromBattle(FIRST_ACT);
+    EXPECT_EQ(MissionCurrentAct(), "(none)") << "the unlock was cleared by the first return";
+
+    Store().UpdateUnlockStateForNextActID(GameplayModeEnum::Mission, std::string(SECOND_ACT));
+    Played(GameProgressionEnum::Missions, {SECOND_ACT});
+    ReturnFromBattle(SECOND_ACT);
+    EXPECT_EQ(MissionCurrentAct(), "exped_01_n_03");
+}
+
+TEST_F(ProgressionTest, AStoreWithoutItsCacheKeepsTheStoredRecord) {
+    SignIn();
+    auto mission = MakeShared<PlayerPrefsMissionModeData>();
+    mission->SetData("exped_01", "normal", std::string(SECOND_ACT));
+    Store().SavePlayerPrefsModeProgression(GameplayModeEnum::Mission, mission);
+
+    // A second store that missed the sign-in has no cache of its own.
+    const Owned<GameplayProgressionManager> late = MakeOwned<GameplayProgressionManager>();
+    ExpectError("cachedPlayerPrefsProgression is null");
+    late->SavePlayerPrefsModeProgression(GameplayModeEnum::EnforcerDrill, MakeShared<BasePlayerPrefsGameModeData>());
+    const auto kept = late->GetPlayerPrefsModeProgression(GameplayModeEnum::Mission);
+    ASSERT_TRUE(kept && kept->CurrentActID);
+    EXPECT_EQ(*kept->CurrentActID, SECOND_ACT);
+
+    ExpectError("GameplayProgressionManager : GetPlayerPrefsModeProgression - No handle case for mode story.");
+    EXPECT_FALSE(Store().GetPlayerPrefsModeProgression(GameplayModeEnum::Story));
+}
+
+} // namespace
+} // namespace pellinor
