@@ -45,6 +45,10 @@ bool Crosses(const BlockedDisc& disc, Vector3 from, Vector3 to) {
 }
 
 /// A search for the shortest way among a path's own corners and the corners of rings laid round some discs.
+///
+/// It runs again each time a disc joins. A disc only closes ways, and nodes only join, so what is known of a way
+/// between two nodes (its length, whether the mesh lets it through, the discs already found clear of it) holds for
+/// the later runs: each way is measured once and tried against each disc once.
 class BypassSearch {
 public:
     BypassSearch(const NavigationMesh& mesh, const NavigationPath& direct) : mesh(mesh), direct(direct) {
@@ -65,18 +69,22 @@ public:
     }
 
     NavigationPath Run() {
+        const size_t goal = direct.corners.size() - 1;
         for (Node& node : nodes) {
             node = {node.point};
+            node.estimate = Distance(node.point, nodes[goal].point);
         }
+        for (std::vector<Way>& row : ways) {
+            row.resize(nodes.size());
+        }
+        ways.resize(nodes.size(), std::vector<Way>(nodes.size()));
         nodes[0].cost = 0;
-        const size_t goal = direct.corners.size() - 1;
         size_t closest = 0;
-        while (const std::optional<size_t> current = TryPickNext(nodes[goal].point)) {
+        while (const std::optional<size_t> current = TryPickNext()) {
             if (*current == goal) {
                 return Trace(goal, direct.status);
             }
-            if (Distance(nodes[*current].point, nodes[goal].point) <
-                Distance(nodes[closest].point, nodes[goal].point)) {
+            if (nodes[*current].estimate < nodes[closest].estimate) {
                 closest = *current;
             }
             Expand(*current);
@@ -90,13 +98,24 @@ private:
         float cost = FLOAT_INFINITY;
         size_t previous = 0;
         bool isDone = false;
+        /// The straight distance to the goal.
+        float estimate = 0;
     };
 
-    std::optional<size_t> TryPickNext(Vector3 goal) const {
+    /// What is known of the way from one node to another.
+    struct Way {
+        float length = -1;
+        /// The discs before this one in `avoided` leave it clear.
+        size_t clearOfDiscs = 0;
+        bool isCrossed = false;
+        std::optional<bool> isWalkable;
+    };
+
+    std::optional<size_t> TryPickNext() const {
         std::optional<size_t> best;
         float bestEstimate = FLOAT_INFINITY;
         for (size_t i = 0; i < nodes.size(); ++i) {
-            const float estimate = nodes[i].isDone ? FLOAT_INFINITY : nodes[i].cost + Distance(nodes[i].point, goal);
+            const float estimate = nodes[i].isDone ? FLOAT_INFINITY : nodes[i].cost + nodes[i].estimate;
             if (estimate < bestEstimate) {
                 best = i;
                 bestEstimate = estimate;
@@ -107,23 +126,41 @@ private:
 
     void Expand(size_t from) {
         nodes[from].isDone = true;
+        std::vector<Way>& row = ways[from];
         for (size_t to = 1; to < nodes.size(); ++to) {
-            const float length = Distance(nodes[from].point, nodes[to].point);
+            if (nodes[to].isDone) {
+                continue;
+            }
+            Way& way = row[to];
+            if (way.length < 0) {
+                way.length = Distance(nodes[from].point, nodes[to].point);
+            }
             // A walker that stands on a corner must be sent on to the next one.
-            const bool isStandingOnIt = from == 0 && length < CLEARANCE && to != direct.corners.size() - 1;
-            const float cost = nodes[from].cost + length;
-            if (!nodes[to].isDone && !isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to)) {
+            const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != direct.corners.size() - 1;
+            const float cost = nodes[from].cost + way.length;
+            if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
                 nodes[to].cost = cost;
                 nodes[to].previous = from;
             }
         }
     }
 
-    bool IsOpen(size_t from, size_t to) const {
+    bool IsOpen(size_t from, size_t to, Way& way) const {
         const Vector3 a = nodes[from].point, b = nodes[to].point;
+        for (; !way.isCrossed && way.clearOfDiscs < avoided.size(); ++way.clearOfDiscs) {
+            way.isCrossed = Crosses(avoided[way.clearOfDiscs], a, b);
+        }
+        if (way.isCrossed) {
+            return false;
+        }
         const bool isLegOfDirectPath = to == from + 1 && to < direct.corners.size();
-        return std::ranges::none_of(avoided, [&](const BlockedDisc& disc) { return Crosses(disc, a, b); }) &&
-               (isLegOfDirectPath || mesh.IsWalkableLine(a, b));
+        if (isLegOfDirectPath) {
+            return true;
+        }
+        if (!way.isWalkable) {
+            way.isWalkable = mesh.IsWalkableLine(a, b);
+        }
+        return *way.isWalkable;
     }
 
     NavigationPath Trace(size_t last, PathStatus status) const {
@@ -139,6 +176,8 @@ private:
     const NavigationPath& direct;
     std::vector<Node> nodes;
     std::vector<BlockedDisc> avoided;
+    /// By the node that a way leaves from, then the one it goes to.
+    std::vector<std::vector<Way>> ways;
 };
 
 } // namespace

@@ -31,28 +31,36 @@ void CollisionWorld::FindContacts() {
         extents.push_back({bounds.Min(), bounds.Max(), entry.collider->IsTrigger()});
     }
     contacts.clear();
+    // The entries are in the order of their serials, so the pairs come out sorted: each with a later entry, by the
+    // earlier one. A pair counts when either of the two is a trigger; the trigger is asked, or the earlier one.
     for (size_t i = 0; i < extents.size(); ++i) {
         const Extent& a = extents[i];
-        for (size_t j = 0; a.isTrigger && j < extents.size(); ++j) {
+        for (size_t j = i + 1; j < extents.size(); ++j) {
             const Extent& b = extents[j];
-            const bool isCounted = b.isTrigger && j <= i;
-            if (isCounted || a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x || b.min.x > a.max.x ||
-                a.min.y > b.max.y || b.min.y > a.max.y) {
+            if ((!a.isTrigger && !b.isTrigger) || a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x ||
+                b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y) {
                 continue;
             }
-            const Collider &first = *entries[i].collider, &second = *entries[j].collider;
+            const Collider& earlier = *entries[i].collider;
+            const Collider& later = *entries[j].collider;
+            const Collider& first = a.isTrigger ? earlier : later;
+            const Collider& second = a.isTrigger ? later : earlier;
             if (first.GetSceneObject() != second.GetSceneObject() && first.Shape().Overlaps(second.Shape())) {
-                contacts.emplace_back(std::minmax(entries[i].serial, entries[j].serial));
+                contacts.emplace_back(entries[i].serial, entries[j].serial);
             }
         }
     }
-    std::ranges::sort(contacts);
 }
 
 void CollisionWorld::NotifyOfDifference(const std::vector<Contact>& present, const std::vector<Contact>& absent,
                                         Notification notification) {
+    // Both are sorted: one walk through the two finds what only the first has, in its order.
+    auto other = absent.begin();
     for (const Contact& contact : present) {
-        if (!std::ranges::binary_search(absent, contact)) {
+        while (other != absent.end() && *other < contact) {
+            ++other;
+        }
+        if (other == absent.end() || *other != contact) {
             Notify(contact.first, contact.second, notification);
             Notify(contact.second, contact.first, notification);
         }
