@@ -2,11 +2,15 @@
 
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/enemy_character_controller.h"
+#include "game/combat/characters/enemy_hyper_gauge_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/stats/intake_info.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/character_handlers/shiyan_character_handler.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/passives/base_passive_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
@@ -357,6 +361,120 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_LT(momiji.Energy(), cost * 0.81f);
                     }}),
     CaseName);
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+struct GaugeCase {
+    const char* boss;
+    float gainPerHit;
+};
+
+/// A boss alone in both waves of an act, whose passive moves its hyper gauge as it is hurt.
+class BossGauge : public PassiveBattle, public testing::WithParamInterface<GaugeCase> {
+protected:
+    Ref<EnemyCharacterController> EnterWithBoss(const std::string& boss) {
+        Server().EditStarter(
+            R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
+        SignIn();
+        for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+            Wave(wave).EnemyIDs = {boss};
+            Wave(wave).EnemySpawnIndices = {0};
+            Wave(wave).EnemyLevel = {1};
+            Wave(wave).EnemyCombatSkillsLevels = {1};
+        }
+        AllowError("Not support priority position value");
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        for (const Ref<BaseCharacterController>& enemy : Enemies()) {
+            if (enemy && enemy->GetGameDataID() == boss)
+                return dynamic_cast<EnemyCharacterController*>(enemy.Get());
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(BossGauge, CountsDirectBlowsAndNotDamageOverTime) {
+    const Ref<EnemyCharacterController> boss = EnterWithBoss(GetParam().boss);
+    ASSERT_TRUE(boss);
+    const auto& gauge = boss->HyperGaugeController();
+    ASSERT_TRUE(gauge);
+    gauge->EnableHyperGauge();
+    const Guid attacker = Cadet("jeff")->GetUId();
+    const float before = gauge->CurrentGauge();
+    boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageOverTime, ElementTypeEnum(), attacker);
+    boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageEcho, ElementTypeEnum(), attacker);
+    EXPECT_FLOAT_EQ(gauge->CurrentGauge(), before);
+    boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(), attacker);
+    EXPECT_FLOAT_EQ(gauge->CurrentGauge(), before + GetParam().gainPerHit);
+    LeaveBattle();
+}
+
+// The gains are the first of each boss's gauge parameters.
+INSTANTIATE_TEST_SUITE_P(Bosses, BossGauge,
+                         testing::Values(GaugeCase{"lady_hina_2", 0.5f}, GaugeCase{"magus", 0.4f},
+                                         GaugeCase{"regius_umbra", 0.4f}),
+                         [](const testing::TestParamInfo<GaugeCase>& info) { return std::string(info.param.boss); });
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// The enemy Shiyan always blesses: an ally of hers striking a cursed cadet is healed once for each curse she laid,
+// and not at all once the curse is over.
+TEST_F(PassiveBattle, ShiyansBlessingFollowsHerCursesAndEndsWithThem) {
+    Server().EditStarter(
+        R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
+    SignIn();
+    for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        Wave(wave).EnemyIDs = {"shiyan_enemy", "vesper_brute"};
+        Wave(wave).EnemySpawnIndices = {0, 1};
+        Wave(wave).EnemyLevel = {1, 1};
+        Wave(wave).EnemyCombatSkillsLevels = {1, 1};
+    }
+    AllowError("Not support priority position value");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    Ref<BaseCharacterController> shiyan, brute;
+    for (const Ref<BaseCharacterController>& enemy : Enemies())
+        (enemy->GetGameDataID() == "shiyan_enemy" ? shiyan : brute) = enemy;
+    ASSERT_TRUE(shiyan && brute);
+    auto* handler = dynamic_cast<ShiyanCharacterHandler*>(shiyan->CharacterHandler().Get());
+    ASSERT_TRUE(handler);
+    int heals = 0;
+    brute->EventCharacterHealingReceived.Add(&listener, [&](BaseCharacterController*, const HealingReceivedInfo& info) {
+        heals += info.ActionClass == ActionClassEnum::HealDirect ? 1 : 0;
+    });
+    const auto jeff = Cadet("jeff");
+    const auto strike = [&](ActionClassEnum actionClass) {
+        jeff->StatsController()->TakeDamage(1, actionClass, ElementTypeEnum(), brute->GetUId());
+    };
+
+    Act(shiyan, "c-sa-shiyan-flash-curse-of-life", {jeff});
+    ASSERT_GT(Stacks(jeff, "c-se-shiyan-curse-of-life"), 0);
+    const int curses = static_cast<int>(handler->CacheAffectedCharacters().size());
+    ASSERT_GE(curses, 1);
+    strike(ActionClassEnum::DamageOverTime);
+    EXPECT_EQ(heals, 0);
+    strike(ActionClassEnum::DamageDirect);
+    EXPECT_EQ(heals, curses);
+
+    Act(shiyan, "c-sa-shiyan-flash-curse-of-life", {jeff});
+    const int more = static_cast<int>(handler->CacheAffectedCharacters().size());
+    heals = 0;
+    strike(ActionClassEnum::DamageDirect);
+    EXPECT_EQ(heals, more);
+
+    jeff->StatusEffectHandler()->RemoveStatusEffect("c-se-shiyan-curse-of-life");
+    EXPECT_TRUE(handler->CacheAffectedCharacters().empty());
+    heals = 0;
+    strike(ActionClassEnum::DamageDirect);
+    EXPECT_EQ(heals, 0);
+    LeaveBattle();
+}
 
 } // namespace
 } // namespace pellinor
