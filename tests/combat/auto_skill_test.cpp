@@ -1,5 +1,6 @@
 #include "combat/battle_character_test.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/data/records/skill_data.h"
 
@@ -92,6 +93,22 @@ TEST_F(AutoSkillTest, AnApproachThatEndsOutOfRangeLeavesTheSkillAtTheHead) {
     EXPECT_FALSE(Behavior().HasSkillToActive());
     EXPECT_EQ(Queue(), (std::vector<std::string>{"lunge"}));
     EXPECT_TRUE(Skill("lunge")->IsReady());
+}
+
+TEST_F(AutoSkillTest, AWaveEndLeavesTheMachineOfTheFallenStopped) {
+    SpawnCaster({"shout"});
+    Skill("shout")->ForceToReady();
+    Frames(2);
+    ASSERT_TRUE(Behavior().IsInInitiationState());
+    // The hit that fells it may end the wave too, and the wave's end sends every character back to selection.
+    walker->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    ASSERT_TRUE(walker->IsDead());
+    Behavior().CleanupAvailableSkill();
+    Behavior().ForceToSelectionState();
+    EXPECT_FALSE(Behavior().IsInSelectionState()) << "a stopped machine is started only by the combat logic";
+    EXPECT_FALSE(Behavior().HasSkillToActive());
+    Frames(3);
+    EXPECT_FALSE(Behavior().HasSkillToActive());
 }
 
 } // namespace

@@ -141,7 +141,6 @@ TEST_F(BattleSettings, TheOnceADayFlagSitsBesideTheMode) {
 }
 
 TEST_F(BattleSettings, TheArenaForcesItsOwnChoices) {
-    ExpectError("Unable to get game mode handler");
     modes->SelectMode(GameModeEnum::Arena);
     Service<Preferences>().SetInt("cutscene-play-mode", static_cast<int>(CutscenePlayModeEnum::FullCutscene));
     EXPECT_TRUE(settings->IsAutoCombatEnabled());

@@ -7,6 +7,7 @@
 #include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/stage_data.h"
@@ -20,8 +21,8 @@ namespace pellinor {
 class BattleRun : public BackendTest {
 protected:
     /// Signs in, selects the act of the mode, starts the stage on the server and loads the battle up to its start.
-    Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId,
-                                        std::optional<uint64_t> seed = {}) {
+    Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId, std::optional<uint64_t> seed = {},
+                                        const std::function<void()>& beforeStart = {}) {
         SignIn();
         MountContent();
         GameModeManager& modes = *Game().GetGameModeManager();
@@ -29,6 +30,8 @@ protected:
         handler = modes.GameModeHandler();
         if (!handler || !handler->TrySetupSelectStageInfo(actId))
             throw std::runtime_error("the act cannot be selected: " + actId);
+        if (beforeStart)
+            beforeStart();
         const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(mode->SquadType);
         std::optional<bool> started;
         handler->EventStartStageCallback.Add(&listener, [&](bool isSuccess) { started = isSuccess; });
@@ -47,8 +50,13 @@ protected:
             throw std::runtime_error("no battle scene");
         battle->Initialize(nullptr);
         bool isLoaded = false;
+        hasLoadFailed = false;
+        // As the battle's loading state does, a failed character load ends the wait.
+        battle->GetStageManager()->EventCharacterLoadFailed.Add(&listener, [this] { hasLoadFailed = true; });
         battle->LoadStageComponents(Bind(&listener, [&] { isLoaded = true; }), {});
-        WaitUntil([&] { return isLoaded; }, "the stage to load");
+        WaitUntil([&] { return isLoaded || hasLoadFailed; }, "the stage to load");
+        if (hasLoadFailed)
+            return battle;
         battle->InitRemainingEnemy();
         battle->GetBattleReportController()->StartTracking();
         battle->GetMissionReportController()->StartTracking();
@@ -109,6 +117,7 @@ protected:
 
     Ref<BaseGameModeHandler> handler;
     Ref<GameplayController> battle;
+    bool hasLoadFailed = false;
 };
 
 } // namespace pellinor

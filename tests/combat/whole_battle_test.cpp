@@ -1,8 +1,15 @@
 #include "battle_run.h"
 
 #include "engine/core/service.h"
+#include "engine/navigation/navigation.h"
 #include "engine/os/preferences.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/battle/stage/substage_container.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/effects/character_vfx_controller.h"
+#include "game/combat/presentation/effects/vfx_container.h"
 #include "game/data/records/character_data.h"
 
 #include <map>
@@ -72,6 +79,47 @@ TEST_F(BattleRun, TheOnceADayRecordStartsAfreshOnANewDayOrFromABadText) {
     }
 }
 
+TEST_F(BattleRun, OneBarrierStandsUntilTheLastShieldIsGoneAndANewOneOutlivesTheOld) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<BaseCharacterController> guard = battle->PlayerCharacters().front();
+    CharacterStatsController& stats = *guard->StatsController();
+    CharacterVFXController& effects = *guard->VFXController();
+    const auto barriers = [&] {
+        return std::ranges::count_if(effects.AliveVFXList(), [](const Ref<VFXContainer>& effect) {
+            return dynamic_cast<BarrierVFXContainer*>(effect.Get()) != nullptr;
+        });
+    };
+    stats.GainShield("first", 50, 100, ActionClassEnum::ShieldDirect, guard->GetUId());
+    stats.GainShield("second", 50, 100, ActionClassEnum::ShieldDirect, guard->GetUId());
+    ASSERT_TRUE(RunUntil([&] { return barriers() > 0; }));
+    Frames(10);
+    EXPECT_EQ(barriers(), 1) << "a second shield shows no second barrier";
+    stats.TryRemoveShieldById("first", true);
+    stats.TryRemoveShieldById("second", true);
+    // The old barrier fades; a new shield at once shows a new barrier, which the old one's end must leave alone.
+    stats.GainShield("third", 50, 100, ActionClassEnum::ShieldDirect, guard->GetUId());
+    Seconds(3);
+    EXPECT_EQ(barriers(), 1);
+    stats.TryRemoveShieldById("third", true);
+    Seconds(3);
+    EXPECT_EQ(barriers(), 0) << "the new barrier was still known, and could fade";
+    battle->ForfeitStage();
+    Finish();
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, AWaveThatPutsNobodyOnTheStageEndsItsSpawnInsteadOfHanging) {
+    SignIn();
+    Wave("exped_01_n_01_w1").EnemyLevel = {1, 1};
+    ExpectError("Enemy ID amount is not matched with enemy level amount");
+    ExpectError("DoSpawnEnemiesProcess: the wave put nobody on the stage");
+    AllowError("not found in characters list");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    EXPECT_TRUE(hasLoadFailed) << "the loading hears of the failure, and the player of an error";
+    EXPECT_TRUE(battle->EnemyCharacters().empty());
+    LeaveBattle();
+}
+
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
     SignIn();
     for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"})
@@ -102,6 +150,27 @@ TEST_F(BattleRun, TheClockEndsABattleThatOutlastsItsLimit) {
     EXPECT_NEAR(battle->GetMissionReportController()->GetGameplayReportModel()->ClearTime, 3, 0.05);
     const EndGameplayResultInfoModel result = Finish();
     EXPECT_EQ(result.StageResult, StageResultEnum::LOSE);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, ALaneAheadEndsWhereTheGroundEnds) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<SubstageContainer> last = battle->GetStageManager()->LatestSubstage();
+    ASSERT_TRUE(last);
+    const float end = last->GetEndZPosition();
+    // A few steps short of the end, as a wave's last enemy stands while nobody is in its sight.
+    const Ref<BaseCharacterController> walker = battle->PlayerCharacters().front();
+    CharacterMovementController& movement = *walker->MovementController();
+    for (const float shortOfEnd : {12.0f, 4.0f, 0.5f}) {
+        walker->GetTransform()->SetPosition(Vector3(last->GetWalkableCenter().x, 0, end - shortOfEnd));
+        movement.SetIsMovingToNextZone(true);
+        const Vector3 heading = movement.GetTargetPosition();
+        EXPECT_LE(heading.z, end) << shortOfEnd;
+        EXPECT_GT(heading.z, std::min(end - shortOfEnd + 9, end - 2)) << shortOfEnd;
+        EXPECT_TRUE(Navigation::TrySamplePosition(heading, 0.01f)) << "the heading is on the mesh, " << shortOfEnd;
+    }
+    battle->ForfeitStage();
+    Finish();
     LeaveBattle();
 }
 
@@ -146,21 +215,74 @@ TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
         owned += (owned.empty() ? "\"" : ", \"") + id + "\"";
     Server().EditStarter(fmt::format(R"({{"characters": [{}]}})", owned));
     SignIn();
-    const char* acts[] = {"exped_01_n_01", "exped_01_n_02", "exped_01_n_03", "exped_01_n_04", "exped_01_n_05"};
+    // The acts in the order that they open, moving on when one is won, so that the whole enemy cast fights too.
+    std::vector<std::string> acts;
+    for (const char* difficulty : {"n", "h", "m"})
+        for (const char* chapter : {"01", "02"})
+            for (int act = 1; act <= 5; ++act)
+                acts.push_back(fmt::format("exped_{}_{}_0{}", chapter, difficulty, act));
+    size_t reached = 0;
     std::map<GameEndTypeEnum, int> ends;
     for (int run = 0; run < battles; ++run) {
         std::vector<std::string> squad;
         for (int slot = 0; slot < 4; ++slot)
             squad.push_back(cast[(run * 4 + slot) % cast.size()]);
         Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Characters = squad;
-        EnterBattle(GameModeEnum::Mission, acts[run % std::size(acts)], 1000 + run);
+        if (run % 10 == 9) // enough stamina for the next ten
+            Server().EditPlayer(R"({"Stamina": {"Current": 200}})");
+        EnterBattle(GameModeEnum::Mission, acts[reached], 1000 + run);
         ASSERT_TRUE(Fight()) << "battle " << run << " did not end";
         ++ends[battle->GameEndType()];
-        Finish();
+        if (Finish().StageResult == StageResultEnum::WIN)
+            reached = (reached + 1) % acts.size();
         LeaveBattle();
     }
     for (const auto& [end, count] : ends)
         RecordProperty(fmt::format("end{}", static_cast<int>(end)), count);
+}
+
+} // namespace pellinor
+
+#include "game/backend/models/arena_models.h"
+#include "game/backend/models/leaderboard_models.h"
+#include "game/backend/models/response_model.h"
+#include "game/backend/request_slot.h"
+#include "game/backend/requests/arena_requests.h"
+#include "game/modes/arena/arena_mode_handler.h"
+
+namespace pellinor {
+
+TEST_F(BattleRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
+    EnterBattle(GameModeEnum::Arena, "", std::nullopt, [&] {
+        Shared<ArenaLeaderboardItemModel> opponent;
+        SendRequest<ArenaListOpponentPoolBackendRequest>(
+            PlayerId(), Bind(&listener, [&](const EventResponseModel<ArenaListOpponentPoolResponseModel>& reply) {
+                if (reply.Data)
+                    for (const auto& pool : reply.Data->OpponentLeaderboardItemPools)
+                        if (!pool.empty() && !opponent)
+                            opponent = pool.front();
+            }));
+        AwaitBackend();
+        ASSERT_TRUE(opponent);
+        Shared<ArenaSquadModel> squad;
+        SendRequest<ArenaListOpponentSquadBackendRequest>(
+            PlayerId(), opponent->PlayerCode,
+            Bind(&listener, [&](const EventResponseModel<ArenaListOpponentSquadResponseModel>& reply) {
+                if (reply.Data)
+                    squad = reply.Data->OpponentSquads.GetOr(opponent->PlayerCode);
+            }));
+        AwaitBackend();
+        ASSERT_TRUE(squad);
+        handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(opponent->PlayerCode, opponent->PlayerName, squad);
+    });
+    EXPECT_EQ(battle->EnemyCharacters().size(), 4u);
+    ASSERT_TRUE(Fight());
+    EXPECT_NE(battle->GameEndType(), GameEndTypeEnum::None);
+    const FactionTotalHPModel player = battle->GameplayHandler()->GetFactionTotalHP(GameplayFactionEnum::Player);
+    EXPECT_GT(player.TotalHP, 0);
+    const EndGameplayResultInfoModel result = Finish();
+    EXPECT_TRUE(result.IsSuccess);
+    LeaveBattle();
 }
 
 } // namespace pellinor

@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
@@ -269,6 +270,11 @@ Vector3 CharacterMovementController::GetTargetPosition() const {
     } else {
         const Vector3 own = Position();
         point = Vector3(GetSpreadPosition(), own.y, own.z + RELATIVE_FOWARD_DESTINATION_DISTANCE);
+        // The ground ends with the last sub-stage placed, and near its end a point that far ahead lies off the mesh:
+        // the lane ends there.
+        const Ref<StageManager> stage = gameplayController ? gameplayController->GetStageManager() : nullptr;
+        if (const Ref<SubstageContainer> last = stage ? stage->LatestSubstage() : nullptr)
+            point.z = std::min(point.z, last->GetEndZPosition());
     }
     if (const std::optional<Vector3> sampled = Navigation::TrySamplePosition(point, OBSTACLE_AVOIDANCE_SEARCH_RADIUS))
         return *sampled;
@@ -276,10 +282,32 @@ Vector3 CharacterMovementController::GetTargetPosition() const {
     return point;
 }
 
+bool CharacterMovementController::TryFollowCurrentPath(float deltaTime, Vector3 heading) {
+    pathRefreshTimer -= deltaTime;
+    if (pathRefreshTimer <= 0 || currentPath.status != PathStatus::Complete || !pathHeading ||
+        Distance(*pathHeading, heading) > PATH_REFRESH_HEADING_DISTANCE)
+        return false;
+    // The corner just reached gives way to the next.
+    while (currentPath.corners.size() > MAX_CORNER_NODE &&
+           Distance(Position(), currentPath.corners[1]) <= PATH_CORNER_REACHED_DISTANCE)
+        currentPath.corners.erase(currentPath.corners.begin());
+    if (currentPath.corners.size() < MAX_CORNER_NODE)
+        return false;
+    currentPath.corners.front() = Position();
+    OnPathfindComplete(deltaTime);
+    return true;
+}
+
 void CharacterMovementController::CalculatePath(float deltaTime) {
     const Vector3 heading = GetTargetPosition();
     const Vector3 own = Position();
     currentTargetDirection = heading - own;
+    // A path is worked out again a few times a second, or at once when its end moves away: paths round a crowd are
+    // the dearest part of a battle's step.
+    if (TryFollowCurrentPath(deltaTime, heading))
+        return;
+    pathRefreshTimer = PATH_REFRESH_INTERVAL;
+    pathHeading = heading;
     if (!isMovingToNextZone) {
         const float distance = Magnitude(currentTargetDirection);
         const Vector3 direction = Normalized(currentTargetDirection);
@@ -299,18 +327,25 @@ bool CharacterMovementController::CheckAlongCircumference(float deltaTime, Vecto
     if (circumferenceTargetPosition && Distance(*circumferenceTargetPosition, target) <= radius &&
         FindPathToPosition(*circumferenceTargetPosition, RING_POINT_SEARCH_RADIUS, deltaTime))
         return true;
+    // The bearings round the target, nearest to the attack point's first: 0, +step, -step, +2 step and so on. A
+    // crowd can leave every one of them unreachable, so one step tries a few and the next goes on from there: the
+    // search still covers the whole ring, and the cost of a step stays bounded however many stand round the target.
     const int step = std::max(pathCheckAngle, 1);
-    for (int offset = 0; offset <= 360; offset += step) {
-        for (const int sign : {1, -1}) {
-            if (offset == 0 && sign < 0)
-                continue;
-            const float angle = ToRadians(bearing + static_cast<float>(sign * offset));
-            const Vector3 candidate = target + Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
-            if (FindPathToPosition(candidate, RING_POINT_SEARCH_RADIUS, deltaTime)) {
-                circumferenceTargetPosition = candidate;
-                return true;
-            }
+    const int candidates = 1 + 2 * (360 / step);
+    for (int tried = 0; tried < RING_CANDIDATES_PER_STEP; ++tried) {
+        const int index = ringSearchIndex;
+        ringSearchIndex = (ringSearchIndex + 1) % candidates;
+        const int offset = (index + 1) / 2 * step;
+        const int sign = index % 2 == 1 ? 1 : -1;
+        const float angle = ToRadians(bearing + static_cast<float>(sign * offset));
+        const Vector3 candidate = target + Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
+        if (FindPathToPosition(candidate, RING_POINT_SEARCH_RADIUS, deltaTime)) {
+            circumferenceTargetPosition = candidate;
+            ringSearchIndex = 0;
+            return true;
         }
+        if (ringSearchIndex == 0)
+            return false;
     }
     return false;
 }

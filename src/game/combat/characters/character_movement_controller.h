@@ -37,6 +37,13 @@ public:
     static constexpr float TELEPORT_IGNORE_BUFFER_DISTANCE = 0.1f;
     static constexpr float DISPLACE_POSITION_SEARCH_RADIUS = 2;
     static constexpr float DEFAULT_MOVE_SPEED = 1;
+    /// Bearings of the search round a target tried in one step.
+    static constexpr int RING_CANDIDATES_PER_STEP = 5;
+    /// Game seconds for which a path is followed before it is worked out again.
+    static constexpr float PATH_REFRESH_INTERVAL = 0.05f;
+    /// How far the heading point may move before the path is worked out again at once.
+    static constexpr float PATH_REFRESH_HEADING_DISTANCE = 0.5f;
+    static constexpr float PATH_CORNER_REACHED_DISTANCE = 0.1f;
     /// Puts a character at the very centre on the right side.
     static constexpr float CENTER_OFFSET = 0.001f;
 
@@ -106,6 +113,8 @@ private:
     void SetObstacleEnabled(bool enabled);
 
     void CalculatePath(float deltaTime);
+    /// Walks on along the last path while it is fresh; false when it must be worked out again.
+    bool TryFollowCurrentPath(float deltaTime, Vector3 heading);
     bool CheckAlongCircumference(float deltaTime, Vector3 target, Vector3 attackPoint);
     bool FindPathToPosition(Vector3 point, float maxDistance, float deltaTime);
     void OnPathfindComplete(float deltaTime);
@@ -137,6 +146,11 @@ private:
     Vector3 currentDestination{0, 0, 0};
     std::optional<Vector3> nextZoneTargetPosition;
     std::optional<Vector3> circumferenceTargetPosition;
+    /// Where the search round the target goes on in the next step.
+    int ringSearchIndex = 0;
+    float pathRefreshTimer = 0;
+    /// The heading point of the last path.
+    std::optional<Vector3> pathHeading;
     std::vector<Shared<DisplaceEffect>> activeDisplaceEffects;
     RoutineSlot approachRoutine;
     RoutineSlot switchRoutine;

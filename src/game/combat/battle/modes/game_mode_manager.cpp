@@ -2,6 +2,7 @@
 
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/foundation/logging.h"
+#include "game/modes/arena/arena_mode_handler.h"
 #include "game/operation/mission_mode_handler.h"
 #include "game/operation/story_mode_handler.h"
 
@@ -17,6 +18,8 @@ Owned<BaseGameModeHandler> CreateGameModeHandler(GameModeEnum gameMode) {
         return MakeOwned<MissionModeHandler>();
     if (gameMode == GameModeEnum::Story)
         return MakeOwned<StoryModeHandler>();
+    if (gameMode == GameModeEnum::Arena)
+        return MakeOwned<ArenaModeHandler>();
     return nullptr;
 }
 

@@ -172,7 +172,13 @@ bool BaseAutoSkillBehavior::IsInInitiationState() const {
 }
 
 void BaseAutoSkillBehavior::ForceToSelectionState() {
-    if (autoSkillStateController)
+    // A machine that the combat logic stopped (at death or undeployment) stays stopped: only the combat logic starts
+    // it again. The end of a wave asks every playable character, the fallen too, and often from inside the hit that
+    // killed the last enemy.
+    if (!autoSkillStateController)
+        return;
+    const Ref<BaseState> current = autoSkillStateController->CurrentState();
+    if (current && current->IsStateActive())
         autoSkillStateController->ChangeState(AutoSkillStateTypeEnum::SkillSelection);
 }
 

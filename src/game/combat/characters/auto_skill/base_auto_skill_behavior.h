@@ -35,6 +35,7 @@ public:
     void ForceSetAvailableSkill(BaseSkillController* skill);
     /// Picks the skill's target and enters preparation; a skill without one goes to the back.
     bool TryStartSkillPreparation();
+    /// Back to selection, unless the machine has been stopped.
     void ForceToSelectionState();
     void InterruptSkill() { EventSkillInterrupted(); }
 
