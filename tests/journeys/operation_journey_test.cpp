@@ -1,11 +1,14 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/app/game_state_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/data/records/act_data.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
@@ -133,6 +136,7 @@ TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing
     EnterExpedition(R"({"Stamina": {"Current": 2}})");
     Press("enterButton");
     WaitFor("ConfirmPopup/text=Not Enough Anima Power");
+    Seconds(0.5);
     Picture("expedition-no-stamina");
     AwaitBackend();
     EXPECT_EQ(ServerStamina(), 2) << "no start request was sent";
@@ -150,11 +154,32 @@ TEST_F(OperationJourney, AChapterRewardIsClaimedOnceItsStarsAreReached) {
     Press("claimButton");
     AwaitBackend();
     WaitFor("GenericRewardPopup");
+    Seconds(0.5);
     Picture("expedition-chapter-reward");
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(hardCurrency) + 50);
     EXPECT_NE(Server().ReadPlayer("/GameProgressions/Missions/ClaimedRewards").find("rw-exped_01_n-5-stars"),
               std::string::npos);
     EXPECT_FALSE(IsVisible("claimNotification")) << "the milestone is claimed";
+}
+
+// The result screen's next stage names a chapter and an act but no difficulty.
+TEST_F(OperationJourney, ANavigationWithoutADifficultyOpensTheNamedChapterInItsOwnDifficulty) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    StateNavigationHelper::Navigate(
+        "OperationExpeditionState",
+        MakeNavigationData({{StateNavigationAdditionalDataKeys::CHAPTER_ID, std::string("exped_01_h")},
+                            {StateNavigationAdditionalDataKeys::ACT_ID, std::string("exped_01_h_01")}}));
+    WaitUntil(
+        [this] {
+            return Menus().IsCurrentState(MenuStateTypeEnum::Operation) && Operations().GetCurrentState() &&
+                   Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Expedition->TypeIndex &&
+                   Expedition().IsLoaded();
+        },
+        "the expedition");
+    EXPECT_EQ(Expedition().Difficulty(), DifficultyEnum::Hard);
+    EXPECT_EQ(Expedition().CurrentChapterData()->ChapterID, "exped_01_h");
+    EXPECT_TRUE(Find<Toggle>("hardTab")->IsOn());
 }
 
 } // namespace
