@@ -165,6 +165,16 @@ TEST_F(HeaderBarJourney, TheMailBadgeLightsForUnreadMailAndClearsOnceNothingWait
     EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
 }
 
+// The starter's thirty shards of Ashford cover his next quality step; nobody else has anything waiting.
+TEST_F(HeaderBarJourney, TheCadetBadgeNamesTheCadetWhoseShardsCoverAQualityStep) {
+    EnterLobby();
+    EXPECT_TRUE(IsVisible("cadetButton/dotNotificationObject"));
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterUpgradeStatus("ashford").NotificationCount, 1);
+    EXPECT_EQ(CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus().NotificationCount, 1);
+    for (const char* id : {"max", "anne", "lily"})
+        EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterUpgradeStatus(id).NotificationCount, 0) << id;
+}
+
 TEST_F(HeaderBarJourney, ABadgeQueryCountsEveryKeyAndSkipsOnesWithoutARule) {
     EnterLobby();
     DotNotificationManager& badges = *Game().GetDotNotificationManager();
