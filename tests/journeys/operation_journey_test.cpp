@@ -162,6 +162,20 @@ TEST_F(OperationJourney, AChapterRewardIsClaimedOnceItsStarsAreReached) {
     EXPECT_FALSE(IsVisible("claimNotification")) << "the milestone is claimed";
 }
 
+TEST_F(OperationJourney, ADifficultyTabShowsItsChapterAndALockedChapterStaysShut) {
+    EnterExpedition();
+    // The first hard act has no act before it, so hard mode is open from the start.
+    Press("hardTab");
+    Frames(2);
+    EXPECT_EQ(Expedition().Difficulty(), DifficultyEnum::Hard);
+    EXPECT_EQ(Expedition().CurrentChapterData()->ChapterID, "exped_01_h");
+    EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
+    EXPECT_FALSE(Find<Toggle>("normalTab")->IsOn());
+    Press("nextButton");
+    Frames(2);
+    EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_01") << "the second chapter waits for the first";
+}
+
 // The result screen's next stage names a chapter and an act but no difficulty.
 TEST_F(OperationJourney, ANavigationWithoutADifficultyOpensTheNamedChapterInItsOwnDifficulty) {
     EnterLobby();
