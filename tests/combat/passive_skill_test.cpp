@@ -11,12 +11,14 @@
 #include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/character_handlers/shiyan_character_handler.h"
+#include "game/combat/skills/combat_skill_events_handler.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/passives/base_passive_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
 
 #include <functional>
 
@@ -44,6 +46,7 @@ public:
         throw std::runtime_error("not in the squad: " + id);
     }
     const CharacterList& Enemies() const { return battle->EnemyCharacters(); }
+    Object* Listener() { return &listener; }
     Ref<BaseCharacterController> FirstEnemy() const {
         for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters()) {
             if (!character->IsDead())
@@ -109,7 +112,7 @@ const std::vector<std::string> STRIKERS = {"dantalia", "vistamaria", "roy", "ros
 const std::vector<std::string> SKIRMISHERS = {"lucille", "ruvozoda", "momiji", "vicky"};
 const std::vector<std::string> CASTERS = {"marin", "shiyan", "conrad", "lily"};
 const std::vector<std::string> KEEPERS = {"max", "locke", "anne", "chris"};
-const std::vector<std::string> HUNTERS = {"wakaba", "naru", "sara", "jeff"};
+const std::vector<std::string> HUNTERS = {"wakaba", "naru", "sara", "oswald"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cast, EveryPassive,
@@ -331,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 1);
                         enemy->StatsController()->TakeDamage(enemy->StatsController()->MaxHealth() * 2,
                                                              ActionClassEnum::NormalAttack, ElementTypeEnum(),
-                                                             b.Cadet("jeff")->GetUId());
+                                                             b.Cadet("sara")->GetUId());
                         b.Steps(2);
                         EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 0);
                     }},
@@ -351,6 +354,31 @@ INSTANTIATE_TEST_SUITE_P(
                             struck += enemy->StatsController()->Health() < before[enemy.Get()] ? 1 : 0;
                         EXPECT_EQ(struck, 1);
                         EXPECT_LT(closest->StatsController()->Health(), before[closest.Get()]);
+                    }},
+        // Oswald's last combat shot brings three more, a quarter of a game second apart.
+        PassiveCase{"Oswald", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto oswald = b.Cadet("oswald");
+                        int hits = 0;
+                        for (const auto& enemy : b.Enemies())
+                            enemy->EventCharacterDamageTaken.Add(
+                                b.Listener(),
+                                [&hits, uid = oswald->GetUId()](BaseCharacterController*, const DamageTakenInfo& info) {
+                                    hits += info.AttackerUId == uid ? 1 : 0;
+                                });
+                        const std::string shot = "c-sa-oswald-combat-damage";
+                        CombatSkillEventsHandler::PreDoCombatActionModel model;
+                        model.SkillId = oswald->CombatSkillControllers().at(0)->GetSkillData()->Id;
+                        model.ActionId = shot;
+                        model.ActionValue = SkillActionHelper::TryGetSkillActionValue(shot, 1, {}, 0);
+                        model.MainTarget = b.FirstEnemy();
+                        oswald->GetCombatSkillEventsHandler()->EventPreDoCombatSkillAction(model);
+                        b.Steps(10);
+                        EXPECT_EQ(hits, 0);
+                        b.Steps(10);
+                        EXPECT_EQ(hits, 1);
+                        b.Steps(40);
+                        EXPECT_EQ(hits, 3);
                     }},
         // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
         PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
