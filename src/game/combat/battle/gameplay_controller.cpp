@@ -18,6 +18,7 @@
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
 #include "game/combat/presentation/widgets/ui_character_bar.h"
@@ -87,6 +88,9 @@ void GameplayController::Initialize(GameplayStateController* stateController) {
 
     timeController = MakeOwned<TimeController>();
     timeController->Init();
+    characterSkillCutsceneManager = GetComponent<CharacterSkillCutsceneManager>();
+    if (characterSkillCutsceneManager)
+        characterSkillCutsceneManager->Init(timeController.Get());
     squadManager = gameController ? gameController->GetSquadManager().Get() : nullptr;
 
     vfxPool = MakeOwned<VFXPool>();
@@ -555,6 +559,8 @@ void GameplayController::Dispose() {
     if (gameplayHandler)
         gameplayHandler->Dispose();
     gameplayHandler = nullptr;
+    if (characterSkillCutsceneManager)
+        characterSkillCutsceneManager->Dispose();
     if (summonManager)
         summonManager->Dispose();
     if (stageManager)
