@@ -31,6 +31,9 @@ class PassiveBattle : public BattleRun {
 public:
     void Enter(const std::vector<std::string>& squad) {
         AllowError("Not support priority position value");
+        // A flash skill's end raised by hand comes with no cut-scene record to ask.
+        AllowError("ShouldPlayCutscene: Fail to find skill result of skill type <flash>.");
+        AllowError("ShouldPlayCutscene: There is no skil action result of character");
         std::string list;
         for (const std::string& id : squad)
             list += (list.empty() ? "\"" : ", \"") + id + "\"";
