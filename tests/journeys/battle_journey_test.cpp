@@ -224,5 +224,33 @@ TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle)
     EXPECT_NE(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
 }
 
+TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt) {
+    EnterLobby();
+    GameDataManager& data = *Game().GetGameDataManager();
+    data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] = "magus";
+    data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2")->EnemyIDs[2] = "lady_hina_2";
+    StartBattle();
+    WaitUntil([this] { return Battle() != nullptr; }, "the battle's machine");
+    std::vector<int> entered;
+    Battle()->OnStarting.Add(&listener, [&](BaseState& state) { entered.push_back(state.Type()); });
+    WaitForBattleState(GameplayStateType::Result);
+
+    const auto count = [&](GameplayStateType type) { return std::ranges::count(entered, type->TypeIndex); };
+    EXPECT_EQ(count(GameplayStateType::PreCombat), 1) << "a running battle is never started again";
+    ASSERT_GE(count(GameplayStateType::BossOpening), 1);
+    EXPECT_LE(count(GameplayStateType::BossOpening), 2) << "once for each boss";
+    const auto opening = std::ranges::find(entered, GameplayStateType::BossOpening->TypeIndex);
+    ASSERT_NE(opening + 1, entered.end());
+    EXPECT_EQ(opening[1], GameplayStateType::PreCombat->TypeIndex) << "the first wave's boss opens the battle";
+    for (auto at = opening + 1; at != entered.end(); ++at) {
+        if (*at == GameplayStateType::BossOpening->TypeIndex) {
+            ASSERT_NE(at + 1, entered.end());
+            EXPECT_EQ(at[1], GameplayStateType::Combat->TypeIndex) << "an opening from the fight returns to it";
+        }
+    }
+    Continue();
+    WaitForLobby();
+}
+
 } // namespace
 } // namespace pellinor
