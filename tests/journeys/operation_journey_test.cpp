@@ -7,6 +7,8 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/data/records/act_data.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
@@ -160,6 +162,26 @@ TEST_F(OperationJourney, AChapterRewardIsClaimedOnceItsStarsAreReached) {
     EXPECT_NE(Server().ReadPlayer("/GameProgressions/Missions/ClaimedRewards").find("rw-exped_01_n-5-stars"),
               std::string::npos);
     EXPECT_FALSE(IsVisible("claimNotification")) << "the milestone is claimed";
+}
+
+TEST_F(OperationJourney, TheTutorialTurnsTheBoardAndEntersTheExpeditionThroughItsModule) {
+    EnterHub();
+    const Ref<BaseGameEventServiceModule> module =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Operation::MODULE);
+    ASSERT_TRUE(module);
+    int snapped = 0;
+    module->AddListener(GameEventKeys::Operation::SCROLL_CONTENT_SNAPPED, &listener,
+                        [&](const std::any&) { ++snapped; });
+    module->RaiseEvent(GameEventKeys::Operation::SCROLL_CONTENT_TO_INDEX, 1);
+    EXPECT_TRUE(IsVisible("mainStoryButton"));
+    EXPECT_EQ(snapped, 1);
+    ExpectError("OperationSelectionState| OnModuleScrollContentToIndex: module event param is invalid");
+    module->RaiseEvent(GameEventKeys::Operation::SCROLL_CONTENT_TO_INDEX, std::string("1"));
+    module->RaiseEvent(GameEventKeys::Operation::TUTORIAL_EXPEDITION_MODE_BUTTON_CLICKED);
+    WaitUntil(
+        [this] { return Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Expedition->TypeIndex; },
+        "the expedition");
+    module->RemoveListener(GameEventKeys::Operation::SCROLL_CONTENT_SNAPPED, &listener);
 }
 
 TEST_F(OperationJourney, ADifficultyTabShowsItsChapterAndALockedChapterStaysShut) {
