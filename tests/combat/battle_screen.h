@@ -5,8 +5,10 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/widgets/ui_gameplay_canvas.h"
+#include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
@@ -34,6 +36,15 @@ protected:
             LoadBars(*character);
         for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters())
             LoadBars(*character);
+        values = MakeOwned<CombatActionValueVisualizer>();
+        values->Init();
+        bool isLoaded = false;
+        StartRoutine(values->LoadUICombatActionDisplay(
+            Bind(&listener, [&](Ref<UICombatActionValueDisplayPanel>) { isLoaded = true; })));
+        totals = MakeOwned<TotalDamageActionValueVisualizer>();
+        totals->Init();
+        StartRoutine(totals->LoadUITotalDamageValue({}));
+        WaitUntil([&] { return isLoaded && totals->Panel(); }, "the floating values");
         Subscribe();
         Frames(2);
     }
@@ -52,6 +63,7 @@ protected:
             const float delta = clock->UpdateLogic(static_cast<float>(FRAME));
             battle->UpdateLogic(delta);
             bars->UpdateLogic(static_cast<float>(FRAME));
+            values->UpdateLogic(delta);
             FollowSquad();
             Frame();
         }
@@ -84,6 +96,12 @@ protected:
         if (bars)
             bars->Dispose();
         bars = nullptr;
+        if (values)
+            values->Dispose();
+        values = nullptr;
+        if (totals)
+            totals->Dispose();
+        totals = nullptr;
         canvas.Release();
         LeaveBattle();
         if (SharedContext::Get<UIPageLoader>())
@@ -94,6 +112,8 @@ protected:
     Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();
     PageHandle<UIGameplayCanvas> canvas;
     Owned<GameplayCharacterBarVisualizer> bars;
+    Owned<CombatActionValueVisualizer> values;
+    Owned<TotalDamageActionValueVisualizer> totals;
     Ref<SceneObject> camera;
 
 private:
@@ -101,6 +121,7 @@ private:
         GameplayController& events = *battle;
         events.EventCharacterDamageTaken.Add(&listener, [this](BaseCharacterController* c, const DamageTakenInfo& i) {
             bars->OnDamageTaken(c, i.HPBefore, i.HPAfter, i.ShieldBefore, i.ShieldAfter);
+            values->PopulateDamageValue(i);
         });
         events.EventCharacterHealingReceived.Add(&listener,
                                                  [this](BaseCharacterController* c, const HealingReceivedInfo& i) {
@@ -120,6 +141,7 @@ private:
             &listener, [this](BaseCharacterController* c, const StatusEffectReceiveInfo& i) {
                 if (i.IsAddSuccess)
                     bars->OnStatusEffectAdded(c, i);
+                values->PopulateStatusEffectValue(i);
             });
         events.EventCharacterStatusEffectRemoved.Add(&listener,
                                                      [this](BaseCharacterController* c, std::string id, int stacks) {
