@@ -200,6 +200,12 @@ TEST_F(BattleJourney, TheSpeedButtonTogglesTwoSpeedsAndAnEventOfAnotherStateIsDr
     combat.OnAutoButtonClicked();
     EXPECT_NE(combat.IsAutoCombatEnabled(), wasAuto);
     EXPECT_EQ(settings.IsAutoCombatEnabled(), !wasAuto);
+
+    combat.OnCombatSpeedLevelUpdated(CombatSpeedLevel::Normal);
+    WaitForBattleState(GameplayStateType::Result);
+    EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "the closing gives the normal speed back";
+    EXPECT_EQ(clock.CurrentCombatSpeedLevel(), CombatSpeedLevel::Normal);
+    EXPECT_EQ(settings.InitialCombatSpeedLevel(), CombatSpeedLevel::Level1) << "the player's choice stays";
 }
 
 TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle) {
