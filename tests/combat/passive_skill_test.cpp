@@ -1,5 +1,6 @@
 #include "battle_run.h"
 
+#include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/enemy_character_controller.h"
@@ -10,6 +11,7 @@
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/character_handlers/magus_character_handler.h"
 #include "game/combat/skills/character_handlers/shiyan_character_handler.h"
 #include "game/combat/skills/combat_skill_events_handler.h"
 #include "game/combat/skills/flash_skill_controller.h"
@@ -504,6 +506,50 @@ TEST_F(PassiveBattle, ShiyansBlessingFollowsHerCursesAndEndsWithThem) {
     heals = 0;
     strike(ActionClassEnum::DamageDirect);
     EXPECT_EQ(heals, 0);
+    LeaveBattle();
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST(MagusStackEffects, EachThresholdHasItsEffect) {
+    const std::vector<std::pair<int, int>> stacksToIndex = {{-1, -1}, {0, -1}, {1, 0}, {3, 0},
+                                                            {4, 1},   {6, 1},  {7, 2}, {9, 2}};
+    for (const auto& [stack, index] : stacksToIndex)
+        EXPECT_EQ(MagusUniqueStatusEffectVFXHandler::GetVFXIndex(stack), index) << stack;
+}
+
+// Magus fights with his triple thrust and is never left paused by it; at his death he is put back where he was
+// deployed, at his normal size.
+TEST_F(BossGauge, MagusThrustsAndIsPutBackAtHisDeath) {
+    const Ref<EnemyCharacterController> magus = EnterWithBoss("magus");
+    ASSERT_TRUE(magus);
+    auto* handler = dynamic_cast<MagusCharacterHandler*>(magus->CharacterHandler().Get());
+    ASSERT_TRUE(handler);
+    const Vector3 deployedAt = magus->GetTransform()->Position();
+    int thrusts = 0;
+    magus->EventCombatSkillFinished.Add(Listener(), [&](BaseSkillController* skill) {
+        thrusts += skill->GetSkillData()->Id == MagusCharacterHandler::TRIPLE_THRUST_COMBAT_SKILL_ID ? 1 : 0;
+    });
+    for (int frame = 0; frame < 60 * 40 && thrusts < 3 && !magus->IsDead(); ++frame)
+        Steps(1);
+    EXPECT_GE(thrusts, 1);
+    Steps(60);
+    EXPECT_FALSE(handler->IsThrusting() && magus->CombatController()->IsPause() &&
+                 !magus->CombatController()->AutoSkillBehavior()->IsInInitiationState());
+
+    magus->GetTransform()->SetLocalScale({2, 2, 2});
+    magus->StatsController()->TakeDamage(magus->StatsController()->MaxHealth() * 5, ActionClassEnum::DamageDirect,
+                                         ElementTypeEnum(), Cadet("jeff")->GetUId());
+    Steps(2);
+    ASSERT_TRUE(magus->IsDead());
+    EXPECT_FALSE(handler->IsThrusting());
+    EXPECT_FALSE(magus->CombatController()->IsPause());
+    EXPECT_EQ(magus->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    EXPECT_NEAR(glm::distance(magus->GetTransform()->Position(), deployedAt), 0, 3);
     LeaveBattle();
 }
 
