@@ -69,6 +69,7 @@ TEST_F(PageLoader, EveryTemplateOfTheKitBuildsWithItsFieldsBound) {
                                 "SecondaryButton",
                                 "StepButton",
                                 "HoldableStepButton",
+                                "HeaderTabButton",
                                 "HeaderBarCurrency",
                                 "HeaderBarCanvas",
                                 "DefaultPurchasePopup",
