@@ -258,5 +258,30 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     WaitForLobby();
 }
 
+TEST_F(BattleJourney, TheNextStageButtonSelectsTheNextActAndTakesItsIdsToTheMenu) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    NavigationData sent;
+    std::string destination;
+    StateNavigationManager& navigation = *Game().GetStateNavigationManager();
+    navigation.EventNavigationStart.Add(&listener, [&](const std::string& to) {
+        destination = to;
+        sent = navigation.GetCurrentAdditionalData();
+    });
+
+    result.OnNextStageButtonClicked();
+    WaitForLobby();
+    EXPECT_TRUE(Host().IsNextStageSelected());
+    EXPECT_EQ(Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID, "exped_01_n_02");
+    EXPECT_EQ(destination, "OperationExpeditionState");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::any_cast<std::string>(sent->AdditionalData.at("actID")), "exped_01_n_02");
+    EXPECT_TRUE(std::any_cast<bool>(sent->AdditionalData.at("isFromGameplayState")));
+}
+
 } // namespace
 } // namespace pellinor
