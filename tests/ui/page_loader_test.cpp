@@ -70,6 +70,7 @@ TEST_F(PageLoader, EveryTemplateOfTheKitBuildsWithItsFieldsBound) {
                                 "StepButton",
                                 "HoldableStepButton",
                                 "HeaderTabButton",
+                                "NumberSelect",
                                 "HeaderBarCurrency",
                                 "HeaderBarCanvas",
                                 "DefaultPurchasePopup",
