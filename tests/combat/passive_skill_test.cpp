@@ -385,6 +385,22 @@ INSTANTIATE_TEST_SUITE_P(
                         b.Steps(40);
                         EXPECT_EQ(hits, 3);
                     }},
+        // Zenith's third void mark on a target bursts: the marks go, a splash hits it, and it is muted.
+        PassiveCase{"Zenith", std::vector<std::string>{"zenith", "jeff", "nora", "lan"},
+                    [](PassiveBattle& b) {
+                        auto& zenith = dynamic_cast<PlayerCharacterController&>(*b.Cadet("zenith"));
+                        const auto enemy = b.FirstEnemy();
+                        const std::string mark = "c-sa-zenith-combat-void-mark";
+                        for (int i = 0; i < 2; ++i)
+                            zenith.EventCombatSkillDisplayActionResult(mark, b.Act(b.Cadet("zenith"), mark, {enemy}));
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 2);
+                        EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 0);
+                        const float health = enemy->StatsController()->Health();
+                        zenith.EventCombatSkillDisplayActionResult(mark, b.Act(b.Cadet("zenith"), mark, {enemy}));
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 0);
+                        EXPECT_LT(enemy->StatsController()->Health(), health);
+                        EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 1);
+                    }},
         // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
         PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
                     [](PassiveBattle& b) {
