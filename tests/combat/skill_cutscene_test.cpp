@@ -7,9 +7,12 @@
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/cutscenes/cutscene_loader.h"
+#include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
+#include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/skill_data.h"
 
 namespace pellinor {
@@ -131,6 +134,20 @@ TEST_F(SkillCutscene, ASkippedCutsceneFinishesTheSkillAtOnceAndAPreparedOneGives
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(cutscenes->GetAllSkillActionResultsByOwner(true).empty()) << "kept for the skip timeline";
 
+    // A cross record whose partner found no one is no result to load or show.
+    cutscenes->InitSkillActionResult(CharacterSkillTypeEnum::Cross);
+    EXPECT_FALSE(cutscenes->HasSkillActionResult(CharacterSkillTypeEnum::Cross));
+
+    // A target whose model cannot load is left out, and the set-up still ends.
+    const Shared<CutsceneSkillActionResultModel> record =
+        cutscenes->GetCutsceneSkillActionResultModel(CharacterSkillTypeEnum::Flash);
+    ASSERT_FALSE(record->MainSkillTargets.empty());
+    const Ref<BaseCharacterController> lost = record->MainSkillTargets.front();
+    Game().GetGameDataManager()->TryGetCharacterAssetData(lost->CharacterData()->ID)->CutsceneCharacterModelPath =
+        "Actor_nobody";
+    ExpectError("Fail to load cutscene character <Actor_nobody>");
+    AllowError("Actor_nobody");
+
     // Set up, then dropped without playing: nothing stays rented for the next set-up.
     cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Flash);
     RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));
@@ -140,10 +157,73 @@ TEST_F(SkillCutscene, ASkippedCutsceneFinishesTheSkillAtOnceAndAPreparedOneGives
     ASSERT_TRUE(cutscene);
     const Ref<CutsceneCharacter> model = cutscene->OwnerCutsceneCharacter();
     ASSERT_TRUE(model);
+    EXPECT_FALSE(cutscene->TryGetVisibleCutsceneCharacter(lost->CharacterUId()));
     cutscenes->ClearSkillCutscene();
     EXPECT_FALSE(model->IsRented());
     EXPECT_FALSE(cutscene->OwnerCutsceneCharacter());
     EXPECT_EQ(cutscene->VisibleCharacterCount() + cutscene->InvisibleCharacterCount(), 0);
+    LeaveBattle();
+}
+
+TEST_F(SkillCutscene, TheSkipTimelinesNameTheirVisualActionsInOrderAndEnd) {
+    Enter(CutscenePlayModeEnum::SkipCutscene);
+    const Ref<POCSkipCutsceneTimelineHandler> skip = SharedContext::Get<POCSkipCutsceneTimelineHandler>();
+    ASSERT_TRUE(skip);
+    for (const bool hasCross : {false, true}) {
+        std::vector<std::string> actions;
+        bool stopped = false;
+        skip->EventSkipCutsceneActionTriggered.Add(&listener,
+                                                   [&](const std::string& action) { actions.push_back(action); });
+        skip->EventTimelineStopped.Add(&listener, [&] { stopped = true; });
+        const Ref<TimelinePlayer> player = skip->Play(2, hasCross);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->Director()->Speed(), 2);
+        ASSERT_TRUE(RunUntil([&] { return stopped; }));
+        EXPECT_EQ(actions.front(), "ShowFlashCutin") << hasCross;
+        EXPECT_EQ(actions.back(), "HideDamageTotal") << hasCross;
+        EXPECT_EQ(std::ranges::count(actions, "ShowCrossCutin"), hasCross ? 1 : 0);
+        skip->EventSkipCutsceneActionTriggered.Remove(&listener);
+        skip->EventTimelineStopped.Remove(&listener);
+    }
+    LeaveBattle();
+}
+
+TEST_F(SkillCutscene, VisualReactionsWaitForTheCutsceneAndComeOutOnceInTheirOrder) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    PostCutsceneCharacterVisualActionHandler held;
+    held.Init();
+    std::vector<std::string> ran;
+    const auto action = [&](std::string name) { return Bind(&listener, [&ran, name] { ran.push_back(name); }); };
+
+    held.HandleAction(CharacterVisualActionTypeEnum::CombatValue, action("now"));
+    EXPECT_EQ(ran, std::vector<std::string>{"now"}) << "nothing is awaited";
+
+    ran.clear();
+    held.SetIsWaitForSkillCutscene(true);
+    EXPECT_TRUE(battle->GetSummonManager()->IsWaitForSkillCutsceneEnded());
+    held.HandleAction(CharacterVisualActionTypeEnum::CharacterBar, action("bar 1"));
+    held.HandleAction(CharacterVisualActionTypeEnum::CombatValue, action("value"));
+    held.HandleAction(CharacterVisualActionTypeEnum::CharacterBar, action("bar 2"));
+    EXPECT_TRUE(ran.empty());
+
+    held.TriggerActions(CharacterVisualActionTypeEnum::CharacterBar, true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"bar 1", "bar 2"}));
+    EXPECT_EQ(held.CachedCount(CharacterVisualActionTypeEnum::CharacterBar), 0);
+
+    ran.clear();
+    held.TriggerAllActions(false);
+    held.TriggerAllActions(true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"value", "value"})) << "kept until asked to clear";
+    ran.clear();
+    held.TriggerAllActions(true);
+    EXPECT_TRUE(ran.empty());
+
+    held.HandleAction(CharacterVisualActionTypeEnum::CombatValue, action("dropped"));
+    held.ClearActionCaches();
+    held.SetIsWaitForSkillCutscene(false);
+    held.TriggerAllActions(true);
+    EXPECT_TRUE(ran.empty());
+    held.Dispose();
     LeaveBattle();
 }
 
