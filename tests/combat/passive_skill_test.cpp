@@ -401,6 +401,18 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_LT(enemy->StatsController()->Health(), health);
                         EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 1);
                     }},
+        // The turret of Sara's flash skill sharpens her while it stands.
+        PassiveCase{"SaraTurret", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto sara = b.Cadet("sara");
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 0);
+                        b.Act(sara, "c-sa-sara-flash-main", {sara});
+                        b.Steps(30);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 1);
+                        // Gone after its fifteen seconds, it takes the buff with it.
+                        b.Steps(60 * 16);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 0);
+                    }},
         // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
         PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
                     [](PassiveBattle& b) {
