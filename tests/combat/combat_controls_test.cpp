@@ -56,7 +56,17 @@ TEST_F(BattleScreen, TheControlsShowTheirLocksAndTheTimerRunsDown) {
     AllowError("is dead but try to set skill to ready");
     FightFor(3.05);
     EXPECT_EQ(TextOf("timerText[0]"), "01:27") << "the battle's clock drives it";
+    const Ref<UIGameplaySong> song = Build(R"(<canvas order="40"><use template="GameplaySong"/></canvas>)")
+                                         ->GetComponentInChildren<UIGameplaySong>();
+    song->Set({.SongNameKey = "music/battle", .ComposerNameKey = "music/composer"});
+    EXPECT_TRUE(IsVisible("composerNameText"));
     Picture("battle-controls");
+    song->Set({.SongNameKey = "music/battle", .ComposerNameKey = ""});
+    EXPECT_TRUE(IsVisible("songNameText"));
+    EXPECT_FALSE(IsVisible("songByText")) << "no composer, no credit line";
+    EXPECT_FALSE(IsVisible("composerNameText"));
+    song->Set({});
+    EXPECT_FALSE(IsVisible("songNameText"));
     settings->Dispose();
     timers[0]->Dispose();
 }

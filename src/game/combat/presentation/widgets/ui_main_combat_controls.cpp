@@ -170,6 +170,8 @@ void UIGameplaySong::Set(const UIGameplaySongModel& model) {
     SetActive(true);
     LocalizationHelper::SetLocalizedText(songNameText.Get(), model.SongNameKey);
     songByText->GetSceneObject()->SetActive(!model.ComposerNameKey.empty());
+    // The composer's name sits beside the credit line here, so it goes with it.
+    composerNameText->GetSceneObject()->SetActive(!model.ComposerNameKey.empty());
     if (!model.ComposerNameKey.empty())
         LocalizationHelper::SetLocalizedText(composerNameText.Get(), model.ComposerNameKey);
 }
