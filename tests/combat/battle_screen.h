@@ -5,6 +5,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/widgets/ui_gameplay_canvas.h"
@@ -19,7 +20,7 @@
 namespace pellinor {
 
 /// A whole battle with its screen drawn over it: the bars, marks and numbers, fed by the battle's events as the
-/// battle's states feed them, and a camera that frames the fight from behind the squad.
+/// battle's states feed them, seen through the battle scene's own camera rig.
 class BattleScreen : public BattleRun {
 protected:
     void ShowBattle() {
@@ -27,7 +28,7 @@ protected:
         pages->Init();
         canvas.Load(UIPageEnum::GameplayCanvas);
         WaitUntil([this] { return !canvas.IsLoading(); }, "the battle canvas");
-        camera = Build("<camera position='0 6.5 -6' lookAt='0 0.5 9' background='#0E1428'/>");
+        camera = battle->GetCameraGameplayController()->MainCamera()->GetSceneObject();
 
         bars = MakeOwned<GameplayCharacterBarVisualizer>();
         bars->Init(battle->CharacterBarColor(), battle->BarrierIndicatorTextConfig());
@@ -64,26 +65,8 @@ protected:
             battle->UpdateLogic(delta);
             bars->UpdateLogic(static_cast<float>(FRAME));
             values->UpdateLogic(delta);
-            FollowSquad();
             Frame();
         }
-    }
-
-    /// Keeps the squad in the lower half of the picture, looking down the stage at what they fight.
-    void FollowSquad() {
-        Vector3 centre{0, 0, 0};
-        int count = 0;
-        for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
-            if (!character->IsDead()) {
-                centre += character->GetTransform()->Position();
-                count++;
-            }
-        if (count == 0)
-            return;
-        centre /= float(count);
-        const Vector3 eye{centre.x * 0.5f, 8.5f, centre.z - 9.5f};
-        camera->GetTransform()->SetPositionAndRotation(
-            eye, LookRotation(Vector3{centre.x * 0.5f, 0.5f, centre.z + 5} - eye));
     }
 
     /// Written only when PELLINOR_PICTURES names a folder.
