@@ -4,6 +4,7 @@
 #include "game/app/maintenance_manager.h"
 #include "game/app/region_manager.h"
 #include "game/backend/config/fetch_config_manager.h"
+#include "game/backend/config/json_file_version_control.h"
 #include "game/backend/config/maintenance_bypass.h"
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_message_controller.h"
@@ -265,6 +266,17 @@ TEST_F(RemoteConfigTest, TheChosenServerIsKeptWhileItIsSupported) {
     Refetch("game_region", R"({"regions": {"sea": null}})");
     EXPECT_EQ(regions.TryGetSelectedOrDefaultServerId(), "local_1");
     EXPECT_FALSE(Service<Preferences>().HasKey("SavedServerId"));
+}
+
+class JsonFileWithoutSettings : public EngineTest {};
+
+TEST_F(JsonFileWithoutSettings, ADocumentAskedForWithNoSettingsIsAnsweredWithNothing) {
+    ExpectError("remoteConfigController cannot be null");
+    JsonFileVersionControl files(MakeShared<GameDataVersionFileDetails>());
+    std::optional<std::optional<std::string>> answer;
+    files.GetJsonFile(Unguarded([&](const std::optional<std::string>& text) { answer.emplace(text); }));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->has_value());
 }
 
 } // namespace

@@ -275,6 +275,7 @@ TEST_F(RequestCatalogue, LootBoxes) {
     EXPECT_EQ(Row<LootBoxUpdateSelectFeatureRewardBackendRequest>("POST main/api/lootbox/update_select_feature_reward PlayerId=p1 CampaignId=lbc-rateup-0001 RewardId=pool-featured-zenith", "p1", "lbc-rateup-0001", "pool-featured-zenith")->CampaignInfo->SelectedRewardFromPool, "pool-featured-zenith");
     EXPECT_EQ(Row<OpenLootBoxBackendRequest>("POST main/api/LootBox/open Id=lb-rateup-x10 PlayerId=p1", "lb-rateup-x10", "p1")->GachaResult->Items.size(), 10);
     EXPECT_EQ(Row<SearchLootBoxBackendRequest>("GET main/api/LootBox/search?PlayerId=p1&Page=2&HowMany=8&BannerType=RateUp", "p1", 2, 8, "RateUp")->Data.size(), 2);
+    EXPECT_TRUE(Row<SearchLootBoxBackendRequest>("GET main/api/LootBox/search?PlayerId=p1&Page=1&HowMany=8&BannerType=Rate%20Up%26x%3D1", "p1", 1, 8, "Rate Up&x=1")->Data.empty());
     Await<OpenLootBoxBackendRequest>("lb-reroll-x10", "p1");
     Row<LootBoxClaimPendingBackendRequest>("POST main/api/LootBox/claim_pending PlayerId=p1 CampaignId=lbc-reroll-0001", "p1", "lbc-reroll-0001");
 }

@@ -5,8 +5,11 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/widgets/ui_gameplay_canvas.h"
+#include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
@@ -17,7 +20,7 @@
 namespace pellinor {
 
 /// A whole battle with its screen drawn over it: the bars, marks and numbers, fed by the battle's events as the
-/// battle's states feed them, and a camera that frames the fight from behind the squad.
+/// battle's states feed them, seen through the battle scene's own camera rig.
 class BattleScreen : public BattleRun {
 protected:
     void ShowBattle() {
@@ -25,7 +28,7 @@ protected:
         pages->Init();
         canvas.Load(UIPageEnum::GameplayCanvas);
         WaitUntil([this] { return !canvas.IsLoading(); }, "the battle canvas");
-        camera = Build("<camera position='0 6.5 -6' lookAt='0 0.5 9' background='#0E1428'/>");
+        camera = battle->GetCameraGameplayController()->MainCamera()->GetSceneObject();
 
         bars = MakeOwned<GameplayCharacterBarVisualizer>();
         bars->Init(battle->CharacterBarColor(), battle->BarrierIndicatorTextConfig());
@@ -34,6 +37,15 @@ protected:
             LoadBars(*character);
         for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters())
             LoadBars(*character);
+        values = MakeOwned<CombatActionValueVisualizer>();
+        values->Init();
+        bool isLoaded = false;
+        StartRoutine(values->LoadUICombatActionDisplay(
+            Bind(&listener, [&](Ref<UICombatActionValueDisplayPanel>) { isLoaded = true; })));
+        totals = MakeOwned<TotalDamageActionValueVisualizer>();
+        totals->Init();
+        StartRoutine(totals->LoadUITotalDamageValue({}));
+        WaitUntil([&] { return isLoaded && totals->Panel(); }, "the floating values");
         Subscribe();
         Frames(2);
     }
@@ -52,26 +64,9 @@ protected:
             const float delta = clock->UpdateLogic(static_cast<float>(FRAME));
             battle->UpdateLogic(delta);
             bars->UpdateLogic(static_cast<float>(FRAME));
-            FollowSquad();
+            values->UpdateLogic(delta);
             Frame();
         }
-    }
-
-    /// Keeps the squad in the lower half of the picture, looking down the stage at what they fight.
-    void FollowSquad() {
-        Vector3 centre{0, 0, 0};
-        int count = 0;
-        for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
-            if (!character->IsDead()) {
-                centre += character->GetTransform()->Position();
-                count++;
-            }
-        if (count == 0)
-            return;
-        centre /= float(count);
-        const Vector3 eye{centre.x * 0.5f, 8.5f, centre.z - 9.5f};
-        camera->GetTransform()->SetPositionAndRotation(
-            eye, LookRotation(Vector3{centre.x * 0.5f, 0.5f, centre.z + 5} - eye));
     }
 
     /// Written only when PELLINOR_PICTURES names a folder.
@@ -84,6 +79,12 @@ protected:
         if (bars)
             bars->Dispose();
         bars = nullptr;
+        if (values)
+            values->Dispose();
+        values = nullptr;
+        if (totals)
+            totals->Dispose();
+        totals = nullptr;
         canvas.Release();
         LeaveBattle();
         if (SharedContext::Get<UIPageLoader>())
@@ -94,6 +95,8 @@ protected:
     Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();
     PageHandle<UIGameplayCanvas> canvas;
     Owned<GameplayCharacterBarVisualizer> bars;
+    Owned<CombatActionValueVisualizer> values;
+    Owned<TotalDamageActionValueVisualizer> totals;
     Ref<SceneObject> camera;
 
 private:
@@ -101,6 +104,7 @@ private:
         GameplayController& events = *battle;
         events.EventCharacterDamageTaken.Add(&listener, [this](BaseCharacterController* c, const DamageTakenInfo& i) {
             bars->OnDamageTaken(c, i.HPBefore, i.HPAfter, i.ShieldBefore, i.ShieldAfter);
+            values->PopulateDamageValue(i);
         });
         events.EventCharacterHealingReceived.Add(&listener,
                                                  [this](BaseCharacterController* c, const HealingReceivedInfo& i) {
@@ -120,6 +124,7 @@ private:
             &listener, [this](BaseCharacterController* c, const StatusEffectReceiveInfo& i) {
                 if (i.IsAddSuccess)
                     bars->OnStatusEffectAdded(c, i);
+                values->PopulateStatusEffectValue(i);
             });
         events.EventCharacterStatusEffectRemoved.Add(&listener,
                                                      [this](BaseCharacterController* c, std::string id, int stacks) {

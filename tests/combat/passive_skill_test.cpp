@@ -1,18 +1,26 @@
 #include "battle_run.h"
 
+#include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/enemy_character_controller.h"
+#include "game/combat/characters/enemy_hyper_gauge_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/stats/intake_info.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/character_handlers/magus_character_handler.h"
+#include "game/combat/skills/character_handlers/shiyan_character_handler.h"
+#include "game/combat/skills/combat_skill_events_handler.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/passives/base_passive_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
 
 #include <functional>
 
@@ -25,6 +33,9 @@ class PassiveBattle : public BattleRun {
 public:
     void Enter(const std::vector<std::string>& squad) {
         AllowError("Not support priority position value");
+        // A flash skill's end raised by hand comes with no cut-scene record to ask.
+        AllowError("ShouldPlayCutscene: Fail to find skill result of skill type <flash>.");
+        AllowError("ShouldPlayCutscene: There is no skil action result of character");
         std::string list;
         for (const std::string& id : squad)
             list += (list.empty() ? "\"" : ", \"") + id + "\"";
@@ -40,6 +51,7 @@ public:
         throw std::runtime_error("not in the squad: " + id);
     }
     const CharacterList& Enemies() const { return battle->EnemyCharacters(); }
+    Object* Listener() { return &listener; }
     Ref<BaseCharacterController> FirstEnemy() const {
         for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters()) {
             if (!character->IsDead())
@@ -105,7 +117,7 @@ const std::vector<std::string> STRIKERS = {"dantalia", "vistamaria", "roy", "ros
 const std::vector<std::string> SKIRMISHERS = {"lucille", "ruvozoda", "momiji", "vicky"};
 const std::vector<std::string> CASTERS = {"marin", "shiyan", "conrad", "lily"};
 const std::vector<std::string> KEEPERS = {"max", "locke", "anne", "chris"};
-const std::vector<std::string> HUNTERS = {"wakaba", "naru", "sara", "jeff"};
+const std::vector<std::string> HUNTERS = {"wakaba", "naru", "sara", "oswald"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cast, EveryPassive,
@@ -327,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 1);
                         enemy->StatsController()->TakeDamage(enemy->StatsController()->MaxHealth() * 2,
                                                              ActionClassEnum::NormalAttack, ElementTypeEnum(),
-                                                             b.Cadet("jeff")->GetUId());
+                                                             b.Cadet("sara")->GetUId());
                         b.Steps(2);
                         EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 0);
                     }},
@@ -348,6 +360,59 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(struck, 1);
                         EXPECT_LT(closest->StatsController()->Health(), before[closest.Get()]);
                     }},
+        // Oswald's last combat shot brings three more, a quarter of a game second apart.
+        PassiveCase{"Oswald", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto oswald = b.Cadet("oswald");
+                        int hits = 0;
+                        for (const auto& enemy : b.Enemies())
+                            enemy->EventCharacterDamageTaken.Add(
+                                b.Listener(),
+                                [&hits, uid = oswald->GetUId()](BaseCharacterController*, const DamageTakenInfo& info) {
+                                    hits += info.AttackerUId == uid ? 1 : 0;
+                                });
+                        const std::string shot = "c-sa-oswald-combat-damage";
+                        CombatSkillEventsHandler::PreDoCombatActionModel model;
+                        model.SkillId = oswald->CombatSkillControllers().at(0)->GetSkillData()->Id;
+                        model.ActionId = shot;
+                        model.ActionValue = SkillActionHelper::TryGetSkillActionValue(shot, 1, {}, 0);
+                        model.MainTarget = b.FirstEnemy();
+                        oswald->GetCombatSkillEventsHandler()->EventPreDoCombatSkillAction(model);
+                        b.Steps(10);
+                        EXPECT_EQ(hits, 0);
+                        b.Steps(10);
+                        EXPECT_EQ(hits, 1);
+                        b.Steps(40);
+                        EXPECT_EQ(hits, 3);
+                    }},
+        // Zenith's third void mark on a target bursts: the marks go, a splash hits it, and it is muted.
+        PassiveCase{"Zenith", std::vector<std::string>{"zenith", "jeff", "nora", "lan"},
+                    [](PassiveBattle& b) {
+                        auto& zenith = dynamic_cast<PlayerCharacterController&>(*b.Cadet("zenith"));
+                        const auto enemy = b.FirstEnemy();
+                        const std::string mark = "c-sa-zenith-combat-void-mark";
+                        for (int i = 0; i < 2; ++i)
+                            zenith.EventCombatSkillDisplayActionResult(mark, b.Act(b.Cadet("zenith"), mark, {enemy}));
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 2);
+                        EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 0);
+                        const float health = enemy->StatsController()->Health();
+                        zenith.EventCombatSkillDisplayActionResult(mark, b.Act(b.Cadet("zenith"), mark, {enemy}));
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 0);
+                        EXPECT_LT(enemy->StatsController()->Health(), health);
+                        EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 1);
+                    }},
+        // The turret of Sara's flash skill sharpens her while it stands.
+        PassiveCase{"SaraTurret", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto sara = b.Cadet("sara");
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 0);
+                        b.Act(sara, "c-sa-sara-flash-main", {sara});
+                        b.Steps(30);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 1);
+                        // Gone after its fifteen seconds, it takes the buff with it.
+                        b.Steps(60 * 16);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 0);
+                    }},
         // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
         PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
                     [](PassiveBattle& b) {
@@ -357,6 +422,164 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_LT(momiji.Energy(), cost * 0.81f);
                     }}),
     CaseName);
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+struct GaugeCase {
+    const char* boss;
+    float gainPerHit;
+};
+
+/// A boss alone in both waves of an act, whose passive moves its hyper gauge as it is hurt.
+class BossGauge : public PassiveBattle, public testing::WithParamInterface<GaugeCase> {
+protected:
+    Ref<EnemyCharacterController> EnterWithBoss(const std::string& boss) {
+        Server().EditStarter(
+            R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
+        SignIn();
+        for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+            Wave(wave).EnemyIDs = {boss};
+            Wave(wave).EnemySpawnIndices = {0};
+            Wave(wave).EnemyLevel = {1};
+            Wave(wave).EnemyCombatSkillsLevels = {1};
+        }
+        AllowError("Not support priority position value");
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        for (const Ref<BaseCharacterController>& enemy : Enemies()) {
+            if (enemy && enemy->GetGameDataID() == boss)
+                return dynamic_cast<EnemyCharacterController*>(enemy.Get());
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(BossGauge, CountsDirectBlowsAndNotDamageOverTime) {
+    const Ref<EnemyCharacterController> boss = EnterWithBoss(GetParam().boss);
+    ASSERT_TRUE(boss);
+    const auto& gauge = boss->HyperGaugeController();
+    ASSERT_TRUE(gauge);
+    gauge->EnableHyperGauge();
+    const Guid attacker = Cadet("jeff")->GetUId();
+    const float before = gauge->CurrentGauge();
+    boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageOverTime, ElementTypeEnum(), attacker);
+    boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageEcho, ElementTypeEnum(), attacker);
+    EXPECT_FLOAT_EQ(gauge->CurrentGauge(), before);
+    boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(), attacker);
+    EXPECT_FLOAT_EQ(gauge->CurrentGauge(), before + GetParam().gainPerHit);
+    LeaveBattle();
+}
+
+// The gains are the first of each boss's gauge parameters.
+INSTANTIATE_TEST_SUITE_P(Bosses, BossGauge,
+                         testing::Values(GaugeCase{"lady_hina_2", 0.5f}, GaugeCase{"magus", 0.4f},
+                                         GaugeCase{"regius_umbra", 0.4f}),
+                         [](const testing::TestParamInfo<GaugeCase>& info) { return std::string(info.param.boss); });
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// The enemy Shiyan always blesses: an ally of hers striking a cursed cadet is healed once for each curse she laid,
+// and not at all once the curse is over.
+TEST_F(PassiveBattle, ShiyansBlessingFollowsHerCursesAndEndsWithThem) {
+    Server().EditStarter(
+        R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
+    SignIn();
+    for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        Wave(wave).EnemyIDs = {"shiyan_enemy", "vesper_brute"};
+        Wave(wave).EnemySpawnIndices = {0, 1};
+        Wave(wave).EnemyLevel = {1, 1};
+        Wave(wave).EnemyCombatSkillsLevels = {1, 1};
+    }
+    AllowError("Not support priority position value");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    Ref<BaseCharacterController> shiyan, brute;
+    for (const Ref<BaseCharacterController>& enemy : Enemies())
+        (enemy->GetGameDataID() == "shiyan_enemy" ? shiyan : brute) = enemy;
+    ASSERT_TRUE(shiyan && brute);
+    auto* handler = dynamic_cast<ShiyanCharacterHandler*>(shiyan->CharacterHandler().Get());
+    ASSERT_TRUE(handler);
+    int heals = 0;
+    brute->EventCharacterHealingReceived.Add(&listener, [&](BaseCharacterController*, const HealingReceivedInfo& info) {
+        heals += info.ActionClass == ActionClassEnum::HealDirect ? 1 : 0;
+    });
+    const auto jeff = Cadet("jeff");
+    const auto strike = [&](ActionClassEnum actionClass) {
+        jeff->StatsController()->TakeDamage(1, actionClass, ElementTypeEnum(), brute->GetUId());
+    };
+
+    Act(shiyan, "c-sa-shiyan-flash-curse-of-life", {jeff});
+    ASSERT_GT(Stacks(jeff, "c-se-shiyan-curse-of-life"), 0);
+    const int curses = static_cast<int>(handler->CacheAffectedCharacters().size());
+    ASSERT_GE(curses, 1);
+    strike(ActionClassEnum::DamageOverTime);
+    EXPECT_EQ(heals, 0);
+    strike(ActionClassEnum::DamageDirect);
+    EXPECT_EQ(heals, curses);
+
+    Act(shiyan, "c-sa-shiyan-flash-curse-of-life", {jeff});
+    const int more = static_cast<int>(handler->CacheAffectedCharacters().size());
+    heals = 0;
+    strike(ActionClassEnum::DamageDirect);
+    EXPECT_EQ(heals, more);
+
+    jeff->StatusEffectHandler()->RemoveStatusEffect("c-se-shiyan-curse-of-life");
+    EXPECT_TRUE(handler->CacheAffectedCharacters().empty());
+    heals = 0;
+    strike(ActionClassEnum::DamageDirect);
+    EXPECT_EQ(heals, 0);
+    LeaveBattle();
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST(MagusStackEffects, EachThresholdHasItsEffect) {
+    const std::vector<std::pair<int, int>> stacksToIndex = {{-1, -1}, {0, -1}, {1, 0}, {3, 0},
+                                                            {4, 1},   {6, 1},  {7, 2}, {9, 2}};
+    for (const auto& [stack, index] : stacksToIndex)
+        EXPECT_EQ(MagusUniqueStatusEffectVFXHandler::GetVFXIndex(stack), index) << stack;
+}
+
+// Magus fights with his triple thrust and is never left paused by it; at his death he is put back where he was
+// deployed, at his normal size.
+TEST_F(BossGauge, MagusThrustsAndIsPutBackAtHisDeath) {
+    const Ref<EnemyCharacterController> magus = EnterWithBoss("magus");
+    ASSERT_TRUE(magus);
+    auto* handler = dynamic_cast<MagusCharacterHandler*>(magus->CharacterHandler().Get());
+    ASSERT_TRUE(handler);
+    const Vector3 deployedAt = magus->GetTransform()->Position();
+    int thrusts = 0;
+    magus->EventCombatSkillFinished.Add(Listener(), [&](BaseSkillController* skill) {
+        thrusts += skill->GetSkillData()->Id == MagusCharacterHandler::TRIPLE_THRUST_COMBAT_SKILL_ID ? 1 : 0;
+    });
+    for (int frame = 0; frame < 60 * 40 && thrusts < 3 && !magus->IsDead(); ++frame)
+        Steps(1);
+    EXPECT_GE(thrusts, 1);
+    Steps(60);
+    EXPECT_FALSE(handler->IsThrusting() && magus->CombatController()->IsPause() &&
+                 !magus->CombatController()->AutoSkillBehavior()->IsInInitiationState());
+
+    magus->GetTransform()->SetLocalScale({2, 2, 2});
+    magus->StatsController()->TakeDamage(magus->StatsController()->MaxHealth() * 5, ActionClassEnum::DamageDirect,
+                                         ElementTypeEnum(), Cadet("jeff")->GetUId());
+    Steps(2);
+    ASSERT_TRUE(magus->IsDead());
+    EXPECT_FALSE(handler->IsThrusting());
+    EXPECT_FALSE(magus->CombatController()->IsPause());
+    EXPECT_EQ(magus->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    EXPECT_NEAR(glm::distance(magus->GetTransform()->Position(), deployedAt), 0, 3);
+    LeaveBattle();
+}
 
 } // namespace
 } // namespace pellinor

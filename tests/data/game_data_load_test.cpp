@@ -163,6 +163,7 @@ TEST_F(GameDataLoad, MockupsReplaceTablesAndPreconfiguredSoundsServeUntilThen) {
     EXPECT_EQ(mocked->TryGetSoundData("a")->PlaylistName, "second");
     EXPECT_EQ(mocked->GetGameConfig()->MaxLevel, 3);
     EXPECT_TRUE(mocked->IsEliteCharacterType(CharacterTypeEnum::Boss));
+    EXPECT_TRUE(mocked->IsDirectDamageType(ActionClassEnum::NormalAttack));
     EXPECT_TRUE(mocked->TryGetInboxData("mail"));
 }
 

@@ -200,6 +200,12 @@ TEST_F(BattleJourney, TheSpeedButtonTogglesTwoSpeedsAndAnEventOfAnotherStateIsDr
     combat.OnAutoButtonClicked();
     EXPECT_NE(combat.IsAutoCombatEnabled(), wasAuto);
     EXPECT_EQ(settings.IsAutoCombatEnabled(), !wasAuto);
+
+    combat.OnCombatSpeedLevelUpdated(CombatSpeedLevel::Normal);
+    WaitForBattleState(GameplayStateType::Result);
+    EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "the closing gives the normal speed back";
+    EXPECT_EQ(clock.CurrentCombatSpeedLevel(), CombatSpeedLevel::Normal);
+    EXPECT_EQ(settings.InitialCombatSpeedLevel(), CombatSpeedLevel::Level1) << "the player's choice stays";
 }
 
 TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle) {
@@ -222,6 +228,59 @@ TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle)
     EXPECT_FALSE(encounter.IsEncounteringEnemy()) << "the wait ends with the battle";
     EXPECT_EQ(completed, 1);
     EXPECT_NE(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
+}
+
+TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt) {
+    EnterLobby();
+    GameDataManager& data = *Game().GetGameDataManager();
+    data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] = "magus";
+    data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2")->EnemyIDs[2] = "lady_hina_2";
+    StartBattle();
+    WaitUntil([this] { return Battle() != nullptr; }, "the battle's machine");
+    std::vector<int> entered;
+    Battle()->OnStarting.Add(&listener, [&](BaseState& state) { entered.push_back(state.Type()); });
+    WaitForBattleState(GameplayStateType::Result);
+
+    const auto count = [&](GameplayStateType type) { return std::ranges::count(entered, type->TypeIndex); };
+    EXPECT_EQ(count(GameplayStateType::PreCombat), 1) << "a running battle is never started again";
+    ASSERT_GE(count(GameplayStateType::BossOpening), 1);
+    EXPECT_LE(count(GameplayStateType::BossOpening), 2) << "once for each boss";
+    const auto opening = std::ranges::find(entered, GameplayStateType::BossOpening->TypeIndex);
+    ASSERT_NE(opening + 1, entered.end());
+    EXPECT_EQ(opening[1], GameplayStateType::PreCombat->TypeIndex) << "the first wave's boss opens the battle";
+    for (auto at = opening + 1; at != entered.end(); ++at) {
+        if (*at == GameplayStateType::BossOpening->TypeIndex) {
+            ASSERT_NE(at + 1, entered.end());
+            EXPECT_EQ(at[1], GameplayStateType::Combat->TypeIndex) << "an opening from the fight returns to it";
+        }
+    }
+    Continue();
+    WaitForLobby();
+}
+
+TEST_F(BattleJourney, TheNextStageButtonSelectsTheNextActAndTakesItsIdsToTheMenu) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    NavigationData sent;
+    std::string destination;
+    StateNavigationManager& navigation = *Game().GetStateNavigationManager();
+    navigation.EventNavigationStart.Add(&listener, [&](const std::string& to) {
+        destination = to;
+        sent = navigation.GetCurrentAdditionalData();
+    });
+
+    result.OnNextStageButtonClicked();
+    WaitForLobby();
+    EXPECT_TRUE(Host().IsNextStageSelected());
+    EXPECT_EQ(Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID, "exped_01_n_02");
+    EXPECT_EQ(destination, "OperationExpeditionState");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::any_cast<std::string>(sent->AdditionalData.at("actID")), "exped_01_n_02");
+    EXPECT_TRUE(std::any_cast<bool>(sent->AdditionalData.at("isFromGameplayState")));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/app/game_controller.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
@@ -134,6 +137,61 @@ TEST_F(HeaderBarJourney, TheLobbysOwnStaminaPlusOpensTheSamePopupAndClosingLeave
     WaitUntilGone("DefaultPurchasePopup");
     EXPECT_EQ(Stamina().CurrentPurchaseCount(), 1);
     EXPECT_EQ(Server().ReadPlayer("/Stamina/RefillNumber"), "0");
+}
+
+// Read mail without attachments, expired mail and claimed mail wait for nothing; unread mail does.
+TEST_F(HeaderBarJourney, TheMailBadgeLightsForUnreadMailAndClearsOnceNothingWaits) {
+    EnterLobby();
+    EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject")) << "the starter's welcome mail is unread";
+    EXPECT_EQ(InboxDotNotificationHelper::GetInboxStatus().NotificationCount, 1);
+
+    Server().EditPlayer(R"({"Inbox": [
+        {"Id": "a", "InboxId": "welcome", "Attachements": [], "ReadAt": "2020-01-01T00:00:00Z"},
+        {"Id": "b", "InboxId": "welcome", "Attachements": [], "ExpiredAt": "2020-01-01T00:00:00Z"},
+        {"Id": "c", "InboxId": "welcome", "Attachements": [{"ID": "HardCurrency", "ItemID": "HardCurrency",
+         "Type": 1, "Amount": 5}], "ReadAt": "2020-01-01T00:00:00Z", "ClaimedAt": "2020-01-01T00:00:00Z"}]})");
+    RefreshPlayer();
+    MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
+    EXPECT_EQ(InboxDotNotificationHelper::GetInboxStatus().NotificationCount, 0);
+    EXPECT_FALSE(IsVisible("inboxButton/dotNotificationObject"));
+
+    Server().EditPlayer(R"({"Inbox": [
+        {"Id": "d", "InboxId": "welcome", "Attachements": [{"ID": "HardCurrency", "ItemID": "HardCurrency",
+         "Type": 1, "Amount": 5}], "ReadAt": "2020-01-01T00:00:00Z"},
+        {"Id": "e", "InboxId": "welcome", "Attachements": []}]})");
+    RefreshPlayer();
+    MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
+    EXPECT_EQ(InboxDotNotificationHelper::GetInboxStatus().NotificationCount, 2) << "read but unclaimed, and unread";
+    EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
+}
+
+// The starter's thirty shards of Ashford cover his next quality step; nobody else has anything waiting.
+TEST_F(HeaderBarJourney, TheCadetBadgeNamesTheCadetWhoseShardsCoverAQualityStep) {
+    EnterLobby();
+    EXPECT_TRUE(IsVisible("cadetButton/dotNotificationObject"));
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterUpgradeStatus("ashford").NotificationCount, 1);
+    EXPECT_EQ(CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus().NotificationCount, 1);
+    for (const char* id : {"max", "anne", "lily"})
+        EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterUpgradeStatus(id).NotificationCount, 0) << id;
+}
+
+TEST_F(HeaderBarJourney, ABadgeQueryCountsEveryKeyAndSkipsOnesWithoutARule) {
+    EnterLobby();
+    DotNotificationManager& badges = *Game().GetDotNotificationManager();
+    EXPECT_FALSE(badges.RegisterVerifier(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED,
+                                         MakeShared<TasksUnclaimedDotNotificationVerifier>()))
+        << "the first rule of a key stays";
+    ExpectError("Can't get notification verifier for the given enum [shop/available-products-or-unclaimed-rewards]");
+    const DotNotificationStatus mixed = badges.GetDotNotificationStatus(
+        {std::nullopt, DotNotificationParam(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED),
+         DotNotificationParam("shop/available-products-or-unclaimed-rewards"),
+         DotNotificationParam(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED)});
+    EXPECT_EQ(mixed.NotificationCount, 2) << "each occurrence counts";
+    EXPECT_FALSE(badges.GetDotNotificationStatus({}).HasNotification());
+    EXPECT_EQ(badges.GetDotNotificationStatus({DotNotificationParam(DotNotificationKeys::Tasks::UNCLAIMED, 7)})
+                  .NotificationCount,
+              0)
+        << "a parameter of the wrong kind counts nothing";
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(LobbyJourney, TheLobbyShowsThePlayerAndACharacterWhoSpeaksWhenTapped) {
     EXPECT_EQ(TextOf("lobbyCurrency2/amountText"), "123,456");
     EXPECT_EQ(TextOf("lobbyCurrency3/amountText"), "4,800");
     EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject")) << "the starter's welcome mail is unread";
-    EXPECT_FALSE(IsVisible("cadetButton/dotNotificationObject"));
+    EXPECT_TRUE(IsVisible("cadetButton/dotNotificationObject")) << "the starter's shards raise Ashford a quality";
     EXPECT_FALSE(IsVisible("rightDialogNode"));
     // The day's login task is done and waits to be claimed; the festival's first task is still open.
     EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "Daily");

@@ -1,11 +1,16 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/app/game_state_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/data/records/act_data.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
@@ -133,6 +138,7 @@ TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing
     EnterExpedition(R"({"Stamina": {"Current": 2}})");
     Press("enterButton");
     WaitFor("ConfirmPopup/text=Not Enough Anima Power");
+    Seconds(0.5);
     Picture("expedition-no-stamina");
     AwaitBackend();
     EXPECT_EQ(ServerStamina(), 2) << "no start request was sent";
@@ -150,11 +156,66 @@ TEST_F(OperationJourney, AChapterRewardIsClaimedOnceItsStarsAreReached) {
     Press("claimButton");
     AwaitBackend();
     WaitFor("GenericRewardPopup");
+    Seconds(0.5);
     Picture("expedition-chapter-reward");
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(hardCurrency) + 50);
     EXPECT_NE(Server().ReadPlayer("/GameProgressions/Missions/ClaimedRewards").find("rw-exped_01_n-5-stars"),
               std::string::npos);
     EXPECT_FALSE(IsVisible("claimNotification")) << "the milestone is claimed";
+}
+
+TEST_F(OperationJourney, TheTutorialTurnsTheBoardAndEntersTheExpeditionThroughItsModule) {
+    EnterHub();
+    const Ref<BaseGameEventServiceModule> module =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Operation::MODULE);
+    ASSERT_TRUE(module);
+    int snapped = 0;
+    module->AddListener(GameEventKeys::Operation::SCROLL_CONTENT_SNAPPED, &listener,
+                        [&](const std::any&) { ++snapped; });
+    module->RaiseEvent(GameEventKeys::Operation::SCROLL_CONTENT_TO_INDEX, 1);
+    EXPECT_TRUE(IsVisible("mainStoryButton"));
+    EXPECT_EQ(snapped, 1);
+    ExpectError("OperationSelectionState| OnModuleScrollContentToIndex: module event param is invalid");
+    module->RaiseEvent(GameEventKeys::Operation::SCROLL_CONTENT_TO_INDEX, std::string("1"));
+    module->RaiseEvent(GameEventKeys::Operation::TUTORIAL_EXPEDITION_MODE_BUTTON_CLICKED);
+    WaitUntil(
+        [this] { return Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Expedition->TypeIndex; },
+        "the expedition");
+    module->RemoveListener(GameEventKeys::Operation::SCROLL_CONTENT_SNAPPED, &listener);
+}
+
+TEST_F(OperationJourney, ADifficultyTabShowsItsChapterAndALockedChapterStaysShut) {
+    EnterExpedition();
+    // The first hard act has no act before it, so hard mode is open from the start.
+    Press("hardTab");
+    Frames(2);
+    EXPECT_EQ(Expedition().Difficulty(), DifficultyEnum::Hard);
+    EXPECT_EQ(Expedition().CurrentChapterData()->ChapterID, "exped_01_h");
+    EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
+    EXPECT_FALSE(Find<Toggle>("normalTab")->IsOn());
+    Press("nextButton");
+    Frames(2);
+    EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_01") << "the second chapter waits for the first";
+}
+
+// The result screen's next stage names a chapter and an act but no difficulty.
+TEST_F(OperationJourney, ANavigationWithoutADifficultyOpensTheNamedChapterInItsOwnDifficulty) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    StateNavigationHelper::Navigate(
+        "OperationExpeditionState",
+        MakeNavigationData({{StateNavigationAdditionalDataKeys::CHAPTER_ID, std::string("exped_01_h")},
+                            {StateNavigationAdditionalDataKeys::ACT_ID, std::string("exped_01_h_01")}}));
+    WaitUntil(
+        [this] {
+            return Menus().IsCurrentState(MenuStateTypeEnum::Operation) && Operations().GetCurrentState() &&
+                   Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Expedition->TypeIndex &&
+                   Expedition().IsLoaded();
+        },
+        "the expedition");
+    EXPECT_EQ(Expedition().Difficulty(), DifficultyEnum::Hard);
+    EXPECT_EQ(Expedition().CurrentChapterData()->ChapterID, "exped_01_h");
+    EXPECT_TRUE(Find<Toggle>("hardTab")->IsOn());
 }
 
 } // namespace

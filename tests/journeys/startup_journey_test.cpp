@@ -5,49 +5,10 @@
 #include "game/app/game_state_controller.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/remote_asset_manager.h"
-#include "support/journey.h"
+#include "journeys/startup_journey.h"
 
 namespace pellinor {
 namespace {
-
-/// From an empty data folder, or a second time, through the start-up screens to the lobby.
-class StartupJourney : public Journey {
-protected:
-    GameStateController& Machine() { return *Require<GameController>().GetStateController(); }
-    bool IsIn(GameStateType::Id state) { return Machine().IsCurrentState(state); }
-    void WaitForState(GameStateType::Id state) {
-        WaitUntil([&] { return SharedContext::Get<GameController>() && IsIn(state); }, "the state");
-    }
-
-    void ChooseLanguageAndAcceptTerms() {
-        WaitFor("languageSettingPanel/text=English");
-        Tap("languageSettingPanel/text=English");
-        WaitFor("termOfServicePanel/checkBox");
-        Tap("checkBox");
-        Tap("acceptButton");
-    }
-    void Download() {
-        WaitFor("downloadAssetPanel/confirmButton");
-        Tap("downloadAssetPanel/confirmButton");
-    }
-    void SignInAsGuestAndStart() {
-        WaitFor("loginPanel/guestBtn");
-        Tap("guestBtn");
-        PressStart();
-    }
-    void PressStart() {
-        WaitForState(GameStateType::PressStart);
-        WaitFor("welcomePanel/startButton");
-        Tap("startButton");
-        WaitForState(GameStateType::Lobby);
-    }
-    void FirstStart() {
-        StartGame();
-        ChooseLanguageAndAcceptTerms();
-        Download();
-        SignInAsGuestAndStart();
-    }
-};
 
 TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     StartGame();

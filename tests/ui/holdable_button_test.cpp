@@ -59,5 +59,33 @@ TEST_F(HoldableButtons, LeavingEndsTheHoldAndAButtonWithoutHoldsReportsOnlyThat)
     EXPECT_EQ(heard, "still up;");
 }
 
+TEST_F(HoldableButtons, ANumberSelectRelaysItsSixPressesAndSwitchesASideAtOnce) {
+    const Ref<SceneObject> row = Build(R"(<canvas><use id="row" template="NumberSelect" anchor="bottom"/></canvas>)");
+    const Ref<UINumberSelect> select = row->FindById("row")->GetComponent<UINumberSelect>();
+    std::string presses;
+    const auto note = [&](const char* what) { return [&presses, what] { presses += what; }; };
+    select->EventDecreasePointerDown.Add(&listener, note("-v"));
+    select->EventDecreasePointerUp.Add(&listener, note("-^"));
+    select->EventIncreasePointerDown.Add(&listener, note("+v"));
+    select->EventIncreasePointerUp.Add(&listener, note("+^"));
+    select->EventMinButtonClicked.Add(&listener, note("min"));
+    select->EventMaxButtonClicked.Add(&listener, note("max"));
+    select->SetNumberText("12");
+    EXPECT_EQ(TextOf("row/numberText"), "12");
+
+    Hold("row/increaseButton", 0.1);
+    Hold("row/decreaseButton", 0.1);
+    PressButton("row/minButton");
+    PressButton("row/maxButton");
+    // Moving on to the next button ends a hold a second time, which owners take as nothing.
+    EXPECT_EQ(presses, "+v+^+^-v-^-^minmax");
+
+    presses.clear();
+    select->SetIncreaseSideInteractable(false);
+    Hold("row/increaseButton", 0.1);
+    PressButton("row/maxButton");
+    EXPECT_EQ(presses, "+^") << "both ends of the side take no press; leaving still ends a hold";
+}
+
 } // namespace
 } // namespace pellinor

@@ -69,6 +69,8 @@ TEST_F(PageLoader, EveryTemplateOfTheKitBuildsWithItsFieldsBound) {
                                 "SecondaryButton",
                                 "StepButton",
                                 "HoldableStepButton",
+                                "HeaderTabButton",
+                                "NumberSelect",
                                 "HeaderBarCurrency",
                                 "HeaderBarCanvas",
                                 "DefaultPurchasePopup",

@@ -1,4 +1,5 @@
 #include "game/app/game_controller.h"
+#include "game/ui/badges/dot_notification_manager.h"
 
 #include "game/app/eula_manager.h"
 #include "game/app/game_state_controller.h"
@@ -66,6 +67,7 @@ void GameController::CreateManagers() {
     gameDataVersionValidater = MakeOwned<GameDataVersionValidater>(*this);
     squadManager = MakeOwned<SquadManager>(*this);
     characterManager = MakeOwned<CharacterManager>(&data, &user, errorMessageController.Get());
+    dotNotificationManager = MakeOwned<DotNotificationManager>();
     gameModeManager = MakeOwned<GameModeManager>();
     gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
     gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
@@ -100,6 +102,7 @@ void GameController::Init() {
     gameModeManager->Init();
     gameplayProgressionManager->Init();
     gameplaySettingManager->Init();
+    dotNotificationManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
     settingBenchmarkManager->Init();
@@ -110,6 +113,7 @@ void GameController::Dispose() {
     isRemoteAssetReady = false;
     gameDataVersionValidater->Dispose();
     characterManager->Dispose();
+    dotNotificationManager->Dispose();
     squadManager->Dispose();
     errorMessageController->Dispose();
     stateNavigationManager->Dispose();

@@ -49,7 +49,9 @@ void UILoadingScreenTransitionPanel::Enable() {
     UIBaseLoadingPanel::Enable();
 }
 
+// A cover taken away before its animation said so still lets the next menu show.
 void UILoadingScreenTransitionPanel::Disable() {
+    isMenuPanelShowReadied = true;
     if (!IsActiveSelf() || isTransitioning)
         return;
     isTransitioning = true;

@@ -18,6 +18,8 @@
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
 #include "game/combat/presentation/widgets/ui_character_bar.h"
@@ -58,6 +60,7 @@ void GameplayController::Describe(Fields& fields) {
     fields("stageManager", stageManager);
     fields.Optional("characterBarColors", characterBarColors);
     fields.Optional("barrierIndicatorTextConfig", barrierIndicatorTextConfig);
+    fields.Optional("cameraGameplayController", cameraGameplayController);
 }
 
 void GameplayController::OnCreated() {
@@ -87,6 +90,9 @@ void GameplayController::Initialize(GameplayStateController* stateController) {
 
     timeController = MakeOwned<TimeController>();
     timeController->Init();
+    characterSkillCutsceneManager = GetComponent<CharacterSkillCutsceneManager>();
+    if (characterSkillCutsceneManager)
+        characterSkillCutsceneManager->Init(timeController.Get());
     squadManager = gameController ? gameController->GetSquadManager().Get() : nullptr;
 
     vfxPool = MakeOwned<VFXPool>();
@@ -105,6 +111,8 @@ void GameplayController::Initialize(GameplayStateController* stateController) {
     machinaAutoHandlers.clear();
 
     InitGameplayHandler();
+    if (cameraGameplayController)
+        cameraGameplayController->Initialize(gameMode);
     Subscribe();
 
     isStageCompleted = false;
@@ -359,6 +367,8 @@ void GameplayController::StartGameplay() {
 }
 
 void GameplayController::UpdateLogic(float gameDeltaTime) {
+    if (cameraGameplayController)
+        cameraGameplayController->UpdateLogic(gameDeltaTime);
     if (!gameplayHandler)
         return;
     gameplayHandler->UpdateLogic(gameDeltaTime);
@@ -517,6 +527,8 @@ void GameplayController::RestartGameplay() {
     isForfeited = false;
     isGameStarted = false;
     isWaitForSkillCutscene = false;
+    if (cameraGameplayController)
+        cameraGameplayController->Restart();
     EventGameplayRestart();
 }
 
@@ -525,6 +537,8 @@ void GameplayController::Dispose() {
         return;
     isDisposed = true;
     Unsubscribe();
+    if (cameraGameplayController)
+        cameraGameplayController->Dispose();
     if (flashSkillHandler)
         flashSkillHandler->Dispose();
     if (crossSkillHandler)
@@ -555,6 +569,8 @@ void GameplayController::Dispose() {
     if (gameplayHandler)
         gameplayHandler->Dispose();
     gameplayHandler = nullptr;
+    if (characterSkillCutsceneManager)
+        characterSkillCutsceneManager->Dispose();
     if (summonManager)
         summonManager->Dispose();
     if (stageManager)

@@ -1,5 +1,6 @@
 #include "game/combat/presentation/in_game_coordinate_helper.h"
 
+#include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/foundation/logging.h"
@@ -49,6 +50,27 @@ Vector3 InGameCoordinateHelper::GetCenterPositionFromCharacterList(const Charact
             positions.push_back(character->GetTransform()->Position());
     }
     return GetCenterPosition(positions);
+}
+
+Vector3 InGameCoordinateHelper::GetMostAheadCharacterAndPlatformPositions(const CharacterList& playerTeam) {
+    if (playerTeam.empty()) {
+        LOG.Error("GetMostAheadCharacterAndPlatformPositions: List input can't be null or empty.");
+        return VECTOR_ZERO;
+    }
+    const BaseCharacterController* ahead = nullptr;
+    for (const auto& character : playerTeam) {
+        if (character && (!ahead || character->GetTransform()->Position().z > ahead->GetTransform()->Position().z))
+            ahead = character.Get();
+    }
+    if (!ahead)
+        return VECTOR_ZERO;
+    const Vector3 position = ahead->GetTransform()->Position();
+    float x = 0;
+    if (ahead->GameplayFaction() == GameplayFactionEnum::Player) {
+        if (const Ref<SubstageContainer> substage = ahead->CurrentSubstage())
+            x = substage->GetWalkableCenter().x;
+    }
+    return {x, position.y, position.z};
 }
 
 Vector3 InGameCoordinateHelper::GetClosetPosition(Vector3 reference, const std::vector<Vector3>& candidates) {

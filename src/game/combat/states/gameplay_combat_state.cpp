@@ -61,11 +61,6 @@ void GameplayCombatState::OnEnterState() {
     }
     if (timeController)
         GameplayController->ResumeCharactersVFX(timeController->GetCurrentCombatSpeed());
-    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
-    const Ref<TutorialStateController> tutorial =
-        GameController ? GameController->GetTutorialStateController().Get() : nullptr;
-    toastPopupVisualizer->Init(tutorial && tutorial->HasActiveTutorialSequence());
-
     // The combat screen plays its start-of-stage sequence before automatic machina is applied. Without that screen
     // the choice is applied at the first entry; either way once per battle, also when combat is left early.
     if (!hasAppliedMachinaAuto)
@@ -113,9 +108,16 @@ void GameplayCombatState::Unsubscribe() {
     subscriptions.Clear();
 }
 
+// The toast page is loaded at the first toast of an entry: combat is entered and left again and again within a
+// frame around boss openings and skills.
 void GameplayCombatState::ShowToast(std::string_view key) {
-    if (toastPopupVisualizer)
-        toastPopupVisualizer->ShowToastMessage(key);
+    if (!toastPopupVisualizer) {
+        toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
+        const Ref<TutorialStateController> tutorial =
+            GameController ? GameController->GetTutorialStateController().Get() : nullptr;
+        toastPopupVisualizer->Init(tutorial && tutorial->HasActiveTutorialSequence());
+    }
+    toastPopupVisualizer->ShowToastMessage(key);
 }
 
 namespace {

@@ -17,7 +17,6 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
-#include "game/ui/popups/toast_popup_visualizer.h"
 
 #include <cmath>
 
@@ -62,8 +61,6 @@ void GameplayResultState::OnEnterState() {
         gameModeHandler->SelectedStageInfo()->ActID == TUTORIAL_EXPEDITION_ACT_ID)
         analytics->SendTutorialLandingExpeditionEndOfStage();
 
-    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
-    toastPopupVisualizer->Init();
     gameplayEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
     if (!gameplayEventServiceModule)
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState", EVENT_MODULE_ID));
@@ -248,9 +245,6 @@ void GameplayResultState::OnExitState() {
     pregameInfo = nullptr;
     rewardModels.clear();
     playerLevelUpModel = nullptr;
-    if (toastPopupVisualizer)
-        toastPopupVisualizer->Dispose();
-    toastPopupVisualizer = nullptr;
     isResultPanelShown = false;
     hasEndResult = false;
     gameModeHandler = nullptr;

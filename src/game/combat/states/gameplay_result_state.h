@@ -10,7 +10,6 @@ class BaseGameEventServiceModule;
 class BaseGameModeHandler;
 class BattleReportController;
 class TimeController;
-class ToastPopupVisualizer;
 
 /// Reports the end of the battle to the game mode, which sends the end request, and then waits for the player:
 /// continue, next stage, next combat of a blitz, or retry.
@@ -61,7 +60,6 @@ private:
     Ref<BattleReportController> battleReportController;
     Ref<TimeController> timeController;
     Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
-    Owned<ToastPopupVisualizer> toastPopupVisualizer;
     Subscriptions subscriptions;
     StageResultEnum stageResult = StageResultEnum::Error;
     Shared<PregameInfo> pregameInfo;

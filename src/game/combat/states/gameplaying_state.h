@@ -2,7 +2,7 @@
 
 #include "game/app/states/base_game_state.h"
 #include "game/backend/enums/game_mode_enums.h"
-#include "game/data/enums/combat_character_enums.h"
+#include "game/combat/presentation/element_weakness_indicator_info.h"
 
 namespace pellinor {
 
@@ -15,17 +15,6 @@ class LoadingVisualizer;
 class MixerSoundManager;
 class PelAnalyticsHandler;
 class TimeController;
-
-/// Whether a skill user's element shows a mark on one target.
-struct ElementWeaknessIndicatorInfo {
-    ElementWeaknessIndicatorInfo(bool isEnable, bool isResist, ElementTypeEnum element)
-        : IsEnable(isEnable), IsResist(isResist), Element(element) {}
-
-    bool IsEnable = false;
-    /// Weak when false and enabled.
-    bool IsResist = false;
-    ElementTypeEnum Element;
-};
 
 /// The top-level state that hosts one battle: it loads the battle scene, builds the battle's state machine and ticks
 /// it, and at the end sends the player back to the menu that started the battle.

@@ -11,35 +11,11 @@
 #include "game/lobby/widgets/ui_main_menu.h"
 #include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
 
 #include <cmath>
 
 namespace pellinor {
-namespace {
-
-// What the dots count until the game's badge service answers for them: new characters, unclaimed tasks and unread or
-// unclaimed mail, each read straight from the player's data.
-DotNotificationStatus NewOwnedCharactersStatus(UserDataModel& user) {
-    return {Count(user.GetPlayerCharacter().NewOwnedCharacterIds())};
-}
-
-DotNotificationStatus UnclaimedTasksStatus(UserDataModel& user) {
-    int count = 0;
-    for (const auto& [id, event] : user.GetPlayerTasks().Tasks())
-        if (event)
-            for (const auto& [taskId, task] : event->TasksObjectiveProgressions)
-                count += task && task->IsCompleted && !task->IsClaim;
-    return {count};
-}
-
-DotNotificationStatus UnreadOrUnclaimedInboxStatus(UserDataModel& user) {
-    int count = 0;
-    for (const Shared<InboxItemModel>& mail : user.GetPlayerInbox().InboxList())
-        count += !mail->ReadAt || (!mail->Attachements.empty() && !mail->ClaimedAt);
-    return {count};
-}
-
-} // namespace
 
 void MainMenuVisualizer::Init() {
     LobbyMainVisualizer::Init();
@@ -136,9 +112,8 @@ void MainMenuVisualizer::Unsubscribe() {
 void MainMenuVisualizer::UpdateDotNotifications() {
     if (!MainMenuPanel() || !userDataManager)
         return;
-    UserDataModel& user = userDataManager->UserData();
-    cacheCadetNotificationStatus = NewOwnedCharactersStatus(user);
-    cacheTasksNotificationStatus = UnclaimedTasksStatus(user);
+    cacheCadetNotificationStatus = CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus();
+    cacheTasksNotificationStatus = TasksDotNotificationHelper::GetUnclaimedMainTasksStatus();
     UIMainMenu& panel = *MainMenuPanel();
     panel.UpdateCadetDotNotifications(cacheCadetNotificationStatus.HasNotification());
     panel.UpdateTasksDotNotifications(cacheTasksNotificationStatus.HasNotification());
@@ -157,7 +132,7 @@ void MainMenuVisualizer::UpdateSideMenuDotNotifications() {
 void MainMenuVisualizer::UpdateInboxDotNotifications() {
     if (!MainMenuPanel() || !userDataManager)
         return;
-    cacheInboxDotNotificationStatus = UnreadOrUnclaimedInboxStatus(userDataManager->UserData());
+    cacheInboxDotNotificationStatus = InboxDotNotificationHelper::GetInboxStatus();
     MainMenuPanel()->UpdateInboxDotNotifications(cacheInboxDotNotificationStatus.HasNotification());
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/lobby/visualizers/lobby_main_visualizer.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/ui/badges/dot_notification_manager.h"
 
 namespace pellinor {
 
@@ -9,12 +10,6 @@ enum class DialogSide;
 class UIMainMenuLobbyPanel;
 class UIMainMenuSidebarPanel;
 class UserDataManager;
-
-/// How many things wait behind a button; its dot shows when there are any.
-struct DotNotificationStatus {
-    int Count = 0;
-    bool HasNotification() const { return Count > 0; }
-};
 
 /// The main menu's view of the lobby panel: it relays the eighteen navigation buttons, keeps their dots current,
 /// shows and hides the panels, and presents the lobby character and its typed lines.

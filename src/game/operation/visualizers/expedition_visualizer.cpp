@@ -158,6 +158,11 @@ void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
             act.FirstClearRewardGroupID, true, missionModeHandler->HasClaimedFirstClearReward(act.ID));
     info.Rewards = RewardItemHelper::ConvertToRewardItemModelList(
         act.MainRewardsGroupID.empty() ? act.RewardID : act.MainRewardsGroupID, true, false);
+    // A drop whose amount is left to chance shows no amount.
+    if (info.Rewards)
+        for (std::optional<UIRewardItemModel>& reward : *info.Rewards)
+            if (reward && reward->AmountInt == 0)
+                reward->IsShowAmount = false;
     info.EnterButtonText = Localized(ENTER_BUTTON_TEXT, {std::to_string(CurrencyId::StaminaCurrency->SpriteIconIndex),
                                                          std::to_string(act.CurrencyAmountRequire)});
     info.IsAvailable = data.IsAvailable;

@@ -11,6 +11,8 @@
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_loader.h"
 #include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/data/records/character_data.h"
 #include "game/data/squad/enemy_squad_info.h"
@@ -56,6 +58,7 @@ Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished
     co_await WaitSeconds(CAMERA_TRANSITION_WAITING_TIME);
     co_await WaitUntil([this] { return HasBothSides(); });
     SetTransparentTarget();
+    co_await PreloadSkillCutscenesRoutine();
     co_await WaitUntil([this] { return aoeAreaPool && aoeAreaPool->IsAOELoaded(); });
     co_await WaitUntil([this] { return genericGameplaySFXPlayer && genericGameplaySFXPlayer->IsLoadedDone(); });
     if (onProgress)
@@ -63,6 +66,30 @@ Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished
     co_await WaitSeconds(LOAD_DELAY);
     if (onFinished)
         onFinished();
+}
+
+Routine BaseGameplayHandler::PreloadSkillCutscenesRoutine() {
+    const Ref<CharacterSkillCutsceneManager> cutscenes =
+        gameplayController ? gameplayController->GetCharacterSkillCutsceneManager() : nullptr;
+    if (!cutscenes || !cutscenes->GetCutsceneLoader() || !cutscenes->GetCutsceneSoundManager())
+        co_return;
+    // In the arena both teams are playable characters, and there are no enemy cut-scenes.
+    const bool isArena = gameplayController->GameMode() == GameModeEnum::Arena;
+    CharacterList characters = playerCharacters;
+    if (isArena)
+        characters.insert(characters.end(), enemyCharacters.begin(), enemyCharacters.end());
+    const std::vector<std::string> enemyIds =
+        !isArena && stageManager ? stageManager->GetAllEnemyIdsInStage() : std::vector<std::string>{};
+    cutscenes->GetCutsceneSoundManager()->PreloadCutsceneSound(characters, enemyIds);
+    co_await cutscenes->GetCutsceneLoader()->PreloadCharacterCutscenes(characters);
+    if (!cutscenes)
+        co_return;
+    if (!isArena)
+        co_await cutscenes->GetCutsceneLoader()->PreloadEnemyCharacterCutscenes(enemyIds);
+    co_await WaitUntil(
+        [cutscenes] { return !cutscenes || cutscenes->GetCutsceneSoundManager()->IsPreloadSFXCompleted(); });
+    if (cutscenes)
+        cutscenes->Subscribe();
 }
 
 void BaseGameplayHandler::StopLoadStageComponentsRoutine() {

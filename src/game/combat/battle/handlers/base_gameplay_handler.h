@@ -108,6 +108,8 @@ protected:
 
 private:
     Routine PreloadStageComponentsRoutine(Callback<> onFinished, LoadProgressCallback onProgress);
+    /// The squad's flash cut-scenes, the stage's enemy cut-scenes and every sound they play.
+    Routine PreloadSkillCutscenesRoutine();
     void ReplaceSide(CharacterList& side, const CharacterList& characters, GameplayFactionEnum faction);
     void Attach(BaseCharacterController& character, GameplayFactionEnum faction);
     void OnCharacterEnterCombat(BaseCharacterController* character);

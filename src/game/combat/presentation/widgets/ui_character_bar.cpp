@@ -104,6 +104,13 @@ void UICharacterBarBarrierEffect::Hide() {
     ResetAndSetTrigger(animator.Get(), BARRIER_HIDE_TRIGGER);
 }
 
+void UICharacterBarBarrierEffect::ResetInstantly() {
+    if (!animator)
+        return;
+    AnimatorExtension::ResetAllTriggers(animator.Get());
+    animator->Play(BARRIER_REST_STATE);
+}
+
 void UICharacterBarBarrierEffect::SetColor(Color color) {
     if (shieldEffectLayers.empty()) {
         Logger{"{0}|", ClassName()}.Error("SetColor : shieldEffectLayers is null");
@@ -156,7 +163,7 @@ void UICharacterBar::Init(float health, float newMaxHealth, const CharacterBarCo
     if (uiFollowObject && targetPoint)
         uiFollowObject->SetBarTargetTransform(targetPoint);
     if (barrierEffect)
-        barrierEffect->Hide();
+        barrierEffect->ResetInstantly();
     if (shouldShowWhenSpawned)
         ShowBar();
     SetBlackMaskActiveStatus(false);

@@ -114,10 +114,14 @@ class UICharacterBarBarrierEffect : public Component {
 public:
     static constexpr std::string_view BARRIER_SHOW_TRIGGER = "Show";
     static constexpr std::string_view BARRIER_HIDE_TRIGGER = "Hide";
+    /// The state that the glow rests in, unseen.
+    static constexpr std::string_view BARRIER_REST_STATE = "FadeIn";
 
     void Describe(Fields& fields) override;
     void SetColorAndShow(Color color);
     void Hide();
+    /// Back to rest at once, with no fade: for a bar that is set up again.
+    void ResetInstantly();
     void SetColor(Color color);
 
 private:

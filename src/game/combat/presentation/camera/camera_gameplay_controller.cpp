@@ -1,0 +1,224 @@
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/presentation/in_game_coordinate_helper.h"
+#include "game/foundation/animation/animator_helpers.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/ui/pages/ui_page_loader.h"
+
+#include <limits>
+
+namespace pellinor {
+
+REGISTER_COMPONENT(MostAheadPosition);
+REGISTER_COMPONENT(ZoomInPosition);
+REGISTER_COMPONENT(CameraGameplayController);
+
+namespace {
+
+constexpr Logger LOG("{0} | ", "CameraGameplayController");
+
+/// A coordinate that is not above the lowest float stands for no answer; the anchor then keeps its own.
+float OrOwn(float value, float own) {
+    return value > std::numeric_limits<float>::lowest() ? value : own;
+}
+
+} // namespace
+
+const int CameraGameplayController::MOST_AHEAD_TRIGGER_HASH = HashName("mostAhead");
+const int CameraGameplayController::BATTLE_CENTER_TRIGGER_HASH = HashName("battleCenter");
+const int CameraGameplayController::ZOOM_IN_TRIGGER_HASH = HashName("zoomIn");
+const int CameraGameplayController::ARENA_CENTER_TRIGGER_HASH = HashName("arenaCenter");
+const int CameraGameplayController::MOST_AHEAD_STATE_HASH = HashName("MostAhead");
+
+void MostAheadPosition::Describe(Fields& fields) {
+    fields.Optional("positionOffsetY", positionOffsetY);
+    fields.Optional("maxMoveSpeedX", maxMoveSpeedX);
+}
+
+void MostAheadPosition::Initialize() {
+    gameplayController = SharedContext::Get<GameplayController>();
+    cameraVelocity = VECTOR_ZERO;
+}
+
+void MostAheadPosition::Dispose() {
+    gameplayController = nullptr;
+}
+
+const CharacterList* MostAheadPosition::PlayerTeam() const {
+    return gameplayController ? &gameplayController->PlayerCharacters() : nullptr;
+}
+
+Vector3 MostAheadPosition::GetMostAheadPosition() const {
+    static const CharacterList NONE;
+    const CharacterList* team = PlayerTeam();
+    Vector3 target = InGameCoordinateHelper::GetMostAheadCharacterAndPlatformPositions(team ? *team : NONE);
+    target.y += positionOffsetY;
+    const Vector3 own = GetTransform()->Position();
+    return {OrOwn(target.x, own.x), OrOwn(target.y, own.y), OrOwn(target.z, own.z)};
+}
+
+void MostAheadPosition::UpdateLogic(float deltaTime) {
+    MoveToPosition(GetMostAheadPosition(), deltaTime);
+}
+
+void MostAheadPosition::ForceUpdatePosition() {
+    GetTransform()->SetPosition(GetMostAheadPosition());
+}
+
+void MostAheadPosition::MoveToPosition(Vector3 destination, float deltaTime) {
+    const Vector3 current = GetTransform()->Position();
+    const float limit = std::abs(maxMoveSpeedX * deltaTime);
+    const float step = std::clamp(destination.x - current.x, -limit, limit);
+    const Vector3 intermediate{current.x + step, destination.y, destination.z};
+    GetTransform()->SetPosition(SmoothDamp(current, intermediate, cameraVelocity, CAMERA_SMOOTH_TIME,
+                                           Clock::DeltaTime(), std::numeric_limits<float>::infinity()));
+}
+
+void ZoomInPosition::SetTargetPosition(Vector3 position) {
+    GetTransform()->SetPosition(position);
+}
+
+void CameraGameplayController::Describe(Fields& fields) {
+    fields("stateDrivenAnimator", stateDrivenAnimator);
+    fields("cameraBrain", cameraBrain);
+    fields("mostAheadCamera", mostAheadCamera);
+    fields.Optional("battleCenterCamera", battleCenterCamera);
+    fields("zoomInCamera", zoomInCamera);
+    fields.Optional("arenaCenterCamera", arenaCenterCamera);
+    fields.Optional("mostAheadCameraOffset", mostAheadCameraOffset);
+    fields.Optional("battleCenterCameraOffset", battleCenterCameraOffset);
+    fields.Optional("zoomInCameraOffset", zoomInCameraOffset);
+    fields.Optional("arenaCenterCameraOffset", arenaCenterCameraOffset);
+    fields.Optional("rootCameraTransform", rootCameraTransform);
+    fields("mainCamera", mainCamera);
+    fields.Optional("uiCamera", uiCamera);
+    fields.Optional("cutsceneTransitionCamera", cutsceneTransitionCamera);
+    fields.Optional("mostAheadPosition", mostAheadPosition);
+    fields.Optional("tabletCameraOffsetX", tabletCameraOffsetX);
+    fields.Optional("tabletCameraOffsetZ", tabletCameraOffsetZ);
+    fields.Optional("zoomInPosition", zoomInPosition);
+    fields.Optional("arenaCenterPosition", arenaCenterPosition);
+}
+
+void CameraGameplayController::Aim(VirtualCamera* camera, Transform* target) {
+    if (!camera)
+        return;
+    camera->SetFollow(target);
+    camera->SetLookAt(target);
+}
+
+void CameraGameplayController::Initialize(GameModeEnum gameMode) {
+    if (!mostAheadPosition) {
+        LOG.Error("Initialize : mostAheadPosition is missing.");
+        return;
+    }
+    mostAheadPosition->Initialize();
+    Aim(mostAheadCamera.Get(), mostAheadPosition->GetTransform());
+    if (!zoomInPosition) {
+        LOG.Error("Initialize : zoomInPosition is missing.");
+        return;
+    }
+    Aim(zoomInCamera.Get(), zoomInPosition->GetTransform());
+    if (arenaCenterPosition)
+        Aim(arenaCenterCamera.Get(), arenaCenterPosition.Get());
+
+    const Ref<UIPageLoader> pages = SharedContext::Get<UIPageLoader>();
+    if (pages && pages->CurrentUIConfiguration() == UIConfigurationEnum::Tablet4By3) {
+        for (CameraOffset* offset :
+             {mostAheadCameraOffset.Get(), battleCenterCameraOffset.Get(), zoomInCameraOffset.Get()})
+            if (offset)
+                offset->SetOffset({tabletCameraOffsetX, offset->Offset().y, tabletCameraOffsetZ});
+    }
+
+    if (gameMode == GameModeEnum::Arena) {
+        isArenaModeLockCameraToArenaCenter = true;
+        ResetStateDrivenAnimatorTrigger(ARENA_CENTER_TRIGGER_HASH);
+        currentVirtualCamera = arenaCenterCamera;
+    } else {
+        SwitchToMostAheadCamera();
+    }
+}
+
+void CameraGameplayController::UpdateLogic(float gameDeltaTime) {
+    if (mostAheadPosition)
+        mostAheadPosition->UpdateLogic(gameDeltaTime);
+}
+
+void CameraGameplayController::Restart() {
+    if (mostAheadPosition)
+        mostAheadPosition->GetTransform()->SetLocalPosition(VECTOR_ZERO);
+    CrossFadeToMostAheadState();
+}
+
+void CameraGameplayController::Dispose() {
+    if (mostAheadPosition)
+        mostAheadPosition->Dispose();
+    currentVirtualCamera = nullptr;
+}
+
+void CameraGameplayController::SwitchToMostAheadCamera() {
+    if (isArenaModeLockCameraToArenaCenter)
+        return;
+    ResetStateDrivenAnimatorTrigger(MOST_AHEAD_TRIGGER_HASH);
+    currentVirtualCamera = mostAheadCamera;
+}
+
+void CameraGameplayController::SwitchToZoomInCamera() {
+    ResetStateDrivenAnimatorTrigger(ZOOM_IN_TRIGGER_HASH);
+    currentVirtualCamera = zoomInCamera;
+}
+
+void CameraGameplayController::SwitchToArenaCenterCamera() {
+    isArenaModeLockCameraToArenaCenter = true;
+    ResetStateDrivenAnimatorTrigger(ARENA_CENTER_TRIGGER_HASH);
+    currentVirtualCamera = arenaCenterCamera;
+}
+
+void CameraGameplayController::CrossFadeToMostAheadState() {
+    if (!stateDrivenAnimator)
+        return;
+    AnimatorExtension::ResetAllTriggers(stateDrivenAnimator.Get());
+    stateDrivenAnimator->CrossFade(MOST_AHEAD_STATE_HASH, 0);
+}
+
+void CameraGameplayController::ResetStateDrivenAnimatorTrigger(int triggerHash) {
+    if (!stateDrivenAnimator)
+        return;
+    AnimatorExtension::ResetAllTriggers(stateDrivenAnimator.Get());
+    stateDrivenAnimator->SetTrigger(triggerHash);
+}
+
+void CameraGameplayController::UpdateZoomInTarget(Vector3 position) {
+    if (zoomInPosition)
+        zoomInPosition->SetTargetPosition(position);
+}
+
+void CameraGameplayController::ForceUpdateMostAheadPosition() {
+    if (mostAheadPosition)
+        mostAheadPosition->ForceUpdatePosition();
+}
+
+void CameraGameplayController::SetRootCameraPosition(Vector3 position) {
+    if (rootCameraTransform) {
+        rootCameraTransform->SetPosition(position);
+        return;
+    }
+    Transform* own = GetTransform();
+    (own->Parent() ? own->Parent() : own)->SetPosition(position);
+}
+
+void CameraGameplayController::SetBrain(bool isEnabled) {
+    if (cameraBrain)
+        cameraBrain->SetEnabled(isEnabled);
+}
+
+void CameraGameplayController::SetMainCamera(bool isEnabled) {
+    if (mainCamera)
+        mainCamera->SetEnabled(isEnabled);
+}
+
+} // namespace pellinor

@@ -1,0 +1,228 @@
+#include "game/ui/badges/dot_notification_verifiers.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/models/inbox_models.h"
+#include "game/backend/models/tasks_models.h"
+#include "game/data/character/character_manager.h"
+#include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/progression_data.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/time_manager.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG = Logger().On(LogChannel::All);
+
+template <class Param>
+const Param* ParamOf(const std::any& parameter, std::string_view verifier) {
+    const Param* param = std::any_cast<Param>(&parameter);
+    if (!param)
+        LOG.Error("{}| VerifyDotNotification: Invalid parameter type, required type is Param", verifier);
+    return param;
+}
+
+UserDataManager* Users() {
+    return SharedContext::Get<UserDataManager>().Get();
+}
+
+CharacterManager* Characters() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    return game ? game->GetCharacterManager().Get() : nullptr;
+}
+
+Shared<PlayerCharacterModel> UnlockedCharacter(const std::string& characterId, std::string_view verifier) {
+    UserDataManager* users = Users();
+    Shared<PlayerCharacterModel> character =
+        users ? users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(characterId) : nullptr;
+    if (!character)
+        LOG.Error("{}| VerifyDotNotification: Can't get player unlocked character model for character <{}>", verifier,
+                  characterId);
+    return character;
+}
+
+int Reached(const std::optional<UpgradeRequirements>& requirements, std::string_view verifier,
+            const std::string& characterId) {
+    if (!requirements) {
+        LOG.Error("{}| VerifyDotNotification: Can't get upgrade requirements for character {}", verifier, characterId);
+        return 0;
+    }
+    return requirements->IsReachRequirement ? 1 : 0;
+}
+
+BaseDotNotificationManager* Badges() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (!game) {
+        LOG.Error("CharacterDotNotificationHelper| GetDotNotificationStatus: Fail to GetDotNotificationStatus() "
+                  "because GameController is null");
+        return nullptr;
+    }
+    if (!game->GetDotNotificationManager()) {
+        LOG.Error("CharacterDotNotificationHelper| GetDotNotificationStatus: Fail to GetDotNotificationStatus() "
+                  "because DotNotificationManager is null");
+        return nullptr;
+    }
+    return game->GetDotNotificationManager().Get();
+}
+
+DotNotificationStatus Query(const std::vector<std::optional<DotNotificationParam>>& params) {
+    BaseDotNotificationManager* badges = Badges();
+    return badges ? badges->GetDotNotificationStatus(params) : DotNotificationStatus{};
+}
+
+void AddCharacterParams(std::vector<std::optional<DotNotificationParam>>& params, const std::string& id) {
+    namespace Keys = DotNotificationKeys::Cadet;
+    params.emplace_back(
+        DotNotificationParam(Keys::CHARACTER_NEW_OWNED, CharacterNewOwnedDotNotificationVerifier::Param{id}));
+    params.emplace_back(
+        DotNotificationParam(Keys::CHARACTER_QUALITY_UPGRADE, CharacterQualityDotNotificationVerifier::Param{id}));
+    params.emplace_back(DotNotificationParam(Keys::CHARACTER_LIMIT_BREAK_UPGRADE,
+                                             CharacterLimitBreakDotNotificationVerifier::Param{id}));
+    params.emplace_back(DotNotificationParam(Keys::CHARACTER_ENHANCEMENT_UPGRADE,
+                                             CharacterEnhancementDotNotificationVerifier::Param{id}));
+}
+
+} // namespace
+
+int CharacterNewOwnedDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    const Param* param = ParamOf<Param>(parameter, "CharacterNewOwnedDotNotificationVerifier");
+    UserDataManager* users = Users();
+    if (!param || !users)
+        return 0;
+    return users->UserData().GetPlayerCharacter().NewOwnedCharacterIds().contains(param->CharacterId) ? 1 : 0;
+}
+
+int CharacterQualityDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    constexpr std::string_view NAME = "CharacterQualityDotNotificationVerifier";
+    const Param* param = ParamOf<Param>(parameter, NAME);
+    if (!param)
+        return 0;
+    const Shared<PlayerCharacterModel> character = UnlockedCharacter(param->CharacterID, NAME);
+    if (!character || character->Quality >= CharacterHelper::GetCharacterMaxQuality(param->CharacterID))
+        return 0;
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    const Shared<BaseCharacterData> characterData = data ? data->TryGetCharacterData(param->CharacterID) : nullptr;
+    if (!characterData) {
+        LOG.Error("{}| VerifyDotNotification: Can't get player character data for character <{}>", NAME,
+                  param->CharacterID);
+        return 0;
+    }
+    const Shared<PlayerCharacterQualityUpgradeRequirementData> requirement =
+        data->TryGetQualityUpgradeRequirementData(characterData->CharacterRarity, character->Quality);
+    if (!requirement) {
+        LOG.Error("{}| VerifyDotNotification: Can't get quality upgrade requirement data for quality {}", NAME,
+                  character->Quality);
+        return 0;
+    }
+    CharacterManager* characters = Characters();
+    const std::optional<int> shards =
+        characters ? characters->TryGetCharacterShardAmountFromInventory(param->CharacterID) : std::nullopt;
+    if (!shards) {
+        LOG.Error("{}| VerifyDotNotification: Can't get shard amount of {} from inventory.", NAME, param->CharacterID);
+        return 0;
+    }
+    return *shards >= requirement->CharacterShardsRequire ? 1 : 0;
+}
+
+int CharacterLimitBreakDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    constexpr std::string_view NAME = "CharacterLimitBreakDotNotificationVerifier";
+    const Param* param = ParamOf<Param>(parameter, NAME);
+    CharacterManager* characters = Characters();
+    if (!param || !characters)
+        return 0;
+    const std::optional<LevelInfo> level = characters->TryGetPlayerCharacterLevelInfo(param->CharacterID);
+    if (!level) {
+        LOG.Error("{}| VerifyDotNotification: Can't get player character level info for character {}", NAME,
+                  param->CharacterID);
+        return 0;
+    }
+    const Shared<PlayerCharacterModel> character = UnlockedCharacter(param->CharacterID, NAME);
+    if (!character)
+        return 0;
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    const int maxLimitBreak = data && data->GetGameConfig() ? data->GetGameConfig()->CharacterMaxLimitBreak : 0;
+    if (character->LimitBreak == maxLimitBreak || !level->IsReachMaxLevel)
+        return 0;
+    return Reached(characters->TryGetUpgradeRequirements(param->CharacterID, CharacterUpgradeTypeEnum::LimitBreak,
+                                                         character->LimitBreak + 1),
+                   NAME, param->CharacterID);
+}
+
+int CharacterEnhancementDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    constexpr std::string_view NAME = "CharacterEnhancementDotNotificationVerifier";
+    const Param* param = ParamOf<Param>(parameter, NAME);
+    CharacterManager* characters = Characters();
+    if (!param || !characters)
+        return 0;
+    const Shared<PlayerCharacterModel> character = UnlockedCharacter(param->CharacterId, NAME);
+    // Only the first enhancement is ever badged.
+    if (!character || character->EnhancementCount > 0 || !CharacterHelper::IsEnhanceable(*character))
+        return 0;
+    return Reached(characters->TryGetUpgradeRequirements(param->CharacterId, CharacterUpgradeTypeEnum::Enhancement, 0),
+                   NAME, param->CharacterId);
+}
+
+int TasksUnclaimedDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    const TasksEventTable* events = std::any_cast<TasksEventTable>(&parameter);
+    if (!events)
+        return 0;
+    int count = 0;
+    for (const auto& [id, event] : *events) {
+        if (!event)
+            continue;
+        for (const auto& [taskId, task] : event->TasksObjectiveProgressions)
+            count += task && task->IsCompleted && !task->IsClaim;
+    }
+    return count;
+}
+
+int InboxDotNotificationVerifier::VerifyDotNotification(const std::any&) {
+    UserDataManager* users = Users();
+    if (!users)
+        return 0;
+    const DateTime now = ServerNow();
+    int count = 0;
+    for (const Shared<InboxItemModel>& mail : users->UserData().GetPlayerInbox().InboxList()) {
+        if (!mail || (mail->ExpiredAt && *mail->ExpiredAt <= now) || mail->ClaimedAt)
+            continue;
+        count += !mail->ReadAt || !mail->Attachements.empty();
+    }
+    return count;
+}
+
+DotNotificationStatus CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus() {
+    UserDataManager* users = Users();
+    if (!users) {
+        LOG.Error("CharacterDotNotificationHelper| GetAllCharactersUpgradeStatus: UserDataManager can't be null.");
+        return {};
+    }
+    std::vector<std::optional<DotNotificationParam>> params;
+    for (const auto& [id, character] : users->UserData().GetPlayerCharacter().OwnedCharacters())
+        AddCharacterParams(params, id);
+    return Query(params);
+}
+
+DotNotificationStatus CharacterDotNotificationHelper::GetCharacterUpgradeStatus(const std::string& characterId) {
+    std::vector<std::optional<DotNotificationParam>> params;
+    AddCharacterParams(params, characterId);
+    return Query(params);
+}
+
+DotNotificationStatus TasksDotNotificationHelper::GetUnclaimedMainTasksStatus() {
+    UserDataManager* users = Users();
+    if (!users)
+        return {};
+    return Query(
+        {DotNotificationParam(DotNotificationKeys::Tasks::UNCLAIMED, users->UserData().GetPlayerTasks().Tasks())});
+}
+
+DotNotificationStatus InboxDotNotificationHelper::GetInboxStatus() {
+    return Query({DotNotificationParam(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED)});
+}
+
+} // namespace pellinor

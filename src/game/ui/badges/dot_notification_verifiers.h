@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/ui/badges/dot_notification_manager.h"
+
+namespace pellinor {
+
+/// Badges that a cadet has something to take or to raise. Each takes its own `Param`.
+class CharacterNewOwnedDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    struct Param {
+        std::string CharacterId;
+    };
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+class CharacterQualityDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    struct Param {
+        std::string CharacterID;
+    };
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+class CharacterLimitBreakDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    struct Param {
+        std::string CharacterID;
+    };
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+class CharacterEnhancementDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    struct Param {
+        std::string CharacterId;
+    };
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+/// Completed tasks whose reward waits; the parameter is a `TasksEventTable`.
+class TasksUnclaimedDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+/// Live mail that is unread, or read with an attachment still to claim.
+class InboxDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+/// The badge queries that screens make.
+namespace CharacterDotNotificationHelper {
+DotNotificationStatus GetAllCharactersUpgradeStatus();
+DotNotificationStatus GetCharacterUpgradeStatus(const std::string& characterId);
+} // namespace CharacterDotNotificationHelper
+
+namespace TasksDotNotificationHelper {
+DotNotificationStatus GetUnclaimedMainTasksStatus();
+}
+
+namespace InboxDotNotificationHelper {
+DotNotificationStatus GetInboxStatus();
+}
+
+} // namespace pellinor

@@ -1,0 +1,121 @@
+#include "battle_screen.h"
+
+#include "game/combat/skills/skill_action_result_model.h"
+
+namespace pellinor {
+
+class ActionValues : public BattleScreen {
+protected:
+    void SetUp() override {
+        BattleScreen::SetUp();
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        ShowBattle();
+        attacker = battle->PlayerCharacters().front();
+        target = battle->EnemyCharacters().front();
+    }
+    DamageTakenInfo Hit(ActionClassEnum actionClass, float value, bool isHit = true) const {
+        DamageTakenInfo info;
+        info.DefenderTransform = target->GetTransform();
+        info.ActionClass = actionClass;
+        info.DamageValue = value;
+        info.IsHit = isHit;
+        return info;
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const Ref<UICombatActionValueText>& text : values->Panel()->ActionValueTexts())
+            texts.push_back(text->Text());
+        return texts;
+    }
+    Shared<SkillActionResultModel> Damage(BaseCharacterController* defender, float value) const {
+        AttackResultModel attack;
+        attack.AttackUser = static_cast<ISkillUser*>(attacker.Get());
+        attack.DefenderCharacterController = defender;
+        attack.IsHit = true;
+        attack.DamageTakenInfo = DamageTakenInfo{};
+        attack.DamageTakenInfo->DamageValue = value;
+        return MakeShared<DamageDirectResultModel>(attack, attacker.Get(), defender);
+    }
+
+    Ref<BaseCharacterController> attacker;
+    Ref<BaseCharacterController> target;
+};
+
+TEST_F(ActionValues, EachResultPopsTheRightWordOrNumberAndGoesBackToThePool) {
+    const struct {
+        DamageTakenInfo hit;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {Hit(ActionClassEnum::NormalAttack, 1234.56f), {"1234"}},
+        {Hit(ActionClassEnum::DamageDirect, 99.96f), {"100"}},
+        {Hit(ActionClassEnum::DamageDirect, 50, false), {"MISS"}},
+        {Hit(ActionClassEnum::DamageOverTime, 7), {"7"}},
+        {Hit(ActionClassEnum::NonLethalDamageOverTime, 7), {}},
+    };
+    for (const auto& c : cases) {
+        values->PopulateDamageValue(c.hit);
+        EXPECT_EQ(Shown(), c.shown) << c.hit.ActionClass.ToString();
+        values->Clear();
+    }
+
+    HealingReceivedInfo heal;
+    heal.ReceiverTransform = attacker->GetTransform();
+    heal.ActionClass = ActionClassEnum::HealDirect;
+    heal.HealingAmount = 12.3f;
+    values->PopulateHealingValue(heal);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"<sprite name=\"HealIcon\">12"});
+
+    StatusEffectReceiveInfo effect;
+    effect.EffectTargetTransform = target->GetTransform();
+    effect.IsImmune = true;
+    values->PopulateStatusEffectValue(effect);
+    effect.IsImmune = false;
+    values->PopulateStatusEffectValue(effect);
+    effect.IsAddSuccess = true;
+    values->PopulateStatusEffectValue(effect);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"<sprite name=\"HealIcon\">12", "IMMUNE", "MISS"}));
+    Seconds(1);
+    EXPECT_TRUE(Shown().empty()) << "each shows for 0.8 s and returns";
+
+    // Quick hits on one fighter never stack on the same spot; damage over time always rises from one place.
+    for (int i = 0; i < 6; i++)
+        values->PopulateDamageValue(Hit(ActionClassEnum::NormalAttack, 10));
+    const auto& texts = values->Panel()->ActionValueTexts();
+    for (size_t i = 1; i < texts.size(); i++)
+        EXPECT_GE(std::abs(texts[i]->OffsetVector().x - texts[i - 1]->OffsetVector().x), 0.4f - 1e-4f) << i;
+    values->PopulateDamageValue(Hit(ActionClassEnum::DamageOverTime, 3));
+    values->PopulateDamageValue(Hit(ActionClassEnum::DamageOverTime, 3));
+    EXPECT_EQ(texts[6]->OffsetVector(), texts[7]->OffsetVector());
+}
+
+TEST_F(ActionValues, ABattleShowsItsHitsOverTheFighters) {
+    AllowError("is dead but try to set skill to ready");
+    FightFor(12);
+    Picture("battle-numbers-16x9");
+    EXPECT_FALSE(values->Panel()->ActionValueTexts().empty()) << "a fight under way shows numbers";
+}
+
+TEST_F(ActionValues, TheTotalCountsUpFromZeroAndSkipsWhatHitsNobody) {
+    totals->DisplayTotalDamageValue({Damage(battle->PlayerCharacters()[1].Get(), 500)}, false);
+    Frames(2);
+    EXPECT_FALSE(totals->IsPanelShown()) << "hits on allies are not counted";
+
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 1000), Damage(target.Get(), 234.5f)}, false);
+    EXPECT_TRUE(totals->IsPanelShown());
+    EXPECT_EQ(totals->Panel()->Text(), "0");
+    Seconds(0.45);
+    EXPECT_EQ(totals->Panel()->Text(), "0") << "the panel shows for half a second before counting";
+    Seconds(0.45);
+    EXPECT_EQ(totals->Panel()->Text(), "1234");
+    Picture("battle-total-damage");
+
+    // A second batch while counting goes on from the number shown, with no pause.
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+    Frames(3);
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+    EXPECT_GT(totals->DisplayedTotalDamageValue(), 1234);
+    Seconds(0.4);
+    EXPECT_EQ(totals->Panel()->Text(), "3234");
+}
+
+} // namespace pellinor

@@ -1,0 +1,88 @@
+#include "battle_screen.h"
+
+#include "engine/camera/camera_brain.h"
+
+namespace pellinor {
+
+namespace {
+
+float FrontZ(const GameplayController& battle) {
+    float front = std::numeric_limits<float>::lowest();
+    for (const Ref<BaseCharacterController>& character : battle.PlayerCharacters())
+        front = std::max(front, character->GetTransform()->Position().z);
+    return front;
+}
+
+} // namespace
+
+TEST_F(BattleScreen, TheLiveCameraFollowsTheSquadsFrontThroughTheSubStages) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const Ref<CameraGameplayController> rig = battle->GetCameraGameplayController();
+    ASSERT_TRUE(rig);
+    const Ref<CameraBrain> brain = CameraBrain::OfMainCamera();
+    ASSERT_TRUE(brain);
+    EXPECT_EQ(rig->CurrentVirtualCamera(), brain->LiveCamera());
+    const Transform& eye = *rig->MainCamera()->GetTransform();
+    const Transform& anchor = *rig->GetMostAheadPosition()->GetTransform();
+
+    const float start = FrontZ(*battle);
+    float lastEyeZ = eye.Position().z;
+    int checks = 0;
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    for (int second = 0; second < 90 && !battle->IsStageCompleted(); ++second) {
+        for (int frame = 0; frame < 60 && !battle->IsStageCompleted(); ++frame) {
+            battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+            Frame();
+        }
+        if (battle->IsStageCompleted())
+            break;
+        const float front = FrontZ(*battle);
+        EXPECT_NEAR(anchor.Position().z, front, 0.5f) << "at " << second << " s";
+        EXPECT_LT(eye.Position().z, front) << "the camera stays behind the squad's front";
+        EXPECT_GT(eye.Position().y, 4) << "and above it";
+        EXPECT_GE(eye.Position().z, lastEyeZ - 1) << "the camera never falls back along the stage";
+        EXPECT_GT(Dot(eye.Forward(), Vector3(0, 0, 1)), 0.5f) << "it looks down the stage";
+        lastEyeZ = eye.Position().z;
+        ++checks;
+    }
+    EXPECT_GT(checks, 5);
+    EXPECT_GT(lastEyeZ - (start - 7.5f), 24) << "the squad walked into a later sub-stage and the camera came along";
+}
+
+TEST_F(BattleScreen, ARestartCutsBackToTheSquadAndAZoomInTakesTheView) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const Ref<CameraGameplayController> rig = battle->GetCameraGameplayController();
+    const Ref<CameraBrain> brain = CameraBrain::OfMainCamera();
+    rig->UpdateZoomInTarget({3, 0, 5});
+    rig->SwitchToZoomInCamera();
+    Frames(3);
+    EXPECT_EQ(brain->LiveCamera(), rig->CurrentVirtualCamera());
+    EXPECT_NE(brain->LiveCamera(), nullptr);
+    const Ref<VirtualCamera> zoomIn = brain->LiveCamera();
+
+    rig->SwitchToMostAheadCamera();
+    Frames(2);
+    EXPECT_NE(brain->LiveCamera(), zoomIn);
+    rig->SwitchToZoomInCamera();
+    Frames(2);
+    rig->Restart();
+    Frames(2);
+    EXPECT_NE(brain->LiveCamera(), zoomIn) << "a restart cuts to the most-ahead state";
+    EXPECT_FALSE(rig->IsArenaModeLockCameraToArenaCenter());
+    rig->SwitchToArenaCenterCamera();
+    rig->SwitchToMostAheadCamera();
+    Frames(2);
+    EXPECT_EQ(brain->LiveCamera(), rig->CurrentVirtualCamera()) << "the arena lock refuses the most-ahead camera";
+    EXPECT_TRUE(rig->IsArenaModeLockCameraToArenaCenter());
+}
+
+TEST_F(BattleScreen, APictureOfTheBattleThroughItsCamera) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    FightFor(14);
+    Picture("battle-camera");
+}
+
+} // namespace pellinor

@@ -1,0 +1,231 @@
+#include "battle_run.h"
+
+#include "game/app/game_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_character.h"
+#include "game/combat/presentation/cutscenes/cutscene_loader.h"
+#include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
+#include "game/combat/skills/flash_skill_controller.h"
+#include "game/combat/skills/skill_action_result_model.h"
+#include "game/combat/skills/summons/summon_manager.h"
+#include "game/combat/skills/targeting/targeting_behavior.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
+
+namespace pellinor {
+namespace {
+
+/// A battle in which the test plays the part of the cut-scene states around one flash skill.
+class SkillCutscene : public BattleRun {
+protected:
+    void Enter(CutscenePlayModeEnum mode) {
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+        Game().GetGameplaySettingManager()->SetCutscenePlayMode(mode);
+        cutscenes = battle->GetCharacterSkillCutsceneManager();
+        ASSERT_TRUE(cutscenes);
+        cutscenes->EventSkillActionTrigger.Add(&listener, [this](const ActionResultList& results) {
+            shown.insert(shown.end(), results.begin(), results.end());
+        });
+        // Close enough for the first flash skill to reach someone.
+        const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+        for (int frame = 0; frame < 600 && !AimFlashSkill(); ++frame) {
+            battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+            Frame();
+        }
+        ASSERT_TRUE(caster) << "no flash skill found anyone to hit";
+        caster->GetFlashSkillController()->EventCutsceneSkillFinished.Add(
+            &listener, [this](BaseCharacterController*, const CharacterList&) { ++finished; });
+    }
+
+    static Ref<TargetingBehavior> FlashAim(const Ref<PlayerCharacterController>& player) {
+        if (!player || !player->GetFlashSkillController() || !player->GetTargetingBehaviorContainer())
+            return nullptr;
+        const std::string& id = player->GetFlashSkillController()->GetSkillData()->Id;
+        const Owned<TargetingBehaviorContainer>& container = player->GetTargetingBehaviorContainer();
+        return container->HasTargetingBehavior(id) ? container->TryGetTargetingBehavior(id) : nullptr;
+    }
+
+    bool AimFlashSkill() {
+        for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters()) {
+            const Ref<PlayerCharacterController> player = character.As<PlayerCharacterController>();
+            const Ref<TargetingBehavior> aim = FlashAim(player);
+            if (!aim || battle->EnemyCharacters().empty())
+                continue;
+            aim->SetAimingIndicatorPosition(battle->EnemyCharacters().front()->GetWorldPosition());
+            if (!aim->ActiveSkillTargetList().empty()) {
+                caster = player;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Ref<CharacterSkillCutsceneManager> cutscenes;
+    Ref<PlayerCharacterController> caster;
+    ActionResultList shown;
+    int finished = 0;
+};
+
+TEST_F(SkillCutscene, AFlashSkillPlaysItsCutsceneWhereItsHitsLandAndEndsTheSkill) {
+    Enter(CutscenePlayModeEnum::FullCutscene);
+    ASSERT_TRUE(caster->GetFlashSkillController()->TriggerSkill());
+    ASSERT_TRUE(cutscenes->HasSkillActionResult(CharacterSkillTypeEnum::Flash));
+    EXPECT_TRUE(cutscenes->ShouldPlayCutscene(CharacterSkillTypeEnum::Flash));
+    EXPECT_EQ(finished, 0) << "the skill waits for its cut-scene";
+    const Shared<CutsceneSkillActionResultModel> record =
+        cutscenes->GetCutsceneSkillActionResultModel(CharacterSkillTypeEnum::Flash);
+    const std::string mainAction = record->SkillData->CutsceneActionID;
+    const ActionResultList landed = record->GetActionResults(mainAction, true);
+    ASSERT_FALSE(landed.empty());
+
+    cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Flash);
+    RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));
+    ASSERT_TRUE(RunUntil([&] { return !setup.IsRunning(); }));
+    const Ref<TimelinePlayer> timeline = cutscenes->PlayCutscene(CharacterSkillTypeEnum::Flash);
+    ASSERT_TRUE(timeline);
+    const Ref<CharacterCutsceneController> cutscene = cutscenes->CurrentCutsceneCharacterController();
+    EXPECT_TRUE(cutscene->IsActiveSelf());
+    ASSERT_TRUE(cutscene->OwnerCutsceneCharacter());
+    EXPECT_EQ(cutscene->OwnerCutsceneCharacter()->GetTransform()->Parent()->GetSceneObject()->Name(), "mark");
+    EXPECT_TRUE(caster->GetFlashSkillController()->IsCutscenePlaying());
+
+    ASSERT_TRUE(RunUntil([&] { return finished > 0; }));
+    // The signal showed every hit of the main action, each where the cut-scene shows its target.
+    EXPECT_EQ(shown.size(), landed.size());
+    for (const Shared<SkillActionResultModel>& result : shown)
+        EXPECT_TRUE(result->CutsceneCharacterTarget || result->CutsceneTargetTransform);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(cutscene->IsActiveSelf());
+    EXPECT_FALSE(cutscene->IsInitialized());
+    EXPECT_FALSE(cutscene->OwnerCutsceneCharacter()) << "the models went back to their pool";
+    EXPECT_EQ(cutscene->VisibleCharacterCount(), 0);
+
+    // The battle states replay the records, then clear them for the next skill.
+    EXPECT_FALSE(cutscenes->GetAllSkillActionResultsByOwner(true).empty());
+    cutscenes->ClearSkillCutscene();
+    EXPECT_FALSE(cutscenes->HasSkillActionResult(CharacterSkillTypeEnum::Flash));
+    LeaveBattle();
+}
+
+TEST_F(SkillCutscene, AStoppedCutsceneEndsTheSkillAndGivesItsModelsBack) {
+    Enter(CutscenePlayModeEnum::FullCutscene);
+    ASSERT_TRUE(caster->GetFlashSkillController()->TriggerSkill());
+    cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Flash);
+    RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));
+    ASSERT_TRUE(RunUntil([&] { return !setup.IsRunning(); }));
+    const Ref<TimelinePlayer> timeline = cutscenes->PlayCutscene(CharacterSkillTypeEnum::Flash);
+    ASSERT_TRUE(timeline);
+    const Ref<CharacterCutsceneController> cutscene = cutscenes->CurrentCutsceneCharacterController();
+    Frames(3);
+    cutscene->StopCutscene();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(shown.empty()) << "stopped before its hit";
+    EXPECT_FALSE(cutscene->OwnerCutsceneCharacter());
+    LeaveBattle();
+}
+
+TEST_F(SkillCutscene, ASkippedCutsceneFinishesTheSkillAtOnceAndAPreparedOneGivesItsModelsBack) {
+    Enter(CutscenePlayModeEnum::SkipCutscene);
+    ASSERT_TRUE(caster->GetFlashSkillController()->TriggerSkill());
+    EXPECT_FALSE(cutscenes->ShouldPlayCutscene(CharacterSkillTypeEnum::Flash));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(cutscenes->GetAllSkillActionResultsByOwner(true).empty()) << "kept for the skip timeline";
+
+    // A cross record whose partner found no one is no result to load or show.
+    cutscenes->InitSkillActionResult(CharacterSkillTypeEnum::Cross);
+    EXPECT_FALSE(cutscenes->HasSkillActionResult(CharacterSkillTypeEnum::Cross));
+
+    // A target whose model cannot load is left out, and the set-up still ends.
+    const Shared<CutsceneSkillActionResultModel> record =
+        cutscenes->GetCutsceneSkillActionResultModel(CharacterSkillTypeEnum::Flash);
+    ASSERT_FALSE(record->MainSkillTargets.empty());
+    const Ref<BaseCharacterController> lost = record->MainSkillTargets.front();
+    Game().GetGameDataManager()->TryGetCharacterAssetData(lost->CharacterData()->ID)->CutsceneCharacterModelPath =
+        "Actor_nobody";
+    ExpectError("Fail to load cutscene character <Actor_nobody>");
+    AllowError("Actor_nobody");
+
+    // Set up, then dropped without playing: nothing stays rented for the next set-up.
+    cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Flash);
+    RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));
+    ASSERT_TRUE(RunUntil([&] { return !setup.IsRunning(); }));
+    const Ref<CharacterCutsceneController> cutscene = cutscenes->GetCutsceneLoader()->GetCutsceneControllerFromPath(
+        caster->GetFlashSkillController()->GetCutsceneSkillData()->CutsceneAssetPath);
+    ASSERT_TRUE(cutscene);
+    const Ref<CutsceneCharacter> model = cutscene->OwnerCutsceneCharacter();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(cutscene->TryGetVisibleCutsceneCharacter(lost->CharacterUId()));
+    cutscenes->ClearSkillCutscene();
+    EXPECT_FALSE(model->IsRented());
+    EXPECT_FALSE(cutscene->OwnerCutsceneCharacter());
+    EXPECT_EQ(cutscene->VisibleCharacterCount() + cutscene->InvisibleCharacterCount(), 0);
+    LeaveBattle();
+}
+
+TEST_F(SkillCutscene, TheSkipTimelinesNameTheirVisualActionsInOrderAndEnd) {
+    Enter(CutscenePlayModeEnum::SkipCutscene);
+    const Ref<POCSkipCutsceneTimelineHandler> skip = SharedContext::Get<POCSkipCutsceneTimelineHandler>();
+    ASSERT_TRUE(skip);
+    for (const bool hasCross : {false, true}) {
+        std::vector<std::string> actions;
+        bool stopped = false;
+        skip->EventSkipCutsceneActionTriggered.Add(&listener,
+                                                   [&](const std::string& action) { actions.push_back(action); });
+        skip->EventTimelineStopped.Add(&listener, [&] { stopped = true; });
+        const Ref<TimelinePlayer> player = skip->Play(2, hasCross);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->Director()->Speed(), 2);
+        ASSERT_TRUE(RunUntil([&] { return stopped; }));
+        EXPECT_EQ(actions.front(), "ShowFlashCutin") << hasCross;
+        EXPECT_EQ(actions.back(), "HideDamageTotal") << hasCross;
+        EXPECT_EQ(std::ranges::count(actions, "ShowCrossCutin"), hasCross ? 1 : 0);
+        skip->EventSkipCutsceneActionTriggered.Remove(&listener);
+        skip->EventTimelineStopped.Remove(&listener);
+    }
+    LeaveBattle();
+}
+
+TEST_F(SkillCutscene, VisualReactionsWaitForTheCutsceneAndComeOutOnceInTheirOrder) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    PostCutsceneCharacterVisualActionHandler held;
+    held.Init();
+    std::vector<std::string> ran;
+    const auto action = [&](std::string name) { return Bind(&listener, [&ran, name] { ran.push_back(name); }); };
+
+    held.HandleAction(CharacterVisualActionTypeEnum::CombatValue, action("now"));
+    EXPECT_EQ(ran, std::vector<std::string>{"now"}) << "nothing is awaited";
+
+    ran.clear();
+    held.SetIsWaitForSkillCutscene(true);
+    EXPECT_TRUE(battle->GetSummonManager()->IsWaitForSkillCutsceneEnded());
+    held.HandleAction(CharacterVisualActionTypeEnum::CharacterBar, action("bar 1"));
+    held.HandleAction(CharacterVisualActionTypeEnum::CombatValue, action("value"));
+    held.HandleAction(CharacterVisualActionTypeEnum::CharacterBar, action("bar 2"));
+    EXPECT_TRUE(ran.empty());
+
+    held.TriggerActions(CharacterVisualActionTypeEnum::CharacterBar, true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"bar 1", "bar 2"}));
+    EXPECT_EQ(held.CachedCount(CharacterVisualActionTypeEnum::CharacterBar), 0);
+
+    ran.clear();
+    held.TriggerAllActions(false);
+    held.TriggerAllActions(true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"value", "value"})) << "kept until asked to clear";
+    ran.clear();
+    held.TriggerAllActions(true);
+    EXPECT_TRUE(ran.empty());
+
+    held.HandleAction(CharacterVisualActionTypeEnum::CombatValue, action("dropped"));
+    held.ClearActionCaches();
+    held.SetIsWaitForSkillCutscene(false);
+    held.TriggerAllActions(true);
+    EXPECT_TRUE(ran.empty());
+    held.Dispose();
+    LeaveBattle();
+}
+
+} // namespace
+} // namespace pellinor

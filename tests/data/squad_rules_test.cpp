@@ -1,0 +1,111 @@
+#include "game/app/game_controller.h"
+#include "game/data/squad/squad_manager.h"
+#include "support/backend_test.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+using testing::ElementsAre;
+
+/// A signed-in player whose main preset 0 holds zenith and chris, and who also owns wakaba and naru.
+class SquadRules : public BackendTest {
+protected:
+    SquadRules() {
+        Server().EditStarter(R"({"characters": ["zenith", "chris", "wakaba", "naru"], "squad": ["zenith", "chris"]})");
+        SignIn();
+        squads = Game().GetSquadManager();
+        main = squads->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    }
+
+    static RentalCharacterModel Rental(std::string id, int xp) {
+        RentalCharacterModel rental;
+        rental.Id = std::move(id);
+        rental.XP = xp;
+        return rental;
+    }
+
+    Ref<SquadManager> squads;
+    Shared<SquadInfo> main;
+};
+
+TEST_F(SquadRules, EachRefusalShowsItsCode) {
+    for (const char* log : {"is out of range", "Cannot add duplicate character", "no character with id naru",
+                            "please save squad with same index", "No squad info with index : 7"})
+        ExpectError(log);
+    ASSERT_TRUE(main);
+    ASSERT_EQ(main->Characters.size(), 4u);
+    SquadInfo otherIndex = *main->Clone();
+    otherIndex.SquadIndex = 1;
+
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {"a character that is not playable", [&] { return squads->TryAddCharacterToSquad(*main, "nobody"); },
+         "5010001"},
+        {"a slot out of range", [&] { return squads->TryAddCharacter(*main, 4, "naru"); }, "5010001"},
+        {"a member a second time", [&] { return squads->TryAddCharacter(*main, "zenith"); }, "5010003"},
+        {"removing a stranger",
+         [&] { return squads->TryRemoveCharacterFromSquad(SquadTypeEnum::Main, 0, std::string("naru")); }, "5010002"},
+        {"swapping out of range", [&] { return squads->TrySwapSquadCharacterIndex(*main, 0, 9); }, "5010007"},
+        {"saving under another index", [&] { return squads->TrySaveSquad(SquadTypeEnum::Main, 0, &otherIndex); },
+         "5010008"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> before = main->Characters;
+        EXPECT_FALSE(c.change()) << c.what;
+        EXPECT_EQ(ShownErrors().back(), c.code) << c.what;
+        EXPECT_EQ(main->Characters, before) << c.what;
+    }
+
+    std::optional<bool> stored;
+    squads->UpdateSquadPreset(SquadTypeEnum::Main, 7, Unguarded([&](bool ok) { stored = ok; }));
+    EXPECT_EQ(stored, false);
+    EXPECT_EQ(ShownErrors().back(), "5010009");
+}
+
+TEST_F(SquadRules, APactMemberStaysOnlyWhileItsCharacterHoldsTheSlot) {
+    ASSERT_TRUE(main);
+    const int ownLevel = main->AverageLevel;
+    ExpectError("Character index 3 is out of range");
+
+    // A preset too short for the pact member's slot refuses it and keeps the record it had.
+    SquadInfo shortPreset = *main->Clone();
+    shortPreset.Characters.resize(2);
+    const Shared<SquadRentedCharacterInfo> kept = shortPreset.RentedCharacter;
+    const RentalCharacterModel strong = Rental("wakaba", 1'000'000);
+    EXPECT_FALSE(squads->TryAddRentalCharacterToSquad(shortPreset, "FRIEND1", &strong));
+    EXPECT_EQ(shortPreset.RentedCharacter, kept);
+
+    ASSERT_TRUE(squads->TryAddRentalCharacterToSquad(*main, "FRIEND1", &strong));
+    EXPECT_EQ(main->Characters[SquadManager::PACT_MEMBER_CHARACTER_INDEX], "wakaba");
+    ASSERT_TRUE(main->RentedCharacter);
+    EXPECT_EQ(main->RentedCharacter->OwnerCode, "FRIEND1");
+    EXPECT_GT(main->AverageLevel, ownLevel) << "the pact member counts in the average level";
+
+    // The player's own character takes the slot over: the record and its levels go with the rented one.
+    ASSERT_TRUE(squads->TryAddCharacter(*main, SquadManager::PACT_MEMBER_CHARACTER_INDEX, "naru"));
+    EXPECT_FALSE(main->RentedCharacter);
+    EXPECT_THAT(main->Characters, ElementsAre("zenith", "chris", "", "naru"));
+}
+
+TEST_F(SquadRules, EveryCallerOfAPresetUpdateHearsItsOwnReply) {
+    ASSERT_TRUE(squads->TryAddCharacter(*main, "wakaba"));
+    std::vector<std::string> heard;
+    squads->UpdateSquadPreset(SquadTypeEnum::Main, 0,
+                              Unguarded([&](bool ok) { heard.push_back(ok ? "first" : "first failed"); }));
+    squads->UpdateSquadPreset(SquadTypeEnum::Main, 0,
+                              Unguarded([&](bool ok) { heard.push_back(ok ? "second" : "second failed"); }));
+    AwaitBackend();
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+
+    RefreshPlayer();
+    EXPECT_EQ(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Characters[2], "wakaba");
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,64 @@
+#include "game/backend/models/holding_models.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/time/time_manager.h"
+#include "game_data_test.h"
+
+namespace pellinor {
+namespace {
+
+/// A cap of 10, one point every 300 seconds, with the server's clock at `NOW`.
+class StaminaTest : public GameDataTest {
+protected:
+    static inline const DateTime NOW = DateTime(2024, 3, 1, 12, 0, 0);
+
+    StaminaTest() {
+        time.Init();
+        time.SetTimestamp(NOW.Ticks());
+        users->Init(nullptr);
+        stamina.Init();
+        Load(R"({"stamina_config": {"start": 10, "max": 10, "recovery_cycle_sec": 300, "recovery_amount": 1}})");
+    }
+    ~StaminaTest() override {
+        stamina.Dispose();
+        users->Dispose();
+        time.Dispose();
+    }
+
+    StaminaInfo After(int current, double secondsSinceStamp) {
+        users->UserData().GetPlayerStamina().SetData(MakeShared<StaminaModel>(
+            StaminaModel{.LastUpdatedAt = NOW.AddSeconds(-secondsSinceStamp), .Current = current}));
+        return stamina.CalculateCurrentStamina();
+    }
+
+    TimeManager time;
+    Ref<UserDataManager> users = SceneObject::Create("Users")->AddComponent<UserDataManager>();
+    StaminaManager stamina;
+};
+
+TEST_F(StaminaTest, PointsComeOnePerCycleUpToTheCapAndAStampAheadCountsAsNow) {
+    struct Case {
+        int current;
+        double secondsSinceStamp;
+        int stamina, intoCycle, toNextPoint, toFull;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {3, 0, 3, 0, 300, 2100},
+             {3, 299.5, 3, 299, 1, 1801},
+             {3, 300, 4, 0, 300, 1800},
+             {3, 1000, 6, 100, 200, 1100},
+             {3, 100000, 10, 100, 200, 0}, // capped
+             {3, -0.4, 3, 0, 300, 2100},   // the server's stamp lies ahead of the client's whole-second clock
+             {12, 1000, 12, 0, 0, 0},      // above the cap by a refill: stays as it is
+         }) {
+        const StaminaInfo info = After(c.current, c.secondsSinceStamp);
+        SCOPED_TRACE(c.secondsSinceStamp);
+        EXPECT_EQ(info.CurrentStamina, c.stamina);
+        EXPECT_EQ(info.CurrentIntervalTimeInSeconds, c.intoCycle);
+        EXPECT_EQ(info.ReplenishedTimeInSeconds, c.toNextPoint);
+        EXPECT_EQ(info.FullyReplenishedTimeInSeconds, c.toFull);
+    }
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,89 @@
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/lobby/states/lobby_state.h"
+#include "journeys/startup_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+constexpr double BATTLE_LIMIT = 900;
+
+/// A new player's first session and the start after it, as one road through the game's own screens.
+class MainRoadJourney : public StartupJourney {
+protected:
+    LobbyState& Lobby() { return static_cast<LobbyState&>(*Machine().TryGetStateByIndex(GameStateType::Lobby)); }
+    void WaitForLobby() {
+        WaitUntil([this] { return IsIn(GameStateType::Lobby) && Lobby().IsSceneLoaded() && !Lobby().IsLoading(); },
+                  "the lobby", 60);
+        WaitFor("lobbyPanel");
+    }
+    /// Taps once the page has eased in and the button takes clicks.
+    void Press(std::string_view path) {
+        WaitFor(path);
+        Seconds(0.6);
+        Tap(path);
+    }
+    GameplayStateController* Battle() {
+        if (!IsIn(GameStateType::GamePlaying))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::GamePlaying));
+        return host.GetGameplayStateController().Get();
+    }
+    GameplayResultState* Result() {
+        GameplayStateController* battle = Battle();
+        if (!battle || !battle->CurrentState() || battle->CurrentStateType() != GameplayStateType::Result->TypeIndex)
+            return nullptr;
+        return static_cast<GameplayResultState*>(battle->CurrentState().Get());
+    }
+    /// The warnings logged, but for the pools' notes that the battle made an object its preload had not.
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> warnings;
+        for (const LogEntry& entry : Logged())
+            if (entry.kind == LogKind::Warning && entry.text.find("consider pre-create") == std::string::npos)
+                warnings.push_back(entry.text);
+        return warnings;
+    }
+};
+
+TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) {
+    FirstStart();
+    WaitForLobby();
+    const std::vector<std::string> players = Server().PlayerIds();
+    ASSERT_EQ(players.size(), 1u);
+    const std::string firstExperience = TextOf("playerInfoPanel/xpDetailText");
+
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actNameText");
+    EXPECT_EQ(TextOf("actNameText"), "1-1 Lantern Gate");
+    Press("enterButton");
+    WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
+    EXPECT_EQ(Result()->GetStageResult(), StageResultEnum::WIN);
+    EXPECT_EQ(Server().RequestCount("/api/mission/end"), 1u);
+
+    GameEvents::Raise(GameEventKeys::Gameplay::Result::CONTINUE_BUTTON_CLICKED);
+    WaitFor("Operation_ExpeditionPanel/completionText");
+    EXPECT_EQ(TextOf("completionText"), "3/15") << "the act was won with all three stars";
+    Press("mainMenuButton");
+    WaitForLobby();
+    const std::string level = TextOf("playerInfoPanel/masterLevelText");
+    const std::string experience = TextOf("playerInfoPanel/xpDetailText");
+    EXPECT_NE(experience, firstExperience) << "the won act gave experience";
+
+    RestartGame();
+    PressStart();
+    WaitForLobby();
+    EXPECT_EQ(Server().PlayerIds(), players);
+    EXPECT_EQ(Server().RequestCount("register_by_user"), 1u);
+    EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), level);
+    EXPECT_EQ(TextOf("playerInfoPanel/xpDetailText"), experience) << "the battle's experience was kept";
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,138 @@
+#include "game/ui/popups/currency_purchase_popup_visualizer.h"
+#include "ui/ui_kit_test.h"
+
+namespace pellinor {
+namespace {
+
+class PurchasePopups : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        purchase.Init();
+        purchase.EventShowPurchasePopupFailed.Add(&listener, [this] { ++failed; });
+        purchase.EventConfirmButtonClicked.Add(&listener, [this] { ++confirmed; });
+    }
+    void TearDown() override {
+        purchase.Dispose();
+        UIKitTest::TearDown();
+    }
+    static PurchasePopupModel Model() {
+        PurchasePopupModel model;
+        model.HeaderLocalizationKey = "generic/anima-power-recharge/popup/title";
+        model.ItemModel = {.IconSpriteLoadName = "DefaultTextIcon",
+                           .IconName = "StaminaCurrency",
+                           .ItemNameLocalizationKey = "generic/anima-power-recharge/popup/recharge-amount",
+                           .ItemNameParams = {"60"},
+                           .ItemDescriptionLocalizationKey = "generic/anima-power-recharge/popup/daily-recharge-limit",
+                           .AvailablePurchaseLeft = 5,
+                           .MaxPurchaseAmount = 5,
+                           .ItemAmount = 60,
+                           .CurrentPurchaseCount = 30,
+                           .MaxAmount = 120,
+                           .BeforePurchaseAmount = 30,
+                           .AfterPurchaseAmount = 90};
+        model.ButtonModel = {.IsEnableIncreaseButton = true,
+                             .IsEnableConfirmButton = true,
+                             .ConfirmButtonLocalizationKey = "generic/anima-power-recharge/popup/confirm-button",
+                             .TotalCurrencyRequired = 40,
+                             .PurchaseCurrencyRequired = CurrencyId::HardCurrency};
+        return model;
+    }
+    void Show() { purchase.ShowCurrencyPurchasePopup(CurrencyId::StaminaCurrency, Model()); }
+
+    CurrencyPurchasePopupVisualizer purchase;
+    int failed = 0, confirmed = 0;
+};
+
+TEST_F(PurchasePopups, OnlyOnePopupAtATimeAndAnotherOnceItHasGone) {
+    Show();
+    WaitFor("DefaultPurchasePopup");
+    ExpectError("Currency purchase popup is being use");
+    Show();
+    purchase.HidePopup();
+    ExpectError("Currency purchase popup is being use");
+    Show(); // while it fades out
+    Settle();
+    EXPECT_FALSE(purchase.IsBusy());
+    Show();
+    WaitFor("DefaultPurchasePopup");
+    EXPECT_EQ(Pages().LoadCount(), 1);
+}
+
+TEST_F(PurchasePopups, APopupThatCannotLoadFailsOnceAndLeavesTheVisualizerFree) {
+    Pages().Dispose();
+    ExpectError("Failed to load PopupCanvas");
+    ExpectError("Fail to load popup canvas");
+    ExpectError("Failed to load UIOperationCostExchangePopup");
+    Show();
+    Frames(3);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(purchase.IsBusy()) << "a later request must not be refused";
+    Pages().Init();
+    Show();
+    WaitFor("DefaultPurchasePopup");
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(PurchasePopups, TheConfirmAnswersOnceAndTheTimersAndSettersNeedAPopup) {
+    purchase.SetRechargeData(TimeSpan(1, 0, 0), TimeSpan(0, 0, 0)); // nothing to write into yet
+    Show();
+    WaitFor("DefaultPurchasePopup");
+    for (const auto& [next, full, nextText, fullText] :
+         {std::tuple{TimeSpan(1, 0, 0), TimeSpan(1, 2, 3, 4), "01:00:00", "1.02:03:04"},
+          {TimeSpan::FromMilliseconds(1500), TimeSpan::Zero(), "00:00:01.5000000", "00:00:00"}}) {
+        purchase.SetRechargeData(next, full);
+        EXPECT_EQ(TextOf("nextRechargeTimerText"), nextText);
+        EXPECT_EQ(TextOf("fullRechargeTimerText"), fullText);
+    }
+    EXPECT_EQ(TextOf("currentCurrencyText"), "30/120");
+    PressButton("DefaultPurchasePopup/confirmButton");
+    PressButton("DefaultPurchasePopup/confirmButton");
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(PurchasePopups, ModelsTurnIntoTheTextsOfEachKind) {
+    PurchasePopupItemModel item = Model().ItemModel;
+    item.AvailablePurchaseLeft = 0;
+    item.MaxAmount = 0;
+    const UIOperationCostItemModel stamina = CurrencyPurchasePopupVisualizer::ConvertItemModel(
+        item, PopupTypeEnum::StaminaRefill, SpriteHolderTypeEnum::SpriteSheet);
+    EXPECT_NE(stamina.ItemDescriptionParams[0], "0") << "none left shows in the error colour";
+    EXPECT_NE(stamina.ItemDescriptionParams[0].find('0'), std::string::npos);
+    EXPECT_EQ(stamina.ItemDescriptionParams[1], "5");
+    EXPECT_EQ(stamina.ItemFillAmount, 0.0f);
+    EXPECT_EQ(stamina.CurrentAmountText, "30/0");
+    EXPECT_EQ(stamina.ItemAmountText, "x60");
+    EXPECT_EQ(stamina.ItemBGSprite, "ItemIconBG-Tier_1");
+
+    item.MaxAmount = 120;
+    EXPECT_EQ(CurrencyPurchasePopupVisualizer::ConvertItemModel(item, PopupTypeEnum::ShopCharacterShard,
+                                                                SpriteHolderTypeEnum::SpriteAtlas)
+                  .CurrentAmountText,
+              "30/120");
+    EXPECT_EQ(CurrencyPurchasePopupVisualizer::ConvertItemModel(item, PopupTypeEnum::ShopCharacterShard,
+                                                                SpriteHolderTypeEnum::SpriteAtlas)
+                  .ItemFillAmount,
+              0.25f);
+    EXPECT_EQ(CurrencyPurchasePopupVisualizer::ConvertItemModel(item, PopupTypeEnum::SoftCurrency,
+                                                                SpriteHolderTypeEnum::SpriteSheet)
+                  .CurrentAmountText,
+              "30");
+
+    PurchasePopupButtonModel buttons = Model().ButtonModel;
+    EXPECT_EQ(CurrencyPurchasePopupVisualizer::ConvertButtonModel(buttons).ConfirmButtonParams,
+              (std::vector<std::string>{"2", "40"}));
+    buttons.HasEnoughCurrency = false;
+    EXPECT_NE(CurrencyPurchasePopupVisualizer::ConvertButtonModel(buttons).ConfirmButtonParams[1], "40");
+
+    for (const auto& [currency, type] : {std::pair{CurrencyId::StaminaCurrency, PopupTypeEnum::StaminaRefill},
+                                         {CurrencyId::GauntletDrillsTicket, PopupTypeEnum::DrillsTicket},
+                                         {CurrencyId::PrimeArenaTicket, PopupTypeEnum::ArenaTicket},
+                                         {CurrencyId::RecurringShard, PopupTypeEnum::CharacterShardConvert}})
+        EXPECT_EQ(CurrencyPurchasePopupVisualizer::GetPopupTypeByCurrency(currency), type) << currency.Value();
+    ExpectError("Unsupported currency type:SoftCurrency");
+    EXPECT_EQ(CurrencyPurchasePopupVisualizer::GetPopupTypeByCurrency(CurrencyId::SoftCurrency), PopupTypeEnum::None);
+}
+
+} // namespace
+} // namespace pellinor
