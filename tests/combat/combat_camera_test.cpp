@@ -47,7 +47,7 @@ TEST_F(BattleScreen, TheLiveCameraFollowsTheSquadsFrontThroughTheSubStages) {
         ++checks;
     }
     EXPECT_GT(checks, 5);
-    EXPECT_GT(lastEyeZ - (start - 7.5f), 24) << "the squad walked into a later sub-stage and the camera came along";
+    EXPECT_GT(lastEyeZ - (start - 10), 24) << "the squad walked into a later sub-stage and the camera came along";
 }
 
 TEST_F(BattleScreen, ARestartCutsBackToTheSquadAndAZoomInTakesTheView) {

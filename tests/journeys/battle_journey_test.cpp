@@ -5,6 +5,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
@@ -120,6 +121,24 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     WaitForLobby();
     EXPECT_EQ(Battle(), nullptr) << "leaving the battle disposes its machine";
     EXPECT_FALSE(SharedContext::Get<TimeController>());
+}
+
+TEST_F(BattleJourney, TheFightIsSeenThroughTheBattleCameraFromBehindTheSquad) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+    ASSERT_TRUE(battle && battle->GetCameraGameplayController());
+    const CameraGameplayController& rig = *battle->GetCameraGameplayController();
+    Seconds(6);
+    EXPECT_EQ(Camera::Main(), rig.MainCamera()) << "the battle draws through its own camera";
+    ASSERT_TRUE(CameraBrain::OfMainCamera());
+    EXPECT_EQ(CameraBrain::OfMainCamera()->LiveCamera(), rig.CurrentVirtualCamera());
+    float front = std::numeric_limits<float>::lowest();
+    for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
+        front = std::max(front, character->GetTransform()->Position().z);
+    EXPECT_LT(rig.MainCamera()->GetTransform()->Position().z, front);
+    Picture("battle-running-game");
 }
 
 TEST_F(BattleJourney, ARetryFromTheResultStartsTheStageAgainOnTheServerAndLoadsItAgain) {
