@@ -1,9 +1,9 @@
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
 #include "game/data/game_data_manager.h"
-#include "game/data/records/config_data.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/ui/loading_visualizer.h"
