@@ -1,6 +1,7 @@
 #include "battle_screen.h"
 
 #include "engine/camera/camera_brain.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 
 namespace pellinor {
 
@@ -83,6 +84,40 @@ TEST_F(BattleScreen, APictureOfTheBattleThroughItsCamera) {
     ShowBattle();
     FightFor(14);
     Picture("battle-camera");
+}
+
+TEST_F(BattleScreen, AShakeRisesAndSettlesAndAShakeElsewhereStillsTheFirst) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    CameraGameplayController& rig = *battle->GetCameraGameplayController();
+    const Ref<CameraNoise> wide = rig.CurrentVirtualCamera()->GetComponent<CameraNoise>();
+    ASSERT_TRUE(wide);
+    rig.ShakeCurrentCamera();
+    Frames(2);
+    EXPECT_GT(wide->AmplitudeGain(), 1) << "the shake is strong at its start";
+    EXPECT_GT(wide->FrequencyGain(), 0.5f);
+    Frames(40);
+    EXPECT_EQ(wide->AmplitudeGain(), 0) << "and at rest once its duration is over";
+    EXPECT_EQ(wide->FrequencyGain(), 0);
+
+    rig.ShakeCurrentCamera();
+    Frames(2);
+    rig.ShakeZoomInCamera();
+    EXPECT_EQ(wide->AmplitudeGain(), 0) << "a shake of another camera leaves none on this one";
+    Frames(2);
+    rig.StopShaking();
+    rig.SwitchToZoomInCamera();
+    EXPECT_EQ(rig.CurrentVirtualCamera()->GetComponent<CameraNoise>()->AmplitudeGain(), 0);
+
+    Game().GetGameplaySettingManager()->SetCameraShakingStatusFromPlayerPref(false);
+    rig.ShakeCurrentCamera();
+    Frames(2);
+    EXPECT_EQ(rig.CurrentVirtualCamera()->GetComponent<CameraNoise>()->AmplitudeGain(), 0)
+        << "no shake while the player has switched shaking off";
+    Game().GetGameplaySettingManager()->SetCameraShakingStatusFromPlayerPref(true);
+    rig.ShakeCurrentCamera();
+    Frames(2);
+    EXPECT_GT(rig.CurrentVirtualCamera()->GetComponent<CameraNoise>()->AmplitudeGain(), 0);
 }
 
 } // namespace pellinor

@@ -102,6 +102,10 @@ void CameraGameplayController::Describe(Fields& fields) {
     fields.Optional("tabletCameraOffsetZ", tabletCameraOffsetZ);
     fields.Optional("zoomInPosition", zoomInPosition);
     fields.Optional("arenaCenterPosition", arenaCenterPosition);
+    fields.Optional("mostAheadCameraShakingConfigs", mostAheadCameraShakingConfigs);
+    fields.Optional("battleCenterCameraShakingConfigs", battleCenterCameraShakingConfigs);
+    fields.Optional("zoomInCameraShakingConfigs", zoomInCameraShakingConfigs);
+    fields.Optional("arenaCenterCameraShakingConfigs", arenaCenterCameraShakingConfigs);
 }
 
 void CameraGameplayController::Aim(VirtualCamera* camera, Transform* target) {
@@ -112,19 +116,41 @@ void CameraGameplayController::Aim(VirtualCamera* camera, Transform* target) {
 }
 
 void CameraGameplayController::Initialize(GameModeEnum gameMode) {
+    cameraShakingHandler = MakeOwned<GameplayCameraShakingHandler>();
+    cameraShakingHandler->Init();
+    const auto noiseOf = [](const Ref<VirtualCamera>& camera) {
+        return camera ? camera->GetComponent<CameraNoise>() : Ref<CameraNoise>();
+    };
     if (!mostAheadPosition) {
         LOG.Error("Initialize : mostAheadPosition is missing.");
         return;
     }
     mostAheadPosition->Initialize();
     Aim(mostAheadCamera.Get(), mostAheadPosition->GetTransform());
+    mostAheadCameraPerlin = noiseOf(mostAheadCamera);
+    battleCenterCameraPerlin = noiseOf(battleCenterCamera);
     if (!zoomInPosition) {
         LOG.Error("Initialize : zoomInPosition is missing.");
         return;
     }
     Aim(zoomInCamera.Get(), zoomInPosition->GetTransform());
-    if (arenaCenterPosition)
+    zoomInCameraPerlin = noiseOf(zoomInCamera);
+    if (arenaCenterPosition) {
         Aim(arenaCenterCamera.Get(), arenaCenterPosition.Get());
+        arenaCenterCameraPerlin = noiseOf(arenaCenterCamera);
+    }
+    cameraPerlinLookup.clear();
+    shakingConfigLookup.clear();
+    for (const auto& [camera, perlin, configs] :
+         {std::tuple{mostAheadCamera, mostAheadCameraPerlin, mostAheadCameraShakingConfigs},
+          std::tuple{battleCenterCamera, battleCenterCameraPerlin, battleCenterCameraShakingConfigs},
+          std::tuple{zoomInCamera, zoomInCameraPerlin, zoomInCameraShakingConfigs},
+          std::tuple{arenaCenterCamera, arenaCenterCameraPerlin, arenaCenterCameraShakingConfigs}}) {
+        if (!perlin)
+            continue;
+        cameraPerlinLookup.emplace_back(camera, perlin);
+        shakingConfigLookup.emplace_back(perlin, configs);
+    }
 
     const Ref<UIPageLoader> pages = SharedContext::Get<UIPageLoader>();
     if (pages && pages->CurrentUIConfiguration() == UIConfigurationEnum::Tablet4By3) {
@@ -155,9 +181,75 @@ void CameraGameplayController::Restart() {
 }
 
 void CameraGameplayController::Dispose() {
+    if (cameraShakingHandler)
+        cameraShakingHandler->Dispose();
+    cameraShakingHandler = nullptr;
     if (mostAheadPosition)
         mostAheadPosition->Dispose();
+    for (const Ref<CameraNoise>& perlin : {mostAheadCameraPerlin, battleCenterCameraPerlin, zoomInCameraPerlin}) {
+        if (perlin) {
+            perlin->SetAmplitudeGain(0);
+            perlin->SetFrequencyGain(0);
+        }
+    }
+    mostAheadCameraPerlin = battleCenterCameraPerlin = zoomInCameraPerlin = nullptr;
+    cameraPerlinLookup.clear();
+    shakingConfigLookup.clear();
     currentVirtualCamera = nullptr;
+}
+
+void CameraGameplayController::ShakeCamera(const Ref<CameraNoise>& perlin, const Shared<CameraShakingConfigs>& configs,
+                                           std::string_view name) {
+    if (!perlin) {
+        LOG.Warning("{0} is null, cannot start shaking", name);
+        return;
+    }
+    if (cameraShakingHandler)
+        cameraShakingHandler->Shake(perlin, configs ? std::optional(CameraShakingModel(*configs)) : std::nullopt);
+}
+
+void CameraGameplayController::ShakeMostAheadCamera() {
+    ShakeCamera(mostAheadCameraPerlin, mostAheadCameraShakingConfigs, "mostAheadCameraPerlin");
+}
+
+void CameraGameplayController::ShakeBattleCenterCamera() {
+    ShakeCamera(battleCenterCameraPerlin, battleCenterCameraShakingConfigs, "battleCenterCameraPerlin");
+}
+
+void CameraGameplayController::ShakeZoomInCamera() {
+    ShakeCamera(zoomInCameraPerlin, zoomInCameraShakingConfigs, "zoomInCameraPerlin");
+}
+
+void CameraGameplayController::ShakeArenaCenterCamera() {
+    ShakeCamera(arenaCenterCameraPerlin, arenaCenterCameraShakingConfigs, "arenaCenterCameraPerlin");
+}
+
+void CameraGameplayController::ShakeCurrentCamera() {
+    if (!currentVirtualCamera) {
+        LOG.Warning("Current virtual camera is null, cannot start shaking process");
+        return;
+    }
+    const auto perlin =
+        std::ranges::find(cameraPerlinLookup, currentVirtualCamera, &decltype(cameraPerlinLookup)::value_type::first);
+    if (perlin == cameraPerlinLookup.end()) {
+        LOG.Warning("Camera perlin that match with virtual camera:{0} could not be found",
+                    currentVirtualCamera->GetSceneObject()->Name());
+        return;
+    }
+    const auto configs =
+        std::ranges::find(shakingConfigLookup, perlin->second, &decltype(shakingConfigLookup)::value_type::first);
+    if (configs == shakingConfigLookup.end() || !configs->second) {
+        LOG.Warning("Shaking config that match with Camera Perlin:{0} could not be found",
+                    perlin->second->GetSceneObject()->Name());
+        return;
+    }
+    if (cameraShakingHandler)
+        cameraShakingHandler->Shake(perlin->second, CameraShakingModel(*configs->second));
+}
+
+void CameraGameplayController::StopShaking() {
+    if (cameraShakingHandler)
+        cameraShakingHandler->StopShaking();
 }
 
 void CameraGameplayController::SwitchToMostAheadCamera() {

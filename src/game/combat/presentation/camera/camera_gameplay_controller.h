@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/combat/characters/skill_user.h"
+#include "game/combat/presentation/camera/camera_shaking.h"
 
 namespace pellinor {
 
@@ -65,6 +66,13 @@ public:
     void ForceUpdateMostAheadPosition();
     void SetRootCameraPosition(Vector3 position);
 
+    void ShakeCurrentCamera();
+    void ShakeMostAheadCamera();
+    void ShakeBattleCenterCamera();
+    void ShakeZoomInCamera();
+    void ShakeArenaCenterCamera();
+    void StopShaking();
+
     void EnableCameraBrain() { SetBrain(true); }
     void DisableCameraBrain() { SetBrain(false); }
     void EnableMainCamera() { SetMainCamera(true); }
@@ -76,11 +84,14 @@ public:
     const Ref<VirtualCamera>& CurrentVirtualCamera() const { return currentVirtualCamera; }
     bool IsArenaModeLockCameraToArenaCenter() const { return isArenaModeLockCameraToArenaCenter; }
     const Ref<MostAheadPosition>& GetMostAheadPosition() const { return mostAheadPosition; }
+    const GameplayCameraShakingHandler* CameraShakingHandler() const { return cameraShakingHandler.Get(); }
 
 private:
     void SetBrain(bool isEnabled);
     void SetMainCamera(bool isEnabled);
     void Aim(VirtualCamera* camera, Transform* target);
+    void ShakeCamera(const Ref<CameraNoise>& perlin, const Shared<CameraShakingConfigs>& configs,
+                     std::string_view name);
 
     Ref<Animator> stateDrivenAnimator;
     Ref<CameraBrain> cameraBrain;
@@ -92,6 +103,13 @@ private:
     float tabletCameraOffsetX = 0, tabletCameraOffsetZ = 0;
     Ref<ZoomInPosition> zoomInPosition;
     Ref<Transform> arenaCenterPosition;
+    Shared<CameraShakingConfigs> mostAheadCameraShakingConfigs, battleCenterCameraShakingConfigs,
+        zoomInCameraShakingConfigs, arenaCenterCameraShakingConfigs;
+
+    Owned<GameplayCameraShakingHandler> cameraShakingHandler;
+    Ref<CameraNoise> mostAheadCameraPerlin, battleCenterCameraPerlin, zoomInCameraPerlin, arenaCenterCameraPerlin;
+    std::vector<std::pair<Ref<VirtualCamera>, Ref<CameraNoise>>> cameraPerlinLookup;
+    std::vector<std::pair<Ref<CameraNoise>, Shared<CameraShakingConfigs>>> shakingConfigLookup;
 
     Ref<VirtualCamera> currentVirtualCamera;
     bool isArenaModeLockCameraToArenaCenter = false;
