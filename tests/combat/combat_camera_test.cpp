@@ -28,6 +28,7 @@ TEST_F(BattleScreen, TheLiveCameraFollowsTheSquadsFrontThroughTheSubStages) {
     const Transform& anchor = *rig->GetMostAheadPosition()->GetTransform();
 
     const float start = FrontZ(*battle);
+    EXPECT_NEAR(anchor.Position().z, start, 0.5f) << "the battle opens on the squad";
     float lastEyeZ = eye.Position().z;
     int checks = 0;
     const Ref<TimeController> clock = SharedContext::Get<TimeController>();

@@ -1,4 +1,5 @@
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
 
 #include "engine/render/camera.h"
 #include "game/app/game_controller.h"
@@ -55,6 +56,9 @@ Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished
     genericGameplaySFXPlayer->Load();
     if (stageManager)
         co_await stageManager->PreloadStageProcess(gameplayController->GameMode(), onProgress);
+    // The battle opens on the squad rather than sweeping to it from the stage's origin.
+    if (const Ref<CameraGameplayController>& camera = gameplayController->GetCameraGameplayController())
+        camera->ForceUpdateMostAheadPosition();
     co_await WaitSeconds(CAMERA_TRANSITION_WAITING_TIME);
     co_await WaitUntil([this] { return HasBothSides(); });
     SetTransparentTarget();
