@@ -11,8 +11,8 @@ namespace {
 constexpr float PRESS_SECONDS = 0.06f;
 constexpr float RELEASE_SECONDS = 0.14f;
 constexpr float PRESSED_BRIGHTNESS = 0.82f;
-constexpr float DISABLED_GREYSCALE = 0.85f;
-constexpr Color DISABLED_TINT{0.62f, 0.64f, 0.72f, 0.85f};
+constexpr float GREYSCALE_WHEN_DISABLED = 0.85f;
+constexpr Color TINT_WHEN_DISABLED{0.62f, 0.64f, 0.72f, 0.85f};
 
 } // namespace
 
@@ -26,8 +26,8 @@ void Selectable::Describe(Fields& fields) {
 
 void Selectable::ModifyDraw(DrawState& state) {
     if (!interactable && dimWhenDisabled) {
-        state.greyscale = std::max(state.greyscale, DISABLED_GREYSCALE);
-        state.tint = state.tint * DISABLED_TINT;
+        state.greyscale = std::max(state.greyscale, GREYSCALE_WHEN_DISABLED);
+        state.tint = state.tint * TINT_WHEN_DISABLED;
     }
     if (pressScale == 1)
         return;

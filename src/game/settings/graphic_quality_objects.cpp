@@ -12,7 +12,7 @@ namespace {
 constexpr Logger MANAGER_LOG = Logger("GraphicSettingContextManager: ").On(LogChannel::All);
 constexpr Logger OBJECT_LOG = Logger("GraphicSettingContextObject: ").On(LogChannel::All);
 constexpr Logger ENABLED_LOG = Logger("SceneObjectEnabledBehaviorApplier: ");
-constexpr Logger DISABLED_LOG = Logger("SceneObjectDisabledBehaviorApplier: ");
+constexpr Logger APPLIER_LOG = Logger("SceneObjectDisabledBehaviorApplier: ");
 
 } // namespace
 
@@ -70,8 +70,8 @@ void SceneObjectEnabledBehaviorApplier::Apply(SceneObject* sceneObject, const st
 
 void SceneObjectDisabledBehaviorApplier::Apply(SceneObject* sceneObject, const std::vector<std::string>&) const {
     if (!sceneObject)
-        return DISABLED_LOG.Error("Scene object is missing.");
-    DISABLED_LOG.Info("Apply {} to {}", EnumName(BehaviorEnum()), sceneObject->Name());
+        return APPLIER_LOG.Error("Scene object is missing.");
+    APPLIER_LOG.Info("Apply {} to {}", EnumName(BehaviorEnum()), sceneObject->Name());
     sceneObject->SetActive(false);
 }
 
