@@ -1,0 +1,126 @@
+#include "game/backend/models/squad_models.h"
+#include "game/data/character/character_manager.h"
+#include "game_data_test.h"
+
+namespace pellinor {
+namespace {
+
+/// Kai (hp 1000, atk 100, def 50, each +10% of base a level; crit 5%) and Mia, its partner. Qualities 1 to 3 grow
+/// 10% a step, higher ones 50%. Limit break 0 caps at level 3, 1 at level 5.
+constexpr std::string_view DOCUMENT = R"({
+  "game_info": {"character_high_quality_threshold": 4, "character_max_limit_break": 1, "game_distance_unit_ratio": 1},
+  "player_character_global_data": {"base_hp_quality": 10, "base_atk_quality": 10, "base_def_quality": 10,
+    "base_rst_quality": 10, "base_hp_quality_high": 50, "base_atk_quality_high": 50, "base_def_quality_high": 50,
+    "base_rst_quality_high": 50},
+  "player_character_stats_data": {
+    "kai": {"id": "kai", "character_rarity": "Rare", "character_type": "playable", "elements": ["Blood"],
+      "base_hp": 1000, "base_hp_lvl": 10, "base_atk": 100, "base_atk_lvl": 10, "base_def": 50, "base_def_lvl": 10,
+      "base_rst": 20, "base_rst_lvl": 10, "base_crit_rate": 5, "base_crit_dmg": 150, "base_anima_recharge": 100,
+      "equipment_offensive_type": 1, "equipment_defensive_type": 1, "equipment_utility_type": 1, "bond_id": "kai"},
+    "mia": {"id": "mia", "character_rarity": "Rare", "character_type": "playable", "elements": ["Fang"],
+      "base_hp": 800, "base_atk": 90, "base_def": 40, "bond_id": "mia"}},
+  "player_character_xp_data": {"1": {"level": 1, "cumulative_xp_required": 0},
+    "2": {"level": 2, "cumulative_xp_required": 100}, "3": {"level": 3, "cumulative_xp_required": 300},
+    "4": {"level": 4, "cumulative_xp_required": 600}, "5": {"level": 5, "cumulative_xp_required": 1000}},
+  "player_character_quality_upgrade_requirement": {"Rare": {"rarity": "Rare", "upgrade_requirement_by_quality": {
+    "1": {"quality": 1}, "2": {"quality": 2}, "3": {"quality": 3}, "4": {"quality": 4}, "5": {"quality": 5}}}},
+  "character_bond_type_data": {"kai": {"bond_from": "kai", "bond_to": {"mia": "Friend"}},
+    "mia": {"bond_from": "mia", "bond_to": {"kai": "Friend"}}},
+  "player_character_limit_break_data": {"0": {"max_level": 3}, "1": {"max_level": 5}},
+  "character_equipment_tier_level_data": {"1": {"max_level": 5}},
+  "character_equipment_xp_data": {"1": {"level": 1, "cumulative_xp_required": 0},
+    "2": {"level": 2, "cumulative_xp_required": 10}, "3": {"level": 3, "cumulative_xp_required": 30},
+    "4": {"level": 4, "cumulative_xp_required": 60}, "5": {"level": 5, "cumulative_xp_required": 100}},
+  "equipment_level_bonus_offensive": {"offensive-1-1": {"id": "offensive-1-1", "type": 1, "tier": 1,
+    "level_bonus_type_1": "attack_f", "start_value_1": 10, "max_value_1": 50,
+    "level_bonus_type_2": "critical_rate_f", "start_value_2": 1, "max_value_2": 5}},
+  "player_bond_xp_data": {"1": {"level": 1, "cumulative_xp_required": 0},
+    "2": {"level": 2, "cumulative_xp_required": 20}, "3": {"level": 3, "cumulative_xp_required": 50}},
+  "player_bond_friend": {"1": {"level": 1, "level_bonus_type": "max_hp_p", "level_bonus_value": 10},
+    "2": {"level": 2, "level_bonus_type": "attack_f", "level_bonus_value": 5},
+    "3": {"level": 3, "level_bonus_type": "attack_f", "level_bonus_value": 1000}},
+  "squad_bonus_element": {"0": {"elements": 0, "bonus_type": [], "bonus_value": []},
+    "1": {"elements": 1, "bonus_type": [], "bonus_value": []},
+    "2": {"elements": 2, "bonus_type": ["attack_p"], "bonus_value": [10]}},
+  "enhancement_config": {"max_slots": 2, "default_slots": 1, "character_qualities_to_unlock_extra_slots": [3]}
+})";
+
+class CharacterStats : public GameDataTest {
+protected:
+    CharacterStats() { Load(DOCUMENT); }
+    ~CharacterStats() override { characters->Dispose(); }
+
+    Owned<CharacterManager> characters = MakeOwned<CharacterManager>(data.Get(), nullptr, nullptr);
+};
+
+TEST_F(CharacterStats, LevelQualityLimitBreakGearEnhancementAndBondsAddUpAsWorkedByHand) {
+    struct Case {
+        const char* what;
+        int xp, quality, limitBreak;
+        int gearXP;       // on the offensive path at tier 1, none at 0
+        int enhancements; // attack +10% in slot 0, +20% in slot 1
+        float bondXP;     // with Mia as friend, none below 0
+        int elements;
+        int level;
+        float health, attack, defense, critRate;
+    };
+    const std::initializer_list<Case> cases = {
+        {"the bare base", 0, 1, 0, 0, 0, -1, 0, 1, 1000, 100, 50, 0.05f},
+        {"level 3 adds 2 x 10% of base", 300, 1, 0, 0, 0, -1, 0, 3, 1000 + 200, 100 + 20, 50 + 10, 0.05f},
+        {"limit break 0 stops at level 3", 5000, 1, 0, 0, 0, -1, 0, 3, 1200, 120, 60, 0.05f},
+        {"limit break 1 adds the base and reaches level 5", 1000, 1, 1, 0, 0, -1, 0, 5, 1000 + 1000 + 400,
+         100 + 100 + 40, 50 + 50 + 20, 0.05f},
+        {"quality 3: two normal steps", 0, 3, 0, 0, 0, -1, 0, 1, 1000 * 1.21f, 100 * 1.21f, 50 * 1.21f, 0.05f},
+        {"quality 5: two normal and two high steps", 0, 5, 0, 0, 0, -1, 0, 1, 1000 * 1.21f * 2.25f, 100 * 1.21f * 2.25f,
+         50 * 1.21f * 2.25f, 0.05f},
+        {"quality grows base, limit break and levels together", 1000, 3, 1, 0, 0, -1, 0, 5, (1000 + 1000 + 400) * 1.21f,
+         (100 + 100 + 40) * 1.21f, (50 + 50 + 20) * 1.21f, 0.05f},
+        {"gear level 3 of 5: halfway from 10 to 50 attack, 1 to 5% crit", 0, 1, 0, 30, 0, -1, 0, 1, 1000, 100 + 30, 50,
+         0.05f + 0.03f},
+        {"quality 1 opens one enhancement slot", 0, 1, 0, 0, 2, -1, 0, 1, 1000, 100 * 1.1f, 50, 0.05f},
+        {"quality 3 opens the second", 0, 3, 0, 0, 2, -1, 0, 1, 1000 * 1.21f, 100 * 1.21f * (1 + 0.1f + 0.2f),
+         50 * 1.21f, 0.05f},
+        {"bond level 2 adds the bonuses of levels 1 and 2", 0, 1, 0, 0, 0, 20, 0, 1, 1000 * 1.1f, 100 + 5, 50, 0.05f},
+        {"two elements in the squad", 0, 1, 0, 0, 0, -1, 2, 1, 1000, 100 * 1.1f, 50, 0.05f},
+        {"all of them", 1000, 3, 1, 30, 2, 20, 2, 5, (1000 + 1000 + 400) * 1.21f * (1 + 0.1f),
+         ((100 + 100 + 40) * 1.21f + 30 + 5) * (1 + 0.1f + 0.2f + 0.1f), (50 + 50 + 20) * 1.21f, 0.05f + 0.03f},
+    };
+    for (const Case& c : cases) {
+        AnimaGearPaths gear;
+        if (c.gearXP > 0)
+            gear[EquipmentAttributeEnum::Offensive] = {.Tier = 1, .XP = c.gearXP};
+        auto preset = MakeShared<EnhancementPresetModel>();
+        const auto enhancement = [](float percent) {
+            auto slot = MakeShared<EnhancementModel>();
+            slot->BonusStatType = BonusStatTypeEnum::AttackPercent;
+            slot->Value = percent;
+            return slot;
+        };
+        if (c.enhancements > 0)
+            preset->EnhancementsBySlotIndex = {{0, enhancement(10)}, {1, enhancement(20)}};
+        auto bonds = MakeShared<BondRow>();
+        SquadInfo squad;
+        squad.Characters = {"kai", "mia"};
+        squad.BonusElement = c.elements;
+        if (c.bondXP >= 0) {
+            (*bonds)["mia"] = c.bondXP;
+            auto pairing = MakeShared<CharacterPairingInfo>(CharacterPairingInfo{.CharacterID = "kai"});
+            pairing->SetPartner("mia", 1, BondTypeEnum::Friend);
+            squad.CharacterPairings = {pairing, nullptr};
+        }
+        const OverrideStatConfig config(c.xp, c.quality, c.limitBreak, gear, {}, EnhancementPresetTable{{0, preset}}, 0,
+                                        bonds, data->TryGetCharacterData("kai"));
+
+        const auto stats = characters->TryGetPlayerCharacterStatInfo("kai", &squad, config);
+        ASSERT_TRUE(stats) << c.what;
+        EXPECT_EQ(stats->Level, c.level) << c.what;
+        EXPECT_NEAR(stats->Health, c.health, 1e-2) << c.what;
+        EXPECT_NEAR(stats->Attack, c.attack, 1e-3) << c.what;
+        EXPECT_NEAR(stats->Defense, c.defense, 1e-3) << c.what;
+        EXPECT_NEAR(stats->CritRate, c.critRate, 1e-6) << c.what;
+        EXPECT_NEAR(stats->CritDamage, 1.5f, 1e-6) << c.what;
+    }
+}
+
+} // namespace
+} // namespace pellinor
