@@ -194,6 +194,40 @@ TEST_F(RemoteConfigTest, OnlyAnAllowedDeviceBypassesMaintenance) {
     }
 }
 
+TEST_F(RemoteConfigTest, AFailedBypassCheckSaysWhichSideFailed) {
+    Server().SetMaintenance(true, true);
+    Connect();
+    const Owned<MaintenanceBypassCheck> check = MakeOwned<MaintenanceBypassCheck>();
+    for (const auto& [kind, side] :
+         {std::pair{FaultKind::Status500, "network layer"}, {FaultKind::Refuse, "backend"}}) {
+        const std::string text = fmt::format("Fail to check maintenance bypass from the {}.", side);
+        ExpectError(text);
+        AllowError("NetworkBackendManager: ");
+        Server().InjectFault({.path = "check_bypass", .kind = kind});
+        std::optional<bool> isAllowed;
+        check->Start(Unguarded([&](bool verdict) { isAllowed = verdict; }));
+        AwaitBackend();
+        EXPECT_EQ(isAllowed, false);
+        EXPECT_EQ(CountLogged(text), 1);
+        EXPECT_TRUE(Config().IsMaintenance());
+    }
+}
+
+TEST_F(RemoteConfigTest, ADocumentWithoutAFileNameIsServedButNotKept) {
+    ExpectError("JsonFileVersionControl: jsonFilePath cannot be null or empty.");
+    FetchConfig();
+    const auto details = MakeShared<GameDataVersionFileDetails>();
+    details->VersionPlayerPrefKey = "unnamed-version";
+    details->FolderName = "GameData";
+    JsonFileVersionControl files(details);
+    std::optional<std::optional<std::string>> answer;
+    files.GetJsonFile(Unguarded([&](const std::optional<std::string>& text) { answer.emplace(text); }));
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->has_value());
+    EXPECT_FALSE(Service<Preferences>().HasKey("unnamed-version"));
+    files.Dispose();
+}
+
 class VersionWatchTest : public RemoteConfigTest {
 protected:
     void SetUp() override {
@@ -209,6 +243,9 @@ TEST_F(VersionWatchTest, NewGameDataAsksForARestartThoughAPollHasFailed) {
     Server().InjectFault({.path = ConfigPath()});
     Seconds(5);
     EXPECT_EQ(Server().RequestCount(ConfigPath()), 3u);
+    EXPECT_EQ(
+        CountLogged("GameDataVersionValidater : OnPreviewConfigGeneratedCallback: Generate PreviewConfig has failed."),
+        1);
     EXPECT_EQ(ShownErrors(), Texts{});
 
     ExpectError("Game Data Version is obsoleted");

@@ -181,7 +181,10 @@ void NetworkBackendManager::ApplyTimeOutAndRetriesFromConfig(HttpRequest& httpRe
 }
 
 void NetworkBackendManager::OnRequestFinished(HttpRequest& httpRequest) {
-    // A request that was withdrawn never reports, so this is the current one.
+    // A withdrawn request may still report; it must not touch the one now in flight.
+    if (!currentRequest || currentRequest->Request.Get() != &httpRequest)
+        return LOG.Error("currentRequest cannot be null when there is a callback or finished RequestGUID is not the "
+                         "sameone as currentRequest.RequestGUID.");
     const Shared<RequestDetails> details = currentRequest;
     details->IsResponseReceived = true;
     ReportOutcome(*details->BackendRequestBase, httpRequest);

@@ -13,7 +13,9 @@ namespace pellinor {
 
 namespace {
 constexpr Logger LOG("{0} : {1} : ", "GameDataVersionValidater");
-}
+// For entries that name the step they report on rather than the function writing them.
+constexpr Logger STEP_LOG("GameDataVersionValidater : ");
+} // namespace
 
 GameDataVersionValidater::GameDataVersionValidater(GameController& gameController)
     : gameController(&gameController), remoteConfigController(SharedContext::Get<RemoteConfigController>()),
@@ -31,7 +33,7 @@ void GameDataVersionValidater::Dispose() {
 }
 
 void GameDataVersionValidater::StartValidateGameDataVersion() {
-    LOG.Info("start validating game data version.");
+    STEP_LOG.Info("OnLoadGameDataCompleted is called, start validating game data version.");
     watchRoutine.Restart(
         ValidateGameDataVersionRoutine(gameDataManager->GetGameConfig()->PreviewDataFetchingIntervalSec));
 }
@@ -47,7 +49,7 @@ Routine GameDataVersionValidater::ValidateGameDataVersionRoutine(float interval)
 
         const Shared<PreviewRemoteConfigs> preview = answer->value();
         if (!preview) {
-            LOG.Warning("Generate PreviewConfig has failed.");
+            STEP_LOG.Warning("OnPreviewConfigGeneratedCallback: Generate PreviewConfig has failed.");
             continue;
         }
         // A date that has passed has already restarted the game into its error state.

@@ -60,10 +60,19 @@ Routine JsonFileVersionControl::GetJsonFileRoutine(JsonFileCallback onLoaded) {
         LOG.Warning("fail to load jason game data; continue to load the new json data from web instead.");
     }
 
-    const Owned<HttpRequest> request = MakeOwned<HttpRequest>(HttpMethod::Get, fileDetails->GetJsonDataUrl(*config));
-    LOG.Info("requesting {}", request->Uri());
-    request->ExtendTimeoutWhileReceiving();
-    request->Send();
+    const std::string url = fileDetails->GetJsonDataUrl(*config);
+    Owned<HttpRequest> request;
+    try {
+        request = MakeOwned<HttpRequest>(HttpMethod::Get, url);
+        LOG.Info("requesting {}", request->Uri());
+        request->ExtendTimeoutWhileReceiving();
+        request->Send();
+    } catch (const std::exception& exception) {
+        LOG.Error("fail to start sending a web request using url: {}. Exception: {}", url, exception.what());
+        request = nullptr;
+    }
+    if (!request)
+        co_return Finish(onLoaded, std::nullopt);
     co_await WaitUntil([&] { return request->IsDone(); });
     Finish(onLoaded, TakeDownload(*config, *request));
 }
@@ -107,6 +116,18 @@ std::optional<std::string> JsonFileVersionControl::TryLoadJsonDataFromFilePath(c
 }
 
 bool JsonFileVersionControl::TrySaveJsonDataAtFilePath(const std::string& text, const std::string& key) const {
+    if (text.empty()) {
+        LOG.Error("jasonDataString is null or empty during TrySaveJsonDataAtFilePath().");
+        return false;
+    }
+    if (fileDetails->FolderName.empty()) {
+        LOG.Error("jsonFolderPath cannot be null or empty.");
+        return false;
+    }
+    if (fileDetails->FileName.empty()) {
+        LOG.Error("jsonFilePath cannot be null or empty.");
+        return false;
+    }
     try {
         if (TryWriteFile(jsonFilePath, key.empty() ? text : EncryptionHelper::EncryptAesString(key, text),
                          Durability::Cache))

@@ -49,9 +49,10 @@ void MaintenanceBypassCheck::OnTokenCreated(bool isSuccess, const std::string&, 
 }
 
 void MaintenanceBypassCheck::OnAnswered(const EventResponseModel<MaintenanceBypassModel>& response) {
-    if (!response.IsSuccess)
-        LOG.Error("Fail to check maintenance bypass from the {}.",
-                  response.IsNetworkSuccess ? "backend" : "network layer");
+    if (!response.IsNetworkSuccess)
+        LOG.Error("Fail to check maintenance bypass from the network layer.");
+    else if (!response.IsSuccess)
+        LOG.Error("Fail to check maintenance bypass from the backend.");
     const bool isAllowed = response.IsSuccess && response.Data && response.Data->IsAllowedToBypass;
     if (isAllowed)
         Require<RemoteConfigController>().ForceByPassMaintenance();

@@ -200,6 +200,9 @@ Routine RemoteConfigController::ManualActivationRoutine() {
 }
 
 void RemoteConfigController::OnActivateAsyncDoneMainThread() {
+    // The service's completion and the manual activation can both arrive.
+    if (isGameConfigsGenerated)
+        return LOG.Error("game configs have already been generated. OnActivateAsyncDoneMainThread() will not execute.");
     LOG.Info("activated the values fetched at {}.", Service<RemoteConfig>().LastFetchTime().ToString());
     activation = nullptr;
     manualActivationRoutine.Stop();

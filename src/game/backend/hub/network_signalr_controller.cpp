@@ -125,8 +125,12 @@ void NetworkSignalRController::RemoveSignalREventListener(const SignalRListenerB
                          listeners ? "does not have this listener." : "does not exist.");
     if (!listeners->empty())
         return;
-    if (hubConnection)
-        hubConnection->Off(eventName);
+    try {
+        if (hubConnection)
+            hubConnection->Off(eventName);
+    } catch (const std::exception& exception) {
+        PLAIN_LOG.Error("Fail to detech listener with exception: {}", exception.what());
+    }
     listenersLookup.erase(eventName);
 }
 

@@ -149,10 +149,13 @@ void BaseStateContextObject::OnEnterContext(StateContextEnum context) {
     }
     if (const auto* row = behaviorTemplate->TryGetBehaviorInfoByContext(context))
         Follow(*row);
+    else if (selfActiveContext == StateContextEnum::None)
+        HandleBehavior(behaviorTemplate->DefaultOutOfContextBehavior());
     else if (const auto* coveredRow = behaviorTemplate->TryGetBehaviorInfoByContext(selfActiveContext))
         HandleBehavior(coveredRow->LowerContextBehavior);
     else
-        HandleBehavior(behaviorTemplate->DefaultOutOfContextBehavior());
+        Logger::Named(ClassName())
+            .Error("OnEnterContext: Context behavior info could not be found by SelfActiveContext should not happen");
 }
 
 void BaseStateContextObject::OnExitContext(StateContextEnum context, bool isExitTopContext) {
@@ -169,6 +172,10 @@ void BaseStateContextObject::OnExitContext(StateContextEnum context, bool isExit
 }
 
 void BaseStateContextObject::UpdateTopContext() {
+    if (!behaviorTemplate) {
+        Logger::Named(ClassName()).Error("UpdateTopContext: behaviorTemplate is null");
+        return;
+    }
     const auto& contexts = stateContextManager->ActiveContexts();
     for (auto context = contexts.rbegin(); context != contexts.rend(); ++context) {
         if (const auto* row = behaviorTemplate->TryGetBehaviorInfoByContext(*context))
