@@ -96,6 +96,36 @@ TEST_F(HubTest, ErrorsWaitTheConfiguredIntervalsAndASuccessStartsThemOver) {
     }
 }
 
+TEST_F(HubTest, TheConnectionIdGoesOnlyWhereItHasAPlace) {
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return Hub().TryGetConnectionId().has_value(); }));
+    using Probe = BackendRequest<JsonValue, GetConnectionIdRequestBase>;
+    const std::string query = "https://backend.test/api/Player/probe?Id=7";
+    const struct {
+        HttpMethod method;
+        std::string uri;
+        std::string sentUri;
+        HttpFields fields;
+        std::string error;
+    } cases[] = {
+        {HttpMethod::Get, query, query + "&ConnectionId=" + ConnectionId(), {}, ""},
+        {HttpMethod::Post, query, query, {{"ConnectionId", ConnectionId()}}, ""},
+        {HttpMethod::Get, "", "", {}, "Uri is null or empty. Fail to add signalR connection id."},
+        {HttpMethod::Head, query, query, {}, "Unsupported HTTP method type: Head for adding signalR connection id."},
+    };
+    for (const auto& each : cases) {
+        if (!each.error.empty())
+            ExpectError(each.error);
+        Probe probe({.method = each.method, .name = "probe", .uri = each.uri}, {});
+        for (int send = 0; send < 2; ++send) {
+            const Owned<HttpRequest> http = probe.CreateRequest({});
+            EXPECT_EQ(http->Uri(), each.sentUri);
+            EXPECT_EQ(http->FormFields(), each.fields);
+        }
+        EXPECT_EQ(probe.Uri(), each.uri);
+    }
+}
+
 TEST_F(HubTest, ADroppedHubReconnectsReportsOnceAndKeepsBeating) {
     SignIn();
     Seconds(2);

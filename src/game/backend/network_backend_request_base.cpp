@@ -1,11 +1,13 @@
 #include "game/backend/network_backend_request_base.h"
 
 #include "engine/core/encoding.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/net/http_request.h"
 #include "game/backend/backend_parameters.h"
 #include "game/backend/hub/network_signalr_controller.h"
 #include "game/backend/network_backend_manager.h"
+#include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
 namespace pellinor {
@@ -97,11 +99,17 @@ Owned<HttpRequest> GetConnectionIdRequestBase::CreateRequest(Callback<HttpReques
                                                    RequestName(), ClassName()));
     const std::string connectionId = found.value_or("");
 
-    if (Method() == HttpMethod::Get)
+    // The id goes on a copy of the address, so that a request sent again carries it once.
+    if (Method() == HttpMethod::Get && !Uri().empty())
         return CreateRequestTo(fmt::format("{}&{}={}", Uri(), SIGNALR_CONNECTION_ID, PercentEncode(connectionId)),
                                std::move(onRequestFinish));
     Owned<HttpRequest> request = CreateRequestTo(Uri(), std::move(onRequestFinish));
-    request->AddField(SIGNALR_CONNECTION_ID, connectionId);
+    if (Method() == HttpMethod::Post)
+        request->AddField(SIGNALR_CONNECTION_ID, connectionId);
+    else if (Method() == HttpMethod::Get)
+        Logger().Error("Uri is null or empty. Fail to add signalR connection id.");
+    else
+        Logger().Error("Unsupported HTTP method type: {} for adding signalR connection id.", EnumName(Method()));
     return request;
 }
 
