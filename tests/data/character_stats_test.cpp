@@ -45,50 +45,24 @@ constexpr std::string_view DOCUMENT = R"({
   "enhancement_config": {"max_slots": 2, "default_slots": 1, "character_qualities_to_unlock_extra_slots": [3]}
 })";
 
+/// Kai's progression. Both enhancements add attack, 10% in slot 0 and 20% in slot 1.
+struct Progression {
+    int xp, quality, limitBreak;
+    int gearXP;       // on the offensive path at tier 1, none at 0
+    int enhancements; // filled slots
+    float bondXP;     // with Mia as friend, none below 0
+    int elements;     // in the squad
+};
+
 class CharacterStats : public GameDataTest {
 protected:
     CharacterStats() { Load(DOCUMENT); }
     ~CharacterStats() override { characters->Dispose(); }
 
-    Owned<CharacterManager> characters = MakeOwned<CharacterManager>(data.Get(), nullptr, nullptr);
-};
-
-TEST_F(CharacterStats, LevelQualityLimitBreakGearEnhancementAndBondsAddUpAsWorkedByHand) {
-    struct Case {
-        const char* what;
-        int xp, quality, limitBreak;
-        int gearXP;       // on the offensive path at tier 1, none at 0
-        int enhancements; // attack +10% in slot 0, +20% in slot 1
-        float bondXP;     // with Mia as friend, none below 0
-        int elements;
-        int level;
-        float health, attack, defense, critRate;
-    };
-    const std::initializer_list<Case> cases = {
-        {"the bare base", 0, 1, 0, 0, 0, -1, 0, 1, 1000, 100, 50, 0.05f},
-        {"level 3 adds 2 x 10% of base", 300, 1, 0, 0, 0, -1, 0, 3, 1000 + 200, 100 + 20, 50 + 10, 0.05f},
-        {"limit break 0 stops at level 3", 5000, 1, 0, 0, 0, -1, 0, 3, 1200, 120, 60, 0.05f},
-        {"limit break 1 adds the base and reaches level 5", 1000, 1, 1, 0, 0, -1, 0, 5, 1000 + 1000 + 400,
-         100 + 100 + 40, 50 + 50 + 20, 0.05f},
-        {"quality 3: two normal steps", 0, 3, 0, 0, 0, -1, 0, 1, 1000 * 1.21f, 100 * 1.21f, 50 * 1.21f, 0.05f},
-        {"quality 5: two normal and two high steps", 0, 5, 0, 0, 0, -1, 0, 1, 1000 * 1.21f * 2.25f, 100 * 1.21f * 2.25f,
-         50 * 1.21f * 2.25f, 0.05f},
-        {"quality grows base, limit break and levels together", 1000, 3, 1, 0, 0, -1, 0, 5, (1000 + 1000 + 400) * 1.21f,
-         (100 + 100 + 40) * 1.21f, (50 + 50 + 20) * 1.21f, 0.05f},
-        {"gear level 3 of 5: halfway from 10 to 50 attack, 1 to 5% crit", 0, 1, 0, 30, 0, -1, 0, 1, 1000, 100 + 30, 50,
-         0.05f + 0.03f},
-        {"quality 1 opens one enhancement slot", 0, 1, 0, 0, 2, -1, 0, 1, 1000, 100 * 1.1f, 50, 0.05f},
-        {"quality 3 opens the second", 0, 3, 0, 0, 2, -1, 0, 1, 1000 * 1.21f, 100 * 1.21f * (1 + 0.1f + 0.2f),
-         50 * 1.21f, 0.05f},
-        {"bond level 2 adds the bonuses of levels 1 and 2", 0, 1, 0, 0, 0, 20, 0, 1, 1000 * 1.1f, 100 + 5, 50, 0.05f},
-        {"two elements in the squad", 0, 1, 0, 0, 0, -1, 2, 1, 1000, 100 * 1.1f, 50, 0.05f},
-        {"all of them", 1000, 3, 1, 30, 2, 20, 2, 5, (1000 + 1000 + 400) * 1.21f * (1 + 0.1f),
-         ((100 + 100 + 40) * 1.21f + 30 + 5) * (1 + 0.1f + 0.2f + 0.1f), (50 + 50 + 20) * 1.21f, 0.05f + 0.03f},
-    };
-    for (const Case& c : cases) {
+    Shared<CharacterStatInfo> Stats(const Progression& p, BonusStatInfo* unapplied = nullptr) const {
         AnimaGearPaths gear;
-        if (c.gearXP > 0)
-            gear[EquipmentAttributeEnum::Offensive] = {.Tier = 1, .XP = c.gearXP};
+        if (p.gearXP > 0)
+            gear[EquipmentAttributeEnum::Offensive] = {.Tier = 1, .XP = p.gearXP};
         auto preset = MakeShared<EnhancementPresetModel>();
         const auto enhancement = [](float percent) {
             auto slot = MakeShared<EnhancementModel>();
@@ -96,22 +70,83 @@ TEST_F(CharacterStats, LevelQualityLimitBreakGearEnhancementAndBondsAddUpAsWorke
             slot->Value = percent;
             return slot;
         };
-        if (c.enhancements > 0)
+        if (p.enhancements > 0)
             preset->EnhancementsBySlotIndex = {{0, enhancement(10)}, {1, enhancement(20)}};
         auto bonds = MakeShared<BondRow>();
         SquadInfo squad;
         squad.Characters = {"kai", "mia"};
-        squad.BonusElement = c.elements;
-        if (c.bondXP >= 0) {
-            (*bonds)["mia"] = c.bondXP;
+        squad.BonusElement = p.elements;
+        if (p.bondXP >= 0) {
+            (*bonds)["mia"] = p.bondXP;
             auto pairing = MakeShared<CharacterPairingInfo>(CharacterPairingInfo{.CharacterID = "kai"});
             pairing->SetPartner("mia", 1, BondTypeEnum::Friend);
             squad.CharacterPairings = {pairing, nullptr};
         }
-        const OverrideStatConfig config(c.xp, c.quality, c.limitBreak, gear, {}, EnhancementPresetTable{{0, preset}}, 0,
+        const OverrideStatConfig config(p.xp, p.quality, p.limitBreak, gear, {}, EnhancementPresetTable{{0, preset}}, 0,
                                         bonds, data->TryGetCharacterData("kai"));
+        return characters->TryGetPlayerCharacterStatInfo("kai", &squad, config, unapplied);
+    }
 
-        const auto stats = characters->TryGetPlayerCharacterStatInfo("kai", &squad, config);
+    Owned<CharacterManager> characters = MakeOwned<CharacterManager>(data.Get(), nullptr, nullptr);
+};
+
+constexpr Progression EVERYTHING{1000, 3, 1, 30, 2, 20, 2};
+
+TEST_F(CharacterStats, LevelQualityLimitBreakGearEnhancementAndBondsAddUpAsWorkedByHand) {
+    struct Case {
+        const char* what;
+        Progression progression;
+        int level;
+        float health, attack, defense, critRate;
+    };
+    const std::initializer_list<Case> cases = {
+        {"the bare base", {0, 1, 0, 0, 0, -1, 0}, 1, 1000, 100, 50, 0.05f},
+        {"level 3 adds 2 x 10% of base", {300, 1, 0, 0, 0, -1, 0}, 3, 1000 + 200, 100 + 20, 50 + 10, 0.05f},
+        {"limit break 0 stops at level 3", {5000, 1, 0, 0, 0, -1, 0}, 3, 1200, 120, 60, 0.05f},
+        {"limit break 1 adds the base and reaches level 5",
+         {1000, 1, 1, 0, 0, -1, 0},
+         5,
+         1000 + 1000 + 400,
+         100 + 100 + 40,
+         50 + 50 + 20,
+         0.05f},
+        {"quality 3: two normal steps", {0, 3, 0, 0, 0, -1, 0}, 1, 1000 * 1.21f, 100 * 1.21f, 50 * 1.21f, 0.05f},
+        {"quality 5: two normal and two high steps",
+         {0, 5, 0, 0, 0, -1, 0},
+         1,
+         1000 * 1.21f * 2.25f,
+         100 * 1.21f * 2.25f,
+         50 * 1.21f * 2.25f,
+         0.05f},
+        {"quality grows base, limit break and levels together",
+         {1000, 3, 1, 0, 0, -1, 0},
+         5,
+         (1000 + 1000 + 400) * 1.21f,
+         (100 + 100 + 40) * 1.21f,
+         (50 + 50 + 20) * 1.21f,
+         0.05f},
+        {"gear level 3 of 5: halfway from 10 to 50 attack, 1 to 5% crit",
+         {0, 1, 0, 30, 0, -1, 0},
+         1,
+         1000,
+         100 + 30,
+         50,
+         0.05f + 0.03f},
+        {"quality 1 opens one enhancement slot", {0, 1, 0, 0, 2, -1, 0}, 1, 1000, 100 * 1.1f, 50, 0.05f},
+        {"quality 3 opens the second",
+         {0, 3, 0, 0, 2, -1, 0},
+         1,
+         1000 * 1.21f,
+         100 * 1.21f * (1 + 0.1f + 0.2f),
+         50 * 1.21f,
+         0.05f},
+        {"bond level 2 adds the bonuses of levels 1 and 2", {0, 1, 0, 0, 0, 20, 0}, 1, 1000 * 1.1f, 100 + 5, 50, 0.05f},
+        {"two elements in the squad", {0, 1, 0, 0, 0, -1, 2}, 1, 1000, 100 * 1.1f, 50, 0.05f},
+        {"all of them", EVERYTHING, 5, (1000 + 1000 + 400) * 1.21f * (1 + 0.1f),
+         ((100 + 100 + 40) * 1.21f + 30 + 5) * (1 + 0.1f + 0.2f + 0.1f), (50 + 50 + 20) * 1.21f, 0.05f + 0.03f},
+    };
+    for (const Case& c : cases) {
+        const auto stats = Stats(c.progression);
         ASSERT_TRUE(stats) << c.what;
         EXPECT_EQ(stats->Level, c.level) << c.what;
         EXPECT_NEAR(stats->Health, c.health, 1e-2) << c.what;
@@ -120,6 +155,22 @@ TEST_F(CharacterStats, LevelQualityLimitBreakGearEnhancementAndBondsAddUpAsWorke
         EXPECT_NEAR(stats->CritRate, c.critRate, 1e-6) << c.what;
         EXPECT_NEAR(stats->CritDamage, 1.5f, 1e-6) << c.what;
     }
+}
+
+TEST_F(CharacterStats, ABattleGetsTheOtherBonusesUnappliedBesideTheProgressionStats) {
+    BonusStatInfo unapplied;
+    const auto stats = Stats(EVERYTHING, &unapplied);
+    ASSERT_TRUE(stats);
+    EXPECT_NEAR(stats->Health, (1000 + 1000 + 400) * 1.21f, 1e-2);
+    EXPECT_NEAR(stats->Attack, (100 + 100 + 40) * 1.21f, 1e-3);
+    EXPECT_NEAR(stats->CritRate, 0.05f, 1e-6);
+
+    // Gear 30 and bond 5 attack; enhancements 10% + 20% and the elements 10%; bond 10% health; gear 3% crit.
+    EXPECT_NEAR(unapplied.GetBonusStat(BonusStatTypeEnum::Attack), 30 + 5, 1e-4);
+    EXPECT_NEAR(unapplied.GetBonusStat(BonusStatTypeEnum::AttackPercent), 0.1f + 0.2f + 0.1f, 1e-6);
+    EXPECT_NEAR(unapplied.GetBonusStat(BonusStatTypeEnum::MaxHPPercent), 0.1f, 1e-6);
+    EXPECT_NEAR(unapplied.GetBonusStat(BonusStatTypeEnum::CritRate), 0.03f, 1e-6);
+    EXPECT_EQ(unapplied.GetBonusStat(BonusStatTypeEnum::MaxHP), 0) << "the progression is applied, not handed on";
 }
 
 } // namespace
