@@ -10,6 +10,7 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
+#include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/data/records/character_data.h"
 
 #include <map>
@@ -25,6 +26,26 @@ TEST_F(BattleRun, AnExpeditionActIsFoughtToItsEndAndReported) {
     EXPECT_TRUE(result.IsSuccess);
     EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
     EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllEnemyCharacterDead);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
+    // The second wave of imps comes on while the first is still falling, and every enemy aims a skill.
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<SkillIndicatorPool> indicators = battle->GetStageManager()->GetSkillIndicatorPool();
+    const int idleIndicators = indicators->IdleCount("single-enemy");
+    ASSERT_TRUE(Fight());
+    EXPECT_EQ(CountLogged("Create new enemy character during gameplay"), 0);
+    EXPECT_EQ(CountLogged("consider pre-create this skill indicator pool"), 0);
+    EXPECT_EQ(CountLogged("consider pre-create"), 0);
+
+    // A restart's preload completes what is missing and adds nothing to what was kept.
+    battle->RestartGameplay();
+    bool isLoaded = false;
+    battle->LoadStageComponents(Bind(&listener, [&] { isLoaded = true; }), {});
+    WaitUntil([&] { return isLoaded; }, "the stage to load again");
+    EXPECT_EQ(indicators->IdleCount("single-enemy"), idleIndicators);
+    EXPECT_EQ(CountLogged("consider pre-create"), 0);
     LeaveBattle();
 }
 

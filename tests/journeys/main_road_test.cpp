@@ -39,11 +39,11 @@ protected:
             return nullptr;
         return static_cast<GameplayResultState*>(battle->CurrentState().Get());
     }
-    /// The warnings logged, but for the pools' notes that the battle made an object its preload had not.
+    /// Every warning logged on the road; the stage's preload leaves the battle nothing to create.
     std::vector<std::string> Warnings() const {
         std::vector<std::string> warnings;
         for (const LogEntry& entry : Logged())
-            if (entry.kind == LogKind::Warning && entry.text.find("consider pre-create") == std::string::npos)
+            if (entry.kind == LogKind::Warning)
                 warnings.push_back(entry.text);
         return warnings;
     }

@@ -9,9 +9,11 @@
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/character/character_stat_info.h"
+#include "game/data/character_helper.h"
 #include "game/data/custom_character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
@@ -26,6 +28,23 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "EnemySpawner");
+
+/// For each key, the largest sum of its counts over two waves in a row (or the one wave of a single-wave stage).
+template <typename Key>
+Map<Key, int> LargestOverTwoWavesInARow(const std::vector<Map<Key, int>>& waves) {
+    Map<Key, int> largest;
+    for (size_t index = 0; index < waves.size(); ++index) {
+        Map<Key, int> together = waves[index];
+        if (index + 1 < waves.size())
+            for (const auto& [key, count] : waves[index + 1])
+                together[key] += count;
+        for (const auto& [key, count] : together) {
+            int& wanted = largest[key];
+            wanted = std::max(wanted, count);
+        }
+    }
+    return largest;
+}
 
 bool IsWaveMode(GameModeEnum mode) {
     return mode == GameModeEnum::Mission || mode == GameModeEnum::Story || mode == GameModeEnum::Blitz ||
@@ -102,24 +121,53 @@ Routine EnemySpawner::PreloadEnemies(std::vector<Shared<SubstageData>> substages
         LOG.Error("No enemy waves data has been assigned");
         co_return;
     }
-    // As many of each as one wave can show at once.
-    Map<Shared<BaseCharacterData>, int> table;
+    // The next wave comes on as soon as the last enemy of a wave falls, while the fallen still play out their
+    // deaths: they keep their instances and skill indicators until then. So the pools hold as many of each as two
+    // waves in a row can have out at once.
+    std::vector<Map<Shared<BaseCharacterData>, int>> charactersByWave;
+    std::vector<Map<std::string, int>> indicatorsByWave;
     for (const Shared<EnemyWaveData>& wave : waves) {
-        Map<std::string, int> inWave;
-        for (const std::string& id : wave->EnemyIDs)
-            ++inWave[id];
-        for (const auto& [id, count] : inWave) {
+        Map<Shared<BaseCharacterData>, int>& characters = charactersByWave.emplace_back();
+        Map<std::string, int>& indicators = indicatorsByWave.emplace_back();
+        for (const std::string& id : wave->EnemyIDs) {
             const Shared<CustomPlayableCharacterData> custom = gameDataManager->TryGetCustomPlayableCharacterData(id);
             const Shared<BaseCharacterData> data = gameDataManager->TryGetCharacterData(
                 custom ? std::string_view(custom->CharacterID) : std::string_view(id));
             if (!data)
                 continue;
-            int& wanted = table[data];
-            wanted = std::max(wanted, count);
+            ++characters[data];
+            for (const std::string& indicatorId : EnemyIndicatorIds(*data))
+                ++indicators[indicatorId];
         }
     }
+    const Ref<SkillIndicatorPool> indicatorPool = stageManager ? stageManager->GetSkillIndicatorPool() : nullptr;
+    if (indicatorPool) {
+        // The instances kept from before a restart count.
+        std::vector<std::string> indicatorIds;
+        for (const auto& [indicatorId, wanted] : LargestOverTwoWavesInARow(indicatorsByWave))
+            for (int count = indicatorPool->IdleCount(indicatorId); count < wanted; ++count)
+                indicatorIds.push_back(indicatorId);
+        if (!indicatorIds.empty())
+            co_await indicatorPool->PreloadSkillIndicators(std::move(indicatorIds));
+    }
     if (characterPool)
-        co_await characterPool->PreloadCharacters(std::move(table));
+        co_await characterPool->PreloadCharacters(LargestOverTwoWavesInARow(charactersByWave));
+}
+
+std::vector<std::string> EnemySpawner::EnemyIndicatorIds(const BaseCharacterData& data) const {
+    std::vector<std::string> indicatorIds;
+    if (!dynamic_cast<const EnemyCharacterData*>(&data))
+        return indicatorIds;
+    for (const std::string& skillId : CharacterHelper::GetCombatSkillIds(data, std::nullopt)) {
+        const Shared<CombatSkillData> skill = gameDataManager->TryGetEnemyCombatSkillData(skillId);
+        if (!skill)
+            continue;
+        const SkillTargetingTypeEnum targeting = skill->GetTargetingType();
+        if (targeting && targeting->IsNeedIndicator)
+            indicatorIds.push_back(
+                SkillIndicatorDataHelper::GetIndicatorIdFromAOESkill(*skill, GameplayFactionEnum::Enemy));
+    }
+    return indicatorIds;
 }
 
 std::vector<ElementTypeEnum> EnemySpawner::GetElements(const std::vector<std::string>& pairings, int index,

@@ -14,6 +14,7 @@ class PlayableCharacterSpawner;
 class PlayerCharacterController;
 class StageManager;
 class SubstageContainer;
+struct BaseCharacterData;
 struct EnemyCharacterData;
 struct EnemyWaveData;
 struct SquadInfo;
@@ -61,6 +62,8 @@ private:
     void OnEnemyRented(Shared<EnemySpawnInfo> info, Ref<BaseCharacterController> character);
     void CompleteEnemy(const EnemySpawnInfo& info, BaseCharacterController& character);
     bool InitCustomPlayableEnemy(const EnemySpawnInfo& info, BaseCharacterController& character);
+    /// The enemy-side indicators that the combat skills of an enemy character rent when it spawns.
+    std::vector<std::string> EnemyIndicatorIds(const BaseCharacterData& data) const;
     void PlaceAtSpawnPoint(BaseCharacterController& enemy, const SubstageContainer& substage, int spawnIndex) const;
     std::vector<ElementTypeEnum> GetElements(const std::vector<std::string>& pairings, int index,
                                              const std::string& waveId) const;

@@ -28,6 +28,8 @@ public:
     void Return(BaseSkillIndicator* indicator);
     void TryCreateContainer(const std::string& indicatorId);
     [[nodiscard]] Shared<SkillIndicatorData> TryGetSkillIndicatorData(const std::string& indicatorId) const;
+    /// The indicators of an id waiting to be rented.
+    int IdleCount(std::string_view indicatorId) const { return Count(skillIndicatorPools.GetOr(indicatorId)); }
 
 private:
     /// No handle for a record without an asset.
