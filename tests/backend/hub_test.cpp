@@ -2,6 +2,7 @@
 #include "game/backend/authentication_manager.h"
 #include "game/backend/hub/hub_requests.h"
 #include "game/backend/hub/network_signalr_controller.h"
+#include "game/backend/hub/shop_getter.h"
 #include "game/backend/models/player_model.h"
 #include "game/backend/models/shop_models.h"
 #include "game/backend/network_backend_manager.h"
@@ -218,6 +219,53 @@ TEST_F(HubTest, QueuedReadsDeliverThePlayerAndTheShop) {
     SendRequest<GetShopQueueBackendRequest>(PlayerId(), ConnectionId(), [] {});
     AwaitBackend();
     EXPECT_EQ(Server().WaitUntilIdle().hubMessagesSent, pushes + 1);
+}
+
+TEST_F(HubTest, TheShopIsPushedOrReadDirectlyWithinItsLimits) {
+    ExpectError("ShopGetter: Getting shop process has timeout after waiting for 10 seconds");
+    AllowError("NetworkBackendManager: ");
+    SignIn();
+    const Owned<ShopGetter> getter = MakeOwned<ShopGetter>();
+    std::vector<std::string> ends;
+    const auto fetch = [&] {
+        getter->GetShop(Unguarded([&](bool isSuccess, Shared<ShopModel> shop) {
+            ends.push_back(!isSuccess ? "failed" : shop ? "shop" : "empty");
+        }));
+    };
+    const auto directReads = [&] { return Server().RequestCount("/api/Shop/get"); };
+
+    fetch();
+    Seconds(2);
+    EXPECT_EQ(std::exchange(ends, {}), Texts{"shop"});
+    EXPECT_EQ(directReads(), 0u);
+
+    // A lost push is made up for by the direct read once the hub's wait is over.
+    Server().InjectFault({.path = "ShopQueue", .kind = FaultKind::NoPush});
+    fetch();
+    Seconds(5);
+    EXPECT_EQ(ends, Texts{});
+    Seconds(2);
+    EXPECT_EQ(std::exchange(ends, {}), Texts{"shop"});
+    EXPECT_EQ(directReads(), 1u);
+
+    // Without a hub connection the direct read goes at once, and the whole fetch gives up at its own limit.
+    Hub().StopSignalRConnection(true);
+    Server().InjectFault({.path = "/api/Shop/get", .kind = FaultKind::Delay, .delay = std::chrono::seconds(30)});
+    fetch();
+    Seconds(9);
+    EXPECT_EQ(ends, Texts{});
+    EXPECT_EQ(directReads(), 2u);
+    Seconds(2);
+    EXPECT_EQ(std::exchange(ends, {}), Texts{"failed"});
+}
+
+TEST_F(HubTest, NoShopIsFetchedWithoutAPlayer) {
+    StartServices();
+    const Owned<ShopGetter> getter = MakeOwned<ShopGetter>();
+    std::optional<bool> result;
+    getter->GetShop(Unguarded([&](bool isSuccess, Shared<ShopModel>) { result = isSuccess; }));
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(CountLogged("ShopGetter: There is no user, the shop getting process is canceled."), 1);
 }
 
 TEST_F(HubTest, AQueuedReadFailsOnAPayloadWithoutAPlayer) {
