@@ -111,6 +111,8 @@ TEST_F(RemoteConfigTest, ThePackagedCopiesDecodeAndTheConnectionCanBeChecked) {
     StartServices();
     const Shared<PreviewRemoteConfigs> local = Config().GenerateLocalGameConfigs();
     EXPECT_TRUE(local->IsVersionSupported());
+    EXPECT_TRUE(local->MaintenanceConfig && local->StoreConfig && local->AnnouncementConfig && local->RankingConfig &&
+                local->NotificationConfig);
     EXPECT_EQ(local->GameConfig->RequestTimeOutSec, 60);
     EXPECT_TRUE(local->RegionConfig->Regions.at("local")->Servers.contains(local->RegionConfig->DefaultServerId));
 

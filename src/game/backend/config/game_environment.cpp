@@ -11,8 +11,7 @@ namespace {
 constexpr Logger LOG;
 
 template <class Model>
-void LoadPackaged(std::string_view name, Shared<Model>& model) {
-    const std::string path = fmt::format("Configs/Local/{}", name);
+void LoadPackaged(const std::string& path, Shared<Model>& model) {
     const std::vector<AssetFile> files = AssetLibrary::Files(path + ".json");
     if (files.empty())
         return LOG.Error("Failed to load game config file at path: {}", path);
@@ -146,13 +145,13 @@ void PreviewRemoteConfigs::MergeMaintenance() {
 Shared<PreviewRemoteConfigs> LocalConfigProvider::GenerateLocalConfigs() {
     LOG.Info("LocalConfigProvider: GenerateLocalConfig() called.");
     auto configs = MakeShared<PreviewRemoteConfigs>();
-    LoadPackaged("game_config", configs->GameConfig);
-    LoadPackaged("maintenance", configs->MaintenanceConfig);
-    LoadPackaged("store", configs->StoreConfig);
-    LoadPackaged("announcement", configs->AnnouncementConfig);
-    LoadPackaged("ranking", configs->RankingConfig);
-    LoadPackaged("notification", configs->NotificationConfig);
-    LoadPackaged("region", configs->RegionConfig);
+    LoadPackaged("Configs/Local/game_config", configs->GameConfig);
+    LoadPackaged("Configs/Local/maintenance", configs->MaintenanceConfig);
+    LoadPackaged("Configs/Local/store", configs->StoreConfig);
+    LoadPackaged("Configs/Local/announcement", configs->AnnouncementConfig);
+    LoadPackaged("Configs/Local/ranking", configs->RankingConfig);
+    LoadPackaged("Configs/Local/notification", configs->NotificationConfig);
+    LoadPackaged("Configs/Local/region", configs->RegionConfig);
     configs->MergeMaintenance();
     return configs;
 }
