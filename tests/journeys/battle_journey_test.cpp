@@ -6,6 +6,7 @@
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
@@ -82,7 +83,15 @@ protected:
             visited.push_back(current);
         return current;
     }
-    void Continue() { GameEvents::Raise(GameEventKeys::Gameplay::Result::CONTINUE_BUTTON_CLICKED); }
+    /// Taps the result screen's continue, once the screen is up and its button takes clicks.
+    void Continue() {
+        WaitForBattleState(GameplayStateType::Result);
+        auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+        WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+        WaitFor("continueButton");
+        Seconds(0.6);
+        Tap("continueButton");
+    }
 
     std::vector<int> visited;
 };
@@ -116,6 +125,11 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     EXPECT_FALSE(result.MvpCharacterId().empty()) << "a won battle names its MVP from the damage report";
     EXPECT_EQ(Server().RequestCount("/api/mission/end"), 1u);
     EXPECT_TRUE(Host().IsReadyForGameRestart());
+    EXPECT_EQ(TextOf("titleText"), "Victory");
+    EXPECT_EQ(TextOf("stageNameText"), "1-1 Lantern Gate");
+    EXPECT_EQ(result.GetResultVisualizer()->ResultPanel()->ShownStars(), 3) << "the act was won with all three stars";
+    Seconds(1);
+    Picture("battle-result");
 
     Continue();
     WaitForLobby();

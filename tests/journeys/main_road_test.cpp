@@ -66,7 +66,7 @@ TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) 
     EXPECT_EQ(Result()->GetStageResult(), StageResultEnum::WIN);
     EXPECT_EQ(Server().RequestCount("/api/mission/end"), 1u);
 
-    GameEvents::Raise(GameEventKeys::Gameplay::Result::CONTINUE_BUTTON_CLICKED);
+    Press("continueButton");
     WaitFor("Operation_ExpeditionPanel/completionText");
     EXPECT_EQ(TextOf("completionText"), "3/15") << "the act was won with all three stars";
     Press("mainMenuButton");

@@ -9,7 +9,10 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/act_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
@@ -17,6 +20,7 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
+#include "game/ui/widgets/reward_item_helper.h"
 
 #include <cmath>
 
@@ -64,6 +68,8 @@ void GameplayResultState::OnEnterState() {
     gameplayEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
     if (!gameplayEventServiceModule)
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState", EVENT_MODULE_ID));
+    resultVisualizer = MakeOwned<ResultVisualizer>();
+    resultVisualizer->Init(SoundPlayingManager);
     Subscribe();
     GameplayController->EnterGameplayResult();
 }
@@ -78,6 +84,13 @@ void GameplayResultState::Subscribe() {
     }
     if (gameModeHandler)
         subscriptions.Add(gameModeHandler->EventEndStageCallback, this, &GameplayResultState::OnEndStageCallback);
+    if (resultVisualizer) {
+        subscriptions.Add(resultVisualizer->EventContinueButtonClicked, this,
+                          &GameplayResultState::OnContinueButtonClicked);
+        subscriptions.Add(resultVisualizer->EventRetryButtonClicked, this, &GameplayResultState::OnRetryButtonClicked);
+        subscriptions.Add(resultVisualizer->EventShowResultPanelCompleted, this,
+                          &GameplayResultState::OnShowResultPanelCompleted);
+    }
 }
 
 void GameplayResultState::Unsubscribe() {
@@ -165,8 +178,6 @@ std::string GameplayResultState::GetMvpCharacterId(const BattleReportData* damag
     return mvp;
 }
 
-// The result screen's pages come with the battle's screens; what they would be filled with is kept here, and the
-// end of their show sequence is announced at once.
 void GameplayResultState::ShowResult() {
     mvpCharacterId.clear();
     if (stageResult == StageResultEnum::WIN) {
@@ -180,6 +191,47 @@ void GameplayResultState::ShowResult() {
                                  "LoadCharacterComponents", BattleReportStatType(BattleReportStatType::DamageDealt)));
         mvpCharacterId = GetMvpCharacterId(damage.Get());
     }
+    if (!resultVisualizer)
+        return;
+    resultVisualizer->LoadUIResultPanel(Bind(this, &GameplayResultState::PopulateAndShowResult),
+                                        Bind(this, &GameplayResultState::OnResultPanelLoadFailed));
+}
+
+void GameplayResultState::PopulateAndShowResult() {
+    UIStageSummaryModel summary;
+    const Shared<GameplayStageInfo> stageInfo = gameModeHandler ? gameModeHandler->SelectedStageInfo() : nullptr;
+    const Ref<GameDataManager> data = GameController ? GameController->GetGameDataManager() : nullptr;
+    if (stageInfo) {
+        const Shared<GameplayModeActData> act =
+            data ? data->TryGetGameplayModeActDataByID(stageInfo->ActID, GameplayController->GameMode()) : nullptr;
+        if (act && !act->LocalizationName.empty())
+            summary.StageNameText = LocalizationHelper::GetLocalizedString(act->LocalizationName);
+        else if (stageInfo->StageData)
+            summary.StageNameText = LocalizationHelper::GetLocalizedString(stageInfo->StageData->Name);
+        // Only stages whose goals are worth stars show them; a lost battle earns none.
+        if (dynamic_cast<const BaseStarObjectiveData*>(stageInfo->ObjectiveData.Get())) {
+            for (const Shared<ObjectiveInfo>& objective : stageInfo->ObjectiveData->Objectives) {
+                if (!objective)
+                    continue;
+                ++summary.MaxStars;
+                if (stageResult == StageResultEnum::WIN && objective->HasPassed)
+                    ++summary.EarnedStars;
+            }
+        }
+    }
+    summary.Rewards =
+        RewardItemHelper::ConvertToRewardItemModelList(rewardModels, true, true, false).value_or(UIRewardItemModels{});
+    resultVisualizer->SetStageSummary(std::move(summary));
+    resultVisualizer->ShowResult(stageResult);
+}
+
+// Without its page the result cannot be shown, so the player is taken on as by continue.
+void GameplayResultState::OnResultPanelLoadFailed() {
+    LogError("GameplayResultState|OnResultPanelLoadFailed: The result page did not load; leaving the battle.");
+    OnModuleContinueButtonClicked({});
+}
+
+void GameplayResultState::OnShowResultPanelCompleted() {
     isResultPanelShown = true;
     if (gameplayEventServiceModule)
         gameplayEventServiceModule->RaiseEvent(ResultKeys::PANEL_SHOW_COMPLETED);
@@ -242,6 +294,9 @@ void GameplayResultState::OnExitState() {
     if (SoundPlayingManager)
         SoundPlayingManager->StopCurrentBGMWithoutFade();
     Unsubscribe();
+    if (resultVisualizer)
+        resultVisualizer->Dispose();
+    resultVisualizer = nullptr;
     pregameInfo = nullptr;
     rewardModels.clear();
     playerLevelUpModel = nullptr;

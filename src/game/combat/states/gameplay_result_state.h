@@ -7,6 +7,7 @@
 namespace pellinor {
 
 class BaseGameEventServiceModule;
+class ResultVisualizer;
 class BaseGameModeHandler;
 class BattleReportController;
 class TimeController;
@@ -41,6 +42,7 @@ public:
     const std::string& MvpCharacterId() const { return mvpCharacterId; }
     const RewardList& RewardModels() const { return rewardModels; }
     const Shared<PlayerLevelUpModel>& GetPlayerLevelUpModel() const { return playerLevelUpModel; }
+    const Owned<ResultVisualizer>& GetResultVisualizer() const { return resultVisualizer; }
 
 protected:
     void OnEnterState() override;
@@ -53,6 +55,9 @@ private:
     void OnFailedEndStageRequest();
     void PlayResultMusic();
     void ShowResult();
+    void PopulateAndShowResult();
+    void OnResultPanelLoadFailed();
+    void OnShowResultPanelCompleted();
     void OnModuleContinueButtonClicked(const std::any&);
     bool HasNextCombat() const;
 
@@ -61,6 +66,7 @@ private:
     Ref<TimeController> timeController;
     Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
     Subscriptions subscriptions;
+    Owned<ResultVisualizer> resultVisualizer;
     StageResultEnum stageResult = StageResultEnum::Error;
     Shared<PregameInfo> pregameInfo;
     RewardList rewardModels;
