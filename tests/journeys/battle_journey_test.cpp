@@ -125,7 +125,8 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     EXPECT_FALSE(result.MvpCharacterId().empty()) << "a won battle names its MVP from the damage report";
     EXPECT_EQ(Server().RequestCount("/api/mission/end"), 1u);
     EXPECT_TRUE(Host().IsReadyForGameRestart());
-    EXPECT_EQ(TextOf("titleText"), "Victory");
+    EXPECT_EQ(TextOf("victoryTitle"), "Victory");
+    EXPECT_FALSE(IsVisible("defeatTitle"));
     EXPECT_EQ(TextOf("stageNameText"), "1-1 Lantern Gate");
     EXPECT_EQ(result.GetResultVisualizer()->ResultPanel()->ShownStars(), 3) << "the act was won with all three stars";
     Seconds(1);

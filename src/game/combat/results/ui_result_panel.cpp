@@ -6,7 +6,8 @@ namespace pellinor {
 
 void UIResultPanel::Describe(Fields& fields) {
     BaseUIPageWithAnimation::Describe(fields);
-    fields("titleText", titleText);
+    fields("victoryTitle", victoryTitle);
+    fields("defeatTitle", defeatTitle);
     fields("stageNameText", stageNameText);
     fields("victoryGlow", victoryGlow);
     fields("defeatGlow", defeatGlow);
@@ -30,7 +31,8 @@ void UIResultPanel::Init() {
 }
 
 void UIResultPanel::ShowStageSummary(const UIStageSummaryModel& model) {
-    LocalizationHelper::SetLocalizedText(titleText, model.IsVictory ? VICTORY_TEXT : DEFEAT_TEXT);
+    victoryTitle->SetActive(model.IsVictory);
+    defeatTitle->SetActive(!model.IsVictory);
     victoryGlow->SetActive(model.IsVictory);
     defeatGlow->SetActive(!model.IsVictory);
     stageNameText->SetText(model.StageNameText);

@@ -19,8 +19,6 @@ struct UIStageSummaryModel {
 class UIResultPanel : public BaseUIPageWithAnimation {
 public:
     static constexpr int MAX_STARS = 3;
-    static constexpr std::string_view VICTORY_TEXT = "gameplay/result/victory";
-    static constexpr std::string_view DEFEAT_TEXT = "gameplay/result/defeat";
     static constexpr std::string_view NO_REWARD_TEXT = "gameplay/result/no-reward";
 
     Event<> EventContinueButtonClicked;
@@ -35,7 +33,8 @@ public:
     int ShownStars() const { return shownStars; }
 
 private:
-    Ref<Text> titleText;
+    Ref<SceneObject> victoryTitle;
+    Ref<SceneObject> defeatTitle;
     Ref<Text> stageNameText;
     Ref<SceneObject> victoryGlow;
     Ref<SceneObject> defeatGlow;
