@@ -29,11 +29,12 @@ TEST_F(BattleScreen, TheResultPageLoadsOnceForTwoCallersAndADefeatOffersRetry) {
     results.EventContinueButtonClicked.Add(&listener, [&] { ++continues; });
     results.EventShowResultPanelCompleted.Add(&listener, [&] { ++shown; });
     results.SetStageSummary({.StageNameText = "1-1 Lantern Gate", .EarnedStars = 2, .MaxStars = 3});
-    results.ShowResult(StageResultEnum::LOSE);
+    results.ShowResult(StageResultEnum::LOSE, true, true);
     Seconds(1);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(TextOf("defeatTitle"), "Defeat");
     EXPECT_FALSE(IsVisible("victoryTitle"));
+    EXPECT_FALSE(IsVisible("nextStageButton")) << "a lost battle offers no next stage";
     EXPECT_EQ(TextOf("noRewardText"), "No rewards this time");
     Picture("battle-result-defeat");
     Tap("retryButton");

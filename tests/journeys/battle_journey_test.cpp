@@ -307,7 +307,10 @@ TEST_F(BattleJourney, TheNextStageButtonSelectsTheNextActAndTakesItsIdsToTheMenu
         sent = navigation.GetCurrentAdditionalData();
     });
 
-    result.OnNextStageButtonClicked();
+    WaitFor("nextStageButton");
+    Seconds(0.6);
+    Picture("battle-result-next-stage");
+    Tap("nextStageButton");
     WaitForLobby();
     EXPECT_TRUE(Host().IsNextStageSelected());
     EXPECT_EQ(Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID, "exped_01_n_02");

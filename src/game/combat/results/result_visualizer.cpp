@@ -46,6 +46,7 @@ void ResultVisualizer::OnResultPanelLoaded() {
         uiResultPanel->Init();
         uiResultPanel->EventContinueButtonClicked.Relay(this, EventContinueButtonClicked);
         uiResultPanel->EventRetryButtonClicked.Relay(this, EventRetryButtonClicked);
+        uiResultPanel->EventNextStageButtonClicked.Relay(this, EventNextStageButtonClicked);
         uiResultPanel->EventShowResultPanelCompleted.Relay(this, EventShowResultPanelCompleted);
         isResultPanelInitialized = true;
     }
@@ -68,7 +69,7 @@ void ResultVisualizer::OnResultPanelLoadFailed() {
             callback();
 }
 
-void ResultVisualizer::ShowResult(StageResultEnum stageResult) {
+void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool hasNextStage, bool isNextStageAvailable) {
     if (!uiResultPanel) {
         DebugLogHelper::LogError("ResultVisualizer|ShowResult: The result page has not loaded.");
         return;
@@ -76,6 +77,7 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult) {
     const bool isVictory = stageResult == StageResultEnum::WIN;
     stageSummaryModel.IsVictory = isVictory;
     stageSummaryModel.IsRetryAvailable = !isVictory;
+    stageSummaryModel.IsNextStageAvailable = hasNextStage && isNextStageAvailable;
     if (gameDataSoundManager)
         gameDataSoundManager->StartPlay(std::string(isVictory ? VICTORY_SOUND_ID : DEFEAT_SOUND_ID), false, false);
     uiResultPanel->ShowStageSummary(stageSummaryModel);

@@ -16,6 +16,7 @@ public:
 
     Event<> EventContinueButtonClicked;
     Event<> EventRetryButtonClicked;
+    Event<> EventNextStageButtonClicked;
     Event<> EventShowResultPanelCompleted;
 
     void Init(Ref<GameDataSoundManager> soundManager);
@@ -25,7 +26,8 @@ public:
     /// when it cannot come, after which a later call tries again.
     void LoadUIResultPanel(Callback<> onLoadCompleted, Callback<> onLoadFailed);
     void SetStageSummary(UIStageSummaryModel model) { stageSummaryModel = std::move(model); }
-    void ShowResult(StageResultEnum stageResult);
+    /// Next stage is offered after a win, when the mode has a next act that can be played now.
+    void ShowResult(StageResultEnum stageResult, bool hasNextStage, bool isNextStageAvailable);
 
     Ref<UIResultPanel> ResultPanel() const { return uiResultPanel.Get(); }
 

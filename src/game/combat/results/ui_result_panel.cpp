@@ -21,12 +21,14 @@ void UIResultPanel::Describe(Fields& fields) {
     fields("noRewardText", noRewardText);
     fields("continueButton", continueButton);
     fields("retryButton", retryButton);
+    fields("nextStageButton", nextStageButton);
     rewards.Describe(fields, "rewardTemplate", "rewardContainer");
 }
 
 void UIResultPanel::Init() {
     continueButton->ButtonClicked.Relay(this, EventContinueButtonClicked);
     retryButton->ButtonClicked.Relay(this, EventRetryButtonClicked);
+    nextStageButton->ButtonClicked.Relay(this, EventNextStageButtonClicked);
     rewards.OnCreated(Bind(this, [](UIRewardItem& item) { item.Initialize(); }));
 }
 
@@ -49,6 +51,7 @@ void UIResultPanel::ShowStageSummary(const UIStageSummaryModel& model) {
     if (model.Rewards.empty())
         LocalizationHelper::SetLocalizedText(noRewardText, NO_REWARD_TEXT);
     retryButton->SetActive(model.IsRetryAvailable);
+    nextStageButton->SetActive(model.IsVictory && model.IsNextStageAvailable);
     Show();
     EventShowResultPanelCompleted();
 }

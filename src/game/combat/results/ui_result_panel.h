@@ -13,6 +13,7 @@ struct UIStageSummaryModel {
     int MaxStars = 0;
     UIRewardItemModels Rewards;
     bool IsRetryAvailable = false;
+    bool IsNextStageAvailable = false;
 };
 
 /// The result page: victory or defeat over the stage's name, its stars, the rewards, and the way on.
@@ -23,6 +24,7 @@ public:
 
     Event<> EventContinueButtonClicked;
     Event<> EventRetryButtonClicked;
+    Event<> EventNextStageButtonClicked;
     Event<> EventShowResultPanelCompleted;
 
     void Describe(Fields& fields) override;
@@ -44,6 +46,7 @@ private:
     Ref<Text> noRewardText;
     Ref<GameButton> continueButton;
     Ref<GameButton> retryButton;
+    Ref<GameButton> nextStageButton;
     RowList<UIRewardItem> rewards;
     int shownStars = 0;
 };

@@ -88,6 +88,8 @@ void GameplayResultState::Subscribe() {
         subscriptions.Add(resultVisualizer->EventContinueButtonClicked, this,
                           &GameplayResultState::OnContinueButtonClicked);
         subscriptions.Add(resultVisualizer->EventRetryButtonClicked, this, &GameplayResultState::OnRetryButtonClicked);
+        subscriptions.Add(resultVisualizer->EventNextStageButtonClicked, this,
+                          &GameplayResultState::OnNextStageButtonClicked);
         subscriptions.Add(resultVisualizer->EventShowResultPanelCompleted, this,
                           &GameplayResultState::OnShowResultPanelCompleted);
     }
@@ -222,7 +224,9 @@ void GameplayResultState::PopulateAndShowResult() {
     summary.Rewards =
         RewardItemHelper::ConvertToRewardItemModelList(rewardModels, true, true, false).value_or(UIRewardItemModels{});
     resultVisualizer->SetStageSummary(std::move(summary));
-    resultVisualizer->ShowResult(stageResult);
+    const auto nextAct = gameModeHandler ? gameModeHandler->TryGetNextActData() : std::nullopt;
+    const bool hasNextStage = nextAct && nextAct->ActData;
+    resultVisualizer->ShowResult(stageResult, hasNextStage, hasNextStage && nextAct->IsAvailable);
 }
 
 // Without its page the result cannot be shown, so the player is taken on as by continue.
