@@ -6,6 +6,8 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
@@ -51,6 +53,8 @@ void GameplayCombatState::UpdateLogic(float deltaTime) {
     BaseGameplayState::UpdateLogic(deltaTime);
     const float gameDelta = timeController ? timeController->UpdateLogic(deltaTime) : deltaTime;
     GameplayController->UpdateLogic(gameDelta);
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CombatActionValueVisualizer())
+        host->CombatActionValueVisualizer()->UpdateLogic(gameDelta);
 }
 
 void GameplayCombatState::OnEnterState() {
@@ -69,6 +73,12 @@ void GameplayCombatState::OnEnterState() {
     const Owned<EnemyCutsceneSkillHandler>& enemySkills = GameplayController->GetEnemyCutsceneSkillHandler();
     if (enemySkills && enemySkills->IsSkillPending() && SetState(GameplayStateType::PreCutscene))
         return;
+    const Ref<BaseGameplayingState> host = ParentState();
+    if (host && host->CharacterBarVisualizer()) {
+        // From here on, the bars of characters that arrive later show at once as well.
+        host->CharacterBarVisualizer()->SetDefaultShowBar(true);
+        host->CharacterBarVisualizer()->ShowUIComponents();
+    }
 
     if (GameController && GameController->GetErrorMessageController() &&
         GameController->GetErrorMessageController()->IsWaitingToShowRestartMessage()) {
@@ -78,6 +88,8 @@ void GameplayCombatState::OnEnterState() {
     isAutoCombatEnabled = gameplaySettingManager && gameplaySettingManager->IsAutoCombatEnabled();
     GameplayController->EnableCharactersMovementLogic(GameplayController->PlayerCharacters());
     GameplayController->EnableCharactersMovementLogic(GameplayController->EnemyCharacters());
+    if (host && host->CombatActionValueVisualizer())
+        host->CombatActionValueVisualizer()->ShowUIComponents();
     SetupMainCombat();
 }
 

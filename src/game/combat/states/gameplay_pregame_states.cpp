@@ -8,6 +8,8 @@
 #include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -44,6 +46,8 @@ void GameplayPregameState::OnEnterState() {
     loadingVisualizer = MakeOwned<LoadingVisualizer>();
     loadingVisualizer->Init();
     hasStartedGame = false;
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->HideUIComponents();
 
     gameplayEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
     if (!gameplayEventServiceModule)
@@ -216,11 +220,17 @@ void GameplayRestartState::Initialize() {
 
 void GameplayRestartState::OnEnterState() {
     BaseGameplayState::OnEnterState();
+    const Ref<BaseGameplayingState> host = ParentState();
+    if (host && host->CombatActionValueVisualizer())
+        host->CombatActionValueVisualizer()->Clear();
     restartingGameplayController = SharedContext::Get<pellinor::GameplayController>();
     if (!restartingGameplayController)
         return OnRestartStageCallback(false);
     restartingGameplayController->EventRestartStageCallback.Add(this, &GameplayRestartState::OnRestartStageCallback);
     restartingGameplayController->SendRestartStageRequest();
+    // The stage is loaded again from the start, with new bars for its characters.
+    if (host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->Restart();
     // An introduction that waits for a mini-boss of the stage that is left ends with it.
     if (GameplayStateController->GetEnemyEncounterHandler())
         GameplayStateController->GetEnemyEncounterHandler()->CleanupEnemyEncounterRoutine();

@@ -5,6 +5,7 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/data/records/stage_data.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/loading_visualizer.h"
@@ -68,6 +69,11 @@ Routine GameplayPreloadState::PreloadProcess() {
 void GameplayPreloadState::PreloadUIProcess() {
     preloadUIFinishedCount = 0;
     preloadUICalledCount = 0;
+    // The character bars and weakness marks are placed in the battle canvas as the characters arrive.
+    if (const Ref<BaseGameplayingState> host = ParentState()) {
+        host->LoadGameplayCanvas(Bind(this, [this] { ++preloadUIFinishedCount; }));
+        ++preloadUICalledCount;
+    }
 }
 
 void GameplayPreloadState::PreloadContentAssets() {

@@ -13,6 +13,10 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/stats/character_stats_model.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
@@ -60,6 +64,9 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
         LogError("The battle scene has no GameplayController");
         return OnSceneLoadFailed();
     }
+    characterBarVisualizer = MakeOwned<GameplayCharacterBarVisualizer>();
+    combatActionValueVisualizer = MakeOwned<pellinor::CombatActionValueVisualizer>();
+    totalDamageActionValueVisualizer = MakeOwned<pellinor::TotalDamageActionValueVisualizer>();
     isGameplayDisposed = false;
     gameplayHandler = nullptr;
     if (gameController) {
@@ -73,9 +80,19 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
                                            gameController ? gameController->GetGameDataSoundManager().Get() : nullptr);
     gameplayHandler = gameplayController->GameplayHandler().Get();
     gameplayStateController->Initialize();
+    characterBarVisualizer->Init(gameplayController->CharacterBarColor(),
+                                 gameplayController->BarrierIndicatorTextConfig());
     timeController = SharedContext::Get<TimeController>();
     soundManager = SharedContext::Get<MixerSoundManager>();
     Subscribe();
+    combatActionValueVisualizer->Init();
+    totalDamageActionValueVisualizer->Init();
+    getUICombatActionDisplayRoutine.Restart(combatActionValueVisualizer->LoadUICombatActionDisplay(
+        Bind(this, [](Ref<UICombatActionValueDisplayPanel> panel) {
+            if (panel)
+                panel->Clear();
+        })));
+    getUITotalDamageActionValueRoutine.Restart(totalDamageActionValueVisualizer->LoadUITotalDamageValue({}));
     if (gameplayingEventServiceModule)
         gameplayingEventServiceModule->RaiseEvent(GameEventKeys::Gameplaying::SCENE_LOAD_SUCCESS);
 }
@@ -83,6 +100,55 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
 void BaseGameplayingState::UpdateLogic(float deltaTime) {
     if (gameplayStateController)
         gameplayStateController->UpdateLogic(deltaTime);
+    if (characterBarVisualizer)
+        characterBarVisualizer->UpdateLogic(deltaTime);
+}
+
+void BaseGameplayingState::LoadGameplayCanvas(Callback<> onCompleted) {
+    if (gameplayCanvas.IsLoaded()) {
+        if (onCompleted)
+            onCompleted();
+        return;
+    }
+    // A caller while the page is on its way waits for the same load.
+    gameplayCanvasLoadCallbacks.push_back(std::move(onCompleted));
+    if (!gameplayCanvas.IsLoading())
+        gameplayCanvas.Load(UIPageEnum::GameplayCanvas, Bind(this, &BaseGameplayingState::OnGameplayCanvasLoaded),
+                            Bind(this, &BaseGameplayingState::OnGameplayCanvasLoaded));
+}
+
+void BaseGameplayingState::OnGameplayCanvasLoaded() {
+    if (!gameplayCanvas)
+        LogError("The battle canvas GameplayCanvas failed to load");
+    else
+        for (const auto& [character, isPlayerTeam] : std::exchange(charactersAwaitingBars, {}))
+            if (character && !character->IsDead())
+                LoadCharacterBars(character.Get(), isPlayerTeam);
+    std::vector<Callback<>> callbacks = std::move(gameplayCanvasLoadCallbacks);
+    gameplayCanvasLoadCallbacks.clear();
+    for (const Callback<>& callback : callbacks)
+        if (callback)
+            callback();
+}
+
+void BaseGameplayingState::LoadCharacterBars(BaseCharacterController* character, bool isPlayerTeam) {
+    if (!characterBarVisualizer || !character || !character->StatsController())
+        return;
+    // The stage's characters can arrive before the canvas that their bars are placed in.
+    if (!gameplayCanvas) {
+        charactersAwaitingBars.emplace_back(character, isPlayerTeam);
+        return;
+    }
+    const CharacterStatsController& stats = *character->StatsController();
+    Transform* point = character->CharacterBarPoint().Get();
+    characterBarVisualizer->LoadCharacterBar(character, stats.Health(), stats.MaxHealth(), point, isPlayerTeam);
+    characterBarVisualizer->LoadElementWeaknessIndicator(character, point);
+}
+
+void BaseGameplayingState::OnCharacterDied(BaseCharacterController* character) {
+    std::erase_if(charactersAwaitingBars, [character](const auto& entry) { return entry.first.Get() == character; });
+    if (characterBarVisualizer)
+        characterBarVisualizer->OnCharacterDied(character);
 }
 
 void BaseGameplayingState::Subscribe() {
@@ -98,6 +164,63 @@ void BaseGameplayingState::Subscribe() {
         StageManager& stage = *gameplayController->GetStageManager();
         subscriptions.Add(stage.EventCharacterLoadFailed, this, &BaseGameplayingState::OnCharacterLoadFailed);
         subscriptions.Add(stage.EventSubstageLoadFailed, this, &BaseGameplayingState::OnSubstageLoadFailed);
+        subscriptions.Add(stage.EventPlayerCharacterLoadCompleted, this,
+                          [this](BaseCharacterController* c) { LoadCharacterBars(c, true); });
+        subscriptions.Add(stage.EventEnemyCharacterLoadCompleted, this,
+                          [this](BaseCharacterController* c) { LoadCharacterBars(c, false); });
+    }
+    if (gameplayController && characterBarVisualizer && combatActionValueVisualizer) {
+        pellinor::GameplayController& events = *gameplayController;
+        GameplayCharacterBarVisualizer* bars = characterBarVisualizer.Get();
+        pellinor::CombatActionValueVisualizer* values = combatActionValueVisualizer.Get();
+        subscriptions.Add(events.EventPlayerCharacterDied, this, &BaseGameplayingState::OnCharacterDied);
+        subscriptions.Add(events.EventEnemyCharacterDied, this, &BaseGameplayingState::OnCharacterDied);
+        subscriptions.Add(events.EventCharacterDamageTaken, this,
+                          [bars, values](BaseCharacterController* c, const DamageTakenInfo& i) {
+                              values->PopulateDamageValue(i);
+                              bars->OnDamageTaken(c, i.HPBefore, i.HPAfter, i.ShieldBefore, i.ShieldAfter);
+                          });
+        subscriptions.Add(events.EventCharacterHealingReceived, this,
+                          [bars, values](BaseCharacterController* c, const HealingReceivedInfo& i) {
+                              values->PopulateHealingValue(i);
+                              bars->OnHealingReceived(c, i.HPAfter);
+                          });
+        subscriptions.Add(events.EventCharacterShieldReceived, this,
+                          [bars](BaseCharacterController* c, const ShieldReceiveInfo& i) {
+                              bars->OnShieldReceived(c, i.TotalShieldAfter);
+                          });
+        subscriptions.Add(events.EventCharacterShieldDepleted, this,
+                          [bars](BaseCharacterController* c, const ShieldDepleteInfo& i) {
+                              bars->OnShieldDepleted(c, i.TotalShieldAfter);
+                          });
+        subscriptions.Add(events.EventCharacterShieldBroken, this,
+                          [bars](BaseCharacterController* c, std::string) { bars->OnShieldBroken(c); });
+        subscriptions.Add(events.EventCharacterStatusEffectAdded, this,
+                          [bars, values](BaseCharacterController* c, const StatusEffectReceiveInfo& i) {
+                              values->PopulateStatusEffectValue(i);
+                              if (i.IsAddSuccess)
+                                  bars->OnStatusEffectAdded(c, i);
+                          });
+        subscriptions.Add(events.EventCharacterStatusEffectRemoved, this,
+                          [bars](BaseCharacterController* c, std::string id, int stacks) {
+                              bars->OnStatusEffectRemoved(c, id, stacks);
+                          });
+        subscriptions.Add(events.EventCharacterFinalStatEffectAdded, this,
+                          [values](BaseCharacterController*, const FinalStatEffectinfo& i) {
+                              values->PopulateFinalStatEffectValue(i);
+                          });
+        subscriptions.Add(events.EventCharacterBarrierBroken, this,
+                          [bars](BaseCharacterController* c, Shared<ElementalBarrierEffect> barrier) {
+                              bars->OnBarrierBroken(c, barrier);
+                          });
+    }
+    if (gameplayHandler && characterBarVisualizer) {
+        GameplayCharacterBarVisualizer* bars = characterBarVisualizer.Get();
+        subscriptions.Add(gameplayHandler->EventCharacterStatUpdated, this,
+                          [bars](BaseCharacterController* c, BonusStatTypeEnum stat) {
+                              if (stat == BonusStatTypeEnum::MaxHP || stat == BonusStatTypeEnum::MaxHPPercent)
+                                  bars->OnCharacterMaxHpUpdated(c, CharacterStatTypeEnum::MaxHP);
+                          });
     }
     if (timeController)
         subscriptions.Add(timeController->EventGameSpeedUpdated, this, &BaseGameplayingState::OnGameSpeedUpdated);
@@ -202,10 +325,23 @@ void BaseGameplayingState::OnSubstageLoadFailed() {
 
 void BaseGameplayingState::OnExitState() {
     Unsubscribe();
+    getUICombatActionDisplayRoutine.Stop();
+    getUITotalDamageActionValueRoutine.Stop();
     CleanupGameplay();
     if (gameplayStateController)
         gameplayStateController->Dispose();
     gameplayStateController = nullptr;
+    if (characterBarVisualizer)
+        characterBarVisualizer->Dispose();
+    characterBarVisualizer = nullptr;
+    if (combatActionValueVisualizer)
+        combatActionValueVisualizer->Dispose();
+    combatActionValueVisualizer = nullptr;
+    if (totalDamageActionValueVisualizer)
+        totalDamageActionValueVisualizer->Dispose();
+    totalDamageActionValueVisualizer = nullptr;
+    gameplayCanvas.Release();
+    gameplayCanvasLoadCallbacks.clear();
     isGameplayDisposed = false;
     gameplayingEventServiceModule = nullptr;
     gameplayHandler = nullptr;

@@ -3,12 +3,17 @@
 #include "game/app/states/base_game_state.h"
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/combat/presentation/element_weakness_indicator_info.h"
+#include "game/combat/presentation/widgets/ui_gameplay_canvas.h"
+#include "game/ui/pages/page_handle.h"
 
 namespace pellinor {
 
 class BaseCharacterController;
 class BaseGameEventServiceModule;
 class BaseGameplayHandler;
+class CombatActionValueVisualizer;
+class GameplayCharacterBarVisualizer;
+class TotalDamageActionValueVisualizer;
 class GameplayController;
 class GameplayStateController;
 class LoadingVisualizer;
@@ -50,6 +55,17 @@ public:
 
     const Owned<GameplayStateController>& GetGameplayStateController() const { return gameplayStateController; }
     const Ref<pellinor::GameplayController>& GameplayController() const { return gameplayController; }
+    const Owned<GameplayCharacterBarVisualizer>& CharacterBarVisualizer() const { return characterBarVisualizer; }
+    const Owned<pellinor::CombatActionValueVisualizer>& CombatActionValueVisualizer() const {
+        return combatActionValueVisualizer;
+    }
+    const Owned<pellinor::TotalDamageActionValueVisualizer>& TotalDamageActionValueVisualizer() const {
+        return totalDamageActionValueVisualizer;
+    }
+    /// Loads the page that the character bars and weakness marks live in; `onCompleted` runs once it has arrived or
+    /// failed, at once when it is already held.
+    void LoadGameplayCanvas(Callback<> onCompleted);
+    const PageHandle<UIGameplayCanvas>& GameplayCanvas() const { return gameplayCanvas; }
 
 protected:
     void OnEnterState() override;
@@ -75,7 +91,18 @@ private:
     void OnPauseGameplay(const std::any&);
     void OnResumeGameplay(const std::any&);
     void OnGameSpeedUpdated(float speed);
+    void LoadCharacterBars(BaseCharacterController* character, bool isPlayerTeam);
+    void OnCharacterDied(BaseCharacterController* character);
+    void OnGameplayCanvasLoaded();
 
+    Owned<GameplayCharacterBarVisualizer> characterBarVisualizer;
+    Owned<pellinor::CombatActionValueVisualizer> combatActionValueVisualizer;
+    Owned<pellinor::TotalDamageActionValueVisualizer> totalDamageActionValueVisualizer;
+    PageHandle<UIGameplayCanvas> gameplayCanvas;
+    std::vector<Callback<>> gameplayCanvasLoadCallbacks;
+    std::vector<std::pair<Ref<BaseCharacterController>, bool>> charactersAwaitingBars;
+    RoutineSlot getUICombatActionDisplayRoutine;
+    RoutineSlot getUITotalDamageActionValueRoutine;
     Subscriptions subscriptions;
 };
 
