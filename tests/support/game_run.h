@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pellinor {
 
@@ -38,6 +39,11 @@ public:
     /// Makes the downloadable content loadable with no download.
     void MountContent();
     void Frame(double seconds);
+
+    /// The screens that cover the game while it loads or waits for the server.
+    static std::vector<std::string> WaitScreens() {
+        return {"loadingProgressPanel", "loadingCirclePanel", "loadingScreenTransitionPanel"};
+    }
 
 private:
     void PrepareEngine();

@@ -88,6 +88,22 @@ private:
         Press(*key);
     }
 
+    /// `monkey ACTIONS [SEED]`: random play from here; a quit starts the game again.
+    void RunMonkey(Arguments& arguments) {
+        MonkeyPlan plan{.actions = int(arguments.Number()), .waitScreens = GameRun::WaitScreens()};
+        if (const std::string seed = arguments.Rest(); !seed.empty())
+            plan.seed = uint64_t(ParseInt(seed));
+        plan.restart = [this] {
+            run.Quit();
+            run.Start();
+        };
+        const MonkeyReport report = Monkey(plan);
+        fmt::print("{} presses, {} holds, {} drags, {} back keys, {} misses, {} restarts in {:.0f} s of play; "
+                   "the longest wait {:.1f} s\n",
+                   report.presses, report.holds, report.drags, report.backKeys, report.misses, report.restarts,
+                   report.seconds, report.longestWait);
+    }
+
     static void PrintCost() {
         constexpr int FRAMES = 10;
         Display().Present();
@@ -133,6 +149,7 @@ private:
         {"shot", [this](Arguments& a) { Shot(a.Rest()); }},
         {"preview", [this](Arguments& a) { ShowPreview(a.Rest()); }},
         {"cost", [](Arguments&) { PrintCost(); }},
+        {"monkey", [this](Arguments& a) { RunMonkey(a); }},
     };
 };
 

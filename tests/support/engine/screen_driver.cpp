@@ -204,6 +204,18 @@ Vector2 ScreenDriver::Reach(std::string_view path) {
     }
 }
 
+std::vector<Vector2> ScreenDriver::PressablePoints() const {
+    std::vector<Vector2> points;
+    for (const auto& root : RootObjects()) {
+        VisitShown(*root, [&](SceneObject& object, int) {
+            if (RectTransform::Of(&object) && object.GetComponent<IPointerHandler>())
+                if (const Aim aim = AimAt(object); aim.point)
+                    points.push_back(*aim.point);
+        });
+    }
+    return points;
+}
+
 void ScreenDriver::StepFrames(int count) {
     for (int i = 0; i < count || Service<Input>().HasPendingEvents(); i++)
         StepFrame();

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "support/engine/monkey.h"
 
 #include <filesystem>
 #include <functional>
@@ -76,6 +77,12 @@ public:
     /// Shows one template or scene over everything else, with a canvas or a camera where it has none, in place of
     /// the last one shown so. Answers the template's copy.
     Ref<SceneObject> Preview(const std::string& address);
+
+    /// The points at which a press would reach each visible object that takes presses, as the screen stands.
+    std::vector<Vector2> PressablePoints() const;
+    /// Plays at random. Throws a `DriveError` when a wait screen stays up for too long; whatever the game throws
+    /// passes through.
+    MonkeyReport Monkey(const MonkeyPlan& plan);
 
 protected:
     /// Runs one frame and answers its length in seconds.
