@@ -33,6 +33,7 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
+#include "game/social/friend_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 
@@ -85,6 +86,8 @@ void GameController::CreateManagers() {
         MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 
     eulaManager = MakeOwned<EULAManager>(&data);
+    friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
+                                             *errorMessageController);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
 }
 
@@ -131,6 +134,7 @@ void GameController::Dispose() {
     pushMessagingManager->Dispose();
     localNotificationManager->Dispose();
     maintenanceManager->Dispose();
+    friendManager->Dispose();
     gameplaySettingManager->Dispose();
     gameplayProgressionManager->Dispose();
     gameModeManager->Dispose();
