@@ -24,6 +24,8 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/inventory/crafting_manager.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/analytics/services_hub_manager.h"
@@ -68,6 +70,8 @@ void GameController::CreateManagers() {
     gameDataVersionValidater = MakeOwned<GameDataVersionValidater>(*this);
     squadManager = MakeOwned<SquadManager>(*this);
     characterManager = MakeOwned<CharacterManager>(&data, &user, errorMessageController.Get());
+    inventoryManager = MakeOwned<InventoryManager>(&data, &user, errorMessageController.Get());
+    craftingManager = MakeOwned<CraftingManager>(&data, &user, errorMessageController.Get());
     dotNotificationManager = MakeOwned<DotNotificationManager>();
     gameModeManager = MakeOwned<GameModeManager>();
     gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
@@ -105,6 +109,8 @@ void GameController::Init() {
     gameModeManager->Init();
     gameplayProgressionManager->Init();
     gameplaySettingManager->Init();
+    inventoryManager->Init();
+    craftingManager->Init();
     dotNotificationManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
@@ -116,6 +122,8 @@ void GameController::Dispose() {
     isRemoteAssetReady = false;
     gameDataVersionValidater->Dispose();
     characterManager->Dispose();
+    inventoryManager->Dispose();
+    craftingManager->Dispose();
     dotNotificationManager->Dispose();
     squadManager->Dispose();
     errorMessageController->Dispose();

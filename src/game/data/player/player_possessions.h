@@ -45,6 +45,8 @@ public:
     void RemoveItemDetail(const std::string& itemDetailId);
 
     int GetOwnedAmount(std::string_view itemId) const;
+    const InventoryTable& InventoryItems() const { return inventoryItems; }
+    const InventoryDetailTable& InventoryItemDetails() const { return inventoryItemDetails; }
     [[nodiscard]] Shared<InventoryModel> TryGetInventoryItem(std::string_view itemId) const;
     [[nodiscard]] Shared<InventoryItemDetailModel> TryGetInventoryItemDetail(std::string_view itemDetailId) const;
     [[nodiscard]] std::vector<Shared<InventoryItemDetailModel>>
