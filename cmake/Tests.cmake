@@ -44,4 +44,6 @@ pellinor_glob(bench_sources bench)
 if(bench_sources)
     pellinor_program(pellinor-bench SOURCES ${bench_sources} USES ${EVERYTHING} benchmark_main benchmark)
     set_target_properties(pellinor-bench PROPERTIES EXCLUDE_FROM_ALL ON)
+    # WarmStart launches the scripted player in a process of its own.
+    add_dependencies(pellinor-bench pellinor-drive)
 endif()

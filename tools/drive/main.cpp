@@ -194,7 +194,6 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "[{}] {}\n", EnumName(kind), text);
     });
     try {
-        ScreenDriver::Display();
         return RunScript(std::move(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

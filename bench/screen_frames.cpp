@@ -1,0 +1,219 @@
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/render/window.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/foundation/shared_context.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "support/engine/screen_driver.h"
+#include "support/game_run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pellinor {
+
+namespace {
+
+using namespace engine;
+
+constexpr double FRAME = 1.0 / 60;
+
+/// The game at 1280×720 against the sandbox, played through its screens as a player would.
+class BenchmarkGame : public ScreenDriver {
+public:
+    BenchmarkGame() : run({.width = 1280, .height = 720}) {
+        Log::SetSink([](LogKind kind, std::string_view text) {
+            if (kind != LogKind::Info)
+                fmt::print(stderr, "[{}] {}\n", EnumName(kind), text);
+        });
+    }
+
+    void FirstStart() {
+        run.Start();
+        WaitFor("languageSettingPanel/text=English");
+        Tap("languageSettingPanel/text=English");
+        WaitFor("termOfServicePanel/checkBox");
+        Tap("checkBox");
+        Tap("acceptButton");
+        WaitFor("downloadAssetPanel/confirmButton");
+        Tap("downloadAssetPanel/confirmButton");
+        WaitFor("loginPanel/guestBtn");
+        Tap("guestBtn");
+        PressStartAndWaitForLobby();
+        Pass(3);
+    }
+    void PressStartAndWaitForLobby() {
+        WaitFor("welcomePanel/startButton");
+        Tap("startButton");
+        WaitFor("lobbyPanel", 120);
+    }
+    void Restart() {
+        run.Quit();
+        run.Start();
+    }
+    void EnterFirstBattle() {
+        for (const char* button : {"operationButton", "expeditionButton/operationButton", "enterButton"}) {
+            WaitFor(button);
+            Pass(0.6);
+            Tap(button);
+        }
+        WaitUntil([] { return SharedContext::Get<GameplayController>() != nullptr; }, "the battle", 120);
+        WaitUntil([] { return SharedContext::Get<GameplayController>()->IsCombatState(); }, "the fight", 120);
+        Pass(2);
+    }
+    void UseMediumGraphics() {
+        SharedContext::Get<GraphicSettingsManager>()->SelectMainGraphicQuality(GraphicQualityEnum::Medium);
+        Pass(0.5);
+    }
+    void Pass(double seconds) {
+        for (double passed = 0; passed < seconds;)
+            passed += StepFrame();
+    }
+    double StepFrame() override {
+        run.Frame(FRAME);
+        return FRAME;
+    }
+
+private:
+    GameRun run;
+};
+
+/// Milliseconds that `frames` drawn frames take, after a few to upload what they need.
+double DrawMilliseconds(int frames, const std::function<void()>& step) {
+    for (int i = 0; i < 5; i++) {
+        step();
+        ScreenDriver::Display().Present();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; i++) {
+        step();
+        ScreenDriver::Display().Present();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+/// What this machine's graphics take for four full-screen blended textured quads, the unit of `x_fill`.
+double FillMilliseconds() {
+    AssetLibrary::MountFile("bench-fill.xml", R"(<assets><canvas address="BenchFill" order="5000">
+        <image sprite="ground_title" anchor="fill" alpha="0.5"/><image sprite="ground_title" anchor="fill" alpha="0.5"/>
+        <image sprite="ground_title" anchor="fill" alpha="0.5"/><image sprite="ground_title" anchor="fill" alpha="0.5"/>
+    </canvas></assets>)");
+    const Ref<SceneObject> quads = Instantiate("BenchFill");
+    const double milliseconds = DrawMilliseconds(30, [] {});
+    Destroy(quads);
+    return milliseconds;
+}
+
+/// Draws the game's frames, and reports them against four full-screen quads drawn alone before the game started.
+void MeasureFrames(benchmark::State& state, BenchmarkGame& game, double fillMilliseconds) {
+    double frameMilliseconds = 0;
+    for (auto _ : state) {
+        frameMilliseconds = DrawMilliseconds(60, [&] { game.StepFrame(); });
+        state.SetIterationTime(frameMilliseconds / 1000);
+    }
+    state.counters["ms_per_frame"] = frameMilliseconds;
+    state.counters["fill_ms"] = fillMilliseconds;
+    state.counters["x_fill"] = fillMilliseconds > 0 ? frameMilliseconds / fillMilliseconds : 0;
+    state.counters["draw_calls"] = ScreenDriver::Display().GetStatistics().drawCalls;
+}
+
+/// The lobby on the "Medium" preset: `x_fill` is a frame over four full-screen blended quads.
+void LobbyFrame(benchmark::State& state) {
+    BenchmarkGame game;
+    const double fill = FillMilliseconds();
+    game.FirstStart();
+    game.UseMediumGraphics();
+    MeasureFrames(state, game, fill);
+}
+BENCHMARK(LobbyFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The first expedition battle on auto, on the "Medium" preset.
+void BattleFrame(benchmark::State& state) {
+    BenchmarkGame game;
+    const double fill = FillMilliseconds();
+    game.FirstStart();
+    game.UseMediumGraphics();
+    game.EnterFirstBattle();
+    MeasureFrames(state, game, fill);
+}
+BENCHMARK(BattleFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The processor time and the most memory of one run of the scripted player, in a process of its own.
+struct DriveCost {
+    double cpuSeconds = 0, peakMegabytes = 0;
+    bool isSuccess = false;
+};
+
+DriveCost RunDrive(const std::filesystem::path& dataDir, const std::string& script) {
+    const std::filesystem::path drive =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pellinor-drive";
+    int input[2];
+    if (pipe(input) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    const std::string dataArgument = "--data-dir=" + dataDir.string();
+    char* arguments[] = {const_cast<char*>(drive.c_str()), const_cast<char*>(dataArgument.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, drive.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    if (spawned == 0 && write(input[1], script.data(), script.size()) != ssize_t(script.size()))
+        fmt::print(stderr, "The script could not be handed to the player\n");
+    close(input[1]);
+    if (spawned != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return {};
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) * 1e-6; };
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024,
+            WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+/// From launch to the lobby of a player who has played before, with nothing drawn and the clock stepped, in a
+/// process of its own so that nothing of an earlier run counts. The process also holds the sandbox.
+void WarmStart(benchmark::State& state) {
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / fmt::format("pellinor-warm-start-{}", getpid());
+    const std::string toTheLobby = "wait welcomePanel/startButton\ntap startButton\nwait lobbyPanel\n";
+    if (!RunDrive(dataDir, "wait languageSettingPanel/text=English\ntap languageSettingPanel/text=English\n"
+                           "wait termOfServicePanel/checkBox\ntap checkBox\ntap acceptButton\n"
+                           "wait downloadAssetPanel/confirmButton\ntap downloadAssetPanel/confirmButton\n"
+                           "wait loginPanel/guestBtn\ntap guestBtn\n" +
+                               toTheLobby)
+             .isSuccess) {
+        state.SkipWithError("The first start did not reach the lobby");
+        return;
+    }
+    DriveCost cost;
+    for (auto _ : state) {
+        cost = RunDrive(dataDir, toTheLobby);
+        if (!cost.isSuccess) {
+            state.SkipWithError("A warm start did not reach the lobby");
+            break;
+        }
+        state.SetIterationTime(cost.cpuSeconds);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    state.counters["cpu_seconds"] = cost.cpuSeconds;
+    state.counters["peak_mb"] = cost.peakMegabytes;
+}
+BENCHMARK(WarmStart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace pellinor
