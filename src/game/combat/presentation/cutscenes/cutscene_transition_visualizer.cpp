@@ -1,0 +1,449 @@
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+
+#include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/status/status_effect_params.h"
+#include "game/combat/presentation/effects/character_vfx_controller.h"
+#include "game/combat/presentation/effects/vfx_container.h"
+#include "game/combat/skills/cross_skill_controller.h"
+#include "game/combat/skills/skill_action_result_model.h"
+#include "game/data/enums/status_effect_enums.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
+#include "game/foundation/shared_context.h"
+
+namespace pellinor {
+
+Map<Ref<BaseCharacterController>, std::string>
+VFXTargetCharactersModel::GetTargetCharacterVFXPathsByType(PostCutsceneVFXTypeEnum type) const {
+    Map<Ref<BaseCharacterController>, std::string> paths;
+    for (const auto& [target, info] : VFXTargetCharacterInfos)
+        if (info.VFXType == type)
+            paths[target] = info.VFXAssetName;
+    return paths;
+}
+
+void CutsceneTransitionVisualizer::Init() {
+    assetManager = SharedContext::Get<AssetManager>();
+    gameDataManager = SharedContext::Get<GameDataManager>();
+    skillCutinAssetLookup.clear();
+    postCutsceneTargetVfxs.clear();
+}
+
+void CutsceneTransitionVisualizer::Restart() {
+    ClearLivingVfxs();
+    UnloadOverlay();
+}
+
+void CutsceneTransitionVisualizer::Dispose() {
+    Restart();
+    if (postCutsceneTargetVfxAssetByAssetName)
+        for (const auto& [name, handle] : *postCutsceneTargetVfxAssetByAssetName)
+            handle->Release();
+    postCutsceneTargetVfxAssetByAssetName.reset();
+    for (auto& [id, panel] : skillCutinAssetLookup)
+        panel.Release();
+    skillCutinAssetLookup.clear();
+    if (const Ref<VFXContainer> highlight = skillUserCharacterVFX.Get())
+        highlight->Dispose();
+    skillUserCharacterVFX.Release();
+    isSkillUserCharacterVFXInitialized = false;
+    assetManager = nullptr;
+    gameDataManager = nullptr;
+    transitionSpeed = 1;
+}
+
+void CutsceneTransitionVisualizer::LoadTransitionOverlayCanvas(Callback<> onLoaded, Callback<> onFailed) {
+    if (transitionOverlayCanvas.IsHeld()) {
+        Log().Warning("LoadTransitionOverlayCanvas: Load method is already called.");
+        return;
+    }
+    transitionOverlayCanvas.Load(
+        UIPageEnum::TransitionOverlayCanvas,
+        Bind(this,
+             [this, onLoaded] {
+                 transitionOverlayCanvas->Init();
+                 transitionOverlayCanvas->SetTransitionSpeed(transitionSpeed);
+                 if (onLoaded)
+                     onLoaded();
+             }),
+        Bind(this, [this, onFailed] {
+            Log().Error("LoadTransitionOverlayCanvas: Loaded page is not of type <UITransitionOverlayCanvas>.");
+            if (onFailed)
+                onFailed();
+        }));
+}
+
+void CutsceneTransitionVisualizer::UnloadOverlay() {
+    transitionOverlayCanvas.DisposeAndRelease();
+}
+
+void CutsceneTransitionVisualizer::LoadPostCutsceneVfx(std::string_view assetName) {
+    if (assetName.empty() || postCutsceneTargetVfxAssetByAssetName->contains(std::string(assetName)))
+        return;
+    (*postCutsceneTargetVfxAssetByAssetName)[std::string(assetName)] =
+        assetManager->LoadComponentAsync<VFXContainer>(std::string(assetName));
+}
+
+// Repeated calls load only what is missing, so a restart reuses what the first attempt loaded.
+void CutsceneTransitionVisualizer::LoadContentAssets(const Set<std::string>& characterIds) {
+    if (!assetManager)
+        return;
+    if (!postCutsceneTargetVfxAssetByAssetName) {
+        postCutsceneTargetVfxAssetByAssetName.emplace();
+        for (const ElementTypeEnum element : ElementTypeEnum::Members())
+            LoadPostCutsceneVfx(element->PostCutsceneDamageTargetVFXAssetName);
+        for (const StatusEffectTypeEnum type : StatusEffectTypeEnum::Members())
+            LoadPostCutsceneVfx(type->PostCutsceneTargetVFXAssetName);
+        LoadPostCutsceneVfx(ENEMY_POSTCUTSCENE_DAMAGE_VFX_ASSET_PATH);
+    }
+    if (!characterIds.empty() && skillCutinAssetLookup.empty() && gameDataManager) {
+        for (const std::string& id : characterIds) {
+            const Shared<BaseCharacterAssetData> asset = gameDataManager->TryGetCharacterAssetData(id);
+            if (!asset || asset->SkillCutinPanelAssetName.empty())
+                continue;
+            InstanceHandle<UISkillCutinCharacterPanel>& panel = skillCutinAssetLookup[id];
+            panel.Load(LoadSource::Instance(asset->SkillCutinPanelAssetName, nullptr), Bind(this, [this, id] {
+                           if (const Ref<UISkillCutinCharacterPanel> loaded = skillCutinAssetLookup[id].Get())
+                               loaded->Disable();
+                       }));
+        }
+    }
+    if (!skillUserCharacterVFX.IsHeld()) {
+        skillUserCharacterVFX.Load(LoadSource::Instance(std::string(USER_CHARACTER_VFX_ASSET_PATH), nullptr),
+                                   Bind(this,
+                                        [this] {
+                                            skillUserCharacterVFX->Init();
+                                            skillUserCharacterVFX->Stop();
+                                            isSkillUserCharacterVFXInitialized = true;
+                                        }),
+                                   Bind(this, [this] {
+                                       Log().Error(
+                                           "LoadSkillUserCharacterVFX: Fail to get VFX instance with name <{}>.",
+                                           USER_CHARACTER_VFX_ASSET_PATH);
+                                   }));
+    }
+}
+
+bool CutsceneTransitionVisualizer::IsLoadContentAssetsCompleted() const {
+    if (!postCutsceneTargetVfxAssetByAssetName)
+        return false;
+    for (const auto& [name, handle] : *postCutsceneTargetVfxAssetByAssetName)
+        if (!handle->IsDone())
+            return false;
+    for (const auto& [id, panel] : skillCutinAssetLookup)
+        if (panel.IsLoading())
+            return false;
+    return !skillUserCharacterVFX.IsLoading();
+}
+
+void CutsceneTransitionVisualizer::SetTransitionSpeed(float speed) {
+    transitionSpeed = speed;
+    if (transitionOverlayCanvas)
+        transitionOverlayCanvas->SetTransitionSpeed(speed);
+}
+
+void CutsceneTransitionVisualizer::SetVfxSpeed(float speed) {
+    vfxSpeed = speed;
+    for (const Ref<VFXContainer>& vfx : postCutsceneTargetVfxs)
+        if (vfx)
+            vfx->SetSpeed(speed);
+}
+
+// From the last to the first: an effect whose lifetime ends leaves the list during the call.
+void CutsceneTransitionVisualizer::UpdateLogic(float deltaTime) {
+    for (std::size_t i = postCutsceneTargetVfxs.size(); i-- > 0;) {
+        if (i >= postCutsceneTargetVfxs.size())
+            continue;
+        const Ref<VFXContainer> vfx = postCutsceneTargetVfxs[i];
+        if (vfx)
+            vfx->UpdateLogic(deltaTime);
+    }
+}
+
+void CutsceneTransitionVisualizer::PlayDefaultCutsceneTransition() {
+    if (transitionOverlayCanvas)
+        transitionOverlayCanvas->PlayDefaultCutin(transitionSpeed);
+}
+
+Routine CutsceneTransitionVisualizer::WaitTransitionFinishRoutine() {
+    if (const Ref<UITransitionOverlayCanvas> overlay = transitionOverlayCanvas.Get())
+        co_await overlay->WaitDefaultCutinFinishRoutine();
+}
+
+float CutsceneTransitionVisualizer::GetStartCrossSkillCutinOffset() const {
+    return transitionOverlayCanvas ? transitionOverlayCanvas->StartCrossSkillCutinOffset() : 0.75f;
+}
+
+float CutsceneTransitionVisualizer::GetPostSkipCutsceneCutinDuration() const {
+    return transitionOverlayCanvas ? transitionOverlayCanvas->PostSkipCutsceneCutinDuration() : 0.25f;
+}
+
+float CutsceneTransitionVisualizer::GetPostSkipCutsceneCutoutDuration() const {
+    return transitionOverlayCanvas ? transitionOverlayCanvas->PostSkipCutsceneCutoutDuration() : 0.67f;
+}
+
+void CutsceneTransitionVisualizer::PlaySkillCutinTransition(BaseCharacterController* skillUser,
+                                                            const Shared<SkillData>& skillData,
+                                                            BaseCharacterController* crossSkillUser) {
+    if (!skillUser) {
+        Log().Error("PlaySkillCutinTransition: Skill user can't be null.");
+        return;
+    }
+    if (!skillData || !transitionOverlayCanvas)
+        return;
+    const std::optional<UISkillCutinPanelModel> model =
+        ConvertToUISkillCutinPanelModel(*skillUser, *skillData, crossSkillUser);
+    if (!model)
+        return;
+    transitionOverlayCanvas->PopulateSkillCutin(*model);
+    transitionOverlayCanvas->ShowSkillCutin();
+}
+
+std::optional<UISkillCutinPanelModel> CutsceneTransitionVisualizer::ConvertToUISkillCutinPanelModel(
+    const BaseCharacterController& user, const SkillData& skillData, BaseCharacterController* partner) const {
+    if (skillData.SkillType() == CharacterSkillTypeEnum::Passive) {
+        Log().Error("{}: Localization name of <{}> is not supported. If this skill type is needed, please update this "
+                    "method by using <CharacterSkillLocalizationHelper> instead.",
+                    "ConvertToUISkillCutinPanelModel", skillData.SkillType().Value());
+        return std::nullopt;
+    }
+    const std::string id = user.GetGameDataID();
+    const auto found = skillCutinAssetLookup.find(id);
+    const Ref<UISkillCutinCharacterPanel> panel = found != skillCutinAssetLookup.end() ? found->second.Get() : nullptr;
+    if (!panel) {
+        Log().Error("ConvertToUISkillCutinPanelModel: Fail to find character cut-in panel for character Id <{}>.", id);
+        return std::nullopt;
+    }
+    UISkillCutinCharacterPanelModel model{
+        .LocalizedSkillNameString = LocalizationHelper::GetLocalizedString(skillData.LocalizationName),
+        .IsLeftPanel = user.GameplayFaction() == LEFT_PANEL_FACTION,
+        .CrossSkillCutinModel = ConvertToUICrossSkillCutinCharacterPanelModel(partner),
+        .CasterElementType = user.GetElement(0)};
+    if (const Shared<PlayableCharacterAssetData> art =
+            gameDataManager ? gameDataManager->TryGetPlayableCharacterAssetData(id) : nullptr) {
+        model.CasterCutinAtlasName = art->SkillCutinAtlasName;
+        model.CasterCutinSpriteName = art->SkillCutinSpriteName;
+    } else if (const Shared<BaseCharacterAssetData> asset =
+                   gameDataManager ? gameDataManager->TryGetCharacterAssetData(id) : nullptr) {
+        model.CasterCutinAtlasName = asset->CharacterIconAtlas;
+        model.CasterCutinSpriteName = asset->CharacterIconName;
+    }
+    return UISkillCutinPanelModel{.CharacterPanel = panel, .CharacterPanelModel = std::move(model)};
+}
+
+std::optional<UICrossSkillCutinCharacterPanelModel>
+CutsceneTransitionVisualizer::ConvertToUICrossSkillCutinCharacterPanelModel(BaseCharacterController* partner) const {
+    if (!partner || !gameDataManager)
+        return std::nullopt;
+    const std::string id = partner->GetGameDataID();
+    const Shared<PlayableCharacterAssetData> asset = gameDataManager->TryGetPlayableCharacterAssetData(id);
+    if (!asset) {
+        Log().Error("ConvertToUICrossSkillCutinCharacterPanelModel: Fail to find playable character data of character "
+                    "with Id <{}>.",
+                    id);
+        return std::nullopt;
+    }
+    // The partner's cross skill is the one its controller was built with, at its current quality.
+    const auto* player = dynamic_cast<const PlayerCharacterController*>(partner);
+    const Shared<CrossSkillData> cross =
+        player && player->GetCrossSkillController() ? player->GetCrossSkillController()->GetCrossSkillData() : nullptr;
+    if (!cross) {
+        Log().Error(
+            "ConvertToUICrossSkillCutinCharacterPanelModel: Fail to find cross skill data of character with Id <{}>.",
+            id);
+        return std::nullopt;
+    }
+    return UICrossSkillCutinCharacterPanelModel{.CutinAtlasName = asset->SkillCutinAtlasName,
+                                                .CutinSpriteName = asset->SkillCutinSpriteName,
+                                                .ElementType = partner->GetElement(0),
+                                                .LocalizedSkillNameString =
+                                                    LocalizationHelper::GetLocalizedString(cross->LocalizationName)};
+}
+
+void CutsceneTransitionVisualizer::HideSkillCutinTransition(Callback<> callback) {
+    if (!transitionOverlayCanvas) {
+        if (callback)
+            callback();
+        return;
+    }
+    const Ref<UITransitionOverlayCanvas> overlay = transitionOverlayCanvas.Get();
+    transitionOverlayCanvas->HideSkillCutin(Bind(this, [overlay, callback] {
+        if (overlay)
+            overlay->DepopulateSkillCutin();
+        if (callback)
+            callback();
+    }));
+}
+
+void CutsceneTransitionVisualizer::PlaySkillUserCharacterVFX(BaseCharacterController* skillUser) {
+    if (!skillUser || !skillUser->VFXController()) {
+        Log().Error("PlaySkillUserCharacterVFX: Fail to play VFX due to some component is missing.");
+        return;
+    }
+    const Ref<VFXContainer> highlight = skillUserCharacterVFX.Get();
+    if (!highlight || !isSkillUserCharacterVFXInitialized)
+        return;
+    highlight->GetTransform()->SetPosition(skillUser->VFXController()->ModelSmoothCenterPosition());
+    highlight->SetSpeed(vfxSpeed);
+    highlight->Play();
+}
+
+namespace {
+
+struct VFXChoice {
+    PostCutsceneVFXTypeEnum type = PostCutsceneVFXTypeEnum::None;
+    std::string assetName;
+};
+
+VFXChoice GetVFXAssetPathAndVFXType(const Shared<SkillActionResultModel>& result) {
+    if (result.As<BaseHealActionResultModel>())
+        return {PostCutsceneVFXTypeEnum::Heal, ""};
+    if (const auto damage = result.As<BaseSingleTargetDamageResultModel>()) {
+        const Ref<ISkillUser> attacker = damage->AttackResultModel ? damage->AttackResultModel->AttackUser : nullptr;
+        if (attacker && attacker->GetGameplayFaction() == GameplayFactionEnum::Enemy)
+            return {PostCutsceneVFXTypeEnum::Damage,
+                    std::string(CutsceneTransitionVisualizer::ENEMY_POSTCUTSCENE_DAMAGE_VFX_ASSET_PATH)};
+        const ElementTypeEnum element = attacker ? attacker->GetElement(0) : ElementTypeEnum::NONE;
+        return {PostCutsceneVFXTypeEnum::Damage,
+                element ? std::string(element->PostCutsceneDamageTargetVFXAssetName) : std::string()};
+    }
+    if (const auto effect = result.As<ApplyStatusEffectResultModel>()) {
+        const Shared<BaseStatusEffectParam>& param = effect->StatusEffectResultModel.StatusEffectParam;
+        const StatusEffectTypeEnum type = param ? param->Type : StatusEffectTypeEnum::Negative;
+        return {type == StatusEffectTypeEnum::Positive ? PostCutsceneVFXTypeEnum::Buff
+                                                       : PostCutsceneVFXTypeEnum::Debuff,
+                type ? std::string(type->PostCutsceneTargetVFXAssetName) : std::string()};
+    }
+    return {};
+}
+
+} // namespace
+
+VFXTargetCharactersModel CutsceneTransitionVisualizer::GetVFXTargetCharacters(
+    const CharacterSkillCutsceneManager::SkillActionResultLookupMap& results) {
+    VFXTargetCharactersModel model;
+    for (const auto& [skillType, cutsceneResult] : results) {
+        if (!cutsceneResult)
+            continue;
+        const int priority = skillType ? skillType->PostCutsceneVFXPriority : 0;
+        for (const Shared<SkillActionResultModel>& result : cutsceneResult->GetAllActionResults(true)) {
+            if (!result || !result->Target || result->AcionUserUId != cutsceneResult->SkillOwnerUId)
+                continue;
+            VFXChoice choice = GetVFXAssetPathAndVFXType(result);
+            if (choice.type == PostCutsceneVFXTypeEnum::None && choice.assetName.empty())
+                continue;
+            const auto held = model.VFXTargetCharacterInfos.find(result->Target);
+            if (held != model.VFXTargetCharacterInfos.end() &&
+                !(priority >= held->second.DisplayPriority && choice.type > held->second.VFXType))
+                continue;
+            model.VFXTargetCharacterInfos[result->Target] = {std::move(choice.assetName), choice.type, priority};
+        }
+    }
+    return model;
+}
+
+void CutsceneTransitionVisualizer::PlayPostCutsceneTargetVfxs(
+    const Map<Ref<BaseCharacterController>, std::string>& targets) {
+    for (const auto& [target, name] : targets) {
+        const auto found = postCutsceneTargetVfxAssetByAssetName
+                               ? postCutsceneTargetVfxAssetByAssetName->find(name)
+                               : decltype(postCutsceneTargetVfxAssetByAssetName->end()){};
+        if (!target || !postCutsceneTargetVfxAssetByAssetName ||
+            found == postCutsceneTargetVfxAssetByAssetName->end()) {
+            Log().Warning("PlayPostCutsceneTargetVfxs: Missing VFX with path {}", name);
+            continue;
+        }
+        PlayVfxOnCharacter(*found->second, *target);
+    }
+}
+
+void CutsceneTransitionVisualizer::PlayVfxOnCharacter(const AssetComponentHandle<VFXContainer>& effect,
+                                                      BaseCharacterController& character) {
+    const Ref<VFXContainer> effectTemplate = effect.IsDone() ? effect.Component() : nullptr;
+    if (!effectTemplate) {
+        Log().Warning("PlayVfxOnCharacters: Effect {} is not loaded.", effect.AssetName());
+        return;
+    }
+    const Ref<VFXContainer> vfx = effectTemplate->Rent();
+    if (!vfx)
+        return;
+    const Vector3 position = character.VFXController() ? character.VFXController()->ModelSmoothCenterPosition()
+                                                       : character.GetWorldPosition();
+    vfx->GetTransform()->SetPosition(position);
+    vfx->Init();
+    vfx->SetSpeed(vfxSpeed);
+    vfx->Play();
+    vfx->EventLifetimeEnded.Add(this, &CutsceneTransitionVisualizer::OnPostCutsceneVfxLifetimeEnded);
+    postCutsceneTargetVfxs.push_back(vfx);
+}
+
+void CutsceneTransitionVisualizer::OnPostCutsceneVfxLifetimeEnded(VFXContainer* vfx) {
+    if (!vfx)
+        return;
+    vfx->EventLifetimeEnded.Remove(this);
+    std::erase_if(postCutsceneTargetVfxs, [vfx](const Ref<VFXContainer>& living) { return living.Get() == vfx; });
+}
+
+void CutsceneTransitionVisualizer::ClearLivingVfxs() {
+    const std::vector<Ref<VFXContainer>> living = std::move(postCutsceneTargetVfxs);
+    postCutsceneTargetVfxs.clear();
+    for (const Ref<VFXContainer>& vfx : living) {
+        if (!vfx)
+            continue;
+        vfx->EventLifetimeEnded.Remove(this);
+        vfx->Release();
+    }
+}
+
+Ref<UIEnemyEncounterPanel> CutsceneTransitionVisualizer::EncounterPanelOrLog(std::string_view operation) const {
+    const Ref<UIEnemyEncounterPanel> panel =
+        transitionOverlayCanvas ? transitionOverlayCanvas->EnemyEncounterPanel() : nullptr;
+    if (!panel || !panel->AlertPanel()) {
+        Log().Error("{} Missing overlay canvas, enemy encounter or alert panel UI", operation);
+        return nullptr;
+    }
+    return panel;
+}
+
+void CutsceneTransitionVisualizer::ShowAlert() {
+    if (const Ref<UIEnemyEncounterPanel> panel = EncounterPanelOrLog("ShowAlert"))
+        panel->AlertPanel()->ShowAlert();
+}
+
+void CutsceneTransitionVisualizer::HideAlert() {
+    if (const Ref<UIEnemyEncounterPanel> panel = EncounterPanelOrLog("HideAlert"))
+        panel->AlertPanel()->HideAlert();
+}
+
+void CutsceneTransitionVisualizer::SetAlertSpeed(float speed) {
+    if (const Ref<UIEnemyEncounterPanel> panel = EncounterPanelOrLog("SetAlertSpeed"))
+        panel->AlertPanel()->SetAnimatorSpeed(speed);
+}
+
+void CutsceneTransitionVisualizer::ShowEnemyIntro(const std::string& characterId) {
+    const Ref<UIEnemyEncounterPanel> panel = EncounterPanelOrLog("ShowEnemyIntro");
+    if (!panel || !panel->EnemyIntroductionPanel())
+        return;
+    const Shared<BaseCharacterAssetData> asset =
+        gameDataManager ? gameDataManager->TryGetCharacterAssetData(characterId) : nullptr;
+    if (!asset) {
+        Log().Error("ShowEnemyIntro: Fail to get asset data of character with Id <{}>.", characterId);
+        return;
+    }
+    panel->EnemyIntroductionPanel()->ShowIntro(LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey));
+}
+
+void CutsceneTransitionVisualizer::PlayDangerTag() {
+    if (const Ref<UIEnemyEncounterPanel> panel = EncounterPanelOrLog("PlayDangerTag"))
+        if (panel->EnemyIntroductionPanel())
+            panel->EnemyIntroductionPanel()->PlayDangerTag();
+}
+
+void CutsceneTransitionVisualizer::HideEnemyIntro() {
+    if (const Ref<UIEnemyEncounterPanel> panel = EncounterPanelOrLog("HideEnemyIntro"))
+        if (panel->EnemyIntroductionPanel())
+            panel->EnemyIntroductionPanel()->HideIntro();
+}
+
+} // namespace pellinor
