@@ -36,6 +36,7 @@
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
 #include "game/social/friend_manager.h"
+#include "game/tasks/tasks_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 
@@ -90,6 +91,7 @@ void GameController::CreateManagers() {
         MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 
     eulaManager = MakeOwned<EULAManager>(&data);
+    tasksManager = MakeOwned<TasksManager>(*this);
     friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
                                              *errorMessageController);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
@@ -143,6 +145,7 @@ void GameController::Dispose() {
     localNotificationManager->Dispose();
     maintenanceManager->Dispose();
     friendManager->Dispose();
+    tasksManager->Dispose();
     gameplaySettingManager->Dispose();
     gameplayProgressionManager->Dispose();
     gameModeManager->Dispose();
