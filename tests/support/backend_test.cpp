@@ -19,6 +19,8 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/error_code_data.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/modes/arena/arena_ticket_manager.h"
+#include "game/modes/drill/drills_ticket_manager.h"
 #include "game/services/assets/asset_manager.h"
 #include "game/services/assets/remote_asset_manager.h"
 #include "game/services/localization/localization_manager.h"
@@ -35,6 +37,8 @@ struct BackendTest::Parts : Object {
     LocalizedController localization;
     RegionManager regions;
     StaminaManager stamina;
+    DrillsTicketManager drillsTickets;
+    ArenaTicketManager arenaTickets;
     Owned<GameController> game;
     std::vector<ErrorMessageDetails> errors;
 };
@@ -78,6 +82,8 @@ void BackendTest::StartServices() {
     parts->localization.Init("EN");
     parts->regions.Init();
     parts->stamina.Init();
+    parts->drillsTickets.Init();
+    parts->arenaTickets.Init();
     parts->game = MakeOwned<GameController>(services);
     parts->game->Init();
 
@@ -91,6 +97,10 @@ void BackendTest::StartServices() {
 void BackendTest::StopServices() {
     if (parts && parts->game)
         parts->game->Dispose();
+    if (parts) {
+        parts->arenaTickets.Dispose();
+        parts->drillsTickets.Dispose();
+    }
     parts = nullptr;
 }
 

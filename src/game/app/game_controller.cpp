@@ -26,6 +26,7 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/inventory/crafting_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/modes/tower/tower_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/analytics/services_hub_manager.h"
@@ -95,6 +96,7 @@ void GameController::CreateManagers() {
     friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
                                              *errorMessageController);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
+    towerManager = MakeOwned<TowerManager>(*this, data, user, *errorMessageController);
 }
 
 void GameController::Init() {
@@ -118,6 +120,7 @@ void GameController::Init() {
     tutorialStateController->InitStateMachine();
     settingBenchmarkManager->Init();
     getPlayerSignalRManager->Init();
+    towerManager->Init();
 }
 
 void GameController::Dispose() {
@@ -149,6 +152,7 @@ void GameController::Dispose() {
     gameplaySettingManager->Dispose();
     gameplayProgressionManager->Dispose();
     gameModeManager->Dispose();
+    towerManager->Dispose();
 }
 
 void GameController::OnGamePause(bool isPaused) {

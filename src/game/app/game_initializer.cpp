@@ -14,6 +14,8 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/modes/arena/arena_ticket_manager.h"
+#include "game/modes/drill/drills_ticket_manager.h"
 #include "game/services/assets/asset_manager.h"
 #include "game/services/assets/remote_asset_manager.h"
 #include "game/services/localization/localization_manager.h"
@@ -65,6 +67,10 @@ void GameInitializer::OnCreated() {
     regionManager->Init();
     staminaManager = MakeOwned<StaminaManager>();
     staminaManager->Init();
+    drillsTicketManager = MakeOwned<DrillsTicketManager>();
+    drillsTicketManager->Init();
+    arenaTicketManager = MakeOwned<ArenaTicketManager>();
+    arenaTicketManager->Init();
 
     gameController = MakeOwned<GameController>(GameController::Services{
         remoteConfigController, networkBackendManager, authenticationManager, userSignInManager, userDataManager,
@@ -113,6 +119,10 @@ void GameInitializer::Dispose() {
         timeManager->Dispose();
     if (staminaManager)
         staminaManager->Dispose();
+    if (arenaTicketManager)
+        arenaTicketManager->Dispose();
+    if (drillsTicketManager)
+        drillsTicketManager->Dispose();
     if (gameDataManager)
         gameDataManager->Dispose();
     regionManager = nullptr;

@@ -5,8 +5,10 @@
 
 namespace pellinor {
 
+class ArenaTicketManager;
 class AssetManager;
 class AuthenticationManager;
+class DrillsTicketManager;
 class GameController;
 class GameDataManager;
 class LocalizedController;
@@ -52,6 +54,8 @@ private:
     Owned<LocalizedController> localizedController;
     Owned<RegionManager> regionManager;
     Owned<StaminaManager> staminaManager;
+    Owned<DrillsTicketManager> drillsTicketManager;
+    Owned<ArenaTicketManager> arenaTicketManager;
     Owned<GameController> gameController;
     bool hasInitAfterConfigGenerated = false;
 };

@@ -3,6 +3,9 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/foundation/logging.h"
 #include "game/modes/arena/arena_mode_handler.h"
+#include "game/modes/drill/drill_mode_handler.h"
+#include "game/modes/harvest/anima_harvest_mode_handler.h"
+#include "game/modes/tower/tower_mode_handler.h"
 #include "game/operation/mission_mode_handler.h"
 #include "game/operation/story_mode_handler.h"
 
@@ -20,6 +23,12 @@ Owned<BaseGameModeHandler> CreateGameModeHandler(GameModeEnum gameMode) {
         return MakeOwned<StoryModeHandler>();
     if (gameMode == GameModeEnum::Arena)
         return MakeOwned<ArenaModeHandler>();
+    if (gameMode == GameModeEnum::TacticalDrill || gameMode == GameModeEnum::Gauntlet)
+        return MakeOwned<DrillModeHandler>(gameMode);
+    if (gameMode == GameModeEnum::AnimaHarvest)
+        return MakeOwned<AnimaHarvestModeHandler>();
+    if (gameMode == GameModeEnum::Tower)
+        return MakeOwned<TowerModeHandler>();
     return nullptr;
 }
 

@@ -1,0 +1,108 @@
+#include "combat/battle_run.h"
+#include "game/backend/models/tower_models.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/player_possessions.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/campaign_data.h"
+#include "game/modes/drill/drill_mode_handler.h"
+#include "game/modes/drill/drills_ticket_manager.h"
+#include "game/modes/tower/tower_manager.h"
+#include "game/modes/tower/tower_mode_handler.h"
+#include "game/operation/gameplay_progression_manager.h"
+
+namespace pellinor {
+
+namespace {
+
+/// A battle of one mode fought against the sandbox through the real battle controller on auto.
+class ModeBattle : public BattleRun {
+protected:
+    ModeBattle() {
+        // An animation of the starter squad names one hit more than its attack has; the combat side tracks it.
+        AllowError("Can't get basic attack hit action info due to hitindex equal");
+    }
+    ~ModeBattle() override { LeaveBattle(); }
+
+    /// What the mode's menu has set by the time its squad step starts a battle.
+    void EnterChapter(std::string_view chapterId) {
+        Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::FromString(chapterId));
+    }
+
+    /// Fights the stage to its end and hands the result to the mode.
+    EndGameplayResultInfoModel FightToTheEnd() {
+        if (!Fight())
+            throw std::runtime_error("the battle did not end");
+        return Finish();
+    }
+    UserDataModel& Player() const { return Game().GetUserDataManager()->UserData(); }
+};
+
+} // namespace
+
+TEST_F(ModeBattle, ATacticalDrillActCostsItsTicketAndAWinUnlocksTheNextAct) {
+    SignIn();
+    Server().Give("TacticalDrillsTicket", 3);
+    RefreshPlayer();
+    EnterChapter("artillery-drill");
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
+    EnterBattle(GameModeEnum::TacticalDrill, "artillery-drill_01");
+    const auto& drill = *handler.As<DrillModeHandler>();
+    EXPECT_EQ(drill.EntryCurrency(), CurrencyId::TacticalDrillsTicket);
+    EXPECT_EQ(drill.EntryRequiredAmount(), 1);
+    EXPECT_TRUE(drill.IsCurrencyEnough());
+    EXPECT_FALSE(drill.SessionId().empty());
+
+    const EndGameplayResultInfoModel result = FightToTheEnd();
+    ASSERT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
+    EXPECT_TRUE(drill.SessionId().empty());
+    EXPECT_EQ(Server().RequestCount("/api/training/end"), 1u);
+    const Ref<DrillsTicketManager> tickets = SharedContext::Get<DrillsTicketManager>();
+    EXPECT_EQ(tickets->GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket), ticketsBefore - 1);
+    EXPECT_EQ(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"), std::to_string(ticketsBefore - 1));
+    EXPECT_TRUE(Player().GetPlayerGameProgression().HasPlayed(GameProgressionEnum::Training, "artillery-drill_01", 1));
+    const std::optional<BaseGameModeHandler::NextAct> next = handler->TryGetNextActData();
+    ASSERT_TRUE(next && next->ActData);
+    EXPECT_EQ(next->ActData->ID, "artillery-drill_02");
+    EXPECT_FALSE(next->IsAvailable) << "the next act also asks for level 8";
+}
+
+TEST_F(ModeBattle, AnAnimaHarvestActCostsStaminaAndBringsExperience) {
+    SignIn();
+    Server().Give("AnimaPower", 40);
+    RefreshPlayer();
+    EnterChapter("vesper-hunt");
+    EnterBattle(GameModeEnum::AnimaHarvest, "vesper-hunt_01");
+    EXPECT_EQ(handler->EntryCurrency(), CurrencyId::StaminaCurrency);
+    EXPECT_EQ(handler->EntryRequiredAmount(), 10);
+    EXPECT_TRUE(handler->IsCurrencyEnough());
+
+    const EndGameplayResultInfoModel result = FightToTheEnd();
+    ASSERT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
+    EXPECT_EQ(Server().RequestCount("/api/harvest/end"), 1u);
+    EXPECT_TRUE(Player().GetPlayerGameProgression().HasPlayed(GameProgressionEnum::Harvest, "vesper-hunt_01", 1));
+    EXPECT_EQ(Player().GetPlayerStamina().LastUpdatedStamina(), std::stoi(Server().ReadPlayer("/Stamina/Current")));
+}
+
+TEST_F(ModeBattle, ATowerFloorIsStartedAndEndedThroughTheTowerAndRaisesTheClearedFloor) {
+    SignIn();
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Tower);
+    const Ref<TowerModeHandler> tower = modes.GameModeHandler().As<TowerModeHandler>();
+    ASSERT_TRUE(tower && tower->TrySetupSelectCampaignInfo("tower-east-01"));
+    EnterBattle(GameModeEnum::Tower, "tower_east_01");
+    EXPECT_EQ(tower->SelectedFloorData()->FloorNumber, 1);
+    EXPECT_FALSE(tower->SessionId().empty());
+
+    const EndGameplayResultInfoModel result = FightToTheEnd();
+    ASSERT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.StageResult, StageResultEnum::WIN);
+    EXPECT_TRUE(tower->SessionId().empty());
+    const Shared<TowerModel> standing = Game().GetTowerManager()->GetPlayerTowerModel();
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(standing->ActiveCampaigns.at("tower-east-01")->HighestFloorCleared, 1);
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
+}
+
+} // namespace pellinor
