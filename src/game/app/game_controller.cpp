@@ -37,6 +37,7 @@
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
 #include "game/social/friend_manager.h"
+#include "game/social/inbox_manager.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -93,6 +94,7 @@ void GameController::CreateManagers() {
 
     eulaManager = MakeOwned<EULAManager>(&data);
     tasksManager = MakeOwned<TasksManager>(*this);
+    inboxManager = MakeOwned<InboxManager>(user);
     friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
                                              *errorMessageController);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
@@ -149,6 +151,7 @@ void GameController::Dispose() {
     maintenanceManager->Dispose();
     friendManager->Dispose();
     tasksManager->Dispose();
+    inboxManager->Dispose();
     gameplaySettingManager->Dispose();
     gameplayProgressionManager->Dispose();
     gameModeManager->Dispose();
