@@ -36,6 +36,7 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
 #include "game/tasks/tasks_manager.h"
@@ -76,6 +77,7 @@ void GameController::CreateManagers() {
     inventoryManager = MakeOwned<InventoryManager>(&data, &user, errorMessageController.Get());
     craftingManager = MakeOwned<CraftingManager>(&data, &user, errorMessageController.Get());
     dotNotificationManager = MakeOwned<DotNotificationManager>();
+    shopManager = MakeOwned<ShopManager>(*this, user);
     gameModeManager = MakeOwned<GameModeManager>();
     gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
     gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
@@ -131,6 +133,7 @@ void GameController::Dispose() {
     characterManager->Dispose();
     inventoryManager->Dispose();
     craftingManager->Dispose();
+    shopManager->Dispose();
     dotNotificationManager->Dispose();
     squadManager->Dispose();
     errorMessageController->Dispose();
