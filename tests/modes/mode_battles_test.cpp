@@ -1,9 +1,15 @@
 #include "combat/battle_run.h"
+#include "game/backend/models/blitz_models.h"
+#include "game/backend/models/response_model.h"
 #include "game/backend/models/tower_models.h"
+#include "game/backend/request_slot.h"
+#include "game/backend/requests/blitz_requests.h"
 #include "game/data/player/player_account.h"
 #include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/campaign_data.h"
+#include "game/modes/blitz/blitz_manager.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
 #include "game/modes/drill/drill_mode_handler.h"
 #include "game/modes/drill/drills_ticket_manager.h"
 #include "game/modes/tower/tower_manager.h"
@@ -103,6 +109,54 @@ TEST_F(ModeBattle, ATowerFloorIsStartedAndEndedThroughTheTowerAndRaisesTheCleare
     ASSERT_TRUE(standing);
     EXPECT_EQ(standing->ActiveCampaigns.at("tower-east-01")->HighestFloorCleared, 1);
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
+}
+
+TEST_F(ModeBattle, ABlitzRunStartsItsSessionInTheFirstRoomAndReportsTheWonRoom) {
+    SignIn();
+    // What the blitz menu does on entry: it reads the running season.
+    SendRequest<BlitzGetCurrentBackendRequest>(
+        PlayerId(), Bind(&listener, [this](const EventResponseModel<BlitzGetCurrentResponseModel>& reply) {
+            ASSERT_TRUE(reply.IsSuccess && reply.Data);
+            Player().UpdatePlayerFromBlitzGet(*reply.Data);
+        }));
+    AwaitBackend();
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Blitz);
+    const Ref<BlitzModeHandler> blitz = modes.GameModeHandler().As<BlitzModeHandler>();
+    ASSERT_TRUE(blitz);
+    blitz->SetSelectedDifficulty(DifficultyEnum::Easy);
+    const std::optional<std::string> firstRoom = blitz->TrySetupCampaignInfo();
+    ASSERT_TRUE(firstRoom);
+    EXPECT_TRUE(firstRoom->ends_with("_easy_1"));
+
+    EnterBattle(GameModeEnum::Blitz, *firstRoom);
+    EXPECT_FALSE(blitz->SessionId().empty()) << "the manager hands the start's session to the handler";
+    EXPECT_TRUE(Game().GetBlitzManager()->HasStarted());
+    const EndGameplayResultInfoModel result = FightToTheEnd();
+    ASSERT_TRUE(result.IsSuccess);
+    ASSERT_EQ(result.StageResult, StageResultEnum::WIN);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u);
+    ASSERT_TRUE(blitz->CurrentScoreModel());
+    EXPECT_GT(blitz->CurrentScoreModel()->TotalScore, 0);
+    EXPECT_GT(blitz->TimeLeftSec(), 0);
+    const std::optional<std::string> secondRoom = blitz->TryGetAvailableNextCombatActId();
+    ASSERT_TRUE(secondRoom);
+    EXPECT_TRUE(secondRoom->ends_with("_easy_2"));
+    Shared<SquadInfo> first;
+    ASSERT_TRUE(blitz->TryGetCachedBlitzSquadInfos(0, first));
+    EXPECT_TRUE(first);
+    const float timeLeft = blitz->TimeLeftSec();
+
+    // The second squad goes on in the session that the update handed out, without a start of its own.
+    blitz->OnGameplayResultContinue();
+    LeaveBattle();
+    EnterBattle(GameModeEnum::Blitz, *secondRoom);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u);
+    EXPECT_EQ(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz)->SquadIndex, 1);
+    EXPECT_FLOAT_EQ(Game().GetGameDataManager()->TryGetBlitzStageDataById(*secondRoom)->TimeLimit, timeLeft);
+    const EndGameplayResultInfoModel second = FightToTheEnd();
+    EXPECT_TRUE(second.IsSuccess);
+    EXPECT_FALSE(blitz->TryGetAvailableNextCombatActId()) << "the run has two rooms";
 }
 
 } // namespace pellinor

@@ -26,6 +26,7 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/inventory/crafting_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/tower/tower_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
@@ -101,6 +102,7 @@ void GameController::CreateManagers() {
                                              *errorMessageController);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
     towerManager = MakeOwned<TowerManager>(*this, data, user, *errorMessageController);
+    blitzManager = MakeOwned<BlitzManager>(*this, data, user, *errorMessageController);
 }
 
 void GameController::Init() {
@@ -125,6 +127,7 @@ void GameController::Init() {
     settingBenchmarkManager->Init();
     getPlayerSignalRManager->Init();
     towerManager->Init();
+    blitzManager->Init();
 }
 
 void GameController::Dispose() {
@@ -159,6 +162,7 @@ void GameController::Dispose() {
     gameplayProgressionManager->Dispose();
     gameModeManager->Dispose();
     towerManager->Dispose();
+    blitzManager->Dispose();
 }
 
 void GameController::OnGamePause(bool isPaused) {

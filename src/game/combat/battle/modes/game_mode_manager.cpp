@@ -3,6 +3,7 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/foundation/logging.h"
 #include "game/modes/arena/arena_mode_handler.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
 #include "game/modes/drill/drill_mode_handler.h"
 #include "game/modes/harvest/anima_harvest_mode_handler.h"
 #include "game/modes/tower/tower_mode_handler.h"
@@ -29,6 +30,8 @@ Owned<BaseGameModeHandler> CreateGameModeHandler(GameModeEnum gameMode) {
         return MakeOwned<AnimaHarvestModeHandler>();
     if (gameMode == GameModeEnum::Tower)
         return MakeOwned<TowerModeHandler>();
+    if (gameMode == GameModeEnum::Blitz)
+        return MakeOwned<BlitzModeHandler>();
     return nullptr;
 }
 
