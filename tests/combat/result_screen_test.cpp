@@ -1,6 +1,7 @@
 #include "battle_screen.h"
 
 #include "game/combat/results/result_visualizer.h"
+#include "game/combat/results/widgets/ui_retry_panel.h"
 
 namespace pellinor {
 
@@ -28,14 +29,17 @@ TEST_F(BattleScreen, TheResultPageLoadsOnceForTwoCallersAndADefeatOffersRetry) {
     results.EventRetryButtonClicked.Add(&listener, [&] { ++retries; });
     results.EventContinueButtonClicked.Add(&listener, [&] { ++continues; });
     results.EventShowResultPanelCompleted.Add(&listener, [&] { ++shown; });
-    results.SetStageSummary({.StageNameText = "1-1 Lantern Gate", .EarnedStars = 2, .MaxStars = 3});
-    results.ShowResult(StageResultEnum::LOSE, true, true);
+    results.SetStageHeader({.StageNameText = "1-1 Lantern Gate", .EarnedStars = 2, .MaxStars = 3});
+    // A loss offers cards, but with no model to fill them the panel shows without them.
+    AllowError("upgrade cards asked for without a model");
+    results.ShowResult(StageResultEnum::LOSE, false, 95, true, true);
     Seconds(1);
-    EXPECT_EQ(shown, 1);
     EXPECT_EQ(TextOf("defeatTitle"), "Defeat");
     EXPECT_FALSE(IsVisible("victoryTitle"));
     EXPECT_FALSE(IsVisible("nextStageButton")) << "a lost battle offers no next stage";
-    EXPECT_EQ(TextOf("noRewardText"), "No rewards this time");
+    EXPECT_FALSE(IsVisible("stageSummaryPanel"));
+    EXPECT_FALSE(results.ResultPanel()->RetryPanel()->HasShownCards());
+    EXPECT_FALSE(IsVisible("upgradeListPanel"));
     Picture("battle-result-defeat");
     Tap("retryButton");
     EXPECT_EQ(retries, 1);

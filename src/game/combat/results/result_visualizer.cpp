@@ -1,15 +1,26 @@
 #include "game/combat/results/result_visualizer.h"
 
+#include "game/combat/results/widgets/ui_level_up_popup.h"
+#include "game/combat/results/widgets/ui_retry_panel.h"
+#include "game/combat/results/widgets/ui_stage_summary_panel.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/progress_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/widgets/reward_item_helper.h"
 
 namespace pellinor {
 
-void ResultVisualizer::Init(Ref<GameDataSoundManager> soundManager) {
+void ResultVisualizer::Init(Ref<GameDataSoundManager> soundManager, GameModeEnum mode) {
     gameDataSoundManager = std::move(soundManager);
+    gameDataManager = SharedContext::Get<GameDataManager>();
+    userDataManager = SharedContext::Get<UserDataManager>();
+    gameMode = mode;
     preloadedSoundIds.clear();
     if (gameDataSoundManager)
-        for (const std::string_view soundId : {VICTORY_SOUND_ID, DEFEAT_SOUND_ID})
+        for (const std::string_view soundId : {VICTORY_SOUND_ID, DEFEAT_SOUND_ID, OBJECTIVE_CLEARED_SOUND_ID})
             preloadedSoundIds.push_back(gameDataSoundManager->LoadSoundId(std::string(soundId)));
 }
 
@@ -21,9 +32,21 @@ void ResultVisualizer::Dispose() {
     preloadedSoundIds.clear();
     pendingLoadCompleted.clear();
     pendingLoadFailed.clear();
+    characterModelLookup.clear();
+    resultCharacterSlotDatas.clear();
+    stageRewardSlotModels.clear();
+    playerSummaryModel.reset();
+    squadSummaryModel.reset();
+    upgradeListModel.reset();
+    blitzScoreSummaryModel.reset();
+    arenaRankSummaryModel.reset();
+    if (uiResultPanel && isResultPanelInitialized)
+        uiResultPanel->Dispose();
     isResultPanelInitialized = false;
-    uiResultPanel.DisposeAndRelease();
+    uiResultPanel.Release();
     gameDataSoundManager = nullptr;
+    gameDataManager = nullptr;
+    userDataManager = nullptr;
 }
 
 // A call while the page is still coming waits for that same load; the page is initialised and listened to once.
@@ -44,10 +67,7 @@ void ResultVisualizer::LoadUIResultPanel(Callback<> onLoadCompleted, Callback<> 
 void ResultVisualizer::OnResultPanelLoaded() {
     if (!isResultPanelInitialized) {
         uiResultPanel->Init();
-        uiResultPanel->EventContinueButtonClicked.Relay(this, EventContinueButtonClicked);
-        uiResultPanel->EventRetryButtonClicked.Relay(this, EventRetryButtonClicked);
-        uiResultPanel->EventNextStageButtonClicked.Relay(this, EventNextStageButtonClicked);
-        uiResultPanel->EventShowResultPanelCompleted.Relay(this, EventShowResultPanelCompleted);
+        Subscribe();
         isResultPanelInitialized = true;
     }
     std::vector<Callback<>> callbacks = std::move(pendingLoadCompleted);
@@ -59,7 +79,7 @@ void ResultVisualizer::OnResultPanelLoaded() {
 }
 
 void ResultVisualizer::OnResultPanelLoadFailed() {
-    DebugLogHelper::LogError("ResultVisualizer|LoadUIResultPanel: Failed to load the result page.");
+    LogError("LoadUIResultPanel: Load CombatResult page complete but the result is null.");
     uiResultPanel.Release();
     std::vector<Callback<>> callbacks = std::move(pendingLoadFailed);
     pendingLoadCompleted.clear();
@@ -69,18 +89,89 @@ void ResultVisualizer::OnResultPanelLoadFailed() {
             callback();
 }
 
-void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool hasNextStage, bool isNextStageAvailable) {
-    if (!uiResultPanel) {
-        DebugLogHelper::LogError("ResultVisualizer|ShowResult: The result page has not loaded.");
+void ResultVisualizer::Subscribe() {
+    UIResultPanel& page = *uiResultPanel;
+    UILevelUpPopup& popup = *page.LevelUpPopup();
+    popup.EventCloseButtonClicked.Relay(this, EventCloseLevelUpPopupButtonClicked);
+    popup.EventAnimationFinished.Relay(this, EventLevelUpPopupHidden);
+    UIStageSummaryPanel& summary = *page.StageSummaryPanel();
+    summary.EventLeveledUp.Relay(this, EventLeveledUp);
+    summary.EventContinueButtonClicked.Relay(this, EventContinueButtonClicked);
+    summary.EventNextStageButtonClicked.Relay(this, EventNextStageButtonClicked);
+    summary.EventBattleReportButtonClicked.Relay(this, EventBattleReportButtonClicked);
+    summary.EventPlayerSummarySequenceStarted.Add(this, &ResultVisualizer::OnPlayerSummarySequenceStarted);
+    summary.EventObjectiveSummarySequenceStarted.Add(this, &ResultVisualizer::OnObjectiveSummarySequenceStarted);
+    summary.EventShowResultPanelCompleted.Relay(this, EventShowResultPanelCompleted);
+    UIRetryPanel& retry = *page.RetryPanel();
+    retry.EventContinueButtonClicked.Relay(this, EventContinueButtonClicked);
+    retry.EventRetryButtonClicked.Relay(this, EventRetryButtonClicked);
+    retry.EventBattleReportButtonClicked.Relay(this, EventBattleReportButtonClicked);
+    retry.EventMemberLevelCardClicked.Relay(this, EventMemberLevelCardClicked);
+    retry.EventSkillLevelCardClicked.Relay(this, EventSkillLevelCardClicked);
+    retry.EventEnhancementValueCardClicked.Relay(this, EventEnhancementValueCardClicked);
+    retry.EventMatchingElementCardClicked.Relay(this, EventMatchingElementCardClicked);
+}
+
+void ResultVisualizer::SetResultCharacterSlotDatas(const std::vector<ResultCharacterSlotData>& slotDatas) {
+    for (const ResultCharacterSlotData& slot : slotDatas)
+        if (!resultCharacterSlotDatas.contains(slot.CharacterID))
+            resultCharacterSlotDatas[slot.CharacterID] = slot;
+}
+
+void ResultVisualizer::PlaySound(std::string_view soundId) {
+    if (gameDataSoundManager && !soundId.empty())
+        gameDataSoundManager->StartPlay(std::string(soundId), true, false);
+}
+
+void ResultVisualizer::OnPlayerSummarySequenceStarted() {}
+
+void ResultVisualizer::OnObjectiveSummarySequenceStarted() {
+    if (stageHeaderModel.EarnedStars > 0)
+        PlaySound(OBJECTIVE_CLEARED_SOUND_ID);
+}
+
+void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgressionResult, float gameTime,
+                                  bool hasNextStage, bool isNextStageAvailable) {
+    if (!uiResultPanel)
         return;
-    }
-    const bool isVictory = stageResult == StageResultEnum::WIN;
-    stageSummaryModel.IsVictory = isVictory;
-    stageSummaryModel.IsRetryAvailable = !isVictory;
-    stageSummaryModel.IsNextStageAvailable = hasNextStage && isNextStageAvailable;
-    if (gameDataSoundManager)
-        gameDataSoundManager->StartPlay(std::string(isVictory ? VICTORY_SOUND_ID : DEFEAT_SOUND_ID), false, false);
-    uiResultPanel->ShowStageSummary(stageSummaryModel);
+    UIResultPanel& page = *uiResultPanel;
+    page.SetStageHeader(stageHeaderModel);
+    if (gameMode == GameModeEnum::Story)
+        page.ShowResultStory(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels,
+                             isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
+    else if (gameMode == GameModeEnum::Blitz || gameMode == GameModeEnum::Arena || gameMode == GameModeEnum::Tower)
+        page.ShowResultOtherMode(gameMode, stageResult, stageRewardSlotModels, upgradeListModel,
+                                 isSkipProgressionResult, gameTime);
+    else
+        page.ShowResult(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels, upgradeListModel,
+                        isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
+    if (stageResult == StageResultEnum::WIN)
+        PlaySound(VICTORY_SOUND_ID);
+    else if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit)
+        PlaySound(DEFEAT_SOUND_ID);
+}
+
+// Level-up rewards are shown: the rewards that came with the level, or an empty row when none came.
+void ResultVisualizer::ShowLevelUpPopup(const RewardList* rewardModels) {
+    if (!uiResultPanel || !playerSummaryModel)
+        return;
+    UILevelUpPopupModel model;
+    model.level = playerSummaryModel->CurrentLevel;
+    if (rewardModels)
+        model.RewardItemModels = RewardItemHelper::ConvertToRewardItemModelList(*rewardModels, true, true, false);
+    model.NotificationStringList =
+        PlayerLevelUpLocalizationHelper::GetAllLevelUpLocalizedGameModeUnlockedString(playerSummaryModel->PreGameLevel);
+    uiResultPanel->ShowLevelUpPopup(model);
+}
+
+void ResultVisualizer::HideLevelUpPopup() {
+    if (uiResultPanel)
+        uiResultPanel->HideLevelUpPopup();
+}
+
+void ResultVisualizer::OnLevelUpPopupAnimationCompleted() {
+    if (uiResultPanel)
+        uiResultPanel->OnLevelUpPopupAnimationCompleted();
 }
 
 } // namespace pellinor

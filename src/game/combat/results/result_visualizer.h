@@ -1,47 +1,133 @@
 #pragma once
 
+#include "game/backend/enums/currency_id.h"
 #include "game/backend/enums/game_mode_enums.h"
+#include "game/backend/models/reward_models.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/combat/results/models/result_summary_models.h"
 #include "game/combat/results/ui_result_panel.h"
+#include "game/data/game_data_types.h"
 #include "game/ui/pages/page_handle.h"
 
 namespace pellinor {
 
+class GameDataManager;
 class GameDataSoundManager;
+class UserDataManager;
+struct PlayerCharacterModel;
+struct BlitzScoreModel;
 
-/// Loads the result page of a finished battle, fills it and relays its buttons to the result state.
+/// Loads the result page of a finished battle, builds the records that fill it, shows the screen of the battle's
+/// mode and relays its buttons to the result state.
 class ResultVisualizer : public Object {
 public:
     static constexpr std::string_view VICTORY_SOUND_ID = "s-generic-gameplay-victory-001";
     static constexpr std::string_view DEFEAT_SOUND_ID = "s-generic-gameplay-defeat-001";
+    static constexpr std::string_view OBJECTIVE_CLEARED_SOUND_ID = "s-objective-cleared-001";
+    static constexpr float XP_BAR_MAX_RATIO = 1;
+    static constexpr int MAX_SKILL_LEVEL = 200;
+    static constexpr float MAX_ENHANCEMENT_LEVEL = 2000;
+    static constexpr float UPGRADE_CARD_GAUGE_CRITICAL_THRESHOLD = 0.5f;
+    static constexpr std::string_view TIME_LEFT_FORMAT = "{0}:{1:00}:{2:000}";
+    static constexpr std::string_view INTENSITY_PERCENT_FORMAT = "+{0}%";
+    static constexpr std::string_view DEFAULT_SCORE = "0";
+    static constexpr std::string_view EMPTY_RANK = "-";
+    static constexpr int UNRANKED_NUMBER = 0;
 
     Event<> EventContinueButtonClicked;
     Event<> EventRetryButtonClicked;
     Event<> EventNextStageButtonClicked;
+    Event<> EventBattleReportButtonClicked;
     Event<> EventShowResultPanelCompleted;
+    Event<> EventLeveledUp;
+    Event<> EventCloseLevelUpPopupButtonClicked;
+    Event<> EventLevelUpPopupHidden;
+    Event<> EventMemberLevelCardClicked;
+    Event<> EventSkillLevelCardClicked;
+    Event<> EventEnhancementValueCardClicked;
+    Event<> EventMatchingElementCardClicked;
 
-    void Init(Ref<GameDataSoundManager> soundManager);
+    void Init(Ref<GameDataSoundManager> soundManager, GameModeEnum gameMode = GameModeEnum::Mission);
     void Dispose();
 
     /// Loads the page once. `onLoadCompleted` comes when it is ready, at once when it already is; `onLoadFailed`
     /// when it cannot come, after which a later call tries again.
     void LoadUIResultPanel(Callback<> onLoadCompleted, Callback<> onLoadFailed);
-    void SetStageSummary(UIStageSummaryModel model) { stageSummaryModel = std::move(model); }
-    /// Next stage is offered after a win, when the mode has a next act that can be played now.
-    void ShowResult(StageResultEnum stageResult, bool hasNextStage, bool isNextStageAvailable);
+    /// Keeps the characters that the screens show, in the order given; a character listed twice keeps its first.
+    void SetResultCharacterSlotDatas(const std::vector<ResultCharacterSlotData>& slotDatas);
+    void SetMvpCharacterId(std::string characterId) { mvpCharacterId = std::move(characterId); }
+    /// The stage's name and stars, shown over the stage summary.
+    void SetStageHeader(UIStageHeaderModel model) { stageHeaderModel = std::move(model); }
+
+    // The records that fill the screens; each builder replaces the record it builds.
+    void SetPlayerSummaryModel(int pregameXP, CurrencyId requiredCurrency, int requiredCurrencyAmount);
+    void SetSquadSummaryModel(const Map<std::pair<std::string, std::string>, BondXPInfo>& pregameBondXPs,
+                              const std::vector<CharacterXPInfo>& pregameCharacterXPs,
+                              const Map<std::string, bool>& characterStatus);
+    void SetStageRewardSlotModels(const RewardList* rewardModels, GameModeEnum currentGameMode,
+                                  const GameplayStageInfo* selectedStageInfo);
+    void SetUpgradeListModel(std::string_view stageId, const Rows<PlayerCharacterModel>& characterModels);
+    /// `intensityPercentText` is the bonus of the selected intensities, none when none applies.
+    void SetBlitzScoreSummaryModel(const BlitzScoreModel* blitzScoreModel, float timeLeftSec,
+                                   const std::optional<std::string>& intensityPercentText = {});
+    void SetInitialArenaRankSummary(int rank);
+    void UpdateArenaRankSummary(int newRank);
+
+    /// The screen of the battle's mode for the result: the victory summary, or the retry panel.
+    void ShowResult(StageResultEnum stageResult, bool isSkipProgressionResult, float gameTime, bool hasNextStage,
+                    bool isNextStageAvailable);
+    void ShowLevelUpPopup(const RewardList* rewardModels);
+    void HideLevelUpPopup();
+    void OnLevelUpPopupAnimationCompleted();
+
+    /// A stage recommendation of nothing, or of 0 or less, counts as met.
+    static float NormalizedComparisonRecommendValue(float value, std::optional<float> recommended);
 
     Ref<UIResultPanel> ResultPanel() const { return uiResultPanel.Get(); }
+    const std::optional<UIPlayerSummaryModel>& PlayerSummaryModel() const { return playerSummaryModel; }
+    const std::optional<UISquadSummaryModel>& SquadSummaryModel() const { return squadSummaryModel; }
+    const UIGenericActRewardSlotModels& StageRewardSlotModels() const { return stageRewardSlotModels; }
+    const std::optional<UIUpgradeListModel>& UpgradeListModel() const { return upgradeListModel; }
+    const std::optional<UIBlitzScoreSummaryModel>& BlitzScoreSummaryModel() const { return blitzScoreSummaryModel; }
+    const std::optional<UIArenaRankSummaryModel>& ArenaRankSummaryModel() const { return arenaRankSummaryModel; }
+    const Map<std::string, ResultCharacterSlotData>& ResultCharacterSlotDatas() const {
+        return resultCharacterSlotDatas;
+    }
 
 private:
     void OnResultPanelLoaded();
     void OnResultPanelLoadFailed();
+    void Subscribe();
+    void OnPlayerSummarySequenceStarted();
+    void OnObjectiveSummarySequenceStarted();
+    void PlaySound(std::string_view soundId);
+    Map<int, UICharacterSummaryModel> CreateCharacterSummaryModels(const std::vector<CharacterXPInfo>& pregameXPs,
+                                                                   const Map<std::string, bool>& characterStatus);
+    Map<int, UIBondSummaryModel>
+    CreateBondSummaryModels(const Map<std::pair<std::string, std::string>, BondXPInfo>& pregameBondXPs);
+    Shared<PlayerCharacterModel> TryGetCharacterModel(const std::string& characterId);
+    void LogError(std::string_view message) const;
 
     Ref<GameDataSoundManager> gameDataSoundManager;
+    Ref<GameDataManager> gameDataManager;
+    Ref<UserDataManager> userDataManager;
+    GameModeEnum gameMode = GameModeEnum::Mission;
     PageHandle<UIResultPanel> uiResultPanel;
     bool isResultPanelInitialized = false;
     std::vector<Callback<>> pendingLoadCompleted;
     std::vector<Callback<>> pendingLoadFailed;
-    UIStageSummaryModel stageSummaryModel;
     std::vector<Guid> preloadedSoundIds;
+
+    Map<std::string, ResultCharacterSlotData> resultCharacterSlotDatas;
+    Map<std::string, Shared<PlayerCharacterModel>> characterModelLookup;
+    std::string mvpCharacterId;
+    UIStageHeaderModel stageHeaderModel;
+    std::optional<UIPlayerSummaryModel> playerSummaryModel;
+    std::optional<UISquadSummaryModel> squadSummaryModel;
+    UIGenericActRewardSlotModels stageRewardSlotModels;
+    std::optional<UIUpgradeListModel> upgradeListModel;
+    std::optional<UIBlitzScoreSummaryModel> blitzScoreSummaryModel;
+    std::optional<UIArenaRankSummaryModel> arenaRankSummaryModel;
 };
 
 } // namespace pellinor

@@ -1,11 +1,34 @@
 #include "game/combat/results/ui_result_panel.h"
 
+#include "engine/core/format.h"
+#include "game/combat/results/widgets/ui_level_up_popup.h"
+#include "game/combat/results/widgets/ui_retry_panel.h"
+#include "game/combat/results/widgets/ui_stage_summary_panel.h"
+#include "game/foundation/logging.h"
+
 #include <algorithm>
 
 namespace pellinor {
 
+namespace {
+
+std::string_view ResultName(StageResultEnum result) {
+    switch (result) {
+    case StageResultEnum::WIN: return "WIN";
+    case StageResultEnum::LOSE: return "LOSE";
+    case StageResultEnum::Forfeit: return "Forfeit";
+    case StageResultEnum::Error: break;
+    }
+    return "Error";
+}
+
+} // namespace
+
 void UIResultPanel::Describe(Fields& fields) {
     BaseUIPageWithAnimation::Describe(fields);
+    fields("stageSummaryPanel", stageSummaryPanel);
+    fields("retryPanel", retryPanel);
+    fields("levelUpPopup", levelUpPopup);
     fields("victoryTitle", victoryTitle);
     fields("defeatTitle", defeatTitle);
     fields("stageNameText", stageNameText);
@@ -18,25 +41,32 @@ void UIResultPanel::Describe(Fields& fields) {
     fields("starSlot1", starSlots[0]);
     fields("starSlot2", starSlots[1]);
     fields("starSlot3", starSlots[2]);
-    fields("noRewardText", noRewardText);
-    fields("continueButton", continueButton);
-    fields("retryButton", retryButton);
-    fields("nextStageButton", nextStageButton);
-    rewards.Describe(fields, "rewardTemplate", "rewardContainer");
+}
+
+void UIResultPanel::LogError(std::string_view message) {
+    DebugLogHelper::LogError(message, LogChannel::StagingAndDevelopment);
 }
 
 void UIResultPanel::Init() {
-    continueButton->ButtonClicked.Relay(this, EventContinueButtonClicked);
-    retryButton->ButtonClicked.Relay(this, EventRetryButtonClicked);
-    nextStageButton->ButtonClicked.Relay(this, EventNextStageButtonClicked);
-    rewards.OnCreated(Bind(this, [](UIRewardItem& item) { item.Initialize(); }));
+    stageSummaryPanel->Init();
+    stageSummaryPanel->SetActive(false);
+    retryPanel->Init();
+    retryPanel->SetActive(false);
+    levelUpPopup->Init();
 }
 
-void UIResultPanel::ShowStageSummary(const UIStageSummaryModel& model) {
-    victoryTitle->SetActive(model.IsVictory);
-    defeatTitle->SetActive(!model.IsVictory);
-    victoryGlow->SetActive(model.IsVictory);
-    defeatGlow->SetActive(!model.IsVictory);
+void UIResultPanel::Dispose() {
+    if (stageSummaryPanel)
+        stageSummaryPanel->Dispose();
+    if (retryPanel)
+        retryPanel->Dispose();
+    if (levelUpPopup)
+        levelUpPopup->Dispose();
+    if (stageSummaryPanel && stageSummaryPanel->StageRewardPanel())
+        stageSummaryPanel->StageRewardPanel()->ClearRewardSlot();
+}
+
+void UIResultPanel::SetStageHeader(const UIStageHeaderModel& model) {
     stageNameText->SetText(model.StageNameText);
     const int maxStars = std::clamp(model.MaxStars, 0, MAX_STARS);
     shownStars = std::clamp(model.EarnedStars, 0, maxStars);
@@ -45,19 +75,115 @@ void UIResultPanel::ShowStageSummary(const UIStageSummaryModel& model) {
         stars[index]->SetActive(index < shownStars);
         starSlots[index]->SetActive(index < maxStars);
     }
-    rewards.Populate(model.Rewards,
-                     [](UIRewardItem& item, const std::optional<UIRewardItemModel>& reward) { item.SetData(reward); });
-    noRewardText->SetActive(model.Rewards.empty());
-    if (model.Rewards.empty())
-        LocalizationHelper::SetLocalizedText(noRewardText, NO_REWARD_TEXT);
-    retryButton->SetActive(model.IsRetryAvailable);
-    nextStageButton->SetActive(model.IsVictory && model.IsNextStageAvailable);
-    Show();
-    EventShowResultPanelCompleted();
 }
 
-void UIResultPanel::Dispose() {
-    rewards.Resize(0);
+void UIResultPanel::SetTitle(bool isVictory) {
+    victoryTitle->SetActive(isVictory);
+    defeatTitle->SetActive(!isVictory);
+    victoryGlow->SetActive(isVictory);
+    defeatGlow->SetActive(!isVictory);
+}
+
+void UIResultPanel::ShowVictory(const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
+                                const std::optional<UISquadSummaryModel>& squadSummaryModel,
+                                const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult,
+                                float gameTime, bool hasNextStage, bool isNextStagePlayable) {
+    SetTitle(true);
+    Show();
+    stageSummaryPanel->SetActive(true);
+    stageSummaryPanel->StartVictorySequence(playerSummeryModel, squadSummaryModel, isSkipProgressionResult, gameTime);
+    stageSummaryPanel->SetNextStageButtonStatus(hasNextStage, isNextStagePlayable);
+    stageSummaryPanel->StageRewardPanel()->SetRewardSlots(rewardSlotModels);
+    const Ref<Text>& noRewardText = stageSummaryPanel->NoRewardText();
+    noRewardText->SetActive(rewardSlotModels.empty());
+    if (rewardSlotModels.empty())
+        LocalizationHelper::SetLocalizedText(noRewardText.Get(), NO_REWARD_TEXT);
+}
+
+void UIResultPanel::ShowDefeat(StageResultEnum stageResult, UIRetryPanelModel model, bool isRetryOffered) {
+    SetTitle(false);
+    starRow->SetActive(false);
+    Show();
+    retryPanel->SetActive(true);
+    retryPanel->SetActiveRetryButton(isRetryOffered && stageResult == StageResultEnum::LOSE);
+    if (stageResult == StageResultEnum::Forfeit)
+        model.HasUpgradeCard = false;
+    retryPanel->StartDefeatSequence(model);
+}
+
+void UIResultPanel::ShowResult(StageResultEnum stageResult,
+                               const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
+                               const std::optional<UISquadSummaryModel>& squadSummaryModel,
+                               const UIGenericActRewardSlotModels& stageRewardSlotModels,
+                               const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
+                               float gameTime, bool hasNextStage, bool isNextStagePlayable) {
+    if (stageResult == StageResultEnum::WIN)
+        return ShowVictory(playerSummeryModel, squadSummaryModel, stageRewardSlotModels, isSkipProgressionResult,
+                           gameTime, hasNextStage, isNextStagePlayable);
+    if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit)
+        return ShowDefeat(stageResult,
+                          {.ContinueButtonLocalizationKey = std::string(CONTINUE_KEY),
+                           .PlayerSummaryModel = playerSummeryModel,
+                           .UpgradeListModel = upgradeListModel,
+                           .HasUpgradeCard = true,
+                           .HasBattleReport = true},
+                          true);
+    LogError(Format("Unsupport stage result: {0}", ResultName(stageResult)));
+}
+
+void UIResultPanel::ShowResultStory(StageResultEnum stageResult,
+                                    const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
+                                    const std::optional<UISquadSummaryModel>& squadSummaryModel,
+                                    const UIGenericActRewardSlotModels& stageRewardSlotModels,
+                                    bool isSkipProgressionResult, float gameTime, bool hasNextStage,
+                                    bool isNextStagePlayable) {
+    if (stageResult == StageResultEnum::WIN)
+        return ShowVictory(playerSummeryModel, squadSummaryModel, stageRewardSlotModels, isSkipProgressionResult,
+                           gameTime, hasNextStage, isNextStagePlayable);
+    if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit)
+        return ShowDefeat(stageResult,
+                          {.ContinueButtonLocalizationKey = std::string(CONTINUE_KEY),
+                           .PlayerSummaryModel = playerSummeryModel,
+                           .UpgradeListModel = std::nullopt,
+                           .HasUpgradeCard = false,
+                           .HasBattleReport = false},
+                          true);
+    LogError(Format("Unsupport stage result: {0}", ResultName(stageResult)));
+}
+
+void UIResultPanel::ShowResultOtherMode(GameModeEnum mode, StageResultEnum stageResult,
+                                        const UIGenericActRewardSlotModels& rewardSlotModels,
+                                        const std::optional<UIUpgradeListModel>& upgradeListModel,
+                                        bool isSkipProgressionResult, float gameTime) {
+    if (stageResult == StageResultEnum::WIN)
+        return ShowVictory(std::nullopt, std::nullopt, rewardSlotModels, isSkipProgressionResult, gameTime, false,
+                           false);
+    if (stageResult != StageResultEnum::LOSE && stageResult != StageResultEnum::Forfeit)
+        return LogError(Format("Unsupport stage result: {0}", ResultName(stageResult)));
+    const bool isArena = mode == GameModeEnum::Arena;
+    const std::string_view key = mode == GameModeEnum::Blitz ? BLITZ_CONTINUE_KEY
+                                 : isArena                   ? ARENA_CONTINUE_KEY
+                                                             : TOWER_CONTINUE_KEY;
+    ShowDefeat(stageResult,
+               {.ContinueButtonLocalizationKey = std::string(key),
+                .PlayerSummaryModel = std::nullopt,
+                .UpgradeListModel = isArena ? std::nullopt : upgradeListModel,
+                .HasUpgradeCard = !isArena,
+                .HasBattleReport = true},
+               !isArena);
+}
+
+void UIResultPanel::ShowLevelUpPopup(const UILevelUpPopupModel& popupModel) {
+    levelUpPopup->Populate(popupModel);
+    levelUpPopup->Show();
+}
+
+void UIResultPanel::HideLevelUpPopup() {
+    levelUpPopup->Hide();
+}
+
+void UIResultPanel::OnLevelUpPopupAnimationCompleted() {
+    stageSummaryPanel->SetIsLevelUpPopupClosed();
 }
 
 REGISTER_COMPONENT(UIResultPanel);

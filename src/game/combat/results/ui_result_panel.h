@@ -1,40 +1,74 @@
 #pragma once
 
+#include "game/backend/enums/game_mode_enums.h"
+#include "game/combat/results/models/result_summary_models.h"
 #include "game/ui/ui_kit.h"
-#include "game/ui/widgets/reward_item.h"
 
 namespace pellinor {
 
-/// What the stage summary shows: how the battle ended, where, the stars won and the rewards.
-struct UIStageSummaryModel {
-    bool IsVictory = false;
+class UIStageSummaryPanel;
+class UIStageRewardPanel;
+class UIRetryPanel;
+class UILevelUpPopup;
+
+/// The stage's name and the stars its goals are worth, over the stage summary.
+struct UIStageHeaderModel {
     std::string StageNameText;
     int EarnedStars = 0;
     int MaxStars = 0;
-    UIRewardItemModels Rewards;
-    bool IsRetryAvailable = false;
-    bool IsNextStageAvailable = false;
 };
 
-/// The result page: victory or defeat over the stage's name, its stars, the rewards, and the way on.
+/// The page shown when a battle ends: one panel for each outcome, chosen by the show operation of the mode.
 class UIResultPanel : public BaseUIPageWithAnimation {
 public:
     static constexpr int MAX_STARS = 3;
     static constexpr std::string_view NO_REWARD_TEXT = "gameplay/result/no-reward";
-
-    Event<> EventContinueButtonClicked;
-    Event<> EventRetryButtonClicked;
-    Event<> EventNextStageButtonClicked;
-    Event<> EventShowResultPanelCompleted;
+    static constexpr std::string_view CONTINUE_KEY = "combat/battle-report/continue-button";
+    static constexpr std::string_view BLITZ_CONTINUE_KEY = "blitz/battle-report/back-to-blitz-button";
+    static constexpr std::string_view ARENA_CONTINUE_KEY = "arena/battle-report/back-to-arena-button";
+    static constexpr std::string_view TOWER_CONTINUE_KEY = "towers/game-stage/return-to-tower";
 
     void Describe(Fields& fields) override;
     void Init();
-    void ShowStageSummary(const UIStageSummaryModel& model);
     void Dispose();
 
+    /// Mission, anima harvest, tactical drill and gauntlet.
+    void ShowResult(StageResultEnum stageResult, const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
+                    const std::optional<UISquadSummaryModel>& squadSummaryModel,
+                    const UIGenericActRewardSlotModels& stageRewardSlotModels,
+                    const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
+                    float gameTime, bool hasNextStage, bool isNextStagePlayable);
+    void ShowResultStory(StageResultEnum stageResult, const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
+                         const std::optional<UISquadSummaryModel>& squadSummaryModel,
+                         const UIGenericActRewardSlotModels& stageRewardSlotModels, bool isSkipProgressionResult,
+                         float gameTime, bool hasNextStage, bool isNextStagePlayable);
+    /// The modes whose victory summaries come later show their defeats here, and their victories on the stage summary.
+    void ShowResultOtherMode(GameModeEnum mode, StageResultEnum stageResult,
+                             const UIGenericActRewardSlotModels& rewardSlotModels,
+                             const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
+                             float gameTime);
+    void SetStageHeader(const UIStageHeaderModel& model);
+    void ShowLevelUpPopup(const UILevelUpPopupModel& popupModel);
+    void HideLevelUpPopup();
+    void OnLevelUpPopupAnimationCompleted();
+
+    const Ref<UIStageSummaryPanel>& StageSummaryPanel() const { return stageSummaryPanel; }
+    const Ref<UIRetryPanel>& RetryPanel() const { return retryPanel; }
+    const Ref<UILevelUpPopup>& LevelUpPopup() const { return levelUpPopup; }
     int ShownStars() const { return shownStars; }
 
 private:
+    void ShowVictory(const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
+                     const std::optional<UISquadSummaryModel>& squadSummaryModel,
+                     const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult, float gameTime,
+                     bool hasNextStage, bool isNextStagePlayable);
+    void ShowDefeat(StageResultEnum stageResult, UIRetryPanelModel model, bool isRetryOffered);
+    void SetTitle(bool isVictory);
+    static void LogError(std::string_view message);
+
+    Ref<UIStageSummaryPanel> stageSummaryPanel;
+    Ref<UIRetryPanel> retryPanel;
+    Ref<UILevelUpPopup> levelUpPopup;
     Ref<SceneObject> victoryTitle;
     Ref<SceneObject> defeatTitle;
     Ref<Text> stageNameText;
@@ -43,11 +77,6 @@ private:
     Ref<SceneObject> starRow;
     std::array<Ref<SceneObject>, MAX_STARS> stars;
     std::array<Ref<SceneObject>, MAX_STARS> starSlots;
-    Ref<Text> noRewardText;
-    Ref<GameButton> continueButton;
-    Ref<GameButton> retryButton;
-    Ref<GameButton> nextStageButton;
-    RowList<UIRewardItem> rewards;
     int shownStars = 0;
 };
 

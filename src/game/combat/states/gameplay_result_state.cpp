@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/inbox_models.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/battle_report_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -9,9 +10,13 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/base_character_controller.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
@@ -69,9 +74,34 @@ void GameplayResultState::OnEnterState() {
     if (!gameplayEventServiceModule)
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState", EVENT_MODULE_ID));
     resultVisualizer = MakeOwned<ResultVisualizer>();
-    resultVisualizer->Init(SoundPlayingManager);
+    resultVisualizer->Init(SoundPlayingManager, GameplayController->GameMode());
+    resultVisualizer->SetResultCharacterSlotDatas(BuildResultCharacterSlotDatas());
     Subscribe();
     GameplayController->EnterGameplayResult();
+}
+
+// The player's squad, in its order, as the result screens and the battle report show it.
+std::vector<ResultCharacterSlotData> GameplayResultState::BuildResultCharacterSlotDatas() const {
+    std::vector<ResultCharacterSlotData> slots;
+    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
+        if (!character)
+            continue;
+        const std::string id = character->GetGameDataID();
+        const std::optional<CharacterIconAssetData> icons = CharacterHelper::TryGetCharacterIconAssetData(id);
+        if (!icons) {
+            LogError(fmt::format("GameplayResultState|BuildResultCharacterSlotDatas: no icons for {}.", id));
+            continue;
+        }
+        slots.push_back({.CharacterID = id,
+                         .CharacterName = icons->NameLocalizationKey,
+                         .CharacterIconSpriteName = icons->IconSpriteName,
+                         .CharacterIconAtlasName = icons->IconAtlasName,
+                         .RarityFrameIconSpriteName = icons->RarityFrameSpriteName,
+                         .RarityFrameIconAtlasName = icons->RarityFrameAtlasName,
+                         .RarityBGIconSpriteName = icons->RarityBackgroundSpriteName,
+                         .RarityBGIconAtlasName = icons->RarityBackgroundAtlasName});
+    }
+    return slots;
 }
 
 void GameplayResultState::Subscribe() {
@@ -92,6 +122,10 @@ void GameplayResultState::Subscribe() {
                           &GameplayResultState::OnNextStageButtonClicked);
         subscriptions.Add(resultVisualizer->EventShowResultPanelCompleted, this,
                           &GameplayResultState::OnShowResultPanelCompleted);
+        subscriptions.Add(resultVisualizer->EventLeveledUp, this, &GameplayResultState::OnLeveledUp);
+        subscriptions.Add(resultVisualizer->EventCloseLevelUpPopupButtonClicked, this,
+                          &GameplayResultState::OnCloseLevelUpPopupButtonClicked);
+        subscriptions.Add(resultVisualizer->EventLevelUpPopupHidden, this, &GameplayResultState::OnLevelUpPopupHidden);
     }
 }
 
@@ -199,34 +233,82 @@ void GameplayResultState::ShowResult() {
                                         Bind(this, &GameplayResultState::OnResultPanelLoadFailed));
 }
 
+// The records of the screens are built from the player data that the end response has already patched.
 void GameplayResultState::PopulateAndShowResult() {
-    UIStageSummaryModel summary;
+    ResultVisualizer& results = *resultVisualizer;
+    const GameModeEnum mode = GameplayController->GameMode();
     const Shared<GameplayStageInfo> stageInfo = gameModeHandler ? gameModeHandler->SelectedStageInfo() : nullptr;
     const Ref<GameDataManager> data = GameController ? GameController->GetGameDataManager() : nullptr;
+    UIStageHeaderModel header;
     if (stageInfo) {
         const Shared<GameplayModeActData> act =
-            data ? data->TryGetGameplayModeActDataByID(stageInfo->ActID, GameplayController->GameMode()) : nullptr;
+            data ? data->TryGetGameplayModeActDataByID(stageInfo->ActID, mode) : nullptr;
         if (act && !act->LocalizationName.empty())
-            summary.StageNameText = LocalizationHelper::GetLocalizedString(act->LocalizationName);
+            header.StageNameText = LocalizationHelper::GetLocalizedString(act->LocalizationName);
         else if (stageInfo->StageData)
-            summary.StageNameText = LocalizationHelper::GetLocalizedString(stageInfo->StageData->Name);
+            header.StageNameText = LocalizationHelper::GetLocalizedString(stageInfo->StageData->Name);
         // Only stages whose goals are worth stars show them; a lost battle earns none.
         if (dynamic_cast<const BaseStarObjectiveData*>(stageInfo->ObjectiveData.Get())) {
             for (const Shared<ObjectiveInfo>& objective : stageInfo->ObjectiveData->Objectives) {
                 if (!objective)
                     continue;
-                ++summary.MaxStars;
+                ++header.MaxStars;
                 if (stageResult == StageResultEnum::WIN && objective->HasPassed)
-                    ++summary.EarnedStars;
+                    ++header.EarnedStars;
             }
         }
     }
-    summary.Rewards =
-        RewardItemHelper::ConvertToRewardItemModelList(rewardModels, true, true, false).value_or(UIRewardItemModels{});
-    resultVisualizer->SetStageSummary(std::move(summary));
+    results.SetStageHeader(std::move(header));
+
+    const int entryAmount = gameModeHandler ? gameModeHandler->EntryRequiredAmount() : 0;
+    const CurrencyId entryCurrency = gameModeHandler ? gameModeHandler->EntryCurrency() : CurrencyId::None;
+    const int pregameXP = pregameInfo ? pregameInfo->PlayerXP : 0;
+    Map<std::string, bool> died;
+    Rows<PlayerCharacterModel> characterModels;
+    const Ref<UserDataManager> users = GameController ? GameController->GetUserDataManager() : nullptr;
+    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
+        if (!character)
+            continue;
+        died[character->GetGameDataID()] = character->IsDead();
+        if (users)
+            if (Shared<PlayerCharacterModel> model =
+                    users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(character->GetGameDataID()))
+                characterModels.push_back(std::move(model));
+    }
+    const std::string stageId = stageInfo ? stageInfo->StageID : std::string();
+    if (mode == GameModeEnum::Story) {
+        results.SetPlayerSummaryModel(pregameXP, CurrencyId::None, entryAmount);
+    } else if (mode == GameModeEnum::Tower || mode == GameModeEnum::Blitz || mode == GameModeEnum::Arena) {
+        results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
+        if (mode != GameModeEnum::Arena)
+            results.SetUpgradeListModel(stageId, characterModels);
+    } else {
+        if (pregameInfo)
+            results.SetSquadSummaryModel(pregameInfo->BondXPInfos, pregameInfo->CharacterXPInfos, died);
+        results.SetPlayerSummaryModel(pregameXP, entryCurrency, entryAmount);
+        results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
+        results.SetUpgradeListModel(stageId, characterModels);
+    }
     const auto nextAct = gameModeHandler ? gameModeHandler->TryGetNextActData() : std::nullopt;
     const bool hasNextStage = nextAct && nextAct->ActData;
-    resultVisualizer->ShowResult(stageResult, hasNextStage, hasNextStage && nextAct->IsAvailable);
+    results.ShowResult(stageResult, mode == GameModeEnum::Story, GameplayController->GetGameTime(), hasNextStage,
+                       hasNextStage && nextAct->IsAvailable);
+}
+
+void GameplayResultState::OnLeveledUp() {
+    if (resultVisualizer)
+        resultVisualizer->ShowLevelUpPopup(
+            playerLevelUpModel && playerLevelUpModel->Reward ? &playerLevelUpModel->Reward->Rewards : nullptr);
+}
+
+void GameplayResultState::OnCloseLevelUpPopupButtonClicked() {
+    if (resultVisualizer)
+        resultVisualizer->HideLevelUpPopup();
+}
+
+void GameplayResultState::OnLevelUpPopupHidden() {
+    if (resultVisualizer)
+        resultVisualizer->OnLevelUpPopupAnimationCompleted();
 }
 
 // Without its page the result cannot be shown, so the player is taken on as by continue.

@@ -2,6 +2,7 @@
 
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/combat/results/models/result_summary_models.h"
 #include "game/combat/states/gameplay_state_controller.h"
 
 namespace pellinor {
@@ -58,6 +59,10 @@ private:
     void PopulateAndShowResult();
     void OnResultPanelLoadFailed();
     void OnShowResultPanelCompleted();
+    void OnLeveledUp();
+    void OnCloseLevelUpPopupButtonClicked();
+    void OnLevelUpPopupHidden();
+    std::vector<ResultCharacterSlotData> BuildResultCharacterSlotDatas() const;
     void OnModuleContinueButtonClicked(const std::any&);
     bool HasNextCombat() const;
 
