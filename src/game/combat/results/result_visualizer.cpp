@@ -145,10 +145,13 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
     else
         page.ShowResult(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels, upgradeListModel,
                         isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
-    if (stageResult == StageResultEnum::WIN)
+    if (stageResult == StageResultEnum::WIN) {
         PlaySound(VICTORY_SOUND_ID);
-    else if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit)
+    } else if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit) {
         PlaySound(DEFEAT_SOUND_ID);
+        // The retry panel is set in one call, so a defeat's screen is complete as soon as it is shown.
+        EventShowResultPanelCompleted();
+    }
 }
 
 // Level-up rewards are shown: the rewards that came with the level, or an empty row when none came.
