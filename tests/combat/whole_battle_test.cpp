@@ -294,7 +294,11 @@ TEST_F(BattleRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
             }));
         AwaitBackend();
         ASSERT_TRUE(squad);
-        handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(opponent->PlayerCode, opponent->PlayerName, squad);
+        SelectedOpponentModel chosen;
+        chosen.PlayerCode = opponent->PlayerCode;
+        chosen.PlayerName = opponent->PlayerName;
+        chosen.SquadModel = squad;
+        handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(std::move(chosen));
     });
     EXPECT_EQ(battle->EnemyCharacters().size(), 4u);
     ASSERT_TRUE(Fight());

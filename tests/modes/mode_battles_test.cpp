@@ -1,4 +1,5 @@
 #include "combat/battle_run.h"
+#include "game/backend/models/arena_models.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/response_model.h"
 #include "game/backend/models/tower_models.h"
@@ -8,6 +9,9 @@
 #include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/campaign_data.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_mode_handler.h"
+#include "game/modes/arena/arena_ticket_manager.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
 #include "game/modes/drill/drill_mode_handler.h"
@@ -157,6 +161,47 @@ TEST_F(ModeBattle, ABlitzRunStartsItsSessionInTheFirstRoomAndReportsTheWonRoom) 
     const EndGameplayResultInfoModel second = FightToTheEnd();
     EXPECT_TRUE(second.IsSuccess);
     EXPECT_FALSE(blitz->TryGetAvailableNextCombatActId()) << "the run has two rooms";
+}
+
+TEST_F(ModeBattle, AnArenaFightAgainstAPooledOpponentCostsATicketAndIsReportedWithTheNewRank) {
+    SignIn();
+    ArenaManager& arena = *Game().GetArenaManager();
+    arena.Get();
+    AwaitBackend();
+    ASSERT_TRUE(arena.GetPlayerArenaModel());
+    std::optional<std::vector<SelectedOpponentModel>> offered;
+    arena.ArenaOpponentPoolManager()->GetSelectedOpponentSquadRandom(
+        Bind(&listener, [&](bool isSuccess, const std::vector<SelectedOpponentModel>& opponents) {
+            ASSERT_TRUE(isSuccess);
+            offered = opponents;
+        }));
+    AwaitBackend();
+    ASSERT_TRUE(offered && !offered->empty());
+    for (const SelectedOpponentModel& opponent : *offered)
+        EXPECT_NE(opponent.PlayerCode, Game().GetUserDataManager()->GetUserCode()) << "the player is never offered";
+    const ArenaTicketManager& tickets = *SharedContext::Get<ArenaTicketManager>();
+    const int ticketsBefore = tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::StandardArenaTicket);
+    ASSERT_GT(ticketsBefore, 0);
+
+    EnterBattle(GameModeEnum::Arena, "", std::nullopt, [&] {
+        handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(offered->front());
+        EXPECT_EQ(handler->EntryCurrency(), CurrencyId::StandardArenaTicket);
+        EXPECT_TRUE(handler->IsCurrencyEnough());
+    });
+    const Ref<ArenaModeHandler> fight = handler.As<ArenaModeHandler>();
+    EXPECT_FALSE(fight->SessionId().empty());
+    EXPECT_EQ(tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::StandardArenaTicket), ticketsBefore - 1)
+        << "the start's reply carries the tickets left";
+    fight->CacheCurrentRanks(7);
+    EXPECT_EQ(fight->CurrentOpponentRank(), offered->front().Rank);
+
+    const EndGameplayResultInfoModel result = FightToTheEnd();
+    ASSERT_TRUE(result.IsSuccess);
+    EXPECT_TRUE(fight->SessionId().empty());
+    EXPECT_TRUE(fight->OpponentCode().empty());
+    EXPECT_TRUE(fight->SelectedEnemyArenaSquad()) << "the handler keeps its opponent after the pool is cleared";
+    EXPECT_FALSE(arena.ArenaOpponentPoolManager()->TryGetSelectedOpponentModel(offered->front().PlayerCode));
+    EXPECT_EQ(Server().RequestCount("/api/arena/end"), 1u);
 }
 
 } // namespace pellinor

@@ -26,6 +26,8 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/inventory/crafting_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_opponent_pool_manager.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/tower/tower_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
@@ -103,6 +105,7 @@ void GameController::CreateManagers() {
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
     towerManager = MakeOwned<TowerManager>(*this, data, user, *errorMessageController);
     blitzManager = MakeOwned<BlitzManager>(*this, data, user, *errorMessageController);
+    arenaManager = MakeOwned<ArenaManager>(*this, data, user, *errorMessageController);
 }
 
 void GameController::Init() {
@@ -128,6 +131,7 @@ void GameController::Init() {
     getPlayerSignalRManager->Init();
     towerManager->Init();
     blitzManager->Init();
+    arenaManager->Init();
 }
 
 void GameController::Dispose() {
@@ -163,6 +167,7 @@ void GameController::Dispose() {
     gameModeManager->Dispose();
     towerManager->Dispose();
     blitzManager->Dispose();
+    arenaManager->Dispose();
 }
 
 void GameController::OnGamePause(bool isPaused) {
@@ -193,6 +198,8 @@ void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, b
     EventPreRestart();
     isRemoteAssetReady = false;
     services.userDataManager->ClearUserData(isAccountChanged);
+    if (arenaManager && arenaManager->ArenaOpponentPoolManager())
+        arenaManager->ArenaOpponentPoolManager()->ClearCachedOpponents();
     if (servicesHubManager)
         servicesHubManager->NotifyGamePreRestart();
     if (clearFetchConfig)
