@@ -31,6 +31,7 @@
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/tower/tower_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/recruitment/loot_box_controller.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/analytics/services_hub_manager.h"
 #include "game/services/notifications/local_notification_manager.h"
@@ -68,6 +69,7 @@ void GameController::CreateManagers() {
     gameEventServiceManager = MakeOwned<GameEventServiceManager>();
     gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
+    recruitmentManager = MakeOwned<LootBoxController>(*this);
     tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
     tutorialStateController = MakeOwned<TutorialStateController>(*this, *tutorialManager);
     stateController = MakeOwned<GameStateController>(*this);
@@ -141,6 +143,7 @@ void GameController::Dispose() {
     inventoryManager->Dispose();
     craftingManager->Dispose();
     shopManager->Dispose();
+    recruitmentManager->Dispose();
     dotNotificationManager->Dispose();
     squadManager->Dispose();
     errorMessageController->Dispose();

@@ -1,0 +1,221 @@
+#include "engine/core/random.h"
+#include "game/backend/requests/loot_box_requests.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/loot_box_data.h"
+#include "game/recruitment/loot_box_controller.h"
+#include "game/recruitment/recruitment_seen_campaign_manager.h"
+#include "sandbox/sandbox.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+constexpr char RATE_UP[] = "lbc-rateup-0001";
+constexpr char TEN_DRAWS[] = "lb-rateup-x10";
+
+class LootBoxTest : public BackendTest {
+protected:
+    LootBoxTest() {
+        StartServices();
+        Recruitment().OnOpenLootBoxFinished.Add(Bind(&listener, [this](bool isSuccess, const RewardDataContainer& r) {
+            opened.push_back(isSuccess);
+            last = r;
+        }));
+        Recruitment().EventClaimPendingLootBoxFinished.Add(
+            Bind(&listener, [this](bool isSuccess, const RewardDataContainer& r) {
+                claimed.push_back(isSuccess);
+                last = r;
+            }));
+        Recruitment().EventLootBoxHistoryReceived.Add(
+            Bind(&listener, [this](bool isSuccess, Shared<LootBoxController::HistoryPage> page) {
+                pages.push_back(isSuccess && page ? Count(page->Data) : -1);
+            }));
+    }
+
+    LootBoxController& Recruitment() { return *Game().GetRecruitmentManager(); }
+    int Wallet(CurrencyId currency) {
+        return Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(currency);
+    }
+
+    std::vector<bool> opened, claimed;
+    std::vector<int> pages;
+    RewardDataContainer last;
+};
+
+TEST_F(LootBoxTest, DrawsReachTheGuaranteeOfTheChosenLegendAndBothSidesAgree) {
+    Server().PublishGameData(R"({"loot_box_rate": {"rate-standard": {"legen_rate": 0}},
+                                 "loot_box_campaign": {"lbc-rateup-0001": {"guarantee_count": 15}}})");
+    SignIn();
+    Server().EditPlayer(R"({"Wallet": {"LimitGachaTicket": 25}})");
+    RefreshPlayer();
+
+    std::vector<std::string> listed;
+    Recruitment().AvailableCampaignUpdated.Add(
+        Bind(&listener, [&](const LootBoxController::CampaignMap* map, const LootBoxCampaignAdditionalData& data) {
+            listed = map ? map->Keys() : std::vector<std::string>{"(none)"};
+            EXPECT_EQ(data.PlayerCurrencyById.at(CurrencyId::LimitGachaTicket),
+                      map ? Wallet(CurrencyId::LimitGachaTicket) : 0);
+        }));
+    Recruitment().SelectAllCampaign();
+    EXPECT_EQ(listed, (std::vector<std::string>{RATE_UP, "lbc-standard-0001", "lbc-beginner-0001", "lbc-reroll-0001",
+                                                "lbc-epicplus-0001"}))
+        << "by sort, largest first; the tutorial's campaign is left out";
+    EXPECT_EQ(Recruitment().CampaignDataMap().at(RATE_UP).PriceDataById.Keys(),
+              (std::vector<std::string>{"lb-rateup-x1", TEN_DRAWS}));
+
+    bool isChosen = false;
+    Recruitment().EventLootBoxSelectFeatureRewardFinished.Add(
+        Bind(&listener, [&](bool isSuccess, Shared<LootBoxSelectFeatureRewardResultModel>) { isChosen = isSuccess; }));
+    Recruitment().SelectFeatureReward(RATE_UP, "pool-featured-zenith");
+    AwaitBackend();
+    EXPECT_TRUE(isChosen);
+    EXPECT_EQ(Game()
+                  .GetUserDataManager()
+                  ->UserData()
+                  .GetPlayerLootBoxCampaign()
+                  .CampaignPool()
+                  .at(RATE_UP)
+                  ->SelectedRewardFromPool,
+              "pool-featured-zenith");
+
+    ASSERT_TRUE(Recruitment().CanOpen(TEN_DRAWS));
+    Recruitment().Open(TEN_DRAWS);
+    AwaitBackend();
+    ASSERT_EQ(opened, std::vector{true});
+    EXPECT_EQ(last.RewardData.size(), 10u);
+    EXPECT_EQ(last.OpenAmount, 10);
+    EXPECT_EQ(last.LootBoxPriceCurrency, CurrencyId::LimitGachaTicket);
+    ASSERT_TRUE(Recruitment().TryGetLootBoxGuaranteeByCampaignId(RATE_UP));
+    EXPECT_EQ(Recruitment().TryGetLootBoxGuaranteeByCampaignId(RATE_UP)->at("legen_rate"), 10);
+
+    Recruitment().Open(TEN_DRAWS);
+    AwaitBackend();
+    ASSERT_EQ(opened, (std::vector{true, true}));
+    EXPECT_EQ(last.RewardData.at(4).Key, "zenith") << "the fifteenth draw is the guaranteed legend";
+    EXPECT_EQ(Recruitment().TryGetLootBoxGuaranteeByCampaignId(RATE_UP)->at("legen_rate"), 5);
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 5);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "5");
+    EXPECT_EQ(Recruitment().TryGetCurrentReward()->LootBoxId, TEN_DRAWS);
+
+    // Too few tickets: the controller warns and sends, and the backend refuses.
+    AllowError("NetworkBackendManager");
+    ExpectError("Backend: Open loot box has failed.");
+    EXPECT_FALSE(Recruitment().CanOpen(TEN_DRAWS));
+    Recruitment().Open(TEN_DRAWS);
+    AwaitBackend();
+    EXPECT_EQ(opened, (std::vector{true, true, false}));
+    EXPECT_FALSE(Recruitment().TryGetCurrentReward());
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 5);
+}
+
+TEST_F(LootBoxTest, ALostOrUnreadableAnswerIsAnnouncedAndChangesNothing) {
+    SignIn();
+    Server().EditPlayer(R"({"Wallet": {"LimitGachaTicket": 10}})");
+    RefreshPlayer();
+    AllowError("NetworkBackend");
+    AllowError("LootBoxController");
+    for (const sandbox::FaultKind fault :
+         {sandbox::FaultKind::Cut, sandbox::FaultKind::Status503, sandbox::FaultKind::Garbage}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        opened.clear();
+        Server().InjectFault({.path = "/api/LootBox/open", .kind = fault});
+        Recruitment().Open(TEN_DRAWS);
+        AwaitBackend();
+        EXPECT_EQ(opened, std::vector{false}) << "the waiting screen is told";
+        EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 10);
+        EXPECT_FALSE(Recruitment().TryGetCurrentReward());
+    }
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "10");
+}
+
+TEST_F(LootBoxTest, APendingRerollIsShownShuffledAndGrantedOnlyWhenClaimed) {
+    Server().PublishGameData(R"({"loot_box_campaign": {"lbc-reroll-0001": {"unlock_condition": null}}})");
+    SignIn();
+    Recruitment().Open("lb-reroll-x10");
+    AwaitBackend();
+    Recruitment().Open("lb-reroll-x10");
+    AwaitBackend();
+    ASSERT_EQ(opened, (std::vector{true, true}));
+    EXPECT_TRUE(last.IsRewardPending);
+    const std::string owned = Server().ReadPlayer("/Characters");
+    std::vector<KeyValue<std::string, int>> shown = last.RewardData;
+
+    Recruitment().ClaimPending("lbc-reroll-0001");
+    AwaitBackend();
+    ASSERT_EQ(claimed, std::vector{true});
+    EXPECT_FALSE(last.IsRewardPending);
+    auto byKey = [](const auto& a, const auto& b) { return a.Key < b.Key; };
+    std::vector<KeyValue<std::string, int>> granted = last.RewardData;
+    std::ranges::sort(shown, byKey);
+    std::ranges::sort(granted, byKey);
+    EXPECT_EQ(shown, granted) << "the claim grants what was shown";
+    EXPECT_NE(Server().ReadPlayer("/Characters"), owned);
+}
+
+TEST_F(LootBoxTest, AShuffleKeepsEachDrawsExchangesOnItsLaterOccurrences) {
+    const auto draw = [](const char* id) { return KeyValue<std::string, int>{id, 1}; };
+    const auto shards = MakeShared<ExchangedRewardItemModel>(ExchangedRewardItemModel{"shard_nora"});
+    GachaResultModel pending{.Items = {draw("nora"), draw("a"), draw("nora"), draw("b"), draw("c"), draw("nora"),
+                                       draw("d"), draw("e"), draw("f"), draw("g")},
+                             .ExchangedRewardItems = {{2, {shards}}, {5, {shards}}},
+                             .IsRewardPending = true};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::Seed(seed);
+        const RewardAndExchangeContainer shuffled = LootBoxController::ShuffleReward(pending);
+        std::vector<int> noras;
+        for (int index = 0; index < Count(shuffled.Reward); ++index) {
+            if (shuffled.Reward[index].Key == "nora")
+                noras.push_back(index);
+        }
+        ASSERT_EQ(noras.size(), 3u);
+        EXPECT_EQ(shuffled.Exchange.Keys(), (std::vector{noras[2], noras[1]})) << "seed " << seed;
+    }
+    const GachaResultModel two{.Items = {draw("x"), draw("y")}, .IsRewardPending = true};
+    const RewardAndExchangeContainer kept = LootBoxController::ShuffleReward(two);
+    EXPECT_EQ(kept.Reward, two.Items) << "fewer than three keep their order";
+}
+
+TEST_F(LootBoxTest, HistoryPagesAreCachedUntilTheNextDrawAndQueriesAreEncoded) {
+    SignIn();
+    const auto searches = [&] { return Server().RequestCount("/api/LootBox/search"); };
+    const std::size_t before = searches();
+    Recruitment().SearchLootBoxHistory(1, 8, LootBoxBannerTypeEnum::RateUp);
+    Recruitment().SearchLootBoxHistory(1, 8, LootBoxBannerTypeEnum::Standard);
+    AwaitBackend();
+    EXPECT_EQ(pages.size(), 1u) << "a second search while one runs has no answer of its own";
+    Recruitment().SearchLootBoxHistory(1, 8, LootBoxBannerTypeEnum::RateUp);
+    EXPECT_EQ(pages.size(), 2u) << "a cached page answers at once";
+    AwaitBackend();
+    EXPECT_EQ(searches(), before + 1);
+
+    Server().EditPlayer(R"({"Wallet": {"LimitGachaTicket": 1}})");
+    RefreshPlayer();
+    Recruitment().Open("lb-rateup-x1");
+    AwaitBackend();
+    Recruitment().SearchLootBoxHistory(1, 8, LootBoxBannerTypeEnum::RateUp);
+    AwaitBackend();
+    EXPECT_EQ(searches(), before + 2) << "a draw empties the cache";
+    EXPECT_EQ(pages.back(), 1);
+
+    const SearchLootBoxBackendRequest request("p&q=1", 2, 8, "Rate Up", {});
+    EXPECT_TRUE(request.Uri().ends_with("?PlayerId=p%26q%3D1&Page=2&HowMany=8&BannerType=Rate%20Up")) << request.Uri();
+}
+
+TEST_F(LootBoxTest, OnlyUnseenRateUpBannersAreNew) {
+    SignIn();
+    RecruitmentSeenCampaignManager& seen = Recruitment().GetRecruitmentSeenCampaignManager();
+    EXPECT_EQ(seen.GetNewCampaignIds(), std::vector<std::string>{RATE_UP});
+    seen.AddSeenCampaign("lbc-standard-0001");
+    EXPECT_EQ(seen.GetNewCampaignIds(), std::vector<std::string>{RATE_UP});
+    seen.AddSeenCampaign(RATE_UP);
+    EXPECT_TRUE(seen.GetNewCampaignIds().empty());
+
+    Relaunch();
+    SignIn();
+    EXPECT_TRUE(Recruitment().GetRecruitmentSeenCampaignManager().GetNewCampaignIds().empty())
+        << "the list is kept on the device";
+}
+
+} // namespace
+} // namespace pellinor
