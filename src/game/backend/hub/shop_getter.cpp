@@ -32,6 +32,8 @@ ShopGetter::~ShopGetter() {
 }
 
 void ShopGetter::Dispose() {
+    if (std::exchange(isDisposed, true))
+        return;
     StopShopProcess();
     shop = nullptr;
     shopListener.StopListening();

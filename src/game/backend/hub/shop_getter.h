@@ -71,6 +71,7 @@ private:
     Shared<ShopModel> shop;
     RoutineSlot scheduleRoutine;
     bool isScheduleHeld = false;
+    bool isDisposed = false;
 };
 
 } // namespace pellinor
