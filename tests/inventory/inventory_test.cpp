@@ -1,0 +1,126 @@
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/backend/models/character_models.h"
+#include "game/backend/models/item_models.h"
+#include "game/backend/models/reward_models.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "sandbox/sandbox.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+class InventoryTest : public BackendTest {
+protected:
+    InventoryTest() { SignIn(); }
+
+    InventoryManager& Inventory() { return *Game().GetInventoryManager(); }
+    PlayerInventory& Held() { return Game().GetUserDataManager()->UserData().GetPlayerInventory(); }
+    Shared<InventoryItemDetailModel> Unit(const std::string& id, int hoursLeft) {
+        return MakeShared<InventoryItemDetailModel>(InventoryItemDetailModel{
+            .Id = id, .GameDataId = "vial_volatile", .ExpireDate = ServerNow().AddSeconds(hoursLeft * 3600.0)});
+    }
+};
+
+TEST_F(InventoryTest, ATabListsEveryActiveItemOnceAndLeavesOutExpiredUnits) {
+    InventoryTable items = Held().InventoryItems();
+    items["vial_volatile"] = MakeShared<InventoryModel>(InventoryModel{"vial_volatile", RewardTypeEnum::Consumable, 2});
+    items.erase("vial_stable");
+    Held().SetItemData(items);
+    Held().SetItemDetailData({{"u1", Unit("u1", -1)}, {"u2", Unit("u2", 5)}});
+
+    Map<std::string, InventoryItemWithGroupAndTypeModel> listed;
+    ASSERT_TRUE(Inventory().TryActiveGetInventoryItemsOfInventoryGroup(InventoryGroupEnum::Consumable, {}, listed));
+    ASSERT_TRUE(listed.contains("vial_volatile"));
+    EXPECT_EQ(listed.at("vial_volatile").InventoryItem.ItemDetail->Id, "u2");
+    EXPECT_FALSE(listed.at("vial_volatile").InventoryItem.IsItemSeen);
+    const InventoryItemModel& absent = listed.at("vial_stable").InventoryItem;
+    EXPECT_EQ(absent.ItemInfo->Amount, 0) << "an item not held is listed all the same";
+    EXPECT_EQ(absent.ItemInfo->Type, RewardTypeEnum::Consumable);
+    EXPECT_TRUE(absent.IsItemSeen);
+
+    Held().SetItemDetailData({{"u1", Unit("u1", -1)}, {"u2", Unit("u2", -2)}});
+    ASSERT_TRUE(Inventory().TryActiveGetInventoryItemsOfInventoryGroup(InventoryGroupEnum::Consumable, {}, listed));
+    EXPECT_FALSE(listed.contains("vial_volatile")) << "every unit has expired";
+}
+
+TEST_F(InventoryTest, SeenItemsAreKeptByTabAndOnlyForWhatIsHeld) {
+    Inventory().LoadItemsSeenFromPlayerPref();
+    Inventory().MarkValuableAsSeen(InventoryGroupEnum::Valuable, CurrencyId::TacticalDrillsTicket, 0);
+    EXPECT_FALSE(Inventory().IsItemSeen(InventoryGroupEnum::Valuable, "TacticalDrillsTicket"));
+    Inventory().MarkValuableAsSeen(InventoryGroupEnum::Valuable, CurrencyId::TacticalDrillsTicket, 1);
+    EXPECT_TRUE(Inventory().IsItemSeen(InventoryGroupEnum::Valuable, "TacticalDrillsTicket"));
+    Inventory().MarkItemAsSeen(InventoryGroupEnum::TacticalMaterial, "no-such-item");
+    Inventory().MarkItemAsSeen(InventoryGroupEnum::Consumable, "vial_stable");
+    EXPECT_TRUE(Inventory().IsItemSeen("vial_stable"));
+    EXPECT_FALSE(Inventory().IsItemSeen("no-such-item"));
+    Inventory().SaveItemSeenToPlayerPref();
+    EXPECT_EQ(Service<Preferences>().GetString("items-seen"),
+              R"({"Valuables":["TacticalDrillsTicket"],"Consumables":["vial_stable"]})");
+
+    Game().RestartGame(false, false, false);
+    EXPECT_TRUE(Inventory().IsItemSeen("vial_stable")) << "a sign-out keeps the lists";
+    Game().RestartGame(false, true, false);
+    EXPECT_FALSE(Service<Preferences>().HasKey("items-seen"));
+    EXPECT_FALSE(Inventory().IsItemSeen("vial_stable")) << "another account starts with none";
+}
+
+TEST_F(InventoryTest, ItemsAreUsedThroughTheBackendAfterTheirChecks) {
+    Server().Give("box_choice", 1);
+    Server().Give("box_random", 2);
+    Server().Give("shard_nora", 500);
+    RefreshPlayer();
+    std::vector<std::string> heard;
+    Inventory().EventConsumableItemClaimed.Add(Bind(&listener, [&](bool isSuccess, Shared<ClaimRewardModel> reward) {
+        heard.push_back(isSuccess ? "claimed " + std::to_string(reward->Rewards.size()) : "not claimed");
+    }));
+    Inventory().EventStaminaRefillRespond.Add(
+        Bind(&listener, [&](int gained) { heard.push_back("stamina +" + std::to_string(gained)); }));
+    Inventory().EventCharacterUnlocked.Add(
+        Bind(&listener, [&](bool isSuccess) { heard.push_back(isSuccess ? "unlocked" : "not unlocked"); }));
+
+    const std::size_t claims = Server().RequestCount("/api/ConsumableItem/claim-item");
+    ExpectError("ValidateConsumableItem: Reward index <6> for consumable item with id <box_choice> is invalid.");
+    Inventory().ClaimConsumableItem("box_choice", 6, 1);
+    Inventory().RefillStaminaWithItem("vial_stable", Held().GetOwnedAmount("vial_stable") + 1, {});
+    AwaitBackend();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Server().RequestCount("/api/ConsumableItem/claim-item"), claims);
+
+    Inventory().ClaimConsumableItem("box_random", 7, 2);
+    AwaitBackend();
+    const int stamina = Inventory().CalculateCurrentStamina().CurrentStamina;
+    Inventory().RefillStaminaWithItem("vial_stable", 1, {});
+    AwaitBackend();
+    EXPECT_TRUE(Inventory().GetShardItemNotification(InventoryGroupEnum::CharacterShard, "shard_nora", 500));
+    Inventory().UnlockCharacterByShard("nora");
+    Inventory().UnlockCharacterByShard("nora");
+    AwaitBackend();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].substr(0, 8), "claimed ");
+    const int after = Inventory().CalculateCurrentStamina().CurrentStamina;
+    EXPECT_EQ(heard[1], "stamina +" + std::to_string(after - stamina));
+    EXPECT_EQ(std::to_string(after), Server().ReadPlayer("/Stamina/Current"));
+    EXPECT_EQ(heard[2], "unlocked") << "the second unlock waited for nothing";
+    EXPECT_TRUE(Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("nora"));
+    EXPECT_EQ(std::to_string(Held().GetOwnedAmount("box_random")),
+              Server().ReadPlayer("/InventoryItems/box_random/Amount"));
+}
+
+TEST_F(InventoryTest, AnItemIsTracedToTheActsThatDropIt) {
+    Map<GameModeEnum, Rows<GameplayModeActData>> acts;
+    EXPECT_FALSE(Inventory().TryGetStageFromRewardItemId("no-such-item", acts));
+    EXPECT_EQ(acts.size(), Game().GetGameDataManager()->GetAllRewardsActData().size());
+    for (const auto& [mode, found] : acts)
+        EXPECT_TRUE(found.empty());
+}
+
+} // namespace
+} // namespace pellinor
