@@ -31,6 +31,7 @@
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/tower/tower_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/sweep_manager.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/analytics/services_hub_manager.h"
@@ -108,6 +109,7 @@ void GameController::CreateManagers() {
     towerManager = MakeOwned<TowerManager>(*this, data, user, *errorMessageController);
     blitzManager = MakeOwned<BlitzManager>(*this, data, user, *errorMessageController);
     arenaManager = MakeOwned<ArenaManager>(*this, data, user, *errorMessageController);
+    sweepManager = MakeOwned<SweepManager>(data, user, *errorMessageController);
 }
 
 void GameController::Init() {
@@ -134,6 +136,7 @@ void GameController::Init() {
     towerManager->Init();
     blitzManager->Init();
     arenaManager->Init();
+    sweepManager->Init();
 }
 
 void GameController::Dispose() {
@@ -171,6 +174,7 @@ void GameController::Dispose() {
     towerManager->Dispose();
     blitzManager->Dispose();
     arenaManager->Dispose();
+    sweepManager->Dispose();
 }
 
 void GameController::OnGamePause(bool isPaused) {
