@@ -20,6 +20,7 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
 #include "game/combat/presentation/widgets/ui_character_bar.h"
@@ -316,6 +317,8 @@ void GameplayController::OnSubStageDataIndexIncreased(int) {
 }
 
 void GameplayController::OnGameSpeedUpdated(float newSpeed) {
+    if (gameplayStateController && gameplayStateController->GetCutsceneTransitionVisualizer())
+        gameplayStateController->GetCutsceneTransitionVisualizer()->SetVfxSpeed(newSpeed);
     if (summonManager)
         summonManager->OnGameSpeedUpdated(newSpeed);
     if (!gameplayHandler)
@@ -369,6 +372,8 @@ void GameplayController::StartGameplay() {
 void GameplayController::UpdateLogic(float gameDeltaTime) {
     if (cameraGameplayController)
         cameraGameplayController->UpdateLogic(gameDeltaTime);
+    if (gameplayStateController && gameplayStateController->GetCutsceneTransitionVisualizer())
+        gameplayStateController->GetCutsceneTransitionVisualizer()->UpdateLogic(gameDeltaTime);
     if (!gameplayHandler)
         return;
     gameplayHandler->UpdateLogic(gameDeltaTime);

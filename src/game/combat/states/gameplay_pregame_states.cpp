@@ -8,6 +8,7 @@
 #include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -231,6 +232,8 @@ void GameplayRestartState::OnEnterState() {
     // The stage is loaded again from the start, with new bars for its characters.
     if (host && host->CharacterBarVisualizer())
         host->CharacterBarVisualizer()->Restart();
+    if (GameplayStateController->GetCutsceneTransitionVisualizer())
+        GameplayStateController->GetCutsceneTransitionVisualizer()->Restart();
     // An introduction that waits for a mini-boss of the stage that is left ends with it.
     if (GameplayStateController->GetEnemyEncounterHandler())
         GameplayStateController->GetEnemyEncounterHandler()->CleanupEnemyEncounterRoutine();

@@ -5,6 +5,7 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/records/stage_data.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -73,6 +74,15 @@ void GameplayPreloadState::PreloadUIProcess() {
     if (const Ref<BaseGameplayingState> host = ParentState()) {
         host->LoadGameplayCanvas(Bind(this, [this] { ++preloadUIFinishedCount; }));
         ++preloadUICalledCount;
+    }
+    // A battle without its cut-in overlay cannot show a skill, so a failed load leaves the battle.
+    if (const Owned<CutsceneTransitionVisualizer>& overlay =
+            GameplayStateController->GetCutsceneTransitionVisualizer()) {
+        ++preloadUICalledCount;
+        overlay->LoadTransitionOverlayCanvas(Bind(this, [this] { ++preloadUIFinishedCount; }), Bind(this, [this] {
+                                                 if (const Ref<BaseGameplayingState> host = ParentState())
+                                                     host->OnUIPageLoadFailed();
+                                             }));
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
+#include "game/combat/states/gameplay_cutscene_states.h"
 #include "game/combat/states/gameplay_machina_skill_states.h"
 #include "game/combat/states/gameplay_post_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
@@ -90,6 +92,9 @@ void GameplayStateController::CreateState(pellinor::GameController* gameControll
     AddState<GameplayBossOpeningState>(param);
     AddState<GameplayPregameState>(param);
     combatState = &AddState<GameplayCombatState>(param);
+    AddState<GameplayPreCutsceneState>(param);
+    AddState<GameplayCutsceneState>(param);
+    AddState<GameplayPostCutsceneState>(param);
     AddState<GameplayMachinaSkillState>(param);
     AddState<GameplayPostCombatState>(param);
     AddState<GameplayResultState>(param);
@@ -102,6 +107,8 @@ void GameplayStateController::CreateState(pellinor::GameController* gameControll
 }
 
 void GameplayStateController::Initialize() {
+    cutsceneTransitionVisualizer = MakeOwned<CutsceneTransitionVisualizer>();
+    cutsceneTransitionVisualizer->Init();
     stageEndHandler = MakeOwned<StageEndConditionHandler>();
     stageEndHandler->Init();
     enemyEncounterHandler = MakeOwned<EnemyEncounterHandler>();
@@ -118,11 +125,20 @@ void GameplayStateController::Dispose() {
         enemyEncounterHandler->Dispose();
     enemyEncounterHandler = nullptr;
     StateController::Dispose();
+    if (cutsceneTransitionVisualizer)
+        cutsceneTransitionVisualizer->Dispose();
+    cutsceneTransitionVisualizer = nullptr;
     combatState = nullptr;
 }
 
 void GameplayStateController::PreloadContentAssets(const Set<std::string>& characterIds) {
     Log(fmt::format("Preload the content of {} characters", characterIds.size()));
+    if (cutsceneTransitionVisualizer)
+        cutsceneTransitionVisualizer->LoadContentAssets(characterIds);
+}
+
+bool GameplayStateController::IsPreloadContentAssetsCompleted() const {
+    return !cutsceneTransitionVisualizer || cutsceneTransitionVisualizer->IsLoadContentAssetsCompleted();
 }
 
 GameplayStateType GameplayStateController::CurrentGameplayStateType() const {

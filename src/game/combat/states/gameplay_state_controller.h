@@ -9,6 +9,7 @@
 namespace pellinor {
 
 class BaseGameplayingState;
+class CutsceneTransitionVisualizer;
 class GameController;
 class GameDataSoundManager;
 class GameplayCombatState;
@@ -89,9 +90,12 @@ public:
     void ResetState() { InitStateMachine(); }
     void Dispose() override;
 
-    /// Which visualizers still have to load their content; none of the battle's are there to load anything yet.
+    /// The cut-in panels of the battle's characters and the effects around cut-scenes.
     void PreloadContentAssets(const Set<std::string>& characterIds);
-    bool IsPreloadContentAssetsCompleted() const { return true; }
+    bool IsPreloadContentAssetsCompleted() const;
+    const Owned<CutsceneTransitionVisualizer>& GetCutsceneTransitionVisualizer() const {
+        return cutsceneTransitionVisualizer;
+    }
 
     GameplayStateType CurrentGameplayStateType() const;
     /// The type index of the state that was left last; -1 before any was.
@@ -108,6 +112,7 @@ private:
 
     Owned<StageEndConditionHandler> stageEndHandler;
     Owned<EnemyEncounterHandler> enemyEncounterHandler;
+    Owned<CutsceneTransitionVisualizer> cutsceneTransitionVisualizer;
     Ref<GameplayCombatState> combatState;
     Subscriptions hooks;
     int previousStateType = -1;

@@ -67,6 +67,7 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
     characterBarVisualizer = MakeOwned<GameplayCharacterBarVisualizer>();
     combatActionValueVisualizer = MakeOwned<pellinor::CombatActionValueVisualizer>();
     totalDamageActionValueVisualizer = MakeOwned<pellinor::TotalDamageActionValueVisualizer>();
+    postCutsceneActionHandler = MakeOwned<PostCutsceneCharacterVisualActionHandler>();
     isGameplayDisposed = false;
     gameplayHandler = nullptr;
     if (gameController) {
@@ -80,6 +81,7 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
                                            gameController ? gameController->GetGameDataSoundManager().Get() : nullptr);
     gameplayHandler = gameplayController->GameplayHandler().Get();
     gameplayStateController->Initialize();
+    postCutsceneActionHandler->Init();
     characterBarVisualizer->Init(gameplayController->CharacterBarColor(),
                                  gameplayController->BarrierIndicatorTextConfig());
     timeController = SharedContext::Get<TimeController>();
@@ -175,15 +177,29 @@ void BaseGameplayingState::Subscribe() {
         pellinor::CombatActionValueVisualizer* values = combatActionValueVisualizer.Get();
         subscriptions.Add(events.EventPlayerCharacterDied, this, &BaseGameplayingState::OnCharacterDied);
         subscriptions.Add(events.EventEnemyCharacterDied, this, &BaseGameplayingState::OnCharacterDied);
+        // During a skill cut-scene the numbers and bar changes wait until the cut-scene has shown its hits.
         subscriptions.Add(events.EventCharacterDamageTaken, this,
-                          [bars, values](BaseCharacterController* c, const DamageTakenInfo& i) {
-                              values->PopulateDamageValue(i);
-                              bars->OnDamageTaken(c, i.HPBefore, i.HPAfter, i.ShieldBefore, i.ShieldAfter);
+                          [this, bars, values](BaseCharacterController* c, const DamageTakenInfo& i) {
+                              const Ref<BaseCharacterController> character = c;
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CombatValue,
+                                                 Bind(this, [values, i] { values->PopulateDamageValue(i); }));
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
+                                                 Bind(this, [bars, character, i] {
+                                                     if (character)
+                                                         bars->OnDamageTaken(character.Get(), i.HPBefore, i.HPAfter,
+                                                                             i.ShieldBefore, i.ShieldAfter);
+                                                 }));
                           });
         subscriptions.Add(events.EventCharacterHealingReceived, this,
-                          [bars, values](BaseCharacterController* c, const HealingReceivedInfo& i) {
-                              values->PopulateHealingValue(i);
-                              bars->OnHealingReceived(c, i.HPAfter);
+                          [this, bars, values](BaseCharacterController* c, const HealingReceivedInfo& i) {
+                              const Ref<BaseCharacterController> character = c;
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CombatValue,
+                                                 Bind(this, [values, i] { values->PopulateHealingValue(i); }));
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
+                                                 Bind(this, [bars, character, i] {
+                                                     if (character)
+                                                         bars->OnHealingReceived(character.Get(), i.HPAfter);
+                                                 }));
                           });
         subscriptions.Add(events.EventCharacterShieldReceived, this,
                           [bars](BaseCharacterController* c, const ShieldReceiveInfo& i) {
@@ -287,6 +303,25 @@ void BaseGameplayingState::PlayStageSound() {
 void BaseGameplayingState::SetIsWaitForSkillCutscene(bool isWait) {
     if (gameplayController)
         gameplayController->SetIsWaitForSkillCutscene(isWait);
+    if (postCutsceneActionHandler)
+        postCutsceneActionHandler->SetIsWaitForSkillCutscene(isWait);
+}
+
+void BaseGameplayingState::HoldDuringCutscene(CharacterVisualActionTypeEnum type, Callback<> action) {
+    if (postCutsceneActionHandler)
+        postCutsceneActionHandler->HandleAction(type, std::move(action));
+    else if (action)
+        action();
+}
+
+void BaseGameplayingState::TriggerAllPostCutsceneCharacterVisualActions() {
+    if (postCutsceneActionHandler)
+        postCutsceneActionHandler->TriggerAllActions(true);
+}
+
+void BaseGameplayingState::ClearPostCutsceneActionCaches() {
+    if (postCutsceneActionHandler)
+        postCutsceneActionHandler->ClearActionCaches();
 }
 
 ElementWeaknessIndicatorInfo
@@ -317,6 +352,12 @@ void BaseGameplayingState::OnCharacterLoadFailed() {
             ErrorCodes::Gameplay::GAMEPLAY_CHARACTER_LOAD_FAILED_EXCEPTION);
 }
 
+void BaseGameplayingState::OnUIPageLoadFailed() {
+    LogError("A battle page failed to load");
+    if (gameController && gameController->GetErrorMessageController())
+        gameController->GetErrorMessageController()->ShowError(ErrorCodes::DEFAULT);
+}
+
 void BaseGameplayingState::OnSubstageLoadFailed() {
     if (gameController && gameController->GetErrorMessageController())
         gameController->GetErrorMessageController()->ShowError(
@@ -340,6 +381,9 @@ void BaseGameplayingState::OnExitState() {
     if (totalDamageActionValueVisualizer)
         totalDamageActionValueVisualizer->Dispose();
     totalDamageActionValueVisualizer = nullptr;
+    if (postCutsceneActionHandler)
+        postCutsceneActionHandler->Dispose();
+    postCutsceneActionHandler = nullptr;
     gameplayCanvas.Release();
     gameplayCanvasLoadCallbacks.clear();
     isGameplayDisposed = false;
@@ -389,6 +433,11 @@ void GamePlayingState::OnSceneLoadFailed() {
 
 void GamePlayingState::OnCharacterLoadFailed() {
     BaseGameplayingState::OnCharacterLoadFailed();
+    ChangeState(GameStateType::Lobby);
+}
+
+void GamePlayingState::OnUIPageLoadFailed() {
+    BaseGameplayingState::OnUIPageLoadFailed();
     ChangeState(GameStateType::Lobby);
 }
 

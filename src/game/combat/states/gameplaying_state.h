@@ -2,6 +2,7 @@
 
 #include "game/app/states/base_game_state.h"
 #include "game/backend/enums/game_mode_enums.h"
+#include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/presentation/element_weakness_indicator_info.h"
 #include "game/combat/presentation/widgets/ui_gameplay_canvas.h"
 #include "game/ui/pages/page_handle.h"
@@ -19,6 +20,7 @@ class GameplayStateController;
 class LoadingVisualizer;
 class MixerSoundManager;
 class PelAnalyticsHandler;
+class PostCutsceneCharacterVisualActionHandler;
 class TimeController;
 
 /// The top-level state that hosts one battle: it loads the battle scene, builds the battle's state machine and ticks
@@ -42,11 +44,20 @@ public:
     bool IsNextStageSelected() const { return isNextStageSelected; }
     std::string GetStageSoundId() const;
     void PlayStageSound();
+    /// While set, what characters show of their hits and bars is held until the cut-scene has ended.
     void SetIsWaitForSkillCutscene(bool isWait);
+    void TriggerAllPostCutsceneCharacterVisualActions();
+    void ClearPostCutsceneActionCaches();
+    const Owned<PostCutsceneCharacterVisualActionHandler>& PostCutsceneActionHandler() const {
+        return postCutsceneActionHandler;
+    }
     ElementWeaknessIndicatorInfo GetElementWeaknessInfo(const BaseCharacterController& skillUserController,
                                                         const BaseCharacterController& targetCharacterController) const;
     /// Ends the battle for good.
     virtual void GoToNextGameStateAfterGameplay() = 0;
+    /// A battle page that did not come shows the general error, and the battle is left as after a character that
+    /// did not load.
+    virtual void OnUIPageLoadFailed();
     /// Disposes the battle controller once per exit.
     void CleanupGameplay();
     /// Tears the battle down and builds it again on the scene that stays loaded, for the next combat act.
@@ -94,10 +105,12 @@ private:
     void LoadCharacterBars(BaseCharacterController* character, bool isPlayerTeam);
     void OnCharacterDied(BaseCharacterController* character);
     void OnGameplayCanvasLoaded();
+    void HoldDuringCutscene(CharacterVisualActionTypeEnum type, Callback<> action);
 
     Owned<GameplayCharacterBarVisualizer> characterBarVisualizer;
     Owned<pellinor::CombatActionValueVisualizer> combatActionValueVisualizer;
     Owned<pellinor::TotalDamageActionValueVisualizer> totalDamageActionValueVisualizer;
+    Owned<PostCutsceneCharacterVisualActionHandler> postCutsceneActionHandler;
     PageHandle<UIGameplayCanvas> gameplayCanvas;
     std::vector<Callback<>> gameplayCanvasLoadCallbacks;
     std::vector<std::pair<Ref<BaseCharacterController>, bool>> charactersAwaitingBars;
@@ -126,6 +139,7 @@ protected:
     void OnSceneLoadFailed() override;
     void OnCharacterLoadFailed() override;
     void OnSubstageLoadFailed() override;
+    void OnUIPageLoadFailed() override;
 
 private:
     std::string GetStoryModeDestinationStateName() const;

@@ -78,11 +78,11 @@ public:
     void PlayDangerTag();
     void HideEnemyIntro();
 
-    const Ref<UITransitionOverlayCanvas> Overlay() const { return transitionOverlayCanvas.Get(); }
+    Ref<UITransitionOverlayCanvas> Overlay() const { return transitionOverlayCanvas.Get(); }
     float TransitionSpeed() const { return transitionSpeed; }
     float VfxSpeed() const { return vfxSpeed; }
     int LivingPostCutsceneVfxCount() const { return static_cast<int>(postCutsceneTargetVfxs.size()); }
-    const Ref<VFXContainer> SkillUserCharacterVFX() const { return skillUserCharacterVFX.Get(); }
+    Ref<VFXContainer> SkillUserCharacterVFX() const;
 
 private:
     Logger Log() const { return {"{0}: ", ClassName()}; }

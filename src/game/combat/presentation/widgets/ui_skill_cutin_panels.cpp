@@ -47,12 +47,16 @@ bool BaseUICutinPanel::IsAnimationPlaying(NameOrHash state) const {
     return IsPlaying(Animator.Get(), state);
 }
 
+// A hide set in the same frame as this wait begins can move the panel past "Show" before the first check, so the
+// first wait also ends once "Hide" plays, and an inactive panel waits for nothing.
 Routine BaseUICutinPanel::WaitCutinFinishRoutine(bool isWaitHideAnim) {
-    co_await WaitUntil([this] { return !Animator || IsAnimationPlaying(SHOW_STATE_NAME); });
+    co_await WaitUntil([this] {
+        return !Animator || !Animator->IsActiveAndEnabled() || IsAnimationPlaying(SHOW_STATE_NAME) ||
+               IsAnimationPlaying(HIDE_STATE_NAME);
+    });
     co_await WaitUntil([this] { return !IsAnimationPlaying(SHOW_STATE_NAME); });
     if (!isWaitHideAnim)
         co_return;
-    co_await WaitUntil([this] { return !Animator || IsAnimationPlaying(HIDE_STATE_NAME); });
     co_await WaitUntil([this] { return !IsAnimationPlaying(HIDE_STATE_NAME); });
 }
 
