@@ -1,7 +1,10 @@
 #include "battle_screen.h"
 
 #include "game/combat/results/result_visualizer.h"
+#include "game/combat/results/widgets/ui_level_up_popup.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
+#include "game/combat/results/widgets/ui_stage_summary_panel.h"
+#include "game/data/player/user_data_manager.h"
 
 namespace pellinor {
 
@@ -47,6 +50,102 @@ TEST_F(BattleScreen, TheResultPageLoadsOnceForTwoCallersAndADefeatOffersRetry) {
     Tap("continueButton");
     EXPECT_EQ(continues, 1);
     results.Dispose();
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+/// The result page of a won act, driven as the result state drives it.
+class ResultScreen : public BattleScreen {
+protected:
+    void ShowVictory(int pregameXP, int currentXP, const UISquadSummaryModel& squad) {
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        ShowBattle();
+        UserDataManager& users = *Game().GetUserDataManager();
+        users.SetIsForceUsingMockupPlayerXPEnable(true);
+        users.SetUsingMockupPlayerXP(currentXP);
+        results.Init(nullptr);
+        results.EventLeveledUp.Add(&listener, [this] {
+            ++leveledUp;
+            results.ShowLevelUpPopup(&levelRewards);
+        });
+        results.EventCloseLevelUpPopupButtonClicked.Add(&listener, [this] { results.HideLevelUpPopup(); });
+        results.EventLevelUpPopupHidden.Add(&listener, [this] {
+            ++popupHidden;
+            results.OnLevelUpPopupAnimationCompleted();
+        });
+        results.EventShowResultPanelCompleted.Add(&listener, [this] { ++completed; });
+        bool isLoaded = false;
+        results.LoadUIResultPanel(Bind(&listener, [&] { isLoaded = true; }), {});
+        WaitUntil([&] { return isLoaded; }, "the result page");
+        results.SetPlayerSummaryModel(pregameXP, CurrencyId::None, 0);
+        squadModel = squad;
+        results.ShowResult(StageResultEnum::WIN, false, 95, false, false);
+        summary = results.ResultPanel()->StageSummaryPanel();
+        // The squad model is the only record that the visualizer does not build here.
+        summary->SquadSummary()->SetSquadSummary(squadModel);
+    }
+    void TearDown() override {
+        results.Dispose();
+        BattleScreen::TearDown();
+    }
+
+    ResultVisualizer results;
+    Ref<UIStageSummaryPanel> summary;
+    UISquadSummaryModel squadModel;
+    RewardList levelRewards;
+    int leveledUp = 0;
+    int popupHidden = 0;
+    int completed = 0;
+};
+
+// Levels 9 to 11: the bar fills in level 9's scale, turns over to 11, and the step waits for the popup, skip or not.
+TEST_F(ResultScreen, ALevelUpCountsThroughAndHoldsTheSummaryUntilItsPopupWithRewardsHasGone) {
+    Shared<RewardModel> reward = MakeShared<RewardModel>();
+    reward->ItemID = "HardCurrency";
+    reward->Type = RewardTypeEnum::Currency;
+    reward->Amount = 100;
+    levelRewards = {reward};
+    ShowVictory(1000, 1500, {});
+    WaitUntil([&] { return leveledUp == 1; }, "the level-up");
+    EXPECT_EQ(TextOf("teamLevel/currentLevelText"), "11");
+    EXPECT_TRUE(IsVisible("teamLevel/levelUpText"));
+    WaitFor("levelUpPopup/closeButton");
+    EXPECT_EQ(TextOf("levelUpPopup/levelText"), "11");
+    EXPECT_EQ(results.ResultPanel()->LevelUpPopup()->RewardSlots().size(), 1u) << "level-up rewards are shown";
+    Seconds(0.5);
+    Picture("battle-result-level-up");
+    EXPECT_EQ(completed, 0) << "the summary waits for the popup";
+    Tap("levelUpPopup/closeButton");
+    EXPECT_EQ(popupHidden, 1);
+    Seconds(6);
+    EXPECT_EQ(popupHidden, 1) << "the popup's own end, after the close, raises nothing more";
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(IsVisible("continueButton"));
+}
+
+// A skip during the bar shows where the count would have ended: the final level, experience and marker.
+TEST_F(ResultScreen, ASkipDuringTheBarShowsTheFinalLevelAndABondAtItsTopShowsAFullBar) {
+    UISquadSummaryModel squad;
+    squad.BondSummaryModels[0] = {.BondType = BondTypeEnum::Friend,
+                                  .CurrentLevel = 10,
+                                  .CurrentLevelXP = 0,
+                                  .CurrentLevelMaxXP = 0,
+                                  .GainedXP = 5,
+                                  .IsLevelUp = false,
+                                  .IsMaxLevel = true};
+    ShowVictory(1000, 1100, squad);
+    WaitUntil([&] { return summary->TeamLevel()->BarValue() > 40.0f / 210.0f + 0.05f; }, "the bar to count");
+    Tap("stageSummaryPanel/skipButton");
+    Frames(2);
+    EXPECT_EQ(TextOf("teamLevel/currentXPText"), "140/210");
+    EXPECT_FLOAT_EQ(summary->TeamLevel()->BarValue(), 140.0f / 210.0f);
+    EXPECT_EQ(TextOf("bond0/currentBondXPText"), "MAX");
+    EXPECT_EQ(Find<Image>("bond0/bondXPBar")->FillAmount(), 1) << "the highest bond level is a full bar, not 0 of 0";
+    EXPECT_FALSE(IsVisible("bond1")) << "a pair without a bond record is hidden";
+    WaitUntil([&] { return completed == 1; }, "the summary", 10);
+    EXPECT_EQ(leveledUp, 0);
 }
 
 } // namespace pellinor

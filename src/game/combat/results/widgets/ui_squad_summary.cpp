@@ -171,9 +171,9 @@ void UISquadSummary::Dispose() {
 void UISquadSummary::SetSquadSummary(const UISquadSummaryModel& model) {
     for (int index = 0; index < static_cast<int>(bondSummaries.size()); ++index) {
         const auto bond = model.BondSummaryModels.find(index);
-        if (bond == model.BondSummaryModels.end())
-            bondSummaries[index]->SetActive(false);
-        else
+        // A page filled a second time shows a pair that the first filling hid.
+        bondSummaries[index]->SetActive(bond != model.BondSummaryModels.end());
+        if (bond != model.BondSummaryModels.end())
             bondSummaries[index]->SetBondSummary(bond->second);
     }
     for (int index = 0; index < static_cast<int>(characterSummaries.size()); ++index) {
