@@ -17,6 +17,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/debug/game_testing_controller.h"
+#include "game/exploration/hangout_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
@@ -110,6 +111,8 @@ void GameController::CreateManagers() {
     blitzManager = MakeOwned<BlitzManager>(*this, data, user, *errorMessageController);
     arenaManager = MakeOwned<ArenaManager>(*this, data, user, *errorMessageController);
     sweepManager = MakeOwned<SweepManager>(data, user, *errorMessageController);
+    hangoutManager = MakeOwned<HangoutManager>(*this, data, user, *services.timeManager, *dailyResetTimeManager,
+                                               *errorMessageController);
 }
 
 void GameController::Init() {
@@ -137,6 +140,7 @@ void GameController::Init() {
     blitzManager->Init();
     arenaManager->Init();
     sweepManager->Init();
+    hangoutManager->Init();
 }
 
 void GameController::Dispose() {
@@ -175,6 +179,7 @@ void GameController::Dispose() {
     blitzManager->Dispose();
     arenaManager->Dispose();
     sweepManager->Dispose();
+    hangoutManager->Dispose();
 }
 
 void GameController::OnGamePause(bool isPaused) {
@@ -207,6 +212,8 @@ void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, b
     services.userDataManager->ClearUserData(isAccountChanged);
     if (arenaManager && arenaManager->ArenaOpponentPoolManager())
         arenaManager->ArenaOpponentPoolManager()->ClearCachedOpponents();
+    if (hangoutManager)
+        hangoutManager->ClearHangoutData();
     if (servicesHubManager)
         servicesHubManager->NotifyGamePreRestart();
     if (clearFetchConfig)
