@@ -42,7 +42,10 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
+#include "game/shop/growth_pass_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/special_offer_signalr_manager.h"
+#include "game/shop/subscription_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
 #include "game/tasks/tasks_manager.h"
@@ -85,6 +88,9 @@ void GameController::CreateManagers() {
     craftingManager = MakeOwned<CraftingManager>(&data, &user, errorMessageController.Get());
     dotNotificationManager = MakeOwned<DotNotificationManager>();
     shopManager = MakeOwned<ShopManager>(*this, user);
+    subscriptionManager = MakeOwned<SubscriptionManager>(*this, user, data);
+    growthPassManager = MakeOwned<GrowthPassManager>(*this, user, data);
+    specialOfferSignalRManager = MakeOwned<SpecialOfferSignalRManager>(*this);
     gameModeManager = MakeOwned<GameModeManager>();
     gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
     gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
@@ -131,6 +137,7 @@ void GameController::Init() {
     gameplaySettingManager->Init();
     inventoryManager->Init();
     craftingManager->Init();
+    specialOfferSignalRManager->Init();
     dotNotificationManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
@@ -150,6 +157,9 @@ void GameController::Dispose() {
     inventoryManager->Dispose();
     craftingManager->Dispose();
     shopManager->Dispose();
+    subscriptionManager->Dispose();
+    growthPassManager->Dispose();
+    specialOfferSignalRManager->Dispose();
     recruitmentManager->Dispose();
     dotNotificationManager->Dispose();
     squadManager->Dispose();
