@@ -2,10 +2,13 @@
 
 #include "engine/content/content.h"
 #include "engine/core/clock.h"
+#include "engine/core/date_time.h"
 #include "engine/core/guid.h"
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/net/network.h"
+#include "engine/os/preferences.h"
 #include "engine/os/process_settings.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/main_loop.h"
@@ -80,6 +83,11 @@ void GameRun::PrepareEngine() {
     Guid::Seed(seed);
     if (settings.isSandbox)
         FollowServerClock();
+    if (options.isNewsShownToday) {
+        const DateTime today = DateTime(ToTicks(server ? server->Now() : sandbox::TEST_START_TIME)).Date();
+        Service<Preferences>().SetString("AnnouncementSaveData",
+                                         R"({"ReadIds":{},"LastDisplayedDate":)" + ToJson(today) + "}");
+    }
     Content::MountPackaged();
 }
 

@@ -21,6 +21,9 @@ public:
         std::filesystem::path dataDir;
         /// Names other servers in place of the sandbox. Frames then keep to real time.
         std::string configUrl;
+        /// The news popup opens by itself on a player's first lobby of the day. A run starts with that day's done,
+        /// so that it covers no journey; a test of the news deletes the preference before the game starts.
+        bool isNewsShownToday = true;
     };
 
     explicit GameRun(Options options);

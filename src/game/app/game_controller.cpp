@@ -46,6 +46,7 @@
 #include "game/shop/shop_manager.h"
 #include "game/shop/special_offer_signalr_manager.h"
 #include "game/shop/subscription_manager.h"
+#include "game/social/announcement_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
 #include "game/tasks/tasks_manager.h"
@@ -108,6 +109,8 @@ void GameController::CreateManagers() {
         MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 
     eulaManager = MakeOwned<EULAManager>(&data);
+    announcementManager = MakeOwned<AnnouncementManager>(*services.remoteConfigController, *optionSettingController,
+                                                         *services.timeManager);
     tasksManager = MakeOwned<TasksManager>(*this);
     inboxManager = MakeOwned<InboxManager>(user);
     friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
@@ -148,6 +151,7 @@ void GameController::Init() {
     arenaManager->Init();
     sweepManager->Init();
     hangoutManager->Init();
+    announcementManager->Init();
 }
 
 void GameController::Dispose() {
@@ -182,6 +186,7 @@ void GameController::Dispose() {
     friendManager->Dispose();
     tasksManager->Dispose();
     inboxManager->Dispose();
+    announcementManager->Dispose();
     gameplaySettingManager->Dispose();
     gameplayProgressionManager->Dispose();
     gameModeManager->Dispose();

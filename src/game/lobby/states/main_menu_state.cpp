@@ -19,6 +19,9 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/social/announcement_manager.h"
+#include "game/social/inbox_manager.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
@@ -104,6 +107,10 @@ void MainMenuState::OnEnterState() {
     sidebarVisualizer->Init();
     rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
     rewardPopupVisualizer->Init();
+    announcementHandler = MakeOwned<AnnouncementHandler>();
+    announcementHandler->Init();
+    announcementHandler->ForceUpdateAnnouncement();
+    announcementHandler->EventClosedByPlayer.Add(this, &MainMenuState::UpdateAnnouncementDotNotification);
 
     if (!IsNavigating())
         if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
@@ -163,6 +170,7 @@ void MainMenuState::OnMainMenuPanelLoadCompleted() {
     Subscribe();
     MainMenuEventProcess();
     mainMenuVisualizer->ForceUpdateDotNotifications();
+    TryOpenAnnouncementAutomatically();
 }
 
 void MainMenuState::MainMenuEventProcess() {
@@ -199,6 +207,16 @@ void MainMenuState::Subscribe() {
     if (localizationManager)
         managerSubscriptions.Add(localizationManager->DataUpdated, this, &MainMenuState::MainMenuEventProcess);
     managerSubscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &MainMenuState::OnRewardPopupClosed);
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetInboxManager()) {
+        InboxManager& inbox = *game->GetInboxManager();
+        const auto redrawInboxDot = [this] { mainMenuVisualizer->UpdateInboxDotNotifications(); };
+        managerSubscriptions.Add(inbox.EventInboxNotificationReceived, this,
+                                 [redrawInboxDot](const InboxList&) { redrawInboxDot(); });
+        managerSubscriptions.Add(inbox.EventInboxRead, this, [redrawInboxDot](bool) { redrawInboxDot(); });
+        managerSubscriptions.Add(inbox.EventInboxDeleted, this, [redrawInboxDot](bool) { redrawInboxDot(); });
+        managerSubscriptions.Add(inbox.EventInboxClaimed, this,
+                                 [redrawInboxDot](bool, const Shared<ClaimRewardModel>&) { redrawInboxDot(); });
+    }
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
                                  &MainMenuState::OnExplorationCharacterUpdated);
@@ -251,6 +269,8 @@ void MainMenuState::SubscribeToInputEvents() {
     inputSubscriptions.Add(view.EventRightPanelInventoryButtonClicked, this, &MainMenuState::OnInventoryButtonClicked);
     inputSubscriptions.Add(view.EventRightPanelAlchemyButtonClicked, this, &MainMenuState::OnAlchemyButtonClicked);
     inputSubscriptions.Add(view.EventRightPanelFriendButtonClicked, this, &MainMenuState::OnFriendButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelAnnouncementButtonClicked, this,
+                           &MainMenuState::OnAnnouncementButtonClicked);
     inputSubscriptions.Add(view.EventRightPanelTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
     inputSubscriptions.Add(view.EventProfileButtonClicked, this, &MainMenuState::OnEditPlayerProfileButtonClicked);
     inputSubscriptions.Add(view.EventCurrencyPlusButtonClicked, this, &MainMenuState::OnCurrencyPlusButtonClicked);
@@ -328,6 +348,30 @@ void MainMenuState::OnAlchemyButtonClicked() {
 
 void MainMenuState::OnFriendButtonClicked() {
     ChangeMenu(MenuStateTypeEnum::Friend);
+}
+
+void MainMenuState::OnAnnouncementButtonClicked() {
+    if (announcementHandler)
+        announcementHandler->Open();
+}
+
+void MainMenuState::TryOpenAnnouncementAutomatically() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (!announcementHandler || !game || !game->GetAnnouncementManager())
+        return;
+    AnnouncementManager& announcements = *game->GetAnnouncementManager();
+    const Owned<TutorialStateController>& tutorial = game->GetTutorialStateController();
+    if (!GameConditionHelper::IsPassGameCondition(std::string_view("announcement")) ||
+        announcements.HasDisplayedToday() || (tutorial && !tutorial->CanStartTutorialSequence()))
+        return;
+    // The day counts as used once the popup opens, whatever the player then does in it.
+    announcements.MarkDisplayedToday();
+    announcementHandler->Open();
+}
+
+void MainMenuState::UpdateAnnouncementDotNotification() {
+    if (mainMenuVisualizer && mainMenuVisualizer->MainMenuPanel())
+        mainMenuVisualizer->ForceUpdateDotNotifications();
 }
 
 void MainMenuState::OnEditPlayerProfileButtonClicked() {
@@ -528,6 +572,9 @@ void MainMenuState::OnExitState() {
     if (rewardPopupVisualizer)
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;
+    if (announcementHandler)
+        announcementHandler->Dispose();
+    announcementHandler = nullptr;
     lobbyController = nullptr;
     staminaManager = nullptr;
     applicationStateHandler = nullptr;

@@ -8,6 +8,7 @@
 
 namespace pellinor {
 
+class AnnouncementHandler;
 class ApplicationStateHandler;
 class BaseGameEventServiceModule;
 enum class DialogSide;
@@ -94,6 +95,10 @@ private:
     void OnAlchemyButtonClicked();
     void OnFriendButtonClicked();
     void OnEditPlayerProfileButtonClicked();
+    void OnAnnouncementButtonClicked();
+    /// Once a server day, when the announcements have opened for the player and no tutorial runs.
+    void TryOpenAnnouncementAutomatically();
+    void UpdateAnnouncementDotNotification();
     bool IsSpecialEventConditionLocked() const;
     void OnOperationModuleEvent(const std::any&) { ChangeMenu(MenuStateTypeEnum::Operation); }
     void OnHeadquarterButtonClicked();
@@ -155,6 +160,7 @@ private:
     Owned<MainMenuVisualizer> mainMenuVisualizer;
     Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Owned<AnnouncementHandler> announcementHandler;
     Ref<LobbyController> lobbyController;
     Ref<StaminaManager> staminaManager;
     Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;

@@ -1,6 +1,7 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 
 #include "engine/core/text.h"
+#include "game/app/game_controller.h"
 #include "game/backend/models/inbox_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -11,6 +12,7 @@
 #include "game/lobby/widgets/ui_main_menu.h"
 #include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/announcement_manager.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 
 #include <cmath>
@@ -107,13 +109,15 @@ void MainMenuVisualizer::Unsubscribe() {
     LobbyMainVisualizer::Unsubscribe();
 }
 
-// The dot services of the shop, friends, recruitment, events, announcements and inventory are not in the game yet;
-// their counts stay at 0.
+// The dot services of the shop, friends, recruitment, events and inventory are not in the game yet; their counts stay
+// at 0.
 void MainMenuVisualizer::UpdateDotNotifications() {
     if (!MainMenuPanel() || !userDataManager)
         return;
     cacheCadetNotificationStatus = CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus();
     cacheTasksNotificationStatus = TasksDotNotificationHelper::GetUnclaimedMainTasksStatus();
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetAnnouncementManager())
+        cacheAnnouncementDotNotificationStatus = game->GetAnnouncementManager()->GetNotificationStatus();
     UIMainMenu& panel = *MainMenuPanel();
     panel.UpdateCadetDotNotifications(cacheCadetNotificationStatus.HasNotification());
     panel.UpdateTasksDotNotifications(cacheTasksNotificationStatus.HasNotification());
