@@ -3,6 +3,8 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/purchase/arena_ticket_currency_purchase_handler.h"
+#include "game/ui/purchase/drills_ticket_currency_purchase_handler.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
 namespace pellinor {
@@ -20,6 +22,10 @@ void HeaderBarHandler::Initialize() {
     headerBarVisualizer->Initialize();
     staminaCurrencyPurchaseHandler = MakeOwned<pellinor::StaminaCurrencyPurchaseHandler>();
     staminaCurrencyPurchaseHandler->Initialize();
+    arenaTicketCurrencyPurchaseHandler = MakeOwned<pellinor::ArenaTicketCurrencyPurchaseHandler>();
+    arenaTicketCurrencyPurchaseHandler->Initialize();
+    drillsTicketCurrencyPurchaseHandler = MakeOwned<pellinor::DrillsTicketCurrencyPurchaseHandler>();
+    drillsTicketCurrencyPurchaseHandler->Initialize();
     if (!std::exchange(isSubscribed, true))
         headerBarVisualizer->EventCurrencyPlusButtonClicked.Add(this, &HeaderBarHandler::OnCurrencyPlusButtonClicked);
     // The bar loads hidden; the menus that want it show it.
@@ -35,6 +41,10 @@ void HeaderBarHandler::Dispose() {
         std::exchange(headerBarVisualizer, nullptr)->Dispose();
     if (staminaCurrencyPurchaseHandler)
         std::exchange(staminaCurrencyPurchaseHandler, nullptr)->Dispose();
+    if (arenaTicketCurrencyPurchaseHandler)
+        std::exchange(arenaTicketCurrencyPurchaseHandler, nullptr)->Dispose();
+    if (drillsTicketCurrencyPurchaseHandler)
+        std::exchange(drillsTicketCurrencyPurchaseHandler, nullptr)->Dispose();
 }
 
 Ref<HeaderBarVisualizer> HeaderBarHandler::HeaderBarVisualizer() const {
@@ -43,6 +53,14 @@ Ref<HeaderBarVisualizer> HeaderBarHandler::HeaderBarVisualizer() const {
 
 Ref<StaminaCurrencyPurchaseHandler> HeaderBarHandler::StaminaCurrencyPurchaseHandler() const {
     return staminaCurrencyPurchaseHandler.Get();
+}
+
+Ref<ArenaTicketCurrencyPurchaseHandler> HeaderBarHandler::ArenaTicketCurrencyPurchaseHandler() const {
+    return arenaTicketCurrencyPurchaseHandler.Get();
+}
+
+Ref<DrillsTicketCurrencyPurchaseHandler> HeaderBarHandler::DrillsTicketCurrencyPurchaseHandler() const {
+    return drillsTicketCurrencyPurchaseHandler.Get();
 }
 
 void HeaderBarHandler::OnLoadUIHeaderBarCompleted() {
@@ -58,6 +76,19 @@ void HeaderBarHandler::ShowPurchaseCurrency(CurrencyId currencyId) {
     }
     if (currencyId == CurrencyId::StaminaCurrency) {
         staminaCurrencyPurchaseHandler->ShowPurchasePopup();
+        return;
+    }
+    // The bar offers the prime arena ticket alone; the arena's menus choose the kind they sell.
+    if (currencyId == CurrencyId::PrimeArenaTicket) {
+        arenaTicketCurrencyPurchaseHandler->SetArenaTicketTypeToRefill(ArenaTicketTypeEnum::PrimeArenaTicket);
+        arenaTicketCurrencyPurchaseHandler->ShowPurchasePopup();
+        return;
+    }
+    if (currencyId == CurrencyId::TacticalDrillsTicket || currencyId == CurrencyId::GauntletDrillsTicket) {
+        drillsTicketCurrencyPurchaseHandler->SetDrillsTicketTypeToRefill(
+            currencyId == CurrencyId::TacticalDrillsTicket ? DrillsTicketTypeEnum::TacticalDrillTicket
+                                                           : DrillsTicketTypeEnum::GauntletDrillsTicket);
+        drillsTicketCurrencyPurchaseHandler->ShowPurchasePopup();
         return;
     }
     DebugLogHelper::LogError(fmt::format("{0} : {1} - No handle case for type {2}.", "HeaderBarHandler",

@@ -5,6 +5,8 @@
 
 namespace pellinor {
 
+class ArenaTicketCurrencyPurchaseHandler;
+class DrillsTicketCurrencyPurchaseHandler;
 class HeaderBarVisualizer;
 class StaminaCurrencyPurchaseHandler;
 
@@ -21,6 +23,9 @@ public:
 
     Ref<pellinor::HeaderBarVisualizer> HeaderBarVisualizer() const;
     Ref<pellinor::StaminaCurrencyPurchaseHandler> StaminaCurrencyPurchaseHandler() const;
+    /// The arena and drill menus sell their tickets through these too.
+    Ref<pellinor::ArenaTicketCurrencyPurchaseHandler> ArenaTicketCurrencyPurchaseHandler() const;
+    Ref<pellinor::DrillsTicketCurrencyPurchaseHandler> DrillsTicketCurrencyPurchaseHandler() const;
 
 private:
     void OnCurrencyPlusButtonClicked(const std::string& currencyString);
@@ -28,6 +33,8 @@ private:
 
     Owned<pellinor::HeaderBarVisualizer> headerBarVisualizer;
     Owned<pellinor::StaminaCurrencyPurchaseHandler> staminaCurrencyPurchaseHandler;
+    Owned<pellinor::ArenaTicketCurrencyPurchaseHandler> arenaTicketCurrencyPurchaseHandler;
+    Owned<pellinor::DrillsTicketCurrencyPurchaseHandler> drillsTicketCurrencyPurchaseHandler;
     RoutineSlot loadRoutine;
     bool isSubscribed = false;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/ui/purchase/ticket_currency_purchase_handler.h"
+
+namespace pellinor {
+
+class ArenaTicketManager;
+
+/// Sells arena tickets in the day's refills, never above the kind's maximum.
+class ArenaTicketCurrencyPurchaseHandler : public TicketCurrencyPurchaseHandler {
+public:
+    void Initialize() override;
+    void Dispose() override;
+    /// Picks the kind that the next popup sells.
+    void SetArenaTicketTypeToRefill(ArenaTicketTypeEnum arenaTicketType);
+    ArenaTicketTypeEnum TicketTypeToRefill() const { return ticketTypeToRefill; }
+
+protected:
+    std::string_view ClassName() const override { return "ArenaTicketCurrencyPurchaseHandler"; }
+    std::string_view TicketWord() const override { return "Arena ticket"; }
+    Shared<PlayerTicketModel> TicketModel() const override;
+    Shared<BaseTicketData> TicketData() const override;
+    [[nodiscard]] std::optional<TicketRefillInfo> RefillInfo(int refillCount) const override;
+    std::string HeaderKey() const override { return "operations/assault/arena/buy-ticket-popup/header"; }
+    std::string ItemKey() const override { return "operations/assault/arena/buy-ticket-popup/ticket"; }
+    std::string AvailabilityKey() const override { return "operations/assault/arena/buy-ticket-popup/availability"; }
+    Limits RefreshLimits(const PlayerTicketModel& model, const BaseTicketData& data) override;
+    bool IsSoldOut(const PlayerTicketModel& model, const BaseTicketData& data) const override;
+    bool IsConfirmAllowed(const PlayerTicketModel& model, const BaseTicketData& data,
+                          const TicketRefillInfo& refill) const override;
+    void SendRefill(int refillCount) override;
+    void SendAnalytics(int ticketGain) override;
+
+private:
+    void OnPlayerArenaTicketRefilled(ArenaTicketTypeEnum ticketType, int ticketGain) {
+        OnTicketRefilled(static_cast<bool>(ticketType), ticketGain);
+    }
+
+    Ref<ArenaTicketManager> arenaTicketManager;
+    ArenaTicketTypeEnum ticketTypeToRefill;
+    int maxArenaTicket = 0;
+    int dailyMaxPurchaseAmount = 0;
+    int dailyAvailablePurchaseLeft = 0;
+    bool isFirstTimeOfDayPurchase = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/ui/purchase/ticket_currency_purchase_handler.h"
+
+namespace pellinor {
+
+class DrillsTicketManager;
+
+/// Sells tactical drill and gauntlet tickets in the day's refills; a full ticket count does not stop a purchase.
+class DrillsTicketCurrencyPurchaseHandler : public TicketCurrencyPurchaseHandler {
+public:
+    void Initialize() override;
+    void Dispose() override;
+    /// Picks the kind that the next popup sells.
+    void SetDrillsTicketTypeToRefill(DrillsTicketTypeEnum drillsTicketType);
+    DrillsTicketTypeEnum TicketTypeToRefill() const { return ticketTypeToRefill; }
+
+protected:
+    std::string_view ClassName() const override { return "DrillsTicketCurrencyPurchaseHandler"; }
+    std::string_view TicketWord() const override { return "Drills ticket"; }
+    Shared<PlayerTicketModel> TicketModel() const override;
+    Shared<BaseTicketData> TicketData() const override;
+    [[nodiscard]] std::optional<TicketRefillInfo> RefillInfo(int refillCount) const override;
+    /// By the kind, in both popups.
+    std::string HeaderKey() const override;
+    std::string ItemKey() const override { return "operations/assault/tactical-drills/buy-ticket-popup/ticket"; }
+    std::string AvailabilityKey() const override {
+        return "operations/assault/tactical-drills/buy-ticket-popup/availability";
+    }
+    Limits RefreshLimits(const PlayerTicketModel& model, const BaseTicketData& data) override;
+    bool IsSoldOut(const PlayerTicketModel& model, const BaseTicketData& data) const override;
+    void SendRefill(int refillCount) override;
+    void SendAnalytics(int ticketGain) override;
+
+private:
+    void OnPlayerDrillsTicketRefilled(DrillsTicketTypeEnum ticketType, int ticketGain) {
+        OnTicketRefilled(static_cast<bool>(ticketType), ticketGain);
+    }
+
+    Ref<DrillsTicketManager> drillsTicketManager;
+    DrillsTicketTypeEnum ticketTypeToRefill;
+    int maxDrillsTicket = 0;
+};
+
+} // namespace pellinor

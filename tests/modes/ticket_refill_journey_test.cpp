@@ -1,0 +1,71 @@
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/modes/arena/arena_ticket_manager.h"
+#include "game/modes/drill/drills_ticket_manager.h"
+#include "game/ui/header/header_bar_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/purchase/arena_ticket_currency_purchase_handler.h"
+#include "game/ui/purchase/drills_ticket_currency_purchase_handler.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// The lobby's header bar showing the mode tickets, as the drill and arena menus show it.
+class TicketRefillJourney : public LobbyJourney {
+protected:
+    void ShowHeaderBar(std::vector<std::string> currencies) {
+        HeaderBarVisualizer& header = *Lobby().GetHeaderBarVisualizer();
+        header.Populate("operations/title", true, true, true, std::move(currencies), false);
+        header.EnableHeaderBar();
+        for (const char* path : {"playerInfoPanel", "MainmenuCanvas/currencyPanel"})
+            Find(path)->SetActive(false);
+        WaitFor("headerBarPanel/currency1");
+    }
+    DrillsTicketCurrencyPurchaseHandler& Drills() const {
+        return *Lobby().GetHeaderBarHandler()->DrillsTicketCurrencyPurchaseHandler();
+    }
+    int ClientTickets(DrillsTicketTypeEnum kind) const {
+        return SharedContext::Get<DrillsTicketManager>()->GetCurrentDrillTicket(kind);
+    }
+};
+
+TEST_F(TicketRefillJourney, ADrillTicketIsBoughtThroughTheConfirmPopupAndBothSidesCountIt) {
+    Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
+    EnterLobby();
+    ShowHeaderBar({"TacticalDrillsTicket", "GauntletDrillsTicket", "HardCurrency"});
+    const int before = ClientTickets(DrillsTicketTypeEnum::TacticalDrillTicket);
+    EXPECT_EQ(TextOf("headerBarPanel/currency1/amountText"), fmt::format("{}/6", before));
+
+    Press("headerBarPanel/currency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/popupHeaderText"), "Buy Drill Tickets");
+    EXPECT_TRUE(Find<UIGenericSecondaryButton>("confirmButton")->IsInteractable())
+        << "a full count of drill tickets can still be topped up";
+    Picture("drills-ticket-purchase-popup");
+
+    Press("DefaultPurchasePopup/confirmButton");
+    WaitFor("ConfirmPopup");
+    Seconds(0.4);
+    Picture("drills-ticket-confirm-popup");
+    EXPECT_EQ(Server().RequestCount("/api/DrillsTicket/refill"), 0u) << "only the confirm popup sends";
+    Press("ConfirmPopup/confirmButton");
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_EQ(ClientTickets(DrillsTicketTypeEnum::TacticalDrillTicket), before + 1);
+    EXPECT_EQ(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"), std::to_string(before + 1));
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), std::to_string(4800 - 30));
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+
+    // The gauntlet's popup carries its own title.
+    Press("headerBarPanel/currency2/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/popupHeaderText"), "Buy Gauntlet Tickets");
+}
+
+} // namespace
+} // namespace pellinor
