@@ -2,6 +2,7 @@
 
 #include "game/foundation/logging.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
+#include "game/ui/badges/economy_dot_notification_verifiers.h"
 
 namespace pellinor {
 
@@ -52,6 +53,11 @@ void DotNotificationManager::Init() {
                      MakeShared<CharacterEnhancementDotNotificationVerifier>());
     RegisterVerifier(Keys::Tasks::UNCLAIMED, MakeShared<TasksUnclaimedDotNotificationVerifier>());
     RegisterVerifier(Keys::Inbox::UNREAD_OR_UNCLAIMED, MakeShared<InboxDotNotificationVerifier>());
+    RegisterVerifier(Keys::Inventory::NEW_ITEM, MakeShared<InventoryNewItemDotNotificationVerifier>());
+    RegisterVerifier(Keys::Inventory::USABLE_SHARD, MakeShared<InventoryUsableShardDotNotificationVerifier>());
+    RegisterVerifier(Keys::Inventory::NEW_VALUABLE, MakeShared<InventoryNewValuableDotNotificationVerifier>());
+    RegisterVerifier(Keys::Shop::AVAILABLE, MakeShared<ShopDotNotificationVerifier>());
+    RegisterVerifier(Keys::Recruitment::NEW_BANNER, MakeShared<RecruitmentNewBannerDotNotificationVerifier>());
 }
 
 } // namespace pellinor

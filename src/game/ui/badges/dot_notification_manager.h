@@ -46,6 +46,17 @@ inline constexpr auto UNCLAIMED = "tasks/unclaimed";
 namespace Inbox {
 inline constexpr auto UNREAD_OR_UNCLAIMED = "inbox/unread-or-unclaimed";
 }
+namespace Inventory {
+inline constexpr auto NEW_ITEM = "inventory/new-item";
+inline constexpr auto USABLE_SHARD = "inventory/usable-shard";
+inline constexpr auto NEW_VALUABLE = "inventory/new-valuable";
+} // namespace Inventory
+namespace Shop {
+inline constexpr auto AVAILABLE = "shop/available";
+}
+namespace Recruitment {
+inline constexpr auto NEW_BANNER = "recruitment/new-banner";
+}
 } // namespace DotNotificationKeys
 
 /// The registry of badge rules, one verifier a key. A screen asks for a list of keys and gets their summed count,
