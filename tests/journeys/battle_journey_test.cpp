@@ -6,11 +6,13 @@
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_combat_state.h"
+#include "game/combat/states/gameplay_cutscene_states.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -342,6 +344,66 @@ TEST_F(BattleJourney, TheNextStageButtonSelectsTheNextActAndTakesItsIdsToTheMenu
     ASSERT_TRUE(sent);
     EXPECT_EQ(std::any_cast<std::string>(sent->AdditionalData.at("actID")), "exped_01_n_02");
     EXPECT_TRUE(std::any_cast<bool>(sent->AdditionalData.at("isFromGameplayState")));
+}
+
+TEST_F(BattleJourney, AFlashSkillCutsInItsCasterPlaysItsCutsceneAndLandsItsHitsBeforeTheFightGoesOn) {
+    EnterLobby();
+    Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::FullCutscene);
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true); // the squad fires its flash skills itself
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    auto& combat = BattleStateOf<GameplayCombatState>(GameplayStateType::Combat);
+    const Guid someone = Host().GameplayController()->PlayerCharacters().front()->CharacterUId();
+    WaitForBattleState(GameplayStateType::PreCutscene);
+    TimeController& clock = *SharedContext::Get<TimeController>();
+    EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Cutscene) << "the fight stands still";
+    const Ref<UITransitionOverlayCanvas> overlay = Battle()->GetCutsceneTransitionVisualizer()->Overlay();
+    ASSERT_TRUE(overlay);
+    WaitUntil([&] { return overlay->SkillCutinPanel()->CurrentPanel(); }, "the caster's cut-in", 5);
+    const Ref<UISkillCutinCharacterPanel> cutin = overlay->SkillCutinPanel()->CurrentPanel();
+    EXPECT_TRUE(cutin->IsActiveSelf());
+    EXPECT_FALSE(cutin->SkillNameText(true).empty()) << "a squad member's cut-in names its skill on the left";
+    EXPECT_TRUE(cutin->SkillNameText(false).empty());
+    Seconds(0.22);
+    Picture("battle-skill-cutin");
+
+    // Taps meanwhile start nothing: the fight's requests belong to combat alone.
+    AllowError("Cannot trigger event from state:Combat|4");
+    EXPECT_FALSE(combat.GetEvents().RaiseFlashSkillUsed(someone));
+    combat.GetEvents().RaiseCombatPaused();
+    WaitForBattleState(GameplayStateType::Cutscene, 10);
+    EXPECT_FALSE(overlay->SkillCutinPanel()->CurrentPanel()) << "the cut-in has slid out and been taken down";
+    Seconds(0.6);
+    Picture("battle-skill-cutscene");
+    WaitForBattleState(GameplayStateType::PostCutscene, 30);
+    WaitForBattleState(GameplayStateType::Combat, 10);
+    EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+    EXPECT_FALSE(Host().PostCutsceneActionHandler()->IsWaitForSkillCutscene());
+    EXPECT_EQ(Host().PostCutsceneActionHandler()->CachedCount(CharacterVisualActionTypeEnum::CombatValue), 0)
+        << "every held number was shown";
+    const std::vector<int> order(std::find(visited.begin(), visited.end(), GameplayStateType::PreCutscene->TypeIndex),
+                                 visited.end());
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 4),
+              Types({GameplayStateType::PreCutscene, GameplayStateType::Cutscene, GameplayStateType::PostCutscene,
+                     GameplayStateType::Combat}));
+    WaitForBattleState(GameplayStateType::Result);
+}
+
+TEST_F(BattleJourney, ASkippedCutsceneShowsOnlyTheCutinAndTheOutcomeOnTheBattlefield) {
+    EnterLobby();
+    Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCutscene);
+    WaitForBattleState(GameplayStateType::PostCutscene, 5);
+    Seconds(0.2);
+    Picture("battle-skipped-cutscene");
+    WaitForBattleState(GameplayStateType::Combat, 10);
+    EXPECT_EQ(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::Cutscene->TypeIndex), 0)
+        << "no cut-scene plays";
+    WaitForBattleState(GameplayStateType::Result);
 }
 
 } // namespace
