@@ -49,6 +49,8 @@
 #include "game/social/announcement_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
+#include "game/tasks/daily_anima_power_manager.h"
+#include "game/tasks/event_login_manager.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -112,6 +114,8 @@ void GameController::CreateManagers() {
     announcementManager = MakeOwned<AnnouncementManager>(*services.remoteConfigController, *optionSettingController,
                                                          *services.timeManager);
     tasksManager = MakeOwned<TasksManager>(*this);
+    eventLoginManager = MakeOwned<EventLoginManager>(*this, user, data);
+    dailyAnimaPowerManager = MakeOwned<DailyAnimaPowerManager>(*this);
     inboxManager = MakeOwned<InboxManager>(user);
     friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
                                              *errorMessageController);
@@ -185,6 +189,8 @@ void GameController::Dispose() {
     maintenanceManager->Dispose();
     friendManager->Dispose();
     tasksManager->Dispose();
+    eventLoginManager->Dispose();
+    dailyAnimaPowerManager->Dispose();
     inboxManager->Dispose();
     announcementManager->Dispose();
     gameplaySettingManager->Dispose();
@@ -229,6 +235,8 @@ void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, b
         arenaManager->ArenaOpponentPoolManager()->ClearCachedOpponents();
     if (hangoutManager)
         hangoutManager->ClearHangoutData();
+    if (dailyAnimaPowerManager)
+        dailyAnimaPowerManager->ClearCurrentMeal();
     if (servicesHubManager)
         servicesHubManager->NotifyGamePreRestart();
     if (clearFetchConfig)
