@@ -118,7 +118,9 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     WaitForBattleState(GameplayStateType::Combat, 60);
     EXPECT_FALSE(Host().IsReadyForGameRestart());
     EXPECT_TRUE(BattleStateOf<GameplayPregameState>(GameplayStateType::PreCombat).HasStartedGame());
-    EXPECT_TRUE(BattleStateOf<GameplayCombatState>(GameplayStateType::Combat).HasAppliedMachinaAuto());
+    // Automatic machina is switched on once the combat screen has played its start-of-stage sequence.
+    WaitUntil([this] { return BattleStateOf<GameplayCombatState>(GameplayStateType::Combat).HasAppliedMachinaAuto(); },
+              "automatic machina", 10);
 
     WaitForBattleState(GameplayStateType::Result);
     auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);

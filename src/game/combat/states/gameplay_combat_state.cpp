@@ -6,11 +6,15 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/player_character_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
+#include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
+#include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
@@ -38,6 +42,7 @@ void GameplayCombatState::Initialize() {
         gameplaySettingManager = GameController->GetGameplaySettingManager().Get();
         gameModeManager = GameController->GetGameModeManager().Get();
     }
+    mainCombatVisualizer = GameplayStateController->GetMainCombatVisualizer().Get();
 }
 
 void GameplayCombatState::Dispose() {
@@ -46,6 +51,9 @@ void GameplayCombatState::Dispose() {
     gameplaySettingManager = nullptr;
     gameModeManager = nullptr;
     isAutoCombatEnabled = false;
+    screenSubscriptions.Clear();
+    stageUISequenceRoutine.Stop();
+    mainCombatVisualizer = nullptr;
     BaseGameplayState::Dispose();
 }
 
@@ -65,10 +73,7 @@ void GameplayCombatState::OnEnterState() {
     }
     if (timeController)
         GameplayController->ResumeCharactersVFX(timeController->GetCurrentCombatSpeed());
-    // The combat screen plays its start-of-stage sequence before automatic machina is applied. Without that screen
-    // the choice is applied at the first entry; either way once per battle, also when combat is left early.
-    if (!hasAppliedMachinaAuto)
-        ApplyMachinaAuto();
+    StartStageUISequence();
 
     const Owned<EnemyCutsceneSkillHandler>& enemySkills = GameplayController->GetEnemyCutsceneSkillHandler();
     if (enemySkills && enemySkills->IsSkillPending() && SetState(GameplayStateType::PreCutscene))
@@ -96,6 +101,76 @@ void GameplayCombatState::OnEnterState() {
 void GameplayCombatState::SetupMainCombat() {
     Subscribe();
     GameplayController->ResumeCharactersDeadEvent();
+}
+
+// The combat screen plays its start-of-stage sequence before automatic machina is applied, once for each loaded
+// screen. A sequence cut short by a pause or a cut-scene applies it at the next entry; without a screen the choice is
+// applied at the first entry.
+void GameplayCombatState::StartStageUISequence() {
+    if (mainCombatVisualizer && !mainCombatVisualizer->HasStartUICombatSequence() &&
+        mainCombatVisualizer->HasUIMainCombat()) {
+        hasAppliedMachinaAuto = false;
+        SubscribeScreen();
+        stageUISequenceRoutine.Restart(
+            mainCombatVisualizer->StartStageUISequenceRoutine(Bind(this, &GameplayCombatState::ApplyMachinaAuto)));
+        return;
+    }
+    if (!hasAppliedMachinaAuto)
+        ApplyMachinaAuto();
+}
+
+void GameplayCombatState::SubscribeScreen() {
+    screenSubscriptions.Clear();
+    MainCombatVisualizer& screen = *mainCombatVisualizer;
+    screenSubscriptions.Add(screen.EventPauseButtonClicked, this, &GameplayCombatState::OnPauseButtonClicked);
+    screenSubscriptions.Add(screen.EventAutoButtonClicked, this, &GameplayCombatState::OnAutoButtonClicked);
+    screenSubscriptions.Add(screen.EventCombatSpeedLevelUpdated, this, &GameplayCombatState::OnCombatSpeedLevelUpdated);
+    screenSubscriptions.Add(screen.EventFlashSkillBlockerClicked, this,
+                            &GameplayCombatState::OnFlashSkillBlockerClicked);
+    screenSubscriptions.Add(screen.EventSkipCutsceneButtonClicked, this,
+                            &GameplayCombatState::OnSkipCutsceneButtonClicked);
+    pellinor::GameplayController& battle = *GameplayController;
+    screenSubscriptions.Add(battle.EventPlayerCharacterDied, this, &GameplayCombatState::OnPlayerCharacterDied);
+    screenSubscriptions.Add(battle.EventEnemyCharacterDied, this, &GameplayCombatState::OnEnemyCharacterDied);
+    for (const Ref<BaseCharacterController>& character : battle.PlayerCharacters()) {
+        const Ref<PlayerCharacterController> player = character.As<PlayerCharacterController>();
+        if (!player)
+            continue;
+        screenSubscriptions.Add(player->EventEnergyUpdated, &screen, &MainCombatVisualizer::UpdateEnergy);
+        if (const Owned<MachinaSkillController>& machina = player->GetMachinaSkillController())
+            screenSubscriptions.Add(machina->EventMachinaSkillCooldownUpdated, &screen,
+                                    &MainCombatVisualizer::UpdateMachinaSkillCooldownTimer);
+    }
+    if (const Ref<MachinaPointHandler> points = battle.GetMachinaPointHandler())
+        screenSubscriptions.Add(points->EventMachinaPointUpdated, this, &GameplayCombatState::OnMachinaPointUpdated);
+    if (gameplaySettingManager)
+        screenSubscriptions.Add(gameplaySettingManager->EventCutscenePlayModeUpdated, this,
+                                &GameplayCombatState::OnCutscenePlayModeUpdated);
+}
+
+void GameplayCombatState::OnPlayerCharacterDied(BaseCharacterController* character) {
+    if (character && !character->IsSummoned() && mainCombatVisualizer)
+        mainCombatVisualizer->SetCharacterDead(character->GetGameDataID());
+}
+
+void GameplayCombatState::OnEnemyCharacterDied(BaseCharacterController* /*character*/) {
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->SetRemainingEnemyText(std::to_string(GameplayController->TotalRemainingEnemy()));
+}
+
+void GameplayCombatState::OnMachinaPointUpdated(int points) {
+    const Ref<MachinaSkillHandler> machina = GameplayController->GetMachinaSkillHandler();
+    if (mainCombatVisualizer && mainCombatVisualizer->HasUIMainCombat() && machina)
+        mainCombatVisualizer->UpdateMachinaSkill(points, machina->GetAllMachinaSkillStatusModels());
+}
+
+void GameplayCombatState::OnCutscenePlayModeUpdated(CutscenePlayModeEnum mode) {
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->UpdateSkipCutsceneButtonStatus(mode);
+}
+
+void GameplayCombatState::OnFlashSkillBlockerClicked() {
+    ShowToast("combat/button-lock/toast-message/flash-skill-button-lock");
 }
 
 void GameplayCombatState::Subscribe() {
@@ -161,6 +236,8 @@ void GameplayCombatState::OnCombatSpeedLevelUpdated(CombatSpeedLevel currentLeve
                              : "combat/button-lock/toast-message/tutorial-speed-button-lock");
     if (timeController)
         timeController->SetCombatSpeedLevel(next);
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->UpdateGameSpeed(next);
     if (gameplaySettingManager)
         gameplaySettingManager->SetCombatSpeed(next);
 }
@@ -171,6 +248,8 @@ void GameplayCombatState::OnAutoButtonClicked() {
                              ? "combat/button-lock/toast-message/story-auto-button-lock"
                              : "combat/button-lock/toast-message/tutorial-auto-button-lock");
     isAutoCombatEnabled = !isAutoCombatEnabled;
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->UpdateAutoButtonEnableStatus(isAutoCombatEnabled);
     gameplaySettingManager->SetAutoCombatStatus(isAutoCombatEnabled);
 }
 
@@ -247,6 +326,7 @@ void GameplayCombatState::OnExitState() {
     GameplayController->DisableCharactersMovementLogic(GameplayController->EnemyCharacters());
     GameplayController->PauseCharactersVFX();
     Unsubscribe();
+    stageUISequenceRoutine.Stop();
     if (toastPopupVisualizer)
         toastPopupVisualizer->Dispose();
     toastPopupVisualizer = nullptr;

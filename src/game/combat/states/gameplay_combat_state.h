@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/battle/cutscene_play_mode_enum.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/states/gameplay_state_controller.h"
 
@@ -9,6 +10,7 @@ class BaseCharacterController;
 class GameDataManager;
 class GameModeManager;
 class GameplaySettingManager;
+class MainCombatVisualizer;
 class ToastPopupVisualizer;
 
 /// The fight itself: every frame turns frame time into game time and advances the battle; everything else is a
@@ -27,6 +29,7 @@ public:
     void OnCombatSpeedLevelUpdated(CombatSpeedLevel currentLevel);
     void OnAutoButtonClicked();
     void OnSkipCutsceneButtonClicked();
+    void OnFlashSkillBlockerClicked();
 
     bool IsAutoCombatEnabled() const { return isAutoCombatEnabled; }
     /// No flash skill is used while a mini-boss is introduced.
@@ -44,6 +47,12 @@ private:
     void Unsubscribe();
     void PauseCombat();
     void ApplyMachinaAuto();
+    void StartStageUISequence();
+    void SubscribeScreen();
+    void OnPlayerCharacterDied(BaseCharacterController* character);
+    void OnEnemyCharacterDied(BaseCharacterController* character);
+    void OnMachinaPointUpdated(int points);
+    void OnCutscenePlayModeUpdated(CutscenePlayModeEnum mode);
     void ShowToast(std::string_view key);
     void OnGameplayEnded();
     void OnSetEnemyCharactersCompleted(const CharacterList& enemies);
@@ -57,7 +66,11 @@ private:
     Ref<GameplaySettingManager> gameplaySettingManager;
     Ref<GameModeManager> gameModeManager;
     Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    Ref<MainCombatVisualizer> mainCombatVisualizer;
     Subscriptions subscriptions;
+    /// What keeps the combat screen up to date; it stays while combat is left for a cut-scene or the pause.
+    Subscriptions screenSubscriptions;
+    RoutineSlot stageUISequenceRoutine;
     bool isAutoCombatEnabled = false;
     bool hasAppliedMachinaAuto = false;
 };

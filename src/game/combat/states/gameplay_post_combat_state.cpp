@@ -7,6 +7,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_animation_controller.h"
 #include "game/combat/presentation/effects/character_gameplay_configs.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
@@ -62,15 +63,25 @@ void GameplayPostCombatState::RestoreSpeed() {
     timeController->SetGameSpeed(GameSpeedEnum::Combat);
 }
 
+void GameplayPostCombatState::HideCombatScreenAtOnce() {
+    if (const Owned<MainCombatVisualizer>& screen = GameplayStateController->GetMainCombatVisualizer()) {
+        screen->DisableUIMainCombatInteractable();
+        screen->HideUIMainCombatPanel();
+    }
+}
+
 void GameplayPostCombatState::ForceEnd() {
+    HideCombatScreenAtOnce();
     RestoreSpeed();
     SetState(GameplayStateType::Result);
 }
 
-// The camera's zoom onto the focus character and the hiding of the combat screen come with the battle's
-// presentation; the waits that the game data sets run either way.
+// The camera's zoom onto the focus character comes with the battle's presentation; the waits that the game data sets
+// run either way.
 Routine GameplayPostCombatState::DefaultEndingRoutine(Ref<BaseCharacterController> focusCharacter) {
     (void)focusCharacter;
+    if (const Owned<MainCombatVisualizer>& screen = GameplayStateController->GetMainCombatVisualizer())
+        hideScreenRoutine.Restart(screen->HideUIMainCombatRoutine({}));
     if (timeController)
         timeController->SetGameSpeed(GameSpeedEnum::GameEnded);
     const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr;
@@ -107,6 +118,7 @@ void GameplayPostCombatState::LoadDefeatSounds(const BaseCharacterController& bo
 }
 
 Routine GameplayPostCombatState::BossEndingRoutine(Ref<BaseCharacterController> boss) {
+    HideCombatScreenAtOnce();
     RestoreSpeed();
     const Ref<CharacterAnimationController> animator = boss->AnimationController();
     LoadDefeatSounds(*boss);
@@ -143,6 +155,7 @@ void GameplayPostCombatState::UnloadDefeatSounds() {
 void GameplayPostCombatState::OnExitState() {
     UnloadDefeatSounds();
     postCombatRoutine.Stop();
+    hideScreenRoutine.Stop();
     gameDataManager = nullptr;
     timeController = nullptr;
     BaseGameplayState::OnExitState();

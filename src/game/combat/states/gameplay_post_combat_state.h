@@ -33,11 +33,13 @@ private:
     void LoadDefeatSounds(const BaseCharacterController& boss);
     void UnloadDefeatSounds();
     void ForceEnd();
+    void HideCombatScreenAtOnce();
     void RestoreSpeed();
 
     Ref<GameDataManager> gameDataManager;
     Ref<TimeController> timeController;
     RoutineSlot postCombatRoutine;
+    RoutineSlot hideScreenRoutine;
     std::string bossDefeatSFXId;
     std::string bossDefeatBGMId;
     Guid loadSoundId;

@@ -11,6 +11,7 @@
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -224,6 +225,9 @@ void GameplayRestartState::OnEnterState() {
     const Ref<BaseGameplayingState> host = ParentState();
     if (host && host->CombatActionValueVisualizer())
         host->CombatActionValueVisualizer()->Clear();
+    // The combat screen is loaded again with the stage, and plays its start sequence again.
+    if (GameplayStateController->GetMainCombatVisualizer())
+        GameplayStateController->GetMainCombatVisualizer()->UnloadUIMainCombat();
     restartingGameplayController = SharedContext::Get<pellinor::GameplayController>();
     if (!restartingGameplayController)
         return OnRestartStageCallback(false);

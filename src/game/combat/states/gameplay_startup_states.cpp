@@ -1,12 +1,19 @@
 #include "game/combat/states/gameplay_startup_states.h"
 
 #include "game/app/game_controller.h"
+#include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/skills/handlers/machina_point_handler.h"
+#include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/loading_visualizer.h"
@@ -66,7 +73,6 @@ Routine GameplayPreloadState::PreloadProcess() {
     SetState(GameplayStateType::Loading);
 }
 
-// The combat screen and the cut-scene overlay are counted here once they exist; none is there to load yet.
 void GameplayPreloadState::PreloadUIProcess() {
     preloadUIFinishedCount = 0;
     preloadUICalledCount = 0;
@@ -84,6 +90,57 @@ void GameplayPreloadState::PreloadUIProcess() {
                                                      host->OnUIPageLoadFailed();
                                              }));
     }
+    if (const Owned<MainCombatVisualizer>& screen = GameplayStateController->GetMainCombatVisualizer()) {
+        const Shared<SquadInfo> squad = GameplayController->PlayerSquad();
+        RequiredComponentDataContainer container;
+        if (squad)
+            container.Characters = squad->Characters;
+        ++preloadUICalledCount;
+        screen->LoadUIMainCombat(std::move(container), Bind(this, &GameplayPreloadState::OnMainCombatLoaded),
+                                 Bind(this, &GameplayPreloadState::OnMainCombatLoadFailed));
+    }
+}
+
+// Fills the screen from the battle that has just been set up, in the order that its parts depend on.
+void GameplayPreloadState::OnMainCombatLoaded(Ref<UIMainCombat> /*page*/) {
+    MainCombatVisualizer& screen = *GameplayStateController->GetMainCombatVisualizer();
+    const Ref<GameplaySettingManager> settings =
+        GameController ? GameController->GetGameplaySettingManager().Get() : nullptr;
+    const Shared<SquadInfo> squad = GameplayController->PlayerSquad();
+    if (squad)
+        screen.InitFlashSkillPanel(*squad, GameplayController->PlayerCharacters(),
+                                   settings && settings->IsFlashSkillLocked());
+    screen.InitPopupPanel();
+    const Ref<StageManager>& stage = GameplayController->GetStageManager();
+    const Shared<StageData> stageData = stage ? stage->GetStageData() : nullptr;
+    if (stageData && !IsCombinedHPSupported())
+        screen.InitTimer(stageData->TimeLimit);
+    if (settings) {
+        const bool isSpeedLocked = settings->IsSpeedButtonLocked();
+        screen.InitSettingGroupPanel(settings->IsAutoCombatLocked(), settings->IsAutoCombatEnabled(),
+                                     settings->IsPauseButtonLocked(), isSpeedLocked,
+                                     isSpeedLocked ? CombatSpeedLevel::Normal : settings->InitialCombatSpeedLevel());
+        screen.InitSkipCutsceneButton(settings->IsCutscenePlayModeLocked(), settings->CurrentCutscenePlayMode());
+    }
+    if (stageData) {
+        screen.SetStageName(stageData->Name, {});
+        screen.SetSongInformation(stageData->SoundId);
+    }
+    const Ref<MachinaPointHandler> points = GameplayController->GetMachinaPointHandler();
+    const Ref<MachinaSkillHandler> machina = GameplayController->GetMachinaSkillHandler();
+    const Ref<GameDataManager> data = GameController ? GameController->GetGameDataManager().Get() : nullptr;
+    const Shared<GameConfig> config = data ? data->GetGameConfig() : nullptr;
+    screen.PopulateMachinaSkill(settings && settings->IsMachinaWheelEnabled(),
+                                points ? points->CurrentMachinaPoint() : 0, config ? config->MaxMachinaPoint : 0,
+                                machina ? machina->GetAllMachinaSkillStatusModels()
+                                        : std::vector<MachinaSkillStatusModel>{});
+    ++preloadUIFinishedCount;
+}
+
+void GameplayPreloadState::OnMainCombatLoadFailed() {
+    preloadRoutine.Stop();
+    if (const Ref<BaseGameplayingState> host = ParentState())
+        host->OnUIPageLoadFailed();
 }
 
 void GameplayPreloadState::PreloadContentAssets() {
@@ -139,6 +196,8 @@ void GameplayLoadingState::OnEnterState() {
     BaseGameplayState::OnEnterState();
     GameplayController->InitRemainingEnemy();
     Log(fmt::format("Enemies to defeat: {}", GameplayController->TotalRemainingEnemy()));
+    if (const Owned<MainCombatVisualizer>& screen = GameplayStateController->GetMainCombatVisualizer())
+        screen->SetRemainingEnemyText(std::to_string(GameplayController->TotalRemainingEnemy()));
     const Ref<StageManager>& stage = GameplayController->GetStageManager();
     SetState(stage && stage->HasBossInCurrentWave() ? GameplayStateType::BossOpening : GameplayStateType::PreCombat);
 }

@@ -5,6 +5,7 @@
 namespace pellinor {
 
 class LoadingVisualizer;
+class UIMainCombat;
 
 /// Initialises the battle controller once per machine and passes straight on to Preload.
 class GameplayInitialState : public BaseGameplayState<GameplayInitialStateEvents> {
@@ -35,6 +36,8 @@ protected:
 private:
     Routine PreloadProcess();
     void PreloadUIProcess();
+    void OnMainCombatLoaded(Ref<UIMainCombat> page);
+    void OnMainCombatLoadFailed();
     void PreloadSoundAssets();
     Routine LoadSoundRoutine(Set<std::string> soundIds);
     void OnPreloadStageFinished() { isPreloadStageFinished = true; }

@@ -3,6 +3,7 @@
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_cutscene_states.h"
@@ -74,6 +75,9 @@ GameplayStateController::GameplayStateController(BaseGameplayingState* parentSta
                                                  pellinor::GameplayController* gameplayController,
                                                  GameDataSoundManager* gameDataSoundManager)
     : StateController(parentState) {
+    // The states take the combat screen when they are initialised.
+    mainCombatVisualizer = MakeOwned<MainCombatVisualizer>();
+    mainCombatVisualizer->Init();
     CreateState(gameController, gameplayController, gameDataSoundManager);
 }
 
@@ -128,6 +132,9 @@ void GameplayStateController::Dispose() {
     if (cutsceneTransitionVisualizer)
         cutsceneTransitionVisualizer->Dispose();
     cutsceneTransitionVisualizer = nullptr;
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->Dispose();
+    mainCombatVisualizer = nullptr;
     combatState = nullptr;
 }
 

@@ -15,6 +15,7 @@ class GameDataSoundManager;
 class GameplayCombatState;
 class GameplayController;
 class GameplayStateController;
+class MainCombatVisualizer;
 class StageEndConditionHandler;
 
 /// What every state of one battle is built from; one record serves them all.
@@ -103,6 +104,8 @@ public:
     const Owned<StageEndConditionHandler>& StageEndHandler() const { return stageEndHandler; }
     const Owned<EnemyEncounterHandler>& GetEnemyEncounterHandler() const { return enemyEncounterHandler; }
     GameplayCombatState& CombatState() const { return *combatState; }
+    /// The combat screen, from the machine's making to its disposal.
+    const Owned<MainCombatVisualizer>& GetMainCombatVisualizer() const { return mainCombatVisualizer; }
 
 private:
     void CreateState(pellinor::GameController* gameController, pellinor::GameplayController* gameplayController,
@@ -113,6 +116,7 @@ private:
     Owned<StageEndConditionHandler> stageEndHandler;
     Owned<EnemyEncounterHandler> enemyEncounterHandler;
     Owned<CutsceneTransitionVisualizer> cutsceneTransitionVisualizer;
+    Owned<MainCombatVisualizer> mainCombatVisualizer;
     Ref<GameplayCombatState> combatState;
     Subscriptions hooks;
     int previousStateType = -1;

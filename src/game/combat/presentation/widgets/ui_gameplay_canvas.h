@@ -8,6 +8,8 @@ class GraphicRaycaster;
 
 namespace pellinor {
 
+class UIPopupContainer;
+
 /// The battle's ground canvas, whose raycaster the skill input tests touches with.
 class UIGameplayCanvas : public BaseUICanvas {
 public:
@@ -16,6 +18,16 @@ public:
 
 private:
     Ref<GraphicRaycaster> uiRaycaster;
+};
+
+/// The canvas over the battle screen that carries the pause popup.
+class UIGameplayOverlayCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UIPopupContainer>& PopupContainer() const { return popupContainer; }
+
+private:
+    Ref<UIPopupContainer> popupContainer;
 };
 
 } // namespace pellinor
