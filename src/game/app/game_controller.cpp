@@ -52,6 +52,9 @@
 #include "game/tasks/daily_anima_power_manager.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/tasks_manager.h"
+#include "game/story/conversation_manager.h"
+#include "game/story/storytelling_manager.h"
+#include "game/story/storytelling_state_controller.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 
@@ -78,6 +81,8 @@ void GameController::CreateManagers() {
     gameDataSoundManager = MakeOwned<GameDataSoundManager>(&data, services.soundManager.Get());
     errorMessageController = MakeOwned<ErrorMessageController>(*this);
     recruitmentManager = MakeOwned<LootBoxController>(*this);
+    storytellingManager = MakeOwned<StorytellingManager>();
+    conversationManager = MakeOwned<ConversationManager>();
     tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
     tutorialStateController = MakeOwned<TutorialStateController>(*this, *tutorialManager);
     stateController = MakeOwned<GameStateController>(*this);
@@ -95,6 +100,8 @@ void GameController::CreateManagers() {
     growthPassManager = MakeOwned<GrowthPassManager>(*this, user, data);
     specialOfferSignalRManager = MakeOwned<SpecialOfferSignalRManager>(*this);
     gameModeManager = MakeOwned<GameModeManager>();
+    storytellingStateController = MakeOwned<StorytellingStateController>(
+        *this, *conversationManager, *storytellingManager, gameDataSoundManager.Get());
     gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
     gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
     stateNavigationManager = MakeOwned<StateNavigationManager>();
@@ -140,6 +147,7 @@ void GameController::Init() {
     }
     gameDataSoundManager->Init();
     gameModeManager->Init();
+    storytellingManager->Init();
     gameplayProgressionManager->Init();
     gameplaySettingManager->Init();
     inventoryManager->Init();
@@ -161,6 +169,9 @@ void GameController::Init() {
 void GameController::Dispose() {
     isRemoteAssetReady = false;
     gameDataVersionValidater->Dispose();
+    storytellingStateController->Dispose();
+    conversationManager->Dispose();
+    storytellingManager->Dispose();
     characterManager->Dispose();
     inventoryManager->Dispose();
     craftingManager->Dispose();

@@ -1,4 +1,5 @@
 #include "game/lobby/states/lobby_state.h"
+#include "game/story/storytelling_state_controller.h"
 
 #include "engine/core/random.h"
 #include "game/app/game_controller.h"
@@ -127,6 +128,10 @@ void LobbyState::OnSceneLoadSuccess() {
     toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
     toastPopupVisualizer->Init();
     Subscribe();
+    // Back from a story battle: the act goes on with its closing dialogue.
+    if (const Ref<StorytellingStateController> story = gameController->GetStorytellingStateController().Get();
+        story && story->IsCurrentState(StorytellingStateTypeEnum::Combat))
+        story->ChangeState(StorytellingStateTypeEnum::PostCombat);
 }
 
 void LobbyState::OnSceneLoadFailed() {
