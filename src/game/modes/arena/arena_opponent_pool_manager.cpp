@@ -80,22 +80,32 @@ Routine ArenaOpponentPoolManager::SelectionRoutine(SelectionCallback callback) {
 
 std::vector<SelectedOpponentModel> ArenaOpponentPoolManager::SelectOpponentsRandom() {
     currentOpponentCodes.clear();
-    std::vector<SelectedOpponentModel> result;
     if (!cachedOpponentPools)
-        return result;
-    for (const std::vector<Shared<ArenaLeaderboardItemModel>>& pool : *cachedOpponentPools) {
+        return {};
+    std::vector<SelectedOpponentModel> result =
+        PickOpponents(*cachedOpponentPools, cachedOpponentSquads ? &*cachedOpponentSquads : nullptr,
+                      lastSeenOpponentCodes, currentOpponentCodes);
+    lastSeenOpponentCodes = currentOpponentCodes;
+    return result;
+}
+
+std::vector<SelectedOpponentModel> ArenaOpponentPoolManager::PickOpponents(const OpponentPools& pools,
+                                                                           const OpponentSquads* squads,
+                                                                           const Set<std::string>& lastSeenCodes,
+                                                                           Set<std::string>& chosenCodes) {
+    std::vector<SelectedOpponentModel> result;
+    for (const std::vector<Shared<ArenaLeaderboardItemModel>>& pool : pools) {
         if (pool.empty())
             continue;
         const auto pick = [&](bool avoidLastSeen) {
             std::vector<Shared<ArenaLeaderboardItemModel>> candidates;
             for (const Shared<ArenaLeaderboardItemModel>& entry : pool)
-                if (!currentOpponentCodes.contains(entry->PlayerCode) &&
-                    !(avoidLastSeen && lastSeenOpponentCodes.contains(entry->PlayerCode)))
+                if (!chosenCodes.contains(entry->PlayerCode) &&
+                    !(avoidLastSeen && lastSeenCodes.contains(entry->PlayerCode)))
                     candidates.push_back(entry);
             return candidates;
         };
         std::vector<Shared<ArenaLeaderboardItemModel>> candidates = pool;
-        // When the pool cannot avoid the codes, it first forgets those of the last choice, then takes any entry.
         if (pool.size() >= 2) {
             candidates = pick(true);
             if (candidates.empty())
@@ -104,14 +114,13 @@ std::vector<SelectedOpponentModel> ArenaOpponentPoolManager::SelectOpponentsRand
                 candidates = pool;
         }
         const ArenaLeaderboardItemModel& entry = *candidates.at(Random::Index(candidates.size()));
-        Shared<ArenaSquadModel> squad = cachedOpponentSquads ? cachedOpponentSquads->GetOr(entry.PlayerCode) : nullptr;
+        Shared<ArenaSquadModel> squad = squads ? squads->GetOr(entry.PlayerCode) : nullptr;
         if (!squad)
             LOG.Error("SelectOpponentsRandom: Unable to find squad model for player code {}.", entry.PlayerCode);
         result.push_back({entry.PlayerCode, entry.PlayerName, entry.PlayerXP, entry.Rank, entry.PrefixTitleId,
                           entry.SuffixTitleId, entry.AvatarId, std::move(squad)});
-        currentOpponentCodes.insert(entry.PlayerCode);
+        chosenCodes.insert(entry.PlayerCode);
     }
-    lastSeenOpponentCodes = currentOpponentCodes;
     return result;
 }
 

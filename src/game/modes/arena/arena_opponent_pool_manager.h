@@ -59,11 +59,19 @@ public:
     void ListOpponentPool();
     void ListOpponentSquad(const std::vector<std::string>& codes);
 
-    /// One opponent per pool, in pool order.
-    std::vector<SelectedOpponentModel> SelectOpponentsRandom();
+    using OpponentPools = std::vector<std::vector<Shared<ArenaLeaderboardItemModel>>>;
+    using OpponentSquads = Map<std::string, Shared<ArenaSquadModel>>;
+
+    /// One opponent per pool that has an entry, in pool order. A pool of two or more avoids the codes already taken
+    /// and those offered last; when that leaves nobody it forgets the latter, then takes any entry. `chosenCodes`
+    /// receives the codes taken.
+    static std::vector<SelectedOpponentModel> PickOpponents(const OpponentPools& pools, const OpponentSquads* squads,
+                                                            const Set<std::string>& lastSeenCodes,
+                                                            Set<std::string>& chosenCodes);
 
 private:
     Routine SelectionRoutine(SelectionCallback callback);
+    std::vector<SelectedOpponentModel> SelectOpponentsRandom();
     void OnArenaListOpponentPoolRespond(const EventResponseModel<ArenaListOpponentPoolResponseModel>& response);
     void OnArenaListOpponentSquadRespond(const EventResponseModel<ArenaListOpponentSquadResponseModel>& response);
 
@@ -73,8 +81,8 @@ private:
     RequestSlot arenaListOpponentPoolBackendRequest;
     RequestSlot arenaListOpponentSquadBackendRequest;
     RoutineSlot selectionRoutine;
-    std::optional<std::vector<std::vector<Shared<ArenaLeaderboardItemModel>>>> cachedOpponentPools;
-    std::optional<Map<std::string, Shared<ArenaSquadModel>>> cachedOpponentSquads;
+    std::optional<OpponentPools> cachedOpponentPools;
+    std::optional<OpponentSquads> cachedOpponentSquads;
     Set<std::string> currentOpponentCodes;
     Set<std::string> lastSeenOpponentCodes;
     std::optional<std::vector<SelectedOpponentModel>> cachedSelectedOpponents;

@@ -1,0 +1,120 @@
+#include "engine/core/random.h"
+#include "game/backend/models/arena_models.h"
+#include "game/data/player/player_possessions.h"
+#include "game/data/records/config_data.h"
+#include "game/modes/arena/arena_mode_handler.h"
+#include "game/modes/arena/arena_opponent_pool_manager.h"
+#include "game/modes/ticket_manager.h"
+#include "support/engine/engine_test.h"
+
+namespace pellinor {
+
+namespace {
+
+Shared<RefillStepModel> Step(int cost, CurrencyId currency, int amount) {
+    auto step = MakeShared<RefillStepModel>();
+    step->RefillCost = cost;
+    step->RefillCurrency = currency;
+    step->RefillAmount = amount;
+    return step;
+}
+
+Shared<ArenaLeaderboardItemModel> Entry(std::string code) {
+    auto entry = MakeShared<ArenaLeaderboardItemModel>();
+    entry->PlayerCode = std::move(code);
+    return entry;
+}
+
+std::vector<std::string> Codes(const std::vector<SelectedOpponentModel>& opponents) {
+    std::vector<std::string> codes;
+    for (const SelectedOpponentModel& opponent : opponents)
+        codes.push_back(opponent.PlayerCode);
+    return codes;
+}
+
+} // namespace
+
+using TicketRefillSteps = EngineTest;
+
+TEST_F(TicketRefillSteps, RefillsAreSummedFromTheStepsAlreadyBoughtAndOneUnaffordableStepSpoilsTheWhole) {
+    BaseTicketData ladder;
+    ladder.RefillSteps = {{"s1", Step(10, CurrencyId::HardCurrency, 1)},
+                          {"s2", Step(20, CurrencyId::SoftCurrency, 2)},
+                          {"s3", Step(30, CurrencyId::HardCurrency, 3)},
+                          {"s4", Step(5, CurrencyId::SoftCurrency, 4)}};
+    PlayerWallet wallet;
+    wallet.SetPlayerCurrency(CurrencyId::HardCurrency, 35);
+    wallet.SetPlayerCurrency(CurrencyId::SoftCurrency, 1000);
+    PlayerTicketModel model;
+    model.Id = "ticket-id";
+    const struct {
+        int bought, count;
+        bool isPossible;
+        int amount, hardCost, softCost;
+        bool hasEnough;
+    } cases[] = {
+        {2, 2, true, 7, 30, 5, true},    // the third and fourth steps
+        {2, 3, false, 0, 0, 0, false},   // more than are left
+        {0, 3, true, 6, 40, 20, false},  // the hard currency runs out at the third step
+        {0, 4, true, 10, 40, 25, false}, // and stays out, although the fourth is cheap
+        {1, 0, true, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        model.RefillNumber = c.bought;
+        const std::optional<TicketRefillInfo> info = SumTicketRefillSteps(model, ladder, c.count, wallet);
+        ASSERT_EQ(info.has_value(), c.isPossible) << c.bought << "+" << c.count;
+        if (!info)
+            continue;
+        EXPECT_EQ(info->TicketID, "ticket-id");
+        EXPECT_EQ(info->RefillAmount, c.amount) << c.bought << "+" << c.count;
+        EXPECT_EQ(info->RefillCost.GetOr(CurrencyId::HardCurrency, 0), c.hardCost);
+        EXPECT_EQ(info->RefillCost.GetOr(CurrencyId::SoftCurrency, 0), c.softCost);
+        EXPECT_EQ(info->HasEnoughCurrency, c.hasEnough) << c.bought << "+" << c.count;
+    }
+}
+
+using OpponentPicks = EngineTest;
+
+TEST_F(OpponentPicks, APoolAvoidsTheLastOffersAndThePicksBeforeItUntilNobodyIsLeft) {
+    Random::Seed(7);
+    AllowError("SelectOpponentsRandom: Unable to find squad model for player code");
+    const ArenaOpponentPoolManager::OpponentPools pools = {
+        {Entry("a"), Entry("b"), Entry("c")}, {}, {Entry("a"), Entry("c")}, {Entry("b")}, {Entry("b"), Entry("d")},
+    };
+    for (int round = 0; round < 20; ++round) {
+        Set<std::string> chosen;
+        const std::vector<std::string> codes =
+            Codes(ArenaOpponentPoolManager::PickOpponents(pools, nullptr, {"b", "d"}, chosen));
+        ASSERT_EQ(codes.size(), 4u) << "the empty pool offers nobody";
+        EXPECT_NE(codes[0], "b") << "offered last time";
+        EXPECT_NE(codes[1], codes[0]) << "already taken from an earlier pool";
+        EXPECT_EQ(codes[2], "b") << "a pool of one is taken whole";
+        EXPECT_EQ(codes[3], "d") << "with every entry taken or seen, what was seen is forgotten before a pick repeats";
+        EXPECT_EQ(chosen.size(), 4u);
+    }
+}
+
+TEST(ArenaResult, AForfeitLosesAndATimeOutWinsOnlyWithStrictlyMoreHealthLeft) {
+    const Owned<ArenaModeHandler> handler = MakeOwned<ArenaModeHandler>();
+    const struct {
+        int alive;
+        bool isTimeOut, isForfeit;
+        float playerHP, enemyHP;
+        StageResultEnum result;
+    } cases[] = {{2, false, true, 100, 0, StageResultEnum::LOSE},
+                 {2, true, false, 40, 40, StageResultEnum::LOSE},
+                 {2, true, false, 40.5f, 40, StageResultEnum::WIN},
+                 {0, false, false, 0, 10, StageResultEnum::LOSE},
+                 {1, false, false, 10, 0, StageResultEnum::WIN}};
+    for (const auto& c : cases) {
+        StageResultData data;
+        data.PlayableCharacterAliveAmount = c.alive;
+        data.IsTimeOut = c.isTimeOut;
+        data.IsForfeit = c.isForfeit;
+        data.PlayerFactionTotalHPModel = FactionTotalHPModel(GameplayFactionEnum::Player, 100, c.playerHP);
+        data.EnemyFactionTotalHPModel = FactionTotalHPModel(GameplayFactionEnum::Enemy, 100, c.enemyHP);
+        EXPECT_EQ(handler->GetStageResult(data), c.result) << c.alive << c.isTimeOut << c.isForfeit << c.playerHP;
+    }
+}
+
+} // namespace pellinor

@@ -1,0 +1,209 @@
+#include "game/backend/models/arena_models.h"
+#include "game/backend/models/blitz_models.h"
+#include "game/backend/models/reward_models.h"
+#include "game/backend/models/tower_models.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/campaign_data.h"
+#include "game/data/records/condition_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/text/json_helper.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_ticket_manager.h"
+#include "game/modes/blitz/blitz_manager.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/harvest/anima_harvest_mode_handler.h"
+#include "game/modes/tower/tower_manager.h"
+#include "game/modes/tower/tower_mode_handler.h"
+#include "sandbox/sandbox.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+
+namespace {
+
+/// The mode services of a signed-in player, against the sandbox.
+class ModeServices : public BackendTest {
+protected:
+    void SetUp() override { SignIn(); }
+
+    template <class Handler>
+    Ref<Handler> Select(GameModeEnum mode) {
+        Game().GetGameModeManager()->SelectMode(mode);
+        return Game().GetGameModeManager()->GameModeHandler().As<Handler>();
+    }
+    std::string LastField(std::string_view path, std::string_view name) {
+        for (const auto& [key, value] : Server().LastRequest(path))
+            if (key == name)
+                return value;
+        return {};
+    }
+    std::vector<EndGameplayResultInfoModel> ends;
+};
+
+} // namespace
+
+TEST_F(ModeServices, TheArenaSeasonIsTheOneRunningAndBeforeTheFirstOneBothLookupsAnswerTheFirst) {
+    ArenaManager& arena = *Game().GetArenaManager();
+    const DateTime now = ServerNow();
+    const struct {
+        DateTime when;
+        std::string current, next;
+    } cases[] = {
+        {now, "arena-season-02", "arena-season-03"},
+        {now.AddSeconds(100 * 86400.0), "arena-season-03", ""}, // every season has ended
+        {now.AddSeconds(-100 * 86400.0), "arena-season-01", "arena-season-01"},
+    };
+    ExpectError("If you don't have a previous ended arena season.");
+    for (const auto& c : cases) {
+        const Shared<ArenaCampaignData> current = arena.TryGetArenaCampaign(c.when);
+        const Shared<ArenaCampaignData> next = arena.TryGetNextArenaCampaign(c.when);
+        EXPECT_EQ(current ? current->Id : "", c.current);
+        EXPECT_EQ(next ? next->Id : "", c.next);
+    }
+    std::string previous;
+    EXPECT_FALSE(arena.IsPreviousArenaSeasonResultSeen(previous));
+    EXPECT_EQ(previous, "arena-season-01");
+    arena.SaveSeenArenaSeasonResultCampaignInPlayerPref(previous);
+    EXPECT_TRUE(arena.IsPreviousArenaSeasonResultSeen(previous));
+}
+
+TEST_F(ModeServices, EveryArenaClaimIsAnsweredAlsoWhenTheBackendRefusesOrTheCallIsLost) {
+    ArenaManager& arena = *Game().GetArenaManager();
+    std::vector<bool> answers;
+    arena.EventClaimSeasonRewardCallback.Add(
+        &listener, [&](bool isSuccess, Shared<ClaimRewardModel>) { answers.push_back(isSuccess); });
+    AllowError("OnClaimSeasonRewardResponse: request has failed due to");
+    AllowError("NetworkBackendManager");
+    arena.ClaimSeasonReward("arena-season-01");
+    AwaitBackend();
+    Server().InjectFault({.path = "/api/ArenaSeasonReward/claim", .kind = sandbox::FaultKind::Cut});
+    arena.ClaimSeasonReward("arena-season-01");
+    AwaitBackend();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+}
+
+TEST_F(ModeServices, ADefenceResultFromTheHubIsRaisedOnlyForThePlayerItNames) {
+    ArenaManager& arena = *Game().GetArenaManager();
+    EXPECT_TRUE(arena.IsListeningSignalR());
+    std::vector<int> ranks;
+    arena.EventArenaDefenseSignalRCallback.Add(
+        &listener, [&](const UpdateArenaDefenseSignalRModel& update) { ranks.push_back(update.Rank); });
+    Server().Push("UPDATE_ARENA_DEFENSE_RESULT", R"({"PlayerId": "someone-else", "Rank": 3})", true);
+    Server().Push("UPDATE_ARENA_DEFENSE_RESULT", fmt::format(R"({{"PlayerId": "{}", "Rank": 4}})", PlayerId()), true);
+    ExpectError("fail to TryDeserializeObject of type: UpdateArenaDefenseSignalRModel");
+    Server().Push("UPDATE_ARENA_DEFENSE_RESULT", "not gzip", false);
+    AwaitBackend();
+    EXPECT_EQ(ranks, std::vector<int>{4});
+}
+
+TEST_F(ModeServices, AnArenaTicketRefillReportsTheTicketsGainedOrNoneAndMinusOne) {
+    ArenaTicketManager& tickets = *SharedContext::Get<ArenaTicketManager>();
+    std::vector<std::pair<ArenaTicketTypeEnum, int>> refills;
+    tickets.EventPlayerArenaTicketRefilled.Add(
+        &listener, [&](ArenaTicketTypeEnum kind, int gained) { refills.emplace_back(kind, gained); });
+    const int before = tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket);
+    tickets.RefillArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket, 2);
+    AwaitBackend();
+    ASSERT_EQ(refills.size(), 1u);
+    EXPECT_EQ(refills[0], std::pair(ArenaTicketTypeEnum(ArenaTicketTypeEnum::PrimeArenaTicket), 2));
+    EXPECT_EQ(tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket), before + 2);
+    EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/PrimeArenaTicket/RefillNumber"), "2");
+
+    Server().InjectFault({.path = "/api/ArenaTicket/refill", .kind = sandbox::FaultKind::Refuse});
+    AllowError("NetworkBackendManager");
+    ExpectError("OnArenaTicketRefillRespond:refill arena ticket request has failed due to");
+    tickets.RefillArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket, 1);
+    AwaitBackend();
+    ASSERT_EQ(refills.size(), 2u);
+    EXPECT_EQ(refills[1], std::pair(ArenaTicketTypeEnum(), -1));
+    EXPECT_EQ(tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket), before + 2);
+    EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5290001"});
+}
+
+TEST_F(ModeServices, ATowerFloorIsKeptApartFromAnotherCampaignsFloorOnTheSameStage) {
+    const Ref<TowerModeHandler> tower = Select<TowerModeHandler>(GameModeEnum::Tower);
+    GameDataManager& data = *Game().GetGameDataManager();
+    data.TryGetTowerFloorDataById("tower_west_01")->StageId = data.TryGetTowerFloorDataById("tower_east_01")->StageId;
+    ASSERT_TRUE(tower->TrySetupSelectCampaignInfo("tower-east-01"));
+    ASSERT_TRUE(tower->TrySetupSelectStageInfo("tower_east_01"));
+    ASSERT_TRUE(tower->TrySetupSelectCampaignInfo("tower-west-01"));
+    ASSERT_TRUE(tower->TrySetupSelectStageInfo("tower_west_01"));
+    EXPECT_EQ(tower->SelectedStageInfo()->ActID, "tower_west_01");
+    EXPECT_EQ(tower->SelectedStageInfo()->GameplayModifierIds,
+              data.TryGetTowerCampaignDataById("tower-west-01")->ModifierIds);
+}
+
+TEST_F(ModeServices, AForfeitedTowerFloorIsReportedAsForfeitAndAMissingSelectionEndsAsAnError) {
+    const Ref<TowerModeHandler> tower = Select<TowerModeHandler>(GameModeEnum::Tower);
+    tower->EventEndStageCallback.Add(&listener, [&](const EndGameplayResultInfoModel& end) { ends.push_back(end); });
+    ExpectError("missing some stage data");
+    tower->EndSelectedStage({}, nullptr, nullptr, std::nullopt);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0].IsSuccess);
+    EXPECT_EQ(ends[0].StageResult, StageResultEnum::Error);
+
+    ASSERT_TRUE(tower->TrySetupSelectCampaignInfo("tower-east-01"));
+    ASSERT_TRUE(tower->TrySetupSelectStageInfo("tower_east_01"));
+    const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Tower);
+    tower->StartSelectedStage(squad);
+    AwaitBackend();
+    StageResultData forfeit;
+    forfeit.IsForfeit = true;
+    tower->EndSelectedStage(forfeit, squad, nullptr, std::nullopt);
+    AwaitBackend();
+    EXPECT_NE(LastField("/api/tower/end", "Data").find(R"("Result":3)"), std::string::npos);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[1].StageResult, StageResultEnum::Forfeit);
+    EXPECT_TRUE(tower->SessionId().empty());
+}
+
+TEST_F(ModeServices, ABlitzForfeitWithoutARunToCancelEndsAtOnce) {
+    const Ref<BlitzModeHandler> blitz = Select<BlitzModeHandler>(GameModeEnum::Blitz);
+    Game().GetUserDataManager()->UserData().GetPlayerBlitz().SetData([] {
+        auto record = MakeShared<BlitzModel>();
+        record->ActiveCampaignId = "blitz-season-02";
+        return record;
+    }());
+    blitz->SetSelectedDifficulty(DifficultyEnum::Easy);
+    const std::optional<std::string> room = blitz->TrySetupCampaignInfo();
+    ASSERT_TRUE(room && blitz->TrySetupSelectStageInfo(*room));
+    blitz->EventEndStageCallback.Add(&listener, [&](const EndGameplayResultInfoModel& end) { ends.push_back(end); });
+    ExpectError("CancelSelectedStage: Cannot cancel because blitz hasn't start.");
+    AllowError("CacheBattleReport: Fail to get battle report data.");
+    StageResultData forfeit;
+    forfeit.IsForfeit = true;
+    blitz->EndSelectedStage(forfeit, nullptr, nullptr, std::nullopt);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0].IsSuccess);
+    EXPECT_EQ(ends[0].StageResult, StageResultEnum::Forfeit);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/cancel"), 0u);
+}
+
+TEST_F(ModeServices, AHarvestActsCostFollowsTheActSelectedAlsoFromTheCacheAndAfterAFailedSetUp) {
+    Server().EditPlayer(R"({"GameProgressions": {"Harvest": {"ActProgression": {"vesper-hunt_01":
+        {"CompletedObjectives": ["obj-clear"]}, "vesper-hunt_02": {"CompletedObjectives": ["obj-clear"]}}}}})");
+    RefreshPlayer();
+    // The later acts also ask for levels that a new player lacks.
+    for (const char* act : {"vesper-hunt_02", "vesper-hunt_03"})
+        Game().GetGameDataManager()->TryGetGameConditionGroupByID(act)->Conditions.emplace();
+    const Ref<AnimaHarvestModeHandler> harvest = Select<AnimaHarvestModeHandler>(GameModeEnum::AnimaHarvest);
+    ASSERT_TRUE(harvest->TrySetupSelectStageInfo("vesper-hunt_01"));
+    ASSERT_TRUE(harvest->TrySetupSelectStageInfo("vesper-hunt_02"));
+    EXPECT_EQ(harvest->EntryRequiredAmount(), 15);
+    ASSERT_TRUE(harvest->TrySetupSelectStageInfo("vesper-hunt_01"));
+    EXPECT_EQ(harvest->EntryRequiredAmount(), 10) << "the cached act brings its own cost";
+    // A set-up that fails once the act has been read leaves the selected act's cost.
+    Game().GetGameDataManager()->TryGetAnimaHarvestActDataByID("vesper-hunt_03")->StageID = "no-such-stage";
+    ExpectError("GameDataManager doesn't contain stage data of stageID : no-such-stage");
+    EXPECT_FALSE(harvest->TrySetupSelectStageInfo("vesper-hunt_03"));
+    EXPECT_EQ(harvest->EntryRequiredAmount(), 10);
+    EXPECT_EQ(harvest->SelectedStageInfo()->ActID, "vesper-hunt_01");
+}
+
+} // namespace pellinor
