@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/backend/models/shop_models.h"
+#include "game/ui/purchase/currency_purchase_handler.h"
+
+namespace pellinor {
+
+class ShopManager;
+struct AssetDataModel;
+struct ProductData;
+struct PurchaseSuccessInfo;
+enum class PurchaseStatusEnum;
+
+/// Turns one shop product into the quantity purchase popup and a purchase: it works out how many units may be
+/// bought, steps the quantity, sends the purchase with the chosen count and shows the rewards once the shop reports
+/// success. Prices are in-game currencies, and the first price of a product is the one used.
+class ShopPurchaseHandler : public CurrencyPurchaseHandler {
+public:
+    static constexpr char TITLE_KEY[] = "generic/purchase-confirm/popup/title";
+    static constexpr char CONFIRM_KEY[] = "generic/purchase-confirm/popup/confirm-button";
+
+    /// Raised only when the purchase was sent.
+    Event<const std::string&> EventPurchaseConfirmButtonClicked;
+
+    void Initialize() override;
+    void Dispose() override;
+    void ShowPurchasePopup() override;
+
+    /// On any refusal the item data and limits are left cleared; the product and campaign stay for the pack popup.
+    void SetPurchaseProductData(Shared<PlayerProductPrice> productData, Shared<PlayerShopCampaign> campaignData);
+    void Hide();
+    Ref<RewardPopupVisualizer> GetRewardPopupVisualizer() const;
+
+    RewardTypeEnum PurchaseProductRewardType() const { return purchaseProductRewardType; }
+    const std::string& PurchaseItemId() const { return purchaseItemId; }
+    int PurchaseItemAmount() const { return purchaseItemAmount; }
+    int GetMaxAmount(RewardTypeEnum rewardType) const;
+
+protected:
+    void SetupVariables() override { currentPurchaseCount = 1; }
+    void SetPurchaseData() override;
+    bool IsIncreasePurchaseButtonAvailable() override { return availablePurchaseLeft >= currentPurchaseCount + 1; }
+    void OnCurrencyPurchaseConfirmButtonClicked() override;
+
+private:
+    void ClearVariables();
+    [[nodiscard]] std::optional<std::pair<CurrencyId, int>> TryGetUnitPrice() const;
+    int GetCharacterShardMaxAmount() const;
+    int HeldAmount() const;
+    void OnPurchaseFinished(bool isSuccess, PurchaseStatusEnum status, Shared<PurchaseSuccessInfo> info);
+    void PopulateRewardPopup(const Shared<ProductData>& product, int quantity);
+
+    Ref<ShopManager> shopManager;
+    Shared<PlayerProductPrice> purchaseProductData;
+    Shared<PlayerShopCampaign> purchaseCampaign;
+    std::string purchaseItemId;
+    RewardTypeEnum purchaseProductRewardType = RewardTypeEnum::None;
+    int purchaseItemAmount = 0;
+    Shared<AssetDataModel> purchaseProductAssetData;
+};
+
+} // namespace pellinor
