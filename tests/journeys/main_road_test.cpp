@@ -1,44 +1,14 @@
-#include "game/combat/states/gameplay_result_state.h"
-#include "game/combat/states/gameplay_state_controller.h"
-#include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
-#include "game/lobby/states/lobby_state.h"
-#include "journeys/startup_journey.h"
+#include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
 namespace pellinor {
 namespace {
 
-constexpr double BATTLE_LIMIT = 900;
-
 /// A new player's first session and the start after it, as one road through the game's own screens.
-class MainRoadJourney : public StartupJourney {
+class MainRoadJourney : public RoadJourney {
 protected:
-    LobbyState& Lobby() { return static_cast<LobbyState&>(*Machine().TryGetStateByIndex(GameStateType::Lobby)); }
-    void WaitForLobby() {
-        WaitUntil([this] { return IsIn(GameStateType::Lobby) && Lobby().IsSceneLoaded() && !Lobby().IsLoading(); },
-                  "the lobby", 60);
-        WaitFor("lobbyPanel");
-    }
-    /// Taps once the page has eased in and the button takes clicks.
-    void Press(std::string_view path) {
-        WaitFor(path);
-        Seconds(0.6);
-        Tap(path);
-    }
-    GameplayStateController* Battle() {
-        if (!IsIn(GameStateType::GamePlaying))
-            return nullptr;
-        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::GamePlaying));
-        return host.GetGameplayStateController().Get();
-    }
-    GameplayResultState* Result() {
-        GameplayStateController* battle = Battle();
-        if (!battle || !battle->CurrentState() || battle->CurrentStateType() != GameplayStateType::Result->TypeIndex)
-            return nullptr;
-        return static_cast<GameplayResultState*>(battle->CurrentState().Get());
-    }
     /// Every warning logged on the road; the stage's preload leaves the battle nothing to create.
     std::vector<std::string> Warnings() const {
         std::vector<std::string> warnings;

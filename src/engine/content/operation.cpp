@@ -10,7 +10,21 @@ struct RunningOperations {
     std::vector<Shared<ContentOperation>> list;
 };
 
+size_t liveCount = 0;
+
 } // namespace
+
+ContentOperation::ContentOperation() {
+    ++liveCount;
+}
+
+ContentOperation::~ContentOperation() {
+    --liveCount;
+}
+
+size_t ContentOperation::LiveCount() {
+    return liveCount;
+}
 
 void ContentOperation::Begin() {
     Service<RunningOperations>().list.push_back(ShareThis(this));

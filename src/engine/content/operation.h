@@ -11,6 +11,11 @@ namespace engine {
 /// completion too. It runs on whether or not anything holds it; only `Release` stops it.
 class ContentOperation : public Object {
 public:
+    ContentOperation();
+    ~ContentOperation() override;
+    /// How many operations exist, released or not, for tests that look for leaks.
+    static size_t LiveCount();
+
     bool IsDone() const { return isDone; }
     bool IsSuccess() const { return isDone && error.empty() && !isReleased; }
     bool IsReleased() const { return isReleased; }

@@ -9,10 +9,22 @@ struct ListenerList {
     std::vector<Shared<Listener>> listeners;
 };
 
-Listener::Listener(const Object* owner, ListenerKey key)
-    : SharedCount{0, [](SharedCount* listener) { delete static_cast<Listener*>(listener); }}, owner(owner), key(key) {}
+namespace {
+size_t liveListeners = 0;
+} // namespace
 
-Listener::~Listener() = default;
+Listener::Listener(const Object* owner, ListenerKey key)
+    : SharedCount{0, [](SharedCount* listener) { delete static_cast<Listener*>(listener); }}, owner(owner), key(key) {
+    ++liveListeners;
+}
+
+Listener::~Listener() {
+    --liveListeners;
+}
+
+size_t Listener::LiveCount() {
+    return liveListeners;
+}
 
 Shared<Listener> Adopt(Listener* listener) {
     return {listener, listener};

@@ -28,6 +28,8 @@ struct ListenerKey {
 struct Listener : SharedCount {
     Listener(const Object* owner, ListenerKey key);
     virtual ~Listener();
+    /// How many listeners exist, in events or not, for tests that look for leaks.
+    static size_t LiveCount();
     virtual void Call(const void* const* arguments) = 0;
 
     Watch owner;
