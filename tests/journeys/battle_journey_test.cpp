@@ -10,6 +10,8 @@
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/results/result_visualizer.h"
+#include "game/combat/results/widgets/ui_battle_report_panel.h"
+#include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_cutscene_states.h"
@@ -406,6 +408,68 @@ TEST_F(BattleJourney, ASkippedCutsceneShowsOnlyTheCutinAndTheOutcomeOnTheBattlef
     EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::Cutscene->TypeIndex), 0)
         << "no cut-scene plays";
     WaitForBattleState(GameplayStateType::Result);
+
+TEST_F(BattleJourney, AWonActOpensItsBattleReportWhoseButtonsSwitchTheStatistic) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    Seconds(0.6);
+    Tap("battleReportButton");
+    WaitFor("ResultReportPanel/closeButton");
+    Seconds(2);
+    const Ref<UIBattleReportPanel> report = result.GetResultVisualizer()->BattleReportPanel();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->ShownStat(), BattleReportStatType::DamageDealt);
+    EXPECT_EQ(TextOf("headerText"), "Battle Report · Damage Dealt");
+    const UIBattleReportStat& column = *report->ReportStats().front();
+    const int members = static_cast<int>(Host().GameplayController()->PlayerCharacters().size());
+    EXPECT_EQ(column.CharacterAmount(), members);
+    float tallest = 0;
+    int crowns = 0;
+    for (int index = 0; index < members; ++index) {
+        tallest = std::max(tallest, column.Bars()[index]->TargetHeight());
+        crowns += column.Bars()[index]->IsCrownShown();
+    }
+    EXPECT_GT(tallest, 0) << "someone dealt damage";
+    EXPECT_LE(crowns, 1);
+    Picture("battle-report");
+    Tap("healingOuputStatButton");
+    Frames(3);
+    EXPECT_EQ(report->ShownStat(), BattleReportStatType::HealingOuput);
+    EXPECT_EQ(TextOf("headerText"), "Battle Report · Healing");
+    Tap("ResultReportPanel/closeButton");
+    Frames(2);
+    EXPECT_FALSE(IsVisible("ResultReportPanel/closeButton"));
+    Tap("battleReportButton");
+    WaitFor("ResultReportPanel/closeButton");
+    EXPECT_EQ(report, result.GetResultVisualizer()->BattleReportPanel()) << "the page is loaded once";
+    Tap("ResultReportPanel/closeButton");
+    Continue();
+    WaitForLobby();
+}
+
+TEST_F(BattleJourney, ALostActOffersUpgradeSuggestionsAndARetryThatStartsItAgain) {
+    EnterLobby();
+    Game().GetGameDataManager()->TryGetMissionStageData(FIRST_ACT)->TimeLimit = 3;
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);
+    WaitFor("retryButton");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("defeatTitle"), "Defeat");
+    EXPECT_TRUE(result.GetResultVisualizer()->ResultPanel()->RetryPanel()->HasShownCards());
+    EXPECT_TRUE(IsVisible("memberLevelCard"));
+    EXPECT_EQ(TextOf("memberLevelCard/recommendLevelText"), "1") << "the act's recommended level";
+    EXPECT_TRUE(IsVisible("refundText")) << "the act charged anima power";
+    Picture("battle-result-defeat-cards");
+    const size_t startsBefore = Server().RequestCount("/api/mission/start");
+    Tap("retryButton");
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
 }
 
 } // namespace

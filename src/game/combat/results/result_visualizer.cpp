@@ -42,6 +42,17 @@ void ResultVisualizer::Dispose() {
     arenaRankSummaryModel.reset();
     if (uiResultPanel && isResultPanelInitialized)
         uiResultPanel->Dispose();
+    if (const Ref<UIBattleReportPanel> report = BattleReportPanel())
+        report->Dispose();
+    isReportPanelInitialized = false;
+    uiBattleReportPanel.Release();
+    uiBlitzBattleReportPanel.Release();
+    uiArenaBattleReportPanel.Release();
+    pendingReportLoadCompleted.clear();
+    pendingReportLoadFailed.clear();
+    battleReportCharacterSlotModels.clear();
+    arenaPlayerInfoModel.reset();
+    arenaEnemyInfoModel.reset();
     isResultPanelInitialized = false;
     uiResultPanel.Release();
     gameDataSoundManager = nullptr;

@@ -6,6 +6,7 @@
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/results/models/result_summary_models.h"
 #include "game/combat/results/ui_result_panel.h"
+#include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/data/game_data_types.h"
 #include "game/ui/pages/page_handle.h"
 
@@ -46,6 +47,11 @@ public:
     Event<> EventSkillLevelCardClicked;
     Event<> EventEnhancementValueCardClicked;
     Event<> EventMatchingElementCardClicked;
+    Event<> EventCloseBattleReportButtonClicked;
+    Event<> EventDamageDealtStatButtonClicked;
+    Event<> EventDamageTakenStatButtonClicked;
+    Event<> EventHealingOutputStatButtonClicked;
+    Event<int> EventSquadSelectionButtonClicked;
 
     void Init(Ref<GameDataSoundManager> soundManager, GameModeEnum gameMode = GameModeEnum::Mission);
     void Dispose();
@@ -80,10 +86,32 @@ public:
     void HideLevelUpPopup();
     void OnLevelUpPopupAnimationCompleted();
 
+    /// Loads the battle-report page of the battle's mode once, as `LoadUIResultPanel` loads the result page.
+    void LoadUIBattleReportPanel(Callback<> onLoadCompleted, Callback<> onLoadFailed);
+    /// Column `index` shows the given characters, in the order the result listed them, or all of them.
+    void SetBattleReportCharacterStatSlot(const std::optional<std::vector<std::string>>& characterIds, int index);
+    /// One record for each column; the bars of all columns are drawn against one reference scale.
+    void ShowStatBattleReport(BattleReportStatType statType,
+                              const std::vector<Shared<BattleReportData>>& battleReportDatas);
+    void ShowBattleReportPanel();
+    void HideBattleReportPanel();
+    void SetSquadSelectionButtons(int squadIndex);
+    void SetInitialArenaPlayerInfo(UIArenaBattleReportPlayerInfoModel player,
+                                   std::optional<UIArenaBattleReportPlayerInfoModel> enemy);
+    void UpdateArenaPlayerInfo(int playerRank, int enemyRank, int playerStageResult);
+    void SetArenaPlayerInfo();
+    /// The scale that every report column is drawn against.
+    static int GetReferenceScale(const std::vector<Shared<BattleReportData>>& battleReportDatas);
+
     /// A stage recommendation of nothing, or of 0 or less, counts as met.
     static float NormalizedComparisonRecommendValue(float value, std::optional<float> recommended);
 
     Ref<UIResultPanel> ResultPanel() const { return uiResultPanel.Get(); }
+    /// The report page of the battle's mode, once loaded.
+    Ref<UIBattleReportPanel> BattleReportPanel() const;
+    const std::vector<UIBattleReportCharacterSlotModel>& BattleReportCharacterSlotModels() const {
+        return battleReportCharacterSlotModels;
+    }
     const std::optional<UIPlayerSummaryModel>& PlayerSummaryModel() const { return playerSummaryModel; }
     const std::optional<UISquadSummaryModel>& SquadSummaryModel() const { return squadSummaryModel; }
     const UIGenericActRewardSlotModels& StageRewardSlotModels() const { return stageRewardSlotModels; }
@@ -95,6 +123,9 @@ public:
     }
 
 private:
+    void OnReportPanelLoaded();
+    void OnReportPanelLoadFailed();
+    void SetupBattleReport();
     void OnResultPanelLoaded();
     void OnResultPanelLoadFailed();
     void Subscribe();
@@ -117,6 +148,15 @@ private:
     std::vector<Callback<>> pendingLoadCompleted;
     std::vector<Callback<>> pendingLoadFailed;
     std::vector<Guid> preloadedSoundIds;
+    PageHandle<UIBattleReportPanel> uiBattleReportPanel;
+    PageHandle<UIBlitzBattleReportPanel> uiBlitzBattleReportPanel;
+    PageHandle<UIArenaBattleReportPanel> uiArenaBattleReportPanel;
+    bool isReportPanelInitialized = false;
+    std::vector<Callback<>> pendingReportLoadCompleted;
+    std::vector<Callback<>> pendingReportLoadFailed;
+    std::vector<UIBattleReportCharacterSlotModel> battleReportCharacterSlotModels;
+    std::optional<UIArenaBattleReportPlayerInfoModel> arenaPlayerInfoModel;
+    std::optional<UIArenaBattleReportPlayerInfoModel> arenaEnemyInfoModel;
 
     Map<std::string, ResultCharacterSlotData> resultCharacterSlotDatas;
     Map<std::string, Shared<PlayerCharacterModel>> characterModelLookup;

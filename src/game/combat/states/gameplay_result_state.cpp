@@ -123,6 +123,16 @@ void GameplayResultState::Subscribe() {
         subscriptions.Add(resultVisualizer->EventShowResultPanelCompleted, this,
                           &GameplayResultState::OnShowResultPanelCompleted);
         subscriptions.Add(resultVisualizer->EventLeveledUp, this, &GameplayResultState::OnLeveledUp);
+        subscriptions.Add(resultVisualizer->EventBattleReportButtonClicked, this,
+                          &GameplayResultState::OnBattleReportButtonClicked);
+        subscriptions.Add(resultVisualizer->EventCloseBattleReportButtonClicked, this,
+                          &GameplayResultState::OnCloseBattleReportButtonClicked);
+        subscriptions.Add(resultVisualizer->EventDamageDealtStatButtonClicked, this,
+                          &GameplayResultState::OnDamageDealtStatButtonClicked);
+        subscriptions.Add(resultVisualizer->EventDamageTakenStatButtonClicked, this,
+                          &GameplayResultState::OnDamageTakenStatButtonClicked);
+        subscriptions.Add(resultVisualizer->EventHealingOutputStatButtonClicked, this,
+                          &GameplayResultState::OnHealingOutputStatButtonClicked);
         subscriptions.Add(resultVisualizer->EventCloseLevelUpPopupButtonClicked, this,
                           &GameplayResultState::OnCloseLevelUpPopupButtonClicked);
         subscriptions.Add(resultVisualizer->EventLevelUpPopupHidden, this, &GameplayResultState::OnLevelUpPopupHidden);
@@ -295,6 +305,38 @@ void GameplayResultState::PopulateAndShowResult() {
                        hasNextStage && nextAct->IsAvailable);
 }
 
+void GameplayResultState::OnBattleReportButtonClicked() {
+    if (resultVisualizer)
+        resultVisualizer->LoadUIBattleReportPanel(Bind(this, &GameplayResultState::OnBattleReportLoaded), {});
+}
+
+// The report opens on damage dealt, set while hidden so that the bars grow from zero once it shows.
+void GameplayResultState::OnBattleReportLoaded() {
+    resultVisualizer->SetBattleReportCharacterStatSlot(std::nullopt, 0);
+    resultVisualizer->HideBattleReportPanel();
+    ShowBattleReportStat(BattleReportStatType::DamageDealt);
+    battleReportRoutine.Restart(ShowBattleReportAfterFrameRoutine());
+}
+
+Routine GameplayResultState::ShowBattleReportAfterFrameRoutine() {
+    co_await EndOfFrame();
+    if (resultVisualizer)
+        resultVisualizer->ShowBattleReportPanel();
+}
+
+void GameplayResultState::ShowBattleReportStat(BattleReportStatType statType) {
+    if (!resultVisualizer || !battleReportController)
+        return;
+    const Shared<BattleReportData> report =
+        battleReportController->TryGetStatTypeBattleReportData(statType, GameplayFactionEnum::Player);
+    resultVisualizer->ShowStatBattleReport(statType, {report});
+}
+
+void GameplayResultState::OnCloseBattleReportButtonClicked() {
+    if (resultVisualizer)
+        resultVisualizer->HideBattleReportPanel();
+}
+
 void GameplayResultState::OnLeveledUp() {
     if (resultVisualizer)
         resultVisualizer->ShowLevelUpPopup(
@@ -383,6 +425,7 @@ void GameplayResultState::OnExitState() {
     if (resultVisualizer)
         resultVisualizer->Dispose();
     resultVisualizer = nullptr;
+    battleReportRoutine.Stop();
     pregameInfo = nullptr;
     rewardModels.clear();
     playerLevelUpModel = nullptr;

@@ -44,6 +44,10 @@ public:
     const RewardList& RewardModels() const { return rewardModels; }
     const Shared<PlayerLevelUpModel>& GetPlayerLevelUpModel() const { return playerLevelUpModel; }
     const Owned<ResultVisualizer>& GetResultVisualizer() const { return resultVisualizer; }
+    /// The battle report's buttons.
+    void OnDamageDealtStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageDealt); }
+    void OnDamageTakenStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageTaken); }
+    void OnHealingOutputStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::HealingOuput); }
 
 protected:
     void OnEnterState() override;
@@ -59,6 +63,11 @@ private:
     void PopulateAndShowResult();
     void OnResultPanelLoadFailed();
     void OnShowResultPanelCompleted();
+    void OnBattleReportButtonClicked();
+    void OnBattleReportLoaded();
+    void ShowBattleReportStat(BattleReportStatType statType);
+    void OnCloseBattleReportButtonClicked();
+    Routine ShowBattleReportAfterFrameRoutine();
     void OnLeveledUp();
     void OnCloseLevelUpPopupButtonClicked();
     void OnLevelUpPopupHidden();
@@ -80,6 +89,7 @@ private:
     bool hasEndResult = false;
     bool isResultPanelShown = false;
     bool isTutorialCompleted = false;
+    RoutineSlot battleReportRoutine;
 };
 
 } // namespace pellinor
