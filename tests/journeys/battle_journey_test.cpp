@@ -408,6 +408,7 @@ TEST_F(BattleJourney, ASkippedCutsceneShowsOnlyTheCutinAndTheOutcomeOnTheBattlef
     EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::Cutscene->TypeIndex), 0)
         << "no cut-scene plays";
     WaitForBattleState(GameplayStateType::Result);
+}
 
 TEST_F(BattleJourney, AWonActOpensItsBattleReportWhoseButtonsSwitchTheStatistic) {
     EnterLobby();
