@@ -44,6 +44,7 @@
 #include "game/settings/setting_benchmark_manager.h"
 #include "game/shop/growth_pass_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/special_offer_popup_manager.h"
 #include "game/shop/special_offer_signalr_manager.h"
 #include "game/shop/subscription_manager.h"
 #include "game/social/announcement_manager.h"
@@ -99,6 +100,7 @@ void GameController::CreateManagers() {
     subscriptionManager = MakeOwned<SubscriptionManager>(*this, user, data);
     growthPassManager = MakeOwned<GrowthPassManager>(*this, user, data);
     specialOfferSignalRManager = MakeOwned<SpecialOfferSignalRManager>(*this);
+    specialOfferPopupManager = MakeOwned<SpecialOfferPopupManager>(*this);
     gameModeManager = MakeOwned<GameModeManager>();
     storytellingStateController = MakeOwned<StorytellingStateController>(
         *this, *conversationManager, *storytellingManager, gameDataSoundManager.Get());
@@ -153,6 +155,7 @@ void GameController::Init() {
     inventoryManager->Init();
     craftingManager->Init();
     specialOfferSignalRManager->Init();
+    specialOfferPopupManager->Init();
     dotNotificationManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
@@ -179,6 +182,7 @@ void GameController::Dispose() {
     subscriptionManager->Dispose();
     growthPassManager->Dispose();
     specialOfferSignalRManager->Dispose();
+    specialOfferPopupManager->Dispose();
     recruitmentManager->Dispose();
     dotNotificationManager->Dispose();
     squadManager->Dispose();
