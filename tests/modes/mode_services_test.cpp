@@ -11,6 +11,7 @@
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/condition_data.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/exploration/hangout_manager.h"
 #include "game/foundation/text/json_helper.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/arena/arena_manager.h"
@@ -204,6 +205,34 @@ TEST_F(ModeServices, AHarvestActsCostFollowsTheActSelectedAlsoFromTheCacheAndAft
     EXPECT_FALSE(harvest->TrySetupSelectStageInfo("vesper-hunt_03"));
     EXPECT_EQ(harvest->EntryRequiredAmount(), 10);
     EXPECT_EQ(harvest->SelectedStageInfo()->ActID, "vesper-hunt_01");
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+TEST_F(ModeServices, ARestartWithAnArenaCallInFlightLeavesNothingOfTheAccountBehind) {
+    Game().GetHangoutManager()->GetHangoutCharacterFromBackend();
+    Game().GetTowerManager()->SetIsSkipSquad(true);
+    const Ref<TowerModeHandler> tower = Select<TowerModeHandler>(GameModeEnum::Tower);
+    ASSERT_TRUE(tower->TrySetupSelectCampaignInfo("tower-east-01"));
+    AwaitBackend();
+    bool isAnswered = false;
+    Game().GetArenaManager()->EventGetArenaCallback.Add(
+        &listener, [&](bool, Shared<GetArenaResponseModel>) { isAnswered = true; });
+    Server().InjectFault(
+        {.path = "/api/Arena/get", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(5)});
+    Game().GetArenaManager()->Get();
+    Frame();
+
+    Game().RestartGame(false, true, false);
+    Server().Advance(std::chrono::seconds(10));
+    AwaitBackend();
+    EXPECT_FALSE(isAnswered) << "the old account's reply is dropped";
+    EXPECT_FALSE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds());
+    EXPECT_FALSE(Game().GetTowerManager()->GetIsSkipSquad());
+    EXPECT_FALSE(Game().GetGameModeManager()->GameModeHandler());
+    EXPECT_FALSE(tower) << "the handlers are dropped with the account";
 }
 
 } // namespace pellinor

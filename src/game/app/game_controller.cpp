@@ -250,6 +250,8 @@ void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, b
         arenaManager->ArenaOpponentPoolManager()->ClearCachedOpponents();
     if (hangoutManager)
         hangoutManager->ClearHangoutData();
+    // The handlers hold the last account's selections and sessions.
+    gameModeManager->Restart();
     if (dailyAnimaPowerManager)
         dailyAnimaPowerManager->ClearCurrentMeal();
     if (servicesHubManager)

@@ -18,6 +18,7 @@ public:
 protected:
     std::string_view ClassName() const override { return "ArenaTicketCurrencyPurchaseHandler"; }
     std::string_view TicketWord() const override { return "Arena ticket"; }
+    std::string_view RefilledMethod() const override { return "OnPlayerArenaTicketRefilled"; }
     Shared<PlayerTicketModel> TicketModel() const override;
     Shared<BaseTicketData> TicketData() const override;
     [[nodiscard]] std::optional<TicketRefillInfo> RefillInfo(int refillCount) const override;

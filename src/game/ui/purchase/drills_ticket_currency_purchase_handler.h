@@ -18,6 +18,7 @@ public:
 protected:
     std::string_view ClassName() const override { return "DrillsTicketCurrencyPurchaseHandler"; }
     std::string_view TicketWord() const override { return "Drills ticket"; }
+    std::string_view RefilledMethod() const override { return "OnPlayerDrillsTicketRefilled"; }
     Shared<PlayerTicketModel> TicketModel() const override;
     Shared<BaseTicketData> TicketData() const override;
     [[nodiscard]] std::optional<TicketRefillInfo> RefillInfo(int refillCount) const override;

@@ -33,6 +33,13 @@ std::string TicketCurrencyPurchaseHandler::TicketName(const BaseTicketData& data
     return LocalizationHelper::GetLocalizedString(data.LocalizationName);
 }
 
+std::string TicketCurrencyPurchaseHandler::LowerWord() const {
+    std::string word(TicketWord());
+    if (!word.empty())
+        word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+    return word;
+}
+
 bool TicketCurrencyPurchaseHandler::IsConfirmAllowed(const PlayerTicketModel&, const BaseTicketData&,
                                                      const TicketRefillInfo&) const {
     return currentPurchaseCount <= availablePurchaseLeft;
@@ -54,11 +61,12 @@ void TicketCurrencyPurchaseHandler::ShowPurchasePopup() {
 void TicketCurrencyPurchaseHandler::ShowPurchasablePopup(const PlayerTicketModel& model, const BaseTicketData& data) {
     const std::optional<TicketRefillInfo> refill = RefillInfo(1);
     if (!refill)
-        return LogHandlerError("ShowPurchasePopup",
-                               fmt::format("can't show {} purchase popup cause refill info does not exist.",
-                                           fmt::format("{}", TicketWord())));
+        return LogHandlerError(
+            "ShowPurchasePopup",
+            fmt::format("can't show {} purchase popup cause refill info does not exist.", LowerWord()));
     if (refill->RefillCost.empty())
-        return LogHandlerError("ShowPurchasablePopup", "can't show ticket purchase popup due to missing refill cost.");
+        return LogHandlerError("ShowPurchasablePopup",
+                               fmt::format("can't show {} purchase popup due to missing refill cost.", LowerWord()));
     const Limits limits = RefreshLimits(model, data);
     const auto& [costCurrency, costAmount] = *refill->RefillCost.begin();
     PurchasePopupModel popup{
@@ -90,7 +98,7 @@ void TicketCurrencyPurchaseHandler::ShowUnpurchasablePopup(const PlayerTicketMod
     const std::vector<Shared<RefillStepModel>> steps = data.RefillSteps.Values();
     if (steps.empty() || !steps.back())
         return LogHandlerError("ShowUnpurchasablePopup",
-                               "can't show ticket purchase popup due to missing refill cost.");
+                               fmt::format("can't show {} purchase popup due to missing refill cost.", LowerWord()));
     const RefillStepModel& last = *steps.back();
     const Limits limits = RefreshLimits(model, data);
     PurchasePopupModel popup{
@@ -139,9 +147,9 @@ void TicketCurrencyPurchaseHandler::OnPopupShown() {
 void TicketCurrencyPurchaseHandler::SetPurchaseData() {
     const std::optional<TicketRefillInfo> refill = RefillInfo(currentPurchaseCount);
     if (!refill)
-        return LogHandlerError("SetPurchaseData",
-                               fmt::format("can't set {} purchase data cause refill info does not exist.",
-                                           fmt::format("{}", TicketWord())));
+        return LogHandlerError(
+            "SetPurchaseData",
+            fmt::format("can't set {} purchase data cause refill info does not exist.", LowerWord()));
     const Shared<PlayerTicketModel> model = TicketModel();
     if (!model)
         return LogHandlerError("SetPurchaseData", fmt::format("{} model could not be found", TicketWord()));
@@ -177,9 +185,9 @@ void TicketCurrencyPurchaseHandler::SetPurchaseData() {
 void TicketCurrencyPurchaseHandler::OnCurrencyPurchaseConfirmButtonClicked() {
     const std::optional<TicketRefillInfo> refill = RefillInfo(currentPurchaseCount);
     if (!refill || refill->RefillCost.empty())
-        return LogHandlerError("OnCurrencyPurchaseConfirmButtonClicked",
-                               fmt::format("can't show {} purchase popup cause refill info does not exist.",
-                                           fmt::format("{}", TicketWord())));
+        return LogHandlerError(
+            "OnCurrencyPurchaseConfirmButtonClicked",
+            fmt::format("can't show {} purchase popup cause refill info does not exist.", LowerWord()));
     if (!refill->HasEnoughCurrency)
         return ShowCurrencyInsufficientPopup(refill->RefillCost);
     const auto& [costCurrency, costAmount] = *refill->RefillCost.begin();
@@ -213,7 +221,7 @@ void TicketCurrencyPurchaseHandler::HideLoadingAndPopup() {
 
 void TicketCurrencyPurchaseHandler::OnTicketRefilled(bool hasKind, int ticketGain) {
     if (!hasKind || ticketGain < 0) {
-        LogHandlerError("OnPlayerTicketRefilled", "ticket type is null or ticket gain is negative");
+        LogHandlerError(RefilledMethod(), "ticket type is null or ticket gain is negative");
         HideLoadingAndPopup();
         return;
     }

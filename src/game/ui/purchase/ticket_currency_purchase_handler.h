@@ -22,7 +22,9 @@ protected:
 
     // What a ticket family answers.
     virtual std::string_view ClassName() const = 0;
+    /// As the messages start a sentence with it, such as "Arena ticket".
     virtual std::string_view TicketWord() const = 0;
+    virtual std::string_view RefilledMethod() const = 0;
     virtual Shared<PlayerTicketModel> TicketModel() const = 0;
     virtual Shared<BaseTicketData> TicketData() const = 0;
     [[nodiscard]] virtual std::optional<TicketRefillInfo> RefillInfo(int refillCount) const = 0;
@@ -56,6 +58,8 @@ private:
     void OnPopupShown();
     void HideLoadingAndPopup();
     std::string TicketName(const BaseTicketData& data) const;
+    /// The word inside a sentence, such as "arena ticket".
+    std::string LowerWord() const;
 };
 
 } // namespace pellinor
