@@ -1,4 +1,8 @@
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/story/conversation_manager.h"
 #include "game/story/storytelling_manager.h"
 #include "game/story/storytelling_state_controller.h"
@@ -11,6 +15,29 @@ namespace {
 /// Story acts played through the act runner, the storytelling machine and the dialogue scene, against the sandbox.
 class StoryJourney : public LobbyJourney {
 protected:
+    /// The machine of this test stands in for the game's own, so it is ticked here as the game ticks that one.
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    GameplayStateController* Battle() const {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+        return host.GetGameplayStateController().Get();
+    }
+    GameplayResultState* Result() const {
+        GameplayStateController* battle = Battle();
+        if (!battle || !battle->CurrentState() || battle->CurrentStateType() != GameplayStateType::Result->TypeIndex)
+            return nullptr;
+        return static_cast<GameplayResultState*>(battle->CurrentState().Get());
+    }
+    /// Skips the rest of the conversation on screen through its summary.
+    void SkipConversation() {
+        Press("skipButton");
+        Press("StorySummaryPopup/confirmButton");
+    }
     StorytellingManager& Story() const { return *Game().GetStorytellingManager(); }
     StorytellingStateController& Storytelling() const { return *Game().GetStorytellingStateController(); }
     ConversationManager& Conversation() const { return *Game().GetConversationManager(); }
@@ -104,6 +131,71 @@ TEST_F(StoryJourney, ADialogueOnlyActShowsItsLinesHistoryAutoPlayAndSkipThenIsRe
     WaitUntil([this] { return IsIn(StorytellingStateTypeEnum::Idle); }, "the end of the act");
     EXPECT_FALSE(Story().IsPlayingStory());
     EXPECT_FALSE(Storytelling().IsReady()) << "the dialogue went with the act";
+}
+
+TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClosesWithItsSecondDialogue) {
+    EnterLobby(
+        R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})");
+    // The story menus that a won battle returns to, and the mode they would have chosen, are not in the game yet.
+    AllowError("StateController doesn't contain state:6");
+    AllowError("UpdatePlayerPrefsProgressionWhenGameplayEnded: There's no handle case for mode None");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    std::optional<SquadMenuHandlerParams> squadStep;
+    Story().EventOpenStorySquad.Add(&listener, [&](const SquadMenuHandlerParams& params) { squadStep = params; });
+    StartAct("main-story_01_02");
+    WaitForLine("The thread runs across the courtyard");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Story/Start"), 1u);
+    Continue();
+    WaitUntil([this] { return Speaker() == "Max"; }, "Max's line");
+    Seconds(1);
+    Picture("story-dialogue-two-actors");
+    SkipConversation();
+
+    // The squad step opens with the act's fixed cast, paired as the act says.
+    WaitUntil([&] { return squadStep.has_value(); }, "the squad step");
+    EXPECT_TRUE(IsIn(StorytellingStateTypeEnum::Combat));
+    ASSERT_TRUE(squadStep->CustomSquad);
+    EXPECT_EQ(squadStep->CustomSquad->Characters, (std::vector<std::string>{"ashford", "lily", "max", "anne"}));
+    EXPECT_EQ(squadStep->CustomCharacterModels.size(), 4u);
+    EXPECT_TRUE(Story().TryGetStoryCharacterOverrideStat("lily").has_value());
+
+    // The deploy button starts the battle without a request of its own.
+    Story().StartStoryCombat();
+    WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+    bool isPictured = false;
+    WaitUntil(
+        [&] {
+            if (!isPictured && Battle() && Battle()->CurrentState() &&
+                Battle()->CurrentStateType() == GameplayStateType::Combat->TypeIndex) {
+                isPictured = true;
+                EXPECT_EQ(Server().RequestCount("/api/Story/End"), 0u) << "the act reports itself after its dialogue";
+                Seconds(3);
+                Picture("story-battle");
+            }
+            if (Result() && Result()->IsResultPanelShown())
+                Tap("continueButton");
+            return IsIn(StorytellingStateTypeEnum::PostCombat);
+        },
+        "the battle and the closing dialogue", 900);
+    EXPECT_TRUE(isPictured) << "the story cast fought";
+    ASSERT_TRUE(Story().StoryResult());
+    EXPECT_EQ(Story().StoryResult()->StageResult, StageResultEnum::WIN);
+    EXPECT_EQ(Story().StoryResult()->ActId, "main-story_01_02");
+    EXPECT_FALSE(Story().StoryResult()->SessionId.empty()) << "the battle is reported under its own session";
+
+    // Back in the lobby the closing dialogue plays, and only then is the act reported.
+    WaitForLine("The last Vesper scatters");
+    Continue();
+    WaitUntil([this] { return Speaker() == "Lily"; }, "Lily's line");
+    SkipConversation();
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Story/End"), 1u);
+    EXPECT_TRUE(IsActRecorded("main-story_01_02"));
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return IsIn(StorytellingStateTypeEnum::Idle); }, "the end of the act");
+    EXPECT_FALSE(Story().StorySquad()) << "the story squad went with the act";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/combat/states/gameplaying_state.h"
+#include "game/story/storytelling_manager.h"
 
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
@@ -447,10 +448,14 @@ void GamePlayingState::OnSubstageLoadFailed() {
 }
 
 std::string GamePlayingState::GetStoryModeDestinationStateName() const {
-    // The story type comes from the storytelling service, which the game does not have yet: no story type is known.
-    constexpr int storyType = -1;
+    const Ref<StorytellingManager> story = gameController ? gameController->GetStorytellingManager().Get() : nullptr;
+    const StoryType storyType = story ? story->CurrentStoryType() : StoryType::None;
+    if (storyType == StoryType::Main)
+        return "MainStoryActSelectionState";
+    if (storyType == StoryType::Side)
+        return "SideStoryActSelectionState";
     LogError(fmt::format("{}|{}: Story type {} is not supported.", ClassName(), "GetStoryModeDestinationStateName",
-                         storyType));
+                         static_cast<int>(storyType)));
     return {};
 }
 
