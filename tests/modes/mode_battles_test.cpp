@@ -113,6 +113,17 @@ TEST_F(ModeBattle, ATowerFloorIsStartedAndEndedThroughTheTowerAndRaisesTheCleare
     ASSERT_TRUE(standing);
     EXPECT_EQ(standing->ActiveCampaigns.at("tower-east-01")->HighestFloorCleared, 1);
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
+
+    // The cleared floor's reward waits for the claim.
+    std::optional<bool> claimed;
+    Game().GetTowerManager()->EventTowerClaimAvailableRewardCallback.Add(
+        &listener, [&](bool isSuccess, Shared<TowerClaimAvailableRewardResponseModel>) { claimed = isSuccess; });
+    Game().GetTowerManager()->ClaimAvailableReward("tower-east-01");
+    AwaitBackend();
+    ASSERT_EQ(claimed, std::optional<bool>(true));
+    EXPECT_EQ(Game().GetTowerManager()->GetPlayerTowerModel()->ActiveCampaigns.at("tower-east-01")->ClaimedRewards,
+              std::vector<int>{1});
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[1]");
 }
 
 TEST_F(ModeBattle, ABlitzRunStartsItsSessionInTheFirstRoomAndReportsTheWonRoom) {

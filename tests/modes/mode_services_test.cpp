@@ -15,6 +15,7 @@
 #include "game/foundation/text/json_helper.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/arena_ticket_manager.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
@@ -89,6 +90,20 @@ TEST_F(ModeServices, EveryArenaClaimIsAnsweredAlsoWhenTheBackendRefusesOrTheCall
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
 }
 
+TEST_F(ModeServices, EveryBlitzClaimIsAnsweredAlsoWhenTheBackendRefusesOrTheCallIsLost) {
+    BlitzManager& blitz = *Game().GetBlitzManager();
+    int failures = 0;
+    blitz.EventClaimRewardFailed.Add(&listener, [&] { ++failures; });
+    AllowError("OnClaimRewardResponse: request has failed due to");
+    AllowError("NetworkBackendManager");
+    blitz.ClaimAll("blitz-season-02");
+    AwaitBackend();
+    Server().InjectFault({.path = "/api/BossRaidReward/claim_all", .kind = sandbox::FaultKind::Cut});
+    blitz.ClaimAll("blitz-season-02");
+    AwaitBackend();
+    EXPECT_EQ(failures, 2);
+}
+
 TEST_F(ModeServices, ADefenceResultFromTheHubIsRaisedOnlyForThePlayerItNames) {
     ArenaManager& arena = *Game().GetArenaManager();
     EXPECT_TRUE(arena.IsListeningSignalR());
@@ -125,6 +140,24 @@ TEST_F(ModeServices, AnArenaTicketRefillReportsTheTicketsGainedOrNoneAndMinusOne
     EXPECT_EQ(refills[1], std::pair(ArenaTicketTypeEnum(), -1));
     EXPECT_EQ(tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket), before + 2);
     EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5290001"});
+}
+
+TEST_F(ModeServices, AFailedUploadOfTheOffenceSquadAnswersTheArenaStartWithFalse) {
+    const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
+    SelectedOpponentModel opponent;
+    opponent.PlayerCode = "opponent";
+    opponent.SquadModel = MakeShared<ArenaSquadModel>();
+    arena->SetSelectedEnemySquadInfo(opponent);
+    ASSERT_TRUE(arena->TrySetupSelectStageInfo(""));
+    std::vector<bool> starts;
+    arena->EventStartStageCallback.Add(&listener, [&](bool isSuccess) { starts.push_back(isSuccess); });
+    Server().InjectFault({.path = "/api/squadpreset/", .kind = sandbox::FaultKind::Refuse});
+    AllowError("NetworkBackendManager");
+    AllowError("SquadManager");
+    arena->StartSelectedStage(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaOffense));
+    AwaitBackend();
+    EXPECT_EQ(starts, std::vector<bool>{false}) << "the squad step waits for an answer";
+    EXPECT_EQ(Server().RequestCount("/api/arena/start"), 0u);
 }
 
 TEST_F(ModeServices, ATowerFloorIsKeptApartFromAnotherCampaignsFloorOnTheSameStage) {

@@ -67,5 +67,40 @@ TEST_F(TicketRefillJourney, ADrillTicketIsBoughtThroughTheConfirmPopupAndBothSid
     EXPECT_EQ(TextOf("DefaultPurchasePopup/popupHeaderText"), "Buy Gauntlet Tickets");
 }
 
+TEST_F(TicketRefillJourney, APrimeArenaTicketIsSoldUpToItsMaximumAndAFullCountCannotBeTopped) {
+    Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
+    EnterLobby();
+    ShowHeaderBar({"PrimeArenaTicket", "HardCurrency"});
+    ArenaTicketManager& tickets = *SharedContext::Get<ArenaTicketManager>();
+    const int before = tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket);
+
+    Press("headerBarPanel/currency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/popupHeaderText"), "Buy Arena Tickets");
+    Picture("arena-ticket-purchase-popup");
+    Press("DefaultPurchasePopup/confirmButton");
+    WaitFor("ConfirmPopup");
+    Seconds(0.4);
+    Press("ConfirmPopup/confirmButton");
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_EQ(tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket), before + 1);
+    EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/PrimeArenaTicket/Current"), std::to_string(before + 1));
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    WaitUntilGone("DefaultPurchasePopup");
+
+    // At the maximum only the sold-out popup opens, with the last step's price and nothing to press.
+    Server().EditPlayer(R"({"ArenaTickets": {"PrimeArenaTicket": {"Current": 99}}})");
+    RefreshPlayer();
+    Press("headerBarPanel/currency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("confirmButton")->IsInteractable());
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("increaseButton")->IsInteractable());
+    Picture("arena-ticket-sold-out-popup");
+}
+
 } // namespace
 } // namespace pellinor
