@@ -1,9 +1,11 @@
 #include "battle_screen.h"
 
+#include "game/backend/models/blitz_models.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/results/widgets/ui_level_up_popup.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/results/widgets/ui_stage_summary_panel.h"
+#include "game/combat/results/widgets/ui_three_step_summary_panel.h"
 #include "game/data/player/user_data_manager.h"
 
 namespace pellinor {
@@ -146,6 +148,71 @@ TEST_F(ResultScreen, ASkipDuringTheBarShowsTheFinalLevelAndABondAtItsTopShowsAFu
     EXPECT_FALSE(IsVisible("bond1")) << "a pair without a bond record is hidden";
     WaitUntil([&] { return completed == 1; }, "the summary", 10);
     EXPECT_EQ(leveledUp, 0);
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+/// The short summaries of the blitz and the arena, on the result page of a battle of that mode.
+class ShortSummary : public BattleScreen {
+protected:
+    void Load(GameModeEnum mode) {
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        ShowBattle();
+        results.Init(nullptr, mode);
+        bool isLoaded = false;
+        results.LoadUIResultPanel(Bind(&listener, [&] { isLoaded = true; }), {});
+        WaitUntil([&] { return isLoaded; }, "the result page");
+        results.EventContinueButtonClicked.Add(&listener, [this] { ++continues; });
+    }
+    void TearDown() override {
+        results.Dispose();
+        BattleScreen::TearDown();
+    }
+
+    ResultVisualizer results;
+    int continues = 0;
+};
+
+TEST_F(ShortSummary, ABlitzVictoryShowsItsScoreBreakdownAndHidesAnIntensityThatDoesNotApply) {
+    Load(GameModeEnum::Blitz);
+    const BlitzScoreModel score{.BaseScore = 1200, .TimeScore = 300, .IntensityScore = 0, .TotalScore = 1500};
+    results.SetBlitzScoreSummaryModel(&score, 125.3f, std::nullopt);
+    results.ShowResult(StageResultEnum::WIN, false, 95, false, false);
+    WaitFor("blitzSummaryPanel/continueButton", 10);
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("totalScoreText"), "1500");
+    EXPECT_EQ(TextOf("timeLeftText"), "2:05:300");
+    EXPECT_FALSE(IsVisible("intensityRow"));
+    EXPECT_FALSE(IsVisible("stageSummaryPanel"));
+    Picture("battle-result-blitz");
+    Tap("blitzSummaryPanel/continueButton");
+    EXPECT_EQ(continues, 1);
+}
+
+// The rank popup stands between the panel and the score step; its close ends it at once, and only once.
+TEST_F(ShortSummary, AnArenaVictoryShowsTheRankPopupBeforeTheScoreStepAndItsCloseEndsItOnce) {
+    Load(GameModeEnum::Arena);
+    results.SetInitialArenaRankSummary(0);
+    results.UpdateArenaRankSummary(12);
+    results.ShowResult(StageResultEnum::WIN, false, 95, false, false);
+    WaitFor("rankUpdatePopup/closeButton", 10);
+    const Ref<UIRankUpdatePopup> popup = results.ResultPanel()->ArenaSummaryPanel()->RankUpdatePopup();
+    int finished = 0;
+    popup->EventAnimationFinished.Add(&listener, [&] { ++finished; });
+    EXPECT_EQ(TextOf("rankUpdatePopup/previousRankText"), "-") << "unranked before the battle";
+    EXPECT_EQ(TextOf("rankUpdatePopup/newRankText"), "12");
+    EXPECT_FALSE(IsVisible("arenaSummaryPanel/continueButton")) << "the score step waits for the popup";
+    Seconds(0.5);
+    Picture("battle-result-arena-rank");
+    Tap("rankUpdatePopup/closeButton");
+    popup->Hide();
+    EXPECT_EQ(finished, 1);
+    WaitFor("arenaSummaryPanel/continueButton", 10);
+    EXPECT_EQ(TextOf("arenaSummaryPanel/newRankText"), "12");
+    Seconds(1);
+    Picture("battle-result-arena");
 }
 
 } // namespace pellinor

@@ -3,6 +3,7 @@
 #include "game/combat/results/widgets/ui_level_up_popup.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/results/widgets/ui_stage_summary_panel.h"
+#include "game/combat/results/widgets/ui_three_step_summary_panel.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/logging.h"
@@ -121,6 +122,12 @@ void ResultVisualizer::Subscribe() {
     retry.EventSkillLevelCardClicked.Relay(this, EventSkillLevelCardClicked);
     retry.EventEnhancementValueCardClicked.Relay(this, EventEnhancementValueCardClicked);
     retry.EventMatchingElementCardClicked.Relay(this, EventMatchingElementCardClicked);
+    for (UI3StepSummaryPanel* panel :
+         std::initializer_list<UI3StepSummaryPanel*>{page.BlitzSummaryPanel().Get(), page.ArenaSummaryPanel().Get()}) {
+        panel->EventSummaryPanelShown.Add(this, &ResultVisualizer::OnPlayerSummarySequenceStarted);
+        panel->EventContinueButtonClicked.Relay(this, EventContinueButtonClicked);
+        panel->EventBattleReportButtonClicked.Relay(this, EventBattleReportButtonClicked);
+    }
 }
 
 void ResultVisualizer::SetResultCharacterSlotDatas(const std::vector<ResultCharacterSlotData>& slotDatas) {
@@ -150,7 +157,13 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
     if (gameMode == GameModeEnum::Story)
         page.ShowResultStory(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels,
                              isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
-    else if (gameMode == GameModeEnum::Blitz || gameMode == GameModeEnum::Arena || gameMode == GameModeEnum::Tower)
+    else if (gameMode == GameModeEnum::Blitz)
+        page.ShowResultBlitz(stageResult, blitzScoreSummaryModel, stageRewardSlotModels, upgradeListModel,
+                             isSkipProgressionResult);
+    else if (gameMode == GameModeEnum::Arena)
+        page.ShowResultArena(stageResult, arenaRankSummaryModel, stageRewardSlotModels, isSkipProgressionResult,
+                             gameTime);
+    else if (gameMode == GameModeEnum::Tower)
         page.ShowResultOtherMode(gameMode, stageResult, stageRewardSlotModels, upgradeListModel,
                                  isSkipProgressionResult, gameTime);
     else
@@ -158,6 +171,9 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
                         isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
     if (stageResult == StageResultEnum::WIN) {
         PlaySound(VICTORY_SOUND_ID);
+        // The short summaries have no completion of their own: they are up once they start.
+        if (gameMode == GameModeEnum::Blitz || gameMode == GameModeEnum::Arena)
+            EventShowResultPanelCompleted();
     } else if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit) {
         PlaySound(DEFEAT_SOUND_ID);
         // The retry panel is set in one call, so a defeat's screen is complete as soon as it is shown.

@@ -4,6 +4,7 @@
 #include "game/combat/results/widgets/ui_level_up_popup.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/results/widgets/ui_stage_summary_panel.h"
+#include "game/combat/results/widgets/ui_three_step_summary_panel.h"
 #include "game/foundation/logging.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ void UIResultPanel::Describe(Fields& fields) {
     fields("stageSummaryPanel", stageSummaryPanel);
     fields("retryPanel", retryPanel);
     fields("levelUpPopup", levelUpPopup);
+    fields("blitzSummaryPanel", blitzSummaryPanel);
+    fields("arenaSummaryPanel", arenaSummaryPanel);
     fields("victoryTitle", victoryTitle);
     fields("defeatTitle", defeatTitle);
     fields("stageNameText", stageNameText);
@@ -53,6 +56,10 @@ void UIResultPanel::Init() {
     retryPanel->Init();
     retryPanel->SetActive(false);
     levelUpPopup->Init();
+    blitzSummaryPanel->Init();
+    blitzSummaryPanel->SetActive(false);
+    arenaSummaryPanel->Init();
+    arenaSummaryPanel->SetActive(false);
 }
 
 void UIResultPanel::Dispose() {
@@ -62,6 +69,10 @@ void UIResultPanel::Dispose() {
         retryPanel->Dispose();
     if (levelUpPopup)
         levelUpPopup->Dispose();
+    if (blitzSummaryPanel)
+        blitzSummaryPanel->Dispose();
+    if (arenaSummaryPanel)
+        arenaSummaryPanel->Dispose();
     if (stageSummaryPanel && stageSummaryPanel->StageRewardPanel())
         stageSummaryPanel->StageRewardPanel()->ClearRewardSlot();
 }
@@ -149,6 +160,35 @@ void UIResultPanel::ShowResultStory(StageResultEnum stageResult,
                            .HasBattleReport = false},
                           true);
     LogError(Format("Unsupport stage result: {0}", ResultName(stageResult)));
+}
+
+void UIResultPanel::ShowResultBlitz(StageResultEnum stageResult,
+                                    const std::optional<UIBlitzScoreSummaryModel>& blitzScoreSummaryModel,
+                                    const UIGenericActRewardSlotModels& rewardSlotModels,
+                                    const std::optional<UIUpgradeListModel>& upgradeListModel,
+                                    bool isSkipProgressionResult) {
+    if (stageResult != StageResultEnum::WIN)
+        return ShowResultOtherMode(GameModeEnum::Blitz, stageResult, rewardSlotModels, upgradeListModel,
+                                   isSkipProgressionResult, 0);
+    SetTitle(true);
+    starRow->SetActive(false);
+    Show();
+    blitzSummaryPanel->SetActive(true);
+    blitzSummaryPanel->StartVictorySequence(blitzScoreSummaryModel, rewardSlotModels, isSkipProgressionResult);
+}
+
+void UIResultPanel::ShowResultArena(StageResultEnum stageResult,
+                                    const std::optional<UIArenaRankSummaryModel>& arenaRankSummaryModel,
+                                    const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult,
+                                    float gameTime) {
+    if (stageResult != StageResultEnum::WIN)
+        return ShowResultOtherMode(GameModeEnum::Arena, stageResult, rewardSlotModels, std::nullopt,
+                                   isSkipProgressionResult, gameTime);
+    SetTitle(true);
+    starRow->SetActive(false);
+    Show();
+    arenaSummaryPanel->SetActive(true);
+    arenaSummaryPanel->StartVictorySequence(arenaRankSummaryModel, rewardSlotModels, isSkipProgressionResult, gameTime);
 }
 
 void UIResultPanel::ShowResultOtherMode(GameModeEnum mode, StageResultEnum stageResult,

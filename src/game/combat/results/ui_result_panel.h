@@ -10,6 +10,8 @@ class UIStageSummaryPanel;
 class UIStageRewardPanel;
 class UIRetryPanel;
 class UILevelUpPopup;
+class UIBlitzSummaryPanel;
+class UIArenaSummaryPanel;
 
 /// The stage's name and the stars its goals are worth, over the stage summary.
 struct UIStageHeaderModel {
@@ -42,7 +44,15 @@ public:
                          const std::optional<UISquadSummaryModel>& squadSummaryModel,
                          const UIGenericActRewardSlotModels& stageRewardSlotModels, bool isSkipProgressionResult,
                          float gameTime, bool hasNextStage, bool isNextStagePlayable);
-    /// The modes whose victory summaries come later show their defeats here, and their victories on the stage summary.
+    void ShowResultBlitz(StageResultEnum stageResult,
+                         const std::optional<UIBlitzScoreSummaryModel>& blitzScoreSummaryModel,
+                         const UIGenericActRewardSlotModels& rewardSlotModels,
+                         const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult);
+    void ShowResultArena(StageResultEnum stageResult,
+                         const std::optional<UIArenaRankSummaryModel>& arenaRankSummaryModel,
+                         const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult,
+                         float gameTime);
+    /// The tower, whose own victory summary is not on this page: its victory shows on the stage summary.
     void ShowResultOtherMode(GameModeEnum mode, StageResultEnum stageResult,
                              const UIGenericActRewardSlotModels& rewardSlotModels,
                              const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
@@ -55,6 +65,8 @@ public:
     const Ref<UIStageSummaryPanel>& StageSummaryPanel() const { return stageSummaryPanel; }
     const Ref<UIRetryPanel>& RetryPanel() const { return retryPanel; }
     const Ref<UILevelUpPopup>& LevelUpPopup() const { return levelUpPopup; }
+    const Ref<UIBlitzSummaryPanel>& BlitzSummaryPanel() const { return blitzSummaryPanel; }
+    const Ref<UIArenaSummaryPanel>& ArenaSummaryPanel() const { return arenaSummaryPanel; }
     int ShownStars() const { return shownStars; }
 
 private:
@@ -69,6 +81,8 @@ private:
     Ref<UIStageSummaryPanel> stageSummaryPanel;
     Ref<UIRetryPanel> retryPanel;
     Ref<UILevelUpPopup> levelUpPopup;
+    Ref<UIBlitzSummaryPanel> blitzSummaryPanel;
+    Ref<UIArenaSummaryPanel> arenaSummaryPanel;
     Ref<SceneObject> victoryTitle;
     Ref<SceneObject> defeatTitle;
     Ref<Text> stageNameText;
