@@ -10,6 +10,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/campaign_data.h"
 #include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_match_history_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/arena_ticket_manager.h"
 #include "game/modes/blitz/blitz_manager.h"
@@ -213,6 +214,27 @@ TEST_F(ModeBattle, AnArenaFightAgainstAPooledOpponentCostsATicketAndIsReportedWi
     EXPECT_TRUE(fight->SelectedEnemyArenaSquad()) << "the handler keeps its opponent after the pool is cleared";
     EXPECT_FALSE(arena.ArenaOpponentPoolManager()->TryGetSelectedOpponentModel(offered->front().PlayerCode));
     EXPECT_EQ(Server().RequestCount("/api/arena/end"), 1u);
+
+    // The fight is in the season's history as an attack, and not as a defence.
+    Map<ArenaHistoryTypeEnum, size_t> found;
+    for (ArenaHistoryTypeEnum type :
+         {ArenaHistoryTypeEnum::All, ArenaHistoryTypeEnum::Attack, ArenaHistoryTypeEnum::Defend}) {
+        arena.ArenaMatchHistoryManager()->SearchArenaMatchHistory(
+            type, 1, Bind(&listener, [&, type](bool isSuccess, Shared<PagingModel<ArenaMatchHistoryModel>> page) {
+                ASSERT_TRUE(isSuccess && page);
+                found[type] = page->Data.size();
+            }));
+        AwaitBackend();
+    }
+    EXPECT_EQ(found.GetOr(ArenaHistoryTypeEnum::All, 0), 1u);
+    EXPECT_EQ(found.GetOr(ArenaHistoryTypeEnum::Attack, 0), 1u);
+    EXPECT_EQ(found.GetOr(ArenaHistoryTypeEnum::Defend, 9), 0u);
+    std::optional<bool> refused;
+    ExpectError("SearchArenaMatchHistory: pageNumber and howManyPerPage can't be zero or lower.");
+    arena.ArenaMatchHistoryManager()->SearchArenaMatchHistory(
+        ArenaHistoryTypeEnum::All, 0,
+        Bind(&listener, [&](bool isSuccess, Shared<PagingModel<ArenaMatchHistoryModel>>) { refused = isSuccess; }));
+    EXPECT_EQ(refused, std::optional<bool>(false)) << "a refused search is answered at once";
 }
 
 } // namespace pellinor

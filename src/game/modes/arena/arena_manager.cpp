@@ -22,6 +22,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/json_helper.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/modes/arena/arena_match_history_manager.h"
 #include "game/modes/arena/arena_opponent_pool_manager.h"
 
 namespace pellinor {
@@ -43,6 +44,8 @@ void ArenaManager::Init() {
     SharedContext::Add(this);
     opponentPool = MakeOwned<pellinor::ArenaOpponentPoolManager>();
     opponentPool->Init(gameDataManager.Get(), userDataManager.Get(), errorMessageController.Get());
+    matchHistory = MakeOwned<pellinor::ArenaMatchHistoryManager>();
+    matchHistory->Init(gameDataManager.Get(), userDataManager.Get(), errorMessageController.Get(), this);
     networkBackendManager = gameController->GetNetworkBackendManager();
     listener = MakeOwned<SignalRListenerString>(SignalREventNames::UPDATE_ARENA_DEFENSE_RESULT,
                                                 Bind(this, &ArenaManager::OnSignalRCallbackReceived));
@@ -67,6 +70,9 @@ void ArenaManager::Dispose() {
     if (opponentPool)
         opponentPool->Dispose();
     opponentPool = nullptr;
+    if (matchHistory)
+        matchHistory->Dispose();
+    matchHistory = nullptr;
     listener = nullptr;
     gameController = nullptr;
     gameDataManager = nullptr;

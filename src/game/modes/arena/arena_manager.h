@@ -6,6 +6,7 @@
 
 namespace pellinor {
 
+class ArenaMatchHistoryManager;
 class ArenaOpponentPoolManager;
 class ErrorMessageController;
 class GameController;
@@ -54,6 +55,7 @@ public:
     void Dispose();
 
     const Owned<pellinor::ArenaOpponentPoolManager>& ArenaOpponentPoolManager() const { return opponentPool; }
+    const Owned<pellinor::ArenaMatchHistoryManager>& ArenaMatchHistoryManager() const { return matchHistory; }
 
     /// Each sends nothing while one of its kind is in flight.
     void Get();
@@ -113,6 +115,7 @@ private:
     Ref<ErrorMessageController> errorMessageController;
     Ref<NetworkBackendManager> networkBackendManager;
     Owned<pellinor::ArenaOpponentPoolManager> opponentPool;
+    Owned<pellinor::ArenaMatchHistoryManager> matchHistory;
     RequestSlot arenaGetBackendRequest;
     RequestSlot arenaStartBackendRequest;
     RequestSlot arenaEndBackendRequest;
