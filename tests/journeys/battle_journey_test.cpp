@@ -9,12 +9,14 @@
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/post_combat_visualizer.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_cutscene_states.h"
+#include "game/combat/states/gameplay_post_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -318,6 +320,31 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
             EXPECT_EQ(at[1], GameplayStateType::Combat->TypeIndex) << "an opening from the fight returns to it";
         }
     }
+    Continue();
+    WaitForLobby();
+}
+
+TEST_F(BattleJourney, ABossThatFallsLastClosesTheBattleInBlackBeforeTheResult) {
+    EnterLobby();
+    EnemyWaveData& last = *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
+    const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
+    keepFirst(last.EnemySpawnIndices);
+    keepFirst(last.EnemyLevel);
+    keepFirst(last.EnemyCombatSkillsLevels);
+    keepFirst(last.Weaknesses);
+    keepFirst(last.Resistances);
+    keepFirst(last.StartHPs);
+    last.EnemyIDs = {"lady_hina_2"};
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PostCombat);
+    ASSERT_TRUE(Host().GameplayController()->GameEndedTriggerCharacter()->IsBoss());
+    WaitForBattleState(GameplayStateType::Result, 30);
+    const Ref<UIPostCombatPanel> black =
+        BattleStateOf<GameplayPostCombatState>(GameplayStateType::PostCombat).GetPostCombatVisualizer()->Panel();
+    ASSERT_TRUE(black) << "the black ground came with the boss's fall";
+    EXPECT_TRUE(black->IsFadingOrFaded());
+    EXPECT_TRUE(black->IsActiveAndEnabled());
+    Picture("battle-boss-fallen");
     Continue();
     WaitForLobby();
 }

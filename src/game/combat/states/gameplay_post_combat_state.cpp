@@ -7,7 +7,10 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_animation_controller.h"
 #include "game/combat/presentation/effects/character_gameplay_configs.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/visualizers/post_combat_visualizer.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
@@ -24,6 +27,15 @@ GameplayPostCombatState::~GameplayPostCombatState() = default;
 void GameplayPostCombatState::Initialize() {
     BaseGameplayState::Initialize();
     AddTransitionsTo({GameplayStateType::Result});
+    postCombatVisualizer = MakeOwned<PostCombatVisualizer>();
+    postCombatVisualizer->Init();
+}
+
+void GameplayPostCombatState::Dispose() {
+    if (postCombatVisualizer)
+        postCombatVisualizer->Dispose();
+    postCombatVisualizer = nullptr;
+    BaseGameplayState::Dispose();
 }
 
 void GameplayPostCombatState::UpdateLogic(float deltaTime) {
@@ -120,6 +132,11 @@ void GameplayPostCombatState::LoadDefeatSounds(const BaseCharacterController& bo
 Routine GameplayPostCombatState::BossEndingRoutine(Ref<BaseCharacterController> boss) {
     HideCombatScreenAtOnce();
     RestoreSpeed();
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->HideUIComponents();
+    // The page stays loaded, faded in, until the battle's machine is disposed.
+    if (postCombatVisualizer && !postCombatVisualizer->Panel())
+        postCombatVisualizer->LoadPostCombatPanelRoutine();
     const Ref<CharacterAnimationController> animator = boss->AnimationController();
     LoadDefeatSounds(*boss);
     co_await WaitUntil([this] { return isDefeatSoundLoaded; });
@@ -141,6 +158,12 @@ Routine GameplayPostCombatState::BossEndingRoutine(Ref<BaseCharacterController> 
     co_await WaitUntil([animator, isGone, fadeStart] {
         return isGone() || !animator || animator->GetCurrentStateNormalizedTime() >= fadeStart;
     });
+    if (postCombatVisualizer) {
+        co_await WaitUntil(
+            [this] { return !postCombatVisualizer || postCombatVisualizer->IsPostCombatPanelLoadDone(); });
+        if (postCombatVisualizer)
+            co_await postCombatVisualizer->FadeInBlackBGAndWaitToFinish();
+    }
     SetState(GameplayStateType::Result);
 }
 

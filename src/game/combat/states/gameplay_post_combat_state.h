@@ -6,6 +6,7 @@ namespace pellinor {
 
 class BaseCharacterController;
 class GameDataManager;
+class PostCombatVisualizer;
 class TimeController;
 
 /// Between the end of the fight and the result: stops the battle's bookkeeping, plays a short closing, and changes
@@ -17,7 +18,9 @@ public:
     explicit GameplayPostCombatState(const GameplayStateParam& param);
     ~GameplayPostCombatState() override;
     void Initialize() override;
+    void Dispose() override;
     void UpdateLogic(float deltaTime) override;
+    const Owned<PostCombatVisualizer>& GetPostCombatVisualizer() const { return postCombatVisualizer; }
 
     /// The normalized time of the boss's death clip at which the defeat fade starts.
     static float GetFadeStartTime(float clipLength, float offset);
@@ -38,6 +41,7 @@ private:
 
     Ref<GameDataManager> gameDataManager;
     Ref<TimeController> timeController;
+    Owned<PostCombatVisualizer> postCombatVisualizer;
     RoutineSlot postCombatRoutine;
     RoutineSlot hideScreenRoutine;
     std::string bossDefeatSFXId;
