@@ -14,9 +14,12 @@
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
+#include "game/combat/skills/handlers/machina_point_handler.h"
+#include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/records/skill_data.h"
@@ -42,6 +45,10 @@ constexpr std::string_view DEBUFF_SFX = "s-combat-sfx-gain-debuff-001";
 Ref<CutsceneTransitionVisualizer> TransitionVisualizerOf(const GameplayStateController* machine) {
     return machine && machine->GetCutsceneTransitionVisualizer() ? machine->GetCutsceneTransitionVisualizer().Get()
                                                                  : nullptr;
+}
+
+MainCombatVisualizer* MainCombatOf(const GameplayStateController* machine) {
+    return machine && machine->GetMainCombatVisualizer() ? machine->GetMainCombatVisualizer().Get() : nullptr;
 }
 
 bool IsNotCross(CharacterSkillTypeEnum type) {
@@ -88,6 +95,8 @@ void GameplayPreCutsceneState::OnEnterState() {
     cutsceneManager = GameplayController->GetCharacterSkillCutsceneManager();
     cutsceneTransitionVisualizer = TransitionVisualizerOf(GameplayStateController.Get());
     const Ref<BaseGameplayingState> host = ParentState();
+    if (MainCombatVisualizer* mainCombat = MainCombatOf(GameplayStateController.Get()))
+        mainCombat->HideUIComponents();
     if (host && host->CombatActionValueVisualizer()) {
         host->CombatActionValueVisualizer()->HideUIComponents();
         host->CombatActionValueVisualizer()->Clear();
@@ -97,6 +106,8 @@ void GameplayPreCutsceneState::OnEnterState() {
     if (timeController)
         timeController->SetGameSpeed(GameSpeedEnum::Cutscene);
     GameplayController->BlockCharactersDeadEvent();
+    if (const Ref<MachinaPointHandler> points = GameplayController->GetMachinaPointHandler())
+        subscriptions.Add(points->EventMachinaPointUpdated, this, &GameplayPreCutsceneState::OnMachinaPointUpdated);
     if (host)
         host->SetIsWaitForSkillCutscene(true);
     triggerPendingSkillRoutine.Restart(TriggerPendingSkillRoutine());
@@ -151,7 +162,16 @@ Routine GameplayPreCutsceneState::TriggerPendingSkillRoutine() {
     }
 }
 
+void GameplayPreCutsceneState::OnMachinaPointUpdated(int points) {
+    MainCombatVisualizer* mainCombat = MainCombatOf(GameplayStateController.Get());
+    const Ref<MachinaSkillHandler> machina = GameplayController->GetMachinaSkillHandler();
+    if (mainCombat && machina)
+        mainCombat->UpdateMachinaSkill(points, machina->GetAllMachinaSkillStatusModels());
+}
+
 void GameplayPreCutsceneState::GoToCombat() {
+    if (MainCombatVisualizer* mainCombat = MainCombatOf(GameplayStateController.Get()))
+        mainCombat->ShowUIComponents();
     if (timeController)
         timeController->SetGameSpeed(GameSpeedEnum::Combat);
     if (cutsceneManager)
@@ -581,6 +601,8 @@ Routine GameplayPostCutsceneState::ShowFullCutsceneSkillActionResultRoutine() {
         co_return BackToCombat();
     if (isDamageShown && GameplayController->GetCameraGameplayController())
         GameplayController->GetCameraGameplayController()->ShakeCurrentCamera();
+    if (MainCombatVisualizer* mainCombat = MainCombatOf(GameplayStateController.Get()))
+        mainCombat->ShowUIComponents();
     co_await WaitCombatTime(FULL_CUTSCENE_CUTOUT_DURATION);
     if (total)
         total->HideTotalDamageValuePanel();
@@ -614,6 +636,8 @@ Routine GameplayPostCutsceneState::ShowSkipCutsceneSkillActionResultRoutine() {
         cutsceneTransitionVisualizer ? cutsceneTransitionVisualizer->GetPostSkipCutsceneCutoutDuration() : 0.67f);
     if (total)
         total->HideTotalDamageValuePanel();
+    if (MainCombatVisualizer* mainCombat = MainCombatOf(GameplayStateController.Get()))
+        mainCombat->ShowUIComponents();
     BackToCombat();
 }
 

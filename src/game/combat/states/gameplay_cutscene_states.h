@@ -39,6 +39,7 @@ private:
     Routine PlayCharacterSkillCutinRoutine(Ref<BaseCharacterController> skillUser, CharacterSkillTypeEnum skillType,
                                            bool isSkip);
     void GoToCombat();
+    void OnMachinaPointUpdated(int points);
 
     Ref<TimeController> timeController;
     Ref<CharacterSkillCutsceneManager> cutsceneManager;
