@@ -19,6 +19,7 @@
 #include "game/modes/arena/arena_ticket_manager.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/drill/drills_ticket_manager.h"
 #include "game/modes/harvest/anima_harvest_mode_handler.h"
 #include "game/modes/tower/tower_manager.h"
 #include "game/modes/tower/tower_mode_handler.h"
@@ -104,6 +105,26 @@ TEST_F(ModeServices, EveryBlitzClaimIsAnsweredAlsoWhenTheBackendRefusesOrTheCall
     EXPECT_EQ(failures, 2);
 }
 
+TEST_F(ModeServices, DrillTicketsAreCountedByTheirOwnKindAndMissingOnesCountNone) {
+    EXPECT_EQ(DrillsTicketTypeEnum::FromString("TacticalDrillsTicket"), DrillsTicketTypeEnum::TacticalDrillTicket);
+    DrillsTicketManager& tickets = *SharedContext::Get<DrillsTicketManager>();
+    Game().GetUserDataManager()->UserData().GetPlayerDrillsTicket().SetData({});
+    EXPECT_EQ(tickets.GetCurrentDrillTicket(DrillsTicketTypeEnum::GauntletDrillsTicket), 0);
+    EXPECT_FALSE(tickets.HasEnoughTicket(DrillsTicketTypeEnum::GauntletDrillsTicket, 1));
+}
+
+TEST_F(ModeServices, TheBlitzRewardBadgeLightsForAnUnclaimedRewardWithinTheScore) {
+    auto blitz = MakeShared<BlitzModel>();
+    blitz->ClaimedRewardIds = {"blitz-score-5k"};
+    Game().GetUserDataManager()->UserData().GetPlayerBlitz().SetData(blitz);
+    const struct {
+        int score;
+        bool isLit;
+    } cases[] = {{0, false}, {19999, false}, {20000, true}, {400000, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BlitzLeaderboardNotificationHelper::HasNotification(c.score), c.isLit) << c.score;
+}
+
 TEST_F(ModeServices, ADefenceResultFromTheHubIsRaisedOnlyForThePlayerItNames) {
     ArenaManager& arena = *Game().GetArenaManager();
     EXPECT_TRUE(arena.IsListeningSignalR());
@@ -123,10 +144,13 @@ TEST_F(ModeServices, AnArenaTicketRefillReportsTheTicketsGainedOrNoneAndMinusOne
     std::vector<std::pair<ArenaTicketTypeEnum, int>> refills;
     tickets.EventPlayerArenaTicketRefilled.Add(
         &listener, [&](ArenaTicketTypeEnum kind, int gained) { refills.emplace_back(kind, gained); });
+    int updates = 0;
+    tickets.EventPlayerArenaTicketUpdated.Add(&listener, [&] { ++updates; });
     const int before = tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket);
     tickets.RefillArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket, 2);
     AwaitBackend();
     ASSERT_EQ(refills.size(), 1u);
+    EXPECT_EQ(updates, 1);
     EXPECT_EQ(refills[0], std::pair(ArenaTicketTypeEnum(ArenaTicketTypeEnum::PrimeArenaTicket), 2));
     EXPECT_EQ(tickets.GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket), before + 2);
     EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/PrimeArenaTicket/RefillNumber"), "2");
