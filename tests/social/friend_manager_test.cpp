@@ -68,6 +68,17 @@ TEST_F(FriendManagerTest, AnAcceptedRequestBecomesANewFriendOnBothSidesAndIsSave
     EXPECT_EQ(Friends().NewFriendCount(), 0) << "the saved list already holds the friend";
 }
 
+TEST_F(FriendManagerTest, ASecondSignInAfterARestartListensToTheFriendsOnce) {
+    SignIn();
+    Game().RestartGame(false, false, false);
+    SignIn();
+    AskedByBot();
+    Friends().CleanupNewFriendsRecord();
+    Friends().AcceptFriend(std::string(BOT));
+    AwaitBackend();
+    EXPECT_EQ(Friends().NewFriendCodes(), std::vector<std::string>{std::string(BOT)});
+}
+
 TEST_F(FriendManagerTest, RemovedEntriesStayHiddenUntilAListSaysTheyAreGoneAndAFailedListKeepsThem) {
     SignIn();
     AskedByBot();

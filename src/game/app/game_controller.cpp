@@ -55,6 +55,7 @@
 #include "game/story/storytelling_state_controller.h"
 #include "game/tasks/daily_anima_power_manager.h"
 #include "game/tasks/event_login_manager.h"
+#include "game/tasks/special_event_manager.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -125,6 +126,7 @@ void GameController::CreateManagers() {
     tasksManager = MakeOwned<TasksManager>(*this);
     eventLoginManager = MakeOwned<EventLoginManager>(*this, user, data);
     dailyAnimaPowerManager = MakeOwned<DailyAnimaPowerManager>(*this);
+    specialEventManager = MakeOwned<SpecialEventManager>(*this);
     inboxManager = MakeOwned<InboxManager>(user);
     friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
                                              *errorMessageController);
@@ -206,6 +208,7 @@ void GameController::Dispose() {
     tasksManager->Dispose();
     eventLoginManager->Dispose();
     dailyAnimaPowerManager->Dispose();
+    specialEventManager->Dispose();
     inboxManager->Dispose();
     announcementManager->Dispose();
     gameplaySettingManager->Dispose();

@@ -21,6 +21,7 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/social/announcement_manager.h"
 #include "game/social/inbox_manager.h"
+#include "game/tasks/special_event_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/loading_visualizer.h"
@@ -49,7 +50,6 @@ const Map<std::string, MenuStateTypeEnum>& NavigationRoutes() {
 }
 
 constexpr std::string_view HARD_CURRENCY_SHOP_STATE = "ShopRezozadaState";
-constexpr std::string_view SPECIAL_EVENT_CONDITION_ID = "special_event";
 
 } // namespace
 
@@ -378,15 +378,9 @@ void MainMenuState::OnEditPlayerProfileButtonClicked() {
     ChangeMenu(MenuStateTypeEnum::PlayerProfile);
 }
 
-// The special events' own manager is not in the game yet; its lock is the condition group that it reads. A group that
-// the game data lacks locks nothing.
 bool MainMenuState::IsSpecialEventConditionLocked() const {
-    if (!gameDataManager->TryGetGameConditionGroupByID(SPECIAL_EVENT_CONDITION_ID)) {
-        LogError(
-            fmt::format("IsSpecialEventConditionLocked: condition group {} is missing", SPECIAL_EVENT_CONDITION_ID));
-        return false;
-    }
-    return !GameConditionHelper::IsPassGameCondition(SPECIAL_EVENT_CONDITION_ID);
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    return game && game->GetSpecialEventManager() && game->GetSpecialEventManager()->IsSpecialEventConditionLocked();
 }
 
 void MainMenuState::OnOperationButtonClicked() {

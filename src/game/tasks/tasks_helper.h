@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/backend/models/tasks_models.h"
+
+namespace pellinor {
+
+/// The claim state of one task.
+struct TasksClaimStatus {
+    bool IsClaimed = false;
+    bool IsReadyToClaim = false;
+    bool IsCompleted = false;
+};
+
+/// The summed progress of one task's conditions.
+struct TasksProgressionInfo {
+    int CurrentProgress = 0;
+    int TargetProgress = 0;
+};
+
+/// Questions that the lobby, the menus and the badges ask about the player's task progress.
+namespace TasksHelper {
+
+inline const std::vector<TasksTypeEnum> MAIN_TASK_TYPE_LOOKUP = {TasksTypeEnum::Daily, TasksTypeEnum::Weekly,
+                                                                 TasksTypeEnum::Achievement};
+inline const std::vector<TasksTypeEnum> SPECIAL_EVENT_TASK_TYPE_LOOKUP = {TasksTypeEnum::Campaign,
+                                                                          TasksTypeEnum::Beginner};
+
+/// A claimed task counts as completed and no longer ready.
+TasksClaimStatus GetTasksClaimStatus(const TasksObjectiveProgressionModel& model);
+/// Conditions that the game data lacks are left out.
+TasksProgressionInfo GetProgressionInfo(const TasksObjectiveProgressionModel& model);
+int GetUnclaimedTasksCount(const TasksEventModel& model);
+/// True for a missing event or one without tasks.
+bool IsAllTaskClaimed(const TasksEventModel* model);
+TasksEventTable FilterTasksEventModel(const TasksEventTable& allTasksEvents, const std::vector<TasksTypeEnum>& types);
+inline TasksEventTable GetMainTasksEventModel(const TasksEventTable& allTasksEvents) {
+    return FilterTasksEventModel(allTasksEvents, MAIN_TASK_TYPE_LOOKUP);
+}
+inline TasksEventTable GetSpecialEventTasksEventModel(const TasksEventTable& allTasksEvents) {
+    return FilterTasksEventModel(allTasksEvents, SPECIAL_EVENT_TASK_TYPE_LOOKUP);
+}
+
+} // namespace TasksHelper
+
+} // namespace pellinor
