@@ -13,7 +13,6 @@
 #include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/announcement_manager.h"
-#include "game/tasks/special_event_manager.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 
 #include <cmath>
@@ -110,7 +109,8 @@ void MainMenuVisualizer::Unsubscribe() {
     LobbyMainVisualizer::Unsubscribe();
 }
 
-// The dot services of the shop, friends, recruitment and inventory are not in the game yet; their counts stay at 0.
+// The dot services of the shop, friends, recruitment, events and inventory are not in the game yet; their counts stay
+// at 0. The events' badge waits for the lobby to fetch the login calendars, without which it cannot be known.
 void MainMenuVisualizer::UpdateDotNotifications() {
     if (!MainMenuPanel() || !userDataManager)
         return;
@@ -119,8 +119,6 @@ void MainMenuVisualizer::UpdateDotNotifications() {
     if (const Ref<GameController> game = SharedContext::Get<GameController>()) {
         if (game->GetAnnouncementManager())
             cacheAnnouncementDotNotificationStatus = game->GetAnnouncementManager()->GetNotificationStatus();
-        if (game->GetSpecialEventManager())
-            cacheSpecialEventNotificationStatus = {game->GetSpecialEventManager()->HaveClaimableSpecialEvent() ? 1 : 0};
     }
     UIMainMenu& panel = *MainMenuPanel();
     panel.UpdateCadetDotNotifications(cacheCadetNotificationStatus.HasNotification());
