@@ -180,7 +180,8 @@ void BaseStorytellingWithConversationState::OnConversationStart(Transform*) {
 }
 
 void BaseStorytellingWithConversationState::OnConversationEnd(Transform*) {
-    if (conversationManager)
+    // An act without this dialogue never loaded the package's controller: there is no panel to hide.
+    if (conversationManager && conversationManager->DialogueController())
         conversationManager->SetDialogPanelVisibility(false, true);
     if (const Ref<DialogueButtonVisualizer> buttons = Machine().GetDialogueButtonVisualizer().Get())
         buttons->HideUI();
