@@ -12,6 +12,8 @@ namespace {
 class SpecialOffersTest : public BackendTest {
 protected:
     SpecialOffersTest() {
+        // The special events look for their player while a restart clears it.
+        AllowError("TryGetSpecialEventRefreshDuration: no player data");
         SignIn();
         Server().EditPlayer(R"({"Wallet": {"HardCurrency": 5000}})");
         RefreshPlayer();
