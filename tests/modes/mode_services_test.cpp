@@ -1,7 +1,10 @@
 #include "game/backend/models/arena_models.h"
 #include "game/backend/models/blitz_models.h"
+#include "game/backend/models/response_model.h"
 #include "game/backend/models/reward_models.h"
 #include "game/backend/models/tower_models.h"
+#include "game/backend/request_slot.h"
+#include "game/backend/requests/blitz_requests.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
@@ -182,6 +185,54 @@ TEST_F(ModeServices, AFailedUploadOfTheOffenceSquadAnswersTheArenaStartWithFalse
     AwaitBackend();
     EXPECT_EQ(starts, std::vector<bool>{false}) << "the squad step waits for an answer";
     EXPECT_EQ(Server().RequestCount("/api/arena/start"), 0u);
+}
+
+TEST_F(ModeServices, ABotOpponentFieldsTheSeasonBotsCharactersUnderTheirOwnIds) {
+    const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
+    SelectedOpponentModel bot;
+    bot.PlayerCode = "bot";
+    bot.SquadModel = MakeShared<ArenaSquadModel>();
+    bot.SquadModel->IsBot = true;
+    bot.SquadModel->Characters = {"x", "y"};
+    arena->SetSelectedEnemySquadInfo(bot);
+    EXPECT_EQ(arena->SelectedEnemyArenaSquad()->Characters, (std::vector<std::string>{"jeff", "vicky", "lan", "naru"}));
+    EXPECT_FALSE(arena->SelectedEnemyArenaSquad()->CharacterPairings.empty()) << "the pairs are worked out again";
+    EXPECT_TRUE(arena->TryGetCharacterOverrideStatByGameMode("jeff", nullptr, GameplayFactionEnum::Enemy));
+}
+
+TEST_F(ModeServices, ALostBlitzRoomIsReportedAtOnceAndItsSessionIsCancelledWhenTheResultIsLeft) {
+    SendRequest<BlitzGetCurrentBackendRequest>(
+        PlayerId(), Bind(&listener, [this](const EventResponseModel<BlitzGetCurrentResponseModel>& reply) {
+            Game().GetUserDataManager()->UserData().UpdatePlayerFromBlitzGet(*reply.Data);
+        }));
+    AwaitBackend();
+    const Ref<BlitzModeHandler> blitz = Select<BlitzModeHandler>(GameModeEnum::Blitz);
+    blitz->SetSelectedDifficulty(DifficultyEnum::Easy);
+    const std::optional<std::string> room = blitz->TrySetupCampaignInfo();
+    ASSERT_TRUE(room && blitz->TrySetupSelectStageInfo(*room));
+    std::optional<bool> started;
+    blitz->EventStartStageCallback.Add(&listener, [&](bool isSuccess) { started = isSuccess; });
+    const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz);
+    blitz->StartSelectedStage(squad);
+    AwaitBackend();
+    ASSERT_EQ(started, std::optional<bool>(true));
+
+    blitz->EventEndStageCallback.Add(&listener, [&](const EndGameplayResultInfoModel& end) { ends.push_back(end); });
+    AllowError("CacheBattleReport: Fail to get battle report data.");
+    StageResultData lost;
+    lost.StageID = *room;
+    blitz->EndSelectedStage(lost, squad, MakeShared<GameplayReportModel>(), std::nullopt);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0].IsSuccess);
+    EXPECT_EQ(ends[0].StageResult, StageResultEnum::LOSE);
+    EXPECT_FALSE(blitz->TryGetAvailableNextCombatActId());
+    blitz->OnGameplayResultContinue();
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 0u);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/cancel"), 1u);
+    EXPECT_EQ(ends.size(), 1u) << "the cancel's reply adds nothing to a reported loss";
+    EXPECT_TRUE(blitz->SessionId().empty());
+    EXPECT_FALSE(Game().GetBlitzManager()->HasStarted());
 }
 
 TEST_F(ModeServices, ATowerFloorIsKeptApartFromAnotherCampaignsFloorOnTheSameStage) {
