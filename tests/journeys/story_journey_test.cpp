@@ -133,6 +133,31 @@ TEST_F(StoryJourney, ADialogueOnlyActShowsItsLinesHistoryAutoPlayAndSkipThenIsRe
     EXPECT_FALSE(Storytelling().IsReady()) << "the dialogue went with the act";
 }
 
+TEST_F(StoryJourney, AnEventPictureHidesTheCastAndTheTextUntilItEndsOrIsSkipped) {
+    EnterLobby();
+    StartAct("main-story_01_01");
+    WaitForLine("Night over the academy.");
+    for (const char* next : {"Captain ", "Cold?", "Someone did."}) {
+        Continue();
+        WaitForLine(next);
+    }
+    Continue();
+    WaitFor("skipEventCGButton");
+    EXPECT_FALSE(IsVisible("lineText")) << "the picture has the screen to itself";
+    Seconds(1);
+    Picture("story-event-picture");
+    Press("skipEventCGButton");
+    WaitForLine("Under the moon at the forest");
+    EXPECT_FALSE(IsVisible("skipEventCGButton"));
+    Continue();
+    WaitUntil([this] { return Speaker() == "Ashford"; }, "Ashford's line");
+    Seconds(1);
+    Picture("story-dialogue-after-picture");
+    Story().CancelStoryAct();
+    EXPECT_TRUE(IsIn(StorytellingStateTypeEnum::Idle));
+    EXPECT_EQ(Server().RequestCount("/api/Story/End"), 0u) << "an abandoned act is not reported";
+}
+
 TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClosesWithItsSecondDialogue) {
     EnterLobby(
         R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})");

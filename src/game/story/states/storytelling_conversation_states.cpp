@@ -233,6 +233,9 @@ void BaseStorytellingWithConversationState::OnTransitionEnded() {
 }
 
 void BaseStorytellingWithConversationState::OnDialogueVisibilityChanged(bool isVisible) {
+    // An event picture has the screen to itself until it ends; its end shows the panel again.
+    if (isVisible && isEventCGRunning)
+        return;
     if (conversationManager)
         conversationManager->SetDialogPanelVisibility(isVisible, !isVisible);
 }
