@@ -187,6 +187,39 @@ TEST_F(ModeServices, AFailedUploadOfTheOffenceSquadAnswersTheArenaStartWithFalse
     EXPECT_EQ(Server().RequestCount("/api/arena/start"), 0u);
 }
 
+TEST_F(ModeServices, AForfeitedArenaFightIsReportedAsALossThatChangesNothingOfThePlayers) {
+    ArenaManager& manager = *Game().GetArenaManager();
+    manager.Get();
+    std::optional<std::vector<SelectedOpponentModel>> offered;
+    manager.ArenaOpponentPoolManager()->GetSelectedOpponentSquadRandom(
+        Bind(&listener, [&](bool, const std::vector<SelectedOpponentModel>& opponents) { offered = opponents; }));
+    AwaitBackend();
+    ASSERT_TRUE(offered && !offered->empty());
+    const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
+    arena->SetSelectedEnemySquadInfo(offered->front());
+    ASSERT_TRUE(arena->TrySetupSelectStageInfo(""));
+    const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaOffense);
+    arena->StartSelectedStage(squad);
+    AwaitBackend();
+    ASSERT_FALSE(arena->SessionId().empty());
+    const Shared<ArenaModel> before = manager.GetPlayerArenaModel();
+    const int wallet =
+        Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(CurrencyId::ArenaCurrency);
+
+    arena->EventEndStageCallback.Add(&listener, [&](const EndGameplayResultInfoModel& end) { ends.push_back(end); });
+    StageResultData forfeit;
+    forfeit.IsForfeit = true;
+    arena->EndSelectedStage(forfeit, squad, MakeShared<GameplayReportModel>(), std::nullopt);
+    AwaitBackend();
+    EXPECT_NE(LastField("/api/arena/end", "Data").find(R"("Result":1)"), std::string::npos);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0].IsSuccess);
+    EXPECT_EQ(ends[0].StageResult, StageResultEnum::LOSE);
+    EXPECT_EQ(manager.GetPlayerArenaModel(), before);
+    EXPECT_EQ(Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(CurrencyId::ArenaCurrency),
+              wallet);
+}
+
 TEST_F(ModeServices, ABotOpponentFieldsTheSeasonBotsCharactersUnderTheirOwnIds) {
     const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
     SelectedOpponentModel bot;

@@ -189,7 +189,9 @@ void ArenaManager::OnArenaEndRespond(const EventResponseModel<ArenaEndResponseMo
         EventArenaEndCallback(false, nullptr);
         return;
     }
-    userDataManager->UserData().UpdatePlayerFromArenaEnd(*response.Data);
+    // A lost fight changes nothing of the player's.
+    if (response.Data->Result == StageResultEnum::WIN)
+        userDataManager->UserData().UpdatePlayerFromArenaEnd(*response.Data);
     EventArenaEndCallback(true, response.Data);
 }
 
