@@ -74,6 +74,8 @@ void HangoutManager::ClearHangoutData() {
 }
 
 void HangoutManager::GetHangoutCharacterFromBackend() {
+    if (!userDataManager)
+        return;
     if (getCharacterBackendRequest.IsRequesting()) {
         LOG.Error("SendGetCharacterRequestToBackend: There is ongoing request, do nothing.");
         return;
@@ -83,6 +85,8 @@ void HangoutManager::GetHangoutCharacterFromBackend() {
 }
 
 void HangoutManager::ResetHangoutCharacter() {
+    if (!userDataManager)
+        return;
     if (resetCharacterBackendRequest.IsRequesting()) {
         LOG.Error("SendResetCharacterRequestToBackend: There is ongoing request, do nothing.");
         return;
@@ -92,6 +96,8 @@ void HangoutManager::ResetHangoutCharacter() {
 }
 
 void HangoutManager::StartCharacterHangout(const std::string& characterId, const std::string& hangoutCharacterId) {
+    if (!userDataManager)
+        return;
     if (characterHangoutBackendRequest.IsRequesting()) {
         LOG.Error("SendHangoutRequestToBackend: There is ongoing request, do nothing.");
         return;
