@@ -1,4 +1,5 @@
 #include "combat/battle_run.h"
+#include "engine/core/json.h"
 #include "game/backend/models/arena_models.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/response_model.h"
@@ -20,6 +21,7 @@
 #include "game/modes/tower/tower_manager.h"
 #include "game/modes/tower/tower_mode_handler.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "sandbox/sandbox.h"
 
 namespace pellinor {
 
@@ -46,6 +48,12 @@ protected:
         return Finish();
     }
     UserDataModel& Player() const { return Game().GetUserDataManager()->UserData(); }
+    std::string LastField(std::string_view path, std::string_view name) {
+        for (const auto& [key, value] : Server().LastRequest(path))
+            if (key == name)
+                return value;
+        return {};
+    }
 };
 
 } // namespace
@@ -76,6 +84,22 @@ TEST_F(ModeBattle, ATacticalDrillActCostsItsTicketAndAWinUnlocksTheNextAct) {
     ASSERT_TRUE(next && next->ActData);
     EXPECT_EQ(next->ActData->ID, "artillery-drill_02");
     EXPECT_FALSE(next->IsAvailable) << "the next act also asks for level 8";
+}
+
+TEST_F(ModeBattle, AGauntletActCostsAGauntletTicketAndSkipsTheTacticalDrillsOrder) {
+    SignIn();
+    Server().Give("GauntletDrillsTicket", 2);
+    RefreshPlayer();
+    EnterChapter("regius-gauntlet");
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/GauntletDrillsTicket/Current"));
+    EnterBattle(GameModeEnum::Gauntlet, "regius-gauntlet_01");
+    EXPECT_EQ(handler->EntryCurrency(), CurrencyId::GauntletDrillsTicket);
+    EXPECT_EQ(handler->GameProgression(), GameProgressionEnum::Training);
+    const EndGameplayResultInfoModel result = FightToTheEnd();
+    ASSERT_TRUE(result.IsSuccess);
+    EXPECT_EQ(Server().RequestCount("/api/training/end"), 1u);
+    EXPECT_EQ(Server().ReadPlayer("/DrillsTickets/GauntletDrillsTicket/Current"),
+              std::to_string(result.StageResult == StageResultEnum::WIN ? ticketsBefore - 1 : ticketsBefore));
 }
 
 TEST_F(ModeBattle, AnAnimaHarvestActCostsStaminaAndBringsExperience) {
@@ -152,6 +176,10 @@ TEST_F(ModeBattle, ABlitzRunStartsItsSessionInTheFirstRoomAndReportsTheWonRoom) 
     ASSERT_TRUE(result.IsSuccess);
     ASSERT_EQ(result.StageResult, StageResultEnum::WIN);
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u);
+    const auto update = JsonValue::Parse(LastField("/api/bossraid/update", "Data"));
+    EXPECT_GT(update["MvpPairDamage"].To<float>(), 0) << "the best pair is credited with its damage";
+    EXPECT_EQ(update["Characters"].Elements().size(),
+              Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz)->Characters.size());
     ASSERT_TRUE(blitz->CurrentScoreModel());
     EXPECT_GT(blitz->CurrentScoreModel()->TotalScore, 0);
     EXPECT_GT(blitz->TimeLeftSec(), 0);
