@@ -220,6 +220,18 @@ TEST_F(ModeServices, AForfeitedArenaFightIsReportedAsALossThatChangesNothingOfTh
               wallet);
 }
 
+TEST_F(ModeServices, AnArenaEndWithoutAnOpponentEndsAsAnErrorWithoutARequest) {
+    const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
+    arena->EventEndStageCallback.Add(&listener, [&](const EndGameplayResultInfoModel& end) { ends.push_back(end); });
+    ExpectError("EndSelectedStage: selectedStageInfo or enemy squad is null");
+    arena->EndSelectedStage({}, nullptr, nullptr, std::nullopt);
+    AwaitBackend();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0].IsSuccess);
+    EXPECT_EQ(ends[0].StageResult, StageResultEnum::Error);
+    EXPECT_EQ(Server().RequestCount("/api/arena/end"), 0u);
+}
+
 TEST_F(ModeServices, ABotOpponentFieldsTheSeasonBotsCharactersUnderTheirOwnIds) {
     const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
     SelectedOpponentModel bot;
