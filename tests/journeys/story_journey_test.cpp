@@ -158,6 +158,31 @@ TEST_F(StoryJourney, AnEventPictureHidesTheCastAndTheTextUntilItEndsOrIsSkipped)
     EXPECT_EQ(Server().RequestCount("/api/Story/End"), 0u) << "an abandoned act is not reported";
 }
 
+TEST_F(StoryJourney, AutoPlayStartsAfterItsDelayAndAnEventPictureHoldsItUntilItEnds) {
+    EnterLobby();
+    StartAct("main-story_01_01");
+    WaitForLine("Night over the academy.");
+    // A second tap within the delay takes the first back.
+    Press("autoModeButton");
+    EXPECT_TRUE(IsVisible("autoModeIndicator"));
+    EXPECT_FALSE(Conversation().IsAutoPlay()) << "the line on screen can still be read";
+    Press("autoModeButton");
+    EXPECT_FALSE(IsVisible("autoModeIndicator"));
+    Seconds(3);
+    EXPECT_FALSE(Conversation().IsAutoPlay());
+    EXPECT_TRUE(Line().starts_with("Night over the academy."));
+
+    Press("autoModeButton");
+    WaitUntil([this] { return Conversation().IsAutoPlay(); }, "auto-play");
+    WaitFor("skipEventCGButton", 60);
+    EXPECT_FALSE(Conversation().IsAutoPlay()) << "the picture holds auto-play";
+    EXPECT_TRUE(IsVisible("autoModeIndicator")) << "and remembers it";
+    WaitUntilGone("skipEventCGButton");
+    WaitUntil([this] { return Conversation().IsAutoPlay(); }, "auto-play again after the picture");
+    WaitUntil([this] { return Speaker() == "Ashford"; }, "the next line by itself");
+    Story().CancelStoryAct();
+}
+
 TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClosesWithItsSecondDialogue) {
     EnterLobby(
         R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})");

@@ -290,7 +290,7 @@ void BaseStorytellingWithConversationState::OnAudioUpdated(const std::string& so
     case AudioHUB::FadeIn: sounds.FadeInTrack(soundId, {}, FADE_TIME); return;
     case AudioHUB::StopAll: sounds.StopAll(true); return;
     }
-    StateLog(*this).Error("not support HUB[{}]", static_cast<int>(audioHUB));
+    Logger().Error("{}|{}: not support HUB[{}]", Name(), "AudioHUBPanel", static_cast<int>(audioHUB));
 }
 
 void BaseStorytellingWithConversationState::OnEventCGStarted() {

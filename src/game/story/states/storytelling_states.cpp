@@ -193,7 +193,9 @@ StorytellingEndState::GetRewardsFromResponse(const Shared<EndStoryResponseModel>
         if (!reward)
             continue;
         if (!gameDataManager || !gameDataManager->TryGetItemAssetData(reward->ItemID)) {
-            END_LOG.Error("AssetDataModel for ItemID:{} doesn't exist in gamedata", reward->ItemID);
+            Logger().Error(
+                "StorytellingEndState|OnStoryActEnded: AssetDataModel for ItemID:{} doesn't exist in gamedata",
+                reward->ItemID);
             continue;
         }
         rewards.push_back(reward);

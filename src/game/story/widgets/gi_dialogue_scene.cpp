@@ -236,7 +236,7 @@ void GIDialogueScene::ValidatePose(ActorInfo& info) const {
     if (!info.Character || !info.AnimationEnum)
         return;
     ShowcaseCharacterAnimationController& animation = info.Character->AnimationController();
-    const std::string& state = info.AnimationEnum.Value();
+    const std::string& state = AnimationParamName(info.AnimationEnum);
     if (!animation.IsAnimationPlaying(state))
         animation.PlayAnimationByStateName(state);
 }

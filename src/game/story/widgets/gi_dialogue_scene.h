@@ -14,6 +14,11 @@ STRING_ENUM(DialogueAnimationEnum, (Idle, "IdleLoop"), (Action1, "Action1"), (Ac
 STRING_ENUM(DialoguePositionEnum, (Left, "left"), (Left1, "left1"), (Right, "right"), (Center, "center"));
 // clang-format on
 
+/// The animator state that plays a pose: the pose's own text.
+inline const std::string& AnimationParamName(DialogueAnimationEnum pose) {
+    return pose.Value();
+}
+
 /// One actor of one line, as the scene takes it.
 struct GICharacterModel {
     GICharacterModel(std::string actorRole, std::string assetName, std::string_view poseName,
