@@ -1,0 +1,140 @@
+#include "battle_run.h"
+
+#include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
+#include "game/combat/characters/base_character_combat_controller.h"
+#include "game/combat/characters/enemy_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/character_handlers/lady_hina_b_character_handler.h"
+#include "game/data/records/skill_data.h"
+
+namespace pellinor {
+namespace {
+
+/// Lady Hina's second form alone in both waves of the first act, against a squad of four.
+class LadyHinaBattle : public BattleRun {
+protected:
+    void SetUp() override {
+        Server().EditStarter(
+            R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
+        SignIn();
+        for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+            Wave(wave).EnemyIDs = {"lady_hina_2"};
+            Wave(wave).EnemySpawnIndices = {0};
+            Wave(wave).EnemyLevel = {1};
+            Wave(wave).EnemyCombatSkillsLevels = {1};
+        }
+        AllowError("Not support priority position value");
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+            if (enemy && enemy->GetGameDataID() == "lady_hina_2")
+                boss = dynamic_cast<EnemyCharacterController*>(enemy.Get());
+        ASSERT_TRUE(boss);
+        handler = dynamic_cast<LadyHinaBCharacterHandler*>(boss->CharacterHandler().Get());
+        ASSERT_TRUE(handler);
+    }
+    void TearDown() override { LeaveBattle(); }
+    Ref<BaseCharacterController> Cadet(const std::string& id) const {
+        for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
+            if (character->GetGameDataID() == id)
+                return character;
+        throw std::runtime_error("not in the squad: " + id);
+    }
+    void Hit(const std::string& who, float amount) {
+        boss->StatsController()->TakeDamage(amount, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                            Cadet(who)->GetUId());
+    }
+    /// Steps the battle until the condition holds or the seconds run out.
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+        for (double elapsed = 0; elapsed < seconds && !condition(); elapsed += FRAME) {
+            battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+            Frame();
+        }
+        return condition();
+    }
+
+    Ref<EnemyCharacterController> boss;
+    Ref<LadyHinaBCharacterHandler> handler;
+};
+
+TEST_F(LadyHinaBattle, TheMarkGoesToTheLivingCharacterThatHurtHerMostTheFirstRecordedAmongEquals) {
+    ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20)) << "the fight is joined";
+    const auto total = [&](const std::string& who) {
+        const auto found = handler->AttackerDamageRecords().find(Cadet(who)->GetUId());
+        return found == handler->AttackerDamageRecords().end() ? 0.0f : found->second;
+    };
+    float top = 0;
+    for (const auto& [uid, damage] : handler->AttackerDamageRecords())
+        top = std::max(top, damage);
+    Hit("nora", std::floor(top) + 64 - total("nora"));
+    Hit("lan", total("nora") - total("lan"));
+    ASSERT_EQ(total("nora"), total("lan"));
+    std::string first;
+    for (const auto& [uid, damage] : handler->AttackerDamageRecords())
+        if (first.empty() && (uid == Cadet("nora")->GetUId() || uid == Cadet("lan")->GetUId()))
+            first = uid == Cadet("nora")->GetUId() ? "nora" : "lan";
+    EXPECT_EQ(handler->GetAliveHighestDamageAttacker(), Cadet(first)) << "a tie goes to the one recorded first";
+    Hit("lan", 16);
+    Hit("nora", 8);
+    EXPECT_EQ(handler->GetAliveHighestDamageAttacker(), Cadet("lan"));
+    Cadet("lan")->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum(), boss->GetUId());
+    EXPECT_EQ(handler->GetAliveHighestDamageAttacker(), Cadet("nora")) << "the dead are passed over";
+}
+
+// The mark runs for the seconds of its action's parameter; while it runs her shield shows the mark's time left.
+TEST_F(LadyHinaBattle, AMarkThatRunsItsTimeDropsTheShieldAndStrikesTheMarkedCharacter) {
+    ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20)) << "the fight is joined";
+    const Ref<BaseCombatSkillController> skill =
+        boss->GetCombatSkillController(LadyHinaBCharacterHandler::COMBAT_01_SKILL_ID);
+    ASSERT_TRUE(skill);
+    ASSERT_TRUE(RunUntil([&] { return boss->CombatController()->AutoSkillBehavior()->IsInSelectionState(); }, 10));
+    boss->CombatController()->AutoSkillBehavior()->ForceSetAvailableSkill(skill.Get());
+    ASSERT_TRUE(RunUntil([&] { return handler->MarkingHandler().IsTimerStarted(); }, 20)) << "she marks someone";
+    const Ref<BaseCharacterController> marked = handler->MarkingHandler().TargetCharacter();
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked, handler->GetAliveHighestDamageAttacker());
+    ASSERT_TRUE(RunUntil(
+        [&] { return boss->StatsController()->Shield().contains(LadyHinaBCharacterHandler::COMBAT_01_SHEILD_ID); }, 3));
+    const std::optional<float> shown = handler->TryGetMaxRemainingShieldDuration();
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(*shown, handler->MarkingHandler().GetRemainingMarkDuration(), 1e-4);
+    EXPECT_GT(*shown, 0);
+    // Nobody breaks the shield while the mark runs.
+    for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+        cadet->DisableCombatLogic();
+    ASSERT_TRUE(RunUntil([&] { return handler->IsStriking(); }, 12)) << "the strike follows the mark's end";
+    EXPECT_FALSE(boss->StatsController()->Shield().contains(LadyHinaBCharacterHandler::COMBAT_01_SHEILD_ID));
+    ASSERT_TRUE(RunUntil([&] { return !handler->IsStriking(); }, 6));
+    EXPECT_TRUE(boss->CombatController()->IsEnableCombatLogic()) << "she fights on after the strike";
+}
+
+TEST_F(LadyHinaBattle, AShieldBrokenBeforeTheMarkEndsStopsTheMarkAndNoStrikeFollows) {
+    ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20));
+    boss->CombatController()->AutoSkillBehavior()->ForceSetAvailableSkill(
+        boss->GetCombatSkillController(LadyHinaBCharacterHandler::COMBAT_01_SKILL_ID).Get());
+    ASSERT_TRUE(RunUntil(
+        [&] { return boss->StatsController()->Shield().contains(LadyHinaBCharacterHandler::COMBAT_01_SHEILD_ID); },
+        20));
+    for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+        cadet->DisableCombatLogic();
+    Hit("jeff", boss->StatsController()->TotalShield() + 1);
+    EXPECT_FALSE(boss->StatsController()->Shield().contains(LadyHinaBCharacterHandler::COMBAT_01_SHEILD_ID));
+    EXPECT_FALSE(handler->MarkingHandler().IsTimerStarted()) << "the mark stops with its shield";
+    EXPECT_EQ(handler->TryGetMaxRemainingShieldDuration(), std::nullopt);
+    EXPECT_FALSE(RunUntil([&] { return handler->IsStriking(); }, 12)) << "no strike follows a broken shield";
+}
+
+TEST_F(LadyHinaBattle, AtHerDeathSheStandsWhereSheWasDeployedAtHerOwnScale) {
+    const Vector3 deployedAt = boss->GetTransform()->Position();
+    boss->GetTransform()->SetLocalScale({2, 2, 2});
+    boss->GetTransform()->SetPosition(deployedAt + Vector3(3, 0, 3));
+    Hit("jeff", boss->StatsController()->MaxHealth() * 5);
+    RunUntil([] { return false; }, 2.0 / 60);
+    ASSERT_TRUE(boss->IsDead());
+    EXPECT_EQ(boss->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    EXPECT_NEAR(glm::distance(boss->GetTransform()->Position(), deployedAt), 0, 1e-3);
+}
+
+} // namespace
+} // namespace pellinor
