@@ -2,6 +2,7 @@
 #include "game/backend/models/progression_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
+#include "game/data/player/player_possessions.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -104,6 +105,19 @@ TEST_F(Sweeping, AnActIsSweptOnlyWhenClearedWellEnoughWithinItsLimitAndPaidFor) 
 
     ExpectError("SweepManager| IsCurrencyEnoughForSweep: Unsupport game mode: Gauntlet");
     EXPECT_FALSE(Sweeps().IsCurrencyEnoughForSweep("regius-gauntlet_01", GameModeEnum::Gauntlet, 1));
+}
+
+TEST_F(Sweeping, ADrillSweepNeedsTheActsTicketsForEveryClear) {
+    TacticalDrillActData& act = *Game().GetGameDataManager()->TryGetTacticalDrillActDataByID("artillery-drill_01");
+    act.DrillsTicketRequiredAmount = 2;
+    PlayerDrillsTicket& tickets = Game().GetUserDataManager()->UserData().GetPlayerDrillsTicket();
+    for (const auto& [held, isEnough] : {std::pair(5, false), std::pair(6, true)}) {
+        auto model = MakeShared<PlayerDrillsTicketModel>();
+        model->Current = held;
+        tickets.SetData({{DrillsTicketTypeEnum::TacticalDrillTicket, model}});
+        EXPECT_EQ(Sweeps().IsCurrencyEnoughForSweep("artillery-drill_01", GameModeEnum::TacticalDrill, 3), isEnough)
+            << held;
+    }
 }
 
 TEST_F(Sweeping, ARefusedSweepIsAnsweredWithNothingAndChangesNoData) {
