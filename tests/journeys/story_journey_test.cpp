@@ -183,6 +183,28 @@ TEST_F(StoryJourney, AutoPlayStartsAfterItsDelayAndAnEventPictureHoldsItUntilItE
     Story().CancelStoryAct();
 }
 
+TEST_F(StoryJourney, ATutorialActPlaysItsPrologueSceneAndReportsNothing) {
+    EnterLobby();
+    Story().SelectStoryChapter("main-story_00", StoryType::Tutorial);
+    Story().StartStoryAct("main-story_00_03", StoryType::Tutorial, true);
+    WaitForLine("The watch hall smells of lamp oil");
+    Continue();
+    WaitUntil([this] { return Speaker() == "Rosetta"; }, "Rosetta's line");
+    Continue();
+    const std::string playerName = Game().GetUserDataManager()->GetUserName();
+    WaitForLine(playerName + ", captain.");
+    Seconds(1);
+    Picture("story-prologue-roll-call");
+    Continue();
+    WaitForLine("Good answer.");
+    Continue();
+    WaitUntil([this] { return IsIn(StorytellingStateTypeEnum::Idle); }, "the end of the act");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Story/Start") + Server().RequestCount("/api/Story/End"), 0u)
+        << "the tutorial reports its own acts";
+    EXPECT_EQ(Story().CacheSideStoryActId(), "main-story_00_03");
+}
+
 TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClosesWithItsSecondDialogue) {
     EnterLobby(
         R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})");
