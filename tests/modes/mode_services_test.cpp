@@ -52,6 +52,13 @@ protected:
     std::vector<EndGameplayResultInfoModel> ends;
 };
 
+std::vector<std::string> Codes(const std::vector<SelectedOpponentModel>& opponents) {
+    std::vector<std::string> codes;
+    for (const SelectedOpponentModel& opponent : opponents)
+        codes.push_back(opponent.PlayerCode);
+    return codes;
+}
+
 } // namespace
 
 TEST_F(ModeServices, TheArenaSeasonIsTheOneRunningAndBeforeTheFirstOneBothLookupsAnswerTheFirst) {
@@ -230,6 +237,30 @@ TEST_F(ModeServices, AnArenaEndWithoutAnOpponentEndsAsAnErrorWithoutARequest) {
     EXPECT_FALSE(ends[0].IsSuccess);
     EXPECT_EQ(ends[0].StageResult, StageResultEnum::Error);
     EXPECT_EQ(Server().RequestCount("/api/arena/end"), 0u);
+}
+
+TEST_F(ModeServices, ARefreshDrawsAgainFromTheSameCandidatesAndStartsACoolDown) {
+    ArenaOpponentPoolManager& pool = *Game().GetArenaManager()->ArenaOpponentPoolManager();
+    std::vector<std::vector<SelectedOpponentModel>> draws;
+    const auto draw = [&] {
+        pool.GetSelectedOpponentSquadRandom(Bind(
+            &listener, [&](bool, const std::vector<SelectedOpponentModel>& offered) { draws.push_back(offered); }));
+        AwaitBackend();
+    };
+    draw();
+    EXPECT_FALSE(pool.IsRefreshOpponentsOnCooldown());
+    pool.RefreshOpponents();
+    EXPECT_TRUE(pool.IsRefreshOpponentsOnCooldown());
+    draw();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_pool"), 1u) << "the candidates are kept";
+    EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_squad"), 1u);
+    draw();
+    EXPECT_EQ(Codes(draws[2]), Codes(draws[1])) << "the choice holds until a refresh";
+    pool.ClearCachedOpponents();
+    EXPECT_FALSE(pool.IsRefreshOpponentsOnCooldown());
+    draw();
+    EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_pool"), 2u);
 }
 
 TEST_F(ModeServices, ABotOpponentFieldsTheSeasonBotsCharactersUnderTheirOwnIds) {
