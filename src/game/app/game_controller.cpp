@@ -50,6 +50,7 @@
 #include "game/social/announcement_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
+#include "game/social/leaderboard_manager.h"
 #include "game/story/conversation_manager.h"
 #include "game/story/storytelling_manager.h"
 #include "game/story/storytelling_state_controller.h"
@@ -134,6 +135,8 @@ void GameController::CreateManagers() {
     towerManager = MakeOwned<TowerManager>(*this, data, user, *errorMessageController);
     blitzManager = MakeOwned<BlitzManager>(*this, data, user, *errorMessageController);
     arenaManager = MakeOwned<ArenaManager>(*this, data, user, *errorMessageController);
+    leaderboardManager = MakeOwned<LeaderboardManager>(data, user, *errorMessageController, arenaManager.Get(),
+                                                       services.regionManager.Get());
     sweepManager = MakeOwned<SweepManager>(data, user, *errorMessageController);
     hangoutManager = MakeOwned<HangoutManager>(*this, data, user, *services.timeManager, *dailyResetTimeManager,
                                                *errorMessageController);
@@ -166,6 +169,7 @@ void GameController::Init() {
     towerManager->Init();
     blitzManager->Init();
     arenaManager->Init();
+    leaderboardManager->Init();
     sweepManager->Init();
     hangoutManager->Init();
     announcementManager->Init();
@@ -216,6 +220,7 @@ void GameController::Dispose() {
     gameModeManager->Dispose();
     towerManager->Dispose();
     blitzManager->Dispose();
+    leaderboardManager->Dispose();
     arenaManager->Dispose();
     sweepManager->Dispose();
     hangoutManager->Dispose();
