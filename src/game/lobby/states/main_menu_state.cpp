@@ -209,13 +209,10 @@ void MainMenuState::Subscribe() {
     managerSubscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &MainMenuState::OnRewardPopupClosed);
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetInboxManager()) {
         InboxManager& inbox = *game->GetInboxManager();
-        const auto redrawInboxDot = [this] { mainMenuVisualizer->UpdateInboxDotNotifications(); };
-        managerSubscriptions.Add(inbox.EventInboxNotificationReceived, this,
-                                 [redrawInboxDot](const InboxList&) { redrawInboxDot(); });
-        managerSubscriptions.Add(inbox.EventInboxRead, this, [redrawInboxDot](bool) { redrawInboxDot(); });
-        managerSubscriptions.Add(inbox.EventInboxDeleted, this, [redrawInboxDot](bool) { redrawInboxDot(); });
-        managerSubscriptions.Add(inbox.EventInboxClaimed, this,
-                                 [redrawInboxDot](bool, const Shared<ClaimRewardModel>&) { redrawInboxDot(); });
+        managerSubscriptions.Add(inbox.EventInboxNotificationReceived, this, &MainMenuState::OnInboxReceived);
+        managerSubscriptions.Add(inbox.EventInboxRead, this, &MainMenuState::OnInboxAnswered);
+        managerSubscriptions.Add(inbox.EventInboxDeleted, this, &MainMenuState::OnInboxAnswered);
+        managerSubscriptions.Add(inbox.EventInboxClaimed, this, &MainMenuState::OnInboxClaimed);
     }
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
@@ -367,6 +364,11 @@ void MainMenuState::TryOpenAnnouncementAutomatically() {
     // The day counts as used once the popup opens, whatever the player then does in it.
     announcements.MarkDisplayedToday();
     announcementHandler->Open();
+}
+
+void MainMenuState::OnInboxAnswered(bool) {
+    if (mainMenuVisualizer)
+        mainMenuVisualizer->UpdateInboxDotNotifications();
 }
 
 void MainMenuState::UpdateAnnouncementDotNotification() {

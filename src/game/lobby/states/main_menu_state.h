@@ -9,6 +9,9 @@
 namespace pellinor {
 
 class AnnouncementHandler;
+struct ClaimRewardModel;
+struct InboxItemModel;
+using InboxList = std::vector<Shared<InboxItemModel>>;
 class ApplicationStateHandler;
 class BaseGameEventServiceModule;
 enum class DialogSide;
@@ -99,6 +102,9 @@ private:
     /// Once a server day, when the announcements have opened for the player and no tutorial runs.
     void TryOpenAnnouncementAutomatically();
     void UpdateAnnouncementDotNotification();
+    void OnInboxAnswered(bool isSuccess);
+    void OnInboxReceived(const InboxList&) { OnInboxAnswered(true); }
+    void OnInboxClaimed(bool isSuccess, const Shared<ClaimRewardModel>&) { OnInboxAnswered(isSuccess); }
     bool IsSpecialEventConditionLocked() const;
     void OnOperationModuleEvent(const std::any&) { ChangeMenu(MenuStateTypeEnum::Operation); }
     void OnHeadquarterButtonClicked();
