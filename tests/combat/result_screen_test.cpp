@@ -189,6 +189,20 @@ TEST_F(ShortSummary, ABlitzVictoryShowsItsScoreBreakdownAndHidesAnIntensityThatD
     Picture("battle-result-blitz");
     Tap("blitzSummaryPanel/continueButton");
     EXPECT_EQ(continues, 1);
+
+    int squadsChosen = -1;
+    results.EventSquadSelectionButtonClicked.Add(&listener, [&](int squad) { squadsChosen = squad; });
+    bool isLoaded = false;
+    results.LoadUIBattleReportPanel(Bind(&listener, [&] { isLoaded = true; }), {});
+    WaitUntil([&] { return isLoaded; }, "the blitz report");
+    results.SetSquadSelectionButtons(0);
+    results.ShowBattleReportPanel();
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("firstSquadMark"));
+    EXPECT_FALSE(IsVisible("secondSquadMark"));
+    Picture("battle-report-blitz");
+    Tap("secondSquadToggleButton");
+    EXPECT_EQ(squadsChosen, 1);
 }
 
 // The rank popup stands between the panel and the score step; its close ends it at once, and only once.
@@ -213,6 +227,52 @@ TEST_F(ShortSummary, AnArenaVictoryShowsTheRankPopupBeforeTheScoreStepAndItsClos
     EXPECT_EQ(TextOf("arenaSummaryPanel/newRankText"), "12");
     Seconds(1);
     Picture("battle-result-arena");
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+// The opponent's top character dealt 900 and the player's 450: both columns are drawn against 900.
+TEST_F(ShortSummary, AnArenaReportDrawsBothSidesToTheLargestSingleTotalUnderTheirHeaders) {
+    Load(GameModeEnum::Arena);
+    std::vector<ResultCharacterSlotData> slots;
+    for (const std::string id : {"jeff", "nora", "lan", "ashford"})
+        slots.push_back({.CharacterID = id, .CharacterName = "character/" + id + "/name"});
+    results.SetResultCharacterSlotDatas(slots);
+    results.SetInitialArenaPlayerInfo({.Name = "Ines"}, UIArenaBattleReportPlayerInfoModel{.Name = "Corvin"});
+    results.UpdateArenaPlayerInfo(0, 5, 0);
+    bool isLoaded = false;
+    results.LoadUIBattleReportPanel(Bind(&listener, [&] { isLoaded = true; }), {});
+    WaitUntil([&] { return isLoaded; }, "the arena report");
+    results.SetBattleReportCharacterStatSlot(std::vector<std::string>{"jeff", "nora"}, 0);
+    results.SetBattleReportCharacterStatSlot(std::vector<std::string>{"lan", "ashford"}, 1);
+    results.SetArenaPlayerInfo();
+    const auto report = [](std::vector<std::pair<std::string, float>> stats) {
+        Shared<BattleReportData> data =
+            MakeShared<BattleReportData>(BattleReportStatType::DamageDealt, std::vector<std::string>{});
+        for (const auto& [id, amount] : stats) {
+            data->CharacterStats[id] = amount;
+            data->SumAmount += amount;
+            data->HighestAmount = std::max(data->HighestAmount, static_cast<int>(amount));
+        }
+        data->MVPCharacterID = stats.front().first;
+        return data;
+    };
+    results.ShowStatBattleReport(BattleReportStatType::DamageDealt,
+                                 {report({{"jeff", 450}, {"nora", 150}}), report({{"lan", 900}, {"ashford", 300}})});
+    results.ShowBattleReportPanel();
+    Seconds(3);
+    const std::vector<Ref<UIBattleReportStat>>& columns = results.BattleReportPanel()->ReportStats();
+    const float full = columns[1]->Bars()[0]->TargetHeight();
+    EXPECT_GT(full, 0);
+    EXPECT_FLOAT_EQ(columns[0]->Bars()[0]->TargetHeight(), full / 2) << "the player's top is half the opponent's";
+    EXPECT_EQ(columns[0]->CharacterAmount(), 2) << "two of the column's four places are used";
+    EXPECT_FALSE(IsVisible("column0/entry2"));
+    EXPECT_EQ(TextOf("info0/rankNumberText"), "-") << "an unranked player";
+    EXPECT_EQ(TextOf("info1/rankNumberText"), "5");
+    EXPECT_EQ(TextOf("info0/nameText"), "Ines");
+    Picture("battle-report-arena");
 }
 
 } // namespace pellinor

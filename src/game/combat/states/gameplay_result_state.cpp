@@ -80,10 +80,15 @@ void GameplayResultState::OnEnterState() {
     GameplayController->EnterGameplayResult();
 }
 
-// The player's squad, in its order, as the result screens and the battle report show it.
+// The player's squad, in its order, as the result screens and the battle report show it; in the arena the
+// opponent's characters follow.
 std::vector<ResultCharacterSlotData> GameplayResultState::BuildResultCharacterSlotDatas() const {
     std::vector<ResultCharacterSlotData> slots;
-    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
+    CharacterList characters = GameplayController->PlayerCharacters();
+    if (GameplayController->GameMode() == GameModeEnum::Arena)
+        for (const Ref<BaseCharacterController>& enemy : GameplayController->EnemyCharacters())
+            characters.push_back(enemy);
+    for (const Ref<BaseCharacterController>& character : characters) {
         if (!character)
             continue;
         const std::string id = character->GetGameDataID();
@@ -312,7 +317,23 @@ void GameplayResultState::OnBattleReportButtonClicked() {
 
 // The report opens on damage dealt, set while hidden so that the bars grow from zero once it shows.
 void GameplayResultState::OnBattleReportLoaded() {
-    resultVisualizer->SetBattleReportCharacterStatSlot(std::nullopt, 0);
+    const GameModeEnum mode = GameplayController->GameMode();
+    if (mode == GameModeEnum::Arena) {
+        std::vector<std::string> players;
+        std::vector<std::string> opponents;
+        for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters())
+            if (character)
+                players.push_back(character->GetGameDataID());
+        for (const Ref<BaseCharacterController>& character : GameplayController->EnemyCharacters())
+            if (character)
+                opponents.push_back(character->GetGameDataID());
+        resultVisualizer->SetBattleReportCharacterStatSlot(players, 0);
+        resultVisualizer->SetBattleReportCharacterStatSlot(opponents, 1);
+    } else {
+        resultVisualizer->SetBattleReportCharacterStatSlot(std::nullopt, 0);
+        if (mode == GameModeEnum::Blitz)
+            resultVisualizer->SetSquadSelectionButtons(0);
+    }
     resultVisualizer->HideBattleReportPanel();
     ShowBattleReportStat(BattleReportStatType::DamageDealt);
     battleReportRoutine.Restart(ShowBattleReportAfterFrameRoutine());
@@ -327,9 +348,14 @@ Routine GameplayResultState::ShowBattleReportAfterFrameRoutine() {
 void GameplayResultState::ShowBattleReportStat(BattleReportStatType statType) {
     if (!resultVisualizer || !battleReportController)
         return;
-    const Shared<BattleReportData> report =
-        battleReportController->TryGetStatTypeBattleReportData(statType, GameplayFactionEnum::Player);
-    resultVisualizer->ShowStatBattleReport(statType, {report});
+    std::vector<Shared<BattleReportData>> reports{
+        battleReportController->TryGetStatTypeBattleReportData(statType, GameplayFactionEnum::Player)};
+    // The arena draws the opponent's column beside the player's, to the same scale.
+    if (GameplayController->GameMode() == GameModeEnum::Arena)
+        if (Shared<BattleReportData> opponent =
+                battleReportController->TryGetStatTypeBattleReportData(statType, GameplayFactionEnum::Enemy))
+            reports.push_back(std::move(opponent));
+    resultVisualizer->ShowStatBattleReport(statType, reports);
 }
 
 void GameplayResultState::OnCloseBattleReportButtonClicked() {
