@@ -1,3 +1,5 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -77,6 +79,13 @@ TEST_F(StoryJourney, ADialogueOnlyActShowsItsLinesHistoryAutoPlayAndSkipThenIsRe
         << "the player's name fills the line";
     Seconds(1);
     Picture("story-dialogue-speaker");
+    for (const auto& [width, height, name] : {std::tuple{1440, 1080, "4x3"}, std::tuple{2340, 1080, "19x9"}}) {
+        Service<Screen>().SetSize(width, height);
+        Frames(2);
+        Picture(std::string("story-dialogue-") + name);
+    }
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
     Continue();
     WaitUntil([this, &playerName] { return Speaker() == playerName; }, "the player's own line");
 

@@ -1,3 +1,4 @@
+#include "game/story/visualizers/dialogue_control_visualizers.h"
 #include "game/story/visualizers/dialogue_transition_visualizer.h"
 #include "game/story/widgets/gi_dialogue_scene.h"
 #include "story/story_test.h"
@@ -274,6 +275,55 @@ TEST_F(StoryTest, ATransitionWithoutAPanelCallsBothCallbacksAtOnce) {
     EXPECT_EQ(done, 3);
     transitions.UnloadUIComponent();
     transitions.UnloadUIComponent();
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+std::vector<Shared<engine::DialogueSubtitle>> Lines(int count) {
+    std::vector<Shared<engine::DialogueSubtitle>> lines;
+    for (int index = 0; index < count; ++index) {
+        auto line = MakeShared<engine::DialogueSubtitle>();
+        line->formattedText = fmt::format("Line {}.", index + 1);
+        line->hasSpeaker = index % 3 != 0;
+        line->isSpeakerPlayer = index % 3 == 2;
+        line->speakerName = line->isSpeakerPlayer ? "Player" : "Lucille";
+        line->speakerDisplayName = line->isSpeakerPlayer ? "Ari" : (index % 3 == 1 ? "Lucille" : "");
+        lines.push_back(line);
+    }
+    lines.push_back(MakeShared<engine::DialogueSubtitle>()); // a line with no text is left out
+    return lines;
+}
+
+TEST_F(StoryTest, TheHistoryListsEachKindOfLineAndOpensAtTheNewest) {
+    DialogueHistoryVisualizer history;
+    history.Init();
+    const std::vector<UIDialogueHistoryNodeModel> models = history.CreateUIDialogueHistoryNodeModels(Lines(3));
+    ASSERT_EQ(models.size(), 3u);
+    EXPECT_EQ(models[0].Type, HistoryNodeType::Narrator);
+    EXPECT_EQ(models[1].Type, HistoryNodeType::Character);
+    EXPECT_EQ(models[1].CharacterIconSpriteName, "lucille") << "the speaker's database name, lower-cased, is its id";
+    EXPECT_EQ(models[2].Type, HistoryNodeType::Player);
+    EXPECT_EQ(models[2].LocalizedNameText, "Ari");
+
+    history.ShowPopup(Lines(15));
+    WaitFor("HistoryPopup/text=Line 15.");
+    const Ref<RectTransform> container = Find<RectTransform>("HistoryPopup/container");
+    EXPECT_GT(container->AnchoredPosition().y, 0) << "a long history opens scrolled to its newest line";
+    int closed = 0;
+    history.EventCloseButtonClicked.Add(&listener, [&] { ++closed; });
+    Seconds(0.6);
+    TapAt({20, 20}); // outside the frame, on the background
+    EXPECT_EQ(closed, 1) << "the background closes it like its close button";
+    history.HidePopup();
+    WaitUntilGone("HistoryPopup");
+    history.ShowPopup({});
+    WaitFor("HistoryPopup");
+    EXPECT_EQ(Find<RectTransform>("HistoryPopup/container")->AnchoredPosition().y, 0);
+    history.Dispose();
 }
 
 } // namespace

@@ -84,6 +84,11 @@ void DialogueHistoryVisualizer::Dispose() {
 
 void DialogueHistoryVisualizer::ShowPopup(std::vector<Shared<engine::DialogueSubtitle>> cacheDialogue,
                                           Callback<> callback) {
+    // A hide still under way would release the page that this show loads.
+    if (hideRoutine.IsRunning()) {
+        hideRoutine.Stop();
+        Cleanup();
+    }
     showRoutine.Restart(ShowRoutine(std::move(cacheDialogue), std::move(callback)));
 }
 
@@ -162,6 +167,10 @@ void StorySummaryPopupVisualizer::Dispose() {
 
 void StorySummaryPopupVisualizer::ShowPopup(std::string titleLocalizationKey, std::string summaryLocalizationKey,
                                             Callback<> callback) {
+    if (hideRoutine.IsRunning()) {
+        hideRoutine.Stop();
+        Cleanup();
+    }
     showRoutine.Restart(
         ShowRoutine(std::move(titleLocalizationKey), std::move(summaryLocalizationKey), std::move(callback)));
 }
