@@ -51,6 +51,7 @@
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
 #include "game/social/leaderboard_manager.h"
+#include "game/social/player_profile_manager.h"
 #include "game/story/conversation_manager.h"
 #include "game/story/storytelling_manager.h"
 #include "game/story/storytelling_state_controller.h"
@@ -129,6 +130,7 @@ void GameController::CreateManagers() {
     dailyAnimaPowerManager = MakeOwned<DailyAnimaPowerManager>(*this);
     specialEventManager = MakeOwned<SpecialEventManager>(*this);
     inboxManager = MakeOwned<InboxManager>(user);
+    playerProfileManager = MakeOwned<PlayerProfileManager>(data, user, *errorMessageController);
     friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
                                              *errorMessageController);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
@@ -214,6 +216,7 @@ void GameController::Dispose() {
     dailyAnimaPowerManager->Dispose();
     specialEventManager->Dispose();
     inboxManager->Dispose();
+    playerProfileManager->Dispose();
     announcementManager->Dispose();
     gameplaySettingManager->Dispose();
     gameplayProgressionManager->Dispose();

@@ -1,0 +1,71 @@
+#include "game/data/player/user_data_manager.h"
+#include "game/social/player_profile_manager.h"
+#include "sandbox/sandbox.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+class PlayerProfileManagerTest : public BackendTest {
+protected:
+    void SetUp() override {
+        AllowError("NetworkBackendManager");
+        SignIn();
+        Profiles().EventPlayerNameUpdated.Add(
+            Callback<bool>(Unguarded([this](bool ok) { names.push_back(ok ? "renamed" : "not renamed"); })));
+    }
+    PlayerProfileManager& Profiles() { return *Game().GetPlayerProfileManager(); }
+    std::vector<std::string> names;
+};
+
+TEST_F(PlayerProfileManagerTest, ARenameReachesBothSidesAndTheSameNameSendsNothing) {
+    Profiles().UpdatePlayerName("Moonlark");
+    AwaitBackend();
+    EXPECT_EQ(names, std::vector<std::string>{"renamed"});
+    EXPECT_EQ(Game().GetUserDataManager()->GetUserName(), "Moonlark");
+    EXPECT_EQ(Server().ReadPlayer("/Name"), "\"Moonlark\"");
+
+    Profiles().UpdatePlayerName("Moonlark");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_name"), 1u);
+    EXPECT_EQ(names.size(), 1u);
+
+    ExpectError("UpdatePlayerName: request has failed due to");
+    Server().InjectFault(
+        {.path = "/api/Player/update_name", .kind = sandbox::FaultKind::Refuse, .errorCode = "3000003"});
+    Profiles().UpdatePlayerName("Starfall");
+    AwaitBackend();
+    EXPECT_EQ(names.back(), "not renamed");
+    EXPECT_EQ(Game().GetUserDataManager()->GetUserName(), "Moonlark");
+    EXPECT_EQ(ShownErrors(), std::vector<std::string>{"3000003"});
+}
+
+TEST_F(PlayerProfileManagerTest, UnknownIdsStopAnUpdateBeforeItIsSent) {
+    ExpectError("UpdatePlayerAvatar: can't start update player avatar cause no-such-avatar doesn't exist");
+    Profiles().UpdatePlayerAvatar("no-such-avatar");
+    ExpectError("VerifyUpdatePlayerProfile: memoryId no-such-memory doesn't exist");
+    ExpectError("UpdatePlayerProfileLayout: can't start update player profile cause verification not pass");
+    Profiles().UpdatePlayerProfileLayout(ProfileLayoutType::Memory, {"ignored"}, "", "no-such-memory", true);
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_avatar"), 0u);
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_profile"), 0u);
+}
+
+TEST_F(PlayerProfileManagerTest, AnotherPlayersProfileIsFetchedForWhoeverListens) {
+    std::vector<std::string> fetched;
+    Profiles().EventGetPlayerProfilesResponded.Add(Callback<bool, Shared<GetPlayerProfilesResponseModel>>(
+        Unguarded([&](bool ok, Shared<GetPlayerProfilesResponseModel> profile) {
+            fetched.push_back(ok && profile ? profile->Code : "failed");
+        })));
+    Profiles().GetPlayerProfiles("BOT00001");
+    AwaitBackend();
+    ExpectError("GetPlayerProfiles: request has failed due to");
+    Server().InjectFault({.path = "get_player_profiles", .kind = sandbox::FaultKind::Refuse, .errorCode = "5160005"});
+    Profiles().GetPlayerProfiles("BOT00001");
+    AwaitBackend();
+    EXPECT_EQ(fetched, (std::vector<std::string>{"BOT00001", "failed"}));
+    EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5160005"});
+}
+
+} // namespace
+} // namespace pellinor
