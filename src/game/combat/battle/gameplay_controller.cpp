@@ -23,6 +23,9 @@
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
+#include "game/combat/presentation/input/combat_input_handler.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
@@ -62,6 +65,8 @@ void GameplayController::Describe(Fields& fields) {
     fields.Optional("characterBarColors", characterBarColors);
     fields.Optional("barrierIndicatorTextConfig", barrierIndicatorTextConfig);
     fields.Optional("cameraGameplayController", cameraGameplayController);
+    fields.Optional("skillInputController", skillInputController);
+    fields.Optional("combatInputHandler", combatInputHandler);
 }
 
 void GameplayController::OnCreated() {
@@ -199,6 +204,8 @@ void GameplayController::OnSetPlayerCharactersCompleted(const CharacterList& cha
     if (!gameplayHandler)
         return;
     gameplayHandler->SetPlayerCharacters(characters);
+    if (skillInputController && skillInputController->FlashSkillInputHandler())
+        skillInputController->FlashSkillInputHandler()->CreatePlayerCharacterLookup(characters);
     const float speed = timeController->GetCurrentCombatSpeed(false);
     ForEach(characters, [speed](BaseCharacterController& character) { SetCharacterSpeed(character, speed); });
     const CharacterList& players = gameplayHandler->PlayerCharacters();

@@ -7,6 +7,10 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/input/combat_input_handler.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/machina_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
@@ -100,7 +104,83 @@ void GameplayCombatState::OnEnterState() {
 
 void GameplayCombatState::SetupMainCombat() {
     Subscribe();
+    SetupSkillInput();
     GameplayController->ResumeCharactersDeadEvent();
+}
+
+// Touches reach the skills only while the fight runs.
+void GameplayCombatState::SetupSkillInput() {
+    skillInputSubscriptions.Clear();
+    if (const Ref<CombatInputHandler>& input = GameplayController->GetCombatInputHandler())
+        input->ActivateInput();
+    const Ref<SkillInputController>& skills = GameplayController->GetSkillInputController();
+    if (!skills)
+        return;
+    skills->Subscribe();
+    skillInputSubscriptions.Add(skills->EventSkillInputStarted, this, &GameplayCombatState::OnSkillInputStarted);
+    skillInputSubscriptions.Add(skills->EventSkillInputStopped, this, &GameplayCombatState::OnSkillInputStopped);
+    if (const Owned<FlashSkillInputHandler>& flash = skills->FlashSkillInputHandler()) {
+        skillInputSubscriptions.Add(flash->EventSkillAimingStarted, this, &GameplayCombatState::OnSkillAimingStarted);
+        skillInputSubscriptions.Add(flash->EventSkillAimingStopped, this, &GameplayCombatState::OnSkillAimingStopped);
+    }
+    if (const Owned<MachinaSkillInputHandler>& machina = skills->MachinaSkillInputHandler()) {
+        skillInputSubscriptions.Add(machina->EventMachinaSkillSelectionStarted, this,
+                                    &GameplayCombatState::OnMachinaSkillSelectionStarted);
+        skillInputSubscriptions.Add(machina->EventMachinaSkillSelectionStopped, this,
+                                    &GameplayCombatState::OnMachinaSkillSelectionStopped);
+    }
+}
+
+// An input under way when the fight is left is called off, so that nothing stays slowed or lit.
+void GameplayCombatState::TeardownSkillInput() {
+    if (const Ref<SkillInputController>& skills = GameplayController->GetSkillInputController()) {
+        skills->CancelActiveInputSkill();
+        skills->SetActiveSkillInputToDefault();
+        skills->Unsubscribe();
+    }
+    skillInputSubscriptions.Clear();
+    if (const Ref<CombatInputHandler>& input = GameplayController->GetCombatInputHandler())
+        input->DeactivateInput();
+}
+
+void GameplayCombatState::OnSkillInputStarted() {
+    if (const Ref<MachinaAutoHandler> autoMachina = GameplayController->GetMachinaAutoHandler())
+        autoMachina->OnSkillInputStarted();
+}
+
+void GameplayCombatState::OnSkillInputStopped() {
+    if (const Ref<MachinaAutoHandler> autoMachina = GameplayController->GetMachinaAutoHandler())
+        autoMachina->OnSkillInputStopped();
+}
+
+void GameplayCombatState::OnSkillAimingStarted(const std::string& /*characterId*/) {
+    if (timeController)
+        timeController->SetGameSpeed(GameSpeedEnum::Aiming);
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->ShowCancelSkillButton();
+}
+
+void GameplayCombatState::OnSkillAimingStopped(const std::string& /*characterId*/) {
+    if (timeController)
+        timeController->SetGameSpeed(GameSpeedEnum::Combat);
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->HideCancelSkillButton();
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->DisableBlackMasks();
+}
+
+void GameplayCombatState::OnMachinaSkillSelectionStarted() {
+    if (timeController)
+        timeController->SetGameSpeed(GameSpeedEnum::Aiming);
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->EnableBlackMasks();
+}
+
+void GameplayCombatState::OnMachinaSkillSelectionStopped() {
+    if (timeController)
+        timeController->SetGameSpeed(GameSpeedEnum::Combat);
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->DisableBlackMasks();
 }
 
 // The combat screen plays its start-of-stage sequence before automatic machina is applied, once for each loaded
@@ -218,6 +298,9 @@ bool IsTutorialFullyCompleted(const GameController* game) {
 void GameplayCombatState::OnPauseButtonClicked() {
     if (gameplaySettingManager && gameplaySettingManager->IsPauseButtonLocked())
         return ShowToast("combat/button-lock/toast-message/tutorial-pause-button-lock");
+    const Ref<SkillInputController>& skills = GameplayController->GetSkillInputController();
+    if (skills && skills->HasActiveSkill())
+        return;
     PauseCombat();
 }
 
@@ -326,6 +409,7 @@ void GameplayCombatState::OnExitState() {
     GameplayController->DisableCharactersMovementLogic(GameplayController->EnemyCharacters());
     GameplayController->PauseCharactersVFX();
     Unsubscribe();
+    TeardownSkillInput();
     stageUISequenceRoutine.Stop();
     if (toastPopupVisualizer)
         toastPopupVisualizer->Dispose();

@@ -53,6 +53,14 @@ private:
     void OnEnemyCharacterDied(BaseCharacterController* character);
     void OnMachinaPointUpdated(int points);
     void OnCutscenePlayModeUpdated(CutscenePlayModeEnum mode);
+    void SetupSkillInput();
+    void TeardownSkillInput();
+    void OnSkillInputStarted();
+    void OnSkillInputStopped();
+    void OnSkillAimingStarted(const std::string& characterId);
+    void OnSkillAimingStopped(const std::string& characterId);
+    void OnMachinaSkillSelectionStarted();
+    void OnMachinaSkillSelectionStopped();
     void ShowToast(std::string_view key);
     void OnGameplayEnded();
     void OnSetEnemyCharactersCompleted(const CharacterList& enemies);
@@ -68,6 +76,7 @@ private:
     Owned<ToastPopupVisualizer> toastPopupVisualizer;
     Ref<MainCombatVisualizer> mainCombatVisualizer;
     Subscriptions subscriptions;
+    Subscriptions skillInputSubscriptions;
     /// What keeps the combat screen up to date; it stays while combat is left for a cut-scene or the pause.
     Subscriptions screenSubscriptions;
     RoutineSlot stageUISequenceRoutine;

@@ -186,7 +186,7 @@ void UIMachinaSkillButton::Deselect() {
 }
 
 bool UIMachinaSkillButton::IsSelectedShown() const {
-    return GetTransform()->LocalScale().x > defaultScale.x;
+    return GetTransform()->LocalScale().x > defaultScale.x * 1.1f;
 }
 
 void UIMachinaSkillButton::Dispose() {

@@ -139,7 +139,7 @@ private:
     Ref<engine::Text> skillCooldownText;
     /// The name plate's ground while the skill can and cannot be used.
     Color activeSkillBackgroundColor = Color::FromHex(0x1B2547);
-    Color inactiveSkillBackgroundColor = Color::FromHex(0x2A2F3E);
+    Color inactiveSkillBackgroundColor = Color::FromHex(0x9AA6C8);
     Ref<SceneObject> disableInputObject;
     Ref<SceneObject> cooldownMask;
     Ref<SceneObject> inactiveButtonObject;

@@ -4,6 +4,7 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
 #include "game/combat/presentation/pause/ui_pause_popup_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
@@ -121,6 +122,8 @@ Routine MainCombatVisualizer::LoadCanvasProcess() {
     co_await WaitUntil([this] { return !uiGameplayOverlayCanvas.IsLoading(); });
     if (hasLoadFailed)
         co_return;
+    if (gameplayController && gameplayController->GetSkillInputController())
+        gameplayController->GetSkillInputController()->SetUIRaycaster(uiGameplayCanvas->UIRaycaster().Get());
 }
 
 void MainCombatVisualizer::OnCanvasLoadFailed() {

@@ -1,0 +1,201 @@
+#include "engine/core/service.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/machina_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
+#include "game/combat/presentation/input/ui_machina_skill_panel.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
+#include "game/combat/presentation/widgets/ui_main_combat_controls.h"
+#include "game/combat/skills/handlers/machina_point_handler.h"
+#include "game/combat/states/gameplay_combat_state.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+constexpr const char* FIRST_ACT = "exped_01_n_01";
+
+/// A battle started from the lobby and played through its combat screen, with real taps and drags.
+class BattleScreenJourney : public LobbyJourney {
+protected:
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+
+    BaseGameplayingState& Host() const {
+        return static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+    }
+    GameplayStateController* Battle() const { return Host().GetGameplayStateController().Get(); }
+    int BattleState() const { return Battle() && Battle()->CurrentState() ? Battle()->CurrentStateType() : -1; }
+    MainCombatVisualizer& Screen() const { return *Battle()->GetMainCombatVisualizer(); }
+    GameplayController& Fight() const { return *Host().GameplayController(); }
+    SkillInputController& SkillInput() const { return *Fight().GetSkillInputController(); }
+    TimeController& Clock() const { return *SharedContext::Get<TimeController>(); }
+
+    GameplayCombatState& CombatState() const {
+        return static_cast<GameplayCombatState&>(*Battle()->TryGetStateByIndex(GameplayStateType::Combat));
+    }
+    void StartBattle() {
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::Mission);
+        GameModeManager& modes = *Game().GetGameModeManager();
+        modes.SelectMode(GameModeEnum::Mission);
+        const Ref<BaseGameModeHandler> handler = modes.GameModeHandler();
+        ASSERT_TRUE(handler && handler->TrySetupSelectStageInfo(FIRST_ACT));
+        handler->StartSelectedStage(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main));
+        AwaitBackend();
+        Game().InvokeTransitionToGameplaying();
+    }
+    void WaitForBattleState(GameplayStateType state, double limit = 60) {
+        WaitUntil([&] { return BattleState() == state->TypeIndex; }, state.Value(), limit);
+    }
+    /// Into the fight, with the start-of-stage sequence played.
+    void EnterCombat(const std::function<void()>& beforeTheBattle = {}) {
+        EnterLobby();
+        if (beforeTheBattle)
+            beforeTheBattle();
+        StartBattle();
+        WaitForBattleState(GameplayStateType::Combat);
+        WaitUntil([this] { return CombatState().HasAppliedMachinaAuto(); }, "the screen", 10);
+    }
+    Ref<PlayerCharacterController> SquadMember(int slot) const {
+        return Fight().PlayerCharacters().at(slot).As<PlayerCharacterController>();
+    }
+    /// The middle of the stage ahead of the squad, on the screen.
+    Vector2 GroundAhead() const {
+        const Vector2 screen = Service<engine::Screen>().Size();
+        return {screen.x * 0.5f, screen.y * 0.62f};
+    }
+};
+
+TEST_F(BattleScreenJourney, TheScreenShowsTheSquadTheStageAndTheButtonsOverTheFight) {
+    EnterCombat();
+    EXPECT_TRUE(IsVisible("flashSkillPanel/slot1"));
+    EXPECT_TRUE(IsVisible("settingsGroup/pauseButton"));
+    EXPECT_EQ(TextOf("remainingEnemy"), std::to_string(Fight().TotalRemainingEnemy()));
+    EXPECT_EQ(TextOf("timer/timerText").size(), 5u) << "minutes and seconds";
+    EXPECT_TRUE(IsVisible("machinaPanel/wheel"));
+    EXPECT_FALSE(IsVisible("machinaSkillContainer")) << "the skills open only with the wheel";
+    EXPECT_FALSE(IsVisible("cancelArea"));
+    ASSERT_TRUE(Screen().TryGetSkillGauge(SquadMember(0)->GetGameDataID()));
+    Picture("battle-combat-screen");
+}
+
+TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIsDropped) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    aimer->RefillEnergy();
+    Frames(2);
+    std::vector<std::string> aimed, stopped;
+    SkillInput().FlashSkillInputHandler()->EventSkillAimingStarted.Add(
+        &listener, [&](std::string id) { aimed.push_back(std::move(id)); });
+    SkillInput().FlashSkillInputHandler()->EventSkillAimingStopped.Add(
+        &listener, [&](std::string id) { stopped.push_back(std::move(id)); });
+    std::vector<Guid> fired;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid user) { fired.push_back(user); });
+
+    // Pressed and held: the aim shows, the fight slows and the cancel area comes up.
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    input.FeedMouseMove(portrait);
+    input.FeedMouseButton(true);
+    Frames(20);
+    ASSERT_EQ(aimed, std::vector{aimer->GetGameDataID()});
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
+    EXPECT_TRUE(IsVisible("cancelArea"));
+    EXPECT_TRUE(SkillInput().HasActiveSkill());
+    CombatState().OnPauseButtonClicked();
+    Frames(1);
+    EXPECT_EQ(BattleState(), GameplayStateType::Combat->TypeIndex) << "no pause while a skill is aimed";
+    for (int i = 1; i <= 10; i++) {
+        input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
+        Frames(1);
+    }
+    Picture("battle-flash-aiming");
+    input.FeedMouseButton(false);
+    Frames(2);
+    EXPECT_EQ(stopped, std::vector{aimer->GetGameDataID()});
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+    EXPECT_FALSE(IsVisible("cancelArea"));
+    ASSERT_EQ(fired.size(), 1u) << "the skill is fired at the indicator";
+    EXPECT_EQ(fired.front(), aimer->CharacterUId());
+    WaitForBattleState(GameplayStateType::Cutscene, 20);
+    WaitForBattleState(GameplayStateType::Combat, 30);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+}
+
+TEST_F(BattleScreenJourney, AnAimDroppedOnTheCancelAreaFiresNothingAndATapOffThePortraitsStartsNothing) {
+    EnterCombat();
+    SquadMember(1)->RefillEnergy();
+    Frames(2);
+    int fired = 0;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid) { ++fired; });
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("flashSkillPanel/slot2").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    ASSERT_TRUE(IsVisible("cancelArea"));
+    input.FeedMouseMove(RectOf("cancelArea").Center());
+    Frames(5);
+    input.FeedMouseButton(false);
+    Frames(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
+
+    TapAt(GroundAhead());
+    TapAt(GroundAhead());
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFingerIsLifted) {
+    EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
+    const Ref<MachinaPointHandler> points = Fight().GetMachinaPointHandler();
+    ASSERT_TRUE(points);
+    points->AddMachinaPoint(10);
+    Frames(2);
+    std::vector<std::pair<Guid, std::string>> used;
+    CombatState().GetEvents().MachinaSkillUsed.Add(
+        &listener, [&](Guid user, std::string id) { used.emplace_back(user, std::move(id)); });
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("machinaPanel/wheel").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    ASSERT_TRUE(IsVisible("machinaSkillContainer")) << "holding the wheel opens the skills";
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
+    const Ref<UIMachinaSkillPanel> panel = Find<UIMachinaSkillPanel>("machinaPanel");
+    const Ref<UIMachinaSkillButton> first = panel->MachinaSkillButtons().front();
+    input.FeedMouseMove(RectOf("machinaPanel/skill1").Center());
+    Frames(3);
+    EXPECT_TRUE(first->IsSelectedShown());
+    EXPECT_GT(panel->MachinaWheel()->ShownDepletedCount(), 0) << "the cost shows on the wheel";
+    input.FeedMouseMove(RectOf("machinaPanel/skill2").Center());
+    Frames(3);
+    EXPECT_FALSE(first->IsSelectedShown()) << "sliding to the next skill lets go of the first";
+    Picture("battle-machina-wheel");
+    input.FeedMouseButton(false);
+    Frames(2);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used.front().second, panel->MachinaSkillButtons()[1]->GetSkillId());
+    EXPECT_FALSE(IsVisible("machinaSkillContainer"));
+    WaitUntil([this] { return BattleState() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
+}
+
+} // namespace
+} // namespace pellinor
