@@ -234,11 +234,14 @@ TEST_F(BattleContent, TheSquadStartsInTheFormationOfItsPreset) {
 namespace pellinor {
 
 TEST_F(BattleContent, TheBattleSceneHoldsItsControllerAndStage) {
+    // The skill input's machine looks for the tutorial's events, which only the whole game has.
+    AllowError("GetTutorialEventModule GameState event module is missing");
     Scenes::Load("Gameplay");
     Frame();
     const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
     ASSERT_TRUE(battle) << "the controller registers itself when its object is created";
     EXPECT_TRUE(battle->GetStageManager());
+    EXPECT_TRUE(battle->GetSkillInputController() && battle->GetCombatInputHandler()) << "the touches for skills";
     Scenes::Unload("Gameplay");
     Frame();
     EXPECT_FALSE(SharedContext::Get<GameplayController>());
