@@ -214,6 +214,21 @@ TEST_F(StoryJourney, ATutorialActPlaysItsPrologueSceneAndReportsNothing) {
     EXPECT_EQ(Story().CacheSideStoryActId(), "main-story_00_03");
 }
 
+TEST_F(StoryJourney, ASideStoryPlaysItsScene) {
+    EnterLobby();
+    Story().SelectStoryChapter("side-story_05", StoryType::Side);
+    Story().StartStoryAct("side-story_05_01", StoryType::Side, true);
+    WaitForLine("A thunderstorm over the library roof");
+    Continue();
+    WaitUntil([this] { return Speaker() == "Oswald"; }, "Oswald's line");
+    Continue();
+    WaitUntil([this] { return Speaker() == "Sara"; }, "Sara's line");
+    Seconds(1);
+    Picture("story-side-story");
+    EXPECT_EQ(Story().CacheSideStoryActId(), "side-story_05_01");
+    Story().CancelStoryAct();
+}
+
 TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClosesWithItsSecondDialogue) {
     EnterLobby(
         R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})");
