@@ -1,6 +1,7 @@
 #include "game/data/player/player_shop.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/shop/pack_purchase_popup_visualizer.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_purchase_handler.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -95,6 +96,30 @@ TEST_F(ShopPurchaseJourney, AnUnaffordableOrRefusedOfferOpensNothingAndSendsNoth
     Seconds(0.6);
     EXPECT_FALSE(IsVisible("DefaultPurchasePopup"));
     EXPECT_TRUE(confirmed.empty());
+}
+
+TEST_F(ShopPurchaseJourney, APackPopupListsEveryRewardAndBuysOnePack) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 5000}})");
+    handler->Initialize();
+    ASSERT_EQ(Game().GetShopManager()->ShopData()->PlayerShopCampaignList.at("SpecialOffer").size(), 2u);
+    ShopManager& shop = *Game().GetShopManager();
+    handler->SetPurchaseProductData(shop.ShopData()->PlayerProductPriceList.at("offer-maple-box"),
+                                    shop.ShopData()->PlayerShopCampaignList.at("SpecialOffer").at(1));
+    handler->ShowPackPurchasePopup();
+    WaitFor("PackPurchasePopup");
+    Seconds(0.6);
+    ASSERT_TRUE(handler->PackPopup()->CurrentPopup());
+    EXPECT_EQ(Count(handler->PackPopup()->CurrentPopup()->RewardInfoNodes()), 2) << "tickets and shards";
+    EXPECT_EQ(TextOf("purchaseLimitText"), "1/1 ") << "a bare restriction has no period";
+    EXPECT_EQ(TextOf("confirmButtonText"), "1,500");
+    Picture("shop-pack-purchase-popup");
+
+    Press("PackPurchasePopup/confirmButton");
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "3500");
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), 3500);
+    WaitUntilGone("PackPurchasePopup");
 }
 
 } // namespace

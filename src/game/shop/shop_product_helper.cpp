@@ -75,7 +75,7 @@ std::optional<ProductPriceInfo> ShopProductHelper::TryGetProductPriceByProductId
 std::optional<ProductPriceInfo> ShopProductHelper::TryGetProductPrice(const std::string&, CurrencyId currency) {
     if (currency == CurrencyId::None)
         return ProductPriceInfo{true, 0, LocalizationHelper::GetLocalizedString(FREE_KEY)};
-    LOG.Error(": {} : not support currency[{}]", "TryGetProductPrice", currency.Value());
+    LOG.Error(" : not support currency[{}]", currency.Value());
     return std::nullopt;
 }
 

@@ -13,7 +13,11 @@
 #include "game/data/records/reward_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/shop/pack_purchase_popup_visualizer.h"
+#include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/shop_product_helper.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 
 #include <cmath>
@@ -22,6 +26,7 @@ namespace pellinor {
 namespace {
 
 constexpr std::string_view NAME = "ShopPurchaseHandler";
+constexpr std::string_view ITEM_TIER_BACKGROUND_ATLAS = "ItemsIcon_Atlas";
 
 } // namespace
 
@@ -32,6 +37,13 @@ void ShopPurchaseHandler::Initialize() {
     shopManager = SharedContext::Get<ShopManager>();
     if (shopManager)
         shopManager->EventPurchaseFinished.Add(this, &ShopPurchaseHandler::OnPurchaseFinished);
+    packPurchasePopupVisualizer = MakeOwned<PackPurchasePopupVisualizer>();
+    packPurchasePopupVisualizer->Init();
+    packPopupRef = packPurchasePopupVisualizer.Get();
+    packPurchasePopupVisualizer->EventConfirmButtonClicked.Add(this,
+                                                               [this] { OnCurrencyPurchaseConfirmButtonClicked(); });
+    packPurchasePopupVisualizer->EventCancelButtonClicked.Add(this, [this] { packPopupRef->HidePopup(); });
+    packPurchasePopupVisualizer->EventCloseButtonClicked.Add(this, [this] { packPopupRef->HidePopup(); });
 }
 
 void ShopPurchaseHandler::Dispose() {
@@ -41,6 +53,9 @@ void ShopPurchaseHandler::Dispose() {
     shopManager = nullptr;
     purchaseProductData = nullptr;
     purchaseCampaign = nullptr;
+    packPopupRef = nullptr;
+    if (packPurchasePopupVisualizer)
+        std::exchange(packPurchasePopupVisualizer, nullptr)->Dispose();
     CurrencyPurchaseHandler::Dispose();
 }
 
@@ -280,6 +295,54 @@ Ref<RewardPopupVisualizer> ShopPurchaseHandler::GetRewardPopupVisualizer() const
 void ShopPurchaseHandler::Hide() {
     if (currencyPurchasePopupVisualizer)
         currencyPurchasePopupVisualizer->HidePopup();
+    if (packPurchasePopupVisualizer)
+        packPurchasePopupVisualizer->HidePopup();
+}
+
+void ShopPurchaseHandler::ShowPackPurchasePopup() {
+    if (!purchaseProductData)
+        return LogError("ShopPurchaseHandler| ShowPackPurchasePopup: unable to show purchase popup due to missing "
+                        "purchaseProductData.");
+    if (!purchaseCampaign)
+        return LogError("ShopPurchaseHandler| ShowPackPurchasePopup: unable to show purchase popup due to missing "
+                        "purchaseCampaign.");
+    const PlayerProductPrice& product = *purchaseProductData;
+    const Shared<RewardGameDataModel> group = gameDataManager->TryGetRewardGroupItemsData(product.RewardId);
+    if (!group)
+        return LogError("ShopPurchaseHandler| ShowPackPurchasePopup: unable to show purchase popup due to missing "
+                        "rewardGroupData.");
+    std::vector<UITextWithIconNodeModel> rewards;
+    for (const Shared<RewardItemData>& entry : group->Items) {
+        const Shared<AssetDataModel> asset = gameDataManager->TryGetItemAssetData(entry->ItemID);
+        if (!asset) {
+            LogError("ShopPurchaseHandler| ShowPackPurchasePopup: item[" + entry->ItemID + "] not found.");
+            continue;
+        }
+        rewards.push_back({asset->SpriteHolderName, asset->SpriteIconName,
+                           fmt::format(" {} x{}", LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey),
+                                       entry->Amount * product.Amount)});
+    }
+    const ItemTierEnum tier = ItemTierEnum::FromString(product.Tier);
+    const ShopConditionHelper::Limit limit =
+        ShopConditionHelper::TryGetProductLimit(product).value_or(ShopConditionHelper::Limit{});
+    // Only a free product has a price text of its own; the others show their amount.
+    std::string confirm;
+    const std::optional<std::pair<CurrencyId, int>> price = TryGetUnitPrice();
+    if (price && price->first != CurrencyId::None)
+        confirm = ToText(int64_t{price->second}, "n0");
+    else if (const auto info = ShopProductHelper::TryGetProductPriceByProductId(product.ProductId, &product.PriceList))
+        confirm = info->PriceText;
+    packPurchasePopupVisualizer->ShowPackPurchasePopup({
+        .IconAtlas = product.IconAtlas,
+        .IconName = product.IconName,
+        .BGAtlas = std::string(ITEM_TIER_BACKGROUND_ATLAS),
+        .BGSprite = std::string((tier ? tier : ItemTierEnum(ItemTierEnum::FirstTier))->ItemBgSpriteName),
+        .LocalizedNameText = ShopProductHelper::GetProductName(product),
+        .LocalizedPurchaseLimitText = fmt::format("{}/{} {}", limit.availablePurchaseLeft, limit.maxPurchaseAmount,
+                                                  ShopConditionHelper::GetLimitConditionString(product.ShopConditions)),
+        .LocalizedConfirmButtonText = confirm,
+        .RewardNodeModels = std::move(rewards),
+    });
 }
 
 void ShopPurchaseHandler::OnPurchaseFinished(bool isSuccess, PurchaseStatusEnum status,

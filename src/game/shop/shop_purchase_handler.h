@@ -5,6 +5,7 @@
 
 namespace pellinor {
 
+class PackPurchasePopupVisualizer;
 class ShopManager;
 struct AssetDataModel;
 struct ProductData;
@@ -28,7 +29,10 @@ public:
 
     /// On any refusal the item data and limits are left cleared; the product and campaign stay for the pack popup.
     void SetPurchaseProductData(Shared<PlayerProductPrice> productData, Shared<PlayerShopCampaign> campaignData);
+    /// Every reward of the product's group, with the campaign's limit and price; a confirm buys one pack.
+    void ShowPackPurchasePopup();
     void Hide();
+    const Ref<PackPurchasePopupVisualizer> PackPopup() const { return packPopupRef; }
     Ref<RewardPopupVisualizer> GetRewardPopupVisualizer() const;
 
     RewardTypeEnum PurchaseProductRewardType() const { return purchaseProductRewardType; }
@@ -57,6 +61,8 @@ private:
     RewardTypeEnum purchaseProductRewardType = RewardTypeEnum::None;
     int purchaseItemAmount = 0;
     Shared<AssetDataModel> purchaseProductAssetData;
+    Owned<PackPurchasePopupVisualizer> packPurchasePopupVisualizer;
+    Ref<PackPurchasePopupVisualizer> packPopupRef;
 };
 
 } // namespace pellinor

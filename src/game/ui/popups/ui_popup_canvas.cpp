@@ -29,6 +29,7 @@ void UIPopupCanvas::RegisterPopupTypes() {
         {"UIGenericRewardPopup", "GenericRewardPopup"},
         {"UIGenericConfirmPopup", "ConfirmPopup"},
         {"UIOperationCostExchangePopup", "DefaultPurchasePopup"},
+        {"UIPackPurchasePopup", "PackPurchasePopup"},
         {"UIGenericCurrencyInsufficientPopup", "CurrencyInsufficientPopup"},
         {"UIToastPopup", "ToastPopup_Panel"},
         {"UIWebViewPopup", "WebViewPopup"},
