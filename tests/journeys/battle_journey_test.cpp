@@ -133,6 +133,8 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
                               GameplayStateType::PostCombat, GameplayStateType::Result}));
     EXPECT_EQ(result.GetStageResult(), StageResultEnum::WIN);
     EXPECT_FALSE(result.MvpCharacterId().empty()) << "a won battle names its MVP from the damage report";
+    ASSERT_FALSE(Game().IsRemoteAssetReady());
+    EXPECT_EQ(result.GetResultVisualizer()->VictoryVOId(), "") << "without downloaded content, no voice line";
     EXPECT_EQ(Server().RequestCount("/api/mission/end"), 1u);
     EXPECT_TRUE(Host().IsReadyForGameRestart());
     EXPECT_EQ(TextOf("victoryTitle"), "Victory");

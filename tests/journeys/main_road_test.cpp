@@ -1,3 +1,4 @@
+#include "game/combat/results/result_visualizer.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
 #include "journeys/road_journey.h"
@@ -34,6 +35,7 @@ TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) 
     WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
     WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
     EXPECT_EQ(Result()->GetStageResult(), StageResultEnum::WIN);
+    EXPECT_FALSE(Result()->GetResultVisualizer()->VictoryVOId().empty()) << "the MVP's victory line was loaded";
     EXPECT_EQ(Server().RequestCount("/api/mission/end"), 1u);
 
     Press("continueButton");

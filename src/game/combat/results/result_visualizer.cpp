@@ -1,11 +1,13 @@
 #include "game/combat/results/result_visualizer.h"
 
+#include "game/app/game_controller.h"
 #include "game/combat/results/widgets/ui_level_up_popup.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/results/widgets/ui_stage_summary_panel.h"
 #include "game/combat/results/widgets/ui_three_step_summary_panel.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/progress_localization.h"
@@ -31,6 +33,11 @@ void ResultVisualizer::Dispose() {
             if (id != Guid())
                 gameDataSoundManager->UnloadSoundId(id);
     preloadedSoundIds.clear();
+    if (gameDataSoundManager && victoryVoLoadedId != Guid())
+        gameDataSoundManager->UnloadSoundId(victoryVoLoadedId);
+    victoryVoLoadedId = Guid();
+    victoryVOId.clear();
+    pendingComponentsLoaded = {};
     pendingLoadCompleted.clear();
     pendingLoadFailed.clear();
     characterModelLookup.clear();
@@ -141,7 +148,33 @@ void ResultVisualizer::PlaySound(std::string_view soundId) {
         gameDataSoundManager->StartPlay(std::string(soundId), true, false);
 }
 
-void ResultVisualizer::OnPlayerSummarySequenceStarted() {}
+void ResultVisualizer::LoadResultCharacterComponents(std::string mvpId, Callback<> onLoadCompleted) {
+    mvpCharacterId = std::move(mvpId);
+    victoryVOId.clear();
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const Shared<PlayableCharacterAssetData> asset =
+        gameDataManager && !mvpCharacterId.empty() ? gameDataManager->TryGetPlayableCharacterAssetData(mvpCharacterId)
+                                                   : nullptr;
+    if (!game || !game->IsRemoteAssetReady() || !asset || asset->VictoryVOId.empty() || !gameDataSoundManager) {
+        if (onLoadCompleted)
+            onLoadCompleted();
+        return;
+    }
+    victoryVOId = asset->VictoryVOId;
+    pendingComponentsLoaded = std::move(onLoadCompleted);
+    victoryVoLoadedId =
+        gameDataSoundManager->LoadSoundId(victoryVOId, Bind(this, &ResultVisualizer::OnVictoryVoiceLoaded));
+}
+
+void ResultVisualizer::OnVictoryVoiceLoaded() {
+    if (Callback<> callback = std::move(pendingComponentsLoaded))
+        callback();
+}
+
+// The MVP's victory line plays as the summary comes in.
+void ResultVisualizer::OnPlayerSummarySequenceStarted() {
+    PlaySound(victoryVOId);
+}
 
 void ResultVisualizer::OnObjectiveSummarySequenceStarted() {
     if (stageHeaderModel.EarnedStars > 0)

@@ -61,7 +61,9 @@ public:
     void LoadUIResultPanel(Callback<> onLoadCompleted, Callback<> onLoadFailed);
     /// Keeps the characters that the screens show, in the order given; a character listed twice keeps its first.
     void SetResultCharacterSlotDatas(const std::vector<ResultCharacterSlotData>& slotDatas);
-    void SetMvpCharacterId(std::string characterId) { mvpCharacterId = std::move(characterId); }
+    /// Loads the MVP's victory line, then calls back; at once without an MVP, a line, or downloaded content.
+    void LoadResultCharacterComponents(std::string mvpId, Callback<> onLoadCompleted);
+    const std::string& VictoryVOId() const { return victoryVOId; }
     /// The stage's name and stars, shown over the stage summary.
     void SetStageHeader(UIStageHeaderModel model) { stageHeaderModel = std::move(model); }
 
@@ -130,6 +132,8 @@ private:
     void OnResultPanelLoadFailed();
     void Subscribe();
     void OnPlayerSummarySequenceStarted();
+    void OnVictoryVoiceLoaded();
+    Callback<> pendingComponentsLoaded;
     void OnObjectiveSummarySequenceStarted();
     void PlaySound(std::string_view soundId);
     Map<int, UICharacterSummaryModel> CreateCharacterSummaryModels(const std::vector<CharacterXPInfo>& pregameXPs,
@@ -161,6 +165,8 @@ private:
     Map<std::string, ResultCharacterSlotData> resultCharacterSlotDatas;
     Map<std::string, Shared<PlayerCharacterModel>> characterModelLookup;
     std::string mvpCharacterId;
+    std::string victoryVOId;
+    Guid victoryVoLoadedId;
     UIStageHeaderModel stageHeaderModel;
     std::optional<UIPlayerSummaryModel> playerSummaryModel;
     std::optional<UISquadSummaryModel> squadSummaryModel;

@@ -244,8 +244,15 @@ void GameplayResultState::ShowResult() {
     }
     if (!resultVisualizer)
         return;
-    resultVisualizer->LoadUIResultPanel(Bind(this, &GameplayResultState::PopulateAndShowResult),
+    resultVisualizer->LoadUIResultPanel(Bind(this, &GameplayResultState::OnResultPanelLoaded),
                                         Bind(this, &GameplayResultState::OnResultPanelLoadFailed));
+}
+
+void GameplayResultState::OnResultPanelLoaded() {
+    if (!resultVisualizer)
+        return;
+    resultVisualizer->LoadResultCharacterComponents(mvpCharacterId,
+                                                    Bind(this, &GameplayResultState::PopulateAndShowResult));
 }
 
 // The records of the screens are built from the player data that the end response has already patched.

@@ -60,6 +60,7 @@ private:
     void OnFailedEndStageRequest();
     void PlayResultMusic();
     void ShowResult();
+    void OnResultPanelLoaded();
     void PopulateAndShowResult();
     void OnResultPanelLoadFailed();
     void OnShowResultPanelCompleted();
