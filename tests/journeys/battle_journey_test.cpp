@@ -10,6 +10,7 @@
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/post_combat_visualizer.h"
+#include "game/combat/presentation/visualizers/precombat_visualizer.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
@@ -223,6 +224,36 @@ TEST_F(BattleJourney, AFailedEndRequestLeavesTheResultForTheLobbyWithItsErrorUp)
     EXPECT_EQ(entered, Types({GameplayStateType::Result, GameplayStateType::End}))
         << "with no result to show, the result gives way to the end";
     EXPECT_FALSE(Host().IsNextStageSelected());
+}
+
+TEST_F(BattleJourney, ThePrecombatPanelListsTheActsObjectivesAndItsStartTapBeginsTheFight) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    auto& pregame = BattleStateOf<GameplayPregameState>(GameplayStateType::PreCombat);
+    WaitUntil(
+        [&] {
+            return pregame.GetPrecombatVisualizer() && pregame.GetPrecombatVisualizer()->Page() &&
+                   pregame.GetPrecombatVisualizer()->Page()->HasCurrentPanel();
+        },
+        "the pre-combat page", 5);
+    const Ref<UIPrecombat> page = pregame.GetPrecombatVisualizer()->Page();
+    const Ref<UIObjectivePanel> panel = page->DefaultObjectivePanel();
+    EXPECT_TRUE(panel->IsDefaultMode()) << "an expedition act lists its objectives";
+    const std::vector<Ref<UIObjectivePairSlot>>& lines = panel->MissionObjective()->PairSlots();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]->ObjectiveSlot()->ObjectiveText(), "Defeat every enemy");
+    for (const Ref<UIObjectivePairSlot>& line : lines) {
+        EXPECT_TRUE(line->IsUnclearIconShown()) << "nothing is met before the fight";
+        EXPECT_FALSE(line->IsClearIconShown());
+    }
+    WaitFor("startButton");
+    Seconds(0.3);
+    Picture("battle-precombat");
+    Tap("startButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    EXPECT_FALSE(pregame.GetPrecombatVisualizer()) << "the page goes with the pregame";
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::PreCombat->TypeIndex), 1);
 }
 
 TEST_F(BattleJourney, ATimedOutPregameStartsOnceAndAStartTapMeanwhileChangesNothing) {

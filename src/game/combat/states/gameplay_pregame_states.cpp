@@ -6,12 +6,15 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/mission_report_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/visualizers/precombat_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -58,8 +61,11 @@ void GameplayPregameState::OnEnterState() {
         gameplayEventServiceModule->RaiseEvent(PreGame::PRECOMBAT_ENTER);
 
     isLoadPreCombatPanelCompleted = false;
-    // The pregame page comes with the battle's screens; until it does, its load completes at once.
-    OnPrecombatPanelLoaded();
+    precombatVisualizer = MakeOwned<PrecombatVisualizer>();
+    precombatVisualizer->Init();
+    precombatVisualizer->EventStartButtonClicked.Add(this, &GameplayPregameState::StartGame);
+    loadPrecombatRoutine.Restart(
+        precombatVisualizer->LoadUIPrecombat(Bind(this, &GameplayPregameState::OnPrecombatPanelLoaded)));
 
     if (GameplayController->GetBattleReportController())
         GameplayController->GetBattleReportController()->StartTracking();
@@ -102,6 +108,10 @@ void GameplayPregameState::OnPrecombatPanelLoaded() {
     }
     if (const Ref<BaseGameplayingState> host = ParentState())
         host->PlayStageSound();
+    const Ref<GameModeManager> modes = GameController ? GameController->GetGameModeManager().Get() : nullptr;
+    const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
+    if (precombatVisualizer && handler && handler->SelectedStageInfo())
+        precombatVisualizer->ShowUIPrecombat(GameplayController->GameMode(), *handler->SelectedStageInfo());
     getUIPrecombatRoutine.Restart(ShowPrecombatRoutine());
 }
 
@@ -109,9 +119,16 @@ Routine GameplayPregameState::ShowPrecombatRoutine() {
     co_await NextFrame();
     if (isForceStartGameplay)
         co_return StartGame();
-    if (isHideObjectivePanel)
+    // A start that came while the page was loading has already sent its panel away.
+    if (isHideObjectivePanel || hasStartedGame)
         co_return;
     RestartAutoStartCombat();
+    if (precombatVisualizer)
+        precombatVisualizer->ShowUIObjectivePanel();
+}
+
+bool GameplayPregameState::IsObjectivePanelHidden() const {
+    return !precombatVisualizer || precombatVisualizer->IsObjectivePanelHidden();
 }
 
 void GameplayPregameState::RestartAutoStartCombat() {
@@ -150,7 +167,11 @@ void GameplayPregameState::OnModuleStartButtonClicked(const std::any&) {
 
 Routine GameplayPregameState::CloseObjectivePanelRoutine() {
     co_await WaitUntil([this] { return isLoadPreCombatPanelCompleted; });
+    if (precombatVisualizer)
+        precombatVisualizer->HideUIObjectivePanel();
     co_await WaitUntil([this] { return IsObjectivePanelHidden(); });
+    if (precombatVisualizer)
+        precombatVisualizer->CloseUIPrecombat();
     SetState(GameplayStateType::Combat);
 }
 
@@ -171,10 +192,15 @@ void GameplayPregameState::OnModuleObjectivePopupActiveStatusChanged(const std::
 
 Routine GameplayPregameState::SetObjectivePanelActiveStatusRoutine(bool isActive) {
     co_await WaitUntil([this] { return isLoadPreCombatPanelCompleted; });
-    if (isActive)
+    if (isActive) {
         RestartAutoStartCombat();
-    else
+        if (precombatVisualizer)
+            precombatVisualizer->ShowUIObjectivePanel();
+    } else {
         autoStartCombatRoutine.Stop();
+        if (precombatVisualizer)
+            precombatVisualizer->HideUIObjectivePanel();
+    }
 }
 
 void GameplayPregameState::OnExitState() {
@@ -186,6 +212,10 @@ void GameplayPregameState::OnExitState() {
             gameplayEventServiceModule->RemoveListener(key, this);
     }
     getUIPrecombatRoutine.Stop();
+    loadPrecombatRoutine.Stop();
+    if (precombatVisualizer)
+        precombatVisualizer->Dispose();
+    precombatVisualizer = nullptr;
     setObjectivePanelActiveStatusRoutine.Stop();
     closeObjectivePanelRoutine.Stop();
     if (loadingVisualizer)

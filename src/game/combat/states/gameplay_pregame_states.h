@@ -7,6 +7,7 @@ namespace pellinor {
 class BaseGameEventServiceModule;
 class GameDataManager;
 class LoadingVisualizer;
+class PrecombatVisualizer;
 class TimeController;
 
 /// Shows the stage's objectives and starts the battle on the start button, when the auto-start time runs out, or at
@@ -24,6 +25,7 @@ public:
     /// Starts the battle once per entry: a second start, from the countdown or a late tap, is ignored.
     void StartGame();
     bool HasStartedGame() const { return hasStartedGame; }
+    const Owned<PrecombatVisualizer>& GetPrecombatVisualizer() const { return precombatVisualizer; }
 
 protected:
     void OnEnterState() override;
@@ -41,9 +43,11 @@ private:
     Routine CloseObjectivePanelRoutine();
     void RestartAutoStartCombat();
     /// Without a pregame page there is no objective panel to wait for.
-    bool IsObjectivePanelHidden() const { return true; }
+    bool IsObjectivePanelHidden() const;
 
     RoutineSlot getUIPrecombatRoutine;
+    RoutineSlot loadPrecombatRoutine;
+    Owned<PrecombatVisualizer> precombatVisualizer;
     RoutineSlot autoStartCombatRoutine;
     RoutineSlot setObjectivePanelActiveStatusRoutine;
     RoutineSlot closeObjectivePanelRoutine;
