@@ -5,6 +5,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
 #include "sandbox/sandbox.h"
 #include "support/backend_test.h"
@@ -90,6 +91,33 @@ TEST_F(TasksManagerTest, RefusalsLostRepliesAndUndecodablePushesAreAnsweredAndCh
     Tasks().UpdateCurrentTasks();
     AwaitBackend();
     EXPECT_EQ(raised.back(), "fetched");
+}
+
+TEST_F(TasksManagerTest, APushIsToldAsToastsCompletedFirstAndAchievementsOnlyWhenDone) {
+    SignIn();
+    TasksEventTable pushed = TasksHelper::GetMainTasksEventModel(Held().Tasks());
+    ASSERT_TRUE(pushed.contains("daily-01"));
+    const std::vector<std::string> toasts = TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(pushed);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_NE(toasts.front().find("complete"), std::string::npos) << toasts.front(); // the login task is done
+    const std::string achievement =
+        TasksHelper::GetTasksTypeLocalizedName("achievement-01", TasksTypeEnum::Achievement);
+    ASSERT_FALSE(achievement.empty());
+    for (const std::string& toast : toasts)
+        EXPECT_NE(toast.rfind(achievement, 0), 0u) << "no partial achievement is told: " << toast;
+
+    EXPECT_EQ(TasksHelper::IsPurchaseCurrencyTask("daily-01-07"), CurrencyId::StaminaCurrency);
+    EXPECT_EQ(TasksHelper::IsPurchaseCurrencyTask("daily-01-01"), std::nullopt);
+
+    const Shared<TasksEventModel> achievements = Held().Tasks().GetOr("achievement-01");
+    ASSERT_TRUE(achievements);
+    EXPECT_EQ(TasksAchievementHelper::GetTrophyInfo({achievements}).GoldCount +
+                  TasksAchievementHelper::GetTrophyInfo({achievements}).SilverCount +
+                  TasksAchievementHelper::GetTrophyInfo({achievements}).BronzeCount,
+              0);
+    achievements->TasksObjectiveProgressions.begin()->second->IsClaim = true; // claimed counts, completed or not
+    const TrophyInfo trophies = TasksAchievementHelper::GetTrophyInfo({achievements});
+    EXPECT_EQ(trophies.GoldCount + trophies.SilverCount + trophies.BronzeCount, 1);
 }
 
 TEST_F(TasksManagerTest, TheWaitForATimeOfDayTaskCountsTheSameInstantAsNow) {

@@ -2,8 +2,10 @@
 
 #include "game/data/game_data_manager.h"
 #include "game/data/records/condition_data.h"
+#include "game/data/records/task_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
 
 namespace pellinor::TasksHelper {
 
@@ -58,4 +60,102 @@ TasksEventTable FilterTasksEventModel(const TasksEventTable& allTasksEvents, con
     return filtered;
 }
 
+std::optional<CurrencyId> IsPurchaseCurrencyTask(const std::string& taskId) {
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    const Shared<TasksObjectiveData> task = data ? data->TryGetTasksObjectiveData(taskId) : nullptr;
+    if (!task) {
+        LOG.Error("IsPurchaseCurrencyTask Task data not found, task id: {}", taskId);
+        return std::nullopt;
+    }
+    for (const auto& [conditionId, listed] : task->ProgressConditions) {
+        const Shared<GameConditionData> condition = data->TryGetGameConditionByID(conditionId);
+        if (!condition) {
+            LOG.Error("IsPurchaseCurrencyTask Fail to get condition data: {}", conditionId);
+            return std::nullopt;
+        }
+        if (condition->UnlockCondition == GameConditionEnum::RechargeStamina)
+            return CurrencyId::StaminaCurrency;
+    }
+    return std::nullopt;
+}
+
+std::string GetTasksTypeLocalizedName(const std::string& taskEventId, TasksTypeEnum tasksType) {
+    if (Contains(MAIN_TASK_TYPE_LOOKUP, tasksType))
+        return LocalizationHelper::GetLocalizedString(tasksType->HeaderLocalizationKey);
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    if (const Shared<SpecialEventData> special = data ? data->TryGetSpecialEventDataByEventId(taskEventId) : nullptr)
+        return LocalizationHelper::GetLocalizedString(special->LocalizationName);
+    LOG.Error("GetTasksTypeLocalizedName: Can't get special event that contain event Id {}", taskEventId);
+    return {};
+}
+
+std::vector<std::string> GetCompletedOrUpdatedTasksProgressionMessages(const TasksEventTable& updatedTasks) {
+    std::vector<std::string> completed, updated;
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    for (const auto& [eventId, event] : updatedTasks) {
+        if (!event || !data)
+            continue;
+        const std::string name = GetTasksTypeLocalizedName(eventId, event->Type);
+        for (const auto& [taskId, task] : event->TasksObjectiveProgressions) {
+            const Shared<TasksObjectiveData> objective = task ? data->TryGetTasksObjectiveData(taskId) : nullptr;
+            if (!objective) {
+                LOG.Error("GetCompletedOrUpdatedTasksProgressionMessages TasksObjectiveData not found for id: {}",
+                          taskId);
+                continue;
+            }
+            const std::string description = LocalizationHelper::GetLocalizedString(objective->LocalizationDescKey);
+            if (GetTasksClaimStatus(*task).IsReadyToClaim) {
+                completed.push_back(LocalizationHelper::GetLocalizedString("task/toast-message/objective-complete",
+                                                                           {name, description}));
+                continue;
+            }
+            const TasksProgressionInfo progress = GetProgressionInfo(*task);
+            if (event->Type != TasksTypeEnum::Achievement && progress.CurrentProgress != 0)
+                updated.push_back(LocalizationHelper::GetLocalizedString(
+                    "task/toast-message/objective-update", {name, description, std::to_string(progress.CurrentProgress),
+                                                            std::to_string(progress.TargetProgress)}));
+        }
+    }
+    AppendAll(completed, updated);
+    return completed;
+}
+
 } // namespace pellinor::TasksHelper
+
+namespace pellinor::TasksAchievementHelper {
+
+namespace {
+
+constexpr Logger LOG("TasksAchievementHelper| ");
+
+} // namespace
+
+TrophyInfo GetTrophyInfo(const std::vector<Shared<TasksEventModel>>& models) {
+    TrophyInfo info;
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    for (const Shared<TasksEventModel>& event : models) {
+        if (!event || !data)
+            continue;
+        for (const auto& [taskId, task] : event->TasksObjectiveProgressions) {
+            if (!task || !TasksHelper::GetTasksClaimStatus(*task).IsCompleted)
+                continue;
+            const Shared<TasksObjectiveData> objective = data->TryGetTasksObjectiveData(taskId);
+            if (!objective) {
+                LOG.Error("GetTrophyInfo: Fail to get data of objective <{}>.", taskId);
+                continue;
+            }
+            if (objective->Rank == TasksRankEnum::Gold)
+                ++info.GoldCount;
+            else if (objective->Rank == TasksRankEnum::Silver)
+                ++info.SilverCount;
+            else if (objective->Rank == TasksRankEnum::Bronze)
+                ++info.BronzeCount;
+            else
+                LOG.Error("{0}: Invalid rank <{1}> for task objective <{2}>.", "GetTrophyInfo", objective->Rank.Value(),
+                          taskId);
+        }
+    }
+    return info;
+}
+
+} // namespace pellinor::TasksAchievementHelper

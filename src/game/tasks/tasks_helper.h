@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/backend/enums/currency_id.h"
 #include "game/backend/models/tasks_models.h"
 
 namespace pellinor {
@@ -39,7 +40,25 @@ inline TasksEventTable GetMainTasksEventModel(const TasksEventTable& allTasksEve
 inline TasksEventTable GetSpecialEventTasksEventModel(const TasksEventTable& allTasksEvents) {
     return FilterTasksEventModel(allTasksEvents, SPECIAL_EVENT_TASK_TYPE_LOOKUP);
 }
+/// The task is progressed by buying stamina; gives the currency to buy it with.
+[[nodiscard]] std::optional<CurrencyId> IsPurchaseCurrencyTask(const std::string& taskId);
+/// The toasts for a progress push: the completed tasks first, then the ones that moved on.
+std::vector<std::string> GetCompletedOrUpdatedTasksProgressionMessages(const TasksEventTable& updatedTasks);
+std::string GetTasksTypeLocalizedName(const std::string& taskEventId, TasksTypeEnum tasksType);
 
 } // namespace TasksHelper
+
+struct TrophyInfo {
+    int GoldCount = 0;
+    int SilverCount = 0;
+    int BronzeCount = 0;
+};
+
+namespace TasksAchievementHelper {
+
+/// Completed or claimed tasks, counted by their rank.
+TrophyInfo GetTrophyInfo(const std::vector<Shared<TasksEventModel>>& models);
+
+} // namespace TasksAchievementHelper
 
 } // namespace pellinor

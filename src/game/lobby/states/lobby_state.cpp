@@ -20,6 +20,9 @@
 #include "game/lobby/states/main_menu_state.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
+#include "game/tasks/special_event_manager.h"
+#include "game/tasks/tasks_helper.h"
+#include "game/tasks/tasks_manager.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
@@ -127,6 +130,9 @@ void LobbyState::OnSceneLoadSuccess() {
 
     toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
     toastPopupVisualizer->Init();
+    // A failed claim locks the event button only until the lobby loads again.
+    if (const Owned<SpecialEventManager>& events = gameController->GetSpecialEventManager())
+        events->ResetClaimRequestingStatus();
     Subscribe();
     // Back from a story battle: the act goes on with its closing dialogue.
     if (const Ref<StorytellingStateController> story = gameController->GetStorytellingStateController().Get();
@@ -149,6 +155,8 @@ void LobbyState::Subscribe() {
         subscriptions.Add(applicationStateHandler->EventApplicationFocus, this, &LobbyState::OnApplicationFocus);
     if (staminaManager)
         subscriptions.Add(staminaManager->EventStaminaRefillRespond, this, &LobbyState::OnStaminaRefillRespond);
+    if (const Owned<TasksManager>& tasks = gameController->GetTasksManager())
+        subscriptions.Add(tasks->EventTaskProgressionUpdatedSuccess, this, &LobbyState::OnTaskProgressionUpdated);
     if (lobbyEventServiceModule) {
         lobbyEventServiceModule->AddListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, this,
                                              &LobbyState::OnModuleEventSetEnabledHeaderBarCanvasGroup);
@@ -164,6 +172,12 @@ void LobbyState::Unsubscribe() {
         lobbyEventServiceModule->RemoveListener(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, this);
     }
     isSubscribed = false;
+}
+
+void LobbyState::OnTaskProgressionUpdated(const TasksEventTable& updatedTasks) {
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->ShowLocalizedToastMessages(
+            TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updatedTasks), TASKS_TOAST_DELAY);
 }
 
 void LobbyState::OnTransitionToGameplayingReady() {

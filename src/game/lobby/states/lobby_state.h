@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/app/states/base_game_state.h"
+#include "game/backend/models/tasks_models.h"
 #include "game/backend/request_slot.h"
 #include "game/foundation/navigation/state_navigation.h"
 
@@ -75,6 +76,9 @@ private:
     void SetGetPlayerProcessCompleted();
     void OnApplicationFocus(bool hasFocus);
     void OnStaminaRefillRespond(int staminaGain);
+    /// The toasts wait a moment, so that the screen the player came back to is there.
+    static constexpr float TASKS_TOAST_DELAY = 0.75f;
+    void OnTaskProgressionUpdated(const TasksEventTable& updatedTasks);
     void OnModuleEventSetEnabledHeaderBarCanvasGroup(const std::any& param);
     void OnModuleEventSetHeaderBarCanvasGroupAlpha(const std::any& param);
 
