@@ -34,6 +34,7 @@ public:
     void PlayAtIndex(int index);
     void PlayByStack(int stack) { PlayAtIndex(GetVFXIndex(stack)); }
     void StopAll() { PlayAtIndex(-1); }
+    size_t EffectCount() const { return vfxList.size(); }
 
 private:
     std::vector<Ref<VFXContainer>> vfxList;

@@ -2,24 +2,26 @@
 
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
+#include "game/combat/characters/character_animation_controller.h"
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/character_handlers/lady_hina_b_character_handler.h"
+#include "game/combat/skills/character_handlers/magus_character_handler.h"
 #include "game/data/records/skill_data.h"
 
 namespace pellinor {
 namespace {
 
-/// Lady Hina's second form alone in both waves of the first act, against a squad of four.
-class LadyHinaBattle : public BattleRun {
+/// A boss alone in both waves of the first act, against a squad of four.
+class HandledBoss : public BattleRun {
 protected:
-    void SetUp() override {
+    void Enter(const std::string& bossId) {
         Server().EditStarter(
             R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
         SignIn();
         for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
-            Wave(wave).EnemyIDs = {"lady_hina_2"};
+            Wave(wave).EnemyIDs = {bossId};
             Wave(wave).EnemySpawnIndices = {0};
             Wave(wave).EnemyLevel = {1};
             Wave(wave).EnemyCombatSkillsLevels = {1};
@@ -27,11 +29,9 @@ protected:
         AllowError("Not support priority position value");
         EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
         for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
-            if (enemy && enemy->GetGameDataID() == "lady_hina_2")
+            if (enemy && enemy->GetGameDataID() == bossId)
                 boss = dynamic_cast<EnemyCharacterController*>(enemy.Get());
         ASSERT_TRUE(boss);
-        handler = dynamic_cast<LadyHinaBCharacterHandler*>(boss->CharacterHandler().Get());
-        ASSERT_TRUE(handler);
     }
     void TearDown() override { LeaveBattle(); }
     Ref<BaseCharacterController> Cadet(const std::string& id) const {
@@ -55,8 +55,27 @@ protected:
     }
 
     Ref<EnemyCharacterController> boss;
+};
+
+/// Lady Hina's second form.
+class LadyHinaBattle : public HandledBoss {
+protected:
+    void SetUp() override {
+        Enter("lady_hina_2");
+        handler = dynamic_cast<LadyHinaBCharacterHandler*>(boss->CharacterHandler().Get());
+        ASSERT_TRUE(handler);
+    }
+
     Ref<LadyHinaBCharacterHandler> handler;
 };
+
+TEST_F(HandledBoss, MagusCarriesOneEffectForEachThresholdOfHisBuff) {
+    Enter("magus");
+    const Ref<MagusUniqueStatusEffectVFXHandler> effects =
+        boss->GetSceneObject()->GetComponent<MagusUniqueStatusEffectVFXHandler>();
+    ASSERT_TRUE(effects);
+    EXPECT_EQ(effects->EffectCount(), MagusUniqueStatusEffectVFXHandler::STACK_THRESHOLDS.size());
+}
 
 TEST_F(LadyHinaBattle, TheMarkGoesToTheLivingCharacterThatHurtHerMostTheFirstRecordedAmongEquals) {
     ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20)) << "the fight is joined";
@@ -123,6 +142,23 @@ TEST_F(LadyHinaBattle, AShieldBrokenBeforeTheMarkEndsStopsTheMarkAndNoStrikeFoll
     EXPECT_FALSE(handler->MarkingHandler().IsTimerStarted()) << "the mark stops with its shield";
     EXPECT_EQ(handler->TryGetMaxRemainingShieldDuration(), std::nullopt);
     EXPECT_FALSE(RunUntil([&] { return handler->IsStriking(); }, 12)) << "no strike follows a broken shield";
+}
+
+// Her template carries her 1.5 forward between 0.15 and 0.45 of the animation and grows her to 1.25 by 0.5.
+TEST_F(LadyHinaBattle, HerPhaseSkillCarriesHerAlongItsWindowAndLeavesHerAtItsScale) {
+    ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20));
+    for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+        cadet->DisableCombatLogic();
+    const Ref<CharacterAnimationController> animation = boss->AnimationController();
+    Hit("jeff", boss->StatsController()->Health() - boss->StatsController()->MaxHealth() * 0.45f);
+    ASSERT_TRUE(RunUntil(
+        [&] { return animation->IsAnimationPlaying(LadyHinaBCharacterHandler::ANIM_STATE_PHASE_SKILL_01); }, 10))
+        << "half her health starts her phase skill";
+    const Vector3 before = boss->GetTransform()->Position();
+    ASSERT_TRUE(RunUntil(
+        [&] { return !animation->IsAnimationPlaying(LadyHinaBCharacterHandler::ANIM_STATE_PHASE_SKILL_01); }, 10));
+    EXPECT_NEAR(glm::distance(boss->GetTransform()->Position(), before), 1.5f, 0.15f);
+    EXPECT_NEAR(boss->GetTransform()->LocalScale().x, 1.25f, 1e-4);
 }
 
 TEST_F(LadyHinaBattle, AtHerDeathSheStandsWhereSheWasDeployedAtHerOwnScale) {
