@@ -1,4 +1,5 @@
 #include "game/data/player/user_data_manager.h"
+#include "game/social/player_profile_info.h"
 #include "game/social/player_profile_manager.h"
 #include "sandbox/sandbox.h"
 #include "support/backend_test.h"
@@ -53,9 +54,12 @@ TEST_F(PlayerProfileManagerTest, UnknownIdsStopAnUpdateBeforeItIsSent) {
 
 TEST_F(PlayerProfileManagerTest, AnotherPlayersProfileIsFetchedForWhoeverListens) {
     std::vector<std::string> fetched;
+    Shared<GetPlayerProfilesResponseModel> first;
     Profiles().EventGetPlayerProfilesResponded.Add(Callback<bool, Shared<GetPlayerProfilesResponseModel>>(
         Unguarded([&](bool ok, Shared<GetPlayerProfilesResponseModel> profile) {
             fetched.push_back(ok && profile ? profile->Code : "failed");
+            if (!first)
+                first = profile;
         })));
     Profiles().GetPlayerProfiles("BOT00001");
     AwaitBackend();
@@ -65,6 +69,21 @@ TEST_F(PlayerProfileManagerTest, AnotherPlayersProfileIsFetchedForWhoeverListens
     AwaitBackend();
     EXPECT_EQ(fetched, (std::vector<std::string>{"BOT00001", "failed"}));
     EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5160005"});
+
+    // What the profile screens show of it.
+    ASSERT_TRUE(first);
+    const PlayerProfileInfoModel info =
+        PlayerProfileHelper::ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(*first);
+    EXPECT_EQ(info.Code, "BOT00001");
+    EXPECT_EQ(info.Name, first->Name);
+    EXPECT_EQ(Count(info.CharacterInfos), Count(first->Characters));
+    EXPECT_FALSE(info.CharacterInfos.empty());
+    ASSERT_TRUE(first->RentalCharacter);
+    EXPECT_EQ(info.RentalCharacter.CharacterId, first->RentalCharacter->Id);
+    EXPECT_FALSE(info.RentalCharacter.IsLocked);
+    EXPECT_EQ(info.RankInfo.ArenaRank, first->ArenaRanking);
+    first->CreatedAt.reset();
+    EXPECT_FALSE(PlayerProfileHelper::ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(*first).CreatedAt);
 }
 
 } // namespace
