@@ -144,6 +144,24 @@ TEST_F(LadyHinaBattle, AShieldBrokenBeforeTheMarkEndsStopsTheMarkAndNoStrikeFoll
     EXPECT_FALSE(RunUntil([&] { return handler->IsStriking(); }, 12)) << "no strike follows a broken shield";
 }
 
+TEST_F(LadyHinaBattle, AMarkedCharacterThatFallsPassesTheMarkWithItsTimeToTheNextDamageDealer) {
+    ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20));
+    boss->CombatController()->AutoSkillBehavior()->ForceSetAvailableSkill(
+        boss->GetCombatSkillController(LadyHinaBCharacterHandler::COMBAT_01_SKILL_ID).Get());
+    ASSERT_TRUE(RunUntil([&] { return handler->MarkingHandler().IsTimerStarted(); }, 20));
+    for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+        cadet->DisableCombatLogic();
+    const Ref<BaseCharacterController> first = handler->MarkingHandler().TargetCharacter();
+    RunUntil([] { return false; }, 1);
+    const float left = handler->MarkingHandler().GetRemainingMarkDuration();
+    first->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum(), boss->GetUId());
+    const Ref<BaseCharacterController> next = handler->MarkingHandler().TargetCharacter();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, first);
+    EXPECT_FALSE(next->IsDead());
+    EXPECT_NEAR(handler->MarkingHandler().GetRemainingMarkDuration(), left, 1e-4) << "the mark keeps its time";
+}
+
 // Her template carries her 1.5 forward between 0.15 and 0.45 of the animation and grows her to 1.25 by 0.5.
 TEST_F(LadyHinaBattle, HerPhaseSkillCarriesHerAlongItsWindowAndLeavesHerAtItsScale) {
     ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20));
