@@ -102,6 +102,11 @@ PlayerInventory& InventoryManager::GetPlayerInventory() const {
     return userDataManager->UserData().GetPlayerInventory();
 }
 
+std::pair<const InventoryTable&, const InventoryDetailTable&> InventoryManager::GetInventoryItems() const {
+    const PlayerInventory& inventory = GetPlayerInventory();
+    return {inventory.InventoryItems(), inventory.InventoryItemDetails()};
+}
+
 int InventoryManager::GetOwnedAmount(std::string_view itemId) const {
     return itemId.empty() ? 0 : GetPlayerInventory().GetOwnedAmount(itemId);
 }
@@ -109,6 +114,10 @@ int InventoryManager::GetOwnedAmount(std::string_view itemId) const {
 std::pair<InventoryTable, InventoryDetailTable> InventoryManager::GetInventoryItemWithType(RewardTypeEnum type) const {
     std::pair<InventoryTable, InventoryDetailTable> result;
     const PlayerInventory& inventory = GetPlayerInventory();
+    if (!inventory.Verify()) {
+        LOG.Error("GetInventoryItemWithType : missing player inventory");
+        return result;
+    }
     for (const auto& [id, item] : inventory.InventoryItems()) {
         if (item->Type != type)
             continue;
@@ -333,8 +342,31 @@ bool InventoryManager::ValidateOwnedItem(const std::string& itemId, int amount) 
 }
 
 void InventoryManager::UnlockCharacterByShard(const std::string& characterID) {
+    SendUnlockCharacterByShardRequestToBackend(userDataManager->GetUserID(), characterID);
+}
+
+void InventoryManager::SendUnlockCharacterByShardRequestToBackend(const std::string& playerID,
+                                                                  const std::string& characterID) {
     unlockCharacterByShardBackendRequest.Send<UnlockCharacterByShardBackendRequest>(
-        userDataManager->GetUserID(), characterID, Bind(this, &InventoryManager::OnUnlockCharacterByShardResponsed));
+        playerID, characterID, Bind(this, &InventoryManager::OnUnlockCharacterByShardResponsed));
+}
+
+void InventoryManager::SendStaminaRefillWithItemRequestToBackend(const std::string& playerID,
+                                                                 const std::string& refillItemId, int refillCount) {
+    staminaRefillWithItemBackendRequest.Send<StaminaRefillWithItemBackendRequest>(
+        playerID, refillItemId, refillCount, Bind(this, &InventoryManager::OnStaminaRefillWithItemResponsed));
+}
+
+void InventoryManager::SendStaminaRefillWithExpirableItemRequestToBackend(
+    const std::string& playerID, const std::vector<std::string>& refillItemUniqueIds) {
+    staminaRefillWithExpirableItemBackendRequest.Send<StaminaRefillWithExpirableItemBackendRequest>(
+        playerID, refillItemUniqueIds, Bind(this, &InventoryManager::OnStaminaRefillWithExpirableItemResponsed));
+}
+
+void InventoryManager::SendConsumableItemClaimRequestToBackend(const std::string& playerId, const std::string& itemId,
+                                                               int rewardIndex, int amount) {
+    consumableItemClaimBackendRequest.Send<ConsumableItemClaimBackendRequest>(
+        playerId, itemId, rewardIndex, amount, Bind(this, &InventoryManager::OnConsumableItemClaimResponded));
 }
 
 void InventoryManager::OnUnlockCharacterByShardResponsed(const EventResponseModel<PlayerModel>& response) {
@@ -368,13 +400,10 @@ void InventoryManager::RefillStaminaWithItem(const std::string& refillItemId, in
     if (!ValidateOwnedItem(refillItemId, useCount))
         return;
     const std::string playerId = userDataManager->GetUserID();
-    if (gameDataManager->IsExpirableItem(refillItemId)) {
-        staminaRefillWithExpirableItemBackendRequest.Send<StaminaRefillWithExpirableItemBackendRequest>(
-            playerId, refillItemUniqueIds, Bind(this, &InventoryManager::OnStaminaRefillWithExpirableItemResponsed));
-    } else {
-        staminaRefillWithItemBackendRequest.Send<StaminaRefillWithItemBackendRequest>(
-            playerId, refillItemId, useCount, Bind(this, &InventoryManager::OnStaminaRefillWithItemResponsed));
-    }
+    if (gameDataManager->IsExpirableItem(refillItemId))
+        SendStaminaRefillWithExpirableItemRequestToBackend(playerId, refillItemUniqueIds);
+    else
+        SendStaminaRefillWithItemRequestToBackend(playerId, refillItemId, useCount);
 }
 
 void InventoryManager::OnStaminaRefillWithItemResponsed(
@@ -427,9 +456,7 @@ void InventoryManager::ClaimConsumableItem(const std::string& itemId, int reward
     }
     if (!ValidateOwnedItem(itemId, amount))
         return;
-    consumableItemClaimBackendRequest.Send<ConsumableItemClaimBackendRequest>(
-        userDataManager->GetUserID(), itemId, rewardIndex, amount,
-        Bind(this, &InventoryManager::OnConsumableItemClaimResponded));
+    SendConsumableItemClaimRequestToBackend(userDataManager->GetUserID(), itemId, rewardIndex, amount);
 }
 
 void InventoryManager::OnConsumableItemClaimResponded(const EventResponseModel<ClaimRewardModel>& response) {

@@ -71,6 +71,8 @@ public:
     void Dispose();
 
     PlayerInventory& GetPlayerInventory() const;
+    /// The player inventory's own two tables.
+    std::pair<const InventoryTable&, const InventoryDetailTable&> GetInventoryItems() const;
     int GetOwnedAmount(std::string_view itemId) const;
     /// Two new tables: the held items of the type, and the units of those that expire.
     std::pair<InventoryTable, InventoryDetailTable> GetInventoryItemWithType(RewardTypeEnum type) const;
@@ -110,6 +112,13 @@ public:
                                                    int convertAmount);
 
 private:
+    void SendUnlockCharacterByShardRequestToBackend(const std::string& playerID, const std::string& characterID);
+    void SendStaminaRefillWithItemRequestToBackend(const std::string& playerID, const std::string& refillItemId,
+                                                   int refillCount);
+    void SendStaminaRefillWithExpirableItemRequestToBackend(const std::string& playerID,
+                                                            const std::vector<std::string>& refillItemUniqueIds);
+    void SendConsumableItemClaimRequestToBackend(const std::string& playerId, const std::string& itemId,
+                                                 int rewardIndex, int amount);
     void OnUserCleared(bool isAccountChanged);
     void OnInventoryUpdated() { EventInventoryUpdated(); }
     void EnsureItemsSeenLoaded();

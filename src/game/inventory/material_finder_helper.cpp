@@ -118,23 +118,78 @@ std::optional<MaterialFinderDropAreaModel> MaterialFinderHelper::ConvertToMateri
     std::optional<UIAlchemyItemNodeModel> nodeModel, const Map<GameModeEnum, Rows<GameplayModeActData>>* actsByMode,
     const Shared<RecipeModel>& recipe, std::optional<ShopCategoryType> shopCategory,
     const Shared<PlayerProductPrice>& productPrice) {
-    MaterialFinderDropAreaModel model{.ItemDetail = {itemId, itemName, itemDescription, std::move(nodeModel)}};
-    if (actsByMode) {
-        for (const auto& [mode, acts] : *actsByMode) {
-            for (const Shared<GameplayModeActData>& act : acts)
-                model.DropAreas.push_back(ConvertActDataToUIDropAreaModel(itemId, mode, *act));
-        }
-    }
+    std::optional<MaterialFinderDropAreaModel> model =
+        MaterialFinderDropAreaModel{.ItemDetail = {itemId, itemName, itemDescription, std::move(nodeModel)}};
+    if (actsByMode)
+        model = ConvertAndAddActToUIMatFinderModel(itemId, std::move(model), *actsByMode);
     if (recipe)
-        model.DropAreas.push_back(ConvertRecipeDataToUIDropAreaModel(itemId, recipe));
-    if (shopCategory) {
-        if (!productPrice) {
-            LOG.Error("ConvertAndAddShopToUIMatFinderModel : shopCategory and productPrice cannot be null");
-            return std::nullopt;
-        }
-        model.DropAreas.push_back(ConvertShopDataToUIDropAreaModel(itemId, *shopCategory));
+        model = ConvertAndAddRecipeToUIMatFinderModel(itemId, std::move(model), recipe);
+    if (shopCategory)
+        model = ConvertAndAddShopToUIMatFinderModel(itemId, std::move(model), shopCategory, productPrice);
+    return model;
+}
+
+std::optional<MaterialFinderDropAreaModel> MaterialFinderHelper::ConvertAndAddActToUIMatFinderModel(
+    const std::string& itemId, std::optional<MaterialFinderDropAreaModel> model,
+    const Map<GameModeEnum, Rows<GameplayModeActData>>& actsByMode) {
+    if (!model)
+        model.emplace();
+    for (const auto& [mode, acts] : actsByMode) {
+        for (const Shared<GameplayModeActData>& act : acts)
+            model->DropAreas.push_back(ConvertActDataToUIDropAreaModel(itemId, mode, *act));
     }
     return model;
+}
+
+std::optional<MaterialFinderDropAreaModel> MaterialFinderHelper::ConvertAndAddRecipeToUIMatFinderModel(
+    const std::string& itemId, std::optional<MaterialFinderDropAreaModel> model, const Shared<RecipeModel>& recipe) {
+    if (!recipe) {
+        LOG.Error("ConvertAndAddRecipeToUIMatFinderModel : recipe cannot be null");
+        return std::nullopt;
+    }
+    if (!model)
+        model.emplace();
+    model->DropAreas.push_back(ConvertRecipeDataToUIDropAreaModel(itemId, recipe));
+    return model;
+}
+
+std::optional<MaterialFinderDropAreaModel> MaterialFinderHelper::ConvertAndAddShopToUIMatFinderModel(
+    const std::string& itemId, std::optional<MaterialFinderDropAreaModel> model,
+    std::optional<ShopCategoryType> shopCategory, const Shared<PlayerProductPrice>& productPrice) {
+    if (!shopCategory || !productPrice) {
+        LOG.Error("ConvertAndAddShopToUIMatFinderModel : shopCategory and productPrice cannot be null");
+        return std::nullopt;
+    }
+    if (!model)
+        model.emplace();
+    model->DropAreas.push_back(ConvertShopDataToUIDropAreaModel(itemId, *shopCategory));
+    return model;
+}
+
+NavigationData MaterialFinderHelper::CreateNavigateToOperationAdditionalDataContainer(const std::string& chapterID,
+                                                                                      const std::string& actID,
+                                                                                      DifficultyEnum difficulty) {
+    Map<std::string, std::any> values{{Keys::CHAPTER_ID, chapterID}, {Keys::ACT_ID, actID}};
+    if (difficulty)
+        values[Keys::DIFFICULTY] = difficulty.Value();
+    return MakeNavigationData(std::move(values));
+}
+
+void MaterialFinderHelper::AddGameplayModeToAdditionalData(AdditionalDataContainer& container,
+                                                           const ActDataMaterialFinderModel& actData) {
+    if (actData.GameMode == GameModeEnum::AnimaHarvest || actData.GameMode == GameModeEnum::TacticalDrill ||
+        actData.GameMode == GameModeEnum::Gauntlet)
+        container.AdditionalData[Keys::GAMEPLAY_MODE] = GameplayModeEnum::FromString(actData.ChapterId);
+}
+
+NavigationData MaterialFinderHelper::CreateNavigateToAlchemyAdditionalDataContainer(RecipeTypeEnum recipeType,
+                                                                                    const std::string& materialId) {
+    return MakeNavigationData(
+        {{NavigationToAlchemyStateModel::KEY, NavigationToAlchemyStateModel(recipeType, {}, materialId, true)}});
+}
+
+NavigationData MaterialFinderHelper::CreateNavigateToShopAdditionalDataContainer(ShopCategoryType shopType) {
+    return MakeNavigationData({{Keys::SHOP_TYPE, shopType}});
 }
 
 std::string MaterialFinderHelper::GetNavigationStateByGameMode(GameModeEnum gameMode, int storyType) {
@@ -153,14 +208,11 @@ void MaterialFinderHelper::OnMaterialDropAreaNodeClicked(const ActDataMaterialFi
                                                          const std::string& stateName, NavigationData backData,
                                                          SaveNavigationDataManager& saveNavigationDataManager,
                                                          StateNavigationManager& navigationManager, int storyType) {
-    Map<std::string, std::any> values{{Keys::CHAPTER_ID, actData.ChapterId}, {Keys::ACT_ID, actData.ActId}};
-    if (actData.Difficulty)
-        values[Keys::DIFFICULTY] = actData.Difficulty.Value();
-    if (actData.GameMode == GameModeEnum::AnimaHarvest || actData.GameMode == GameModeEnum::TacticalDrill ||
-        actData.GameMode == GameModeEnum::Gauntlet)
-        values[Keys::GAMEPLAY_MODE] = GameplayModeEnum::FromString(actData.ChapterId);
-    Navigate(GetNavigationStateByGameMode(actData.GameMode, storyType), stateName, MakeNavigationData(values),
-             std::move(backData), saveNavigationDataManager, navigationManager);
+    NavigationData data =
+        CreateNavigateToOperationAdditionalDataContainer(actData.ChapterId, actData.ActId, actData.Difficulty);
+    AddGameplayModeToAdditionalData(*data, actData);
+    Navigate(GetNavigationStateByGameMode(actData.GameMode, storyType), stateName, std::move(data), std::move(backData),
+             saveNavigationDataManager, navigationManager);
 }
 
 void MaterialFinderHelper::OnMaterialFinderAlchemyNodeClicked(const RecipeDataMaterialFinderModel& recipeData,
@@ -168,8 +220,8 @@ void MaterialFinderHelper::OnMaterialFinderAlchemyNodeClicked(const RecipeDataMa
                                                               SaveNavigationDataManager& saveNavigationDataManager,
                                                               StateNavigationManager& navigationManager) {
     const RecipeModel& recipe = *recipeData.RecipeModel;
-    const NavigationToAlchemyStateModel record(recipe.RecipeType, {}, recipe.ResultItemId(), true);
-    Navigate(ALCHEMY_STATE, stateName, MakeNavigationData({{NavigationToAlchemyStateModel::KEY, record}}),
+    Navigate(ALCHEMY_STATE, stateName,
+             CreateNavigateToAlchemyAdditionalDataContainer(recipe.RecipeType, recipe.ResultItemId()),
              std::move(backData), saveNavigationDataManager, navigationManager);
 }
 
@@ -177,7 +229,7 @@ void MaterialFinderHelper::OnMaterialFinderShopNodeClicked(const ShopDataMateria
                                                            const std::string& stateName, NavigationData backData,
                                                            SaveNavigationDataManager& saveNavigationDataManager,
                                                            StateNavigationManager& navigationManager) {
-    Navigate(SHOP_STATE, stateName, MakeNavigationData({{Keys::SHOP_TYPE, shopData.ShopCategoryTypeEnum}}),
+    Navigate(SHOP_STATE, stateName, CreateNavigateToShopAdditionalDataContainer(shopData.ShopCategoryTypeEnum),
              std::move(backData), saveNavigationDataManager, navigationManager);
 }
 

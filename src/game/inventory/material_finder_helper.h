@@ -98,6 +98,17 @@ ConvertToMaterialFinderModel(const std::string& itemId, const std::string& itemN
                              const Map<GameModeEnum, Rows<GameplayModeActData>>* actsByMode,
                              const Shared<RecipeModel>& recipe, std::optional<ShopCategoryType> shopCategory,
                              const Shared<PlayerProductPrice>& productPrice);
+/// Each appends its rows to the model, or to a new one when given none; nothing on a missing source.
+[[nodiscard]] std::optional<MaterialFinderDropAreaModel>
+ConvertAndAddActToUIMatFinderModel(const std::string& itemId, std::optional<MaterialFinderDropAreaModel> model,
+                                   const Map<GameModeEnum, Rows<GameplayModeActData>>& actsByMode);
+[[nodiscard]] std::optional<MaterialFinderDropAreaModel>
+ConvertAndAddRecipeToUIMatFinderModel(const std::string& itemId, std::optional<MaterialFinderDropAreaModel> model,
+                                      const Shared<RecipeModel>& recipe);
+[[nodiscard]] std::optional<MaterialFinderDropAreaModel>
+ConvertAndAddShopToUIMatFinderModel(const std::string& itemId, std::optional<MaterialFinderDropAreaModel> model,
+                                    std::optional<ShopCategoryType> shopCategory,
+                                    const Shared<PlayerProductPrice>& productPrice);
 UIMaterialDropAreaModel ConvertActDataToUIDropAreaModel(const std::string& itemId, GameModeEnum gameMode,
                                                         const GameplayModeActData& act);
 UIMaterialDropAreaModel ConvertRecipeDataToUIDropAreaModel(const std::string& itemId,
@@ -115,6 +126,11 @@ void OnMaterialFinderAlchemyNodeClicked(const RecipeDataMaterialFinderModel& rec
 void OnMaterialFinderShopNodeClicked(const ShopDataMaterialFinderModel& shopData, const std::string& stateName,
                                      NavigationData backData, SaveNavigationDataManager& saveNavigationDataManager,
                                      StateNavigationManager& navigationManager);
+NavigationData CreateNavigateToOperationAdditionalDataContainer(const std::string& chapterID, const std::string& actID,
+                                                                DifficultyEnum difficulty);
+void AddGameplayModeToAdditionalData(AdditionalDataContainer& container, const ActDataMaterialFinderModel& actData);
+NavigationData CreateNavigateToAlchemyAdditionalDataContainer(RecipeTypeEnum recipeType, const std::string& materialId);
+NavigationData CreateNavigateToShopAdditionalDataContainer(ShopCategoryType shopType);
 void Navigate(const std::string& targetStateName, const std::string& ownerStateName, NavigationData container,
               NavigationData backData, SaveNavigationDataManager& saveNavigationDataManager,
               StateNavigationManager& navigationManager);

@@ -180,6 +180,10 @@ bool ShopManager::TryGetProductsFromShopCampaigns(const Map<std::string, Shared<
             LOG.Error("TryGetProductsFromShopCampaign: can't get products due to missing shopCampaign products");
             continue;
         }
+        if (campaign->ProductIdList.empty()) {
+            LOG.Error("TryGetProductsFromShopCampaign: can't get products due to missing shopCampaign productIdList");
+            continue;
+        }
         std::vector<Shared<PlayerProductPrice>> own;
         const auto& ids = campaign->ProductIdList;
         for (const auto& [id, price] : *prices) {

@@ -322,7 +322,8 @@ void ShopPurchaseHandler::ShowPackPurchasePopup() {
                            fmt::format(" {} x{}", LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey),
                                        entry->Amount * product.Amount)});
     }
-    const ItemTierEnum tier = ItemTierEnum::FromString(product.Tier);
+    const ProductPackTierEnum packTier = ProductPackTierEnum::FromString(product.Tier);
+    const ProductPackTierEnum tier = packTier ? packTier : ProductPackTierEnum(ProductPackTierEnum::First);
     const ShopConditionHelper::Limit limit =
         ShopConditionHelper::TryGetProductLimit(product).value_or(ShopConditionHelper::Limit{});
     // Only a free product has a price text of its own; the others show their amount.
@@ -336,7 +337,7 @@ void ShopPurchaseHandler::ShowPackPurchasePopup() {
         .IconAtlas = product.IconAtlas,
         .IconName = product.IconName,
         .BGAtlas = std::string(ITEM_TIER_BACKGROUND_ATLAS),
-        .BGSprite = std::string((tier ? tier : ItemTierEnum(ItemTierEnum::FirstTier))->ItemBgSpriteName),
+        .BGSprite = std::string(tier->ItemBgSpriteName),
         .LocalizedNameText = ShopProductHelper::GetProductName(product),
         .LocalizedPurchaseLimitText = fmt::format("{}/{} {}", limit.availablePurchaseLeft, limit.maxPurchaseAmount,
                                                   ShopConditionHelper::GetLimitConditionString(product.ShopConditions)),

@@ -40,6 +40,21 @@ STRING_ENUM_WITH(ShopCategoryType, ShopCategoryColumns,
     (Test, "test"));
 // clang-format on
 
+struct ProductPackTierColumns {
+    int TierValue;
+    std::string_view PackBgSpriteName;
+    std::string_view ItemBgSpriteName;
+};
+/// The tier of a pack's display; a product without one shows the first.
+// clang-format off
+STRING_ENUM_WITH(ProductPackTierEnum, ProductPackTierColumns,
+    (First, "1", 1, "Cache_BG-Tier_1", "ItemIconBG-Tier_1"),
+    (Second, "2", 2, "Cache_BG-Tier_2", "ItemIconBG-Tier_2"),
+    (Third, "3", 3, "Cache_BG-Tier_3", "ItemIconBG-Tier_3"),
+    (Fourth, "4", 4, "Cache_BG-Tier_4", "ItemIconBG-Tier_4"),
+    (Fifth, "5", 5, "Cache_BG-Tier_5", "ItemIconBG-Tier_5"));
+// clang-format on
+
 /// A condition on a product or a campaign, with the form of its value there.
 enum class ShopConditionEnum {
     RefreshDaily,      ///< The time of day, in UTC.

@@ -58,8 +58,15 @@ Routine ShopGetter::GetShopRoutine(std::string playerId) {
     if (const std::optional<std::string> connectionId = manager.SignalRController()->TryGetConnectionId()) {
         queuedRead = MakeShared<GetShopQueueBackendRequest>(
             playerId, *connectionId, Bind(this, [this](const EventResponseModel<JsonValue>& response) {
-                if (response.IsSuccess)
+                if (response.IsSuccess) {
+                    LOG.Info("ShopGetter: OnRequestCallback is triggered with a success result.");
                     return;
+                }
+                if (!response.IsNetworkSuccess)
+                    LOG.Error("OnRequestCallback has failed on a network level.");
+                else
+                    LOG.Error("OnRequestCallback response is not success, errorCode: {}, errorMessage: {}",
+                              response.ErrorCode, response.Error);
                 queuedRead = nullptr;
                 End(false, nullptr);
             }));
@@ -87,6 +94,8 @@ Routine ShopGetter::ProcessTimeoutRoutine(float timeoutSec) {
 // While a fetch waits for a push, the push ends the fetch; otherwise the backend has sent a new catalogue of its own
 // accord, and it is taken in all the same.
 void ShopGetter::OnShopPushed(Shared<ShopModel> pushed) {
+    if (pushed)
+        LOG.Info("Successfully decompressed and deserialized shop data.");
     if (queuedRead) {
         if (pushed)
             pushedShop = std::move(pushed);
