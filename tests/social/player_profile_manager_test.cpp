@@ -1,3 +1,4 @@
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/social/player_profile_info.h"
 #include "game/social/player_profile_manager.h"
@@ -84,6 +85,36 @@ TEST_F(PlayerProfileManagerTest, AnotherPlayersProfileIsFetchedForWhoeverListens
     EXPECT_EQ(info.RankInfo.ArenaRank, first->ArenaRanking);
     first->CreatedAt.reset();
     EXPECT_FALSE(PlayerProfileHelper::ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(*first).CreatedAt);
+}
+
+TEST_F(PlayerProfileManagerTest, TheRenamePopupShowsTheNameChecksVerdict) {
+    using enum NameVerificationErrorTypeEnum;
+    struct Case {
+        bool empty, pass;
+        NameVerificationErrorTypeEnum error;
+        std::string background, iconAtlas, icon;
+        bool confirm;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {true, false, None, "InputFieldBox_Error", "", "ValidateError", false},
+             {false, true, None, "InputFieldBox_Default", "", "", true},
+             {false, false, BadWord, "InputFieldBox_Warning", "Character_Profile_Atlas", "ValidateWarning", true},
+             {false, false, InvalidFormat, "InputFieldBox_Warning", "Character_Profile_Atlas", "ValidateWarning", true},
+         }) {
+        const UINameAdjustmentPopupModel model =
+            PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(c.empty, c.pass, c.error, false);
+        SCOPED_TRACE(c.background + " " + c.icon);
+        EXPECT_EQ(model.InputFieldBackgroundAtlasName, "Character_Profile_Atlas");
+        EXPECT_EQ(model.InputFieldBackgroundSpriteName, c.background);
+        EXPECT_EQ(model.ValidationIconAtlasName, c.iconAtlas);
+        EXPECT_EQ(model.ValidationIconSpriteName, c.icon);
+        EXPECT_EQ(model.IsConfirmButtonInteractable, c.confirm);
+        EXPECT_EQ(model.DescriptionText.empty(), c.pass);
+    }
+    const std::string tooLong =
+        PlayerProfileHelper::GetEditNameLocalizationDescription(false, false, InvalidNameLength);
+    EXPECT_NE(tooLong.find("14"), std::string::npos) << "the longest name allowed: " << tooLong;
+    EXPECT_NE(tooLong.find("<style=ColorStatusWarningText>"), std::string::npos) << tooLong;
 }
 
 } // namespace

@@ -2,9 +2,75 @@
 
 #include "game/backend/models/character_models.h"
 #include "game/backend/models/player_model.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/tasks/tasks_helper.h"
+#include "game/ui/text_style_utilities.h"
 
 namespace pellinor::PlayerProfileHelper {
+
+namespace {
+
+constexpr Logger LOG("PlayerProfileHelper| ");
+
+} // namespace
+
+UINameAdjustmentPopupModel ConvertDataToUINameAdjustmentPopupModel(bool isNameEmpty, bool isPass,
+                                                                   NameVerificationErrorTypeEnum error,
+                                                                   bool isShowPassIcon) {
+    const bool hasError = error != NameVerificationErrorTypeEnum::None;
+    std::string_view icon;
+    if (isNameEmpty)
+        icon = VALIDATE_ERROR_ICON_NAME;
+    else if (hasError)
+        icon = VALIDATE_WARNING_ICON_NAME;
+    else if (isShowPassIcon)
+        icon = VALIDATE_PASS_ICON_NAME;
+    return {
+        .InputFieldBackgroundAtlasName = std::string(CHARACTER_PROFILE_ATLAS_NAME),
+        .InputFieldBackgroundSpriteName = std::string(isNameEmpty ? EDIT_NAME_INPUTFIELD_ERROR_BG_NAME
+                                                      : isPass    ? EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
+                                                                  : EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
+        .DescriptionText = GetEditNameLocalizationDescription(isPass, isNameEmpty, error),
+        .ValidationIconAtlasName = hasError || isShowPassIcon ? std::string(CHARACTER_PROFILE_ATLAS_NAME) : "",
+        .ValidationIconSpriteName = std::string(icon),
+        .IsConfirmButtonInteractable = !isNameEmpty,
+    };
+}
+
+std::string GetEditNameLocalizationDescription(bool isPass, bool isNameEmpty, NameVerificationErrorTypeEnum error) {
+    if (isPass)
+        return {};
+    std::string text;
+    if (isNameEmpty) {
+        text = LocalizationHelper::GetLocalizedString("player-profile/popup/adjust-name/validate-desc/empty-name");
+        TextStyleUtilities::ApplyStyleToString(text, "ColorStatusErrorText");
+        return text;
+    }
+    switch (error) {
+    case NameVerificationErrorTypeEnum::InvalidNameLength:
+    case NameVerificationErrorTypeEnum::InvalidFormat: {
+        const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+        const Shared<GameConfig> config = data ? data->GetGameConfig() : nullptr;
+        text = LocalizationHelper::GetLocalizedString(
+            "player-profile/popup/adjust-name/validate-desc/restricted-character",
+            std::vector<std::string>{std::to_string(config ? config->MaxPlayerName : 0)});
+        break;
+    }
+    case NameVerificationErrorTypeEnum::BadWord:
+        text = LocalizationHelper::GetLocalizedString("player-profile/popup/adjust-name/validate-desc/restricted-word");
+        break;
+    default:
+        LOG.Error("{0}: Invalid NameValidationErrorTypeEnum: {1}", "GetEditNameLocalizationDescription",
+                  static_cast<int>(error));
+        break;
+    }
+    TextStyleUtilities::ApplyStyleToString(text, "ColorStatusWarningText");
+    return text;
+}
 
 PlayerProfileInfoModel
 ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(const GetPlayerProfilesResponseModel& reply) {

@@ -2,10 +2,12 @@
 
 #include "game/backend/enums/reward_enums.h"
 #include "game/backend/models/profile_models.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
 struct GetPlayerProfilesResponseModel;
+enum class NameVerificationErrorTypeEnum;
 
 struct AvatarInfoModel {
     void SetAvatar(std::string id) { AvatarId = std::move(id); }
@@ -81,10 +83,35 @@ struct PlayerProfileInfoModel {
     Map<std::string, CharacterInfoModel> CharacterInfos;
 };
 
+/// How the rename popup looks for the name typed so far.
+struct UINameAdjustmentPopupModel {
+    std::string InputFieldBackgroundAtlasName;
+    std::string InputFieldBackgroundSpriteName;
+    std::string DescriptionText;
+    /// An icon without an atlas is the popup's to show or hide.
+    std::string ValidationIconAtlasName;
+    std::string ValidationIconSpriteName;
+    bool IsConfirmButtonInteractable = false;
+};
+
 namespace PlayerProfileHelper {
+
+inline constexpr std::string_view EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME = "InputFieldBox_Default";
+inline constexpr std::string_view EDIT_NAME_INPUTFIELD_WARNING_BG_NAME = "InputFieldBox_Warning";
+inline constexpr std::string_view EDIT_NAME_INPUTFIELD_ERROR_BG_NAME = "InputFieldBox_Error";
+inline constexpr std::string_view VALIDATE_PASS_ICON_NAME = "ValidatePass";
+inline constexpr std::string_view VALIDATE_WARNING_ICON_NAME = "ValidateWarning";
+inline constexpr std::string_view VALIDATE_ERROR_ICON_NAME = "ValidateError";
+inline constexpr std::string_view CHARACTER_PROFILE_ATLAS_NAME = UISpriteAtlasEnum::CharacterProfileAtlas->AtlasName;
 
 PlayerProfileInfoModel ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(
     const GetPlayerProfilesResponseModel& getPlayerProfilesResponseModel);
+UINameAdjustmentPopupModel
+ConvertDataToUINameAdjustmentPopupModel(bool isNameEmpty, bool isPassNameVerification,
+                                        NameVerificationErrorTypeEnum nameValidationErrorType, bool isShowPassIcon);
+/// Styled for the popup; empty when the name passes.
+std::string GetEditNameLocalizationDescription(bool isPass, bool isNameEmpty,
+                                               NameVerificationErrorTypeEnum nameValidationErrorType);
 
 } // namespace PlayerProfileHelper
 
