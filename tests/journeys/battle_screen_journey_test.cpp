@@ -197,5 +197,59 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     WaitUntil([this] { return BattleState() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
 }
 
+TEST_F(BattleScreenJourney, PauseHoldsTheFightOnTheStageOverviewAndResumesAtTheSpeedBefore) {
+    EnterCombat();
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
+    EXPECT_TRUE(IsVisible("pausePopup/overviewPanel"));
+    EXPECT_EQ(TextOf("overviewPanel/stageNameText"), "1-1 Lantern Gate");
+    EXPECT_TRUE(IsVisible("buttonGroup/restartButton")) << "a mission may be restarted";
+    EXPECT_TRUE(Host().IsReadyForGameRestart()) << "the game may restart while paused";
+    Seconds(0.4);
+    Picture("battle-pause-overview");
+
+    // Every way out resumes the fight as it was.
+    for (const char* way : {"buttonGroup/resumeButton", "closeButton", "the ground round the popup"}) {
+        if (std::string_view(way).starts_with("the ground"))
+            TapAt({24, 24});
+        else
+            Press(way);
+        WaitForBattleState(GameplayStateType::Combat, 5);
+        EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << way;
+        EXPECT_FALSE(IsVisible("pausePopup")) << way;
+        Press("settingsGroup/pauseButton");
+        WaitForBattleState(GameplayStateType::Pause, 5);
+    }
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
+TEST_F(BattleScreenJourney, ARestartConfirmedFromThePauseStartsTheStageAgainAndAForfeitEndsIt) {
+    EnterCombat();
+    const size_t startsBefore = Server().RequestCount("/api/mission/start");
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("buttonGroup/restartButton");
+    Press("ConfirmPopup/cancelButton");
+    EXPECT_EQ(BattleState(), GameplayStateType::Pause->TypeIndex) << "a cancelled restart keeps the pause";
+    Press("buttonGroup/restartButton");
+    Press("ConfirmPopup/confirmButton");
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
+    EXPECT_EQ(Fight().RestartCount(), 1);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "the pause's speed is not kept";
+
+    WaitForBattleState(GameplayStateType::Combat, 30);
+    WaitUntil([this] { return CombatState().HasAppliedMachinaAuto(); }, "the screen's start sequence", 10);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("buttonGroup/forfeitButton");
+    Press("ConfirmPopup/confirmButton");
+    WaitForBattleState(GameplayStateType::Result, 60);
+    EXPECT_TRUE(Fight().IsForceEndGameplay() || Fight().IsStageCompleted());
+    EXPECT_FALSE(IsVisible("pausePopup"));
+}
+
 } // namespace
 } // namespace pellinor

@@ -8,6 +8,7 @@
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_cutscene_states.h"
 #include "game/combat/states/gameplay_machina_skill_states.h"
+#include "game/combat/states/gameplay_pause_state.h"
 #include "game/combat/states/gameplay_post_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
@@ -105,8 +106,10 @@ void GameplayStateController::CreateState(pellinor::GameController* gameControll
     AddState<GameplayEndState>(param);
     AddState<GameplayRestartState>(param);
     AddState<GameplayNextCombatState>(param);
+    pauseState = &AddState<GameplayPauseState>(param);
     InitializeStates();
     hooks.Add(combatState->GetEvents().CombatPaused, this, &GameplayStateController::OnCombatPaused);
+    hooks.Add(pauseState->GetEvents().CombatResumed, this, &GameplayStateController::OnCombatResumed);
     hooks.Add(OnEnding, this, [this](BaseState& state) { previousStateType = state.Type(); });
 }
 
@@ -136,16 +139,20 @@ void GameplayStateController::Dispose() {
         mainCombatVisualizer->Dispose();
     mainCombatVisualizer = nullptr;
     combatState = nullptr;
+    pauseState = nullptr;
 }
 
 void GameplayStateController::PreloadContentAssets(const Set<std::string>& characterIds) {
     Log(fmt::format("Preload the content of {} characters", characterIds.size()));
     if (cutsceneTransitionVisualizer)
         cutsceneTransitionVisualizer->LoadContentAssets(characterIds);
+    if (pauseState)
+        pauseState->PreloadContentAssets();
 }
 
 bool GameplayStateController::IsPreloadContentAssetsCompleted() const {
-    return !cutsceneTransitionVisualizer || cutsceneTransitionVisualizer->IsLoadContentAssetsCompleted();
+    return (!cutsceneTransitionVisualizer || cutsceneTransitionVisualizer->IsLoadContentAssetsCompleted()) &&
+           (!pauseState || pauseState->IsPreloadContentAssetsCompleted());
 }
 
 GameplayStateType GameplayStateController::CurrentGameplayStateType() const {

@@ -13,6 +13,7 @@ class CutsceneTransitionVisualizer;
 class GameController;
 class GameDataSoundManager;
 class GameplayCombatState;
+class GameplayPauseState;
 class GameplayController;
 class GameplayStateController;
 class MainCombatVisualizer;
@@ -118,6 +119,7 @@ private:
     Owned<CutsceneTransitionVisualizer> cutsceneTransitionVisualizer;
     Owned<MainCombatVisualizer> mainCombatVisualizer;
     Ref<GameplayCombatState> combatState;
+    Ref<GameplayPauseState> pauseState;
     Subscriptions hooks;
     int previousStateType = -1;
 };

@@ -1,0 +1,334 @@
+#include "game/combat/states/gameplay_pause_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/models/squad_models.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/battle/time_controller.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/skills/handlers/machina_auto_handler.h"
+#include "game/combat/skills/handlers/machina_point_handler.h"
+#include "game/combat/skills/handlers/machina_skill_handler.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/stage_data.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+
+namespace pellinor {
+
+BaseGameplayPauseState::BaseGameplayPauseState(const GameplayPauseStateParam& param)
+    : BaseStateWithParent<GameplayPauseState>(param.EventHandler),
+      GameplayPauseStateController(param.GameplayPauseStateController),
+      GameplayStateController(param.GameplayStateController), GameDataManager(param.GameDataManager),
+      GameplayController(param.GameplayController) {}
+
+Ref<MainCombatVisualizer> BaseGameplayPauseState::CombatScreen() const {
+    return GameplayStateController ? GameplayStateController->GetMainCombatVisualizer().Get() : nullptr;
+}
+
+GameplayPauseOverviewState::GameplayPauseOverviewState(const GameplayPauseStateParam& param)
+    : BaseGameplayPauseState(param) {}
+
+GameplayPauseOverviewState::~GameplayPauseOverviewState() = default;
+
+void GameplayPauseOverviewState::Initialize() {
+    BaseGameplayPauseState::Initialize();
+    visualizer = MakeOwned<GameplayPauseOverviewVisualizer>();
+    visualizer->Init();
+}
+
+void GameplayPauseOverviewState::Dispose() {
+    if (visualizer)
+        visualizer->Dispose();
+    visualizer = nullptr;
+    BaseGameplayPauseState::Dispose();
+}
+
+void GameplayPauseOverviewState::PreloadStateContentAssets(Callback<> onCompleted) {
+    isPreloadedCalled = true;
+    visualizer->PreloadAtlases(std::move(onCompleted));
+}
+
+void GameplayPauseOverviewState::UnPreloadStateContentAssets() {
+    if (visualizer)
+        visualizer->UnPreloadAtlases();
+    isPreloadedCalled = false;
+}
+
+void GameplayPauseOverviewState::OnEnterState() {
+    BaseGameplayPauseState::OnEnterState();
+    const Ref<MainCombatVisualizer> screen = CombatScreen();
+    const Ref<UIPausePopupPanel> popup = screen ? screen->UIPausePopupPanel() : nullptr;
+    if (screen)
+        IsButtonGroupShown() ? screen->ShowPausePopupButtonGroup() : screen->HidePausePopupButtonGroup();
+    visualizer->SetUIComponent(popup.Get());
+    visualizer->ShowPanel();
+    visualizer->Populate();
+}
+
+void GameplayPauseOverviewState::OnExitState() {
+    visualizer->Depopulate();
+    visualizer->HidePanel();
+    visualizer->ResetUIComponent();
+    BaseGameplayPauseState::OnExitState();
+}
+
+GameplayPauseStateController::GameplayPauseStateController(GameplayPauseState* owner,
+                                                           pellinor::GameplayStateController* gameplayStateController,
+                                                           GameDataManager* gameDataManager,
+                                                           GameplayController* gameplayController)
+    : StateController(owner) {
+    const GameplayPauseStateParam param{this, this, gameplayStateController, gameDataManager, gameplayController};
+    tabs.push_back(&AddState<GameplayPauseOverviewState>(param));
+    InitializeStates();
+}
+
+void GameplayPauseStateController::InitStateMachine() {
+    StartStateMachine(DEFAULT_STATE_TYPE->TypeIndex);
+    isInitialized = true;
+}
+
+// The overview is filled afresh at every pause, also when it was the last tab shown.
+void GameplayPauseStateController::ResetToDefaultState() {
+    const Ref<BaseState> current = CurrentState();
+    if (current && current->Type() == DEFAULT_STATE_TYPE->TypeIndex) {
+        if (current->IsStateActive())
+            current->ExitState();
+        current->EnterState();
+    }
+    ChangeState(DEFAULT_STATE_TYPE->TypeIndex);
+}
+
+void GameplayPauseStateController::ResetToNoState() {
+    const Ref<BaseState> current = CurrentState();
+    if (current && current->IsStateActive())
+        current->ExitState();
+}
+
+void GameplayPauseStateController::PreloadContentAssets() {
+    contentAssetToLoadCount = 0;
+    preloadContentAssetCompletedCount = 0;
+    for (const Ref<BaseGameplayPauseState>& pauseTab : tabs) {
+        ++contentAssetToLoadCount;
+        if (pauseTab->IsPreloadCalled()) {
+            --contentAssetToLoadCount;
+            continue;
+        }
+        pauseTab->PreloadStateContentAssets(Bind(this, [this] { ++preloadContentAssetCompletedCount; }));
+    }
+}
+
+bool GameplayPauseStateController::IsPreloadContentAssetsCompleted() const {
+    return preloadContentAssetCompletedCount >= contentAssetToLoadCount;
+}
+
+void GameplayPauseStateController::UnPreloadContentAssets() {
+    for (const Ref<BaseGameplayPauseState>& pauseTab : tabs)
+        if (pauseTab)
+            pauseTab->UnPreloadStateContentAssets();
+    contentAssetToLoadCount = 0;
+    preloadContentAssetCompletedCount = std::numeric_limits<int>::min();
+}
+
+void GameplayPauseStateController::Dispose() {
+    UnPreloadContentAssets();
+    isInitialized = false;
+    StateController::Dispose();
+}
+
+GameplayPauseState::GameplayPauseState(const GameplayStateParam& param)
+    : BaseGameplayState(param, MakeOwned<GameplayPauseStateEvents>(param.GameplayStateController)) {}
+
+GameplayPauseState::~GameplayPauseState() = default;
+
+void GameplayPauseState::Initialize() {
+    BaseGameplayState::Initialize();
+    AddTransitionsTo({GameplayStateType::Combat, GameplayStateType::Restart});
+    timeController = SharedContext::Get<TimeController>();
+    gameDataManager = GameController ? GameController->GetGameDataManager().Get() : nullptr;
+    gameplayPauseStateController = MakeOwned<GameplayPauseStateController>(
+        this, GameplayStateController.Get(), gameDataManager.Get(), GameplayController.Get());
+}
+
+void GameplayPauseState::Dispose() {
+    Unsubscribe();
+    if (gameplayPauseStateController)
+        gameplayPauseStateController->Dispose();
+    gameplayPauseStateController = nullptr;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->Dispose();
+    confirmPopupVisualizer = nullptr;
+    timeController = nullptr;
+    gameDataManager = nullptr;
+    gameplaySettingManager = nullptr;
+    mainCombatVisualizer = nullptr;
+    BaseGameplayState::Dispose();
+}
+
+void GameplayPauseState::PreloadContentAssets() {
+    if (gameplayPauseStateController)
+        gameplayPauseStateController->PreloadContentAssets();
+}
+
+bool GameplayPauseState::IsPreloadContentAssetsCompleted() const {
+    return !gameplayPauseStateController || gameplayPauseStateController->IsPreloadContentAssetsCompleted();
+}
+
+float GameplayPauseState::CurrentSpeedFactor() const {
+    return timeController ? timeController->GetCurrentGameSpeed() : DEFAULT_GAME_SPEED;
+}
+
+void GameplayPauseState::OnEnterState() {
+    BaseGameplayState::OnEnterState();
+    if (!timeController)
+        timeController = SharedContext::Get<TimeController>();
+    gameplaySettingManager = GameController ? GameController->GetGameplaySettingManager().Get() : nullptr;
+    const Ref<MachinaAutoHandler> autoMachina = GameplayController->GetMachinaAutoHandler();
+    if (timeController)
+        timeController->SetGameSpeed(GameSpeedEnum::Paused);
+    if (const Owned<CutsceneTransitionVisualizer>& overlay = GameplayStateController->GetCutsceneTransitionVisualizer())
+        overlay->SetTransitionSpeed(CurrentSpeedFactor());
+    mainCombatVisualizer = GameplayStateController->GetMainCombatVisualizer().Get();
+    if (mainCombatVisualizer) {
+        mainCombatVisualizer->OpenPausePopup();
+        mainCombatVisualizer->ResetPausePopupTabState(GameplayPauseStateController::DEFAULT_STATE_TYPE);
+        mainCombatVisualizer->UpdatePausePopupAutoMachinaStatusIcon(autoMachina && autoMachina->IsEnable());
+        mainCombatVisualizer->UpdatePauseButtonEnabled(true);
+        mainCombatVisualizer->UpdateRestartButtonEnable(!gameplaySettingManager ||
+                                                        !gameplaySettingManager->IsRestartButtonLocked());
+    }
+    if (gameplayPauseStateController->IsInitialized())
+        gameplayPauseStateController->ResetToDefaultState();
+    else
+        gameplayPauseStateController->InitStateMachine();
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
+    if (const Ref<BaseGameplayingState> host = ParentState()) {
+        if (host->CharacterBarVisualizer())
+            host->CharacterBarVisualizer()->HideUIComponents();
+        if (host->CombatActionValueVisualizer())
+            host->CombatActionValueVisualizer()->HideUIComponents();
+    }
+    Subscribe();
+}
+
+void GameplayPauseState::Subscribe() {
+    subscriptions.Clear();
+    if (mainCombatVisualizer) {
+        MainCombatVisualizer& screen = *mainCombatVisualizer;
+        subscriptions.Add(screen.EventPopupBackgroundButtonClicked, this, &GameplayPauseState::Resume);
+        subscriptions.Add(screen.EventPausePopupTabClicked, this, &GameplayPauseState::OnTabClicked);
+        subscriptions.Add(screen.EventPausePopupCloseButtonClicked, this, &GameplayPauseState::Resume);
+        subscriptions.Add(screen.EventPausePopupRestartButtonClicked, this,
+                          &GameplayPauseState::OnRestartButtonClicked);
+        subscriptions.Add(screen.EventPausePopupForfeitButtonClicked, this,
+                          &GameplayPauseState::OnForfeitButtonClicked);
+        subscriptions.Add(screen.EventPausePopupResumeButtonClicked, this, &GameplayPauseState::Resume);
+    }
+    if (confirmPopupVisualizer)
+        subscriptions.Add(confirmPopupVisualizer->EventConfirmButtonClicked, this,
+                          &GameplayPauseState::OnConfirmButtonClicked);
+    if (const Ref<MachinaPointHandler> points = GameplayController->GetMachinaPointHandler())
+        subscriptions.Add(points->EventMachinaPointUpdated, this, &GameplayPauseState::OnMachinaPointUpdated);
+}
+
+void GameplayPauseState::Unsubscribe() {
+    subscriptions.Clear();
+}
+
+void GameplayPauseState::Resume() {
+    Events->RaiseCombatResumed();
+}
+
+void GameplayPauseState::OnTabClicked(GameplayPauseStateTypeEnum tab) {
+    gameplayPauseStateController->ChangeState(tab->TypeIndex);
+}
+
+void GameplayPauseState::AskConfirmation(ConfirmationEnum confirmation, std::string_view descriptionKey,
+                                         std::string_view titleKey) {
+    if (!confirmPopupVisualizer)
+        return;
+    currentConfirmation = confirmation;
+    confirmPopupVisualizer->ShowConfirmPopup(
+        PopupTypeEnum::Warning,
+        ConfirmPopupKeys{.descriptionKey = std::string(descriptionKey), .titleKey = std::string(titleKey)});
+}
+
+void GameplayPauseState::OnRestartButtonClicked() {
+    AskConfirmation(ConfirmationEnum::Restart, "combat/pause/restart-confirm-description",
+                    "combat/pause/restart-confirm-title");
+}
+
+void GameplayPauseState::OnForfeitButtonClicked() {
+    AskConfirmation(ConfirmationEnum::Forfeit, "combat/pause/forfeit-confirm-description",
+                    "combat/pause/forfeit-confirm-title");
+}
+
+void GameplayPauseState::OnConfirmButtonClicked() {
+    const ConfirmationEnum confirmation = std::exchange(currentConfirmation, ConfirmationEnum::None);
+    const Ref<PelAnalyticsHandler> analytics = GameController ? GameController->GetPelAnalyticsHandler() : nullptr;
+    const Shared<SquadInfo> squad = GameplayController->PlayerSquad();
+    const int averageLevel = squad ? squad->AverageLevel : 0;
+    const Ref<StageManager>& stage = GameplayController->GetStageManager();
+    const std::string stageId = stage && stage->GetStageData() ? stage->GetStageData()->ID : std::string();
+    switch (confirmation) {
+    case ConfirmationEnum::Restart:
+        if (analytics)
+            analytics->SendGameplayCombatRetry(averageLevel, stageId, AnalyticsEventValues::WhereRetry::Settings);
+        SetState(GameplayStateType::Restart);
+        break;
+    case ConfirmationEnum::Forfeit: {
+        if (analytics)
+            analytics->SendGameplayCombatForfeit(averageLevel, stageId, AnalyticsEventValues::WhereForfeit::Settings,
+                                                 GameplayController->RestartCount());
+        // Back in combat first, which then carries the end of the battle on.
+        const Ref<pellinor::GameplayController> battle = GameplayController;
+        Resume();
+        battle->ForfeitStage();
+        break;
+    }
+    case ConfirmationEnum::None: break;
+    default:
+        LogError(fmt::format("{}| {}: Invalid confirmation enum [{}]", "GameplayPauseState", "OnConfirmButtonClicked",
+                             static_cast<int>(confirmation)));
+    }
+}
+
+void GameplayPauseState::OnMachinaPointUpdated(int points) {
+    const Ref<MachinaSkillHandler> machina = GameplayController->GetMachinaSkillHandler();
+    if (mainCombatVisualizer && mainCombatVisualizer->HasUIMainCombat() && machina)
+        mainCombatVisualizer->UpdateMachinaSkill(points, machina->GetAllMachinaSkillStatusModels());
+}
+
+void GameplayPauseState::OnExitState() {
+    Unsubscribe();
+    gameplayPauseStateController->ResetToNoState();
+    if (timeController)
+        timeController->SetGameSpeedToPrevious();
+    if (const Owned<CutsceneTransitionVisualizer>& overlay = GameplayStateController->GetCutsceneTransitionVisualizer())
+        overlay->SetTransitionSpeed(CurrentSpeedFactor());
+    if (mainCombatVisualizer) {
+        mainCombatVisualizer->UpdatePauseButtonEnabled(false);
+        mainCombatVisualizer->ClosePausePopup();
+    }
+    mainCombatVisualizer = nullptr;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->Dispose();
+    confirmPopupVisualizer = nullptr;
+    if (const Ref<BaseGameplayingState> host = ParentState()) {
+        if (host->CharacterBarVisualizer())
+            host->CharacterBarVisualizer()->ShowUIComponents();
+        if (host->CombatActionValueVisualizer())
+            host->CombatActionValueVisualizer()->ShowUIComponents();
+    }
+    BaseGameplayState::OnExitState();
+}
+
+} // namespace pellinor

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "game/combat/presentation/pause/gameplay_pause_state_type_enum.h"
+#include "game/combat/states/gameplay_state_controller.h"
+
+namespace pellinor {
+
+class ConfirmPopupVisualizer;
+class GameDataManager;
+class GameplayPauseOverviewVisualizer;
+class GameplayPauseState;
+class GameplayPauseStateController;
+class GameplaySettingManager;
+class MainCombatVisualizer;
+class TimeController;
+
+/// What every tab state of the pause popup is built from.
+struct GameplayPauseStateParam {
+    IStateHandler* EventHandler = nullptr;
+    pellinor::GameplayPauseStateController* GameplayPauseStateController = nullptr;
+    pellinor::GameplayStateController* GameplayStateController = nullptr;
+    pellinor::GameDataManager* GameDataManager = nullptr;
+    pellinor::GameplayController* GameplayController = nullptr;
+};
+
+/// The common part of the pause popup's tabs: each shows its panel while it is the current tab.
+class BaseGameplayPauseState : public BaseStateWithParent<GameplayPauseState> {
+public:
+    explicit BaseGameplayPauseState(const GameplayPauseStateParam& param);
+
+    bool IsPreloadCalled() const { return isPreloadedCalled; }
+    virtual void PreloadStateContentAssets(Callback<> onCompleted) = 0;
+    virtual void UnPreloadStateContentAssets() = 0;
+
+protected:
+    /// Whether the tab shows the resume, restart and forfeit buttons.
+    virtual bool IsButtonGroupShown() const = 0;
+    Ref<MainCombatVisualizer> CombatScreen() const;
+
+    Ref<pellinor::GameplayPauseStateController> GameplayPauseStateController;
+    Ref<pellinor::GameplayStateController> GameplayStateController;
+    Ref<pellinor::GameDataManager> GameDataManager;
+    Ref<pellinor::GameplayController> GameplayController;
+    bool isPreloadedCalled = false;
+};
+
+/// The stage overview tab, where every pause begins.
+class GameplayPauseOverviewState : public BaseGameplayPauseState {
+public:
+    explicit GameplayPauseOverviewState(const GameplayPauseStateParam& param);
+    ~GameplayPauseOverviewState() override;
+
+    int Type() const override { return GameplayPauseStateTypeEnum::StageOverview->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    void PreloadStateContentAssets(Callback<> onCompleted) override;
+    void UnPreloadStateContentAssets() override;
+
+protected:
+    bool IsButtonGroupShown() const override { return true; }
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    Owned<GameplayPauseOverviewVisualizer> visualizer;
+};
+
+/// The machine of the pause popup's tabs. It starts on the stage overview and goes back to it at every pause.
+class GameplayPauseStateController : public StateController {
+public:
+    static constexpr GameplayPauseStateTypeEnum DEFAULT_STATE_TYPE = GameplayPauseStateTypeEnum::StageOverview;
+
+    GameplayPauseStateController(GameplayPauseState* owner, pellinor::GameplayStateController* gameplayStateController,
+                                 GameDataManager* gameDataManager, GameplayController* gameplayController);
+
+    void InitStateMachine();
+    void ResetToDefaultState();
+    void ResetToNoState();
+    void PreloadContentAssets();
+    bool IsPreloadContentAssetsCompleted() const;
+    void UnPreloadContentAssets();
+    void Dispose() override;
+    bool IsInitialized() const { return isInitialized; }
+
+private:
+    /// In the order of their tabs.
+    std::vector<Ref<BaseGameplayPauseState>> tabs;
+    int contentAssetToLoadCount = 0;
+    int preloadContentAssetCompletedCount = std::numeric_limits<int>::min();
+    bool isInitialized = false;
+};
+
+/// The paused fight: the battle clock runs at the pause speed, the pause popup is open with its tabs, and the fight
+/// is resumed, restarted or forfeited from it.
+class GameplayPauseState : public BaseGameplayState<GameplayPauseStateEvents> {
+public:
+    static constexpr float DEFAULT_GAME_SPEED = 1.0f;
+    enum class ConfirmationEnum { None = 0, Restart = 1, Forfeit = 2 };
+
+    explicit GameplayPauseState(const GameplayStateParam& param);
+    ~GameplayPauseState() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    bool IsReadyForGameRestart() const override { return true; }
+    void PreloadContentAssets();
+    bool IsPreloadContentAssetsCompleted() const;
+    const Owned<GameplayPauseStateController>& TabMachine() const { return gameplayPauseStateController; }
+    ConfirmationEnum CurrentConfirmation() const { return currentConfirmation; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void Resume();
+    void OnTabClicked(GameplayPauseStateTypeEnum tab);
+    void OnRestartButtonClicked();
+    void OnForfeitButtonClicked();
+    void AskConfirmation(ConfirmationEnum confirmation, std::string_view descriptionKey, std::string_view titleKey);
+    void OnConfirmButtonClicked();
+    void OnMachinaPointUpdated(int points);
+    float CurrentSpeedFactor() const;
+
+    Ref<TimeController> timeController;
+    Ref<pellinor::GameDataManager> gameDataManager;
+    Ref<GameplaySettingManager> gameplaySettingManager;
+    Owned<GameplayPauseStateController> gameplayPauseStateController;
+    Ref<MainCombatVisualizer> mainCombatVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    ConfirmationEnum currentConfirmation = ConfirmationEnum::None;
+    Subscriptions subscriptions;
+};
+
+} // namespace pellinor
