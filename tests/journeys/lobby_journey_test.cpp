@@ -150,8 +150,8 @@ TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     for (const char* button : {"cadetButton", "recruitmentButton", "shopButton", "tasksButton"})
         Press(button);
     Press("rightSideMenuButton");
-    WaitFor("squadButton");
-    Press("squadButton");
+    WaitFor("inventoryButton");
+    Press("inventoryButton");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond));
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";

@@ -1,6 +1,9 @@
+#include "game/app/game_controller.h"
 #include "game/combat/results/result_visualizer.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/shared_context.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -32,6 +35,13 @@ TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) 
     WaitFor("actNameText");
     EXPECT_EQ(TextOf("actNameText"), "1-1 Lantern Gate");
     Press("enterButton");
+    // The squad step: the player swaps the first two cadets, and the stage's name stands over the squad.
+    WaitFor("SquadDisplayPanel/deployButton");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("stageNameText"), "1-1 Lantern Gate");
+    Drag("card0", "card1");
+    WaitUntil([this] { return Server().RequestCount("/api/squadpreset/update") == 1; }, "the stored preset");
+    Press("SquadDisplayPanel/deployButton");
     WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
     WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
     EXPECT_EQ(Result()->GetStageResult(), StageResultEnum::WIN);
@@ -54,6 +64,10 @@ TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) 
     EXPECT_EQ(Server().RequestCount("register_by_user"), 1u);
     EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), level);
     EXPECT_EQ(TextOf("playerInfoPanel/xpDetailText"), experience) << "the battle's experience was kept";
+    const Shared<SquadInfo> squad =
+        SharedContext::Get<GameController>()->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    ASSERT_TRUE(squad);
+    EXPECT_THAT(squad->Characters, testing::ElementsAre("lily", "ashford", "max", "anne")) << "the swap was kept";
     EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 

@@ -127,6 +127,12 @@ TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBat
 
     const int before = ServerStamina();
     Press("enterButton");
+    // The squad step comes between the act and its battle; leaving it shows the act again.
+    Press("backButton");
+    WaitFor("Operation_ExpeditionPanel/enterButton");
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 0u);
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
     AwaitBackend();
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
     EXPECT_EQ(ServerStamina(), before) << "the server charges the act when it is cleared";

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         StoryTest::SetUp();
         Mount(R"(<DialogueDatabase address="Dialogue_Test">
-          <actor id="2" name="Lily"><field title="AssetName" value="Showcase_lily"/></actor>
+          <actor id="2" name="Lily"><field title="AssetName" value="DialogueActor_lily"/></actor>
           <item id="1" name="White"><field title="Value" value=" White "/></item>
           <item id="2" name="LowerBlack"><field title="Value" value="black"/></item>
           <item id="3" name="None"><field title="Value" value="None"/></item>
@@ -104,7 +104,7 @@ TEST_F(DialogueContentTest, SoundCommandsCarryTheMusicThatPlaysAndEveryLineTells
     EXPECT_TRUE(casts[0].empty()) << "a line without actors still tells its empty cast";
     const DialogueActorAssetModel* lily = casts[2].TryGet("Actor");
     ASSERT_NE(lily, nullptr);
-    EXPECT_EQ(lily->AssetName(), "Showcase_lily");
+    EXPECT_EQ(lily->AssetName(), "DialogueActor_lily");
     EXPECT_EQ(lily->PositionName(), "right");
     EXPECT_EQ(lily->AnimationName(), "Action1");
 }
@@ -144,7 +144,7 @@ protected:
         stageObject = Instantiate("DialogueScene");
         stage = stageObject->GetComponent<GIDialogueScene>();
         GILoadDialougeSceneModel model;
-        for (const char* who : {"Showcase_lily", "Showcase_max"}) {
+        for (const char* who : {"DialogueActor_lily", "DialogueActor_max"}) {
             const Ref<ShowcaseCharacter> character = Instantiate(who)->GetComponent<ShowcaseCharacter>();
             character->Initialize();
             character->Hide();
@@ -183,27 +183,27 @@ protected:
 
 TEST_F(DialogueSceneTest, ActorsComeInOnTheirSideAndTheSpeakerIsMarked) {
     const auto cast =
-        Cast({{"Actor", "Showcase_lily", "Action1", "left", true}, {"Listener", "Showcase_max", "", "right", false}});
+        Cast({{"Actor", "DialogueActor_lily", "Action1", "left", true}, {"Listener", "DialogueActor_max", "", "right", false}});
     stage->SetActorCharacters(&cast);
     Seconds(0.6);
     EXPECT_EQ(stage->CharacterFadeState(), GIDialogueScene::FadeType::None);
-    EXPECT_TRUE(IsShown("Showcase_lily"));
-    EXPECT_TRUE(IsShown("Showcase_max"));
-    EXPECT_LT(PlaceOf("Showcase_lily").x, PlaceOf("Showcase_max").x);
-    EXPECT_TRUE(stage->CurrentActorInfos().at("Showcase_lily").Character->IsTalking());
-    EXPECT_FALSE(stage->CurrentActorInfos().at("Showcase_max").Character->IsTalking());
+    EXPECT_TRUE(IsShown("DialogueActor_lily"));
+    EXPECT_TRUE(IsShown("DialogueActor_max"));
+    EXPECT_LT(PlaceOf("DialogueActor_lily").x, PlaceOf("DialogueActor_max").x);
+    EXPECT_TRUE(stage->CurrentActorInfos().at("DialogueActor_lily").Character->IsTalking());
+    EXPECT_FALSE(stage->CurrentActorInfos().at("DialogueActor_max").Character->IsTalking());
 
     // Left out of the next line, Max leaves; sent to the centre, Lily leaves too.
-    const auto alone = Cast({{"Actor", "Showcase_lily", "", "center", true}});
+    const auto alone = Cast({{"Actor", "DialogueActor_lily", "", "center", true}});
     stage->SetActorCharacters(&alone);
     Seconds(0.6);
-    EXPECT_FALSE(IsShown("Showcase_max"));
-    EXPECT_FALSE(IsShown("Showcase_lily"));
-    EXPECT_FALSE(stage->CurrentActorInfos().at("Showcase_lily").IsInsideScene);
+    EXPECT_FALSE(IsShown("DialogueActor_max"));
+    EXPECT_FALSE(IsShown("DialogueActor_lily"));
+    EXPECT_FALSE(stage->CurrentActorInfos().at("DialogueActor_lily").IsInsideScene);
 }
 
 TEST_F(DialogueSceneTest, ALineWithoutActorsDuringTheSlidesEndsThemSoTheNextBackgroundComes) {
-    const auto cast = Cast({{"Actor", "Showcase_lily", "", "left", true}});
+    const auto cast = Cast({{"Actor", "DialogueActor_lily", "", "left", true}});
     stage->SetActorCharacters(&cast);
     Frames(4); // the slides are under way
     ASSERT_NE(stage->CharacterFadeState(), GIDialogueScene::FadeType::None);
@@ -220,11 +220,11 @@ TEST_F(DialogueSceneTest, ALineWithoutActorsDuringTheSlidesEndsThemSoTheNextBack
 
 TEST_F(DialogueSceneTest, ThePlaceLeftOneStandsOnTheLeftAndAnUnknownLightingIndexKeepsTheLight) {
     ExpectError("not support position[left1]");
-    const auto cast = Cast({{"Actor", "Showcase_lily", "", "left1", true}});
+    const auto cast = Cast({{"Actor", "DialogueActor_lily", "", "left1", true}});
     stage->SetActorCharacters(&cast);
     Seconds(0.6);
-    EXPECT_TRUE(IsShown("Showcase_lily"));
-    EXPECT_LT(PlaceOf("Showcase_lily").x, stageObject->GetTransform()->Position().x);
+    EXPECT_TRUE(IsShown("DialogueActor_lily"));
+    EXPECT_LT(PlaceOf("DialogueActor_lily").x, stageObject->GetTransform()->Position().x);
 
     stage->SetGlobalVolume(1);
     ExpectError("SetGlobalVolume : volume index[7] is out of range");
@@ -233,14 +233,14 @@ TEST_F(DialogueSceneTest, ThePlaceLeftOneStandsOnTheLeftAndAnUnknownLightingInde
 }
 
 TEST_F(DialogueSceneTest, TheReferencePointFollowsTheScreenShape) {
-    const auto cast = Cast({{"Actor", "Showcase_lily", "", "left", true}});
+    const auto cast = Cast({{"Actor", "DialogueActor_lily", "", "left", true}});
     std::vector<float> places;
     for (const auto& [width, height] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2340, 1080}}) {
         Service<Screen>().SetSize(width, height);
         Frames(2);
         stage->SetActorCharacters(&cast);
         Seconds(0.6);
-        places.push_back(PlaceOf("Showcase_lily").x - stageObject->GetTransform()->Position().x);
+        places.push_back(PlaceOf("DialogueActor_lily").x - stageObject->GetTransform()->Position().x);
     }
     // 300, 420 and 520 canvas units left of the middle, whatever the canvas's scale.
     EXPECT_LT(places[1], places[0]);

@@ -20,6 +20,7 @@
 #include "game/lobby/states/main_menu_state.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
+#include "game/squad/squad_menu_handler.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
@@ -125,6 +126,8 @@ void LobbyState::OnSceneLoadSuccess() {
 
     headerBarHandler = MakeOwned<HeaderBarHandler>();
     headerBarHandler->Initialize();
+    squadMenuHandler = MakeOwned<SquadMenuHandler>();
+    squadMenuHandler->Initialize(GetHeaderBarVisualizer());
     menuStateController = MakeOwned<MenuStateController>(*gameController, this);
     menuStateController->InitStateMachine(MenuStateTypeEnum::MainMenu);
 
@@ -292,6 +295,8 @@ void LobbyState::OnExitState() {
     if (menuStateController)
         menuStateController->Dispose();
     menuStateController = nullptr;
+    if (squadMenuHandler)
+        std::exchange(squadMenuHandler, nullptr)->Dispose();
     if (headerBarHandler)
         std::exchange(headerBarHandler, nullptr)->Dispose();
     if (staminaManager)

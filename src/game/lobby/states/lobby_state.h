@@ -19,6 +19,7 @@ class HeaderBarVisualizer;
 class LoadingVisualizer;
 class MenuStateController;
 struct PlayerModel;
+class SquadMenuHandler;
 class StaminaManager;
 class ToastPopupVisualizer;
 class UserDataManager;
@@ -58,6 +59,8 @@ public:
     /// The header bar shared by every menu; empty outside a loaded lobby.
     const Owned<HeaderBarHandler>& GetHeaderBarHandler() const { return headerBarHandler; }
     Ref<HeaderBarVisualizer> GetHeaderBarVisualizer() const;
+    /// The squad screen, shown by every menu that lets the player look at or change a squad.
+    const Owned<SquadMenuHandler>& GetSquadMenuHandler() const { return squadMenuHandler; }
     bool IsLoading() const { return isLoading; }
     bool IsFromExplorationState() const { return isFromExplorationState; }
 
@@ -84,6 +87,7 @@ private:
 
     Owned<MenuStateController> menuStateController;
     Owned<HeaderBarHandler> headerBarHandler;
+    Owned<SquadMenuHandler> squadMenuHandler;
     Ref<StaminaManager> staminaManager;
     Ref<GameDataManager> gameDataManager;
     Ref<UserDataManager> userDataManager;

@@ -16,11 +16,13 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/lobby/states/lobby_state.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/mission_mode_handler.h"
 #include "game/operation/visualizers/expedition_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/squad/squad_menu_handler.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
@@ -346,7 +348,6 @@ void OperationExpeditionState::ShowNotEnoughStamina() {
          .isHideCancelButton = true});
 }
 
-// The squad step is not in the game yet: the act is fought by the active main squad as it stands.
 void OperationExpeditionState::EnterAct() {
     if (isStarting || !currentActData || !missionModeHandler || !IsCurrentActAvailable())
         return;
@@ -355,6 +356,57 @@ void OperationExpeditionState::EnterAct() {
         return;
     }
     SavePlayerPrefs();
+    ShowSquadMenu();
+}
+
+void OperationExpeditionState::ShowSquadMenu() {
+    if (!squadMenuHandler)
+        if (const Ref<OperationMenuState> operations = ParentState())
+            if (const Ref<LobbyState> lobby = operations->ParentState())
+                squadMenuHandler = lobby->GetSquadMenuHandler().Get();
+    if (!squadMenuHandler)
+        return DeployAct();
+    std::string stageNameKey;
+    if (gameDataManager)
+        if (const Shared<StageData> stage = gameDataManager->TryGetStageData(
+                GameModeEnum::Mission, currentActData->StageID.empty() ? currentActData->ID : currentActData->StageID))
+            stageNameKey = stage->Name;
+    if (!isSubscribedSquadMenu) {
+        isSubscribedSquadMenu = true;
+        squadMenuHandler->EventDeployButtonClicked.Add(this, &OperationExpeditionState::DeployAct);
+        squadMenuHandler->EventHideSquadMenu.Add(this, &OperationExpeditionState::OnHideSquadMenu);
+    }
+    if (expeditionVisualizer)
+        expeditionVisualizer->Hide();
+    squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
+        SquadTypeEnum::Main, GameModeEnum::Mission, currentActData->RecommendLevel, currentActData->RecommendElements,
+        stageNameKey, std::nullopt, nullptr, std::nullopt, 0, true));
+}
+
+void OperationExpeditionState::UnsubscribeSquadMenu() {
+    if (!isSubscribedSquadMenu)
+        return;
+    isSubscribedSquadMenu = false;
+    if (squadMenuHandler) {
+        squadMenuHandler->EventDeployButtonClicked.Remove(this);
+        squadMenuHandler->EventHideSquadMenu.Remove(this);
+    }
+}
+
+void OperationExpeditionState::OnHideSquadMenu(bool isGoToMainMenu) {
+    UnsubscribeSquadMenu();
+    if (isGoToMainMenu) {
+        LeaveState();
+        GoToMainMenu();
+        return;
+    }
+    if (expeditionVisualizer)
+        expeditionVisualizer->Show();
+}
+
+void OperationExpeditionState::DeployAct() {
+    if (isStarting || !currentActData || !missionModeHandler)
+        return;
     if (!missionModeHandler->TrySetupSelectStageInfo(currentActData->ID))
         return;
     if (!missionModeHandler->IsCurrencyEnough()) {
@@ -441,6 +493,10 @@ void OperationExpeditionState::OnMainMenuButtonClicked() {
 
 void OperationExpeditionState::OnExitState() {
     Unsubscribe();
+    UnsubscribeSquadMenu();
+    if (squadMenuHandler)
+        squadMenuHandler->Hide();
+    squadMenuHandler = nullptr;
     claimProgressionRewardBackendRequest.Cancel();
     if (expeditionVisualizer)
         expeditionVisualizer->Dispose();
@@ -465,6 +521,8 @@ void OperationExpeditionState::OnExitState() {
 
 void OperationExpeditionState::Dispose() {
     Unsubscribe();
+    UnsubscribeSquadMenu();
+    squadMenuHandler = nullptr;
     claimProgressionRewardBackendRequest.Cancel();
     staminaManager = nullptr;
     BaseOperationMenuState::Dispose();

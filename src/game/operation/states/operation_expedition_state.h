@@ -10,6 +10,7 @@ class ConfirmPopupVisualizer;
 class ExpeditionVisualizer;
 class MissionModeHandler;
 class RewardPopupVisualizer;
+class SquadMenuHandler;
 class StaminaManager;
 struct ClaimProgressionRewardModel;
 struct PlayerPrefsMissionModeData;
@@ -17,8 +18,8 @@ template <class T>
 struct EventResponseModel;
 
 /// The expedition: one chapter group at a time in one of its three difficulties, its acts, the chosen act's
-/// objectives and rewards, the chapter's milestone rewards, and the way into a battle of the act. The active squad
-/// goes as it is.
+/// objectives and rewards, the chapter's milestone rewards, and the way into a battle of the act through the squad
+/// screen.
 class OperationExpeditionState : public BaseOperationMenuState {
 public:
     explicit OperationExpeditionState(const OperationMenuStateParam& param);
@@ -36,6 +37,8 @@ public:
     bool IsLoaded() const { return isLoadUIDone; }
     void SelectAct(const std::string& actId);
     void EnterAct();
+    /// The squad screen's deploy: the act's battle starts with the active main squad.
+    void DeployAct();
     void ClaimChapterReward();
     void SelectDifficulty(DifficultyEnum selected);
     void ChangeChapterGroup(int step);
@@ -62,12 +65,16 @@ private:
     void OnClaimResponded(const EventResponseModel<ClaimProgressionRewardModel>& response);
     void ShowNotEnoughStamina();
     void LeaveState();
+    void ShowSquadMenu();
+    void OnHideSquadMenu(bool isGoToMainMenu);
+    void UnsubscribeSquadMenu();
 
     Owned<ExpeditionVisualizer> expeditionVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<MissionModeHandler> missionModeHandler;
     Ref<StaminaManager> staminaManager;
+    Ref<SquadMenuHandler> squadMenuHandler;
     Shared<PlayerPrefsMissionModeData> playerPrefsProgression;
     Shared<MissionModeChapterGroupData> currentChapterGroup;
     Shared<MissionModeChapterData> currentChapterData;
@@ -82,6 +89,7 @@ private:
     bool isSubscribed = false;
     bool isLoadUIDone = false;
     bool isStarting = false;
+    bool isSubscribedSquadMenu = false;
 };
 
 } // namespace pellinor

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "game/backend/models/squad_models.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/navigation/base_state_with_navigation.h"
+#include "game/squad/squad_menu_handler.h"
+
+namespace pellinor {
+
+class BaseGameEventServiceModule;
+class ConfirmPopupVisualizer;
+class CoroutineHelper;
+class EmptySquadCanvasVisualizer;
+class GameDataManager;
+class GameEventServiceManager;
+class HeaderBarVisualizer;
+class SquadMenuState;
+class SquadMenuSubstateController;
+class SquadSceneVisualizer;
+class ToastPopupVisualizer;
+class UserDataManager;
+struct PlayableCharacterData;
+struct PlayerCharacterModel;
+struct SquadBonusElementData;
+
+/// What every sub-state of the squad screen is built from.
+struct SquadSubstateParam {
+    IStateHandler* EventHandler = nullptr;
+    pellinor::SquadMenuSubstateController* SquadSubstateController = nullptr;
+    pellinor::SquadMenuHandler* SquadMenuHandler = nullptr;
+    const SquadMenuHandler::SquadMenuHandlerParams* SquadMenuHandlerParams = nullptr;
+    Ref<pellinor::HeaderBarVisualizer> HeaderBarVisualizer;
+    Ref<pellinor::SquadSceneVisualizer> SquadSceneVisualizer;
+    Ref<EmptySquadCanvasVisualizer> CanvasVisualizer;
+};
+
+/// The base of the display, draft and pact-member steps of the squad screen: the services, the screen's shared
+/// visualizers, the header bar's buttons while the sub-state is current, and a confirm and a toast popup of its own.
+class BaseSquadMenuSubstate : public BaseStateWithParent<SquadMenuState> {
+public:
+    static constexpr std::string_view SQUAD_EVENT_MODULE_ID = "squad/module";
+
+    enum class ConfirmPopupType {
+        None = 0,
+        CharacterAlreadyExist = 1,
+        PactMemberAlreadyExist = 2,
+        PactMemberDiscardChange = 3,
+        PactMemberInvalidSlot = 4
+    };
+
+    /// One slot's character as the squad screens show it, and its playable record; both empty for an empty slot.
+    struct CharacterDatas {
+        std::vector<Shared<PlayerCharacterModel>> PlayerCharacters;
+        std::vector<Shared<PlayableCharacterData>> PlayableCharacters;
+    };
+
+    explicit BaseSquadMenuSubstate(const SquadSubstateParam& param);
+    ~BaseSquadMenuSubstate() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    /// Answers whether the screen changed to that sub-state.
+    bool SetState(int state);
+    virtual void SetSquadData() {}
+    ConfirmPopupType CurrentConfirmPopupType() const { return currentConfirmPopupType; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void LogEnterState() override;
+    void LogExitState() override;
+
+    virtual void OnBackButtonClicked();
+    virtual void OnMainMenuButtonClicked();
+    virtual void OnConfirmPopupConfirmButtonClicked() { currentConfirmPopupType = ConfirmPopupType::None; }
+
+    void SubscribeEventHeaderBar();
+    void UnsubscribeEventHeaderBar();
+    CharacterDatas GetCharacterDatas(const SquadInfo& squadInfo) const;
+    std::string GetBonusElementText(const SquadBonusElementData& data) const;
+    struct HeaderBarSettings {
+        std::string TitleLocalizationKey;
+        bool IsMainMenuButtonActive = true;
+        std::optional<std::vector<std::string>> ActiveCurrencies;
+    };
+    HeaderBarSettings GetHeaderBarSettings() const;
+    /// Copies of the presets being edited: only the active one where a character may stand in several presets.
+    std::vector<Shared<SquadInfo>> GetSquadInfos() const;
+    void RestoreSquadInfos(const std::vector<Shared<SquadInfo>>& squads) const;
+    Ref<BaseGameEventServiceModule> FindSquadEventModule() const;
+    Logger MethodLog() const { return Logger("{0}| {1}: ", Name()); }
+
+    Ref<SquadMenuSubstateController> squadMenuSubstateController;
+    Ref<pellinor::SquadMenuHandler> squadMenuHandler;
+    GameModeEnum gameMode;
+    Ref<GameDataManager> gameDataManager;
+    Ref<UserDataManager> userDataManager;
+    Ref<SquadManager> squadManager;
+    Ref<GameEventServiceManager> gameEventServiceManager;
+    Ref<BaseGameEventServiceModule> SquadEventModule;
+    Ref<HeaderBarVisualizer> headerBarVisualizer;
+    Ref<SquadSceneVisualizer> squadSceneVisualizer;
+    Ref<EmptySquadCanvasVisualizer> canvasVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    SquadTypeEnum squadType;
+    ConfirmPopupType currentConfirmPopupType = ConfirmPopupType::None;
+    bool isDisposed = false;
+
+private:
+    void OnConfirmPopupClosed() { currentConfirmPopupType = ConfirmPopupType::None; }
+
+    bool isSubscribedHeaderBar = false;
+};
+
+} // namespace pellinor

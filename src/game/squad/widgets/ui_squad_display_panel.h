@@ -1,0 +1,118 @@
+#pragma once
+
+#include "game/squad/squad_ui_models.h"
+#include "game/ui/pages/base_ui_page.h"
+
+namespace engine {
+class Sprite;
+class Text;
+} // namespace engine
+
+namespace pellinor {
+
+class ButtonWithEvent;
+class UIBlitzSquadButton;
+class UISquadBondLevel;
+class UISquadBonusElement;
+class UISquadCharacterArea;
+class UISquadCharacterCard;
+class UISquadNumber;
+class UISquadStageRecommendation;
+
+/// The squad display's page: the preset tabs, four cards over their areas in two pairs with their bonds, the element
+/// bonus, the stage, and the formation, automatic formation, pact member and deploy buttons. It holds no game logic.
+class UISquadDisplayPanel : public BaseUIPageWithAnimation {
+public:
+    /// Saves which of the page's objects are shown, so that hiding the interface can bring back exactly those.
+    class SceneObjectActiveStatusHandler {
+    public:
+        void Init(const std::vector<SceneObject*>& objects);
+        void Dispose() { objectActiveStatuses.clear(); }
+        void SaveActiveStatus();
+        void RestoreActiveStatus();
+        void SetActiveAllObjects(bool isActive);
+
+    private:
+        Map<Ref<SceneObject>, bool> objectActiveStatuses;
+    };
+
+    Event<int> EventSquadNumberSelected;
+    Event<> EventNextSquadButtonClicked;
+    Event<> EventPreviousSquadButtonClicked;
+    Event<> EventBeginDragCharacterCard;
+    Event<> EventEndDragCharacterCard;
+    Event<int, int> EventSwapCharacterCard;
+    Event<> EventFormationButtonClicked;
+    Event<> EventAutoFormationButtonClicked;
+    Event<int> EventCharacterAreaButtonClicked;
+    Event<> EventBonusElementButtonClicked;
+    Event<> EventDeployButtonClicked;
+    Event<> EventPactMemberButtonClicked;
+    Event<> EventHideUIButtonClicked;
+    Event<> EventShowUIButtonClicked;
+
+    UISquadDisplayPanel();
+    ~UISquadDisplayPanel() override;
+
+    void Describe(Fields& fields) override;
+    void Initialize();
+    void Dispose();
+
+    void SetupSquadNumbers(int count);
+    void ToggleSquadNumber(int squadIndex);
+    void SetupBlitzSquadButtons();
+    void ToggleBlitzSquadButtons(int squadIndex);
+    void HideSquadSelection();
+    void SetUIForStoryMode();
+    void SetupSquad(const UISquadModel* model, bool isInteractable);
+    void SetCharacterCardShowAuraOnPointerEnter(bool isShow);
+    void SetBonusElement(int value);
+    void SetAndOpenBonusElementTooltip(std::string_view localizationKey, const std::string& param,
+                                       std::string_view bonusStatText);
+    void CloseBonusElementTooltip();
+    void SetStageNameText(std::string_view localizedStageName);
+    void SetStageRecommendation(int level, const std::vector<Shared<Sprite>>& recommendElementSprites);
+    void SetActiveStageRecommendation(bool isActive);
+    void SetActiveStageName(bool isActive);
+    void SetActiveStageGroupObject(bool isActive);
+    void SetActiveDeployButton(bool isActive);
+    void SetActivePactMember(bool isActive);
+    void SetActiveArenaButtonLayout(bool isActive);
+    void SetDeployButtonStatus(bool canDeploy);
+    void ShowUI();
+    void HideUI();
+
+    const std::vector<Ref<UISquadCharacterCard>>& CharacterCards() const { return characterCards; }
+    const std::vector<Ref<UISquadNumber>>& SquadNumbers() const { return squadNumbers; }
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+
+    Ref<SceneObject> defaultSquadGroup;
+    std::vector<Ref<UISquadNumber>> squadNumbers;
+    Ref<SceneObject> blitzSquadGroup;
+    std::vector<Ref<UIBlitzSquadButton>> blitzSquadButtons;
+    Ref<UISquadBondLevel> firstPairBond;
+    Ref<UISquadBondLevel> secondPairBond;
+    std::vector<Ref<UISquadCharacterCard>> characterCards;
+    std::vector<Ref<UISquadCharacterArea>> characterAreas;
+    Ref<ButtonWithEvent> nextSquadButton;
+    Ref<ButtonWithEvent> previousSquadButton;
+    Ref<ButtonWithEvent> formationButton;
+    Ref<ButtonWithEvent> autoFormationButton;
+    Ref<UISquadBonusElement> bonusElement;
+    Ref<UISquadStageRecommendation> stageRecommendation;
+    Ref<engine::Text> stageNameText;
+    Ref<SceneObject> stageNameComponent;
+    Ref<ButtonWithEvent> deployButton;
+    Ref<SceneObject> stageGroupObject;
+    Ref<ButtonWithEvent> pactMemberButton;
+    Ref<ButtonWithEvent> hideUIButton;
+    Ref<ButtonWithEvent> showUIButton;
+    Ref<SceneObject> arenaButtonLayout;
+    SceneObjectActiveStatusHandler uiActiveStatusHandler;
+    bool isSubscribed = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,144 @@
+#include "game/app/game_controller.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/squad/squad_menu_handler.h"
+#include "game/squad/states/squad_menu_display_substate.h"
+#include "game/squad/visualizers/squad_scene_visualizer.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+using testing::ElementsAre;
+
+/// The squad screen of the main menu, on a new player's squad: ashford and lily, then max and anne.
+class SquadJourney : public LobbyJourney {
+protected:
+    SquadMenuHandler& Squads() const { return *Lobby().GetSquadMenuHandler(); }
+    SquadMenuDisplaySubstate* Display() const {
+        return dynamic_cast<SquadMenuDisplaySubstate*>(Squads().GetCurrentSquadState().Get());
+    }
+    void OpenSquadMenu() {
+        EnterLobby();
+        Press("rightSideMenuButton");
+        Press("squadButton");
+        WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
+        WaitUntil([this] { return !Squads().GetSceneVisualizer()->IsLoadingAny(); }, "the squad's models");
+        Seconds(0.6); // the page eases in
+    }
+    std::vector<std::string> CardNames() const {
+        std::vector<std::string> names;
+        for (const char* card : {"card0", "card1", "card2", "card3"})
+            names.push_back(IsVisible(std::string(card) + "/nameText") ? TextOf(std::string(card) + "/nameText")
+                                                                       : std::string());
+        return names;
+    }
+    static std::string Unquoted(std::string text) {
+        return text.size() >= 2 && text.front() == '"' ? text.substr(1, text.size() - 2) : text;
+    }
+    std::vector<std::string> StoredPreset(int index) {
+        std::vector<std::string> ids;
+        for (int slot = 0; slot < 4; ++slot)
+            ids.push_back(
+                Unquoted(Server().ReadPlayer(fmt::format("/Squad/Main/Squads/{}/Characters/{}", index, slot))));
+        return ids;
+    }
+    std::vector<std::string> LocalPreset(int index) const {
+        const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, index);
+        return squad ? squad->Characters : std::vector<std::string>();
+    }
+};
+
+TEST_F(SquadJourney, TheDisplayShowsTheActivePresetAsTwoPairsOverItsModels) {
+    OpenSquadMenu();
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Anne"));
+    EXPECT_EQ(TextOf("firstPairBond/bondText"), "FRIENDSHIP LV.1");
+    EXPECT_EQ(Squads().GetSceneVisualizer()->CurrentSquadCharacters().size(), 4u) << "a model on every stand";
+    EXPECT_EQ(Squads().CurrentCharacterSlotIndex(), 0);
+    EXPECT_FALSE(IsVisible("stageGroupObject")) << "the main menu's squads are for no stage";
+    Picture("squad_display");
+
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_FALSE(Squads().IsShown());
+    EXPECT_TRUE(Squads().GetSceneVisualizer() == nullptr) << "the scene went with the screen";
+}
+
+TEST_F(SquadJourney, DraggingACardOntoAnotherSwapsTheTwoCadetsAndStoresThePreset) {
+    OpenSquadMenu();
+    Drag("card0", "card3");
+    AwaitBackend();
+    EXPECT_THAT(CardNames(), ElementsAre("Anne", "Lily", "Max", "Ashford"));
+    EXPECT_THAT(StoredPreset(0), ElementsAre("anne", "lily", "max", "ashford"));
+    EXPECT_THAT(Squads().GetSceneVisualizer()->CurrentSquadCharacters().Values(),
+                testing::UnorderedElementsAre("anne", "lily", "max", "ashford"));
+
+    // A release away from every card changes nothing, and the card is back in its place.
+    DragAt(RectOf("card1").Center(), RectOf("card1").Center() + Vector2{0, 420});
+    AwaitBackend();
+    EXPECT_THAT(CardNames(), ElementsAre("Anne", "Lily", "Max", "Ashford"));
+    EXPECT_EQ(RectOf("card1").Center(), RectOf("area1").Center());
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+}
+
+TEST_F(SquadJourney, ASwapThatTheServerRefusesShowsItsErrorAndPutsTheSquadBack) {
+    OpenSquadMenu();
+    Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Status500});
+    for (const char* line : {"Internal Server Error", "StatusCode: 500", "update squad preset request has failed"})
+        AllowError(line);
+    Drag("card0", "card1");
+    AwaitBackend();
+    EXPECT_THAT(ShownErrors(), testing::Contains("5010009"));
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Anne"));
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+    EXPECT_THAT(StoredPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+}
+
+TEST_F(SquadJourney, SwitchingPresetsShowsTheOtherAndAutomaticFormationFillsIt) {
+    OpenSquadMenu();
+    Press("tab1");
+    EXPECT_EQ(Display()->CurrentSquadIndex(), 1);
+    EXPECT_THAT(CardNames(), ElementsAre("", "", "", "")) << "a preset never filled";
+    EXPECT_TRUE(IsVisible("area0/empty0"));
+
+    Press("autoFormationButton");
+    AwaitBackend();
+    const std::vector<std::string> formed = LocalPreset(1);
+    EXPECT_THAT(StoredPreset(1), testing::ElementsAreArray(formed));
+    EXPECT_EQ(std::set<std::string>(formed.begin(), formed.end()).size(), 4u) << "four different cadets";
+    EXPECT_THAT(CardNames(), testing::Not(testing::Contains(""))) << "the display shows the formation";
+    EXPECT_EQ(Server().ReadPlayer("/Squad/Main/Squads/1/IsActive"), "true") << "the formed preset is the active one";
+
+    // Forming again with the same result sends nothing.
+    Press("autoFormationButton");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+
+    Press("tab0");
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Anne"));
+    EXPECT_TRUE(Game().GetSquadManager()->IsDirty()) << "viewing a preset makes it active here first";
+}
+
+TEST_F(SquadJourney, AFormationThatTheServerRefusesLeavesNoTraceOnceTheScreenCloses) {
+    OpenSquadMenu();
+    Press("tab2");
+    Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Status500});
+    for (const char* line : {"Internal Server Error", "StatusCode: 500", "update squad preset request has failed"})
+        AllowError(line);
+    Press("autoFormationButton");
+    AwaitBackend();
+    EXPECT_THAT(ShownErrors(), testing::Contains("5010009"));
+    EXPECT_FALSE(Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, 2))
+        << "the preset that the formation made goes again";
+
+    Press("tab0");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+    EXPECT_FALSE(Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, 2));
+}
+
+} // namespace
+} // namespace pellinor
