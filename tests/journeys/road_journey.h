@@ -47,6 +47,7 @@ protected:
             WaitUntil([this] { return TextOf("actNameText") == "1-1 Lantern Gate"; }, "the first act");
         }
         Press("enterButton");
+        Press("SquadDisplayPanel/deployButton");
         WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
         WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
     }

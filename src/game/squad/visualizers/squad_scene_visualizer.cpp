@@ -249,6 +249,13 @@ void SquadSceneVisualizer::OnCharacterRented(int slot, const std::string& charac
 }
 
 void SquadSceneVisualizer::Dispose() {
+    // The models go with the screen: their template is released below, so none of them would be rented again.
+    for (const auto& [slot, character] : squadCharacters)
+        if (character) {
+            character->Dispose();
+            Destroy(character->GetSceneObject());
+        }
+    squadCharacters.clear();
     ReturnAll();
     rentRoutines.clear();
     if (cameraTransform)
