@@ -204,6 +204,22 @@ TEST_F(OperationJourney, ADifficultyTabShowsItsChapterAndALockedChapterStaysShut
     EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_01") << "the second chapter waits for the first";
 }
 
+// The first hard act has no act before it but waits for the normal chapter's last act, as the server does.
+TEST_F(OperationJourney, ALockedHardActIsRefusedAtTheEnterButtonAndSendsNoStart) {
+    EnterExpedition();
+    Press("hardTab");
+    Frames(2);
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
+    EXPECT_TRUE(IsVisible("ExpeditionActNode[0]/lockedObject"));
+    Press("enterButton");
+    WaitFor("ConfirmPopup/text=Clear the previous act to unlock this one.");
+    AwaitBackend();
+    Frames(2);
+    EXPECT_TRUE(machine->IsCurrentState(GameStateType::Lobby)) << "no start request was sent";
+    Press("ConfirmPopup/confirmButton");
+    WaitUntilGone("ConfirmPopup");
+}
+
 // The result screen's next stage names a chapter and an act but no difficulty.
 TEST_F(OperationJourney, ANavigationWithoutADifficultyOpensTheNamedChapterInItsOwnDifficulty) {
     EnterLobby();

@@ -1,5 +1,6 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/progression_models.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
 #include "game/data/records/act_data.h"
@@ -20,10 +21,16 @@ bool MissionModeHandler::HasPlayed(const std::string& actID) const {
     return IsForceUnlocked() || TryGetActProgression(actID);
 }
 
+// An act waits for the act before it and for its own condition group, which the server checks too: the first act of
+// a hard chapter has no act before it but waits for the normal chapter's last act.
 bool MissionModeHandler::IsActLocked(const GameplayModeActData& actData) const {
-    if (IsForceUnlocked() || actData.PreviousActID.empty())
+    if (IsForceUnlocked())
         return false;
-    return !TryGetActProgression(actData.PreviousActID);
+    if (!actData.PreviousActID.empty() && !TryGetActProgression(actData.PreviousActID))
+        return true;
+    const Shared<GameConditionGroupData> group =
+        gameDataManager ? gameDataManager->TryGetGameConditionGroupByID(actData.ID) : nullptr;
+    return group && !GameConditionHelper::IsPassGameCondition(group);
 }
 
 // Whether the first act of the chapter has its way in: its previous act is played, or it has none.

@@ -285,10 +285,7 @@ void OperationExpeditionState::SelectAct(const std::string& actId) {
     if (found == actDataList.end() || !missionModeHandler)
         return;
     if (missionModeHandler->IsActLocked(**found)) {
-        if (confirmPopupVisualizer)
-            confirmPopupVisualizer->ShowConfirmPopup(
-                PopupTypeEnum::Confirm,
-                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        ShowLockedAct();
         return;
     }
     currentActData = *found;
@@ -333,6 +330,12 @@ void OperationExpeditionState::SavePlayerPrefs() {
     gameplayProgressionManager->SavePlayerPrefsModeProgression(GameplayModeEnum::Mission, playerPrefsProgression);
 }
 
+void OperationExpeditionState::ShowLockedAct() {
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->ShowConfirmPopup(
+            PopupTypeEnum::Confirm, {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+}
+
 void OperationExpeditionState::ShowNotEnoughStamina() {
     if (!confirmPopupVisualizer || !currentActData)
         return;
@@ -351,6 +354,10 @@ void OperationExpeditionState::ShowNotEnoughStamina() {
 void OperationExpeditionState::EnterAct() {
     if (isStarting || !currentActData || !missionModeHandler || !IsCurrentActAvailable())
         return;
+    if (missionModeHandler->IsActLocked(*currentActData)) {
+        ShowLockedAct();
+        return;
+    }
     if (!IsCurrencyEnoughForCurrentAct()) {
         ShowNotEnoughStamina();
         return;

@@ -64,6 +64,7 @@ private:
     void OnStartStageCallback(bool isSuccess);
     void OnClaimResponded(const EventResponseModel<ClaimProgressionRewardModel>& response);
     void ShowNotEnoughStamina();
+    void ShowLockedAct();
     void LeaveState();
     void ShowSquadMenu();
     void OnHideSquadMenu(bool isGoToMainMenu);
