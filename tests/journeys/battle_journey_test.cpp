@@ -7,6 +7,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/post_combat_visualizer.h"
@@ -15,6 +16,7 @@
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/states/enemy_encounter_handler.h"
+#include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_cutscene_states.h"
 #include "game/combat/states/gameplay_post_combat_state.h"
@@ -338,6 +340,13 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     WaitUntil([this] { return Battle() != nullptr; }, "the battle's machine");
     std::vector<int> entered;
     Battle()->OnStarting.Add(&listener, [&](BaseState& state) { entered.push_back(state.Type()); });
+    WaitForBattleState(GameplayStateType::BossOpening, 60);
+    auto& openingState = BattleStateOf<GameplayBossOpeningState>(GameplayStateType::BossOpening);
+    WaitUntil(
+        [&] { return openingState.GetBossOpeningVisualizer() && openingState.GetBossOpeningVisualizer()->IsPlaying(); },
+        "the boss's opening", 5);
+    Seconds(1.5);
+    Picture("battle-boss-opening");
     WaitForBattleState(GameplayStateType::Result);
 
     const auto count = [&](GameplayStateType type) { return std::ranges::count(entered, type->TypeIndex); };

@@ -3,7 +3,10 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/events/game_event_service.h"
 
 namespace pellinor {
@@ -18,21 +21,58 @@ void GameplayBossOpeningState::Initialize() {
     AddTransitionsTo({GameplayStateType::PreCombat, GameplayStateType::Combat});
 }
 
-// The opening's cut-scene comes with the battle's presentation; until then an unseen boss is marked as seen on the
-// way through, so that its later entries into the fight do not stop it again.
+namespace BossOpening = GameEventKeys::Gameplay::BossOpening;
+
+// A boss already seen in this battle, or none, passes straight through.
 void GameplayBossOpeningState::OnEnterState() {
     BaseGameplayState::OnEnterState();
     gameplayEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
     if (!gameplayEventServiceModule)
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState", EVENT_MODULE_ID));
     else
-        gameplayEventServiceModule->RaiseEvent(GameEventKeys::Gameplay::BossOpening::BOSS_OPENING_ENTERED);
+        gameplayEventServiceModule->RaiseEvent(BossOpening::BOSS_OPENING_ENTERED);
     hasEnteredFromCombatState = GameplayStateController->PreviousStateType() == GameplayStateType::Combat->TypeIndex;
     const Ref<StageManager>& stage = GameplayController->GetStageManager();
     const CharacterList bosses = stage ? stage->TryGetBossesInCurrentWave() : CharacterList();
-    if (!bosses.empty() && bosses.front())
-        bossId = bosses.front()->GetGameDataID();
-    LeaveOpening();
+    const Ref<BaseCharacterController> boss = !bosses.empty() ? bosses.front() : nullptr;
+    if (!boss || HasSeen(boss->GetGameDataID()))
+        return LeaveOpening();
+    bossId = boss->GetGameDataID();
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->HideUIComponents();
+    bossOpeningVisualizer = MakeOwned<BossOpeningVisualizer>();
+    bossOpeningVisualizer->Init();
+    bossOpeningVisualizer->EventBossOpeningCutsceneLoaded.Add(this, &GameplayBossOpeningState::OnOpeningLoaded);
+    bossOpeningVisualizer->EventBossOpeningCutsceneStart.Add(this, &GameplayBossOpeningState::OnOpeningStarted);
+    bossOpeningVisualizer->EventBossOpeningCutsceneEnded.Add(this, &GameplayBossOpeningState::LeaveOpening);
+    if (gameplayEventServiceModule) {
+        gameplayEventServiceModule->AddListener(BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, this,
+                                                &GameplayBossOpeningState::OnSetIsBossOpeningNotAvailable);
+        gameplayEventServiceModule->AddListener(BossOpening::SET_SKIP_OPENING_TO_TIME_SEC, this,
+                                                &GameplayBossOpeningState::OnSetSkipOpeningToTimeSec);
+    }
+    bossOpeningRoutine.Restart(bossOpeningVisualizer->StartBossOpeningCutsceneRoutine(bossId, boss->GetTransform(),
+                                                                                      boss->AnimationController()));
+}
+
+void GameplayBossOpeningState::OnOpeningLoaded() {
+    if (gameplayEventServiceModule)
+        gameplayEventServiceModule->RaiseEvent(BossOpening::BOSS_OPENING_CUTSCENE_LOADED);
+}
+
+void GameplayBossOpeningState::OnOpeningStarted() {
+    if (gameplayEventServiceModule)
+        gameplayEventServiceModule->RaiseEvent(BossOpening::BOSS_OPENING_STARTED);
+}
+
+void GameplayBossOpeningState::OnSetIsBossOpeningNotAvailable(const std::any& param) {
+    if (const std::optional<bool> value = GameEvents::TryGetParam<bool>(param); value && bossOpeningVisualizer)
+        bossOpeningVisualizer->SetIsPlayingBossOpeningNotAvailable(*value);
+}
+
+void GameplayBossOpeningState::OnSetSkipOpeningToTimeSec(const std::any& param) {
+    if (const std::optional<float> value = GameEvents::TryGetParam<float>(param); value && bossOpeningVisualizer)
+        bossOpeningVisualizer->SetSkipBossOpeningToTimeSec(*value);
 }
 
 void GameplayBossOpeningState::LeaveOpening() {
@@ -44,6 +84,14 @@ void GameplayBossOpeningState::OnExitState() {
         seenBossIds.insert(bossId);
     bossId.clear();
     hasEnteredFromCombatState = false;
+    bossOpeningRoutine.Stop();
+    if (bossOpeningVisualizer)
+        bossOpeningVisualizer->Dispose();
+    bossOpeningVisualizer = nullptr;
+    if (gameplayEventServiceModule) {
+        gameplayEventServiceModule->RemoveListener(BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, this);
+        gameplayEventServiceModule->RemoveListener(BossOpening::SET_SKIP_OPENING_TO_TIME_SEC, this);
+    }
     gameplayEventServiceModule = nullptr;
     BaseGameplayState::OnExitState();
 }

@@ -5,6 +5,7 @@
 namespace pellinor {
 
 class BaseGameEventServiceModule;
+class BossOpeningVisualizer;
 
 /// Plays the opening of a boss that the player has not yet seen in this battle, at the start of a boss wave or when
 /// a boss enters the fight, then goes on to the pregame panel or back to the fight.
@@ -18,6 +19,7 @@ public:
     StateContextEnum GetStateContextEnum() const override { return StateContextEnum::BossOpening; }
 
     bool HasSeen(const std::string& bossId) const { return seenBossIds.contains(bossId); }
+    const Owned<BossOpeningVisualizer>& GetBossOpeningVisualizer() const { return bossOpeningVisualizer; }
 
 protected:
     void OnEnterState() override;
@@ -26,8 +28,14 @@ protected:
 private:
     /// Back to the fight when it has begun; a battle that is running must not start again.
     void LeaveOpening();
+    void OnOpeningLoaded();
+    void OnOpeningStarted();
+    void OnSetIsBossOpeningNotAvailable(const std::any& param);
+    void OnSetSkipOpeningToTimeSec(const std::any& param);
 
     Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
+    Owned<BossOpeningVisualizer> bossOpeningVisualizer;
+    RoutineSlot bossOpeningRoutine;
     Set<std::string> seenBossIds;
     std::string bossId;
     bool hasEnteredFromCombatState = false;
