@@ -20,6 +20,8 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/services/sound/mixer_sound_manager.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -221,6 +223,44 @@ TEST_F(BattleScreenJourney, PauseHoldsTheFightOnTheStageOverviewAndResumesAtTheS
         Press("settingsGroup/pauseButton");
         WaitForBattleState(GameplayStateType::Pause, 5);
     }
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
+TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseOpensOnTheOverview) {
+    EnterCombat();
+    GameplaySettingManager& settings = *Game().GetGameplaySettingManager();
+    MixerSoundManager& sound = *SharedContext::Get<MixerSoundManager>();
+    const bool wasShaking = settings.IsCameraShakingEnabled();
+    const bool wasMuted = sound.GetMasterVolumeMuteStatus();
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("settingTabToggle");
+    EXPECT_TRUE(IsVisible("settingPanel"));
+    EXPECT_FALSE(IsVisible("overviewPanel"));
+    EXPECT_TRUE(IsVisible("buttonGroup")) << "the settings keep the resume, restart and forfeit buttons";
+    EXPECT_EQ(sound.GetMasterVolumeMuteStatus(), wasMuted) << "opening the tab stores nothing";
+    EXPECT_EQ(Find<DropdownWithEvent>("cameraShakingOptionDropdown")->Value(), wasShaking ? 0 : 1);
+    Seconds(0.4);
+    Picture("battle-pause-settings");
+
+    Press("masterMuteToggle");
+    EXPECT_NE(sound.GetMasterVolumeMuteStatus(), wasMuted) << "the mute is stored at once";
+    EXPECT_TRUE(IsVisible("selectedMasterMute") != wasMuted);
+    Find<DropdownWithEvent>("cameraShakingOptionDropdown")->SetValue(wasShaking ? 1 : 0);
+    EXPECT_NE(settings.IsCameraShakingEnabled(), wasShaking);
+
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    EXPECT_TRUE(IsVisible("overviewPanel")) << "every pause begins on the stage overview";
+    EXPECT_FALSE(IsVisible("settingPanel"));
+    Press("settingTabToggle");
+    Press("masterMuteToggle");
+    EXPECT_EQ(sound.GetMasterVolumeMuteStatus(), wasMuted);
+    Press("overviewTabToggle");
+    EXPECT_TRUE(IsVisible("overviewPanel"));
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);
 }

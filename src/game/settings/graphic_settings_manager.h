@@ -30,6 +30,10 @@ public:
     [[nodiscard]] Ref<BaseGraphicsSettings> TryGetSubGraphicSetting(std::string_view settingName) const;
     void UpdateRenderScaleSetting(bool is3DScene);
     std::string GetDefaultGraphicSetting() const;
+    /// What the device's memory allows, skill cut-scenes included.
+    const Owned<DefaultGraphicsQualitySelector>& DefaultQualitySelector() const {
+        return defaultGraphicsQualitySelector;
+    }
     std::string DefaultPresetName() const override { return GetDefaultGraphicSetting(); }
     int GetRoundedTotalRAM() const;
     bool IsBelowMinimumSpecRequirement() const;

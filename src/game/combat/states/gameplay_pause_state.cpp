@@ -8,6 +8,7 @@
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
+#include "game/combat/presentation/pause/ui_pause_setting_panel.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
@@ -16,9 +17,13 @@
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/sound/mixer_sound_manager.h"
+#include "game/settings/default_graphics_quality_selector.h"
+#include "game/settings/graphic_settings_manager.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 
 namespace pellinor {
@@ -40,6 +45,7 @@ GameplayPauseOverviewState::~GameplayPauseOverviewState() = default;
 
 void GameplayPauseOverviewState::Initialize() {
     BaseGameplayPauseState::Initialize();
+    AddTransitionTo(GameplayPauseStateTypeEnum::Setting->TypeIndex);
     visualizer = MakeOwned<GameplayPauseOverviewVisualizer>();
     visualizer->Init();
 }
@@ -80,6 +86,148 @@ void GameplayPauseOverviewState::OnExitState() {
     BaseGameplayPauseState::OnExitState();
 }
 
+GameplayPauseSettingState::GameplayPauseSettingState(const GameplayPauseStateParam& param)
+    : BaseGameplayPauseState(param) {}
+
+GameplayPauseSettingState::~GameplayPauseSettingState() = default;
+
+void GameplayPauseSettingState::Initialize() {
+    BaseGameplayPauseState::Initialize();
+    AddTransitionTo(GameplayPauseStateTypeEnum::StageOverview->TypeIndex);
+    visualizer = MakeOwned<GameplayPauseSettingVisualizer>();
+    visualizer->Init();
+    GameplayPauseSettingVisualizer& tab = *visualizer;
+    subscriptions.Add(tab.EventMasterVolumeChanged, this, &GameplayPauseSettingState::OnMasterVolumeChanged);
+    subscriptions.Add(tab.EventBGMVolumeChanged, this, &GameplayPauseSettingState::OnBGMVolumeChanged);
+    subscriptions.Add(tab.EventSFXVolumeChanged, this, &GameplayPauseSettingState::OnSFXVolumeChanged);
+    subscriptions.Add(tab.EventVoiceVolumeChanged, this, &GameplayPauseSettingState::OnVoiceVolumeChanged);
+    subscriptions.Add(tab.EventMasterVolumeMuteChanged, this, &GameplayPauseSettingState::OnMasterMuteChanged);
+    subscriptions.Add(tab.EventBGMVolumeMuteChanged, this, &GameplayPauseSettingState::OnBGMMuteChanged);
+    subscriptions.Add(tab.EventSFXVolumeMuteChanged, this, &GameplayPauseSettingState::OnSFXMuteChanged);
+    subscriptions.Add(tab.EventVoiceVolumeMuteChanged, this, &GameplayPauseSettingState::OnVoiceMuteChanged);
+    subscriptions.Add(tab.EventCutsceneOptionChanged, this, &GameplayPauseSettingState::OnCutsceneOptionChanged);
+    subscriptions.Add(tab.EventCameraShakingOptionChanged, this, &GameplayPauseSettingState::OnCameraShakingChanged);
+    subscriptions.Add(tab.EventOnceADayToggled, this, &GameplayPauseSettingState::OnOnceADayToggled);
+}
+
+void GameplayPauseSettingState::Dispose() {
+    subscriptions.Clear();
+    if (visualizer)
+        visualizer->Dispose();
+    visualizer = nullptr;
+    BaseGameplayPauseState::Dispose();
+}
+
+void GameplayPauseSettingState::PreloadStateContentAssets(Callback<> onCompleted) {
+    isPreloadedCalled = true;
+    visualizer->PreloadAtlases(std::move(onCompleted));
+}
+
+void GameplayPauseSettingState::OnEnterState() {
+    BaseGameplayPauseState::OnEnterState();
+    soundManager = SharedContext::Get<MixerSoundManager>();
+    const Ref<pellinor::GameController> game = SharedContext::Get<pellinor::GameController>();
+    gameplaySettingManager = game ? game->GetGameplaySettingManager().Get() : nullptr;
+    const Ref<MainCombatVisualizer> screen = CombatScreen();
+    if (screen)
+        screen->ShowPausePopupButtonGroup();
+    visualizer->SetUIComponent(screen ? screen->UIPausePopupPanel().Get() : nullptr);
+    visualizer->ShowPanel();
+    visualizer->Populate(gameplaySettingManager ? gameplaySettingManager->CurrentCutscenePlayMode()
+                                                : CutscenePlayModeEnum::FullCutscene);
+    const Ref<GraphicSettingsManager> graphics = game ? game->GetGraphicSettingManager().Get() : nullptr;
+    const bool isCutsceneAllowed =
+        !graphics || !graphics->DefaultQualitySelector() || graphics->DefaultQualitySelector()->ShouldEnableCutscene();
+    visualizer->SetInteractableCutsceneOption(isCutsceneAllowed && gameplaySettingManager &&
+                                              !gameplaySettingManager->IsCutscenePlayModeLocked());
+    if (const Shared<ForceDisableConfigs>& disabled =
+            GameDataManager ? GameDataManager->TryGetForceDisableConfig() : Shared<ForceDisableConfigs>())
+        if (Contains(disabled->DisableOptionSettings, std::string(VOICE_OVER_OPTION)))
+            visualizer->ForceDisableVoiceSetting();
+}
+
+void GameplayPauseSettingState::OnExitState() {
+    visualizer->Depopulate();
+    visualizer->HidePanel();
+    visualizer->ResetUIComponent();
+    soundManager = nullptr;
+    gameplaySettingManager = nullptr;
+    BaseGameplayPauseState::OnExitState();
+}
+
+// The other three volumes are heard relative to the master.
+void GameplayPauseSettingState::ApplyRelativeVolumes() {
+    soundManager->ApplySFXVolume();
+    soundManager->ApplyVoiceVolume();
+    soundManager->ApplyPlaylistVolume();
+}
+
+void GameplayPauseSettingState::OnMasterVolumeChanged(float volume) {
+    if (!soundManager)
+        return;
+    soundManager->SaveMasterVolume(volume);
+    soundManager->SetMasterVolume(volume);
+    ApplyRelativeVolumes();
+}
+
+void GameplayPauseSettingState::OnBGMVolumeChanged(float volume) {
+    if (!soundManager)
+        return;
+    soundManager->SavePlaylistMasterVolume(volume);
+    soundManager->SetPlaylistMasterVolume(volume);
+}
+
+void GameplayPauseSettingState::OnSFXVolumeChanged(float volume) {
+    if (!soundManager)
+        return;
+    soundManager->SaveSFXVolume(volume);
+    soundManager->SetSFXVolume(volume);
+}
+
+void GameplayPauseSettingState::OnVoiceVolumeChanged(float volume) {
+    if (!soundManager)
+        return;
+    soundManager->SaveVoiceVolume(volume);
+    soundManager->SetVoiceVolume(volume);
+}
+
+void GameplayPauseSettingState::OnMasterMuteChanged(bool isMuted) {
+    if (!soundManager)
+        return;
+    soundManager->SaveMasterVolumeMuteStatus(isMuted);
+    ApplyRelativeVolumes();
+}
+
+void GameplayPauseSettingState::OnBGMMuteChanged(bool isMuted) {
+    if (soundManager)
+        soundManager->SavePlaylistMuteStatus(isMuted);
+}
+
+void GameplayPauseSettingState::OnSFXMuteChanged(bool isMuted) {
+    if (soundManager)
+        soundManager->SaveSFXMuteStatus(isMuted);
+}
+
+void GameplayPauseSettingState::OnVoiceMuteChanged(bool isMuted) {
+    if (soundManager)
+        soundManager->SaveVoiceMuteStatus(isMuted);
+}
+
+void GameplayPauseSettingState::OnCutsceneOptionChanged(CutscenePlayModeEnum mode) {
+    if (gameplaySettingManager)
+        gameplaySettingManager->SetCutscenePlayMode(mode);
+}
+
+void GameplayPauseSettingState::OnCameraShakingChanged(bool isEnabled) {
+    if (gameplaySettingManager)
+        gameplaySettingManager->SetCameraShakingStatusFromPlayerPref(isEnabled);
+}
+
+void GameplayPauseSettingState::OnOnceADayToggled(bool isOn) {
+    if (gameplaySettingManager)
+        gameplaySettingManager->SetOncePerDayCutscene(isOn);
+}
+
 GameplayPauseStateController::GameplayPauseStateController(GameplayPauseState* owner,
                                                            pellinor::GameplayStateController* gameplayStateController,
                                                            GameDataManager* gameDataManager,
@@ -87,6 +235,7 @@ GameplayPauseStateController::GameplayPauseStateController(GameplayPauseState* o
     : StateController(owner) {
     const GameplayPauseStateParam param{this, this, gameplayStateController, gameDataManager, gameplayController};
     tabs.push_back(&AddState<GameplayPauseOverviewState>(param));
+    tabs.push_back(&AddState<GameplayPauseSettingState>(param));
     InitializeStates();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/battle/cutscene_play_mode_enum.h"
 #include "game/combat/presentation/pause/gameplay_pause_state_type_enum.h"
 #include "game/combat/states/gameplay_state_controller.h"
 
@@ -8,6 +9,8 @@ namespace pellinor {
 class ConfirmPopupVisualizer;
 class GameDataManager;
 class GameplayPauseOverviewVisualizer;
+class GameplayPauseSettingVisualizer;
+class MixerSoundManager;
 class GameplayPauseState;
 class GameplayPauseStateController;
 class GameplaySettingManager;
@@ -63,6 +66,45 @@ protected:
 
 private:
     Owned<GameplayPauseOverviewVisualizer> visualizer;
+};
+
+/// The settings tab: sound, the skill cut-scenes and camera shaking, each stored the moment it changes.
+class GameplayPauseSettingState : public BaseGameplayPauseState {
+public:
+    static constexpr std::string_view VOICE_OVER_OPTION = "audio/voice-over";
+
+    explicit GameplayPauseSettingState(const GameplayPauseStateParam& param);
+    ~GameplayPauseSettingState() override;
+
+    int Type() const override { return GameplayPauseStateTypeEnum::Setting->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    void PreloadStateContentAssets(Callback<> onCompleted) override;
+    void UnPreloadStateContentAssets() override {}
+
+protected:
+    bool IsButtonGroupShown() const override { return true; }
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void OnMasterVolumeChanged(float volume);
+    void OnBGMVolumeChanged(float volume);
+    void OnSFXVolumeChanged(float volume);
+    void OnVoiceVolumeChanged(float volume);
+    void OnMasterMuteChanged(bool isMuted);
+    void OnBGMMuteChanged(bool isMuted);
+    void OnSFXMuteChanged(bool isMuted);
+    void OnVoiceMuteChanged(bool isMuted);
+    void OnCutsceneOptionChanged(CutscenePlayModeEnum mode);
+    void OnCameraShakingChanged(bool isEnabled);
+    void OnOnceADayToggled(bool isOn);
+    void ApplyRelativeVolumes();
+
+    Owned<GameplayPauseSettingVisualizer> visualizer;
+    Ref<MixerSoundManager> soundManager;
+    Ref<GameplaySettingManager> gameplaySettingManager;
+    Subscriptions subscriptions;
 };
 
 /// The machine of the pause popup's tabs. It starts on the stage overview and goes back to it at every pause.

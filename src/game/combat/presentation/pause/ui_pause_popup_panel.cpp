@@ -1,6 +1,7 @@
 #include "game/combat/presentation/pause/ui_pause_popup_panel.h"
 
 #include "game/combat/presentation/pause/ui_pause_overview_panel.h"
+#include "game/combat/presentation/pause/ui_pause_setting_panel.h"
 
 #include "game/foundation/logging.h"
 
@@ -22,6 +23,7 @@ void UIPausePopupPanel::Describe(Fields& fields) {
     fields("machinaTabToggle", machinaTabToggle);
     fields("settingTabToggle", settingTabToggle);
     fields("uiOverviewPanel", uiOverviewPanel);
+    fields("uiSettingPanel", uiSettingPanel);
     fields("backgroundButton", backgroundButton);
     fields("closeButton", closeButton);
     fields("resumeButton", resumeButton);

@@ -1,0 +1,222 @@
+#include "game/combat/presentation/pause/ui_pause_setting_panel.h"
+
+#include "engine/ui/slider.h"
+#include "game/app/game_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/sound/mixer_sound_manager.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UIPausePopupSettingPanel);
+
+namespace {
+
+constexpr Logger LOG = Logger("{0}| ", "GameplayPauseSettingVisualizer").On(LogChannel::All);
+
+/// The dropdown's index of each cut-scene mode; once a day shows as the full cut-scene, with its box ticked.
+int CutsceneModeIndex(CutscenePlayModeEnum mode) {
+    switch (mode) {
+    case CutscenePlayModeEnum::FullCutscene:
+    case CutscenePlayModeEnum::OnceADayCutscene: return 0;
+    case CutscenePlayModeEnum::SkipCutscene: return 1;
+    }
+    LOG.Error("{}: Invalid cutscene play mode {}", "Populate", static_cast<int>(mode));
+    return 0;
+}
+
+} // namespace
+
+void UIPausePopupSettingPanel::Describe(Fields& fields) {
+    fields("masterSlider", master.slider);
+    fields("bgmSlider", bgm.slider);
+    fields("sfxSlider", sfx.slider);
+    fields("voiceSlider", voice.slider);
+    fields("masterMuteToggle", master.muteToggle);
+    fields("bgmMuteToggle", bgm.muteToggle);
+    fields("sfxMuteToggle", sfx.muteToggle);
+    fields("voiceMuteToggle", voice.muteToggle);
+    fields("selectedMasterMute", master.mutedMarker);
+    fields("selectedBGMMute", bgm.mutedMarker);
+    fields("selectedSFXMute", sfx.mutedMarker);
+    fields("selectedVoiceMute", voice.mutedMarker);
+    fields("voiceContainer", voiceContainer);
+    fields("cutsceneOptionDropdown", cutsceneOptionDropdown);
+    fields("cameraShakingOptionDropdown", cameraShakingOptionDropdown);
+    fields("onceADayCheckbox", onceADayCheckbox);
+    fields("onceADayText", onceADayText);
+}
+
+void UIPausePopupSettingPanel::OnCreated() {
+    const std::pair<Row*, std::pair<Event<float>*, Event<bool>*>> rows[] = {
+        {&master, {&EventMasterVolumeChanged, &EventMasterVolumeMuteChanged}},
+        {&bgm, {&EventBGMVolumeChanged, &EventBGMVolumeMuteChanged}},
+        {&sfx, {&EventSFXVolumeChanged, &EventSFXVolumeMuteChanged}},
+        {&voice, {&EventVoiceVolumeChanged, &EventVoiceVolumeMuteChanged}},
+    };
+    for (const auto& [row, events] : rows) {
+        Event<float>* volume = events.first;
+        Event<bool>* mute = events.second;
+        const Row* shown = row;
+        row->slider->EventValueChanged.Add(this, [volume](float value) { (*volume)(value); });
+        row->muteToggle->EventToggleValueChanged.Add(this, [this, shown, mute](bool isMuted) {
+            ApplyMuteLook(*shown, isMuted);
+            (*mute)(isMuted);
+        });
+    }
+    cutsceneOptionDropdown->EventValueChanged.Relay(this, EventCutsceneOptionChanged);
+    cameraShakingOptionDropdown->EventValueChanged.Relay(this, EventCameraShakingOptionChanged);
+    onceADayCheckbox->SetIsOnWithoutNotify(false);
+    onceADayCheckbox->EventToggleValueChanged.Relay(this, EventOnceADayToggled);
+}
+
+void UIPausePopupSettingPanel::OnDestroyed() {
+    for (Row* row : Rows()) {
+        if (row->slider)
+            row->slider->EventValueChanged.Remove(this);
+        if (row->muteToggle)
+            row->muteToggle->EventToggleValueChanged.Remove(this);
+    }
+    if (cutsceneOptionDropdown)
+        cutsceneOptionDropdown->EventValueChanged.Remove(this);
+    if (cameraShakingOptionDropdown)
+        cameraShakingOptionDropdown->EventValueChanged.Remove(this);
+    if (onceADayCheckbox)
+        onceADayCheckbox->EventToggleValueChanged.Remove(this);
+    BaseUIPausePopupPanel::OnDestroyed();
+}
+
+void UIPausePopupSettingPanel::ApplyMuteLook(const Row& row, bool isMuted) const {
+    row.mutedMarker->SetActive(isMuted);
+    row.slider->SetFillColor(isMuted ? mutedFillColor : normalFillColor);
+}
+
+void UIPausePopupSettingPanel::Populate(const UIPausePopupSettingPanelModel& model) {
+    const std::pair<Row*, const std::pair<float, bool>*> rows[] = {{&master, &model.MasterVolumeValue},
+                                                                   {&bgm, &model.BGMVolumeValue},
+                                                                   {&sfx, &model.SFXVolumeValue},
+                                                                   {&voice, &model.VoiceVolumeValue}};
+    for (const auto& [row, value] : rows) {
+        row->slider->SetValueWithoutNotify(value->first);
+        row->muteToggle->SetIsOnWithoutNotify(value->second);
+        ApplyMuteLook(*row, value->second);
+    }
+    cutsceneOptionDropdown->SetOptions(model.CutsceneOptionModel.Options);
+    cutsceneOptionDropdown->SetValueWithoutNotify(model.CutsceneOptionModel.SelectedIndex);
+    cameraShakingOptionDropdown->SetOptions(model.CameraShakingModel.Options);
+    cameraShakingOptionDropdown->SetValueWithoutNotify(model.CameraShakingModel.SelectedIndex);
+    onceADayCheckbox->SetIsOnWithoutNotify(model.IsOnceADayChecked);
+    onceADayText->SetText(model.OnceADayText);
+}
+
+void UIPausePopupSettingPanel::Depopulate() {
+    cutsceneOptionDropdown->ClearOptions();
+    cameraShakingOptionDropdown->ClearOptions();
+}
+
+void UIPausePopupSettingPanel::SetInteractableCutsceneOption(bool isInteractable) {
+    cutsceneOptionDropdown->SetInteractable(isInteractable);
+}
+
+void GameplayPauseSettingVisualizer::Init() {
+    soundManager = SharedContext::Get<MixerSoundManager>();
+}
+
+void GameplayPauseSettingVisualizer::Dispose() {
+    ResetUIComponent();
+    soundManager = nullptr;
+}
+
+void GameplayPauseSettingVisualizer::SetUIComponent(UIPausePopupPanel* uiPausePanel) {
+    if (!uiPausePanel) {
+        LOG.Error("SetUIComponent: uiPausePanel can't be null.");
+        return;
+    }
+    uiPanel = uiPausePanel->UISettingPanel();
+    if (isSubscribed) {
+        LOG.Error("GameplayPauseSettingVisualizer: already subscribed.");
+        return;
+    }
+    if (!uiPanel)
+        return;
+    UIPausePopupSettingPanel& panel = *uiPanel;
+    panelSubscriptions.Relay(panel.EventMasterVolumeChanged, this, EventMasterVolumeChanged);
+    panelSubscriptions.Relay(panel.EventBGMVolumeChanged, this, EventBGMVolumeChanged);
+    panelSubscriptions.Relay(panel.EventSFXVolumeChanged, this, EventSFXVolumeChanged);
+    panelSubscriptions.Relay(panel.EventVoiceVolumeChanged, this, EventVoiceVolumeChanged);
+    panelSubscriptions.Relay(panel.EventMasterVolumeMuteChanged, this, EventMasterVolumeMuteChanged);
+    panelSubscriptions.Relay(panel.EventBGMVolumeMuteChanged, this, EventBGMVolumeMuteChanged);
+    panelSubscriptions.Relay(panel.EventSFXVolumeMuteChanged, this, EventSFXVolumeMuteChanged);
+    panelSubscriptions.Relay(panel.EventVoiceVolumeMuteChanged, this, EventVoiceVolumeMuteChanged);
+    panelSubscriptions.Add(panel.EventCutsceneOptionChanged, this,
+                           &GameplayPauseSettingVisualizer::OnCutsceneOptionChanged);
+    panelSubscriptions.Add(panel.EventCameraShakingOptionChanged, this,
+                           &GameplayPauseSettingVisualizer::OnCameraShakingOptionChanged);
+    panelSubscriptions.Relay(panel.EventOnceADayToggled, this, EventOnceADayToggled);
+    isSubscribed = true;
+}
+
+void GameplayPauseSettingVisualizer::ResetUIComponent() {
+    panelSubscriptions.Clear();
+    isSubscribed = false;
+    uiPanel = nullptr;
+}
+
+void GameplayPauseSettingVisualizer::OnCutsceneOptionChanged(int index) {
+    switch (index) {
+    case 0: return EventCutsceneOptionChanged(CutscenePlayModeEnum::FullCutscene);
+    case 1: return EventCutsceneOptionChanged(CutscenePlayModeEnum::SkipCutscene);
+    default: LOG.Error("{}: Invalid index {} for cutscene play mode.", "OnCutsceneOptionChanged", index);
+    }
+}
+
+UIPausePopupSettingPanelModel GameplayPauseSettingVisualizer::CreateModel(CutscenePlayModeEnum currentMode) const {
+    UIPausePopupSettingPanelModel model;
+    if (soundManager) {
+        const MixerSoundManager& sound = *soundManager;
+        model.MasterVolumeValue = {sound.GetMasterVolume(), sound.GetMasterVolumeMuteStatus()};
+        model.BGMVolumeValue = {sound.GetPlaylistMasterVolume(), sound.GetPlaylistMuteStatus()};
+        model.SFXVolumeValue = {sound.GetSFXVolume(), sound.GetSFXMuteStatus()};
+        model.VoiceVolumeValue = {sound.GetVoiceVolume(), sound.GetVoiceMuteStatus()};
+    }
+    model.CutsceneOptionModel = {
+        .Options = {LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/full-cutscene"),
+                    LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/skip-cutscene")},
+        .SelectedIndex = CutsceneModeIndex(currentMode)};
+    const Ref<pellinor::GameController> game = SharedContext::Get<pellinor::GameController>();
+    const Ref<GameplaySettingManager> settings = game ? game->GetGameplaySettingManager().Get() : nullptr;
+    model.CameraShakingModel = {
+        .Options = {LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/on"),
+                    LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/off")},
+        .SelectedIndex = settings && !settings->IsCameraShakingEnabled() ? 1 : 0};
+    model.IsOnceADayChecked = settings && settings->IsCutscenePlayOncePerDay();
+    model.OnceADayText =
+        LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/once-a-day-cutscene");
+    return model;
+}
+
+void GameplayPauseSettingVisualizer::Populate(CutscenePlayModeEnum currentMode) {
+    if (uiPanel)
+        uiPanel->Populate(CreateModel(currentMode));
+}
+
+void GameplayPauseSettingVisualizer::Depopulate() {
+    if (uiPanel)
+        uiPanel->Depopulate();
+}
+
+void GameplayPauseSettingVisualizer::SetInteractableCutsceneOption(bool isInteractable) {
+    if (!uiPanel) {
+        LOG.Error("SetInteractableCutsceneOption: uiPanel is null.");
+        return;
+    }
+    uiPanel->SetInteractableCutsceneOption(isInteractable);
+}
+
+void GameplayPauseSettingVisualizer::ForceDisableVoiceSetting() {
+    if (uiPanel)
+        uiPanel->DisableVoiceSetting();
+}
+
+} // namespace pellinor
