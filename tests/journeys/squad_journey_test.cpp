@@ -83,6 +83,34 @@ TEST_F(SquadJourney, DraggingACardOntoAnotherSwapsTheTwoCadetsAndStoresThePreset
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
+// A pact member stands in the fourth slot only: a drag that would move it, or move another cadet into its slot, sends
+// nothing and changes nothing.
+TEST_F(SquadJourney, APactMemberKeepsItsSlotWhenCardsAreDragged) {
+    EnterLobby();
+    RentalCharacterModel rental;
+    rental.Id = "zenith";
+    rental.XP = 0;
+    rental.Quality = 1;
+    const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    ASSERT_TRUE(Game().GetSquadManager()->TryAddRentalCharacterToSquad(*active, "P-0042", &rental, true));
+    Press("rightSideMenuButton");
+    Press("squadButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
+    Seconds(0.6);
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Zenith"));
+    EXPECT_TRUE(IsVisible("card3/pactTag"));
+
+    Drag("card3", "card0");
+    Drag("card1", "card3");
+    AwaitBackend();
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Zenith"));
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u);
+
+    Drag("card0", "card1");
+    AwaitBackend();
+    EXPECT_THAT(CardNames(), ElementsAre("Lily", "Ashford", "Max", "Zenith")) << "the other cards still swap";
+}
+
 TEST_F(SquadJourney, ASwapThatTheServerRefusesShowsItsErrorAndPutsTheSquadBack) {
     OpenSquadMenu();
     Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Status500});
