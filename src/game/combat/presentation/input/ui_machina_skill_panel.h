@@ -127,6 +127,7 @@ public:
     bool IsActiveShown() const { return !inactiveButtonObject->IsActiveSelf(); }
     bool IsSelectedShown() const;
     bool IsCooldownShown() const { return cooldownMask->IsActiveSelf(); }
+    bool IsInputBlockedShown() const { return disableInputObject->IsActiveSelf(); }
 
     int SkillCost = 0;
 
