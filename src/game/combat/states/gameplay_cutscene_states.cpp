@@ -240,13 +240,14 @@ Routine GameplayPreCutsceneState::PlayCharacterSkillCutinRoutine(Ref<BaseCharact
 
     co_await WaitSeconds(timeController ? timeController->GetCurrentCombatWaitingTime(SKILL_CUTIN_SHOW_DURATION)
                                         : SKILL_CUTIN_SHOW_DURATION);
-    bool isHidden = false;
+    // A skipped cut-scene does not wait for the hide, whose answer may then come after this routine has ended.
+    const auto isHidden = std::make_shared<bool>(false);
     if (cutsceneTransitionVisualizer)
-        cutsceneTransitionVisualizer->HideSkillCutinTransition(Bind(this, [&isHidden] { isHidden = true; }));
+        cutsceneTransitionVisualizer->HideSkillCutinTransition(Bind(this, [isHidden] { *isHidden = true; }));
     else
-        isHidden = true;
+        *isHidden = true;
     if (!isSkip)
-        co_await WaitUntil([&isHidden] { return isHidden; });
+        co_await WaitUntil([isHidden] { return *isHidden; });
     if (skipCutsceneGameplayCharacterController && skipCutsceneGameplayCharacterController->ModelController())
         skipCutsceneGameplayCharacterController->ModelController()->SetIndicatorAmount(
             SKILL_USER_CHARACTER_INDICATOR_HIDE_VALUE);
