@@ -166,6 +166,36 @@ TEST_F(BattleScreenJourney, AnAimDroppedOnTheCancelAreaFiresNothingAndATapOffThe
     EXPECT_EQ(fired, 0);
 }
 
+// A move onto a portrait starts aiming before the press is told apart; a tap that the tutorial blocks then leaves
+// nothing aimed, slowed or refusing the pause once the finger is up.
+TEST_F(BattleScreenJourney, ABlockedTapAfterAMoveOntoAPortraitLeavesNothingAimed) {
+    EnterCombat();
+    SquadMember(0)->RefillEnergy();
+    Frames(2);
+    SkillInput().SetBlockTapInput(true);
+    int fired = 0;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid) { ++fired; });
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    input.FeedMouseMove(portrait + Vector2(0, 30));
+    input.FeedMouseButton(true);
+    Frames(1);
+    input.FeedMouseMove(portrait);
+    Frames(2);
+    ASSERT_TRUE(SkillInput().HasActiveSkill()) << "the move has started aiming";
+    input.FeedMouseButton(false);
+    Frames(3);
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+    EXPECT_FALSE(SkillInput().FlashSkillInputHandler()->IsAiming());
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
+    EXPECT_EQ(fired, 0);
+    SkillInput().SetBlockTapInput(false);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
 TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFingerIsLifted) {
     EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
     const Ref<MachinaPointHandler> points = Fight().GetMachinaPointHandler();
