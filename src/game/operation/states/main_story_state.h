@@ -1,0 +1,217 @@
+#pragma once
+
+#include "game/foundation/state/loading_state_controllers.h"
+#include "game/operation/states/base_operation_menu_state.h"
+#include "game/squad/squad_menu_handler_params.h"
+#include "game/story/story_types.h"
+
+namespace pellinor {
+
+class BaseGameEventServiceModule;
+class GameController;
+class HeaderBarVisualizer;
+class MainStoryState;
+class MainStoryStateController;
+class MainStoryVisualizer;
+class SquadMenuHandler;
+class StorytellingManager;
+struct EndStoryResponseModel;
+struct StoryModeActData;
+
+/// What every sub-state of the main story is built with.
+struct MainStoryStateParam {
+    IStateHandler* EventHandler;
+    MainStoryStateController* StateController;
+};
+
+/// The main story's own machine: the chapter list, the act list of the chosen chapter, and the story squad of an act
+/// with a battle. It starts in the chapter list.
+class MainStoryStateController : public BaseStateControllerWithLoading {
+public:
+    explicit MainStoryStateController(MainStoryState& owner);
+};
+
+/// The operations sub-state "MainStory": the road from the hub to a story act. It owns the main story's page and its
+/// machine for as long as it is active, and keeps the chosen chapter and the squad of the act about to be fought.
+class MainStoryState : public BaseOperationMenuState {
+public:
+    explicit MainStoryState(const OperationMenuStateParam& param);
+    ~MainStoryState() override;
+
+    int Type() const override { return OperationMenuStateTypeEnum::MainStory->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "operations"; }
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    const Owned<MainStoryVisualizer>& GetMainStoryVisualizer() const { return mainStoryVisualizer; }
+    const Owned<MainStoryStateController>& GetStateController() const { return stateController; }
+    /// An empty id only sets the story type; the chosen chapter stays.
+    void SetSelectedChapter(const std::string& chapterId, StoryType storyType);
+    /// The storytelling manager's chosen chapter, or empty.
+    std::string SelectedChapter() const;
+    void SetSquadParam(const SquadMenuHandlerParams& param) { squadParams = param; }
+    const std::optional<SquadMenuHandlerParams>& SquadParams() const { return squadParams; }
+    /// The lobby's squad screen, or empty outside the lobby.
+    Ref<SquadMenuHandler> GetSquadMenuHandler() const;
+    void GoToOperationSelection() { GoToAssaultSelectionState(); }
+    /// The page's own back and home buttons; each sub-state answers them in its own way.
+    void HideOperationMenu();
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void Release();
+
+    Owned<MainStoryVisualizer> mainStoryVisualizer;
+    Owned<MainStoryStateController> stateController;
+    std::optional<SquadMenuHandlerParams> squadParams;
+};
+
+/// The base of the story menus' sub-states, main or side: while active it holds the managers, plays its music, and
+/// once subscribed cancels the running act on a restart and restores the music when an act ends or is cancelled.
+/// `T` is the operations sub-state that owns the story machine.
+template <class T>
+class BaseStoryState : public BaseStateWithParent<T> {
+public:
+    using BaseStateWithParent<T>::BaseStateWithParent;
+
+    std::string AnalyticScreenName() const override { return "operations"; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    virtual void Subscribe();
+    virtual void Unsubscribe();
+    virtual void OnPreRestart();
+    void OnStoryActEnded(bool isSuccess, const Shared<StoryModeActData>& actData,
+                         const Shared<EndStoryResponseModel>& response);
+    void OnStoryActCanceled();
+    /// Empty when the navigation under way names no chapter.
+    std::string TryGetParamsFromNavigation();
+    void PlayStateBGM();
+
+    Ref<GameController> gameController;
+    Ref<MainStoryVisualizer> mainStoryVisualizer;
+    Ref<GameDataManager> gameDataManager;
+    Ref<UserDataManager> userDataManager;
+    Ref<StorytellingManager> storytellingManager;
+    Ref<CoroutineHelper> coroutineHelper;
+    bool hasSubscribed = false;
+};
+
+/// The base of the main story's three sub-states.
+class BaseMainStoryState : public BaseStoryState<MainStoryState> {
+public:
+    static constexpr std::string_view MAIN_STORY_EVENT_MODULE_ID = "main-story/module";
+
+    explicit BaseMainStoryState(const MainStoryStateParam& param);
+
+    MainStoryStateController& StateController() const { return *stateController; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void LogEnterState() override;
+    void LogExitState() override;
+    Ref<BaseGameEventServiceModule> TryGetEventModule() const;
+
+    Ref<GameEventServiceManager> gameEventServiceManager;
+
+private:
+    Ref<MainStoryStateController> stateController;
+};
+
+/// The row of the main story's chapters.
+class MainStoryChapterSelectionState : public BaseMainStoryState, public IStateTraversal {
+public:
+    using BaseMainStoryState::BaseMainStoryState;
+
+    int Type() const override { return StoryStateTypeEnum::ChapterSelection->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+    bool IsLoadCompleted() const { return isLoadMainStorySelectionCompleted; }
+    void OpenActSelection(const std::string& chapterId);
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    void OnPageLoaded(bool isLoaded);
+    void PopulateChapterNodes();
+    void OnChapterSelected(std::string chapterId) { OpenActSelection(chapterId); }
+    void OnModuleFirstChapterClicked(const std::any& eventParam);
+    void OnBackButtonClicked();
+    void OnMainMenuButtonClicked();
+    void OnPlayerProgressionUpdated();
+
+    Ref<BaseGameEventServiceModule> mainStoryEventModule;
+    bool isLoadMainStorySelectionCompleted = false;
+};
+
+/// The list of the chosen chapter's acts, from which an act starts.
+class MainStoryActSelectionState : public BaseMainStoryState {
+public:
+    using BaseMainStoryState::BaseMainStoryState;
+
+    int Type() const override { return StoryStateTypeEnum::ActSelection->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    bool IsLoadCompleted() const { return isLoadCompleted; }
+    void OnActEnterButtonClicked(std::string actId);
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    void SetNavigationData();
+    void OnPageLoaded(bool isLoaded);
+    void OnModuleActClicked(const std::any& eventParam);
+    void OnActSelectionBackButtonClicked();
+    void OnHeaderBarMainMenuButtonClicked();
+    void OnOpenStorySquad(const SquadMenuHandlerParams& param);
+    void OnPlayerProgressionUpdatedOnActSelection();
+    void SetActSelectionChapterNumber(const std::string& chapterId);
+    void GoToChapterSelection();
+
+    Ref<BaseGameEventServiceModule> mainStoryEventModule;
+    std::string navigateActId;
+    bool isLoadCompleted = false;
+};
+
+/// The fixed squad of a story act with a battle, shown on the lobby's squad screen; confirming it starts the battle.
+class MainStorySquadState : public BaseMainStoryState {
+public:
+    using BaseMainStoryState::BaseMainStoryState;
+
+    int Type() const override { return StoryStateTypeEnum::Squad->TypeIndex; }
+    std::string AnalyticScreenName() const override { return "squad"; }
+    void Initialize() override;
+    void Dispose() override;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    void OnStoryDeploySquadButtonClicked();
+    void OnStoryHideSquadMenu(bool isGoToMainMenu);
+    void SetSelectedGameplayMode(GameplayModeEnum gameplayMode);
+
+    Ref<SquadMenuHandler> squadMenuHandler;
+    Ref<GameplayProgressionManager> gameplayProgressionManager;
+    bool isSquadSubscribed = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/data/game_data_types.h"
+#include "game/foundation/prelude.h"
+
+namespace pellinor {
+
+class GameDataManager;
+class GameTestingController;
+class StorytellingManager;
+class UIChapterNode;
+class UIMainStory;
+class UIPageLoader;
+class UIStoryActNode;
+class UserDataManager;
+struct UIStoryActNodeModel;
+
+/// The main story's view: it loads the page "MainStory", builds the chapter and act nodes from the game data and the
+/// player's progress (locks, required level, cleared and "new" marks, rewards), selects the latest of each and relays
+/// the nodes' clicks.
+class MainStoryVisualizer : public Object {
+public:
+    static constexpr std::string_view HARD_CURRENCY_ID = "HardCurrency";
+
+    Event<std::string> EventChapterSelected;
+    Event<std::string> EventActEnterButtonClicked;
+    Event<> EventBackButtonClicked;
+    Event<> EventMainMenuButtonClicked;
+
+    void Init();
+    /// Loads the page once a visit; calls back with whether it is there.
+    void LoadMainStoryUI(Callback<bool> callback);
+    bool IsLoaded() const { return page.Get() != nullptr; }
+    void PopulateChapterNodes(const Rows<StoryModeChapterData>& chapterDataList);
+    void PopulateActNodes(const std::string& chapterId);
+    void UpdateActNodes(const std::string& chapterId);
+    void SetLatestChapter(const std::string& chapterId);
+    void SetLatestAct(const std::string& actId);
+    void ShowChapterSelection();
+    void ShowActSelection();
+    void HideChapterSelection();
+    void HideActSelection();
+    void ShowBackground();
+    void HideBackground();
+    void SetTitle(const std::string& localizationKey, const std::vector<std::string>& params = {});
+    void SetActSelectionChapterNumber(const std::string& localizationKey, const std::string& param);
+    void SetActSelectionChapterName(const std::string& localizationKey);
+    void CleanupChapterNode();
+    void CleanupActNodes();
+    void UnloadMainStory();
+    void Dispose();
+    const Ref<UIMainStory>& Page() const { return page; }
+    const std::string& DefaultLatestChapterId() const { return defaultLatestChapterId; }
+    const std::string& LatestUnlockedActId() const { return latestUnlockedActId; }
+
+    /// The amount of hard currency that the act's reward holds; nothing when the act has no reward with items.
+    [[nodiscard]] std::optional<int> TryGetHardCurrencyRewardAmount(const StoryModeActData& actData) const;
+
+private:
+    void SetupChapterNode(UIChapterNode& node, const StoryModeChapterData& chapterData, int index);
+    UIStoryActNodeModel CreateActNodeModel(const StoryModeActData& actData, int index) const;
+    void ApplyVisibility(UIStoryActNode& node, const StoryModeActData& actData, bool isLocked);
+    bool GetNodeNotificationStatus(const std::string& chapterId, const std::string& actId, bool isLocked) const;
+    bool HasPlayed(const std::string& actId) const;
+    bool IsForceUnlocked() const;
+    void OnChapterButtonClicked(std::string chapterId) { EventChapterSelected(chapterId); }
+    void OnEnterActButtonClicked(std::string actId) { EventActEnterButtonClicked(actId); }
+    void LogError(std::string_view message) const;
+
+    Ref<GameTestingController> gameTestingController;
+    Ref<UserDataManager> userDataManager;
+    Ref<UIPageLoader> pageLoader;
+    Ref<GameDataManager> gameDataManager;
+    Ref<StorytellingManager> storytellingManager;
+    Ref<UIMainStory> page;
+    Guid mainStoryPageLoadedId;
+    std::string defaultLatestChapterId;
+    std::string latestUnlockedActId;
+};
+
+} // namespace pellinor

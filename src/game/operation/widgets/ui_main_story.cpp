@@ -1,0 +1,221 @@
+#include "game/operation/widgets/ui_main_story.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/foundation/logging.h"
+#include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
+
+namespace pellinor {
+
+void UIChapterNode::Describe(Fields& fields) {
+    fields("chapterHeaderText", chapterHeaderText);
+    fields("chapterNameText", chapterNameText);
+    fields("requiredLevelText", requiredLevelText);
+    fields("chapterImage", chapterImage);
+    fields("lockedIcon", lockedIcon);
+    fields("lockedMask", lockedMask);
+    fields("clearedIcon", clearedIcon);
+    fields("notificationIcon", notificationIcon);
+    fields("selectedFrame", selectedFrame);
+    fields("requiredLevelIcon", requiredLevelIcon);
+    fields("chapterButton", chapterButton);
+}
+
+void UIChapterNode::Init() {
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    chapterButton->ButtonClicked.Add(this, &UIChapterNode::OnClicked);
+}
+
+void UIChapterNode::SetData(const UIChapterNodeModel& model) {
+    index = model.Index;
+    chapterId = model.ChapterId;
+    chapterHeaderText->SetText(model.ChapterHeader);
+    chapterNameText->SetText(model.ChapterName);
+    if (spriteLoader && !model.ChapterAtlasName.empty() && !model.ChapterAssetName.empty())
+        spriteLoader->LoadSprite(chapterImage.Get(), model.ChapterAtlasName, model.ChapterAssetName, 1, 1, {}, true);
+    SetLockStatus(model.IsLocked, model.RequiredLevel);
+    selectedFrame->SetActive(false);
+    clearedIcon->SetActive(model.IsCleared);
+    notificationIcon->SetActive(model.HasNotification);
+}
+
+// The level shows exactly when the chapter is locked behind one, so that a node used again keeps no stale level.
+void UIChapterNode::SetLockStatus(bool isLocked, const std::string& requiredLevel) {
+    lockedIcon->SetActive(isLocked);
+    lockedMask->SetActive(isLocked);
+    chapterButton->SetInteractable(!isLocked);
+    requiredLevelIcon->SetActive(isLocked && !requiredLevel.empty());
+    if (isLocked && !requiredLevel.empty())
+        requiredLevelText->SetText(requiredLevel);
+}
+
+void UIChapterNode::SetSelectedStatus(bool isSelected) {
+    selectedFrame->SetActive(isSelected);
+}
+
+void UIChapterNode::Dispose() {
+    if (chapterButton)
+        chapterButton->ButtonClicked.Remove(this);
+    if (spriteLoader) {
+        if (chapterImage)
+            spriteLoader->UnloadSprite(chapterImage.Get());
+        spriteLoader->Dispose();
+    }
+    spriteLoader = nullptr;
+}
+
+REGISTER_COMPONENT(UIChapterNode);
+
+void UIStoryActNode::Describe(Fields& fields) {
+    fields("actNameText", actNameText);
+    fields("battleIcon", battleIcon);
+    fields("enterButton", enterButton);
+    fields("rewardGroup", rewardGroup);
+    fields("rewardAmountText", rewardAmountText);
+    fields("rewardClaimedIcon", rewardClaimedIcon);
+    fields("claimedBg", claimedBg);
+    fields("notification", notification);
+    fields("lockContent", lockContent);
+    fields("unlockContent", unlockContent);
+    fields("selectedMarker", selectedMarker);
+}
+
+void UIStoryActNode::Init() {
+    enterButton->ButtonClicked.Add(this, &UIStoryActNode::OnClicked);
+}
+
+void UIStoryActNode::SetData(const UIStoryActNodeModel& model) {
+    index = model.Index;
+    actId = model.ActId;
+    isLocked = model.IsLocked;
+    actNameText->SetText(model.ActName);
+    battleIcon->SetActive(model.IsBattleAct);
+    unlockContent->SetActive(!model.IsLocked);
+    lockContent->SetActive(model.IsLocked);
+    notification->SetActive(model.HasNotification);
+    selectedMarker->SetActive(false);
+    rewardGroup->SetActive(model.IsContainReward);
+    if (!model.IsContainReward)
+        return;
+    rewardAmountText->SetText(model.RewardAmountStr);
+    rewardClaimedIcon->SetActive(model.IsRewardClaimed);
+    claimedBg->SetActive(model.IsRewardClaimed);
+}
+
+// The lock is kept here as well as shown: an act that is not open yet never starts, whatever the template holds.
+void UIStoryActNode::OnClicked() {
+    if (!isLocked)
+        EventEnterButtonClicked(actId);
+}
+
+void UIStoryActNode::SetSelectedStatus(bool isSelected) {
+    selectedMarker->SetActive(isSelected);
+}
+
+void UIStoryActNode::Show() {
+    GetSceneObject()->SetActive(true);
+}
+
+void UIStoryActNode::Hide() {
+    GetSceneObject()->SetActive(false);
+}
+
+bool UIStoryActNode::IsShown() const {
+    return GetSceneObject()->IsActiveSelf();
+}
+
+void UIStoryActNode::Dispose() {
+    if (enterButton)
+        enterButton->ButtonClicked.Remove(this);
+}
+
+REGISTER_COMPONENT(UIStoryActNode);
+
+void UIMainStory::Describe(Fields& fields) {
+    BaseUIPageWithAnimation::Describe(fields);
+    fields("chapterSelectionArea", chapterSelectionArea);
+    fields("actSelectionArea", actSelectionArea);
+    fields("background", background);
+    fields("titleText", titleText);
+    fields("chapterNumberText", chapterNumberText);
+    fields("chapterNameText", chapterNameText);
+    fields("backButton", backButton);
+    fields("mainMenuButton", mainMenuButton);
+    chapterNodes.Describe(fields, "chapterNodeTemplate", "chapterNodeParent");
+    actNodes.Describe(fields, "actNodeTemplate", "actNodeParent");
+    fields.Optional("chapterSpacing", chapterSpacing);
+}
+
+void UIMainStory::Init() {
+    backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
+    mainMenuButton->ButtonClicked.Relay(this, EventMainMenuButtonClicked);
+    ShowBackground();
+}
+
+void UIMainStory::Dispose() {
+    for (ButtonWithEvent* button : {backButton.Get(), mainMenuButton.Get()})
+        if (button)
+            button->ButtonClicked.Remove(this);
+    chapterNodes.Dispose();
+    actNodes.Dispose();
+}
+
+void UIMainStory::ShowChapterSelectionArea() {
+    actSelectionArea->SetActive(false);
+    chapterSelectionArea->SetActive(true);
+    Show();
+}
+
+void UIMainStory::ShowActSelectionArea() {
+    chapterSelectionArea->SetActive(false);
+    actSelectionArea->SetActive(true);
+    Show();
+}
+
+void UIMainStory::HideChapterSelectionArea() {
+    chapterSelectionArea->SetActive(false);
+}
+
+void UIMainStory::HideActSelectionArea() {
+    actSelectionArea->SetActive(false);
+}
+
+void UIMainStory::ShowBackground() {
+    background->SetActive(true);
+}
+
+void UIMainStory::HideBackground() {
+    background->SetActive(false);
+}
+
+void UIMainStory::SetTitle(const std::string& text) {
+    titleText->SetText(text);
+}
+
+void UIMainStory::SetActSelectionChapterNumberText(const std::string& localizedKey, const std::string& param) {
+    chapterNumberText->SetText(LocalizationHelper::GetLocalizedString(localizedKey, {param}));
+}
+
+void UIMainStory::SetActSelectionChapterNameText(const std::string& localizedKey) {
+    chapterNameText->SetText(localizedKey.empty() ? std::string()
+                                                  : LocalizationHelper::GetLocalizedString(localizedKey));
+}
+
+void UIMainStory::MoveToLatestChapter(int targetNode) {
+    auto* parent = dynamic_cast<RectTransform*>(chapterNodes.Container().Get());
+    if (!parent || targetNode < 0 || targetNode >= parent->ChildCount())
+        return;
+    auto* child = dynamic_cast<RectTransform*>(parent->GetChild(targetNode));
+    if (!child)
+        return;
+    const float width = child->GetRect().width;
+    parent->SetAnchoredPosition(
+        {(width + chapterSpacing) * static_cast<float>(1 - targetNode), parent->AnchoredPosition().y});
+}
+
+REGISTER_COMPONENT(UIMainStory);
+
+} // namespace pellinor

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "game/ui/pages/base_ui_page.h"
+#include "game/ui/row_list.h"
+#include "game/ui/ui_kit.h"
+
+namespace pellinor {
+
+class ButtonWithEvent;
+class UISimpleAtlasSpriteLoader;
+
+/// What one chapter node of the main story shows.
+struct UIChapterNodeModel {
+    int Index = 0;
+    std::string ChapterId;
+    std::string ChapterName;
+    std::string ChapterHeader;
+    /// Empty when no level is due.
+    std::string RequiredLevel;
+    std::string ChapterAtlasName;
+    std::string ChapterAssetName;
+    bool IsLocked = false;
+    bool IsCleared = false;
+    bool HasNotification = false;
+};
+
+/// One chapter of the main story: its cover, number and name, its lock with the level that opens it, its cleared mark
+/// and its "new" mark.
+class UIChapterNode : public Component {
+public:
+    Event<std::string> EventChapterButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void SetData(const UIChapterNodeModel& model);
+    void SetLockStatus(bool isLocked, const std::string& requiredLevel);
+    void SetSelectedStatus(bool isSelected);
+    void Dispose();
+    int Index() const { return index; }
+    const std::string& ChapterId() const { return chapterId; }
+
+private:
+    void OnClicked() { EventChapterButtonClicked(chapterId); }
+
+    Ref<Text> chapterHeaderText;
+    Ref<Text> chapterNameText;
+    Ref<Text> requiredLevelText;
+    Ref<Image> chapterImage;
+    Ref<SceneObject> lockedIcon;
+    Ref<SceneObject> lockedMask;
+    Ref<SceneObject> clearedIcon;
+    Ref<SceneObject> notificationIcon;
+    Ref<SceneObject> selectedFrame;
+    Ref<SceneObject> requiredLevelIcon;
+    Ref<ButtonWithEvent> chapterButton;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    std::string chapterId;
+    int index = 0;
+};
+
+/// What one act node of a story chapter shows.
+struct UIStoryActNodeModel {
+    int Index = 0;
+    std::string ActId;
+    std::string ActName;
+    bool HasNotification = false;
+    bool IsLocked = false;
+    bool IsBattleAct = false;
+    bool IsContainReward = false;
+    bool IsRewardClaimed = false;
+    std::string RewardAmountStr;
+};
+
+/// One act of a story chapter: its name, whether it holds a battle, its reward and whether it is taken, its "new"
+/// mark and its lock. A locked node ignores its enter button.
+class UIStoryActNode : public Component {
+public:
+    Event<std::string> EventEnterButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void SetData(const UIStoryActNodeModel& model);
+    void SetSelectedStatus(bool isSelected);
+    void Show();
+    void Hide();
+    void Dispose();
+    int Index() const { return index; }
+    const std::string& ActId() const { return actId; }
+    bool IsShown() const;
+
+private:
+    void OnClicked();
+
+    Ref<Text> actNameText;
+    Ref<SceneObject> battleIcon;
+    Ref<ButtonWithEvent> enterButton;
+    Ref<SceneObject> rewardGroup;
+    Ref<Text> rewardAmountText;
+    Ref<SceneObject> rewardClaimedIcon;
+    Ref<SceneObject> claimedBg;
+    Ref<SceneObject> notification;
+    Ref<SceneObject> lockContent;
+    Ref<SceneObject> unlockContent;
+    Ref<SceneObject> selectedMarker;
+    std::string actId;
+    int index = 0;
+    bool isLocked = false;
+};
+
+/// The main story's page: the row of chapters, the list of one chapter's acts, and the ground behind both.
+class UIMainStory : public BaseUIPageWithAnimation {
+public:
+    Event<> EventBackButtonClicked;
+    Event<> EventMainMenuButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void ShowChapterSelectionArea();
+    void ShowActSelectionArea();
+    void HideChapterSelectionArea();
+    void HideActSelectionArea();
+    void ShowBackground();
+    void HideBackground();
+    void SetTitle(const std::string& text);
+    void SetActSelectionChapterNumberText(const std::string& localizedKey, const std::string& param);
+    void SetActSelectionChapterNameText(const std::string& localizedKey);
+    /// Keeps the node before the target in view.
+    void MoveToLatestChapter(int targetNode);
+    RowList<UIChapterNode>& ChapterNodes() { return chapterNodes; }
+    RowList<UIStoryActNode>& ActNodes() { return actNodes; }
+
+private:
+    Ref<SceneObject> chapterSelectionArea;
+    Ref<SceneObject> actSelectionArea;
+    Ref<SceneObject> background;
+    Ref<Text> titleText;
+    Ref<Text> chapterNumberText;
+    Ref<Text> chapterNameText;
+    Ref<ButtonWithEvent> backButton;
+    Ref<ButtonWithEvent> mainMenuButton;
+    RowList<UIChapterNode> chapterNodes;
+    RowList<UIStoryActNode> actNodes;
+    float chapterSpacing = 32;
+};
+
+} // namespace pellinor

@@ -1,0 +1,182 @@
+#include "game/app/game_state_controller.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/states/main_story_state.h"
+#include "game/operation/states/operation_menu_state.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "game/operation/visualizers/main_story_visualizer.h"
+#include "game/story/storytelling_manager.h"
+#include "game/story/storytelling_state_controller.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+constexpr const char* FIRST_ACT_PLAYED =
+    R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})";
+
+/// The main story menu, from the hub's card to a story act and back, against the sandbox.
+class MainStoryJourney : public LobbyJourney {
+protected:
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    OperationMenuState& Operations() const {
+        return static_cast<OperationMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation));
+    }
+    bool IsInOperations(OperationMenuStateTypeEnum state) const {
+        return Menus().IsCurrentState(MenuStateTypeEnum::Operation) && Operations().GetCurrentState() &&
+               Operations().GetCurrentState()->Type() == state->TypeIndex;
+    }
+    MainStoryState& MainStory() const { return static_cast<MainStoryState&>(*Operations().GetCurrentState()); }
+    bool IsInStory(StoryStateTypeEnum state) const {
+        return IsInOperations(OperationMenuStateTypeEnum::MainStory) && MainStory().GetStateController() &&
+               MainStory().GetStateController()->IsCurrentState(state);
+    }
+    bool IsActListShown() const {
+        if (!IsInStory(StoryStateTypeEnum::ActSelection))
+            return false;
+        return static_cast<MainStoryActSelectionState&>(*MainStory().GetStateController()->CurrentState())
+            .IsLoadCompleted();
+    }
+    StorytellingManager& Story() const { return *Game().GetStorytellingManager(); }
+    bool IsIn(StorytellingStateTypeEnum state) const {
+        return Game().GetStorytellingStateController()->IsCurrentState(state);
+    }
+    /// From the lobby's button through the hub's card to the chapter list.
+    void EnterMainStory(std::string_view playerPatch = {}) {
+        EnterLobby(playerPatch);
+        Press("operationButton");
+        WaitUntil(
+            [this] {
+                return IsInOperations(OperationMenuStateTypeEnum::Selection) &&
+                       static_cast<OperationSelectionState&>(*Operations().GetCurrentState()).IsMainPanelShowed();
+            },
+            "the hub");
+        Press("storyDot");
+        Seconds(1); // the board turns to its story page
+        Press("mainStoryButton/operationButton");
+        WaitUntil(
+            [this] {
+                return IsInStory(StoryStateTypeEnum::ChapterSelection) &&
+                       static_cast<MainStoryChapterSelectionState&>(*MainStory().GetStateController()->CurrentState())
+                           .IsLoadCompleted();
+            },
+            "the chapter list");
+        Seconds(0.5); // the page eases in
+    }
+    void OpenChapter(int index) {
+        Press("MainStoryChapterNode[" + std::to_string(index) + "]/chapterButton");
+        WaitUntil([this] { return IsActListShown(); }, "the act list");
+        Seconds(0.5);
+    }
+    void SkipConversation() {
+        Press("skipButton");
+        Press("StorySummaryPopup/confirmButton");
+    }
+    bool IsActRecorded(std::string_view actId) {
+        return Server().ReadPlayer("/GameProgressions/Story").find(actId) != std::string::npos;
+    }
+};
+
+TEST_F(MainStoryJourney, TheChapterListShowsEachChapterWithItsLockAndTheLatestOpenOneSelected) {
+    EnterMainStory();
+    EXPECT_EQ(TextOf("titleText"), "Main Story");
+    EXPECT_EQ(TextOf("MainStoryChapterNode[0]/chapterHeaderText"), "Chapter 1");
+    EXPECT_EQ(TextOf("MainStoryChapterNode[0]/chapterNameText"), "The Missing Flame");
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode[0]/lockedIcon"));
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode[0]/notificationIcon")) << "its first act is new";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode[0]/selectedFrame")) << "the last open chapter";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode[1]/lockedIcon")) << "the second chapter waits for the first";
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode[1]/requiredLevelIcon")) << "no level stands in its way";
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode[1]/notificationIcon"));
+    EXPECT_FALSE(IsVisible("operationCanvas")) << "the hub's panel is switched off";
+    Picture("main-story-chapters");
+
+    Press("MainStoryChapterNode[1]/chapterButton");
+    Frames(2);
+    EXPECT_TRUE(IsInStory(StoryStateTypeEnum::ChapterSelection)) << "a locked chapter does not open";
+
+    Press("backButton");
+    WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
+}
+
+TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenItEnds) {
+    EnterMainStory();
+    OpenChapter(0);
+    EXPECT_EQ(TextOf("titleText"), "Chapter 1");
+    EXPECT_EQ(TextOf("chapterNameText"), "The Missing Flame");
+    EXPECT_EQ(TextOf("MainStoryActNode[0]/actNameText"), "A Cold Wick");
+    EXPECT_FALSE(IsVisible("MainStoryActNode[0]/battleIcon")) << "dialogue only";
+    EXPECT_TRUE(IsVisible("MainStoryActNode[0]/notification"));
+    EXPECT_TRUE(IsVisible("MainStoryActNode[0]/selectedMarker")) << "the latest open act";
+    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/lockContent")) << "the next act shows its lock";
+    EXPECT_FALSE(IsVisible("MainStoryActNode[2]")) << "later acts stay hidden";
+    Picture("main-story-acts");
+
+    EXPECT_FALSE(IsVisible("MainStoryActNode[1]/enterButton")) << "a locked act offers no way in";
+
+    Press("MainStoryActNode[0]/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "main-story_01_01")
+        << "an unplayed act is remembered as entered";
+    Press("historyButton");
+    WaitFor("HistoryPopup");
+    Press("HistoryPopup/closeButton");
+    WaitUntilGone("HistoryPopup");
+    SkipConversation();
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_TRUE(IsActRecorded("main-story_01_01"));
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return IsIn(StorytellingStateTypeEnum::Idle); }, "the end of the act");
+    WaitUntil([this] { return IsActListShown(); }, "the act list again");
+    Frames(2);
+
+    EXPECT_FALSE(IsVisible("MainStoryActNode[1]/lockContent")) << "the next act is open";
+    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/battleIcon"));
+    EXPECT_TRUE(IsVisible("MainStoryActNode[2]/lockContent"));
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "") << "the entered act is cleared";
+    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/notification"));
+
+    Press("backButton");
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::ChapterSelection); }, "the chapter list");
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadAndACancelledSquadReturnsToTheActList) {
+    EnterMainStory(FIRST_ACT_PLAYED);
+    OpenChapter(0);
+    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/selectedMarker")) << "the first unplayed act";
+    Press("MainStoryActNode[1]/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    SkipConversation();
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
+    WaitFor("deployButton");
+    Seconds(0.5);
+    Picture("main-story-squad");
+    EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::Story);
+
+    // Cancelling drops the act and comes back to the list behind the loading screen.
+    Press("backButton");
+    WaitUntil([this] { return IsActListShown(); }, "the act list");
+    EXPECT_FALSE(Story().IsPlayingStory());
+    EXPECT_TRUE(IsVisible("background"));
+
+    Press("MainStoryActNode[1]/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    SkipConversation();
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
+    Press("deployButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    EXPECT_EQ(Server().RequestCount("/api/Story/End"), 0u);
+}
+
+} // namespace
+} // namespace pellinor
