@@ -144,6 +144,12 @@ TEST_F(SquadJourney, SwitchingPresetsShowsTheOtherAndAutomaticFormationFillsIt) 
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 
+    // An empty preset has nothing to deploy, and deploying sends nothing for it.
+    Press("tab3");
+    Press("SquadDisplayPanel/deployButton");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+
     Press("tab0");
     EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Anne"));
     EXPECT_TRUE(Game().GetSquadManager()->IsDirty()) << "viewing a preset makes it active here first";

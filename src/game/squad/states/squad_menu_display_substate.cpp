@@ -439,7 +439,12 @@ Routine SquadMenuDisplaySubstate::WaitForTouchToCloseBonusElementTooltipRoutine(
 void SquadMenuDisplaySubstate::OnDeployButtonClicked() {
     if (!squadMenuHandler)
         return;
-    if (isStoryMode || !squadManager || !squadManager->IsDirty())
+    if (isStoryMode)
+        return squadMenuHandler->OnDeployButtonClicked();
+    // A preset with nobody in it, or none at all, has nothing to deploy.
+    if (!squadManager || !squadManager->CheckIfSquadCanDeploy(squadType, currentSquadIndex))
+        return;
+    if (!squadManager->IsDirty())
         return squadMenuHandler->OnDeployButtonClicked();
     squadManager->UpdateSquadPreset(squadType, currentSquadIndex, Bind(this, [this](bool isSuccess) {
                                         if (isSuccess && squadMenuHandler)
