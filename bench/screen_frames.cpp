@@ -61,7 +61,8 @@ public:
         run.Start();
     }
     void EnterFirstBattle() {
-        for (const char* button : {"operationButton", "expeditionButton/operationButton", "enterButton"}) {
+        for (const char* button :
+             {"operationButton", "expeditionButton/operationButton", "enterButton", "SquadDisplayPanel/deployButton"}) {
             WaitFor(button);
             Pass(0.6);
             Tap(button);

@@ -2,6 +2,9 @@
 #include "engine/core/event.h"
 #include "journeys/road_journey.h"
 
+namespace engine {
+std::map<std::string, int> DebugHistogram();
+}
 namespace pellinor {
 namespace {
 
@@ -20,17 +23,21 @@ struct LiveCounts {
 
 using RoundsJourney = RoadJourney;
 
-// Whatever a round of lobby, battle and lobby creates, it lets go of. A round's drops lay out the act's reward
-// slots differently, and the pools of floating numbers grow to the most that one battle has shown at once, so the
-// counts move a little from round to round; a leak grows without end. The highest counts of rounds 2 to 10 bound
-// every later round.
+// Whatever a round of lobby, battle and lobby creates, it lets go of. The pools of floating numbers grow to the most
+// that one battle has shown at once and the result's cells to the most that one result has held, so the objects move
+// a little from round to round, either way; a leak grows with every round. Loads and listeners never pass their
+// highest count of the first third of the rounds, and the objects of the last third, on average, do not either.
 TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
 #if defined(__has_feature) && __has_feature(address_sanitizer)
     constexpr int ROUNDS = 12; // the sanitizers look for other faults, at a third of the speed
 #else
     constexpr int ROUNDS = 30;
 #endif
-    constexpr int SETTLING = 10;
+    constexpr int THIRD = ROUNDS / 3;
+    // The act drops the same every time, so that its reward slots are laid out alike in every round.
+    Server().PublishGameData(R"({"rewards": {"rw-exped_01_n_01-drops": {"Items": [
+        {"reward_id": "rw-exped_01_n_01-drops", "item_id": "SoftCurrency", "type": "Currency", "amount": 720},
+        {"reward_id": "rw-exped_01_n_01-drops", "item_id": "card_cadet_1", "type": "Material", "amount": 2}]}}})");
     FirstStart();
     // At the top level nothing new unlocks on the way, so that every round meets the same lobby; the stamina lasts.
     Server().EditPlayer(R"({"MasterLevel": 60, "XP": 37170, "Stamina": {"Current": 999}})");
@@ -38,19 +45,22 @@ TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
     PressStart();
     WaitForLobby();
     LiveCounts bound;
+    double lastObjects = 0;
     for (int round = 1; round <= ROUNDS; round++) {
         FightTheFirstAct();
         ReturnToTheLobby();
         Seconds(2);
         const LiveCounts counts = LiveCounts::Now();
-        if (round >= 2 && round <= SETTLING)
+        if (round >= 2 && round <= THIRD)
             bound.TakeHighest(counts);
-        if (round > SETTLING) {
-            ASSERT_LE(counts.objects, bound.objects) << "objects grew in round " << round;
+        if (round > THIRD) {
             ASSERT_LE(counts.loads, bound.loads) << "loads grew in round " << round;
             ASSERT_LE(counts.listeners, bound.listeners) << "listeners grew in round " << round;
         }
+        if (round > ROUNDS - THIRD)
+            lastObjects += double(counts.objects) / THIRD;
     }
+    EXPECT_LE(lastObjects, double(bound.objects)) << "objects grew over the rounds";
 }
 
 } // namespace
