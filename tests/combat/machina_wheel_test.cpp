@@ -31,15 +31,12 @@ TEST_F(BattleScreen, TheMachinaWheelCountsItsPointsAndItsButtonsFollowTheirSkill
     wheel.SetWarningMachinaPoint(0);
     EXPECT_EQ(wheel.ShownWarningCount(), 0);
 
-    // A status update stops at the first skill without a button; the points are shown all the same.
+    // A skill without a button is logged and passed over: the buttons after it still follow their skills.
     const Ref<UIMachinaSkillButton> b = panel->TryGetButton("b");
     ExpectError("can't find skill button with skill id nobody");
     panel->UpdateCurrentMachinaSkillButtonStatus(
         {.CurrentMachinaPoint = 6, .MachinaSkillButtonsStatus = {{"nobody", true}, {"b", false}}});
     EXPECT_EQ(wheel.CurrentMachinaPoint(), 6);
-    EXPECT_TRUE(b->IsActiveShown()) << "left as it was";
-    panel->UpdateCurrentMachinaSkillButtonStatus(
-        {.CurrentMachinaPoint = 6, .MachinaSkillButtonsStatus = {{"b", false}}});
     EXPECT_FALSE(b->IsActiveShown());
 
     panel->UpdateCurrentMachinaSkillButtonCooldownTimer("b", "4", false);

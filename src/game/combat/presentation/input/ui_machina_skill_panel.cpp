@@ -258,9 +258,10 @@ void UIMachinaSkillPanel::UpdateCurrentMachinaSkillButtonStatus(const UIMachinaS
     machinaWheel->SetCurrentMachinaPoint(model.CurrentMachinaPoint);
     for (const auto& [skillId, isAvailable] : model.MachinaSkillButtonsStatus) {
         const Ref<UIMachinaSkillButton> button = TryGetButton(skillId);
+        // A skill without a button is logged and passed over, so that the buttons after it stay current.
         if (!button) {
             LOG.Error("UpdateCurrentMachinaSkillButtonStatus: can't find skill button with skill id {}", skillId);
-            return;
+            continue;
         }
         button->SetButtonStatus(isAvailable);
     }

@@ -165,7 +165,7 @@ public:
     virtual void OnSkillButtonDeselected();
 
     void Populate(const UIMachinaSkillPanelModel& model);
-    /// Stops at the first id without a button.
+    /// An id without a button is logged and passed over.
     void UpdateCurrentMachinaSkillButtonStatus(const UIMachinaSkillPanelUpdateModel& model);
     void UpdateCurrentMachinaSkillButtonCooldownTimer(const std::string& skillId, const std::string& cooldownLeft,
                                                       bool isSkillReady);
