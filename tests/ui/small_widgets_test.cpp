@@ -1,0 +1,115 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ui/widgets/ui_small_widgets.h"
+#include "support/engine/ui_test.h"
+#include "ui/ui_kit_test.h"
+
+namespace pellinor {
+namespace {
+
+class SmallWidgets : public UITest {};
+
+/// Buttons take their sounds from the game's services.
+class ToggleableButtons : public UIKitTest {
+protected:
+    template <class T>
+    Ref<T> Get(std::string_view id) const {
+        return page->FindById(id)->GetComponent<T>();
+    }
+    Ref<SceneObject> page;
+};
+
+TEST_F(ToggleableButtons, AToggleableButtonShowsItsOnOrOffLook) {
+    page = Build(
+        R"(<canvas><button id="objects" anchor="top-left" size="200 100"><UIToggleableButton button="objects" transitionType="ObjectSwap"
+                toggleOnObject="on" toggleOffObject="off"/><panel id="on"/><panel id="off"/></button>
+            <button id="sprites" anchor="bottom-right" size="200 100"><UIToggleableButton button="sprites" buttonImage="sprites"/></button></canvas>)");
+    Frame();
+    const Ref<UIToggleableButton> objects = Get<UIToggleableButton>("objects");
+    for (const bool isOn : {true, false, true}) {
+        objects->SetIsOn(isOn);
+        EXPECT_EQ(page->FindById("on")->IsActiveSelf(), isOn);
+        EXPECT_EQ(page->FindById("off")->IsActiveSelf(), !isOn);
+    }
+    // Without sprites a sprite swap leaves the image empty.
+    Get<UIToggleableButton>("sprites")->SetIsOn(true);
+    EXPECT_FALSE(Get<Image>("sprites")->GetSprite());
+
+    int clicks = 0;
+    Object listener;
+    objects->AddListener(Bind(&listener, [&] { ++clicks; }));
+    objects->SetInteractable(true);
+    Seconds(0.6);
+    Tap("objects");
+    objects->RemoveListener(&listener);
+    Seconds(0.6);
+    Tap("objects");
+    EXPECT_EQ(clicks, 1);
+    objects->SetActive(false);
+    EXPECT_FALSE(page->FindById("objects")->IsActiveSelf());
+}
+
+TEST_F(SmallWidgets, ARectCopierTakesItsTargetsOffsetsOnceAFrameAfterEachEnabling) {
+    Show(R"(<panel id="target" anchor="fill" margin="10 20 30 40"/>
+            <panel id="copy" anchor="fill"><UICopyRectTransform targetRectTransform="target"/></panel>)");
+    Frame();
+    const Ref<RectTransform> target = Get<RectTransform>("target"), copy = Get<RectTransform>("copy");
+    EXPECT_EQ(copy->OffsetMin(), target->OffsetMin());
+    EXPECT_EQ(copy->OffsetMax(), target->OffsetMax());
+
+    target->SetOffsets({5, 5}, {-5, -5});
+    Frames(3);
+    EXPECT_NE(copy->OffsetMin(), Vector2(5, 5)) << "not copied continuously";
+    page->FindById("copy")->SetActive(false);
+    page->FindById("copy")->SetActive(true);
+    EXPECT_NE(copy->OffsetMin(), Vector2(5, 5)) << "a frame later";
+    Frame();
+    EXPECT_EQ(copy->OffsetMin(), Vector2(5, 5));
+    EXPECT_EQ(copy->OffsetMax(), Vector2(-5, -5));
+}
+
+TEST_F(SmallWidgets, LinkedTextsShrinkTogetherUntilTheFinalOneFits) {
+    Show(R"(<panel id="group"><UILinkedTextExpander firstText="first" finalText="final"/>
+              <text id="first" size="600 40" wrap="false" text="Short"/>
+              <text id="final" size="200 40" wrap="false" text="Much too long for its place"/></panel>)");
+    const Ref<Text> first = Get<Text>("first"), final = Get<Text>("final");
+    const float start = final->FontSize();
+    ASSERT_GT(start, 13);
+    Frames(int(start));
+    EXPECT_FALSE(final->IsOverflowing());
+    EXPECT_LT(final->FontSize(), start);
+    EXPECT_EQ(first->FontSize(), final->FontSize()) << "shrunk together";
+
+    Show(R"(<panel id="group"><UILinkedTextExpander firstText="first" finalText="final"/>
+              <text id="first" size="600 40" wrap="false" text="Short"/>
+              <text id="final" size="20 40" wrap="false" text="Much too long for its place"/></panel>)");
+    Frames(int(start));
+    EXPECT_EQ(Get<Text>("final")->FontSize(), 12) << "never below 12";
+    EXPECT_EQ(Get<Text>("first")->FontSize(), 12);
+
+    Show(R"(<panel id="group"><UILinkedTextExpander firstText="first" finalText="final"/>
+              <text id="first" size="60 80" wrap="false" text="Much too long for its place"/>
+              <text id="final" size="600 80" wrap="false" text="Fits"/></panel>)");
+    Frames(5);
+    EXPECT_EQ(Get<Text>("first")->FontSize(), Get<Text>("final")->FontSize()) << "only the final text is looked at";
+    EXPECT_GE(Get<Text>("first")->FontSize(), start);
+}
+
+TEST_F(SmallWidgets, TheVersionLabelShowsOnlyInItsScenes) {
+    page = Build(R"(<canvas><panel id="label"><UIVersionNumber versionNumberText="version" releasePhaseText="phase"
+                supportedScenes="Lobby"/><text id="version"/><text id="phase" text="old"/></panel></canvas>)");
+    const Ref<UIVersionNumber> label = Get<UIVersionNumber>("label");
+    const Ref<Text> version = Get<Text>("version"), phase = Get<Text>("phase");
+    Frame();
+    EXPECT_EQ(version->GetText(), "-") << "no remote configuration";
+    EXPECT_EQ(phase->GetText(), "");
+    label->RefreshVisibility("Battle");
+    EXPECT_FALSE(version->GetSceneObject()->IsActiveSelf());
+    version->SetText("stale");
+    label->RefreshVisibility("Lobby");
+    EXPECT_TRUE(version->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(version->GetText(), "-") << "refreshed";
+}
+
+} // namespace
+} // namespace pellinor
