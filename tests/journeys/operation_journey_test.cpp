@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/app/game_state_controller.h"
@@ -218,6 +219,40 @@ TEST_F(OperationJourney, ALockedHardActIsRefusedAtTheEnterButtonAndSendsNoStart)
     EXPECT_TRUE(machine->IsCurrentState(GameStateType::Lobby)) << "no start request was sent";
     Press("ConfirmPopup/confirmButton");
     WaitUntilGone("ConfirmPopup");
+}
+
+TEST_F(OperationJourney, AnActClearedWithEveryStarIsSweptAsOftenAsChosenAndPaysForEachClear) {
+    EnterExpedition(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}, "exped_01_n_02": {{"CompletedObjectives": ["obj-clear"]}}}}}}}}}})",
+                                THREE_STARS));
+    // The last act played has one star: its sweep stays locked and says what opens it.
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_02");
+    EXPECT_TRUE(IsVisible("sweepLockObject"));
+    EXPECT_EQ(TextOf("sweepRequirementText"), "Complete 3 objectives to unlock Sweep");
+    EXPECT_FALSE(IsVisible("sweepButton"));
+
+    Press("ExpeditionActNode[0]/button");
+    WaitFor("sweepButton");
+    EXPECT_EQ(TextOf("sweepCount"), "1");
+    EXPECT_FALSE(Find<Button>("decreaseSweepButton")->Interactable()) << "one sweep at least";
+    Press("increaseSweepButton");
+    Press("increaseSweepButton");
+    Press("decreaseSweepButton");
+    EXPECT_EQ(TextOf("sweepCount"), "2");
+    Seconds(0.5);
+    Picture("expedition-sweep");
+
+    const std::string softCurrency = Server().ReadPlayer("/Wallet/SoftCurrency");
+    Press("sweepButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency")), std::stoi(softCurrency) + 2 * 720);
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 0u) << "no battle is fought";
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    Seconds(1);
+    EXPECT_EQ(TextOf("sweepCount"), "1") << "the count starts again";
+    EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "a new sweep may go";
 }
 
 // The result screen's next stage names a chapter and an act but no difficulty.

@@ -19,8 +19,11 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/mission_mode_handler.h"
+#include "game/operation/player_progression_helper.h"
+#include "game/operation/sweep_manager.h"
 #include "game/operation/visualizers/expedition_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/operation/widgets/ui_expedition.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/ui/loading_visualizer.h"
@@ -36,6 +39,9 @@ constexpr std::string_view NOT_ENOUGH_TITLE = "generic/insufficient-currency/pop
 constexpr std::string_view NOT_ENOUGH_TEXT = "generic/insufficient-currency/pop-up/insufficient-and-consume-text";
 constexpr std::string_view NOT_ENOUGH_CONFIRM = "generic/insufficient-currency/pop-up/confirm-button";
 constexpr std::string_view STAMINA_NAME = "currency/stamina-currency/name";
+constexpr std::string_view SWEEP_BUTTON_TEXT = "expedition/area/sweep-button";
+constexpr std::string_view SWEEP_REQUIREMENT_TEXT = "expedition/area/sweep/unlock-condition";
+constexpr int MINIMUM_SWEEP_COUNT = 1;
 
 const std::string& ChapterIdOf(const MissionModeChapterGroupData& group, DifficultyEnum difficulty) {
     static const std::string NONE;
@@ -60,6 +66,8 @@ void OperationExpeditionState::Initialize() {
     BaseOperationMenuState::Initialize();
     AddTransitionTo(OperationMenuStateTypeEnum::Selection);
     staminaManager = SharedContext::Get<StaminaManager>();
+    if (gameController)
+        sweepManager = gameController->GetSweepManager().Get();
 }
 
 void OperationExpeditionState::OnEnterState() {
@@ -244,6 +252,82 @@ void OperationExpeditionState::SetExpeditionData(bool changeChapterData, bool is
     data.IsAvailable = IsCurrentActAvailable();
     data.IsCurrencyEnough = IsCurrencyEnoughForCurrentAct();
     expeditionVisualizer->SetExpeditionData(data);
+    RefreshSweepData();
+}
+
+void OperationExpeditionState::RefreshSweepData() {
+    if (!expeditionVisualizer || !currentActData || !sweepManager || !missionModeHandler)
+        return;
+    const MissionModeActData& act = *currentActData;
+    UIExpeditionSweepModel model;
+    model.SweepCount = currentSweepCount;
+    const std::array<bool, 3> stars = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, act);
+    model.CanSweep =
+        missionModeHandler->HasPlayed(act.ID) && std::ranges::count(stars, true) >= act.ObjectivesCountForSweep;
+    model.RequirementText =
+        LocalizationHelper::GetLocalizedString(SWEEP_REQUIREMENT_TEXT, {std::to_string(act.ObjectivesCountForSweep)});
+    model.IsEnableDecreaseButton = currentSweepCount > MINIMUM_SWEEP_COUNT;
+    model.IsEnableIncreaseButton = sweepManager->CanSweep(act.ID, GameModeEnum::Mission, currentSweepCount + 1);
+    model.IsAvailableToPlay =
+        !isSweeping && sweepManager->IsSweepUnlockAndAvailable(act.ID, GameModeEnum::Mission, currentSweepCount);
+    model.ButtonText = LocalizationHelper::GetLocalizedString(
+        SWEEP_BUTTON_TEXT, {std::to_string(CurrencyId::StaminaCurrency->SpriteIconIndex),
+                            std::to_string(currentSweepCount * act.CurrencyAmountRequire)});
+    expeditionVisualizer->SetSweepData(model);
+}
+
+void OperationExpeditionState::ChangeSweepCount(int step) {
+    if (!currentActData || !sweepManager)
+        return;
+    const int wanted = currentSweepCount + step;
+    if (wanted < MINIMUM_SWEEP_COUNT ||
+        (step > 0 && !sweepManager->CanSweep(currentActData->ID, GameModeEnum::Mission, wanted)))
+        return;
+    currentSweepCount = wanted;
+    RefreshSweepData();
+}
+
+void OperationExpeditionState::SweepAct() {
+    if (isSweeping || isStarting || !currentActData || !sweepManager)
+        return;
+    if (!sweepManager->IsCurrencyEnoughForSweep(currentActData->ID, GameModeEnum::Mission, currentSweepCount)) {
+        ShowNotEnoughStamina();
+        return;
+    }
+    const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
+                                        ? gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)
+                                        : nullptr;
+    if (!squad)
+        return;
+    SavePlayerPrefs();
+    isSweeping = true;
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
+    sweepManager->Sweep(currentActData->ID, GameModeEnum::Mission, squad, currentSweepCount);
+    RefreshSweepData();
+}
+
+// A failed sweep has been shown by the sweep manager; the state only lets the player try again.
+void OperationExpeditionState::OnSweepResponded(Shared<SweepResponseModel> response) {
+    if (!isLoadUIDone || !IsStateActive())
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    currentSweepCount = MINIMUM_SWEEP_COUNT;
+    if (!response || response->Rewards.empty() || !rewardPopupVisualizer) {
+        isSweeping = false;
+        SetExpeditionData(false, false, true);
+        return;
+    }
+    rewardPopupVisualizer->ShowRewards(response->Rewards, true);
+    SetExpeditionData(false, false, true);
+}
+
+void OperationExpeditionState::OnRewardPopupClosed() {
+    if (!isSweeping)
+        return;
+    isSweeping = false;
+    RefreshSweepData();
 }
 
 void OperationExpeditionState::Subscribe() {
@@ -253,6 +337,14 @@ void OperationExpeditionState::Subscribe() {
     ExpeditionVisualizer& view = *expeditionVisualizer;
     subscriptions.Add(view.EventActSelected, this, &OperationExpeditionState::SelectAct);
     subscriptions.Add(view.EventEnterButtonClicked, this, &OperationExpeditionState::EnterAct);
+    subscriptions.Add(view.EventSweepButtonClicked, this, &OperationExpeditionState::SweepAct);
+    subscriptions.Add(view.EventIncreaseSweepClicked, this, [this] { ChangeSweepCount(1); });
+    subscriptions.Add(view.EventDecreaseSweepClicked, this, [this] { ChangeSweepCount(-1); });
+    if (sweepManager)
+        subscriptions.Add(sweepManager->EventSweepRespondCallback, this, &OperationExpeditionState::OnSweepResponded);
+    if (rewardPopupVisualizer)
+        subscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this,
+                          &OperationExpeditionState::OnRewardPopupClosed);
     subscriptions.Add(view.EventClaimChapterRewardClicked, this, &OperationExpeditionState::ClaimChapterReward);
     subscriptions.Add(view.EventNextChapterClicked, this, [this] { ChangeChapterGroup(1); });
     subscriptions.Add(view.EventPreviousChapterClicked, this, [this] { ChangeChapterGroup(-1); });
@@ -289,6 +381,7 @@ void OperationExpeditionState::SelectAct(const std::string& actId) {
         return;
     }
     currentActData = *found;
+    currentSweepCount = MINIMUM_SWEEP_COUNT;
     SetExpeditionData(false, false, true);
 }
 
@@ -500,6 +593,8 @@ void OperationExpeditionState::OnMainMenuButtonClicked() {
 
 void OperationExpeditionState::OnExitState() {
     Unsubscribe();
+    isSweeping = false;
+    currentSweepCount = MINIMUM_SWEEP_COUNT;
     UnsubscribeSquadMenu();
     if (squadMenuHandler)
         squadMenuHandler->Hide();

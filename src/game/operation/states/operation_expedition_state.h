@@ -12,6 +12,8 @@ class MissionModeHandler;
 class RewardPopupVisualizer;
 class SquadMenuHandler;
 class StaminaManager;
+class SweepManager;
+struct SweepResponseModel;
 struct ClaimProgressionRewardModel;
 struct PlayerPrefsMissionModeData;
 template <class T>
@@ -65,6 +67,11 @@ private:
     void OnClaimResponded(const EventResponseModel<ClaimProgressionRewardModel>& response);
     void ShowNotEnoughStamina();
     void ShowLockedAct();
+    void RefreshSweepData();
+    void ChangeSweepCount(int step);
+    void SweepAct();
+    void OnSweepResponded(Shared<SweepResponseModel> response);
+    void OnRewardPopupClosed();
     void LeaveState();
     void ShowSquadMenu();
     void OnHideSquadMenu(bool isGoToMainMenu);
@@ -75,6 +82,7 @@ private:
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<MissionModeHandler> missionModeHandler;
     Ref<StaminaManager> staminaManager;
+    Ref<SweepManager> sweepManager;
     Ref<SquadMenuHandler> squadMenuHandler;
     Shared<PlayerPrefsMissionModeData> playerPrefsProgression;
     Shared<MissionModeChapterGroupData> currentChapterGroup;
@@ -90,6 +98,8 @@ private:
     bool isSubscribed = false;
     bool isLoadUIDone = false;
     bool isStarting = false;
+    bool isSweeping = false;
+    int currentSweepCount = 1;
     bool isSubscribedSquadMenu = false;
 };
 

@@ -58,10 +58,11 @@ void ExpeditionVisualizer::LoadExpeditionPanel(Callback<bool> callback) {
 void ExpeditionVisualizer::Dispose() {
     if (page) {
         for (EventBase* event : std::initializer_list<EventBase*>{
-                 &page->EventActSelected, &page->EventEnterButtonClicked, &page->EventClaimChapterRewardClicked,
-                 &page->EventNextChapterClicked, &page->EventPreviousChapterClicked, &page->EventNormalModeSelected,
-                 &page->EventHardModeSelected, &page->EventNightmareModeSelected, &page->EventBackButtonClicked,
-                 &page->EventMainMenuButtonClicked})
+                 &page->EventActSelected, &page->EventEnterButtonClicked, &page->EventSweepButtonClicked,
+                 &page->EventIncreaseSweepClicked, &page->EventDecreaseSweepClicked,
+                 &page->EventClaimChapterRewardClicked, &page->EventNextChapterClicked,
+                 &page->EventPreviousChapterClicked, &page->EventNormalModeSelected, &page->EventHardModeSelected,
+                 &page->EventNightmareModeSelected, &page->EventBackButtonClicked, &page->EventMainMenuButtonClicked})
             event->Remove(this);
         page->Dispose();
     }
@@ -78,6 +79,9 @@ void ExpeditionVisualizer::Subscribe() {
     UIExpedition& view = *page;
     view.EventActSelected.Relay(this, EventActSelected);
     view.EventEnterButtonClicked.Relay(this, EventEnterButtonClicked);
+    view.EventSweepButtonClicked.Relay(this, EventSweepButtonClicked);
+    view.EventIncreaseSweepClicked.Relay(this, EventIncreaseSweepClicked);
+    view.EventDecreaseSweepClicked.Relay(this, EventDecreaseSweepClicked);
     view.EventClaimChapterRewardClicked.Relay(this, EventClaimChapterRewardClicked);
     view.EventNextChapterClicked.Relay(this, EventNextChapterClicked);
     view.EventPreviousChapterClicked.Relay(this, EventPreviousChapterClicked);
@@ -168,6 +172,11 @@ void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
     info.IsAvailable = data.IsAvailable;
     info.IsCurrencyEnough = data.IsCurrencyEnough;
     page->PopulateActInfo(info);
+}
+
+void ExpeditionVisualizer::SetSweepData(const UIExpeditionSweepModel& model) {
+    if (page)
+        page->SetSweepData(model);
 }
 
 void ExpeditionVisualizer::LogError(std::string_view message) const {

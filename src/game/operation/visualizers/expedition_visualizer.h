@@ -9,6 +9,7 @@ namespace pellinor {
 class GameDataManager;
 class MissionModeHandler;
 class UIExpedition;
+struct UIExpeditionSweepModel;
 class UIPageLoader;
 
 /// What the expedition screen shows at one moment.
@@ -31,6 +32,9 @@ public:
 
     Event<std::string> EventActSelected;
     Event<> EventEnterButtonClicked;
+    Event<> EventSweepButtonClicked;
+    Event<> EventIncreaseSweepClicked;
+    Event<> EventDecreaseSweepClicked;
     Event<> EventClaimChapterRewardClicked;
     Event<> EventNextChapterClicked;
     Event<> EventPreviousChapterClicked;
@@ -47,6 +51,7 @@ public:
     void Show();
     void Hide();
     void SetExpeditionData(const ExpeditionScreenData& data);
+    void SetSweepData(const UIExpeditionSweepModel& model);
     const Ref<UIExpedition>& Page() const { return page; }
 
 private:

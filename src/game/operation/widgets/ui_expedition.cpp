@@ -78,6 +78,14 @@ void UIExpedition::Describe(Fields& fields) {
     rewards.Describe(fields, "rewardTemplate", "rewardContainer");
     fields("enterButton", enterButton);
     fields("enterButtonText", enterButtonText);
+    fields("sweepControls", sweepControls);
+    fields("sweepLockObject", sweepLockObject);
+    fields("sweepRequirementText", sweepRequirementText);
+    fields("decreaseSweepButton", decreaseSweepButton);
+    fields("increaseSweepButton", increaseSweepButton);
+    fields("sweepCount", sweepCount);
+    fields("sweepButton", sweepButton);
+    fields("sweepButtonText", sweepButtonText);
     fields("backButton", backButton);
     fields("mainMenuButton", mainMenuButton);
 }
@@ -88,6 +96,9 @@ void UIExpedition::Init() {
     for (RowList<UIRewardItem>* list : {&milestoneRewards, &firstClearRewards, &rewards})
         list->OnCreated(Bind(this, [](UIRewardItem& row) { row.Initialize(); }));
     enterButton->ButtonClicked.Relay(this, EventEnterButtonClicked);
+    sweepButton->ButtonClicked.Relay(this, EventSweepButtonClicked);
+    increaseSweepButton->ButtonClicked.Relay(this, EventIncreaseSweepClicked);
+    decreaseSweepButton->ButtonClicked.Relay(this, EventDecreaseSweepClicked);
     claimButton->ButtonClicked.Relay(this, EventClaimChapterRewardClicked);
     nextButton->ButtonClicked.Relay(this, EventNextChapterClicked);
     previousButton->ButtonClicked.Relay(this, EventPreviousChapterClicked);
@@ -104,8 +115,9 @@ void UIExpedition::Init() {
 }
 
 void UIExpedition::Dispose() {
-    for (ButtonWithEvent* button : {enterButton.Get(), claimButton.Get(), nextButton.Get(), previousButton.Get(),
-                                    backButton.Get(), mainMenuButton.Get()})
+    for (ButtonWithEvent* button :
+         {enterButton.Get(), sweepButton.Get(), increaseSweepButton.Get(), decreaseSweepButton.Get(), claimButton.Get(),
+          nextButton.Get(), previousButton.Get(), backButton.Get(), mainMenuButton.Get()})
         if (button)
             button->ButtonClicked.Remove(this);
     for (Toggle* tab : {normalTab.Get(), hardTab.Get(), nightmareTab.Get()})
@@ -157,6 +169,19 @@ void UIExpedition::PopulateActInfo(const UIExpeditionActInfoModel& model) {
     FillRewards(rewards, model.Rewards);
     enterButtonText->SetText(model.EnterButtonText);
     enterButton->SetInteractable(model.IsAvailable);
+}
+
+// A locked sweep shows what opens it in place of the controls.
+void UIExpedition::SetSweepData(const UIExpeditionSweepModel& model) {
+    sweepControls->SetActive(model.CanSweep);
+    sweepLockObject->SetActive(!model.CanSweep);
+    if (!model.CanSweep)
+        sweepRequirementText->SetText(model.RequirementText);
+    sweepCount->SetText(std::to_string(model.SweepCount));
+    decreaseSweepButton->SetInteractable(model.IsEnableDecreaseButton);
+    increaseSweepButton->SetInteractable(model.IsEnableIncreaseButton);
+    sweepButtonText->SetText(model.ButtonText);
+    sweepButton->SetInteractable(model.IsAvailableToPlay);
 }
 
 REGISTER_COMPONENT(UIExpedition);

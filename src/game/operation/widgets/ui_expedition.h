@@ -55,6 +55,19 @@ struct UIExpeditionActInfoModel {
     bool IsCurrencyEnough = true;
 };
 
+/// What the sweep controls of the act info panel show.
+struct UIExpeditionSweepModel {
+    int SweepCount = 1;
+    bool IsEnableDecreaseButton = false;
+    bool IsEnableIncreaseButton = false;
+    std::string ButtonText;
+    /// The sweep button answers.
+    bool IsAvailableToPlay = false;
+    /// The act is cleared well enough to be swept; otherwise the requirement shows instead of the controls.
+    bool CanSweep = false;
+    std::string RequirementText;
+};
+
 /// What the chapter header shows: its place, its progress and its milestone rewards.
 struct UIExpeditionChapterModel {
     std::string LocationText;
@@ -73,6 +86,9 @@ class UIExpedition : public BaseUIPageWithAnimation {
 public:
     Event<std::string> EventActSelected;
     Event<> EventEnterButtonClicked;
+    Event<> EventSweepButtonClicked;
+    Event<> EventIncreaseSweepClicked;
+    Event<> EventDecreaseSweepClicked;
     Event<> EventClaimChapterRewardClicked;
     Event<> EventNextChapterClicked;
     Event<> EventPreviousChapterClicked;
@@ -88,6 +104,7 @@ public:
     void PopulateChapter(const UIExpeditionChapterModel& model);
     void PopulateActs(const std::vector<UIExpeditionActNodeModel>& models);
     void PopulateActInfo(const UIExpeditionActInfoModel& model);
+    void SetSweepData(const UIExpeditionSweepModel& model);
     const RowList<UIExpeditionActNode>& ActNodes() const { return actNodes; }
 
 private:
@@ -113,6 +130,14 @@ private:
     RowList<UIRewardItem> rewards;
     Ref<ButtonWithEvent> enterButton;
     Ref<Text> enterButtonText;
+    Ref<SceneObject> sweepControls;
+    Ref<SceneObject> sweepLockObject;
+    Ref<Text> sweepRequirementText;
+    Ref<ButtonWithEvent> decreaseSweepButton;
+    Ref<ButtonWithEvent> increaseSweepButton;
+    Ref<Text> sweepCount;
+    Ref<ButtonWithEvent> sweepButton;
+    Ref<Text> sweepButtonText;
     Ref<ButtonWithEvent> backButton;
     Ref<ButtonWithEvent> mainMenuButton;
     bool isPopulating = false;
