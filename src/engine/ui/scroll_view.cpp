@@ -126,6 +126,14 @@ bool ScrollView::TryHandOutwards(PointerEventData& eventData) {
     return false;
 }
 
+void ScrollView::ShiftContent(Vector2 shift) {
+    if (!content)
+        return;
+    const Vector2 before = content->AnchoredPosition();
+    SetContentAnchoredPosition(before + shift);
+    dragStartContent += content->AnchoredPosition() - before;
+}
+
 void ScrollView::OnBeginDrag(PointerEventData& eventData) {
     const std::optional<Vector2> pointer = Viewport().TryScreenToLocal(eventData.position - eventData.delta);
     if (!content || !pointer || !IsActiveAndEnabled() || TryHandOutwards(eventData))

@@ -51,6 +51,9 @@ public:
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(VERTICAL, value); }
     /// Leaves an axis that does not scroll unchanged.
     void SetContentAnchoredPosition(Vector2 position);
+    /// Moves the content, and the place a drag under way started from with it, so that the drag goes on from where the
+    /// content now is: for lists that move their rows while dragged.
+    void ShiftContent(Vector2 shift);
     /// Moves just far enough to show something in the content.
     void ScrollIntoView(const RectTransform& target);
 

@@ -1,0 +1,136 @@
+#include "game/ui/widgets/base_ui_pooling_scroll_rect.h"
+#include "support/engine/ui_test.h"
+
+namespace pellinor {
+
+/// A row that remembers the entry it shows.
+class PoolingTestRow : public PoolObject<PoolingTestRow> {
+public:
+    int entry = -1;
+};
+REGISTER_COMPONENT(PoolingTestRow);
+
+class PoolingTestList : public BaseUIPoolingScrollRect<PoolingTestRow> {
+public:
+    void Show(int entries, bool isRecycling = true) { Populate(isRecycling, entries); }
+    int rented = 0, returned = 0;
+
+protected:
+    void OnRented(int index, const Ref<PoolingTestRow>& item) override {
+        item->entry = index;
+        ++rented;
+    }
+    void OnReturned(int index, const Ref<PoolingTestRow>& item) override {
+        EXPECT_EQ(item->entry, index);
+        item->entry = -1;
+        ++returned;
+    }
+};
+REGISTER_COMPONENT(PoolingTestList);
+
+namespace {
+
+/// A 400 by 500 column over rows of 100: five rows to a page, three spare, two moved a step.
+class PoolingScrollRect : public UITest {
+protected:
+    void ShowList(int entries, bool isRecycling = true) {
+        Show(R"(<panel id="row" size="400 100" active="false"><PoolingTestRow/></panel>
+                <panel id="view" anchor="center" size="400 500">
+                  <PoolingTestList scrollContent="content" nodeTemplate="row" container="content"
+                      layoutGroup="content" additionalChildAmount="3" shiftingAmount="2"/>
+                  <panel id="content" layout="column"/></panel>)");
+        const Ref<RectTransform> content = Get<RectTransform>("content");
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0, 1});
+        content->SetSizeDelta({0, 0});
+        content->SetAnchoredPosition({0, 0});
+        content->SetSizeRule(VERTICAL, SizeRule{SizeMode::Content});
+        list = Get<PoolingTestList>("view");
+        list->SetInertia(false);
+        list->Init();
+        list->EventScrollEnded.Add(&listener, [this] { ++ended; });
+        list->Show(entries, isRecycling);
+        Frames(2);
+    }
+    /// The entry of the row at the top of the view.
+    int TopEntry() const {
+        const Vector2 top = Get<RectTransform>("view")->LocalToScreen({0, 249});
+        for (const Ref<PoolingTestRow>& row : list->GetItems())
+            if (RectTransform::Of(row.Get())->ContainsScreenPoint(top))
+                return row->entry;
+        return -1;
+    }
+    std::vector<int> Entries() const {
+        std::vector<int> entries;
+        for (const Ref<PoolingTestRow>& row : list->GetItems())
+            entries.push_back(row->entry);
+        return entries;
+    }
+
+    Object listener;
+    Ref<PoolingTestList> list;
+    int ended = 0;
+};
+
+TEST_F(PoolingScrollRect, APageAndItsSpareRowsShowAListOfAnyLength) {
+    ShowList(50);
+    EXPECT_TRUE(list->IsRecycling());
+    EXPECT_EQ(Entries(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Get<RectTransform>("content")->ChildCount(), 8);
+
+    // Down to the end and back, a notch at a time: the row at the top is always the one scrolled to. With 51 entries
+    // the last step has one row left to move.
+    ShowList(51);
+    float scrolled = 0;
+    for (int notch = 0; notch < 60 && list->LastIndex() < 50; ++notch) {
+        Scroll("view", -1);
+        scrolled = std::min(scrolled + 120, 4600.0f);
+        ASSERT_EQ(TopEntry(), int(scrolled / 100)) << "notch " << notch;
+        ASSERT_EQ(Get<RectTransform>("content")->ChildCount(), 8);
+    }
+    EXPECT_EQ(list->LastIndex(), 50);
+    for (int notch = 0; notch < 10; ++notch)
+        Scroll("view", -1);
+    EXPECT_EQ(Entries().back(), 50);
+    EXPECT_EQ(TopEntry(), 46) << "the last page";
+    EXPECT_EQ(ended, 1) << "once at the end";
+    EXPECT_LT(list->CurrentIndex(), 8);
+
+    for (int notch = 0; notch < 60 && list->FirstIndex() > 0; ++notch)
+        Scroll("view", 1);
+    for (int notch = 0; notch < 10; ++notch)
+        Scroll("view", 1);
+    EXPECT_EQ(TopEntry(), 0);
+    EXPECT_EQ(Entries().front(), 0);
+    EXPECT_EQ(list->rented - list->returned, 8);
+}
+
+TEST_F(PoolingScrollRect, ShortListsAndListsWithoutRecyclingGetARowForEachEntry) {
+    for (const auto& [entries, isRecycling] : {std::pair{8, true}, {100, false}}) {
+        ShowList(entries, isRecycling);
+        EXPECT_FALSE(list->IsRecycling());
+        EXPECT_EQ(int(list->GetItems().size()), entries);
+        Scroll("view", -3);
+        EXPECT_EQ(int(list->GetItems().size()), entries);
+        EXPECT_EQ(list->FirstIndex(), 0);
+    }
+    list->Depopulate();
+    EXPECT_TRUE(list->GetItems().empty());
+    EXPECT_EQ(list->rented, list->returned);
+}
+
+TEST_F(PoolingScrollRect, ADragRecyclesRowsUnderTheFinger) {
+    ShowList(50);
+    const Vector2 start = Center("view");
+    Touch(start, true);
+    for (int step = 1; step <= 30; ++step)
+        Touch(start + Vector2(0, 30.0f * float(step)), true);
+    const int top = TopEntry();
+    Touch(start + Vector2(0, 900), false);
+    EXPECT_GE(top, 7) << "the drag moved on past the rows first rented";
+    EXPECT_EQ(Get<RectTransform>("content")->ChildCount(), 8);
+    EXPECT_EQ(list->FirstIndex() + 7, list->LastIndex());
+}
+
+} // namespace
+} // namespace pellinor
