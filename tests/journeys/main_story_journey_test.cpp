@@ -2,6 +2,7 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/main_story_state.h"
 #include "game/operation/states/operation_menu_state.h"
@@ -43,6 +44,15 @@ protected:
             return false;
         return static_cast<MainStoryActSelectionState&>(*MainStory().GetStateController()->CurrentState())
             .IsLoadCompleted();
+    }
+    GameplayResultState* Result() const {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+        GameplayStateController* battle = host.GetGameplayStateController().Get();
+        if (!battle || !battle->CurrentState() || battle->CurrentStateType() != GameplayStateType::Result->TypeIndex)
+            return nullptr;
+        return static_cast<GameplayResultState*>(battle->CurrentState().Get());
     }
     StorytellingManager& Story() const { return *Game().GetStorytellingManager(); }
     bool IsIn(StorytellingStateTypeEnum state) const {
@@ -150,8 +160,10 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
-TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadAndACancelledSquadReturnsToTheActList) {
+TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndBackToTheActList) {
     EnterMainStory(FIRST_ACT_PLAYED);
+    // The result screen finds its way back through the navigation routes, which the lobby's own entry builds.
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
     OpenChapter(0);
     EXPECT_TRUE(IsVisible("MainStoryActNode[1]/selectedMarker")) << "the first unplayed act";
     Press("MainStoryActNode[1]/enterButton");
@@ -176,6 +188,25 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadAndACancelledSq
     Press("deployButton");
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
     EXPECT_EQ(Server().RequestCount("/api/Story/End"), 0u);
+
+    // The won battle's closing dialogue plays back in the lobby, and the act list comes back with the next act open.
+    WaitUntil(
+        [this] {
+            if (Result() && Result()->IsResultPanelShown())
+                Tap("continueButton");
+            return IsIn(StorytellingStateTypeEnum::PostCombat);
+        },
+        "the battle and the closing dialogue", 900);
+    WaitUntil([this] { return IsVisible("lineText"); }, "the closing dialogue");
+    SkipConversation();
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_TRUE(IsActRecorded("main-story_01_02"));
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return IsActListShown(); }, "the act list after the battle", 60);
+    Frames(2);
+    EXPECT_FALSE(IsVisible("MainStoryActNode[2]/lockContent")) << "the third act is open";
+    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/selectedMarker")) << "the act just played stays chosen";
 }
 
 } // namespace
