@@ -47,10 +47,10 @@ TEST_F(ShopBadgesTest, ADevadiCachePageHasItsBadgeUntilSeenAndAgainAfterItsRefre
         EXPECT_TRUE(Devadi(condition)) << "never opened on this device";
     SeeAllPages();
     EXPECT_FALSE(ShopDevadiCacheNotificationHelper::HasNotification());
-    EXPECT_EQ(Badge(DotNotificationKeys::Shop::AVAILABLE), 0);
+    EXPECT_EQ(Badge(DotNotificationKeys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS), 0);
     Frame(25 * 3600);
     EXPECT_TRUE(Devadi(ShopConditionEnum::RefreshDaily));
-    EXPECT_EQ(Badge(DotNotificationKeys::Shop::AVAILABLE), 1);
+    EXPECT_EQ(Badge(DotNotificationKeys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS), 1);
 
     // A seasonal page can never be marked seen, so it must not hold the badge on.
     for (const auto& campaign : Game().GetShopManager()->ShopData()->PlayerShopCampaignList.at("DevadiCache"))

@@ -3,6 +3,7 @@
 #include "game/foundation/logging.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/badges/economy_dot_notification_verifiers.h"
+#include "game/ui/badges/feature_dot_notification_verifiers.h"
 
 namespace pellinor {
 
@@ -53,11 +54,18 @@ void DotNotificationManager::Init() {
                      MakeShared<CharacterEnhancementDotNotificationVerifier>());
     RegisterVerifier(Keys::Tasks::UNCLAIMED, MakeShared<TasksUnclaimedDotNotificationVerifier>());
     RegisterVerifier(Keys::Inbox::UNREAD_OR_UNCLAIMED, MakeShared<InboxDotNotificationVerifier>());
-    RegisterVerifier(Keys::Inventory::NEW_ITEM, MakeShared<InventoryNewItemDotNotificationVerifier>());
+    RegisterVerifier(Keys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS, MakeShared<ShopDotNotificationVerifier>());
+    RegisterVerifier(Keys::SpecialEvent::UNCLAIMED, MakeShared<SpecialEventUnclaimedDotNotificationVerifier>());
+    RegisterVerifier(Keys::Arena::UNCLAIMED_HIGHEST_REWARD,
+                     MakeShared<ArenaUnclaimedHighestRewardDotNotificationVerifier>());
+    RegisterVerifier(Keys::Friend::NEW_FRIEND, MakeShared<FriendNewAcceptedDotNotficationVerifier>());
+    RegisterVerifier(Keys::Friend::PENDING_REQUEST, MakeShared<FriendPendingRequestDotNotificationVerifier>());
+    RegisterVerifier(Keys::Friend::UNCLAIMED_PACT_MEMBER,
+                     MakeShared<FriendUnclaimedPactMemberDotNotificationVerifier>());
+    RegisterVerifier(Keys::Recruitment::NEW_BANNER, MakeShared<RecruitmentNewBannerDotNotificationVerifier>());
     RegisterVerifier(Keys::Inventory::USABLE_SHARD, MakeShared<InventoryUsableShardDotNotificationVerifier>());
     RegisterVerifier(Keys::Inventory::NEW_VALUABLE, MakeShared<InventoryNewValuableDotNotificationVerifier>());
-    RegisterVerifier(Keys::Shop::AVAILABLE, MakeShared<ShopDotNotificationVerifier>());
-    RegisterVerifier(Keys::Recruitment::NEW_BANNER, MakeShared<RecruitmentNewBannerDotNotificationVerifier>());
+    RegisterVerifier(Keys::Inventory::NEW_ITEM, MakeShared<InventoryNewItemDotNotificationVerifier>());
 }
 
 } // namespace pellinor

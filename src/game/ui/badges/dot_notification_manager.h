@@ -52,8 +52,19 @@ inline constexpr auto USABLE_SHARD = "inventory/usable-shard";
 inline constexpr auto NEW_VALUABLE = "inventory/new-valuable";
 } // namespace Inventory
 namespace Shop {
-inline constexpr auto AVAILABLE = "shop/available";
+inline constexpr auto AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS = "shop/available-products-or-unclaimed-rewards";
 }
+namespace SpecialEvent {
+inline constexpr auto UNCLAIMED = "special-event/unclaimed";
+}
+namespace Arena {
+inline constexpr auto UNCLAIMED_HIGHEST_REWARD = "arena/unclaimed-highest-reward";
+}
+namespace Friend {
+inline constexpr auto NEW_FRIEND = "friend/new-friend";
+inline constexpr auto PENDING_REQUEST = "friend/pending-request";
+inline constexpr auto UNCLAIMED_PACT_MEMBER = "friend/unclaimed-pact-member";
+} // namespace Friend
 namespace Recruitment {
 inline constexpr auto NEW_BANNER = "recruitment/new-banner";
 }

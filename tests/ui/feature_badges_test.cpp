@@ -1,0 +1,67 @@
+#include "game/app/game_controller.h"
+#include "game/backend/models/arena_models.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/social/friend_manager.h"
+#include "game/tasks/special_event_manager.h"
+#include "game/ui/badges/dot_notification_manager.h"
+#include "game/ui/badges/feature_dot_notification_verifiers.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+class FeatureBadges : public BackendTest {
+protected:
+    FeatureBadges() { SignIn(); }
+
+    int Badge(const std::string& key) {
+        return Game()
+            .GetDotNotificationManager()
+            ->GetDotNotificationStatus({DotNotificationParam(key)})
+            .NotificationCount;
+    }
+    void SetArena(std::string campaign, int highestRank, std::vector<std::string> claimed) {
+        auto arena = MakeShared<ArenaModel>();
+        arena->ActiveCampaignId = std::move(campaign);
+        arena->HighestRank = highestRank;
+        arena->ClaimedRewardIds = std::move(claimed);
+        Game().GetUserDataManager()->UserData().GetPlayerArena().SetData(arena);
+    }
+};
+
+TEST_F(FeatureBadges, TheArenaCountsReachedHighestRankRewardsNotYetClaimedInTheRunningSeason) {
+    // The rewards ask for ranks 1, 3, 10, 20 and 50; a smaller number is a better rank.
+    for (const auto& [campaign, rank, claimed, count] :
+         {std::tuple{"arena-season-02", 3, std::vector<std::string>{}, 4},
+          {"arena-season-02", 3, std::vector<std::string>{"arena-best-10", "arena-best-1"}, 3},
+          {"arena-season-02", 0, std::vector<std::string>{}, 0},
+          {"arena-season-02", 60, std::vector<std::string>{}, 0},
+          {"arena-season-01", 3, std::vector<std::string>{}, 0}}) {
+        SetArena(campaign, rank, claimed);
+        EXPECT_EQ(Badge(DotNotificationKeys::Arena::UNCLAIMED_HIGHEST_REWARD), count) << campaign << " " << rank;
+    }
+}
+
+TEST_F(FeatureBadges, EveryFeatureKeyHasItsRule) {
+    // An unregistered key would log an error and fail the test.
+    for (const char* key :
+         {DotNotificationKeys::SpecialEvent::UNCLAIMED, DotNotificationKeys::Friend::NEW_FRIEND,
+          DotNotificationKeys::Friend::PENDING_REQUEST, DotNotificationKeys::Friend::UNCLAIMED_PACT_MEMBER,
+          DotNotificationKeys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS,
+          DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED})
+        EXPECT_GE(Badge(key), 0) << key;
+    // The sandbox's player has friends waiting and an event to claim; the badges read them from their managers.
+    const FriendManager& friends = *Game().GetFriendManager();
+    EXPECT_EQ(FriendDotNotificationHelper::GetFriendPendingRequestStatus().NotificationCount,
+              friends.CurrentPendingFriendRequestCount());
+    EXPECT_EQ(FriendDotNotificationHelper::GetAllFriendStatus().NotificationCount,
+              friends.NewFriendCount() + friends.CurrentPendingFriendRequestCount() +
+                  friends.GetUnclaimedPactMemberRewardCount());
+    EXPECT_GT(FriendDotNotificationHelper::GetAllFriendStatus().NotificationCount, 0);
+    EXPECT_EQ(SpecialEventDotNotificationHelper::GetUnclaimedSpecialEventStatus().HasNotification(),
+              Game().GetSpecialEventManager()->HaveClaimableSpecialEvent());
+}
+
+} // namespace
+} // namespace pellinor
