@@ -2,6 +2,7 @@
 
 #include "game/backend/enums/currency_id.h"
 #include "game/backend/models/tasks_models.h"
+#include "game/foundation/navigation/save_navigation_data.h"
 
 namespace pellinor {
 
@@ -16,6 +17,15 @@ struct TasksClaimStatus {
 struct TasksProgressionInfo {
     int CurrentProgress = 0;
     int TargetProgress = 0;
+};
+
+struct GameConditionData;
+
+/// Where the go button of a task leads: a state, and the data that the state opens with. A shortcut may name no
+/// state (a stamina refill, which callers buy instead of navigating).
+struct TaskShortcutData {
+    std::string StateName;
+    NavigationData Container;
 };
 
 /// Questions that the lobby, the menus and the badges ask about the player's task progress.
@@ -40,6 +50,15 @@ inline TasksEventTable GetMainTasksEventModel(const TasksEventTable& allTasksEve
 inline TasksEventTable GetSpecialEventTasksEventModel(const TasksEventTable& allTasksEvents) {
     return FilterTasksEventModel(allTasksEvents, SPECIAL_EVENT_TASK_TYPE_LOOKUP);
 }
+/// At least one of the conditions in the player's record of the task leads somewhere.
+bool HasShortcutCondition(const TasksObjectiveProgressionModel* model);
+/// Nothing for a condition that the game data lacks, or one that leads nowhere for this player.
+[[nodiscard]] std::optional<TaskShortcutData> TryGetShortcutData(std::string_view conditionId);
+[[nodiscard]] std::optional<TaskShortcutData> TryGetShortcutData(const GameConditionData& conditionData);
+/// The first of the task's conditions, in their stored order, that leads somewhere.
+[[nodiscard]] std::optional<TaskShortcutData> TryGetTaskShortcutData(const std::string& taskId);
+/// Navigates to the task's shortcut; does nothing when it has none with a state.
+void NavigateTask(const std::string& taskId);
 /// The task is progressed by buying stamina; gives the currency to buy it with.
 [[nodiscard]] std::optional<CurrencyId> IsPurchaseCurrencyTask(const std::string& taskId);
 /// The toasts for a progress push: the completed tasks first, then the ones that moved on.

@@ -68,6 +68,13 @@ void StateNavigationManager::Navigate(std::string_view destination, NavigationDa
         Continue(root);
 }
 
+bool StateNavigationManager::HasRoute(std::string_view destination) const {
+    if (!root)
+        return false;
+    const auto* routes = routeIndex.TryGet(StateInfo(*root).StateName);
+    return routes && routes->contains(destination);
+}
+
 void StateNavigationManager::OverrideNavigate(std::string_view destination, NavigationData additionalData) {
     overrideStateName = destination;
     overrideAdditionalDataContainer = std::move(additionalData);

@@ -61,6 +61,8 @@ public:
     /// Makes the next navigation go here, whatever it is asked.
     void OverrideNavigate(std::string_view destination, NavigationData additionalData = {});
 
+    /// Whether some state below the lobby bears this name, so that a navigation there can arrive.
+    bool HasRoute(std::string_view destination) const;
     bool IsNavigating() const { return isNavigating; }
     bool HasOverrideNavigate() const { return !overrideStateName.empty(); }
     const std::string& GetDestinationStateName() const { return destStateName; }

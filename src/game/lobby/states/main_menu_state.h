@@ -146,6 +146,7 @@ private:
     void OnRecurringTaskNodeClicked();
     void OnSpecialEventTaskNodeClicked();
     void NavigateToTasksState();
+    bool CanFollowTaskShortcut(const Shared<TasksObjectiveProgressionModel>& task) const;
     [[nodiscard]] Shared<TasksEventModel> TryGetTasksEventStatus(const std::string& tasksEventId) const;
 
     // The lobby character.

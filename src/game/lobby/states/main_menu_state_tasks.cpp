@@ -6,6 +6,8 @@
 #include "game/data/records/task_data.h"
 #include "game/lobby/states/main_menu_state.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/tasks/tasks_helper.h"
+#include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
 namespace pellinor {
 namespace {
@@ -113,14 +115,34 @@ void MainMenuState::OnPlayerTasksUpdated() {
     UpdateUIMainMenuSpecialEventTaskComponent();
 }
 
-// The objectives of the game data carry no shortcut yet, so a node always opens its tab of the tasks menu.
+// A node that shows a task in progress leads to where that task is done, when that screen is there to go to; a
+// claimable task, or one that leads nowhere, opens the node's own menu.
+bool MainMenuState::CanFollowTaskShortcut(const Shared<TasksObjectiveProgressionModel>& task) const {
+    if (!task || !navigationManager || !TasksHelper::HasShortcutCondition(task.Get()))
+        return false;
+    const std::optional<TaskShortcutData> shortcut = TasksHelper::TryGetTaskShortcutData(task->Id);
+    return shortcut && navigationManager->HasRoute(shortcut->StateName);
+}
+
 void MainMenuState::OnRecurringTaskNodeClicked() {
-    NavigateToTasksState();
+    if (hasClaimableRecurringTask || !incompleteRecurringTask)
+        return NavigateToTasksState();
+    if (TasksHelper::IsPurchaseCurrencyTask(incompleteRecurringTask->Id)) {
+        if (const Ref<StaminaCurrencyPurchaseHandler> stamina = GetStaminaCurrencyPurchaseHandler())
+            return stamina->ShowPurchasePopup();
+        return NavigateToTasksState();
+    }
+    if (!CanFollowTaskShortcut(incompleteRecurringTask))
+        return NavigateToTasksState();
+    TasksHelper::NavigateTask(incompleteRecurringTask->Id);
 }
 
 void MainMenuState::OnSpecialEventTaskNodeClicked() {
-    if (navigationManager)
-        navigationManager->Navigate("SpecialEventMenuState");
+    if (!navigationManager)
+        return;
+    if (!hasClaimableSpecialEventTask && CanFollowTaskShortcut(incompleteSpecialEventTask))
+        return TasksHelper::NavigateTask(incompleteSpecialEventTask->Id);
+    navigationManager->Navigate("SpecialEventMenuState");
 }
 
 void MainMenuState::NavigateToTasksState() {
