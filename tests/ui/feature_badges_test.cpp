@@ -1,10 +1,16 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/arena_models.h"
+#include "game/backend/models/item_models.h"
+#include "game/data/character_helper.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/player_character_model.h"
+#include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/social/friend_manager.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/ui/badges/dot_notification_manager.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/badges/feature_dot_notification_verifiers.h"
 #include "support/backend_test.h"
 
@@ -61,6 +67,40 @@ TEST_F(FeatureBadges, EveryFeatureKeyHasItsRule) {
     EXPECT_GT(FriendDotNotificationHelper::GetAllFriendStatus().NotificationCount, 0);
     EXPECT_EQ(SpecialEventDotNotificationHelper::GetUnclaimedSpecialEventStatus().HasNotification(),
               Game().GetSpecialEventManager()->HaveClaimableSpecialEvent());
+}
+
+TEST_F(FeatureBadges, ACadetsLevelBadgeWaitsForTicketsThatCoverTheNextLevel) {
+    PlayerInventory& held = Game().GetUserDataManager()->UserData().GetPlayerInventory();
+    InventoryTable items = held.InventoryItems();
+    std::vector<std::string> tickets;
+    for (const auto& [id, item] : items)
+        if (id.starts_with("card_cadet"))
+            tickets.push_back(id);
+    for (const std::string& id : tickets)
+        items.erase(id);
+    held.SetItemData(items);
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterLevelUpgradeStatus("ashford").NotificationCount, 0)
+        << "no tickets";
+    items["card_cadet_1"] =
+        MakeShared<InventoryModel>(InventoryModel{"card_cadet_1", RewardTypeEnum::Material, 100000});
+    held.SetItemData(items);
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterLevelUpgradeStatus("ashford").NotificationCount, 1);
+}
+
+TEST_F(FeatureBadges, ALockedOrCappedSkillHasNoBadge) {
+    const Shared<PlayerCharacterModel> ashford =
+        Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("ashford");
+    ASSERT_TRUE(ashford);
+    SkillModel& flash = ashford->CharacterSkillsProgression[CharacterSkillTypeEnum::Flash];
+    flash.IsLocked = true;
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus("ashford", CharacterSkillTypeEnum::Flash)
+                  .NotificationCount,
+              0);
+    flash.IsLocked = false;
+    flash.Level = CharacterHelper::GetMaxSkillLevel(CharacterSkillTypeEnum::Flash);
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus("ashford", CharacterSkillTypeEnum::Flash)
+                  .NotificationCount,
+              0);
 }
 
 } // namespace

@@ -47,11 +47,13 @@ void DotNotificationManager::Init() {
     BaseDotNotificationManager::Init();
     namespace Keys = DotNotificationKeys;
     RegisterVerifier(Keys::Cadet::CHARACTER_NEW_OWNED, MakeShared<CharacterNewOwnedDotNotificationVerifier>());
+    RegisterVerifier(Keys::Cadet::CHARACTER_LEVEL_UPGRADE, MakeShared<CharacterLevelDotNotificationVerifier>());
     RegisterVerifier(Keys::Cadet::CHARACTER_QUALITY_UPGRADE, MakeShared<CharacterQualityDotNotificationVerifier>());
     RegisterVerifier(Keys::Cadet::CHARACTER_LIMIT_BREAK_UPGRADE,
                      MakeShared<CharacterLimitBreakDotNotificationVerifier>());
     RegisterVerifier(Keys::Cadet::CHARACTER_ENHANCEMENT_UPGRADE,
                      MakeShared<CharacterEnhancementDotNotificationVerifier>());
+    RegisterVerifier(Keys::Cadet::CHARACTER_SKILL_UPGRADE, MakeShared<CharacterSkillDotNotificationVerifier>());
     RegisterVerifier(Keys::Tasks::UNCLAIMED, MakeShared<TasksUnclaimedDotNotificationVerifier>());
     RegisterVerifier(Keys::Inbox::UNREAD_OR_UNCLAIMED, MakeShared<InboxDotNotificationVerifier>());
     RegisterVerifier(Keys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS, MakeShared<ShopDotNotificationVerifier>());

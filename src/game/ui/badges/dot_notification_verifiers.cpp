@@ -9,6 +9,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -153,6 +154,66 @@ int CharacterLimitBreakDotNotificationVerifier::VerifyDotNotification(const std:
                    NAME, param->CharacterID);
 }
 
+int CharacterLevelDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    constexpr std::string_view NAME = "CharacterLevelDotNotificationVerifier";
+    const Param* param = ParamOf<Param>(parameter, NAME);
+    CharacterManager* characters = Characters();
+    if (!param || !characters)
+        return 0;
+    const std::optional<LevelInfo> level = characters->TryGetPlayerCharacterLevelInfo(param->CharacterID);
+    if (!level) {
+        LOG.Error("{}| VerifyDotNotification: Can't get player character level info for character {}", NAME,
+                  param->CharacterID);
+        return 0;
+    }
+    if (level->IsReachMaxLevel)
+        return 0;
+    const float needed = level->NextLevelXPRequired - level->CurrentXP;
+    int sum = 0;
+    for (const auto& [material, held] :
+         characters->GetActiveUpgradeLevelMaterialsFromInventory(LevelUpgradeMaterialSubtype::CharacterTicket, true)) {
+        if (!material)
+            continue;
+        sum += material->XPAmount * held.Amount;
+        if (float(sum) >= needed)
+            return 1;
+    }
+    return 0;
+}
+
+int CharacterSkillDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    constexpr std::string_view NAME = "CharacterSkillDotNotificationVerifier";
+    const Param* param = ParamOf<Param>(parameter, NAME);
+    CharacterManager* characters = Characters();
+    if (!param || !characters)
+        return 0;
+    const Shared<PlayerCharacterModel> character = UnlockedCharacter(param->CharacterID, NAME);
+    if (!character)
+        return 0;
+    const auto skill = character->CharacterSkillsProgression.find(param->SkillType);
+    if (skill == character->CharacterSkillsProgression.end()) {
+        LOG.Error("{}| VerifyDotNotification: Can't get progression of {} skill type from character {}", NAME,
+                  param->SkillType.Value(), param->CharacterID);
+        return 0;
+    }
+    if (skill->second.IsLocked || skill->second.Level >= CharacterHelper::GetMaxSkillLevel(param->SkillType))
+        return 0;
+    const CharacterUpgradeTypeEnum upgradeType = TryParseUpgradeType(param->SkillType);
+    if (!upgradeType) {
+        LOG.Error("{}| VerifyDotNotification: Can't parse skill type {} to CharacterUpgradeTypeEnum", NAME,
+                  param->SkillType.Value());
+        return 0;
+    }
+    const std::optional<UpgradeRequirements> requirements =
+        characters->TryGetUpgradeRequirements(param->CharacterID, upgradeType, skill->second.Level);
+    if (!requirements) {
+        LOG.Error("{}| VerifyDotNotification: Can't get skill upgrade for {} type at {} level of character {}", NAME,
+                  param->SkillType.Value(), skill->second.Level, param->CharacterID);
+        return 0;
+    }
+    return requirements->IsReachRequirement ? 1 : 0;
+}
+
 int CharacterEnhancementDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
     constexpr std::string_view NAME = "CharacterEnhancementDotNotificationVerifier";
     const Param* param = ParamOf<Param>(parameter, NAME);
@@ -211,6 +272,17 @@ DotNotificationStatus CharacterDotNotificationHelper::GetCharacterUpgradeStatus(
     std::vector<std::optional<DotNotificationParam>> params;
     AddCharacterParams(params, characterId);
     return Query(params);
+}
+
+DotNotificationStatus CharacterDotNotificationHelper::GetCharacterLevelUpgradeStatus(const std::string& characterID) {
+    return Query({DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_LEVEL_UPGRADE,
+                                       CharacterLevelDotNotificationVerifier::Param{characterID})});
+}
+
+DotNotificationStatus CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus(const std::string& characterID,
+                                                                                     CharacterSkillTypeEnum skillType) {
+    return Query({DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_SKILL_UPGRADE,
+                                       CharacterSkillDotNotificationVerifier::Param{characterID, skillType})});
 }
 
 DotNotificationStatus TasksDotNotificationHelper::GetUnclaimedMainTasksStatus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/backend/enums/character_enums.h"
 #include "game/ui/badges/dot_notification_manager.h"
 
 namespace pellinor {
@@ -9,6 +10,25 @@ class CharacterNewOwnedDotNotificationVerifier : public IDotNotificationVerifier
 public:
     struct Param {
         std::string CharacterId;
+    };
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+/// The level-up tickets held cover the XP still needed for the next level.
+class CharacterLevelDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    struct Param {
+        std::string CharacterID;
+    };
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
+/// An unlocked skill below its cap whose next level's materials are held.
+class CharacterSkillDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    struct Param {
+        std::string CharacterID;
+        CharacterSkillTypeEnum SkillType;
     };
     int VerifyDotNotification(const std::any& parameter) override;
 };
@@ -53,6 +73,8 @@ public:
 namespace CharacterDotNotificationHelper {
 DotNotificationStatus GetAllCharactersUpgradeStatus();
 DotNotificationStatus GetCharacterUpgradeStatus(const std::string& characterId);
+DotNotificationStatus GetCharacterLevelUpgradeStatus(const std::string& characterID);
+DotNotificationStatus GetCharacterSkillUpgradeStatus(const std::string& characterID, CharacterSkillTypeEnum skillType);
 } // namespace CharacterDotNotificationHelper
 
 namespace TasksDotNotificationHelper {
