@@ -159,8 +159,14 @@ TEST_F(OperationJourney, AChapterRewardIsClaimedOnceItsStarsAreReached) {
     EXPECT_EQ(TextOf("completionText"), "6/15");
     EXPECT_TRUE(IsVisible("claimNotification"));
     EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_02") << "the last act played";
+    // The first milestone is reached; the others stay dimmed until their stars are.
+    EXPECT_EQ(TextOf("milestoneReward1/rewardNumber"), "x50");
+    EXPECT_FALSE(IsVisible("milestoneReward1/unclaimableBG"));
+    EXPECT_TRUE(IsVisible("milestoneReward2/unclaimableBG"));
+    EXPECT_FALSE(IsVisible("milestoneReward1/claimParent"));
+    Picture("expedition-milestones");
     const std::string hardCurrency = Server().ReadPlayer("/Wallet/HardCurrency");
-    Press("claimButton");
+    Press("milestoneReward1/button");
     AwaitBackend();
     WaitFor("GenericRewardPopup");
     Seconds(0.5);
@@ -169,6 +175,13 @@ TEST_F(OperationJourney, AChapterRewardIsClaimedOnceItsStarsAreReached) {
     EXPECT_NE(Server().ReadPlayer("/GameProgressions/Missions/ClaimedRewards").find("rw-exped_01_n-5-stars"),
               std::string::npos);
     EXPECT_FALSE(IsVisible("claimNotification")) << "the milestone is claimed";
+    EXPECT_TRUE(IsVisible("milestoneReward1/claimParent"));
+    // A claimed milestone asks for its tooltip instead of claiming again.
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    Press("milestoneReward1/button");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/GameplayProgression/claim_all_progression_rewards"), 1u);
 }
 
 TEST_F(OperationJourney, TheTutorialTurnsTheBoardAndEntersTheExpeditionThroughItsModule) {

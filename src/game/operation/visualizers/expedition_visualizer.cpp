@@ -118,14 +118,29 @@ void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
                                 ? float(progression.CompletedObjectives) / float(progression.TotalObjectives)
                                 : 0.0f;
     chapterModel.HasClaimableReward = missionModeHandler->HasClaimableChapterReward(chapter);
-    UIRewardItemModels milestones;
-    for (const std::string* rewardId : {&chapter.FirstRewardID, &chapter.SecondRewardID, &chapter.ThirdRewardID}) {
+    const std::array<std::pair<const std::string*, std::optional<int>>, 3> milestoneIds = {
+        {{&chapter.FirstRewardID, chapter.FirstRewardObjectives},
+         {&chapter.SecondRewardID, chapter.SecondRewardObjectives},
+         {&chapter.ThirdRewardID, chapter.ThirdRewardObjectives}}};
+    std::vector<std::optional<UIChapterClearCountRewardModel>> milestones;
+    for (const auto& [rewardId, objectives] : milestoneIds) {
+        std::optional<UIChapterClearCountRewardModel>& milestone = milestones.emplace_back();
         if (rewardId->empty())
             continue;
+        const auto models = RewardItemHelper::ConvertToRewardItemModelList(*rewardId, true, false);
+        if (!models || models->empty() || !models->front())
+            continue;
+        const UIRewardItemModel& item = *models->front();
         const bool isClaimed = missionModeHandler->HasClaimedReward(*rewardId);
-        if (const auto models = RewardItemHelper::ConvertToRewardItemModelList(*rewardId, true, isClaimed))
-            if (!models->empty())
-                milestones.push_back(models->front());
+        milestone = UIChapterClearCountRewardModel{.RewardItemInfo = {item.ItemId, item.AmountInt},
+                                                   .AtlasIconName = item.AtlasName,
+                                                   .SpriteIconName = item.SpriteName,
+                                                   .BgAtlasIconName = item.BgAtlasName,
+                                                   .BgSpriteIconName = item.BgSpriteName,
+                                                   .RewardNumber = item.AmountInt,
+                                                   .IsShowClaimed = isClaimed,
+                                                   .CanClaim = !isClaimed && objectives &&
+                                                               progression.CompletedObjectives >= *objectives};
     }
     chapterModel.MilestoneRewards = milestones;
     chapterModel.IsNextEnabled = data.IsNextEnabled;

@@ -61,7 +61,7 @@ void UIExpedition::Describe(Fields& fields) {
     fields("progressBar", progressBar);
     fields("claimButton", claimButton);
     fields("claimNotification", claimNotification);
-    milestoneRewards.Describe(fields, "milestoneRewardTemplate", "milestoneRewardContainer");
+    fields("milestoneRewards", milestoneRewards);
     fields("nextButton", nextButton);
     fields("previousButton", previousButton);
     fields("normalTab", normalTab);
@@ -93,7 +93,9 @@ void UIExpedition::Describe(Fields& fields) {
 void UIExpedition::Init() {
     actNodes.OnCreated(
         Bind(this, [this](UIExpeditionActNode& node) { node.EventActClicked.Relay(this, EventActSelected); }));
-    for (RowList<UIRewardItem>* list : {&milestoneRewards, &firstClearRewards, &rewards})
+    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards)
+        milestone->EventClaimChapterReward.Relay(this, EventClaimChapterRewardClicked);
+    for (RowList<UIRewardItem>* list : {&firstClearRewards, &rewards})
         list->OnCreated(Bind(this, [](UIRewardItem& row) { row.Initialize(); }));
     enterButton->ButtonClicked.Relay(this, EventEnterButtonClicked);
     sweepButton->ButtonClicked.Relay(this, EventSweepButtonClicked);
@@ -126,7 +128,9 @@ void UIExpedition::Dispose() {
     for (const Ref<UIExpeditionActNode>& node : actNodes)
         node->EventActClicked.Remove(this);
     actNodes.Dispose();
-    milestoneRewards.Dispose();
+    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards)
+        if (milestone)
+            milestone->EventClaimChapterReward.Remove(this);
     firstClearRewards.Dispose();
     rewards.Dispose();
 }
@@ -138,7 +142,15 @@ void UIExpedition::PopulateChapter(const UIExpeditionChapterModel& model) {
     progressBar->SetFillAmount(model.Progress);
     claimNotification->SetActive(model.HasClaimableReward);
     claimButton->SetInteractable(model.HasClaimableReward);
-    FillRewards(milestoneRewards, model.MilestoneRewards);
+    for (size_t i = 0; i < milestoneRewards.size(); ++i) {
+        const bool isPresent = i < model.MilestoneRewards.size() && model.MilestoneRewards[i];
+        if (isPresent)
+            milestoneRewards[i]->Populate(*model.MilestoneRewards[i]);
+        if (isPresent)
+            milestoneRewards[i]->Show();
+        else
+            milestoneRewards[i]->Hide();
+    }
     nextButton->SetInteractable(model.IsNextEnabled);
     previousButton->SetInteractable(model.IsPreviousEnabled);
     normalTab->SetIsOnWithoutNotify(model.Difficulty == DifficultyEnum::Normal);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/toggle.h"
 #include "game/backend/enums/game_mode_enums.h"
+#include "game/operation/widgets/ui_chapter_clear_count_reward.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/row_list.h"
 #include "game/ui/ui_kit.h"
@@ -74,7 +75,8 @@ struct UIExpeditionChapterModel {
     std::string CompletionText;
     float Progress = 0;
     bool HasClaimableReward = false;
-    std::optional<UIRewardItemModels> MilestoneRewards;
+    /// One per milestone; an absent one hides its widget.
+    std::vector<std::optional<UIChapterClearCountRewardModel>> MilestoneRewards;
     bool IsNextEnabled = false;
     bool IsPreviousEnabled = false;
     DifficultyEnum Difficulty;
@@ -113,7 +115,7 @@ private:
     Ref<Image> progressBar;
     Ref<ButtonWithEvent> claimButton;
     Ref<SceneObject> claimNotification;
-    RowList<UIRewardItem> milestoneRewards;
+    std::vector<Ref<UIChapterClearCountReward>> milestoneRewards;
     Ref<ButtonWithEvent> nextButton;
     Ref<ButtonWithEvent> previousButton;
     Ref<Toggle> normalTab;
