@@ -2,6 +2,8 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_display_substate.h"
+#include "game/squad/states/squad_menu_pact_member_substate.h"
+#include "game/squad/visualizers/squad_pact_member_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -44,6 +46,23 @@ protected:
             ids.push_back(
                 Unquoted(Server().ReadPlayer(fmt::format("/Squad/Main/Squads/{}/Characters/{}", index, slot))));
         return ids;
+    }
+    SquadMenuPactMemberSubstate* PactMember() const {
+        return dynamic_cast<SquadMenuPactMemberSubstate*>(Squads().GetCurrentSquadState().Get());
+    }
+    // The blitz squads open from the blitz mode's stage list; here the squad screen of the main menu is reopened for
+    // them, with the menu's own listener taken off so that closing it does not leave the squad menu.
+    void OpenBlitzSquadMenu() {
+        OpenSquadMenu();
+        Squads().EventHideSquadMenu.Clear();
+        for (const char* line : {"LobbyLightManager| RegisterLight", "LobbyLightManager| UnregisterLight",
+                                 "LobbyLightManager| ChangeLight", "context already active"})
+            AllowError(line);
+        Squads().Hide();
+        Squads().Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Blitz, GameModeEnum::Blitz));
+        WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the blitz squad display");
+        WaitUntil([this] { return !Squads().GetSceneVisualizer()->IsLoadingAny(); }, "the squad's models");
+        Seconds(0.6);
     }
     std::vector<std::string> LocalPreset(int index) const {
         const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, index);
@@ -109,6 +128,29 @@ TEST_F(SquadJourney, APactMemberKeepsItsSlotWhenCardsAreDragged) {
     Drag("card0", "card1");
     AwaitBackend();
     EXPECT_THAT(CardNames(), ElementsAre("Lily", "Ashford", "Max", "Zenith")) << "the other cards still swap";
+}
+
+TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStoresIt) {
+    OpenBlitzSquadMenu();
+    ASSERT_TRUE(IsVisible("pactMemberButton")) << "blitz squads take pact members";
+    Press("pactMemberButton");
+    WaitUntil([this] { return PactMember() && PactMember()->IsPanelShown(); }, "the pact member panel");
+    Seconds(0.6);
+    const std::vector<UISquadPactMemberNodeModel> nodes = PactMember()->Visualizer()->NodeModels();
+    ASSERT_FALSE(nodes.empty()) << "the lenders are listed";
+    EXPECT_EQ(PactMember()->CurrentRentalPlayerCode(), nodes[0].PlayerUIDNumberString) << "the first is chosen";
+    const std::string* shown = Squads().GetSceneVisualizer()->CurrentSquadCharacters().TryGet(3);
+    EXPECT_TRUE(shown && *shown == nodes[0].CharacterSlotModel.Id) << "the scene shows the borrowed cadet in slot 3";
+    Picture("squad_pact_member");
+
+    Press("confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz);
+    ASSERT_TRUE(active && active->RentedCharacter);
+    EXPECT_EQ(active->RentedCharacter->OwnerCode, nodes[0].PlayerUIDNumberString);
+    EXPECT_EQ(active->Characters.at(3), active->RentedCharacter->Id);
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
 TEST_F(SquadJourney, ASwapThatTheServerRefusesShowsItsErrorAndPutsTheSquadBack) {
