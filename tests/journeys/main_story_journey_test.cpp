@@ -2,6 +2,7 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/main_story_state.h"
@@ -207,6 +208,20 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     Frames(2);
     EXPECT_FALSE(IsVisible("MainStoryActNode[2]/lockContent")) << "the third act is open";
     EXPECT_TRUE(IsVisible("MainStoryActNode[1]/selectedMarker")) << "the act just played stays chosen";
+}
+
+// The task screens and the result's next stage name a chapter and an act.
+TEST_F(MainStoryJourney, ANavigationOpensTheNamedChapterAndSelectsTheNamedAct) {
+    EnterLobby(FIRST_ACT_PLAYED);
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    StateNavigationHelper::Navigate(
+        "MainStoryActSelectionState",
+        MakeNavigationData({{StateNavigationAdditionalDataKeys::CHAPTER_ID, std::string("main-story_01")},
+                            {StateNavigationAdditionalDataKeys::ACT_ID, std::string("main-story_01_01")}}));
+    WaitUntil([this] { return IsActListShown(); }, "the act list", 60);
+    EXPECT_EQ(MainStory().SelectedChapter(), "main-story_01");
+    EXPECT_TRUE(IsVisible("MainStoryActNode[0]/selectedMarker")) << "the named act, not the latest open one";
+    EXPECT_FALSE(IsVisible("MainStoryActNode[1]/selectedMarker"));
 }
 
 } // namespace

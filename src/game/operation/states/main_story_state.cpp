@@ -332,6 +332,11 @@ Routine MainStoryChapterSelectionState::GetNavigationProcess(std::string route, 
     StateNavigationHelper::ChangeStateAndContinue(&StateController(), StoryStateTypeEnum::ActSelection, callback);
 }
 
+std::optional<SaveNavigationDataModel>
+MainStoryChapterSelectionState::GetNavigationBackData(const std::string& targetStateName) {
+    return NavigationPathHelper::GetModelForMainStory(targetStateName, Name(), std::nullopt, std::nullopt);
+}
+
 void MainStoryChapterSelectionState::OnExitState() {
     isLoadMainStorySelectionCompleted = false;
     Unsubscribe();
@@ -508,6 +513,13 @@ void MainStoryActSelectionState::OnPlayerProgressionUpdatedOnActSelection() {
         return;
     }
     mainStoryVisualizer->SetLatestAct(storytellingManager->CacheMainStoryActId());
+}
+
+std::optional<SaveNavigationDataModel>
+MainStoryActSelectionState::GetNavigationBackData(const std::string& targetStateName) {
+    const Ref<MainStoryState> parent = ParentState();
+    return NavigationPathHelper::GetModelForMainStory(
+        targetStateName, Name(), parent ? std::optional(parent->SelectedChapter()) : std::nullopt, std::nullopt);
 }
 
 void MainStoryActSelectionState::OnExitState() {

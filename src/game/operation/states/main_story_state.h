@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/operation/states/base_operation_menu_state.h"
 #include "game/squad/squad_menu_handler_params.h"
@@ -125,10 +126,12 @@ private:
 };
 
 /// The row of the main story's chapters.
-class MainStoryChapterSelectionState : public BaseMainStoryState, public IStateTraversal {
+class MainStoryChapterSelectionState : public BaseMainStoryState, public IStateTraversal, public IBacktrackNavigator {
 public:
     using BaseMainStoryState::BaseMainStoryState;
 
+    /// Back leads to the chapter list, with no chapter or act.
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
     int Type() const override { return StoryStateTypeEnum::ChapterSelection->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
@@ -156,10 +159,12 @@ private:
 };
 
 /// The list of the chosen chapter's acts, from which an act starts.
-class MainStoryActSelectionState : public BaseMainStoryState {
+class MainStoryActSelectionState : public BaseMainStoryState, public IBacktrackNavigator {
 public:
     using BaseMainStoryState::BaseMainStoryState;
 
+    /// Back leads to this chapter's act list.
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
     int Type() const override { return StoryStateTypeEnum::ActSelection->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
