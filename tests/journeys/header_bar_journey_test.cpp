@@ -181,10 +181,10 @@ TEST_F(HeaderBarJourney, ABadgeQueryCountsEveryKeyAndSkipsOnesWithoutARule) {
     EXPECT_FALSE(badges.RegisterVerifier(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED,
                                          MakeShared<TasksUnclaimedDotNotificationVerifier>()))
         << "the first rule of a key stays";
-    ExpectError("Can't get notification verifier for the given enum [cadet/character-gear-upgrade]");
+    ExpectError("Can't get notification verifier for the given enum [lobby/no-such-badge]");
     const DotNotificationStatus mixed = badges.GetDotNotificationStatus(
         {std::nullopt, DotNotificationParam(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED),
-         DotNotificationParam("cadet/character-gear-upgrade"),
+         DotNotificationParam("lobby/no-such-badge"),
          DotNotificationParam(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED)});
     EXPECT_EQ(mixed.NotificationCount, 2) << "each occurrence counts";
     EXPECT_FALSE(badges.GetDotNotificationStatus({}).HasNotification());

@@ -87,6 +87,31 @@ TEST_F(FeatureBadges, ACadetsLevelBadgeWaitsForTicketsThatCoverTheNextLevel) {
     EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterLevelUpgradeStatus("ashford").NotificationCount, 1);
 }
 
+TEST_F(FeatureBadges, AGearPathBadgeWaitsForGearTicketsThatCoverItsNextLevel) {
+    const Shared<PlayerCharacterModel> ashford =
+        Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("ashford");
+    ASSERT_TRUE(ashford);
+    ashford->AnimaGearPathsProgression[EquipmentAttributeEnum::Offensive] = {.Tier = 1, .XP = 0};
+    PlayerInventory& held = Game().GetUserDataManager()->UserData().GetPlayerInventory();
+    InventoryTable items = held.InventoryItems();
+    std::vector<std::string> tickets;
+    for (const auto& [id, item] : items)
+        if (id.starts_with("card_gear"))
+            tickets.push_back(id);
+    for (const std::string& id : tickets)
+        items.erase(id);
+    held.SetItemData(items);
+    const auto badge = [] {
+        return CharacterDotNotificationHelper::GetCharacterAnimaGearUpgradeStatus("ashford",
+                                                                                  EquipmentAttributeEnum::Offensive)
+            .NotificationCount;
+    };
+    EXPECT_EQ(badge(), 0) << "no tickets";
+    items["card_gear_1"] = MakeShared<InventoryModel>(InventoryModel{"card_gear_1", RewardTypeEnum::Material, 100000});
+    held.SetItemData(items);
+    EXPECT_EQ(badge(), 1);
+}
+
 TEST_F(FeatureBadges, ALockedOrCappedSkillHasNoBadge) {
     const Shared<PlayerCharacterModel> ashford =
         Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("ashford");

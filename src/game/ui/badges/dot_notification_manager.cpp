@@ -51,6 +51,7 @@ void DotNotificationManager::Init() {
     RegisterVerifier(Keys::Cadet::CHARACTER_QUALITY_UPGRADE, MakeShared<CharacterQualityDotNotificationVerifier>());
     RegisterVerifier(Keys::Cadet::CHARACTER_LIMIT_BREAK_UPGRADE,
                      MakeShared<CharacterLimitBreakDotNotificationVerifier>());
+    RegisterVerifier(Keys::Cadet::CHARACTER_GEAR_UPGRADE, MakeShared<CharacterAnimaGearDotNotificationVerifier>());
     RegisterVerifier(Keys::Cadet::CHARACTER_ENHANCEMENT_UPGRADE,
                      MakeShared<CharacterEnhancementDotNotificationVerifier>());
     RegisterVerifier(Keys::Cadet::CHARACTER_SKILL_UPGRADE, MakeShared<CharacterSkillDotNotificationVerifier>());

@@ -181,6 +181,50 @@ int CharacterLevelDotNotificationVerifier::VerifyDotNotification(const std::any&
     return 0;
 }
 
+int CharacterAnimaGearDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
+    constexpr std::string_view NAME = "CharacterAnimaGearDotNotificationVerifier";
+    const Param* param = ParamOf<Param>(parameter, NAME);
+    CharacterManager* characters = Characters();
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    if (!param || !characters || !data)
+        return 0;
+    const Shared<PlayerCharacterModel> character = UnlockedCharacter(param->CharacterID, NAME);
+    if (!character)
+        return 0;
+    const auto path = character->AnimaGearPathsProgression.find(param->EquipmentAttribute);
+    if (path == character->AnimaGearPathsProgression.end()) {
+        LOG.Error("{}| VerifyDotNotification: Can't get progression of {} gear attribute from character {}", NAME,
+                  int(param->EquipmentAttribute), param->CharacterID);
+        return 0;
+    }
+    const EquipmentProgressionModel& gear = path->second;
+    const auto tierData = data->GetEquipmentTierMaxLevelData().GetOr(gear.Tier);
+    if (!tierData) {
+        LOG.Error("{}| VerifyDotNotification: Can't get equipment max level data from game data", NAME);
+        return 0;
+    }
+    const int maxTier = data->GetGameConfig() ? data->GetGameConfig()->MaxEquipmentTier : 0;
+    const LevelInfo level = characters->GetAnimaGearLevel(gear.XP, tierData->MaxLevel);
+    if (level.IsReachMaxLevel) {
+        if (gear.Tier >= maxTier)
+            return 0;
+        return Reached(
+            characters->TryGetUpgradeRequirements(param->CharacterID, CharacterUpgradeTypeEnum::Gear, gear.Tier + 1),
+            NAME, param->CharacterID);
+    }
+    const int needed = int(level.NextLevelXPRequired) - gear.XP;
+    int sum = 0;
+    for (const auto& [material, held] :
+         characters->GetActiveUpgradeLevelMaterialsFromInventory(LevelUpgradeMaterialSubtype::GearTicket, true)) {
+        if (!material)
+            continue;
+        sum += material->XPAmount * held.Amount;
+        if (sum >= needed)
+            return 1;
+    }
+    return 0;
+}
+
 int CharacterSkillDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
     constexpr std::string_view NAME = "CharacterSkillDotNotificationVerifier";
     const Param* param = ParamOf<Param>(parameter, NAME);
@@ -277,6 +321,14 @@ DotNotificationStatus CharacterDotNotificationHelper::GetCharacterUpgradeStatus(
 DotNotificationStatus CharacterDotNotificationHelper::GetCharacterLevelUpgradeStatus(const std::string& characterID) {
     return Query({DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_LEVEL_UPGRADE,
                                        CharacterLevelDotNotificationVerifier::Param{characterID})});
+}
+
+DotNotificationStatus
+CharacterDotNotificationHelper::GetCharacterAnimaGearUpgradeStatus(const std::string& characterID,
+                                                                   EquipmentAttributeEnum equipmentAttribute) {
+    return Query(
+        {DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_GEAR_UPGRADE,
+                              CharacterAnimaGearDotNotificationVerifier::Param{characterID, equipmentAttribute})});
 }
 
 DotNotificationStatus CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus(const std::string& characterID,

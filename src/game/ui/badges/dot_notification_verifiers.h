@@ -23,6 +23,16 @@ public:
     int VerifyDotNotification(const std::any& parameter) override;
 };
 
+/// A gear path that tickets held can level up or, at its tier's cap, that can go up a tier.
+class CharacterAnimaGearDotNotificationVerifier : public IDotNotificationVerifier {
+public:
+    struct Param {
+        std::string CharacterID;
+        EquipmentAttributeEnum EquipmentAttribute = EquipmentAttributeEnum::None;
+    };
+    int VerifyDotNotification(const std::any& parameter) override;
+};
+
 /// An unlocked skill below its cap whose next level's materials are held.
 class CharacterSkillDotNotificationVerifier : public IDotNotificationVerifier {
 public:
@@ -74,6 +84,8 @@ namespace CharacterDotNotificationHelper {
 DotNotificationStatus GetAllCharactersUpgradeStatus();
 DotNotificationStatus GetCharacterUpgradeStatus(const std::string& characterId);
 DotNotificationStatus GetCharacterLevelUpgradeStatus(const std::string& characterID);
+DotNotificationStatus GetCharacterAnimaGearUpgradeStatus(const std::string& characterID,
+                                                         EquipmentAttributeEnum equipmentAttribute);
 DotNotificationStatus GetCharacterSkillUpgradeStatus(const std::string& characterID, CharacterSkillTypeEnum skillType);
 } // namespace CharacterDotNotificationHelper
 
