@@ -143,6 +143,14 @@ TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStore
     EXPECT_TRUE(shown && *shown == nodes[0].CharacterSlotModel.Id) << "the scene shows the borrowed cadet in slot 3";
     Picture("squad_pact_member");
 
+    // Turning the order round keeps the chosen lender chosen; the list goes from the lowest level up.
+    Press("sortAscendingToggle");
+    const std::vector<UISquadPactMemberNodeModel> ascending = PactMember()->Visualizer()->NodeModels();
+    ASSERT_EQ(ascending.size(), nodes.size());
+    EXPECT_LE(ascending.front().CharacterSlotModel.Level, ascending.back().CharacterSlotModel.Level);
+    EXPECT_GE(nodes.front().CharacterSlotModel.Level, nodes.back().CharacterSlotModel.Level);
+    EXPECT_EQ(PactMember()->CurrentRentalPlayerCode(), nodes[0].PlayerUIDNumberString);
+
     Press("confirmButton");
     AwaitBackend();
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");

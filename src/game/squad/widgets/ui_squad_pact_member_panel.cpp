@@ -1,6 +1,7 @@
 #include "game/squad/widgets/ui_squad_pact_member_panel.h"
 
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/squad/widgets/ui_squad_character_card.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
@@ -92,9 +93,13 @@ void UISquadPactMemberNode::SetIsSelected(bool isSelected) {
             object->SetActive(isSelected);
 }
 
-void UISquadPactMemberNode::Show() { GetSceneObject()->SetActive(true); }
+void UISquadPactMemberNode::Show() {
+    GetSceneObject()->SetActive(true);
+}
 
-void UISquadPactMemberNode::Hide() { GetSceneObject()->SetActive(false); }
+void UISquadPactMemberNode::Hide() {
+    GetSceneObject()->SetActive(false);
+}
 
 REGISTER_COMPONENT(UISquadPactMemberNode);
 
@@ -199,7 +204,11 @@ void UISquadPactMemberPanel::SetCard(const std::optional<UISquadCharacterCardMod
 void UISquadPactMemberPanel::Populate(const UISquadPactMemberPanelModel* model) {
     if (!model)
         return;
-    sortTypeDropdown->AddOptions(model->SortTypeStringOptions);
+    // The options arrive as text keys; the dropdown shows plain strings.
+    std::vector<std::string> options;
+    for (const std::string& key : model->SortTypeStringOptions)
+        options.push_back(LocalizationHelper::GetLocalizedString(key));
+    sortTypeDropdown->AddOptions(options);
     sortTypeDropdown->SetValueWithoutNotify(model->SortTypeSelectedIndex);
     sortAscendingButton->SetIsOn(model->IsSortAscending);
     pactMemberNodeGroup->Populate(model->NodeGroupModel);
