@@ -151,7 +151,7 @@ TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStore
     EXPECT_GE(nodes.front().CharacterSlotModel.Level, nodes.back().CharacterSlotModel.Level);
     EXPECT_EQ(PactMember()->CurrentRentalPlayerCode(), nodes[0].PlayerUIDNumberString);
 
-    Press("confirmButton");
+    Press("SquadPactMemberPanel/confirmButton");
     AwaitBackend();
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
     const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz);
@@ -159,6 +159,25 @@ TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStore
     EXPECT_EQ(active->RentedCharacter->OwnerCode, nodes[0].PlayerUIDNumberString);
     EXPECT_EQ(active->Characters.at(3), active->RentedCharacter->Id);
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+}
+
+// Closing asks first; staying keeps the choice, and leaving drops it with the presets as they were.
+TEST_F(SquadJourney, ClosingThePactMemberPanelDiscardsTheChoiceOnlyOnceConfirmed) {
+    OpenBlitzSquadMenu();
+    Press("pactMemberButton");
+    WaitUntil([this] { return PactMember() && PactMember()->IsPanelShown(); }, "the pact member panel");
+    Press("SquadPactMemberPanel/closeButton");
+    Press("ConfirmPopup/cancelButton");
+    Seconds(0.6);
+    ASSERT_TRUE(PactMember()) << "staying keeps the panel";
+    EXPECT_FALSE(PactMember()->CurrentRentalPlayerCode().empty());
+
+    Press("SquadPactMemberPanel/closeButton");
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz);
+    EXPECT_FALSE(active && active->RentedCharacter) << "nothing was borrowed";
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u);
 }
 
 TEST_F(SquadJourney, ASwapThatTheServerRefusesShowsItsErrorAndPutsTheSquadBack) {
