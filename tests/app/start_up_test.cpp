@@ -7,6 +7,7 @@
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/app/widgets/ui_error_popup.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/records/error_code_data.h"
 #include "game/foundation/shared_context.h"
 #include "support/journey.h"
@@ -89,6 +90,30 @@ TEST_F(StartUpTest, ARestartGoesThroughRestartToTheFetchOrTheErrorStateAndNotOut
     Require<GameController>().RestartGame(true, false, false);
     EXPECT_TRUE(IsIn(GameStateType::Error)) << "Error has no way out";
     EXPECT_EQ(&Machine().GetLoadingVisualizer(), &Machine().GetLoadingVisualizer());
+}
+
+// Pre-restart handlers see the game as it was; the data is cleared with the account flag as given; post-restart
+// handlers come after the machine has been through Restart.
+TEST_F(StartUpTest, ARestartTellsItsHandlersBeforeClearingAndAfterTheMachineHasRestarted) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    GameController& game = Require<GameController>();
+    std::vector<std::string> steps;
+    game.EventPreRestart.Add(Bind(&listener, [&] {
+        steps.push_back(IsIn(GameStateType::StartLoadingRemote) ? "pre, still loading" : "pre, elsewhere");
+    }));
+    game.GetUserDataManager()->EventUserCleared.Add(Bind(&listener, [&](bool isAccountChanged) {
+        steps.push_back(isAccountChanged ? "cleared, new account" : "cleared");
+    }));
+    Machine().OnStarting.Add(Bind(&listener, [&](BaseState& state) {
+        if (state.Type() == GameStateType::Restart)
+            steps.push_back("restart state");
+    }));
+    game.EventPostRestart.Add(Bind(&listener, [&] { steps.push_back("post"); }));
+
+    game.RestartGame(true, true, false);
+    EXPECT_EQ(steps, (std::vector<std::string>{"pre, still loading", "cleared, new account", "restart state", "post"}));
+    EXPECT_FALSE(game.IsRemoteAssetReady());
+    WaitForState(GameStateType::StartLoadingRemote);
 }
 
 TEST_F(StartUpTest, TheLoadingIllustrationChangesEveryTime) {

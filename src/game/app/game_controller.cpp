@@ -76,7 +76,8 @@ GameController::GameController(Services services) : services(std::move(services)
     CreateManagers();
 }
 
-// The order matters: every state machine looks up the game events, and managers take earlier ones.
+// The order matters: every state machine looks up the game events, the top-level machine's states take the
+// storytelling and tutorial machines, and managers take earlier ones.
 void GameController::CreateManagers() {
     GameDataManager& data = *services.gameDataManager;
     UserDataManager& user = *services.userDataManager;
@@ -87,61 +88,57 @@ void GameController::CreateManagers() {
     recruitmentManager = MakeOwned<LootBoxController>(*this);
     storytellingManager = MakeOwned<StorytellingManager>();
     conversationManager = MakeOwned<ConversationManager>();
+    storytellingStateController = MakeOwned<StorytellingStateController>(
+        *this, *conversationManager, *storytellingManager, gameDataSoundManager.Get());
     tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
     tutorialStateController = MakeOwned<TutorialStateController>(*this, *tutorialManager);
+    gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
     stateController = MakeOwned<GameStateController>(*this);
-
-    dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
-
-    gameDataVersionValidater = MakeOwned<GameDataVersionValidater>(*this);
     squadManager = MakeOwned<SquadManager>(*this);
     characterManager = MakeOwned<CharacterManager>(&data, &user, errorMessageController.Get());
+    dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
+    sweepManager = MakeOwned<SweepManager>(data, user, *errorMessageController);
     inventoryManager = MakeOwned<InventoryManager>(&data, &user, errorMessageController.Get());
     craftingManager = MakeOwned<CraftingManager>(&data, &user, errorMessageController.Get());
     dotNotificationManager = MakeOwned<DotNotificationManager>();
     shopManager = MakeOwned<ShopManager>(*this, user);
-    subscriptionManager = MakeOwned<SubscriptionManager>(*this, user, data);
-    growthPassManager = MakeOwned<GrowthPassManager>(*this, user, data);
-    specialOfferSignalRManager = MakeOwned<SpecialOfferSignalRManager>(*this);
-    specialOfferPopupManager = MakeOwned<SpecialOfferPopupManager>(*this);
+    tasksManager = MakeOwned<TasksManager>(*this);
+    hangoutManager = MakeOwned<HangoutManager>(*this, data, user, *services.timeManager, *dailyResetTimeManager,
+                                               *errorMessageController);
+    playerProfileManager = MakeOwned<PlayerProfileManager>(data, user, *errorMessageController);
     gameModeManager = MakeOwned<GameModeManager>();
-    storytellingStateController = MakeOwned<StorytellingStateController>(
-        *this, *conversationManager, *storytellingManager, gameDataSoundManager.Get());
-    gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
-    gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
+    inboxManager = MakeOwned<InboxManager>(user);
+    eventLoginManager = MakeOwned<EventLoginManager>(*this, user, data);
+    subscriptionManager = MakeOwned<SubscriptionManager>(*this, user, data);
+    specialEventManager = MakeOwned<SpecialEventManager>(*this);
+    dailyAnimaPowerManager = MakeOwned<DailyAnimaPowerManager>(*this);
+    blitzManager = MakeOwned<BlitzManager>(*this, data, user, *errorMessageController);
+    arenaManager = MakeOwned<ArenaManager>(*this, data, user, *errorMessageController);
+    eulaManager = MakeOwned<EULAManager>(&data);
+    friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
+                                             *errorMessageController);
+    specialOfferPopupManager = MakeOwned<SpecialOfferPopupManager>(*this);
+    towerManager = MakeOwned<TowerManager>(*this, data, user, *errorMessageController);
+    gameDataVersionValidater = MakeOwned<GameDataVersionValidater>(*this);
     stateNavigationManager = MakeOwned<StateNavigationManager>();
     saveNavigationDataManager = MakeOwned<SaveNavigationDataManager>();
-
+    gameTestingController = MakeOwned<GameTestingController>(*this);
+    gameplaySettingManager = MakeOwned<GameplaySettingManager>(&data, &user, gameModeManager.Get());
+    leaderboardManager = MakeOwned<LeaderboardManager>(data, user, *errorMessageController, arenaManager.Get(),
+                                                       services.regionManager.Get());
     getPlayerSignalRManager = MakeOwned<GetPlayerSignalRManager>(*this);
+    specialOfferSignalRManager = MakeOwned<SpecialOfferSignalRManager>(*this);
     pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user);
     localNotificationManager =
         MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
-    gameTestingController = MakeOwned<GameTestingController>(*this);
     graphicSettingManager = MakeOwned<GraphicSettingsManager>();
     optionSettingController = MakeOwned<OptionSettingController>(&data, &user, graphicSettingManager.Get());
-    settingBenchmarkManager =
-        MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
-
-    eulaManager = MakeOwned<EULAManager>(&data);
+    growthPassManager = MakeOwned<GrowthPassManager>(*this, user, data);
     announcementManager = MakeOwned<AnnouncementManager>(*services.remoteConfigController, *optionSettingController,
                                                          *services.timeManager);
-    tasksManager = MakeOwned<TasksManager>(*this);
-    eventLoginManager = MakeOwned<EventLoginManager>(*this, user, data);
-    dailyAnimaPowerManager = MakeOwned<DailyAnimaPowerManager>(*this);
-    specialEventManager = MakeOwned<SpecialEventManager>(*this);
-    inboxManager = MakeOwned<InboxManager>(user);
-    playerProfileManager = MakeOwned<PlayerProfileManager>(data, user, *errorMessageController);
-    friendManager = MakeOwned<FriendManager>(*this, user, data, *services.timeManager, services.regionManager.Get(),
-                                             *errorMessageController);
     maintenanceManager = MakeOwned<MaintenanceManager>(*this);
-    towerManager = MakeOwned<TowerManager>(*this, data, user, *errorMessageController);
-    blitzManager = MakeOwned<BlitzManager>(*this, data, user, *errorMessageController);
-    arenaManager = MakeOwned<ArenaManager>(*this, data, user, *errorMessageController);
-    leaderboardManager = MakeOwned<LeaderboardManager>(data, user, *errorMessageController, arenaManager.Get(),
-                                                       services.regionManager.Get());
-    sweepManager = MakeOwned<SweepManager>(data, user, *errorMessageController);
-    hangoutManager = MakeOwned<HangoutManager>(*this, data, user, *services.timeManager, *dailyResetTimeManager,
-                                               *errorMessageController);
+    settingBenchmarkManager =
+        MakeOwned<SettingBenchmarkManager>(data, *graphicSettingManager, *optionSettingController);
 }
 
 void GameController::Init() {
@@ -158,75 +155,81 @@ void GameController::Init() {
     gameModeManager->Init();
     storytellingManager->Init();
     gameplayProgressionManager->Init();
-    gameplaySettingManager->Init();
+    sweepManager->Init();
     inventoryManager->Init();
     craftingManager->Init();
-    specialOfferSignalRManager->Init();
-    specialOfferPopupManager->Init();
     dotNotificationManager->Init();
+    hangoutManager->Init();
     tutorialManager->Init();
     tutorialStateController->InitStateMachine();
-    settingBenchmarkManager->Init();
-    getPlayerSignalRManager->Init();
-    towerManager->Init();
     blitzManager->Init();
     arenaManager->Init();
+    gameplaySettingManager->Init();
     leaderboardManager->Init();
-    sweepManager->Init();
-    hangoutManager->Init();
+    getPlayerSignalRManager->Init();
+    specialOfferSignalRManager->Init();
+    specialOfferPopupManager->Init();
     announcementManager->Init();
+    towerManager->Init();
+    settingBenchmarkManager->Init();
 }
 
+// The top-level machine and the testing controller are left to the end of the application. The conversations are
+// disposed after the storytelling machine that plays them, so that their loaded pages and sounds are released.
 void GameController::Dispose() {
     isRemoteAssetReady = false;
-    gameDataVersionValidater->Dispose();
-    storytellingStateController->Dispose();
-    conversationManager->Dispose();
-    storytellingManager->Dispose();
-    characterManager->Dispose();
-    inventoryManager->Dispose();
-    craftingManager->Dispose();
-    shopManager->Dispose();
-    subscriptionManager->Dispose();
-    growthPassManager->Dispose();
-    specialOfferSignalRManager->Dispose();
-    specialOfferPopupManager->Dispose();
-    recruitmentManager->Dispose();
-    dotNotificationManager->Dispose();
-    squadManager->Dispose();
-    errorMessageController->Dispose();
-    stateNavigationManager->Dispose();
-    saveNavigationDataManager->Dispose();
-    dailyResetTimeManager->Dispose();
-    gameDataSoundManager->Dispose();
-    gameEventServiceManager->Dispose();
-    eulaManager->Dispose();
-    getPlayerSignalRManager->Dispose();
-    optionSettingController->Dispose();
-    settingBenchmarkManager->Dispose();
-    graphicSettingManager->Dispose();
-    tutorialStateController->Dispose();
-    tutorialManager->Dispose();
-    pushMessagingManager->Dispose();
-    localNotificationManager->Dispose();
-    maintenanceManager->Dispose();
-    friendManager->Dispose();
-    tasksManager->Dispose();
-    eventLoginManager->Dispose();
-    dailyAnimaPowerManager->Dispose();
-    specialEventManager->Dispose();
-    inboxManager->Dispose();
-    playerProfileManager->Dispose();
     announcementManager->Dispose();
-    gameplaySettingManager->Dispose();
-    gameplayProgressionManager->Dispose();
-    gameModeManager->Dispose();
-    towerManager->Dispose();
-    blitzManager->Dispose();
-    leaderboardManager->Dispose();
-    arenaManager->Dispose();
-    sweepManager->Dispose();
-    hangoutManager->Dispose();
+    const auto dispose = [](const auto& manager) {
+        if (manager)
+            manager->Dispose();
+    };
+    dispose(gameDataVersionValidater);
+    dispose(recruitmentManager);
+    dispose(characterManager);
+    dispose(squadManager);
+    dispose(gameModeManager);
+    dispose(errorMessageController);
+    dispose(storytellingManager);
+    dispose(gameplayProgressionManager);
+    dispose(stateNavigationManager);
+    dispose(saveNavigationDataManager);
+    dispose(dailyResetTimeManager);
+    dispose(sweepManager);
+    dispose(inventoryManager);
+    dispose(craftingManager);
+    dispose(dotNotificationManager);
+    dispose(shopManager);
+    dispose(tasksManager);
+    dispose(hangoutManager);
+    dispose(playerProfileManager);
+    dispose(gameDataSoundManager);
+    dispose(storytellingStateController);
+    dispose(conversationManager);
+    dispose(tutorialManager);
+    dispose(tutorialStateController);
+    dispose(gameplaySettingManager);
+    dispose(gameEventServiceManager);
+    dispose(inboxManager);
+    dispose(eventLoginManager);
+    dispose(specialEventManager);
+    dispose(dailyAnimaPowerManager);
+    dispose(blitzManager);
+    dispose(arenaManager);
+    dispose(eulaManager);
+    dispose(leaderboardManager);
+    dispose(getPlayerSignalRManager);
+    dispose(specialOfferSignalRManager);
+    dispose(graphicSettingManager);
+    dispose(optionSettingController);
+    dispose(growthPassManager);
+    dispose(pushMessagingManager);
+    dispose(friendManager);
+    dispose(specialOfferPopupManager);
+    dispose(subscriptionManager);
+    dispose(localNotificationManager);
+    dispose(maintenanceManager);
+    dispose(towerManager);
+    dispose(settingBenchmarkManager);
 }
 
 void GameController::OnGamePause(bool isPaused) {
@@ -257,20 +260,21 @@ void GameController::RestartGame(bool clearFetchConfig, bool isAccountChanged, b
     EventPreRestart();
     isRemoteAssetReady = false;
     services.userDataManager->ClearUserData(isAccountChanged);
-    if (arenaManager && arenaManager->ArenaOpponentPoolManager())
-        arenaManager->ArenaOpponentPoolManager()->ClearCachedOpponents();
-    if (hangoutManager)
-        hangoutManager->ClearHangoutData();
-    // The handlers hold the last account's selections and sessions.
-    gameModeManager->Restart();
-    if (dailyAnimaPowerManager)
-        dailyAnimaPowerManager->ClearCurrentMeal();
     if (servicesHubManager)
         servicesHubManager->NotifyGamePreRestart();
     if (clearFetchConfig)
         services.remoteConfigController->ClearFetchConfig();
+    if (hangoutManager)
+        hangoutManager->ClearHangoutData();
     services.networkBackendManager->ClearAllRequests();
+    if (dailyAnimaPowerManager)
+        dailyAnimaPowerManager->ClearCurrentMeal();
+    // The handlers hold the last account's selections and sessions, which the states entered next must not see.
+    if (gameModeManager)
+        gameModeManager->Restart();
     stateController->GoToRestartState(isGoToErrorState);
+    if (arenaManager && arenaManager->ArenaOpponentPoolManager())
+        arenaManager->ArenaOpponentPoolManager()->ClearCachedOpponents();
     EventPostRestart();
 }
 
