@@ -3,6 +3,7 @@
 #include "engine/sdk/social_sign_in.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
+#include "game/app/sign_in_providers.h"
 #include "game/app/user_sign_in_manager.h"
 #include "game/backend/authentication_manager.h"
 #include "game/backend/models/account_models.h"
@@ -77,6 +78,45 @@ TEST_F(SignInTest, AFailedAppleSignInShowsItsErrorAndEnds) {
     Tap("okButton");
     Tap("loginPanel/guestBtn");
     WaitForState(GameStateType::PressStart);
+}
+
+// Quick sign-in takes the login that the service remembers; without one it fails with its own code and no restart.
+TEST_F(SignInTest, AppleQuickSignInRestoresARememberedLoginAndFailsWithoutOne) {
+    ReachLogin();
+    auto& apple = dynamic_cast<AppleProvider&>(*SignIn().TryGetProvider(UserSignInManager::AppleProviderId));
+    ExpectError("Process failed with code: 4000303");
+    AllowError("QuickSignInWithApple: Quick sign in with apple has failed");
+    std::optional<bool> restored;
+    apple.QuickSignInWithApple(Bind(&listener, [&](bool isRestored) { restored = isRestored; }));
+    EXPECT_EQ(ShownCode(), "4000303");
+    EXPECT_FALSE(SignIn().IsSigningIn());
+    Tap("okButton");
+    EXPECT_TRUE(IsIn(GameStateType::Login)) << "no restart";
+
+    SocialSignIn::Of(SocialService::Apple).SignIn({});
+    Frames(2);
+    apple.QuickSignInWithApple(Bind(&listener, [&](bool isRestored) { restored = isRestored; }));
+    WaitUntil([&] { return restored.has_value(); }, "the restoration");
+    EXPECT_TRUE(*restored);
+    EXPECT_EQ(Service<Preferences>().GetString(UserSignInManager::CurrentProviderIdKey),
+              UserSignInManager::AppleProviderId);
+    EXPECT_TRUE(Service<Preferences>().HasKey(SignIn().EncryptString("appleUserId")));
+}
+
+TEST_F(SignInTest, TheAppleCredentialCheckForgetsAnIdThatTheServiceNoLongerKnows) {
+    ReachLogin();
+    SignIn().SignIn(UserSignInManager::AppleProviderId);
+    WaitForState(GameStateType::PressStart);
+    auto& apple = dynamic_cast<AppleProvider&>(*SignIn().TryGetProvider(UserSignInManager::AppleProviderId));
+    const std::string savedKey = SignIn().EncryptString("appleUserId");
+    ASSERT_TRUE(Service<Preferences>().HasKey(savedKey));
+
+    apple.CheckAppleIdStatus(*SocialSignIn::Of(SocialService::Apple).TryGetUserId());
+    Frames(2);
+    EXPECT_TRUE(Service<Preferences>().HasKey(savedKey)) << "still authorised";
+    apple.CheckAppleIdStatus("somebody-else");
+    Frames(2);
+    EXPECT_FALSE(Service<Preferences>().HasKey(savedKey)) << "not found";
 }
 
 // A restart cuts a sign-in short; afterwards the account can still sign in.

@@ -30,8 +30,10 @@ void SocialSignIn::Initialize(Callback<bool> onInitialized) {
 void SocialSignIn::SignIn(ResultCallback onAnswered) {
     MainLoop::Post(Bind(this, [this, onAnswered] {
         const SocialSignInResult result = ResultOf(std::exchange(nextOutcome, SocialOutcome::Success));
-        if (result.IsSuccess())
+        if (result.IsSuccess()) {
             Service<Preferences>().SetInt(LoginKey(), 1);
+            Service<Preferences>().DeleteKey(RevokedKey());
+        }
         onAnswered(result);
     }));
 }
@@ -50,8 +52,22 @@ std::optional<std::string> SocialSignIn::TryGetUserId() const {
     return StableId(name);
 }
 
+void SocialSignIn::CheckCredentialState(const std::string& userId, Callback<const SocialCredentialAnswer&> onAnswered) {
+    SocialCredentialAnswer answer;
+    if (!IsAvailable())
+        answer.error = "This sign-in service is not available";
+    else if (userId != StableId(name))
+        answer.state = SocialCredentialState::NotFound;
+    else if (Service<Preferences>().HasKey(RevokedKey()))
+        answer.state = SocialCredentialState::Revoked;
+    else
+        answer.state = TryGetUserId() ? SocialCredentialState::Authorized : SocialCredentialState::NotFound;
+    CallLater(onAnswered, answer);
+}
+
 void SocialSignIn::Revoke(const std::string& reason) {
     SignOut();
+    Service<Preferences>().SetInt(RevokedKey(), 1);
     MainLoop::Post(Bind(this, [this, reason] { EventCredentialsRevoked(reason); }));
 }
 

@@ -10,6 +10,14 @@ namespace engine {
 
 enum class SocialService { Apple, Facebook, Google };
 enum class SocialOutcome { Success, Cancelled, Error, Unavailable };
+/// What the service says of a user id it once signed in.
+enum class SocialCredentialState { Revoked, Authorized, NotFound, Transferred };
+
+/// The state, or an error when the service could not tell.
+struct SocialCredentialAnswer {
+    std::optional<SocialCredentialState> state;
+    std::string error;
+};
 
 struct SocialSignInResult {
     SocialOutcome outcome = SocialOutcome::Error;
@@ -42,6 +50,9 @@ public:
     void Refresh(ResultCallback onAnswered);
     void SignOut();
     [[nodiscard]] std::optional<std::string> TryGetUserId() const;
+    /// Asks the service about a user id: authorised while its login is remembered, revoked once the service ended it,
+    /// and not found otherwise.
+    void CheckCredentialState(const std::string& userId, Callback<const SocialCredentialAnswer&> onAnswered);
 
     /// Plays the user's part in the next `SignIn`, which otherwise succeeds.
     void SetNextOutcome(SocialOutcome outcome) { nextOutcome = outcome; }
@@ -51,6 +62,7 @@ public:
 private:
     SocialSignInResult ResultOf(SocialOutcome outcome) const;
     std::string LoginKey() const { return "social-login:" + name; }
+    std::string RevokedKey() const { return "social-revoked:" + name; }
 
     std::string name;
     SocialOutcome nextOutcome = SocialOutcome::Success;

@@ -144,6 +144,44 @@ void AppleProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
     userSignInManager->ManageSignedInUser(userId, ProviderId(), true, std::move(onValidateFinished));
 }
 
+void AppleProvider::QuickSignInWithApple(Callback<bool> onValidateFinished) {
+    service.Refresh(Bind(this, [this, onValidateFinished](const SocialSignInResult& result) {
+        if (!result.IsSuccess() || result.userId.empty()) {
+            LogError("QuickSignInWithApple: Quick sign in with apple has failed");
+            userSignInManager->SignOutAll(true, false);
+            return Fail(AuthCodes::APPLE_QUICK_SIGN_IN_EXCEPTION, false);
+        }
+        // The user id is a credential of the account, so the log leaves it out.
+        Log("QuickSignInWithApple: Quick sign in successful");
+        isSignedIn = true;
+        Prefs().SetString(userSignInManager->EncryptString(SavedUserIdKey()),
+                          userSignInManager->EncryptString(result.userId));
+        Prefs().SetString(UserSignInManager::CurrentProviderIdKey, ProviderId());
+        userSignInManager->ManageSignedInUser(result.userId, ProviderId(), true, onValidateFinished);
+    }));
+}
+
+void AppleProvider::CheckAppleIdStatus(const std::string& userId) {
+    service.CheckCredentialState(userId, Bind(this, [this](const SocialCredentialAnswer& answer) {
+                                     if (!answer.state) {
+                                         LogError(fmt::format("CheckAppleIdStatus: {}", answer.error));
+                                         userSignInManager->SignOutAll(true, false);
+                                         return Fail(AuthCodes::APPLE_QUICK_SIGN_IN_CHECK_STATUS_EXCEPTION, false);
+                                     }
+                                     switch (*answer.state) {
+                                     case SocialCredentialState::Revoked:
+                                         Log("CheckAppleIdStatus: User ID was revoked.");
+                                         return Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+                                     case SocialCredentialState::NotFound:
+                                         Log("CheckAppleIdStatus: User ID was not found.");
+                                         return Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+                                     case SocialCredentialState::Authorized:
+                                         return Log("CheckAppleIdStatus: User ID is still valid.");
+                                     default: return Fail({}, false);
+                                     }
+                                 }));
+}
+
 std::string AppleProvider::GenerateRandomStringForRawNonce(int length) {
     if (length < 1)
         throw std::invalid_argument("Expected nonce to have positive length");

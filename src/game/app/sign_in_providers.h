@@ -92,6 +92,11 @@ class AppleProvider : public SocialProvider {
 public:
     AppleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed);
     void ValidateUserStatus(Callback<bool> onValidateFinished) override;
+    /// Signs in with the login that the service remembers, without asking the player; the callback hears the outcome
+    /// of the account's restoration.
+    void QuickSignInWithApple(Callback<bool> onValidateFinished);
+    /// Forgets the saved user id when the service no longer knows it.
+    void CheckAppleIdStatus(const std::string& userId);
 
     /// Of the 64-character alphabet, from the cryptographic generator. Throws for a length below 1.
     static std::string GenerateRandomStringForRawNonce(int length);

@@ -57,6 +57,8 @@ public:
     bool HasGuestUser() const;
     bool IsAlreadyBindedWithProvider(const std::string& providerId) const;
     std::string GetCurrentProviderId() const;
+    /// The provider of that id, or none.
+    [[nodiscard]] BaseProvider* TryGetProvider(const std::string& providerId) const { return FindProvider(providerId); }
 
     bool IsNewUser() const { return isNewUser; }
     bool IsSigningIn() const { return isSigningIn; }
