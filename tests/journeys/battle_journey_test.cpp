@@ -7,6 +7,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
@@ -15,6 +16,7 @@
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
+#include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
@@ -22,6 +24,7 @@
 #include "game/combat/states/gameplay_post_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_skip_cutscene_state.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/stage_data.h"
@@ -476,6 +479,88 @@ TEST_F(BattleJourney, ASkippedCutsceneShowsOnlyTheCutinAndTheOutcomeOnTheBattlef
     EXPECT_EQ(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
     EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::Cutscene->TypeIndex), 0)
         << "no cut-scene plays";
+    WaitForBattleState(GameplayStateType::Result);
+}
+
+TEST_F(BattleJourney, ASkillShownByTheSkipTimelineTakesEachStepFromItsSignalsAndHandsBackToCombat) {
+    EnterLobby();
+    Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    // The state is not the machine's own: registered here, and reached when the squad's first flash skill is ready,
+    // ahead of the combat state's own way to the pre-cut-scene state.
+    POCGameplaySkipCutsceneState& skip = Battle()->RegisterSkipCutsceneState();
+    EXPECT_EQ(&Battle()->RegisterSkipCutsceneState(), &skip) << "registered once";
+    Battle()->AddStateTransition(GameplayStateType::Combat, GameplayStateType::POCSkipCutscene);
+    const Ref<GameplayController> battle = Host().GameplayController();
+    int entries = 0;
+    battle->GetFlashSkillHandler()->EventPendingSkillReady.Add(&listener, [&] {
+        if (Battle()->IsCurrentState(GameplayStateType::Combat) &&
+            Battle()->ChangeState(GameplayStateType::POCSkipCutscene))
+            ++entries;
+    });
+    const Ref<POCSkipCutsceneTimelineHandler> timeline = SharedContext::Get<POCSkipCutsceneTimelineHandler>();
+    ASSERT_TRUE(timeline);
+    std::vector<std::string> actions;
+    bool isUserLitAtHide = false;
+    std::optional<bool> isShakeAllowedAtShake, hasDamageTargetsAtEnd;
+    int combatNumbersHeldAtShow = -1;
+    timeline->EventSkipCutsceneActionTriggered.Add(&listener, [&](const std::string& action) {
+        actions.push_back(action);
+        // Seen just before the state acts on the same signal.
+        if (action == "HideUserHighlight")
+            isUserLitAtHide = static_cast<bool>(skip.HighlightedUserCharacter());
+        if (action == "ShakeCamera" && !isShakeAllowedAtShake)
+            isShakeAllowedAtShake = skip.HasPostCutsceneDamageVFXTargets();
+        if (action == "HideDamageTotal")
+            hasDamageTargetsAtEnd = skip.HasPostCutsceneDamageVFXTargets();
+        if (action == "ShowDamageNumber")
+            combatNumbersHeldAtShow =
+                Host().PostCutsceneActionHandler()->CachedCount(CharacterVisualActionTypeEnum::CombatValue);
+    });
+
+    WaitForBattleState(GameplayStateType::POCSkipCutscene);
+    TimeController& clock = *SharedContext::Get<TimeController>();
+    EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Cutscene) << "the fight stands still";
+    EXPECT_EQ(skip.FirstTriggeredSkillType(), CharacterSkillTypeEnum::Flash);
+    EXPECT_EQ(skip.Speed(), clock.GetCurrentCombatSpeed(true));
+    EXPECT_TRUE(Host().PostCutsceneActionHandler()->IsWaitForSkillCutscene());
+    Seconds(0.3);
+    Picture("battle-skip-timeline");
+
+    // Taps meanwhile start nothing: the fight's requests belong to combat alone.
+    AllowError("Cannot trigger event from state:Combat|4");
+    auto& combat = BattleStateOf<GameplayCombatState>(GameplayStateType::Combat);
+    EXPECT_FALSE(combat.GetEvents().RaiseFlashSkillUsed(battle->PlayerCharacters().front()->CharacterUId()));
+
+    WaitForBattleState(GameplayStateType::Combat, 20);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+    EXPECT_FALSE(Host().PostCutsceneActionHandler()->IsWaitForSkillCutscene());
+    EXPECT_EQ(Host().PostCutsceneActionHandler()->CachedCount(CharacterVisualActionTypeEnum::CombatValue), 0);
+    EXPECT_FALSE(skip.FirstTriggeredSkillType());
+    EXPECT_FALSE(skip.HighlightedUserCharacter());
+    EXPECT_EQ(skip.Speed(), 0);
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.front(), "ShowFlashCutin");
+    EXPECT_EQ(actions.back(), "HideDamageTotal");
+    EXPECT_TRUE(isUserLitAtHide) << "the caster's indicator was lit by its signal";
+    EXPECT_GE(combatNumbersHeldAtShow, 0) << "the combat numbers waited for their signal";
+    // This timeline shakes before it shows the effects, so it never shakes; the effects then find who was hit.
+    const auto shake = std::find(actions.begin(), actions.end(), "ShakeCamera");
+    ASSERT_LT(shake, std::find(actions.begin(), actions.end(), "ShowPostCutsceneVFX"));
+    EXPECT_EQ(isShakeAllowedAtShake, false);
+    EXPECT_EQ(hasDamageTargetsAtEnd, true) << "a flash attack's target took damage without being healed";
+    const auto from = std::find(visited.begin(), visited.end(), GameplayStateType::POCSkipCutscene->TypeIndex);
+    ASSERT_NE(from, visited.end());
+    EXPECT_EQ(std::vector<int>(from - 1, from + 2),
+              Types({GameplayStateType::Combat, GameplayStateType::POCSkipCutscene, GameplayStateType::Combat}));
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::PreCutscene->TypeIndex), 0);
+    Seconds(0.5);
+    Picture("battle-after-skip-timeline");
+    battle->GetFlashSkillHandler()->EventPendingSkillReady.Remove(&listener);
+    timeline->EventSkipCutsceneActionTriggered.Remove(&listener);
     WaitForBattleState(GameplayStateType::Result);
 }
 

@@ -12,6 +12,7 @@
 #include "game/combat/states/gameplay_post_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_skip_cutscene_state.h"
 #include "game/combat/states/gameplay_startup_states.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -89,6 +90,7 @@ void GameplayStateController::CreateState(pellinor::GameController* gameControll
                                           GameDataSoundManager* gameDataSoundManager) {
     const GameplayStateParam param{this, GetOwnerState(),     gameController, gameplayController,
                                    this, gameDataSoundManager};
+    stateParam = param;
     // Registration order is initialisation order: the initial state initialises the battle controller, whose clock
     // the later states look up.
     AddState<GameplayInitialState>(param);
@@ -111,6 +113,14 @@ void GameplayStateController::CreateState(pellinor::GameController* gameControll
     hooks.Add(combatState->GetEvents().CombatPaused, this, &GameplayStateController::OnCombatPaused);
     hooks.Add(pauseState->GetEvents().CombatResumed, this, &GameplayStateController::OnCombatResumed);
     hooks.Add(OnEnding, this, [this](BaseState& state) { previousStateType = state.Type(); });
+}
+
+POCGameplaySkipCutsceneState& GameplayStateController::RegisterSkipCutsceneState() {
+    if (BaseState* known = FindState(GameplayStateType::POCSkipCutscene))
+        return static_cast<POCGameplaySkipCutsceneState&>(*known);
+    auto& state = AddState<POCGameplaySkipCutsceneState>(stateParam);
+    state.Initialize();
+    return state;
 }
 
 void GameplayStateController::Initialize() {

@@ -17,6 +17,7 @@ class GameplayPauseState;
 class GameplayController;
 class GameplayStateController;
 class MainCombatVisualizer;
+class POCGameplaySkipCutsceneState;
 class StageEndConditionHandler;
 
 /// What every state of one battle is built from; one record serves them all.
@@ -91,6 +92,9 @@ public:
     void InitStateMachine() { StartStateMachine(GameplayStateType::Initial); }
     void ResetState() { InitStateMachine(); }
     void Dispose() override;
+    /// Adds the state that shows a skipped cut-scene by its skip timeline. The machine does not build it itself and
+    /// no state changes to it; whoever registers it also adds the way in. Once only.
+    POCGameplaySkipCutsceneState& RegisterSkipCutsceneState();
 
     /// The cut-in panels of the battle's characters and the effects around cut-scenes.
     void PreloadContentAssets(const Set<std::string>& characterIds);
@@ -114,6 +118,7 @@ private:
     void OnCombatPaused();
     void OnCombatResumed();
 
+    GameplayStateParam stateParam;
     Owned<StageEndConditionHandler> stageEndHandler;
     Owned<EnemyEncounterHandler> enemyEncounterHandler;
     Owned<CutsceneTransitionVisualizer> cutsceneTransitionVisualizer;
