@@ -547,19 +547,20 @@ TEST_F(BattleJourney, ASkillShownByTheSkipTimelineTakesEachStepFromItsSignalsAnd
     EXPECT_EQ(actions.back(), "HideDamageTotal");
     EXPECT_TRUE(isUserLitAtHide) << "the caster's indicator was lit by its signal";
     EXPECT_GE(combatNumbersHeldAtShow, 0) << "the combat numbers waited for their signal";
-    // This timeline shakes before it shows the effects, so it never shakes; the effects then find who was hit.
-    const auto shake = std::find(actions.begin(), actions.end(), "ShakeCamera");
-    ASSERT_LT(shake, std::find(actions.begin(), actions.end(), "ShowPostCutsceneVFX"));
-    EXPECT_EQ(isShakeAllowedAtShake, false);
+    // The shake follows the effects, which find who was hit without being healed.
+    EXPECT_LT(std::find(actions.begin(), actions.end(), "ShowPostCutsceneVFX"),
+              std::find(actions.begin(), actions.end(), "ShakeCamera"));
+    EXPECT_EQ(isShakeAllowedAtShake, true);
     EXPECT_EQ(hasDamageTargetsAtEnd, true) << "a flash attack's target took damage without being healed";
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "HideCombatPanel"), 0) << "combat goes on under its screen";
     const auto from = std::find(visited.begin(), visited.end(), GameplayStateType::POCSkipCutscene->TypeIndex);
     ASSERT_NE(from, visited.end());
     EXPECT_EQ(std::vector<int>(from - 1, from + 2),
               Types({GameplayStateType::Combat, GameplayStateType::POCSkipCutscene, GameplayStateType::Combat}));
     EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::PreCutscene->TypeIndex), 0);
-    Seconds(0.5);
-    Picture("battle-after-skip-timeline");
     battle->GetFlashSkillHandler()->EventPendingSkillReady.Remove(&listener);
+    Frames(2);
+    Picture("battle-after-skip-timeline");
     timeline->EventSkipCutsceneActionTriggered.Remove(&listener);
     WaitForBattleState(GameplayStateType::Result);
 }
