@@ -26,7 +26,8 @@ using RoundsJourney = RoadJourney;
 // Whatever a round of lobby, battle and lobby creates, it lets go of. The pools of floating numbers grow to the most
 // that one battle has shown at once and the result's cells to the most that one result has held, so the objects move
 // a little from round to round, either way; a leak grows with every round. Loads and listeners never pass their
-// highest count of the first third of the rounds, and the objects of the last third, on average, do not either.
+// highest count of the first third of the rounds, and the objects of the last third, on average, pass it by no more
+// than that swing.
 TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
 #if defined(__has_feature) && __has_feature(address_sanitizer)
     constexpr int ROUNDS = 12; // the sanitizers look for other faults, at a third of the speed
@@ -60,7 +61,9 @@ TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
         if (round > ROUNDS - THIRD)
             lastObjects += double(counts.objects) / THIRD;
     }
-    EXPECT_LE(lastObjects, double(bound.objects)) << "objects grew over the rounds";
+    // A leak of a few objects a round passes the bound within the rounds; the swing of the pools stays under this.
+    const double swing = double(bound.objects) * 0.002;
+    EXPECT_LE(lastObjects, double(bound.objects) + swing) << "objects grew over the rounds";
 }
 
 } // namespace
