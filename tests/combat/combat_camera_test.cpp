@@ -122,3 +122,73 @@ TEST_F(BattleScreen, AShakeRisesAndSettlesAndAShakeElsewhereStillsTheFirst) {
 }
 
 } // namespace pellinor
+
+namespace pellinor {
+
+TEST_F(BattleScreen, TheBattleCentreCameraTakesOverFromTheSquadsFrontAndItsAnchorFollowsTheFight) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const Ref<CameraGameplayController> rig = battle->GetCameraGameplayController();
+    ASSERT_TRUE(rig);
+    BattleCenterTargetGroup& group = *rig->GetBattleCenterTargetGroup();
+    const size_t placed = battle->PlayerCharacters().size() + battle->EnemyCharacters().size();
+    EXPECT_EQ(group.TargetsToFollow().size(), placed) << "the squad and the first wave joined";
+    group.AddPlayerMembers(battle->PlayerCharacters());
+    EXPECT_EQ(group.TargetsToFollow().size(), placed) << "nobody joins twice";
+    EXPECT_TRUE(group.IsMovementLock()) << "locked while the most-ahead camera is chosen";
+
+    // A zoom-in during the switch cancels it: the group stays where the switch had moved it, still locked.
+    rig->SwitchToBattleCenterCamera();
+    EXPECT_TRUE(rig->IsSwitchingToBattleCenter());
+    Frames(3);
+    rig->SwitchToZoomInCamera();
+    EXPECT_FALSE(rig->IsSwitchingToBattleCenter());
+    const Vector3 left = group.GetTransform()->Position();
+    Frames(20);
+    EXPECT_EQ(rig->CurrentVirtualCamera()->GetSceneObject()->Name(), "zoomInCamera");
+    EXPECT_EQ(group.GetTransform()->Position(), left);
+    EXPECT_TRUE(group.IsMovementLock());
+
+    // A full switch starts from the point the most-ahead camera looks at, and only then unlocks the anchor.
+    rig->SwitchToBattleCenterCamera();
+    Frames(20);
+    EXPECT_FALSE(rig->IsSwitchingToBattleCenter());
+    EXPECT_FALSE(group.IsMovementLock());
+    EXPECT_EQ(rig->CurrentVirtualCamera()->GetSceneObject()->Name(), "battleCenterCamera");
+    const Vector3 ahead = rig->GetMostAheadPosition()->GetTransform()->Position();
+    EXPECT_NEAR(group.GetTransform()->Position().z, ahead.z, 0.3f);
+
+    // Unlocked, the anchor travels along z only towards the middle of the fight and stops within its end buffer.
+    const float ownX = group.GetTransform()->Position().x;
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    for (int frame = 0; frame < 180; ++frame) {
+        rig->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+        Frame();
+    }
+    const Vector3 centre = group.GetBattleCenterPosition();
+    EXPECT_FLOAT_EQ(group.GetTransform()->Position().x, ownX) << "x never follows the characters";
+    EXPECT_LT(std::abs(group.GetTransform()->Position().z - centre.z),
+              BattleCenterTargetGroup::CAMERA_SMOOTH_START_BUFFER);
+
+    // The dead keep their place until their weight has run out.
+    const Ref<BaseCharacterController> fallen = battle->EnemyCharacters().front();
+    group.MarkMemberToRemove(fallen.Get());
+    group.DecayTargetsWeight(0.5f);
+    EXPECT_TRUE(group.IsTargetExist(fallen->GetTransform()));
+    group.DecayTargetsWeight(0.6f);
+    EXPECT_FALSE(group.IsTargetExist(fallen->GetTransform()));
+    EXPECT_EQ(group.TargetsToFollow().size(), placed - 1);
+
+    // A restart empties the group and cuts back to the squad; the most-ahead switch locks the anchor again.
+    rig->SwitchToMostAheadCamera();
+    EXPECT_TRUE(group.IsMovementLock());
+    rig->Restart();
+    EXPECT_TRUE(group.TargetsToFollow().empty());
+    const Vector3 still = group.GetTransform()->Position();
+    group.SetMovementLockStatus(false);
+    group.UpdateLogic(1);
+    EXPECT_EQ(group.GetTransform()->Position(), still) << "with no members the anchor stays";
+    LeaveBattle();
+}
+
+} // namespace pellinor

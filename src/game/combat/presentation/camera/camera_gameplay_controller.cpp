@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/characters/base_character_controller.h"
 #include "game/combat/presentation/in_game_coordinate_helper.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
@@ -15,6 +17,7 @@ namespace pellinor {
 
 REGISTER_COMPONENT(MostAheadPosition);
 REGISTER_COMPONENT(ZoomInPosition);
+REGISTER_COMPONENT(BattleCenterTargetGroup);
 REGISTER_COMPONENT(CameraGameplayController);
 
 namespace {
@@ -78,6 +81,141 @@ void MostAheadPosition::MoveToPosition(Vector3 destination, float deltaTime) {
                                            Clock::DeltaTime(), std::numeric_limits<float>::infinity()));
 }
 
+void BattleCenterTargetGroup::Describe(Fields& fields) {
+    fields.Optional("positionOffsetY", positionOffsetY);
+    fields.Optional("initialPlayerTargetWeight", initialPlayerTargetWeight);
+    fields.Optional("initialOpponentTargetWeight", initialOpponentTargetWeight);
+    fields.Optional("targetWeightDecayPerSecond", targetWeightDecayPerSecond);
+    fields.Optional("cameraSpeedCurve", cameraSpeedCurve);
+}
+
+void BattleCenterTargetGroup::Initialize() {
+    gameplayController = SharedContext::Get<GameplayController>();
+    stageManager = gameplayController ? gameplayController->GetStageManager().Get() : nullptr;
+    targetsToFollow.clear();
+    isMoving = false;
+    Subscribe();
+}
+
+void BattleCenterTargetGroup::Subscribe() {
+    subscriptions.Clear();
+    if (stageManager) {
+        subscriptions.Add(stageManager->EventSetPlayerCharactersCompleted, this,
+                          &BattleCenterTargetGroup::AddPlayerMembers);
+        subscriptions.Add(stageManager->EventSetEnemyCharactersCompleted, this,
+                          &BattleCenterTargetGroup::AddOpponentMembers);
+    }
+    if (gameplayController) {
+        subscriptions.Add(gameplayController->EventPlayerCharacterDied, this,
+                          &BattleCenterTargetGroup::MarkMemberToRemove);
+        subscriptions.Add(gameplayController->EventEnemyCharacterDied, this,
+                          &BattleCenterTargetGroup::MarkMemberToRemove);
+    }
+}
+
+void BattleCenterTargetGroup::Unsubscribe() {
+    subscriptions.Clear();
+}
+
+void BattleCenterTargetGroup::Dispose() {
+    Unsubscribe();
+    targetsToFollow.clear();
+    gameplayController = nullptr;
+    stageManager = nullptr;
+}
+
+void BattleCenterTargetGroup::Restart() {
+    targetsToFollow.clear();
+    isMoving = false;
+    GetTransform()->SetLocalPosition(VECTOR_ZERO);
+}
+
+void BattleCenterTargetGroup::UpdateLogic(float deltaTime) {
+    DecayTargetsWeight(deltaTime);
+    if (isMovementLock)
+        return;
+    MoveToPosition(GetBattleCenterPosition());
+}
+
+void BattleCenterTargetGroup::DecayTargetsWeight(float deltaTime) {
+    for (size_t index = targetsToFollow.size(); index-- > 0;) {
+        TargetMember& member = targetsToFollow[index];
+        if (!member.IsRemoving)
+            continue;
+        member.DecreaseWeight(targetWeightDecayPerSecond * deltaTime);
+        if (member.Weight <= 0)
+            targetsToFollow.erase(targetsToFollow.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+Vector3 BattleCenterTargetGroup::GetBattleCenterPosition() const {
+    const Vector3 own = GetTransform()->Position();
+    std::vector<Vector3> positions;
+    for (const TargetMember& member : targetsToFollow)
+        if (member.Transform)
+            positions.push_back(member.Transform->Position());
+    if (positions.empty())
+        return own;
+    const Vector3 center = InGameCoordinateHelper::GetCenterPosition(positions);
+    return Vector3{own.x, OrOwn(center.y, own.y) + positionOffsetY, OrOwn(center.z, own.z)} +
+           Vector3(0, 0, 1) * FORWARD_OFFSET;
+}
+
+void BattleCenterTargetGroup::MoveToPosition(Vector3 destination) {
+    const Vector3 current = GetTransform()->Position();
+    if (!isMoving && std::abs(current.z - destination.z) > CAMERA_SMOOTH_START_BUFFER) {
+        isMoving = true;
+        moveStartTime = static_cast<float>(Clock::Time());
+    }
+    if (!isMoving)
+        return;
+    const float elapsed =
+        std::clamp((static_cast<float>(Clock::Time()) - moveStartTime) / CAMERA_SMOOTH_TIME, 0.f, 1.f);
+    const float factor =
+        std::clamp(cameraSpeedCurve.Evaluate(elapsed) * Clock::DeltaTime() / CAMERA_SMOOTH_TIME, 0.f, 1.f);
+    const Vector3 next = Lerp(current, destination, factor);
+    GetTransform()->SetPosition(next);
+    if (std::abs(next.z - destination.z) < CAMERA_SMOOTH_END_BUFFER)
+        isMoving = false;
+}
+
+void BattleCenterTargetGroup::RemoveTargetsImmediately() {
+    std::erase_if(targetsToFollow, [](const TargetMember& member) { return member.IsRemoving; });
+}
+
+void BattleCenterTargetGroup::RemoveTarget(const TargetMember& member) {
+    std::erase_if(targetsToFollow, [&](const TargetMember& other) { return other.Transform == member.Transform; });
+}
+
+void BattleCenterTargetGroup::AddPlayerMembers(const CharacterList& characters) {
+    AddMembers(characters, initialPlayerTargetWeight);
+}
+
+void BattleCenterTargetGroup::AddOpponentMembers(const CharacterList& characters) {
+    AddMembers(characters, initialOpponentTargetWeight);
+}
+
+void BattleCenterTargetGroup::AddMembers(const CharacterList& characters, float initialWeight) {
+    for (const Ref<BaseCharacterController>& character : characters) {
+        if (!character || character->IsDead() || IsTargetExist(character->GetTransform()))
+            continue;
+        targetsToFollow.push_back({character->GetTransform(), initialWeight, false});
+    }
+}
+
+bool BattleCenterTargetGroup::IsTargetExist(const pellinor::Transform* target) const {
+    return std::ranges::any_of(targetsToFollow,
+                               [&](const TargetMember& member) { return member.Transform.Get() == target; });
+}
+
+void BattleCenterTargetGroup::MarkMemberToRemove(BaseCharacterController* character) {
+    if (!character)
+        return;
+    for (TargetMember& member : targetsToFollow)
+        if (member.Transform.Get() == character->GetTransform())
+            member.SetIsRemoving(true);
+}
+
 void ZoomInPosition::SetTargetPosition(Vector3 position) {
     GetTransform()->SetPosition(position);
 }
@@ -98,6 +236,7 @@ void CameraGameplayController::Describe(Fields& fields) {
     fields.Optional("uiCamera", uiCamera);
     fields.Optional("cutsceneTransitionCamera", cutsceneTransitionCamera);
     fields.Optional("mostAheadPosition", mostAheadPosition);
+    fields.Optional("battleCenterTargetGroup", battleCenterTargetGroup);
     fields.Optional("tabletCameraOffsetX", tabletCameraOffsetX);
     fields.Optional("tabletCameraOffsetZ", tabletCameraOffsetZ);
     fields.Optional("zoomInPosition", zoomInPosition);
@@ -128,6 +267,12 @@ void CameraGameplayController::Initialize(GameModeEnum gameMode) {
     mostAheadPosition->Initialize();
     Aim(mostAheadCamera.Get(), mostAheadPosition->GetTransform());
     mostAheadCameraPerlin = noiseOf(mostAheadCamera);
+    if (!battleCenterTargetGroup) {
+        LOG.Error("Initialize : battleCenterTargetGroup is missing.");
+        return;
+    }
+    battleCenterTargetGroup->Initialize();
+    Aim(battleCenterCamera.Get(), battleCenterTargetGroup->GetTransform());
     battleCenterCameraPerlin = noiseOf(battleCenterCamera);
     if (!zoomInPosition) {
         LOG.Error("Initialize : zoomInPosition is missing.");
@@ -172,20 +317,27 @@ void CameraGameplayController::Initialize(GameModeEnum gameMode) {
 void CameraGameplayController::UpdateLogic(float gameDeltaTime) {
     if (mostAheadPosition)
         mostAheadPosition->UpdateLogic(gameDeltaTime);
+    if (battleCenterTargetGroup)
+        battleCenterTargetGroup->UpdateLogic(gameDeltaTime);
 }
 
 void CameraGameplayController::Restart() {
     if (mostAheadPosition)
         mostAheadPosition->GetTransform()->SetLocalPosition(VECTOR_ZERO);
+    if (battleCenterTargetGroup)
+        battleCenterTargetGroup->Restart();
     CrossFadeToMostAheadState();
 }
 
 void CameraGameplayController::Dispose() {
+    switchToBattleCenterRoutine.Stop();
     if (cameraShakingHandler)
         cameraShakingHandler->Dispose();
     cameraShakingHandler = nullptr;
     if (mostAheadPosition)
         mostAheadPosition->Dispose();
+    if (battleCenterTargetGroup)
+        battleCenterTargetGroup->Dispose();
     for (const Ref<CameraNoise>& perlin : {mostAheadCameraPerlin, battleCenterCameraPerlin, zoomInCameraPerlin}) {
         if (perlin) {
             perlin->SetAmplitudeGain(0);
@@ -255,8 +407,34 @@ void CameraGameplayController::StopShaking() {
 void CameraGameplayController::SwitchToMostAheadCamera() {
     if (isArenaModeLockCameraToArenaCenter)
         return;
+    if (battleCenterTargetGroup)
+        battleCenterTargetGroup->SetMovementLockStatus(true);
     ResetStateDrivenAnimatorTrigger(MOST_AHEAD_TRIGGER_HASH);
     currentVirtualCamera = mostAheadCamera;
+}
+
+void CameraGameplayController::SwitchToBattleCenterCamera() {
+    if (isArenaModeLockCameraToArenaCenter)
+        return;
+    switchToBattleCenterRoutine.Restart(SwitchToBattleCenterCameraRoutine());
+}
+
+Routine CameraGameplayController::SwitchToBattleCenterCameraRoutine() {
+    if (!battleCenterTargetGroup || !mostAheadPosition)
+        co_return;
+    battleCenterTargetGroup->RemoveTargetsImmediately();
+    const Vector3 start = battleCenterTargetGroup->GetTransform()->Position();
+    float timer = 0;
+    while (timer < BATTLE_CENTER_TARGET_LERP_DURATION) {
+        co_await NextFrame();
+        timer += Clock::DeltaTime();
+        const float factor = std::clamp(timer / BATTLE_CENTER_TARGET_LERP_DURATION, 0.f, 1.f);
+        battleCenterTargetGroup->GetTransform()->SetPosition(
+            Lerp(start, mostAheadPosition->GetTransform()->Position(), factor));
+    }
+    battleCenterTargetGroup->SetMovementLockStatus(false);
+    SetStateDrivenAnimatorTrigger(BATTLE_CENTER_TRIGGER_HASH);
+    currentVirtualCamera = battleCenterCamera;
 }
 
 void CameraGameplayController::SwitchToZoomInCamera() {
@@ -271,6 +449,7 @@ void CameraGameplayController::SwitchToArenaCenterCamera() {
 }
 
 void CameraGameplayController::CrossFadeToMostAheadState() {
+    switchToBattleCenterRoutine.Stop();
     if (!stateDrivenAnimator)
         return;
     AnimatorExtension::ResetAllTriggers(stateDrivenAnimator.Get());
@@ -278,6 +457,11 @@ void CameraGameplayController::CrossFadeToMostAheadState() {
 }
 
 void CameraGameplayController::ResetStateDrivenAnimatorTrigger(int triggerHash) {
+    switchToBattleCenterRoutine.Stop();
+    SetStateDrivenAnimatorTrigger(triggerHash);
+}
+
+void CameraGameplayController::SetStateDrivenAnimatorTrigger(int triggerHash) {
     if (!stateDrivenAnimator)
         return;
     AnimatorExtension::ResetAllTriggers(stateDrivenAnimator.Get());

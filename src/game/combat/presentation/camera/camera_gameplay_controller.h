@@ -2,6 +2,8 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/curve.h"
+#include "engine/core/routine.h"
 #include "engine/render/camera.h"
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/combat/characters/skill_user.h"
@@ -10,6 +12,7 @@
 namespace pellinor {
 
 class GameplayController;
+class StageManager;
 
 /// The anchor at the foremost cadet, which the most-ahead camera follows while the squad walks along the stage.
 class MostAheadPosition : public Component {
@@ -34,6 +37,62 @@ private:
     Vector3 cameraVelocity{0, 0, 0};
 };
 
+/// The anchor at the middle of the fight, which the battle-centre camera follows. Every character placed on the stage
+/// joins it; one that dies is marked and keeps its place in the centre until its weight has run out.
+class BattleCenterTargetGroup : public Component {
+public:
+    static constexpr float CAMERA_SMOOTH_TIME = 0.3f;
+    static constexpr float CAMERA_SMOOTH_START_BUFFER = 2.0f;
+    static constexpr float CAMERA_SMOOTH_END_BUFFER = 0.3f;
+    static constexpr float FORWARD_OFFSET = 0;
+
+    struct TargetMember {
+        Ref<pellinor::Transform> Transform;
+        float Weight = 0;
+        bool IsRemoving = false;
+        void SetIsRemoving(bool isRemoving) { IsRemoving = isRemoving; }
+        void DecreaseWeight(float amount) { Weight -= amount; }
+    };
+
+    void Describe(Fields& fields) override;
+
+    void Initialize();
+    void Subscribe();
+    void Unsubscribe();
+    void Dispose();
+    void Restart();
+    void UpdateLogic(float deltaTime);
+    void DecayTargetsWeight(float deltaTime);
+    Vector3 GetBattleCenterPosition() const;
+    void MoveToPosition(Vector3 destination);
+    void RemoveTargetsImmediately();
+    void RemoveTarget(const TargetMember& member);
+    void SetMovementLockStatus(bool isLocked) { isMovementLock = isLocked; }
+    void AddPlayerMembers(const CharacterList& characters);
+    void AddOpponentMembers(const CharacterList& characters);
+    void AddMembers(const CharacterList& characters, float initialWeight);
+    bool IsTargetExist(const pellinor::Transform* target) const;
+    void MarkMemberToRemove(BaseCharacterController* character);
+
+    const std::vector<TargetMember>& TargetsToFollow() const { return targetsToFollow; }
+    bool IsMovementLock() const { return isMovementLock; }
+    bool IsMoving() const { return isMoving; }
+
+private:
+    float positionOffsetY = 0;
+    float initialPlayerTargetWeight = 1;
+    float initialOpponentTargetWeight = 1;
+    float targetWeightDecayPerSecond = 1;
+    Curve cameraSpeedCurve = Curve::Linear(0, 0, 1, 1);
+    Ref<GameplayController> gameplayController;
+    Ref<StageManager> stageManager;
+    std::vector<TargetMember> targetsToFollow;
+    float moveStartTime = 0;
+    bool isMovementLock = false;
+    bool isMoving = false;
+    Subscriptions subscriptions;
+};
+
 /// The anchor that a caller puts on one character for the zoom-in camera.
 class ZoomInPosition : public Component {
 public:
@@ -49,6 +108,7 @@ public:
     static const int ZOOM_IN_TRIGGER_HASH;
     static const int ARENA_CENTER_TRIGGER_HASH;
     static const int MOST_AHEAD_STATE_HASH;
+    static constexpr float BATTLE_CENTER_TARGET_LERP_DURATION = 0.2f;
 
     void Describe(Fields& fields) override;
 
@@ -58,6 +118,8 @@ public:
     void Dispose();
 
     void SwitchToMostAheadCamera();
+    /// Takes over from where the most-ahead camera looks, then lets the anchor travel to the battle centre.
+    void SwitchToBattleCenterCamera();
     void SwitchToZoomInCamera();
     void SwitchToArenaCenterCamera();
     void CrossFadeToMostAheadState();
@@ -84,6 +146,8 @@ public:
     const Ref<VirtualCamera>& CurrentVirtualCamera() const { return currentVirtualCamera; }
     bool IsArenaModeLockCameraToArenaCenter() const { return isArenaModeLockCameraToArenaCenter; }
     const Ref<MostAheadPosition>& GetMostAheadPosition() const { return mostAheadPosition; }
+    const Ref<BattleCenterTargetGroup>& GetBattleCenterTargetGroup() const { return battleCenterTargetGroup; }
+    bool IsSwitchingToBattleCenter() const { return switchToBattleCenterRoutine.IsRunning(); }
     const GameplayCameraShakingHandler* CameraShakingHandler() const { return cameraShakingHandler.Get(); }
 
 private:
@@ -100,6 +164,7 @@ private:
     Ref<Transform> rootCameraTransform;
     Ref<Camera> mainCamera, uiCamera, cutsceneTransitionCamera;
     Ref<MostAheadPosition> mostAheadPosition;
+    Ref<BattleCenterTargetGroup> battleCenterTargetGroup;
     float tabletCameraOffsetX = 0, tabletCameraOffsetZ = 0;
     Ref<ZoomInPosition> zoomInPosition;
     Ref<Transform> arenaCenterPosition;
@@ -111,6 +176,11 @@ private:
     std::vector<std::pair<Ref<VirtualCamera>, Ref<CameraNoise>>> cameraPerlinLookup;
     std::vector<std::pair<Ref<CameraNoise>, Shared<CameraShakingConfigs>>> shakingConfigLookup;
 
+    Routine SwitchToBattleCenterCameraRoutine();
+    /// Every trigger reset, then this one set; a running switch goes on.
+    void SetStateDrivenAnimatorTrigger(int triggerHash);
+
+    RoutineSlot switchToBattleCenterRoutine;
     Ref<VirtualCamera> currentVirtualCamera;
     bool isArenaModeLockCameraToArenaCenter = false;
 };
