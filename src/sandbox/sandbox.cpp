@@ -96,6 +96,10 @@ std::size_t Sandbox::RequestCount(std::string_view path) const {
     return state->Query([&] { return state->server.RequestCount(path); });
 }
 
+std::vector<std::string> Sandbox::RequestPaths() const {
+    return state->Query([&] { return state->server.RequestPaths(); });
+}
+
 FieldList Sandbox::LastRequest(std::string_view path) const {
     return state->Query([&] { return state->server.LastRequest(path); });
 }

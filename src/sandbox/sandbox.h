@@ -113,6 +113,8 @@ public:
     std::size_t RequestCount(std::string_view path) const;
     /// The fields of the latest such request.
     FieldList LastRequest(std::string_view path) const;
+    /// Every path that a request has had, in lower case and in alphabetical order.
+    std::vector<std::string> RequestPaths() const;
 
     void InjectFault(Fault fault);
     void ClearFaults();

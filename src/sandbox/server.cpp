@@ -522,6 +522,14 @@ std::size_t Server::RequestCount(std::string_view path) const {
     return count;
 }
 
+std::vector<std::string> Server::RequestPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [seenPath, seen] : core->seen) {
+        paths.push_back(seenPath);
+    }
+    return paths;
+}
+
 FieldList Server::LastRequest(std::string_view path) const {
     Core::Seen last;
     for (const auto& [seenPath, seen] : core->seen) {

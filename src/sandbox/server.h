@@ -33,6 +33,7 @@ public:
     void ClearFaults();
     std::size_t RequestCount(std::string_view path) const;
     FieldList LastRequest(std::string_view path) const;
+    std::vector<std::string> RequestPaths() const;
 
 private:
     struct Core;

@@ -3,6 +3,8 @@
 #include "support/engine/screen_test.h"
 #include "support/game_run.h"
 
+#include <optional>
+
 namespace pellinor {
 
 using namespace engine;
@@ -17,23 +19,28 @@ using namespace engine;
 ///     }
 class Journey : public ScreenTest {
 public:
-    sandbox::Sandbox& Server() { return run.Server(); }
-    const std::filesystem::path& DataDir() const { return run.DataDir(); }
+    sandbox::Sandbox& Server() { return run->Server(); }
+    const std::filesystem::path& DataDir() const { return run->DataDir(); }
 
-    void StartGame(const std::string& firstScene = "Boot") { run.Start(firstScene); }
+    void StartGame(const std::string& firstScene = "Boot") { run->Start(firstScene); }
     /// Quits and launches again, with the same data folder and server.
     void RestartGame(const std::string& firstScene = "Boot") {
-        run.Quit();
-        run.Start(firstScene);
+        run->Quit();
+        run->Start(firstScene);
     }
-    void QuitGame() { run.Quit(); }
+    void QuitGame() { run->Quit(); }
+    /// Ends the game and puts a new server and an empty data folder in place of the old, as on a new device.
+    void StartOver() {
+        run.reset();
+        run.emplace(GameRun::Options{});
+    }
     /// For a test of single pages, which needs the content and no running game.
-    void MountContent() { run.MountContent(); }
+    void MountContent() { run->MountContent(); }
 
-    void Frame(double seconds = FRAME) override { run.Frame(seconds); }
+    void Frame(double seconds = FRAME) override { run->Frame(seconds); }
 
 private:
-    GameRun run{{}};
+    std::optional<GameRun> run{std::in_place, GameRun::Options{}};
 };
 
 } // namespace pellinor
