@@ -232,8 +232,7 @@ TEST_F(StoryJourney, ASideStoryPlaysItsScene) {
 TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClosesWithItsSecondDialogue) {
     EnterLobby(
         R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})");
-    // The story menus that a won battle returns to, and the mode they would have chosen, are not in the game yet.
-    AllowError("StateController doesn't contain state:6");
+    // Started here rather than from the story menu, the act leaves the progression without a mode to record.
     AllowError("UpdatePlayerPrefsProgressionWhenGameplayEnded: There's no handle case for mode None");
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
     std::optional<SquadMenuHandlerParams> squadStep;
