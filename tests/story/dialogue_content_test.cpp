@@ -182,8 +182,8 @@ protected:
 };
 
 TEST_F(DialogueSceneTest, ActorsComeInOnTheirSideAndTheSpeakerIsMarked) {
-    const auto cast =
-        Cast({{"Actor", "DialogueActor_lily", "Action1", "left", true}, {"Listener", "DialogueActor_max", "", "right", false}});
+    const auto cast = Cast({{"Actor", "DialogueActor_lily", "Action1", "left", true},
+                            {"Listener", "DialogueActor_max", "", "right", false}});
     stage->SetActorCharacters(&cast);
     Seconds(0.6);
     EXPECT_EQ(stage->CharacterFadeState(), GIDialogueScene::FadeType::None);

@@ -1,6 +1,7 @@
 #include "game/ui/purchase/ticket_currency_purchase_handler.h"
 
 #include "game/foundation/logging.h"
+#include "game/modes/ticket_manager.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"

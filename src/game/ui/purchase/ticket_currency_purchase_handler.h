@@ -1,9 +1,12 @@
 #pragma once
 
-#include "game/modes/ticket_manager.h"
 #include "game/ui/purchase/currency_purchase_handler.h"
 
 namespace pellinor {
+
+struct BaseTicketData;
+struct PlayerTicketModel;
+struct TicketRefillInfo;
 
 /// Sells entry tickets for a currency along the day's refill steps. The purchase popup's confirm first asks a confirm
 /// popup that states the price and the tickets; only its confirm sends the refill. The arena and the drills each derive
