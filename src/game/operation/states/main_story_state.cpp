@@ -48,17 +48,17 @@ MainStoryStateController::MainStoryStateController(MainStoryState& owner) : Base
     StartStateMachine(StoryStateTypeEnum::ChapterSelection);
 }
 
-MainStoryState::MainStoryState(const OperationMenuStateParam& param) : BaseOperationMenuState(param) {}
+MainStoryState::MainStoryState(const OperationMenuStateParam& param) : BaseOperationStoryState(param) {}
 
 MainStoryState::~MainStoryState() = default;
 
 void MainStoryState::Initialize() {
-    BaseOperationMenuState::Initialize();
+    BaseOperationStoryState::Initialize();
     AddTransitionTo(OperationMenuStateTypeEnum::Selection);
 }
 
 void MainStoryState::OnEnterState() {
-    BaseOperationMenuState::OnEnterState();
+    BaseOperationStoryState::OnEnterState();
     mainStoryVisualizer = MakeOwned<MainStoryVisualizer>();
     mainStoryVisualizer->Init();
     stateController = MakeOwned<MainStoryStateController>(*this);
@@ -66,12 +66,12 @@ void MainStoryState::OnEnterState() {
 
 void MainStoryState::OnExitState() {
     Release();
-    BaseOperationMenuState::OnExitState();
+    BaseOperationStoryState::OnExitState();
 }
 
 void MainStoryState::Dispose() {
     Release();
-    BaseOperationMenuState::Dispose();
+    BaseOperationStoryState::Dispose();
 }
 
 // The machine goes first, so that its active state leaves while the page it uses is still there.
@@ -84,7 +84,6 @@ void MainStoryState::Release() {
         mainStoryVisualizer->Dispose();
     }
     mainStoryVisualizer = nullptr;
-    squadParams.reset();
 }
 
 Routine MainStoryState::GetNavigationProcess(std::string route, NavigationCallback callback) {
@@ -94,108 +93,7 @@ Routine MainStoryState::GetNavigationProcess(std::string route, NavigationCallba
     co_return;
 }
 
-void MainStoryState::SetSelectedChapter(const std::string& chapterId, StoryType storyType) {
-    if (const Ref<StorytellingManager> story = SharedContext::Get<StorytellingManager>())
-        story->SelectStoryChapter(chapterId, storyType);
-}
-
-std::string MainStoryState::SelectedChapter() const {
-    const Ref<StorytellingManager> story = SharedContext::Get<StorytellingManager>();
-    return story && story->ChapterData() ? story->ChapterData()->ChapterID : std::string();
-}
-
-Ref<SquadMenuHandler> MainStoryState::GetSquadMenuHandler() const {
-    if (const Ref<OperationMenuState> operations = ParentState())
-        if (const Ref<LobbyState> lobby = operations->ParentState())
-            return lobby->GetSquadMenuHandler().Get();
-    return nullptr;
-}
-
-void MainStoryState::HideOperationMenu() {
-    if (operationMenuVisualizer)
-        operationMenuVisualizer->DisableUI();
-}
-
 REGISTER_OPERATION_MENU_STATE(MainStoryState);
-
-template <class T>
-void BaseStoryState<T>::OnEnterState() {
-    BaseStateWithParent<T>::OnEnterState();
-    gameController = SharedContext::Get<GameController>();
-    gameDataManager = SharedContext::Get<GameDataManager>();
-    userDataManager = SharedContext::Get<UserDataManager>();
-    storytellingManager = SharedContext::Get<StorytellingManager>();
-    coroutineHelper = CoroutineHelper::Get();
-    PlayStateBGM();
-}
-
-template <class T>
-void BaseStoryState<T>::OnExitState() {
-    gameDataManager = nullptr;
-    userDataManager = nullptr;
-    coroutineHelper = nullptr;
-    storytellingManager = nullptr;
-    BaseStateWithParent<T>::OnExitState();
-}
-
-template <class T>
-void BaseStoryState<T>::Subscribe() {
-    if (hasSubscribed)
-        return;
-    hasSubscribed = true;
-    if (gameController)
-        gameController->EventPreRestart.Add(this, &BaseStoryState::OnPreRestart);
-    if (storytellingManager) {
-        storytellingManager->EventStoryActEnded.Add(this, &BaseStoryState::OnStoryActEnded);
-        storytellingManager->EventStoryActCanceled.Add(this, &BaseStoryState::OnStoryActCanceled);
-    }
-}
-
-template <class T>
-void BaseStoryState<T>::Unsubscribe() {
-    if (!hasSubscribed)
-        return;
-    hasSubscribed = false;
-    if (gameController)
-        gameController->EventPreRestart.Remove(this);
-    if (storytellingManager) {
-        storytellingManager->EventStoryActEnded.Remove(this);
-        storytellingManager->EventStoryActCanceled.Remove(this);
-    }
-}
-
-template <class T>
-void BaseStoryState<T>::OnPreRestart() {
-    if (storytellingManager)
-        storytellingManager->CancelStoryAct();
-}
-
-template <class T>
-void BaseStoryState<T>::OnStoryActEnded(bool, const Shared<StoryModeActData>&, const Shared<EndStoryResponseModel>&) {
-    PlayStateBGM();
-    if (const Ref<T> parent = this->ParentState())
-        if (parent->GetLoadingVisualizer())
-            parent->GetLoadingVisualizer()->DisableLoadingTransitionScreen();
-}
-
-template <class T>
-void BaseStoryState<T>::OnStoryActCanceled() {
-    PlayStateBGM();
-}
-
-template <class T>
-void BaseStoryState<T>::PlayStateBGM() {
-    if (const Ref<T> parent = this->ParentState())
-        parent->StartPlayOperationStateBGM(*this, true, false);
-}
-
-template <class T>
-std::string BaseStoryState<T>::TryGetParamsFromNavigation() {
-    const NavigationData data = this->GetNavigationAdditionalData();
-    return data ? data->template TryGetAdditionalDataValue<std::string>("chapterID").value_or("") : std::string();
-}
-
-template class BaseStoryState<MainStoryState>;
 
 BaseMainStoryState::BaseMainStoryState(const MainStoryStateParam& param)
     : BaseStoryState(param.EventHandler), stateController(param.StateController) {}

@@ -2,9 +2,8 @@
 
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
-#include "game/operation/states/base_operation_menu_state.h"
-#include "game/squad/squad_menu_handler_params.h"
-#include "game/story/story_types.h"
+#include "game/operation/states/base_operation_story_state.h"
+#include "game/operation/states/base_story_state.h"
 
 namespace pellinor {
 
@@ -33,8 +32,8 @@ public:
 };
 
 /// The operations sub-state "MainStory": the road from the hub to a story act. It owns the main story's page and its
-/// machine for as long as it is active, and keeps the chosen chapter and the squad of the act about to be fought.
-class MainStoryState : public BaseOperationMenuState {
+/// machine for as long as it is active.
+class MainStoryState : public BaseOperationStoryState {
 public:
     explicit MainStoryState(const OperationMenuStateParam& param);
     ~MainStoryState() override;
@@ -47,17 +46,6 @@ public:
 
     const Owned<MainStoryVisualizer>& GetMainStoryVisualizer() const { return mainStoryVisualizer; }
     const Owned<MainStoryStateController>& GetStateController() const { return stateController; }
-    /// An empty id only sets the story type; the chosen chapter stays.
-    void SetSelectedChapter(const std::string& chapterId, StoryType storyType);
-    /// The storytelling manager's chosen chapter, or empty.
-    std::string SelectedChapter() const;
-    void SetSquadParam(const SquadMenuHandlerParams& param) { squadParams = param; }
-    const std::optional<SquadMenuHandlerParams>& SquadParams() const { return squadParams; }
-    /// The lobby's squad screen, or empty outside the lobby.
-    Ref<SquadMenuHandler> GetSquadMenuHandler() const;
-    void GoToOperationSelection() { GoToAssaultSelectionState(); }
-    /// The page's own back and home buttons; each sub-state answers them in its own way.
-    void HideOperationMenu();
 
 protected:
     void OnEnterState() override;
@@ -68,39 +56,6 @@ private:
 
     Owned<MainStoryVisualizer> mainStoryVisualizer;
     Owned<MainStoryStateController> stateController;
-    std::optional<SquadMenuHandlerParams> squadParams;
-};
-
-/// The base of the story menus' sub-states, main or side: while active it holds the managers, plays its music, and
-/// once subscribed cancels the running act on a restart and restores the music when an act ends or is cancelled.
-/// `T` is the operations sub-state that owns the story machine.
-template <class T>
-class BaseStoryState : public BaseStateWithParent<T> {
-public:
-    using BaseStateWithParent<T>::BaseStateWithParent;
-
-    std::string AnalyticScreenName() const override { return "operations"; }
-
-protected:
-    void OnEnterState() override;
-    void OnExitState() override;
-    virtual void Subscribe();
-    virtual void Unsubscribe();
-    virtual void OnPreRestart();
-    void OnStoryActEnded(bool isSuccess, const Shared<StoryModeActData>& actData,
-                         const Shared<EndStoryResponseModel>& response);
-    void OnStoryActCanceled();
-    /// Empty when the navigation under way names no chapter.
-    std::string TryGetParamsFromNavigation();
-    void PlayStateBGM();
-
-    Ref<GameController> gameController;
-    Ref<MainStoryVisualizer> mainStoryVisualizer;
-    Ref<GameDataManager> gameDataManager;
-    Ref<UserDataManager> userDataManager;
-    Ref<StorytellingManager> storytellingManager;
-    Ref<CoroutineHelper> coroutineHelper;
-    bool hasSubscribed = false;
 };
 
 /// The base of the main story's three sub-states.
@@ -119,6 +74,7 @@ protected:
     void LogExitState() override;
     Ref<BaseGameEventServiceModule> TryGetEventModule() const;
 
+    Ref<MainStoryVisualizer> mainStoryVisualizer;
     Ref<GameEventServiceManager> gameEventServiceManager;
 
 private:
