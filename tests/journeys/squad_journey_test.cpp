@@ -6,6 +6,7 @@
 #include "game/squad/visualizers/squad_pact_member_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
 #include "journeys/lobby_journey.h"
+#include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
 #include <gmock/gmock.h>
@@ -241,6 +242,34 @@ TEST_F(SquadJourney, AFormationThatTheServerRefusesLeavesNoTraceOnceTheScreenClo
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
     EXPECT_FALSE(Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, 2));
+}
+
+/// The squad screen as the expedition opens it on the road to a battle and back.
+class SquadRoadJourney : public RoadJourney {
+protected:
+    SquadMenuDisplaySubstate* Display() {
+        const Ref<SquadMenuHandler> squads = Lobby().GetSquadMenuHandler().Get();
+        return squads ? dynamic_cast<SquadMenuDisplaySubstate*>(squads->GetCurrentSquadState().Get()) : nullptr;
+    }
+};
+
+TEST_F(SquadRoadJourney, TheNextStageButtonOpensTheSquadScreenOfTheNextAct) {
+    FirstStart();
+    WaitForLobby();
+    FightTheFirstAct();
+    ASSERT_EQ(Result()->GetStageResult(), StageResultEnum::WIN);
+    Press("nextStageButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display of the next act", 60);
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("stageNameText"), "1-2 Hedge Walk");
+    EXPECT_EQ(Lobby().GetSquadMenuHandler()->CurrentCharacterSlotIndex(), 0);
+
+    // Leaving the squad screen shows the act that it was for, and entering again opens it once more.
+    Press("backButton");
+    WaitFor("Operation_ExpeditionPanel");
+    WaitUntil([this] { return TextOf("actNameText") == "1-2 Hedge Walk"; }, "the next act");
+    Press("enterButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
+#include "game/squad/squad_menu_types.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
@@ -500,6 +501,8 @@ void GamePlayingState::GoToNextGameStateAfterGameplay() {
                 data[StateNavigationAdditionalDataKeys::CHAPTER_ID] = std::string(act->ChapterID);
                 data[StateNavigationAdditionalDataKeys::ACT_ID] = std::string(act->ID);
             }
+            // The next stage starts from the squad screen's display, as if its act had just been entered.
+            data[destination] = CachedSquadMenuStateModel(SquadMenuSubstateTypeEnum::Display, 0, std::string());
         }
         gameController->GetStateNavigationManager()->Navigate(destination, MakeNavigationData(std::move(data)));
     }

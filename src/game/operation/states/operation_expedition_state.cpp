@@ -109,15 +109,22 @@ void OperationExpeditionState::OnPageLoaded(bool isLoaded) {
     expeditionVisualizer->Show();
     if (operationMenuVisualizer)
         operationMenuVisualizer->DisableUI();
+    // Back from a battle or a trip out of the squad screen: the squad screen opens again where the player left it.
+    const bool isNavigated = !chapterIDNavigationData.empty() && !actIDNavigationData.empty();
+    if (isNavigated && squadMenuNavigationData && squadMenuNavigationData->SquadMenuType)
+        EnterAct();
 }
 
 void OperationExpeditionState::ReadNavigationData() {
     chapterIDNavigationData.clear();
     actIDNavigationData.clear();
     difficultyNavigationData.reset();
+    squadMenuNavigationData = nullptr;
     const NavigationData data = GetNavigationAdditionalData();
     if (!data)
         return;
+    if (const auto cached = data->TryGetAdditionalDataValue<CachedSquadMenuStateModel>(Name()))
+        squadMenuNavigationData = MakeShared<CachedSquadMenuStateModel>(*cached);
     chapterIDNavigationData = data->TryGetAdditionalDataValue<std::string>("chapterID").value_or("");
     actIDNavigationData = data->TryGetAdditionalDataValue<std::string>("actID").value_or("");
     if (const auto value = data->TryGetAdditionalDataValue<DifficultyEnum>("difficulty"))
@@ -480,7 +487,12 @@ void OperationExpeditionState::ShowSquadMenu() {
         expeditionVisualizer->Hide();
     squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
         SquadTypeEnum::Main, GameModeEnum::Mission, currentActData->RecommendLevel, currentActData->RecommendElements,
-        stageNameKey, std::nullopt, nullptr, std::nullopt, 0, true));
+        stageNameKey, std::nullopt, nullptr, std::nullopt, 0, true,
+        squadMenuNavigationData ? squadMenuNavigationData->SquadMenuType : SquadMenuSubstateTypeEnum(),
+        squadMenuNavigationData ? squadMenuNavigationData->SquadCharacterSlotIndex : 0,
+        squadMenuNavigationData ? squadMenuNavigationData->CadetsMenuSelectedCharacterId : std::string()));
+    // The record reopens the squad screen once; later entries of an act start from the display.
+    squadMenuNavigationData = nullptr;
 }
 
 void OperationExpeditionState::UnsubscribeSquadMenu() {
@@ -612,6 +624,7 @@ void OperationExpeditionState::OnExitState() {
     rewardPopupVisualizer = nullptr;
     missionModeHandler = nullptr;
     playerPrefsProgression = nullptr;
+    squadMenuNavigationData = nullptr;
     currentChapterGroup = nullptr;
     currentChapterData = nullptr;
     actDataList.clear();

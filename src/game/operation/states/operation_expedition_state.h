@@ -14,6 +14,7 @@ class SquadMenuHandler;
 class StaminaManager;
 class SweepManager;
 struct SweepResponseModel;
+struct CachedSquadMenuStateModel;
 struct ClaimProgressionRewardModel;
 struct PlayerPrefsMissionModeData;
 template <class T>
@@ -93,6 +94,8 @@ private:
     std::string chapterIDNavigationData;
     std::string actIDNavigationData;
     std::optional<DifficultyEnum> difficultyNavigationData;
+    /// Where the squad screen stood when the player left it for a battle or another menu; none when it was closed.
+    Shared<CachedSquadMenuStateModel> squadMenuNavigationData;
     RequestSlot claimProgressionRewardBackendRequest;
     Subscriptions subscriptions;
     bool isSubscribed = false;
