@@ -108,6 +108,10 @@ void Sandbox::InjectFault(Fault fault) {
     state->server.Run([&] { state->server.InjectFault(std::move(fault)); });
 }
 
+std::vector<std::string> Sandbox::Mutations() const {
+    return state->Query([&] { return state->server.Mutations(); });
+}
+
 void Sandbox::ClearFaults() {
     state->server.Run([&] { state->server.ClearFaults(); });
 }

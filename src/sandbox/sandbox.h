@@ -44,6 +44,9 @@ enum class FaultKind {
     Truncate, ///< Handled, but the connection closes half way through the body.
     Corrupt,  ///< Handled, but one byte of the body is changed.
     NoPush,   ///< Handled and answered, but its hub pushes are lost.
+    Mutate,   ///< Handled, but its reply's body has one change that `Fault::seed` draws (see `Mutate`).
+    /// The next hub push whose event contains `Fault::path`, such as "GET_PLAYER", has one change in its payload.
+    MutatePush,
 };
 
 struct Fault {
@@ -54,6 +57,8 @@ struct Fault {
     bool always = false;
     Duration delay{};
     std::string errorCode = "9999999";
+    /// What a mutation changes.
+    std::uint64_t seed = 0;
 };
 
 /// What the sandbox has written to one hub connection.
@@ -117,6 +122,9 @@ public:
     std::vector<std::string> RequestPaths() const;
 
     void InjectFault(Fault fault);
+    /// What each mutation has changed, in order, such as "a huge number at /data/Wallet/SoftCurrency of
+    /// /api/player/get".
+    std::vector<std::string> Mutations() const;
     void ClearFaults();
     /// Cuts every hub connection without a closing handshake.
     void DropHub();

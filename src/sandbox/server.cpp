@@ -1,5 +1,6 @@
 #include "sandbox/server.h"
 
+#include "sandbox/mutation.h"
 #include "sandbox/util/encoding.h"
 #include "sandbox/util/json.h"
 #include "sandbox/util/time.h"
@@ -103,6 +104,7 @@ struct Server::Core {
     asio::steady_timer ticker{io};
 
     std::vector<Fault> faults;
+    std::vector<std::string> mutations;
     std::multimap<Duration, std::function<void()>> held;
     std::map<std::string, Seen> seen;
     /// Connection tokens that negotiation gave out, each with its connection id.
@@ -275,7 +277,7 @@ private:
             core.held.emplace(core.clock.Elapsed() + fault->delay,
                               [self = shared_from_this()] { self->Serve(std::nullopt); });
             return;
-        default: return Serve(fault->kind);
+        default: seed = fault->seed; return Serve(fault->kind);
         }
     }
 
@@ -286,6 +288,11 @@ private:
         Response response = core.Answer(request);
         if (fault == FaultKind::Corrupt && !response.body.empty()) {
             response.body[response.body.size() / 2] ^= 1;
+        }
+        if (fault == FaultKind::Mutate) {
+            Mutation mutation = sandbox::Mutate(response.body, seed);
+            response.body = std::move(mutation.text);
+            core.mutations.push_back(fmt::format("{} of {}", mutation.change, ToLower(request.path)));
         }
         Write(response, fault == FaultKind::Truncate);
         if (fault != FaultKind::NoPush) {
@@ -341,6 +348,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     Request request;
     std::string outgoing;
+    std::uint64_t seed = 0;
     bool keepAlive = false;
 };
 
@@ -405,7 +413,22 @@ void Server::Core::RunDue() {
     }
 }
 
-void Server::Core::Send(const HubMessage& message) {
+void Server::Core::Send(const HubMessage& sent) {
+    HubMessage message = sent;
+    const auto mutating = std::ranges::find_if(faults, [&](const Fault& fault) {
+        return fault.kind == FaultKind::MutatePush &&
+               ToLower(message.event).find(ToLower(fault.path)) != std::string::npos;
+    });
+    const bool isDelivered = std::ranges::any_of(
+        hubs, [&](const auto& hub) { return message.connectionId.empty() || message.connectionId == hub.first; });
+    if (mutating != faults.end() && isDelivered) {
+        Mutation mutation = Mutate(message.payload, mutating->seed);
+        message.payload = std::move(mutation.text);
+        mutations.push_back(fmt::format("{} of the push {}", mutation.change, message.event));
+        if (!mutating->always) {
+            faults.erase(mutating);
+        }
+    }
     for (const auto& [id, hub] : hubs) {
         if ((message.connectionId.empty() || message.connectionId == id) && hub->Push(message)) {
             ++activity.hubMessagesSent;
@@ -423,8 +446,9 @@ void Server::Core::Note(const Request& request) {
 
 std::optional<Fault> Server::Core::TakeFault(const Request& request) {
     const std::string path = ToLower(request.path);
-    const auto found =
-        std::ranges::find_if(faults, [&](const Fault& fault) { return path.find(ToLower(fault.path)) != path.npos; });
+    const auto found = std::ranges::find_if(faults, [&](const Fault& fault) {
+        return fault.kind != FaultKind::MutatePush && path.find(ToLower(fault.path)) != path.npos;
+    });
     if (found == faults.end()) {
         return std::nullopt;
     }
@@ -512,6 +536,10 @@ void Server::InjectFault(Fault fault) {
 
 void Server::ClearFaults() {
     core->faults.clear();
+}
+
+std::vector<std::string> Server::Mutations() const {
+    return core->mutations;
 }
 
 std::size_t Server::RequestCount(std::string_view path) const {

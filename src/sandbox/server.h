@@ -31,6 +31,7 @@ public:
     void DropHub();
     void InjectFault(Fault fault);
     void ClearFaults();
+    std::vector<std::string> Mutations() const;
     std::size_t RequestCount(std::string_view path) const;
     FieldList LastRequest(std::string_view path) const;
     std::vector<std::string> RequestPaths() const;

@@ -47,6 +47,27 @@ std::vector<unsigned char> Gzip(std::string_view text) {
     return packed;
 }
 
+std::optional<std::string> Gunzip(std::span<const unsigned char> packed) {
+    constexpr int GZIP_WINDOW = 15 + 16;
+    z_stream stream{};
+    if (inflateInit2(&stream, GZIP_WINDOW) != Z_OK) {
+        return std::nullopt;
+    }
+    stream.next_in = packed.data();
+    stream.avail_in = uInt(packed.size());
+    std::string text;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        std::array<char, 16 << 10> chunk{};
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = uInt(chunk.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        text.append(chunk.data(), chunk.size() - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? std::optional(std::move(text)) : std::nullopt;
+}
+
 } // namespace
 
 std::string ToLower(std::string_view text) {
@@ -145,6 +166,21 @@ std::string CompressToText(std::string_view text) {
     encoded.resize(
         EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), packed.data(), int(packed.size())));
     return encoded;
+}
+
+std::optional<std::string> DecompressText(std::string_view text) {
+    if (text.empty() || text.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    std::vector<unsigned char> packed(text.size() / 4 * 3);
+    const int size =
+        EVP_DecodeBlock(packed.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    if (size < 0) {
+        return std::nullopt;
+    }
+    // The decoder counts the padding as bytes.
+    packed.resize(std::size_t(size) - std::size_t(std::ranges::count(text.substr(text.size() - 2), '=')));
+    return Gunzip(packed);
 }
 
 } // namespace sandbox

@@ -21,5 +21,7 @@ std::string Sha256Hex(std::string_view bytes);
 std::string RandomSecret();
 /// Base64 of the gzip form.
 std::string CompressToText(std::string_view text);
+/// Undoes `CompressToText`; nothing when the text is not Base64 of a gzip stream.
+std::optional<std::string> DecompressText(std::string_view text);
 
 } // namespace sandbox
