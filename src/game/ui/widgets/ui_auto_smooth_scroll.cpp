@@ -1,0 +1,208 @@
+#include "game/ui/widgets/ui_auto_smooth_scroll.h"
+
+#include "engine/core/clock.h"
+#include "game/foundation/logging.h"
+#include "game/ui/widgets/ui_position_helper.h"
+
+#include <algorithm>
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UIAutoSmoothScroll);
+
+void UIAutoSmoothScroll::Describe(Fields& fields) {
+    fields.Optional("scrollRect", scrollRect);
+    fields.Optional("scrollingDuration", scrollingDuration);
+    fields.Optional("scrollCurve", scrollCurve);
+    fields.Optional("scrollingType", scrollingType);
+    fields.Optional("horizontalLayoutGroup", horizontalLayoutGroup);
+    fields.Optional("verticalLayoutGroup", verticalLayoutGroup);
+    fields.Optional("gridLayoutGroup", gridLayoutGroup);
+}
+
+void UIAutoSmoothScroll::Init() {
+    initialChildCount = scrollRect && scrollRect->Content() ? scrollRect->Content()->ChildCount() : 0;
+}
+
+void UIAutoSmoothScroll::Dispose() {
+    scrollRoutine.Stop();
+    initialChildCount = 0;
+}
+
+void UIAutoSmoothScroll::LogError(std::string_view message) const {
+    DebugLogHelper::LogError(fmt::format("{}| {}", TypeName<UIAutoSmoothScroll>(), message));
+}
+
+Routine UIAutoSmoothScroll::ForceUpdateCanvasAndLayout() {
+    co_await NextFrame();
+    if (scrollRect && scrollRect->Content())
+        RebuildLayout(*scrollRect->Content());
+}
+
+bool UIAutoSmoothScroll::IsValidChildIndex(int contentChildIndex) const {
+    return scrollRect && scrollRect->Content() && contentChildIndex >= 0 &&
+           contentChildIndex < scrollRect->Content()->ChildCount();
+}
+
+RectTransform* UIAutoSmoothScroll::ChildAt(int contentChildIndex) const {
+    return RectTransform::Of(scrollRect->Content()->GetChild(contentChildIndex));
+}
+
+void UIAutoSmoothScroll::SetPositionTo(int childIndex, UIAutoScrollingModeEnum autoScrollingMode) {
+    const int index = childIndex + initialChildCount;
+    if (!IsValidChildIndex(index)) {
+        // The misspelling is this call's own log line.
+        LogError(fmt::format("{}: chiled index {} is invalid target for scrolling", "SetPositionTo", index));
+        return;
+    }
+    scrollRect->Content()->SetAnchoredPosition(GetTargetPosition(index, autoScrollingMode));
+    scrollRect->SetVelocity({0, 0});
+}
+
+void UIAutoSmoothScroll::SmoothScrollTo(int childIndex, UIAutoScrollingModeEnum autoScrollingMode) {
+    const int index = childIndex + initialChildCount;
+    if (!IsValidChildIndex(index)) {
+        LogError(fmt::format("{}: child index {} is invalid target for scrolling", "SmoothScrollTo", index));
+        return;
+    }
+    scrollRoutine.Restart(SmoothScrollRoutine(index, autoScrollingMode));
+}
+
+void UIAutoSmoothScroll::SmoothScrollToPosition(Vector2 targetPosition) {
+    scrollRoutine.Restart(SmoothScrollToPositionRoutine(targetPosition, scrollingDuration, true));
+}
+
+Routine UIAutoSmoothScroll::SmoothScrollRoutine(int childIndex, UIAutoScrollingModeEnum autoScrollingMode) {
+    co_await ForceUpdateCanvasAndLayout();
+    if (!IsValidChildIndex(childIndex)) {
+        LogError(fmt::format("{}: child index {} is invalid target for scrolling", "SmoothScrollRoutine", childIndex));
+        co_return;
+    }
+    co_await SmoothScrollToPositionRoutine(GetTargetPosition(childIndex, autoScrollingMode), scrollingDuration, false);
+    EventSmoothScrollFinished(childIndex);
+}
+
+Routine UIAutoSmoothScroll::SmoothScrollToPositionRoutine(Vector2 targetPosition, float duration,
+                                                          bool isUpdateScrollRect) {
+    if (!scrollRect || !scrollRect->Content())
+        co_return;
+    const Vector2 start = scrollRect->Content()->AnchoredPosition();
+    if (glm::dot(start - targetPosition, start - targetPosition) < 1e-10f) {
+        EventSmoothScrollToPositionFinished();
+        co_return;
+    }
+    float elapsed = 0;
+    while (true) {
+        if (!scrollRect || !scrollRect->Content())
+            co_return;
+        if (elapsed >= duration) {
+            scrollRect->Content()->SetAnchoredPosition(targetPosition);
+            EventSmoothScrollToPositionFinished();
+            co_return;
+        }
+        const float t = Clamp(scrollCurve.Evaluate(elapsed / duration), 0.0f, 1.0f);
+        scrollRect->Content()->SetAnchoredPosition(start + (targetPosition - start) * t);
+        if (isUpdateScrollRect) {
+            // Lets a view that follows its own position (snap points, pagination) see the step.
+            PointerEventData empty;
+            scrollRect->OnScroll(empty);
+        }
+        elapsed += Clock::DeltaTime();
+        co_await NextFrame();
+    }
+}
+
+void UIAutoSmoothScroll::UpdateScrollableRange(UIAutoScrollingModeEnum autoScrollingMode) {
+    const Vector2 viewport = scrollRect->Viewport().Size();
+    const Vector2 content = scrollRect->Content()->Size();
+    const float viewportWidth =
+        autoScrollingMode == UIAutoScrollingModeEnum::ScrollToCenterTarget ? viewport.x * 0.5f : viewport.x;
+    minPosition = {std::min(0.0f, viewportWidth - content.x), 0};
+    maxPosition = {0, std::max(0.0f, content.y - viewport.y)};
+}
+
+Vector2 UIAutoSmoothScroll::ClampPosition(Vector2 position) const {
+    return {Clamp(position.x, minPosition.x, maxPosition.x), Clamp(position.y, minPosition.y, maxPosition.y)};
+}
+
+float UIAutoSmoothScroll::TopInset() const {
+    if (gridLayoutGroup)
+        return std::round(gridLayoutGroup->Padding().top);
+    return verticalLayoutGroup ? std::round(verticalLayoutGroup->Padding().top) : 0;
+}
+
+float UIAutoSmoothScroll::LeftInset() const {
+    if (gridLayoutGroup)
+        return std::round(gridLayoutGroup->Padding().left);
+    return horizontalLayoutGroup ? std::round(horizontalLayoutGroup->Padding().left) : 0;
+}
+
+Vector2 UIAutoSmoothScroll::GetTargetPosition(int contentChildIndex, UIAutoScrollingModeEnum autoScrollingMode) {
+    if (!IsValidChildIndex(contentChildIndex))
+        return scrollRect && scrollRect->Content() ? scrollRect->Content()->AnchoredPosition() : Vector2(0, 0);
+    RectTransform* child = ChildAt(contentChildIndex);
+    if (!child)
+        return scrollRect->Content()->AnchoredPosition();
+    UpdateScrollableRange(autoScrollingMode);
+    switch (scrollingType) {
+    case UIScrollingTypeEnum::Horizontal: return GetHorizontalTargetPosition(*child, autoScrollingMode);
+    case UIScrollingTypeEnum::Vertical: return GetVerticalTargetPosition(*child, autoScrollingMode);
+    }
+    LogError(fmt::format("{}: not support scrolling type {}", "GetTargetPosition", int(scrollingType)));
+    return scrollRect->Content()->AnchoredPosition();
+}
+
+Vector2 UIAutoSmoothScroll::GetVerticalTargetPosition(RectTransform& child, UIAutoScrollingModeEnum autoScrollingMode) {
+    const Vector2 current = scrollRect->Content()->AnchoredPosition();
+    const Vector3 pivot = child.LocalPosition();
+    switch (autoScrollingMode) {
+    case UIAutoScrollingModeEnum::ScrollToFirst: return ClampPosition({0, -pivot.y});
+    case UIAutoScrollingModeEnum::ScrollToFullyRevealTarget: {
+        std::optional<ValidateCornerResultModel> exceed;
+        if (UIPositionHelper::IsFurthestCornerInsideContainer(child, scrollRect->Viewport(), exceed,
+                                                              UIAxisTypeEnum::YAxis) ||
+            !exceed)
+            return current;
+        if (exceed->ExceedBottom > 0)
+            return ClampPosition({current.x, current.y + exceed->ExceedBottom});
+        return ClampPosition({current.x, current.y - exceed->ExceedTop});
+    }
+    case UIAutoScrollingModeEnum::ScrollToCenterTarget:
+        return ClampPosition(
+            {current.x, -(pivot.y + TopInset() + child.Size().y * 0.5f - scrollRect->Viewport().Size().y * 0.5f)});
+    }
+    LogError(
+        fmt::format("{}: not support auto scrolling mode {}", "GetVerticalTargetPosition", int(autoScrollingMode)));
+    return current;
+}
+
+Vector2 UIAutoSmoothScroll::GetHorizontalTargetPosition(RectTransform& child,
+                                                        UIAutoScrollingModeEnum autoScrollingMode) {
+    const Vector2 current = scrollRect->Content()->AnchoredPosition();
+    const Vector3 pivot = child.LocalPosition();
+    const float width = child.Size().x;
+    switch (autoScrollingMode) {
+    case UIAutoScrollingModeEnum::ScrollToFirst: {
+        const float left = horizontalLayoutGroup ? std::round(horizontalLayoutGroup->Padding().left) : 0;
+        return ClampPosition({-(pivot.x - left * 0.5f - width * 0.5f), 0});
+    }
+    case UIAutoScrollingModeEnum::ScrollToFullyRevealTarget: {
+        std::optional<ValidateCornerResultModel> exceed;
+        if (UIPositionHelper::IsFurthestCornerInsideContainer(child, scrollRect->Viewport(), exceed,
+                                                              UIAxisTypeEnum::XAxis) ||
+            !exceed)
+            return current;
+        if (exceed->ExceedRight > 0)
+            return ClampPosition({current.x - exceed->ExceedRight, current.y});
+        return ClampPosition({current.x + exceed->ExceedLeft, current.y});
+    }
+    case UIAutoScrollingModeEnum::ScrollToCenterTarget:
+        return ClampPosition(
+            {-(pivot.x + LeftInset() + width * 0.5f - scrollRect->Viewport().Size().x * 0.5f), current.y});
+    }
+    LogError(
+        fmt::format("{}: not support auto scrolling mode {}", "GetHorizontalTargetPosition", int(autoScrollingMode)));
+    return current;
+}
+
+} // namespace pellinor
