@@ -29,7 +29,8 @@ TEST_F(BattleScreen, TheLiveCameraFollowsTheSquadsFrontThroughTheSubStages) {
 
     const float start = FrontZ(*battle);
     EXPECT_NEAR(anchor.Position().z, start, 0.5f) << "the battle opens on the squad";
-    float lastEyeZ = eye.Position().z;
+    const float firstEyeZ = eye.Position().z;
+    float lastEyeZ = firstEyeZ;
     int checks = 0;
     const Ref<TimeController> clock = SharedContext::Get<TimeController>();
     for (int second = 0; second < 90 && !battle->IsStageCompleted(); ++second) {
@@ -49,7 +50,7 @@ TEST_F(BattleScreen, TheLiveCameraFollowsTheSquadsFrontThroughTheSubStages) {
         ++checks;
     }
     EXPECT_GT(checks, 5);
-    EXPECT_GT(lastEyeZ - (start - 10), 24) << "the squad walked into a later sub-stage and the camera came along";
+    EXPECT_GT(lastEyeZ - firstEyeZ, 24) << "the squad walked into a later sub-stage and the camera came along";
 }
 
 TEST_F(BattleScreen, ARestartCutsBackToTheSquadAndAZoomInTakesTheView) {

@@ -7,6 +7,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
@@ -96,6 +97,25 @@ TEST_F(BattleScreenJourney, TheScreenShowsTheSquadTheStageAndTheButtonsOverTheFi
     EXPECT_FALSE(IsVisible("cancelArea"));
     ASSERT_TRUE(Screen().TryGetSkillGauge(SquadMember(0)->GetGameDataID()));
     Picture("battle-combat-screen");
+}
+
+// The camera turns to the middle of the fight once it begins, far enough back that the back row stands clear of the
+// portraits along the bottom.
+TEST_F(BattleScreenJourney, TheFightIsFramedFromItsCentreWithTheBackRowAboveTheButtons) {
+    EnterCombat();
+    const Ref<CameraGameplayController> camera = Fight().GetCameraGameplayController();
+    ASSERT_TRUE(camera);
+    WaitUntil([&] { return camera->CurrentVirtualCamera() == camera->BattleCenterCamera(); }, "the battle centre", 20);
+    Seconds(2);
+    const float buttonsTop = RectOf("flashSkillPanel/slot1").YMax();
+    for (const Ref<BaseCharacterController>& cadet : Fight().PlayerCharacters()) {
+        if (!cadet || cadet->IsDead())
+            continue;
+        const Vector3 feet = camera->MainCamera()->WorldToScreenPoint(cadet->GetWorldPosition());
+        EXPECT_GT(feet.y, buttonsTop) << cadet->GetGameDataID() << " stands behind the buttons";
+        EXPECT_LT(feet.y, Service<engine::Screen>().Size().y) << cadet->GetGameDataID();
+    }
+    Picture("battle-centre-camera");
 }
 
 TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIsDropped) {

@@ -30,10 +30,6 @@ namespace {
 /// A battle of one mode fought against the sandbox through the real battle controller on auto.
 class ModeBattle : public BattleRun {
 protected:
-    ModeBattle() {
-        // An animation of the starter squad names one hit more than its attack has; the combat side tracks it.
-        AllowError("Can't get basic attack hit action info due to hitindex equal");
-    }
     ~ModeBattle() override { LeaveBattle(); }
 
     /// What the mode's menu has set by the time its squad step starts a battle.

@@ -4,6 +4,7 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/character_animation_controller.h"
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/character_projectile_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
@@ -90,6 +91,8 @@ void NormalAttackEventsHandler::SetupBasicAttack(int basicAttackLevel) {
     }
     basicAttackPattern = characterData->BasicAttackPattern;
     currentPatternIndex = 0;
+    previousBasicAttackId.clear();
+    previousBasicAttackAnimStateHash = 0;
 }
 
 void NormalAttackEventsHandler::SetupBasicAttackActions(const std::string& id, int level) {
@@ -125,6 +128,8 @@ void NormalAttackEventsHandler::SetupBasicAttackActions(const std::string& id, i
 }
 
 void NormalAttackEventsHandler::SetupCurrentBasicAttackPattern() {
+    previousBasicAttackId = currentBasicAttackId;
+    previousBasicAttackAnimStateHash = currentBasicAttackAnimStateHash;
     if (basicAttackPattern.empty()) {
         if (basicAttackModelDict.empty())
             return;
@@ -146,8 +151,21 @@ void NormalAttackEventsHandler::SetupCurrentBasicAttackPattern() {
     currentPatternIndex = (currentPatternIndex + 1) % static_cast<int>(basicAttackPattern.size());
 }
 
+// A new attack cross-fades in over the one before, which keeps sending its own hits until the fade ends; those
+// belong to the attack before, whose animation is the one still current.
+const std::string& NormalAttackEventsHandler::GetShowingBasicAttackId() const {
+    const Ref<CharacterAnimationController> animation =
+        characterController ? characterController->AnimationController() : nullptr;
+    if (!animation || !animation->IsInTransition() || previousBasicAttackId.empty() ||
+        previousBasicAttackAnimStateHash == currentBasicAttackAnimStateHash)
+        return currentBasicAttackId;
+    return animation->GetCurrentStateShortNameHash() == previousBasicAttackAnimStateHash ? previousBasicAttackId
+                                                                                         : currentBasicAttackId;
+}
+
 std::optional<NormalAttackEventsHandler::HitAction>
 NormalAttackEventsHandler::TryGetCurrentBasicAttackHitAction(int hitIndex) const {
+    const std::string& currentBasicAttackId = GetShowingBasicAttackId();
     if (currentBasicAttackId.empty()) {
         LogError("TryGetCurrentBasicAttackHitAction: Can't get basic attack hit action info due to CurrentBasicAttack "
                  "Id is null or empty");

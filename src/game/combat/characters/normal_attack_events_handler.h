@@ -94,6 +94,8 @@ private:
     void SetupBasicAttack(int basicAttackLevel);
     void SetupBasicAttackActions(const std::string& id, int level);
     [[nodiscard]] std::optional<HitAction> TryGetCurrentBasicAttackHitAction(int hitIndex) const;
+    /// The attack whose animation sends the hits now: while a new attack fades in, the one before still plays out.
+    const std::string& GetShowingBasicAttackId() const;
     void DoBasicAttackHit(BasicAttackTypeEnum type, int hitIndex);
     void DoDamage(BasicAttackTypeEnum type, int hitIndex, const std::string& actionId,
                   const Shared<SkillActionValue>& actionValue, BaseCharacterController* target);
@@ -117,6 +119,8 @@ private:
     RoutineSlot projectileRoutine;
     std::string currentBasicAttackId;
     int currentBasicAttackAnimStateHash = 0;
+    std::string previousBasicAttackId;
+    int previousBasicAttackAnimStateHash = 0;
 };
 
 /// Receives the events of a character's death animation: its effect, and hiding or showing the model.

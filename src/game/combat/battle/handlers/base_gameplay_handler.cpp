@@ -184,12 +184,19 @@ void BaseGameplayHandler::OnCharacterEnterCombat(BaseCharacterController* charac
     charactersInCombat.push_back(entering);
     if (character->CharacterData() && character->CharacterData()->CharacterType == CharacterTypeEnum::Boss)
         EventEnterBossCombat(character);
-    if (Count(charactersInCombat) == 1)
-        EventEnterCombat();
+    if (Count(charactersInCombat) != 1)
+        return;
+    if (const Ref<CameraGameplayController>& camera = gameplayController->GetCameraGameplayController())
+        camera->SwitchToBattleCenterCamera();
+    EventEnterCombat();
 }
 
 void BaseGameplayHandler::OnCharacterLeftCombat(BaseCharacterController* character) {
-    RemoveFirst(charactersInCombat, Ref<BaseCharacterController>(character));
+    if (!RemoveFirst(charactersInCombat, Ref<BaseCharacterController>(character)) || !charactersInCombat.empty() ||
+        totalRemainingEnemy <= 0)
+        return;
+    if (const Ref<CameraGameplayController>& camera = gameplayController->GetCameraGameplayController())
+        camera->SwitchToMostAheadCamera();
 }
 
 void BaseGameplayHandler::OnPlayerCharacterDied(BaseCharacterController* character) {
@@ -215,6 +222,11 @@ void BaseGameplayHandler::OnPlayerCharacterDied(BaseCharacterController* charact
             return;
     }
     EventAllPlayerCharacterDied(character);
+    if (const Ref<CameraGameplayController>& camera =
+            gameplayController ? gameplayController->GetCameraGameplayController() : Ref<CameraGameplayController>()) {
+        camera->UpdateZoomInTarget(character->GetWorldPosition());
+        camera->SwitchToZoomInCamera();
+    }
 }
 
 void BaseGameplayHandler::OnEnemyCharacterDied(BaseCharacterController* character) {

@@ -144,6 +144,8 @@ public:
     const Ref<Camera>& UICamera() const { return uiCamera; }
     const Ref<Camera>& CutsceneTransitionCamera() const { return cutsceneTransitionCamera; }
     const Ref<VirtualCamera>& CurrentVirtualCamera() const { return currentVirtualCamera; }
+    const Ref<VirtualCamera>& BattleCenterCamera() const { return battleCenterCamera; }
+    const Ref<VirtualCamera>& MostAheadCamera() const { return mostAheadCamera; }
     bool IsArenaModeLockCameraToArenaCenter() const { return isArenaModeLockCameraToArenaCenter; }
     const Ref<MostAheadPosition>& GetMostAheadPosition() const { return mostAheadPosition; }
     const Ref<BattleCenterTargetGroup>& GetBattleCenterTargetGroup() const { return battleCenterTargetGroup; }
