@@ -30,6 +30,8 @@ public:
     void GetEventLoginData();
     void ClaimEventLogin(const std::string& eventId);
 
+    /// Whether a fetch has brought the calendars in.
+    bool HasEventLoginData() const { return eventLoginLookup.has_value(); }
     [[nodiscard]] Shared<EventLoginCampaignModel> TryGetEventLoginData(const std::string& eventId) const;
     [[nodiscard]] Shared<EventLoginStatusModel> GetEventLoginStatus(const std::string& eventId) const;
     bool IsRewardGroupClaimed(const std::string& eventId, const std::string& rewardGroupId) const;

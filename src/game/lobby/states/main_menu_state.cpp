@@ -20,7 +20,9 @@
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/social/announcement_manager.h"
+#include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
+#include "game/tasks/event_login_manager.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/header/header_bar_handler.h"
@@ -177,6 +179,14 @@ void MainMenuState::MainMenuEventProcess() {
     UpdateMenuPanelActiveStatus();
     UpdateSidebarPanel();
     UpdateUIMainMenuComponents();
+    if (const Ref<GameController> game = SharedContext::Get<GameController>()) {
+        // Its answer refreshes the friend badge.
+        if (game->GetFriendManager())
+            game->GetFriendManager()->GetPactMemberRecord();
+        // The events' badge waits for the login calendars.
+        if (game->GetEventLoginManager() && !game->GetEventLoginManager()->HasEventLoginData())
+            game->GetEventLoginManager()->GetEventLoginData();
+    }
 }
 
 void MainMenuState::Subscribe() {
@@ -217,6 +227,12 @@ void MainMenuState::Subscribe() {
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
                                  &MainMenuState::OnExplorationCharacterUpdated);
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetFriendManager())
+        managerSubscriptions.Add(game->GetFriendManager()->EventGetPactMemberRecordCompleted, this,
+                                 [this](bool isSuccess, const Shared<RentalCharacterRecordModel>&) {
+                                     if (isSuccess && mainMenuVisualizer)
+                                         mainMenuVisualizer->UpdateFriendDotNotifications();
+                                 });
 }
 
 void MainMenuState::Unsubscribe() {

@@ -13,7 +13,10 @@
 #include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/announcement_manager.h"
+#include "game/tasks/event_login_manager.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
+#include "game/ui/badges/economy_dot_notification_verifiers.h"
+#include "game/ui/badges/feature_dot_notification_verifiers.h"
 
 #include <cmath>
 
@@ -68,6 +71,9 @@ void MainMenuVisualizer::Subscribe() {
         playerDataSubscriptions.Add(user.GetPlayerGrowthPass().EventPlayerGrowthPassesUpdated, this,
                                     [this](const GrowthPassTable&) { OnShopDataUpdated(); });
     }
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetEventLoginManager())
+        playerDataSubscriptions.Add(game->GetEventLoginManager()->EventGetEventLoginSuccess, this,
+                                    [this](const EventLoginCampaignTable&) { UpdateDotNotifications(); });
     UIMainMenu& panel = *MainMenuPanel();
     panel.EventMainPanelEventsButtonClicked.Relay(this, EventMainPanelEventsButtonClicked);
     panel.EventMainPanelOperationButtonClicked.Relay(this, EventMainPanelOperationButtonClicked);
@@ -109,17 +115,20 @@ void MainMenuVisualizer::Unsubscribe() {
     LobbyMainVisualizer::Unsubscribe();
 }
 
-// The dot services of the shop, friends, recruitment, events and inventory are not in the game yet; their counts stay
-// at 0. The events' badge waits for the lobby to fetch the login calendars, without which it cannot be known.
+// The events' badge waits for the login calendars, without which a login reward's claim cannot be known; their arrival
+// refreshes the badges.
 void MainMenuVisualizer::UpdateDotNotifications() {
     if (!MainMenuPanel() || !userDataManager)
         return;
     cacheCadetNotificationStatus = CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus();
     cacheTasksNotificationStatus = TasksDotNotificationHelper::GetUnclaimedMainTasksStatus();
     if (const Ref<GameController> game = SharedContext::Get<GameController>()) {
+        if (game->GetEventLoginManager() && game->GetEventLoginManager()->HasEventLoginData())
+            cacheSpecialEventNotificationStatus = SpecialEventDotNotificationHelper::GetUnclaimedSpecialEventStatus();
         if (game->GetAnnouncementManager())
             cacheAnnouncementDotNotificationStatus = game->GetAnnouncementManager()->GetNotificationStatus();
     }
+    cacheInventoryDotNotificationStatus = InventoryDotNotificationHelper::GetAllInventoryNotificationStatus();
     UIMainMenu& panel = *MainMenuPanel();
     panel.UpdateCadetDotNotifications(cacheCadetNotificationStatus.HasNotification());
     panel.UpdateTasksDotNotifications(cacheTasksNotificationStatus.HasNotification());
@@ -143,20 +152,25 @@ void MainMenuVisualizer::UpdateInboxDotNotifications() {
 }
 
 void MainMenuVisualizer::UpdateShopDotNotifications() {
-    if (MainMenuPanel())
-        MainMenuPanel()->UpdateShopDotNotifications(cacheShopDotNotificationStatus.HasNotification());
+    if (!MainMenuPanel())
+        return;
+    cacheShopDotNotificationStatus = ShopDotNotificationHelper::GetShopStatus();
+    MainMenuPanel()->UpdateShopDotNotifications(cacheShopDotNotificationStatus.HasNotification());
 }
 
 void MainMenuVisualizer::UpdateFriendDotNotifications() {
     if (!MainMenuPanel())
         return;
+    cacheFriendDotNotificationStatus = FriendDotNotificationHelper::GetAllFriendStatus();
     MainMenuPanel()->UpdateFriendDotNotifications(cacheFriendDotNotificationStatus.HasNotification());
     UpdateSideMenuDotNotifications();
 }
 
 void MainMenuVisualizer::UpdateRecruitmentNotifications() {
-    if (MainMenuPanel())
-        MainMenuPanel()->UpdateRecruitmentDotNotificatons(cacheRecruitmentDotNotificationStatus.HasNotification());
+    if (!MainMenuPanel())
+        return;
+    cacheRecruitmentDotNotificationStatus = RecruitmentDotNotificationHelper::GetRecruitmentStatus();
+    MainMenuPanel()->UpdateRecruitmentDotNotificatons(cacheRecruitmentDotNotificationStatus.HasNotification());
 }
 
 void MainMenuVisualizer::ForceUpdateDotNotifications() {

@@ -74,6 +74,8 @@ public:
     const DotNotificationStatus& CadetNotificationStatus() const { return cacheCadetNotificationStatus; }
     const DotNotificationStatus& TasksNotificationStatus() const { return cacheTasksNotificationStatus; }
     const DotNotificationStatus& InboxNotificationStatus() const { return cacheInboxDotNotificationStatus; }
+    const DotNotificationStatus& FriendNotificationStatus() const { return cacheFriendDotNotificationStatus; }
+    const DotNotificationStatus& SpecialEventNotificationStatus() const { return cacheSpecialEventNotificationStatus; }
 
 protected:
     void LogError(std::string_view message) const override;

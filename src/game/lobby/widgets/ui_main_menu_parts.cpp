@@ -34,15 +34,8 @@ void UIMainmenuButton::SetInteractable(bool isInteractable) {
 REGISTER_COMPONENT(UIMainmenuButton);
 
 void UISideMenuButton::Describe(Fields& fields) {
-    fields("button", button);
-    fields("onLook", onLook);
-    fields("offLook", offLook);
+    UIToggleableButton::Describe(fields);
     fields.Optional("notificationDot", notificationDot);
-}
-
-void UISideMenuButton::SetIsOn(bool isOn) {
-    onLook->SetActive(isOn);
-    offLook->SetActive(!isOn);
 }
 
 void UISideMenuButton::SetNotificationDotActive(bool isActive) {

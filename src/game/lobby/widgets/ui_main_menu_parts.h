@@ -3,6 +3,7 @@
 #include "game/backend/enums/currency_id.h"
 #include "game/ui/header/ui_currency.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/widgets/ui_small_widgets.h"
 
 namespace engine {
 class CanvasGroup;
@@ -34,19 +35,15 @@ private:
     Ref<SceneObject> dotNotificationObject;
 };
 
-/// The toggle of the right-side menu, with a dot for what waits inside.
-class UISideMenuButton : public Component {
+/// The toggle of the right-side menu, with a dot for what waits inside. `SetIsOn` sets the look alone; the main menu
+/// decides whether the menu opens.
+class UISideMenuButton : public UIToggleableButton {
 public:
     void Describe(Fields& fields) override;
-    const Ref<GameButton>& Button() const { return button; }
-    /// The look alone; the main menu decides whether the menu opens.
-    void SetIsOn(bool isOn);
+    const Ref<ButtonWithEvent>& Button() const { return button; }
     void SetNotificationDotActive(bool isActive);
 
 private:
-    Ref<GameButton> button;
-    Ref<SceneObject> onLook;
-    Ref<SceneObject> offLook;
     Ref<SceneObject> notificationDot;
 };
 

@@ -65,9 +65,9 @@ void DotNotificationManager::Init() {
     RegisterVerifier(Keys::Friend::PENDING_REQUEST, MakeShared<FriendPendingRequestDotNotificationVerifier>());
     RegisterVerifier(Keys::Friend::UNCLAIMED_PACT_MEMBER,
                      MakeShared<FriendUnclaimedPactMemberDotNotificationVerifier>());
-    RegisterVerifier(Keys::Recruitment::NEW_BANNER, MakeShared<RecruitmentNewBannerDotNotificationVerifier>());
+    RegisterVerifier(Keys::Recruitment::NEW_BANNER, MakeShared<RecruitmentDotNotificationVerifier>());
     RegisterVerifier(Keys::Inventory::USABLE_SHARD, MakeShared<InventoryUsableShardDotNotificationVerifier>());
-    RegisterVerifier(Keys::Inventory::NEW_VALUABLE, MakeShared<InventoryNewValuableDotNotificationVerifier>());
+    RegisterVerifier(Keys::Inventory::NEW_VALUABLE, MakeShared<InventoryNewCurrencyDotNotificationVerifier>());
     RegisterVerifier(Keys::Inventory::NEW_ITEM, MakeShared<InventoryNewItemDotNotificationVerifier>());
 }
 

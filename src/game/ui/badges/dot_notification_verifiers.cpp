@@ -337,6 +337,83 @@ DotNotificationStatus CharacterDotNotificationHelper::GetCharacterSkillUpgradeSt
                                        CharacterSkillDotNotificationVerifier::Param{characterID, skillType})});
 }
 
+DotNotificationStatus CharacterDotNotificationHelper::GetCharacterStatsUpgradeStatus(const std::string& characterId) {
+    return GetDotNotificationStatus(GetCharacterStatusParams(characterId));
+}
+
+DotNotificationStatus
+CharacterDotNotificationHelper::GetCharacterEnhancementUpgradeStatus(const std::string& characterId) {
+    return GetDotNotificationStatus({GetCharacterEnhancementParam(characterId)});
+}
+
+DotNotificationStatus CharacterDotNotificationHelper::GetCharacterQualityUpgradeStatus(const std::string& characterID) {
+    return GetDotNotificationStatus(
+        {DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_QUALITY_UPGRADE,
+                              CharacterQualityDotNotificationVerifier::Param{characterID})});
+}
+
+DotNotificationStatus
+CharacterDotNotificationHelper::GetCharacterLimitBreakUpgradeStatus(const std::string& characterID) {
+    return GetDotNotificationStatus(
+        {DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_LIMIT_BREAK_UPGRADE,
+                              CharacterLimitBreakDotNotificationVerifier::Param{characterID})});
+}
+
+DotNotificationParam CharacterDotNotificationHelper::GetCharacterNewOwnedParam(const std::string& characterId) {
+    return {DotNotificationKeys::Cadet::CHARACTER_NEW_OWNED,
+            CharacterNewOwnedDotNotificationVerifier::Param{characterId}};
+}
+
+std::vector<std::optional<DotNotificationParam>>
+CharacterDotNotificationHelper::GetCharacterStatusParams(const std::string& characterID) {
+    namespace Keys = DotNotificationKeys::Cadet;
+    return {DotNotificationParam(Keys::CHARACTER_QUALITY_UPGRADE,
+                                 CharacterQualityDotNotificationVerifier::Param{characterID}),
+            DotNotificationParam(Keys::CHARACTER_LIMIT_BREAK_UPGRADE,
+                                 CharacterLimitBreakDotNotificationVerifier::Param{characterID})};
+}
+
+DotNotificationParam CharacterDotNotificationHelper::GetCharacterEnhancementParam(const std::string& characterId) {
+    return {DotNotificationKeys::Cadet::CHARACTER_ENHANCEMENT_UPGRADE,
+            CharacterEnhancementDotNotificationVerifier::Param{characterId}};
+}
+
+std::vector<std::optional<DotNotificationParam>>
+CharacterDotNotificationHelper::GetCharacterGearParams(const std::string& characterID) {
+    std::vector<std::optional<DotNotificationParam>> params;
+    for (const EquipmentAttributeEnum attribute :
+         {EquipmentAttributeEnum::Offensive, EquipmentAttributeEnum::Defensive, EquipmentAttributeEnum::Utility})
+        params.emplace_back(
+            DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_GEAR_UPGRADE,
+                                 CharacterAnimaGearDotNotificationVerifier::Param{characterID, attribute}));
+    return params;
+}
+
+std::vector<std::optional<DotNotificationParam>>
+CharacterDotNotificationHelper::GetCharacterSkillParams(const std::string& characterID) {
+    std::vector<std::optional<DotNotificationParam>> params;
+    for (const CharacterSkillTypeEnum skillType : PlayerCharacterLevelUpgradableSkillTypes)
+        params.emplace_back(DotNotificationParam(DotNotificationKeys::Cadet::CHARACTER_SKILL_UPGRADE,
+                                                 CharacterSkillDotNotificationVerifier::Param{characterID, skillType}));
+    return params;
+}
+
+DotNotificationStatus CharacterDotNotificationHelper::GetDotNotificationStatus(
+    const std::vector<std::optional<DotNotificationParam>>& params) {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const std::string_view missing = !game                                ? "GameController"
+                                     : !game->GetDotNotificationManager() ? "DotNotificationManager"
+                                                                          : "";
+    if (!missing.empty()) {
+        LOG.Error(
+            "CharacterDotNotificationHelper| GetDotNotificationStatus: Fail to GetDotNotificationStatus() because {} "
+            "is null",
+            missing);
+        return {};
+    }
+    return game->GetDotNotificationManager()->GetDotNotificationStatus(params);
+}
+
 DotNotificationStatus TasksDotNotificationHelper::GetUnclaimedMainTasksStatus() {
     UserDataManager* users = Users();
     if (!users)

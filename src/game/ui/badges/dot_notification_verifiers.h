@@ -83,10 +83,25 @@ public:
 namespace CharacterDotNotificationHelper {
 DotNotificationStatus GetAllCharactersUpgradeStatus();
 DotNotificationStatus GetCharacterUpgradeStatus(const std::string& characterId);
+/// Quality, then limit break.
+DotNotificationStatus GetCharacterStatsUpgradeStatus(const std::string& characterId);
+DotNotificationStatus GetCharacterEnhancementUpgradeStatus(const std::string& characterId);
 DotNotificationStatus GetCharacterLevelUpgradeStatus(const std::string& characterID);
+DotNotificationStatus GetCharacterQualityUpgradeStatus(const std::string& characterID);
+DotNotificationStatus GetCharacterLimitBreakUpgradeStatus(const std::string& characterID);
 DotNotificationStatus GetCharacterAnimaGearUpgradeStatus(const std::string& characterID,
                                                          EquipmentAttributeEnum equipmentAttribute);
 DotNotificationStatus GetCharacterSkillUpgradeStatus(const std::string& characterID, CharacterSkillTypeEnum skillType);
+
+DotNotificationParam GetCharacterNewOwnedParam(const std::string& characterId);
+std::vector<std::optional<DotNotificationParam>> GetCharacterStatusParams(const std::string& characterID);
+DotNotificationParam GetCharacterEnhancementParam(const std::string& characterId);
+/// One for every gear path, in the attribute order.
+std::vector<std::optional<DotNotificationParam>> GetCharacterGearParams(const std::string& characterID);
+/// One for every skill that levels up, in list order.
+std::vector<std::optional<DotNotificationParam>> GetCharacterSkillParams(const std::string& characterID);
+/// Logs and answers 0 before the composition root and its badge registry exist.
+DotNotificationStatus GetDotNotificationStatus(const std::vector<std::optional<DotNotificationParam>>& params);
 } // namespace CharacterDotNotificationHelper
 
 namespace TasksDotNotificationHelper {

@@ -12,12 +12,15 @@
 namespace pellinor {
 namespace {
 
-DotNotificationStatus Query(const std::string& key, std::any parameter = {}) {
+DotNotificationStatus Query(const std::vector<std::optional<DotNotificationParam>>& params) {
     const Ref<GameController> game = SharedContext::Get<GameController>();
     if (!game || !game->GetDotNotificationManager())
         return {};
-    return game->GetDotNotificationManager()->GetDotNotificationStatus(
-        {DotNotificationParam(key, std::move(parameter))});
+    return game->GetDotNotificationManager()->GetDotNotificationStatus(params);
+}
+
+DotNotificationStatus Query(const std::string& key, std::any parameter = {}) {
+    return Query({DotNotificationParam(key, std::move(parameter))});
 }
 
 } // namespace
@@ -46,7 +49,7 @@ int InventoryUsableShardDotNotificationVerifier::VerifyDotNotification(const std
     return count;
 }
 
-int InventoryNewValuableDotNotificationVerifier::VerifyDotNotification(const std::any&) {
+int InventoryNewCurrencyDotNotificationVerifier::VerifyDotNotification(const std::any&) {
     const Ref<InventoryManager> inventory = SharedContext::Get<InventoryManager>();
     const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
     if (!inventory || !users)
@@ -65,9 +68,15 @@ int ShopDotNotificationVerifier::VerifyDotNotification(const std::any&) {
            static_cast<int>(ShopDevadiCacheNotificationHelper::HasNotification());
 }
 
-int RecruitmentNewBannerDotNotificationVerifier::VerifyDotNotification(const std::any&) {
+int RecruitmentDotNotificationVerifier::VerifyDotNotification(const std::any&) {
     const Ref<LootBoxController> recruitment = SharedContext::Get<LootBoxController>();
-    return recruitment && !recruitment->GetRecruitmentSeenCampaignManager().GetNewCampaignIds().empty() ? 1 : 0;
+    return recruitment ? int(recruitment->GetRecruitmentSeenCampaignManager().GetNewCampaignIds().size()) : 0;
+}
+
+DotNotificationStatus InventoryDotNotificationHelper::GetAllInventoryNotificationStatus() {
+    namespace Keys = DotNotificationKeys::Inventory;
+    return Query({DotNotificationParam(Keys::NEW_ITEM), DotNotificationParam(Keys::USABLE_SHARD),
+                  DotNotificationParam(Keys::NEW_VALUABLE)});
 }
 
 DotNotificationStatus InventoryDotNotificationHelper::GetNewItemNotification(InventoryGroupEnum group) {
@@ -80,6 +89,14 @@ DotNotificationStatus InventoryDotNotificationHelper::GetShardNotification() {
 
 DotNotificationStatus InventoryDotNotificationHelper::GetValuableNotification() {
     return Query(DotNotificationKeys::Inventory::NEW_VALUABLE);
+}
+
+DotNotificationStatus RecruitmentDotNotificationHelper::GetRecruitmentStatus() {
+    return Query(DotNotificationKeys::Recruitment::NEW_BANNER);
+}
+
+DotNotificationStatus ShopDotNotificationHelper::GetShopStatus() {
+    return Query(DotNotificationKeys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS);
 }
 
 } // namespace pellinor

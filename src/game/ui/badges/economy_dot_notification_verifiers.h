@@ -18,7 +18,7 @@ public:
 };
 
 /// Held tickets of the valuables tab that the player has not looked at.
-class InventoryNewValuableDotNotificationVerifier : public IDotNotificationVerifier {
+class InventoryNewCurrencyDotNotificationVerifier : public IDotNotificationVerifier {
 public:
     int VerifyDotNotification(const std::any& parameter) override;
 };
@@ -29,16 +29,26 @@ public:
     int VerifyDotNotification(const std::any& parameter) override;
 };
 
-/// A rate-up banner that the player has not looked at.
-class RecruitmentNewBannerDotNotificationVerifier : public IDotNotificationVerifier {
+/// Recruitment campaigns that the player has not looked at.
+class RecruitmentDotNotificationVerifier : public IDotNotificationVerifier {
 public:
     int VerifyDotNotification(const std::any& parameter) override;
 };
 
 namespace InventoryDotNotificationHelper {
+/// New items of any notified tab, usable shards and new valuables.
+DotNotificationStatus GetAllInventoryNotificationStatus();
 DotNotificationStatus GetNewItemNotification(InventoryGroupEnum group);
 DotNotificationStatus GetShardNotification();
 DotNotificationStatus GetValuableNotification();
 } // namespace InventoryDotNotificationHelper
+
+namespace RecruitmentDotNotificationHelper {
+DotNotificationStatus GetRecruitmentStatus();
+}
+
+namespace ShopDotNotificationHelper {
+DotNotificationStatus GetShopStatus();
+}
 
 } // namespace pellinor
