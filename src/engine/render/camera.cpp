@@ -57,8 +57,16 @@ Ref<Camera> Camera::Main() {
         if (camera->GetSceneObject()->Tag() == MAIN_TAG)
             return camera;
     }
-    const std::vector<Camera*> stack = world.CameraStack();
-    return stack.empty() || stack.front()->isOverlay ? nullptr : stack.front();
+    return Shown();
+}
+
+Ref<Camera> Camera::Shown() {
+    Camera* shown = nullptr;
+    for (Camera* camera : Service<RenderWorld>().cameras) {
+        if (!camera->isOverlay && (!shown || camera->depth >= shown->depth))
+            shown = camera;
+    }
+    return shown;
 }
 
 void Camera::Describe(Fields& fields) {

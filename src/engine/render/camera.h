@@ -27,6 +27,9 @@ public:
 
     /// The enabled camera tagged "MainCamera", or else the base camera that is shown; empty when there is neither.
     static Ref<Camera> Main();
+    /// The base camera drawn under the overlays: of the enabled base cameras the one of the greatest depth, the later
+    /// enabled of equals; empty when none is enabled. It costs no walk of the scene, so it may be asked every frame.
+    static Ref<Camera> Shown();
 
     void Describe(Fields& fields) override;
 

@@ -53,13 +53,10 @@ void CameraOverlayController::OnDestroyed() {
 }
 
 Ref<Camera> CameraHelper::TryGetPriorityCamera() {
-    const auto cameras = FindComponents<Camera>(true);
-    Ref<Camera> pick;
-    for (const Ref<Camera>& camera : cameras) {
-        if (camera->IsActiveAndEnabled() && !camera->IsOverlay() && (!pick || camera->Depth() >= pick->Depth()))
-            pick = camera;
-    }
-    return pick || cameras.empty() ? pick : cameras.front();
+    if (const Ref<Camera> shown = Camera::Shown())
+        return shown;
+    // Only without an enabled base camera does it walk the scene.
+    return FindComponent<Camera>(true);
 }
 
 Ref<Camera> CameraHelper::TryGetOverlayCamera(OverlayCameraType overlayCameraType) {

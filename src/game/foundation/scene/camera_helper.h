@@ -34,7 +34,7 @@ private:
 
 class CameraHelper {
 public:
-    /// The enabled base camera of the greatest depth, the later of equals; the first camera when there is no such one.
+    /// The base camera that is shown; the first camera in the scene when no base camera is enabled.
     [[nodiscard]] static Ref<Camera> TryGetPriorityCamera();
     [[nodiscard]] static Ref<Camera> TryGetOverlayCamera(OverlayCameraType overlayCameraType);
 };
