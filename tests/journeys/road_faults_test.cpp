@@ -20,85 +20,8 @@ constexpr const char* FIRST_ACT = "exped_01_n_01";
 /// The road's requests are shared among this many tests, which run side by side.
 constexpr int SHARES = 6;
 
-/// The main road played by a player who taps past every error: the start, the lobby, the first expedition act on
-/// auto, its result and the lobby again.
 class RoadFaultJourneyBase : public RoadJourney {
 protected:
-    /// Taps a button of the road once it has eased in; false when it went away meanwhile.
-    bool Offer(std::string_view path) {
-        if (!IsVisible(path))
-            return false;
-        Seconds(0.6);
-        try {
-            if (IsVisible(path)) {
-                Tap(path);
-                return true;
-            }
-        } catch (const DriveError&) {
-        }
-        return false;
-    }
-    bool IsInLobby() {
-        return IsIn(GameStateType::Lobby) && Lobby().IsSceneLoaded() && !Lobby().IsLoading() && IsVisible("lobbyPanel");
-    }
-
-    /// Plays from a launch to the lobby after the first act, whatever fails on the way. Answers what went wrong, or
-    /// nothing.
-    std::string PlayTheRoad() {
-        bool hasFought = false, hasCheckedTerms = false;
-        double waitingSince = -1;
-        errors = 0;
-        for (double time = 0; time < 600; time += FRAME) {
-            if (MainLoop::IsQuitRequested()) {
-                RestartGame();
-                restarts++;
-            }
-            const bool isWaiting =
-                std::ranges::any_of(GameRun::WaitScreens(), [&](const auto& path) { return IsVisible(path); });
-            if (!isWaiting)
-                waitingSince = -1;
-            else if (waitingSince < 0)
-                waitingSince = time;
-            else if (time - waitingSince > 60) {
-                std::string shown;
-                for (const std::string& screen : GameRun::WaitScreens())
-                    if (IsVisible(screen))
-                        shown += " " + screen;
-                return fmt::format("a wait screen stayed up for a minute:{} in state {}", shown,
-                                   Machine().CurrentState() ? int(Machine().CurrentStateType()) : -1);
-            }
-
-            if (!SharedContext::Get<GameController>()) {
-                Frame();
-            } else if (IsVisible("errorPopup/okButton")) {
-                if (Offer("errorPopup/okButton"))
-                    errors++;
-            } else if (IsInLobby()) {
-                if (hasFought)
-                    return "";
-                Offer("operationButton");
-            } else if (Result() && Result()->IsResultPanelShown()) {
-                hasFought = true;
-                Offer("continueButton");
-            } else if (IsVisible("Operation_ExpeditionPanel") && (hasFought || errors > 0)) {
-                // After a failure the act may have been lost; the player goes home and then tries again.
-                hasFought = hasFought || Server().RequestCount("/api/mission/end") > 0;
-                Offer("mainMenuButton");
-            } else if (IsVisible("actNameText") && IsVisible("enterButton")) {
-                if (TextOf("actNameText") == "1-1 Lantern Gate")
-                    Offer("enterButton");
-                else
-                    Offer("ExpeditionActNode[0]/button");
-            } else if (!Offer("expeditionButton/operationButton") && !Offer("languageSettingPanel/text=English") &&
-                       !(!hasCheckedTerms && (hasCheckedTerms = Offer("termOfServicePanel/checkBox"))) &&
-                       !Offer("acceptButton") && !Offer("downloadAssetPanel/confirmButton") &&
-                       !Offer("loginPanel/guestBtn") && !Offer("welcomePanel/startButton")) {
-                Frame();
-            }
-        }
-        return "the road did not reach the lobby after the battle";
-    }
-
     /// What the client holds beside what the server stored, as a list of differences.
     std::vector<std::string> Differences() {
         std::vector<std::string> differences;
@@ -126,8 +49,6 @@ protected:
     /// The road's requests, in alphabetical order, from one play without faults.
     static const std::vector<std::string>& RoadPaths() { return roadPaths; }
     static void SetRoadPaths(std::vector<std::string> paths) { roadPaths = std::move(paths); }
-
-    int errors = 0, restarts = 0;
 
 private:
     static inline std::vector<std::string> roadPaths;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/scene/main_loop.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/lobby/states/lobby_state.h"
 #include "journeys/startup_journey.h"
+
+#include <functional>
 
 namespace pellinor {
 
@@ -58,6 +61,88 @@ protected:
         Press("mainMenuButton");
         WaitForLobby();
     }
+
+    /// Taps a button of the road once it has eased in; false when it went away meanwhile.
+    bool Offer(std::string_view path) {
+        if (!IsVisible(path))
+            return false;
+        Seconds(0.6);
+        try {
+            if (IsVisible(path)) {
+                Tap(path);
+                return true;
+            }
+        } catch (const DriveError&) {
+        }
+        return false;
+    }
+    bool IsInLobby() {
+        return IsIn(GameStateType::Lobby) && Lobby().IsSceneLoaded() && !Lobby().IsLoading() && IsVisible("lobbyPanel");
+    }
+
+    /// The main road played by a player who taps past every error: from a launch through the start, the lobby, the
+    /// first expedition act on auto and its result to the lobby again. Answers what went wrong, or nothing.
+    /// `atFirstLobby` runs once the lobby is first shown.
+    std::string PlayTheRoad(double limitSeconds = 600, const std::function<void()>& atFirstLobby = {}) {
+        bool hasFought = false, hasCheckedTerms = false, hasSeenLobby = false;
+        double waitingSince = -1;
+        errors = restarts = 0;
+        for (double time = 0; time < limitSeconds; time += FRAME) {
+            if (MainLoop::IsQuitRequested()) {
+                RestartGame();
+                restarts++;
+            }
+            const bool isWaiting =
+                std::ranges::any_of(GameRun::WaitScreens(), [&](const auto& path) { return IsVisible(path); });
+            if (!isWaiting)
+                waitingSince = -1;
+            else if (waitingSince < 0)
+                waitingSince = time;
+            else if (time - waitingSince > 60) {
+                std::string shown;
+                for (const std::string& screen : GameRun::WaitScreens())
+                    if (IsVisible(screen))
+                        shown += " " + screen;
+                return fmt::format("a wait screen stayed up for a minute:{} in state {}", shown,
+                                   Machine().CurrentState() ? int(Machine().CurrentStateType()) : -1);
+            }
+
+            if (!SharedContext::Get<GameController>()) {
+                Frame();
+            } else if (IsVisible("errorPopup/okButton")) {
+                if (Offer("errorPopup/okButton"))
+                    errors++;
+            } else if (IsInLobby()) {
+                if (hasFought)
+                    return "";
+                if (!std::exchange(hasSeenLobby, true) && atFirstLobby)
+                    atFirstLobby();
+                Offer("operationButton");
+            } else if (Result() && Result()->IsResultPanelShown()) {
+                hasFought = true;
+                Offer("continueButton");
+            } else if (IsVisible("Operation_ExpeditionPanel") && (hasFought || errors > 0)) {
+                // After a failure the act may have been lost; the player goes home and then tries again.
+                hasFought = hasFought || Server().RequestCount("/api/mission/end") > 0;
+                Offer("mainMenuButton");
+            } else if (IsVisible("actNameText") && IsVisible("enterButton")) {
+                if (TextOf("actNameText") == "1-1 Lantern Gate")
+                    Offer("enterButton");
+                else
+                    Offer("ExpeditionActNode[0]/button");
+            } else if (!Offer("SquadDisplayPanel/deployButton") && !Offer("expeditionButton/operationButton") &&
+                       !Offer("languageSettingPanel/text=English") &&
+                       !(!hasCheckedTerms && (hasCheckedTerms = Offer("termOfServicePanel/checkBox"))) &&
+                       !Offer("acceptButton") && !Offer("downloadAssetPanel/confirmButton") &&
+                       !Offer("loginPanel/guestBtn") && !Offer("welcomePanel/startButton")) {
+                Frame();
+            }
+        }
+        return "the road did not reach the lobby after the battle";
+    }
+
+    /// Errors tapped away and restarts of the latest `PlayTheRoad`.
+    int errors = 0, restarts = 0;
 };
 
 } // namespace pellinor

@@ -104,10 +104,12 @@ void GameRun::Start(const std::string& firstScene) {
     Scenes::Load(firstScene);
 }
 
-void GameRun::Quit() {
+void GameRun::Quit(const std::function<void()>& whileStopped) {
     options.width = Service<Screen>().Width();
     options.height = Service<Screen>().Height();
     MainLoop::Shutdown();
+    if (whileStopped)
+        whileStopped();
     isStarted = isContentMounted = false;
     PrepareEngine();
 }

@@ -4,6 +4,7 @@
 #include "sandbox/sandbox.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,8 +38,9 @@ public:
     /// Loads the scene "Boot", as launching the program does, or another first scene.
     void Start(const std::string& firstScene = "Boot");
     bool IsStarted() const { return isStarted; }
-    /// Ends the game. The server and the data folder stay, for the next `Start`.
-    void Quit();
+    /// Ends the game. The server and the data folder stay, for the next `Start`. `whileStopped` runs when nothing of
+    /// the game is left, not even its preferences, so that it may change what the game keeps on the device.
+    void Quit(const std::function<void()>& whileStopped = {});
     /// Makes the downloadable content loadable with no download.
     void MountContent();
     void Frame(double seconds);

@@ -28,7 +28,8 @@ public:
         run->Quit();
         run->Start(firstScene);
     }
-    void QuitGame() { run->Quit(); }
+    /// See `GameRun::Quit`.
+    void QuitGame(const std::function<void()>& whileStopped = {}) { run->Quit(whileStopped); }
     /// Ends the game and puts a new server and an empty data folder in place of the old, as on a new device.
     void StartOver() {
         run.reset();
