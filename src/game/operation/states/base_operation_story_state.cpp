@@ -50,4 +50,21 @@ void BaseOperationStoryState::HideOperationMenu() {
         operationMenuVisualizer->DisableUI();
 }
 
+void BaseOperationStoryState::ShowStorySquadMenu(SquadMenuHandler& squadMenuHandler,
+                                                 const SquadMenuHandlerParams& story) {
+    std::optional<std::vector<ElementTypeEnum>> elements;
+    for (const std::string& element : story.RecommendedElements)
+        if (const ElementTypeEnum parsed = ElementTypeEnum::FromString(element)) {
+            if (!elements)
+                elements.emplace();
+            elements->push_back(parsed);
+        }
+    squadMenuHandler.Show(SquadMenuHandler::SquadMenuHandlerParams(
+        story.SquadType, story.GameMode, story.RecommendedLevel, elements, story.StageNameLocalizationKey,
+        story.StageNameLocalizationParams.empty() ? std::nullopt : std::optional(story.StageNameLocalizationParams),
+        story.CustomSquad,
+        story.CustomCharacterModels.empty() ? std::nullopt : std::optional(story.CustomCharacterModels),
+        story.SquadIndex, story.IsShowDeployButton));
+}
+
 } // namespace pellinor

@@ -30,6 +30,8 @@ public:
     /// Switches the hub's own page off while a story page covers the screen.
     void HideOperationMenu();
     const Ref<StorytellingManager>& GetStorytellingManager() const { return storytellingManager; }
+    /// Opens the lobby's squad screen on the fixed squad of a story act.
+    static void ShowStorySquadMenu(SquadMenuHandler& squadMenuHandler, const SquadMenuHandlerParams& story);
 
 protected:
     void OnEnterState() override;

@@ -7,6 +7,7 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/operation/states/main_story_state.h"
+#include "game/operation/states/side_story_state.h"
 #include "game/story/storytelling_manager.h"
 #include "game/ui/loading_visualizer.h"
 
@@ -90,5 +91,6 @@ std::string BaseStoryState<T>::TryGetParamsFromNavigation() {
 }
 
 template class BaseStoryState<MainStoryState>;
+template class BaseStoryState<SideStoryState>;
 
 } // namespace pellinor

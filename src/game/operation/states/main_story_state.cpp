@@ -454,20 +454,7 @@ void MainStorySquadState::OnEnterState() {
         OnStoryDeploySquadButtonClicked();
         return;
     }
-    const SquadMenuHandlerParams& story = *parent->SquadParams();
-    std::optional<std::vector<ElementTypeEnum>> elements;
-    for (const std::string& element : story.RecommendedElements)
-        if (const ElementTypeEnum parsed = ElementTypeEnum::FromString(element)) {
-            if (!elements)
-                elements.emplace();
-            elements->push_back(parsed);
-        }
-    squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
-        story.SquadType, story.GameMode, story.RecommendedLevel, elements, story.StageNameLocalizationKey,
-        story.StageNameLocalizationParams.empty() ? std::nullopt : std::optional(story.StageNameLocalizationParams),
-        story.CustomSquad,
-        story.CustomCharacterModels.empty() ? std::nullopt : std::optional(story.CustomCharacterModels),
-        story.SquadIndex, story.IsShowDeployButton));
+    BaseOperationStoryState::ShowStorySquadMenu(*squadMenuHandler, *parent->SquadParams());
 }
 
 void MainStorySquadState::Subscribe() {

@@ -1,0 +1,266 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/app/game_state_controller.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/states/operation_menu_state.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "game/operation/states/side_story_state.h"
+#include "game/operation/visualizers/side_story_visualizer.h"
+#include "game/operation/widgets/ui_side_story.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/story/storytelling_manager.h"
+#include "game/story/storytelling_state_controller.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+constexpr const char* FIRST_ACT_PLAYED =
+    R"({"GameProgressions": {"Story": {"ActProgression": {"side-story_01_01": {"CompletedObjectives": []}}}}})";
+
+/// The side story menu, from the hub's card to a side-story act and back, against the sandbox. The new player owns
+/// the cadets of the first four chapters; the fourth also needs a hangout, and the last three need cadets they lack.
+class SideStoryJourney : public LobbyJourney {
+protected:
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    OperationMenuState& Operations() const {
+        return static_cast<OperationMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation));
+    }
+    bool IsInOperations(OperationMenuStateTypeEnum state) const {
+        return Menus().IsCurrentState(MenuStateTypeEnum::Operation) && Operations().GetCurrentState() &&
+               Operations().GetCurrentState()->Type() == state->TypeIndex;
+    }
+    SideStoryState& SideStory() const { return static_cast<SideStoryState&>(*Operations().GetCurrentState()); }
+    SideStoryVisualizer& View() const { return *SideStory().GetSideStoryVisualizer(); }
+    bool IsInStory(StoryStateTypeEnum state) const {
+        return IsInOperations(OperationMenuStateTypeEnum::SideStory) && SideStory().GetStateController() &&
+               SideStory().GetStateController()->IsCurrentState(state);
+    }
+    bool IsChapterListShown() const {
+        return IsInStory(StoryStateTypeEnum::ChapterSelection) &&
+               static_cast<SideStoryChapterSelectionState&>(*SideStory().GetStateController()->CurrentState())
+                   .IsLoadCompleted();
+    }
+    bool IsActListShown() const {
+        return IsInStory(StoryStateTypeEnum::ActSelection) &&
+               static_cast<SideStoryActSelectionState&>(*SideStory().GetStateController()->CurrentState())
+                   .IsLoadCompleted();
+    }
+    GameplayResultState* Result() const {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+        GameplayStateController* battle = host.GetGameplayStateController().Get();
+        if (!battle || !battle->CurrentState() || battle->CurrentStateType() != GameplayStateType::Result->TypeIndex)
+            return nullptr;
+        return static_cast<GameplayResultState*>(battle->CurrentState().Get());
+    }
+    StorytellingManager& Story() const { return *Game().GetStorytellingManager(); }
+    bool IsIn(StorytellingStateTypeEnum state) const {
+        return Game().GetStorytellingStateController()->IsCurrentState(state);
+    }
+    /// From the lobby's button through the hub's story page to the chapter list.
+    void EnterSideStory(std::string_view playerPatch = {}) {
+        // The fourth chapter asks for a hangout, and there is no hangout record to ask yet.
+        AllowError("Hangout history can't be null");
+        EnterLobby(playerPatch);
+        Press("operationButton");
+        WaitUntil(
+            [this] {
+                return IsInOperations(OperationMenuStateTypeEnum::Selection) &&
+                       static_cast<OperationSelectionState&>(*Operations().GetCurrentState()).IsMainPanelShowed();
+            },
+            "the hub");
+        Press("storyDot");
+        Seconds(1); // the board turns to its story page
+        Press("sideStoryButton/operationButton");
+        WaitUntil([this] { return IsChapterListShown(); }, "the chapter list");
+        Seconds(0.5); // the page eases in
+    }
+    /// Pooled nodes carry their pool's mark in their names.
+    std::string Chapter(int index) const { return "SideStoryChapterNode-rented[" + std::to_string(index) + "]"; }
+    std::string Act(int index) const { return "MainStoryActNode[" + std::to_string(index) + "]"; }
+    void OpenChapter(int index) {
+        Press(Chapter(index) + "/chapterButton");
+        WaitUntil([this] { return IsActListShown(); }, "the act list");
+        Seconds(0.5);
+    }
+    void SkipConversation() {
+        Press("skipButton");
+        Press("StorySummaryPopup/confirmButton");
+    }
+    bool IsActRecorded(std::string_view actId) {
+        return Server().ReadPlayer("/GameProgressions/Story").find(actId) != std::string::npos;
+    }
+    /// At 16:9, then at 4:3; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.2);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.2);
+    }
+};
+
+TEST_F(SideStoryJourney, TheChapterListPagesItsSevenChaptersAndShowsWhatEachLockedOneNeeds) {
+    EnterSideStory();
+    EXPECT_EQ(TextOf("titleText"), "Side Story");
+    EXPECT_EQ(View().ChapterNodeGroupCount(), 2) << "six chapters to a page";
+    EXPECT_FALSE(IsVisible("prevButton"));
+    EXPECT_TRUE(IsVisible("nextButton"));
+    EXPECT_FALSE(IsVisible("operationCanvas")) << "the hub's panel is switched off";
+
+    EXPECT_EQ(TextOf(Chapter(0) + "/chapterNameText"), "Burnt Crusts");
+    EXPECT_FALSE(IsVisible(Chapter(0) + "/lockPanel")) << "the player has both of its cadets";
+    EXPECT_TRUE(IsVisible(Chapter(0) + "/notificationIcon")) << "its first act is new";
+    EXPECT_EQ(View().TryGetChapterNode("side-story_01")->RelatedCharacterParent()->ChildCount(), 2);
+
+    // Jeff and Lan are both recruited, but have not met in a hangout.
+    EXPECT_TRUE(IsVisible(Chapter(3) + "/lockPanel"));
+    EXPECT_TRUE(IsVisible(Chapter(3) + "/requireHangoutObject"));
+    EXPECT_FALSE(IsVisible(Chapter(3) + "/requiredCharacterParent/lockPanel")) << "both cadets are owned";
+    EXPECT_FALSE(IsVisible(Chapter(3) + "/notificationIcon"));
+    // Sara and Oswald are not recruited: each shows its lock, and the link takes the colour of their bond.
+    EXPECT_TRUE(IsVisible(Chapter(4) + "/lockPanel"));
+    EXPECT_FALSE(IsVisible(Chapter(4) + "/requireHangoutObject"));
+    EXPECT_TRUE(IsVisible(Chapter(4) + "/requiredCharacterParent/SideStoryCharacterNode-rented[0]/lockPanel"));
+    EXPECT_TRUE(IsVisible(Chapter(4) + "/requiredCharacterParent/SideStoryCharacterNode-rented[1]/lockPanel"));
+    Pictures("side-story-chapters");
+
+    Tap(Chapter(4) + "/chapterButton");
+    Frames(2);
+    EXPECT_TRUE(IsInStory(StoryStateTypeEnum::ChapterSelection)) << "a locked chapter does not open";
+
+    Press("nextButton");
+    Frames(2);
+    EXPECT_EQ(View().CurrentChapterGroupIndex(), 1);
+    EXPECT_TRUE(IsVisible("prevButton"));
+    EXPECT_FALSE(IsVisible("nextButton")) << "the last page";
+    Picture("side-story-chapters-page-2");
+    Press("prevButton");
+    Frames(2);
+    EXPECT_EQ(View().CurrentChapterGroupIndex(), 0);
+
+    Press("backButton");
+    WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
+}
+
+TEST_F(SideStoryJourney, ADialogueActOpensTheNextActAndTheLastActWithItsBattleClearsTheChapter) {
+    EnterSideStory();
+    // The result screen finds its way back through the navigation routes, which the lobby's own entry builds.
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    OpenChapter(0);
+    EXPECT_EQ(TextOf("actSelectionArea/chapterNameText"), "Burnt Crusts");
+    EXPECT_EQ(View().ActSelectionCharacterCount(), 2) << "Ashford and Max";
+    EXPECT_EQ(TextOf(Act(0) + "/actNameText"), "Burnt Crusts");
+    EXPECT_FALSE(IsVisible(Act(0) + "/battleIcon")) << "dialogue only";
+    EXPECT_TRUE(IsVisible(Act(0) + "/notification"));
+    EXPECT_TRUE(IsVisible(Act(0) + "/selectedMarker")) << "the latest open act";
+    EXPECT_EQ(TextOf(Act(0) + "/rewardAmountText"), "×40");
+    EXPECT_TRUE(IsVisible(Act(1) + "/lockContent")) << "the next act shows its lock";
+    Pictures("side-story-acts");
+
+    Press(Act(0) + "/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    EXPECT_EQ(Story().CurrentStoryType(), StoryType::Side);
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "side-story_01_01");
+    SkipConversation();
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_TRUE(IsActRecorded("side-story_01_01"));
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return IsIn(StorytellingStateTypeEnum::Idle); }, "the end of the act");
+    WaitUntil([this] { return IsActListShown(); }, "the act list again");
+    Frames(2);
+    EXPECT_FALSE(IsVisible(Act(1) + "/lockContent")) << "the list is refreshed and the next act is open";
+    EXPECT_TRUE(IsVisible(Act(1) + "/battleIcon"));
+    EXPECT_TRUE(IsVisible(Act(0) + "/rewardClaimedIcon"));
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "") << "the entered act is cleared";
+
+    // The battle act goes through the story squad; closing it comes back to the list.
+    Press(Act(1) + "/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    SkipConversation();
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
+    WaitFor("deployButton");
+    Seconds(0.5);
+    EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::Story);
+    Picture("side-story-squad");
+    Press("backButton");
+    WaitUntil([this] { return IsActListShown(); }, "the act list");
+    EXPECT_FALSE(Story().IsPlayingStory());
+    EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::None);
+
+    Press(Act(1) + "/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    SkipConversation();
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
+    // The act's squad is its two cadets; the spawner reports each of the two empty places.
+    AllowError("is empty, or sortedPriorityPositionInfo is null");
+    Press("deployButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    WaitUntil(
+        [this] {
+            if (Result() && Result()->IsResultPanelShown())
+                Tap("continueButton");
+            return machine->IsCurrentState(GameStateType::Lobby) && IsActRecorded("side-story_01_02");
+        },
+        "the battle and its report", 900);
+    // The chapter's last act is played: the menu comes back to the chapter list, with the chapter cleared.
+    // The report is answered while the lobby comes back, so the act list opens on the chapter already played.
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return IsActListShown() && !Story().IsPlayingStory(); }, "the act list after the battle", 120);
+    WaitFor(Act(1) + "/rewardClaimedIcon");
+    Press("backButton");
+    WaitUntil([this] { return IsChapterListShown(); }, "the chapter list");
+    WaitFor(Chapter(0) + "/clearedIcon");
+    EXPECT_FALSE(IsVisible(Chapter(0) + "/notificationIcon"));
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+TEST_F(SideStoryJourney, ANavigationAfterABattleLandsOnTheNamedChapterOnceTheChapterListHasLoaded) {
+    AllowError("Hangout history can't be null");
+    EnterLobby(FIRST_ACT_PLAYED);
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    StateNavigationHelper::Navigate(
+        "SideStoryActSelectionState",
+        MakeNavigationData({{StateNavigationAdditionalDataKeys::CHAPTER_ID, std::string("side-story_02")}}));
+    WaitUntil([this] { return IsActListShown(); }, "the act list", 60);
+    EXPECT_EQ(SideStory().SelectedChapter(), "side-story_02");
+    EXPECT_EQ(TextOf("actSelectionArea/chapterNameText"), "Flowers of Fire");
+    EXPECT_TRUE(IsVisible(Act(0) + "/selectedMarker"));
+    EXPECT_EQ(Story().CurrentStoryType(), StoryType::Side);
+}
+
+TEST_F(SideStoryJourney, TheChapterListReadsInThai) {
+    EnterSideStory();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Frames(2);
+    EXPECT_EQ(TextOf("titleText"), "Side Story") << "set once, when the list is built";
+    Press("backButton");
+    WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
+    Press("sideStoryButton/operationButton");
+    WaitUntil([this] { return IsChapterListShown(); }, "the chapter list");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("titleText"), "เนื้อเรื่องเสริม");
+    Picture("side-story-chapters-thai");
+}
+
+} // namespace
+} // namespace pellinor
