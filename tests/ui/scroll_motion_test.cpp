@@ -73,6 +73,11 @@ TEST_F(SmoothScrolls, SetPositionPlacesAtOnceAndARevealedRowStays) {
     EXPECT_FLOAT_EQ(Y(), 0) << "row 4 is in view already";
     scroll->SetPositionTo(5, Mode::ScrollToFullyRevealTarget);
     EXPECT_FLOAT_EQ(Y(), 100) << "just far enough to show row 7's bottom";
+    // Row 6's middle lies 325 below the top: the content rises by 325 - 150 to bring it to the view's middle.
+    for (const auto& [index, target] : {std::pair{4, 175.0f}, {0, 0.0f}, {7, 200.0f}}) {
+        scroll->SetPositionTo(index, Mode::ScrollToCenterTarget);
+        EXPECT_FLOAT_EQ(Y(), target) << "centred, or as near as the ends allow: " << index;
+    }
 }
 
 TEST_F(SmoothScrolls, AMoveToWhereTheContentIsEndsAtOnceAndAReplacedMoveRaisesNothing) {

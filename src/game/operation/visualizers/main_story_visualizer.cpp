@@ -235,8 +235,12 @@ void MainStoryVisualizer::SetLatestAct(const std::string& actId) {
     const bool isEntered =
         storytellingManager && actId == storytellingManager->GetCurrentChapterUnclearActEnteredFromPlayerPref();
     const std::string& wanted = actId.empty() || isEntered ? latestUnlockedActId : actId;
-    for (const Ref<UIStoryActNode>& node : page->ActNodes())
-        node->SetSelectedStatus(node->ActId() == wanted && node->IsShown());
+    for (const Ref<UIStoryActNode>& node : page->ActNodes()) {
+        const bool isSelected = node->ActId() == wanted && node->IsShown();
+        node->SetSelectedStatus(isSelected);
+        if (isSelected)
+            page->MoveToLatestAct(node->Index());
+    }
 }
 
 void MainStoryVisualizer::ShowChapterSelection() {

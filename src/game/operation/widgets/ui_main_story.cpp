@@ -7,6 +7,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/ui_auto_smooth_scroll.h"
 
 namespace pellinor {
 
@@ -147,11 +148,14 @@ void UIMainStory::Describe(Fields& fields) {
     chapterNodes.Describe(fields, "chapterNodeTemplate", "chapterNodeParent");
     actNodes.Describe(fields, "actNodeTemplate", "actNodeParent");
     fields.Optional("chapterSpacing", chapterSpacing);
+    fields.Optional("autoSmoothScroll", autoSmoothScroll);
 }
 
 void UIMainStory::Init() {
     backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
     mainMenuButton->ButtonClicked.Relay(this, EventMainMenuButtonClicked);
+    if (autoSmoothScroll)
+        autoSmoothScroll->Init();
     ShowBackground();
 }
 
@@ -161,6 +165,17 @@ void UIMainStory::Dispose() {
             button->ButtonClicked.Remove(this);
     chapterNodes.Dispose();
     actNodes.Dispose();
+    if (autoSmoothScroll)
+        autoSmoothScroll->Dispose();
+}
+
+void UIMainStory::MoveToLatestAct(int targetNode) {
+    if (!autoSmoothScroll) {
+        DebugLogHelper::LogError(
+            fmt::format("{}:{} - No autoSmoothScroll ref!! cannot snap", TypeName<UIMainStory>(), "MoveToLatestAct"));
+        return;
+    }
+    autoSmoothScroll->SmoothScrollTo(targetNode, UIAutoSmoothScroll::UIAutoScrollingModeEnum::ScrollToCenterTarget);
 }
 
 void UIMainStory::ShowChapterSelectionArea() {

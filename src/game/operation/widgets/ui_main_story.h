@@ -6,6 +6,8 @@
 
 namespace pellinor {
 
+class UIAutoSmoothScroll;
+
 class ButtonWithEvent;
 class UISimpleAtlasSpriteLoader;
 
@@ -127,6 +129,8 @@ public:
     void SetActSelectionChapterNameText(const std::string& localizedKey);
     /// Keeps the node before the target in view.
     void MoveToLatestChapter(int targetNode);
+    /// Glides the act list so that this act sits in its middle.
+    void MoveToLatestAct(int targetNode);
     RowList<UIChapterNode>& ChapterNodes() { return chapterNodes; }
     RowList<UIStoryActNode>& ActNodes() { return actNodes; }
 
@@ -137,6 +141,7 @@ private:
     Ref<Text> titleText;
     Ref<Text> chapterNumberText;
     Ref<Text> chapterNameText;
+    Ref<UIAutoSmoothScroll> autoSmoothScroll;
     Ref<ButtonWithEvent> backButton;
     Ref<ButtonWithEvent> mainMenuButton;
     RowList<UIChapterNode> chapterNodes;

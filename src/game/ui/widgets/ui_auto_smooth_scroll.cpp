@@ -125,16 +125,13 @@ Vector2 UIAutoSmoothScroll::ClampPosition(Vector2 position) const {
     return {Clamp(position.x, minPosition.x, maxPosition.x), Clamp(position.y, minPosition.y, maxPosition.y)};
 }
 
-float UIAutoSmoothScroll::TopInset() const {
-    if (gridLayoutGroup)
-        return std::round(gridLayoutGroup->Padding().top);
-    return verticalLayoutGroup ? std::round(verticalLayoutGroup->Padding().top) : 0;
-}
-
-float UIAutoSmoothScroll::LeftInset() const {
-    if (gridLayoutGroup)
-        return std::round(gridLayoutGroup->Padding().left);
-    return horizontalLayoutGroup ? std::round(horizontalLayoutGroup->Padding().left) : 0;
+// The child's middle as its distance from the content's left edge and below its top edge: where it lies already
+// includes the layout's insets and whatever pivot the child has.
+Vector2 UIAutoSmoothScroll::CenterInContent(const RectTransform& child) const {
+    const Vector3 pivot = child.LocalPosition();
+    const Vector2 middle = Vector2(pivot.x, pivot.y) + (Vector2(0.5f, 0.5f) - child.Pivot()) * child.Size();
+    const Rect content = scrollRect->Content()->GetRect();
+    return {middle.x - content.x, content.YMax() - middle.y};
 }
 
 Vector2 UIAutoSmoothScroll::GetTargetPosition(int contentChildIndex, UIAutoScrollingModeEnum autoScrollingMode) {
@@ -168,8 +165,7 @@ Vector2 UIAutoSmoothScroll::GetVerticalTargetPosition(RectTransform& child, UIAu
         return ClampPosition({current.x, current.y - exceed->ExceedTop});
     }
     case UIAutoScrollingModeEnum::ScrollToCenterTarget:
-        return ClampPosition(
-            {current.x, -(pivot.y + TopInset() + child.Size().y * 0.5f - scrollRect->Viewport().Size().y * 0.5f)});
+        return ClampPosition({current.x, CenterInContent(child).y - scrollRect->Viewport().Size().y * 0.5f});
     }
     LogError(
         fmt::format("{}: not support auto scrolling mode {}", "GetVerticalTargetPosition", int(autoScrollingMode)));
@@ -197,8 +193,7 @@ Vector2 UIAutoSmoothScroll::GetHorizontalTargetPosition(RectTransform& child,
         return ClampPosition({current.x + exceed->ExceedLeft, current.y});
     }
     case UIAutoScrollingModeEnum::ScrollToCenterTarget:
-        return ClampPosition(
-            {-(pivot.x + LeftInset() + width * 0.5f - scrollRect->Viewport().Size().x * 0.5f), current.y});
+        return ClampPosition({-(CenterInContent(child).x - scrollRect->Viewport().Size().x * 0.5f), current.y});
     }
     LogError(
         fmt::format("{}: not support auto scrolling mode {}", "GetHorizontalTargetPosition", int(autoScrollingMode)));

@@ -52,14 +52,14 @@ private:
     Vector2 ClampPosition(Vector2 position) const;
     Vector2 GetHorizontalTargetPosition(RectTransform& child, UIAutoScrollingModeEnum autoScrollingMode);
     Vector2 GetVerticalTargetPosition(RectTransform& child, UIAutoScrollingModeEnum autoScrollingMode);
-    float TopInset() const;
-    float LeftInset() const;
+    Vector2 CenterInContent(const RectTransform& child) const;
     void LogError(std::string_view message) const;
 
     Ref<ScrollView> scrollRect;
     float scrollingDuration = 0.3f;
     Curve scrollCurve = Curve::Linear(0, 0, 1, 1);
     UIScrollingTypeEnum scrollingType = UIScrollingTypeEnum::Vertical;
+    /// Their insets place a leading child; a centred one is placed by where it lies.
     Ref<HorizontalLayoutGroup> horizontalLayoutGroup;
     Ref<VerticalLayoutGroup> verticalLayoutGroup;
     Ref<GridLayoutGroup> gridLayoutGroup;
