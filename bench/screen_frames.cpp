@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -154,25 +155,41 @@ struct DriveCost {
     bool isSuccess = false;
 };
 
+/// Runs the script and then asks the player for its peak memory. The peak that the system reports for a child takes
+/// in what this process held when it started the child, which after the frame benchmarks is most of it.
 DriveCost RunDrive(const std::filesystem::path& dataDir, const std::string& script) {
     const std::filesystem::path drive =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pellinor-drive";
-    int input[2];
+    int input[2], output[2];
     if (pipe(input) != 0)
         return {};
+    if (pipe(output) != 0) {
+        close(input[0]);
+        close(input[1]);
+        return {};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
     const std::string dataArgument = "--data-dir=" + dataDir.string();
     char* arguments[] = {const_cast<char*>(drive.c_str()), const_cast<char*>(dataArgument.c_str()), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, drive.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
-    if (spawned == 0 && write(input[1], script.data(), script.size()) != ssize_t(script.size()))
+    close(output[1]);
+    const std::string wholeScript = script + "memory\n";
+    if (spawned == 0 && write(input[1], wholeScript.data(), wholeScript.size()) != ssize_t(wholeScript.size()))
         fmt::print(stderr, "The script could not be handed to the player\n");
     close(input[1]);
+    std::string printed;
+    char buffer[256];
+    for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, size_t(count));
+    close(output[0]);
     if (spawned != 0)
         return {};
     int status = 0;
@@ -180,8 +197,11 @@ DriveCost RunDrive(const std::filesystem::path& dataDir, const std::string& scri
     if (wait4(child, &status, 0, &usage) != child)
         return {};
     const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) * 1e-6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024,
-            WIFEXITED(status) && WEXITSTATUS(status) == 0};
+    double peakMegabytes = 0;
+    const size_t lastLine = printed.rfind('\n', printed.size() < 2 ? 0 : printed.size() - 2);
+    std::istringstream(printed.substr(lastLine == std::string::npos ? 0 : lastLine + 1)) >> peakMegabytes;
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), peakMegabytes,
+            WIFEXITED(status) && WEXITSTATUS(status) == 0 && peakMegabytes > 0};
 }
 
 /// From launch to the lobby of a player who has played before, with nothing drawn and the clock stepped, in a

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 
@@ -114,6 +115,20 @@ private:
         fmt::print("{} draw calls, {:.1f} ms a frame\n", Display().GetStatistics().drawCalls, time.count() / FRAMES);
     }
 
+    /// The most memory this process has held. Unlike the peak that its parent is told, it leaves out what the parent
+    /// held when it started this program.
+    static void PrintPeakMemory() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            double kilobytes = 0;
+            if (line.starts_with("VmHWM:") && std::istringstream(line.substr(6)) >> kilobytes) {
+                fmt::print("{:.1f} MB at most\n", kilobytes / 1024);
+                return;
+            }
+        }
+        throw DriveError("the system does not tell the memory");
+    }
+
     GameRun run;
     bool isFirstCommand = true;
     const std::map<std::string, std::function<void(Arguments&)>> commands = {
@@ -149,6 +164,7 @@ private:
         {"shot", [this](Arguments& a) { Shot(a.Rest()); }},
         {"preview", [this](Arguments& a) { ShowPreview(a.Rest()); }},
         {"cost", [](Arguments&) { PrintCost(); }},
+        {"memory", [](Arguments&) { PrintPeakMemory(); }},
         {"monkey", [this](Arguments& a) { RunMonkey(a); }},
     };
 };
