@@ -9,6 +9,8 @@ namespace pellinor {
 struct UIRewardItemInfoModel {
     std::string ItemId;
     int Amount = 0;
+    int MinAmount = 0;
+    float Rate = 0;
 };
 
 /// One reward of an act: its icon, its amount and whether it is the first-clear or the three-star reward.
