@@ -1,10 +1,15 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_display_substate.h"
+#include "game/squad/states/squad_menu_draft_substate.h"
 #include "game/squad/states/squad_menu_pact_member_substate.h"
+#include "game/squad/visualizers/squad_draft_visualizer.h"
 #include "game/squad/visualizers/squad_pact_member_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
@@ -68,6 +73,52 @@ protected:
     std::vector<std::string> LocalPreset(int index) const {
         const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, index);
         return squad ? squad->Characters : std::vector<std::string>();
+    }
+    SquadMenuDraftSubstate* Draft() const {
+        return dynamic_cast<SquadMenuDraftSubstate*>(Squads().GetCurrentSquadState().Get());
+    }
+    /// From the display, by a tap on the place's card, or on the empty place.
+    void OpenDraftAt(int place) {
+        const std::string card = fmt::format("card{0}/cardButton{0}", place);
+        Press(IsVisible(card) ? card : fmt::format("area{0}/areaButton{0}", place));
+        WaitUntil([this] { return Draft() && Draft()->IsPanelShown(); }, "the draft");
+        WaitUntil([this] { return !Squads().GetSceneVisualizer()->IsLoadingAny(); }, "the draft's model");
+        Seconds(0.6);
+    }
+    const std::vector<UISquadCharacterSlotModel>& Listed() const {
+        return Draft()->Visualizer()->CharacterSlotModels();
+    }
+    std::vector<std::string> ListedIds() const {
+        std::vector<std::string> ids;
+        for (const UISquadCharacterSlotModel& model : Listed())
+            ids.push_back(model.Id);
+        return ids;
+    }
+    /// Taps the listed cadet with this entry id, as the player sees it in the list.
+    void TapListed(const std::string& entryId) {
+        const std::vector<std::string> ids = ListedIds();
+        const auto found = std::ranges::find(ids, entryId);
+        ASSERT_NE(found, ids.end()) << entryId << " is listed";
+        Press(fmt::format("slotContainer/slotButton[{}]", found - ids.begin()));
+    }
+    std::string HighlightOf(const std::string& entryId) const {
+        for (const UISquadCharacterSlotModel& model : Listed())
+            if (model.Id == entryId)
+                return model.IsHighlight ? model.HighlightText.value_or("") : std::string();
+        return "not listed";
+    }
+    /// At 16:9, then at 4:3; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.2);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.2);
     }
 };
 
@@ -242,6 +293,114 @@ TEST_F(SquadJourney, AFormationThatTheServerRefusesLeavesNoTraceOnceTheScreenClo
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
     EXPECT_FALSE(Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, 2));
+}
+
+TEST_F(SquadJourney, DraftingSortsTheCadetsAndPutsTheTappedOnesInTheChosenPlaceUntilSaved) {
+    OpenSquadMenu();
+    OpenDraftAt(1);
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 1) << "the tapped card's place is chosen";
+    EXPECT_TRUE(IsVisible("firstPair/icon1/deploySelectedBorder"));
+    EXPECT_FALSE(IsVisible("firstPair/icon0/deploySelectedBorder"));
+    EXPECT_EQ(HighlightOf("ashford"), "1") << "a cadet of the squad shows its place";
+    EXPECT_EQ(HighlightOf("anne"), "4");
+    const std::vector<UISquadCharacterSlotModel> byLevel = Listed();
+    ASSERT_GE(byLevel.size(), 6u) << "every owned cadet is listed";
+    EXPECT_TRUE(std::ranges::is_sorted(byLevel, std::greater<>(), &UISquadCharacterSlotModel::Level))
+        << "the highest level first";
+    EXPECT_TRUE(IsVisible("sortArrowDown"));
+    Pictures("squad_draft");
+
+    Press("sortButton");
+    EXPECT_TRUE(std::ranges::is_sorted(Listed(), std::less<>(), &UISquadCharacterSlotModel::Level));
+    EXPECT_TRUE(IsVisible("sortArrowUp"));
+    Press("sortDropdown");
+    Press("text=Name");
+    EXPECT_EQ(Find<DropdownWithEvent>("sortDropdown")->Value(), static_cast<int>(CharacterSortTypeEnum::Name));
+    // Each order has its own natural direction, and the button turns it round: names run from the last letter now.
+    EXPECT_TRUE(std::ranges::is_sorted(ListedIds(), std::greater<>()))
+        << fmt::format("{}", fmt::join(ListedIds(), " "));
+    Press("sortButton");
+    EXPECT_TRUE(std::ranges::is_sorted(ListedIds())) << fmt::format("{}", fmt::join(ListedIds(), " "));
+
+    // A cadet from outside the squad takes the chosen place; the one who stood there leaves the squad.
+    std::string outsider;
+    for (const UISquadCharacterSlotModel& model : Listed())
+        if (!model.IsHighlight)
+            outsider = model.Id;
+    ASSERT_FALSE(outsider.empty());
+    TapListed(outsider);
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", outsider, "max", "anne"));
+    EXPECT_EQ(HighlightOf(outsider), "2");
+    EXPECT_EQ(HighlightOf("lily"), "") << "lily is still listed, without a place";
+
+    // One who stands elsewhere swaps places with the chosen place's cadet; tapping it again clears the place.
+    TapListed("ashford");
+    EXPECT_THAT(LocalPreset(0), ElementsAre(outsider, "ashford", "max", "anne"));
+    TapListed("ashford");
+    EXPECT_THAT(LocalPreset(0), ElementsAre(outsider, "", "max", "anne"));
+    EXPECT_TRUE(IsVisible("firstPair/icon1/emptySelectedBorder")) << "the empty place stays chosen";
+    EXPECT_FALSE(IsVisible("firstPairBond")) << "a pair with an empty place has no bond";
+
+    Press("nextSquadButton");
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 2);
+    Press("previousSquadButton");
+    Press("previousSquadButton");
+    Press("previousSquadButton");
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 3) << "from the first place back to the last";
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u) << "nothing is sent before saving";
+
+    Press("SquadDraftPanel/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    EXPECT_THAT(StoredPreset(0), ElementsAre(outsider, "", "max", "anne"));
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+}
+
+// Leaving with changes asks first: staying keeps them, discarding puts the preset back as it was and sends nothing.
+// Changes undone by hand are no changes.
+TEST_F(SquadJourney, LeavingTheDraftAsksAboutUnsavedChangesAndDiscardingPutsThePresetBack) {
+    OpenSquadMenu();
+    OpenDraftAt(0);
+    TapListed("ashford");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("", "lily", "max", "anne"));
+    Press("backButton");
+    WaitFor("unsavedFrame");
+    Picture("squad_draft_unsaved");
+    Press("stayButton");
+    Seconds(0.3);
+    ASSERT_TRUE(Draft());
+    EXPECT_FALSE(IsVisible("unsavedFrame"));
+
+    Press("backButton");
+    Press("discardChangeButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Anne"));
+
+    OpenDraftAt(0);
+    TapListed("ashford");
+    TapListed("ashford");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+    Press("backButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the display, without a question");
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u);
+}
+
+// Saving from the question sends the preset and leaves at once; when the server refuses, the preset is put back.
+TEST_F(SquadJourney, SavingFromTheQuestionLeavesAtOnceAndARefusalPutsThePresetBack) {
+    OpenSquadMenu();
+    OpenDraftAt(0);
+    TapListed("ashford");
+    Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Status500});
+    for (const char* line : {"Internal Server Error", "StatusCode: 500", "update squad preset request has failed"})
+        AllowError(line);
+    Press("backButton");
+    Press("saveChangeButton");
+    WaitUntil([this] { return Display() != nullptr; }, "the squad display");
+    AwaitBackend();
+    EXPECT_THAT(ShownErrors(), testing::Contains("5010009"));
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+    EXPECT_THAT(StoredPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
 }
 
 /// The squad screen as the expedition opens it on the road to a battle and back.

@@ -8,6 +8,7 @@
 #include "game/foundation/state/state_context.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/squad/states/squad_menu_draft_substate.h"
 #include "game/squad/states/squad_menu_substate_controller.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -200,6 +201,14 @@ void SquadMenuHandler::CacheAutoFormationOriginalSquadInfo(int squadIndex, Share
     // A second formation before the first is answered must not replace what the preset held before both.
     if (!autoFormationOriginalSquadInfo.contains(squadIndex))
         autoFormationOriginalSquadInfo.TryAdd(squadIndex, std::move(squadInfo));
+}
+
+void SquadMenuHandler::OnDraftMenuLoadCompleted(SquadMenuDraftSubstate* draftState) {
+    if (!draftState || !parameters || parameters->CadetMenuSelectedCharacterId.empty())
+        return;
+    const std::string characterId = parameters->CadetMenuSelectedCharacterId;
+    parameters.reset();
+    draftState->NavigateToCadetMenu(characterId);
 }
 
 Ref<BaseState> SquadMenuHandler::GetCurrentSquadState() const {

@@ -14,6 +14,7 @@ class LoadingVisualizer;
 class LobbyController;
 class PelAnalyticsHandler;
 class SquadManager;
+class SquadMenuDraftSubstate;
 class SquadMenuSubstateController;
 class SquadSceneVisualizer;
 class StateContextManager;
@@ -84,6 +85,8 @@ public:
     void CacheAutoFormationOriginalSquadInfo(int squadIndex, Shared<SquadInfo> squadInfo);
     bool HasCachedAutoFormation(int squadIndex) const { return autoFormationOriginalSquadInfo.contains(squadIndex); }
     void SetCharacterSlotIndex(int index) { currentCharacterSlotIndex = index; }
+    /// Once the draft page is there, the character screen asked for by the parameters opens over it, once per `Show`.
+    void OnDraftMenuLoadCompleted(SquadMenuDraftSubstate* draftState);
 
     /// None while no sub-state runs.
     Ref<BaseState> GetCurrentSquadState() const;

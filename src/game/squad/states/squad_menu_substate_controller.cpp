@@ -1,6 +1,7 @@
 #include "game/squad/states/squad_menu_substate_controller.h"
 
 #include "game/squad/states/squad_menu_display_substate.h"
+#include "game/squad/states/squad_menu_draft_substate.h"
 #include "game/squad/states/squad_menu_pact_member_substate.h"
 
 namespace pellinor {
@@ -17,6 +18,7 @@ SquadMenuSubstateController::SquadMenuSubstateController(
                                    std::move(squadSceneVisualizer),
                                    std::move(canvasVisualizer)};
     AddState<SquadMenuDisplaySubstate>(param);
+    AddState<SquadMenuDraftSubstate>(param);
     AddState<SquadMenuPactMemberSubstate>(param);
     InitializeStates();
     StartStateMachine(initialState ? initialState : SquadMenuSubstateTypeEnum::Display);

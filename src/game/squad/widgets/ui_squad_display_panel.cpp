@@ -120,6 +120,8 @@ void UISquadDisplayPanel::Subscribe() {
         card->EventBeginDragCharacterCard.Relay(this, EventBeginDragCharacterCard);
         card->EventEndDragCharacterCard.Relay(this, EventEndDragCharacterCard);
         card->EventSwapCharacterCard.Relay(this, EventSwapCharacterCard);
+        // A tap on a filled card is a tap on its place, as on the empty place under it.
+        card->EventDeployCardButtonClicked.Relay(this, EventCharacterAreaButtonClicked);
     }
     for (const Ref<UISquadCharacterArea>& area : characterAreas)
         area->EventCharacterAreaButtonClicked.Relay(this, EventCharacterAreaButtonClicked);
@@ -142,6 +144,7 @@ void UISquadDisplayPanel::Unsubscribe() {
             card->EventBeginDragCharacterCard.Remove(this);
             card->EventEndDragCharacterCard.Remove(this);
             card->EventSwapCharacterCard.Remove(this);
+            card->EventDeployCardButtonClicked.Remove(this);
         }
     for (const Ref<UISquadCharacterArea>& area : characterAreas)
         if (area)

@@ -9,43 +9,6 @@
 
 namespace pellinor {
 
-UISquadCharacterSlot::UISquadCharacterSlot() = default;
-UISquadCharacterSlot::~UISquadCharacterSlot() = default;
-
-void UISquadCharacterSlot::Describe(Fields& fields) {
-    fields("portraitImage", portraitImage);
-    fields.Optional("rarityFrameImage", rarityFrameImage);
-    fields("levelText", levelText);
-}
-
-void UISquadCharacterSlot::Init() {
-    if (!spriteLoader)
-        spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
-}
-
-void UISquadCharacterSlot::Dispose() {
-    if (spriteLoader)
-        std::exchange(spriteLoader, nullptr)->Dispose();
-}
-
-void UISquadCharacterSlot::SetSlot(const UISquadCharacterSlotModel& model) {
-    if (spriteLoader) {
-        spriteLoader->LoadSprite(portraitImage.Get(), model.CharacterIconAtlasName, model.CharacterIconSpriteName);
-        if (rarityFrameImage)
-            spriteLoader->LoadSprite(rarityFrameImage.Get(), model.RarityFrameAtlasName, model.RarityFrameSpriteName);
-    }
-    levelText->SetText(std::to_string(model.Level));
-}
-
-void UISquadCharacterSlot::ResetSlot() {
-    portraitImage->SetSprite(nullptr);
-    if (rarityFrameImage)
-        rarityFrameImage->SetSprite(nullptr);
-    levelText->SetText("");
-}
-
-REGISTER_COMPONENT(UISquadCharacterSlot);
-
 void UISquadPactMemberNode::Describe(Fields& fields) {
     PoolObject::Describe(fields);
     fields("nodeButton", nodeButton);
@@ -57,7 +20,8 @@ void UISquadPactMemberNode::Describe(Fields& fields) {
 }
 
 void UISquadPactMemberNode::Init() {
-    characterSlot->Init();
+    characterSlot->Initialize();
+    characterSlot->EventCharacterSlotButtonClicked.Add(this, &UISquadPactMemberNode::OnSlotClicked);
     nodeButton->ButtonClicked.Remove(this);
     nodeInfoButton->ButtonClicked.Remove(this);
     nodeButton->ButtonClicked.Add(this, &UISquadPactMemberNode::OnNodeButtonClicked);
@@ -68,21 +32,23 @@ void UISquadPactMemberNode::Dispose() {
     for (const Ref<ButtonWithEvent>* button : {&nodeButton, &nodeInfoButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);
-    if (characterSlot)
+    if (characterSlot) {
+        characterSlot->EventCharacterSlotButtonClicked.Remove(this);
         characterSlot->Dispose();
+    }
     nodeIndex = -1;
 }
 
 void UISquadPactMemberNode::Populate(int index, const UISquadPactMemberNodeModel& model) {
     nodeIndex = index;
-    characterSlot->SetSlot(model.CharacterSlotModel);
+    characterSlot->SetData(&model.CharacterSlotModel);
     playerNameText->SetText(model.PlayerNameString);
     playerUIDNumberText->SetText(model.PlayerUIDNumberString);
 }
 
 void UISquadPactMemberNode::Depopulate() {
     nodeIndex = -1;
-    characterSlot->ResetSlot();
+    characterSlot->ResetData();
     playerNameText->SetText("");
     playerUIDNumberText->SetText("");
 }

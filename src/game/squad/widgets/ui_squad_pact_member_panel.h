@@ -2,6 +2,7 @@
 
 #include "game/foundation/scene/pool.h"
 #include "game/squad/squad_ui_models.h"
+#include "game/squad/widgets/ui_squad_character_slot.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/row_list.h"
 #include "game/ui/ui_kit.h"
@@ -44,25 +45,6 @@ struct UISquadPactMemberPanelUpdateSortingModel {
     UISquadPactMemberNodeGroupModel NodeGroupModel;
 };
 
-/// A lent character as a small tile in the squad lists: portrait in its rarity frame and the level.
-class UISquadCharacterSlot : public Component {
-public:
-    UISquadCharacterSlot();
-    ~UISquadCharacterSlot() override;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
-    void SetSlot(const UISquadCharacterSlotModel& model);
-    void ResetSlot();
-
-private:
-    Ref<Image> portraitImage;
-    Ref<Image> rarityFrameImage;
-    Ref<Text> levelText;
-    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
-};
-
 /// One lender in the pact member list: the lent character, the lender's name and player code, and an info button.
 class UISquadPactMemberNode : public PoolObject<UISquadPactMemberNode> {
 public:
@@ -82,6 +64,8 @@ public:
 private:
     void OnNodeButtonClicked() { EventNodeButtonClicked(nodeIndex); }
     void OnNodeInfoButtonClicked() { EventNodeInfoButtonClicked(nodeIndex); }
+    /// The slot's own tap chooses the lender too.
+    void OnSlotClicked(const std::string& /*characterId*/) { OnNodeButtonClicked(); }
 
     Ref<ButtonWithEvent> nodeButton;
     Ref<ButtonWithEvent> nodeInfoButton;
