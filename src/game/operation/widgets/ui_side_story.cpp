@@ -12,7 +12,7 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger LOG("{0}| {1}", "UISideStory");
+constexpr Logger LOG("UISideStory| ");
 
 std::string Localized(const std::string& key) {
     return key.empty() ? std::string() : LocalizationHelper::GetLocalizedString(key);

@@ -1,0 +1,157 @@
+#include "game/operation/widgets/ui_generic_act_selection.h"
+
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/foundation/coroutine_helper.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
+
+namespace pellinor {
+
+void UIGenericActNode::Describe(Fields& fields) {
+    PoolObject::Describe(fields);
+    fields("button", button);
+    fields("actNameText", actNameText);
+    fields("completedObjectives", completedObjectives);
+    fields("highlightObject", highlightObject);
+    fields("clearCountObject", clearCountObject);
+    fields("clearCountText", clearCountText);
+    fields("lockObject", lockObject);
+    fields("dotObject", dotObject);
+}
+
+void UIGenericActNode::Initialize() {
+    button->ClearListener();
+    button->ButtonClicked.Add(this, &UIGenericActNode::OnClicked);
+}
+
+void UIGenericActNode::SetData(const UIGenericActNodeModel& model) {
+    actID = model.ActID;
+    actNameText->SetText(LocalizationHelper::GetLocalizedString(model.LocalizationName, model.LocalizationNameParams));
+    for (int index = 0; index < Count(completedObjectives); ++index)
+        completedObjectives[index]->SetActive(model.IsObjectivesCompleted.at(index));
+    lockObject->SetActive(model.IsLocked);
+    highlightObject->SetActive(model.IsHighlight);
+    clearCountObject->SetActive(model.ShowClearCount);
+    if (model.ShowClearCount)
+        clearCountText->SetText(
+            LocalizationHelper::GetLocalizedString(model.PlayedCountLocalizationKey, model.PlayedCountParams));
+    dotObject->SetActive(model.ShowDotObject);
+}
+
+void UIGenericActNode::Dispose() {
+    if (button)
+        button->ClearListener();
+    actID.clear();
+}
+
+REGISTER_COMPONENT(UIGenericActNode);
+
+void UIGenericActSelection::Describe(Fields& fields) {
+    fields("actNodeTemplate", actNodeTemplate);
+    fields("scrollRect", scrollRect);
+    fields("container", container);
+}
+
+void UIGenericActSelection::Initialize() {
+    coroutineHelper = CoroutineHelper::Get();
+}
+
+// The row only grows; nodes beyond the models are switched off for the next fill.
+void UIGenericActSelection::SetData(const UIGenericActSelectionModel& model) {
+    const int count = Count(model.ActNodeModelList);
+    if (Count(actNodeList) < count) {
+        container->GetSceneObject()->SetActive(false);
+        while (Count(actNodeList) < count) {
+            const Ref<UIGenericActNode> node = actNodeTemplate->Rent(container.Get());
+            node->GetTransform()->SetLocalPosition({0, 0, 0});
+            node->GetTransform()->SetLocalRotation(Quaternion{1, 0, 0, 0});
+            node->Initialize();
+            node->EventActSelected.Add(this, &UIGenericActSelection::OnActSelected);
+            actNodeList.push_back(node);
+        }
+        container->GetSceneObject()->SetActive(true);
+    }
+    for (int index = 0; index < Count(actNodeList); ++index) {
+        const Ref<UIGenericActNode>& node = actNodeList[index];
+        node->GetSceneObject()->SetActive(index < count);
+        if (index < count)
+            node->SetData(model.ActNodeModelList[index]);
+    }
+    if (model.IsFocusActIndex && coroutineHelper)
+        containerPositionRoutine =
+            coroutineHelper->Restart(containerPositionRoutine, ContainerPositionRoutine(model.FocusActIndex), this);
+}
+
+// The node's anchor point comes to the middle of the viewport; the content's ends are not respected.
+Routine UIGenericActSelection::ContainerPositionRoutine(int index) {
+    co_await NextFrame();
+    if (!container || !scrollRect)
+        co_return;
+    RebuildLayout(*container);
+    if (index < 0 || index >= container->ChildCount())
+        co_return;
+    const auto* child = dynamic_cast<const RectTransform*>(container->GetChild(index));
+    if (!child)
+        co_return;
+    const float viewportWidth = scrollRect->Viewport().GetRect().width;
+    container->SetAnchoredPosition(
+        {viewportWidth * 0.5f - child->AnchoredPosition().x, container->AnchoredPosition().y});
+}
+
+void UIGenericActSelection::Dispose() {
+    for (const Ref<UIGenericActNode>& node : actNodeList)
+        if (node) {
+            node->EventActSelected.Remove(this);
+            node->Dispose();
+            node->Return();
+        }
+    if (coroutineHelper)
+        coroutineHelper->Stop(containerPositionRoutine);
+    containerPositionRoutine = nullptr;
+    coroutineHelper = nullptr;
+}
+
+REGISTER_COMPONENT(UIGenericActSelection);
+
+void UIActDifficultyButton::Describe(Fields& fields) {
+    fields("difficultyText", difficultyText);
+    fields("selectButton", selectButton);
+    fields("selectedIndicator", selectedIndicator);
+    fields("unlockedIndicator", unlockedIndicator);
+    fields("lockedIndicator", lockedIndicator);
+    fields("requiredLevelText", requiredLevelText);
+}
+
+void UIActDifficultyButton::Init() {
+    selectButton->ButtonClicked.Add(this, &UIActDifficultyButton::OnClicked);
+}
+
+// An unlocked button keeps whatever level text it had: only a lock writes it.
+void UIActDifficultyButton::Populate(const UIActDifficultyButtonModel& model) {
+    actId = model.ActId;
+    difficultyText->SetText(model.LocalizedButtonText);
+    selectedIndicator->SetActive(model.IsSelected);
+    unlockedIndicator->SetActive(!model.IsLocked);
+    lockedIndicator->SetActive(model.IsLocked);
+    selectButton->SetInteractable(!model.IsLocked);
+    if (model.IsLocked)
+        requiredLevelText->SetText(model.RequiredLevelText);
+}
+
+void UIActDifficultyButton::Depopulate() {
+    difficultyText->SetText("");
+    requiredLevelText->SetText("");
+    actId.clear();
+}
+
+void UIActDifficultyButton::Dispose() {
+    if (selectButton)
+        selectButton->ButtonClicked.Remove(this);
+}
+
+REGISTER_COMPONENT(UIActDifficultyButton);
+
+} // namespace pellinor
