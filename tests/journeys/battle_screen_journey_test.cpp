@@ -8,6 +8,7 @@
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
@@ -16,8 +17,11 @@
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
+#include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/skill_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
@@ -247,6 +251,70 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     EXPECT_EQ(used.front().second, panel->MachinaSkillButtons()[1]->GetSkillId());
     EXPECT_FALSE(IsVisible("machinaSkillContainer"));
     WaitUntil([this] { return BattleState() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
+}
+
+TEST_F(BattleScreenJourney, AMachinaSkillShowsItsCutInOnItsSideAndLaterCutInsWaitTheirTurn) {
+    EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
+    const Ref<MachinaPointHandler> points = Fight().GetMachinaPointHandler();
+    ASSERT_TRUE(points);
+    points->AddMachinaPoint(10);
+    for (const Ref<BaseCharacterController>& cadet : Fight().PlayerCharacters())
+        if (const Ref<PlayerCharacterController> player = cadet.As<PlayerCharacterController>())
+            player->GetMachinaSkillController()->SetSkillReady();
+    Frames(2);
+    CutsceneTransitionVisualizer& transitions = *Battle()->GetCutsceneTransitionVisualizer();
+    const Ref<UIMachinaCutinPanel> cutin = transitions.Overlay()->MachinaCutinPanel();
+    ASSERT_TRUE(cutin);
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("machinaPanel/wheel").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    input.FeedMouseMove(RectOf("machinaPanel/skill2").Center());
+    Frames(3);
+    const std::string skillId = Find<UIMachinaSkillPanel>("machinaPanel")->MachinaSkillButtons()[1]->GetSkillId();
+    input.FeedMouseButton(false);
+    WaitUntil([&] { return cutin->IsAnimationPlaying("Show"); }, "the machina cut-in", 5);
+    const Shared<MachinaSkillData> skill = SharedContext::Get<GameDataManager>()->TryGetMachinaSkillDataById(skillId);
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(cutin->SkillNameText(true), LocalizationHelper::GetLocalizedString(skill->LocalizationName));
+    EXPECT_EQ(cutin->SkillNameText(false), "") << "the squad's cut-in names the skill on the left only";
+    EXPECT_EQ(cutin->ContentScale().x, 1);
+    EXPECT_GT(transitions.LivingMachinaVfxCount(), 0) << "the user and its targets light up";
+    Seconds(0.3);
+    Picture("battle-machina-cutin");
+    WaitUntil([&] { return !transitions.IsPlayingMachinaCutins(); }, "the cut-in to slide out", 5);
+    EXPECT_EQ(cutin->SkillNameText(true), "") << "emptied once hidden";
+
+    // Three at once: each has its turn and slides out before the next comes in.
+    const ElementTypeEnum element = SquadMember(0)->GetElement(0);
+    for (int i = 0; i < 3; i++)
+        transitions.PlayMachinaCutinSequence(element, GameplayFactionEnum::Enemy, skill);
+    EXPECT_EQ(transitions.QueuedMachinaCutinCount(), 2) << "the first is already showing";
+    EXPECT_EQ(cutin->SkillNameText(false), LocalizationHelper::GetLocalizedString(skill->LocalizationName));
+    EXPECT_EQ(cutin->ContentScale().x, -1) << "the enemy's cut-in is mirrored to the right";
+    Seconds(0.3);
+    Picture("battle-machina-cutin-enemy");
+    int shows = 1;
+    bool wasShowing = true;
+    for (int frame = 0; frame < 60 * 6 && transitions.IsPlayingMachinaCutins(); frame++) {
+        const bool isShowing = cutin->IsAnimationPlaying("Show");
+        shows += isShowing && !wasShowing;
+        wasShowing = isShowing;
+        Frames(1);
+    }
+    EXPECT_EQ(shows, 3);
+    EXPECT_EQ(transitions.QueuedMachinaCutinCount(), 0);
+
+    // A restart leaves nothing queued for the next attempt.
+    for (int i = 0; i < 3; i++)
+        transitions.PlayMachinaCutinSequence(element, GameplayFactionEnum::Player, skill);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("buttonGroup/restartButton");
+    Press("ConfirmPopup/confirmButton");
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    EXPECT_EQ(transitions.QueuedMachinaCutinCount(), 0);
+    EXPECT_FALSE(transitions.IsPlayingMachinaCutins());
 }
 
 TEST_F(BattleScreenJourney, PauseHoldsTheFightOnTheStageOverviewAndResumesAtTheSpeedBefore) {

@@ -8,8 +8,10 @@
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/skill_user.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
+#include "game/combat/skills/targeting/skill_targets_helper.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/skill_data.h"
@@ -65,8 +67,28 @@ bool GameplayMachinaSkillState::RunMachinaSequence(Guid& userUId) {
         LogError("Cannot deduct machina skill data, stop machina skill sequence");
         return false;
     }
+    PlayMachinaPresentation(*pending, data, handler->TriggeredSkillActionResult()->SkillResultByActionIds);
     PlaySFX(MACHINA_CUT_IN_SFX);
     return true;
+}
+
+// The cut-in and the effects keep the player's combat speed, whatever slows the battle meanwhile.
+void GameplayMachinaSkillState::PlayMachinaPresentation(const PendingSkillModel& pending,
+                                                        const Shared<MachinaSkillData>& data,
+                                                        const ActionResultMap& results) {
+    const Ref<CutsceneTransitionVisualizer> transitions =
+        GameplayStateController && GameplayStateController->GetCutsceneTransitionVisualizer()
+            ? GameplayStateController->GetCutsceneTransitionVisualizer().Get()
+            : nullptr;
+    const Ref<ISkillUser> user = pending.PendingSkillUser;
+    if (!transitions || !user)
+        return;
+    const float speed = timeController ? timeController->GetCurrentCombatSpeed(true) : 1;
+    transitions->SetTransitionSpeed(speed);
+    transitions->SetVfxSpeed(speed);
+    transitions->PlayMachinaCutinSequence(user->GetElement(0), user->GetGameplayFaction(), data);
+    transitions->PlayMachinaSkillVfxs(user->GetCharacterController().Get(),
+                                      SkillTargetsHelper::GetTargetsFromActionResults(results, false));
 }
 
 void GameplayMachinaSkillState::EndSequence(bool isSuccess, Guid userUId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/skills/skill_types.h"
 #include "game/combat/states/gameplay_state_controller.h"
 
 namespace pellinor {
@@ -8,6 +9,8 @@ class BaseGameModeHandler;
 class GameDataManager;
 class LoadingVisualizer;
 class TimeController;
+struct MachinaSkillData;
+struct PendingSkillModel;
 
 /// Fires the machina skill that combat accepted, pays for it and reports its completion, and returns to Combat
 /// within its entry; the cut-in then plays while the fight goes on.
@@ -28,6 +31,8 @@ private:
     /// Answers whether the skill fired and was paid for.
     bool RunMachinaSequence(Guid& userUId);
     void EndSequence(bool isSuccess, Guid userUId);
+    void PlayMachinaPresentation(const PendingSkillModel& pending, const Shared<MachinaSkillData>& data,
+                                 const ActionResultMap& results);
 
     Ref<TimeController> timeController;
     Ref<GameDataManager> gameDataManager;

@@ -34,8 +34,11 @@ void CutsceneTransitionVisualizer::Init() {
     postCutsceneTargetVfxs.clear();
 }
 
+// The queue goes too: a cut-in of the attempt before must not show in the next.
 void CutsceneTransitionVisualizer::Restart() {
     ClearLivingVfxs();
+    machinaCutinRoutine.Stop();
+    machinaCutinModelQueue.clear();
     UnloadOverlay();
 }
 
@@ -45,6 +48,12 @@ void CutsceneTransitionVisualizer::Dispose() {
         for (const auto& [name, handle] : *postCutsceneTargetVfxAssetByAssetName)
             handle->Release();
     postCutsceneTargetVfxAssetByAssetName.reset();
+    for (Shared<AssetComponentHandle<VFXContainer>>* machina :
+         {&machinaSkillUserVfxAsset, &machinaSkillTargetVfxAsset}) {
+        if (*machina)
+            (*machina)->Release();
+        *machina = nullptr;
+    }
     for (auto& [id, panel] : skillCutinAssetLookup)
         panel.Release();
     skillCutinAssetLookup.clear();
@@ -101,6 +110,11 @@ void CutsceneTransitionVisualizer::LoadContentAssets(const Set<std::string>& cha
             LoadPostCutsceneVfx(type->PostCutsceneTargetVFXAssetName);
         LoadPostCutsceneVfx(ENEMY_POSTCUTSCENE_DAMAGE_VFX_ASSET_PATH);
     }
+    if (!machinaSkillUserVfxAsset)
+        machinaSkillUserVfxAsset = assetManager->LoadComponentAsync<VFXContainer>(std::string(MACHINA_USER_VFX_ASSET));
+    if (!machinaSkillTargetVfxAsset)
+        machinaSkillTargetVfxAsset =
+            assetManager->LoadComponentAsync<VFXContainer>(std::string(MACHINA_TARGET_VFX_ASSET));
     if (!characterIds.empty() && skillCutinAssetLookup.empty() && gameDataManager) {
         for (const std::string& id : characterIds) {
             const Shared<BaseCharacterAssetData> asset = gameDataManager->TryGetCharacterAssetData(id);
@@ -135,6 +149,9 @@ bool CutsceneTransitionVisualizer::IsLoadContentAssetsCompleted() const {
     for (const auto& [name, handle] : *postCutsceneTargetVfxAssetByAssetName)
         if (!handle->IsDone())
             return false;
+    if (!machinaSkillUserVfxAsset || !machinaSkillUserVfxAsset->IsDone() || !machinaSkillTargetVfxAsset ||
+        !machinaSkillTargetVfxAsset->IsDone())
+        return false;
     for (const auto& [id, panel] : skillCutinAssetLookup)
         if (panel.IsLoading())
             return false;
@@ -149,19 +166,22 @@ void CutsceneTransitionVisualizer::SetTransitionSpeed(float speed) {
 
 void CutsceneTransitionVisualizer::SetVfxSpeed(float speed) {
     vfxSpeed = speed;
-    for (const Ref<VFXContainer>& vfx : postCutsceneTargetVfxs)
-        if (vfx)
-            vfx->SetSpeed(speed);
+    for (const std::vector<Ref<VFXContainer>>* living : {&postCutsceneTargetVfxs, &machinaSkillVfxs})
+        for (const Ref<VFXContainer>& vfx : *living)
+            if (vfx)
+                vfx->SetSpeed(speed);
 }
 
 // From the last to the first: an effect whose lifetime ends leaves the list during the call.
 void CutsceneTransitionVisualizer::UpdateLogic(float deltaTime) {
-    for (std::size_t i = postCutsceneTargetVfxs.size(); i-- > 0;) {
-        if (i >= postCutsceneTargetVfxs.size())
-            continue;
-        const Ref<VFXContainer> vfx = postCutsceneTargetVfxs[i];
-        if (vfx)
-            vfx->UpdateLogic(deltaTime);
+    for (std::vector<Ref<VFXContainer>>* living : {&postCutsceneTargetVfxs, &machinaSkillVfxs}) {
+        for (std::size_t i = living->size(); i-- > 0;) {
+            if (i >= living->size())
+                continue;
+            const Ref<VFXContainer> vfx = (*living)[i];
+            if (vfx)
+                vfx->UpdateLogic(deltaTime);
+        }
     }
 }
 
@@ -358,12 +378,68 @@ void CutsceneTransitionVisualizer::PlayPostCutsceneTargetVfxs(
             Log().Warning("PlayPostCutsceneTargetVfxs: Missing VFX with path {}", name);
             continue;
         }
-        PlayVfxOnCharacter(*found->second, *target);
+        PlayVfxOnCharacter(*found->second, *target, postCutsceneTargetVfxs);
     }
 }
 
+void CutsceneTransitionVisualizer::PlayMachinaCutinSequence(ElementTypeEnum userElement,
+                                                            GameplayFactionEnum userFaction,
+                                                            const Shared<MachinaSkillData>& skillData) {
+    if (!userElement || !skillData) {
+        Log().Error("PlayMachinaCutinSequence: Element or skill data can't be null.");
+        return;
+    }
+    machinaCutinModelQueue.push_back(UIMachinaCutinPanelModel{
+        .CutinAtlasName = skillData->CutinAtlas,
+        .CutinIconName = skillData->CutinIconName,
+        .ElementType = userElement,
+        .LocalizedSkillNameString = LocalizationHelper::GetLocalizedString(skillData->LocalizationName),
+        .IsLeftPanel = userFaction == LEFT_PANEL_FACTION});
+    if (!machinaCutinRoutine.IsRunning())
+        machinaCutinRoutine.Restart(MachinaCutinRoutine());
+}
+
+// One cut-in at a time: shown for its duration at the transition speed, then slid out before the next comes in.
+Routine CutsceneTransitionVisualizer::MachinaCutinRoutine() {
+    while (!machinaCutinModelQueue.empty()) {
+        const UIMachinaCutinPanelModel model = machinaCutinModelQueue.front();
+        machinaCutinModelQueue.pop_front();
+        const Ref<UITransitionOverlayCanvas> overlay = transitionOverlayCanvas.Get();
+        const Ref<UIMachinaCutinPanel> panel = overlay ? overlay->MachinaCutinPanel() : nullptr;
+        if (!panel)
+            continue;
+        panel->Populate(model);
+        panel->Show();
+        const float duration = overlay->MachinaCutinShowDuration();
+        co_await WaitSeconds(transitionSpeed > 0 ? duration / transitionSpeed : duration);
+        if (!panel)
+            continue;
+        isMachinaCutinHidden = false;
+        panel->Hide(Bind(this, [this, panel] {
+            if (panel)
+                panel->Depopulate();
+            isMachinaCutinHidden = true;
+        }));
+        co_await WaitUntil([this, panel] { return isMachinaCutinHidden || !panel; });
+    }
+}
+
+void CutsceneTransitionVisualizer::PlayMachinaSkillVfxs(BaseCharacterController* user, const CharacterList& targets) {
+    if (!user)
+        return;
+    if (machinaSkillUserVfxAsset)
+        PlayVfxOnCharacter(*machinaSkillUserVfxAsset, *user, machinaSkillVfxs, false);
+    if (!machinaSkillTargetVfxAsset)
+        return;
+    Set<BaseCharacterController*> played;
+    for (const Ref<BaseCharacterController>& target : targets)
+        if (target && target.Get() != user && played.insert(target.Get()))
+            PlayVfxOnCharacter(*machinaSkillTargetVfxAsset, *target, machinaSkillVfxs, false);
+}
+
 void CutsceneTransitionVisualizer::PlayVfxOnCharacter(const AssetComponentHandle<VFXContainer>& effect,
-                                                      BaseCharacterController& character) {
+                                                      BaseCharacterController& character,
+                                                      std::vector<Ref<VFXContainer>>& living, bool isAtModelCenter) {
     const Ref<VFXContainer> effectTemplate = effect.IsDone() ? effect.Component() : nullptr;
     if (!effectTemplate) {
         Log().Warning("PlayVfxOnCharacters: Effect {} is not loaded.", effect.AssetName());
@@ -372,14 +448,24 @@ void CutsceneTransitionVisualizer::PlayVfxOnCharacter(const AssetComponentHandle
     const Ref<VFXContainer> vfx = effectTemplate->Rent();
     if (!vfx)
         return;
-    const Vector3 position = character.VFXController() ? character.VFXController()->ModelSmoothCenterPosition()
-                                                       : character.GetWorldPosition();
+    const Vector3 position = isAtModelCenter && character.VFXController()
+                                 ? character.VFXController()->ModelSmoothCenterPosition()
+                                 : character.GetWorldPosition();
     vfx->GetTransform()->SetPosition(position);
     vfx->Init();
     vfx->SetSpeed(vfxSpeed);
     vfx->Play();
-    vfx->EventLifetimeEnded.Add(this, &CutsceneTransitionVisualizer::OnPostCutsceneVfxLifetimeEnded);
-    postCutsceneTargetVfxs.push_back(vfx);
+    vfx->EventLifetimeEnded.Add(this, &living == &machinaSkillVfxs
+                                          ? &CutsceneTransitionVisualizer::OnMachinaSkillVfxLifetimeEnded
+                                          : &CutsceneTransitionVisualizer::OnPostCutsceneVfxLifetimeEnded);
+    living.push_back(vfx);
+}
+
+void CutsceneTransitionVisualizer::OnMachinaSkillVfxLifetimeEnded(VFXContainer* vfx) {
+    if (!vfx)
+        return;
+    vfx->EventLifetimeEnded.Remove(this);
+    std::erase_if(machinaSkillVfxs, [vfx](const Ref<VFXContainer>& living) { return living.Get() == vfx; });
 }
 
 void CutsceneTransitionVisualizer::OnPostCutsceneVfxLifetimeEnded(VFXContainer* vfx) {
@@ -390,13 +476,15 @@ void CutsceneTransitionVisualizer::OnPostCutsceneVfxLifetimeEnded(VFXContainer* 
 }
 
 void CutsceneTransitionVisualizer::ClearLivingVfxs() {
-    const std::vector<Ref<VFXContainer>> living = std::move(postCutsceneTargetVfxs);
-    postCutsceneTargetVfxs.clear();
-    for (const Ref<VFXContainer>& vfx : living) {
-        if (!vfx)
-            continue;
-        vfx->EventLifetimeEnded.Remove(this);
-        vfx->Release();
+    for (std::vector<Ref<VFXContainer>>* list : {&postCutsceneTargetVfxs, &machinaSkillVfxs}) {
+        const std::vector<Ref<VFXContainer>> living = std::move(*list);
+        list->clear();
+        for (const Ref<VFXContainer>& vfx : living) {
+            if (!vfx)
+                continue;
+            vfx->EventLifetimeEnded.Remove(this);
+            vfx->Release();
+        }
     }
 }
 

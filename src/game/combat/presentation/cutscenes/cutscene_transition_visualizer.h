@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+
 #include "game/backend/enums/character_enums.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/widgets/ui_machina_cutin_panel.h"
 #include "game/combat/presentation/widgets/ui_transition_overlay_canvas.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/asset_manager.h"
@@ -13,6 +16,7 @@ class BaseCharacterController;
 class GameDataManager;
 class VFXContainer;
 struct SkillData;
+struct MachinaSkillData;
 
 /// The effect that lands on a target after a cut-scene; a greater value wins when one target gets several.
 enum class PostCutsceneVFXTypeEnum { None = -1, Debuff = 0, Buff = 1, Damage = 2, Heal = 3 };
@@ -42,6 +46,8 @@ public:
     static constexpr std::string_view ENEMY_POSTCUTSCENE_DAMAGE_VFX_ASSET_PATH =
         "PostCutscene_SkillTarget_Damage_Enemy";
     static constexpr std::string_view USER_CHARACTER_VFX_ASSET_PATH = "Vfx_Skip_Cutscene_Character";
+    static constexpr std::string_view MACHINA_USER_VFX_ASSET = "MachinaSkillUserVFX";
+    static constexpr std::string_view MACHINA_TARGET_VFX_ASSET = "MachinaSkillTargetVFX";
 
     void Init();
     void Dispose();
@@ -71,6 +77,11 @@ public:
     GetVFXTargetCharacters(const CharacterSkillCutsceneManager::SkillActionResultLookupMap& results);
     void PlayPostCutsceneTargetVfxs(const Map<Ref<BaseCharacterController>, std::string>& targets);
 
+    /// Queues the skill's cut-in; the queue shows one after another, each once the one before has slid out.
+    void PlayMachinaCutinSequence(ElementTypeEnum userElement, GameplayFactionEnum userFaction,
+                                  const Shared<MachinaSkillData>& skillData);
+    void PlayMachinaSkillVfxs(BaseCharacterController* user, const CharacterList& targets);
+
     void ShowAlert();
     void HideAlert();
     void SetAlertSpeed(float speed);
@@ -82,6 +93,9 @@ public:
     float TransitionSpeed() const { return transitionSpeed; }
     float VfxSpeed() const { return vfxSpeed; }
     int LivingPostCutsceneVfxCount() const { return static_cast<int>(postCutsceneTargetVfxs.size()); }
+    int LivingMachinaVfxCount() const { return static_cast<int>(machinaSkillVfxs.size()); }
+    int QueuedMachinaCutinCount() const { return static_cast<int>(machinaCutinModelQueue.size()); }
+    bool IsPlayingMachinaCutins() const { return machinaCutinRoutine.IsRunning(); }
     Ref<VFXContainer> SkillUserCharacterVFX() const;
 
 private:
@@ -92,8 +106,11 @@ private:
     std::optional<UICrossSkillCutinCharacterPanelModel>
     ConvertToUICrossSkillCutinCharacterPanelModel(BaseCharacterController* partner) const;
     void LoadPostCutsceneVfx(std::string_view assetName);
-    void PlayVfxOnCharacter(const AssetComponentHandle<VFXContainer>& effect, BaseCharacterController& character);
+    void PlayVfxOnCharacter(const AssetComponentHandle<VFXContainer>& effect, BaseCharacterController& character,
+                            std::vector<Ref<VFXContainer>>& living, bool isAtModelCenter = true);
     void OnPostCutsceneVfxLifetimeEnded(VFXContainer* vfx);
+    void OnMachinaSkillVfxLifetimeEnded(VFXContainer* vfx);
+    Routine MachinaCutinRoutine();
     void ClearLivingVfxs();
     void UnloadOverlay();
     Ref<UIEnemyEncounterPanel> EncounterPanelOrLog(std::string_view operation) const;
@@ -108,6 +125,12 @@ private:
     Map<std::string, InstanceHandle<UISkillCutinCharacterPanel>> skillCutinAssetLookup;
     std::optional<Map<std::string, Shared<AssetComponentHandle<VFXContainer>>>> postCutsceneTargetVfxAssetByAssetName;
     std::vector<Ref<VFXContainer>> postCutsceneTargetVfxs;
+    Shared<AssetComponentHandle<VFXContainer>> machinaSkillUserVfxAsset;
+    Shared<AssetComponentHandle<VFXContainer>> machinaSkillTargetVfxAsset;
+    std::vector<Ref<VFXContainer>> machinaSkillVfxs;
+    std::deque<UIMachinaCutinPanelModel> machinaCutinModelQueue;
+    RoutineSlot machinaCutinRoutine;
+    bool isMachinaCutinHidden = false;
 };
 
 } // namespace pellinor

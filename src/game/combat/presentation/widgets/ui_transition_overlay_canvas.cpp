@@ -9,6 +9,7 @@ void UITransitionOverlayCanvas::Describe(Fields& fields) {
     fields("skillCutinPanel", skillCutinPanel);
     fields.Optional("startCrossSkillCutinOffset", startCrossSkillCutinOffset);
     fields("enemyEncounterPanel", enemyEncounterPanel);
+    fields("machinaCutinPanel", machinaCutinPanel);
     fields.Optional("machinaCutinShowDuration", machinaCutinShowDuration);
     fields.Optional("postSkipCutsceneCutinDuration", postSkipCutsceneCutinDuration);
     fields.Optional("postSkipCutsceneCutoutDuration", postSkipCutsceneCutoutDuration);
@@ -16,15 +17,19 @@ void UITransitionOverlayCanvas::Describe(Fields& fields) {
 
 void UITransitionOverlayCanvas::Init() {
     skillCutinPanel->Init();
+    machinaCutinPanel->Init();
 }
 
 void UITransitionOverlayCanvas::Dispose() {
     if (skillCutinPanel)
         skillCutinPanel->Dispose();
+    if (machinaCutinPanel)
+        machinaCutinPanel->Dispose();
 }
 
 void UITransitionOverlayCanvas::SetTransitionSpeed(float speed) {
     skillCutinPanel->SetAnimatorSpeed(speed);
+    machinaCutinPanel->SetAnimatorSpeed(speed);
 }
 
 Routine UITransitionOverlayCanvas::WaitDefaultCutinFinishRoutine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/presentation/widgets/ui_enemy_encounter_panel.h"
+#include "game/combat/presentation/widgets/ui_machina_cutin_panel.h"
 #include "game/combat/presentation/widgets/ui_skill_cutin_panels.h"
 
 namespace pellinor {
@@ -25,6 +26,7 @@ public:
     float PostSkipCutsceneCutinDuration() const { return postSkipCutsceneCutinDuration; }
     float PostSkipCutsceneCutoutDuration() const { return postSkipCutsceneCutoutDuration; }
     const Ref<UIEnemyEncounterPanel>& EnemyEncounterPanel() const { return enemyEncounterPanel; }
+    const Ref<UIMachinaCutinPanel>& MachinaCutinPanel() const { return machinaCutinPanel; }
     const Ref<UISkillCutinPanel>& SkillCutinPanel() const { return skillCutinPanel; }
     const Ref<CutsceneTransitionController>& DefaultCutinTransitionController() const {
         return defaultCutinTransitionController;
@@ -35,6 +37,7 @@ private:
     Ref<UISkillCutinPanel> skillCutinPanel;
     float startCrossSkillCutinOffset = 0.75f;
     Ref<UIEnemyEncounterPanel> enemyEncounterPanel;
+    Ref<UIMachinaCutinPanel> machinaCutinPanel;
     float machinaCutinShowDuration = 0.75f;
     float postSkipCutsceneCutinDuration = 0.25f;
     float postSkipCutsceneCutoutDuration = 0.67f;
