@@ -403,6 +403,73 @@ TEST_F(SquadJourney, SavingFromTheQuestionLeavesAtOnceAndARefusalPutsThePresetBa
     EXPECT_THAT(StoredPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
 }
 
+// Blitz squads hold a cadet in one preset only, and take a pact member in the fourth place alone: a pact member
+// elsewhere is refused, a cadet of another preset moves once the player agrees, and a pact member taken out stays
+// listed and can come back.
+TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePactMemberInTheFourthPlace) {
+    OpenBlitzSquadMenu();
+    SquadManager& squads = *Game().GetSquadManager();
+    RentalCharacterModel rental;
+    rental.Id = "zenith";
+    rental.Quality = 1;
+    // The first preset holds ashford and a pact member, the second max.
+    for (const auto& [index, characters] : {std::pair{0, std::vector<std::string>{"ashford", "", "", ""}},
+                                            std::pair{1, std::vector<std::string>{"max", "", "", ""}}}) {
+        const Shared<SquadInfo> live = squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)
+                                           ? squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)
+                                           : squads.TryCreateNewSquad(SquadTypeEnum::Blitz, index);
+        ASSERT_TRUE(live);
+        const Shared<SquadInfo> edited = live->Clone();
+        edited->Characters = characters;
+        edited->RentedCharacter = nullptr;
+        ASSERT_TRUE(squads.TrySaveSquad(SquadTypeEnum::Blitz, index, edited.Get()));
+    }
+    squads.SetActiveSquad(SquadTypeEnum::Blitz, 0);
+    ASSERT_TRUE(
+        squads.TryAddRentalCharacterToSquad(*squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0), "P-0042", &rental, true));
+    const auto blitz = [&](int index) { return squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)->Characters; };
+    OpenDraftAt(0);
+    EXPECT_EQ(HighlightOf("zenith_rented"), "1-4");
+    EXPECT_EQ(HighlightOf("max"), "2-1");
+
+    TapListed("zenith_rented");
+    WaitFor("ConfirmPopup/confirmButton");
+    EXPECT_EQ(Draft()->CurrentConfirmPopupType(), BaseSquadMenuSubstate::ConfirmPopupType::PactMemberInvalidSlot);
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Draft()->CurrentConfirmPopupType() == BaseSquadMenuSubstate::ConfirmPopupType::None; },
+              "the answer");
+    EXPECT_THAT(blitz(0), ElementsAre("ashford", "", "", "zenith"));
+
+    TapListed("max");
+    WaitFor("ConfirmPopup/confirmButton");
+    EXPECT_EQ(Draft()->CurrentConfirmPopupType(), BaseSquadMenuSubstate::ConfirmPopupType::CharacterAlreadyExist);
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Draft()->CurrentConfirmPopupType() == BaseSquadMenuSubstate::ConfirmPopupType::None; },
+              "the answer");
+    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "zenith"));
+    EXPECT_THAT(blitz(1), ElementsAre("", "", "", "")) << "max left the other preset";
+
+    Press("previousSquadButton");
+    ASSERT_EQ(Draft()->CurrentCharacterIndex(), 3);
+    TapListed("jeff");
+    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "jeff"));
+    EXPECT_FALSE(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)->RentedCharacter);
+    EXPECT_EQ(HighlightOf("zenith_rented"), "") << "the pact member stays listed, without a place";
+    TapListed("zenith_rented");
+    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "zenith"));
+    ASSERT_TRUE(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)->RentedCharacter);
+    EXPECT_EQ(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)->RentedCharacter->OwnerCode, "P-0042");
+    EXPECT_TRUE(Draft()->OutsideSquadRentedCharacters().empty());
+    Picture("squad_draft_blitz");
+
+    Press("SquadDraftPanel/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/Characters/3")), "zenith");
+    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/RentedCharacter/OwnerCode")), "P-0042");
+}
+
 /// The squad screen as the expedition opens it on the road to a battle and back.
 class SquadRoadJourney : public RoadJourney {
 protected:
