@@ -141,6 +141,25 @@ TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBat
     EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::Mission);
 }
 
+TEST_F(OperationJourney, TheChosenActsEnemiesShowOnCardsWithTheirElements) {
+    EnterExpedition();
+    Press("enemyInfoButton");
+    WaitFor("enemyListPanel");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("groupName"), "1-1 Lantern Gate");
+    EXPECT_EQ(TextOf("OperationCharacterInfoCard-rented[0]/characterName"), "Vesper Imp");
+    EXPECT_TRUE(IsVisible("OperationCharacterInfoCard-rented[0]/weak2")) << "weak to blood and spirit";
+    EXPECT_FALSE(IsVisible("OperationCharacterInfoCard-rented[0]/weak3"));
+    Picture("expedition-enemies");
+
+    Press("elementPropertiesTabButton/gameButton");
+    WaitFor("elementPropertiesPanel");
+    EXPECT_FALSE(IsVisible("enemyListPanel"));
+    Press("closeButton");
+    WaitUntilGone("elementPropertiesPanel");
+    EXPECT_TRUE(IsVisible("enterButton"));
+}
+
 TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing) {
     EnterExpedition(R"({"Stamina": {"Current": 2}})");
     Press("enterButton");

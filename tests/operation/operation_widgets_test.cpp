@@ -132,9 +132,7 @@ TEST_F(OperationWidgetsTest, ALockedDifficultyShowsItsLevelAndTakesNoTap) {
 TEST_F(OperationWidgetsTest, EnemyCardsFillTheirRowsAndGroupsAreKeptAndReused) {
     const Ref<BaseUIEnemyInfoPopup> popup = Place<BaseUIEnemyInfoPopup>("EnemyInfoPopup");
     popup->Init();
-    const Ref<UIOperationCharacterInfoCardPanel> panel =
-        built->FindById("enemyCards")->GetComponentInChildren<UIOperationCharacterInfoCardPanel>();
-    panel->Init();
+    const Ref<UIOperationCharacterInfoCardPanel> panel = popup.As<UIStageEnemyInfoPopup>()->EnemyListPanel();
     ExpectError("SetElementIcons: model has length of 4 but element icon UI has length of 3.");
 
     UIOperationCharacterInfoCardPanelModel three;
@@ -166,7 +164,6 @@ TEST_F(OperationWidgetsTest, EnemyCardsFillTheirRowsAndGroupsAreKeptAndReused) {
     panel->Groups()[0]->EventCardWeaknessTooltipButtonClicked.Add(panel.Get(), [&](Transform*) { ++weakness; });
     Tap("OperationCharacterInfoCard-rented[0]/weaknessTooltipButton");
     EXPECT_EQ(weakness, 1);
-    panel->Dispose();
     popup->Dispose();
 }
 
@@ -191,9 +188,11 @@ TEST_F(OperationWidgetsTest, TheEnemyPopupSwitchesItsTabsAndClosesFromTheAreaAro
     EXPECT_TRUE(IsVisible("elementPropertiesPanel"));
     EXPECT_EQ(elementTab, 1);
     Seconds(0.6);
+    EXPECT_FALSE(IsVisible("enemyListPanel")) << "the derived popup hides its enemies";
     Tap("enemyListTabButton/gameButton");
     Frame();
     EXPECT_FALSE(IsVisible("elementPropertiesPanel"));
+    EXPECT_TRUE(IsVisible("enemyListPanel"));
 
     TapAt({40, 40});
     Seconds(0.6);

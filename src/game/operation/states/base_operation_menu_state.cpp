@@ -46,6 +46,14 @@ void BaseOperationMenuState::OnExitState() {
     BaseStateWithParent::OnExitState();
 }
 
+void BaseOperationMenuState::LogEnterState() {
+    Log(fmt::format("OperationMenuStateController: Entered {} state", Name()));
+}
+
+void BaseOperationMenuState::LogExitState() {
+    Log(fmt::format("OperationMenuStateController: Exit {} state", Name()));
+}
+
 void BaseOperationMenuState::Dispose() {
     UnSubscribeEventHeaderBar();
     DropServices();

@@ -41,6 +41,8 @@ public:
 protected:
     void OnEnterState() override;
     void OnExitState() override;
+    void LogEnterState() override;
+    void LogExitState() override;
 
     /// The back and main-menu buttons of the operations page.
     void SubscribeEventHeaderBar();

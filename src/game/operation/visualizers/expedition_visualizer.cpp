@@ -6,9 +6,11 @@
 #include "game/data/records/act_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/operation/mission_mode_handler.h"
 #include "game/operation/player_progression_helper.h"
 #include "game/operation/widgets/ui_expedition.h"
+#include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/widgets/reward_item_helper.h"
@@ -20,6 +22,8 @@ constexpr std::string_view LOCATION_TEXT = "expedition/area/location";
 constexpr std::string_view COMPLETION_TEXT = "expedition/area/completion";
 constexpr std::string_view ENTER_BUTTON_TEXT = "expedition/area/enter-button";
 constexpr std::string_view RECOMMEND_LEVEL_TEXT = "expedition/area/recommend-level";
+constexpr std::string_view ENEMY_LIST_TAB_TEXT = "operations/enemy-info/enemies";
+constexpr std::string_view ELEMENT_TAB_TEXT = "operations/enemy-info/elements";
 
 std::string Localized(std::string_view key, const std::vector<std::string>& parameters = {}) {
     return LocalizationHelper::GetLocalizedString(key, parameters);
@@ -62,8 +66,11 @@ void ExpeditionVisualizer::Dispose() {
                  &page->EventIncreaseSweepClicked, &page->EventDecreaseSweepClicked,
                  &page->EventClaimChapterRewardClicked, &page->EventNextChapterClicked,
                  &page->EventPreviousChapterClicked, &page->EventNormalModeSelected, &page->EventHardModeSelected,
-                 &page->EventNightmareModeSelected, &page->EventBackButtonClicked, &page->EventMainMenuButtonClicked})
+                 &page->EventNightmareModeSelected, &page->EventBackButtonClicked, &page->EventMainMenuButtonClicked,
+                 &page->EventEnemyInfoButtonClicked})
             event->Remove(this);
+        if (page->EnemyInfoPopup())
+            page->EnemyInfoPopup()->EventCloseButtonClicked.Remove(this);
         page->Dispose();
     }
     page = nullptr;
@@ -90,6 +97,30 @@ void ExpeditionVisualizer::Subscribe() {
     view.EventNightmareModeSelected.Relay(this, EventNightmareModeSelected);
     view.EventBackButtonClicked.Relay(this, EventBackButtonClicked);
     view.EventMainMenuButtonClicked.Relay(this, EventMainMenuButtonClicked);
+    view.EventEnemyInfoButtonClicked.Add(this, &ExpeditionVisualizer::ShowEnemyInfo);
+    view.EnemyInfoPopup()->EventCloseButtonClicked.Add(this, &ExpeditionVisualizer::HideEnemyInfo);
+}
+
+void ExpeditionVisualizer::ShowEnemyInfo() {
+    if (!page || currentStageId.empty())
+        return;
+    UIStageEnemyInfoPopup& popup = *page->EnemyInfoPopup();
+    UIEnemyInfoPopupModel tabs;
+    tabs.EnemyListTabButtonModel = UIGenericHeaderTabButtonModel{
+        .HeaderTabId = "enemies", .TabNameString = Localized(ENEMY_LIST_TAB_TEXT), .IsSelected = true};
+    tabs.ElementPropertiesTabButtonModel =
+        UIGenericHeaderTabButtonModel{.HeaderTabId = "elements", .TabNameString = Localized(ELEMENT_TAB_TEXT)};
+    popup.Populate(&tabs);
+    const std::vector<std::string> stages = {currentStageId};
+    const std::optional<UIOperationCharacterInfoCardPanelModel> enemies =
+        ConvertToUIOperationHelper::ConvertToUIOperationCharacterInfoCardPanelModel(GameModeEnum::Mission, &stages);
+    popup.PopulateEnemies(enemies ? &*enemies : nullptr);
+    popup.Show();
+}
+
+void ExpeditionVisualizer::HideEnemyInfo() {
+    if (page && page->EnemyInfoPopup())
+        page->EnemyInfoPopup()->Close();
 }
 
 void ExpeditionVisualizer::Show() {
@@ -156,6 +187,7 @@ void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
     }
     page->PopulateActs(nodes);
 
+    currentStageId = data.CurrentAct ? data.CurrentAct->StageID : std::string();
     if (!data.CurrentAct)
         return;
     MissionModeActData& act = *data.CurrentAct;

@@ -53,6 +53,9 @@ public:
     void SetExpeditionData(const ExpeditionScreenData& data);
     void SetSweepData(const UIExpeditionSweepModel& model);
     const Ref<UIExpedition>& Page() const { return page; }
+    /// The enemies that wait in the chosen act's stage, in the popup over the page.
+    void ShowEnemyInfo();
+    void HideEnemyInfo();
 
 private:
     void Subscribe();
@@ -63,6 +66,7 @@ private:
     Ref<MissionModeHandler> missionModeHandler;
     Ref<UIExpedition> page;
     Guid pageLoadedId;
+    std::string currentStageId;
 };
 
 } // namespace pellinor

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -88,6 +89,8 @@ void UIExpedition::Describe(Fields& fields) {
     fields("sweepButtonText", sweepButtonText);
     fields("backButton", backButton);
     fields("mainMenuButton", mainMenuButton);
+    fields("enemyInfoButton", enemyInfoButton);
+    fields("enemyInfoPopup", enemyInfoPopup);
 }
 
 void UIExpedition::Init() {
@@ -106,6 +109,8 @@ void UIExpedition::Init() {
     previousButton->ButtonClicked.Relay(this, EventPreviousChapterClicked);
     backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
     mainMenuButton->ButtonClicked.Relay(this, EventMainMenuButtonClicked);
+    enemyInfoButton->ButtonClicked.Relay(this, EventEnemyInfoButtonClicked);
+    enemyInfoPopup->Init();
     const std::pair<Toggle*, Event<>*> tabs[] = {{normalTab.Get(), &EventNormalModeSelected},
                                                  {hardTab.Get(), &EventHardModeSelected},
                                                  {nightmareTab.Get(), &EventNightmareModeSelected}};
@@ -119,9 +124,11 @@ void UIExpedition::Init() {
 void UIExpedition::Dispose() {
     for (ButtonWithEvent* button :
          {enterButton.Get(), sweepButton.Get(), increaseSweepButton.Get(), decreaseSweepButton.Get(), claimButton.Get(),
-          nextButton.Get(), previousButton.Get(), backButton.Get(), mainMenuButton.Get()})
+          nextButton.Get(), previousButton.Get(), backButton.Get(), mainMenuButton.Get(), enemyInfoButton.Get()})
         if (button)
             button->ButtonClicked.Remove(this);
+    if (enemyInfoPopup)
+        enemyInfoPopup->Dispose();
     for (Toggle* tab : {normalTab.Get(), hardTab.Get(), nightmareTab.Get()})
         if (tab)
             tab->EventValueChanged.Remove(this);

@@ -11,6 +11,7 @@
 namespace pellinor {
 
 class ButtonWithEvent;
+class UIStageEnemyInfoPopup;
 
 /// What one act node of the expedition's act list shows.
 struct UIExpeditionActNodeModel {
@@ -99,10 +100,12 @@ public:
     Event<> EventNightmareModeSelected;
     Event<> EventBackButtonClicked;
     Event<> EventMainMenuButtonClicked;
+    Event<> EventEnemyInfoButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
+    const Ref<UIStageEnemyInfoPopup>& EnemyInfoPopup() const { return enemyInfoPopup; }
     void PopulateChapter(const UIExpeditionChapterModel& model);
     void PopulateActs(const std::vector<UIExpeditionActNodeModel>& models);
     void PopulateActInfo(const UIExpeditionActInfoModel& model);
@@ -142,6 +145,8 @@ private:
     Ref<Text> sweepButtonText;
     Ref<ButtonWithEvent> backButton;
     Ref<ButtonWithEvent> mainMenuButton;
+    Ref<ButtonWithEvent> enemyInfoButton;
+    Ref<UIStageEnemyInfoPopup> enemyInfoPopup;
     bool isPopulating = false;
 };
 

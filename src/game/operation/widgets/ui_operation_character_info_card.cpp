@@ -358,4 +358,41 @@ void BaseUIEnemyInfoPopup::Dispose() {
 
 REGISTER_COMPONENT(BaseUIEnemyInfoPopup);
 
+void UIStageEnemyInfoPopup::Describe(Fields& fields) {
+    BaseUIEnemyInfoPopup::Describe(fields);
+    fields("enemyListPanel", enemyListPanel);
+}
+
+void UIStageEnemyInfoPopup::Init() {
+    BaseUIEnemyInfoPopup::Init();
+    enemyListPanel->Init();
+}
+
+void UIStageEnemyInfoPopup::Dispose() {
+    if (enemyListPanel)
+        enemyListPanel->Dispose();
+    BaseUIEnemyInfoPopup::Dispose();
+}
+
+void UIStageEnemyInfoPopup::Depopulate() {
+    BaseUIEnemyInfoPopup::Depopulate();
+    enemyListPanel->Depopulate();
+}
+
+void UIStageEnemyInfoPopup::PopulateEnemies(const UIOperationCharacterInfoCardPanelModel* model) {
+    enemyListPanel->Populate(model);
+}
+
+void UIStageEnemyInfoPopup::OnEnemyListTabButtonClicked(std::string tabId) {
+    BaseUIEnemyInfoPopup::OnEnemyListTabButtonClicked(tabId);
+    enemyListPanel->Show();
+}
+
+void UIStageEnemyInfoPopup::OnElementPropertiesTabButtonClicked(std::string tabId) {
+    BaseUIEnemyInfoPopup::OnElementPropertiesTabButtonClicked(tabId);
+    enemyListPanel->Hide();
+}
+
+REGISTER_COMPONENT(UIStageEnemyInfoPopup);
+
 } // namespace pellinor

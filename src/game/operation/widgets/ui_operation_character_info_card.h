@@ -145,4 +145,22 @@ protected:
     Ref<ButtonWithEvent> outerAreaButton;
 };
 
+/// The enemies of a stage behind the enemy-list tab of the popup.
+class UIStageEnemyInfoPopup : public BaseUIEnemyInfoPopup {
+public:
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+    void Depopulate() override;
+    void PopulateEnemies(const UIOperationCharacterInfoCardPanelModel* model);
+    const Ref<UIOperationCharacterInfoCardPanel>& EnemyListPanel() const { return enemyListPanel; }
+
+protected:
+    void OnEnemyListTabButtonClicked(std::string tabId) override;
+    void OnElementPropertiesTabButtonClicked(std::string tabId) override;
+
+private:
+    Ref<UIOperationCharacterInfoCardPanel> enemyListPanel;
+};
+
 } // namespace pellinor
