@@ -7,6 +7,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
@@ -16,6 +17,7 @@
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
+#include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/states/gameplay_combat_state.h"
@@ -162,6 +164,63 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     EXPECT_EQ(fired.front(), aimer->CharacterUId());
     WaitForBattleState(GameplayStateType::Cutscene, 20);
     WaitForBattleState(GameplayStateType::Combat, 30);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+}
+
+// A partner sure to answer joins the flash skill with its cross skill: one cut-in names both skills, and the cross
+// skill's cut-scene follows the flash skill's before the fight goes on.
+TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillAfterIt) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    const Ref<PlayerCharacterController> partner =
+        Fight().TryGetPartnerCharacter(aimer->CharacterUId()).As<PlayerCharacterController>();
+    ASSERT_TRUE(partner && partner->GetCrossSkillController());
+    partner->StatsController()->StatsModel()->AssistRate = 1;
+    aimer->RefillEnergy();
+    Frames(2);
+    int crossFinished = 0;
+    partner->GetCrossSkillController()->EventSkillFinished.Add(&listener,
+                                                               [&](BaseSkillController*) { ++crossFinished; });
+    std::vector<int> states;
+
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    input.FeedMouseMove(portrait);
+    input.FeedMouseButton(true);
+    Frames(20);
+    for (int i = 1; i <= 10; i++) {
+        input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
+        Frames(1);
+    }
+    input.FeedMouseButton(false);
+    WaitForBattleState(GameplayStateType::Cutscene, 20);
+    bool pictured = false;
+    int framesSinceCutin = -1;
+    std::string typeShown;
+    WaitUntil(
+        [&] {
+            if (states.empty() || states.back() != BattleState())
+                states.push_back(BattleState());
+            const Ref<UISkillCutinCharacterPanel> cutin =
+                Battle()->GetCutsceneTransitionVisualizer()->Overlay()->SkillCutinPanel()->CurrentPanel();
+            if (cutin && framesSinceCutin < 0)
+                typeShown = cutin->SkillTypeText();
+            if (!pictured && cutin &&
+                cutin->SkillNameText(true) ==
+                    LocalizationHelper::GetLocalizedString(
+                        partner->GetCrossSkillController()->GetSkillData()->LocalizationName)) {
+                pictured = true;
+                framesSinceCutin = 0;
+            }
+            if (framesSinceCutin >= 0 && ++framesSinceCutin == 15) {
+                Picture("battle-cross-skill-cutin");
+            }
+            return crossFinished > 0 && BattleState() == GameplayStateType::Combat->TypeIndex;
+        },
+        "the cross skill and the fight after it", 60);
+    EXPECT_EQ(crossFinished, 1);
+    EXPECT_TRUE(pictured) << "the partner's cut-in names its cross skill";
+    EXPECT_EQ(typeShown, "Cross skill");
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
 }
 
@@ -315,6 +374,45 @@ TEST_F(BattleScreenJourney, AMachinaSkillShowsItsCutInOnItsSideAndLaterCutInsWai
     WaitForBattleState(GameplayStateType::PreCombat, 60);
     EXPECT_EQ(transitions.QueuedMachinaCutinCount(), 0);
     EXPECT_FALSE(transitions.IsPlayingMachinaCutins());
+}
+
+// Tapped on the screen, the speed button steps between the two speeds and the auto button hands the flash skills to
+// the squad; both are kept for the next battle.
+TEST_F(BattleScreenJourney, TheSpeedAndAutoButtonsTappedOnTheScreenChangeTheFightAndAreKept) {
+    EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoCombatStatus(false); });
+    GameplaySettingManager& settings = *Game().GetGameplaySettingManager();
+    const Ref<UISettingsGroup> group = Find<UISettingsGroup>("settingsGroup");
+    ASSERT_EQ(Clock().CurrentCombatSpeedLevel(), CombatSpeedLevel::Normal);
+    const float normalFactor = Clock().GetCurrentCombatSpeed();
+    Press("settingsGroup/speedButton");
+    EXPECT_EQ(Clock().CurrentCombatSpeedLevel(), CombatSpeedLevel::Level1);
+    EXPECT_GT(Clock().GetCurrentCombatSpeed(), normalFactor) << "the fight runs faster";
+    EXPECT_EQ(settings.InitialCombatSpeedLevel(), CombatSpeedLevel::Level1);
+    Press("settingsGroup/speedButton");
+    EXPECT_EQ(Clock().CurrentCombatSpeedLevel(), CombatSpeedLevel::Normal) << "the second tap goes back, never on";
+    EXPECT_EQ(settings.InitialCombatSpeedLevel(), CombatSpeedLevel::Normal);
+
+    // With auto off a full gauge waits for the player.
+    SquadMember(0)->RefillEnergy();
+    Seconds(2);
+    EXPECT_EQ(BattleState(), GameplayStateType::Combat->TypeIndex) << "nothing fires by itself";
+    EXPECT_FALSE(group->AutoButton()->IsEnabledShown());
+
+    Press("settingsGroup/autoButton");
+    EXPECT_TRUE(settings.IsAutoCombatEnabled());
+    EXPECT_TRUE(group->AutoButton()->IsEnabledShown());
+    Picture("battle-auto-on");
+    WaitUntil(
+        [this] {
+            return BattleState() == GameplayStateType::PreCutscene->TypeIndex ||
+                   BattleState() == GameplayStateType::Cutscene->TypeIndex;
+        },
+        "a flash skill fired by the squad", 10);
+    WaitForBattleState(GameplayStateType::Combat, 30);
+    WaitFor("settingsGroup/autoButton");
+    Tap("settingsGroup/autoButton");
+    EXPECT_FALSE(settings.IsAutoCombatEnabled());
+    EXPECT_FALSE(group->AutoButton()->IsEnabledShown());
 }
 
 TEST_F(BattleScreenJourney, PauseHoldsTheFightOnTheStageOverviewAndResumesAtTheSpeedBefore) {

@@ -243,7 +243,11 @@ std::optional<UISkillCutinPanelModel> CutsceneTransitionVisualizer::ConvertToUIS
         .LocalizedSkillNameString = LocalizationHelper::GetLocalizedString(skillData.LocalizationName),
         .IsLeftPanel = user.GameplayFaction() == LEFT_PANEL_FACTION,
         .CrossSkillCutinModel = ConvertToUICrossSkillCutinCharacterPanelModel(partner),
-        .CasterElementType = user.GetElement(0)};
+        .CasterElementType = user.GetElement(0),
+        .LocalizedSkillTypeString = LocalizationHelper::GetLocalizedString(
+            skillData.SkillType() == CharacterSkillTypeEnum::Flash   ? "combat/cutin/flash-skill"
+            : skillData.SkillType() == CharacterSkillTypeEnum::Cross ? "combat/cutin/cross-skill"
+                                                                     : "combat/cutin/skill")};
     if (const Shared<PlayableCharacterAssetData> art =
             gameDataManager ? gameDataManager->TryGetPlayableCharacterAssetData(id) : nullptr) {
         model.CasterCutinAtlasName = art->SkillCutinAtlasName;

@@ -119,6 +119,7 @@ void UISkillCutinCharacterPanel::Describe(Fields& fields) {
     fields.Optional("contentScaleRight", contentScaleRight);
     fields("casterImage", casterImage);
     fields("casterBackground", casterBackground);
+    fields.Optional("skillTypeText", skillTypeText);
 }
 
 void UISkillCutinCharacterPanel::Init() {
@@ -161,6 +162,8 @@ void UISkillCutinCharacterPanel::Populate(const UISkillCutinCharacterPanelModel&
     if (casterSpriteLoader && !model.CasterCutinAtlasName.empty())
         casterSpriteLoader->LoadSprite(casterImage.Get(), model.CasterCutinAtlasName, model.CasterCutinSpriteName, 1, 1,
                                        {}, true);
+    if (skillTypeText)
+        skillTypeText->SetText(model.LocalizedSkillTypeString);
     if (model.CasterElementType)
         casterBackground->SetColor(TextStyleUtilities::GetColor(model.CasterElementType->ColorStyle));
 }

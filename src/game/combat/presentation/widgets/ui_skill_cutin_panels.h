@@ -29,6 +29,8 @@ struct UISkillCutinCharacterPanelModel {
     std::string CasterCutinAtlasName;
     std::string CasterCutinSpriteName;
     ElementTypeEnum CasterElementType;
+    /// The kind of skill, above its name.
+    std::string LocalizedSkillTypeString;
 };
 
 /// A caster's panel together with what it is to show.
@@ -97,6 +99,7 @@ public:
 
     std::string SkillNameText(bool isLeft) const;
     std::string CrossSkillNameText(bool isLeft) const;
+    std::string SkillTypeText() const { return skillTypeText ? skillTypeText->GetText() : ""; }
 
 private:
     static void SetText(Text* text, const std::string& value);
@@ -114,6 +117,7 @@ private:
     Vector3 contentScaleRight{-1, 1, 1};
     Ref<Image> casterImage;
     Ref<Image> casterBackground;
+    Ref<Text> skillTypeText;
     Ref<RectTransform> rectTransform;
     Owned<UISimpleAtlasSpriteLoader> casterSpriteLoader;
 };
