@@ -1,10 +1,15 @@
 #include "engine/core/json.h"
+#include "game/backend/models/arena_models.h"
+#include "game/backend/models/blitz_models.h"
 #include "game/backend/models/character_upgrade_models.h"
 #include "game/backend/models/gameplay_models.h"
 #include "game/backend/models/inbox_models.h"
 #include "game/backend/models/item_models.h"
+#include "game/backend/models/loot_box_models.h"
 #include "game/backend/models/player_model.h"
 #include "game/backend/models/reward_models.h"
+#include "game/backend/models/shop_models.h"
+#include "game/backend/models/special_event_models.h"
 #include "game/data/player/user_data_model.h"
 #include "game_data_test.h"
 
@@ -126,6 +131,122 @@ TEST_F(ReplyPatches, EachReplyReplacesItsTablesWholeAndEmptiesWhatItLeavesOut) {
         ASSERT_EQ(Read(), BEFORE);
         c.apply(*model);
         EXPECT_EQ(Read(), c.after) << c.what;
+    }
+}
+
+/// A player with an arena and a blitz run, five arena tickets, one shop condition, one login campaign, one loot-box
+/// guarantee and one loot-box campaign, besides 100 soft currency and 5 potions.
+constexpr std::string_view MODES_PLAYER = R"({"Id": "P1", "Wallet": {"SoftCurrency": 100},
+  "InventoryItems": {"potion": {"ItemId": "potion", "Amount": 5}}, "Characters": [{"Id": "kai"}],
+  "Stamina": {"Current": 40}, "ActiveArena": {"Id": "arena-1"}, "ActiveBossRaid": {"Id": "blitz-1"},
+  "ArenaTickets": {"StandardArenaTicket": {"Id": "StandardArenaTicket", "Current": 5}},
+  "ShopConditions": {"offer-1": [{"Condition": "Restriction", "Value": 1}]},
+  "LootBoxGuaranteePool": {"stack-1": {"StackId": "stack-1"}},
+  "LootBoxCampaignInfo": {"box-1": {"CampaignId": "box-1"}}})";
+
+/// What the mode, shop, event and loot-box replies can change.
+struct SeenOfModes {
+    int soft, potions;
+    bool kai;
+    std::string arena, blitz;
+    int arenaTickets; // -1 without a ticket record
+    size_t shopConditions, loginCampaigns, guarantees, lootBoxCampaigns;
+
+    bool operator==(const SeenOfModes&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const SeenOfModes& s) {
+        return out << "soft " << s.soft << ", potions " << s.potions << ", kai " << s.kai << ", arena " << s.arena
+                   << ", blitz " << s.blitz << ", arena tickets " << s.arenaTickets << ", shop conditions "
+                   << s.shopConditions << ", login campaigns " << s.loginCampaigns << ", guarantees " << s.guarantees
+                   << ", loot-box campaigns " << s.lootBoxCampaigns;
+    }
+};
+const SeenOfModes MODES_BEFORE{100, 5, true, "arena-1", "blitz-1", 5, 1, 1, 1, 1};
+
+class ModeReplyPatches : public ReplyPatches {
+protected:
+    SeenOfModes ReadModes() const {
+        const auto ticket =
+            model->GetPlayerArenaTicket().TryGetArenaTicketModelByType(ArenaTicketTypeEnum::StandardArenaTicket);
+        const Shared<ArenaModel> arena = model->GetPlayerArena().Arena();
+        const Shared<BlitzModel> blitz = model->GetPlayerBlitz().Blitz();
+        return {model->GetPlayerWallet().GetPlayerCurrency(CurrencyId::SoftCurrency),
+                model->GetPlayerInventory().GetOwnedAmount("potion"),
+                model->GetPlayerCharacter().TryGetUnlockedCharacter("kai") != nullptr,
+                arena ? arena->ActiveCampaignId : "-",
+                blitz ? blitz->ActiveCampaignId : "-",
+                ticket ? ticket->Current : -1,
+                model->GetPlayerShopConditions().ShopConditions().size(),
+                model->GetPlayerEventLoginStatus().GetPlayerEventLoginStatus().size(),
+                model->GetPlayerLootBoxGuarantee().GuaranteePool().size(),
+                model->GetPlayerLootBoxCampaign().CampaignPool().size()};
+    }
+};
+
+// A pending loot-box result changes only the campaigns until it is claimed; the other replies replace the tables
+// that they name, whole.
+TEST_F(ModeReplyPatches, ArenaBlitzShopEventAndLootBoxRepliesReplaceTheTablesTheyName) {
+    using M = UserDataModel;
+    struct Case {
+        const char* what;
+        std::function<void(UserDataModel&)> apply;
+        SeenOfModes after;
+    };
+    const std::vector<Case> cases = {
+        {"an arena start: the arena and its tickets",
+         Apply<ArenaStartResponseModel>(&M::UpdatePlayerFromArenaStart, R"({"ArenaModel": {"Id": "arena-2"},
+           "ArenaTickets": {"StandardArenaTicket": {"Id": "StandardArenaTicket", "Current": 4}}})"),
+         {100, 5, true, "arena-2", "blitz-1", 4, 1, 1, 1, 1}},
+        {"an arena end: the arena, stacks and wallet",
+         Apply<ArenaEndResponseModel>(&M::UpdatePlayerFromArenaEnd, R"({"ArenaModel": {"Id": "arena-3"},
+           "Wallet": {"SoftCurrency": 150}, "InventoryItems": {"potion": {"ItemId": "potion", "Amount": 2}}})"),
+         {150, 2, true, "arena-3", "blitz-1", 5, 1, 1, 1, 1}},
+        {"reading the arena without an active one empties it",
+         Apply<GetArenaResponseModel>(&M::UpdatePlayerFromGetArena, "{}"),
+         {100, 5, true, "-", "blitz-1", 5, 1, 1, 1, 1}},
+        {"a blitz result: the run, stacks and wallet",
+         Apply<BlitzUpdateResponseModel>(&M::UpdatePlayerFromBlitzUpdate, R"({"BossRaid": {"Id": "blitz-2"},
+           "Wallet": {"SoftCurrency": 90}})"),
+         {90, 0, true, "arena-1", "blitz-2", 5, 1, 1, 1, 1}},
+        {"reading the blitz: the run",
+         Apply<BlitzGetCurrentResponseModel>(&M::UpdatePlayerFromBlitzGet, R"({"ActiveBossRaid": {"Id": "blitz-3"}})"),
+         {100, 5, true, "arena-1", "blitz-3", 5, 1, 1, 1, 1}},
+        {"a purchase: wallet, stacks, characters, conditions and tickets",
+         Apply<PurchaseResponseModel>(&M::UpdatePlayerFromPurchaseResponse, R"({"Wallet": {"SoftCurrency": 40},
+           "InventoryItems": {"potion": {"ItemId": "potion", "Amount": 8}}, "Characters": [{"Id": "kai"}],
+           "ShopConditions": {"offer-1": [], "offer-2": []}, "Stamina": {"Current": 1}})"),
+         {40, 8, true, "arena-1", "blitz-1", -1, 2, 1, 1, 1}},
+        {"a shop refresh: wallet and conditions",
+         Apply<ShopRefreshResponseModel>(&M::UpdatePlayerFromShopRefreshResponse,
+                                         R"({"PlayerWallet": {"SoftCurrency": 70}, "PlayerShopCondition": {}})"),
+         {70, 5, true, "arena-1", "blitz-1", 5, 0, 1, 1, 1}},
+        {"a login reward: wallet, stacks and the login campaigns",
+         Apply<ClaimEventLoginResultModel>(&M::SetEventLoginClaimedResponse, R"({"Wallet": {"SoftCurrency": 110},
+           "InventoryItems": {}, "EventLoginStatus": {"login-1": {"CampaignId": "login-1"},
+           "login-2": {"CampaignId": "login-2"}}})"),
+         {110, 0, true, "arena-1", "blitz-1", 5, 1, 2, 1, 1}},
+        {"opened loot boxes: wallet, stacks, characters, guarantees and campaigns",
+         Apply<LootBoxResultModel>(&M::UpdatePlayerFromOpenLootBoxResponse, R"({"wallet": {"SoftCurrency": 60},
+           "inventoryItems": {}, "characters": [], "lootBoxGuaranteePool": {},
+           "LootBoxCampaignInfo": {"box-1": {"CampaignId": "box-1"}, "box-2": {"CampaignId": "box-2"}},
+           "gachaResult": {"IsRewardPending": false}})"),
+         {60, 0, false, "arena-1", "blitz-1", 5, 1, 1, 0, 2}},
+        {"opened loot boxes whose result is pending: the campaigns alone",
+         Apply<LootBoxResultModel>(&M::UpdatePlayerFromOpenLootBoxResponse, R"({"wallet": {"SoftCurrency": 60},
+           "inventoryItems": {}, "characters": [], "lootBoxGuaranteePool": {}, "LootBoxCampaignInfo": {},
+           "gachaResult": {"IsRewardPending": true}})"),
+         {100, 5, true, "arena-1", "blitz-1", 5, 1, 1, 1, 0}},
+        {"a claimed pending result: everything that the opening held back",
+         Apply<LootBoxResultModel>(&M::UpdatePlayerFromClaimPendingLootBoxResponse, R"({"wallet": {"SoftCurrency": 60},
+           "inventoryItems": {}, "characters": [], "lootBoxGuaranteePool": {}, "LootBoxCampaignInfo": {}})"),
+         {60, 0, false, "arena-1", "blitz-1", 5, 1, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        model->ClearPlayerData(false);
+        model->SetPlayerData(FromJson<PlayerModel>(MODES_PLAYER));
+        model->SetEventLoginStatus({{"login-1", MakeShared<EventLoginStatusModel>()}});
+        ASSERT_EQ(ReadModes(), MODES_BEFORE);
+        c.apply(*model);
+        EXPECT_EQ(ReadModes(), c.after) << c.what;
     }
 }
 

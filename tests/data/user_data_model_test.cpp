@@ -1,0 +1,75 @@
+#include "engine/core/json.h"
+#include "game/backend/models/player_model.h"
+#include "game/data/player/user_data_model.h"
+#include "game/foundation/time/time_manager.h"
+#include "game_data_test.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+constexpr std::string_view FIRST = R"({"Id": "P1", "XP": 50, "Wallet": {"SoftCurrency": 100},
+  "InventoryItems": {"potion": {"ItemId": "potion", "Amount": 5}}, "Stamina": {"Current": 40}})";
+constexpr std::string_view SECOND = R"({"Id": "P1", "XP": 60, "Wallet": {"SoftCurrency": 300},
+  "InventoryItems": {"potion": {"ItemId": "potion", "Amount": 9}}, "Stamina": {"Current": 12}})";
+
+class UserDataModelTest : public GameDataTest {
+protected:
+    UserDataModelTest() { Load(R"({"game_info": {"max_level": 10}})"); }
+
+    Owned<UserDataModel> model = MakeOwned<UserDataModel>();
+    std::vector<std::string> seen;
+};
+
+// A whole record refills the parts in their order, so a wallet listener still sees the old item stacks; the post step
+// comes before the master level. Only signing in marks the model filled.
+TEST_F(UserDataModelTest, AWholeRecordFillsThePartsInOrderAndOnlySigningInMarksTheModelFilled) {
+    model->GetPlayerWallet().EventPlayerWalletUpdated.Add(&listener, [this] {
+        seen.push_back(fmt::format("wallet, potions {}", model->GetPlayerInventory().GetOwnedAmount("potion")));
+    });
+    model->PlayerMasterLevelUpdated.Add(&listener, [this](int) { seen.push_back("master level"); });
+
+    model->UpdatePlayerData(FromJson<PlayerModel>(FIRST), Bind(&listener, [this] { seen.push_back("post step"); }));
+    EXPECT_FALSE(model->HaveData()) << "a refill alone does not sign in";
+    model->SetPlayerData(FromJson<PlayerModel>(SECOND));
+    EXPECT_TRUE(model->HaveData());
+    EXPECT_THAT(seen, testing::ElementsAre("wallet, potions 0", "post step", "master level", "wallet, potions 5",
+                                           "master level"));
+    EXPECT_EQ(model->GetPlayerWallet().GetPlayerCurrency(CurrencyId::SoftCurrency), 300);
+    EXPECT_EQ(model->GetPlayerStamina().LastUpdatedStamina(), 12);
+}
+
+// Clearing empties every part without a word, and keeps the parts' listeners for the next player.
+TEST_F(UserDataModelTest, ClearingEmptiesThePartsSilentlyAndKeepsTheirListeners) {
+    model->SetPlayerData(FromJson<PlayerModel>(FIRST));
+    model->GetPlayerWallet().EventPlayerWalletUpdated.Add(&listener, [this] { seen.push_back("wallet"); });
+    model->ClearPlayerData(true);
+    EXPECT_FALSE(model->HaveData());
+    EXPECT_FALSE(model->GetPlayerWallet().Verify());
+    EXPECT_EQ(model->GetPlayerWallet().GetPlayerCurrency(CurrencyId::SoftCurrency), 0);
+    EXPECT_EQ(model->GetPlayerInventory().GetOwnedAmount("potion"), 0);
+    EXPECT_EQ(model->GetPlayerData().XP(), 0);
+    EXPECT_TRUE(seen.empty()) << "clearing raises nothing";
+
+    model->SetPlayerData(FromJson<PlayerModel>(SECOND));
+    EXPECT_THAT(seen, testing::ElementsAre("wallet")) << "the listener was kept";
+}
+
+// Mock-up stamina counts from the server's clock, as the backend's own stamp does.
+TEST_F(UserDataModelTest, MockUpStaminaIsStampedWithTheServersTime) {
+    TimeManager time;
+    time.Init();
+    const DateTime serverTime(2031, 7, 9, 3, 0, 0);
+    time.SetTimestamp(serverTime.Ticks());
+    model->SetupMockupStamina(25);
+    const Shared<StaminaModel> stamina = model->GetPlayerStamina().GetStaminaModel();
+    ASSERT_TRUE(stamina && stamina->LastUpdatedAt);
+    EXPECT_EQ(*stamina->LastUpdatedAt, ServerNow());
+    EXPECT_LT(std::abs((*stamina->LastUpdatedAt - serverTime).TotalSeconds()), 1.0);
+    EXPECT_EQ(stamina->Current, 25);
+    time.Dispose();
+}
+
+} // namespace
+} // namespace pellinor
