@@ -6,10 +6,12 @@
 #include "game/foundation/coroutine_helper.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
+#include "game/lobby/states/lobby_state.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
+#include "game/squad/squad_menu_handler.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
@@ -71,6 +73,13 @@ void BaseOperationMenuState::DropServices() {
     errorMessageController = nullptr;
     gameEventServiceManager = nullptr;
     coroutineHelper = nullptr;
+}
+
+Ref<SquadMenuHandler> BaseOperationMenuState::GetSquadMenuHandler() const {
+    if (const Ref<OperationMenuState> operations = ParentState())
+        if (const Ref<LobbyState> lobby = operations->ParentState())
+            return lobby->GetSquadMenuHandler().Get();
+    return nullptr;
 }
 
 void BaseOperationMenuState::GoToMainMenu() {

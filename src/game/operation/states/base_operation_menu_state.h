@@ -13,6 +13,7 @@ class GameDataSoundManager;
 class GameEventServiceManager;
 class GameplayProgressionManager;
 class LoadingVisualizer;
+class SquadMenuHandler;
 class UserDataManager;
 
 /// The base of every sub-state of the operations menu: while it is active it holds the shared managers, a loading
@@ -37,6 +38,13 @@ public:
     /// nothing.
     void StartPlayOperationStateBGM(const BaseState& state, bool isLoadingRequired, bool isRestartPlay);
     const Owned<LoadingVisualizer>& GetLoadingVisualizer() const { return loadingVisualizer; }
+    pellinor::GameController* GetGameController() const { return gameController; }
+    const Ref<GameDataManager>& GetGameDataManager() const { return gameDataManager; }
+    const Ref<UserDataManager>& GetUserDataManager() const { return userDataManager; }
+    const Ref<OperationMenuVisualizer>& GetOperationMenuVisualizer() const { return operationMenuVisualizer; }
+    const Ref<CoroutineHelper>& GetCoroutineHelper() const { return coroutineHelper; }
+    /// The lobby's squad screen, or empty outside the lobby.
+    Ref<SquadMenuHandler> GetSquadMenuHandler() const;
 
 protected:
     void OnEnterState() override;

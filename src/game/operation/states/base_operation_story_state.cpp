@@ -1,7 +1,6 @@
 #include "game/operation/states/base_operation_story_state.h"
 
 #include "game/foundation/shared_context.h"
-#include "game/lobby/states/lobby_state.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/story/storytelling_manager.h"
@@ -36,13 +35,6 @@ std::string BaseOperationStoryState::SelectedChapter() const {
     const Ref<StorytellingManager> story =
         storytellingManager ? storytellingManager : SharedContext::Get<StorytellingManager>();
     return story && story->ChapterData() ? story->ChapterData()->ChapterID : std::string();
-}
-
-Ref<SquadMenuHandler> BaseOperationStoryState::GetSquadMenuHandler() const {
-    if (const Ref<OperationMenuState> operations = ParentState())
-        if (const Ref<LobbyState> lobby = operations->ParentState())
-            return lobby->GetSquadMenuHandler().Get();
-    return nullptr;
 }
 
 void BaseOperationStoryState::HideOperationMenu() {

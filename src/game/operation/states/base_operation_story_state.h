@@ -24,8 +24,6 @@ public:
     std::string SelectedChapter() const;
     void SetSquadParam(const SquadMenuHandlerParams& param) { squadParams = param; }
     const std::optional<SquadMenuHandlerParams>& SquadParams() const { return squadParams; }
-    /// The lobby's squad screen, or empty outside the lobby.
-    Ref<SquadMenuHandler> GetSquadMenuHandler() const;
     void GoToOperationSelection() { GoToAssaultSelectionState(); }
     /// Switches the hub's own page off while a story page covers the screen.
     void HideOperationMenu();
