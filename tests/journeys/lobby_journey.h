@@ -4,6 +4,7 @@
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/states/main_menu_state.h"
+#include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
 #include "support/backend_test.h"
@@ -39,7 +40,24 @@ protected:
         machine->EnterLobby();
         WaitUntil([this] { return Lobby().IsSceneLoaded() && !Lobby().IsLoading(); }, "the lobby");
         WaitFor("lobbyPanel");
+        if (isDismissingSpecialOffers)
+            DismissSpecialOffers(MainMenu());
     }
+    /// The lobby puts the offers that the player has not seen in front of it, one at a time; say no to each.
+    void DismissSpecialOffers(MainMenuState& menu) {
+        const auto& offers = menu.GetOfferSinglePopupVisualizer();
+        for (int shown = 0; shown < 8 && offers && offers->IsShowingPopup(); ++shown) {
+            WaitFor("SingleSpecialOfferPopup/cancelButton");
+            Seconds(0.6);
+            Tap("SingleSpecialOfferPopup/cancelButton");
+            Frames(2);
+        }
+        if (offers && offers->HasPopup())
+            WaitUntil([&offers] { return !offers->HasPopup(); }, "the offer popup to go");
+    }
+
+    /// Cleared by a journey that looks at the offers itself.
+    bool isDismissingSpecialOffers = true;
     void TearDown() override {
         if (machine)
             machine->Dispose();

@@ -4,7 +4,10 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
+#include "game/lobby/states/main_menu_state.h"
+#include "game/shop/special_offer_single_popup_visualizer.h"
 #include "journeys/startup_journey.h"
 
 #include <functional>
@@ -21,6 +24,21 @@ protected:
         WaitUntil([this] { return IsIn(GameStateType::Lobby) && Lobby().IsSceneLoaded() && !Lobby().IsLoading(); },
                   "the lobby", 60);
         WaitFor("lobbyPanel");
+        DismissSpecialOffers();
+    }
+    /// The lobby puts the offers that the player has not seen in front of it, one at a time; say no to each.
+    void DismissSpecialOffers() {
+        auto* menu = static_cast<MainMenuState*>(
+            Lobby().GetMenuStateController()->TryGetStateByIndex(MenuStateTypeEnum::MainMenu).Get());
+        const SpecialOfferSinglePopupVisualizer* offers = menu ? menu->GetOfferSinglePopupVisualizer().Get() : nullptr;
+        for (int shown = 0; shown < 8 && offers && offers->IsShowingPopup(); ++shown) {
+            WaitFor("SingleSpecialOfferPopup/cancelButton");
+            Seconds(0.6);
+            Tap("SingleSpecialOfferPopup/cancelButton");
+            Frames(2);
+        }
+        if (offers && offers->HasPopup())
+            WaitUntil([offers] { return !offers->HasPopup(); }, "the offer popup to go");
     }
     /// Taps once the page has eased in and the button takes clicks.
     void Press(std::string_view path) {

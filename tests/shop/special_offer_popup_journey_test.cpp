@@ -1,6 +1,9 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/shop_models.h"
+#include "game/data/special_offer_seen_data.h"
+#include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/special_offer_popup_manager.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
@@ -83,6 +86,39 @@ TEST_F(SpecialOfferPopupJourney, AnOfferShownWhileThePopupHidesStaysUp) {
     visualizer->HidePopup();
     Seconds(2);
     EXPECT_FALSE(visualizer->HasPopup());
+    EXPECT_FALSE(IsVisible("SingleSpecialOfferPopup"));
+}
+
+// The lobby shows each offer that the player has not seen, one at a time: the campaign's pack once ever, the featured
+// pack once a day.
+TEST_F(SpecialOfferPopupJourney, TheLobbyShowsEachUnseenOfferOnceAndTheNextAfterANo) {
+    isDismissingSpecialOffers = false;
+    EnterLobby();
+    AwaitBackend();
+    Server().SendSpecialOffer("offer-freshman");
+    AwaitBackend();
+    WaitFor("SingleSpecialOfferPopup/nameText");
+    Seconds(0.5);
+    std::vector<std::string> shown{TextOf("SingleSpecialOfferPopup/nameText")};
+    Tap("SingleSpecialOfferPopup/cancelButton");
+    Seconds(0.5);
+    if (IsVisible("SingleSpecialOfferPopup/nameText")) {
+        shown.push_back(TextOf("SingleSpecialOfferPopup/nameText"));
+        Tap("SingleSpecialOfferPopup/cancelButton");
+    }
+    Seconds(2);
+    EXPECT_FALSE(IsVisible("SingleSpecialOfferPopup"));
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Freshman Kit", "Maple Gift Box"}));
+
+    const PlayerPrefsSpecialOfferSeenData seen = Game().GetSpecialOfferPopupManager()->GetPlayerPrefsSeenData();
+    EXPECT_TRUE(Contains(seen.SeenOffers, "offer-freshman-kit"));
+    EXPECT_TRUE(Contains(seen.SeenDailyOffers, "offer-maple-box"));
+
+    // Back in the lobby on the same day, neither comes again.
+    Press("rightSideMenuButton");
+    Press("rightSideMenuButton");
+    Seconds(1);
     EXPECT_FALSE(IsVisible("SingleSpecialOfferPopup"));
 }
 

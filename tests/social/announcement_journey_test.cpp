@@ -58,6 +58,7 @@ TEST_F(AnnouncementJourney, TheNewsButtonShowsTheEnglishItemsOpensTheFirstAndEac
 
 TEST_F(AnnouncementJourney, ThePopupOpensByItselfOnceADayAfterItsTutorialAndAnErrorClosesIt) {
     Service<Preferences>().DeleteKey("AnnouncementSaveData"); // a day without the news shown
+    isDismissingSpecialOffers = false;                        // the news opens over the day's offer
     EnterLobby();
     WaitFor("AnnouncementPopup/AnnouncementNode");
     EXPECT_TRUE(News().HasDisplayedToday());

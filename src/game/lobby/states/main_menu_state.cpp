@@ -10,6 +10,7 @@
 #include "game/data/records/dialog_data.h"
 #include "game/data/records/profile_data.h"
 #include "game/data/records/progression_data.h"
+#include "game/data/special_offer_seen_data.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/scene/application_state_handler.h"
 #include "game/foundation/shared_context.h"
@@ -19,6 +20,8 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/shop/special_offer_popup_manager.h"
+#include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/social/announcement_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
@@ -83,6 +86,7 @@ void MainMenuState::Dispose() {
     if (sidebarVisualizer)
         sidebarVisualizer->Dispose();
     sidebarVisualizer = nullptr;
+    CleanupSpecialOfferPopup();
     if (rewardPopupVisualizer)
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;
@@ -107,6 +111,8 @@ void MainMenuState::OnEnterState() {
 
     sidebarVisualizer = MakeOwned<MainMenuSidebarVisualizer>();
     sidebarVisualizer->Init();
+    offerSinglePopupVisualizer = MakeOwned<SpecialOfferSinglePopupVisualizer>();
+    offerSinglePopupVisualizer->Init();
     rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
     rewardPopupVisualizer->Init();
     announcementHandler = MakeOwned<AnnouncementHandler>();
@@ -200,6 +206,7 @@ void MainMenuState::Subscribe() {
     }
     SubscribeToInputEvents();
     SubscribeToSpecialOfferEvents();
+    SubscribeToSpecialOfferPopup();
     mainMenuVisualizer->Subscribe();
     if (staminaManager) {
         managerSubscriptions.Add(staminaManager->EventStaminaRefillRespond, this,
@@ -426,6 +433,7 @@ void MainMenuState::UpdateMenuPanelActiveStatus() {
             lobbyController->OnMenuOpened();
         return;
     }
+    UpdateSpecialOfferSinglePopup();
     mainMenuVisualizer->HideRightSideMenu();
     if (lobbyController)
         lobbyController->OnMenuClosed();
@@ -581,6 +589,7 @@ void MainMenuState::OnExitState() {
     if (sidebarVisualizer)
         sidebarVisualizer->Dispose();
     sidebarVisualizer = nullptr;
+    CleanupSpecialOfferPopup();
     if (rewardPopupVisualizer)
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;

@@ -18,6 +18,9 @@ enum class DialogSide;
 class LobbyController;
 class LocalizationManager;
 class MainMenuSidebarVisualizer;
+struct PlayerPrefsSpecialOfferSeenData;
+struct RemainingProductData;
+class SpecialOfferSinglePopupVisualizer;
 class RewardPopupVisualizer;
 class StaminaCurrencyPurchaseHandler;
 struct SpecialEventData;
@@ -41,6 +44,10 @@ public:
     explicit MainMenuState(const MenuStateParam& param);
     ~MainMenuState() override;
 
+    /// The game-condition group that lets the special-offer popup show.
+    static constexpr std::string_view CONDITION_READY_TO_SHOW_SPECIAL_OFFER_SINGLE_POPUP_ID =
+        "special_offer_single_popup";
+
     int Type() const override { return MenuStateTypeEnum::MainMenu->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
@@ -52,6 +59,9 @@ public:
     const Owned<MainMenuVisualizer>& GetMainMenuVisualizer() const { return mainMenuVisualizer; }
     /// The rewards that the main menu's own popups hand out; it exists while the main menu is current.
     const Owned<RewardPopupVisualizer>& GetRewardPopupVisualizer() const { return rewardPopupVisualizer; }
+    const Owned<SpecialOfferSinglePopupVisualizer>& GetOfferSinglePopupVisualizer() const {
+        return offerSinglePopupVisualizer;
+    }
     /// The panel and the lobby character have both loaded in this visit.
     /// The header bar's, which the stamina plus of the lobby opens too; empty outside a loaded lobby.
     Ref<StaminaCurrencyPurchaseHandler> GetStaminaCurrencyPurchaseHandler() const;
@@ -139,6 +149,15 @@ private:
     void OnSpecialEventShownIndexChanged(int index);
     void OnSpecialEventEndDragTriggered(int index);
 
+    // The special-offer popup: one unseen offer at a time.
+    void SubscribeToSpecialOfferPopup();
+    void UpdateSpecialOfferSinglePopup();
+    Map<std::string, RemainingProductData> GetSpecialOfferSortedRemainingProductsByCampaigns();
+    void TryShowUnseenSpecialOfferSinglePopup();
+    void OnSpecialOfferPopupCancelled();
+    void OnSpecialOfferPurchaseButtonClicked(const std::string& productId, TimeSpan remainingTime);
+    void CleanupSpecialOfferPopup();
+
     // The task nodes.
     void UpdateUIMainMenuRecurringTaskComponent();
     void UpdateUIMainMenuSpecialEventTaskComponent();
@@ -168,6 +187,9 @@ private:
     Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<AnnouncementHandler> announcementHandler;
+    Owned<SpecialOfferSinglePopupVisualizer> offerSinglePopupVisualizer;
+    std::unique_ptr<PlayerPrefsSpecialOfferSeenData> cachedPlayerSpecialOfferSeenData;
+    std::unique_ptr<Map<std::string, RemainingProductData>> cachedUnseenSpecialOfferProducts;
     Ref<LobbyController> lobbyController;
     Ref<StaminaManager> staminaManager;
     Ref<BaseGameEventServiceModule> mainMenuEventServiceModule;
