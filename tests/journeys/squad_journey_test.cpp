@@ -2,6 +2,8 @@
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_display_substate.h"
 #include "game/squad/states/squad_menu_draft_substate.h"
@@ -468,6 +470,70 @@ TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePa
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
     EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/Characters/3")), "zenith");
     EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/RentedCharacter/OwnerCode")), "P-0042");
+}
+
+// The formation button opens the draft on the place last chosen; the element bonus explains itself until the next
+// press; the tutorial can place a cadet and save through the squad module.
+TEST_F(SquadJourney, TheFormationButtonOpensTheDraftWhoseBonusExplainsItselfAndTheTutorialCanDraftAndSave) {
+    OpenSquadMenu();
+    Press("formationButton");
+    WaitUntil([this] { return Draft() && Draft()->IsPanelShown(); }, "the draft");
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 0);
+    Press("SquadDraftPanel/bonusButton");
+    WaitFor("bonusTooltip");
+    EXPECT_EQ(TextOf("bonusTooltip/bonusTooltipText"), "3 different elements");
+    Picture("squad_draft_bonus");
+    Seconds(0.2);
+    TapAt(RectOf("cardFrame").Center());
+    Seconds(0.2);
+    EXPECT_FALSE(IsVisible("bonusTooltip")) << "the next press closes it";
+
+    const Ref<BaseGameEventServiceModule> module =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Squad::MODULE);
+    ASSERT_TRUE(module);
+    module->RaiseEvent(GameEventKeys::Squad::TUTORIAL_DRAFT_CHARACTER_SLOT_SELECTED, std::string("jeff"));
+    EXPECT_THAT(LocalPreset(0), ElementsAre("jeff", "lily", "max", "anne"));
+    module->RaiseEvent(GameEventKeys::Squad::TUTORIAL_DRAFT_CONFIRM_BUTTON_CLICKED);
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    EXPECT_THAT(StoredPreset(0), ElementsAre("jeff", "lily", "max", "anne"));
+}
+
+// A host can open the squad screen straight on the draft at a place; an arena defence squad left empty is refused
+// with a toast and nothing is sent.
+TEST_F(SquadJourney, TheScreenOpensStraightOnTheDraftAndAnEmptyDefenceSquadIsNotSaved) {
+    OpenSquadMenu();
+    Squads().EventHideSquadMenu.Clear();
+    for (const char* line : {"LobbyLightManager| RegisterLight", "LobbyLightManager| UnregisterLight",
+                             "LobbyLightManager| ChangeLight", "context already active"})
+        AllowError(line);
+    Squads().Hide();
+    Squads().Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Main, {}, {}, {}, {}, {}, nullptr, {}, {},
+                                                           true, SquadMenuSubstateTypeEnum::Draft, 2));
+    WaitUntil([this] { return Draft() && Draft()->IsPanelShown(); }, "the draft, first");
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 2);
+    EXPECT_TRUE(IsVisible("secondPair/icon0/deploySelectedBorder"));
+
+    Squads().Hide();
+    SquadManager& squads = *Game().GetSquadManager();
+    const Shared<SquadInfo> emptied = squads.TryGetActiveSquadInfo(SquadTypeEnum::ArenaDefense)->Clone();
+    emptied->Characters.assign(emptied->Characters.size(), std::string());
+    ASSERT_TRUE(squads.TrySaveSquad(SquadTypeEnum::ArenaDefense, emptied->SquadIndex, emptied.Get()));
+    Squads().Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::ArenaDefense, {}, {}, {}, {}, {}, nullptr, {},
+                                                           {}, false, SquadMenuSubstateTypeEnum::Draft, 0));
+    WaitUntil([this] { return Draft() && Draft()->IsPanelShown(); }, "the defence squad's draft");
+    ASSERT_EQ(Draft()->CurrentSquadInfo()->CharacterCount(), 0);
+    Press("SquadDraftPanel/confirmButton");
+    WaitFor("ToastPopup_Panel/text=A defense squad needs at least one cadet.");
+    AwaitBackend();
+    EXPECT_TRUE(Draft()) << "the draft stays";
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u);
+
+    TapListed("ashford");
+    Press("SquadDraftPanel/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() != nullptr; }, "the display of the saved defence squad");
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
 /// The squad screen as the expedition opens it on the road to a battle and back.
