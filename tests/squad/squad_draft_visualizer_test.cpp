@@ -1,5 +1,10 @@
 #include "game/app/game_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/squad/squad_pair_model_builder.h"
 #include "game/squad/visualizers/squad_draft_visualizer.h"
 #include "support/backend_test.h"
 
@@ -83,6 +88,43 @@ TEST_F(DraftList, PactMembersAreEntriesOfTheirOwnAndOnlyThoseInTheirPresetsShowA
     EXPECT_TRUE(Entry("max_rented")->IsPactMemberTagActive);
     EXPECT_FALSE(Entry("zenith_rented"));
     EXPECT_EQ(visualizer->CharacterSlotModels().size(), owned.size() + 2);
+}
+
+TEST(SquadBondBar, TheBarIsFullAtTheLastLevelAndEmptyWithoutALevelSpan) {
+    using SquadPairModelBuilder::GetBondPercent;
+    EXPECT_EQ(GetBondPercent({.Level = 3, .CurrentLevelXP = 5, .LevelXP = 0, .IsMaxLevel = true}), 1);
+    EXPECT_EQ(GetBondPercent({.Level = 1, .CurrentLevelXP = 25, .LevelXP = 100}), 0.25f);
+    EXPECT_EQ(GetBondPercent({.Level = 0, .CurrentLevelXP = 0, .LevelXP = 0}), 0) << "no bond id: no 0 / 0";
+}
+
+// A pair with an empty place has no bond; the squad's arrays must hold one entry for each of the four places.
+TEST_F(DraftList, APairWithAnEmptyPlaceShowsNoBondAndShortArraysBuildNothing) {
+    const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Clone();
+    squad->Characters = {"ashford", "", "max", "anne"};
+    Game().GetSquadManager()->UpdateSquadInternalData(*squad);
+    std::vector<Shared<PlayerCharacterModel>> players;
+    std::vector<Shared<PlayableCharacterData>> playables;
+    for (const std::string& id : squad->Characters) {
+        players.push_back(
+            id.empty() ? nullptr
+                       : Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(id));
+        playables.push_back(id.empty() ? nullptr : Game().GetGameDataManager()->TryGetPlayableCharacterData(id));
+    }
+    const std::optional<UISquadModel> model =
+        SquadPairModelBuilder::BuildSquadModel(*squad, players, playables, "test");
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->FirstPairModel.FirstCharacter);
+    EXPECT_FALSE(model->FirstPairModel.SecondCharacter);
+    EXPECT_EQ(model->FirstPairModel.BondLevel, 0);
+    EXPECT_EQ(model->FirstPairModel.CurrentBondLevelPercent, 0);
+    EXPECT_EQ(model->FirstPairModel.BondType, SquadPairTypeEnum::None);
+    EXPECT_EQ(model->FirstPairModel.BondLocalizedString, "");
+    EXPECT_EQ(model->SecondPairModel.BondType, SquadPairTypeEnum::Friend);
+    EXPECT_EQ(model->SecondPairModel.BondLocalizedString, "Friendship Lv.1") << "the bar shows it in capitals";
+
+    AllowError("SetupSquad - Character data length doesn't match");
+    players.pop_back();
+    EXPECT_FALSE(SquadPairModelBuilder::BuildSquadModel(*squad, players, playables, "test"));
 }
 
 } // namespace
