@@ -464,6 +464,15 @@ TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePa
     EXPECT_TRUE(Draft()->OutsideSquadRentedCharacters().empty());
     Picture("squad_draft_blitz");
 
+    // While the pact member holds the fourth place, a cadet of the first three cannot take it.
+    TapListed("max");
+    WaitFor("ConfirmPopup/confirmButton");
+    EXPECT_EQ(Draft()->CurrentConfirmPopupType(), BaseSquadMenuSubstate::ConfirmPopupType::PactMemberInvalidSlot);
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Draft()->CurrentConfirmPopupType() == BaseSquadMenuSubstate::ConfirmPopupType::None; },
+              "the answer");
+    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "zenith"));
+
     Press("SquadDraftPanel/confirmButton");
     AwaitBackend();
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
