@@ -1,0 +1,93 @@
+#include "engine/core/text.h"
+#include "game/app/game_controller.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/player_character_model.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/purchase/character_shard_convert_handler.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// The starter owns Ashford, an epic cadet below the highest quality, and 30 of his shards.
+class ShardConversionJourney : public LobbyJourney {
+protected:
+    void SetUp() override {
+        EnterLobby();
+        handler = MakeOwned<ShardConversionHandler>();
+        handler->Initialize();
+    }
+    void TearDown() override {
+        handler->Dispose();
+        handler = nullptr;
+        LobbyJourney::TearDown();
+    }
+    int Recurring() { return TryParseInt(Server().ReadPlayer("/Wallet/RecurringShard")).value_or(0); }
+    void OpenForAshford() {
+        ASSERT_TRUE(handler->TrySetSelectedCharacterData("ashford", "shard_ashford"));
+        handler->ShowPurchasePopup();
+        WaitFor("DefaultPurchasePopup/confirmButton");
+        Seconds(0.6);
+    }
+
+    using ShardConversionHandler = CharacterShardConvertHandler;
+    Owned<CharacterShardConvertHandler> handler;
+};
+
+TEST_F(ShardConversionJourney, ASelectionIsCheckedInOrderAndNothingOpensWithoutOne) {
+    for (const auto& [character, shard, line] :
+         {std::tuple{"", "shard_ashford", "characterId is null or empty"},
+          {"momiji", "shard_momiji", "cannot find unlock character data for character id momiji"},
+          {"ashford", "", "shardId is null or empty"}}) {
+        ExpectError(line);
+        EXPECT_FALSE(handler->TrySetSelectedCharacterData(character, shard)) << line;
+    }
+    ExpectError("ShowPurchasePopup: please call TrySetSelectedCharacterData first.");
+    handler->ShowPurchasePopup();
+    Frames(3);
+    EXPECT_FALSE(IsVisible("DefaultPurchasePopup"));
+}
+
+TEST_F(ShardConversionJourney, TheCountRunsUpToTheShardsOwnedAndAReminderPrecedesTheConversion) {
+    const int before = Recurring();
+    OpenForAshford();
+    EXPECT_EQ(handler->MaxPurchaseAmount(), 30);
+    Picture("shard-conversion");
+    Tap("DefaultPurchasePopup/increaseButton");
+    Tap("DefaultPurchasePopup/increaseButton");
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 3);
+    Tap("DefaultPurchasePopup/maxButton");
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 30);
+    Tap("DefaultPurchasePopup/minButton");
+    Tap("DefaultPurchasePopup/increaseButton");
+    ASSERT_EQ(handler->CurrentPurchaseCount(), 2);
+
+    // Ashford can still rise a quality: the confirm asks first, and cancelling keeps the counter open.
+    Tap("DefaultPurchasePopup/confirmButton");
+    WaitFor("ConfirmPopup/cancelButton");
+    Seconds(0.6);
+    Picture("shard-conversion-reminder");
+    Tap("ConfirmPopup/cancelButton");
+    WaitUntilGone("ConfirmPopup/cancelButton");
+    EXPECT_TRUE(IsVisible("DefaultPurchasePopup/confirmButton"));
+    EXPECT_FALSE(handler->IsConverting());
+
+    Seconds(0.6);
+    Tap("DefaultPurchasePopup/confirmButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.6);
+    Tap("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return handler->IsConverting(); }, "the conversion to be sent");
+    WaitUntil([this] { return !handler->IsConverting(); }, "the conversion");
+    EXPECT_EQ(Server().ReadPlayer("/InventoryItems/shard_ashford/Amount"), "28");
+    EXPECT_GT(Recurring(), before);
+    WaitFor("GenericRewardPopup");
+    WaitUntilGone("DefaultPurchasePopup/confirmButton"); // the counter closes with the answer
+    Seconds(0.6);
+    Picture("shard-conversion-reward");
+}
+
+} // namespace
+} // namespace pellinor
