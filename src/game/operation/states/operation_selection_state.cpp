@@ -1,5 +1,7 @@
 #include "game/operation/states/operation_selection_state.h"
 
+#include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "game/app/game_controller.h"
 #include "game/backend/models/holding_models.h"
 #include "game/data/game_data_manager.h"
@@ -77,9 +79,26 @@ void OperationSelectionState::OnEnterState() {
         gameEventServiceManager ? gameEventServiceManager->TryGetEventServiceModule(Keys::MODULE) : nullptr;
     Subscribe();
     mainRoutine.Restart(MainRoutine());
+    tiltRoutine.Restart(TiltRoutine());
+}
+
+Routine OperationSelectionState::TiltRoutine() {
+    while (true) {
+        const Vector3 rate = Service<Input>().GyroscopeRate();
+        if (operationMenuVisualizer)
+            operationMenuVisualizer->AddTiltGyro(rate.x, rate.y);
+        co_await NextFrame();
+    }
+}
+
+void OperationSelectionState::StopTiltRoutine() {
+    tiltRoutine.Stop();
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->ResetTiltRotation();
 }
 
 void OperationSelectionState::OnExitState() {
+    StopTiltRoutine();
     mainRoutine.Stop();
     blitzCountdownRoutine.Stop();
     Unsubscribe();

@@ -44,6 +44,9 @@ protected:
 private:
     Routine MainRoutine();
     Routine BlitzCountdownRoutine();
+    /// Hands the gyroscope's rate to the board's tilt every frame.
+    Routine TiltRoutine();
+    void StopTiltRoutine();
     void Subscribe();
     void Unsubscribe();
     BaseOperationGameplayInfoModel GetLockInfo(GameModeEnum gameMode) const;
@@ -64,6 +67,7 @@ private:
     Ref<BaseGameEventServiceModule> operationEventModule;
     RoutineSlot mainRoutine;
     RoutineSlot blitzCountdownRoutine;
+    RoutineSlot tiltRoutine;
     Subscriptions subscriptions;
     bool isSubscribed = false;
     bool isMainPanelShowed = false;

@@ -169,6 +169,20 @@ void OperationMenuVisualizer::ScrollContentToIndex(int index) {
         uiOperationMenuPanel->ScrollContentToIndex(index);
 }
 
+bool OperationMenuVisualizer::AddTiltGyro(float gyroX, float gyroY) {
+    if (!uiOperationMenuPanel)
+        return false;
+    uiOperationMenuPanel->AddTiltGyroRotationRate(gyroX, gyroY);
+    return true;
+}
+
+bool OperationMenuVisualizer::ResetTiltRotation() {
+    if (!uiOperationMenuPanel)
+        return false;
+    uiOperationMenuPanel->ResetTiltRotation();
+    return true;
+}
+
 void OperationMenuVisualizer::ForceDisableBlitzButton(const std::string& displayText) {
     if (uiOperationMenuPanel)
         uiOperationMenuPanel->ForceDisableBlitzButton(displayText);

@@ -50,6 +50,9 @@ public:
     bool IsShowAnimationFinished() const;
     void ShowOperationSelection();
     void ScrollContentToIndex(int index);
+    /// Each answers whether there was a panel to pass the call to.
+    bool AddTiltGyro(float gyroX, float gyroY);
+    bool ResetTiltRotation();
     void ForceDisableBlitzButton(const std::string& displayText);
     void ForceDisableSideStoryButton(const std::string& displayText);
 

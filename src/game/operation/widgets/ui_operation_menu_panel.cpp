@@ -1,5 +1,7 @@
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 
+#include "game/ui/widgets/ui_tilt.h"
+
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -223,8 +225,21 @@ void UIOperationMenuPanel::Describe(Fields& fields) {
     fields("storyPanel", storyPanel);
     fields("pages", pages);
     fields("paginationButtons", paginationButtons);
+    fields.Optional("uiTilt", uiTilt);
     fields.Optional("backButton", backButton);
     fields.Optional("mainMenuButton", mainMenuButton);
+}
+
+void UIOperationMenuPanel::AddTiltGyroRotationRate(float gyroX, float gyroY) {
+    for (const Ref<UITilt>& tilt : uiTilt)
+        if (tilt)
+            tilt->AddGyroRotationRate(gyroX, gyroY);
+}
+
+void UIOperationMenuPanel::ResetTiltRotation() {
+    for (const Ref<UITilt>& tilt : uiTilt)
+        if (tilt)
+            tilt->ResetRotation();
 }
 
 void UIOperationMenuPanel::Init() {

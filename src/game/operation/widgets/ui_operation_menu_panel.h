@@ -7,6 +7,7 @@ namespace pellinor {
 
 class ButtonWithEvent;
 class UIPaginationButton;
+class UITilt;
 class UISimpleAtlasSpriteLoader;
 
 /// What one mode card of the operations board shows.
@@ -184,6 +185,9 @@ public:
         storyPanel->ForceDisableSideStoryButton(displayText);
     }
     int CurrentSnapPointIndex() const { return currentSnapPointIndex; }
+    /// One frame of the gyroscope's rate to every tilting part of the board.
+    void AddTiltGyroRotationRate(float gyroX, float gyroY);
+    void ResetTiltRotation();
     const Ref<UIAssaultPanel>& AssaultPanel() const { return assaultPanel; }
     const Ref<UIStoryPanel>& StoryPanel() const { return storyPanel; }
 
@@ -199,6 +203,7 @@ private:
     /// The board's pages, side by side; one is shown at a time.
     std::vector<Ref<SceneObject>> pages;
     std::vector<Ref<UIPaginationButton>> paginationButtons;
+    std::vector<Ref<UITilt>> uiTilt;
     Ref<ButtonWithEvent> backButton;
     Ref<ButtonWithEvent> mainMenuButton;
     int currentSnapPointIndex = -1;
