@@ -14,10 +14,12 @@
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
+#include "game/combat/presentation/pause/ui_pause_machina_panel.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/cross_skill_controller.h"
+#include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/states/gameplay_combat_state.h"
@@ -477,6 +479,74 @@ TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseO
     EXPECT_EQ(sound.GetMasterVolumeMuteStatus(), wasMuted);
     Press("overviewTabToggle");
     EXPECT_TRUE(IsVisible("overviewPanel"));
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
+// The machina tab shows the order of automatic use; a tap chooses a skill, the switches turn automatic use off for it
+// or for all, and a node dragged onto another swaps their places, the choice going with it.
+TEST_F(BattleScreenJourney, TheMachinaTabReordersAndSwitchesTheAutomaticUseOfMachinaSkills) {
+    EnterCombat();
+    const Ref<MachinaAutoHandler> handler = Fight().MachinaAutoHandlers().at(GameplayFactionEnum::Player).Get();
+    ASSERT_TRUE(handler);
+    const auto order = [&] {
+        std::vector<std::string> ids;
+        for (const MachinaSkillStatusModel& status : handler->OrderedMachinaSkillsStatus())
+            ids.push_back(status.MachinaSkillId);
+        return ids;
+    };
+    const std::vector<std::string> before = order();
+    ASSERT_GE(before.size(), 2u);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("machinaTabToggle");
+    EXPECT_TRUE(IsVisible("tabArea/machinaPanel"));
+    EXPECT_FALSE(IsVisible("buttonGroup")) << "the machina tab has no resume, restart or forfeit";
+    const Ref<UIPausePopupMachinaPanel> panel = Find<UIPausePopupMachinaPanel>("tabArea/machinaPanel");
+    for (int i = 0; i < Count(panel->MachinaSkillNodes()); i++)
+        EXPECT_EQ(panel->MachinaSkillNodes()[i]->IsActiveSelf(), i < Count(before)) << "node " << i;
+    const auto nameOf = [&](const std::string& id) {
+        return LocalizationHelper::GetLocalizedString(
+            SharedContext::Get<GameDataManager>()->TryGetMachinaSkillDataById(id)->LocalizationName);
+    };
+    EXPECT_EQ(panel->SelectedSkillName(), nameOf(before[0]));
+
+    Press("node2/skillToggle");
+    EXPECT_EQ(panel->SelectedSkillName(), nameOf(before[1]));
+    EXPECT_TRUE(panel->MachinaSkillNodes()[1]->IsSelectedShown());
+    EXPECT_FALSE(panel->MachinaSkillNodes()[0]->IsSelectedShown());
+    Seconds(0.4);
+    Picture("battle-pause-machina");
+
+    const bool wasAutoUsed = handler->OrderedMachinaSkillsStatus()[1].IsAutoUsed;
+    Press("selectedSkillAutoUseButton");
+    EXPECT_NE(handler->OrderedMachinaSkillsStatus()[1].IsAutoUsed, wasAutoUsed);
+    EXPECT_EQ(panel->MachinaSkillNodes()[1]->IsDisableMaskShown(), wasAutoUsed);
+    const bool wasAutoOn = handler->IsEnable();
+    Press("autoUseButton");
+    EXPECT_NE(handler->IsEnable(), wasAutoOn);
+    EXPECT_EQ(Game().GetGameplaySettingManager()->IsAutoMachinaEnabled(), !wasAutoOn) << "stored at once";
+
+    // The chosen second node dragged onto the first: the two change places and the choice follows.
+    Input& input = Service<Input>();
+    const Vector2 from = RectOf("node2/skillToggle").Center(), to = RectOf("node1/skillToggle").Center();
+    input.FeedMouseMove(from);
+    input.FeedMouseButton(true);
+    Frames(2);
+    for (int i = 1; i <= 12; i++) {
+        input.FeedMouseMove(Lerp(from, to, float(i) / 12));
+        Frames(1);
+    }
+    input.FeedMouseButton(false);
+    Frames(2);
+    EXPECT_EQ(order()[0], before[1]);
+    EXPECT_EQ(order()[1], before[0]);
+    EXPECT_EQ(panel->SelectedSkillName(), nameOf(before[1])) << "the chosen skill moved with its node";
+    EXPECT_TRUE(panel->MachinaSkillNodes()[0]->IsSelectedShown());
+    EXPECT_TRUE(handler->IsMachinaSettingDirty());
+
+    Press("overviewTabToggle");
+    EXPECT_TRUE(IsVisible("buttonGroup"));
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);
 }

@@ -8,6 +8,8 @@
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
+#include "game/combat/presentation/pause/ui_pause_machina_panel.h"
+#include "game/combat/presentation/pause/ui_pause_popup_panel.h"
 #include "game/combat/presentation/pause/ui_pause_setting_panel.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
@@ -28,6 +30,14 @@
 
 namespace pellinor {
 
+namespace {
+
+/// The tabs that the pause machine holds; each may follow any other.
+const GameplayPauseStateTypeEnum TABS[] = {GameplayPauseStateTypeEnum::StageOverview,
+                                           GameplayPauseStateTypeEnum::Machina, GameplayPauseStateTypeEnum::Setting};
+
+} // namespace
+
 BaseGameplayPauseState::BaseGameplayPauseState(const GameplayPauseStateParam& param)
     : BaseStateWithParent<GameplayPauseState>(param.EventHandler),
       GameplayPauseStateController(param.GameplayPauseStateController),
@@ -45,7 +55,9 @@ GameplayPauseOverviewState::~GameplayPauseOverviewState() = default;
 
 void GameplayPauseOverviewState::Initialize() {
     BaseGameplayPauseState::Initialize();
-    AddTransitionTo(GameplayPauseStateTypeEnum::Setting->TypeIndex);
+    for (const GameplayPauseStateTypeEnum tab : TABS)
+        if (tab->TypeIndex != Type())
+            AddTransitionTo(tab->TypeIndex);
     visualizer = MakeOwned<GameplayPauseOverviewVisualizer>();
     visualizer->Init();
 }
@@ -86,6 +98,161 @@ void GameplayPauseOverviewState::OnExitState() {
     BaseGameplayPauseState::OnExitState();
 }
 
+GameplayPauseMachinaState::GameplayPauseMachinaState(const GameplayPauseStateParam& param)
+    : BaseGameplayPauseState(param) {}
+
+GameplayPauseMachinaState::~GameplayPauseMachinaState() = default;
+
+void GameplayPauseMachinaState::Initialize() {
+    BaseGameplayPauseState::Initialize();
+    for (const GameplayPauseStateTypeEnum tab : TABS)
+        if (tab->TypeIndex != Type())
+            AddTransitionTo(tab->TypeIndex);
+    visualizer = MakeOwned<GameplayPauseMachinaVisualizer>();
+    visualizer->Init();
+    GameplayPauseMachinaVisualizer& tab = *visualizer;
+    tab.EventAutoUseButtonClicked.Add(this, &GameplayPauseMachinaState::OnAutoUseButtonClicked);
+    tab.EventSelectedSkillAutoUseButtonClicked.Add(this,
+                                                   &GameplayPauseMachinaState::OnSelectedSkillAutoUseButtonClicked);
+    tab.EventMachinaSkillNodeClicked.Add(this, &GameplayPauseMachinaState::OnMachinaSkillNodeClicked);
+    tab.EventBeginDragMachinaNode.Add(this, &GameplayPauseMachinaState::OnBeginDragMachinaNode);
+    tab.EventEndDragMachinaNode.Add(this, &GameplayPauseMachinaState::OnEndDragMachinaNode);
+    tab.EventMachinaSkillNodeSwapped.Add(this, &GameplayPauseMachinaState::OnMachinaSkillNodeSwapped);
+}
+
+void GameplayPauseMachinaState::Dispose() {
+    handlerSubscriptions.Clear();
+    if (visualizer)
+        visualizer->Dispose();
+    visualizer = nullptr;
+    BaseGameplayPauseState::Dispose();
+}
+
+void GameplayPauseMachinaState::PreloadStateContentAssets(Callback<> onCompleted) {
+    isPreloadedCalled = true;
+    visualizer->PreloadAtlases(std::move(onCompleted));
+}
+
+void GameplayPauseMachinaState::OnEnterState() {
+    BaseGameplayPauseState::OnEnterState();
+    const Ref<MainCombatVisualizer> screen = CombatScreen();
+    const Ref<UIPausePopupPanel> popup = screen ? screen->UIPausePopupPanel() : nullptr;
+    if (screen)
+        screen->HidePausePopupButtonGroup();
+    visualizer->SetUIComponent(popup.Get());
+    visualizer->ShowPanel();
+    machinaAutoHandler = nullptr;
+    if (GameplayController) {
+        const auto& handlers = GameplayController->MachinaAutoHandlers();
+        const auto found = handlers.find(GameplayFactionEnum::Player);
+        if (found != handlers.end())
+            machinaAutoHandler = found->second.Get();
+    }
+    handlerSubscriptions.Clear();
+    if (machinaAutoHandler) {
+        MachinaAutoHandler& handler = *machinaAutoHandler;
+        handlerSubscriptions.Add(handler.EventAutoUseMachinaSkillStatusUpdated, this,
+                                 &GameplayPauseMachinaState::OnAutoUseStatusUpdated);
+        handlerSubscriptions.Add(handler.EventAutoUseMachinaSkillStatusAtIndexUpdated, this,
+                                 &GameplayPauseMachinaState::OnAutoUseStatusAtIndexUpdated);
+        handlerSubscriptions.Add(handler.EventOrderedMachinaSkillsStatusUpdated, this,
+                                 &GameplayPauseMachinaState::OnOrderUpdated);
+    }
+    Populate();
+}
+
+void GameplayPauseMachinaState::Populate() {
+    const std::vector<MachinaSkillStatusModel> none;
+    const std::vector<MachinaSkillStatusModel>& statuses =
+        machinaAutoHandler ? machinaAutoHandler->OrderedMachinaSkillsStatus() : none;
+    if (statuses.empty() || selectedIndex < 0 || selectedIndex >= Count(statuses)) {
+        DebugLogHelper::LogError(fmt::format(
+            "{}| OnEnterState|orderedMachinaSkillsStatus is null or empty. or selectedIndex {} is out of range.",
+            ClassName(), selectedIndex));
+        return;
+    }
+    const bool isAutoOn = machinaAutoHandler->IsEnable();
+    visualizer->PopulateMachinaSkillNodes(statuses, isAutoOn);
+    visualizer->PopulateMachinaSkillDescription(selectedIndex, statuses[selectedIndex]);
+    visualizer->SetAutoUseButton(isAutoOn);
+}
+
+void GameplayPauseMachinaState::OnExitState() {
+    handlerSubscriptions.Clear();
+    visualizer->HidePanel();
+    visualizer->ResetUIComponent();
+    machinaAutoHandler = nullptr;
+    BaseGameplayPauseState::OnExitState();
+}
+
+void GameplayPauseMachinaState::OnAutoUseButtonClicked() {
+    if (machinaAutoHandler)
+        machinaAutoHandler->ToggleMachinaAutoBehaviour();
+}
+
+void GameplayPauseMachinaState::OnSelectedSkillAutoUseButtonClicked() {
+    if (!machinaAutoHandler)
+        return;
+    const std::vector<MachinaSkillStatusModel>& statuses = machinaAutoHandler->OrderedMachinaSkillsStatus();
+    if (selectedIndex >= 0 && selectedIndex < Count(statuses) && !statuses[selectedIndex].IsLocked)
+        machinaAutoHandler->ToggleMachinaAutoBehaviourAtIndex(selectedIndex);
+}
+
+void GameplayPauseMachinaState::OnMachinaSkillNodeClicked(int index) {
+    if (!machinaAutoHandler)
+        return;
+    const std::vector<MachinaSkillStatusModel>& statuses = machinaAutoHandler->OrderedMachinaSkillsStatus();
+    if (index < 0 || index >= Count(statuses))
+        return;
+    selectedIndex = index;
+    visualizer->PopulateMachinaSkillDescription(selectedIndex, statuses[selectedIndex]);
+}
+
+void GameplayPauseMachinaState::OnBeginDragMachinaNode() {
+    visualizer->SetMachinaSkillNodeShowAuraOnPointerEnter(true);
+}
+
+void GameplayPauseMachinaState::OnEndDragMachinaNode() {
+    visualizer->SetMachinaSkillNodeShowAuraOnPointerEnter(false);
+}
+
+// The chosen skill moves with its node.
+void GameplayPauseMachinaState::OnMachinaSkillNodeSwapped(int droppedOnIndex, int draggedIndex) {
+    if (!machinaAutoHandler)
+        return;
+    if (draggedIndex == selectedIndex)
+        selectedIndex = droppedOnIndex;
+    machinaAutoHandler->SwapMachinaSkillPriority(droppedOnIndex, draggedIndex);
+}
+
+void GameplayPauseMachinaState::OnAutoUseStatusUpdated(bool isOn) {
+    if (const Ref<MainCombatVisualizer> screen = CombatScreen())
+        if (const Ref<UIPausePopupPanel> popup = screen->UIPausePopupPanel())
+            popup->UpdateAutoMachinaStatusIcon(isOn);
+    visualizer->PlayAutoUseButtonAnimation(isOn);
+    if (machinaAutoHandler)
+        visualizer->PopulateMachinaSkillNodes(machinaAutoHandler->OrderedMachinaSkillsStatus(), isOn);
+}
+
+void GameplayPauseMachinaState::OnAutoUseStatusAtIndexUpdated(int index, bool isOn) {
+    if (!machinaAutoHandler || index != selectedIndex)
+        return;
+    const std::vector<MachinaSkillStatusModel>& statuses = machinaAutoHandler->OrderedMachinaSkillsStatus();
+    if (index < 0 || index >= Count(statuses))
+        return;
+    visualizer->PlaySelectedSkillAutoUseButtonAnimation(index, isOn);
+    visualizer->PopulateMachinaSkillNodeAtIndex(index, statuses[index], machinaAutoHandler->IsEnable());
+}
+
+void GameplayPauseMachinaState::OnOrderUpdated() {
+    if (!machinaAutoHandler)
+        return;
+    const std::vector<MachinaSkillStatusModel>& statuses = machinaAutoHandler->OrderedMachinaSkillsStatus();
+    visualizer->PopulateMachinaSkillNodes(statuses, machinaAutoHandler->IsEnable());
+    if (selectedIndex >= 0 && selectedIndex < Count(statuses))
+        visualizer->PopulateMachinaSkillDescription(selectedIndex, statuses[selectedIndex]);
+}
+
 GameplayPauseSettingState::GameplayPauseSettingState(const GameplayPauseStateParam& param)
     : BaseGameplayPauseState(param) {}
 
@@ -93,7 +260,9 @@ GameplayPauseSettingState::~GameplayPauseSettingState() = default;
 
 void GameplayPauseSettingState::Initialize() {
     BaseGameplayPauseState::Initialize();
-    AddTransitionTo(GameplayPauseStateTypeEnum::StageOverview->TypeIndex);
+    for (const GameplayPauseStateTypeEnum tab : TABS)
+        if (tab->TypeIndex != Type())
+            AddTransitionTo(tab->TypeIndex);
     visualizer = MakeOwned<GameplayPauseSettingVisualizer>();
     visualizer->Init();
     GameplayPauseSettingVisualizer& tab = *visualizer;
@@ -235,6 +404,7 @@ GameplayPauseStateController::GameplayPauseStateController(GameplayPauseState* o
     : StateController(owner) {
     const GameplayPauseStateParam param{this, this, gameplayStateController, gameDataManager, gameplayController};
     tabs.push_back(&AddState<GameplayPauseOverviewState>(param));
+    tabs.push_back(&AddState<GameplayPauseMachinaState>(param));
     tabs.push_back(&AddState<GameplayPauseSettingState>(param));
     InitializeStates();
 }

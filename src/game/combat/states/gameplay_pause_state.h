@@ -8,7 +8,9 @@ namespace pellinor {
 
 class ConfirmPopupVisualizer;
 class GameDataManager;
+class GameplayPauseMachinaVisualizer;
 class GameplayPauseOverviewVisualizer;
+class MachinaAutoHandler;
 class GameplayPauseSettingVisualizer;
 class MixerSoundManager;
 class GameplayPauseState;
@@ -66,6 +68,44 @@ protected:
 
 private:
     Owned<GameplayPauseOverviewVisualizer> visualizer;
+};
+
+/// The machina tab: the squad's machina skills in their order of automatic use, which the player reorders by dragging,
+/// and the switches of automatic use for one skill and for all. The chosen skill stays chosen from one pause to the
+/// next.
+class GameplayPauseMachinaState : public BaseGameplayPauseState {
+public:
+    explicit GameplayPauseMachinaState(const GameplayPauseStateParam& param);
+    ~GameplayPauseMachinaState() override;
+
+    int Type() const override { return GameplayPauseStateTypeEnum::Machina->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    void PreloadStateContentAssets(Callback<> onCompleted) override;
+    void UnPreloadStateContentAssets() override {}
+    int SelectedIndex() const { return selectedIndex; }
+
+protected:
+    bool IsButtonGroupShown() const override { return false; }
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void Populate();
+    void OnAutoUseButtonClicked();
+    void OnSelectedSkillAutoUseButtonClicked();
+    void OnMachinaSkillNodeClicked(int index);
+    void OnBeginDragMachinaNode();
+    void OnEndDragMachinaNode();
+    void OnMachinaSkillNodeSwapped(int droppedOnIndex, int draggedIndex);
+    void OnAutoUseStatusUpdated(bool isOn);
+    void OnAutoUseStatusAtIndexUpdated(int index, bool isOn);
+    void OnOrderUpdated();
+
+    Owned<GameplayPauseMachinaVisualizer> visualizer;
+    Ref<MachinaAutoHandler> machinaAutoHandler;
+    Subscriptions handlerSubscriptions;
+    int selectedIndex = 0;
 };
 
 /// The settings tab: sound, the skill cut-scenes and camera shaking, each stored the moment it changes.

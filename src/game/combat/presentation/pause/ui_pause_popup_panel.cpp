@@ -1,5 +1,6 @@
 #include "game/combat/presentation/pause/ui_pause_popup_panel.h"
 
+#include "game/combat/presentation/pause/ui_pause_machina_panel.h"
 #include "game/combat/presentation/pause/ui_pause_overview_panel.h"
 #include "game/combat/presentation/pause/ui_pause_setting_panel.h"
 
@@ -23,6 +24,7 @@ void UIPausePopupPanel::Describe(Fields& fields) {
     fields("machinaTabToggle", machinaTabToggle);
     fields("settingTabToggle", settingTabToggle);
     fields("uiOverviewPanel", uiOverviewPanel);
+    fields.Optional("uiMachinaPanel", uiMachinaPanel);
     fields("uiSettingPanel", uiSettingPanel);
     fields("backgroundButton", backgroundButton);
     fields("closeButton", closeButton);
