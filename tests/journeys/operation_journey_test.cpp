@@ -160,6 +160,16 @@ TEST_F(OperationJourney, TheChosenActsEnemiesShowOnCardsWithTheirElements) {
     EXPECT_TRUE(IsVisible("enterButton"));
 }
 
+TEST_F(OperationJourney, AMilestoneThatCannotBeClaimedYetShowsWhatItPaysAndWhatThePlayerOwns) {
+    EnterExpedition();
+    Press("milestoneReward1/button");
+    WaitFor("headerText");
+    EXPECT_EQ(TextOf("headerText"), "Starglass ×50");
+    EXPECT_TRUE(IsVisible("text=Owned: ×4,800")) << "the starter's gems";
+    Picture("expedition-milestone-tooltip");
+    EXPECT_EQ(Server().RequestCount("/api/GameplayProgression/claim_all_progression_rewards"), 0u);
+}
+
 TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing) {
     EnterExpedition(R"({"Stamina": {"Current": 2}})");
     Press("enterButton");

@@ -294,6 +294,29 @@ void OperationExpeditionState::ChangeSweepCount(int step) {
     RefreshSweepData();
 }
 
+// A press steps at once, again after the hold threshold and then at every interval; pressing one button of the pair
+// stops the other's repetition.
+void OperationExpeditionState::StartSweepCountRepeat(int step) {
+    RoutineSlot& own = step > 0 ? increaseSweepRoutine : decreaseSweepRoutine;
+    if (own.IsRunning())
+        return;
+    (step > 0 ? decreaseSweepRoutine : increaseSweepRoutine).Stop();
+    own.Restart(SweepCountRepeatRoutine(step));
+}
+
+void OperationExpeditionState::StopSweepCountRepeat(int step) {
+    (step > 0 ? increaseSweepRoutine : decreaseSweepRoutine).Stop();
+}
+
+Routine OperationExpeditionState::SweepCountRepeatRoutine(int step) {
+    float wait = SWEEP_HOLD_TIME_THRESHOLD;
+    while (true) {
+        ChangeSweepCount(step);
+        co_await WaitSeconds(wait);
+        wait = SWEEP_COUNT_INTERVAL;
+    }
+}
+
 void OperationExpeditionState::SweepAct() {
     if (isSweeping || isStarting || !currentActData || !sweepManager)
         return;
@@ -343,10 +366,12 @@ void OperationExpeditionState::Subscribe() {
     isSubscribed = true;
     ExpeditionVisualizer& view = *expeditionVisualizer;
     subscriptions.Add(view.EventActSelected, this, &OperationExpeditionState::SelectAct);
-    subscriptions.Add(view.EventEnterButtonClicked, this, &OperationExpeditionState::EnterAct);
+    subscriptions.Add(view.EventEnterActButtonClicked, this, &OperationExpeditionState::EnterAct);
     subscriptions.Add(view.EventSweepButtonClicked, this, &OperationExpeditionState::SweepAct);
-    subscriptions.Add(view.EventIncreaseSweepClicked, this, [this] { ChangeSweepCount(1); });
-    subscriptions.Add(view.EventDecreaseSweepClicked, this, [this] { ChangeSweepCount(-1); });
+    subscriptions.Add(view.EventIncreaseSweepPointerDown, this, [this] { StartSweepCountRepeat(1); });
+    subscriptions.Add(view.EventIncreaseSweepPointerUp, this, [this] { StopSweepCountRepeat(1); });
+    subscriptions.Add(view.EventDecreaseSweepPointerDown, this, [this] { StartSweepCountRepeat(-1); });
+    subscriptions.Add(view.EventDecreaseSweepPointerUp, this, [this] { StopSweepCountRepeat(-1); });
     if (sweepManager)
         subscriptions.Add(sweepManager->EventSweepRespondCallback, this, &OperationExpeditionState::OnSweepResponded);
     if (rewardPopupVisualizer)
@@ -605,6 +630,8 @@ void OperationExpeditionState::OnMainMenuButtonClicked() {
 
 void OperationExpeditionState::OnExitState() {
     Unsubscribe();
+    increaseSweepRoutine.Stop();
+    decreaseSweepRoutine.Stop();
     isSweeping = false;
     currentSweepCount = MINIMUM_SWEEP_COUNT;
     UnsubscribeSquadMenu();

@@ -25,6 +25,9 @@ struct EventResponseModel;
 /// screen.
 class OperationExpeditionState : public BaseOperationMenuState {
 public:
+    static constexpr float SWEEP_HOLD_TIME_THRESHOLD = 1.0f;
+    static constexpr float SWEEP_COUNT_INTERVAL = 0.2f;
+
     explicit OperationExpeditionState(const OperationMenuStateParam& param);
     ~OperationExpeditionState() override;
 
@@ -70,6 +73,9 @@ private:
     void ShowLockedAct();
     void RefreshSweepData();
     void ChangeSweepCount(int step);
+    void StartSweepCountRepeat(int step);
+    void StopSweepCountRepeat(int step);
+    Routine SweepCountRepeatRoutine(int step);
     void SweepAct();
     void OnSweepResponded(Shared<SweepResponseModel> response);
     void OnRewardPopupClosed();
@@ -103,6 +109,8 @@ private:
     bool isStarting = false;
     bool isSweeping = false;
     int currentSweepCount = 1;
+    RoutineSlot increaseSweepRoutine;
+    RoutineSlot decreaseSweepRoutine;
     bool isSubscribedSquadMenu = false;
 };
 

@@ -32,63 +32,36 @@ std::string Localized(std::string_view key, const std::vector<std::string>& para
 } // namespace
 
 void ExpeditionVisualizer::Init(Ref<MissionModeHandler> handler) {
-    gameDataManager = SharedContext::Get<GameDataManager>();
-    uiPageLoader = SharedContext::Get<UIPageLoader>();
+    Initialize();
     missionModeHandler = std::move(handler);
 }
 
+// The uiActInfoPanel that does not load is reported to the state, which takes the menu back to the hub.
 void ExpeditionVisualizer::LoadExpeditionPanel(Callback<bool> callback) {
-    const auto fail = [this, callback] {
+    loadRoutine.Restart(LoadExpeditionPanelRoutine(std::move(callback)));
+}
+
+Routine ExpeditionVisualizer::LoadExpeditionPanelRoutine(Callback<bool> callback) {
+    co_await LoadUIActInfoPage();
+    if (!uiActInfoPanel)
         LogError("LoadExpeditionPanel: Expedition panel doesn't load properly");
-        if (callback)
-            callback(false);
-    };
-    if (!uiPageLoader)
-        return fail();
-    pageLoadedId =
-        uiPageLoader->LoadUIPage(UIPageEnum::Expedition, Bind(this, [this, callback, fail](Ref<BaseUIPage> loaded) {
-                                     page = dynamic_cast<UIExpedition*>(loaded.Get());
-                                     if (!page)
-                                         return fail();
-                                     page->Init();
-                                     Subscribe();
-                                     if (callback)
-                                         callback(true);
-                                 }));
-    if (pageLoadedId.IsEmpty())
-        fail();
+    if (callback)
+        callback(uiActInfoPanel.Get() != nullptr);
 }
 
 void ExpeditionVisualizer::Dispose() {
-    if (page) {
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &page->EventActSelected, &page->EventEnterButtonClicked, &page->EventSweepButtonClicked,
-                 &page->EventIncreaseSweepClicked, &page->EventDecreaseSweepClicked,
-                 &page->EventClaimChapterRewardClicked, &page->EventNextChapterClicked,
-                 &page->EventPreviousChapterClicked, &page->EventNormalModeSelected, &page->EventHardModeSelected,
-                 &page->EventNightmareModeSelected, &page->EventBackButtonClicked, &page->EventMainMenuButtonClicked,
-                 &page->EventEnemyInfoButtonClicked})
-            event->Remove(this);
-        if (page->EnemyInfoPopup())
-            page->EnemyInfoPopup()->EventCloseButtonClicked.Remove(this);
-        page->Dispose();
-    }
-    page = nullptr;
-    if (uiPageLoader && !pageLoadedId.IsEmpty())
-        uiPageLoader->UnloadUIPage(pageLoadedId);
-    pageLoadedId = {};
-    uiPageLoader = nullptr;
-    gameDataManager = nullptr;
+    loadRoutine.Stop();
+    BaseOperationVisualizer::Dispose();
     missionModeHandler = nullptr;
 }
 
-void ExpeditionVisualizer::Subscribe() {
-    UIExpedition& view = *page;
+void ExpeditionVisualizer::SubscribeEvent() {
+    BaseOperationVisualizer::SubscribeEvent();
+    if (isSubscribed || !uiActInfoPanel)
+        return;
+    isSubscribed = true;
+    UIExpedition& view = *uiActInfoPanel;
     view.EventActSelected.Relay(this, EventActSelected);
-    view.EventEnterButtonClicked.Relay(this, EventEnterButtonClicked);
-    view.EventSweepButtonClicked.Relay(this, EventSweepButtonClicked);
-    view.EventIncreaseSweepClicked.Relay(this, EventIncreaseSweepClicked);
-    view.EventDecreaseSweepClicked.Relay(this, EventDecreaseSweepClicked);
     view.EventClaimChapterRewardClicked.Relay(this, EventClaimChapterRewardClicked);
     view.EventNextChapterClicked.Relay(this, EventNextChapterClicked);
     view.EventPreviousChapterClicked.Relay(this, EventPreviousChapterClicked);
@@ -101,10 +74,26 @@ void ExpeditionVisualizer::Subscribe() {
     view.EnemyInfoPopup()->EventCloseButtonClicked.Add(this, &ExpeditionVisualizer::HideEnemyInfo);
 }
 
+void ExpeditionVisualizer::UnsubscribeEvent() {
+    if (isSubscribed && uiActInfoPanel) {
+        UIExpedition& view = *uiActInfoPanel;
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &view.EventActSelected, &view.EventClaimChapterRewardClicked, &view.EventNextChapterClicked,
+                 &view.EventPreviousChapterClicked, &view.EventNormalModeSelected, &view.EventHardModeSelected,
+                 &view.EventNightmareModeSelected, &view.EventBackButtonClicked, &view.EventMainMenuButtonClicked,
+                 &view.EventEnemyInfoButtonClicked})
+            event->Remove(this);
+        if (view.EnemyInfoPopup())
+            view.EnemyInfoPopup()->EventCloseButtonClicked.Remove(this);
+    }
+    isSubscribed = false;
+    BaseOperationVisualizer::UnsubscribeEvent();
+}
+
 void ExpeditionVisualizer::ShowEnemyInfo() {
-    if (!page || currentStageId.empty())
+    if (!uiActInfoPanel || currentStageId.empty())
         return;
-    UIStageEnemyInfoPopup& popup = *page->EnemyInfoPopup();
+    UIStageEnemyInfoPopup& popup = *uiActInfoPanel->EnemyInfoPopup();
     UIEnemyInfoPopupModel tabs;
     tabs.EnemyListTabButtonModel = UIGenericHeaderTabButtonModel{
         .HeaderTabId = "enemies", .TabNameString = Localized(ENEMY_LIST_TAB_TEXT), .IsSelected = true};
@@ -119,22 +108,22 @@ void ExpeditionVisualizer::ShowEnemyInfo() {
 }
 
 void ExpeditionVisualizer::HideEnemyInfo() {
-    if (page && page->EnemyInfoPopup())
-        page->EnemyInfoPopup()->Close();
+    if (uiActInfoPanel && uiActInfoPanel->EnemyInfoPopup())
+        uiActInfoPanel->EnemyInfoPopup()->Close();
 }
 
 void ExpeditionVisualizer::Show() {
-    if (page)
-        page->Show();
+    if (uiActInfoPanel)
+        uiActInfoPanel->Show();
 }
 
 void ExpeditionVisualizer::Hide() {
-    if (page)
-        page->Disable();
+    if (uiActInfoPanel)
+        uiActInfoPanel->Disable();
 }
 
 void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
-    if (!page || !data.Chapter || !missionModeHandler)
+    if (!uiActInfoPanel || !data.Chapter || !missionModeHandler)
         return;
     const MissionModeChapterData& chapter = *data.Chapter;
 
@@ -177,7 +166,7 @@ void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
     chapterModel.IsNextEnabled = data.IsNextEnabled;
     chapterModel.IsPreviousEnabled = data.IsPreviousEnabled;
     chapterModel.Difficulty = chapter.Difficulty;
-    page->PopulateChapter(chapterModel);
+    uiActInfoPanel->PopulateChapter(chapterModel);
 
     std::vector<UIExpeditionActNodeModel> nodes;
     for (const Shared<MissionModeActData>& act : data.Acts) {
@@ -185,7 +174,7 @@ void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
         nodes.push_back({act->ID, Localized(act->LocalizationName), int(std::ranges::count(stars, true)),
                          missionModeHandler->IsActLocked(*act), data.CurrentAct && act->ID == data.CurrentAct->ID});
     }
-    page->PopulateActs(nodes);
+    uiActInfoPanel->PopulateActs(nodes);
 
     currentStageId = data.CurrentAct ? data.CurrentAct->StageID : std::string();
     if (!data.CurrentAct)
@@ -218,16 +207,12 @@ void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
                                                          std::to_string(act.CurrencyAmountRequire)});
     info.IsAvailable = data.IsAvailable;
     info.IsCurrencyEnough = data.IsCurrencyEnough;
-    page->PopulateActInfo(info);
+    uiActInfoPanel->PopulateActInfo(info);
 }
 
 void ExpeditionVisualizer::SetSweepData(const UIExpeditionSweepModel& model) {
-    if (page)
-        page->SetSweepData(model);
-}
-
-void ExpeditionVisualizer::LogError(std::string_view message) const {
-    Logger("ExpeditionVisualizer| ").Error("{}", message);
+    if (uiActInfoPanel)
+        uiActInfoPanel->SetSweepData(model);
 }
 
 } // namespace pellinor

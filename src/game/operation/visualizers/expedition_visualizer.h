@@ -3,6 +3,8 @@
 #include "engine/core/guid.h"
 #include "game/data/game_data_types.h"
 #include "game/foundation/prelude.h"
+#include "game/operation/visualizers/base_operation_visualizer.h"
+#include "game/operation/widgets/ui_expedition.h"
 
 namespace pellinor {
 
@@ -26,15 +28,11 @@ struct ExpeditionScreenData {
 
 /// The expedition's view: it loads the page "Expedition", relays its controls and turns the chapter, its acts and
 /// the player's progress into what the page shows.
-class ExpeditionVisualizer : public Object {
+class ExpeditionVisualizer : public BaseOperationVisualizer<UIExpedition> {
 public:
     static constexpr std::string_view STAMINA_ATLAS = "DefaultTextIcon";
 
     Event<std::string> EventActSelected;
-    Event<> EventEnterButtonClicked;
-    Event<> EventSweepButtonClicked;
-    Event<> EventIncreaseSweepClicked;
-    Event<> EventDecreaseSweepClicked;
     Event<> EventClaimChapterRewardClicked;
     Event<> EventNextChapterClicked;
     Event<> EventPreviousChapterClicked;
@@ -47,25 +45,26 @@ public:
     void Init(Ref<MissionModeHandler> handler);
     /// Calls back with true once the page is ready, or with false when it has not loaded.
     void LoadExpeditionPanel(Callback<bool> callback);
-    void Dispose();
+    void Dispose() override;
     void Show();
     void Hide();
     void SetExpeditionData(const ExpeditionScreenData& data);
     void SetSweepData(const UIExpeditionSweepModel& model);
-    const Ref<UIExpedition>& Page() const { return page; }
+    const Ref<UIExpedition>& Page() const { return uiActInfoPanel; }
     /// The enemies that wait in the chosen act's stage, in the popup over the page.
     void ShowEnemyInfo();
     void HideEnemyInfo();
 
-private:
-    void Subscribe();
-    void LogError(std::string_view message) const;
+protected:
+    UIPageEnum ActInfoPageEnum() const override { return UIPageEnum::Expedition; }
+    void SubscribeEvent() override;
+    void UnsubscribeEvent() override;
 
-    Ref<GameDataManager> gameDataManager;
-    Ref<UIPageLoader> uiPageLoader;
+private:
+    Routine LoadExpeditionPanelRoutine(Callback<bool> callback);
+
     Ref<MissionModeHandler> missionModeHandler;
-    Ref<UIExpedition> page;
-    Guid pageLoadedId;
+    RoutineSlot loadRoutine;
     std::string currentStageId;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/ui_holdable_button.h"
 
 namespace pellinor {
 namespace {
@@ -56,7 +57,7 @@ void UIExpeditionActNode::Populate(const UIExpeditionActNodeModel& model) {
 REGISTER_COMPONENT(UIExpeditionActNode);
 
 void UIExpedition::Describe(Fields& fields) {
-    BaseUIPageWithAnimation::Describe(fields);
+    BaseUIOperationActInfoPanel::Describe(fields);
     fields("locationText", locationText);
     fields("completionText", completionText);
     fields("progressBar", progressBar);
@@ -84,6 +85,8 @@ void UIExpedition::Describe(Fields& fields) {
     fields("sweepRequirementText", sweepRequirementText);
     fields("decreaseSweepButton", decreaseSweepButton);
     fields("increaseSweepButton", increaseSweepButton);
+    fields("decreaseSweepHoldableButton", decreaseSweepHoldableButton);
+    fields("increaseSweepHoldableButton", increaseSweepHoldableButton);
     fields("sweepCount", sweepCount);
     fields("sweepButton", sweepButton);
     fields("sweepButtonText", sweepButtonText);
@@ -93,17 +96,22 @@ void UIExpedition::Describe(Fields& fields) {
     fields("enemyInfoPopup", enemyInfoPopup);
 }
 
-void UIExpedition::Init() {
+void UIExpedition::Initialize() {
+    BaseUIOperationActInfoPanel::Initialize();
     actNodes.OnCreated(
         Bind(this, [this](UIExpeditionActNode& node) { node.EventActClicked.Relay(this, EventActSelected); }));
-    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards)
+    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards) {
         milestone->EventClaimChapterReward.Relay(this, EventClaimChapterRewardClicked);
+        milestone->EventRewardButtonClicked.Add(this, &UIExpedition::OnChapterRewardButtonClicked);
+    }
     for (RowList<UIRewardItem>* list : {&firstClearRewards, &rewards})
         list->OnCreated(Bind(this, [](UIRewardItem& row) { row.Initialize(); }));
-    enterButton->ButtonClicked.Relay(this, EventEnterButtonClicked);
+    enterButton->ButtonClicked.Relay(this, EventEnterActButtonClicked);
     sweepButton->ButtonClicked.Relay(this, EventSweepButtonClicked);
-    increaseSweepButton->ButtonClicked.Relay(this, EventIncreaseSweepClicked);
-    decreaseSweepButton->ButtonClicked.Relay(this, EventDecreaseSweepClicked);
+    increaseSweepHoldableButton->EventButtonPointerDown.Relay(this, EventIncreaseSweepPointerDown);
+    increaseSweepHoldableButton->EventButtonPointerUp.Relay(this, EventIncreaseSweepPointerUp);
+    decreaseSweepHoldableButton->EventButtonPointerDown.Relay(this, EventDecreaseSweepPointerDown);
+    decreaseSweepHoldableButton->EventButtonPointerUp.Relay(this, EventDecreaseSweepPointerUp);
     claimButton->ButtonClicked.Relay(this, EventClaimChapterRewardClicked);
     nextButton->ButtonClicked.Relay(this, EventNextChapterClicked);
     previousButton->ButtonClicked.Relay(this, EventPreviousChapterClicked);
@@ -129,6 +137,14 @@ void UIExpedition::Dispose() {
             button->ButtonClicked.Remove(this);
     if (enemyInfoPopup)
         enemyInfoPopup->Dispose();
+    for (UIHoldableButton* holdable : {decreaseSweepHoldableButton.Get(), increaseSweepHoldableButton.Get()})
+        if (holdable) {
+            holdable->EventButtonPointerDown.Remove(this);
+            holdable->EventButtonPointerUp.Remove(this);
+        }
+    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards)
+        if (milestone)
+            milestone->EventRewardButtonClicked.Remove(this);
     for (Toggle* tab : {normalTab.Get(), hardTab.Get(), nightmareTab.Get()})
         if (tab)
             tab->EventValueChanged.Remove(this);
@@ -140,6 +156,7 @@ void UIExpedition::Dispose() {
             milestone->EventClaimChapterReward.Remove(this);
     firstClearRewards.Dispose();
     rewards.Dispose();
+    BaseUIOperationActInfoPanel::Dispose();
 }
 
 void UIExpedition::PopulateChapter(const UIExpeditionChapterModel& model) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/toggle.h"
 #include "game/backend/enums/game_mode_enums.h"
+#include "game/operation/widgets/base_ui_operation_act_info_panel.h"
 #include "game/operation/widgets/ui_chapter_clear_count_reward.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/row_list.h"
@@ -11,6 +12,7 @@
 namespace pellinor {
 
 class ButtonWithEvent;
+class UIHoldableButton;
 class UIStageEnemyInfoPopup;
 
 /// What one act node of the expedition's act list shows.
@@ -85,13 +87,9 @@ struct UIExpeditionChapterModel {
 
 /// The expedition's screen: the chapter with its difficulty tabs, its act list and the act info panel with the enter
 /// button.
-class UIExpedition : public BaseUIPageWithAnimation {
+class UIExpedition : public BaseUIOperationActInfoPanel {
 public:
     Event<std::string> EventActSelected;
-    Event<> EventEnterButtonClicked;
-    Event<> EventSweepButtonClicked;
-    Event<> EventIncreaseSweepClicked;
-    Event<> EventDecreaseSweepClicked;
     Event<> EventClaimChapterRewardClicked;
     Event<> EventNextChapterClicked;
     Event<> EventPreviousChapterClicked;
@@ -103,8 +101,8 @@ public:
     Event<> EventEnemyInfoButtonClicked;
 
     void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
     const Ref<UIStageEnemyInfoPopup>& EnemyInfoPopup() const { return enemyInfoPopup; }
     void PopulateChapter(const UIExpeditionChapterModel& model);
     void PopulateActs(const std::vector<UIExpeditionActNodeModel>& models);
@@ -140,6 +138,8 @@ private:
     Ref<Text> sweepRequirementText;
     Ref<ButtonWithEvent> decreaseSweepButton;
     Ref<ButtonWithEvent> increaseSweepButton;
+    Ref<UIHoldableButton> decreaseSweepHoldableButton;
+    Ref<UIHoldableButton> increaseSweepHoldableButton;
     Ref<Text> sweepCount;
     Ref<ButtonWithEvent> sweepButton;
     Ref<Text> sweepButtonText;
