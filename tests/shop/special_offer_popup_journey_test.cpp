@@ -122,5 +122,21 @@ TEST_F(SpecialOfferPopupJourney, TheLobbyShowsEachUnseenOfferOnceAndTheNextAfter
     EXPECT_FALSE(IsVisible("SingleSpecialOfferPopup"));
 }
 
+// Its purchase button sells the pack through the pack's own purchase popup.
+TEST_F(SpecialOfferPopupJourney, AnOfferInTheLobbyCanBeBoughtFromItsPopup) {
+    isDismissingSpecialOffers = false;
+    EnterLobby();
+    WaitFor("SingleSpecialOfferPopup/nameText");
+    Seconds(0.6);
+    ASSERT_EQ(TextOf("SingleSpecialOfferPopup/nameText"), "Maple Gift Box") << "the day's featured pack";
+    Tap("SingleSpecialOfferPopup/purchaseButton");
+    WaitFor("PackPurchasePopup/confirmButton");
+    Seconds(0.6);
+    Picture("special-offer-purchase");
+    Tap("PackPurchasePopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Server().ReadPlayer("/Wallet/HardCurrency") == "3300"; }, "the purchase");
+}
+
 } // namespace
 } // namespace pellinor

@@ -21,6 +21,7 @@ class MainMenuSidebarVisualizer;
 struct PlayerPrefsSpecialOfferSeenData;
 struct RemainingProductData;
 class SpecialOfferSinglePopupVisualizer;
+class ShopPurchaseHandler;
 class RewardPopupVisualizer;
 class StaminaCurrencyPurchaseHandler;
 struct SpecialEventData;
@@ -47,6 +48,7 @@ public:
     /// The game-condition group that lets the special-offer popup show.
     static constexpr std::string_view CONDITION_READY_TO_SHOW_SPECIAL_OFFER_SINGLE_POPUP_ID =
         "special_offer_single_popup";
+    static constexpr std::string_view SHOP_SPECIAL_OFFER_STATE = "ShopSpecialOfferState";
 
     int Type() const override { return MenuStateTypeEnum::MainMenu->TypeIndex; }
     void Initialize() override;
@@ -188,6 +190,8 @@ private:
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<AnnouncementHandler> announcementHandler;
     Owned<SpecialOfferSinglePopupVisualizer> offerSinglePopupVisualizer;
+    /// Sells an offer from its popup while the shop has no page of offers.
+    Owned<ShopPurchaseHandler> offerPurchaseHandler;
     std::unique_ptr<PlayerPrefsSpecialOfferSeenData> cachedPlayerSpecialOfferSeenData;
     std::unique_ptr<Map<std::string, RemainingProductData>> cachedUnseenSpecialOfferProducts;
     Ref<LobbyController> lobbyController;

@@ -1,6 +1,7 @@
 // The special-offer popup of the lobby: the offers not yet seen, one at a time, the next after each "no".
 
 #include "game/app/game_controller.h"
+#include "game/backend/models/shop_models.h"
 #include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -11,6 +12,7 @@
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/states/main_menu_state.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/shop_purchase_handler.h"
 #include "game/shop/special_offer_popup_manager.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -106,15 +108,38 @@ void MainMenuState::OnSpecialOfferPopupCancelled() {
     TryShowUnseenSpecialOfferSinglePopup();
 }
 
-// The offer is bought on its shop page.
+// The offer is bought on its shop page; while the shop has no such page, the pack's own purchase popup sells it here.
 void MainMenuState::OnSpecialOfferPurchaseButtonClicked(const std::string& productId, TimeSpan) {
-    if (offerSinglePopupVisualizer)
-        offerSinglePopupVisualizer->HidePopup();
-    if (navigationManager)
-        navigationManager->Navigate("ShopSpecialOfferState");
+    if (navigationManager && navigationManager->HasRoute(SHOP_SPECIAL_OFFER_STATE)) {
+        if (offerSinglePopupVisualizer)
+            offerSinglePopupVisualizer->HidePopup();
+        navigationManager->Navigate(SHOP_SPECIAL_OFFER_STATE);
+        return;
+    }
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const ShopModel* shop = game && game->GetShopManager() ? game->GetShopManager()->ShopData().Get() : nullptr;
+    const Shared<PlayerProductPrice> product = shop ? shop->PlayerProductPriceList.GetOr(productId) : nullptr;
+    if (!product || product->CampaignIds.empty())
+        return;
+    Shared<PlayerShopCampaign> campaign;
+    for (const auto& [category, campaigns] : shop->PlayerShopCampaignList)
+        for (const Shared<PlayerShopCampaign>& candidate : campaigns)
+            if (!campaign && candidate && candidate->ShopCampaignId == product->CampaignIds.front())
+                campaign = candidate;
+    if (!campaign)
+        return;
+    if (!offerPurchaseHandler) {
+        offerPurchaseHandler = MakeOwned<ShopPurchaseHandler>();
+        offerPurchaseHandler->Initialize();
+    }
+    offerPurchaseHandler->SetPurchaseProductData(product, campaign);
+    offerPurchaseHandler->ShowPackPurchasePopup();
 }
 
 void MainMenuState::CleanupSpecialOfferPopup() {
+    if (offerPurchaseHandler)
+        offerPurchaseHandler->Dispose();
+    offerPurchaseHandler = nullptr;
     if (offerSinglePopupVisualizer)
         offerSinglePopupVisualizer->Dispose();
     offerSinglePopupVisualizer = nullptr;
