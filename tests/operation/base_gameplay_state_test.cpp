@@ -1,6 +1,7 @@
 #include "game/app/game_controller.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/state_controller.h"
+#include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/base_gameplay_state.h"
 #include "game/operation/states/base_operation_menu_state.h"
 #include "support/backend_test.h"
@@ -164,6 +165,23 @@ TEST_F(BaseGameplayStateTest, TheBackRecordBringsTheActAndTheSquadScreensPlaceBa
     ASSERT_TRUE(record);
     EXPECT_EQ(record->CurrentActID, "drill_01");
     EXPECT_EQ(record->SlotIndex, 0);
+}
+
+TEST_F(BaseGameplayStateTest, TheInventoryShortcutLeavesTheModeAndKeepsTheWayBackToTheOperationsState) {
+    Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::Mission);
+    const NavigationData back = Mode().CreateNavigateBackAdditionalDataContainer();
+    const auto squad = back->TryGetAdditionalDataValue<CachedSquadMenuStateModel>(Mode().Name());
+    ASSERT_TRUE(squad);
+    EXPECT_FALSE(squad->SquadMenuType);
+    EXPECT_EQ(squad->CadetsMenuSelectedCharacterId, "");
+
+    // Without a lobby there is no loading screen to show and the navigation itself has no road to take.
+    AllowError("LoadingCanvas is null");
+    EXPECT_ANY_THROW(Mode().OnNavigateToInventory(nullptr));
+    EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::None);
+    const auto saved = Game().GetSaveNavigationDataManager()->TryPopStackData("InventoryMenuState");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->DestinationStateName, Mode().Name());
 }
 
 } // namespace

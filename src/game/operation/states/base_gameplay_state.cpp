@@ -9,21 +9,17 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
-#include "game/inventory/material_finder_helper.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/states/base_operation_menu_state.h"
-#include "game/services/analytics/pel_analytic_helper.h"
-#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/operation/states/operation_squad_menu_navigation.h"
 #include "game/squad/squad_menu_handler.h"
-#include "game/story/storytelling_manager.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view INVENTORY_STATE = "InventoryMenuState";
 constexpr std::string_view SET_ENABLED_HEADER_BAR = "lobby/set-enabled-header-bar-canvas-group";
 constexpr std::string_view SET_HEADER_BAR_ALPHA = "lobby/set-header-bar-canvas-group-alpha";
 
@@ -172,10 +168,7 @@ std::string BaseGameplayStateCore::CurrentCadetMenuSelectedCharacterId() const {
 }
 
 NavigationData BaseGameplayStateCore::CreateNavigateBackAdditionalDataContainer() {
-    auto container = MakeShared<AdditionalDataContainer>();
-    container->AdditionalData[Name()] =
-        CachedSquadMenuStateModel(ActiveSquadMenu(), SquadCharacterSlotIndex(), CurrentCadetMenuSelectedCharacterId());
-    return container;
+    return OperationSquadMenuNavigation::CreateNavigateBackAdditionalDataContainer(Name(), squadMenuHandler.Get());
 }
 
 std::optional<BaseGameplayStateCore::NavigationRecord> BaseGameplayStateCore::TryGetNavigationData() {
@@ -195,59 +188,27 @@ std::optional<BaseGameplayStateCore::NavigationRecord> BaseGameplayStateCore::Tr
     return record;
 }
 
+OperationSquadMenuNavigation::Origin BaseGameplayStateCore::NavigationOrigin() const {
+    return {gameController, loadingVisualizer.Get(), Name(), AnalyticScreenName()};
+}
+
 void BaseGameplayStateCore::OnNavigateToOperation(const ActDataMaterialFinderModel& actData) {
-    if (!gameController)
-        return;
-    const Ref<StorytellingManager> story = gameController->GetStorytellingManager().Get();
-    const int storyType = actData.GameMode == GameModeEnum::Story && story ? static_cast<int>(story->CurrentStoryType())
-                                                                           : static_cast<int>(StoryType::Main);
-    if (loadingVisualizer)
-        loadingVisualizer->EnableLoadingTransitionScreen();
-    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendItemMaterialFinder(
-            AnalyticScreenName(),
-            PelAnalyticHelper::GetAnalyticScreenByStateName(
-                MaterialFinderHelper::GetNavigationStateByGameMode(actData.GameMode, storyType)),
-            actData.ItemId);
-    MaterialFinderHelper::OnMaterialDropAreaNodeClicked(actData, Name(), nullptr,
-                                                        *gameController->GetSaveNavigationDataManager(),
-                                                        *gameController->GetStateNavigationManager(), storyType);
+    OperationSquadMenuNavigation::NavigateToOperation(NavigationOrigin(), actData);
 }
 
 void BaseGameplayStateCore::OnNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel) {
-    if (!gameController)
-        return;
-    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
-    if (loadingVisualizer)
-        loadingVisualizer->EnableLoadingTransitionScreen();
-    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendItemMaterialFinder(AnalyticScreenName(), "alchemy", recipeModel.ItemId);
-    MaterialFinderHelper::OnMaterialFinderAlchemyNodeClicked(recipeModel, Name(), back,
-                                                             *gameController->GetSaveNavigationDataManager(),
-                                                             *gameController->GetStateNavigationManager());
+    OperationSquadMenuNavigation::NavigateToAlchemy(NavigationOrigin(), recipeModel,
+                                                    CreateNavigateBackAdditionalDataContainer());
 }
 
 void BaseGameplayStateCore::OnNavigateToShop(const ShopDataMaterialFinderModel& shopModel) {
-    if (!gameController)
-        return;
-    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
-    if (loadingVisualizer)
-        loadingVisualizer->EnableLoadingTransitionScreen();
-    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendItemMaterialFinder(AnalyticScreenName(), "shop", shopModel.ItemId);
-    MaterialFinderHelper::OnMaterialFinderShopNodeClicked(shopModel, Name(), back,
-                                                          *gameController->GetSaveNavigationDataManager(),
-                                                          *gameController->GetStateNavigationManager());
+    OperationSquadMenuNavigation::NavigateToShop(NavigationOrigin(), shopModel,
+                                                 CreateNavigateBackAdditionalDataContainer());
 }
 
 void BaseGameplayStateCore::OnNavigateToInventory(const NavigationData& additionalDataContainer) {
-    if (!gameController)
-        return;
-    gameController->GetSaveNavigationDataManager()->PushDataToStack(INVENTORY_STATE, Name(),
-                                                                    CreateNavigateBackAdditionalDataContainer());
-    if (loadingVisualizer)
-        loadingVisualizer->EnableLoadingTransitionScreen();
-    gameController->GetStateNavigationManager()->Navigate(INVENTORY_STATE, additionalDataContainer);
+    OperationSquadMenuNavigation::NavigateToInventory(NavigationOrigin(), additionalDataContainer,
+                                                      CreateNavigateBackAdditionalDataContainer());
 }
 
 } // namespace pellinor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/navigation/base_state_with_navigation.h"
+#include "game/operation/states/operation_squad_menu_navigation.h"
 #include "game/squad/squad_menu_types.h"
 
 namespace pellinor {
@@ -105,6 +106,7 @@ protected:
     bool hasSubscribed = false;
 
 private:
+    OperationSquadMenuNavigation::Origin NavigationOrigin() const;
     Routine RepeatRoutine(bool isIncrease);
     void StopRoutines();
     void StartRepeat(bool isIncrease);

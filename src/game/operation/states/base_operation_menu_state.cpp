@@ -8,6 +8,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/states/operation_squad_menu_navigation.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
@@ -80,6 +81,35 @@ Ref<SquadMenuHandler> BaseOperationMenuState::GetSquadMenuHandler() const {
         if (const Ref<LobbyState> lobby = operations->ParentState())
             return lobby->GetSquadMenuHandler().Get();
     return nullptr;
+}
+
+NavigationData BaseOperationMenuState::CreateNavigateBackAdditionalDataContainer() {
+    const Ref<SquadMenuHandler> squad = GetSquadMenuHandler();
+    return OperationSquadMenuNavigation::CreateNavigateBackAdditionalDataContainer(Name(), squad.Get());
+}
+
+void BaseOperationMenuState::OnNavigateToOperation(const ActDataMaterialFinderModel& actData) {
+    OperationSquadMenuNavigation::NavigateToOperation(
+        {gameController, loadingVisualizer.Get(), Name(), AnalyticScreenName()}, actData);
+}
+
+void BaseOperationMenuState::OnNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel) {
+    OperationSquadMenuNavigation::NavigateToAlchemy(
+        {gameController, loadingVisualizer.Get(), Name(), AnalyticScreenName()}, recipeModel,
+        CreateNavigateBackAdditionalDataContainer());
+}
+
+void BaseOperationMenuState::OnNavigateToShop(const ShopDataMaterialFinderModel& shopModel) {
+    OperationSquadMenuNavigation::NavigateToShop(
+        {gameController, loadingVisualizer.Get(), Name(), AnalyticScreenName()}, shopModel,
+        CreateNavigateBackAdditionalDataContainer());
+}
+
+void BaseOperationMenuState::OnNavigateToInventory(const NavigationData& additionalDataContainer) {
+    SetSelectedGameplayMode(GameplayModeEnum::None);
+    OperationSquadMenuNavigation::NavigateToInventory(
+        {gameController, loadingVisualizer.Get(), Name(), AnalyticScreenName()}, additionalDataContainer,
+        CreateNavigateBackAdditionalDataContainer());
 }
 
 void BaseOperationMenuState::GoToMainMenu() {

@@ -2,6 +2,7 @@
 
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/foundation/navigation/base_state_with_navigation.h"
+#include "game/foundation/navigation/save_navigation_data.h"
 #include "game/operation/states/operation_menu_state.h"
 
 namespace pellinor {
@@ -14,6 +15,9 @@ class GameEventServiceManager;
 class GameplayProgressionManager;
 class LoadingVisualizer;
 class SquadMenuHandler;
+struct ActDataMaterialFinderModel;
+struct RecipeDataMaterialFinderModel;
+struct ShopDataMaterialFinderModel;
 class UserDataManager;
 
 /// The base of every sub-state of the operations menu: while it is active it holds the shared managers, a loading
@@ -45,6 +49,15 @@ public:
     const Ref<CoroutineHelper>& GetCoroutineHelper() const { return coroutineHelper; }
     /// The lobby's squad screen, or empty outside the lobby.
     Ref<SquadMenuHandler> GetSquadMenuHandler() const;
+
+    /// The squad screen's material finder and inventory shortcut, followed with a way back to this state.
+    void OnNavigateToOperation(const ActDataMaterialFinderModel& actData);
+    void OnNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel);
+    void OnNavigateToShop(const ShopDataMaterialFinderModel& shopModel);
+    /// Leaves the current gameplay mode first.
+    void OnNavigateToInventory(const NavigationData& additionalDataContainer);
+    /// The squad screen's place under this state's name.
+    virtual NavigationData CreateNavigateBackAdditionalDataContainer();
 
 protected:
     void OnEnterState() override;
