@@ -5,67 +5,19 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine/engine_test.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <fstream>
+#include "window/virtual_display.h"
 
 namespace engine {
 namespace {
 
 constexpr int WIDTH = 640, HEIGHT = 360;
 
-/// An X server with no monitor, whose screen can be read from a file.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        std::filesystem::create_directories(folder);
-        int ends[2];
-        if (pipe(ends) != 0)
-            throw std::runtime_error("No pipe");
-        const std::string command = fmt::format("exec Xvfb -displayfd {} -screen 0 {}x{}x24 -fbdir '{}' -nolisten tcp",
-                                                ends[1], WIDTH, HEIGHT, folder.string());
-        const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
-        posix_spawnp(&server, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
-        close(ends[1]);
-        std::string number;
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            number += digit;
-        close(ends[0]);
-        if (number.empty())
-            throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
-    ~VirtualDisplay() {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-        std::filesystem::remove_all(folder);
-    }
-
-    /// Counted from the top left. The pixels are the end of the file.
-    Color PixelAt(int x, int y) const {
-        std::ifstream file(folder / "Xvfb_screen0", std::ios::binary);
-        uint32_t pixel = 0;
-        file.seekg(((y - HEIGHT) * WIDTH + x) * 4, std::ios::end);
-        file.read(reinterpret_cast<char*>(&pixel), sizeof pixel);
-        return Color::FromHex(pixel);
-    }
-
-private:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("pellinor-display-{}", getpid());
-    pid_t server = 0;
-};
-
 using WindowTest = EngineTest;
 
 TEST_F(WindowTest, ShowsAPanelOverAFigureAndTakesARealClickAndAResize) {
-    const VirtualDisplay display;
+    if (!VirtualDisplay::IsInstalled())
+        GTEST_SKIP() << VirtualDisplay::MISSING;
+    const VirtualDisplay display(WIDTH, HEIGHT);
     Window window({"Test", WIDTH, HEIGHT});
     const auto showUntil = [&](const std::function<bool()>& condition) {
         return RunUntil(

@@ -105,6 +105,11 @@ private:
                    report.seconds, report.longestWait);
     }
 
+    /// From the top left, as `tapat` takes it.
+    static void PrintPoint(Vector2 point) {
+        fmt::print("{:.0f} {:.0f}\n", point.x, float(Service<Screen>().Height()) - point.y);
+    }
+
     static void PrintCost() {
         constexpr int FRAMES = 10;
         Display().Present();
@@ -136,6 +141,7 @@ private:
         {"gone", [this](Arguments& a) { WaitUntilGone(a.Rest()); }},
         {"tap", [this](Arguments& a) { Tap(a.Rest()); }},
         {"tapat", [this](Arguments& a) { TapAt(a.Point()); }},
+        {"where", [this](Arguments& a) { PrintPoint(Reach(a.Rest())); }},
         {"hold",
          [this](Arguments& a) {
              const std::string path = a.Word();
@@ -203,6 +209,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Keeps preferences, downloads and sandbox players between runs");
     app.add_option("--config-url", options.configUrl, "The remote configuration of other servers than the sandbox");
     app.add_flag("--verbose", isVerbose, "Prints the whole log, not only warnings and errors");
+    app.add_flag(
+        "--news", [&](int64_t) { options.isNewsShownToday = false; },
+        "Opens the news by itself on the first lobby of the day, as the game does; without it the day's news is seen");
     CLI11_PARSE(app, argc, argv);
 
     Log::SetSink([isVerbose](LogKind kind, std::string_view text) {

@@ -54,7 +54,10 @@ public:
     void WaitUntilGone(std::string_view path, double limitSeconds = WAIT_LIMIT);
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds = WAIT_LIMIT);
 
-    /// Throws when the object stays hidden, covered or off the screen.
+    /// A point at which a press reaches the object, once it has stopped moving. Throws when the object stays hidden,
+    /// covered or off the screen.
+    Vector2 Reach(std::string_view path);
+    /// Throws as `Reach` does.
     void Tap(std::string_view path) { TapAt(Reach(path)); }
     void TapAt(Vector2 point) { HoldAt(point, 0); }
     void Hold(std::string_view path, double seconds) { HoldAt(Reach(path), seconds); }
@@ -89,8 +92,6 @@ protected:
     virtual double StepFrame() = 0;
 
 private:
-    /// A point at which a press reaches the object, once it has stopped moving.
-    Vector2 Reach(std::string_view path);
     void StepFrames(int count);
 
     std::vector<Ref<SceneObject>> previewRoots;
