@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/render/texture.h"
 #include "window/virtual_display.h"
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -29,6 +31,9 @@ const std::vector<std::string> ROAD_TO_THE_LOBBY = {
     // The day's news opens by itself on the first lobby.
     "AnnouncementPopup/closeButton",
 };
+/// Each offer that the player has not seen comes up in the lobby in turn.
+constexpr char OFFER_REFUSAL[] = "SingleSpecialOfferPopup/cancelButton";
+constexpr int MOST_OFFERS = 8;
 /// A button of the lobby that no panel of the road has.
 constexpr char LOBBY_MARK[] = "lobbyPanel/operationButton";
 
@@ -78,41 +83,99 @@ struct Picture {
     }
 };
 
-/// Where the scripted player pressed on the road, and what the screen showed just before each press.
-struct RoadPlan {
-    std::vector<glm::ivec2> points;
-    std::vector<Picture> pictures;
+/// A press on the road: where, and what the screen showed there just before. The last one is the lobby, unpressed.
+struct RoadStep {
+    std::string target;
+    glm::ivec2 point;
+    Picture picture;
 };
 
 std::filesystem::path Beside(const char* program) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
 }
 
-/// Plays the road with no display at the window's size and seed, so that the window's screens can be told apart by
-/// what they look like where they are pressed.
-RoadPlan PlanTheRoad(const std::filesystem::path& folder) {
-    std::vector<std::string> targets = ROAD_TO_THE_LOBBY;
-    targets.emplace_back(LOBBY_MARK);
-    std::ofstream script(folder / "road.txt");
-    for (size_t i = 0; i < targets.size(); i++) {
-        script << fmt::format("wait {0}\nseconds 1\nshot {1}/{2}.png\nwhere {0}\n", targets[i], folder.string(), i);
-        if (i + 1 < targets.size())
-            script << fmt::format("tap {}\n", targets[i]);
+/// The scripted player, told one command at a time, with no display.
+class ScriptedPlayer {
+public:
+    explicit ScriptedPlayer(const std::vector<std::string>& arguments) {
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            throw std::runtime_error("No pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        for (const int end : {input[0], input[1], output[0], output[1]})
+            posix_spawn_file_actions_addclose(&actions, end);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        commands = fdopen(input[1], "w");
+        replies = fdopen(output[0], "r");
+        if (spawned != 0)
+            throw std::runtime_error("The scripted player did not start");
     }
-    script.close();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
-    const std::string command =
-        fmt::format("'{}' --news --size {}x{} --seed {} --data-dir '{}' < '{}'", Beside("pellinor-drive").string(),
-                    WIDTH, HEIGHT, SEED, (folder / "drive").string(), (folder / "road.txt").string());
-    FILE* output = popen(command.c_str(), "r");
-    RoadPlan plan;
-    for (glm::ivec2 point; output && std::fscanf(output, "%d %d", &point.x, &point.y) == 2;)
-        plan.points.push_back(point);
-    if (!output || pclose(output) != 0 || plan.points.size() != targets.size())
-        throw std::runtime_error("The scripted player did not reach the lobby");
-    for (size_t i = 0; i < targets.size(); i++)
-        plan.pictures.push_back(Picture::Read(folder / fmt::format("{}.png", i)));
-    return plan;
+    ~ScriptedPlayer() {
+        std::fclose(commands);
+        std::fclose(replies);
+        waitpid(process, nullptr, 0);
+    }
+
+    void Tell(const std::string& command) {
+        std::fprintf(commands, "%s\n", command.c_str());
+        std::fflush(commands);
+    }
+    /// For a command that prints one line. Throws when the player has stopped at a failed command.
+    std::string Ask(const std::string& command) {
+        Tell(command);
+        char line[256];
+        if (!std::fgets(line, sizeof line, replies))
+            throw std::runtime_error("The scripted player stopped at: " + command);
+        return Trim(line);
+    }
+
+private:
+    pid_t process = 0;
+    FILE* commands = nullptr;
+    FILE* replies = nullptr;
+};
+
+/// Plays the road with no display at the window's size and seed, so that the window's screens can be told apart by
+/// what they look like where they are pressed. It refuses as many offers as come up.
+std::vector<RoadStep> PlanTheRoad(const std::filesystem::path& folder) {
+    ScriptedPlayer player({Beside("pellinor-drive").string(), "--news", fmt::format("--size={}x{}", WIDTH, HEIGHT),
+                           fmt::format("--seed={}", SEED), "--data-dir=" + (folder / "drive").string()});
+    std::vector<RoadStep> steps;
+    const auto see = [&](const std::string& target) {
+        const std::filesystem::path picture = folder / fmt::format("{}.png", steps.size());
+        player.Tell("wait " + target);
+        player.Tell("seconds 1");
+        player.Tell("shot " + picture.string());
+        glm::ivec2 point;
+        std::istringstream(player.Ask("where " + target)) >> point.x >> point.y;
+        steps.push_back({target, point, Picture::Read(picture)});
+    };
+    for (const std::string& target : ROAD_TO_THE_LOBBY) {
+        see(target);
+        player.Tell("tap " + target);
+    }
+    for (int offer = 0; offer < MOST_OFFERS; offer++) {
+        player.Tell("seconds 1");
+        if (player.Ask(fmt::format("visible {}", OFFER_REFUSAL)) != "yes")
+            break;
+        see(OFFER_REFUSAL);
+        player.Tell(fmt::format("tap {}", OFFER_REFUSAL));
+    }
+    see(LOBBY_MARK);
+    return steps;
 }
 
 /// The real program, in a window on the virtual display, with its log in a file.
@@ -200,7 +263,7 @@ TEST(RoadWindowJourney, ANewcomerSignsInWithTheMouseReachesTheDrawnLobbyAndQuits
         std::filesystem::temp_directory_path() / fmt::format("pellinor-road-window-{}", getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const RoadPlan plan = PlanTheRoad(folder);
+    const std::vector<RoadStep> road = PlanTheRoad(folder);
 
     const VirtualDisplay display(WIDTH, HEIGHT);
     Game game(folder);
@@ -208,26 +271,24 @@ TEST(RoadWindowJourney, ANewcomerSignsInWithTheMouseReachesTheDrawnLobbyAndQuits
         Picture::Of(display).Save(folder / "window.png");
         return fmt::format("the window never showed {}; it shows {}", what, (folder / "window.png").string());
     };
-    ASSERT_TRUE(WaitUntilItLooks(display, game, plan.pictures[0], plan.points[0], 120s))
-        << onFailure("the first panel");
-    for (size_t i = 0; i < ROAD_TO_THE_LOBBY.size(); i++) {
+    ASSERT_TRUE(WaitUntilItLooks(display, game, road[0].picture, road[0].point, 120s)) << onFailure(road[0].target);
+    for (size_t i = 0; i + 1 < road.size(); i++) {
         // A screen can look ready a moment before it takes presses, so a click that changes nothing is tried again
         // after a rest, as the scripted player rests before each of its taps.
+        const RoadStep &step = road[i], &next = road[i + 1];
         bool isNextShown = false;
         for (int attempt = 0; attempt < 3 && !isNextShown; attempt++) {
             std::this_thread::sleep_for(1s);
-            const glm::ivec2 point = plan.points[i];
-            ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", point.x, point.y).c_str()), 0);
-            isNextShown = WaitUntilItLooks(display, game, plan.pictures[i + 1], plan.points[i + 1], 45s);
+            ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", step.point.x, step.point.y).c_str()),
+                      0);
+            isNextShown = WaitUntilItLooks(display, game, next.picture, next.point, 45s);
         }
-        ASSERT_TRUE(isNextShown) << onFailure(i + 1 < ROAD_TO_THE_LOBBY.size() ? ROAD_TO_THE_LOBBY[i + 1]
-                                                                               : std::string("the lobby"))
-                                 << " after a click on " << ROAD_TO_THE_LOBBY[i];
+        ASSERT_TRUE(isNextShown) << onFailure(next.target) << " after a click on " << step.target;
     }
 
     const Picture lobby = Picture::Of(display);
     EXPECT_GT(lobby.CoarseColourCount(), 200u) << "the lobby is drawn, not a blank or flat screen";
-    EXPECT_LT(lobby.DifferenceAround(plan.pictures.back(), {WIDTH / 2, HEIGHT / 2}, {WIDTH / 2, HEIGHT / 2}), 8)
+    EXPECT_LT(lobby.DifferenceAround(road.back().picture, {WIDTH / 2, HEIGHT / 2}, {WIDTH / 2, HEIGHT / 2}), 8)
         << "the whole lobby looks as it does with no display";
     EXPECT_EQ(game.Quit(), 0);
     EXPECT_THAT(game.Complaints(), testing::IsEmpty());

@@ -142,6 +142,7 @@ private:
         {"tap", [this](Arguments& a) { Tap(a.Rest()); }},
         {"tapat", [this](Arguments& a) { TapAt(a.Point()); }},
         {"where", [this](Arguments& a) { PrintPoint(Reach(a.Rest())); }},
+        {"visible", [this](Arguments& a) { fmt::print("{}\n", IsVisible(a.Rest()) ? "yes" : "no"); }},
         {"hold",
          [this](Arguments& a) {
              const std::string path = a.Word();
