@@ -19,7 +19,6 @@ namespace pellinor {
 namespace {
 
 constexpr std::string_view GROUP_CONVERTER = "ConvertToUIOperationCharacterInfoCardGroupModel";
-constexpr std::string_view CARDS_CONVERTER = "ConvertToUIOperationCharacterInfoCardModels";
 
 Ref<GameDataManager> GameData() {
     return SharedContext::Get<GameDataManager>();
@@ -220,8 +219,9 @@ std::vector<UIOperationCharacterInfoCardModel> ConvertToUIOperationHelper::Conve
         const Shared<BaseCharacterData> character =
             gameData ? gameData->TryGetCharacterData(param.CharacterId()) : nullptr;
         if (!character) {
-            LogError(fmt::format("{}: Fail to find character data with [characterId = {}]", CARDS_CONVERTER,
-                                 param.CharacterId()));
+            LogError(fmt::format(
+                "ConvertToUIOperationCharacterInfoCardModels: Fail to find character data with [characterId = {}]",
+                param.CharacterId()));
             continue;
         }
         typed.emplace_back(&param, character->CharacterType);
@@ -230,7 +230,8 @@ std::vector<UIOperationCharacterInfoCardModel> ConvertToUIOperationHelper::Conve
     for (const auto& [param, type] : typed) {
         const Shared<EnemyCharacterAssetData> asset = gameData->TryGetEnemyCharacterAssetData(param->CharacterId());
         if (!asset) {
-            LogError(fmt::format("{}: Fail to find enemy character asset data with [characterId = {}]", CARDS_CONVERTER,
+            LogError(fmt::format("ConvertToUIOperationCharacterInfoCardModels: Fail to find enemy character asset data "
+                                 "with [characterId = {}]",
                                  param->CharacterId()));
             continue;
         }
