@@ -5,6 +5,7 @@
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/backend/requests/account_requests.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/get_player_signalr_manager.h"
 #include "game/data/player/stamina_manager.h"
@@ -128,6 +129,8 @@ void LobbyState::OnSceneLoadSuccess() {
     headerBarHandler->Initialize();
     squadMenuHandler = MakeOwned<SquadMenuHandler>();
     squadMenuHandler->Initialize(GetHeaderBarVisualizer());
+    cadetMenuHandler = MakeOwned<CadetMenuHandler>();
+    cadetMenuHandler->Init(GetHeaderBarVisualizer());
     menuStateController = MakeOwned<MenuStateController>(*gameController, this);
     menuStateController->InitStateMachine(MenuStateTypeEnum::MainMenu);
 
@@ -297,6 +300,8 @@ void LobbyState::OnExitState() {
     menuStateController = nullptr;
     if (squadMenuHandler)
         std::exchange(squadMenuHandler, nullptr)->Dispose();
+    if (cadetMenuHandler)
+        std::exchange(cadetMenuHandler, nullptr)->Dispose();
     if (headerBarHandler)
         std::exchange(headerBarHandler, nullptr)->Dispose();
     if (staminaManager)

@@ -10,6 +10,7 @@ namespace pellinor {
 
 class ApplicationStateHandler;
 class BaseGameEventServiceModule;
+class CadetMenuHandler;
 class DailyResetTimeManager;
 class GameDataManager;
 class GameDataSoundManager;
@@ -61,6 +62,8 @@ public:
     Ref<HeaderBarVisualizer> GetHeaderBarVisualizer() const;
     /// The squad screen, shown by every menu that lets the player look at or change a squad.
     const Owned<SquadMenuHandler>& GetSquadMenuHandler() const { return squadMenuHandler; }
+    /// The character screen, shown by every menu that shows a character.
+    const Owned<CadetMenuHandler>& GetCadetMenuHandler() const { return cadetMenuHandler; }
     bool IsLoading() const { return isLoading; }
     bool IsFromExplorationState() const { return isFromExplorationState; }
 
@@ -88,6 +91,7 @@ private:
     Owned<MenuStateController> menuStateController;
     Owned<HeaderBarHandler> headerBarHandler;
     Owned<SquadMenuHandler> squadMenuHandler;
+    Owned<CadetMenuHandler> cadetMenuHandler;
     Ref<StaminaManager> staminaManager;
     Ref<GameDataManager> gameDataManager;
     Ref<UserDataManager> userDataManager;

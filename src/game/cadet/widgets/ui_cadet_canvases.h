@@ -1,0 +1,146 @@
+#pragma once
+
+#include "game/ui/pages/base_ui_page.h"
+
+namespace engine {
+class Camera;
+class Animator;
+class Light;
+class ParticleSystem;
+} // namespace engine
+
+namespace pellinor {
+
+class UIDragEventTrigger;
+class UIDragEventTriggerParams;
+
+/// A 3D model that the player turns about its vertical axis by dragging across it.
+class GIRotatableModelContainer : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Subscribe();
+    void Unsubscribe();
+    void Dispose();
+    void SetReferenceCamera(Camera* camera);
+    void ResetModelRotation();
+    void OnDragging(const UIDragEventTriggerParams& dragEventTriggerParams);
+    void RotateModel(float rotationAngleEuler);
+
+    const Ref<Transform>& ModelContainer() const { return modelContainer; }
+    float CurrentAngle() const;
+
+private:
+    Ref<Transform> modelContainer;
+    Ref<Transform> rotatePoint;
+    Ref<UIDragEventTrigger> dragTrigger;
+    /// Degrees for a drag across the whole screen width.
+    float rotateDegreePerScreenWidth = 360;
+    bool hasSubscribed = false;
+};
+
+/// The two turnable places of a bond pair: the selected character on the left, its partner on the right.
+class GIBondCharacterModelContainer : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void SetActiveAllCharacters(bool isActive);
+    void SetActiveLeftCharacter(bool isActive);
+    void SetActiveRightCharacter(bool isActive);
+    void SetReferenceCamera(Camera* camera);
+    void ResetAllCharactersRotation();
+    void ResetLeftCharacterRotation();
+    void ResetRightCharacterRotation();
+
+    const Ref<GIRotatableModelContainer>& LeftContainer() const { return leftContainer; }
+    const Ref<GIRotatableModelContainer>& RightContainer() const { return rightContainer; }
+
+private:
+    Ref<GIRotatableModelContainer> leftContainer;
+    Ref<GIRotatableModelContainer> rightContainer;
+};
+
+/// A place for one showcase character and its effect.
+struct CharacterHolder {
+    Ref<Transform> Parent;
+    Ref<SceneObject> Effect;
+};
+
+/// The 3D background behind the character pages: the light, the floor, the anima gear model, the bond characters and
+/// the places for showcase characters.
+class UIPlayerCadetBgMember : public BaseUIPage {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void SetActiveWeapon(bool isActive);
+    void SetActiveCharacter(bool isActive);
+    void SetActiveFloor(bool isActive);
+    void SetCharacter(int index, Transform* character);
+
+    const Ref<Light>& CadetLight() const { return cadetLight; }
+    const Ref<GIRotatableModelContainer>& AnimaGearContainer() const { return animaGearContainer; }
+    const Ref<GIBondCharacterModelContainer>& BondCharacterContainer() const { return bondCharacterContainer; }
+    const Ref<ParticleSystem>& EnhanceWeaponVFX() const { return enhanceWeaponVFX; }
+    const std::vector<CharacterHolder>& CharacterHolders() const { return characterHolders; }
+
+private:
+    Ref<Light> cadetLight;
+    Ref<SceneObject> characterObject;
+    Ref<GIRotatableModelContainer> animaGearContainer;
+    Ref<GIBondCharacterModelContainer> bondCharacterContainer;
+    /// Built at Init from the two lists that the template binds, slot by slot.
+    std::vector<CharacterHolder> characterHolders;
+    std::vector<Ref<Transform>> characterHolderParents;
+    std::vector<Ref<SceneObject>> characterHolderEffects;
+    Ref<SceneObject> floor;
+    Ref<ParticleSystem> enhanceWeaponVFX;
+};
+
+/// The character screen's overlay canvas; it has no behaviour of its own.
+class UICadetOverlayCanvas : public BaseUICanvas {};
+
+/// The character screen's camera canvas: the 3D background and the transitions of the 3D view.
+class UICadetCameraCanvas : public BaseUICanvas {
+public:
+    static constexpr std::string_view TRIGGER_TO_SKILL_UPGRADE = "ToSkillUpgrade";
+    static constexpr std::string_view TRIGGER_EXIT_SKILL_UPGRADE = "ExitSkillUpgrade";
+    static constexpr std::string_view TRIGGER_TO_ANIMA_GEAR_UPGRADE = "ToGearUpgrade";
+    static constexpr std::string_view TRIGGER_EXIT_ANIMA_GEAR_UPGRADE = "ExitGearUpgrade";
+    static constexpr std::string_view TRIGGER_TO_BOND_DETAIL = "ToBondDetail";
+    static constexpr std::string_view TRIGGER_EXIT_BOND_DETAIL = "ExitBondDetail";
+
+    void Describe(Fields& fields) override;
+    void SetReferenceCamera(Camera* camera);
+    void ToSkillUpgrade() { PlayTransition(TRIGGER_TO_SKILL_UPGRADE); }
+    void ExitSkillUpgrade() { PlayTransition(TRIGGER_EXIT_SKILL_UPGRADE); }
+    void ToGearUpgrade() { PlayTransition(TRIGGER_TO_ANIMA_GEAR_UPGRADE); }
+    void ExitGearUpgrade() { PlayTransition(TRIGGER_EXIT_ANIMA_GEAR_UPGRADE); }
+    void ToBondDetail() { PlayTransition(TRIGGER_TO_BOND_DETAIL); }
+    void ExitBondDetail() { PlayTransition(TRIGGER_EXIT_BOND_DETAIL); }
+    void SetBgMemberCharacter(int index, Transform* character) { bg->SetCharacter(index, character); }
+    void SetActiveBgMember(bool isActive) { bg->SetActive(isActive); }
+    void SetActiveBgMemberWeapon(bool isActive) { bg->SetActiveWeapon(isActive); }
+    void SetActiveBgMemberFloor(bool isActive) { bg->SetActiveFloor(isActive); }
+    void SetActiveBgMemberCharacter(bool isActive) { bg->SetActiveCharacter(isActive); }
+
+    Ref<GIRotatableModelContainer> AnimaGearContainer() const;
+    Ref<GIBondCharacterModelContainer> BondCharacterContainer() const;
+    Ref<ParticleSystem> EnhanceWeaponVFX() const;
+    Ref<Light> CadetLight() const;
+    const Ref<UIPlayerCadetBgMember>& Bg() const { return bg; }
+    const Ref<Animator>& GetAnimator() const { return animator; }
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void PlayTransition(std::string_view trigger);
+
+    Ref<Animator> animator;
+    Ref<UIPlayerCadetBgMember> bg;
+};
+
+} // namespace pellinor
