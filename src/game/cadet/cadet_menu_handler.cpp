@@ -126,7 +126,8 @@ void CadetMenuHandler::PrepareShow() {
     cadetCanvasVisualizer->Init();
     fullBodyArtVisualizer = MakeOwned<FullBodyArtVisualizer>();
     fullBodyArtVisualizer->Init();
-    fullBodyArtVisualizer->EventFullBodyArtBackButtonClicked.Add(this, &CadetMenuHandler::OnFullBodyArtBackButtonClicked);
+    fullBodyArtVisualizer->EventFullBodyArtBackButtonClicked.Add(this,
+                                                                 &CadetMenuHandler::OnFullBodyArtBackButtonClicked);
     cadetMenuVisualizer = MakeOwned<CadetMenuVisualizer>();
     cadetMenuVisualizer->Init(cadetCanvasVisualizer.Get());
     CadetMenuVisualizer& view = *cadetMenuVisualizer;
@@ -161,13 +162,13 @@ void CadetMenuHandler::OnCanvasesLoaded() {
         return;
     if (currentCadetMode == CadetMode::Player) {
         playerCharactersIconAtlasLookup = BuildCharacterList();
-        loadPlayerCadetPanelCoroutine.Restart(cadetMenuVisualizer->LoadUIPlayerCadetPanelComponents(
-            Bind(this, [this] { OnPageLoaded(true); })));
+        loadPlayerCadetPanelCoroutine.Restart(
+            cadetMenuVisualizer->LoadUIPlayerCadetPanelComponents(Bind(this, [this] { OnPageLoaded(true); })));
         loadCharacterSelectPanelCoroutine.Restart(cadetMenuVisualizer->LoadCharacterSelectPanelComponent(
             Bind(this, [this] { isLoadCharacterSelectPanelCompleted = true; }), playerCharactersIconAtlasLookup));
     } else {
-        loadPreviewCadetPanelCoroutine.Restart(cadetMenuVisualizer->LoadUIPreviewCadetPanelComponents(
-            Bind(this, [this] { OnPageLoaded(false); })));
+        loadPreviewCadetPanelCoroutine.Restart(
+            cadetMenuVisualizer->LoadUIPreviewCadetPanelComponents(Bind(this, [this] { OnPageLoaded(false); })));
     }
 }
 
@@ -585,11 +586,10 @@ void CadetMenuHandler::EnableHeaderBar() {
     if (!headerBarVisualizer)
         return;
     const bool isPlayer = currentCadetMode == CadetMode::Player;
-    headerBarVisualizer->Populate(std::string(TITLE_KEY), isPlayer, true, true,
-                                  isPlayer ? std::nullopt
-                                           : std::optional<std::vector<std::string>>(
-                                                 HeaderBarVisualizer::EMPTY_CURRENCIES),
-                                  false, std::nullopt, std::vector<std::string>());
+    headerBarVisualizer->Populate(
+        std::string(TITLE_KEY), isPlayer, true, true,
+        isPlayer ? std::nullopt : std::optional<std::vector<std::string>>(HeaderBarVisualizer::EMPTY_CURRENCIES), false,
+        std::nullopt, std::vector<std::string>());
     headerBarVisualizer->EnableHeaderBar();
     if (isHeaderBarSubscribed)
         return;
@@ -615,10 +615,10 @@ void CadetMenuHandler::ResetLobbyLight() {
 }
 
 void CadetMenuHandler::StopRoutines() {
-    for (RoutineSlot* slot : {&loadCadetCanvasCoroutine, &loadFullBodyArtPanelCoroutine,
-                              &loadCharacterSelectPanelCoroutine, &loadPlayerCadetPanelCoroutine,
-                              &loadPreviewCadetPanelCoroutine, &showPlayerCadetPanelCoroutine,
-                              &showPreviewCadetPanelCoroutine, &navigateSubmenuCoroutine, &navigateSubstateCoroutine})
+    for (RoutineSlot* slot :
+         {&loadCadetCanvasCoroutine, &loadFullBodyArtPanelCoroutine, &loadCharacterSelectPanelCoroutine,
+          &loadPlayerCadetPanelCoroutine, &loadPreviewCadetPanelCoroutine, &showPlayerCadetPanelCoroutine,
+          &showPreviewCadetPanelCoroutine, &navigateSubmenuCoroutine, &navigateSubstateCoroutine})
         slot->Stop();
 }
 
@@ -635,9 +635,8 @@ void CadetMenuHandler::DisposeScreen() {
         for (EventBase* event : std::initializer_list<EventBase*>{
                  &cadetMenuVisualizer->EventCharacterSelected, &cadetMenuVisualizer->EventFullBodyArtButtonPressed,
                  &cadetMenuVisualizer->EventStatusInfoButtonPressed, &cadetMenuVisualizer->EventGearInfoButtonPressed,
-                 &cadetMenuVisualizer->EventEnhancementButtonPressed,
-                 &cadetMenuVisualizer->EventSkillInfoButtonPressed, &cadetMenuVisualizer->EventBondInfoButtonPressed,
-                 &cadetMenuVisualizer->EventProfileInfoButtonPressed})
+                 &cadetMenuVisualizer->EventEnhancementButtonPressed, &cadetMenuVisualizer->EventSkillInfoButtonPressed,
+                 &cadetMenuVisualizer->EventBondInfoButtonPressed, &cadetMenuVisualizer->EventProfileInfoButtonPressed})
             event->Remove(this);
         std::exchange(cadetMenuVisualizer, nullptr)->Dispose();
     }
@@ -710,7 +709,8 @@ std::optional<PreviewCharacterModel> CadetMenuHandler::TryCreatePreviewCharacter
     const int level = isMaxLevel && config ? config->MaxLevel : MIN_CHARACTER_PROGRESSION_VALUE;
     const Shared<CharacterXPData> xpRow = gameDataManager->TryGetCharacterXPDataByLevel(level);
     if (!xpRow) {
-        LogError(fmt::format("TryCreatePreviewCharacterModel: CharacterXPData doesn't contain data for level {}", level));
+        LogError(
+            fmt::format("TryCreatePreviewCharacterModel: CharacterXPData doesn't contain data for level {}", level));
         return std::nullopt;
     }
     const Shared<PlayableCharacterData> playable = gameDataManager->TryGetPlayableCharacterData(characterId);
@@ -724,8 +724,8 @@ std::optional<PreviewCharacterModel> CadetMenuHandler::TryCreatePreviewCharacter
     const int gearTier = isMaxLevel && config ? config->MaxEquipmentTier : MIN_CHARACTER_PROGRESSION_VALUE;
     const Shared<EquipmentTierMaxLevelData> tierRow = gameDataManager->GetEquipmentTierMaxLevelData().GetOr(gearTier);
     if (!tierRow) {
-        LogError(fmt::format("TryCreatePreviewCharacterModel: EquipmentTierMaxLevelData doesn't contain data for tier {}",
-                             gearTier));
+        LogError(fmt::format(
+            "TryCreatePreviewCharacterModel: EquipmentTierMaxLevelData doesn't contain data for tier {}", gearTier));
         return std::nullopt;
     }
     const int gearLevel = isMaxLevel ? tierRow->MaxLevel : MIN_CHARACTER_PROGRESSION_VALUE;
@@ -748,8 +748,8 @@ std::optional<PreviewCharacterModel> CadetMenuHandler::TryCreatePreviewCharacter
         return std::nullopt;
     }
     const ElementTypeEnum element = playable->ElementTypes.empty() ? ElementTypeEnum() : playable->ElementTypes.front();
-    return PreviewCharacterModel(characterId, xpRow->CumulativeXPRequired, quality, limitBreak, element, std::move(gear),
-                                 std::move(*skills), {}, 0);
+    return PreviewCharacterModel(characterId, xpRow->CumulativeXPRequired, quality, limitBreak, element,
+                                 std::move(gear), std::move(*skills), {}, 0);
 }
 
 } // namespace pellinor

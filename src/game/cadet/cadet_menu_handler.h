@@ -93,14 +93,17 @@ public:
     void OnNavigateToOperation(const ActDataMaterialFinderModel& data) { EventNavigateToOperation(data); }
     void OnNavigateToAlchemy(const RecipeDataMaterialFinderModel& data) { EventNavigateToAlchemy(data); }
     void OnNavigateToShop(const ShopDataMaterialFinderModel& data) { EventNavigateToShop(data); }
-    void OnNavigateToInventory(const Shared<AdditionalDataContainer>& container) { EventNavigateToInventory(container); }
+    void OnNavigateToInventory(const Shared<AdditionalDataContainer>& container) {
+        EventNavigateToInventory(container);
+    }
 
     /// Builds a snapshot of the game data's minimum or maximum progression; none, with a log, when the data lacks a
     /// row that it needs.
     [[nodiscard]] std::optional<PreviewCharacterModel> TryCreatePreviewCharacterModel(const std::string& characterId,
                                                                                       bool isMaxLevel) const;
-    [[nodiscard]] std::optional<SkillTable> TryCreateCharacterSkillProgression(
-        const std::string& characterId, int quality, const Map<CharacterSkillTypeEnum, int>& skillLevels) const;
+    [[nodiscard]] std::optional<SkillTable>
+    TryCreateCharacterSkillProgression(const std::string& characterId, int quality,
+                                       const Map<CharacterSkillTypeEnum, int>& skillLevels) const;
     /// The owned characters that the list shows, in the order of the player's data.
     std::vector<CharacterSelectIconDataWithAtlasName> BuildCharacterList() const;
 

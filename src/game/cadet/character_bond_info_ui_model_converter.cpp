@@ -70,8 +70,8 @@ std::vector<UIBondCharacterSelectionNodeModel> CharacterBondInfoUIModelConverter
         const Shared<PlayableCharacterAssetData> asset =
             gameDataManager ? gameDataManager->TryGetPlayableCharacterAssetData(partnerId) : nullptr;
         if (!asset) {
-            LOG.On(LogChannel::All).Error("Cannot get playable character asset data from bond character id : {}",
-                                          partnerId);
+            LOG.On(LogChannel::All)
+                .Error("Cannot get playable character asset data from bond character id : {}", partnerId);
             continue;
         }
         const BondTypeEnum bondType = gameDataManager->TryGetCharacterBond(characterID, partnerId);
@@ -150,10 +150,8 @@ CharacterBondInfoUIModelConverter::CreateUIStatModel(const std::string& characte
     return model;
 }
 
-std::optional<UIBondStatCharacterInfoModel>
-CharacterBondInfoUIModelConverter::CreatePartnerInfoModel(const std::string& characterID,
-                                                          const std::string& partnerCharacterID,
-                                                          BondTypeEnum bondType) const {
+std::optional<UIBondStatCharacterInfoModel> CharacterBondInfoUIModelConverter::CreatePartnerInfoModel(
+    const std::string& characterID, const std::string& partnerCharacterID, BondTypeEnum bondType) const {
     const Shared<PlayableCharacterAssetData> character = gameDataManager->TryGetPlayableCharacterAssetData(characterID);
     if (!character) {
         LOG.On(LogChannel::All).Error("Cannot get playable character asset data from character id : {}", characterID);
@@ -162,8 +160,8 @@ CharacterBondInfoUIModelConverter::CreatePartnerInfoModel(const std::string& cha
     const Shared<PlayableCharacterAssetData> partner =
         gameDataManager->TryGetPlayableCharacterAssetData(partnerCharacterID);
     if (!partner) {
-        LOG.On(LogChannel::All).Error("Cannot get playable character asset data from bond character id : {}",
-                                      partnerCharacterID);
+        LOG.On(LogChannel::All)
+            .Error("Cannot get playable character asset data from bond character id : {}", partnerCharacterID);
         return std::nullopt;
     }
     return UIBondStatCharacterInfoModel{LocalizationHelper::GetLocalizedString(character->LocalizedNameKey),
@@ -235,8 +233,9 @@ UIBondNextLevelGroupModel CharacterBondInfoUIModelConverter::CreateNextLevelMode
     return model;
 }
 
-UINodeSelectedModel CharacterBondInfoUIModelConverter::CreateSelectedNodeModel(
-    const std::string& characterId, const std::string& partnerCharacterId) const {
+UINodeSelectedModel
+CharacterBondInfoUIModelConverter::CreateSelectedNodeModel(const std::string& characterId,
+                                                           const std::string& partnerCharacterId) const {
     const BondTypeEnum bondType =
         gameDataManager ? gameDataManager->TryGetCharacterBond(characterId, partnerCharacterId) : BondTypeEnum();
     return {bondType == BondTypeEnum::Friend, bondType == BondTypeEnum::Rival};

@@ -32,9 +32,9 @@ public:
                                                                        CharacterBondSortType currentSortType,
                                                                        bool isSortAscending,
                                                                        const BondRow& bondsProgression);
-    std::vector<UIBondCharacterSelectionNodeModel> CreateCharacterSelectionNodeModelList(
-        const std::string& characterID, CharacterBondSortType currentSortType, bool isSortAscending,
-        const BondRow& bondsProgression);
+    std::vector<UIBondCharacterSelectionNodeModel>
+    CreateCharacterSelectionNodeModelList(const std::string& characterID, CharacterBondSortType currentSortType,
+                                          bool isSortAscending, const BondRow& bondsProgression);
     static void SortSelectionNodeModelList(std::vector<UIBondCharacterSelectionNodeModel>& modelList,
                                            CharacterBondSortType currentSortType, bool isSortAscending);
     static void SortByXP(std::vector<UIBondCharacterSelectionNodeModel>& modelList, bool isSortAscending);
@@ -43,10 +43,11 @@ public:
     /// None when the pair has no bond type or no bond experience.
     [[nodiscard]] std::optional<UIBondStatPanelModel> CreateUIStatModel(const std::string& characterID,
                                                                         const std::string& partnerCharacterID) const;
-    [[nodiscard]] std::optional<UIBondStatCharacterInfoModel> CreatePartnerInfoModel(
-        const std::string& characterID, const std::string& partnerCharacterID, BondTypeEnum bondType) const;
-    [[nodiscard]] std::optional<std::vector<UIBondStatNodeModel>> CreateStatNodeModelList(
-        BondTypeEnum bondType, const LevelInfo& bondLevelInfo) const;
+    [[nodiscard]] std::optional<UIBondStatCharacterInfoModel>
+    CreatePartnerInfoModel(const std::string& characterID, const std::string& partnerCharacterID,
+                           BondTypeEnum bondType) const;
+    [[nodiscard]] std::optional<std::vector<UIBondStatNodeModel>>
+    CreateStatNodeModelList(BondTypeEnum bondType, const LevelInfo& bondLevelInfo) const;
     UIBondCurrentLevelGroupModel CreateBondLevelModel(BondTypeEnum bondType, const LevelInfo& bondLevelInfo) const;
     UIBondNextLevelGroupModel CreateNextLevelModel(BondTypeEnum bondType, const LevelInfo& bondLevelInfo) const;
     UINodeSelectedModel CreateSelectedNodeModel(const std::string& characterId,

@@ -17,7 +17,8 @@ BaseCadetMenuSubstate::BaseCadetMenuSubstate(const CadetSubstateParam& param)
     : BaseState(param.EventHandler), cadetSubStateController(param.CadetSubstateController),
       gameController(param.GameController), cadetMenuHandler(param.CadetMenuHandler) {
     if (gameController && gameController->GetGameEventServiceManager())
-        cadetEventServiceModule = gameController->GetGameEventServiceManager()->TryGetEventServiceModule(EVENT_MODULE_ID);
+        cadetEventServiceModule =
+            gameController->GetGameEventServiceManager()->TryGetEventServiceModule(EVENT_MODULE_ID);
     if (!cadetEventServiceModule)
         Logger("{0}: ", "BaseCadetMenuSubstate")
             .On(LogChannel::All)

@@ -128,11 +128,11 @@ void CadetMenuState::OnNavigateToOperation(const ActDataMaterialFinderModel& act
     if (!gameController)
         return;
     if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendItemMaterialFinder(AnalyticScreenName(),
-                                          PelAnalyticHelper::GetAnalyticScreenByStateName(
-                                              MaterialFinderHelper::GetNavigationStateByGameMode(actData.GameMode,
-                                                                                                 storyType)),
-                                          actData.ItemId);
+        analytics->SendItemMaterialFinder(
+            AnalyticScreenName(),
+            PelAnalyticHelper::GetAnalyticScreenByStateName(
+                MaterialFinderHelper::GetNavigationStateByGameMode(actData.GameMode, storyType)),
+            actData.ItemId);
     MaterialFinderHelper::OnMaterialDropAreaNodeClicked(actData, std::string(STATE_NAME), backData,
                                                         *gameController->GetSaveNavigationDataManager(),
                                                         *gameController->GetStateNavigationManager(), storyType);

@@ -40,7 +40,8 @@ void BaseCharacterBondInfoState::Dispose() {
 void BaseCharacterBondInfoState::OnEnterState() {
     BaseStateWithParent<CharacterBondInfoState>::OnEnterState();
     if (GameController && GameController->GetGameEventServiceManager())
-        CadetEventServiceModule = GameController->GetGameEventServiceManager()->TryGetEventServiceModule(EVENT_MODULE_ID);
+        CadetEventServiceModule =
+            GameController->GetGameEventServiceManager()->TryGetEventServiceModule(EVENT_MODULE_ID);
     if (!CadetEventServiceModule)
         LogError(fmt::format("{}: Event module {} doesn't exist.", Name(), EVENT_MODULE_ID));
 }
@@ -109,7 +110,8 @@ void CharacterBondPartnerSelectionState::OnEnterState() {
     BaseCharacterBondInfoState::OnEnterState();
     if (!isSubscribed && BondInfoVisualizer) {
         isSubscribed = true;
-        BondInfoVisualizer->EventDropdownValueChanged.Add(this, &CharacterBondPartnerSelectionState::OnDropdownValueChanged);
+        BondInfoVisualizer->EventDropdownValueChanged.Add(this,
+                                                          &CharacterBondPartnerSelectionState::OnDropdownValueChanged);
         BondInfoVisualizer->EventSortButtonClicked.Add(this, &CharacterBondPartnerSelectionState::OnSortButtonClicked);
         BondInfoVisualizer->EventCharacterNodeClicked.Add(this, &CharacterBondPartnerSelectionState::ChoosePartner);
         if (CadetEventServiceModule)
@@ -150,7 +152,7 @@ void CharacterBondPartnerSelectionState::RepopulateBondPanel() {
 }
 
 bool CharacterBondPartnerSelectionState::TryGetCharacterSelectionNodeWorldPositionByIndex(int index,
-                                                                                         Vector3& worldPos) const {
+                                                                                          Vector3& worldPos) const {
     worldPos = {0, 0, 0};
     if (!BondInfoVisualizer) {
         LogError("TryGetCharacterSelectionNodeWorldPositionByIndex: BondInfoVisualizer is null");

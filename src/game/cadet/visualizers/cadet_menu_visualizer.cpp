@@ -104,8 +104,7 @@ Routine CadetMenuVisualizer::LoadUIPreviewCadetPanelComponents(Callback<> onLoad
                                          previewSplashArtLoader->Init(uiPreviewCadetPanel->AnimatedArtParent().Get());
                                      }));
     }
-    co_await WaitUntil(
-        [this] { return isPreviewPageArrived || uiPageLoader->IsLoadDone(previewCadetPageLoadedId); });
+    co_await WaitUntil([this] { return isPreviewPageArrived || uiPageLoader->IsLoadDone(previewCadetPageLoadedId); });
     if (!isPreviewPageArrived)
         co_await NextFrame();
     if (!uiPreviewCadetPanel) {
@@ -116,8 +115,9 @@ Routine CadetMenuVisualizer::LoadUIPreviewCadetPanelComponents(Callback<> onLoad
         onLoadCompleted();
 }
 
-Routine CadetMenuVisualizer::LoadCharacterSelectPanelComponent(
-    Callback<> onLoadCompleted, std::vector<CharacterSelectIconDataWithAtlasName> models) {
+Routine
+CadetMenuVisualizer::LoadCharacterSelectPanelComponent(Callback<> onLoadCompleted,
+                                                       std::vector<CharacterSelectIconDataWithAtlasName> models) {
     if (!characterIconAtlasLoadId.IsEmpty())
         UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(characterIconAtlasLoadId, {}));
     std::vector<std::string> atlasNames;
@@ -132,7 +132,8 @@ Routine CadetMenuVisualizer::LoadCharacterSelectPanelComponent(
         onLoadCompleted();
 }
 
-void CadetMenuVisualizer::UpdateCharacterSelectIconData(const std::vector<CharacterSelectIconDataWithAtlasName>& models) {
+void CadetMenuVisualizer::UpdateCharacterSelectIconData(
+    const std::vector<CharacterSelectIconDataWithAtlasName>& models) {
     if (!characterIconAtlasLoadId.IsEmpty())
         BuildEntries(models);
 }
@@ -151,7 +152,8 @@ void CadetMenuVisualizer::BuildEntries(const std::vector<CharacterSelectIconData
     for (const CharacterSelectIconDataWithAtlasName& model : models) {
         const Shared<SpriteAtlas> iconAtlas = UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(model.AtlasName);
         if (!iconAtlas) {
-            LogError(fmt::format("LoadCharacterSelectPanelComponent: Fail to get preload atlas <{}>.", model.AtlasName));
+            LogError(
+                fmt::format("LoadCharacterSelectPanelComponent: Fail to get preload atlas <{}>.", model.AtlasName));
             continue;
         }
         CharacterSelectIconDataWithAtlas entry;
@@ -217,7 +219,8 @@ void CadetMenuVisualizer::UpdateCadetCharacterSelectionDotNotification() {
                      "empty or null characterID.");
             continue;
         }
-        statuses.TryAdd(entry.CharacterID, CharacterDotNotificationHelper::GetCharacterUpgradeStatus(entry.CharacterID));
+        statuses.TryAdd(entry.CharacterID,
+                        CharacterDotNotificationHelper::GetCharacterUpgradeStatus(entry.CharacterID));
     }
     uiPlayerCadetPanel->UpdateCharacterSelectionDotNotification(statuses);
 }

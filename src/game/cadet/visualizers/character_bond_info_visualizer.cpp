@@ -63,6 +63,8 @@ Routine CharacterBondInfoVisualizer::LoadPlayerCharacterBondPanel() {
                                          return;
                                      }
                                      bondPanel->Init();
+                                     // Behind the character page, whose list and tabs stay on top.
+                                     bondPanel->GetTransform()->SetAsFirstSibling();
                                      bondPanel->Hide();
                                      Subscribe();
                                  }));
@@ -219,8 +221,7 @@ void CharacterBondInfoVisualizer::Depopulate() {
     ResetAllCharacterRotation();
 }
 
-bool CharacterBondInfoVisualizer::TryGetCharacterSelectionNodeWorldPositionByIndex(int index,
-                                                                                   Vector3& worldPos) const {
+bool CharacterBondInfoVisualizer::TryGetCharacterSelectionNodeWorldPositionByIndex(int index, Vector3& worldPos) const {
     worldPos = {0, 0, 0};
     if (!bondPanel) {
         LogError("TryGetCharacterSelectionNodeWorldPositionByIndex: BondPanel is missing");

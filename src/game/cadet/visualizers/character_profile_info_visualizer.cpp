@@ -31,7 +31,8 @@ void CharacterProfileInfoVisualizer::Load() {
 
 Routine CharacterProfileInfoVisualizer::LoadPlayerCharacterProfilePanel() {
     if (isLoadPageCalled) {
-        LogError("LoadPlayerCharacterProfilePanel: Load process should not be called multiple times without unloading.");
+        LogError(
+            "LoadPlayerCharacterProfilePanel: Load process should not be called multiple times without unloading.");
         co_return;
     }
     isLoadPageCalled = true;
@@ -48,9 +49,10 @@ Routine CharacterProfileInfoVisualizer::LoadPlayerCharacterProfilePanel() {
                                          return;
                                      }
                                      mainPanel->Initialize();
+                                     // Behind the character page, whose list and tabs stay on top.
+                                     mainPanel->GetTransform()->SetAsFirstSibling();
                                  }));
-    co_await WaitUntil(
-        [this] { return isPageArrived || uiPageLoader->IsLoadDone(playerCharacterProfileLoadedId); });
+    co_await WaitUntil([this] { return isPageArrived || uiPageLoader->IsLoadDone(playerCharacterProfileLoadedId); });
     if (!isPageArrived)
         co_await NextFrame();
     currentState = State::Loaded;
@@ -105,7 +107,8 @@ CharacterProfileInfoVisualizer::ConvertDataToUIProfileModel(const std::string& c
     };
     if (!gameDataManager)
         return fail(" character profile data is missing.");
-    const Shared<PlayableCharacterProfileData> profile = gameDataManager->TryGetPlayableCharacterProfileData(characterId);
+    const Shared<PlayableCharacterProfileData> profile =
+        gameDataManager->TryGetPlayableCharacterProfileData(characterId);
     if (!profile)
         return fail(" character profile data is missing.");
     const Shared<PlayableCharacterData> character = gameDataManager->TryGetPlayableCharacterData(characterId);
@@ -136,10 +139,9 @@ CharacterProfileInfoVisualizer::ConvertDataToUIProfileModel(const std::string& c
 }
 
 std::string CharacterProfileInfoVisualizer::GetBirthDateText(int day, const std::string& localizationMonthKey) {
-    return LocalizationHelper::GetLocalizedString(
-        "cadet/profile/birthday-format",
-        {std::to_string(day) + DateTimeHelper::GetDaySuffix(day),
-         LocalizationHelper::GetLocalizedString(localizationMonthKey)});
+    return LocalizationHelper::GetLocalizedString("cadet/profile/birthday-format",
+                                                  {std::to_string(day) + DateTimeHelper::GetDaySuffix(day),
+                                                   LocalizationHelper::GetLocalizedString(localizationMonthKey)});
 }
 
 void CharacterProfileInfoVisualizer::Show() {

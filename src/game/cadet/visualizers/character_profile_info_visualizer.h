@@ -22,8 +22,8 @@ public:
     void UnPreloadAtlas(Guid id);
     void PopulateProfilePanel(const std::string& characterId);
     /// None for a character without a profile record, a playable record or an element.
-    [[nodiscard]] std::optional<UICharacterProfilePanelModel> ConvertDataToUIProfileModel(
-        const std::string& characterId) const;
+    [[nodiscard]] std::optional<UICharacterProfilePanelModel>
+    ConvertDataToUIProfileModel(const std::string& characterId) const;
     /// The day with its suffix in {0} and the month in {1}.
     static std::string GetBirthDateText(int day, const std::string& localizationMonthKey);
     void Show();

@@ -21,20 +21,18 @@ Routine FullBodyArtVisualizer::LoadUICharacterFullBodyArtPanelComponents(std::st
                                                                          Callback<> onLoadCompleted) {
     if (fullBodyPageLoadedId.IsEmpty() && uiPageLoader) {
         isPageArrived = false;
-        fullBodyPageLoadedId =
-            uiPageLoader->LoadUIPage(UIPageEnum::FullBodyArt, Bind(this, [this](Ref<BaseUIPage> page) {
-                                         isPageArrived = true;
-                                         uiCharacterFullBodyArtPanel =
-                                             dynamic_cast<UICharacterFullBodyArtPanel*>(page.Get());
-                                         if (!uiCharacterFullBodyArtPanel)
-                                             return;
-                                         splashArtLoader = MakeOwned<SplashArtLoader>();
-                                         splashArtLoader->Init();
-                                         splashArtLoader->SetAnimatedArtParent(
-                                             uiCharacterFullBodyArtPanel->AnimatedArtParent().Get());
-                                         uiCharacterFullBodyArtPanel->Init();
-                                         Subscribe();
-                                     }));
+        fullBodyPageLoadedId = uiPageLoader->LoadUIPage(
+            UIPageEnum::FullBodyArt, Bind(this, [this](Ref<BaseUIPage> page) {
+                isPageArrived = true;
+                uiCharacterFullBodyArtPanel = dynamic_cast<UICharacterFullBodyArtPanel*>(page.Get());
+                if (!uiCharacterFullBodyArtPanel)
+                    return;
+                splashArtLoader = MakeOwned<SplashArtLoader>();
+                splashArtLoader->Init();
+                splashArtLoader->SetAnimatedArtParent(uiCharacterFullBodyArtPanel->AnimatedArtParent().Get());
+                uiCharacterFullBodyArtPanel->Init();
+                Subscribe();
+            }));
     }
     co_await WaitUntil([this] {
         return !uiPageLoader || isPageArrived || fullBodyPageLoadedId.IsEmpty() ||

@@ -169,7 +169,8 @@ void UIBondPartnerSelectionPanel::PopulateDropdown(const std::vector<std::string
         dropdown->SetValueWithoutNotify(defaultItemIndex);
     } else {
         dropdown->SetValueWithoutNotify(previous);
-        Log("UIBondPartnerSelectionPanel").Error("PopulateDropdown: Invalid default dropdown index {}.", defaultItemIndex);
+        Log("UIBondPartnerSelectionPanel")
+            .Error("PopulateDropdown: Invalid default dropdown index {}.", defaultItemIndex);
     }
 }
 
@@ -209,8 +210,8 @@ void UIBondPartnerSelectionPanel::PopulateSelectionNodes(const std::vector<UIBon
 void UIBondPartnerSelectionPanel::SetSelectedNodeAtIndex(int nodeIndex, const UINodeSelectedModel& model,
                                                          bool isSetCurveLayout, bool isScroll) {
     if (nodeIndex < 0 || nodeIndex >= Count(characterSelectionNodes)) {
-        Log("UIBondPartnerSelectionPanel").Error("SetSelectedNodeAtIndex: Invalid character selection node index {}",
-                                                 nodeIndex);
+        Log("UIBondPartnerSelectionPanel")
+            .Error("SetSelectedNodeAtIndex: Invalid character selection node index {}", nodeIndex);
         return;
     }
     characterSelectionNodes[size_t(nodeIndex)]->SetSelectedEffect(&model);
@@ -222,8 +223,8 @@ void UIBondPartnerSelectionPanel::SetSelectedNodeAtIndex(int nodeIndex, const UI
     }
     // The list turns to bring the chosen partner into view.
     if (isSetCurveLayout && isScroll && curveLayoutScroll && Count(characterSelectionNodes) > 1)
-        curveLayoutScroll->SetVerticalNormalizedPosition(
-            1 - float(nodeIndex) / float(Count(characterSelectionNodes) - 1));
+        curveLayoutScroll->SetVerticalNormalizedPosition(1 -
+                                                         float(nodeIndex) / float(Count(characterSelectionNodes) - 1));
 }
 
 bool UIBondPartnerSelectionPanel::TryGetCharacterSelectionNodeWorldPositionByIndex(int index,

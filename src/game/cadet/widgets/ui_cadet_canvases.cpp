@@ -197,7 +197,8 @@ void UICadetCameraCanvas::OnDestroyed() {
 
 void UICadetCameraCanvas::SetReferenceCamera(Camera* camera) {
     if (!bg) {
-        Logger("{0}: ", "UICadetCameraCanvas").Error("SetReferenceCamera: There is no bg UI when trying to set camera.");
+        Logger("{0}: ", "UICadetCameraCanvas")
+            .Error("SetReferenceCamera: There is no bg UI when trying to set camera.");
         return;
     }
     bg->AnimaGearContainer()->SetReferenceCamera(camera);

@@ -195,11 +195,9 @@ BaseUICadetPanel::ButtonActionMap& BaseUICadetPanel::InitInfoButtonToActionMappe
     infoButtonToActionMapper.emplace();
     infoButtonToActionMapper->emplace_back(statusInfoButton, Bind(this, [this] { EventStatusInfoButtonPressed(); }));
     infoButtonToActionMapper->emplace_back(gearInfoButton, Bind(this, [this] { EventGearInfoButtonPressed(); }));
-    infoButtonToActionMapper->emplace_back(enhancementButton,
-                                           Bind(this, [this] { EventEnhancementButtonPressed(); }));
+    infoButtonToActionMapper->emplace_back(enhancementButton, Bind(this, [this] { EventEnhancementButtonPressed(); }));
     infoButtonToActionMapper->emplace_back(skillInfoButton, Bind(this, [this] { EventSkillInfoButtonPressed(); }));
-    infoButtonToActionMapper->emplace_back(profileInfoButton,
-                                           Bind(this, [this] { EventProfileInfoButtonPressed(); }));
+    infoButtonToActionMapper->emplace_back(profileInfoButton, Bind(this, [this] { EventProfileInfoButtonPressed(); }));
     return *infoButtonToActionMapper;
 }
 
@@ -328,7 +326,8 @@ void UIPlayerCadetPanel::Populate(const UICharacterSelectModel& model) {
         }
         if (sprites.size() != 3)
             continue;
-        const Ref<UICharacterSelectNode> node = uiCharacterSelectNodeTemplate->Rent(characterSelectToggleGroup->GetTransform());
+        const Ref<UICharacterSelectNode> node =
+            uiCharacterSelectNodeTemplate->Rent(characterSelectToggleGroup->GetTransform());
         node->Init();
         node->GetTransform()->SetLocalScale({1, 1, 1});
         node->EventCharacterSelect.Add(this, &UIPlayerCadetPanel::OnCharacterSelect);

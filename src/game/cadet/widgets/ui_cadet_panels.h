@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/guid.h"
+#include "engine/ui/graphic.h"
 #include "game/data/enums/combat_character_enums.h"
 #include "game/foundation/scene/pool.h"
 #include "game/ui/badges/dot_notification_manager.h"
-#include "engine/ui/graphic.h"
 #include "game/ui/ui_kit.h"
 
 namespace engine {
