@@ -147,7 +147,7 @@ TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
 
 TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EnterLobby();
-    for (const char* button : {"cadetButton", "recruitmentButton", "shopButton", "tasksButton"})
+    for (const char* button : {"recruitmentButton", "shopButton", "tasksButton"})
         Press(button);
     Press("rightSideMenuButton");
     WaitFor("inventoryButton");

@@ -1,0 +1,151 @@
+#include "game/app/game_controller.h"
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/character_bond_info_state.h"
+#include "game/cadet/states/character_profile_info_state.h"
+#include "game/cadet/visualizers/cadet_menu_visualizer.h"
+#include "game/cadet/visualizers/character_bond_info_visualizer.h"
+#include "game/cadet/visualizers/character_profile_info_visualizer.h"
+#include "game/cadet/visualizers/full_body_art_visualizer.h"
+#include "game/cadet/widgets/ui_bond_panels.h"
+#include "game/cadet/widgets/ui_cadet_panels.h"
+#include "game/cadet/widgets/ui_character_full_body_art_panel.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+using testing::ElementsAre;
+
+/// The character screen of a new player, who owns eight cadets.
+class CharacterScreenJourney : public LobbyJourney {
+protected:
+    CadetMenuHandler& Cadets() const { return *Lobby().GetCadetMenuHandler(); }
+    void OpenCharacterScreen() {
+        EnterLobby();
+        Press("cadetButton");
+        WaitUntilShown();
+    }
+    void WaitUntilShown() {
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+                  "the character screen");
+        Seconds(0.5);
+    }
+    std::vector<std::string> ListedCadets() const {
+        std::vector<std::string> ids;
+        for (const Ref<UICharacterSelectNode>& node :
+             Cadets().GetCadetMenuVisualizer()->PlayerPanel()->CharacterSelectNodes())
+            ids.push_back(node->CharacterID());
+        return ids;
+    }
+    std::vector<std::string> SelectedNodes() const {
+        std::vector<std::string> ids;
+        for (const Ref<UICharacterSelectNode>& node :
+             Cadets().GetCadetMenuVisualizer()->PlayerPanel()->CharacterSelectNodes())
+            if (node->IsSelectedFrameShown())
+                ids.push_back(node->CharacterID());
+        return ids;
+    }
+    void OpenTab(std::string_view button, CadetMenuSubstateTypeEnum tab) {
+        Press(button);
+        WaitUntil([this, tab] { return Cadets().CurrentSubstate() == tab && !IsLoading(); }, "the tab");
+        Seconds(0.4);
+    }
+    bool IsLoading() const {
+        const Ref<BaseCadetMenuSubstate> current = Cadets().GetSubstateController()->CurrentTab();
+        if (auto* bond = dynamic_cast<CharacterBondInfoState*>(current.Get()))
+            return !bond->BondStateController();
+        if (auto* profile = dynamic_cast<CharacterProfileInfoState*>(current.Get()))
+            return !profile->Visualizer() || !profile->Visualizer()->MainPanel() ||
+                   !profile->Visualizer()->MainPanel()->IsActiveSelf();
+        return false;
+    }
+    CharacterBondInfoState& Bond() const {
+        return dynamic_cast<CharacterBondInfoState&>(*Cadets().GetSubstateController()->CurrentTab());
+    }
+    void Navigate(NavigationToCadetStateModel model) {
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Game().GetStateNavigationManager()->Navigate("CadetMenuState",
+                                                     MakeNavigationData({{"CadetMenuState", std::move(model)}}));
+    }
+};
+
+// The whole visit: the list, a cadet, the profile card, a bond, the full-body art, and back to the lobby.
+TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAndBack) {
+    OpenCharacterScreen();
+    EXPECT_THAT(ListedCadets(), ElementsAre("ashford", "lan", "jeff", "vicky", "naru", "lily", "max", "anne"))
+        << "equal in experience and quality, the epic cadet leads, then the element's order and the role's";
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford") << "no cadet asked for: the first of the list";
+    EXPECT_THAT(SelectedNodes(), ElementsAre("ashford"));
+    EXPECT_TRUE(IsVisible("cadetArt"));
+    Picture("character-screen-stats");
+
+    Press("nodeList/toggle[5]"); // lily
+    WaitUntil([this] { return Cadets().SelectedCharacterId() == "lily"; }, "lily chosen");
+    Seconds(0.4);
+    EXPECT_THAT(SelectedNodes(), ElementsAre("lily")) << "the toggle group leaves one node selected";
+    EXPECT_TRUE(Cadets().GetCadetMenuVisualizer()->IsShowingSplashArt("lily"));
+
+    OpenTab("profileTab", CadetMenuSubstateTypeEnum::Profile);
+    EXPECT_EQ(TextOf("nameText"), "Lily Fenwick");
+    EXPECT_FALSE(IsVisible("cadetArt")) << "the profile tab shows no character art";
+    Picture("character-screen-profile");
+
+    OpenTab("bondTab", CadetMenuSubstateTypeEnum::Bond);
+    const std::vector<UIBondCharacterSelectionNodeModel>& partners =
+        Bond().Visualizer()->Converter().CurrentCharacterSelectionNodeModelList();
+    ASSERT_EQ(partners.size(), 7u) << "every other owned cadet";
+    WaitUntil([this] { return !Bond().Visualizer()->IsLoadingModel(0); }, "lily's model");
+    EXPECT_EQ(Bond().Visualizer()->SlotCharacterId(CharacterBondInfoState::SHOWCASE_SELECTED_CHARACTER_INDEX), "lily");
+    const std::string firstPartner = partners.front().CharacterId;
+    Press("partnerList/nodeButton");
+    WaitUntil([this] { return Bond().IsInPartnerInfoState(); }, "the pair");
+    Seconds(0.5);
+    EXPECT_EQ(Bond().SelectedPartnerCharacterID(), firstPartner);
+    EXPECT_EQ(TextOf("leftName"), "Lily");
+    EXPECT_EQ(TextOf("levelGroup/levelText"), "Lv.1");
+    Picture("character-screen-bond");
+
+    // Back first closes the pair, and only then the screen.
+    Press("backButton");
+    WaitUntil([this] { return !Bond().IsInPartnerInfoState(); }, "the partner list");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
+    EXPECT_EQ(Bond().SelectedPartnerCharacterID(), std::optional<std::string>(""));
+
+    OpenTab("statsTab", CadetMenuSubstateTypeEnum::Stats);
+    WaitUntil([this] { return Cadets().GetFullBodyArtVisualizer()->IsShowingArt(); }, "the full-body art");
+    Press("fullBodyButton");
+    WaitFor("FullBodyArtPanel/artImage");
+    const Ref<UICharacterFullBodyArtPanel> art = Cadets().GetFullBodyArtVisualizer()->Panel();
+    Press("hideUIButton");
+    EXPECT_TRUE(art->IsUIHidden());
+    EXPECT_FALSE(IsVisible("FullBodyArtPanel/backButton"));
+    Press("showUIButton");
+    Picture("character-screen-full-body");
+    Press("FullBodyArtPanel/backButton");
+    WaitUntilGone("FullBodyArtPanel/artImage");
+
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_FALSE(Cadets().IsPreparing()) << "the screen went with the menu";
+    EXPECT_TRUE(Cadets().SelectedCharacterId().empty());
+}
+
+// Other screens send the player to a cadet and a tab; back from there returns to the main menu.
+TEST_F(CharacterScreenJourney, ANavigationOpensTheAskedCadetOnTheAskedTab) {
+    EnterLobby();
+    Navigate({.SelectedCharacterId = "max", .Submenu = {}, .Substate = CadetMenuSubstateTypeEnum::Profile});
+    WaitUntilShown();
+    WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Profile && !IsLoading(); },
+              "the profile tab");
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "max");
+    EXPECT_EQ(TextOf("nameText"), "Max Holloway");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+} // namespace
+} // namespace pellinor
