@@ -4,7 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/ui_event_triggers.h"
-#include "game/ui/widgets/ui_smooth_drag_zoom.h"
+#include "game/ui/widgets/ui_smooth_drag.h"
 
 namespace pellinor {
 
@@ -27,8 +27,8 @@ void UICharacterFullBodyArtPanel::Describe(Fields& fields) {
 
 void UICharacterFullBodyArtPanel::Init() {
     tapTrigger->Initialize();
-    smoothZoom->Setup(fullBodyArtCharacterContainer.Get());
-    smoothDrag->Setup(fullBodyArtCharacterContainer.Get(), RectTransform::Of(this));
+    smoothZoom->Init(fullBodyArtCharacterContainer.Get());
+    smoothDrag->Init(fullBodyArtCharacterContainer.Get(), RectTransform::Of(this));
     Subscribe();
     Hide();
 }
@@ -57,6 +57,10 @@ void UICharacterFullBodyArtPanel::Dispose() {
     Unsubscribe();
     if (tapTrigger)
         tapTrigger->Dispose();
+    if (smoothZoom)
+        smoothZoom->Dispose();
+    if (smoothDrag)
+        smoothDrag->Dispose();
 }
 
 // The art always opens at its starting place and size.
@@ -66,8 +70,8 @@ void UICharacterFullBodyArtPanel::Show() {
 }
 
 void UICharacterFullBodyArtPanel::ResetFullBodyArt() {
-    smoothDrag->ResetPosition();
-    smoothZoom->ResetScale();
+    smoothDrag->ReturnToDefault();
+    smoothZoom->ReturnToDefault();
 }
 
 void UICharacterFullBodyArtPanel::Populate(const UICharacterFullBodyArtModel& model) {
