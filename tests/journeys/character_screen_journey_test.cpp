@@ -109,6 +109,18 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_EQ(TextOf("levelGroup/levelText"), "Lv.1");
     Picture("character-screen-bond");
 
+    // Another cadet from the list leaves the pair for that cadet's own partners.
+    Press("nodeList/toggle[6]"); // max
+    WaitUntil([this] { return Cadets().SelectedCharacterId() == "max" && !Bond().IsInPartnerInfoState(); },
+              "max's partners");
+    const std::vector<UIBondCharacterSelectionNodeModel>& maxPartners =
+        Bond().Visualizer()->Converter().CurrentCharacterSelectionNodeModelList();
+    EXPECT_EQ(maxPartners.size(), 7u);
+    EXPECT_TRUE(std::ranges::none_of(maxPartners, [](const auto& node) { return node.CharacterId == "max"; }));
+    Press("partnerList/nodeButton");
+    WaitUntil([this] { return Bond().IsInPartnerInfoState(); }, "max's pair");
+    EXPECT_EQ(TextOf("leftName"), "Max");
+
     // Back first closes the pair, and only then the screen.
     Press("backButton");
     WaitUntil([this] { return !Bond().IsInPartnerInfoState(); }, "the partner list");

@@ -370,6 +370,8 @@ void CadetMenuHandler::ChangeSubstage(CadetMenuSubstateTypeEnum subStage) {
     if (CADET_CHARACTER_ART_ACTIVE_STATE_INDEXS.contains(subStage->TypeIndex)) {
         DoLoadFullBodyArtProcess();
     } else {
+        // A load still running would otherwise call back onto the released page.
+        loadFullBodyArtPanelCoroutine.Stop();
         if (fullBodyArtVisualizer)
             fullBodyArtVisualizer->UnloadUICharacterFullBodyArtPanelComponents();
         if (cadetMenuVisualizer)

@@ -59,7 +59,7 @@ void BaseCharacterBondInfoState::LogExitState() {
     Log(fmt::format("CharacterBondInfoStateController: Exit {} state", Name()));
 }
 
-// Only partners that the player owns are listed, in the order of the selected character's bond progression.
+// Only other cadets that the player owns are listed, in the order of the selected character's bond progression.
 void BaseCharacterBondInfoState::PopulateBondPanel() {
     const Ref<CharacterBondInfoState> parent = ParentState();
     if (!parent || !BondInfoVisualizer || !GameController || !GameController->GetUserDataManager())
@@ -82,7 +82,8 @@ void BaseCharacterBondInfoState::PopulateBondPanel() {
     BondRow progression;
     if (model->CharacterBondsProgression)
         for (const auto& [partnerId, xp] : *model->CharacterBondsProgression)
-            if (characters.OwnedCharacters().contains(partnerId))
+            // A cadet is nobody's partner of itself, whatever the stored bonds say.
+            if (partnerId != characterId && characters.OwnedCharacters().contains(partnerId))
                 progression[partnerId] = xp;
     BondInfoVisualizer->PopulateBondPanel(characterId, dropdownItems, progression);
 }
@@ -292,6 +293,10 @@ void CharacterBondInfoState::PopulateUI() {
     BaseCadetMenuSubstate::PopulateUI();
     if (!characterBondInfoVisualizer || !bondStateController)
         return;
+    // A pair is of the cadet it was chosen for: another cadet from the list goes back to that cadet's partners.
+    if (IsInPartnerInfoState() &&
+        characterBondInfoVisualizer->SlotCharacterId(SHOWCASE_SELECTED_CHARACTER_INDEX) != selectedCharacterID())
+        GoToPartnerSelectionState();
     characterBondInfoVisualizer->SetCharacterModel(SHOWCASE_SELECTED_CHARACTER_INDEX, false, selectedCharacterID());
     if (auto* selection = dynamic_cast<CharacterBondPartnerSelectionState*>(bondStateController->CurrentState().Get()))
         selection->RepopulateBondPanel();

@@ -55,6 +55,9 @@ Routine FullBodyArtVisualizer::LoadUICharacterFullBodyArtPanelComponents(std::st
     co_await WaitUntil([this] {
         return std::ranges::all_of(preloadedSplashArtCharacterIds, [](const auto& entry) { return entry.second; });
     });
+    // The page may have been released meanwhile; its next load calls back instead.
+    if (!uiCharacterFullBodyArtPanel)
+        co_return;
     if (onLoadCompleted)
         onLoadCompleted();
 }
