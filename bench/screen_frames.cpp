@@ -56,6 +56,17 @@ public:
         WaitFor("welcomePanel/startButton");
         Tap("startButton");
         WaitFor("lobbyPanel", 120);
+        RefuseOffers();
+    }
+    /// The lobby puts each offer that the player has not seen in front of it, one at a time.
+    void RefuseOffers() {
+        constexpr int MOST_OFFERS = 8;
+        for (int offer = 0; offer < MOST_OFFERS; offer++) {
+            Pass(1);
+            if (!IsVisible("SingleSpecialOfferPopup/cancelButton"))
+                return;
+            Tap("SingleSpecialOfferPopup/cancelButton");
+        }
     }
     void Restart() {
         run.Quit();
