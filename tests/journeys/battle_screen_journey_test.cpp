@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
@@ -8,6 +9,8 @@
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/status/base_status_effect.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
@@ -15,6 +18,7 @@
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
 #include "game/combat/presentation/pause/ui_pause_machina_panel.h"
+#include "game/combat/presentation/pause/ui_pause_squad_panel.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
@@ -23,9 +27,11 @@
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/states/gameplay_combat_state.h"
+#include "game/combat/states/gameplay_pause_state.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/skill_data.h"
+#include "game/data/records/status_effect_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
@@ -88,6 +94,10 @@ protected:
         return Fight().PlayerCharacters().at(slot).As<PlayerCharacterController>();
     }
     /// The middle of the stage ahead of the squad, on the screen.
+    const BaseState* CurrentPauseTab() const {
+        const auto& pause = static_cast<GameplayPauseState&>(*Battle()->TryGetStateByIndex(GameplayStateType::Pause));
+        return pause.TabMachine()->CurrentState().Get();
+    }
     Vector2 GroundAhead() const {
         const Vector2 screen = Service<engine::Screen>().Size();
         return {screen.x * 0.5f, screen.y * 0.62f};
@@ -479,6 +489,59 @@ TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseO
     EXPECT_EQ(sound.GetMasterVolumeMuteStatus(), wasMuted);
     Press("overviewTabToggle");
     EXPECT_TRUE(IsVisible("overviewPanel"));
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
+// The squad tab shows every member with its bar and the pairs' bonds; the first member is chosen, its status effects
+// listed, and choosing another lists that one's.
+TEST_F(BattleScreenJourney, TheSquadTabShowsEachMembersBarBondsAndTheChosenMembersStatusEffects) {
+    EnterCombat();
+    Seconds(4); // into the fight, where buffs and debuffs come and go
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("squadTabToggle");
+    EXPECT_TRUE(IsVisible("tabArea/squadPanel"));
+    EXPECT_TRUE(IsVisible("buttonGroup"));
+    const Ref<UIPausePopupSquadPanel> panel = Find<UIPausePopupSquadPanel>("tabArea/squadPanel");
+    const Shared<SquadInfo> squad = Fight().PlayerSquad();
+    ASSERT_TRUE(squad);
+    for (int i = 0; i < Count(panel->CharacterToggles()); i++) {
+        const bool isFilled = i < Count(squad->Characters) && !squad->Characters[i].empty();
+        EXPECT_EQ(panel->CharacterToggles()[i]->IsInteractable(), isFilled) << "toggle " << i;
+        if (isFilled)
+            EXPECT_TRUE(panel->CharacterToggles()[i]->CharacterBar()->IsShown()) << "toggle " << i;
+    }
+    const auto* tab = dynamic_cast<const GameplayPauseSquadState*>(
+        Find<UIPausePopupSquadPanel>("tabArea/squadPanel") ? CurrentPauseTab() : nullptr);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->SelectedCharacterId(), squad->Characters[0]) << "the first member is chosen at first";
+    for (int pair = 0; pair < 2; pair++)
+        EXPECT_FALSE(panel->BondIcons()[pair]->LevelText().empty()) << "pair " << pair;
+
+    // Each list is as many rows as the chosen member has effects of that kind.
+    const auto expectEffectsOf = [&](int slot) {
+        int buffs = 0, debuffs = 0;
+        for (const auto& [id, instances] : SquadMember(slot)->StatusEffectHandler()->ActiveStatusEffectContainer()) {
+            const Shared<StatusEffectData> data = SharedContext::Get<GameDataManager>()->TryGetStatusEffectData(id);
+            if (!data || data->StatusIconName.empty())
+                continue;
+            ++(instances.front()->EffectType() == StatusEffectTypeEnum::Positive ? buffs : debuffs);
+        }
+        EXPECT_EQ(TextOf("buffCountText"), std::to_string(buffs)) << "member " << slot;
+        EXPECT_EQ(TextOf("debuffCountText"), std::to_string(debuffs)) << "member " << slot;
+        EXPECT_EQ(IsVisible("emptyBuffObject"), buffs == 0);
+        return buffs + debuffs;
+    };
+    const int firstEffects = expectEffectsOf(0);
+    Seconds(0.4);
+    Picture("battle-pause-squad");
+    Press("toggle2/toggle");
+    EXPECT_EQ(tab->SelectedCharacterId(), squad->Characters[1]);
+    expectEffectsOf(1);
+    EXPECT_GT(firstEffects + expectEffectsOf(1), 0) << "the fight has given someone an effect to list";
+    Picture("battle-pause-squad-second");
+
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);
 }

@@ -6,11 +6,14 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
 #include "game/combat/presentation/pause/ui_pause_machina_panel.h"
 #include "game/combat/presentation/pause/ui_pause_popup_panel.h"
 #include "game/combat/presentation/pause/ui_pause_setting_panel.h"
+#include "game/combat/presentation/pause/ui_pause_squad_panel.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
@@ -34,7 +37,8 @@ namespace {
 
 /// The tabs that the pause machine holds; each may follow any other.
 const GameplayPauseStateTypeEnum TABS[] = {GameplayPauseStateTypeEnum::StageOverview,
-                                           GameplayPauseStateTypeEnum::Machina, GameplayPauseStateTypeEnum::Setting};
+                                           GameplayPauseStateTypeEnum::SquadDetail, GameplayPauseStateTypeEnum::Machina,
+                                           GameplayPauseStateTypeEnum::Setting};
 
 } // namespace
 
@@ -92,6 +96,81 @@ void GameplayPauseOverviewState::OnEnterState() {
 }
 
 void GameplayPauseOverviewState::OnExitState() {
+    visualizer->Depopulate();
+    visualizer->HidePanel();
+    visualizer->ResetUIComponent();
+    BaseGameplayPauseState::OnExitState();
+}
+
+GameplayPauseSquadState::GameplayPauseSquadState(const GameplayPauseStateParam& param)
+    : BaseGameplayPauseState(param) {}
+
+GameplayPauseSquadState::~GameplayPauseSquadState() = default;
+
+void GameplayPauseSquadState::Initialize() {
+    BaseGameplayPauseState::Initialize();
+    for (const GameplayPauseStateTypeEnum tab : TABS)
+        if (tab->TypeIndex != Type())
+            AddTransitionTo(tab->TypeIndex);
+    visualizer = MakeOwned<GameplayPauseSquadVisualizer>();
+    visualizer->Init();
+    visualizer->EventCharacterToggleClicked.Add(this, &GameplayPauseSquadState::OnCharacterToggleClicked);
+}
+
+void GameplayPauseSquadState::Dispose() {
+    if (visualizer)
+        visualizer->Dispose();
+    visualizer = nullptr;
+    BaseGameplayPauseState::Dispose();
+}
+
+void GameplayPauseSquadState::PreloadStateContentAssets(Callback<> onCompleted) {
+    isPreloadedCalled = true;
+    visualizer->PreloadAtlases(std::move(onCompleted));
+}
+
+void GameplayPauseSquadState::UnPreloadStateContentAssets() {
+    if (visualizer)
+        visualizer->UnPreloadAtlases();
+    isPreloadedCalled = false;
+}
+
+void GameplayPauseSquadState::OnEnterState() {
+    BaseGameplayPauseState::OnEnterState();
+    const Ref<MainCombatVisualizer> screen = CombatScreen();
+    const Ref<UIPausePopupPanel> popup = screen ? screen->UIPausePopupPanel() : nullptr;
+    if (screen)
+        screen->ShowPausePopupButtonGroup();
+    visualizer->SetUIComponent(popup.Get());
+    visualizer->ShowPanel();
+    const Ref<GameplayPauseState> pause = ParentState();
+    const Ref<BaseGameplayingState> host = pause ? pause->ParentState() : nullptr;
+    if (host && host->CharacterBarVisualizer())
+        visualizer->SetCharacterBarColors(host->CharacterBarVisualizer()->GetBarColor(true));
+    if (!GameplayController)
+        return;
+    selectedCharacterId =
+        visualizer->PopulateCharacters(GameplayController->PlayerSquad(), GameplayController->PlayerCharacters());
+    PopulateStatusEffects();
+}
+
+void GameplayPauseSquadState::PopulateStatusEffects() {
+    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
+        if (!character || character->GetGameDataID() != selectedCharacterId || !character->StatusEffectHandler())
+            continue;
+        visualizer->PopulateStatusEffects(&character->StatusEffectHandler()->ActiveStatusEffectContainer());
+        return;
+    }
+}
+
+void GameplayPauseSquadState::OnCharacterToggleClicked(std::string characterId) {
+    if (characterId == selectedCharacterId)
+        return;
+    selectedCharacterId = std::move(characterId);
+    PopulateStatusEffects();
+}
+
+void GameplayPauseSquadState::OnExitState() {
     visualizer->Depopulate();
     visualizer->HidePanel();
     visualizer->ResetUIComponent();
@@ -404,6 +483,7 @@ GameplayPauseStateController::GameplayPauseStateController(GameplayPauseState* o
     : StateController(owner) {
     const GameplayPauseStateParam param{this, this, gameplayStateController, gameDataManager, gameplayController};
     tabs.push_back(&AddState<GameplayPauseOverviewState>(param));
+    tabs.push_back(&AddState<GameplayPauseSquadState>(param));
     tabs.push_back(&AddState<GameplayPauseMachinaState>(param));
     tabs.push_back(&AddState<GameplayPauseSettingState>(param));
     InitializeStates();

@@ -9,6 +9,7 @@ namespace pellinor {
 class ConfirmPopupVisualizer;
 class GameDataManager;
 class GameplayPauseMachinaVisualizer;
+class GameplayPauseSquadVisualizer;
 class GameplayPauseOverviewVisualizer;
 class MachinaAutoHandler;
 class GameplayPauseSettingVisualizer;
@@ -68,6 +69,32 @@ protected:
 
 private:
     Owned<GameplayPauseOverviewVisualizer> visualizer;
+};
+
+/// The squad tab: each member's bar and bond, and the status effects of the member chosen.
+class GameplayPauseSquadState : public BaseGameplayPauseState {
+public:
+    explicit GameplayPauseSquadState(const GameplayPauseStateParam& param);
+    ~GameplayPauseSquadState() override;
+
+    int Type() const override { return GameplayPauseStateTypeEnum::SquadDetail->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    void PreloadStateContentAssets(Callback<> onCompleted) override;
+    void UnPreloadStateContentAssets() override;
+    const std::string& SelectedCharacterId() const { return selectedCharacterId; }
+
+protected:
+    bool IsButtonGroupShown() const override { return true; }
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void OnCharacterToggleClicked(std::string characterId);
+    void PopulateStatusEffects();
+
+    Owned<GameplayPauseSquadVisualizer> visualizer;
+    std::string selectedCharacterId;
 };
 
 /// The machina tab: the squad's machina skills in their order of automatic use, which the player reorders by dragging,

@@ -3,6 +3,7 @@
 #include "game/combat/presentation/pause/ui_pause_machina_panel.h"
 #include "game/combat/presentation/pause/ui_pause_overview_panel.h"
 #include "game/combat/presentation/pause/ui_pause_setting_panel.h"
+#include "game/combat/presentation/pause/ui_pause_squad_panel.h"
 
 #include "game/foundation/logging.h"
 
@@ -25,6 +26,7 @@ void UIPausePopupPanel::Describe(Fields& fields) {
     fields("settingTabToggle", settingTabToggle);
     fields("uiOverviewPanel", uiOverviewPanel);
     fields.Optional("uiMachinaPanel", uiMachinaPanel);
+    fields.Optional("uiSquadPanel", uiSquadPanel);
     fields("uiSettingPanel", uiSettingPanel);
     fields("backgroundButton", backgroundButton);
     fields("closeButton", closeButton);
@@ -42,10 +44,14 @@ void UIPausePopupPanel::Initialize() {
                                    {squadTabToggle, GameplayPauseStateTypeEnum::SquadDetail},
                                    {machinaTabToggle, GameplayPauseStateTypeEnum::Machina},
                                    {settingTabToggle, GameplayPauseStateTypeEnum::Setting}};
+    if (uiSquadPanel)
+        uiSquadPanel->Init();
     Subscribe();
 }
 
 void UIPausePopupPanel::Dispose() {
+    if (uiSquadPanel)
+        uiSquadPanel->Dispose();
     Unsubscribe();
     toggleToStateTypeMapper.clear();
 }

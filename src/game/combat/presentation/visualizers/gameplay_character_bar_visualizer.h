@@ -20,6 +20,8 @@ struct StatusEffectReceiveInfo;
 /// Bars are pooled: a dead character's bar serves the next character that loads, on either side.
 class GameplayCharacterBarVisualizer : public Object {
 public:
+    /// The colours of the player's bars, or of the opposing side's.
+    const CharacterBarColorModel& GetBarColor(bool isPlayerTeam) const;
     static constexpr std::string_view STATUS_EFFECT_ICON_ATLAS = "StatusEffectIcon_Atlas";
     static constexpr std::string_view DEFAULT_STATUS_EFFECT_ICON_NAME = "StatEffect-Buff-Generic_MaxHP_Flat-Icon";
     static constexpr std::string_view MORE_STATUS_ICON_NAME = "StatEffect-Debuff-Generic_MaxHP_Flat-Icon";
@@ -128,7 +130,6 @@ private:
     void SetBlackMasks(bool isEnable);
     Routine LoadStatusAtlas();
     void UnloadStatusAtlas();
-    const CharacterBarColorModel& GetBarColor(bool isPlayerTeam) const;
     static Transform* KeyOf(const BaseCharacterController* character);
 
     bool isDisposed = false;
