@@ -6,6 +6,7 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
@@ -19,6 +20,7 @@
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
 #include "game/combat/presentation/pause/ui_pause_machina_panel.h"
 #include "game/combat/presentation/pause/ui_pause_squad_panel.h"
+#include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
@@ -26,6 +28,7 @@
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
+#include "game/combat/skills/targeting/cross_skill_indicator.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pause_state.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -162,6 +165,18 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     CombatState().OnPauseButtonClicked();
     Frames(1);
     EXPECT_EQ(BattleState(), GameplayStateType::Combat->TypeIndex) << "no pause while a skill is aimed";
+    // The partner's chance to join shows on its bar, with the line between the two on the ground.
+    const Ref<PlayerCharacterController> partner =
+        Fight().TryGetPartnerCharacter(aimer->CharacterUId()).As<PlayerCharacterController>();
+    ASSERT_TRUE(partner);
+    CrossSkillPercentVisualizer& gauge = *Host().CrossSkillPercentVisualizer();
+    EXPECT_TRUE(gauge.IsShowing());
+    EXPECT_EQ(gauge.ShownPartnerCharacterID(), partner->GetGameDataID());
+    EXPECT_TRUE(Fight().GetStageManager()->GetCrossSkillIndicator()->IsActiveSelf());
+    const std::string chance =
+        std::to_string(CrossSkillPercentVisualizer::GetAssistRatePercent(partner->StatsController()->AssistRate())) +
+        "%";
+    EXPECT_EQ(TextOf("crossSkillPercentText"), chance) << "on the partner's bar";
     for (int i = 1; i <= 10; i++) {
         input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
         Frames(1);
@@ -170,6 +185,9 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     input.FeedMouseButton(false);
     Frames(2);
     EXPECT_EQ(stopped, std::vector{aimer->GetGameDataID()});
+    EXPECT_FALSE(gauge.IsShowing());
+    EXPECT_FALSE(Fight().GetStageManager()->GetCrossSkillIndicator()->IsActiveSelf());
+    EXPECT_FALSE(IsVisible("crossSkillPercentText"));
     EXPECT_FALSE(SkillInput().HasActiveSkill());
     EXPECT_FALSE(IsVisible("cancelArea"));
     ASSERT_EQ(fired.size(), 1u) << "the skill is fired at the indicator";

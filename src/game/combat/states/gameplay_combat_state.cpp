@@ -12,6 +12,7 @@
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
@@ -153,11 +154,13 @@ void GameplayCombatState::OnSkillInputStopped() {
         autoMachina->OnSkillInputStopped();
 }
 
-void GameplayCombatState::OnSkillAimingStarted(const std::string& /*characterId*/) {
+void GameplayCombatState::OnSkillAimingStarted(const std::string& characterId) {
     if (timeController)
         timeController->SetGameSpeed(GameSpeedEnum::Aiming);
     if (mainCombatVisualizer)
         mainCombatVisualizer->ShowCancelSkillButton();
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CrossSkillPercentVisualizer())
+        host->CrossSkillPercentVisualizer()->Show(characterId);
 }
 
 void GameplayCombatState::OnSkillAimingStopped(const std::string& /*characterId*/) {
@@ -165,6 +168,8 @@ void GameplayCombatState::OnSkillAimingStopped(const std::string& /*characterId*
         timeController->SetGameSpeed(GameSpeedEnum::Combat);
     if (mainCombatVisualizer)
         mainCombatVisualizer->HideCancelSkillButton();
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CrossSkillPercentVisualizer())
+        host->CrossSkillPercentVisualizer()->Hide();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
         host->CharacterBarVisualizer()->DisableBlackMasks();
 }

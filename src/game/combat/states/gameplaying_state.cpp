@@ -16,6 +16,7 @@
 #include "game/combat/characters/stats/character_stats_model.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -69,6 +70,7 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
     characterBarVisualizer = MakeOwned<GameplayCharacterBarVisualizer>();
     combatActionValueVisualizer = MakeOwned<pellinor::CombatActionValueVisualizer>();
     totalDamageActionValueVisualizer = MakeOwned<pellinor::TotalDamageActionValueVisualizer>();
+    crossSkillPercentVisualizer = MakeOwned<pellinor::CrossSkillPercentVisualizer>(characterBarVisualizer.Get());
     postCutsceneActionHandler = MakeOwned<PostCutsceneCharacterVisualActionHandler>();
     isGameplayDisposed = false;
     gameplayHandler = nullptr;
@@ -374,6 +376,9 @@ void BaseGameplayingState::OnExitState() {
     if (gameplayStateController)
         gameplayStateController->Dispose();
     gameplayStateController = nullptr;
+    if (crossSkillPercentVisualizer)
+        crossSkillPercentVisualizer->Dispose();
+    crossSkillPercentVisualizer = nullptr;
     if (characterBarVisualizer)
         characterBarVisualizer->Dispose();
     characterBarVisualizer = nullptr;

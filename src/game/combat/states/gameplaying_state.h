@@ -13,6 +13,7 @@ class BaseCharacterController;
 class BaseGameEventServiceModule;
 class BaseGameplayHandler;
 class CombatActionValueVisualizer;
+class CrossSkillPercentVisualizer;
 class GameplayCharacterBarVisualizer;
 class TotalDamageActionValueVisualizer;
 class GameplayController;
@@ -73,6 +74,9 @@ public:
     const Owned<pellinor::TotalDamageActionValueVisualizer>& TotalDamageActionValueVisualizer() const {
         return totalDamageActionValueVisualizer;
     }
+    const Owned<pellinor::CrossSkillPercentVisualizer>& CrossSkillPercentVisualizer() const {
+        return crossSkillPercentVisualizer;
+    }
     /// Loads the page that the character bars and weakness marks live in; `onCompleted` runs once it has arrived or
     /// failed, at once when it is already held.
     void LoadGameplayCanvas(Callback<> onCompleted);
@@ -110,6 +114,7 @@ private:
     Owned<GameplayCharacterBarVisualizer> characterBarVisualizer;
     Owned<pellinor::CombatActionValueVisualizer> combatActionValueVisualizer;
     Owned<pellinor::TotalDamageActionValueVisualizer> totalDamageActionValueVisualizer;
+    Owned<pellinor::CrossSkillPercentVisualizer> crossSkillPercentVisualizer;
     Owned<PostCutsceneCharacterVisualActionHandler> postCutsceneActionHandler;
     PageHandle<UIGameplayCanvas> gameplayCanvas;
     std::vector<Callback<>> gameplayCanvasLoadCallbacks;
