@@ -1,4 +1,5 @@
 #include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_bond_info_state.h"
 #include "game/cadet/states/character_profile_info_state.h"
@@ -9,8 +10,19 @@
 #include "game/cadet/widgets/ui_bond_panels.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_character_full_body_art_panel.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/squad/squad_menu_handler.h"
+#include "game/squad/states/squad_menu_draft_substate.h"
+#include "game/squad/visualizers/squad_scene_visualizer.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +167,84 @@ TEST_F(CharacterScreenJourney, ANavigationOpensTheAskedCadetOnTheAskedTab) {
               "the profile tab");
     EXPECT_EQ(Cadets().SelectedCharacterId(), "max");
     EXPECT_EQ(TextOf("nameText"), "Max Holloway");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+// The draft's detail button opens the cadet of the chosen place over the squad screen; back returns to the draft.
+TEST_F(CharacterScreenJourney, TheSquadDraftOpensTheChosenCadetAndBackReturnsToTheDraft) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("squadButton");
+    SquadMenuHandler& squads = *Lobby().GetSquadMenuHandler();
+    const auto draft = [&squads] { return dynamic_cast<SquadMenuDraftSubstate*>(squads.GetCurrentSquadState().Get()); };
+    WaitFor("card1/cardButton1");
+    Seconds(0.6);
+    Press("card1/cardButton1");
+    WaitUntil([&] { return draft() && draft()->IsPanelShown(); }, "the draft");
+    WaitUntil([&] { return !squads.GetSceneVisualizer()->IsLoadingAny(); }, "the draft's model");
+    Seconds(0.6);
+
+    Press("SquadDraftPanel/detailButton");
+    WaitUntil([this] { return Cadets().IsShown(); }, "the character screen");
+    Seconds(0.5);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Squad)) << "over the squad screen, not instead of it";
+    EXPECT_EQ(Cadets().CurrentCadetMode(), CadetMode::Player);
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "lily") << "the cadet of the second place";
+    Picture("character-screen-over-squad");
+
+    Press("backButton");
+    WaitUntil([&] { return !Cadets().IsPreparing() && draft() && draft()->IsPanelShown(); }, "the draft again");
+    EXPECT_TRUE(IsVisible("SquadDraftPanel/detailButton"));
+}
+
+/// A lost act, whose result screen suggests upgrades.
+class ResultSuggestionJourney : public CharacterScreenJourney {
+protected:
+    void Frame(double seconds = FRAME) override {
+        CharacterScreenJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    void LoseFirstAct() {
+        Game().GetGameDataManager()->TryGetMissionStageData("exped_01_n_01")->TimeLimit = 3;
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::Mission);
+        GameModeManager& modes = *Game().GetGameModeManager();
+        modes.SelectMode(GameModeEnum::Mission);
+        const Ref<BaseGameModeHandler> handler = modes.GameModeHandler();
+        ASSERT_TRUE(handler && handler->TrySetupSelectStageInfo("exped_01_n_01"));
+        handler->StartSelectedStage(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main));
+        AwaitBackend();
+        Game().InvokeTransitionToGameplaying();
+        WaitUntil(
+            [this] {
+                auto* host = dynamic_cast<BaseGameplayingState*>(machine->CurrentState().Get());
+                auto* controller = host ? host->GetGameplayStateController().Get() : nullptr;
+                auto* result =
+                    controller ? dynamic_cast<GameplayResultState*>(controller->CurrentState().Get()) : nullptr;
+                return result && result->IsResultPanelShown();
+            },
+            "the result", 900);
+        WaitFor("memberLevelCard");
+        Seconds(0.8);
+    }
+};
+
+// The suggestion of a higher level leads to the weakest cadet's stats, and back from there to the main menu.
+TEST_F(ResultSuggestionJourney, TheLevelSuggestionOpensTheWeakestCadetsStats) {
+    EnterLobby();
+    LoseFirstAct();
+    Tap("memberLevelCard");
+    EXPECT_EQ(Game().GetStateNavigationManager()->GetDestinationStateName(), "CadetMenuState");
+    // The game's own machine is not running here: the test's machine goes to the lobby in its place.
+    if (!machine->IsCurrentState(GameStateType::Lobby))
+        machine->ChangeState(GameStateType::Lobby);
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && Lobby().IsSceneLoaded(); }, "the lobby",
+              60);
+    WaitUntilShown();
+    EXPECT_EQ(Cadets().CurrentSubstate(), CadetMenuSubstateTypeEnum::Stats);
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford") << "all four are at level 1: the first of the squad";
     Press("backButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }

@@ -32,7 +32,10 @@ STRING_ENUM_WITH(CadetMenuSubmenuEnum, CadetMenuSubmenuColumns,
     (SkillCross, "SkillCross", CadetMenuSubstateTypeEnum::Skills, true),
     (SkillMachina, "SkillMachina", CadetMenuSubstateTypeEnum::Skills, true),
     (SkillPassive, "SkillPassive", CadetMenuSubstateTypeEnum::Skills, true),
-    (SkillMastery, "SkillMastery", CadetMenuSubstateTypeEnum::Skills, true));
+    (SkillMastery, "SkillMastery", CadetMenuSubstateTypeEnum::Skills, true),
+    (Bond, "Bond", CadetMenuSubstateTypeEnum::Bond, false),
+    (Profile, "Profile", CadetMenuSubstateTypeEnum::Profile, false),
+    (Enhancement, "Enhancement", CadetMenuSubstateTypeEnum::Enhancement, false));
 // clang-format on
 
 /// What other screens hand to the character screen, under the key "CadetMenuState" of a navigation's data.

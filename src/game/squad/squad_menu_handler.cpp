@@ -33,13 +33,14 @@ SquadMenuHandler::SquadMenuHandlerParams::SquadMenuHandlerParams(
 SquadMenuHandler::SquadMenuHandler() = default;
 SquadMenuHandler::~SquadMenuHandler() = default;
 
-void SquadMenuHandler::Initialize(Ref<HeaderBarVisualizer> headerBar) {
+void SquadMenuHandler::Initialize(Ref<HeaderBarVisualizer> headerBar, Ref<CadetMenuHandler> cadetMenu) {
     navigationManager = SharedContext::Get<StateNavigationManager>();
     const Ref<GameController> gameController = SharedContext::Get<GameController>();
     squadManager = gameController ? gameController->GetSquadManager().Get() : nullptr;
     lobbyController = SharedContext::Get<LobbyController>();
     stateContextManager = SharedContext::Get<StateContextManager>();
     headerBarVisualizer = std::move(headerBar);
+    cadetMenuHandler = std::move(cadetMenu);
 }
 
 void SquadMenuHandler::Dispose() {
@@ -66,6 +67,7 @@ void SquadMenuHandler::Dispose() {
     squadManager = nullptr;
     lobbyController = nullptr;
     headerBarVisualizer = nullptr;
+    cadetMenuHandler = nullptr;
     pelAnalyticsHandler = nullptr;
     parameters.reset();
     isLoadedUISquadCanvas = isLoadedSquadScene = isFinishedSetupCamera = isLoadFailed = isShown = false;

@@ -7,6 +7,7 @@
 namespace pellinor {
 
 class BaseState;
+class CadetMenuHandler;
 class CoroutineHelper;
 class EmptySquadCanvasVisualizer;
 class HeaderBarVisualizer;
@@ -72,7 +73,7 @@ public:
     SquadMenuHandler();
     ~SquadMenuHandler() override;
 
-    void Initialize(Ref<HeaderBarVisualizer> headerBar);
+    void Initialize(Ref<HeaderBarVisualizer> headerBar, Ref<CadetMenuHandler> cadetMenu = nullptr);
     void Dispose();
     void Show(SquadMenuHandlerParams parameters);
     /// Safe on a hidden screen.
@@ -93,6 +94,8 @@ public:
     SquadMenuSubstateTypeEnum ActiveSquadMenu() const;
     int CurrentCharacterSlotIndex() const { return currentCharacterSlotIndex; }
     const std::string& CurrentCadetMenuSelectedCharacterId() const { return currentCadetMenuSelectedCharacterId; }
+    /// The lobby's character screen, which the draft and the pact member step open over the squad screen.
+    const Ref<pellinor::CadetMenuHandler>& GetCadetMenuHandler() const { return cadetMenuHandler; }
     const Owned<SquadMenuSubstateController>& GetSubstateController() const { return squadMenuSubstateController; }
     const Owned<SquadSceneVisualizer>& GetSceneVisualizer() const { return squadSceneVisualizer; }
     bool IsLoaded() const { return squadMenuSubstateController != nullptr; }
@@ -111,6 +114,7 @@ private:
     Ref<SquadManager> squadManager;
     Ref<LobbyController> lobbyController;
     Ref<HeaderBarVisualizer> headerBarVisualizer;
+    Ref<pellinor::CadetMenuHandler> cadetMenuHandler;
     Ref<PelAnalyticsHandler> pelAnalyticsHandler;
     Owned<SquadMenuSubstateController> squadMenuSubstateController;
     Owned<EmptySquadCanvasVisualizer> canvasVisualizer;

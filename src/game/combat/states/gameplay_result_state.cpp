@@ -21,6 +21,8 @@
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -141,7 +143,48 @@ void GameplayResultState::Subscribe() {
         subscriptions.Add(resultVisualizer->EventCloseLevelUpPopupButtonClicked, this,
                           &GameplayResultState::OnCloseLevelUpPopupButtonClicked);
         subscriptions.Add(resultVisualizer->EventLevelUpPopupHidden, this, &GameplayResultState::OnLevelUpPopupHidden);
+        subscriptions.Add(resultVisualizer->EventMemberLevelCardClicked, this,
+                          &GameplayResultState::OnMemberLevelCardClicked);
+        subscriptions.Add(resultVisualizer->EventSkillLevelCardClicked, this,
+                          &GameplayResultState::OnSkillLevelCardClicked);
+        subscriptions.Add(resultVisualizer->EventEnhancementValueCardClicked, this,
+                          &GameplayResultState::OnEnhancementValueCardClicked);
     }
+}
+
+void GameplayResultState::OnMemberLevelCardClicked() {
+    const Ref<BaseCharacterController> weakest =
+        CharacterHelper::TryGetWeakestLevelCharacter(GameplayController->PlayerCharacters());
+    if (!weakest)
+        return LogError("OnMemberLevelCardClicked can't get weakest character");
+    GoToCadetMenu(weakest->GetGameDataID(), CadetMenuSubmenuEnum::Stats, CadetMenuSubstateTypeEnum::Stats);
+}
+
+void GameplayResultState::OnSkillLevelCardClicked() {
+    const Ref<BaseCharacterController> weakest =
+        CharacterHelper::TryGetWeakestSkillLevelCharacter(GameplayController->PlayerCharacters());
+    if (!weakest)
+        return LogError("OnSkillLevelCardClicked can't get weakest character");
+    GoToCadetMenu(weakest->GetGameDataID(), CadetMenuSubmenuEnum::Skill, CadetMenuSubstateTypeEnum::Skills);
+}
+
+void GameplayResultState::OnEnhancementValueCardClicked() {
+    const Ref<BaseCharacterController> weakest =
+        CharacterHelper::TryGetWeakestEnhancementValueCharacter(GameplayController->PlayerCharacters());
+    if (!weakest)
+        return LogError("OnEnhancementValueCardClicked can't get weakest character");
+    GoToCadetMenu(weakest->GetGameDataID(), CadetMenuSubmenuEnum::Enhancement, CadetMenuSubstateTypeEnum::Enhancement);
+}
+
+// The battle is left for the lobby, which carries the navigation out.
+void GameplayResultState::GoToCadetMenu(const std::string& characterId, CadetMenuSubmenuEnum submenu,
+                                        CadetMenuSubstateTypeEnum substate) {
+    if (!GameController)
+        return;
+    GameController->GetStateNavigationManager()->Navigate(
+        "CadetMenuState",
+        MakeNavigationData({{"CadetMenuState", NavigationToCadetStateModel{characterId, submenu, substate}}}));
+    GameController->GoToLobbyState();
 }
 
 void GameplayResultState::Unsubscribe() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/cadet/cadet_navigation.h"
+
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/results/models/result_summary_models.h"
@@ -48,6 +50,12 @@ public:
     void OnDamageDealtStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageDealt); }
     void OnDamageTakenStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageTaken); }
     void OnHealingOutputStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::HealingOuput); }
+    /// The upgrade suggestions lead to the character screen, for the squad's weakest cadet in that respect.
+    void OnMemberLevelCardClicked();
+    void OnSkillLevelCardClicked();
+    void OnEnhancementValueCardClicked();
+    void GoToCadetMenu(const std::string& characterId, CadetMenuSubmenuEnum submenu,
+                       CadetMenuSubstateTypeEnum substate);
 
 protected:
     void OnEnterState() override;

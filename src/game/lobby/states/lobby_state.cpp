@@ -127,10 +127,10 @@ void LobbyState::OnSceneLoadSuccess() {
 
     headerBarHandler = MakeOwned<HeaderBarHandler>();
     headerBarHandler->Initialize();
-    squadMenuHandler = MakeOwned<SquadMenuHandler>();
-    squadMenuHandler->Initialize(GetHeaderBarVisualizer());
     cadetMenuHandler = MakeOwned<CadetMenuHandler>();
     cadetMenuHandler->Init(GetHeaderBarVisualizer());
+    squadMenuHandler = MakeOwned<SquadMenuHandler>();
+    squadMenuHandler->Initialize(GetHeaderBarVisualizer(), cadetMenuHandler.Get());
     menuStateController = MakeOwned<MenuStateController>(*gameController, this);
     menuStateController->InitStateMachine(MenuStateTypeEnum::MainMenu);
 

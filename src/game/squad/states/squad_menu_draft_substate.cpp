@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/player_character_model.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/state/state_controller.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/lobby_light_manager.h"
+#include "game/services/analytics/pel_analytics_handler.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/visualizers/squad_draft_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
@@ -80,6 +82,12 @@ void SquadMenuDraftSubstate::OnEnterState() {
 
 void SquadMenuDraftSubstate::OnExitState() {
     Unsubscribe();
+    // Leaving the draft takes the character screen that it opened with it.
+    if (isCadetMenuSubscribed)
+        if (const Ref<CadetMenuHandler> cadetMenu =
+                squadMenuHandler ? squadMenuHandler->GetCadetMenuHandler() : nullptr)
+            cadetMenu->Hide();
+    UnsubscribeCadetMenu();
     loadRoutine.Stop();
     tooltipRoutine.Stop();
     isShowBonusElementTooltip = false;
@@ -527,13 +535,55 @@ void SquadMenuDraftSubstate::OnConfirmPopupConfirmButtonClicked() {
     }
 }
 
-// The character screen is not part of this client yet: the draft stays as it is, and says what was asked.
+// The character screen opens over the draft, and drives the header bar while it is shown.
 void SquadMenuDraftSubstate::NavigateToCadetMenu(std::optional<std::string> characterId) {
     if (!characterId && currentSquadInfo)
         characterId = currentSquadInfo->Characters.at(currentCharacterIndex);
-    if (!characterId || characterId->empty())
+    const Ref<CadetMenuHandler> cadetMenu = squadMenuHandler ? squadMenuHandler->GetCadetMenuHandler() : nullptr;
+    if (!characterId || characterId->empty() || !cadetMenu)
         return;
-    Log(fmt::format("NavigateToCadetMenu: character screen of <{}> requested.", *characterId));
+    if (draftVisualizer)
+        draftVisualizer->HideDraftPanel();
+    if (currentSquadInfo && IsPactMemberOf(*currentSquadInfo, *characterId))
+        cadetMenu->ShowPreviewCadet(PreviewCharacterModel::FromRentalCharacter(currentSquadInfo->RentedCharacter));
+    else
+        cadetMenu->ShowPlayerCadetOnSubMenu(*characterId, {});
+    UnsubscribeEventHeaderBar();
+    if (isCadetMenuSubscribed)
+        return;
+    isCadetMenuSubscribed = true;
+    cadetMenu->EventHideCadetMenu.Add(this, &SquadMenuDraftSubstate::OnHideCadetMenu);
+    cadetMenu->EventGoFromCadetToMainMenu.Add(this, &SquadMenuDraftSubstate::OnGoFromCadetToMainMenu);
+}
+
+void SquadMenuDraftSubstate::UnsubscribeCadetMenu() {
+    if (!std::exchange(isCadetMenuSubscribed, false))
+        return;
+    if (const Ref<CadetMenuHandler> cadetMenu = squadMenuHandler ? squadMenuHandler->GetCadetMenuHandler() : nullptr) {
+        cadetMenu->EventHideCadetMenu.Remove(this);
+        cadetMenu->EventGoFromCadetToMainMenu.Remove(this);
+    }
+}
+
+void SquadMenuDraftSubstate::OnHideCadetMenu() {
+    if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
+        analytics->SendGenericScreenVisit(SquadMenuHandler::ANALYTIC_SCREEN_NAME);
+    if (const Ref<CadetMenuHandler> cadetMenu = squadMenuHandler ? squadMenuHandler->GetCadetMenuHandler() : nullptr)
+        cadetMenu->Hide();
+    UnsubscribeCadetMenu();
+    if (draftVisualizer)
+        draftVisualizer->ShowDraftPanel();
+    FillHeaderBar();
+    SubscribeEventHeaderBar();
+    // The cadet may have been raised meanwhile.
+    SetSquadData();
+}
+
+void SquadMenuDraftSubstate::OnGoFromCadetToMainMenu() {
+    if (const Ref<CadetMenuHandler> cadetMenu = squadMenuHandler ? squadMenuHandler->GetCadetMenuHandler() : nullptr)
+        cadetMenu->Hide();
+    UnsubscribeCadetMenu();
+    OnMainMenuButtonClicked();
 }
 
 } // namespace pellinor

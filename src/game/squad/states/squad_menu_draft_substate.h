@@ -47,6 +47,9 @@ private:
     void FillHeaderBar();
     void Subscribe();
     void Unsubscribe();
+    void OnHideCadetMenu();
+    void OnGoFromCadetToMainMenu();
+    void UnsubscribeCadetMenu();
     void OnLoadUISquadDraftCompleted();
 
     void OnSelectCharacterNumber(int characterIndex);
@@ -100,6 +103,7 @@ private:
     bool isOrderDown = true;
     bool isShowBonusElementTooltip = false;
     bool isSubscribed = false;
+    bool isCadetMenuSubscribed = false;
     bool isPanelShown = false;
     CharacterSortTypeEnum currentDropdown = CharacterSortTypeEnum::Level;
 };

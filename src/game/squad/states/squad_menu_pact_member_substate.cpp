@@ -1,5 +1,8 @@
 #include "game/squad/states/squad_menu_pact_member_substate.h"
 
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
@@ -55,6 +58,7 @@ void SquadMenuPactMemberSubstate::OnEnterState() {
 void SquadMenuPactMemberSubstate::OnExitState() {
     enterStateRoutine.Stop();
     Unsubscribe();
+    HideCadetMenu();
     SquadEventModule = nullptr;
     friendManager = nullptr;
     if (lobbyLightManager)
@@ -242,7 +246,30 @@ void SquadMenuPactMemberSubstate::OnCharacterDetailClicked() {
         MethodLog().Error("Fail to get rental character from friend with player code <{}>.", currentRentalPlayerCode);
         return;
     }
-    Log(fmt::format("OnCharacterDetailClicked: preview of <{}> requested.", (*found)->RentalCharacter->Id));
+    const Ref<CadetMenuHandler> cadetMenu = squadMenuHandler ? squadMenuHandler->GetCadetMenuHandler() : nullptr;
+    if (!cadetMenu)
+        return;
+    if (pactMemberVisualizer)
+        pactMemberVisualizer->HidePanel();
+    cadetMenu->ShowPreviewCadet(PreviewCharacterModel::FromRentalCharacter((*found)->RentalCharacter));
+    cadetMenu->EventHideCadetMenu.Add(this, &SquadMenuPactMemberSubstate::OnHideCadetMenu);
+    isCadetMenuShown = true;
+}
+
+void SquadMenuPactMemberSubstate::OnHideCadetMenu() {
+    if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
+        analytics->SendGenericScreenVisit(SquadMenuHandler::ANALYTIC_SCREEN_NAME);
+    if (pactMemberVisualizer)
+        pactMemberVisualizer->ShowPanel();
+    HideCadetMenu();
+}
+
+void SquadMenuPactMemberSubstate::HideCadetMenu() {
+    const Ref<CadetMenuHandler> cadetMenu = squadMenuHandler ? squadMenuHandler->GetCadetMenuHandler() : nullptr;
+    if (!std::exchange(isCadetMenuShown, false) || !cadetMenu)
+        return;
+    cadetMenu->EventHideCadetMenu.Remove(this);
+    cadetMenu->Hide();
 }
 
 bool SquadMenuPactMemberSubstate::ShowPopupPactMemberAlreadyExist(int squadIndex) {

@@ -54,6 +54,9 @@ private:
     void OnNodeButtonClicked(std::string playerCode);
     void OnNodeInfoButtonClicked(std::string playerCode);
     void OnCharacterDetailClicked();
+    void OnHideCadetMenu();
+    /// Closes the lent cadet's preview when one is open.
+    void HideCadetMenu();
     void OnConfirmButtonClicked();
     void OnCloseButtonClicked();
 
@@ -76,6 +79,7 @@ private:
     bool isGetSuggestionCompleted = false;
     bool isSquadCharacterLoaded = false;
     bool isPanelShown = false;
+    bool isCadetMenuShown = false;
     RoutineSlot enterStateRoutine;
 };
 

@@ -1,0 +1,250 @@
+#include "game/app/game_controller.h"
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/character_bond_info_ui_model_converter.h"
+#include "game/cadet/visualizers/cadet_menu_visualizer.h"
+#include "game/cadet/visualizers/character_profile_info_visualizer.h"
+#include "game/data/character/character_manager.h"
+#include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_character_model.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/progression_data.h"
+#include "game/services/localization/localization_helper.h"
+#include "support/backend_test.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+UIBondCharacterSelectionNodeModel Partner(std::string id, float xp) {
+    UIBondCharacterSelectionNodeModel model;
+    model.CharacterId = std::move(id);
+    model.BondXP = xp;
+    return model;
+}
+
+std::vector<std::string> Ids(const std::vector<UIBondCharacterSelectionNodeModel>& models) {
+    std::vector<std::string> ids;
+    for (const UIBondCharacterSelectionNodeModel& model : models)
+        ids.push_back(model.CharacterId);
+    return ids;
+}
+
+TEST(BondPartnerSorting, EachSortAndDirectionHasItsKeyAndItsTieBreak) {
+    const std::vector<UIBondCharacterSelectionNodeModel> progression = {Partner("max", 50), Partner("anne", 90),
+                                                                        Partner("lily", 50), Partner("jeff", 0)};
+    struct Case {
+        CharacterBondSortType type;
+        bool isAscending;
+        std::vector<std::string> expected;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {CharacterBondSortType::XP, false, {"anne", "lily", "max", "jeff"}},
+             {CharacterBondSortType::XP, true, {"jeff", "max", "lily", "anne"}},
+             {CharacterBondSortType::Alphabet, false, {"anne", "jeff", "lily", "max"}},
+             {CharacterBondSortType::Alphabet, true, {"max", "lily", "jeff", "anne"}},
+         }) {
+        std::vector<UIBondCharacterSelectionNodeModel> models = progression;
+        CharacterBondInfoUIModelConverter::SortSelectionNodeModelList(models, test.type, test.isAscending);
+        EXPECT_THAT(Ids(models), ElementsAreArray(test.expected))
+            << "sort " << int(test.type) << (test.isAscending ? " ascending" : " descending");
+    }
+}
+
+CharacterSelectIconDataWithAtlas Entry(std::string name, std::vector<ElementTypeEnum> elements,
+                                       CharacterRoleEnum role = CharacterRoleEnum::Guardian, int xp = 0) {
+    CharacterSelectIconDataWithAtlas entry;
+    entry.CharacterID = name;
+    entry.CharacterName = std::move(name);
+    entry.XP = xp;
+    entry.Rarity = CharacterRarityEnum::Rare;
+    entry.Quality = 1;
+    entry.ElementTypes = std::move(elements);
+    entry.Role = role;
+    return entry;
+}
+
+TEST(CharacterListSorting, ExperienceLeadsThenTheElementsTheRoleAndTheName) {
+    using Element = ElementTypeEnum;
+    std::vector<CharacterSelectIconDataWithAtlas> entries = {
+        Entry("Zed", {Element::Fang}),
+        Entry("Amy", {Element::Fang}),
+        Entry("Two", {Element::Fang, Element::Blood}),
+        Entry("Three", {Element::Fang, Element::Void, Element::Shadow}),
+        Entry("Blood", {Element::Blood}),
+        Entry("Support", {Element::Fang}, CharacterRoleEnum::Support),
+        Entry("Veteran", {Element::Void}, CharacterRoleEnum::Guardian, 900),
+    };
+    CadetMenuVisualizer::SortEntries(entries);
+    std::vector<std::string> names;
+    for (const CharacterSelectIconDataWithAtlas& entry : entries)
+        names.push_back(entry.CharacterName);
+    // A single element sorts before a second one; three elements count by the first and the last.
+    EXPECT_THAT(names, ElementsAre("Veteran", "Blood", "Amy", "Zed", "Support", "Two", "Three"));
+}
+
+/// The game data and a signed-in new player, who owns eight cadets.
+class CadetModels : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        SignIn();
+    }
+    void TearDown() override {
+        if (handler)
+            handler->Dispose();
+        handler = nullptr;
+        LocalizationHelper::SetLanguage("EN");
+        BackendTest::TearDown();
+    }
+    CadetMenuHandler& Handler() {
+        if (!handler) {
+            handler = MakeOwned<CadetMenuHandler>();
+            handler->Init(nullptr);
+        }
+        return *handler;
+    }
+    CharacterBondInfoUIModelConverter Converter() const {
+        return CharacterBondInfoUIModelConverter(Game().GetGameDataManager(), Game().GetCharacterManager().Get());
+    }
+    void SetBondXP(float xp) {
+        Server().EditPlayer(
+            fmt::format(R"({{"Bonds": {{"ashford": {{"lily": {0}}}, "lily": {{"ashford": {0}}}}}}})", xp));
+        RefreshPlayer();
+    }
+
+    Owned<CadetMenuHandler> handler;
+};
+
+TEST_F(CadetModels, TheStatPanelSumsTheBonusesUpToTheLevelAndNamesTheNextOne) {
+    SetBondXP(55); // level 3: past 50, below 90
+    const std::optional<UIBondStatPanelModel> model = Converter().CreateUIStatModel("ashford", "lily");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->CharacterInfoModel->LocalizedLeftCharacterName, "Ashford");
+    EXPECT_EQ(model->CharacterInfoModel->LocalizedRightCharacterName, "Lily");
+    EXPECT_EQ(model->BondCurrentLevelGroupModel->LocalizedLevelText, "Lv.3");
+    EXPECT_EQ(model->BondCurrentLevelGroupModel->LocalizedXPValueText, "5/40") << "within the level";
+    EXPECT_FLOAT_EQ(model->BondCurrentLevelGroupModel->XPBarFillAmount, 5.0f / 40);
+    ASSERT_EQ(model->StatNodeModels->size(), 3u) << "one row per bonus type of levels 1 to 3";
+    EXPECT_EQ((*model->StatNodeModels)[0].LocalizedStatValueText, "+1.5%");
+    EXPECT_EQ((*model->StatNodeModels)[0].NodeBackgroundColor, Color(0, 0, 0, 0)) << "rows alternate, clear first";
+    EXPECT_NE((*model->StatNodeModels)[1].NodeBackgroundColor, Color(0, 0, 0, 0));
+    EXPECT_EQ(model->BondNextLevelGroupModel->LocalizedHeaderText, "Next Level");
+    ASSERT_EQ(model->BondNextLevelGroupModel->StatNodeModels.size(), 1u);
+    EXPECT_EQ(model->StatPartnerNodeModel, UIBondStatPartnerNodeModel::Empty);
+}
+
+TEST_F(CadetModels, AtTheMaximumTheBarIsFullAndNoNextBonusIsNamed) {
+    SetBondXP(2090); // exactly the last level's requirement
+    const std::optional<UIBondStatPanelModel> model = Converter().CreateUIStatModel("ashford", "lily");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->BondCurrentLevelGroupModel->LocalizedLevelText, "Lv.20");
+    EXPECT_FLOAT_EQ(model->BondCurrentLevelGroupModel->XPBarFillAmount, 1);
+    EXPECT_EQ(model->BondCurrentLevelGroupModel->LocalizedXPValueText, "200/200") << "the last step, twice";
+    EXPECT_EQ(model->BondNextLevelGroupModel->LocalizedHeaderText, "Max Level");
+    EXPECT_TRUE(model->BondNextLevelGroupModel->StatNodeModels.empty());
+
+    CharacterBondInfoUIModelConverter converter = Converter();
+    const std::vector<UIBondCharacterSelectionNodeModel> nodes = converter.CreateCharacterSelectionNodeModelList(
+        "ashford", CharacterBondSortType::XP, false, BondRow{{"max", 20}, {"lily", 2090}, {"anne", 20}});
+    EXPECT_THAT(Ids(nodes), ElementsAre("lily", "anne", "max"));
+    EXPECT_TRUE(nodes[0].IsMaxLevel);
+    EXPECT_FALSE(nodes[1].IsMaxLevel);
+    EXPECT_EQ(converter.CharacterIndexAndIdLookupDict().TryGetKey("max"), 2) << "the lookup follows the sorted list";
+}
+
+TEST_F(CadetModels, APartnerWithoutAssetDataIsLeftOutOfTheList) {
+    ExpectError("Cannot get playable character asset data from bond character id : nobody");
+    CharacterBondInfoUIModelConverter converter = Converter();
+    const std::vector<UIBondCharacterSelectionNodeModel> nodes = converter.CreateCharacterSelectionNodeModelList(
+        "ashford", CharacterBondSortType::XP, false, BondRow{{"nobody", 500}, {"lily", 0}});
+    EXPECT_THAT(Ids(nodes), ElementsAre("lily"));
+}
+
+TEST_F(CadetModels, TheMinimumAndMaximumPreviewsTakeTheGameDatasBounds) {
+    const std::optional<PreviewCharacterModel> minimum = Handler().TryCreatePreviewCharacterModel("ashford", false);
+    const std::optional<PreviewCharacterModel> maximum = Handler().TryCreatePreviewCharacterModel("ashford", true);
+    ASSERT_TRUE(minimum && maximum);
+    const GameDataManager& data = *Game().GetGameDataManager();
+    EXPECT_EQ(minimum->XP, data.TryGetCharacterXPDataByLevel(1)->CumulativeXPRequired);
+    EXPECT_EQ(maximum->XP, data.TryGetCharacterXPDataByLevel(data.GetGameConfig()->MaxLevel)->CumulativeXPRequired);
+    EXPECT_EQ(minimum->LimitBreak, 0);
+    EXPECT_EQ(maximum->LimitBreak, data.GetGameConfig()->CharacterMaxLimitBreak);
+    EXPECT_EQ(minimum->Quality, data.GetCharacterGlobalConfig()->StartingQuality);
+    EXPECT_EQ(maximum->Quality, CharacterHelper::GetCharacterMaxQuality("ashford"));
+    EXPECT_EQ(minimum->ElementType, ElementTypeEnum::Blood);
+    ASSERT_EQ(minimum->AnimaGearPathsProgression().size(), 3u) << "one path for each attribute";
+    for (const auto& [attribute, path] : minimum->AnimaGearPathsProgression())
+        EXPECT_EQ(path.Tier, 1);
+    for (const auto& [attribute, path] : maximum->AnimaGearPathsProgression())
+        EXPECT_EQ(path.Tier, data.GetGameConfig()->MaxEquipmentTier);
+    EXPECT_EQ(minimum->CharacterSkillsProgression().size(), CharacterSkillTypeEnum::Members().size());
+    for (const auto& [skill, model] : minimum->CharacterSkillsProgression()) {
+        EXPECT_EQ(model.Level, 1);
+        EXPECT_EQ(model.IsLocked, minimum->Quality < CharacterHelper::GetQualityToUnlockSkill(skill)) << skill.Value();
+    }
+    for (const auto& [skill, model] : maximum->CharacterSkillsProgression()) {
+        EXPECT_EQ(model.Level, CharacterHelper::GetMaxSkillLevel(skill));
+        EXPECT_FALSE(model.IsLocked) << skill.Value();
+    }
+}
+
+TEST_F(CadetModels, APreviewThatTheDataCannotBuildIsRefused) {
+    ExpectError("TryCreatePreviewCharacterModel: Can't get character data for character ID nobody");
+    EXPECT_FALSE(Handler().TryCreatePreviewCharacterModel("nobody", false));
+    ExpectError("TryCreateCharacterSkillProgression : Given quality [ 0");
+    EXPECT_FALSE(Handler().TryCreateCharacterSkillProgression("ashford", 0, {{CharacterSkillTypeEnum::Flash, 1}}));
+    ExpectError("TryCreateCharacterSkillProgression: Given flash skill level [0] is invalid");
+    EXPECT_FALSE(Handler().TryCreateCharacterSkillProgression("ashford", 1, {{CharacterSkillTypeEnum::Flash, 0}}));
+}
+
+TEST_F(CadetModels, ASnapshotOfAnOwnedCadetShowsItsLiveSkillsAndARentedOneNoGear) {
+    const Shared<PlayerCharacterModel> owned = CharacterHelper::GetPlayerCharacterModel("lily");
+    ASSERT_TRUE(owned);
+    const PreviewCharacterModel snapshot = PreviewCharacterModel::FromPlayerCharacter(owned);
+    EXPECT_FALSE(snapshot.ElementType);
+    owned->CharacterSkillsProgression[CharacterSkillTypeEnum::Flash].Level = 7;
+    EXPECT_EQ(snapshot.CharacterSkillsProgression().at(CharacterSkillTypeEnum::Flash).Level, 7);
+
+    const Shared<RentalCharacterModel> rental = MakeShared<RentalCharacterModel>();
+    rental->Id = "zenith";
+    rental->Quality = 3;
+    const PreviewCharacterModel lent = PreviewCharacterModel::FromRentalCharacter(rental);
+    EXPECT_EQ(lent.CharacterID, "zenith");
+    EXPECT_TRUE(lent.AnimaGearPathsProgression().empty());
+}
+
+TEST_F(CadetModels, TheProfileCardReadsTheProfileRecordAndSpellsTheBirthday) {
+    const std::optional<UICharacterProfilePanelModel> model = [] {
+        CharacterProfileInfoVisualizer visualizer;
+        visualizer.Init();
+        return visualizer.ConvertDataToUIProfileModel("lily");
+    }();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->CharacterDetailModel.NameText, "Lily Fenwick");
+    EXPECT_THAT(model->CharacterDetailModel.HeightText, testing::EndsWith(" cm"));
+    EXPECT_THAT(model->CharacterDetailModel.HeightText, testing::Not(testing::HasSubstr("cm cm")));
+    EXPECT_EQ(model->CharacterDetailModel.ElementText, "Sin");
+
+    const std::pair<int, const char*> days[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                                {22, "22nd"}, {23, "23rd"}, {31, "31st"}};
+    for (const auto& [day, text] : days)
+        EXPECT_THAT(CharacterProfileInfoVisualizer::GetBirthDateText(day, "character/month/1"),
+                    testing::HasSubstr(text));
+    LocalizationHelper::SetLanguage("TH");
+    EXPECT_THAT(CharacterProfileInfoVisualizer::GetBirthDateText(21, "character/month/1"),
+                testing::Not(testing::HasSubstr("st")));
+
+    ExpectError("character profile data is missing.");
+    CharacterProfileInfoVisualizer visualizer;
+    visualizer.Init();
+    EXPECT_FALSE(visualizer.ConvertDataToUIProfileModel("nobody"));
+}
+
+} // namespace
+} // namespace pellinor
