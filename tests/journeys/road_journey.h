@@ -102,21 +102,27 @@ protected:
     /// first expedition act on auto and its result to the lobby again. Answers what went wrong, or nothing.
     /// `atFirstLobby` runs once the lobby is first shown.
     std::string PlayTheRoad(double limitSeconds = 600, const std::function<void()>& atFirstLobby = {}) {
-        bool hasFought = false, hasCheckedTerms = false, hasSeenLobby = false;
+        bool hasFought = false, hasCheckedTerms = false, hasSeenLobby = false, hasFailedSinceLobby = false;
         double waitingSince = -1;
         errors = restarts = 0;
-        for (double time = 0; time < limitSeconds; time += FRAME) {
+        const double start = roadClock;
+        for (double time = 0; time < limitSeconds; time = roadClock - start) {
             if (MainLoop::IsQuitRequested()) {
                 RestartGame();
                 restarts++;
             }
+            // An error that the player cannot close is a dead end that the game has told of, not a hang.
+            const bool isDeadEnd = IsVisible("errorPopup") && !IsVisible("errorPopup/okButton");
             const bool isWaiting =
                 std::ranges::any_of(GameRun::WaitScreens(), [&](const auto& path) { return IsVisible(path); });
-            if (!isWaiting)
+            if (!isWaiting && !isDeadEnd)
                 waitingSince = -1;
             else if (waitingSince < 0)
                 waitingSince = time;
-            else if (time - waitingSince > 60) {
+            else if (time - waitingSince > 60 && isDeadEnd) {
+                return fmt::format("an error that cannot be closed stayed up in state {}",
+                                   Machine().CurrentState() ? int(Machine().CurrentStateType()) : -1);
+            } else if (time - waitingSince > 60) {
                 std::string shown;
                 for (const std::string& screen : GameRun::WaitScreens())
                     if (IsVisible(screen))
@@ -126,11 +132,14 @@ protected:
             }
 
             if (!SharedContext::Get<GameController>()) {
-                Frame();
+                Seconds(LOOK_INTERVAL);
             } else if (IsVisible("errorPopup/okButton")) {
-                if (Offer("errorPopup/okButton"))
+                if (Offer("errorPopup/okButton")) {
                     errors++;
+                    hasFailedSinceLobby = true;
+                }
             } else if (IsInLobby()) {
+                hasFailedSinceLobby = false;
                 if (hasFought)
                     return "";
                 if (!std::exchange(hasSeenLobby, true) && atFirstLobby)
@@ -139,7 +148,7 @@ protected:
             } else if (Result() && Result()->IsResultPanelShown()) {
                 hasFought = true;
                 Offer("continueButton");
-            } else if (IsVisible("Operation_ExpeditionPanel") && (hasFought || errors > 0)) {
+            } else if (IsVisible("Operation_ExpeditionPanel") && (hasFought || hasFailedSinceLobby)) {
                 // After a failure the act may have been lost; the player goes home and then tries again.
                 hasFought = hasFought || Server().RequestCount("/api/mission/end") > 0;
                 Offer("mainMenuButton");
@@ -153,14 +162,25 @@ protected:
                        !(!hasCheckedTerms && (hasCheckedTerms = Offer("termOfServicePanel/checkBox"))) &&
                        !Offer("acceptButton") && !Offer("downloadAssetPanel/confirmButton") &&
                        !Offer("loginPanel/guestBtn") && !Offer("welcomePanel/startButton")) {
-                Frame();
+                Seconds(LOOK_INTERVAL);
             }
         }
         return "the road did not reach the lobby after the battle";
     }
 
+    void Frame(double seconds = FRAME) override {
+        StartupJourney::Frame(seconds);
+        roadClock += seconds;
+    }
+
     /// Errors tapped away and restarts of the latest `PlayTheRoad`.
     int errors = 0, restarts = 0;
+
+private:
+    /// How often the player of `PlayTheRoad` looks at the screen while nothing is to be done.
+    static constexpr double LOOK_INTERVAL = 0.1;
+    /// The game time that has been played.
+    double roadClock = 0;
 };
 
 } // namespace pellinor
