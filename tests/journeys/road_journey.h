@@ -138,6 +138,9 @@ protected:
                     errors++;
                     hasFailedSinceLobby = true;
                 }
+            } else if (IsVisible("SingleSpecialOfferPopup/cancelButton")) {
+                // The lobby puts each offer that the player has not seen in front of it.
+                Offer("SingleSpecialOfferPopup/cancelButton");
             } else if (IsInLobby()) {
                 hasFailedSinceLobby = false;
                 if (hasFought)
