@@ -182,6 +182,10 @@ void MainMenuState::OnMainMenuPanelLoadCompleted() {
 }
 
 void MainMenuState::MainMenuEventProcess() {
+    const Ref<GameController> controller = SharedContext::Get<GameController>();
+    const TutorialStateController* tutorial = controller ? controller->GetTutorialStateController().Get() : nullptr;
+    if (!IsNavigating() && (!tutorial || tutorial->CanStartTutorialSequence()) && VerifyAutoClaimSpecialEvent())
+        return;
     UpdateMenuPanelActiveStatus();
     UpdateSidebarPanel();
     UpdateUIMainMenuComponents();
@@ -193,6 +197,25 @@ void MainMenuState::MainMenuEventProcess() {
         if (game->GetEventLoginManager() && !game->GetEventLoginManager()->HasEventLoginData())
             game->GetEventLoginManager()->GetEventLoginData();
     }
+}
+
+// A login or membership reward that can be claimed takes the player to the special events, which claim it; until that
+// menu is in the game the lobby stays.
+bool MainMenuState::VerifyAutoClaimSpecialEvent() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const SpecialEventManager* events = game ? game->GetSpecialEventManager().Get() : nullptr;
+    if (!events || !mainMenuVisualizer || !mainMenuVisualizer->MainMenuPanel())
+        return false;
+    const bool isLocked = events->IsSpecialEventLocked();
+    mainMenuVisualizer->SetEventButtonInteractable(!isLocked);
+    // Whether a login reward waits is known only once the login calendars are in.
+    const bool hasCalendars = game->GetEventLoginManager() && game->GetEventLoginManager()->HasEventLoginData();
+    if (isLocked || !hasCalendars || events->IsSpecialEventConditionLocked() ||
+        !events->HaveAutoClaimableSpecialEvent())
+        return false;
+    if (!menuStateController || !menuStateController->HasState(MenuStateTypeEnum::SpecialEvent->TypeIndex))
+        return false;
+    return menuStateController->ChangeState(MenuStateTypeEnum::SpecialEvent->TypeIndex);
 }
 
 void MainMenuState::Subscribe() {
@@ -234,6 +257,9 @@ void MainMenuState::Subscribe() {
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
                                  &MainMenuState::OnExplorationCharacterUpdated);
+    if (const Ref<LobbyState> lobby = ParentState())
+        managerSubscriptions.Add(lobby->EventGetPlayerProcessCompleted, this,
+                                 [this] { (void)VerifyAutoClaimSpecialEvent(); });
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetFriendManager())
         managerSubscriptions.Add(game->GetFriendManager()->EventGetPactMemberRecordCompleted, this,
                                  [this](bool isSuccess, const Shared<RentalCharacterRecordModel>&) {

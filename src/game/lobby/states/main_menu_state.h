@@ -151,6 +151,9 @@ private:
     void OnSpecialEventShownIndexChanged(int index);
     void OnSpecialEventEndDragTriggered(int index);
 
+    /// Answers whether it moved the menus to the special events.
+    bool VerifyAutoClaimSpecialEvent();
+
     // The special-offer popup: one unseen offer at a time.
     void SubscribeToSpecialOfferPopup();
     void UpdateSpecialOfferSinglePopup();
