@@ -21,10 +21,12 @@
 #include "game/combat/presentation/pause/ui_pause_machina_panel.h"
 #include "game/combat/presentation/pause/ui_pause_squad_panel.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
+#include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/cross_skill_controller.h"
+#include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
@@ -38,6 +40,7 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/services/localization/description_localization.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
@@ -177,6 +180,12 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
         std::to_string(CrossSkillPercentVisualizer::GetAssistRatePercent(partner->StatsController()->AssistRate())) +
         "%";
     EXPECT_EQ(TextOf("crossSkillPercentText"), chance) << "on the partner's bar";
+    const Ref<UIFlashSkillDescription> card = Host().FlashSkillDescriptionVisualizer()->Card();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->IsShown()) << "the skill's card shows while it is aimed";
+    EXPECT_EQ(card->DescriptionText(), CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
+                                           aimer->GetFlashSkillController()->GetSkillData()->LocalizationDesc,
+                                           aimer->GetFlashSkillController()->SkillLevel()));
     for (int i = 1; i <= 10; i++) {
         input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
         Frames(1);
@@ -188,6 +197,7 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     EXPECT_FALSE(gauge.IsShowing());
     EXPECT_FALSE(Fight().GetStageManager()->GetCrossSkillIndicator()->IsActiveSelf());
     EXPECT_FALSE(IsVisible("crossSkillPercentText"));
+    EXPECT_FALSE(card->IsShown());
     EXPECT_FALSE(SkillInput().HasActiveSkill());
     EXPECT_FALSE(IsVisible("cancelArea"));
     ASSERT_EQ(fired.size(), 1u) << "the skill is fired at the indicator";

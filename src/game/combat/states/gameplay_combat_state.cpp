@@ -13,8 +13,10 @@
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
+#include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
@@ -23,7 +25,9 @@
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/skill_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/description_localization.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
@@ -159,8 +163,32 @@ void GameplayCombatState::OnSkillAimingStarted(const std::string& characterId) {
         timeController->SetGameSpeed(GameSpeedEnum::Aiming);
     if (mainCombatVisualizer)
         mainCombatVisualizer->ShowCancelSkillButton();
-    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CrossSkillPercentVisualizer())
+    const Ref<BaseGameplayingState> host = ParentState();
+    if (host && host->CrossSkillPercentVisualizer())
         host->CrossSkillPercentVisualizer()->Show(characterId);
+    if (host && host->FlashSkillDescriptionVisualizer())
+        host->FlashSkillDescriptionVisualizer()->ShowFlashSkillDescription(TryCreateFlashSkillDescription(characterId));
+}
+
+// The aiming cadet's flash skill at its level, in the colour of the cadet's element.
+std::optional<FlashSkillDescriptionModel>
+GameplayCombatState::TryCreateFlashSkillDescription(const std::string& characterId) const {
+    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
+        const Ref<PlayerCharacterController> player = character.As<PlayerCharacterController>();
+        if (!player || player->GetGameDataID() != characterId || !player->GetFlashSkillController())
+            continue;
+        const FlashSkillController& flash = *player->GetFlashSkillController();
+        const auto data = flash.GetSkillData().As<FlashSkillData>();
+        if (!data)
+            return std::nullopt;
+        return FlashSkillDescriptionModel{.SkillIconAtlasName = data->CombatAtlasName,
+                                          .SkillIconName = data->CombatIconName,
+                                          .ElementType = player->GetElement(0),
+                                          .LocalizedDescription =
+                                              CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
+                                                  data->LocalizationDesc, flash.SkillLevel())};
+    }
+    return std::nullopt;
 }
 
 void GameplayCombatState::OnSkillAimingStopped(const std::string& /*characterId*/) {
@@ -170,6 +198,8 @@ void GameplayCombatState::OnSkillAimingStopped(const std::string& /*characterId*
         mainCombatVisualizer->HideCancelSkillButton();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CrossSkillPercentVisualizer())
         host->CrossSkillPercentVisualizer()->Hide();
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->FlashSkillDescriptionVisualizer())
+        host->FlashSkillDescriptionVisualizer()->HideFlashSkillDescription();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
         host->CharacterBarVisualizer()->DisableBlackMasks();
 }

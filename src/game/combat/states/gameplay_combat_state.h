@@ -6,6 +6,8 @@
 
 namespace pellinor {
 
+struct FlashSkillDescriptionModel;
+
 class BaseCharacterController;
 class GameDataManager;
 class GameModeManager;
@@ -59,6 +61,7 @@ private:
     void OnSkillInputStopped();
     void OnSkillAimingStarted(const std::string& characterId);
     void OnSkillAimingStopped(const std::string& characterId);
+    std::optional<FlashSkillDescriptionModel> TryCreateFlashSkillDescription(const std::string& characterId) const;
     void OnMachinaSkillSelectionStarted();
     void OnMachinaSkillSelectionStopped();
     void ShowToast(std::string_view key);

@@ -17,6 +17,7 @@
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
+#include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -71,6 +72,7 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
     combatActionValueVisualizer = MakeOwned<pellinor::CombatActionValueVisualizer>();
     totalDamageActionValueVisualizer = MakeOwned<pellinor::TotalDamageActionValueVisualizer>();
     crossSkillPercentVisualizer = MakeOwned<pellinor::CrossSkillPercentVisualizer>(characterBarVisualizer.Get());
+    flashSkillDescriptionVisualizer = MakeOwned<pellinor::FlashSkillDescriptionVisualizer>();
     postCutsceneActionHandler = MakeOwned<PostCutsceneCharacterVisualActionHandler>();
     isGameplayDisposed = false;
     gameplayHandler = nullptr;
@@ -99,6 +101,12 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
                 panel->Clear();
         })));
     getUITotalDamageActionValueRoutine.Restart(totalDamageActionValueVisualizer->LoadUITotalDamageValue({}));
+    flashSkillDescriptionVisualizer->Init();
+    getUIFlashSkillDescriptionRoutine.Restart(
+        flashSkillDescriptionVisualizer->LoadUIFlashSkillDescription(Bind(this, [](Ref<UIFlashSkillDescription> card) {
+            if (card)
+                card->HideDescription();
+        })));
     if (gameplayingEventServiceModule)
         gameplayingEventServiceModule->RaiseEvent(GameEventKeys::Gameplaying::SCENE_LOAD_SUCCESS);
 }
@@ -372,6 +380,7 @@ void BaseGameplayingState::OnExitState() {
     Unsubscribe();
     getUICombatActionDisplayRoutine.Stop();
     getUITotalDamageActionValueRoutine.Stop();
+    getUIFlashSkillDescriptionRoutine.Stop();
     CleanupGameplay();
     if (gameplayStateController)
         gameplayStateController->Dispose();
@@ -379,6 +388,9 @@ void BaseGameplayingState::OnExitState() {
     if (crossSkillPercentVisualizer)
         crossSkillPercentVisualizer->Dispose();
     crossSkillPercentVisualizer = nullptr;
+    if (flashSkillDescriptionVisualizer)
+        flashSkillDescriptionVisualizer->Dispose();
+    flashSkillDescriptionVisualizer = nullptr;
     if (characterBarVisualizer)
         characterBarVisualizer->Dispose();
     characterBarVisualizer = nullptr;

@@ -14,6 +14,7 @@ class BaseGameEventServiceModule;
 class BaseGameplayHandler;
 class CombatActionValueVisualizer;
 class CrossSkillPercentVisualizer;
+class FlashSkillDescriptionVisualizer;
 class GameplayCharacterBarVisualizer;
 class TotalDamageActionValueVisualizer;
 class GameplayController;
@@ -77,6 +78,9 @@ public:
     const Owned<pellinor::CrossSkillPercentVisualizer>& CrossSkillPercentVisualizer() const {
         return crossSkillPercentVisualizer;
     }
+    const Owned<pellinor::FlashSkillDescriptionVisualizer>& FlashSkillDescriptionVisualizer() const {
+        return flashSkillDescriptionVisualizer;
+    }
     /// Loads the page that the character bars and weakness marks live in; `onCompleted` runs once it has arrived or
     /// failed, at once when it is already held.
     void LoadGameplayCanvas(Callback<> onCompleted);
@@ -115,6 +119,8 @@ private:
     Owned<pellinor::CombatActionValueVisualizer> combatActionValueVisualizer;
     Owned<pellinor::TotalDamageActionValueVisualizer> totalDamageActionValueVisualizer;
     Owned<pellinor::CrossSkillPercentVisualizer> crossSkillPercentVisualizer;
+    Owned<pellinor::FlashSkillDescriptionVisualizer> flashSkillDescriptionVisualizer;
+    RoutineSlot getUIFlashSkillDescriptionRoutine;
     Owned<PostCutsceneCharacterVisualActionHandler> postCutsceneActionHandler;
     PageHandle<UIGameplayCanvas> gameplayCanvas;
     std::vector<Callback<>> gameplayCanvasLoadCallbacks;

@@ -1,5 +1,7 @@
 #include "game/combat/presentation/widgets/ui_combat_action_value.h"
 
+#include "game/combat/presentation/widgets/ui_flash_skill_description.h"
+
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
@@ -403,6 +405,7 @@ const TextColorGradient* UICombatActionValueDisplayPanel::GetElementTextColorGra
 void UIWorldPosCanvas::Describe(Fields& fields) {
     fields("combatActionValueDisplayPanel", combatActionValueDisplayPanel);
     fields.Optional("totalDamageActionValuePanel", totalDamageActionValuePanel);
+    fields.Optional("flashSkillDescription", flashSkillDescription);
 }
 
 } // namespace pellinor

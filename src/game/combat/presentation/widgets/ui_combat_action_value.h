@@ -166,6 +166,7 @@ private:
 };
 
 class UITotalDamageActionValuePanel;
+class UIFlashSkillDescription;
 
 /// The page over the world that carries the floating values, the total damage and the flash skill description.
 class UIWorldPosCanvas : public BaseUIPage {
@@ -177,10 +178,12 @@ public:
     const Ref<UITotalDamageActionValuePanel>& TotalDamageActionValuePanel() const {
         return totalDamageActionValuePanel;
     }
+    const Ref<UIFlashSkillDescription>& FlashSkillDescription() const { return flashSkillDescription; }
 
 private:
     Ref<UICombatActionValueDisplayPanel> combatActionValueDisplayPanel;
     Ref<UITotalDamageActionValuePanel> totalDamageActionValuePanel;
+    Ref<UIFlashSkillDescription> flashSkillDescription;
 };
 
 } // namespace pellinor
