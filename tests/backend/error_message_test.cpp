@@ -1,5 +1,6 @@
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/backend/hub/hub_requests.h"
 #include "game/backend/request_slot.h"
 #include "game/backend/requests/account_requests.h"
 #include "game/data/records/error_code_data.h"
@@ -39,6 +40,18 @@ TEST_F(ErrorMessageTest, FailedRequestsBecomeTheirErrors) {
         Close();
         EXPECT_EQ(Require<RemoteConfigController>().IsGameConfigsGenerated(), !each.restarts);
     }
+}
+
+TEST_F(ErrorMessageTest, TheHubsBookkeepingFailsWithoutAnError) {
+    ExpectError("NetworkBackendManager");
+    SignIn();
+    for (const FaultKind fault : {FaultKind::Status503, FaultKind::Status500, FaultKind::Cut}) {
+        Server().InjectFault({.path = "/api/Player/update_signalr", .kind = fault});
+        SendRequest<UpdateSignalRBackendRequest>(PlayerId(), "connection", [](const auto&) {});
+        AwaitBackend();
+    }
+    EXPECT_THAT(ShownErrors(), testing::IsEmpty());
+    EXPECT_FALSE(Errors().IsWaitingToShowRestartMessage());
 }
 
 TEST_F(ErrorMessageTest, ARestartErrorSuppressesAllOthersUntilTheRestart) {

@@ -180,6 +180,28 @@ TEST_F(RemoteConfigTest, AMissingDocumentIsAnErrorExceptDuringMaintenance) {
     EXPECT_FALSE(std::filesystem::exists(CacheFile()));
 }
 
+// A body cut short, one that is no JSON, or the backend's envelope of a refusal would otherwise be kept as the
+// document and served at every later start.
+TEST_F(RemoteConfigTest, AReplyThatIsNoDocumentIsAnErrorAndIsNotKept) {
+    ExpectError("JsonFileVersionControl");
+    ExpectError("Failed to load GameData JSON");
+    FetchConfig();
+    size_t shown = 0;
+    for (const FaultKind kind : {FaultKind::Refuse, FaultKind::Garbage, FaultKind::Truncate}) {
+        SCOPED_TRACE(int(kind));
+        Server().InjectFault({.path = "gamedata.json", .kind = kind});
+        EXPECT_FALSE(GameDataJson());
+        Frames(2);
+        ASSERT_EQ(ShownErrors().size(), ++shown);
+        EXPECT_EQ(ShownErrors().back(), "1000005");
+        EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+        Callback(LastError().OnClosedCallback)();
+        FetchConfig();
+    }
+    EXPECT_TRUE(GameDataJson());
+    EXPECT_TRUE(std::filesystem::exists(CacheFile()));
+}
+
 TEST_F(RemoteConfigTest, OnlyAnAllowedDeviceBypassesMaintenance) {
     Server().SetMaintenance(true);
     Connect();

@@ -12,7 +12,7 @@ class GameDataFetch : public BackendTest {};
 
 TEST_F(GameDataFetch, AFetchedTextThatIsNoObjectFailsAndIsDownloadedAgainAtTheNextStart) {
     ExpectError("Not JSON");
-    ExpectError("not a JSON object");
+    ExpectError("gameDataJson is null or empty");
     ExpectError("Failed to load GameData JSON");
     Connect();
     Server().InjectFault({.path = "gamedata.json", .kind = sandbox::FaultKind::Garbage});

@@ -1,10 +1,13 @@
 #include "engine/core/json.h"
 #include "engine/core/service.h"
-#include "engine/scene/main_loop.h"
 #include "game/data/player/user_data_manager.h"
 #include "journeys/road_journey.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <iterator>
 
 namespace pellinor {
 namespace {
@@ -17,9 +20,9 @@ constexpr FaultKind ALL_KINDS[] = {FaultKind::Status500, FaultKind::Status503, F
 constexpr const char* KIND_NAMES[] = {"Status500", "Status503", "Delay",   "Cut",   "Garbage",
                                       "Refuse",    "Truncate",  "Corrupt", "NoPush"};
 constexpr const char* FIRST_ACT = "exped_01_n_01";
-/// The road's requests are shared among this many tests, which run side by side.
-constexpr int SHARES = 6;
 
+/// The main road played by a player who taps past every error: the start, the lobby, the first expedition act on
+/// auto, its result and the lobby again.
 class RoadFaultJourneyBase : public RoadJourney {
 protected:
     /// What the client holds beside what the server stored, as a list of differences.
@@ -45,61 +48,123 @@ protected:
                                               stored.Elements().size()));
         return differences;
     }
-
-    /// The road's requests, in alphabetical order, from one play without faults.
-    static const std::vector<std::string>& RoadPaths() { return roadPaths; }
-    static void SetRoadPaths(std::vector<std::string> paths) { roadPaths = std::move(paths); }
-
-private:
-    static inline std::vector<std::string> roadPaths;
 };
 
-class RoadFaultJourney : public RoadFaultJourneyBase, public testing::WithParamInterface<int> {};
+/// The requests of the road without faults, in alphabetical order. A journey below checks that the road still makes
+/// exactly these; each of them is one test of the fault journey.
+const std::vector<std::string> ROAD_PATHS = {
+    "/api/auth/create-token",
+    "/api/broadcast/heartbeat",
+    "/api/eventlogin/get",
+    "/api/gameuser/register_or_get",
+    "/api/mission/end",
+    "/api/mission/start",
+    "/api/player/register_by_user",
+    "/api/player/update_notification_device",
+    "/api/player/update_signalr",
+    "/api/playerrentalcharacterrecord/get",
+    "/api/shopqueue/get",
+    "/cdn/content/android/cadet.bundle",
+    "/cdn/content/android/cast.bundle",
+    "/cdn/content/android/catalog_root.json",
+    "/cdn/content/android/combat.bundle",
+    "/cdn/content/android/cutscenes.bundle",
+    "/cdn/content/android/effects.bundle",
+    "/cdn/content/android/grounds.bundle",
+    "/cdn/content/android/icons.bundle",
+    "/cdn/content/android/inventory.bundle",
+    "/cdn/content/android/lobby.bundle",
+    "/cdn/content/android/operation.bundle",
+    "/cdn/content/android/posters.bundle",
+    "/cdn/content/android/recruitment.bundle",
+    "/cdn/content/android/settings.bundle",
+    "/cdn/content/android/shop.bundle",
+    "/cdn/content/android/social.bundle",
+    "/cdn/content/android/sounds.bundle",
+    "/cdn/content/android/squad.bundle",
+    "/cdn/content/android/stages.bundle",
+    "/cdn/content/android/story.bundle",
+    "/cdn/content/android/tutorial.bundle",
+    "/config",
+    "/documents/gamedata.json",
+    "/documents/localization.json",
+    "/livehub",
+    "/livehub/negotiate",
+};
 
-/// The faults that one share of the road plays: each request with one kind, chosen by its place, or with
-/// PELLINOR_SOAK=all every kind.
-std::vector<std::pair<std::string, FaultKind>> CasesOfShare(const std::vector<std::string>& paths, int share) {
-    const char* soak = std::getenv("PELLINOR_SOAK");
-    const bool isSoak = soak && std::string_view(soak) == "all";
-    std::vector<std::pair<std::string, FaultKind>> cases;
-    for (size_t index = 0; index < paths.size(); index++) {
-        if (int(index % SHARES) != share)
-            continue;
-        if (isSoak) {
-            for (const FaultKind kind : ALL_KINDS)
-                cases.emplace_back(paths[index], kind);
-        } else {
-            cases.emplace_back(paths[index], ALL_KINDS[index % std::size(ALL_KINDS)]);
-        }
-    }
-    return cases;
+TEST_F(RoadFaultJourneyBase, TheRoadWithoutFaultsShowsNoErrorAndMakesTheRequestsThatTheFaultJourneyCovers) {
+    StartGame();
+    ASSERT_EQ(PlayTheRoad(), "");
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_THAT(Differences(), testing::IsEmpty());
+    std::vector<std::string> added, gone;
+    std::ranges::set_difference(Server().RequestPaths(), ROAD_PATHS, std::back_inserter(added));
+    std::ranges::set_difference(ROAD_PATHS, Server().RequestPaths(), std::back_inserter(gone));
+    EXPECT_THAT(added, testing::IsEmpty()) << "requests of the road to add to ROAD_PATHS";
+    EXPECT_THAT(gone, testing::IsEmpty()) << "requests that the road no longer makes, to take out of ROAD_PATHS";
 }
 
-// Every request of the road, each with a fault, in a fresh game on a fresh server. The ctest run leaves these to
-// `./test --soak`, which sets PELLINOR_SOAK: several of them still leave a wait screen up.
-TEST_P(RoadFaultJourney, EachFaultOfTheRoadEndsInAnErrorThePlayerGetsPastWithTheServersState) {
-    if (!std::getenv("PELLINOR_SOAK"))
-        GTEST_SKIP() << "played by ./test --soak";
-    AllowError("");
-    if (RoadPaths().empty()) {
-        StartGame();
-        ASSERT_EQ(PlayTheRoad(), "");
-        ASSERT_EQ(errors, 0) << "the road without faults shows no error";
-        SetRoadPaths(Server().RequestPaths());
-        fmt::print("the road makes {} requests: {}\n", RoadPaths().size(), fmt::join(RoadPaths(), " "));
+// The server opens no session for a start that it refused or whose reply was lost in garbage, so no battle may begin;
+// the player is told, stays on the squad screen and can deploy again.
+TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndSaysSo) {
+    AllowError("start mission request has failed");
+    AllowError("NetworkBackendManager");
+    AllowError("NetworkBackendRequestBase");
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actNameText");
+    Press("enterButton");
+    for (const FaultKind kind : {FaultKind::Refuse, FaultKind::Garbage}) {
+        SCOPED_TRACE(KIND_NAMES[int(kind)]);
+        Server().InjectFault({.path = "/api/mission/start", .kind = kind});
+        Press("SquadDisplayPanel/deployButton");
+        WaitFor("errorPopup/okButton");
+        EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5020001");
+        Press("errorPopup/okButton");
+        EXPECT_EQ(Battle(), nullptr);
+        EXPECT_FALSE(IsVisible("loadingProgressPanel"));
     }
-    ASSERT_GE(RoadPaths().size(), 10u);
+    Press("SquadDisplayPanel/deployButton");
+    WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 3);
+}
+
+/// One request of the road. Each ctest run injects one fault kind there, chosen by the request's place;
+/// PELLINOR_SOAK=all injects every kind in turn, and PELLINOR_SOAK=Garbage (or another kind's name) only that kind.
+class RoadFaultJourney : public RoadFaultJourneyBase, public testing::WithParamInterface<size_t> {};
+
+std::vector<FaultKind> KindsAt(size_t index) {
+    const std::string_view soak = std::getenv("PELLINOR_SOAK") ? std::getenv("PELLINOR_SOAK") : "";
+    if (soak == "all")
+        return {std::begin(ALL_KINDS), std::end(ALL_KINDS)};
+    // One kind by its name, at every request.
+    if (const auto* named = std::ranges::find(KIND_NAMES, soak); named != std::end(KIND_NAMES))
+        return {ALL_KINDS[named - std::begin(KIND_NAMES)]};
+    return {ALL_KINDS[index % std::size(ALL_KINDS)]};
+}
+
+// Each in a fresh game on a fresh server.
+TEST_P(RoadFaultJourney, EachFaultEndsInAnErrorThePlayerGetsPastWithTheServersState) {
+    AllowError("");
+    const std::string& path = ROAD_PATHS[GetParam()];
     int cases = 0;
-    for (const auto& [path, kind] : CasesOfShare(RoadPaths(), GetParam())) {
+    for (const FaultKind kind : KindsAt(GetParam())) {
         SCOPED_TRACE(fmt::format("{} at {}", KIND_NAMES[int(kind)], path));
-        StartOver();
+        const auto began = std::chrono::steady_clock::now();
+        if (cases > 0)
+            StartOver();
         sandbox::Fault fault{.path = path, .kind = kind};
         if (kind == FaultKind::Delay)
             fault.delay = std::chrono::seconds(40);
         Server().InjectFault(fault);
         StartGame();
         const std::string outcome = PlayTheRoad();
-        fmt::print("{} at {}: {} errors, {} restarts{}\n", KIND_NAMES[int(kind)], path, errors, restarts,
+        fmt::print("{} at {}: errors [{}], {} restarts, {:.0f} s{}\n", KIND_NAMES[int(kind)], path,
+                   fmt::join(shownCodes, " "), restarts,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
                    outcome.empty() ? "" : ", " + outcome);
         EXPECT_EQ(outcome, "");
         if (outcome.empty())
@@ -109,7 +174,12 @@ TEST_P(RoadFaultJourney, EachFaultOfTheRoadEndsInAnErrorThePlayerGetsPastWithThe
     RecordProperty("cases", cases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Road, RoadFaultJourney, testing::Range(0, SHARES));
+INSTANTIATE_TEST_SUITE_P(Road, RoadFaultJourney, testing::Range(size_t(0), ROAD_PATHS.size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             std::string name = ROAD_PATHS[info.param].substr(1);
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace pellinor

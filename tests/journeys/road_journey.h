@@ -11,6 +11,7 @@
 #include "journeys/startup_journey.h"
 
 #include <functional>
+#include <optional>
 
 namespace pellinor {
 
@@ -80,19 +81,25 @@ protected:
         WaitForLobby();
     }
 
-    /// Taps a button of the road once it has eased in; false when it went away meanwhile.
-    bool Offer(std::string_view path) {
+    /// Taps a button of the road once it has eased in, after reading the screen; false when it went away meanwhile.
+    bool Offer(std::string_view path, const std::function<void()>& beforeTap = {}) {
         if (!IsVisible(path))
             return false;
         Seconds(0.6);
         try {
             if (IsVisible(path)) {
+                if (beforeTap)
+                    beforeTap();
                 Tap(path);
                 return true;
             }
         } catch (const DriveError&) {
         }
         return false;
+    }
+    int StateNumber() {
+        return SharedContext::Get<GameController>() && Machine().CurrentState() ? int(Machine().CurrentStateType())
+                                                                                : -1;
     }
     bool IsInLobby() {
         return IsIn(GameStateType::Lobby) && Lobby().IsSceneLoaded() && !Lobby().IsLoading() && IsVisible("lobbyPanel");
@@ -102,39 +109,60 @@ protected:
     /// first expedition act on auto and its result to the lobby again. Answers what went wrong, or nothing.
     /// `atFirstLobby` runs once the lobby is first shown.
     std::string PlayTheRoad(double limitSeconds = 600, const std::function<void()>& atFirstLobby = {}) {
-        bool hasFought = false, hasCheckedTerms = false, hasSeenLobby = false, hasFailedSinceLobby = false;
-        double waitingSince = -1;
+        bool hasFought = false, hasCheckedTerms = false, hasSeenLobby = false, hasFailedSinceLobby = false,
+             hasSpedUp = false;
+        double waitingSince = -1, deadEndSince = -1;
         errors = restarts = 0;
+        shownCodes.clear();
         const double start = roadClock;
+        std::optional<double> lastLook;
         for (double time = 0; time < limitSeconds; time = roadClock - start) {
+            // A look that found nothing to do lets the game go on meanwhile.
+            if (lastLook == roadClock)
+                Seconds(LOOK_INTERVAL);
+            lastLook = roadClock;
             if (MainLoop::IsQuitRequested()) {
                 RestartGame();
                 restarts++;
             }
-            // An error that the player cannot close is a dead end that the game has told of, not a hang.
-            const bool isDeadEnd = IsVisible("errorPopup") && !IsVisible("errorPopup/okButton");
+            // An error without a way on (the error screen, a popup without its button) is a dead end that the game
+            // has told of, not a hang: the player reads it, then starts the game again.
+            const bool isDeadEnd =
+                SharedContext::Get<GameController>() &&
+                (IsIn(GameStateType::Error) || (IsVisible("errorPopup") && !IsVisible("errorPopup/okButton")));
+            if (!isDeadEnd) {
+                deadEndSince = -1;
+            } else if (deadEndSince < 0) {
+                deadEndSince = time;
+            } else if (time - deadEndSince > 3) {
+                shownCodes.push_back(IsVisible("errorPopup") ? TextOf("errorPopup/errorCodeText") : "error screen");
+                errors++;
+                RestartGame();
+                restarts++;
+                continue;
+            }
+            // Nor is a wait screen under an error: the player reads the error.
             const bool isWaiting =
+                !IsVisible("errorPopup") && !isDeadEnd &&
                 std::ranges::any_of(GameRun::WaitScreens(), [&](const auto& path) { return IsVisible(path); });
-            if (!isWaiting && !isDeadEnd)
+            if (!isWaiting)
                 waitingSince = -1;
             else if (waitingSince < 0)
                 waitingSince = time;
-            else if (time - waitingSince > 60 && isDeadEnd) {
-                return fmt::format("an error that cannot be closed stayed up in state {}",
-                                   Machine().CurrentState() ? int(Machine().CurrentStateType()) : -1);
-            } else if (time - waitingSince > 60) {
+            else if (time - waitingSince > 60) {
                 std::string shown;
                 for (const std::string& screen : GameRun::WaitScreens())
                     if (IsVisible(screen))
                         shown += " " + screen;
-                return fmt::format("a wait screen stayed up for a minute:{} in state {}", shown,
-                                   Machine().CurrentState() ? int(Machine().CurrentStateType()) : -1);
+                return fmt::format("a wait screen stayed up for a minute:{} in state {}", shown, StateNumber());
             }
 
             if (!SharedContext::Get<GameController>()) {
                 Seconds(LOOK_INTERVAL);
             } else if (IsVisible("errorPopup/okButton")) {
-                if (Offer("errorPopup/okButton")) {
+                std::string code;
+                if (Offer("errorPopup/okButton", [&] { code = TextOf("errorPopup/errorCodeText"); })) {
+                    shownCodes.push_back(code);
                     errors++;
                     hasFailedSinceLobby = true;
                 }
@@ -155,6 +183,9 @@ protected:
                 // After a failure the act may have been lost; the player goes home and then tries again.
                 hasFought = hasFought || Server().RequestCount("/api/mission/end") > 0;
                 Offer("mainMenuButton");
+            } else if (!hasSpedUp && IsVisible("settingsGroup/speedButton")) {
+                // The player lets the battle run faster, as the next battles then do.
+                hasSpedUp = Offer("settingsGroup/speedButton");
             } else if (IsVisible("actNameText") && IsVisible("enterButton")) {
                 if (TextOf("actNameText") == "1-1 Lantern Gate")
                     Offer("enterButton");
@@ -168,7 +199,8 @@ protected:
                 Seconds(LOOK_INTERVAL);
             }
         }
-        return "the road did not reach the lobby after the battle";
+        return fmt::format("the road did not reach the lobby after the battle, in state {}, showing:\n{}",
+                           StateNumber(), Tree());
     }
 
     void Frame(double seconds = FRAME) override {
@@ -178,6 +210,8 @@ protected:
 
     /// Errors tapped away and restarts of the latest `PlayTheRoad`.
     int errors = 0, restarts = 0;
+    /// The codes of the errors shown, in order; "error screen" for the screen that ends the start-up.
+    std::vector<std::string> shownCodes;
 
 private:
     /// How often the player of `PlayTheRoad` looks at the screen while nothing is to be done.

@@ -104,7 +104,10 @@ void MissionModeHandler::OnStartResponded(const EventResponseModel<MissionStartR
         return;
     if (!response.IsSuccess || !response.Data || !response.Data->StartSession) {
         Log().Error("start mission request has failed due to {}", response.Error);
-        if (response.IsSuccess && errorMessageController)
+        // Without a session the server would refuse the battle's end, so no battle starts. A reply that could not
+        // be read is told too, as the request queue tells nothing of it; while a restart message waits, the error
+        // service keeps this one back.
+        if (errorMessageController)
             errorMessageController->ShowError(ErrorCodes::Mission::MISSION_STAGE_START_EXCEPTION);
         EventStartStageCallback(false);
         return;
@@ -140,7 +143,7 @@ void MissionModeHandler::OnEndResponded(const EventResponseModel<MissionEndRespo
         return;
     if (!response.IsSuccess || !response.Data) {
         Log().Error("end mission request has failed due to {}", response.Error);
-        if (response.IsSuccess && errorMessageController)
+        if (response.IsNetworkSuccess && errorMessageController)
             errorMessageController->ShowError(ErrorCodes::Mission::MISSION_STAGE_END_EXCEPTION);
         RaiseUnreportedEnd(StageResultEnum::Error);
         return;

@@ -14,8 +14,20 @@
 namespace pellinor {
 
 namespace {
+
 constexpr Logger LOG = Logger::Named("JsonFileVersionControl");
+
+/// A document is one JSON object of tables. A reply that is none (a body cut short, an error page, the backend's
+/// envelope of a refusal) must not be taken, nor stored: the cache would serve it at every later start.
+void CheckIsDocument(const std::string& text) {
+    const JsonValue document = JsonValue::Parse(text);
+    if (!document.IsObject())
+        throw std::runtime_error("the document is not a JSON object");
+    if (document.Has("isSuccess"))
+        throw std::runtime_error("the document is an envelope of the backend");
 }
+
+} // namespace
 
 JsonFileVersionControl::JsonFileVersionControl(Shared<VersionFileDetailsBase> details)
     : fileDetails(std::move(details)),
@@ -94,6 +106,13 @@ std::optional<std::string> JsonFileVersionControl::TakeDownload(const GameEnviro
                   request.Uri());
         return std::nullopt;
     }
+    try {
+        CheckIsDocument(text);
+    } catch (const std::exception& exception) {
+        LOG.Error("the json data version: {} from url: {} cannot be used: {}", version, request.Uri(),
+                  exception.what());
+        return std::nullopt;
+    }
     if (TrySaveJsonDataAtFilePath(text, config.ReceiptEncryptionAESKey))
         Service<Preferences>().SetString(fileDetails->VersionPlayerPrefKey, version);
     return text;
@@ -107,7 +126,7 @@ std::optional<std::string> JsonFileVersionControl::TryLoadJsonDataFromFilePath(c
         if (!key.empty())
             text = EncryptionHelper::DecryptAesString(key, *text);
         // Damage in the middle of a file still decrypts, and would then be served at every start.
-        JsonValue::Parse(*text);
+        CheckIsDocument(*text);
         return text;
     } catch (const std::exception& exception) {
         LOG.Error("fail to TryLoadJsonDataFromFilePath(), exception: {}", exception.what());

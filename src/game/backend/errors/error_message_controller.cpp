@@ -100,9 +100,11 @@ void ErrorMessageController::ListenToRequests() {
                           &queue.OnNetworkExceptionOccured})
         subscriptions.Add(*failure, this, [this](Request& request, HttpRequest&) { ShowNetworkError(request); });
 
+    // The hub's bookkeeping stays silent for a busy server too: a heartbeat that fails is mended by the next one.
     subscriptions.Add(queue.OnNetworkResponseFailureOccured, this,
                       [this](Request& request, const HttpResponse& response) {
-                          if (response.statusCode == NETWORK_RATE_LIMIT_STATUS_CODE)
+                          if (response.statusCode == NETWORK_RATE_LIMIT_STATUS_CODE &&
+                              !Contains(WHITELIST_REQUEST_NAMES, request.RequestName()))
                               ShowError(Network::NETWORK_REQUEST_RATE_LIMIT);
                           else
                               ShowNetworkError(request);
