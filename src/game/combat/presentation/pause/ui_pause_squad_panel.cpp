@@ -1,6 +1,7 @@
 #include "game/combat/presentation/pause/ui_pause_squad_panel.h"
 
 #include "game/backend/models/squad_models.h"
+#include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/base_status_effect.h"
@@ -325,6 +326,20 @@ std::vector<std::string> GameplayPauseSquadVisualizer::GetPreloadAtlasNames() co
                                    std::string(CHARACTER_RARITY_FRAME_BG_ATLAS_NAME),
                                    std::string(CHARACTER_ELEMENT_BG_ATLAS_NAME), std::string(CHARACTER_ROLE_ATLAS_NAME),
                                    std::string(STATUS_EFFECT_ATLAS_NAME)};
+    const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+    const Shared<SquadInfo> squad = battle ? battle->PlayerSquad() : nullptr;
+    for (const std::string& id : squad ? squad->Characters : std::vector<std::string>{}) {
+        if (id.empty())
+            continue;
+        const Shared<BaseCharacterAssetData> asset =
+            gameDataManager ? gameDataManager->TryGetCharacterAssetData(id) : nullptr;
+        if (!asset) {
+            LOG.Error("GetPreloadAtlasNames: Fail to get asset data for character {}.", id);
+            continue;
+        }
+        if (!asset->CharacterIconAtlas.empty() && std::ranges::find(names, asset->CharacterIconAtlas) == names.end())
+            names.push_back(asset->CharacterIconAtlas);
+    }
     return names;
 }
 
@@ -356,6 +371,8 @@ GameplayPauseSquadVisualizer::CreateToggleModel(const BaseCharacterController& c
                              .IsShowCharacterName = true,
                              .RarityFrameAtlasName = icons->RarityFrameAtlasName,
                              .RarityFrameIconName = icons->RarityFrameSpriteName};
+    if (!data->Role)
+        LOG.Error("ConvertToUICharacterSlotRoleTypeModel: Fail to get character data for character {}.", id);
     const ElementTypeEnum element = data->ElementTypes.empty() ? ElementTypeEnum() : data->ElementTypes.front();
     model.SetModel.CharacterSlotRoleTypeModel =
         UICharacterSlotRoleTypeModel{.RoleAtlasName = std::string(CHARACTER_ROLE_ATLAS_NAME),
@@ -429,6 +446,11 @@ std::string GameplayPauseSquadVisualizer::PopulateCharacters(const Shared<SquadI
                                             return c && c->GetGameDataID() == id;
                                         });
         if (found == characters.end()) {
+            models.emplace_back();
+            continue;
+        }
+        if (uiToggleIndexToCharacterIdMapper.contains(i)) {
+            LOG.Error("{}: Fail to add mapper for toggle index {} and character Id {}.", "PopulateCharacters", i, id);
             models.emplace_back();
             continue;
         }
