@@ -21,6 +21,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/settings/graphic_settings_manager.h"
+#include "game/settings/states/settings_state_controller.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
@@ -173,8 +174,9 @@ void PressStartState::OnEnterState() {
     welcomeScreenVisualizer->ShowServerSelectButton();
     welcomeScreenVisualizer->SetServerSelectButtonText("region/" +
                                                        regions.TryGetSelectedOrDefaultRegionId().value_or(""));
-    // The settings button comes with the settings menu.
-    welcomeScreenVisualizer->HideSettingButton();
+    welcomeScreenVisualizer->ShowSettingButton();
+    settingsStateController = MakeOwned<SettingsStateController>(this, gameController);
+    settingsStateController->EventCloseButtonClicked.Add(this, &PressStartState::OnSettingsCloseButtonClicked);
     if (!regions.HasSelectedServerId()) {
         if (const std::optional<std::string> serverId = regions.TryGetSelectedOrDefaultServerId())
             regions.SelectServer(*serverId);
@@ -191,6 +193,8 @@ void PressStartState::OnEnterState() {
     subscriptions.Add(welcomeScreenVisualizer->EventStartButtonClicked, this, &PressStartState::OnStartButtonClicked);
     subscriptions.Add(welcomeScreenVisualizer->EventServerSelectedButtonClicked, this,
                       &PressStartState::OnServerSelectButtonClicked);
+    subscriptions.Add(welcomeScreenVisualizer->EventSettingButtonClicked, this,
+                      &PressStartState::OnSettingButtonClicked);
     subscriptions.Add(regionServerListVisualizer->EventRegionAndServerSelected, this,
                       &PressStartState::OnRegionAndServerSelected);
     subscriptions.Add(gameController->GetUserSignInManager()->EventPlayerSignedIn, this,
@@ -202,8 +206,13 @@ void PressStartState::OnExitState() {
     waitRoutine.Stop();
     HideLoadingCircle();
     getGameUserRequest.Cancel();
-    if (welcomeScreenVisualizer)
+    if (settingsStateController)
+        settingsStateController->Dispose();
+    settingsStateController = nullptr;
+    if (welcomeScreenVisualizer) {
+        welcomeScreenVisualizer->HideSettingButton();
         welcomeScreenVisualizer->Dispose();
+    }
     welcomeScreenVisualizer = nullptr;
     if (regionServerListVisualizer)
         regionServerListVisualizer->Dispose();
@@ -221,6 +230,7 @@ void PressStartState::OnExitState() {
 
 void PressStartState::OnStartButtonClicked() {
     welcomeScreenVisualizer->HideWelcomePanel();
+    welcomeScreenVisualizer->HideSettingButton();
     loadingVisualizer->EnableLoadingProgressScreen(false, true);
     loadingVisualizer->StartAutoUpdateLoadingProgress(PLAYER_SIGN_IN_LONGEST_PERCENT_SEC, PLAYER_SIGN_IN_MAX_PERCENT,
                                                       "generic/welcome/player-sign-in-progress");
@@ -237,6 +247,18 @@ Routine PressStartState::WaitThenGoOn() {
     if (const auto& analytics = gameController->GetPelAnalyticsHandler())
         analytics->SendRegisterCompletePressStart();
     ChangeState(nextGameStateType);
+}
+
+// The title's login canvas ships before the download and so holds no settings popup: the page is loaded.
+void PressStartState::OnSettingButtonClicked() {
+    if (settingsStateController)
+        settingsStateController->Initialize(nullptr, SettingsStateTypeEnum::Graphics->TypeIndex);
+}
+
+void PressStartState::OnSettingsCloseButtonClicked() {
+    if (!settingsStateController)
+        return LogError("Cannot exit settings state because the controller is null.");
+    settingsStateController->CloseAndExitCurrentState();
 }
 
 void PressStartState::OnServerSelectButtonClicked() {

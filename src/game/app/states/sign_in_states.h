@@ -11,6 +11,7 @@ struct PlayerModel;
 class LoadingVisualizer;
 class LoginVisualizer;
 class RegionServerListVisualizer;
+class SettingsStateController;
 class WelcomeScreenVisualizer;
 
 /// Restores the saved account: on to the title screen with one, to the sign-in buttons without.
@@ -76,6 +77,8 @@ private:
     void OnStartButtonClicked();
     void OnPlayerSignedIn(Shared<PlayerModel> player);
     void OnServerSelectButtonClicked();
+    void OnSettingButtonClicked();
+    void OnSettingsCloseButtonClicked();
     void OnRegionAndServerSelected(const std::string& regionId, const std::string& serverId);
     void OnGameUserRefreshed(const EventResponseModel<GameUserModel>& response);
     void ShowLoadingCircle();
@@ -86,6 +89,7 @@ private:
     Owned<WelcomeScreenVisualizer> welcomeScreenVisualizer;
     Owned<RegionServerListVisualizer> regionServerListVisualizer;
     Owned<LoadingVisualizer> loadingVisualizer;
+    Owned<SettingsStateController> settingsStateController;
     MinSpecWarningVisualizer minSpecWarningVisualizer;
     Subscriptions subscriptions;
     RoutineSlot waitRoutine;

@@ -20,6 +20,7 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/settings/states/settings_state_controller.h"
 #include "game/shop/special_offer_popup_manager.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/social/announcement_manager.h"
@@ -119,6 +120,8 @@ void MainMenuState::OnEnterState() {
     announcementHandler->Init();
     announcementHandler->ForceUpdateAnnouncement();
     announcementHandler->EventClosedByPlayer.Add(this, &MainMenuState::UpdateAnnouncementDotNotification);
+    settingsStateController = MakeOwned<SettingsStateController>(this, SharedContext::Get<GameController>());
+    settingsStateController->EventCloseButtonClicked.Add(this, &MainMenuState::OnSettingsCloseButtonClicked);
 
     if (!IsNavigating())
         if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
@@ -318,6 +321,7 @@ void MainMenuState::SubscribeToInputEvents() {
     inputSubscriptions.Add(view.EventRightPanelAnnouncementButtonClicked, this,
                            &MainMenuState::OnAnnouncementButtonClicked);
     inputSubscriptions.Add(view.EventRightPanelTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
+    inputSubscriptions.Add(view.EventRightPanelSettingsButtonClicked, this, &MainMenuState::OnSettingsButtonClicked);
     inputSubscriptions.Add(view.EventProfileButtonClicked, this, &MainMenuState::OnEditPlayerProfileButtonClicked);
     inputSubscriptions.Add(view.EventCurrencyPlusButtonClicked, this, &MainMenuState::OnCurrencyPlusButtonClicked);
     if (const Ref<StaminaCurrencyPurchaseHandler> stamina = GetStaminaCurrencyPurchaseHandler()) {
@@ -399,6 +403,17 @@ void MainMenuState::OnFriendButtonClicked() {
 void MainMenuState::OnAnnouncementButtonClicked() {
     if (announcementHandler)
         announcementHandler->Open();
+}
+
+void MainMenuState::OnSettingsButtonClicked() {
+    if (settingsStateController)
+        settingsStateController->Initialize(nullptr);
+}
+
+void MainMenuState::OnSettingsCloseButtonClicked() {
+    if (!settingsStateController)
+        return LogError("Cannot exit settings state because the controller is null.");
+    settingsStateController->CloseAndExitCurrentState();
 }
 
 void MainMenuState::TryOpenAnnouncementAutomatically() {
@@ -622,6 +637,9 @@ void MainMenuState::OnExitState() {
     if (announcementHandler)
         announcementHandler->Dispose();
     announcementHandler = nullptr;
+    if (settingsStateController)
+        settingsStateController->Dispose();
+    settingsStateController = nullptr;
     lobbyController = nullptr;
     staminaManager = nullptr;
     applicationStateHandler = nullptr;

@@ -18,6 +18,7 @@ enum class DialogSide;
 class LobbyController;
 class LocalizationManager;
 class MainMenuSidebarVisualizer;
+class SettingsStateController;
 struct PlayerPrefsSpecialOfferSeenData;
 struct RemainingProductData;
 class SpecialOfferSinglePopupVisualizer;
@@ -111,6 +112,8 @@ private:
     void OnFriendButtonClicked();
     void OnEditPlayerProfileButtonClicked();
     void OnAnnouncementButtonClicked();
+    void OnSettingsButtonClicked();
+    void OnSettingsCloseButtonClicked();
     /// Once a server day, when the announcements have opened for the player and no tutorial runs.
     void TryOpenAnnouncementAutomatically();
     void UpdateAnnouncementDotNotification();
@@ -192,6 +195,7 @@ private:
     Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<AnnouncementHandler> announcementHandler;
+    Owned<SettingsStateController> settingsStateController;
     Owned<SpecialOfferSinglePopupVisualizer> offerSinglePopupVisualizer;
     /// Sells an offer from its popup while the shop has no page of offers.
     Owned<ShopPurchaseHandler> offerPurchaseHandler;

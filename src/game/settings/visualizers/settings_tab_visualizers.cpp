@@ -1,0 +1,460 @@
+#include "game/settings/visualizers/settings_tab_visualizers.h"
+
+#include "game/data/game_data_manager.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/language_keys.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/services/sound/mixer_sound_manager.h"
+#include "game/settings/base_graphics_settings.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/graphics_quality_settings.h"
+#include "game/settings/visualizers/settings_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+/// The key of every graphics level that a dropdown may list.
+std::optional<std::string_view> TryGetGraphicQualityKey(GraphicQualityEnum level) {
+    switch (level) {
+    case GraphicQualityEnum::VeryLow: return "settings/tab-graphics/graphics-option/very-low";
+    case GraphicQualityEnum::Low: return "settings/tab-graphics/graphics-option/low";
+    case GraphicQualityEnum::Medium: return "settings/tab-graphics/graphics-option/medium";
+    case GraphicQualityEnum::High: return "settings/tab-graphics/graphics-option/high";
+    case GraphicQualityEnum::VeryHigh: return "settings/tab-graphics/graphics-option/very-high";
+    case GraphicQualityEnum::Custom: return "settings/tab-graphics/graphics-option/custom";
+    case GraphicQualityEnum::AntialiasingNone: return "settings/tab-graphics/anti-aliasing/none";
+    case GraphicQualityEnum::AntialiasingTAA: return "settings/tab-graphics/anti-aliasing/taa";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+UISettingsDropdownModel
+SettingsDropdownVisualizerBase::ConvertDataToUISettingsDropdownModel(const std::vector<std::string>& keys,
+                                                                     int activeIndex, SettingsDropdownEnum category) {
+    UISettingsDropdownModel model{.DropdownActiveIndex = activeIndex,
+                                  .HasTooltip = category->HasTooltip(),
+                                  .TooltipLocalizationKey = std::string(category->TooltipLocalizationKey)};
+    for (const std::string& key : keys)
+        model.DropdownTexts.push_back(LocalizationHelper::GetLocalizedString(key));
+    return model;
+}
+
+void SettingsDropdownVisualizerBase::OnTooltipButtonClicked(std::string tooltipLocalizationKey,
+                                                            Vector3 tooltipHolderPosition) {
+    if (!settingsPopup || !settingsPopup->TooltipPanel() || !settingsPopup->TooltipHolder())
+        return;
+    const UITooltipInfoModel model{.LocalizedStringList = std::vector<std::optional<std::string>>{
+                                       LocalizationHelper::GetLocalizedString(tooltipLocalizationKey)}};
+    settingsPopup->TooltipHolder()->SetPosition(tooltipHolderPosition);
+    settingsPopup->TooltipPanel()->ShowTooltip(model, settingsPopup->TooltipHolder(), TOOLTIP_PLACEMENT);
+}
+
+void SettingsDropdownVisualizerBase::LogError(std::string_view message) const {
+    DebugLogHelper::LogError(fmt::format("{}| {}", ClassName(), message), LogChannel::All);
+}
+
+SettingsGameplayVisualizer::SettingsGameplayVisualizer() {
+    CUTSCENE_PLAY_MODE_MAPPER.Add(CutscenePlayModeEnum::FullCutscene);
+    CUTSCENE_PLAY_MODE_MAPPER.Add(CutscenePlayModeEnum::SkipCutscene);
+}
+
+void SettingsGameplayVisualizer::Init(SettingsVisualizer& settingsVisualizer) {
+    settingsPopup = settingsVisualizer.SettingsPopup();
+    settingsGameplayPanel = settingsPopup ? settingsPopup->GameplayPanel() : nullptr;
+    InitLanguageLocalizationKeyMapper();
+    if (!settingsGameplayPanel)
+        return;
+    UISettingsPopupGameplayPanel& panel = *settingsGameplayPanel;
+    panel.Init();
+    panel.EventCutsceneOptionDropdownValueChanged.Add(
+        this, &SettingsGameplayVisualizer::OnCutsceneOptionDropdownValueChanged);
+    panel.EventCameraShakingOptionDropdownValueChanged.Relay(this, EventCameraShakingOptionDropdownValueChanged);
+    panel.EventExplorationControlDropdownValueChanged.Relay(this, EventExplorationControlDropdownValueChanged);
+    panel.EventLanguageOptionDropdownValueChanged.Add(
+        this, &SettingsGameplayVisualizer::OnLanguageOptionDropdownValueChanged);
+    panel.EventTooltipButtonClicked.Add(this, &SettingsGameplayVisualizer::OnTooltipButtonClicked);
+    panel.EventOnceADayCheckboxToggled.Relay(this, EventOnceADayCheckboxToggled);
+}
+
+void SettingsGameplayVisualizer::InitLanguageLocalizationKeyMapper() {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (!gameData)
+        return;
+    namespace Languages = LocalizationKeys::MainMenu::Settings::Gameplay::LanguageOption;
+    for (const std::string& code : gameData->GetActiveLanguages()) {
+        if (const std::optional<std::string_view> key = Languages::TryGetLanguageLocalzationKey(code)) {
+            languageLocalizationKeyMapper.emplace_back(code, std::string(*key));
+            continue;
+        }
+        LogError("InitLanguageLocalizationKeyMapper : Unable to get localized key of language '" + code + "'");
+    }
+}
+
+std::string SettingsGameplayVisualizer::GetLocalizationKeyFromCutscenePlayModeEnum(CutscenePlayModeEnum mode) const {
+    switch (mode) {
+    case CutscenePlayModeEnum::FullCutscene: return "settings/tab-games/cutscene-option/full-cutscene";
+    case CutscenePlayModeEnum::OnceADayCutscene: return "settings/tab-games/cutscene-option/once-a-day-cutscene";
+    case CutscenePlayModeEnum::SkipCutscene: return "settings/tab-games/cutscene-option/skip-cutscene";
+    }
+    LogError(fmt::format("{}: Invalid cutscene play mode {}", "GetLocalizationKeyFromCutscenePlayModeEnum",
+                         static_cast<int>(mode)));
+    return {};
+}
+
+std::string SettingsGameplayVisualizer::GetLocalizationKeyFromExplorationControllerTypeEnum(
+    ExplorationControllerTypeEnum type) const {
+    switch (type) {
+    case ExplorationControllerTypeEnum::Analog: return "settings/tab-games/exploration-control/analog";
+    case ExplorationControllerTypeEnum::ScreenTap: return "settings/tab-games/exploration-control/screen-tap";
+    }
+    LogError(fmt::format("{}: Invalid exploration controller type {}",
+                         "GetLocalizationKeyFromExplorationControllerTypeEnum", static_cast<int>(type)));
+    return {};
+}
+
+UISettingCheckboxModel
+SettingsGameplayVisualizer::ConvertDataToUISettingCheckboxModel(bool isChecked,
+                                                                const std::string& textLocalizationKey) {
+    return {.IsChecked = isChecked, .TextLocalizationKey = LocalizationHelper::GetLocalizedString(textLocalizationKey)};
+}
+
+UISettingsPopupGameplayPanelModel SettingsGameplayVisualizer::ConvertDataToUISettingsPopupGameplayPanelModel(
+    CutscenePlayModeEnum selectedCutsceneMode, ExplorationControllerTypeEnum selectedControllerType,
+    const std::string& selectedLanguage, bool isCameraShakingEnabled, bool isOnceADayCutscene) const {
+    std::vector<std::string> cutsceneKeys;
+    for (const CutscenePlayModeEnum mode : {CutscenePlayModeEnum::FullCutscene, CutscenePlayModeEnum::OnceADayCutscene,
+                                            CutscenePlayModeEnum::SkipCutscene})
+        if (mode != CutscenePlayModeEnum::OnceADayCutscene)
+            cutsceneKeys.push_back(GetLocalizationKeyFromCutscenePlayModeEnum(mode));
+    const CutscenePlayModeEnum shownMode = selectedCutsceneMode == CutscenePlayModeEnum::OnceADayCutscene
+                                               ? CutscenePlayModeEnum::FullCutscene
+                                               : selectedCutsceneMode;
+    std::optional<int> cutsceneIndex = CUTSCENE_PLAY_MODE_MAPPER.TryGetIndex(shownMode);
+    if (!cutsceneIndex)
+        LogError(fmt::format("{}: Invalid cutscene play mode {}", "ConvertDataToUISettingsPopupGameplayPanelModel",
+                             static_cast<int>(shownMode)));
+
+    std::vector<std::string> explorationKeys;
+    for (const ExplorationControllerTypeEnum type :
+         {ExplorationControllerTypeEnum::Analog, ExplorationControllerTypeEnum::ScreenTap})
+        explorationKeys.push_back(GetLocalizationKeyFromExplorationControllerTypeEnum(type));
+
+    std::vector<std::string> languageKeys;
+    int languageIndex = -1;
+    for (const auto& [code, key] : languageLocalizationKeyMapper) {
+        if (code == selectedLanguage)
+            languageIndex = Count(languageKeys);
+        languageKeys.push_back(key);
+    }
+
+    return {
+        .CutsceneOptionDropdownModel = ConvertDataToUISettingsDropdownModel(
+            cutsceneKeys, cutsceneIndex.value_or(DEFAULT_INDEX), SettingsDropdownEnum::CutsceneOptionDropdown),
+        .CameraShakingOptionDropdownModel = ConvertDataToUISettingsDropdownModel(
+            {"settings/tab-games/camera-shaking-option/on", "settings/tab-games/camera-shaking-option/off"},
+            isCameraShakingEnabled ? 0 : 1, SettingsDropdownEnum::CameraShakingOptionDropdown),
+        .ExplorationControlDropdownModel =
+            ConvertDataToUISettingsDropdownModel(explorationKeys, static_cast<int>(selectedControllerType),
+                                                 SettingsDropdownEnum::ExplorationControlDropdown),
+        .LanguageOptionDropdownModel = ConvertDataToUISettingsDropdownModel(
+            languageKeys, languageIndex, SettingsDropdownEnum::LanguageOptionDropdown),
+        .OnceADayCheckboxModel = ConvertDataToUISettingCheckboxModel(
+            isOnceADayCutscene, "settings/tab-games/cutscene-option/once-a-day-cutscene"),
+    };
+}
+
+void SettingsGameplayVisualizer::Populate(CutscenePlayModeEnum selectedCutsceneMode,
+                                          ExplorationControllerTypeEnum selectedControllerType,
+                                          const std::string& selectedLanguage, bool isCameraShakingEnabled,
+                                          bool isOnceADayCutscene) {
+    if (!settingsPopup || !settingsGameplayPanel)
+        return;
+    const UISettingsPopupGameplayPanelModel model = ConvertDataToUISettingsPopupGameplayPanelModel(
+        selectedCutsceneMode, selectedControllerType, selectedLanguage, isCameraShakingEnabled, isOnceADayCutscene);
+    settingsPopup->SwitchToTab(UISettingsPopup::TabTypeEnum::Gameplay);
+    settingsGameplayPanel->Populate(model);
+}
+
+void SettingsGameplayVisualizer::SetInteractableCutsceneOption(bool isInteractable) {
+    if (settingsGameplayPanel)
+        settingsGameplayPanel->SetInteractableCutsceneOption(isInteractable);
+}
+
+void SettingsGameplayVisualizer::OnCutsceneOptionDropdownValueChanged(int index) {
+    const std::optional<CutscenePlayModeEnum> mode = CUTSCENE_PLAY_MODE_MAPPER.TryGetValue(index);
+    if (!mode) {
+        LogError(
+            fmt::format("{}: Invalid index {} for cutscene play mode", "OnCutsceneOptionDropdownValueChanged", index));
+        return;
+    }
+    EventCutsceneOptionDropdownValueChanged(*mode);
+}
+
+void SettingsGameplayVisualizer::OnLanguageOptionDropdownValueChanged(int index) {
+    if (index < 0 || index >= Count(languageLocalizationKeyMapper))
+        return LogError(
+            fmt::format("{}: Invalid index {} for language", "OnLanguageOptionDropdownValueChanged", index));
+    EventLanguageOptionDropdownValueChanged(languageLocalizationKeyMapper[static_cast<size_t>(index)].first);
+}
+
+void SettingsGameplayVisualizer::Dispose() {
+    if (settingsGameplayPanel) {
+        UISettingsPopupGameplayPanel& panel = *settingsGameplayPanel;
+        for (Event<int>* event :
+             {&panel.EventCutsceneOptionDropdownValueChanged, &panel.EventCameraShakingOptionDropdownValueChanged,
+              &panel.EventExplorationControlDropdownValueChanged, &panel.EventLanguageOptionDropdownValueChanged})
+            event->Remove(this);
+        panel.EventTooltipButtonClicked.Remove(this);
+        panel.EventOnceADayCheckboxToggled.Remove(this);
+        panel.Depopulate();
+        panel.Dispose();
+    }
+    languageLocalizationKeyMapper.clear();
+    CUTSCENE_PLAY_MODE_MAPPER.Clear();
+    settingsGameplayPanel = nullptr;
+    settingsPopup = nullptr;
+}
+
+DropdownIndexMapper<GraphicQualityEnum>
+SettingsGraphicsVisualizer::GetIndexMapper(const std::vector<std::string>& availableSettings) {
+    DropdownIndexMapper<GraphicQualityEnum> mapper;
+    for (const std::string& setting : availableSettings)
+        if (const std::optional<GraphicQualityEnum> level = TryParseEnumExactName<GraphicQualityEnum>(setting))
+            mapper.Add(*level);
+    return mapper;
+}
+
+void SettingsGraphicsVisualizer::Init(SettingsVisualizer& settingsVisualizer, GraphicSettingsManager* graphics) {
+    settingsPopup = settingsVisualizer.SettingsPopup();
+    settingsGraphicsPanel = settingsPopup ? settingsPopup->GraphicsPanel() : nullptr;
+    graphicSettingsManager = graphics;
+    if (settingsGraphicsPanel)
+        settingsGraphicsPanel->Init();
+    if (graphics) {
+        graphicQualityIndexMapper = GetIndexMapper(graphics->MainGraphicsQualitySettings().AvailableSettings());
+        const std::pair<DropdownIndexMapper<GraphicQualityEnum>*, std::string_view> groups[] = {
+            {&renderQualityIndexMapper, "Rendering"},
+            {&characterQualityIndexMapper, "Character"},
+            {&environmentQualityIndexMapper, "Environment"},
+            {&antialiasingQualityIndexMapper, "Antialiasing"},
+            {&lightAndShadowQualityIndexMapper, "LightAndShadow"},
+            {&specialEffectsQualityIndexMapper, "SpecialEffects"},
+            {&shaderQualityIndexMapper, "Shader"}};
+        for (const auto& [mapper, name] : groups)
+            if (const Ref<BaseGraphicsSettings> group = graphics->TryGetSubGraphicSetting(name))
+                *mapper = GetIndexMapper(group->AvailableSettings());
+    }
+    frameRateSettingIndexMapper.Add(FrameRateSettingEnum::Low);
+    frameRateSettingIndexMapper.Add(FrameRateSettingEnum::High);
+    if (!settingsGraphicsPanel)
+        return;
+    UISettingsPopupGraphicsPanel& panel = *settingsGraphicsPanel;
+    panel.EventGraphicSettingDropdownValueChanged.Add(
+        this, &SettingsGraphicsVisualizer::OnGraphicSettingDropdownValueChanged);
+    panel.EventFrameRateDropdownValueChanged.Add(this, &SettingsGraphicsVisualizer::OnFrameRateDropdownValueChanged);
+    panel.EventRenderQualityDropdownValueChanged.Relay(this, EventRenderQualityDropdownValueChanged);
+    panel.EventCharacterQualityDropdownValueChanged.Relay(this, EventCharacterQualityDropdownValueChanged);
+    panel.EventEnvironmentDetailDropdownValueChanged.Relay(this, EventEnvironmentDetailDropdownValueChanged);
+    panel.EventLightAndShadowQualityDropdownValueChanged.Relay(this, EventLightAndShadowQualityDropdownValueChanged);
+    panel.EventAntiAliasingDropdownValueChanged.Relay(this, EventAntiAliasingDropdownValueChanged);
+    panel.EventSpecialEffectsQualityDropdownValueChanged.Relay(this, EventSpecialEffectsQualityDropdownValueChanged);
+    panel.EventShaderQualityDropdownValueChanged.Relay(this, EventShaderQualityDropdownValueChanged);
+    panel.EventTooltipButtonClicked.Add(this, &SettingsGraphicsVisualizer::OnTooltipButtonClicked);
+}
+
+std::string SettingsGraphicsVisualizer::GetLocalizationKeyFromGraphicQualityEnum(GraphicQualityEnum level) const {
+    if (const std::optional<std::string_view> key = TryGetGraphicQualityKey(level))
+        return std::string(*key);
+    LogError(fmt::format("{}: Invalid graphics setting {}", "GetLocalizationKeyFromGraphicQualityEnum",
+                         static_cast<int>(level)));
+    return {};
+}
+
+std::string SettingsGraphicsVisualizer::GetLocalizationKeyFromFrameRateSettingEnum(FrameRateSettingEnum rate) const {
+    switch (rate) {
+    case FrameRateSettingEnum::High: return "settings/tab-graphics/frame-rate/60-fps";
+    case FrameRateSettingEnum::Low: return "settings/tab-graphics/frame-rate/30-fps";
+    case FrameRateSettingEnum::None: break;
+    }
+    LogError(fmt::format("{}: Invalid frame rate setting {}", "GetLocalizationKeyFromFrameRateSettingEnum",
+                         static_cast<int>(rate)));
+    return {};
+}
+
+int SettingsGraphicsVisualizer::ActiveIndex(const DropdownIndexMapper<GraphicQualityEnum>& mapper,
+                                            GraphicQualityEnum value) const {
+    if (const std::optional<int> index = mapper.TryGetIndex(value))
+        return *index;
+    LogError(fmt::format("{}: Unable to get index for {}.", "ConvertDataToUISettingsPopupGraphicsPanelModel",
+                         EnumName(value)));
+    return DEFAULT_INDEX;
+}
+
+std::vector<std::string>
+SettingsGraphicsVisualizer::LevelKeys(const DropdownIndexMapper<GraphicQualityEnum>& mapper) const {
+    std::vector<std::string> keys;
+    for (const GraphicQualityEnum level : mapper.Values())
+        keys.push_back(GetLocalizationKeyFromGraphicQualityEnum(level));
+    return keys;
+}
+
+UISettingsPopupGraphicsPanelModel SettingsGraphicsVisualizer::ConvertDataToUISettingsPopupGraphicsPanelModel(
+    const SelectedGraphicsSettingsModel& settings) const {
+    // Custom is the last level, so leaving it out keeps the other indexes.
+    std::vector<std::string> presetKeys;
+    for (const GraphicQualityEnum level : graphicQualityIndexMapper.Values())
+        if (level != GraphicQualityEnum::Custom || settings.SelectedGraphicsSettings == GraphicQualityEnum::Custom)
+            presetKeys.push_back(GetLocalizationKeyFromGraphicQualityEnum(level));
+    std::vector<std::string> frameRateKeys;
+    for (const FrameRateSettingEnum rate : frameRateSettingIndexMapper.Values())
+        if (rate != FrameRateSettingEnum::None)
+            frameRateKeys.push_back(GetLocalizationKeyFromFrameRateSettingEnum(rate));
+    std::optional<int> frameRateIndex = frameRateSettingIndexMapper.TryGetIndex(settings.SelectedFrameRateSetting);
+    if (!frameRateIndex)
+        LogError(fmt::format("{}: Unable to get index for {}.", "ConvertDataToUISettingsPopupGraphicsPanelModel",
+                             static_cast<int>(settings.SelectedFrameRateSetting)));
+    const auto dropdown = [this](const DropdownIndexMapper<GraphicQualityEnum>& mapper, GraphicQualityEnum value,
+                                 SettingsDropdownEnum category) {
+        return ConvertDataToUISettingsDropdownModel(LevelKeys(mapper), ActiveIndex(mapper, value), category);
+    };
+    return {
+        .GraphicSettingDropdownModel = ConvertDataToUISettingsDropdownModel(
+            presetKeys, ActiveIndex(graphicQualityIndexMapper, settings.SelectedGraphicsSettings),
+            SettingsDropdownEnum::GraphicsSettingsDropdown),
+        .FrameRateDropdownModel = ConvertDataToUISettingsDropdownModel(
+            frameRateKeys, frameRateIndex.value_or(DEFAULT_INDEX), SettingsDropdownEnum::FrameRateDropdown),
+        .RenderQualityDropdownModel = dropdown(renderQualityIndexMapper, settings.SelectedRenderSettings,
+                                               SettingsDropdownEnum::RenderQualityDropdown),
+        .CharacterQualityDropdownModel = dropdown(characterQualityIndexMapper, settings.SelectedCharacterSettings,
+                                                  SettingsDropdownEnum::CharacterQualityDropdown),
+        .EnvironmentDetailDropdownModel = dropdown(environmentQualityIndexMapper, settings.SelectedEnvironmentSettings,
+                                                   SettingsDropdownEnum::EnvironmentDetailDropdown),
+        .LightAndShadowQualityDropdownModel =
+            dropdown(lightAndShadowQualityIndexMapper, settings.SelectedLightAndShadowSettings,
+                     SettingsDropdownEnum::LightAndShadowQualityDropdown),
+        .AntiAliasingDropdownModel = dropdown(antialiasingQualityIndexMapper, settings.SelectedAntialiasingSettings,
+                                              SettingsDropdownEnum::AntiAliasingDropdown),
+        .SpecialEffectsQualityDropdownModel =
+            dropdown(specialEffectsQualityIndexMapper, settings.SelectedSpecialEffectsSettings,
+                     SettingsDropdownEnum::SpecialEffectsQualityDropdown),
+        .ShaderQualityDropdownModel = dropdown(shaderQualityIndexMapper, settings.SelectedShaderSettings,
+                                               SettingsDropdownEnum::ShaderQualityDropdown),
+    };
+}
+
+void SettingsGraphicsVisualizer::Populate(const SelectedGraphicsSettingsModel& settingsModel) {
+    if (!settingsPopup || !settingsGraphicsPanel)
+        return;
+    const UISettingsPopupGraphicsPanelModel model = ConvertDataToUISettingsPopupGraphicsPanelModel(settingsModel);
+    settingsPopup->SwitchToTab(UISettingsPopup::TabTypeEnum::Graphics);
+    settingsGraphicsPanel->Populate(model);
+}
+
+void SettingsGraphicsVisualizer::ForceDisableSettings() {
+    if (settingsGraphicsPanel)
+        settingsGraphicsPanel->ForceDisableSettings();
+}
+
+void SettingsGraphicsVisualizer::OnGraphicSettingDropdownValueChanged(int index) {
+    const std::optional<GraphicQualityEnum> level = graphicQualityIndexMapper.TryGetValue(index);
+    if (!level)
+        return LogError(fmt::format("{}: Unable to get graphics settings from index {}.",
+                                    "OnGraphicSettingDropdownValueChanged", index));
+    EventGraphicSettingDropdownValueChanged(*level);
+}
+
+void SettingsGraphicsVisualizer::OnFrameRateDropdownValueChanged(int index) {
+    const std::optional<FrameRateSettingEnum> rate = frameRateSettingIndexMapper.TryGetValue(index);
+    if (!rate)
+        return LogError(fmt::format("{}: Unable to get frame rate setting from index {}.",
+                                    "OnFrameRateDropdownValueChanged", index));
+    EventFrameRateDropdownValueChanged(*rate);
+}
+
+void SettingsGraphicsVisualizer::Dispose() {
+    if (settingsGraphicsPanel) {
+        UISettingsPopupGraphicsPanel& panel = *settingsGraphicsPanel;
+        for (Event<int>* event :
+             {&panel.EventGraphicSettingDropdownValueChanged, &panel.EventFrameRateDropdownValueChanged,
+              &panel.EventRenderQualityDropdownValueChanged, &panel.EventCharacterQualityDropdownValueChanged,
+              &panel.EventEnvironmentDetailDropdownValueChanged, &panel.EventLightAndShadowQualityDropdownValueChanged,
+              &panel.EventAntiAliasingDropdownValueChanged, &panel.EventSpecialEffectsQualityDropdownValueChanged,
+              &panel.EventShaderQualityDropdownValueChanged})
+            event->Remove(this);
+        panel.EventTooltipButtonClicked.Remove(this);
+        panel.Depopulate();
+        panel.Dispose();
+    }
+    for (DropdownIndexMapper<GraphicQualityEnum>* mapper :
+         {&graphicQualityIndexMapper, &renderQualityIndexMapper, &characterQualityIndexMapper,
+          &environmentQualityIndexMapper, &antialiasingQualityIndexMapper, &lightAndShadowQualityIndexMapper,
+          &specialEffectsQualityIndexMapper, &shaderQualityIndexMapper})
+        mapper->Clear();
+    frameRateSettingIndexMapper.Clear();
+    settingsGraphicsPanel = nullptr;
+    settingsPopup = nullptr;
+    graphicSettingsManager = nullptr;
+}
+
+void SettingsAudioVisualizer::Init(SettingsVisualizer& settingsVisualizer) {
+    settingsPopup = settingsVisualizer.SettingsPopup();
+    settingsAudioPanel = settingsPopup ? settingsPopup->AudioPanel() : nullptr;
+    soundManager = SharedContext::Get<MixerSoundManager>();
+    if (!settingsAudioPanel)
+        return;
+    UISettingsPopupAudioPanel& panel = *settingsAudioPanel;
+    panel.Init();
+    panel.EventMasterVolumeChanged.Relay(this, EventMasterVolumeChanged);
+    panel.EventBGMVolumeChanged.Relay(this, EventBGMVolumeChanged);
+    panel.EventSFXVolumeChanged.Relay(this, EventSFXVolumeChanged);
+    panel.EventVoiceVolumeChanged.Relay(this, EventVoiceVolumeChanged);
+    panel.EventMasterVolumeMuteChanged.Relay(this, EventMasterVolumeMuteChanged);
+    panel.EventBGMVolumeMuteChanged.Relay(this, EventBGMVolumeMuteChanged);
+    panel.EventSFXVolumeMuteChanged.Relay(this, EventSFXVolumeMuteChanged);
+    panel.EventVoiceVolumeMuteChanged.Relay(this, EventVoiceVolumeMuteChanged);
+}
+
+UISettingsPopupAudioPanelModel SettingsAudioVisualizer::CreateUISettingsPopupAudioPanelModel() const {
+    if (!soundManager)
+        return {};
+    const MixerSoundManager& sound = *soundManager;
+    return {.MasterVolumeValue = {sound.GetMasterVolume(), sound.GetMasterVolumeMuteStatus()},
+            .BGMVolumeValue = {sound.GetPlaylistMasterVolume(), sound.GetPlaylistMuteStatus()},
+            .SFXVolumeValue = {sound.GetSFXVolume(), sound.GetSFXMuteStatus()},
+            .VoiceVolumeValue = {sound.GetVoiceVolume(), sound.GetVoiceMuteStatus()}};
+}
+
+void SettingsAudioVisualizer::Populate() {
+    if (!settingsPopup || !settingsAudioPanel)
+        return;
+    const UISettingsPopupAudioPanelModel model = CreateUISettingsPopupAudioPanelModel();
+    settingsPopup->SwitchToTab(UISettingsPopup::TabTypeEnum::Audio);
+    settingsAudioPanel->Populate(model);
+}
+
+void SettingsAudioVisualizer::ForceDisableVoiceOver() {
+    if (settingsAudioPanel)
+        settingsAudioPanel->DisableVoiceOver();
+}
+
+void SettingsAudioVisualizer::Dispose() {
+    if (settingsAudioPanel) {
+        UISettingsPopupAudioPanel& panel = *settingsAudioPanel;
+        for (Event<float>* event : {&panel.EventMasterVolumeChanged, &panel.EventBGMVolumeChanged,
+                                    &panel.EventSFXVolumeChanged, &panel.EventVoiceVolumeChanged})
+            event->Remove(this);
+        for (Event<bool>* event : {&panel.EventMasterVolumeMuteChanged, &panel.EventBGMVolumeMuteChanged,
+                                   &panel.EventSFXVolumeMuteChanged, &panel.EventVoiceVolumeMuteChanged})
+            event->Remove(this);
+        panel.Dispose();
+    }
+    settingsAudioPanel = nullptr;
+    settingsPopup = nullptr;
+    soundManager = nullptr;
+}
+
+} // namespace pellinor

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/ui/ui_kit.h"
+#include "game/ui/widgets/game_toggle.h"
+
+namespace pellinor {
+
+struct UISettingCheckboxModel {
+    bool IsChecked = false;
+    /// Shown as it stands: callers put the localized text here.
+    std::string TextLocalizationKey;
+};
+
+/// A box that ticks itself at a tap and then tells its owner.
+class UISettingCheckbox : public Component {
+public:
+    Event<bool> EventCheckboxToggled;
+
+    void Describe(Fields& fields) override;
+    void Init(bool isChecked);
+    /// Raises nothing.
+    void Populate(const UISettingCheckboxModel& model);
+    /// Drops every listener of the button, its own included, until the next `Init`.
+    void Depopulate();
+    void Dispose();
+    bool IsChecked() const { return isChecked; }
+
+private:
+    void OnClicked();
+    void UpdateLook();
+
+    Ref<ButtonWithEvent> checkboxButton;
+    Ref<Image> checkboxImage;
+    Shared<Sprite> checkedSprite;
+    Shared<Sprite> uncheckedSprite;
+    /// A mark shown while ticked, for a box drawn without sprites.
+    Ref<SceneObject> checkedMark;
+    Ref<Text> text;
+    bool isChecked = false;
+};
+
+struct UISettingsDropdownModel {
+    /// Localized, in the order shown.
+    std::vector<std::string> DropdownTexts;
+    int DropdownActiveIndex = 0;
+    bool HasTooltip = false;
+    /// Reported by the tooltip button as it stands.
+    std::string TooltipLocalizationKey;
+};
+
+/// A dropdown of one setting, with a tooltip button that the model may show.
+class UISettingsDropdown : public Component {
+public:
+    Event<int> EventDropdownValueChanged;
+    /// The tooltip's key and the world position of its button.
+    Event<std::string, Vector3> EventTooltipButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    /// Selects without raising the value event.
+    void Populate(const UISettingsDropdownModel& model);
+    void Depopulate();
+    void SetInteractable(bool isInteractable);
+    void Dispose();
+
+    const Ref<GameDropdown>& Dropdown() const { return dropdown; }
+
+private:
+    void OnValueChanged(int index) { EventDropdownValueChanged(index); }
+    void OnTooltipButtonClicked();
+
+    Ref<GameDropdown> dropdown;
+    Ref<GameButton> tooltipButton;
+    std::string tooltipLocalizationKey;
+};
+
+} // namespace pellinor

@@ -1,0 +1,176 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/services/settings/option_setting_controller.h"
+#include "game/services/sound/mixer_sound_manager.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/states/settings_state_controller.h"
+#include "game/settings/widgets/ui_settings_popup.h"
+#include "game/ui/widgets/game_toggle.h"
+#include "journeys/lobby_journey.h"
+#include "journeys/startup_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// What both openers check of the popup.
+template <class Base>
+class SettingsScreen : public Base {
+protected:
+    /// The selected tab button and the one panel shown.
+    void ExpectTab(const std::string& tab) {
+        for (const char* name : {"gameplay", "graphics", "audio", "account", "others"}) {
+            const bool isChosen = tab == name;
+            EXPECT_EQ(this->IsVisible(fmt::format("SettingPopup/{}TabButton/selectedBackground", name)), isChosen)
+                << name;
+            EXPECT_EQ(this->IsVisible(fmt::format("SettingPopup/{}Panel", name)), isChosen) << name;
+        }
+    }
+    /// At 16:9 and 4:3; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        const char* folder = std::getenv("PELLINOR_PICTURES");
+        if (!folder)
+            return;
+        this->Seconds(0.5);
+        this->Shot(std::filesystem::path(folder) / (name + ".png"));
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        this->Seconds(0.3);
+        this->Shot(std::filesystem::path(folder) / (name + "-4x3.png"));
+        screen.SetSize(width, height);
+        this->Seconds(0.3);
+    }
+    void CloseSettings() {
+        this->Tap("SettingPopup/closeButton");
+        this->WaitUntil([this] { return !this->IsVisible("SettingPopup/frame"); }, "the popup to hide");
+    }
+};
+
+class SettingsLobbyJourney : public SettingsScreen<LobbyJourney> {
+protected:
+    void OpenSettings() {
+        // The lobby may still be settling its first popups; the menu button is pressed until the menu is open.
+        for (int tries = 0; tries < 4 && !MainMenu().IsRightSideMenuOpen(); ++tries) {
+            Press("rightSideMenuButton");
+            Seconds(0.3);
+        }
+        ASSERT_TRUE(MainMenu().IsRightSideMenuOpen());
+        Seconds(0.6);
+        Press("rightSideMenuPanel/settingsButton");
+        WaitFor("SettingPopup/closeButton");
+        Seconds(0.6);
+    }
+    void ChooseOption(const std::string& row, const std::string& option) {
+        Press(row + "/dropdown");
+        Press("text=" + option);
+    }
+};
+
+TEST_F(SettingsLobbyJourney, TheLobbyOpensTheGameplayTabAndEachTabButtonSwitchesTheTab) {
+    EnterLobby();
+    OpenSettings();
+    ExpectTab("gameplay");
+    GameplaySettingManager& gameplay = *Game().GetGameplaySettingManager();
+    Pictures("settings-gameplay");
+
+    ChooseOption("cutsceneOptionDropdown", "Skip");
+    EXPECT_EQ(gameplay.CurrentCutscenePlayMode(), CutscenePlayModeEnum::SkipCutscene);
+    Press("onceADayCheckbox/checkboxButton");
+    EXPECT_TRUE(gameplay.IsCutscenePlayOncePerDay());
+    EXPECT_EQ(gameplay.CurrentCutscenePlayMode(), CutscenePlayModeEnum::SkipCutscene) << "skipping stays";
+    ChooseOption("cutsceneOptionDropdown", "Always");
+    EXPECT_EQ(gameplay.CurrentCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene)
+        << "the full cut-scene with the box ticked plays once a day";
+    ChooseOption("cameraShakingOptionDropdown", "Off");
+    EXPECT_FALSE(gameplay.IsCameraShakingEnabled());
+
+    Press("graphicsTabButton");
+    ExpectTab("graphics");
+    Pictures("settings-graphics");
+    Press("audioTabButton");
+    ExpectTab("audio");
+    MixerSoundManager& sound = Require<MixerSoundManager>();
+    const bool wasMuted = sound.GetMasterVolumeMuteStatus();
+    Press("masterMuteToggle");
+    EXPECT_NE(sound.GetMasterVolumeMuteStatus(), wasMuted);
+    EXPECT_NE(IsVisible("selectedMasterMute"), wasMuted);
+    Pictures("settings-audio");
+
+    Seconds(0.6);
+    CloseSettings();
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+
+    OpenSettings();
+    ExpectTab("gameplay");
+    EXPECT_EQ(Find<DropdownWithEvent>("cameraShakingOptionDropdown/dropdown")->Value(), 1)
+        << "the tab is filled from the stored settings";
+}
+
+TEST_F(SettingsLobbyJourney, TheLanguageRefillsTheOpenTabInThai) {
+    EnterLobby();
+    OpenSettings();
+    ChooseOption("languageOptionDropdown", "ไทย");
+    EXPECT_EQ(OptionSettingController::GetLanguageSetting(), "TH");
+    WaitFor("SettingPopup/text=ภาษา");
+    Pictures("settings-gameplay-th");
+    Press("graphicsTabButton");
+    Pictures("settings-graphics-th");
+    Press("audioTabButton");
+    Pictures("settings-audio-th");
+    Press("gameplayTabButton");
+    ChooseOption("languageOptionDropdown", "English");
+    WaitFor("SettingPopup/text=Language");
+}
+
+class SettingsTitleJourney : public SettingsScreen<StartupJourney> {
+protected:
+    void ReachTheTitle() {
+        StartGame();
+        ChooseLanguageAndAcceptTerms();
+        Download();
+        WaitFor("loginPanel/guestBtn");
+        Tap("guestBtn");
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+    }
+    void OpenSettings() {
+        WaitFor("settingButton");
+        Tap("settingButton");
+        WaitFor("SettingPopup/closeButton");
+        Seconds(0.6);
+    }
+};
+
+TEST_F(SettingsTitleJourney, TheTitleOpensTheGraphicsTabAndAChangedValueOutlivesARestart) {
+    ReachTheTitle();
+    OpenSettings();
+    ExpectTab("graphics");
+    GraphicSettingsManager& graphics = *Require<GameController>().GetGraphicSettingManager();
+    const GraphicQualityEnum before = graphics.CurrentGraphicSetting();
+    const GraphicQualityEnum chosen =
+        before == GraphicQualityEnum::High ? GraphicQualityEnum::Low : GraphicQualityEnum::High;
+    Tap("graphicSettingsDropdown/dropdown");
+    WaitFor(chosen == GraphicQualityEnum::High ? "text=High" : "text=Low");
+    Tap(chosen == GraphicQualityEnum::High ? "text=High" : "text=Low");
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), chosen);
+    Pictures("settings-title-graphics");
+
+    Tap("gameplayTabButton");
+    ExpectTab("gameplay");
+    CloseSettings();
+    EXPECT_TRUE(IsIn(GameStateType::PressStart));
+
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    EXPECT_EQ(Require<GameController>().GetGraphicSettingManager()->CurrentGraphicSetting(), chosen);
+    OpenSettings();
+    ExpectTab("graphics");
+    EXPECT_EQ(Find<DropdownWithEvent>("graphicSettingsDropdown/dropdown")->CaptionText()->GetText(),
+              chosen == GraphicQualityEnum::High ? "High" : "Low");
+    CloseSettings();
+    PressStart();
+}
+
+} // namespace
+} // namespace pellinor
