@@ -1,7 +1,10 @@
 #include "engine/core/service.h"
+#include "engine/os/device.h"
 #include "engine/render/screen.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/services/settings/option_setting_controller.h"
+#include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/states/settings_state_controller.h"
@@ -123,6 +126,60 @@ TEST_F(SettingsLobbyJourney, TheLanguageRefillsTheOpenTabInThai) {
     WaitFor("SettingPopup/text=Language");
 }
 
+TEST_F(SettingsLobbyJourney, TheAccountTabShowsAGuestItsUIDAndCopiesIt) {
+    EnterLobby();
+    OpenSettings();
+    Press("accountTabButton");
+    ExpectTab("account");
+    const std::string uid = Require<UserDataManager>().UserData().GetPlayerData().Code();
+    EXPECT_EQ(TextOf("uidText"), uid);
+    EXPECT_TRUE(IsVisible("guestAccountComponent")) << "no provider is linked";
+    EXPECT_FALSE(IsVisible("signOutButton"));
+    EXPECT_FALSE(IsVisible("accountNamesComponent"));
+    EXPECT_TRUE(IsVisible("googleSignInButton/text=Sign in with Google"));
+    Pictures("settings-account");
+    Press("uidCopyButton");
+    EXPECT_EQ(Service<Device>().ClipboardText(), uid);
+}
+
+TEST_F(SettingsLobbyJourney, TheOthersTabSwitchesANotificationAndTheCreditsRestoreTheMusicWhenSkipped) {
+    EnterLobby();
+    OptionSettingController& options = *Game().GetOptionSettingController();
+    GameDataSoundManager& sounds = Require<GameDataSoundManager>();
+    EXPECT_FALSE(options.IsFullResourceNotiEnable()) << "off on a fresh install";
+    EXPECT_TRUE(options.IsDailyTaskNotiEnable()) << "on on a fresh install";
+    OpenSettings();
+    Press("othersTabButton");
+    ExpectTab("others");
+    Press("fullResourceNotiButton");
+    EXPECT_TRUE(options.IsFullResourceNotiEnable());
+    Press("fullResourceNotiButton");
+    EXPECT_FALSE(options.IsFullResourceNotiEnable()) << "a second press goes back";
+    Pictures("settings-others");
+
+    const std::string lobbyMusic = sounds.CurrentBGMId();
+    Press("creditsButton");
+    WaitFor("Credit_Canvas/frame");
+    Seconds(2);
+    EXPECT_EQ(sounds.CurrentBGMId(), "s-credit-bgm-001");
+    Pictures("settings-credits");
+    EXPECT_FALSE(IsVisible("Credit_Canvas/skipButton"));
+    Tap("Credit_Canvas/showSkipButtonButton");
+    WaitFor("Credit_Canvas/skipButton");
+    Seconds(0.6);
+    Tap("Credit_Canvas/skipButton");
+    WaitUntil([this] { return !IsVisible("Credit_Canvas/frame"); }, "the credits to go");
+    EXPECT_EQ(sounds.CurrentBGMId(), lobbyMusic.empty() ? "s-lobby-bgm-001" : lobbyMusic);
+    ExpectTab("others");
+
+    Press("creditsButton");
+    WaitUntil([&sounds] { return sounds.CurrentBGMId() == "s-credit-bgm-001"; }, "the credits' music");
+    WaitUntil([&sounds] { return sounds.CurrentBGMId() != "s-credit-bgm-001"; }, "the credits to end by themselves",
+              60);
+    EXPECT_EQ(sounds.CurrentBGMId(), lobbyMusic.empty() ? "s-lobby-bgm-001" : lobbyMusic);
+    EXPECT_FALSE(IsVisible("Credit_Canvas/frame"));
+}
+
 class SettingsTitleJourney : public SettingsScreen<StartupJourney> {
 protected:
     void ReachTheTitle() {
@@ -170,6 +227,30 @@ TEST_F(SettingsTitleJourney, TheTitleOpensTheGraphicsTabAndAChangedValueOutlives
               chosen == GraphicQualityEnum::High ? "High" : "Low");
     CloseSettings();
     PressStart();
+}
+
+TEST_F(SettingsTitleJourney, DeletingTheAccountAsksFirstThenRestartsToTheSignInButtons) {
+    ReachTheTitle();
+    OpenSettings();
+    Tap("accountTabButton");
+    ExpectTab("account");
+    EXPECT_FALSE(IsVisible("signOutButton")) << "a guest has nothing to sign out of";
+    Pictures("settings-title-account");
+    Seconds(0.6);
+    Tap("deleteAccountButton");
+    WaitFor("text=Your account and all of its progress");
+    Seconds(0.6);
+    Tap("ConfirmPopup/cancelButton");
+    Seconds(1);
+    EXPECT_TRUE(IsIn(GameStateType::PressStart)) << "cancelling does nothing";
+    EXPECT_EQ(Server().RequestCount("delete_cascade"), 0u);
+
+    Tap("deleteAccountButton");
+    WaitFor("text=Your account and all of its progress");
+    Seconds(0.6);
+    Tap("ConfirmPopup/confirmButton");
+    WaitFor("loginPanel/guestBtn");
+    EXPECT_EQ(Server().RequestCount("delete_cascade"), 1u);
 }
 
 } // namespace

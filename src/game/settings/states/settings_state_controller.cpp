@@ -73,6 +73,8 @@ SettingsStateController::SettingsStateController(BaseState* ownerState, GameCont
     AddState<SettingsGameplayState>(param);
     AddState<SettingsGraphicsState>(param);
     AddState<SettingsAudioState>(param);
+    AddState<SettingsAccountState>(param);
+    AddState<SettingsOthersState>(param);
     InitializeStates();
 }
 

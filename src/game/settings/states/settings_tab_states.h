@@ -14,6 +14,17 @@ class MixerSoundManager;
 class SettingsAudioVisualizer;
 class SettingsGameplayVisualizer;
 class SettingsGraphicsVisualizer;
+class ConfirmPopupVisualizer;
+class CreditsVisualizer;
+class GameDataSoundManager;
+class InboxManager;
+class NetworkBackendManager;
+class SettingsAccountVisualizer;
+class SettingsOthersVisualizer;
+class ToastPopupVisualizer;
+class UserDataManager;
+class UserSignInManager;
+class WebViewPopupVisualizer;
 
 /// Skill cut-scenes, camera shaking, the exploration control and the language, each applied and saved at once.
 class SettingsGameplayState : public BaseSettingsState {
@@ -102,6 +113,101 @@ private:
     Ref<MixerSoundManager> soundManager;
     Ref<GameDataManager> gameDataManager;
     Owned<SettingsAudioVisualizer> settingsAudioVisualizer;
+    Subscriptions subscriptions;
+};
+
+/// The UID, linking a provider to the account, sign-out, support and deleting the account.
+class SettingsAccountState : public BaseSettingsState {
+public:
+    static constexpr const char* MAIL_TO_FORMAT = "mailto:{0}";
+
+    explicit SettingsAccountState(const SettingsStateParam& param);
+    ~SettingsAccountState() override;
+
+    int Type() const override { return SettingsStateTypeEnum::Account->TypeIndex; }
+    void Initialize() override;
+    void UpdateForceDisableStatus();
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void OnUIDCopyButtonClicked();
+    void OnGoogleSignInButtonClicked();
+    void OnFacebookSignInButtonClicked();
+    void OnAppleSignInButtonClicked();
+    void OnSignOutButtonClicked();
+    void OnContactSupportButtonClicked();
+    void OnDeleteAccountButtonClicked();
+    void OnConfirmButtonClicked();
+    void OnBindProviderResultReceived(bool isSuccess);
+    void OnDeleteUserResult(bool isSuccess);
+    void Populate();
+    std::string UID() const;
+
+    Ref<GameDataManager> gameDataManager;
+    Ref<UserSignInManager> userSignInManager;
+    Owned<SettingsAccountVisualizer> settingsAccountVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    Subscriptions subscriptions;
+    bool enableGoogle = true;
+    bool enableFacebook = true;
+    bool enableApple = true;
+};
+
+/// The restart after a sign-out or a deletion; it outlives the tab, which the restart leaves.
+Routine RestartGameRoutine(bool isAccountChanged);
+
+/// Four notification switches, the social links, the web pages and the credits with their own music.
+class SettingsOthersState : public BaseSettingsState {
+public:
+    static constexpr const char* LOBBY_BGM_ID = "s-lobby-bgm-001";
+    static constexpr const char* CREDITS_BGM_ID = "s-credit-bgm-001";
+
+    explicit SettingsOthersState(const SettingsStateParam& param);
+    ~SettingsOthersState() override;
+
+    int Type() const override { return SettingsStateTypeEnum::Others->TypeIndex; }
+    void Initialize() override;
+    void UpdateForceDisableStatus();
+    /// Empty without a hub connection.
+    std::string GetConnectionId() const;
+    const Owned<CreditsVisualizer>& GetCreditsVisualizer() const { return creditsVisualizer; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void OnFullResourceNotiButtonClicked();
+    void OnUpdateNotiButtonClicked();
+    void OnDailyTaskNotiButtonClicked();
+    void OnItemAcquiredButtonClicked();
+    void OnDiscordButtonClicked();
+    void OnFacebookButtonClicked();
+    void OnYoutubeButtonClicked();
+    void OnTermOfServiceButtonClicked();
+    void OnPrivacyButtonClicked();
+    void OnRedeemCodeButtonClicked();
+    void OpenURL(const std::string& url);
+    void OpenWebview(const std::string& headerLocalizationKey, const std::string& url);
+    void OnWebviewCloseButtonClicked();
+    void OnCreditsButtonClicked();
+    void OnCreditsSkipButtonClicked();
+    void OnCreditsSequenceEnd();
+
+    Ref<GameDataManager> gameDataManager;
+    Ref<UserDataManager> userDataManager;
+    Ref<NetworkBackendManager> networkBackendManager;
+    Ref<InboxManager> inboxManager;
+    Ref<OptionSettingController> optionSettingController;
+    Ref<GameDataSoundManager> gameDataSoundManager;
+    Owned<SettingsOthersVisualizer> settingsOthersVisualizer;
+    Owned<WebViewPopupVisualizer> webviewPopupVisualizer;
+    Owned<CreditsVisualizer> creditsVisualizer;
+    std::string cachedBGMId;
     Subscriptions subscriptions;
 };
 

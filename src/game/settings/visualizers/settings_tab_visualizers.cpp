@@ -1,6 +1,8 @@
 #include "game/settings/visualizers/settings_tab_visualizers.h"
 
+#include "game/app/user_sign_in_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/language_keys.h"
@@ -455,6 +457,154 @@ void SettingsAudioVisualizer::Dispose() {
     settingsAudioPanel = nullptr;
     settingsPopup = nullptr;
     soundManager = nullptr;
+}
+
+void SettingsAccountVisualizer::Init(SettingsVisualizer& settingsVisualizer) {
+    settingsPopup = settingsVisualizer.SettingsPopup();
+    settingsAccountPanel = settingsPopup ? settingsPopup->AccountPanel() : nullptr;
+    userSignInManager = SharedContext::Get<UserSignInManager>();
+    if (!settingsAccountPanel)
+        return;
+    UISettingsPopupAccountPanel& panel = *settingsAccountPanel;
+    panel.Init();
+    panel.EventUIDCopyButtonClicked.Relay(this, EventUIDCopyButtonClicked);
+    panel.EventGoogleSignInButtonClicked.Relay(this, EventGoogleSignInButtonClicked);
+    panel.EventFacebookSignInButtonClicked.Relay(this, EventFacebookSignInButtonClicked);
+    panel.EventAppleSignInButtonClicked.Relay(this, EventAppleSignInButtonClicked);
+    panel.EventSignOutButtonClicked.Relay(this, EventSignOutButtonClicked);
+    panel.EventContactSupportButtonClicked.Relay(this, EventContactSupportButtonClicked);
+    panel.EventDeleteAccountButtonClicked.Relay(this, EventDeleteAccountButtonClicked);
+}
+
+void SettingsAccountVisualizer::Populate(bool isShowGoogleSignInButton, bool isShowFacebookSignInButton,
+                                         bool isShowAppleSignInButton) {
+    if (!settingsPopup || !settingsAccountPanel)
+        return;
+    const Ref<UserDataManager> userData = SharedContext::Get<UserDataManager>();
+    const std::string uid =
+        userData && userData->VerifyPlayerData() ? userData->UserData().GetPlayerData().Code() : std::string();
+    const auto isLinked = [this](const char* providerId) {
+        return userSignInManager && userSignInManager->IsAlreadyBindedWithProvider(providerId);
+    };
+    const auto buttonModel = [](bool isLinkedProvider, const char* key, const char* linkedKey) {
+        UIGenericSecondaryButtonModel model;
+        model.IsButtonDisabled = isLinkedProvider;
+        model.ButtonTextKey = key;
+        model.DisabledButtonTextKey = linkedKey;
+        return model;
+    };
+    const bool isGoogle = isLinked(UserSignInManager::GoogleProviderId);
+    const bool isFacebook = isLinked(UserSignInManager::FacebookProviderId);
+    const bool isApple = isLinked(UserSignInManager::AppleProviderId);
+    const UISettingsPopupAccountPanelModel model(
+        uid, isGoogle, isGoogle ? MOCKUP_GOOGLE_ID : "",
+        buttonModel(isGoogle, "settings/tab-account/linked-accounts/sign-in-with-google-button",
+                    "settings/tab-account/linked-accounts/signed-in-with-google-button"),
+        isFacebook, isFacebook ? MOCKUP_FACEBOOK_ID : "",
+        buttonModel(isFacebook, "settings/tab-account/linked-accounts/sign-in-with-facebook-button",
+                    "settings/tab-account/linked-accounts/signed-in-with-facebook-button"),
+        isApple, isApple ? MOCKUP_APPLE_ID : "",
+        buttonModel(isApple, "settings/tab-account/linked-accounts/sign-in-with-apple-button",
+                    "settings/tab-account/linked-accounts/signed-in-with-apple-button"),
+        isShowGoogleSignInButton, isShowFacebookSignInButton, isShowAppleSignInButton);
+    settingsPopup->SwitchToTab(UISettingsPopup::TabTypeEnum::Account);
+    settingsAccountPanel->Populate(model);
+}
+
+void SettingsAccountVisualizer::ForceDisableContactSupport() {
+    if (settingsAccountPanel)
+        settingsAccountPanel->ForceDisableContactSupport();
+}
+
+void SettingsAccountVisualizer::Dispose() {
+    if (settingsAccountPanel) {
+        UISettingsPopupAccountPanel& panel = *settingsAccountPanel;
+        for (Event<>* event : {&panel.EventUIDCopyButtonClicked, &panel.EventGoogleSignInButtonClicked,
+                               &panel.EventFacebookSignInButtonClicked, &panel.EventAppleSignInButtonClicked,
+                               &panel.EventSignOutButtonClicked, &panel.EventContactSupportButtonClicked,
+                               &panel.EventDeleteAccountButtonClicked})
+            event->Remove(this);
+        panel.Dispose();
+    }
+    settingsAccountPanel = nullptr;
+    settingsPopup = nullptr;
+    userSignInManager = nullptr;
+}
+
+std::vector<std::pair<Event<>*, Event<>*>> SettingsOthersVisualizer::Relays() {
+    UISettingsPopupOthersPanel& panel = *settingsOthersPanel;
+    return {{&panel.EventFullResourceNotiButtonClicked, &EventFullResourceNotiButtonClicked},
+            {&panel.EventUpdateNotiButtonClicked, &EventUpdateNotiButtonClicked},
+            {&panel.EventDailtyTaskNotiButtonClicked, &EventDailtyTaskNotiButtonClicked},
+            {&panel.EventItemAcquiredNotiButtonClicked, &EventItemAcquiredNotiButtonClicked},
+            {&panel.EventDiscordButtonClicked, &EventDiscordButtonClicked},
+            {&panel.EventFacebookButtonClicked, &EventFacebookButtonClicked},
+            {&panel.EventYoutubeButtonClicked, &EventYoutubeButtonClicked},
+            {&panel.EventCreditsButtonClicked, &EventCreditsButtonClicked},
+            {&panel.EventTermOfServiceButtonClicked, &EventTermOfServiceButtonClicked},
+            {&panel.EventPrivacyButtonClicked, &EventPrivacyButtonClicked},
+            {&panel.EventRedeemCodeButtonClicked, &EventRedeemCodeButtonClicked}};
+}
+
+void SettingsOthersVisualizer::Init(SettingsVisualizer& settingsVisualizer) {
+    settingsPopup = settingsVisualizer.SettingsPopup();
+    settingsOthersPanel = settingsPopup ? settingsPopup->OtherersPanel() : nullptr;
+    if (!settingsOthersPanel)
+        return;
+    settingsOthersPanel->Init();
+    for (const auto& [from, to] : Relays())
+        from->Relay(this, *to);
+}
+
+void SettingsOthersVisualizer::Populate(bool isFullResourseNotiEnabled, bool isUpdateNotiEnabled,
+                                        bool isDailyTaskNotiEnabled, bool isItemAcquiredNotiEnabled) {
+    if (!settingsPopup || !settingsOthersPanel)
+        return;
+    settingsPopup->SwitchToTab(UISettingsPopup::TabTypeEnum::Others);
+    settingsOthersPanel->Populate({.IsFullResourceNotiEnabled = isFullResourseNotiEnabled,
+                                   .IsUpdateNotiEnabled = isUpdateNotiEnabled,
+                                   .IsDailyTaskNotiEnabled = isDailyTaskNotiEnabled,
+                                   .IsItemAcquiredNotiEnabled = isItemAcquiredNotiEnabled});
+}
+
+void SettingsOthersVisualizer::ForceDisableInGameNotification() {
+    if (settingsOthersPanel)
+        settingsOthersPanel->ForceDisableInGameNotification();
+}
+
+void SettingsOthersVisualizer::ForceDisableCredits() {
+    if (settingsOthersPanel)
+        settingsOthersPanel->ForceDisableCredits();
+}
+
+void SettingsOthersVisualizer::SetFullResourceNotiButtonStatus(bool isEnabled) {
+    if (settingsOthersPanel)
+        settingsOthersPanel->PlayFullResourceNotiButtonAnimation(isEnabled);
+}
+
+void SettingsOthersVisualizer::SetUpdateNotiButtonStatus(bool isEnabled) {
+    if (settingsOthersPanel)
+        settingsOthersPanel->PlayUpdateNotiButtonAnimation(isEnabled);
+}
+
+void SettingsOthersVisualizer::SetDailyTaskNotiButtonStatus(bool isEnabled) {
+    if (settingsOthersPanel)
+        settingsOthersPanel->PlayDailyTaskNotiButtonAnimation(isEnabled);
+}
+
+void SettingsOthersVisualizer::SetItemAcquiredNotiButtonStatus(bool isEnabled) {
+    if (settingsOthersPanel)
+        settingsOthersPanel->PlayItemAcquiredNotiButtonAnimation(isEnabled);
+}
+
+void SettingsOthersVisualizer::Dispose() {
+    if (settingsOthersPanel) {
+        for (const auto& [from, to] : Relays())
+            from->Remove(this);
+        settingsOthersPanel->Dispose();
+    }
+    settingsOthersPanel = nullptr;
+    settingsPopup = nullptr;
 }
 
 } // namespace pellinor

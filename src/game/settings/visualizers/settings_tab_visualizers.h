@@ -10,7 +10,9 @@ namespace pellinor {
 
 class GraphicSettingsManager;
 class MixerSoundManager;
+class PlayerData;
 class SettingsVisualizer;
+class UserSignInManager;
 
 /// A two-way map between the options of a dropdown and their values, in the order of the options.
 template <class T>
@@ -166,6 +168,65 @@ private:
     Ref<MixerSoundManager> soundManager;
     Ref<UISettingsPopup> settingsPopup;
     Ref<UISettingsPopupAudioPanel> settingsAudioPanel;
+};
+
+/// Fills the account tab: the UID, a sign-in button for each provider, and what a linked account may do.
+class SettingsAccountVisualizer : public Object {
+public:
+    static constexpr const char* MOCKUP_GOOGLE_ID = "cadet@pellinor.example";
+    static constexpr const char* MOCKUP_FACEBOOK_ID = "Mockup Facebook";
+    static constexpr const char* MOCKUP_APPLE_ID = "MockupAppleID";
+
+    Event<> EventUIDCopyButtonClicked;
+    Event<> EventGoogleSignInButtonClicked;
+    Event<> EventFacebookSignInButtonClicked;
+    Event<> EventAppleSignInButtonClicked;
+    Event<> EventSignOutButtonClicked;
+    Event<> EventContactSupportButtonClicked;
+    Event<> EventDeleteAccountButtonClicked;
+
+    void Init(SettingsVisualizer& settingsVisualizer);
+    void Populate(bool isShowGoogleSignInButton, bool isShowFacebookSignInButton, bool isShowAppleSignInButton);
+    void ForceDisableContactSupport();
+    void Dispose();
+
+private:
+    Ref<UserSignInManager> userSignInManager;
+    Ref<UISettingsPopup> settingsPopup;
+    Ref<UISettingsPopupAccountPanel> settingsAccountPanel;
+};
+
+/// Fills the others tab and reports its buttons; the state decides what a switch becomes.
+class SettingsOthersVisualizer : public Object {
+public:
+    Event<> EventFullResourceNotiButtonClicked;
+    Event<> EventUpdateNotiButtonClicked;
+    Event<> EventDailtyTaskNotiButtonClicked;
+    Event<> EventItemAcquiredNotiButtonClicked;
+    Event<> EventDiscordButtonClicked;
+    Event<> EventFacebookButtonClicked;
+    Event<> EventYoutubeButtonClicked;
+    Event<> EventCreditsButtonClicked;
+    Event<> EventTermOfServiceButtonClicked;
+    Event<> EventPrivacyButtonClicked;
+    Event<> EventRedeemCodeButtonClicked;
+
+    void Init(SettingsVisualizer& settingsVisualizer);
+    void Populate(bool isFullResourseNotiEnabled, bool isUpdateNotiEnabled, bool isDailyTaskNotiEnabled,
+                  bool isItemAcquiredNotiEnabled);
+    void ForceDisableInGameNotification();
+    void ForceDisableCredits();
+    void SetFullResourceNotiButtonStatus(bool isEnabled);
+    void SetUpdateNotiButtonStatus(bool isEnabled);
+    void SetDailyTaskNotiButtonStatus(bool isEnabled);
+    void SetItemAcquiredNotiButtonStatus(bool isEnabled);
+    void Dispose();
+
+private:
+    std::vector<std::pair<Event<>*, Event<>*>> Relays();
+
+    Ref<UISettingsPopup> settingsPopup;
+    Ref<UISettingsPopupOthersPanel> settingsOthersPanel;
 };
 
 } // namespace pellinor
