@@ -107,6 +107,18 @@ Aim AimAt(const SceneObject& target) {
     return aim;
 }
 
+/// Whether `object` fills its parent under what else the parent holds, as a card's own button or a popup's backdrop
+/// does, and `hit` is of that.
+bool IsBackingOf(const SceneObject& object, const SceneObject& hit) {
+    constexpr float SLACK = 1;
+    const Transform* parent = object.GetTransform()->Parent();
+    const RectTransform* outer = parent ? RectTransform::Of(parent->GetSceneObject()) : nullptr;
+    if (!outer || !hit.GetTransform()->IsChildOf(parent))
+        return false;
+    const Rect area = RectTransform::Of(&object)->ScreenRect(), whole = outer->ScreenRect();
+    return Distance(area.Min(), whole.Min()) <= SLACK && Distance(area.Max(), whole.Max()) <= SLACK;
+}
+
 } // namespace
 
 Objects ScreenDriver::FindAll(std::string_view path) const {
@@ -214,6 +226,38 @@ std::vector<Vector2> ScreenDriver::PressablePoints() const {
         });
     }
     return points;
+}
+
+std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path) const {
+    // A rectangle may stray by a rounding from the edge it is anchored to.
+    constexpr float SLACK = 1;
+    const Rect screen = Rect::FromMinMax({0, 0}, Service<Screen>().Size());
+    std::vector<std::string> faults;
+    for (const auto& root : path.empty() ? RootObjects() : Objects{Find(path)}) {
+        VisitShown(*root, [&](SceneObject& object, int) {
+            const RectTransform* transform = RectTransform::Of(&object);
+            if (!transform || !object.GetComponent<IPointerHandler>())
+                return;
+            const Rect area = transform->ScreenRect();
+            if (area.width <= 0 || area.height <= 0 ||
+                (area.width >= screen.width - SLACK && area.height >= screen.height - SLACK))
+                return;
+            if (area.x < -SLACK || area.y < -SLACK || area.XMax() > screen.width + SLACK ||
+                area.YMax() > screen.height + SLACK) {
+                faults.push_back(fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}] reaches past the screen's edge",
+                                             object.Path(), area.x, screen.height - area.YMax(), area.width,
+                                             area.height));
+                return;
+            }
+            const Objects hits = Service<EventSystem>().RaycastAll(area.Center());
+            const SceneObject* hit = hits.empty() ? nullptr : hits.front().Get();
+            if (IsPressOn(object, hit) || (hit && IsBackingOf(object, *hit)))
+                return;
+            faults.push_back(object.Path() +
+                             (hit ? " is covered by " + hit->Path() : " takes no presses at its middle"));
+        });
+    }
+    return faults;
 }
 
 void ScreenDriver::StepFrames(int count) {

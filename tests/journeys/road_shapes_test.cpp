@@ -1,0 +1,157 @@
+#include "engine/core/json.h"
+#include "engine/core/service.h"
+#include "engine/core/text.h"
+#include "engine/render/screen.h"
+#include "journeys/road_journey.h"
+#include "support/engine/assets_dir.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace pellinor {
+namespace {
+
+/// The main road at the shapes of common screens and in both languages, as a newcomer takes it by taps: at every
+/// screen and popup on it, each button lies on the screen with nothing over it, and no text is a text key or, in Thai,
+/// the English of one.
+class RoadShapesJourney : public RoadJourney {
+protected:
+    struct Shape {
+        int width, height;
+    };
+    static constexpr Shape FOUR_BY_THREE{1024, 768}, SIXTEEN_BY_NINE{1280, 720}, PHONE{1560, 720};
+
+    /// From launch through the first act's battle and a second launch, choosing `language` on the first screen.
+    void PlayTheRoadAt(Shape shape, std::string_view language) {
+        Service<Screen>().SetSize(shape.width, shape.height);
+        StartGame();
+        Look("languageSettingPanel/text=English", "languageSettingPanel");
+        Tap(fmt::format("languageSettingPanel/text={}", language));
+        isThai = language == "ไทย";
+        Look("termOfServicePanel/checkBox", "termOfServicePanel");
+        Tap("checkBox");
+        Tap("acceptButton");
+        Look("downloadAssetPanel/confirmButton", "downloadAssetPanel");
+        Tap("downloadAssetPanel/confirmButton");
+        Look("loginPanel/guestBtn", "loginPanel");
+        Tap("guestBtn");
+        Look("welcomePanel/startButton", "welcomePanel");
+        Tap("startButton");
+        // A newcomer's lobby opens with an offer in front of it.
+        Look("SingleSpecialOfferPopup/cancelButton", "SingleSpecialOfferPopup");
+        WaitForLobby();
+        Look("lobbyPanel/operationButton");
+
+        Press("operationButton");
+        Look("expeditionButton/operationButton");
+        Press("expeditionButton/operationButton");
+        Look("enterButton");
+        Press("enterButton");
+        Look("SquadDisplayPanel/deployButton");
+        Press("SquadDisplayPanel/deployButton");
+        WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+        Look("settingsGroup/pauseButton");
+        WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
+        Look("ResultPanel/continueButton");
+        Press("continueButton");
+        Look("Operation_ExpeditionPanel/mainMenuButton");
+        Press("mainMenuButton");
+        WaitForLobby();
+        Look("lobbyPanel/operationButton");
+
+        RestartGame();
+        Look("welcomePanel/startButton", "welcomePanel");
+        Tap("startButton");
+        WaitForLobby();
+        Look("lobbyPanel/operationButton");
+        EXPECT_THAT(Warnings(), testing::IsEmpty());
+    }
+
+    /// Waits for `sign` with no wait screen over it and for the screen to come to rest, then checks what `scope`
+    /// shows: the whole screen when it is empty, or a popup and what is in front of it.
+    void Look(std::string_view sign, std::string_view scope = {}) {
+        const auto isShown = [&] {
+            return IsVisible(sign) &&
+                   std::ranges::none_of(GameRun::WaitScreens(), [&](const auto& path) { return IsVisible(path); });
+        };
+        WaitUntil(isShown, sign, 60);
+        Seconds(1.5);
+        WaitUntil(isShown, sign);
+        const std::string where =
+            fmt::format("at {}x{}, with \"{}\" shown", Service<Screen>().Width(), Service<Screen>().Height(), sign);
+        EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
+        EXPECT_THAT(UntranslatedTexts(scope), testing::IsEmpty()) << where;
+    }
+
+    /// The texts shown that are a key, that name a missing one, or that are English shown in Thai.
+    std::vector<std::string> UntranslatedTexts(std::string_view scope) {
+        const Texts& table = Table();
+        std::vector<std::string> faults;
+        std::istringstream tree(Tree(scope));
+        for (std::string line; std::getline(tree, line);) {
+            const size_t open = line.find('"'), close = line.rfind('"');
+            if (open == line.npos || close <= open)
+                continue;
+            const std::string text = line.substr(open + 1, close - open - 1);
+            if (text.starts_with("[!]") || table.keys.contains(text))
+                faults.push_back(Trim(line) + " shows a text key");
+            else if (isThai && table.english.contains(text))
+                faults.push_back(Trim(line) + " is English");
+        }
+        return faults;
+    }
+
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> warnings;
+        for (const LogEntry& entry : Logged())
+            if (entry.kind == LogKind::Warning)
+                warnings.push_back(entry.text);
+        return warnings;
+    }
+
+private:
+    struct Texts {
+        std::set<std::string> keys;
+        /// The English texts that have a Thai text of their own.
+        std::set<std::string> english;
+    };
+
+    static const Texts& Table() {
+        static const Texts texts = [] {
+            Texts read;
+            for (const auto& file : std::filesystem::directory_iterator(AssetsDir() / "texts")) {
+                std::ifstream stream(file.path());
+                const std::string document{std::istreambuf_iterator<char>(stream), {}};
+                for (const auto& [key, languages] : JsonValue::Parse(document).Members()) {
+                    read.keys.insert(key);
+                    const std::string english = languages["EN"].Text(), thai = languages["TH"].Text();
+                    if (!thai.empty() && thai != english)
+                        read.english.insert(english);
+                }
+            }
+            return read;
+        }();
+        return texts;
+    }
+
+    bool isThai = false;
+};
+
+TEST_F(RoadShapesJourney, TheRoadFitsAFourByThreeScreen) {
+    PlayTheRoadAt(FOUR_BY_THREE, "English");
+}
+
+TEST_F(RoadShapesJourney, TheRoadFitsATallPhoneScreen) {
+    PlayTheRoadAt(PHONE, "English");
+}
+
+TEST_F(RoadShapesJourney, TheRoadReadsInThai) {
+    PlayTheRoadAt(SIXTEEN_BY_NINE, "ไทย");
+    EXPECT_EQ(TextOf("operationButton"), "ปฏิบัติการ");
+}
+
+} // namespace
+} // namespace pellinor
