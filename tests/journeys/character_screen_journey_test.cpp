@@ -14,6 +14,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
@@ -102,7 +103,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_TRUE(Cadets().GetCadetMenuVisualizer()->IsShowingSplashArt("lily"));
 
     OpenTab("profileTab", CadetMenuSubstateTypeEnum::Profile);
-    EXPECT_EQ(TextOf("nameText"), "Lily Fenwick");
+    EXPECT_EQ(TextOf("PlayerCharacterProfilePanel/nameText"), "Lily Fenwick");
     EXPECT_FALSE(IsVisible("cadetArt")) << "the profile tab shows no character art";
     Picture("character-screen-profile");
 
@@ -166,9 +167,37 @@ TEST_F(CharacterScreenJourney, ANavigationOpensTheAskedCadetOnTheAskedTab) {
     WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Profile && !IsLoading(); },
               "the profile tab");
     EXPECT_EQ(Cadets().SelectedCharacterId(), "max");
-    EXPECT_EQ(TextOf("nameText"), "Max Holloway");
+    EXPECT_EQ(TextOf("PlayerCharacterProfilePanel/nameText"), "Max Holloway");
     Press("backButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+// A cadet that the player does not own is previewed at its maximum, with the switch to its minimum; the header shows
+// no currency and no main-menu button, and back asks the owner to close the screen.
+TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBondTab) {
+    EnterLobby();
+    bool isHideAsked = false;
+    Cadets().EventHideCadetMenu.Add(&listener, [&] { isHideAsked = true; });
+    Cadets().ShowPreviewCadet(std::string("zenith"));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    Seconds(0.5);
+    EXPECT_EQ(Cadets().CurrentCadetMode(), CadetMode::MinMaxPreview);
+    EXPECT_TRUE(Cadets().IsPreviewMaxLevel());
+    EXPECT_EQ(Cadets().CurrentPreviewCharacter()->Quality, CharacterHelper::GetCharacterMaxQuality("zenith"));
+    EXPECT_TRUE(IsVisible("PreviewCadetMainPanel/cadetArt"));
+    EXPECT_FALSE(IsVisible("bondTab")) << "bonds are for owned cadets";
+    EXPECT_FALSE(IsVisible("mainMenuButton"));
+    Picture("character-screen-preview");
+
+    Cadets().ToggleMinMaxLevelButton();
+    EXPECT_EQ(Cadets().CurrentPreviewCharacter()->LimitBreak, 0) << "the minimum";
+    OpenTab("PreviewCadetMainPanel/profileTab", CadetMenuSubstateTypeEnum::Profile);
+    EXPECT_EQ(TextOf("PlayerCharacterProfilePanel/nameText"), "Zenith Orrery");
+
+    Press("backButton");
+    EXPECT_TRUE(isHideAsked);
+    Cadets().Hide();
+    EXPECT_FALSE(Cadets().IsPreparing());
 }
 
 // The draft's detail button opens the cadet of the chosen place over the squad screen; back returns to the draft.
