@@ -8,6 +8,7 @@
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/states/settings_state_controller.h"
+#include "game/settings/visualizers/settings_visualizer.h"
 #include "game/settings/widgets/ui_settings_popup.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
@@ -110,6 +111,31 @@ TEST_F(SettingsLobbyJourney, TheLobbyOpensTheGameplayTabAndEachTabButtonSwitches
         << "the tab is filled from the stored settings";
 }
 
+TEST_F(SettingsLobbyJourney, TheOpenTabIsNotEnteredAgainAndTheBackgroundClosesOnceEvenWhenPressedTwice) {
+    EnterLobby();
+    OpenSettings();
+    SettingsStateController& settings = *MainMenu().GetSettingsStateController();
+    int entered = 0, closed = 0;
+    settings.OnStarted.Add(&listener, [&entered](BaseState&) { ++entered; });
+    settings.EventCloseButtonClicked.Add(&listener, [&closed] { ++closed; });
+    Press("gameplayTabButton");
+    settings.Initialize(nullptr);
+    Seconds(0.5);
+    EXPECT_EQ(entered, 0) << "neither the open tab nor a second opening enters a tab";
+
+    TapAt(Vector2(24, 24));
+    settings.GetSettingsVisualizer()->EventCloseButtonClicked();
+    WaitUntil([&closed] { return closed > 0; }, "the close");
+    Seconds(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(settings.IsOpen());
+    EXPECT_FALSE(IsVisible("SettingPopup/frame"));
+
+    OpenSettings();
+    EXPECT_EQ(entered, 1) << "the next opening enters its first tab afresh";
+    ExpectTab("gameplay");
+}
+
 TEST_F(SettingsLobbyJourney, TheLanguageRefillsTheOpenTabInThai) {
     EnterLobby();
     OpenSettings();
@@ -156,6 +182,21 @@ TEST_F(SettingsLobbyJourney, TheOthersTabSwitchesANotificationAndTheCreditsResto
     Press("fullResourceNotiButton");
     EXPECT_FALSE(options.IsFullResourceNotiEnable()) << "a second press goes back";
     Pictures("settings-others");
+
+    const std::vector<std::string>& opened = Service<Device>().OpenedUrls();
+    Press("discordButton");
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), "https://pellinor.example/chat") << "a social link opens in the browser";
+    const std::size_t listings = Server().RequestCount("list");
+    Press("codeRedeemButton");
+    Press("WebViewPopup/openInBrowserButton");
+    const std::string uid = Require<UserDataManager>().UserData().GetPlayerData().Code();
+    EXPECT_TRUE(opened.back().starts_with("https://pellinor.example/redeem?UID=" + uid + "&ConnectionId="))
+        << opened.back();
+    Press("WebViewPopup/closeButton");
+    WaitUntil([this] { return !IsVisible("WebViewPopup/frame"); }, "the web page to close");
+    AwaitBackend();
+    EXPECT_GT(Server().RequestCount("list"), listings) << "closing a web page lists the inbox again";
 
     const std::string lobbyMusic = sounds.CurrentBGMId();
     Press("creditsButton");

@@ -38,6 +38,7 @@ struct TasksObjectiveProgressionModel;
 /// "main-menu/module".
 class MainMenuState : public BaseMenuState, public IStateTraversal {
 public:
+    const Owned<SettingsStateController>& GetSettingsStateController() const { return settingsStateController; }
     /// Seconds that a lobby line stays after its voice has ended.
     static constexpr float HIDE_DIALOG_DELAY_TIME = 2;
     /// Seconds between two banners of the sidebar.

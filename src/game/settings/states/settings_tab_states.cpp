@@ -1,5 +1,6 @@
 #include "game/settings/states/settings_tab_states.h"
 
+#include "engine/core/encoding.h"
 #include "engine/core/service.h"
 #include "engine/os/device.h"
 #include "engine/os/process_settings.h"

@@ -1,0 +1,91 @@
+#include "game/app/game_controller.h"
+#include "game/settings/visualizers/settings_tab_visualizers.h"
+#include "game/settings/visualizers/settings_visualizer.h"
+#include "ui/ui_kit_test.h"
+
+namespace pellinor {
+namespace {
+
+class SettingsTabModels : public UIKitTest {
+protected:
+    void SetUp() override {
+        UIKitTest::SetUp();
+        popup->Init(nullptr);
+        gameplay->Init(*popup);
+        graphics->Init(*popup, Game().GetGraphicSettingManager().Get());
+    }
+    void TearDown() override {
+        gameplay->Dispose();
+        graphics->Dispose();
+        popup->Dispose();
+        UIKitTest::TearDown();
+    }
+
+    Owned<SettingsVisualizer> popup = MakeOwned<SettingsVisualizer>();
+    Owned<SettingsGameplayVisualizer> gameplay = MakeOwned<SettingsGameplayVisualizer>();
+    Owned<SettingsGraphicsVisualizer> graphics = MakeOwned<SettingsGraphicsVisualizer>();
+};
+
+TEST_F(SettingsTabModels, TheGameplayTabShowsOnceADayAsTheFullCutsceneWithItsBoxAndFindsTheSavedLanguage) {
+    struct Row {
+        CutscenePlayModeEnum mode;
+        std::string language;
+        bool isShaking, isOnceADay;
+        int cutsceneIndex, languageIndex, shakingIndex;
+    };
+    const Row rows[] = {
+        {CutscenePlayModeEnum::OnceADayCutscene, "EN", true, true, 0, 0, 0},
+        {CutscenePlayModeEnum::SkipCutscene, "TH", false, true, 1, 1, 1},
+        {CutscenePlayModeEnum::FullCutscene, "JP", true, false, 0, -1, 0},
+    };
+    for (const Row& row : rows) {
+        const UISettingsPopupGameplayPanelModel model = gameplay->ConvertDataToUISettingsPopupGameplayPanelModel(
+            row.mode, ExplorationControllerTypeEnum::ScreenTap, row.language, row.isShaking, row.isOnceADay);
+        const std::string what = row.language;
+        EXPECT_EQ(model.CutsceneOptionDropdownModel.DropdownTexts, (std::vector<std::string>{"Always", "Skip"}));
+        EXPECT_EQ(model.CutsceneOptionDropdownModel.DropdownActiveIndex, row.cutsceneIndex) << what;
+        EXPECT_EQ(model.OnceADayCheckboxModel.IsChecked, row.isOnceADay) << what;
+        EXPECT_EQ(model.LanguageOptionDropdownModel.DropdownActiveIndex, row.languageIndex) << what;
+        EXPECT_EQ(model.CameraShakingOptionDropdownModel.DropdownActiveIndex, row.shakingIndex) << what;
+        EXPECT_EQ(model.ExplorationControlDropdownModel.DropdownActiveIndex, 1) << what;
+        EXPECT_FALSE(model.LanguageOptionDropdownModel.HasTooltip);
+    }
+    EXPECT_EQ(gameplay->LanguageLocalizationKeyMapper().size(), 2u);
+}
+
+TEST_F(SettingsTabModels, TheGraphicsPresetListsCustomOnlyWhileItIsTheCurrentPreset) {
+    SelectedGraphicsSettingsModel selected{
+        .SelectedGraphicsSettings = GraphicQualityEnum::High,
+        .SelectedFrameRateSetting = FrameRateSettingEnum::High,
+        .SelectedRenderSettings = GraphicQualityEnum::High,
+        .SelectedCharacterSettings = GraphicQualityEnum::High,
+        .SelectedEnvironmentSettings = GraphicQualityEnum::High,
+        .SelectedAntialiasingSettings = GraphicQualityEnum::AntialiasingTAA,
+        .SelectedLightAndShadowSettings = GraphicQualityEnum::High,
+        .SelectedSpecialEffectsSettings = GraphicQualityEnum::High,
+        .SelectedShaderSettings = GraphicQualityEnum::High,
+    };
+    UISettingsPopupGraphicsPanelModel model = graphics->ConvertDataToUISettingsPopupGraphicsPanelModel(selected);
+    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownTexts.size(), 5u);
+    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownActiveIndex, 3);
+    EXPECT_TRUE(model.GraphicSettingDropdownModel.HasTooltip) << "only the preset has a tooltip";
+    EXPECT_FALSE(model.FrameRateDropdownModel.HasTooltip);
+    EXPECT_EQ(model.FrameRateDropdownModel.DropdownTexts, (std::vector<std::string>{"30 FPS", "60 FPS"}));
+    EXPECT_EQ(model.FrameRateDropdownModel.DropdownActiveIndex, 1);
+
+    selected.SelectedGraphicsSettings = GraphicQualityEnum::Custom;
+    model = graphics->ConvertDataToUISettingsPopupGraphicsPanelModel(selected);
+    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownTexts.size(), 6u);
+    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownTexts.back(), "Custom");
+    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownActiveIndex, 5);
+
+    ExpectError("ConvertDataToUISettingsPopupGraphicsPanelModel: Unable to get index for 45.");
+    selected.SelectedFrameRateSetting = static_cast<FrameRateSettingEnum>(45);
+    EXPECT_EQ(
+        graphics->ConvertDataToUISettingsPopupGraphicsPanelModel(selected).FrameRateDropdownModel.DropdownActiveIndex,
+        0)
+        << "a stored rate other than 30 or 60 shows the first option";
+}
+
+} // namespace
+} // namespace pellinor
