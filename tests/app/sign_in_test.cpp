@@ -154,6 +154,20 @@ TEST_F(SignInTest, AFailedBindKeepsTheAccountRestorable) {
     EXPECT_EQ(Server().PlayerIds(), players);
 }
 
+// The stored guest id comes from the device's files: one that no longer decrypts sends the player to the login
+// screen, with nothing thrown.
+TEST_F(SignInTest, AStoredGuestIdThatNoLongerDecryptsEndsOnTheLoginScreen) {
+    AllowError("Cannot get saved game user id");
+    ExpectError("the stored text cannot be read");
+    ReachLobbyAsGuest();
+    for (const std::string damaged : {"not base64!", "bm90IGEgY2lwaGVy"}) {
+        Service<Preferences>().SetString(SignIn().EncryptString("currentUserId"), damaged);
+        RestartGame();
+        WaitForState(GameStateType::Login);
+    }
+    EXPECT_EQ(CountLogged("the stored text cannot be read"), 2);
+}
+
 // The guest's id is its only credential, and the token is a bearer's: neither reaches the log.
 TEST_F(SignInTest, NeitherTheGuestIdNorTheTokenIsLogged) {
     ReachLobbyAsGuest();

@@ -68,6 +68,13 @@ TEST_F(RemoteConfigTest, TheSuffixPicksTheRegionsAndBadSettingsAreUnsupported) {
     Refetch("game_config", R"({"request_time_out_sec": []})");
     EXPECT_FALSE(Config().IsGameVersionSupported());
     EXPECT_EQ(CountLogged("sandbox-password"), 0);
+
+    // Every local encryption takes the key, so one that AES cannot take is as bad a setting.
+    Refetch("game_config", R"({"request_time_out_sec": 60})");
+    ASSERT_TRUE(Config().IsGameVersionSupported());
+    Refetch("game_config", R"({"receipt_encryption_aes_key": "short"})");
+    EXPECT_FALSE(Config().IsGameVersionSupported());
+    EXPECT_EQ(CountLogged("not a valid size for AES"), 1);
 }
 
 TEST_F(RemoteConfigTest, FourFailedAttemptsASecondApartEndInOneRestartError) {

@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/os/device.h"
+#include "engine/os/preferences.h"
 #include "game/backend/authentication_manager.h"
 #include "game/backend/models/account_models.h"
 #include "game/data/player/user_data_manager.h"
@@ -27,6 +28,14 @@ constexpr int SAMPLE_SHARES = 20, SAMPLE_SHARE_SIZE = 10, SOAK_SHARES = 200, SOA
 constexpr double ROAD_LIMIT = 300;
 /// A step of the game that has not returned after this much real time hangs.
 constexpr auto STEP_LIMIT = std::chrono::seconds(60);
+
+constexpr const char* NEWS_PAGE = "/pages/welcome-en";
+
+/// Exceptions that the game logs on purpose where it goes on without what failed.
+constexpr std::string_view HANDLED_EXCEPTIONS[] = {
+    // A request that carries the hub's connection id is sent with an empty one when the hub has none.
+    "Failed to get signalR connectionId for request name: ",
+};
 
 /// The hub's pushes, each with what makes the sandbox send one once the player is in the lobby; the road sends
 /// those without.
@@ -164,6 +173,8 @@ protected:
             else if (path != "/livehub") // the hub's upgrade has no body
                 documents.push_back(path);
         }
+        // The news, which the lobby opens by itself on the first visit of a day, shows its first page.
+        documents.push_back(NEWS_PAGE);
         for (const std::string& file : storedFiles)
             (file.ends_with(".bundle") ? keptBundles : files).push_back(file);
         switch (draw() % 10) {
@@ -188,6 +199,8 @@ protected:
         switch (played.target) {
         case Target::Reply:
             Server().InjectFault({.path = played.what, .kind = FaultKind::Mutate, .seed = played.seed});
+            if (played.what == NEWS_PAGE)
+                Service<Preferences>().DeleteKey("AnnouncementSaveData");
             break;
         case Target::Push: {
             Server().InjectFault({.path = played.what, .kind = FaultKind::MutatePush, .seed = played.seed});
@@ -224,7 +237,9 @@ protected:
             // A game-data table that does not fit its type is logged with its exception and left as it was.
             const bool isBadTable = index + 1 < Logged().size() &&
                                     Logged()[index + 1].text.find("Error parsing data: ") != std::string::npos;
-            if (Logged()[index].kind == LogKind::Exception && !isBadTable)
+            const bool isHandled = std::ranges::any_of(
+                HANDLED_EXCEPTIONS, [&](std::string_view text) { return Logged()[index].text.starts_with(text); });
+            if (Logged()[index].kind == LogKind::Exception && !isBadTable && !isHandled)
                 outcome = "an exception escaped: " + Logged()[index].text;
         }
         if (outcome.empty())
@@ -233,10 +248,12 @@ protected:
         return outcome;
     }
 
-    /// Names the secret that the log shows since that entry, if any: the token, the guest's account id or the
-    /// device id.
+    /// Names the secret that the log shows since that entry, if any: the token, the guest's account id, the device id,
+    /// or the game's own credential and password.
     std::string SecretInTheLog(size_t logStart) {
-        std::map<std::string, std::string> secrets = {{"the device id", Service<Device>().UniqueId()}};
+        std::map<std::string, std::string> secrets = {{"the device id", Service<Device>().UniqueId()},
+                                                      {"the game's credential", "sandbox-credential"},
+                                                      {"the game's password", "sandbox-password"}};
         if (const auto authentication = SharedContext::Get<AuthenticationManager>())
             secrets.emplace("the token", authentication->Token());
         if (const auto user = SharedContext::Get<UserDataManager>(); user && user->GameUser())

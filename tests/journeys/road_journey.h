@@ -166,6 +166,8 @@ protected:
                     errors++;
                     hasFailedSinceLobby = true;
                 }
+            } else if (IsVisible("AnnouncementPopup/closeButton")) {
+                Offer("AnnouncementPopup/closeButton");
             } else if (IsVisible("SingleSpecialOfferPopup/cancelButton")) {
                 // The lobby puts each offer that the player has not seen in front of it.
                 Offer("SingleSpecialOfferPopup/cancelButton");

@@ -1,5 +1,7 @@
 #include "game/app/user_sign_in_manager.h"
 
+#include "engine/core/crypto.h"
+#include "engine/core/encoding.h"
 #include "engine/core/guid.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
@@ -80,11 +82,23 @@ std::string UserSignInManager::AesKey() const {
 }
 
 std::string UserSignInManager::EncryptString(std::string_view text) const {
-    return EncryptionHelper::EncryptAesString(AesKey(), text);
+    try {
+        return EncryptionHelper::EncryptAesString(AesKey(), text);
+    } catch (const CryptoError& error) {
+        LogError(fmt::format("EncryptString: the configuration's key cannot be used: {}", error.what()));
+        return {};
+    }
 }
 
 std::string UserSignInManager::DecryptString(std::string_view text) const {
-    return EncryptionHelper::DecryptAesString(AesKey(), text);
+    try {
+        return EncryptionHelper::DecryptAesString(AesKey(), text);
+    } catch (const CryptoError& error) {
+        LogError(fmt::format("DecryptString: the stored text cannot be read: {}", error.what()));
+    } catch (const DecodeError& error) {
+        LogError(fmt::format("DecryptString: the stored text cannot be read: {}", error.what()));
+    }
+    return {};
 }
 
 Ref<UserDataManager> UserSignInManager::UserData() const {

@@ -64,7 +64,9 @@ public:
     bool IsSigningIn() const { return isSigningIn; }
     bool IsStartAuthenticating() const { return isStartAuthenticating; }
 
-    /// The stored forms of the guest's id and of the keys that hold it. Deterministic, so a key stays findable.
+    /// The stored forms of the guest's id and of the keys that hold it. Deterministic, so a key stays findable. Both
+    /// answer empty, and log why, when the configuration's key cannot be used or the text is not what the device
+    /// stored: both come from outside, and the guest's provider takes an empty id as one that is not there.
     std::string EncryptString(std::string_view text) const;
     std::string DecryptString(std::string_view text) const;
 

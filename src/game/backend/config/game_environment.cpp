@@ -62,6 +62,10 @@ void GameEnvironmentConfig::Describe(Fields& fields) {
 }
 
 void GameEnvironmentConfig::AfterRead() {
+    // Every local encryption uses the key; none is an option, but one that AES cannot take leaves nothing working.
+    constexpr size_t AES_KEY_SIZES[] = {0, 16, 24, 32};
+    if (std::ranges::find(AES_KEY_SIZES, ReceiptEncryptionAESKey.size()) == std::end(AES_KEY_SIZES))
+        throw JsonError("The receipt encryption key is not a valid size for AES");
     if (maintenanceDate.empty())
         return;
     const std::optional<DateTime> date = DateTime::TryParse(maintenanceDate);
