@@ -2,6 +2,7 @@
 #include "game/settings/visualizers/settings_tab_visualizers.h"
 #include "game/settings/widgets/ui_credits_panel.h"
 #include "game/settings/widgets/ui_settings_panels.h"
+#include "game/ui/pages/base_ui_page.h"
 #include "ui/ui_kit_test.h"
 
 namespace pellinor {
@@ -76,6 +77,59 @@ TEST_F(SettingsWidgets, ACheckboxTicksItselfThenTellsAndADepopulatedOneIgnoresTa
     EXPECT_FALSE(checkbox->IsChecked());
     checkbox->Init(true);
     EXPECT_TRUE(IsVisible("box/checkedMark"));
+}
+
+TEST_F(SettingsWidgets, AGraphicsPanelDisabledByTheGameDataStaysDisabledThroughPopulates) {
+    const Ref<UISettingsPopupGraphicsPanel> panel =
+        Build(R"(<canvas><use id="graphics" template="SettingsGraphicsPanel"/></canvas>)")
+            ->FindById("graphics")
+            ->GetComponent<UISettingsPopupGraphicsPanel>();
+    panel->Init();
+    std::vector<std::string> keys;
+    panel->EventTooltipButtonClicked.Add(&listener, [&keys](std::string key, Vector3) { keys.push_back(key); });
+    int changes = 0;
+    panel->EventShaderQualityDropdownValueChanged.Add(&listener, [&changes](int) { ++changes; });
+    const UISettingsDropdownModel levels{.DropdownTexts = {"Low", "High"}, .DropdownActiveIndex = 1};
+    UISettingsPopupGraphicsPanelModel model{levels, levels, levels, levels, levels, levels, levels, levels, levels};
+    model.GraphicSettingDropdownModel.HasTooltip = true;
+    model.GraphicSettingDropdownModel.TooltipLocalizationKey = "settings/tab-graphics/graphics-settings/tooltip";
+    panel->Populate(model);
+    EXPECT_EQ(changes, 0) << "populating raises nothing";
+    PressButton("graphicSettingsDropdown/tooltipButton");
+    EXPECT_EQ(keys, std::vector<std::string>{"settings/tab-graphics/graphics-settings/tooltip"});
+
+    panel->ForceDisableSettings();
+    panel->Populate(model);
+    for (const char* row : {"graphicSettingsDropdown", "frameRateDropdown", "shaderQualityDropdown"})
+        EXPECT_FALSE(Find<GameDropdown>(std::string(row) + "/dropdown")->Interactable()) << row;
+    panel->Dispose();
+}
+
+TEST_F(SettingsWidgets, ThePopupSwitchesOnlyWhenToldAndATabTapOnlyReports) {
+    Ref<UISettingsPopup> popup;
+    Pages().LoadUIPage(UIPageEnum::SettingsPopup, Bind(&listener, [&popup](Ref<BaseUIPage> page) {
+                           popup = page ? page->GetComponent<UISettingsPopup>() : nullptr;
+                       }));
+    WaitUntil([&popup] { return static_cast<bool>(popup); }, "the popup");
+    popup->Init();
+    popup->Show();
+    Seconds(0.6);
+    std::vector<UISettingsPopup::TabTypeEnum> tapped;
+    popup->EventTabButtonClicked.Add(&listener, [&tapped](UISettingsPopup::TabTypeEnum tab) { tapped.push_back(tab); });
+    popup->SwitchToTab(UISettingsPopup::TabTypeEnum::Account);
+    Frame();
+    EXPECT_TRUE(IsVisible("SettingPopup/accountPanel"));
+    EXPECT_FALSE(IsVisible("SettingPopup/gameplayPanel"));
+    EXPECT_TRUE(IsVisible("accountTabButton/selectedBackground"));
+    EXPECT_FALSE(IsVisible("gameplayTabButton/selectedBackground"));
+
+    PressButton("othersTabButton");
+    EXPECT_EQ(tapped, std::vector<UISettingsPopup::TabTypeEnum>{UISettingsPopup::TabTypeEnum::Others});
+    EXPECT_TRUE(IsVisible("SettingPopup/accountPanel")) << "the tab waits for its owner";
+
+    popup->Dispose();
+    PressButton("gameplayTabButton");
+    EXPECT_EQ(tapped.size(), 1u) << "a disposed popup reports nothing";
 }
 
 /// A panel whose name list and closing block have the heights given, scrolling at 100 units a second.
