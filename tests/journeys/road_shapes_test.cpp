@@ -122,14 +122,17 @@ private:
     static const Texts& Table() {
         static const Texts texts = [] {
             Texts read;
-            for (const auto& file : std::filesystem::directory_iterator(AssetsDir() / "texts")) {
-                std::ifstream stream(file.path());
-                const std::string document{std::istreambuf_iterator<char>(stream), {}};
-                for (const auto& [key, languages] : JsonValue::Parse(document).Members()) {
-                    read.keys.insert(key);
-                    const std::string english = languages["EN"].Text(), thai = languages["TH"].Text();
-                    if (!thai.empty() && thai != english)
-                        read.english.insert(english);
+            // The start-up's own texts come with the program, the rest with the downloaded content.
+            for (const char* folder : {"packaged/texts", "texts"}) {
+                for (const auto& file : std::filesystem::directory_iterator(AssetsDir() / folder)) {
+                    std::ifstream stream(file.path());
+                    const std::string document{std::istreambuf_iterator<char>(stream), {}};
+                    for (const auto& [key, languages] : JsonValue::Parse(document).Members()) {
+                        read.keys.insert(key);
+                        const std::string english = languages["EN"].Text(), thai = languages["TH"].Text();
+                        if (!thai.empty() && thai != english)
+                            read.english.insert(english);
+                    }
                 }
             }
             return read;
