@@ -1,0 +1,122 @@
+#include "engine/ui/text.h"
+#include "game/cadet/widgets/ui_bond_panels.h"
+#include "game/cadet/widgets/ui_cadet_canvases.h"
+#include "game/cadet/widgets/ui_cadet_panels.h"
+#include "game/foundation/scene/camera_helper.h"
+#include "game/ui/widgets/ui_event_triggers.h"
+#include "ui/ui_kit_test.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+using CadetWidgets = UIKitTest;
+
+TEST_F(CadetWidgets, ADragAcrossAQuarterOfTheScreenTurnsTheModelAQuarterOfItsFullTurn) {
+    const Ref<SceneObject> screen = Build(R"(<canvas><panel id="view" size="400 400">
+        <GIRotatableModelContainer modelContainer="holder" rotatePoint="turn" dragTrigger="view"
+                                   rotateDegreePerScreenWidth="360"/>
+        <UIDragEventTrigger/>
+        <object id="turn"><object id="holder"/></object></panel></canvas>)");
+    GIRotatableModelContainer& model = *screen->GetComponentInChildren<GIRotatableModelContainer>();
+    model.Init();
+    const float width = float(ScreenHelper::GetDisplayScreenWidth());
+    model.OnDragging(UIDragEventTriggerParams({0, 0, 0}, {-width / 4, 0, 0}, width / 4));
+    EXPECT_NEAR(model.CurrentAngle(), 90, 0.01) << "a drag to the left turns by a positive angle";
+    model.OnDragging(UIDragEventTriggerParams({0, 0, 0}, {0, 300, 0}, 300));
+    EXPECT_NEAR(model.CurrentAngle(), 90, 0.01) << "vertical movement is ignored";
+    for (int step = 0; step < 12; ++step) {
+        model.RotateModel(170);
+        EXPECT_GT(model.CurrentAngle(), -360);
+        EXPECT_LT(model.CurrentAngle(), 360);
+    }
+    model.ResetModelRotation();
+    EXPECT_NEAR(model.CurrentAngle(), 0, 0.01);
+    model.Dispose();
+}
+
+TEST_F(CadetWidgets, APreviewOffersTheOtherLevelBoundOrOnlyTheWayBack) {
+    const Ref<SceneObject> screen = Build(R"(<canvas><panel>
+        <UIPreviewPanelHelper/>
+        <button id="minLevelButton"/><button id="maxLevelButton"/><button id="backButton"/></panel></canvas>)");
+    UIPreviewPanelHelper& helper = *screen->GetComponentInChildren<UIPreviewPanelHelper>();
+    helper.Init();
+    struct Case {
+        bool isEnabled, isMax;
+        std::vector<std::string> shown;
+    };
+    for (const Case& test : std::initializer_list<Case>{{true, true, {"minLevelButton"}},
+                                                        {true, false, {"maxLevelButton"}},
+                                                        {false, true, {"backButton"}},
+                                                        {false, false, {"backButton"}}}) {
+        helper.SetButtonsEnable(test.isEnabled, test.isMax);
+        std::vector<std::string> shown;
+        for (const char* button : {"minLevelButton", "maxLevelButton", "backButton"})
+            if (screen->FindById(button)->IsActiveSelf())
+                shown.emplace_back(button);
+        EXPECT_EQ(shown, test.shown) << test.isEnabled << test.isMax;
+    }
+    helper.Dispose();
+}
+
+UIBondCharacterSelectionNodeModel Node(std::string id, int level, bool isMax = false) {
+    UIBondCharacterSelectionNodeModel model;
+    model.CharacterId = std::move(id);
+    model.CharacterIconAtlasName = "Portrait_Atlas";
+    model.CharacterIconSpriteName = model.CharacterId;
+    model.LocalizedBondLevel = level;
+    model.IsMaxLevel = isMax;
+    model.IsShowFriendBackgroundImage = true;
+    return model;
+}
+
+TEST_F(CadetWidgets, TheBondPageShowsThePartnersItIsGivenAndRefusesIndexesOutsideThem) {
+    const Ref<SceneObject> screen = Build(R"(<canvas><use template="Cadet_Bond_PlayerPanel"/></canvas>)");
+    UIPlayerCharacterBondInfoPanel& page = *screen->GetComponentInChildren<UIPlayerCharacterBondInfoPanel>();
+    page.Init();
+    UIPlayerCharacterBondInfoPanelModel model{
+        {{"Bond", "Name"}, 1, false, {Node("anne", 3), Node("max", 20, true), Node("lily", 1)}}};
+    page.PopulateBondPanel(&model);
+    const std::vector<Ref<UIBondCharacterSelectionNode>>& nodes =
+        page.PartnerSelectionPanel()->CharacterSelectionNodes();
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_EQ(nodes[1]->BondLevelText()->GetText(), "20");
+
+    page.SetSelectedNodeAtIndex(1, {true, false}, true, false);
+    EXPECT_TRUE(nodes[1]->IsSelected());
+    EXPECT_TRUE(nodes[1]->IsFriendEffectShown());
+    EXPECT_FALSE(nodes[0]->IsSelected());
+    ExpectError("SetSelectedNodeAtIndex: Invalid character selection node index 3");
+    page.SetSelectedNodeAtIndex(3, {}, true, false);
+    EXPECT_TRUE(nodes[1]->IsSelected()) << "nothing changed";
+
+    // Fewer partners hide the surplus nodes, which are kept for later.
+    model.PartnerSelectionPanelModel.NodeModels = {Node("jeff", 2)};
+    model.PartnerSelectionPanelModel.DefaultDropdownItemIndex = 2;
+    ExpectError("PopulateDropdown: Invalid default dropdown index 2.");
+    page.PopulateBondPanel(&model);
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_TRUE(nodes[0]->IsActiveSelf());
+    EXPECT_FALSE(nodes[1]->IsActiveSelf());
+    EXPECT_FALSE(nodes[2]->IsActiveSelf());
+
+    // A pair without bonus rows shows the empty note; the next level without rows hides its container.
+    UIBondStatPanelModel stats;
+    stats.CharacterInfoModel = UIBondStatCharacterInfoModel{"Ashford", "Lily", false, true};
+    stats.StatNodeModels = std::vector<UIBondStatNodeModel>();
+    stats.BondCurrentLevelGroupModel = UIBondCurrentLevelGroupModel{"Lv.1", 0.25f, Color(1, 0, 0, 1), "5/20"};
+    stats.BondNextLevelGroupModel = UIBondNextLevelGroupModel{"Max Level", {}};
+    page.PopulateStatPanel(&stats);
+    EXPECT_TRUE(page.StatPanel()->IsEmptyShown());
+    EXPECT_EQ(page.StatPanel()->ShownRowCount(), 0);
+    EXPECT_EQ(page.StatPanel()->NextLevelGroup()->ShownRowCount(), 0);
+    EXPECT_FLOAT_EQ(page.StatPanel()->CurrentLevelGroup()->XPBarFillImage()->FillAmount(), 0.25f);
+    ExpectError("UIBondStatPanel| Populate: Model can't be null.");
+    page.PopulateStatPanel(nullptr);
+    EXPECT_EQ(page.StatPanel()->LeftCharacterNameText()->GetText(), "Ashford") << "kept";
+    page.Dispose();
+}
+
+} // namespace
+} // namespace pellinor
