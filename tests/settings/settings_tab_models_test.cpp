@@ -87,5 +87,20 @@ TEST_F(SettingsTabModels, TheGraphicsPresetListsCustomOnlyWhileItIsTheCurrentPre
         << "a stored rate other than 30 or 60 shows the first option";
 }
 
+TEST_F(SettingsTabModels, EachTabOfThePopupNamesItsStateAndAnUnknownOneFallsBackToGameplay) {
+    using Tab = UISettingsPopup::TabTypeEnum;
+    const std::pair<Tab, SettingsStateTypeEnum> tabs[] = {{Tab::Gameplay, SettingsStateTypeEnum::Gameplay},
+                                                          {Tab::Graphics, SettingsStateTypeEnum::Graphics},
+                                                          {Tab::Audio, SettingsStateTypeEnum::Audio},
+                                                          {Tab::Account, SettingsStateTypeEnum::Account},
+                                                          {Tab::Others, SettingsStateTypeEnum::Others}};
+    for (const auto& [tab, state] : tabs) {
+        EXPECT_EQ(SettingsVisualizer::ToStateType(tab), state);
+        EXPECT_EQ(state->TypeIndex, static_cast<int>(tab));
+    }
+    ExpectError("SettingsVisualizer| OnTabButtonClicked: Invalid tab 7");
+    EXPECT_EQ(SettingsVisualizer::ToStateType(static_cast<Tab>(7)), SettingsStateTypeEnum::Gameplay);
+}
+
 } // namespace
 } // namespace pellinor
