@@ -54,6 +54,8 @@ protected:
         Press("SquadDisplayPanel/deployButton");
         WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
         Look("settingsGroup/pauseButton");
+        // The first act raises the team's level, whose popup goes by itself before the result's buttons show.
+        Look("levelUpPopup/closeButton", "levelUpPopup");
         WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
         Look("ResultPanel/continueButton");
         Press("continueButton");
