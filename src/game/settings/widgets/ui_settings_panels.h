@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/settings/widgets/ui_settings_popup.h"
-#include "game/settings/widgets/ui_settings_widgets.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
+#include "game/ui/widgets/ui_settings_widgets.h"
 
 namespace engine {
 class Animator;

@@ -45,7 +45,6 @@ void UIPausePopupSettingPanel::Describe(Fields& fields) {
     fields("cutsceneOptionDropdown", cutsceneOptionDropdown);
     fields("cameraShakingOptionDropdown", cameraShakingOptionDropdown);
     fields("onceADayCheckbox", onceADayCheckbox);
-    fields("onceADayText", onceADayText);
 }
 
 void UIPausePopupSettingPanel::OnCreated() {
@@ -65,10 +64,12 @@ void UIPausePopupSettingPanel::OnCreated() {
             (*mute)(isMuted);
         });
     }
-    cutsceneOptionDropdown->EventValueChanged.Relay(this, EventCutsceneOptionChanged);
-    cameraShakingOptionDropdown->EventValueChanged.Relay(this, EventCameraShakingOptionChanged);
-    onceADayCheckbox->SetIsOnWithoutNotify(false);
-    onceADayCheckbox->EventToggleValueChanged.Relay(this, EventOnceADayToggled);
+    cutsceneOptionDropdown->Init();
+    cameraShakingOptionDropdown->Init();
+    onceADayCheckbox->Init(false);
+    cutsceneOptionDropdown->EventDropdownValueChanged.Relay(this, EventCutsceneOptionChanged);
+    cameraShakingOptionDropdown->EventDropdownValueChanged.Relay(this, EventCameraShakingOptionChanged);
+    onceADayCheckbox->EventCheckboxToggled.Relay(this, EventOnceADayToggled);
 }
 
 void UIPausePopupSettingPanel::OnDestroyed() {
@@ -78,12 +79,15 @@ void UIPausePopupSettingPanel::OnDestroyed() {
         if (row->muteToggle)
             row->muteToggle->EventToggleValueChanged.Remove(this);
     }
-    if (cutsceneOptionDropdown)
-        cutsceneOptionDropdown->EventValueChanged.Remove(this);
-    if (cameraShakingOptionDropdown)
-        cameraShakingOptionDropdown->EventValueChanged.Remove(this);
-    if (onceADayCheckbox)
-        onceADayCheckbox->EventToggleValueChanged.Remove(this);
+    for (UISettingsDropdown* dropdown : {cutsceneOptionDropdown.Get(), cameraShakingOptionDropdown.Get()})
+        if (dropdown) {
+            dropdown->EventDropdownValueChanged.Remove(this);
+            dropdown->Dispose();
+        }
+    if (onceADayCheckbox) {
+        onceADayCheckbox->EventCheckboxToggled.Remove(this);
+        onceADayCheckbox->Dispose();
+    }
     BaseUIPausePopupPanel::OnDestroyed();
 }
 
@@ -102,17 +106,14 @@ void UIPausePopupSettingPanel::Populate(const UIPausePopupSettingPanelModel& mod
         row->muteToggle->SetIsOnWithoutNotify(value->second);
         ApplyMuteLook(*row, value->second);
     }
-    cutsceneOptionDropdown->SetOptions(model.CutsceneOptionModel.Options);
-    cutsceneOptionDropdown->SetValueWithoutNotify(model.CutsceneOptionModel.SelectedIndex);
-    cameraShakingOptionDropdown->SetOptions(model.CameraShakingModel.Options);
-    cameraShakingOptionDropdown->SetValueWithoutNotify(model.CameraShakingModel.SelectedIndex);
-    onceADayCheckbox->SetIsOnWithoutNotify(model.IsOnceADayChecked);
-    onceADayText->SetText(model.OnceADayText);
+    cutsceneOptionDropdown->Populate(model.CutsceneOptionModel);
+    cameraShakingOptionDropdown->Populate(model.CameraShakingModel);
+    onceADayCheckbox->Populate(model.OnceADayModel);
 }
 
 void UIPausePopupSettingPanel::Depopulate() {
-    cutsceneOptionDropdown->ClearOptions();
-    cameraShakingOptionDropdown->ClearOptions();
+    cutsceneOptionDropdown->Depopulate();
+    cameraShakingOptionDropdown->Depopulate();
 }
 
 void UIPausePopupSettingPanel::SetInteractableCutsceneOption(bool isInteractable) {
@@ -181,18 +182,18 @@ UIPausePopupSettingPanelModel GameplayPauseSettingVisualizer::CreateModel(Cutsce
         model.VoiceVolumeValue = {sound.GetVoiceVolume(), sound.GetVoiceMuteStatus()};
     }
     model.CutsceneOptionModel = {
-        .Options = {LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/full-cutscene"),
-                    LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/skip-cutscene")},
-        .SelectedIndex = CutsceneModeIndex(currentMode)};
+        .DropdownTexts = {LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/full-cutscene"),
+                          LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/skip-cutscene")},
+        .DropdownActiveIndex = CutsceneModeIndex(currentMode)};
     const Ref<pellinor::GameController> game = SharedContext::Get<pellinor::GameController>();
     const Ref<GameplaySettingManager> settings = game ? game->GetGameplaySettingManager().Get() : nullptr;
     model.CameraShakingModel = {
-        .Options = {LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/on"),
-                    LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/off")},
-        .SelectedIndex = settings && !settings->IsCameraShakingEnabled() ? 1 : 0};
-    model.IsOnceADayChecked = settings && settings->IsCutscenePlayOncePerDay();
-    model.OnceADayText =
-        LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/once-a-day-cutscene");
+        .DropdownTexts = {LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/on"),
+                          LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/off")},
+        .DropdownActiveIndex = settings && !settings->IsCameraShakingEnabled() ? 1 : 0};
+    model.OnceADayModel = {.IsChecked = settings && settings->IsCutscenePlayOncePerDay(),
+                           .TextLocalizationKey = LocalizationHelper::GetLocalizedString(
+                               "settings/tab-games/cutscene-option/once-a-day-cutscene")};
     return model;
 }
 

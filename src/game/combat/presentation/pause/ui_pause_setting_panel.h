@@ -3,6 +3,7 @@
 #include "game/combat/battle/cutscene_play_mode_enum.h"
 #include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
 #include "game/ui/widgets/game_toggle.h"
+#include "game/ui/widgets/ui_settings_widgets.h"
 
 namespace engine {
 class Slider;
@@ -12,21 +13,14 @@ namespace pellinor {
 
 class MixerSoundManager;
 
-/// The options of a dropdown and the one chosen.
-struct UIPauseDropdownModel {
-    std::vector<std::string> Options;
-    int SelectedIndex = 0;
-};
-
 struct UIPausePopupSettingPanelModel {
     std::pair<float, bool> MasterVolumeValue;
     std::pair<float, bool> BGMVolumeValue;
     std::pair<float, bool> SFXVolumeValue;
     std::pair<float, bool> VoiceVolumeValue;
-    UIPauseDropdownModel CutsceneOptionModel;
-    UIPauseDropdownModel CameraShakingModel;
-    bool IsOnceADayChecked = false;
-    std::string OnceADayText;
+    UISettingsDropdownModel CutsceneOptionModel;
+    UISettingsDropdownModel CameraShakingModel;
+    UISettingCheckboxModel OnceADayModel;
 };
 
 /// The settings tab: four volumes with their mutes, the skill cut-scene option with its once-a-day box, and camera
@@ -68,10 +62,9 @@ private:
 
     Row master, bgm, sfx, voice;
     Ref<SceneObject> voiceContainer;
-    Ref<DropdownWithEvent> cutsceneOptionDropdown;
-    Ref<DropdownWithEvent> cameraShakingOptionDropdown;
-    Ref<ToggleWithEvent> onceADayCheckbox;
-    Ref<engine::Text> onceADayText;
+    Ref<UISettingsDropdown> cutsceneOptionDropdown;
+    Ref<UISettingsDropdown> cameraShakingOptionDropdown;
+    Ref<UISettingCheckbox> onceADayCheckbox;
     Color normalFillColor = Color::FromHex(0x5BD6F2);
     Color mutedFillColor = Color::FromHex(0x65719A);
 };

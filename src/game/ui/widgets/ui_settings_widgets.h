@@ -11,7 +11,7 @@ struct UISettingCheckboxModel {
     std::string TextLocalizationKey;
 };
 
-/// A box that ticks itself at a tap and then tells its owner.
+/// A box that ticks itself at a tap and then tells its owner. Templates: "SettingsCheckbox".
 class UISettingCheckbox : public Component {
 public:
     Event<bool> EventCheckboxToggled;
@@ -48,7 +48,7 @@ struct UISettingsDropdownModel {
     std::string TooltipLocalizationKey;
 };
 
-/// A dropdown of one setting, with a tooltip button that the model may show.
+/// A dropdown of one setting, with a tooltip button that the model may show. Templates: "SettingsDropdownRow".
 class UISettingsDropdown : public Component {
 public:
     Event<int> EventDropdownValueChanged;

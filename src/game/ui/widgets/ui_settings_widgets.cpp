@@ -1,4 +1,4 @@
-#include "game/settings/widgets/ui_settings_widgets.h"
+#include "game/ui/widgets/ui_settings_widgets.h"
 
 namespace pellinor {
 
