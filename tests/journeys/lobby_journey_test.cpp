@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/os/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -12,6 +13,7 @@
 #include "game/lobby/widgets/ui_main_menu.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/social/announcement_manager.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
@@ -358,6 +360,41 @@ TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {
     EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "ประจำวัน");
     EXPECT_EQ(TextOf("sidebarPanel/titleText"), "เทศกาลใบเมเปิล");
     Picture("lobby-thai");
+}
+
+TEST_F(LobbyJourney, TheDaysFirstEntryShowsTheNewsThenTheArenaInvitationAndTheNextEntryNeither) {
+    Service<Preferences>().DeleteKey("AnnouncementSaveData"); // a day without the news shown
+    isDismissingSpecialOffers = false;
+    SignIn();
+    PlayerArena& arena = Game().GetUserDataManager()->UserData().GetPlayerArena();
+    const std::string channel = arena.ChannelId();
+    arena.SetChannelId(""); // the arena is open but the player has never entered it
+    EnterLobby();
+    WaitFor("AnnouncementPopup/AnnouncementNode");
+    Seconds(1);
+    EXPECT_EQ(MainMenu().CurrentConfirmPopupType(), PopupTypeEnum::None) << "the invitation waits for the news";
+    EXPECT_FALSE(IsVisible("ConfirmPopup/confirmButton"));
+    Tap("AnnouncementPopup/closeButton"); // the news lies over the day's offers
+    WaitFor("ConfirmPopup/confirmButton");
+    EXPECT_EQ(MainMenu().CurrentConfirmPopupType(), PopupTypeEnum::Unlock);
+    EXPECT_FALSE(IsVisible("ConfirmPopup/cancelButton"));
+    Seconds(0.6);
+    Picture("lobby-arena-unlock");
+    EXPECT_TRUE(MainMenu().GetOfferSinglePopupVisualizer()->IsShowingPopup()) << "the offers go their own way";
+
+    // Back in the lobby the same day, with a channel now: neither the news, nor the invitation, nor a seen offer.
+    arena.SetChannelId(channel.empty() ? "arena-1" : channel);
+    ASSERT_TRUE(Menus().ChangeState(MenuStateTypeEnum::Squad));
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Squad); }, "the squad menu");
+    EXPECT_FALSE(IsVisible("ConfirmPopup/confirmButton")) << "leaving the lobby takes the invitation down";
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    WaitUntil([this] { return MainMenu().IsMainMenuUILoadCompleted(); }, "the lobby's panel");
+    Seconds(2);
+    EXPECT_FALSE(MainMenu().GetAnnouncementHandler()->IsActive());
+    EXPECT_EQ(MainMenu().CurrentConfirmPopupType(), PopupTypeEnum::None);
+    EXPECT_FALSE(IsVisible("ConfirmPopup/confirmButton"));
+    EXPECT_FALSE(MainMenu().GetOfferSinglePopupVisualizer()->IsShowingPopup());
 }
 
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {

@@ -18,6 +18,7 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/operation/player_progression_helper.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/settings/states/settings_state_controller.h"
@@ -31,6 +32,7 @@
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
@@ -122,6 +124,8 @@ void MainMenuState::OnEnterState() {
     announcementHandler->EventClosedByPlayer.Add(this, &MainMenuState::UpdateAnnouncementDotNotification);
     settingsStateController = MakeOwned<SettingsStateController>(this, SharedContext::Get<GameController>());
     settingsStateController->EventCloseButtonClicked.Add(this, &MainMenuState::OnSettingsCloseButtonClicked);
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
 
     if (!IsNavigating())
         if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
@@ -181,7 +185,6 @@ void MainMenuState::OnMainMenuPanelLoadCompleted() {
     Subscribe();
     MainMenuEventProcess();
     mainMenuVisualizer->ForceUpdateDotNotifications();
-    TryOpenAnnouncementAutomatically();
 }
 
 void MainMenuState::MainMenuEventProcess() {
@@ -192,7 +195,8 @@ void MainMenuState::MainMenuEventProcess() {
     UpdateMenuPanelActiveStatus();
     UpdateSidebarPanel();
     UpdateUIMainMenuComponents();
-    if (const Ref<GameController> game = SharedContext::Get<GameController>()) {
+    popupProcessRoutine.Restart(ShowOrderPopupProcess());
+    if (const Ref<GameController>& game = controller) {
         // Its answer refreshes the friend badge.
         if (game->GetFriendManager())
             game->GetFriendManager()->GetPactMemberRecord();
@@ -250,6 +254,14 @@ void MainMenuState::Subscribe() {
     if (localizationManager)
         managerSubscriptions.Add(localizationManager->DataUpdated, this, &MainMenuState::MainMenuEventProcess);
     managerSubscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &MainMenuState::OnRewardPopupClosed);
+    if (confirmPopupVisualizer) {
+        managerSubscriptions.Add(confirmPopupVisualizer->EventConfirmButtonClicked, this,
+                                 &MainMenuState::OnConfirmPopupConfirmed);
+        managerSubscriptions.Add(confirmPopupVisualizer->EventCloseButtonClicked, this,
+                                 &MainMenuState::OnConfirmPopupDismissed);
+        managerSubscriptions.Add(confirmPopupVisualizer->EventCancelButtonClicked, this,
+                                 &MainMenuState::OnConfirmPopupDismissed);
+    }
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetInboxManager()) {
         InboxManager& inbox = *game->GetInboxManager();
         managerSubscriptions.Add(inbox.EventInboxNotificationReceived, this, &MainMenuState::OnInboxReceived);
@@ -416,18 +428,51 @@ void MainMenuState::OnSettingsCloseButtonClicked() {
     settingsStateController->CloseAndExitCurrentState();
 }
 
-void MainMenuState::TryOpenAnnouncementAutomatically() {
+bool MainMenuState::TryShowAnnouncementOnceADay() {
     const Ref<GameController> game = SharedContext::Get<GameController>();
     if (!announcementHandler || !game || !game->GetAnnouncementManager())
-        return;
+        return false;
     AnnouncementManager& announcements = *game->GetAnnouncementManager();
     const Owned<TutorialStateController>& tutorial = game->GetTutorialStateController();
-    if (!GameConditionHelper::IsPassGameCondition(std::string_view("announcement")) ||
-        announcements.HasDisplayedToday() || (tutorial && !tutorial->CanStartTutorialSequence()))
-        return;
+    if (!GameConditionHelper::IsPassGameCondition(CONDITION_READY_TO_SHOW_ANNOUNCEMENT_ID) ||
+        announcements.HasDisplayedToday() || (tutorial && tutorial->HasActiveTutorialSequence()))
+        return false;
     // The day counts as used once the popup opens, whatever the player then does in it.
     announcements.MarkDisplayedToday();
     announcementHandler->Open();
+    return true;
+}
+
+bool MainMenuState::TryShowUnlockArenaPopup() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const TutorialStateController* tutorial = game ? game->GetTutorialStateController().Get() : nullptr;
+    if (!PlayerProgressionHelper::IsGameModeUnlocked(GameModeEnum::Arena) ||
+        (tutorial && tutorial->HasActiveTutorialSequence()) || !userDataManager->GetArenaChannelId().empty())
+        return false;
+    // No once-only rule: the popup returns on every entry until the player has a channel.
+    currentConfirmPopupType = PopupTypeEnum::Unlock;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->ShowConfirmPopup(
+            PopupTypeEnum::Unlock, ConfirmPopupKeys{
+                                       .descriptionKey = "operations/assault/arena/unlock-popup/message",
+                                       .titleKey = "operations/assault/arena/unlock-popup/header",
+                                       .confirmButtonKey = "operations/assault/arena/unlock-popup/confirm-button",
+                                       .isHideCancelButton = true,
+                                   });
+    return true;
+}
+
+Routine MainMenuState::ShowOrderPopupProcess() {
+    if (TryShowAnnouncementOnceADay())
+        co_await WaitUntil([this] { return !announcementHandler || !announcementHandler->IsActive(); });
+    TryShowUnlockArenaPopup();
+}
+
+void MainMenuState::OnConfirmPopupConfirmed() {
+    const PopupTypeEnum confirmed = currentConfirmPopupType;
+    currentConfirmPopupType = PopupTypeEnum::None;
+    if (confirmed == PopupTypeEnum::Unlock)
+        StateNavigationHelper::Navigate("ArenaMenuAttackState");
 }
 
 void MainMenuState::OnInboxAnswered(bool) {
@@ -640,6 +685,10 @@ void MainMenuState::OnExitState() {
     if (settingsStateController)
         settingsStateController->Dispose();
     settingsStateController = nullptr;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->Dispose();
+    confirmPopupVisualizer = nullptr;
+    currentConfirmPopupType = PopupTypeEnum::None;
     lobbyController = nullptr;
     staminaManager = nullptr;
     applicationStateHandler = nullptr;
@@ -666,6 +715,8 @@ void MainMenuState::CleanupStateRoutines() {
     loadPanelRoutine.Stop();
     loadLobbyCharacterRoutine.Stop();
     showLobbyDialogRoutine.Stop();
+    popupProcessRoutine.Stop();
+    waitForShopDataRoutine.Stop();
     StopSidebarRoutines();
 }
 

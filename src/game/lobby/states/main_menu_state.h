@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/foundation/state/tasks_type_enum.h"
 #include "game/lobby/states/base_menu_state.h"
+#include "game/ui/popups/popup_type_enum.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ struct ClaimRewardModel;
 struct InboxItemModel;
 using InboxList = std::vector<Shared<InboxItemModel>>;
 class ApplicationStateHandler;
+class ConfirmPopupVisualizer;
 class BaseGameEventServiceModule;
 enum class DialogSide;
 class LobbyController;
@@ -50,6 +52,10 @@ public:
     /// The game-condition group that lets the special-offer popup show.
     static constexpr std::string_view CONDITION_READY_TO_SHOW_SPECIAL_OFFER_SINGLE_POPUP_ID =
         "special_offer_single_popup";
+    /// The game-condition group that lets the announcement of the day open by itself.
+    static constexpr std::string_view CONDITION_READY_TO_SHOW_ANNOUNCEMENT_ID = "announcement";
+    /// Featured products that the sidebar's grid holds at most.
+    static constexpr int MAX_SPECIAL_OFFER_TO_SHOW = 3;
     static constexpr std::string_view SHOP_SPECIAL_OFFER_STATE = "ShopSpecialOfferState";
 
     int Type() const override { return MenuStateTypeEnum::MainMenu->TypeIndex; }
@@ -66,6 +72,9 @@ public:
     const Owned<SpecialOfferSinglePopupVisualizer>& GetOfferSinglePopupVisualizer() const {
         return offerSinglePopupVisualizer;
     }
+    const Owned<AnnouncementHandler>& GetAnnouncementHandler() const { return announcementHandler; }
+    /// `Unlock` while the arena-unlock popup is open, else `None`.
+    PopupTypeEnum CurrentConfirmPopupType() const { return currentConfirmPopupType; }
     /// The panel and the lobby character have both loaded in this visit.
     /// The header bar's, which the stamina plus of the lobby opens too; empty outside a loaded lobby.
     Ref<StaminaCurrencyPurchaseHandler> GetStaminaCurrencyPurchaseHandler() const;
@@ -115,8 +124,14 @@ private:
     void OnAnnouncementButtonClicked();
     void OnSettingsButtonClicked();
     void OnSettingsCloseButtonClicked();
-    /// Once a server day, when the announcements have opened for the player and no tutorial runs.
-    void TryOpenAnnouncementAutomatically();
+    /// Once a server day, when the announcements have opened for the player and no tutorial runs; whether it opened.
+    bool TryShowAnnouncementOnceADay();
+    /// On every entry until the player has an arena channel; whether it showed.
+    bool TryShowUnlockArenaPopup();
+    /// The announcement of the day, then the arena-unlock popup once the announcement is closed.
+    Routine ShowOrderPopupProcess();
+    void OnConfirmPopupConfirmed();
+    void OnConfirmPopupDismissed() { currentConfirmPopupType = PopupTypeEnum::None; }
     void UpdateAnnouncementDotNotification();
     void OnInboxAnswered(bool isSuccess);
     void OnInboxReceived(const InboxList&) { OnInboxAnswered(true); }
@@ -143,7 +158,9 @@ private:
 
     // The sidebar.
     void UpdateSidebarPanel();
+    Routine WaitForShopDataRoutine();
     void ShowSidebarPanel();
+    void PopulateUISidebar(const std::vector<Shared<SpecialEventData>>& events);
     void PopulateEventBanner(const std::vector<Shared<SpecialEventData>>& events);
     Routine CountdownSpecialEventRoutine(std::string bannerId, TimeSpan remainingTime);
     void RestartAutoScroll();
@@ -152,6 +169,8 @@ private:
     void SubscribeToSpecialOfferEvents();
     void UnsubscribeToSpecialOfferEvents();
     void OnSpecialEventButtonClicked(const std::string& eventId);
+    static NavigationData CreateSpecialEventAdditionalDataContainer(const std::string& eventId);
+    static NavigationData CreateSpecialOfferAdditionalData(const std::string& offerId);
     void OnSpecialEventShownIndexChanged(int index);
     void OnSpecialEventEndDragTriggered(int index);
 
@@ -197,6 +216,7 @@ private:
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<AnnouncementHandler> announcementHandler;
     Owned<SettingsStateController> settingsStateController;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<SpecialOfferSinglePopupVisualizer> offerSinglePopupVisualizer;
     /// Sells an offer from its popup while the shop has no page of offers.
     Owned<ShopPurchaseHandler> offerPurchaseHandler;
@@ -215,6 +235,8 @@ private:
     RoutineSlot showLobbyDialogRoutine;
     std::vector<std::unique_ptr<RoutineSlot>> countdownSpecialEventRoutines;
     RoutineSlot autoScrollSpecialEventRoutine;
+    RoutineSlot waitForShopDataRoutine;
+    RoutineSlot popupProcessRoutine;
     Subscriptions sidebarSubscriptions;
 
     bool isMainMenuPanelLoadCompleted = false;
@@ -231,6 +253,8 @@ private:
     DialogSide cachedDialogSide{};
     bool isShowingLobbyDialog = false;
     bool isRightSideMenuOpen = false;
+    /// `Unlock` while the arena-unlock popup is open.
+    PopupTypeEnum currentConfirmPopupType = PopupTypeEnum::None;
     bool isSubscribedToInputEvents = false;
     bool isSubscribedToSpecialOfferEvents = false;
     int lastSpecialEventIndex = 0;

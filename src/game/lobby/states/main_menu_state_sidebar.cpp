@@ -1,21 +1,39 @@
-// The sidebar of the lobby: banners of the running special events, their countdowns and the slide show's turning.
+// The sidebar of the lobby: banners of the running special events, their countdowns and the slide show's turning,
+// built once the shop's catalogue is there.
 
+#include "game/app/game_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/task_data.h"
+#include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/lobby/states/main_menu_state.h"
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/shop/shop_manager.h"
+#include "game/tasks/special_event_state_model.h"
 
 #include <algorithm>
 
 namespace pellinor {
 
-// The shop and its offers are not in the game yet, so the sidebar holds the banners alone and needs no catalogue.
 void MainMenuState::UpdateSidebarPanel() {
     if (IsNavigating())
         return;
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (game && game->GetShopManager() && game->GetShopManager()->ShopData()) {
+        ShowSidebarPanel();
+        return;
+    }
+    waitForShopDataRoutine.Restart(WaitForShopDataRoutine());
+}
+
+// The offers of the sidebar come from the shop's catalogue, which the lobby fetches in the background.
+Routine MainMenuState::WaitForShopDataRoutine() {
+    co_await WaitUntil([] {
+        const Ref<GameController> game = SharedContext::Get<GameController>();
+        return game && game->GetShopManager() && game->GetShopManager()->ShopData();
+    });
     ShowSidebarPanel();
 }
 
@@ -35,13 +53,17 @@ void MainMenuState::ShowSidebarPanel() {
         sidebarVisualizer->DepopulateEventBanner();
         return;
     }
-    if (!sidebarVisualizer->HasUIMainMenuSidebarPanel()) {
+    if (!sidebarVisualizer->HasUIMainMenuSidebarPanel())
         sidebarVisualizer->SetupUIPanelComponents(mainMenuVisualizer.Get());
-        if (!sidebarVisualizer->HasUIMainMenuSidebarPanel())
-            return;
-    }
+    PopulateUISidebar(events);
+}
+
+void MainMenuState::PopulateUISidebar(const std::vector<Shared<SpecialEventData>>& events) {
+    if (!sidebarVisualizer->HasUIMainMenuSidebarPanel())
+        return;
     sidebarVisualizer->SetActivePanel(true);
-    PopulateEventBanner(events);
+    if (!events.empty())
+        PopulateEventBanner(events);
 }
 
 void MainMenuState::PopulateEventBanner(const std::vector<Shared<SpecialEventData>>& events) {
@@ -112,9 +134,18 @@ void MainMenuState::UnsubscribeToSpecialOfferEvents() {
     isSubscribedToSpecialOfferEvents = false;
 }
 
-void MainMenuState::OnSpecialEventButtonClicked(const std::string& /*eventId*/) {
+void MainMenuState::OnSpecialEventButtonClicked(const std::string& eventId) {
     if (navigationManager)
-        navigationManager->Navigate("SpecialEventMenuState");
+        navigationManager->Navigate(SPECIAL_EVENT_MENU_STATE, CreateSpecialEventAdditionalDataContainer(eventId));
+}
+
+NavigationData MainMenuState::CreateSpecialEventAdditionalDataContainer(const std::string& eventId) {
+    return MakeNavigationData(
+        {{SPECIAL_EVENT_MENU_STATE, CachedSpecialEventStateModel{.CurrentSelectedSpecialEventId = eventId}}});
+}
+
+NavigationData MainMenuState::CreateSpecialOfferAdditionalData(const std::string& offerId) {
+    return MakeNavigationData({{std::string(SHOP_SPECIAL_OFFER_STATE), offerId}});
 }
 
 void MainMenuState::OnSpecialEventShownIndexChanged(int index) {
