@@ -149,7 +149,7 @@ TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
 
 TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EnterLobby();
-    for (const char* button : {"recruitmentButton", "shopButton", "tasksButton"})
+    for (const char* button : {"recruitmentButton", "shopButton"})
         Press(button);
     Press("rightSideMenuButton");
     WaitFor("inventoryButton");
@@ -325,13 +325,12 @@ TEST_F(LobbyJourney, NavigationGoesOnOnlyTowardsTheMenusBelowTheMainMenu) {
     RoutineSlot step;
     step.Restart(MainMenu().GetNavigationProcess("FriendMenuState", record));
     EXPECT_FALSE(step.IsRunning()) << "the friends menu is reached by its button alone";
-    ExpectError("StateController doesn't contain state:11");
     step.Restart(MainMenu().GetNavigationProcess("TasksMenuState", record));
     Frames(2);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks));
     step.Restart(Lobby().GetNavigationProcess("MainMenuState", record));
     Frames(2);
-    EXPECT_EQ(reached, (std::vector<std::string>{"nothing", "MainMenuState"}))
-        << "the tasks menu is not in the game yet";
+    EXPECT_EQ(reached, (std::vector<std::string>{"TasksMenuState", "MainMenuState"}));
 }
 
 TEST_F(LobbyJourney, TheSeasonsDecorationsFollowTheConfiguration) {

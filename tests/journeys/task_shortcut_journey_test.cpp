@@ -45,11 +45,10 @@ TEST_F(TaskShortcutJourney, AnOpenTaskLeadsToTheScreenWhereItIsDone) {
 TEST_F(TaskShortcutJourney, AClaimableTaskOpensTheTasksMenuInstead) {
     EnterLobby();
     ASSERT_EQ(TextOf("recurringTaskNode/detailText"), "Task complete!");
-    ExpectError("StateController doesn't contain state:11");
     Press("recurringTaskNode");
-    Seconds(1);
-    // The tasks menu is not in the game yet, so the lobby stays where it is.
-    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Tasks); }, "the tasks menu");
+    WaitFor("dailyToggle");
+    WaitFor("claimButton");
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/tasks/states/tasks_menu_state.h"
+#include "game/tasks/tasks_helper.h"
+#include "game/tasks/visualizers/tasks_visualizer.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// Beside the day's login, two more daily tasks are done and wait to be claimed.
+constexpr const char* THREE_TO_CLAIM = R"({"TasksEvents": {"daily-01": {"TasksObjectiveProgressions": {
+    "daily-01-03": {"IsCompleted": true}, "daily-01-05": {"IsCompleted": true}}}}})";
+
+class TasksJourney : public LobbyJourney {
+protected:
+    void EnterLobby(std::string_view playerPatch = {}) {
+        LobbyJourney::EnterLobby(playerPatch);
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    }
+    TasksMenuState& Tasks() const {
+        return static_cast<TasksMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Tasks));
+    }
+    void OpenTasks(std::string_view button = "tasksButton") {
+        Press(button);
+        WaitUntil(
+            [this] { return Menus().IsCurrentState(MenuStateTypeEnum::Tasks) && Tasks().IsTasksPanelLoadCompleted(); },
+            "the tasks menu");
+        WaitFor("dailyToggle");
+        Seconds(0.6);
+    }
+    bool IsTab(TasksTypeEnum type) const {
+        return Tasks().TabsController() && Tasks().TabsController()->IsCurrentState(type);
+    }
+    const BaseTasksTabsVisualizer& Tab() const {
+        return *static_cast<BaseTasksTabsState&>(*Tasks().TabsController()->CurrentState()).TasksTabsVisualizer();
+    }
+    const TasksObjectiveProgressionModel* PlayerTask(const std::string& eventId, const std::string& taskId) {
+        const Shared<TasksEventModel> event =
+            SharedContext::Get<UserDataManager>()->UserData().GetPlayerTasks().Tasks().GetOr(eventId);
+        const Shared<TasksObjectiveProgressionModel>* task =
+            event ? event->TasksObjectiveProgressions.TryGet(taskId) : nullptr;
+        return task ? task->Get() : nullptr;
+    }
+    void CloseRewards() {
+        WaitFor("GenericRewardPopup/closeButton");
+        Seconds(0.8);
+        Tap("GenericRewardPopup/closeButton");
+        WaitUntilGone("GenericRewardPopup");
+    }
+};
+
+TEST_F(TasksJourney, ThePlayerClaimsTasksTabByTabAndGoesWhereATaskIsDone) {
+    EnterLobby(THREE_TO_CLAIM);
+    OpenTasks();
+    ASSERT_TRUE(IsTab(TasksTypeEnum::Daily)) << "the menu opens on the daily tab";
+    const int dailyCount = Count(Tab().SortedTasks());
+    ASSERT_EQ(dailyCount, 8);
+    // Ready tasks come first, so the first shown claim button is a live one.
+    EXPECT_TRUE(TasksHelper::GetTasksClaimStatus(*Tab().SortedTasks()[0]).IsReadyToClaim);
+    EXPECT_TRUE(Find<UITaskToggle>("dailyToggle")->IsNormalDotShown()) << "the daily tab has rewards waiting";
+    Picture("tasks-daily");
+
+    Press("weeklyToggle");
+    WaitUntil([this] { return IsTab(TasksTypeEnum::Weekly); }, "the weekly tab");
+    EXPECT_FALSE(Tab().SortedTasks().empty());
+    Seconds(0.5);
+    Picture("tasks-weekly");
+    Press("achievementToggle");
+    WaitUntil([this] { return IsTab(TasksTypeEnum::Achievement); }, "the achievement tab");
+    Seconds(0.5);
+    Picture("tasks-achievement");
+    Press("dailyToggle");
+    WaitUntil([this] { return IsTab(TasksTypeEnum::Daily); }, "the daily tab again");
+
+    // One claim: the first ready task is claimed, its rewards are shown, and it moves to the end of the list.
+    const std::string first = Tab().SortedTasks()[0]->Id;
+    Press("claimButton");
+    CloseRewards();
+    ASSERT_NE(PlayerTask("daily-01", first), nullptr);
+    EXPECT_TRUE(PlayerTask("daily-01", first)->IsClaim);
+    EXPECT_EQ(Tab().SortedTasks().back()->Id, first) << "a claimed task goes to the end";
+    EXPECT_FALSE(Tasks().IsRequestingTasks());
+
+    // Claim all takes the other two.
+    Press("claimAllButton");
+    CloseRewards();
+    for (const char* id : {"daily-01-01", "daily-01-03", "daily-01-05"})
+        EXPECT_TRUE(PlayerTask("daily-01", id) && PlayerTask("daily-01", id)->IsClaim) << id;
+    EXPECT_FALSE(Find<UITaskToggle>("dailyToggle")->IsNormalDotShown()) << "nothing left to claim";
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("claimAllButton")->IsInteractable());
+    Picture("tasks-claimed");
+
+    // A task's go button leads to where it is done: the expedition acts are in the operations menu.
+    ASSERT_EQ(TextOf("nodeTemplate[0]/headerText"), "Win 3 expedition acts");
+    Press("shortcutButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+}
+
+TEST_F(TasksJourney, BackLeavesForTheMainMenuAndAClaimWaitsForTheOneBefore) {
+    EnterLobby();
+    OpenTasks();
+    const std::string ready = Tab().SortedTasks()[0]->Id;
+    ExpectError("Still requesting! Cannot start the claim reward process.");
+    ExpectError("Still requesting! Cannot start the claim all reward process.");
+    ASSERT_TRUE(Tasks().ClaimReward(ready));
+    EXPECT_FALSE(Tasks().ClaimReward(ready)) << "a second claim waits for the first";
+    EXPECT_FALSE(Tasks().ClaimRewardByType(TasksTypeEnum::Daily));
+    CloseRewards();
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_FALSE(IsVisible("dailyToggle"));
+}
+
+} // namespace
+} // namespace pellinor
