@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 #include "engine/core/service.h"
 #include "engine/core/text.h"
+#include "engine/os/preferences.h"
 #include "engine/render/screen.h"
 #include "journeys/road_journey.h"
 #include "support/engine/assets_dir.h"
@@ -27,6 +28,8 @@ protected:
     /// From launch through the first act's battle and a second launch, choosing `language` on the first screen.
     void PlayTheRoadAt(Shape shape, std::string_view language) {
         Service<Screen>().SetSize(shape.width, shape.height);
+        // As on a newcomer's device, the day's news has not been seen.
+        Service<Preferences>().DeleteKey("AnnouncementSaveData");
         StartGame();
         Look("languageSettingPanel/text=English", "languageSettingPanel");
         Tap(fmt::format("languageSettingPanel/text={}", language));
@@ -40,7 +43,9 @@ protected:
         Tap("guestBtn");
         Look("welcomePanel/startButton", "welcomePanel");
         Tap("startButton");
-        // A newcomer's lobby opens with an offer in front of it.
+        // A newcomer's lobby opens with the day's news in front of an offer.
+        Look("AnnouncementPopup/closeButton", "AnnouncementPopup");
+        Press("AnnouncementPopup/closeButton");
         Look("SingleSpecialOfferPopup/cancelButton", "SingleSpecialOfferPopup");
         WaitForLobby();
         Look("lobbyPanel/operationButton");
