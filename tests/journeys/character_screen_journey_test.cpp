@@ -1,3 +1,7 @@
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/cadet/cadet_menu_handler.h"
@@ -8,6 +12,7 @@
 #include "game/cadet/visualizers/character_profile_info_visualizer.h"
 #include "game/cadet/visualizers/full_body_art_visualizer.h"
 #include "game/cadet/widgets/ui_bond_panels.h"
+#include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_character_full_body_art_panel.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
@@ -79,6 +84,47 @@ protected:
     CharacterBondInfoState& Bond() const {
         return dynamic_cast<CharacterBondInfoState&>(*Cadets().GetSubstateController()->CurrentTab());
     }
+    /// Each model in a bond slot lies on a layer the screen's camera draws and in its sight, and hiding the slot
+    /// changes a good part of the picture.
+    void ExpectPairDrawn() {
+        const Ref<Camera> camera = Find("bgMember")->GetComponentInParent<UICadetCameraCanvas>()->GetCamera();
+        ASSERT_TRUE(camera);
+        for (const char* slot : {"leftHolder", "rightHolder"}) {
+            const Ref<SceneObject> holder = Find(slot);
+            const Ref<ModelRenderer> model = holder->GetComponentInChildren<ModelRenderer>();
+            ASSERT_TRUE(model) << slot << " holds a model";
+            for (const Ref<Renderer>& part : holder->GetComponentsInChildren<Renderer>())
+                EXPECT_TRUE(camera->CullingMask().Contains(part->GetSceneObject()->Layer()))
+                    << slot << "/" << part->GetSceneObject()->Name() << " is on a layer the camera skips";
+            const Vector3 middle = camera->WorldToScreenPoint(model->GetBounds().center);
+            const Screen& screen = Service<Screen>();
+            ASSERT_TRUE(middle.z > 0 && middle.x > 0 && middle.x < screen.Width() && middle.y > 0 &&
+                        middle.y < screen.Height())
+                << slot << " is out of the camera's sight";
+            const TexturePtr shown = Shot();
+            holder->SetActive(false);
+            const TexturePtr bare = Shot();
+            holder->SetActive(true);
+            const std::span<const uint32_t> with = shown->Pixels(), without = bare->Pixels();
+            size_t changed = 0;
+            for (size_t i = 0; i < with.size(); i++)
+                changed += with[i] != without[i];
+            EXPECT_GT(changed, with.size() / 50) << slot << "'s model leaves the background bare";
+        }
+    }
+    /// At 16:9, then at 4:3; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.2);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.2);
+    }
     void Navigate(NavigationToCadetStateModel model) {
         Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
         Game().GetStateNavigationManager()->Navigate("CadetMenuState",
@@ -120,7 +166,8 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_EQ(Bond().SelectedPartnerCharacterID(), firstPartner);
     EXPECT_EQ(TextOf("leftName"), "Lily");
     EXPECT_EQ(TextOf("levelGroup/levelText"), "Lv.1");
-    Picture("character-screen-bond");
+    ExpectPairDrawn();
+    Pictures("character-screen-bond");
 
     // Another cadet from the list leaves the pair for that cadet's own partners.
     Press("nodeList/toggle[6]"); // max

@@ -162,7 +162,8 @@ void UIPlayerCadetBgMember::SetActiveFloor(bool isActive) {
     floor->SetActive(isActive);
 }
 
-// Without a character the slot's previous child stays where it was; only the slot is hidden.
+// Without a character the slot's previous child stays where it was; only the slot is hidden. A character takes the
+// slot's layer, so that the camera that draws the slot draws the character too.
 void UIPlayerCadetBgMember::SetCharacter(int index, Transform* character) {
     const CharacterHolder& holder = characterHolders.at(size_t(index));
     holder.Parent->SetActive(character != nullptr);
@@ -171,6 +172,7 @@ void UIPlayerCadetBgMember::SetCharacter(int index, Transform* character) {
     if (!character)
         return;
     character->SetParent(holder.Parent.Get());
+    character->GetSceneObject()->SetLayerRecursively(holder.Parent->GetSceneObject()->Layer());
     character->SetPosition(holder.Parent->Position());
     character->SetRotation(holder.Parent->Rotation());
     character->SetLocalScale({1, 1, 1});
