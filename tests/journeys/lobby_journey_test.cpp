@@ -396,6 +396,17 @@ TEST_F(LobbyJourney, TheDaysFirstEntryShowsTheNewsThenTheArenaInvitationAndTheNe
     EXPECT_FALSE(MainMenu().GetOfferSinglePopupVisualizer()->IsShowingPopup());
 }
 
+TEST_F(LobbyJourney, OneTapOnTheSideMenuButtonOpensTheMenuAsSoonAsTheLobbyIsOpen) {
+    EnterLobby(); // the newcomer's special offer is closed on the way in
+    Tap("rightSideMenuButton");
+    Frames(2);
+    EXPECT_TRUE(MainMenu().IsRightSideMenuOpen());
+    WaitFor("rightSideMenuPanel/settingsButton");
+    Press("rightSideMenuButton");
+    Frames(2);
+    EXPECT_FALSE(MainMenu().IsRightSideMenuOpen()) << "a second tap closes it";
+}
+
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {
     EnterLobby();
     ExpectError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");

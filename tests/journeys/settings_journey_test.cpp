@@ -54,11 +54,8 @@ protected:
 class SettingsLobbyJourney : public SettingsScreen<LobbyJourney> {
 protected:
     void OpenSettings() {
-        // The lobby may still be settling its first popups; the menu button is pressed until the menu is open.
-        for (int tries = 0; tries < 4 && !MainMenu().IsRightSideMenuOpen(); ++tries) {
-            Press("rightSideMenuButton");
-            Seconds(0.3);
-        }
+        Press("rightSideMenuButton");
+        Frames(2);
         ASSERT_TRUE(MainMenu().IsRightSideMenuOpen());
         Seconds(0.6);
         Press("rightSideMenuPanel/settingsButton");
@@ -104,6 +101,7 @@ TEST_F(SettingsLobbyJourney, TheLobbyOpensTheGameplayTabAndEachTabButtonSwitches
     Seconds(0.6);
     CloseSettings();
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+    WaitUntil([this] { return !MainMenu().IsRightSideMenuOpen(); }, "the side menu to close with the popup");
 
     OpenSettings();
     ExpectTab("gameplay");

@@ -422,10 +422,16 @@ void MainMenuState::OnSettingsButtonClicked() {
         settingsStateController->Initialize(nullptr);
 }
 
+// The popup is opened from the side menu, which it leaves behind closed: otherwise the lobby would come back with the
+// menu still out, and the next tap on its button would shut it instead of opening it.
 void MainMenuState::OnSettingsCloseButtonClicked() {
     if (!settingsStateController)
         return LogError("Cannot exit settings state because the controller is null.");
     settingsStateController->CloseAndExitCurrentState();
+    if (isRightSideMenuOpen) {
+        isRightSideMenuOpen = false;
+        UpdateMenuPanelActiveStatus();
+    }
 }
 
 bool MainMenuState::TryShowAnnouncementOnceADay() {
