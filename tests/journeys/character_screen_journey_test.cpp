@@ -168,6 +168,17 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_EQ(TextOf("levelGroup/levelText"), "Lv.1");
     ExpectPairDrawn();
     Pictures("character-screen-bond");
+    const Ref<Camera> camera = Find("bgMember")->GetComponentInParent<UICadetCameraCanvas>()->GetCamera();
+    const Vector3 lily = camera->WorldToScreenPoint(Find("leftHolder")->GetTransform()->Position());
+    const float width = float(Service<Screen>().Width());
+    DragAt({lily.x, lily.y + 200}, {lily.x + width / 8, lily.y + 200});
+    Seconds(0.2);
+    const float turned = std::remainder(Find("leftTurn")->GetTransform()->LocalEulerAngles().y, 360.0f);
+    EXPECT_TRUE(turned < -20 && turned > -90)
+        << "a drag to the right turns Lily back by a good part of a turn, not " << turned;
+    EXPECT_EQ(std::remainder(Find("rightTurn")->GetTransform()->LocalEulerAngles().y, 360.0f), 0)
+        << "her partner stays";
+    Picture("character-screen-bond-turned");
 
     // Another cadet from the list leaves the pair for that cadet's own partners.
     Press("nodeList/toggle[6]"); // max
