@@ -41,7 +41,7 @@ protected:
         Tap("downloadAssetPanel/confirmButton");
         Look("loginPanel/guestBtn", "loginPanel");
         Tap("guestBtn");
-        Look("welcomePanel/startButton", "welcomePanel");
+        Look("welcomePanel/startButton");
         Tap("startButton");
         // A newcomer's lobby opens with the day's news in front of an offer.
         Look("AnnouncementPopup/closeButton", "AnnouncementPopup");
@@ -70,7 +70,7 @@ protected:
         Look("lobbyPanel/operationButton");
 
         RestartGame();
-        Look("welcomePanel/startButton", "welcomePanel");
+        Look("welcomePanel/startButton");
         Tap("startButton");
         WaitForLobby();
         Look("lobbyPanel/operationButton");

@@ -249,12 +249,16 @@ std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path
                                              area.height));
                 return;
             }
-            const Objects hits = Service<EventSystem>().RaycastAll(area.Center());
-            const SceneObject* hit = hits.empty() ? nullptr : hits.front().Get();
-            if (IsPressOn(object, hit) || (hit && IsBackingOf(object, *hit)))
+            // The middle and the points that a finger tries round it.
+            for (const Vector2& share : {Vector2(.5, .5), {.2, .2}, {.8, .2}, {.2, .8}, {.8, .8}}) {
+                const Objects hits = Service<EventSystem>().RaycastAll(area.Min() + area.Size() * share);
+                const SceneObject* hit = hits.empty() ? nullptr : hits.front().Get();
+                if (IsPressOn(object, hit) || (hit && IsBackingOf(object, *hit)))
+                    continue;
+                faults.push_back(object.Path() + (hit ? " is covered by " + hit->Path() : " takes no presses") +
+                                 fmt::format(" at {:.0f}% {:.0f}% of it", share.x * 100, share.y * 100));
                 return;
-            faults.push_back(object.Path() +
-                             (hit ? " is covered by " + hit->Path() : " takes no presses at its middle"));
+            }
         });
     }
     return faults;

@@ -84,8 +84,8 @@ public:
     /// The points at which a press would reach each visible object that takes presses, as the screen stands.
     std::vector<Vector2> PressablePoints() const;
     /// Each visible object below `path` (anywhere when it is empty) that takes presses but reaches past the screen's
-    /// edge, or that a press at its middle does not reach, with its path and why. What spans the whole screen, or backs
-    /// what else its parent holds, such as a popup's backdrop or a card's own button, is left out.
+    /// edge, or that a press at its middle or near a corner does not reach, with its path and why. What spans the whole
+    /// screen, or backs what else its parent holds, such as a popup's backdrop or a card's own button, is left out.
     std::vector<std::string> MisplacedPressables(std::string_view path = {}) const;
     /// Plays at random. Throws a `DriveError` when a wait screen stays up for too long; whatever the game throws
     /// passes through.
