@@ -12,7 +12,9 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/camera/gi_boss_camera_animator.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
@@ -20,6 +22,8 @@
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
 #include "game/combat/presentation/pause/ui_pause_machina_panel.h"
 #include "game/combat/presentation/pause/ui_pause_squad_panel.h"
+#include "game/combat/presentation/visualizers/boss_camera_visualizer.h"
+#include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
@@ -31,11 +35,13 @@
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pause_state.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/skill_data.h"
+#include "game/data/records/stage_data.h"
 #include "game/data/records/status_effect_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
@@ -666,6 +672,57 @@ TEST_F(BattleScreenJourney, ARestartConfirmedFromThePauseStartsTheStageAgainAndA
     WaitForBattleState(GameplayStateType::Result, 60);
     EXPECT_TRUE(Fight().IsForceEndGameplay() || Fight().IsStageCompleted());
     EXPECT_FALSE(IsVisible("pausePopup"));
+}
+
+// A boss met for the first time plays its opening, then fights under its own camera, which moves with its attacks and
+// hands the view back to the rig once its death has played out; the battle then ends as any other.
+TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndTheBattleEndsNormally) {
+    EnterLobby();
+    EnemyWaveData& last = *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
+    const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
+    keepFirst(last.EnemySpawnIndices);
+    keepFirst(last.EnemyLevel);
+    keepFirst(last.EnemyCombatSkillsLevels);
+    keepFirst(last.Weaknesses);
+    keepFirst(last.Resistances);
+    keepFirst(last.StartHPs);
+    last.EnemyIDs = {"regius_umbra"};
+    StartBattle();
+    WaitForBattleState(GameplayStateType::BossOpening, 120);
+    const auto& opening =
+        static_cast<GameplayBossOpeningState&>(*Battle()->TryGetStateByIndex(GameplayStateType::BossOpening));
+    WaitUntil([&] { return opening.GetBossOpeningVisualizer() && opening.GetBossOpeningVisualizer()->IsPlaying(); },
+              "the boss opening", 20);
+    Seconds(1.5);
+    Picture("battle-boss-opening");
+
+    WaitForBattleState(GameplayStateType::Combat, 30);
+    BossCombatHandler& bosses = *Battle()->GetBossCombatHandler();
+    EXPECT_TRUE(bosses.HasSeen("regius_umbra"));
+    WaitUntil([&] { return bosses.IsInBossCombat(); }, "the boss to join the fight", 60);
+    const Ref<CameraGameplayController> camera = Fight().GetCameraGameplayController();
+    ASSERT_TRUE(camera && camera->GIBossCamera());
+    const Ref<Animator> bossCamera = camera->GIBossCamera()->GetAnimator();
+    ASSERT_TRUE(bossCamera && bossCamera->Controller());
+    EXPECT_EQ(bossCamera->Controller()->Address(), "BossCamera");
+    EXPECT_TRUE(bosses.GetBossCameraVisualizer()->IsBossCameraEnabled());
+    // The camera stands behind the squad and looks at the boss, which is on the screen.
+    Seconds(0.5);
+    const Vector3 boss = camera->MainCamera()->WorldToViewportPoint(bosses.CurrentBossInCombat()->GetWorldPosition());
+    EXPECT_GT(boss.z, 0);
+    EXPECT_GT(boss.x, 0.1f);
+    EXPECT_LT(boss.x, 0.9f);
+    EXPECT_GT(boss.y, 0.2f);
+    EXPECT_LT(boss.y, 0.95f);
+    Seconds(2);
+    Picture("battle-boss-camera");
+
+    WaitForBattleState(GameplayStateType::Result, 400);
+    EXPECT_TRUE(Fight().IsStageCompleted() || Fight().IsForceEndGameplay());
+    // The camera lets go once the boss's fall has played out, with the result over it.
+    WaitUntil([&] { return !bosses.IsInBossCombat(); }, "the boss's fall", 5);
+    EXPECT_FALSE(bosses.IsInBossCombat());
+    EXPECT_FALSE(bosses.GetBossCameraVisualizer()->IsBossCameraEnabled());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
@@ -328,6 +329,8 @@ void GameplayController::OnGameSpeedUpdated(float newSpeed) {
         gameplayStateController->GetCutsceneTransitionVisualizer()->SetVfxSpeed(newSpeed);
     if (summonManager)
         summonManager->OnGameSpeedUpdated(newSpeed);
+    if (gameplayStateController && gameplayStateController->GetBossCombatHandler())
+        gameplayStateController->GetBossCombatHandler()->SetBossCameraAnimatorSpeed(newSpeed);
     if (!gameplayHandler)
         return;
     const auto apply = [newSpeed](BaseCharacterController& character) { SetCharacterSpeed(character, newSpeed); };
@@ -539,6 +542,8 @@ void GameplayController::RestartGameplay() {
     isForfeited = false;
     isGameStarted = false;
     isWaitForSkillCutscene = false;
+    if (gameplayStateController && gameplayStateController->GetBossCombatHandler())
+        gameplayStateController->GetBossCombatHandler()->Restart();
     if (cameraGameplayController)
         cameraGameplayController->Restart();
     EventGameplayRestart();

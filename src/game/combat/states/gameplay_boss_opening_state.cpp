@@ -3,6 +3,7 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -33,11 +34,17 @@ void GameplayBossOpeningState::OnEnterState() {
         gameplayEventServiceModule->RaiseEvent(BossOpening::BOSS_OPENING_ENTERED);
     hasEnteredFromCombatState = GameplayStateController->PreviousStateType() == GameplayStateType::Combat->TypeIndex;
     const Ref<StageManager>& stage = GameplayController->GetStageManager();
-    const CharacterList bosses = stage ? stage->TryGetBossesInCurrentWave() : CharacterList();
-    const Ref<BaseCharacterController> boss = !bosses.empty() ? bosses.front() : nullptr;
-    if (!boss || HasSeen(boss->GetGameDataID()))
+    const Owned<BossCombatHandler>& bossCombat = GameplayStateController->GetBossCombatHandler();
+    Ref<BaseCharacterController> boss = bossCombat ? bossCombat->CurrentBossInCombat() : nullptr;
+    if (!boss || boss->IsDead() || boss->IsReturned()) {
+        const CharacterList bosses = stage ? stage->TryGetBossesInCurrentWave() : CharacterList();
+        boss = !bosses.empty() ? bosses.front() : nullptr;
+    }
+    if (!boss || !bossCombat || bossCombat->HasSeen(boss->GetGameDataID()))
         return LeaveOpening();
     bossId = boss->GetGameDataID();
+    // The opening's own shots frame it; the boss camera comes back when the fight does.
+    bossCombat->DisableBossCamera();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
         host->CharacterBarVisualizer()->HideUIComponents();
     bossOpeningVisualizer = MakeOwned<BossOpeningVisualizer>();
@@ -80,8 +87,11 @@ void GameplayBossOpeningState::LeaveOpening() {
 }
 
 void GameplayBossOpeningState::OnExitState() {
-    if (!bossId.empty())
-        seenBossIds.insert(bossId);
+    if (const Owned<BossCombatHandler>& bossCombat = GameplayStateController->GetBossCombatHandler()) {
+        bossCombat->MarkAsSeen(bossId);
+        if (const Ref<BaseCharacterController>& boss = bossCombat->CurrentBossInCombat(); boss && !bossId.empty())
+            bossCombat->EnableBossCamera(boss->GetGameDataID(), boss->GetTransform()->Position());
+    }
     bossId.clear();
     hasEnteredFromCombatState = false;
     bossOpeningRoutine.Stop();

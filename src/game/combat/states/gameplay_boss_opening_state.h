@@ -18,7 +18,6 @@ public:
     void Initialize() override;
     StateContextEnum GetStateContextEnum() const override { return StateContextEnum::BossOpening; }
 
-    bool HasSeen(const std::string& bossId) const { return seenBossIds.contains(bossId); }
     const Owned<BossOpeningVisualizer>& GetBossOpeningVisualizer() const { return bossOpeningVisualizer; }
 
 protected:
@@ -36,7 +35,6 @@ private:
     Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
     Owned<BossOpeningVisualizer> bossOpeningVisualizer;
     RoutineSlot bossOpeningRoutine;
-    Set<std::string> seenBossIds;
     std::string bossId;
     bool hasEnteredFromCombatState = false;
 };

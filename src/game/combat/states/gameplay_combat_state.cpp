@@ -7,6 +7,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/input/combat_input_handler.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
@@ -403,9 +404,11 @@ void GameplayCombatState::OnGameplayEnded() {
 
 // The boss opening plays once per boss and battle.
 void GameplayCombatState::OnEnterBossCombat(BaseCharacterController* boss) {
-    const auto* opening = dynamic_cast<const GameplayBossOpeningState*>(
-        GameplayStateController->TryGetStateByIndex(GameplayStateType::BossOpening).Get());
-    if (boss && opening && !opening->HasSeen(boss->GetGameDataID()))
+    const Owned<BossCombatHandler>& bosses = GameplayStateController->GetBossCombatHandler();
+    if (!boss || !bosses)
+        return;
+    bosses->EnterBossCombat(boss);
+    if (!bosses->HasSeen(boss->GetGameDataID()))
         SetState(GameplayStateType::BossOpening);
 }
 

@@ -10,6 +10,8 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
@@ -59,6 +61,15 @@ void GameplayPregameState::OnEnterState() {
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState", EVENT_MODULE_ID));
     if (gameplayEventServiceModule)
         gameplayEventServiceModule->RaiseEvent(PreGame::PRECOMBAT_ENTER);
+
+    // A boss wave opens on the boss's own camera.
+    if (const Owned<BossCombatHandler>& bosses = GameplayStateController->GetBossCombatHandler()) {
+        const Ref<StageManager>& stage = GameplayController->GetStageManager();
+        const CharacterList waveBosses = stage ? stage->TryGetBossesInCurrentWave() : CharacterList();
+        if (!waveBosses.empty() && waveBosses.front())
+            bosses->EnableBossCamera(waveBosses.front()->GetGameDataID(),
+                                     waveBosses.front()->GetTransform()->Position());
+    }
 
     isLoadPreCombatPanelCompleted = false;
     precombatVisualizer = MakeOwned<PrecombatVisualizer>();

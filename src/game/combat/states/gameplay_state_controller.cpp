@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
@@ -130,6 +131,8 @@ void GameplayStateController::Initialize() {
     stageEndHandler->Init();
     enemyEncounterHandler = MakeOwned<EnemyEncounterHandler>();
     enemyEncounterHandler->Init();
+    bossCombatHandler = MakeOwned<BossCombatHandler>();
+    bossCombatHandler->Init();
     InitStateMachine();
 }
 
@@ -141,6 +144,9 @@ void GameplayStateController::Dispose() {
     if (enemyEncounterHandler)
         enemyEncounterHandler->Dispose();
     enemyEncounterHandler = nullptr;
+    if (bossCombatHandler)
+        bossCombatHandler->Dispose();
+    bossCombatHandler = nullptr;
     StateController::Dispose();
     if (cutsceneTransitionVisualizer)
         cutsceneTransitionVisualizer->Dispose();

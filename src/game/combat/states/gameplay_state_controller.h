@@ -18,6 +18,7 @@ class GameplayController;
 class GameplayStateController;
 class MainCombatVisualizer;
 class POCGameplaySkipCutsceneState;
+class BossCombatHandler;
 class StageEndConditionHandler;
 
 /// What every state of one battle is built from; one record serves them all.
@@ -108,6 +109,8 @@ public:
     int PreviousStateType() const { return previousStateType; }
     const Owned<StageEndConditionHandler>& StageEndHandler() const { return stageEndHandler; }
     const Owned<EnemyEncounterHandler>& GetEnemyEncounterHandler() const { return enemyEncounterHandler; }
+    /// The boss camera and the bosses seen in this battle, from the machine's making to its disposal.
+    const Owned<BossCombatHandler>& GetBossCombatHandler() const { return bossCombatHandler; }
     GameplayCombatState& CombatState() const { return *combatState; }
     /// The combat screen, from the machine's making to its disposal.
     const Owned<MainCombatVisualizer>& GetMainCombatVisualizer() const { return mainCombatVisualizer; }
@@ -121,6 +124,7 @@ private:
     GameplayStateParam stateParam;
     Owned<StageEndConditionHandler> stageEndHandler;
     Owned<EnemyEncounterHandler> enemyEncounterHandler;
+    Owned<BossCombatHandler> bossCombatHandler;
     Owned<CutsceneTransitionVisualizer> cutsceneTransitionVisualizer;
     Owned<MainCombatVisualizer> mainCombatVisualizer;
     Ref<GameplayCombatState> combatState;

@@ -1,5 +1,8 @@
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
+
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/states/gameplay_state_controller.h"
 
 #include "engine/render/camera.h"
 #include "game/app/game_controller.h"
@@ -65,6 +68,12 @@ Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished
     co_await PreloadSkillCutscenesRoutine();
     co_await WaitUntil([this] { return aoeAreaPool && aoeAreaPool->IsAOELoaded(); });
     co_await WaitUntil([this] { return genericGameplaySFXPlayer && genericGameplaySFXPlayer->IsLoadedDone(); });
+    if (const Ref<GameplayStateController>& states = gameplayController->GetGameplayStateController();
+        states && states->GetBossCombatHandler() && stageManager && stageManager->GetStageData()) {
+        BossCombatHandler* bosses = states->GetBossCombatHandler().Get();
+        bosses->PreLoadBossCombatAnimator(gameplayController->GameMode(), *stageManager->GetStageData());
+        co_await WaitUntil([bosses] { return bosses->IsPreLoadDone(); });
+    }
     if (onProgress)
         onProgress(1, true);
     co_await WaitSeconds(LOAD_DELAY);

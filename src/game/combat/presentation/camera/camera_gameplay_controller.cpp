@@ -5,6 +5,7 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/camera/gi_boss_camera_animator.h"
 #include "game/combat/presentation/in_game_coordinate_helper.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
@@ -233,6 +234,7 @@ void CameraGameplayController::Describe(Fields& fields) {
     fields.Optional("arenaCenterCameraOffset", arenaCenterCameraOffset);
     fields.Optional("rootCameraTransform", rootCameraTransform);
     fields("mainCamera", mainCamera);
+    fields.Optional("giBossCamera", giBossCamera);
     fields.Optional("uiCamera", uiCamera);
     fields.Optional("cutsceneTransitionCamera", cutsceneTransitionCamera);
     fields.Optional("mostAheadPosition", mostAheadPosition);

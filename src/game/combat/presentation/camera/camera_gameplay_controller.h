@@ -12,6 +12,7 @@
 namespace pellinor {
 
 class GameplayController;
+class GIBossCameraAnimator;
 class StageManager;
 
 /// The anchor at the foremost cadet, which the most-ahead camera follows while the squad walks along the stage.
@@ -141,6 +142,8 @@ public:
     void DisableMainCamera() { SetMainCamera(false); }
 
     const Ref<Camera>& MainCamera() const { return mainCamera; }
+    /// The animator-driven camera of boss fights; empty on a rig without one.
+    const Ref<GIBossCameraAnimator>& GIBossCamera() const { return giBossCamera; }
     const Ref<Camera>& UICamera() const { return uiCamera; }
     const Ref<Camera>& CutsceneTransitionCamera() const { return cutsceneTransitionCamera; }
     const Ref<VirtualCamera>& CurrentVirtualCamera() const { return currentVirtualCamera; }
@@ -165,6 +168,7 @@ private:
     Ref<CameraOffset> mostAheadCameraOffset, battleCenterCameraOffset, zoomInCameraOffset, arenaCenterCameraOffset;
     Ref<Transform> rootCameraTransform;
     Ref<Camera> mainCamera, uiCamera, cutsceneTransitionCamera;
+    Ref<GIBossCameraAnimator> giBossCamera;
     Ref<MostAheadPosition> mostAheadPosition;
     Ref<BattleCenterTargetGroup> battleCenterTargetGroup;
     float tabletCameraOffsetX = 0, tabletCameraOffsetZ = 0;
