@@ -78,6 +78,11 @@ TEST_F(ErrorMessageTest, UnknownCodesFallBackAndTheWhiteListCounts) {
     StartServices();
     EXPECT_EQ(Errors().TryGetErrorCodeInfo("1000007")->LocalizationTitleKey,
               "error-text/force-update/new-version-available/header");
+    // A busy server can refuse a request before the game data is in, so its code is built in too.
+    const auto busy = Errors().TryGetErrorCodeInfo("1000010");
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->ErrorCode, "1000010");
+    EXPECT_EQ(busy->LocalizationMessageKey, "error-text/network/rate-limit/text");
     Errors().ShowError("5020001");
     LoadGameData();
     Errors().ShowError("1234567");

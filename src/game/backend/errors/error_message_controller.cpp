@@ -43,6 +43,8 @@ constexpr FallbackError FALLBACK_ERRORS[] = {
     {Network::CLIENT_VERSION, "ClientVersionNotSupportedException", "The client version is not supported anymore.",
      "force-update/new-version-available"},
     {Network::SIGNAL_R, "SignalRException", "Fail to connect to the signalR hub."},
+    {Network::NETWORK_REQUEST_RATE_LIMIT, "NetworkRequestRateLimit",
+     "The backend is busy and refused the request; try again shortly.", "network/rate-limit"},
     {"1000101", "BackendDisconnectException", "Disconnect from the backend with an usual cause.",
      "network/backend-disconnect"},
 };
