@@ -27,6 +27,7 @@
 #include "game/social/announcement_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/inbox_manager.h"
+#include "game/social/states/inbox_state.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -77,9 +78,14 @@ void MainMenuState::Initialize() {
             AddTransitionTo(destination);
     mainMenuVisualizer = MakeOwned<MainMenuVisualizer>();
     mainMenuVisualizer->Init();
+    if (gameController)
+        inboxStateController = MakeOwned<InboxStateController>(this, *gameController);
 }
 
 void MainMenuState::Dispose() {
+    if (inboxStateController)
+        inboxStateController->Dispose();
+    inboxStateController = nullptr;
     isRightSideMenuOpen = false;
     isMainMenuPanelLoadCompleted = false;
     isLobbyCharacterComponentsLoadCompleted = false;
@@ -326,6 +332,7 @@ void MainMenuState::SubscribeToInputEvents() {
     inputSubscriptions.Add(view.EventQuickMenuEventsButtonClicked, this, &MainMenuState::OnEventButtonClicked);
     inputSubscriptions.Add(view.EventQuickMenuShopButtonClicked, this, &MainMenuState::OnShopButtonClicked);
     inputSubscriptions.Add(view.EventQuickMenuTasksButtonClicked, this, &MainMenuState::OnTasksButtonClicked);
+    inputSubscriptions.Add(view.EventQuickMenuInboxButtonClicked, this, &MainMenuState::OnInboxButtonClicked);
     inputSubscriptions.Add(view.EventRightPanelSquadButtonClicked, this, &MainMenuState::OnSquadButtonClicked);
     inputSubscriptions.Add(view.EventRightPanelInventoryButtonClicked, this, &MainMenuState::OnInventoryButtonClicked);
     inputSubscriptions.Add(view.EventRightPanelAlchemyButtonClicked, this, &MainMenuState::OnAlchemyButtonClicked);
@@ -394,6 +401,16 @@ void MainMenuState::OnShopButtonClicked() {
 
 void MainMenuState::OnTasksButtonClicked() {
     ChangeMenu(MenuStateTypeEnum::Tasks);
+}
+
+void MainMenuState::OnInboxButtonClicked() {
+    if (inboxStateController)
+        inboxStateController->InitStateMachine();
+}
+
+void MainMenuState::CloseInboxPopup() {
+    if (inboxStateController)
+        inboxStateController->ExitCurrentState();
 }
 
 void MainMenuState::OnSquadButtonClicked() {
@@ -660,6 +677,7 @@ Routine MainMenuState::GetNavigationProcess(std::string route, NavigationCallbac
 }
 
 void MainMenuState::OnExitState() {
+    CloseInboxPopup();
     if (lobbyController)
         lobbyController->OnMenuOpened();
     HideLoadingScreen();

@@ -38,6 +38,8 @@ struct TasksObjectiveProgressionModel;
 /// The lobby's home screen: the lobby character, the counters and the player's strip, the quick menu and the
 /// right-side menu. Every feature menu is opened from here. The tutorial follows and steers it through
 /// "main-menu/module".
+class InboxStateController;
+
 class MainMenuState : public BaseMenuState, public IStateTraversal {
 public:
     const Owned<SettingsStateController>& GetSettingsStateController() const { return settingsStateController; }
@@ -73,6 +75,9 @@ public:
         return offerSinglePopupVisualizer;
     }
     const Owned<AnnouncementHandler>& GetAnnouncementHandler() const { return announcementHandler; }
+    const Owned<InboxStateController>& GetInboxStateController() const { return inboxStateController; }
+    /// Ends the inbox popup's state; the inbox button opens it again.
+    void CloseInboxPopup();
     /// `Unlock` while the arena-unlock popup is open, else `None`.
     PopupTypeEnum CurrentConfirmPopupType() const { return currentConfirmPopupType; }
     /// The panel and the lobby character have both loaded in this visit.
@@ -116,6 +121,7 @@ private:
     void OnEventButtonClicked();
     void OnShopButtonClicked();
     void OnTasksButtonClicked();
+    void OnInboxButtonClicked();
     void OnSquadButtonClicked();
     void OnInventoryButtonClicked();
     void OnAlchemyButtonClicked();
@@ -214,6 +220,7 @@ private:
     Owned<MainMenuVisualizer> mainMenuVisualizer;
     Owned<MainMenuSidebarVisualizer> sidebarVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Owned<InboxStateController> inboxStateController;
     Owned<AnnouncementHandler> announcementHandler;
     Owned<SettingsStateController> settingsStateController;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;

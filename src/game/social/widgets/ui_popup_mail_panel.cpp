@@ -1,0 +1,187 @@
+#include "game/social/widgets/ui_popup_mail_panel.h"
+
+#include "game/foundation/logging.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UIPopupMailNode);
+REGISTER_COMPONENT(UIPopupMailDetail);
+REGISTER_COMPONENT(UIPopupMailPanel);
+
+// ---- Node
+
+void UIPopupMailNode::Describe(Fields& fields) {
+    fields("mailTypeIcon", mailTypeIcon);
+    fields("mailSelected", mailSelected);
+    fields("mailNotification", mailNotification);
+    fields("dateText", dateText);
+    fields("timeText", timeText);
+    fields("mailHeaderText", mailHeaderText);
+    fields("button", button);
+}
+
+void UIPopupMailNode::Init(int index) {
+    nodeIndex = index;
+    if (!isListening && button) {
+        isListening = true;
+        button->ButtonClicked.Add(this, [this] { EventNodeClicked(nodeIndex); });
+    }
+}
+
+void UIPopupMailNode::Populate(const UIPopupMailNodeModel& model) {
+    spriteLoader.LoadSprite(mailTypeIcon.Get(), model.MailTypeIconAtlas, model.MailTypeIconSprite);
+    mailHeaderText->SetText(model.MailHeaderText);
+    mailHeaderText->SetColor(model.IsSelected ? SELECTED_HEADER_COLOR : UNSELECTED_HEADER_COLOR);
+    for (const Ref<Text>& footer : {dateText, timeText})
+        footer->SetColor(model.IsSelected ? SELECTED_FOOTER_COLOR : UNSELECTED_FOOTER_COLOR);
+    dateText->SetText(model.Date);
+    timeText->SetText(model.Time);
+    mailNotification->SetActive(model.IsShowNotification);
+    mailSelected->SetActive(model.IsSelected);
+}
+
+void UIPopupMailNode::Depopulate() {
+    for (const Ref<Text>& text : {mailHeaderText, dateText, timeText}) {
+        text->SetText("");
+        text->SetColor(Color{0, 0, 0, 0});
+    }
+    mailNotification->SetActive(false);
+    mailSelected->SetActive(false);
+}
+
+void UIPopupMailNode::Dispose() {
+    if (isListening && button)
+        button->ButtonClicked.Remove(this);
+    isListening = false;
+}
+
+// ---- Detail
+
+void UIPopupMailDetail::Describe(Fields& fields) {
+    fields("mailTypeIcon", mailTypeIcon);
+    fields("mailHeaderText", mailHeaderText);
+    fields("senderNameText", senderNameText);
+    fields("expireTimeText", expireTimeText);
+    fields("detailText", detailText);
+    fields("claimButton", claimButton);
+    itemRewardSlots.Describe(fields, "rewardItemTemplate", "slotContainer");
+}
+
+void UIPopupMailDetail::Init() {
+    if (isListening || !claimButton)
+        return;
+    isListening = true;
+    claimButton->ButtonClicked.Add(this, [this] { EventClaimButtonClicked(); });
+}
+
+void UIPopupMailDetail::Populate(const UIPopupMailDetailModel& model) {
+    spriteLoader.LoadSprite(mailTypeIcon.Get(), model.MailTypeIconAtlas, model.MailTypeIconSprite);
+    mailTypeIcon->SetColor(Color{1, 1, 1, MAIL_TYPE_ICON_TARGET_ALPHA});
+    mailHeaderText->SetText(model.MailHeaderText);
+    senderNameText->SetText(model.SenderNameText);
+    expireTimeText->SetText(model.ExpireTimeText);
+    detailText->SetText(model.DetailText);
+    std::vector<UIRewardItemModel> rewards;
+    if (model.RewardSlotModels)
+        for (const std::optional<UIRewardItemModel>& reward : *model.RewardSlotModels)
+            if (reward)
+                rewards.push_back(*reward);
+    itemRewardSlots.Populate(rewards, [](UIRewardItem& item, const UIRewardItemModel& reward) {
+        item.Initialize();
+        item.SetData(reward);
+    });
+    itemRewardSlots.Container()->GetSceneObject()->SetActive(model.HasMailReward);
+    claimButton->GetSceneObject()->SetActive(model.HasMailReward && !model.IsItemClaimed);
+}
+
+void UIPopupMailDetail::Depopulate() {
+    for (const Ref<Text>& text : {mailHeaderText, senderNameText, expireTimeText, detailText})
+        text->SetText("");
+    itemRewardSlots.Clear();
+}
+
+void UIPopupMailDetail::Dispose() {
+    if (isListening && claimButton)
+        claimButton->ButtonClicked.Remove(this);
+    isListening = false;
+    itemRewardSlots.Dispose();
+}
+
+bool UIPopupMailDetail::IsClaimButtonShown() const {
+    return claimButton && claimButton->GetSceneObject()->IsActiveSelf();
+}
+
+// ---- Panel
+
+void UIPopupMailPanel::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields("noMailList", noMailList);
+    fields("mailListLayout", mailListLayout);
+    fields("noMailDetail", noMailDetail);
+    mailNodes.Describe(fields, "mailNodeTemplate", "mailNodeContainer");
+    fields("mailDetail", mailDetail);
+    fields("claimAllButton", claimAllButton);
+    fields("deleteReadButton", deleteReadButton);
+    fields("backButton", backButton);
+    fields("backBGButton", backBGButton);
+    fields("mailQTYText", mailQTYText);
+    fields("unreadMailText", unreadMailText);
+    mailNodes.OnCreated(Bind(this, [this](UIPopupMailNode& node) {
+        node.EventNodeClicked.Add(this, [this](int index) { EventMailNodeClicked(index); });
+    }));
+}
+
+void UIPopupMailPanel::Init() {
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    mailDetail->Init();
+    mailDetail->EventClaimButtonClicked.Add(this, [this] { EventClaimButtonClicked(); });
+    claimAllButton->EventButtonClicked.Add(this, [this] { EventClaimAllButtonClicked(); });
+    deleteReadButton->EventButtonClicked.Add(this, [this] { EventDeleteReadButtonClicked(); });
+    for (const Ref<GameButton>& button : {backButton, backBGButton})
+        button->ButtonClicked.Add(this, [this] { EventBackButtonClicked(); });
+}
+
+void UIPopupMailPanel::PopulatePanel(const UIPopupMailPanelModel& model) {
+    mailQTYText->SetText(model.MailQTYText);
+    unreadMailText->SetText(model.UnreadMailText);
+    int index = 0;
+    mailNodes.Populate(model.MailNodes, [&index](UIPopupMailNode& node, const UIPopupMailNodeModel& row) {
+        node.Init(index++);
+        node.Populate(row);
+    });
+    mailDetail->GetSceneObject()->SetActive(model.HasMail);
+    mailListLayout->SetActive(model.HasMail);
+    noMailList->SetActive(!model.HasMail);
+    noMailDetail->SetActive(!model.HasMail);
+    claimAllButton->SetInteractable(model.HasUnclaimedReward, false);
+}
+
+void UIPopupMailPanel::PopulateMailDetail(const std::optional<UIPopupMailDetailModel>& model) {
+    if (model)
+        mailDetail->Populate(*model);
+}
+
+void UIPopupMailPanel::Dispose() {
+    if (!isInitialized)
+        return;
+    isInitialized = false;
+    if (mailDetail.IsLive()) {
+        mailDetail->EventClaimButtonClicked.Remove(this);
+        mailDetail->Depopulate();
+        mailDetail->Dispose();
+    }
+    for (const Ref<UIGenericSecondaryButton>& button : {claimAllButton, deleteReadButton})
+        if (button.IsLive())
+            button->EventButtonClicked.Remove(this);
+    for (const Ref<GameButton>& button : {backButton, backBGButton})
+        if (button.IsLive())
+            button->ButtonClicked.Remove(this);
+    for (const Ref<UIPopupMailNode>& node : mailNodes)
+        if (node.IsLive())
+            node->Dispose();
+    mailNodes.Dispose();
+}
+
+} // namespace pellinor

@@ -1,0 +1,106 @@
+#include "game/data/player/user_data_manager.h"
+#include "game/social/states/inbox_state.h"
+#include "game/social/visualizers/inbox_visualizer.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// Beside the welcome mail: a gift with an attachment, and a notice read long ago.
+constexpr const char* THREE_MAILS = R"({"Inbox": [
+    {"Id": "m-welcome", "InboxId": "welcome", "CreatedAt": "2026-01-03T10:00:00Z",
+     "Attachements": [{"Id": "welcome", "ItemId": "SoftCurrency", "Type": 1, "Amount": 1000}]},
+    {"Id": "m-gift", "InboxId": "gift", "CreatedAt": "2026-01-03T12:00:00Z",
+     "Attachements": [{"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]},
+    {"Id": "m-notice", "InboxId": "arena-season", "CreatedAt": "2026-01-03T11:00:00Z",
+     "ReadAt": "2026-01-03T11:30:00Z"}]})";
+
+class InboxJourney : public LobbyJourney {
+protected:
+    InboxState* Inbox() const {
+        const Ref<BaseState> state = MainMenu().GetInboxStateController()->CurrentState();
+        return state && state->IsStateActive() ? static_cast<InboxState*>(state.Get()) : nullptr;
+    }
+    const InboxList& PlayerInbox() const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerInbox().InboxList();
+    }
+    const InboxItemModel* PlayerMail(std::string_view id) const {
+        for (const Shared<InboxItemModel>& mail : PlayerInbox())
+            if (mail->Id == id)
+                return mail.Get();
+        return nullptr;
+    }
+    void CloseRewards() {
+        WaitFor("GenericRewardPopup/closeButton");
+        Seconds(0.8);
+        Tap("GenericRewardPopup/closeButton");
+        WaitUntilGone("GenericRewardPopup");
+    }
+};
+
+TEST_F(InboxJourney, ThePlayerReadsClaimsAndDeletesMail) {
+    EnterLobby(THREE_MAILS);
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    Seconds(0.8);
+    // Newest first, the newest chosen and counted as read for this visit.
+    ASSERT_EQ(Count(Inbox()->CacheInboxList()), 3);
+    EXPECT_EQ(Inbox()->CacheInboxList()[0]->Id, "m-gift");
+    EXPECT_EQ(Inbox()->CacheInboxList()[1]->Id, "m-notice");
+    EXPECT_EQ(Inbox()->SelectedInbox()->Id, "m-gift");
+    EXPECT_TRUE(Inbox()->CacheReadInboxIds().contains("m-gift"));
+    EXPECT_EQ(TextOf("mailQTYText"), "Mail 3/100");
+    EXPECT_EQ(TextOf("unreadMailText"), "Unread: 1");
+    Picture("inbox");
+
+    // Reading another message.
+    Press("InboxPopup/mailNodeContainer/InboxMailNode[2]");
+    WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-welcome"; }, "the welcome mail");
+    EXPECT_TRUE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown());
+
+    // Claiming one: the chosen message's rewards.
+    Press("claimButton");
+    CloseRewards();
+    ASSERT_NE(PlayerMail("m-welcome"), nullptr);
+    EXPECT_TRUE(PlayerMail("m-welcome")->ClaimedAt.has_value());
+    EXPECT_FALSE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown()) << "a claimed message has no claim";
+
+    // Claiming all takes the gift.
+    Press("claimAllButton");
+    CloseRewards();
+    EXPECT_TRUE(PlayerMail("m-gift")->ClaimedAt.has_value());
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("claimAllButton")->IsInteractable());
+
+    // Deleting read mail: everything is read and claimed now.
+    Press("deleteReadButton");
+    WaitUntil([this] { return PlayerInbox().empty(); }, "the read mail to go");
+    Seconds(0.5);
+    EXPECT_TRUE(Inbox()->CacheInboxList().empty());
+    EXPECT_TRUE(IsVisible("noMailDetail"));
+    Picture("inbox-empty");
+
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+}
+
+TEST_F(InboxJourney, MailReadDuringTheVisitIsReportedWhenThePopupCloses) {
+    EnterLobby(THREE_MAILS);
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    Inbox()->OnMailNodeClicked(2);
+    ExpectError("inbox index out of bound");
+    Inbox()->OnMailNodeClicked(3);
+    EXPECT_EQ(Inbox()->SelectedInbox()->Id, "m-welcome") << "an index past the list changes nothing";
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    AwaitBackend();
+    Seconds(1);
+    EXPECT_TRUE(PlayerMail("m-gift")->ReadAt.has_value());
+    EXPECT_TRUE(PlayerMail("m-welcome")->ReadAt.has_value());
+}
+
+} // namespace
+} // namespace pellinor
