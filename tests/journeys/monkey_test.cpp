@@ -11,8 +11,6 @@ TEST_F(MonkeyJourney, RandomPlayFromTheLobbyLeavesNothingStuck) {
     // Buttons of menus that are not built yet say so in the log.
     AllowError("doesn't contain state");
     AllowError("does not have implemented purchase method");
-    // Nor is the hangout history, which side stories that need a hangout ask for.
-    AllowError("Hangout history can't be null");
     FirstStart();
     WaitFor("lobbyPanel");
 

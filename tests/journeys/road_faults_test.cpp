@@ -57,6 +57,7 @@ const std::vector<std::string> ROAD_PATHS = {
     "/api/broadcast/heartbeat",
     "/api/eventlogin/get",
     "/api/gameuser/register_or_get",
+    "/api/hangout/get_characters",
     "/api/mission/end",
     "/api/mission/start",
     "/api/player/register_by_user",

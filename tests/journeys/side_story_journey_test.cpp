@@ -70,8 +70,6 @@ protected:
     }
     /// From the lobby's button through the hub's story page to the chapter list.
     void EnterSideStory(std::string_view playerPatch = {}) {
-        // The fourth chapter asks for a hangout, and there is no hangout record to ask yet.
-        AllowError("Hangout history can't be null");
         EnterLobby(playerPatch);
         Press("operationButton");
         WaitUntil(
@@ -209,8 +207,7 @@ TEST_F(SideStoryJourney, ADialogueActOpensTheNextActAndTheLastActWithItsBattleCl
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
     SkipConversation();
     WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
-    // The act's squad is its two cadets; the spawner reports each of the two empty places.
-    AllowError("is empty, or sortedPriorityPositionInfo is null");
+    // The act's squad is its two cadets: the two empty places are passed over quietly.
     Press("deployButton");
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
     WaitUntil(
@@ -234,7 +231,6 @@ TEST_F(SideStoryJourney, ADialogueActOpensTheNextActAndTheLastActWithItsBattleCl
 }
 
 TEST_F(SideStoryJourney, ANavigationAfterABattleLandsOnTheNamedChapterOnceTheChapterListHasLoaded) {
-    AllowError("Hangout history can't be null");
     EnterLobby(FIRST_ACT_PLAYED);
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
     StateNavigationHelper::Navigate(

@@ -47,14 +47,24 @@ HangoutManager::HangoutManager(GameController& gameController, GameDataManager& 
 
 void HangoutManager::Init() {
     SharedContext::Add(this);
+    // The game conditions read the pairs' history through this.
+    SharedContext::Add<IHangoutHistory>(this);
     if (dailyResetTimeManager)
         dailyResetTimeManager->EventPassDailyResetTime.Add(this, &HangoutManager::OnPassDailyResetTime);
+    // The menus' conditions ask for the pairs' history long before the headquarters are entered.
+    if (userDataManager)
+        userDataManager->EventUserSignedIn.Add(this, [this](const Shared<PlayerModel>&) {
+            if (!hangoutHistory)
+                GetHangoutCharacterFromBackend();
+        });
     isDisposed = false;
 }
 
 void HangoutManager::Dispose() {
     if (dailyResetTimeManager)
         dailyResetTimeManager->EventPassDailyResetTime.Remove(this);
+    if (userDataManager)
+        userDataManager->EventUserSignedIn.Remove(this);
     getCharacterBackendRequest.Cancel();
     resetCharacterBackendRequest.Cancel();
     characterHangoutBackendRequest.Cancel();
@@ -63,8 +73,18 @@ void HangoutManager::Dispose() {
     dailyResetTimeManager = nullptr;
     errorMessageController = nullptr;
     ClearHangoutData();
+    SharedContext::Remove<IHangoutHistory>();
     SharedContext::Remove(this);
     isDisposed = true;
+}
+
+std::optional<int> HangoutManager::HangoutCount(const std::string& firstCharacterId,
+                                                const std::string& secondCharacterId) const {
+    if (!hangoutHistory)
+        return std::nullopt;
+    const Map<std::string, int>* partners = hangoutHistory->TryGet(firstCharacterId);
+    const int* count = partners ? partners->TryGet(secondCharacterId) : nullptr;
+    return count ? *count : 0;
 }
 
 void HangoutManager::ClearHangoutData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/request_slot.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/foundation/prelude.h"
 
 namespace pellinor {
@@ -19,7 +20,7 @@ struct EventResponseModel;
 /// The day's hangout: who stands in the exploration scene and where, whom the player has met today, and how often each
 /// pair has hung out. It sends a hangout, patches the bond progress it brings, fetches again at the daily reset, and
 /// keeps on the device when the player last talked to each character.
-class HangoutManager : public Object {
+class HangoutManager : public Object, public IHangoutHistory {
 public:
     static constexpr const char* SEPERATOR = ",";
     static constexpr const char* PLAYER_PREF_HANGOUT_TALK_KEY = "Hangout_Talk_{0}_{1}";
@@ -52,6 +53,9 @@ public:
     const std::optional<SpawnZones>& CharacterIdToSpawnZone() const { return characterIdToSpawnZone; }
     const std::optional<Set<std::string>>& AlreadyHangoutCharacterIds() const { return alreadyHangoutCharacterIds; }
     const std::optional<HangoutCounts>& HangoutHistory() const { return hangoutHistory; }
+    /// Nothing until the first fetch; afterwards a pair that has never met counts 0.
+    std::optional<int> HangoutCount(const std::string& firstCharacterId,
+                                    const std::string& secondCharacterId) const override;
 
 private:
     std::string TalkRecordKey(const std::string& hangoutCharacterId) const;

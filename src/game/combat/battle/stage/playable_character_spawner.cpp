@@ -353,8 +353,14 @@ void PlayableCharacterSpawner::SetupCharactersFormation(GameModeEnum, const Squa
     CharacterList placed;
     for (int slot = 0; slot < 4; ++slot) {
         const Ref<PlayerCharacterController>& character = slots[slot];
+        // A squad of fewer than four leaves places empty, which is no fault; a squad without an order is.
         if (!character || !order) {
-            LOG.Error("Character in team formation index: {} is empty, or sortedPriorityPositionInfo is null.", slot);
+            if (order)
+                LOG.Info("Character in team formation index: {} is empty, or sortedPriorityPositionInfo is null.",
+                         slot);
+            else
+                LOG.Error("Character in team formation index: {} is empty, or sortedPriorityPositionInfo is null.",
+                          slot);
             continue;
         }
         const std::optional<int> index = order->TryGetPriorityPositionIndex(character->GetGameDataID());
