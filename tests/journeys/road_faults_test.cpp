@@ -85,6 +85,7 @@ const std::vector<std::string> ROAD_PATHS = {
     "/cdn/content/android/squad.bundle",
     "/cdn/content/android/stages.bundle",
     "/cdn/content/android/story.bundle",
+    "/cdn/content/android/tasks.bundle",
     "/cdn/content/android/tutorial.bundle",
     "/config",
     "/documents/gamedata.json",
