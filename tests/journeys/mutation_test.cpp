@@ -168,9 +168,11 @@ protected:
         for (const std::string& path : roadPaths) {
             if (path.ends_with(".bundle"))
                 bundles.push_back(path);
-            else if (path.starts_with("/api/") || path.starts_with("/livehub/"))
+            else if (path.starts_with("/api/"))
                 replies.push_back(path);
-            else if (path != "/livehub") // the hub's upgrade has no body
+            // The hub's upgrade has no body. The test's network comes to rest once the hub has read what the server
+            // wrote to the connection that negotiation named, so a mutated negotiation leaves it nothing to match.
+            else if (!path.starts_with("/livehub"))
                 documents.push_back(path);
         }
         // The news, which the lobby opens by itself on the first visit of a day, shows its first page.
@@ -215,13 +217,13 @@ protected:
                 return "the road without mutations failed: " + outcome;
             QuitGame([&] {
                 const std::filesystem::path file = DataDir() / played.what;
-                const std::string change = std::filesystem::exists(file)
-                                               ? sandbox::Mutate(ReadFile(file), played.seed).change
-                                               : "nothing, since the file is not there";
-                if (std::filesystem::exists(file))
-                    std::ofstream(file, std::ios::binary | std::ios::trunc)
-                        << sandbox::Mutate(ReadFile(file), played.seed).text;
-                storedChange = change;
+                if (!std::filesystem::exists(file)) {
+                    storedChange = "nothing, since the file is not there";
+                    return;
+                }
+                const sandbox::Mutation mutation = sandbox::Mutate(ReadFile(file), played.seed);
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << mutation.text;
+                storedChange = mutation.change;
             });
             break;
         }
@@ -317,7 +319,12 @@ TEST_P(MutationJourney, NoMutationCrashesOrHangsTheGame) {
         watchdog.Watch(name);
         const auto start = std::chrono::steady_clock::now();
         endOfTheRoad.clear();
-        const std::string outcome = Play(played);
+        std::string outcome;
+        try {
+            outcome = Play(played);
+        } catch (const std::exception& error) { // such as a network that never comes to rest
+            outcome = fmt::format("the case stopped: {}", error.what());
+        }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         watchdog.Watch("");
         const std::string change = ChangeOf(played);
