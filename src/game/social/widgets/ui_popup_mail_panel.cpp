@@ -29,7 +29,7 @@ void UIPopupMailNode::Init(int index) {
 }
 
 void UIPopupMailNode::Populate(const UIPopupMailNodeModel& model) {
-    spriteLoader.LoadSprite(mailTypeIcon.Get(), model.MailTypeIconAtlas, model.MailTypeIconSprite);
+    spriteLoader.LoadSprite(mailTypeIcon.Get(), model.MailTypeIconAtlas, model.MailTypeIconSprite, 1, 1);
     mailHeaderText->SetText(model.MailHeaderText);
     mailHeaderText->SetColor(model.IsSelected ? SELECTED_HEADER_COLOR : UNSELECTED_HEADER_COLOR);
     for (const Ref<Text>& footer : {dateText, timeText})
@@ -41,6 +41,7 @@ void UIPopupMailNode::Populate(const UIPopupMailNodeModel& model) {
 }
 
 void UIPopupMailNode::Depopulate() {
+    spriteLoader.UnloadSprite(mailTypeIcon.Get());
     for (const Ref<Text>& text : {mailHeaderText, dateText, timeText}) {
         text->SetText("");
         text->SetColor(Color{0, 0, 0, 0});
@@ -75,8 +76,8 @@ void UIPopupMailDetail::Init() {
 }
 
 void UIPopupMailDetail::Populate(const UIPopupMailDetailModel& model) {
-    spriteLoader.LoadSprite(mailTypeIcon.Get(), model.MailTypeIconAtlas, model.MailTypeIconSprite);
-    mailTypeIcon->SetColor(Color{1, 1, 1, MAIL_TYPE_ICON_TARGET_ALPHA});
+    spriteLoader.LoadSprite(mailTypeIcon.Get(), model.MailTypeIconAtlas, model.MailTypeIconSprite,
+                            MAIL_TYPE_ICON_TARGET_ALPHA, MAIL_TYPE_ICON_START_ALPHA);
     mailHeaderText->SetText(model.MailHeaderText);
     senderNameText->SetText(model.SenderNameText);
     expireTimeText->SetText(model.ExpireTimeText);
@@ -95,6 +96,7 @@ void UIPopupMailDetail::Populate(const UIPopupMailDetailModel& model) {
 }
 
 void UIPopupMailDetail::Depopulate() {
+    spriteLoader.UnloadSprite(mailTypeIcon.Get());
     for (const Ref<Text>& text : {mailHeaderText, senderNameText, expireTimeText, detailText})
         text->SetText("");
     itemRewardSlots.Clear();
