@@ -1,8 +1,10 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/condition_data.h"
 #include "game/exploration/hangout_manager.h"
 #include "sandbox/sandbox.h"
 #include "support/backend_test.h"
@@ -66,6 +68,20 @@ TEST_F(Hangout, AHangoutGrowsTheBondAndIsCountedOnBothSidesButNotTwiceADay) {
     EXPECT_FALSE(completions[1]) << "a refused hangout still ends the wait";
     EXPECT_EQ(Hangouts().HangoutHistory()->at("ashford").at("lily"), 1);
     EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5140003"});
+}
+
+// The game condition reads the pairs' history from the service: false, quietly, for a pair that has never met.
+TEST_F(Hangout, AHangoutHistoryConditionPassesOnceThePairHasMet) {
+    GameConditionData metLily{.UnlockCondition = GameConditionEnum::HasHangoutHistory,
+                              .UnlockConditionParams = {"ashford", "lily"}};
+    EXPECT_FALSE(GameConditionHelper::IsPassGameCondition(metLily));
+    Hangouts().StartCharacterHangout("ashford", "lily");
+    AwaitBackend();
+    EXPECT_TRUE(GameConditionHelper::IsPassGameCondition(metLily));
+
+    Hangouts().ClearHangoutData();
+    ExpectError("HasHangoutHistoryCondition| ValidateCondition: Hangout history can't be null.");
+    EXPECT_FALSE(GameConditionHelper::IsPassGameCondition(metLily)) << "before a fetch there is no history";
 }
 
 TEST_F(Hangout, AFirstTalkOfTheDayIsRememberedPerCharacterAndARestartForgetsTheDay) {
