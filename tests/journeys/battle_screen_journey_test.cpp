@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/slider.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
@@ -509,6 +510,11 @@ TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseO
     Press("masterMuteToggle");
     EXPECT_NE(sound.GetMasterVolumeMuteStatus(), wasMuted) << "the mute is stored at once";
     EXPECT_TRUE(IsVisible("selectedMasterMute") != wasMuted);
+    EXPECT_EQ(Find<engine::Slider>("masterSlider")->FillColor() == Find<engine::Slider>("bgmSlider")->FillColor(),
+              sound.GetMasterVolumeMuteStatus() == sound.GetPlaylistMuteStatus())
+        << "a muted volume is drawn in grey";
+    Seconds(0.4);
+    Picture("battle-pause-settings-muted");
     Find<DropdownWithEvent>("cameraShakingOptionDropdown")->SetValue(wasShaking ? 1 : 0);
     EXPECT_NE(settings.IsCameraShakingEnabled(), wasShaking);
 

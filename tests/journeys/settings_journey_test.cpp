@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/os/device.h"
 #include "engine/render/screen.h"
+#include "engine/ui/slider.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/services/settings/option_setting_controller.h"
@@ -93,9 +94,13 @@ TEST_F(SettingsLobbyJourney, TheLobbyOpensTheGameplayTabAndEachTabButtonSwitches
     ExpectTab("audio");
     MixerSoundManager& sound = Require<MixerSoundManager>();
     const bool wasMuted = sound.GetMasterVolumeMuteStatus();
+    Pictures(wasMuted ? "settings-audio-muted" : "settings-audio-unmuted");
     Press("masterMuteToggle");
     EXPECT_NE(sound.GetMasterVolumeMuteStatus(), wasMuted);
     EXPECT_NE(IsVisible("selectedMasterMute"), wasMuted);
+    EXPECT_EQ(Find<engine::Slider>("masterSlider")->FillColor() == Find<engine::Slider>("bgmSlider")->FillColor(),
+              sound.GetMasterVolumeMuteStatus() == sound.GetPlaylistMuteStatus())
+        << "a muted volume is drawn in grey";
     Pictures("settings-audio");
 
     Seconds(0.6);

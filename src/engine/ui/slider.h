@@ -27,6 +27,8 @@ public:
     void SetRange(float min, float max);
     void SetWholeNumbers(bool isWhole);
     void SetFillColor(Color start, std::optional<Color> end = std::nullopt);
+    /// The fill's colour, or the colour it starts from when it runs to another.
+    Color FillColor() const { return accent; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

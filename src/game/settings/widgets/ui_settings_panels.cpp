@@ -140,48 +140,24 @@ void UISettingsPopupAudioPanel::Describe(Fields& fields) {
         {"sfxSlider", "sfxMuteToggle", "selectedSFXMute"},
         {"voiceSlider", "voiceMuteToggle", "selectedVoiceMute"},
     }};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        fields(NAMES[i][0], rows[i].slider);
-        fields(NAMES[i][1], rows[i].muteToggle);
-        fields(NAMES[i][2], rows[i].mutedMarker);
-    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].volume.Describe(fields, NAMES[i][0], NAMES[i][1], NAMES[i][2]);
     fields("voiceOverContainer", voiceOverContainer);
 }
 
 void UISettingsPopupAudioPanel::Subscribe() {
-    for (const Row& row : rows) {
-        Event<float>* volume = row.volumeEvent;
-        Event<bool>* mute = row.muteEvent;
-        const Row* shown = &row;
-        row.slider->EventValueChanged.Add(this, [volume](float value) { (*volume)(value); });
-        row.muteToggle->AddListener(Bind(this, [this, shown, mute](bool isMuted) {
-            ApplyMuteLook(*shown, isMuted);
-            (*mute)(isMuted);
-        }));
-    }
+    for (Row& row : rows)
+        row.volume.Subscribe(this, *row.volumeEvent, *row.muteEvent);
 }
 
 void UISettingsPopupAudioPanel::Unsubscribe() {
-    for (const Row& row : rows) {
-        if (row.slider)
-            row.slider->EventValueChanged.Remove(this);
-        if (row.muteToggle)
-            row.muteToggle->RemoveListener(this);
-    }
-}
-
-void UISettingsPopupAudioPanel::ApplyMuteLook(const Row& row, bool isMuted) const {
-    row.mutedMarker->SetActive(isMuted);
-    row.slider->SetFillColor(isMuted ? monotoneFillColor : normalFillColor);
+    for (Row& row : rows)
+        row.volume.Unsubscribe(this);
 }
 
 void UISettingsPopupAudioPanel::Populate(const UISettingsPopupAudioPanelModel& model) {
-    for (const Row& row : rows) {
-        row.slider->SetValueWithoutNotify((model.*row.model).first);
-        row.muteToggle->SetIsOnWithoutNotify((model.*row.model).second);
-    }
-    for (const Row& row : rows)
-        ApplyMuteLook(row, (model.*row.model).second);
+    for (Row& row : rows)
+        row.volume.Populate(model.*row.model);
 }
 
 void UISettingsPopupAudioPanel::DisableVoiceOver() {

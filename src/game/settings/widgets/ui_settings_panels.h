@@ -149,46 +149,22 @@ protected:
 
 private:
     struct Row {
-        Ref<engine::Slider> slider;
-        Ref<GameToggle> muteToggle;
-        Ref<SceneObject> mutedMarker;
+        UISettingsVolumeRow volume;
         Event<float>* volumeEvent;
         Event<bool>* muteEvent;
         std::pair<float, bool> UISettingsPopupAudioPanelModel::* model;
     };
 
-    void ApplyMuteLook(const Row& row, bool isMuted) const;
-
     std::array<Row, 4> rows{{
         {{},
-         {},
-         {},
          &EventMasterVolumeChanged,
          &EventMasterVolumeMuteChanged,
          &UISettingsPopupAudioPanelModel::MasterVolumeValue},
-        {{},
-         {},
-         {},
-         &EventBGMVolumeChanged,
-         &EventBGMVolumeMuteChanged,
-         &UISettingsPopupAudioPanelModel::BGMVolumeValue},
-        {{},
-         {},
-         {},
-         &EventSFXVolumeChanged,
-         &EventSFXVolumeMuteChanged,
-         &UISettingsPopupAudioPanelModel::SFXVolumeValue},
-        {{},
-         {},
-         {},
-         &EventVoiceVolumeChanged,
-         &EventVoiceVolumeMuteChanged,
-         &UISettingsPopupAudioPanelModel::VoiceVolumeValue},
+        {{}, &EventBGMVolumeChanged, &EventBGMVolumeMuteChanged, &UISettingsPopupAudioPanelModel::BGMVolumeValue},
+        {{}, &EventSFXVolumeChanged, &EventSFXVolumeMuteChanged, &UISettingsPopupAudioPanelModel::SFXVolumeValue},
+        {{}, &EventVoiceVolumeChanged, &EventVoiceVolumeMuteChanged, &UISettingsPopupAudioPanelModel::VoiceVolumeValue},
     }};
     Ref<SceneObject> voiceOverContainer;
-    Color normalFillColor = Color::FromHex(0x5BD6F2);
-    /// The grey of a muted volume.
-    Color monotoneFillColor = Color::FromHex(0x65719A);
 };
 
 struct UISettingsPopupAccountPanelModel {

@@ -88,4 +88,45 @@ void UISettingsDropdown::Dispose() {
         tooltipButton->ButtonClicked.Remove(this);
 }
 
+namespace {
+
+const Color VOLUME_FILL_COLOR = Color::FromHex(0x5BD6F2);
+/// The grey of a muted volume.
+const Color MUTED_VOLUME_FILL_COLOR = Color::FromHex(0x65719A);
+
+} // namespace
+
+void UISettingsVolumeRow::Describe(Fields& fields, std::string_view sliderName, std::string_view muteToggleName,
+                                   std::string_view mutedMarkerName) {
+    fields(sliderName, slider);
+    fields(muteToggleName, muteToggle);
+    fields(mutedMarkerName, mutedMarker);
+}
+
+void UISettingsVolumeRow::Subscribe(Object* owner, Event<float>& volumeChanged, Event<bool>& muteChanged) {
+    slider->EventValueChanged.Add(owner, [&volumeChanged](float value) { volumeChanged(value); });
+    muteToggle->EventToggleValueChanged.Add(owner, [this, &muteChanged](bool isMuted) {
+        ApplyMuteLook(isMuted);
+        muteChanged(isMuted);
+    });
+}
+
+void UISettingsVolumeRow::Unsubscribe(const Object* owner) {
+    if (slider)
+        slider->EventValueChanged.Remove(owner);
+    if (muteToggle)
+        muteToggle->EventToggleValueChanged.Remove(owner);
+}
+
+void UISettingsVolumeRow::Populate(const std::pair<float, bool>& value) {
+    slider->SetValueWithoutNotify(value.first);
+    muteToggle->SetIsOnWithoutNotify(value.second);
+    ApplyMuteLook(value.second);
+}
+
+void UISettingsVolumeRow::ApplyMuteLook(bool isMuted) const {
+    mutedMarker->SetActive(isMuted);
+    slider->SetFillColor(isMuted ? MUTED_VOLUME_FILL_COLOR : VOLUME_FILL_COLOR);
+}
+
 } // namespace pellinor

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/ui/slider.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/widgets/game_toggle.h"
+
+#include <utility>
 
 namespace pellinor {
 
@@ -72,6 +75,23 @@ private:
     Ref<GameDropdown> dropdown;
     Ref<GameButton> tooltipButton;
     std::string tooltipLocalizationKey;
+};
+
+/// One volume of an audio settings panel: its slider, its mute switch and the mark shown while muted. A muted volume's
+/// fill is drawn grey. The parts are fields of the panel that holds the row.
+struct UISettingsVolumeRow {
+    Ref<engine::Slider> slider;
+    Ref<ToggleWithEvent> muteToggle;
+    Ref<SceneObject> mutedMarker;
+
+    void Describe(Fields& fields, std::string_view sliderName, std::string_view muteToggleName,
+                  std::string_view mutedMarkerName);
+    /// Passes on the slider's moves and the switch's taps, the muted look drawn before the tap is passed on.
+    void Subscribe(Object* owner, Event<float>& volumeChanged, Event<bool>& muteChanged);
+    void Unsubscribe(const Object* owner);
+    /// The volume and whether it is muted; raises nothing.
+    void Populate(const std::pair<float, bool>& value);
+    void ApplyMuteLook(bool isMuted) const;
 };
 
 } // namespace pellinor

@@ -29,18 +29,10 @@ int CutsceneModeIndex(CutscenePlayModeEnum mode) {
 } // namespace
 
 void UIPausePopupSettingPanel::Describe(Fields& fields) {
-    fields("masterSlider", master.slider);
-    fields("bgmSlider", bgm.slider);
-    fields("sfxSlider", sfx.slider);
-    fields("voiceSlider", voice.slider);
-    fields("masterMuteToggle", master.muteToggle);
-    fields("bgmMuteToggle", bgm.muteToggle);
-    fields("sfxMuteToggle", sfx.muteToggle);
-    fields("voiceMuteToggle", voice.muteToggle);
-    fields("selectedMasterMute", master.mutedMarker);
-    fields("selectedBGMMute", bgm.mutedMarker);
-    fields("selectedSFXMute", sfx.mutedMarker);
-    fields("selectedVoiceMute", voice.mutedMarker);
+    master.Describe(fields, "masterSlider", "masterMuteToggle", "selectedMasterMute");
+    bgm.Describe(fields, "bgmSlider", "bgmMuteToggle", "selectedBGMMute");
+    sfx.Describe(fields, "sfxSlider", "sfxMuteToggle", "selectedSFXMute");
+    voice.Describe(fields, "voiceSlider", "voiceMuteToggle", "selectedVoiceMute");
     fields("voiceContainer", voiceContainer);
     fields("cutsceneOptionDropdown", cutsceneOptionDropdown);
     fields("cameraShakingOptionDropdown", cameraShakingOptionDropdown);
@@ -48,22 +40,10 @@ void UIPausePopupSettingPanel::Describe(Fields& fields) {
 }
 
 void UIPausePopupSettingPanel::OnCreated() {
-    const std::pair<Row*, std::pair<Event<float>*, Event<bool>*>> rows[] = {
-        {&master, {&EventMasterVolumeChanged, &EventMasterVolumeMuteChanged}},
-        {&bgm, {&EventBGMVolumeChanged, &EventBGMVolumeMuteChanged}},
-        {&sfx, {&EventSFXVolumeChanged, &EventSFXVolumeMuteChanged}},
-        {&voice, {&EventVoiceVolumeChanged, &EventVoiceVolumeMuteChanged}},
-    };
-    for (const auto& [row, events] : rows) {
-        Event<float>* volume = events.first;
-        Event<bool>* mute = events.second;
-        const Row* shown = row;
-        row->slider->EventValueChanged.Add(this, [volume](float value) { (*volume)(value); });
-        row->muteToggle->EventToggleValueChanged.Add(this, [this, shown, mute](bool isMuted) {
-            ApplyMuteLook(*shown, isMuted);
-            (*mute)(isMuted);
-        });
-    }
+    master.Subscribe(this, EventMasterVolumeChanged, EventMasterVolumeMuteChanged);
+    bgm.Subscribe(this, EventBGMVolumeChanged, EventBGMVolumeMuteChanged);
+    sfx.Subscribe(this, EventSFXVolumeChanged, EventSFXVolumeMuteChanged);
+    voice.Subscribe(this, EventVoiceVolumeChanged, EventVoiceVolumeMuteChanged);
     cutsceneOptionDropdown->Init();
     cameraShakingOptionDropdown->Init();
     onceADayCheckbox->Init(false);
@@ -73,12 +53,8 @@ void UIPausePopupSettingPanel::OnCreated() {
 }
 
 void UIPausePopupSettingPanel::OnDestroyed() {
-    for (Row* row : Rows()) {
-        if (row->slider)
-            row->slider->EventValueChanged.Remove(this);
-        if (row->muteToggle)
-            row->muteToggle->EventToggleValueChanged.Remove(this);
-    }
+    for (UISettingsVolumeRow* row : Rows())
+        row->Unsubscribe(this);
     for (UISettingsDropdown* dropdown : {cutsceneOptionDropdown.Get(), cameraShakingOptionDropdown.Get()})
         if (dropdown) {
             dropdown->EventDropdownValueChanged.Remove(this);
@@ -91,21 +67,11 @@ void UIPausePopupSettingPanel::OnDestroyed() {
     BaseUIPausePopupPanel::OnDestroyed();
 }
 
-void UIPausePopupSettingPanel::ApplyMuteLook(const Row& row, bool isMuted) const {
-    row.mutedMarker->SetActive(isMuted);
-    row.slider->SetFillColor(isMuted ? mutedFillColor : normalFillColor);
-}
-
 void UIPausePopupSettingPanel::Populate(const UIPausePopupSettingPanelModel& model) {
-    const std::pair<Row*, const std::pair<float, bool>*> rows[] = {{&master, &model.MasterVolumeValue},
-                                                                   {&bgm, &model.BGMVolumeValue},
-                                                                   {&sfx, &model.SFXVolumeValue},
-                                                                   {&voice, &model.VoiceVolumeValue}};
-    for (const auto& [row, value] : rows) {
-        row->slider->SetValueWithoutNotify(value->first);
-        row->muteToggle->SetIsOnWithoutNotify(value->second);
-        ApplyMuteLook(*row, value->second);
-    }
+    master.Populate(model.MasterVolumeValue);
+    bgm.Populate(model.BGMVolumeValue);
+    sfx.Populate(model.SFXVolumeValue);
+    voice.Populate(model.VoiceVolumeValue);
     cutsceneOptionDropdown->Populate(model.CutsceneOptionModel);
     cameraShakingOptionDropdown->Populate(model.CameraShakingModel);
     onceADayCheckbox->Populate(model.OnceADayModel);

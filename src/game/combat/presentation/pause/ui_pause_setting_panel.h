@@ -51,22 +51,13 @@ protected:
     void OnDestroyed() override;
 
 private:
-    struct Row {
-        Ref<engine::Slider> slider;
-        Ref<ToggleWithEvent> muteToggle;
-        Ref<SceneObject> mutedMarker;
-    };
+    std::array<UISettingsVolumeRow*, 4> Rows() { return {&master, &bgm, &sfx, &voice}; }
 
-    void ApplyMuteLook(const Row& row, bool isMuted) const;
-    std::array<Row*, 4> Rows() { return {&master, &bgm, &sfx, &voice}; }
-
-    Row master, bgm, sfx, voice;
+    UISettingsVolumeRow master, bgm, sfx, voice;
     Ref<SceneObject> voiceContainer;
     Ref<UISettingsDropdown> cutsceneOptionDropdown;
     Ref<UISettingsDropdown> cameraShakingOptionDropdown;
     Ref<UISettingCheckbox> onceADayCheckbox;
-    Color normalFillColor = Color::FromHex(0x5BD6F2);
-    Color mutedFillColor = Color::FromHex(0x65719A);
 };
 
 /// Fills the settings tab from the sound layer and the battle settings and passes its changes on in their terms.
