@@ -34,5 +34,20 @@ TEST_F(PlayerRefresh, AClearEndsARefreshInFlightAndItsLateRecordIsNotApplied) {
     EXPECT_EQ(Game().GetUserDataManager()->GetUserID(), "");
 }
 
+// A second refresh while one runs is refused: only the first one's callback is called.
+TEST_F(PlayerRefresh, ASecondRefreshWhileOneRunsIsRefusedAndNeverAnswered) {
+    SignIn();
+    Refresh();
+    ExpectError("GetPlayerSignalRManager| SendGetPlayerSignalRToBackend: already requested get player signalR");
+    Refresh();
+    AwaitBackend();
+    Frames(5);
+    EXPECT_EQ(ended, std::vector<bool>{true});
+    Refresh(); // a new one may start once the first has ended
+    AwaitBackend();
+    Frames(5);
+    EXPECT_EQ(ended, (std::vector<bool>{true, true}));
+}
+
 } // namespace
 } // namespace pellinor
