@@ -7,6 +7,7 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
@@ -28,6 +29,7 @@
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/visualizers/precombat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/cross_skill_controller.h"
@@ -39,13 +41,16 @@
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pause_state.h"
+#include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/campaign_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/records/status_effect_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/modes/arena/arena_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/sound/mixer_sound_manager.h"
@@ -729,6 +734,44 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
     WaitUntil([&] { return !bosses.IsInBossCombat(); }, "the boss's fall", 5);
     EXPECT_FALSE(bosses.IsInBossCombat());
     EXPECT_FALSE(bosses.GetBossCameraVisualizer()->IsBossCameraEnabled());
+}
+
+// An arena season with modifiers lists them before the fight, each with its icon and what it does, over the same
+// start as the objectives; one without keeps the classic objective.
+TEST_F(BattleScreenJourney, AnArenaSeasonsModifiersAreListedBeforeTheFightAndItsStartBeginsIt) {
+    EnterLobby();
+    const Shared<ArenaCampaignData> season = Game().GetArenaManager()->GetCurrentArenaCampaign();
+    ASSERT_TRUE(season);
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    auto& pregame = static_cast<GameplayPregameState&>(*Battle()->TryGetStateByIndex(GameplayStateType::PreCombat));
+    WaitUntil(
+        [&] {
+            return pregame.GetPrecombatVisualizer() && pregame.GetPrecombatVisualizer()->Page() &&
+                   pregame.GetPrecombatVisualizer()->Page()->HasCurrentPanel();
+        },
+        "the pre-combat page", 5);
+    PrecombatVisualizer& precombat = *pregame.GetPrecombatVisualizer();
+    const GameplayStageInfo& stage = *Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo();
+
+    season->ModifierIds.clear();
+    EXPECT_TRUE(dynamic_cast<UIPrecombatModel*>(precombat.CreateUIPrecombatModel(GameModeEnum::Arena, stage).get()))
+        << "a season without modifiers keeps the classic objective";
+
+    season->ModifierIds = {"mod-arena-overtime", "no-such-modifier"};
+    precombat.ShowUIPrecombat(GameModeEnum::Arena, stage);
+    precombat.ShowUIObjectivePanel();
+    const Ref<UIGameplayModiferPanel> panel = precombat.Page()->ArenaModifierPanel();
+    ASSERT_TRUE(panel && panel->IsActiveInHierarchy());
+    EXPECT_FALSE(precombat.Page()->DefaultObjectivePanel()->IsActiveInHierarchy());
+    ASSERT_EQ(panel->ModifierSlots().size(), 1u) << "a modifier missing from the data is left out";
+    Seconds(0.4);
+    EXPECT_EQ(TextOf("arenaModifierPanel/modifierText"), "After 60 s everyone deals +50% damage.");
+    EXPECT_TRUE(IsVisible("arenaModifierPanel/iconContainer"));
+    Picture("battle-precombat-arena-modifiers");
+    Tap("arenaModifierPanel/startButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    EXPECT_FALSE(pregame.GetPrecombatVisualizer()) << "the page goes with the pregame";
 }
 
 } // namespace

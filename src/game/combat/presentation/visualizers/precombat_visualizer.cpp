@@ -1,4 +1,9 @@
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
+#include "game/app/game_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/campaign_data.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_modifier_model_converter.h"
 
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -12,7 +17,11 @@ namespace pellinor {
 void PrecombatVisualizer::Init() {
     gameplayController = SharedContext::Get<pellinor::GameplayController>();
     gameplayObjectiveModelConverter = MakeOwned<GameplayObjectiveModelConverter>();
+    arenaModifierModelConverter =
+        std::make_unique<ArenaModifierModelConverter>(SharedContext::TryGet<GameDataManager>());
 }
+
+PrecombatVisualizer::~PrecombatVisualizer() = default;
 
 Routine PrecombatVisualizer::LoadUIPrecombat(Callback<> callback) {
     if (uiPrecombat.IsHeld())
@@ -35,9 +44,19 @@ Routine PrecombatVisualizer::LoadUIPrecombat(Callback<> callback) {
 
 std::unique_ptr<UIBasePrecombatModel>
 PrecombatVisualizer::CreateUIPrecombatModel(GameModeEnum mode, const GameplayStageInfo& stageInfo) const {
-    auto model = std::make_unique<UIPrecombatModel>();
     const Ref<UIPageLoader> pages = SharedContext::Get<UIPageLoader>();
-    model->IsUsingDesktopConfig = pages && pages->CurrentUIConfiguration() == UIConfigurationEnum::Desktop16By9;
+    const bool isDesktop = pages && pages->CurrentUIConfiguration() == UIConfigurationEnum::Desktop16By9;
+    if (mode == GameModeEnum::Arena && arenaModifierModelConverter) {
+        const Ref<GameController> game = gameplayController ? gameplayController->GetGameController() : nullptr;
+        const Shared<ArenaCampaignData> campaign =
+            game && game->GetArenaManager() ? game->GetArenaManager()->GetCurrentArenaCampaign() : nullptr;
+        std::unique_ptr<UIBasePrecombatModel> arena =
+            arenaModifierModelConverter->CreateUIPrecombatModel(campaign.Get());
+        arena->IsUsingDesktopConfig = isDesktop;
+        return arena;
+    }
+    auto model = std::make_unique<UIPrecombatModel>();
+    model->IsUsingDesktopConfig = isDesktop;
     const Shared<GameplayReportModel> report =
         gameplayController && gameplayController->GetMissionReportController()
             ? gameplayController->GetMissionReportController()->GetGameplayReportModel()
@@ -79,6 +98,7 @@ void PrecombatVisualizer::CloseUIPrecombat() {
 
 void PrecombatVisualizer::Dispose() {
     CloseUIPrecombat();
+    arenaModifierModelConverter = nullptr;
     if (gameplayObjectiveModelConverter)
         gameplayObjectiveModelConverter->Dispose();
     gameplayObjectiveModelConverter = nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/combat/presentation/visualizers/gameplay_objective_model_converter.h"
 #include "game/combat/presentation/widgets/ui_precombat.h"
+#include "game/modes/arena/arena_modifier_model_converter.h"
 #include "game/ui/pages/page_handle.h"
 
 namespace pellinor {
@@ -24,6 +25,7 @@ public:
     bool IsObjectivePanelHidden() const;
     void CloseUIPrecombat();
     void Dispose();
+    ~PrecombatVisualizer() override;
 
     std::unique_ptr<UIBasePrecombatModel> CreateUIPrecombatModel(GameModeEnum mode,
                                                                  const GameplayStageInfo& stageInfo) const;
@@ -33,6 +35,7 @@ public:
 private:
     Ref<pellinor::GameplayController> gameplayController;
     Owned<GameplayObjectiveModelConverter> gameplayObjectiveModelConverter;
+    std::unique_ptr<ArenaModifierModelConverter> arenaModifierModelConverter;
     PageHandle<UIPrecombat> uiPrecombat;
     bool isSubscribed = false;
 };

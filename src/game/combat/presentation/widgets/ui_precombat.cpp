@@ -8,6 +8,119 @@ namespace pellinor {
 
 REGISTER_COMPONENT(UIObjectivePanel);
 REGISTER_COMPONENT(UIPrecombat);
+REGISTER_COMPONENT(UIBaseModifierSlot);
+REGISTER_COMPONENT(UIArenaModifierSlot);
+REGISTER_COMPONENT(UIBlitzModifierSlot);
+REGISTER_COMPONENT(UIGameplayModiferPanel);
+
+void UIBaseModifierSlot::Describe(Fields& fields) {
+    fields.Optional("ModifierIcon", ModifierIcon);
+    fields.Optional("IconContainer", IconContainer);
+    fields("ModifierText", ModifierText);
+}
+
+void UIBaseModifierSlot::Populate(const UIBaseModifierSlotModel& model) {
+    GetSceneObject()->SetActive(true);
+    ModifierText->SetText(model.LocalizedText);
+}
+
+void UIArenaModifierSlot::Dispose() {
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+}
+
+void UIArenaModifierSlot::Populate(const UIBaseModifierSlotModel& model) {
+    UIBaseModifierSlot::Populate(model);
+    const auto* arena = dynamic_cast<const UIArenaModifierSlotModel*>(&model);
+    const bool hasIcon = arena && !arena->ModifierAtlasName.empty() && !arena->ModifierSpriteName.empty();
+    if (IconContainer)
+        IconContainer->SetActive(hasIcon);
+    if (hasIcon && spriteLoader && ModifierIcon)
+        spriteLoader->LoadSprite(ModifierIcon.Get(), arena->ModifierAtlasName, arena->ModifierSpriteName, 1, 1, {},
+                                 true);
+}
+
+void UIBlitzModifierSlot::Dispose() {
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+}
+
+// The default icons keep the colour that the image has in the page.
+void UIBlitzModifierSlot::Populate(const UIBaseModifierSlotModel& model) {
+    UIBaseModifierSlot::Populate(model);
+    const auto* blitz = dynamic_cast<const UIBlitzModifierSlotModel*>(&model);
+    if (!blitz || !spriteLoader || !ModifierIcon)
+        return;
+    if (blitz->IsSeasonModifier && !blitz->SeasonModifierIconAtlasName.empty() &&
+        !blitz->SeasonModifierIconAssetName.empty()) {
+        spriteLoader->LoadSprite(ModifierIcon.Get(), blitz->SeasonModifierIconAtlasName,
+                                 blitz->SeasonModifierIconAssetName, 1, 1, {}, true);
+        ModifierIcon->SetColor(NON_DEFAULT_ICON_COLOR);
+    } else {
+        spriteLoader->LoadSprite(ModifierIcon.Get(), DEFAULT_ICON_ATLAS_NAME,
+                                 blitz->IsSeasonModifier ? SEASON_MODIFIER_ICON_SPRITE_NAME
+                                                         : INTENSITY_LEVEL_ICON_SPRITE_NAME,
+                                 1, 1, {}, true);
+    }
+}
+
+void UIGameplayModiferPanel::Describe(Fields& fields) {
+    fields("animator", animator);
+    fields("startButton", startButton);
+    fields("bgButton", bgButton);
+    fields("modifierHolder", modifierHolder);
+    fields("modifierSlotTemplate", modifierSlotTemplate);
+}
+
+void UIGameplayModiferPanel::Initialize(const UIBaseGameplayModifierPanelModel* model) {
+    modifierSlots.clear();
+    if (model && modifierSlotTemplate) {
+        for (const Shared<UIBaseModifierSlotModel>& slotModel : model->ModifierSlotModels) {
+            if (!slotModel)
+                continue;
+            const Ref<UIBaseModifierSlot> slot = Instantiate(modifierSlotTemplate, modifierHolder.Get());
+            slot->Init();
+            slot->Populate(*slotModel);
+            modifierSlots.push_back(slot);
+        }
+    }
+    startButton->ButtonClicked.Add(this, &UIGameplayModiferPanel::OnStartClicked);
+    bgButton->ButtonClicked.Add(this, &UIGameplayModiferPanel::OnStartClicked);
+}
+
+// Every kind of modifier panel plays the blitz show.
+void UIGameplayModiferPanel::Show() {
+    AnimatorExtension::ResetAllTriggers(animator.Get());
+    if (!animator)
+        return;
+    animator->SetTrigger(HASH_TRIGGER_SHOW);
+    animator->SetTrigger(HASH_TRIGGER_SHOW_BLITZ);
+}
+
+void UIGameplayModiferPanel::Hide() {
+    ResetAndSetTrigger(animator.Get(), HASH_TRIGGER_HIDE);
+}
+
+bool UIGameplayModiferPanel::IsHideAnimationFinished() const {
+    if (!animator)
+        return false;
+    const AnimatorStateInfo state = animator->CurrentState();
+    return state.IsName(STATE_HIDE) && state.normalizedTime >= 1;
+}
+
+// The slot objects go with the page.
+void UIGameplayModiferPanel::Dispose() {
+    if (startButton)
+        startButton->ButtonClicked.Remove(this);
+    if (bgButton)
+        bgButton->ButtonClicked.Remove(this);
+    for (const Ref<UIBaseModifierSlot>& slot : modifierSlots)
+        if (slot)
+            slot->Dispose();
+    modifierSlots.clear();
+}
 
 void UIObjectivePanel::Describe(Fields& fields) {
     fields("animator", animator);
@@ -107,6 +220,9 @@ void UIObjectivePanel::Dispose() {
 
 void UIPrecombat::Describe(Fields& fields) {
     fields("defaultObjectivePanel", defaultObjectivePanel);
+    fields.Optional("blitzModifierPanel", blitzModifierPanel);
+    fields.Optional("arenaModifierPanel", arenaModifierPanel);
+    fields.Optional("towerModifierPanel", towerModifierPanel);
     fields("countdownText", countdownText);
     fields("objectiveBg", objectiveBg);
 }
@@ -114,8 +230,25 @@ void UIPrecombat::Describe(Fields& fields) {
 void UIPrecombat::Initialize(const UIBasePrecombatModel& model) {
     objectiveBg->SetActive(true);
     defaultObjectivePanel->SetActive(false);
+    for (const Ref<UIGameplayModiferPanel>& panel : {blitzModifierPanel, arenaModifierPanel, towerModifierPanel})
+        if (panel)
+            panel->SetActive(false);
     currentPrecombatPanel = nullptr;
-    if (const auto* objective = dynamic_cast<const UIPrecombatModel*>(&model)) {
+    const auto chooseModifierPanel = [this](const Ref<UIGameplayModiferPanel>& panel,
+                                            const Shared<UIBaseGameplayModifierPanelModel>& panelModel) {
+        if (!panel)
+            return;
+        panel->Initialize(panelModel.Get());
+        panel->SetActive(true);
+        currentPrecombatPanel = panel.Get();
+    };
+    if (const auto* blitz = dynamic_cast<const UIBlitzPrecombatModel*>(&model)) {
+        chooseModifierPanel(blitzModifierPanel, blitz->BlitzObjectivePanelModel);
+    } else if (const auto* arena = dynamic_cast<const UIArenaPrecombatModel*>(&model)) {
+        chooseModifierPanel(arenaModifierPanel, arena->ArenaObjectivePanelModel);
+    } else if (const auto* tower = dynamic_cast<const UITowerPrecombatModel*>(&model)) {
+        chooseModifierPanel(towerModifierPanel, tower->TowerObjectivePanelModel);
+    } else if (const auto* objective = dynamic_cast<const UIPrecombatModel*>(&model)) {
         defaultObjectivePanel->Initialize(objective->ObjectivePanelModel, objective->IsUsingDesktopConfig);
         defaultObjectivePanel->SetActive(true);
         currentPrecombatPanel = defaultObjectivePanel.Get();
@@ -124,6 +257,9 @@ void UIPrecombat::Initialize(const UIBasePrecombatModel& model) {
             fmt::format("[{}].{}: model[{}] not support", "UIPrecombat", "Initialize", ShortTypeName(typeid(model))));
     }
     defaultObjectivePanel->EventStartButtonClicked.Relay(this, EventStartButtonClicked);
+    for (const Ref<UIGameplayModiferPanel>& panel : {blitzModifierPanel, arenaModifierPanel, towerModifierPanel})
+        if (panel)
+            panel->EventStartButtonClicked.Relay(this, EventStartButtonClicked);
 }
 
 void UIPrecombat::ShowUIObjectivePanel() {
@@ -144,6 +280,12 @@ void UIPrecombat::Dispose() {
     if (defaultObjectivePanel) {
         defaultObjectivePanel->EventStartButtonClicked.Remove(this);
         defaultObjectivePanel->Dispose();
+    }
+    for (const Ref<UIGameplayModiferPanel>& panel : {blitzModifierPanel, arenaModifierPanel, towerModifierPanel}) {
+        if (!panel)
+            continue;
+        panel->EventStartButtonClicked.Remove(this);
+        panel->Dispose();
     }
     currentPrecombatPanel = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/presentation/widgets/ui_objective_info.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 
 namespace pellinor {
 
@@ -11,6 +12,39 @@ struct UIBasePrecombatModel {
 
 struct UIPrecombatModel : UIBasePrecombatModel {
     UIObjectivePanelModel ObjectivePanelModel;
+};
+
+/// One line of a modifier panel; its text is localized already.
+struct UIBaseModifierSlotModel {
+    virtual ~UIBaseModifierSlotModel() = default;
+    std::string LocalizedText;
+};
+
+struct UIArenaModifierSlotModel : UIBaseModifierSlotModel {
+    std::string ModifierSpriteName;
+    std::string ModifierAtlasName;
+};
+
+struct UIBlitzModifierSlotModel : UIBaseModifierSlotModel {
+    bool IsSeasonModifier = false;
+    std::string SeasonModifierIconAtlasName;
+    std::string SeasonModifierIconAssetName;
+};
+
+struct UIBaseGameplayModifierPanelModel {
+    std::vector<Shared<UIBaseModifierSlotModel>> ModifierSlotModels;
+};
+
+struct UIBlitzPrecombatModel : UIBasePrecombatModel {
+    Shared<UIBaseGameplayModifierPanelModel> BlitzObjectivePanelModel;
+};
+
+struct UIArenaPrecombatModel : UIBasePrecombatModel {
+    Shared<UIBaseGameplayModifierPanelModel> ArenaObjectivePanelModel;
+};
+
+struct UITowerPrecombatModel : UIBasePrecombatModel {
+    Shared<UIBaseGameplayModifierPanelModel> TowerObjectivePanelModel;
 };
 
 /// A panel that the pre-combat page can show.
@@ -71,6 +105,79 @@ private:
     bool isMinimalMode = false;
 };
 
+/// One modifier of a battle: its text, and in the kinds below its icon.
+class UIBaseModifierSlot : public Component {
+public:
+    void Describe(Fields& fields) override;
+    virtual void Init() {}
+    virtual void Dispose() {}
+    virtual void Populate(const UIBaseModifierSlotModel& model);
+    virtual void Depopulate() { GetSceneObject()->SetActive(false); }
+
+protected:
+    Ref<Image> ModifierIcon;
+    Ref<SceneObject> IconContainer;
+    Ref<Text> ModifierText;
+};
+
+/// An arena modifier, with the icon its data names; without one the icon's place is hidden.
+class UIArenaModifierSlot : public UIBaseModifierSlot {
+public:
+    void Init() override { spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>(); }
+    void Dispose() override;
+    void Populate(const UIBaseModifierSlotModel& model) override;
+
+private:
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+};
+
+/// A blitz modifier: a season modifier with its own icon, or the default season icon when it names none, or the
+/// intensity line.
+class UIBlitzModifierSlot : public UIBaseModifierSlot {
+public:
+    static constexpr std::string_view DEFAULT_ICON_ATLAS_NAME = "BlitzUI_IntensityIcon_Atlas";
+    static constexpr std::string_view INTENSITY_LEVEL_ICON_SPRITE_NAME = "ApocalypseModifierIcon-On";
+    static constexpr std::string_view SEASON_MODIFIER_ICON_SPRITE_NAME = "SeasonModifierIcon";
+    static constexpr Color NON_DEFAULT_ICON_COLOR{1, 1, 1, 1};
+
+    void Init() override { spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>(); }
+    void Dispose() override;
+    void Populate(const UIBaseModifierSlotModel& model) override;
+
+private:
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+};
+
+/// The modifiers of a blitz, arena or tower fight, one slot each, with the start button.
+class UIGameplayModiferPanel : public Component, public IPrecombatPanel {
+public:
+    static constexpr std::string_view STATE_HIDE = "Anim_ObjectivePopup_Hide";
+    static constexpr std::string_view HASH_TRIGGER_SHOW = "show";
+    static constexpr std::string_view HASH_TRIGGER_SHOW_BLITZ = "show-blitz";
+    static constexpr std::string_view HASH_TRIGGER_HIDE = "hide";
+
+    Event<> EventStartButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Initialize(const UIBaseGameplayModifierPanelModel* model);
+    void Show() override;
+    void Hide() override;
+    bool IsHideAnimationFinished() const override;
+    void Dispose();
+
+    const std::vector<Ref<UIBaseModifierSlot>>& ModifierSlots() const { return modifierSlots; }
+
+private:
+    void OnStartClicked() { EventStartButtonClicked(); }
+
+    Ref<engine::Animator> animator;
+    Ref<GameButton> startButton;
+    Ref<GameButton> bgButton;
+    Ref<Transform> modifierHolder;
+    Ref<UIBaseModifierSlot> modifierSlotTemplate;
+    std::vector<Ref<UIBaseModifierSlot>> modifierSlots;
+};
+
 /// The page before a battle: what the player is about to face, and the start.
 class UIPrecombat : public BaseUIPage {
 public:
@@ -87,10 +194,16 @@ public:
     void Dispose();
 
     const Ref<UIObjectivePanel>& DefaultObjectivePanel() const { return defaultObjectivePanel; }
+    const Ref<UIGameplayModiferPanel>& BlitzModifierPanel() const { return blitzModifierPanel; }
+    const Ref<UIGameplayModiferPanel>& ArenaModifierPanel() const { return arenaModifierPanel; }
+    const Ref<UIGameplayModiferPanel>& TowerModifierPanel() const { return towerModifierPanel; }
     bool HasCurrentPanel() const { return currentPrecombatPanel != nullptr; }
 
 private:
     Ref<UIObjectivePanel> defaultObjectivePanel;
+    Ref<UIGameplayModiferPanel> blitzModifierPanel;
+    Ref<UIGameplayModiferPanel> arenaModifierPanel;
+    Ref<UIGameplayModiferPanel> towerModifierPanel;
     Ref<Text> countdownText;
     Ref<SceneObject> objectiveBg;
     IPrecombatPanel* currentPrecombatPanel = nullptr;
