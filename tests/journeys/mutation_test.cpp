@@ -24,6 +24,13 @@ using sandbox::FaultKind;
 /// The ctest run plays a sample of cases, shared among tests that run side by side; `./test --soak`, which sets
 /// PELLINOR_SOAK, also plays the long form, shared among more of them, each within ctest's time limit.
 constexpr int SAMPLE_SHARES = 20, SAMPLE_SHARE_SIZE = 10, SOAK_SHARES = 200, SOAK_SHARE_SIZE = 15;
+/// How many of each sample share's cases are played. The sanitizers look for other faults, at a third of the speed,
+/// so under them each share plays its first few; the seeds stay those of the whole sample.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr int SAMPLE_PLAYED = 4;
+#else
+constexpr int SAMPLE_PLAYED = SAMPLE_SHARE_SIZE;
+#endif
 /// Game time for one play of the road; a play without mutations takes well under half of it.
 constexpr double ROAD_LIMIT = 300;
 /// A step of the game that has not returned after this much real time hangs.
@@ -309,7 +316,7 @@ TEST_P(MutationJourney, NoMutationCrashesOrHangsTheGame) {
         const int share = isSoak ? GetParam() - SAMPLE_SHARES : GetParam();
         const int size = isSoak ? SOAK_SHARE_SIZE : SAMPLE_SHARE_SIZE;
         const int first = (isSoak ? SAMPLE_SHARES * SAMPLE_SHARE_SIZE : 0) + share * size + 1;
-        for (int seed = first; seed < first + size; seed++)
+        for (int seed = first; seed < first + (isSoak ? size : SAMPLE_PLAYED); seed++)
             seeds.push_back(std::uint64_t(seed));
     }
     int applied = 0;
@@ -334,7 +341,8 @@ TEST_P(MutationJourney, NoMutationCrashesOrHangsTheGame) {
         std::fflush(stdout);
         EXPECT_EQ(outcome, "") << name << ", " << change << "; PELLINOR_MUTATION=" << seed << " plays it again";
     }
-    EXPECT_GE(applied * 4, int(seeds.size()) * 3) << "most mutations reach the game";
+    if (seeds.size() >= std::size_t(SAMPLE_SHARE_SIZE)) // a few cases are too few to tell
+        EXPECT_GE(applied * 4, int(seeds.size()) * 3) << "most mutations reach the game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, MutationJourney, testing::Range(0, SAMPLE_SHARES));
