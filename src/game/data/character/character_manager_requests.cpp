@@ -16,31 +16,46 @@ constexpr Logger LOG("CharacterManager| ");
 struct PathRules {
     bool isOneAtATime;
     std::string_view errorCode;
+    /// The reply handler's name, then what failed, up to the backend's error.
     std::string_view failureText;
+    /// The quality and limit-break handlers log a refusal with no blank after the handler's name.
+    bool isRefusalTextTight = false;
 };
 
 const PathRules& RulesOf(Path path) {
     using namespace ErrorCodes::Character;
     // In the order of the enumeration.
     static constexpr PathRules RULES[] = {
-        {true, UPDATE_CHARACTER_XP_EXCEPTION, "OnUpdateCharacterXPResponsed: update character xp"},
-        {true, UPDATE_CHARACTER_QUALITY_EXCEPTION, "OnUpgradeCharacterQualityResponded: upgrade character quality"},
+        {true, UPDATE_CHARACTER_XP_EXCEPTION,
+         "OnUpdateCharacterXPResponsed: update character xp request has failed due to "},
+        {true, UPDATE_CHARACTER_QUALITY_EXCEPTION,
+         "OnUpgradeCharacterQualityResponded: upgrade character quality request has failed due to ", true},
         {true, UPDATE_CHARACTER_LIMIT_BREAK_EXCEPTION,
-         "OnUpgradeCharacterLimitBreakResponded: upgrade character limit break"},
-        {true, UPGRADE_CHARACTER_SKILL_EXCEPTION, "OnUpgradeCharacterSkillResponsed: upgrade character skill"},
-        {false, ENHANCE_CHARACTER_EXCEPTION, "OnEnhanceCharacterResponsed: Enhance character"},
+         "OnUpgradeCharacterLimitBreakResponded: upgrade character limit break request has failed due to ", true},
+        {true, UPGRADE_CHARACTER_SKILL_EXCEPTION,
+         "OnUpgradeCharacterSkillResponsed: upgrade character skill request has failed due to "},
+        {false, ENHANCE_CHARACTER_EXCEPTION,
+         "OnEnhanceCharacterResponsed: Enhance character request has failed due to "},
         {false, ENHANCE_SELECTION_CHARACTER_EXCEPTION,
-         "OnEnhanceSelectionCharacterResponsed: Enhance selection character"},
+         "OnEnhanceSelectionCharacterResponsed: Enhance selection character request has failed due to "},
         {false, UPDATE_CHARACTER_EQUIPMENT_XP_EXCEPTION,
-         "OnUpdateCharacterEquipmentXPResponsed: update character equipment xp"},
+         "OnUpdateCharacterEquipmentXPResponsed: update character equipment xp request has failed due to "},
         {false, UPDATE_CHARACTER_EQUIPMENT_TIER_EXCEPTION,
-         "OnUpgradeCharacterEquipmentTierResponsed: update character equipment tier"},
+         "OnUpgradeCharacterEquipmentTierResponsed: update character equipment tier request has failed due to "},
     };
     return RULES[static_cast<size_t>(path)];
 }
 
-bool Refuse(std::string_view operation, std::string_view characterId, std::string_view reason) {
-    LOG.Error("{} Character:{} is not {}", operation, characterId, reason);
+/// What the path logs when its reply fails: the failure text, then the backend's error.
+std::string FailureLine(const PathRules& rules, bool isRefusal, std::string_view error) {
+    std::string line(rules.failureText);
+    if (isRefusal && rules.isRefusalTextTight)
+        line.erase(line.find(": ") + 1, 1);
+    return line.append(error);
+}
+
+bool Refuse(std::string_view check) {
+    LOG.Error("{}", check);
     return false;
 }
 
@@ -61,7 +76,7 @@ void CharacterManager::Send(Path path, OnAccepted onAccepted, Args&&... args) {
 }
 
 void CharacterManager::OnUpgradeFailed(Path path, const BaseResponseModel& response) {
-    LOG.Error("{} request has failed due to {}", RulesOf(path).failureText, response.Error);
+    LOG.Error("{}", FailureLine(RulesOf(path), response.IsNetworkSuccess, response.Error));
     // The request queue has its own message for a call that did not get through.
     if (response.IsNetworkSuccess)
         errorMessageController->ShowError(RulesOf(path).errorCode);
@@ -117,9 +132,9 @@ bool CharacterManager::EnhanceCharacter(const std::string& characterId, int pres
                                         const std::vector<int>& lockIndexes) {
     const auto character = userDataManager->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(characterId);
     if (!character)
-        return Refuse(__func__, characterId, "unlocked character");
+        return Refuse("EnhanceCharacter Character:" + characterId + " is not unlocked character");
     if (!CharacterHelper::IsEnhanceable(*character))
-        return Refuse(__func__, characterId, "enhanceable");
+        return Refuse("EnhanceCharacter Character:" + characterId + " is not enhanceable");
 
     Send<EnhanceCharacterBackendRequest>(Path::Enhancement, std::bind_front(&CharacterManager::OnEnhanced, this),
                                          characterId, presetIndex, lockIndexes);
@@ -130,11 +145,12 @@ bool CharacterManager::EnhanceSelectionCharacter(const std::string& characterId,
                                                  BonusStatTypeEnum statType) {
     const auto character = userDataManager->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(characterId);
     if (!character)
-        return Refuse(__func__, characterId, "unlocked character");
+        return Refuse("EnhanceSelectionCharacter Character:" + characterId + " is not unlocked character");
     if (!character->TryGetEnhancementsFromPresetIndex(presetIndex))
-        return Refuse(__func__, characterId, "enhanced before enhance selection");
+        return Refuse("EnhanceSelectionCharacter Character:" + characterId +
+                      " is not enhanced before enhance selection");
     if (!CharacterHelper::IsEnhanceable(*character))
-        return Refuse(__func__, characterId, "enhanceable");
+        return Refuse("EnhanceSelectionCharacter Character:" + characterId + " is not enhanceable");
 
     Send<EnhanceSelectionCharacterBackendRequest>(Path::EnhancementSelection,
                                                   std::bind_front(&CharacterManager::OnEnhanced, this), characterId,
