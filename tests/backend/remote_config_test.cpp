@@ -58,7 +58,7 @@ TEST_F(RemoteConfigTest, TheSuffixPicksTheRegionsAndBadSettingsAreUnsupported) {
     Server().EditRemoteConfig("game_region_eu", R"({"default_server_id": "eu_1"})");
     Refetch("game_config", R"({"region_suffix": "eu"})");
     EXPECT_EQ(Config().GetGameEnvironmentRegion()->DefaultServerId, "eu_1");
-    EXPECT_EQ(Config().GetGameEnvironmentAnnouncement()->Announcements.at("news").size(), 3u);
+    EXPECT_EQ(Config().GetGameEnvironmentAnnouncement()->Announcements.at("news").size(), 4u);
     EXPECT_TRUE(Config().IsGameVersionSupported());
 
     ExpectError("fail to deserialize GameEnvironmentConfig");
