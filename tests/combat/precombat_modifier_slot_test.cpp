@@ -1,0 +1,81 @@
+#include "battle_screen.h"
+#include "engine/ui/image.h"
+#include "game/combat/presentation/widgets/ui_precombat.h"
+
+namespace pellinor {
+
+class PrecombatModifierSlots : public BattleScreen {
+protected:
+    void SetUp() override {
+        BattleScreen::SetUp();
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        ShowBattle();
+    }
+    template <class T>
+    Ref<T> Slot(const std::string& templateName) {
+        const Ref<T> slot =
+            Build("<canvas><use template=\"" + templateName + "\"/></canvas>")->GetComponentInChildren<T>();
+        slot->Init();
+        return slot;
+    }
+    static Ref<Image> IconOf(const UIBaseModifierSlot& slot) {
+        for (const Ref<Image>& image : slot.GetSceneObject()->GetComponentsInChildren<Image>(true))
+            if (image->GetSceneObject()->Name() == "modifierIcon")
+                return image;
+        return nullptr;
+    }
+    static std::string SpriteOf(const UIBaseModifierSlot& slot) {
+        const Ref<Image> icon = IconOf(slot);
+        return icon && icon->GetSprite() ? icon->GetSprite()->Name() : std::string("none");
+    }
+    static std::string LabelOf(const UIBaseModifierSlot& slot) {
+        return slot.GetSceneObject()->GetComponentInChildren<Text>()->GetText();
+    }
+};
+
+// A season modifier shows its own icon in white, or the default season icon when it names none; the intensity line
+// always shows the intensity icon.
+TEST_F(PrecombatModifierSlots, ABlitzSlotShowsTheIconOfItsKind) {
+    struct Case {
+        bool isSeason;
+        std::string atlas, sprite, expected;
+    };
+    for (const Case& test : std::vector<Case>{
+             {true, "StatusEffectIcon_Atlas", "status_damage_up", "status_damage_up"},
+             {true, "", "status_damage_up", "SeasonModifierIcon"},
+             {false, "StatusEffectIcon_Atlas", "status_damage_up", "ApocalypseModifierIcon-On"},
+         }) {
+        SCOPED_TRACE(test.expected);
+        const Ref<UIBlitzModifierSlot> slot = Slot<UIBlitzModifierSlot>("BlitzModifierSlot");
+        UIBlitzModifierSlotModel model;
+        model.LocalizedText = "Enemies hit harder";
+        model.IsSeasonModifier = test.isSeason;
+        model.SeasonModifierIconAtlasName = test.atlas;
+        model.SeasonModifierIconAssetName = test.sprite;
+        slot->Populate(model);
+        ASSERT_TRUE(RunUntil([&] { return SpriteOf(*slot) == test.expected; }, 10)) << SpriteOf(*slot);
+        EXPECT_EQ(LabelOf(*slot), "Enemies hit harder");
+        slot->Dispose();
+    }
+}
+
+TEST_F(PrecombatModifierSlots, AnArenaSlotWithoutIconNamesHidesTheIconsPlace) {
+    const Ref<UIArenaModifierSlot> slot = Slot<UIArenaModifierSlot>("ArenaModifierSlot");
+    UIArenaModifierSlotModel model;
+    model.LocalizedText = "After 60 s everyone deals +50% damage.";
+    model.ModifierAtlasName = "StatusEffectIcon_Atlas";
+    model.ModifierSpriteName = "status_damage_up";
+    slot->Populate(model);
+    const Ref<SceneObject> icon = IconOf(*slot)->GetSceneObject();
+    ASSERT_TRUE(RunUntil([&] { return SpriteOf(*slot) == "status_damage_up"; }, 10));
+    EXPECT_TRUE(icon->IsActiveInHierarchy());
+
+    model.ModifierSpriteName.clear();
+    slot->Populate(model);
+    EXPECT_FALSE(icon->IsActiveInHierarchy());
+    slot->Depopulate();
+    EXPECT_FALSE(slot->GetSceneObject()->IsActiveSelf());
+    slot->Dispose();
+}
+
+} // namespace pellinor
