@@ -107,9 +107,10 @@ TEST_F(RoadFaultJourneyBase, TheRoadWithoutFaultsShowsNoErrorAndMakesTheRequests
     EXPECT_THAT(gone, testing::IsEmpty()) << "requests that the road no longer makes, to take out of ROAD_PATHS";
 }
 
-// The server opens no session for a start that it refused or whose reply was lost in garbage, so no battle may begin;
-// the player is told, stays on the squad screen and can deploy again.
-TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndSaysSo) {
+// The server opens no session for a start that it refused, was too busy for or whose reply was lost in garbage, so
+// no battle may begin; the player is told once, stays on the squad screen and can deploy again. A busy server's
+// error comes from the request queue, and the start adds none of its own.
+TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndSaysSoOnce) {
     AllowError("start mission request has failed");
     AllowError("NetworkBackendManager");
     AllowError("NetworkBackendRequestBase");
@@ -119,19 +120,25 @@ TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndS
     Press("expeditionButton/operationButton");
     WaitFor("actNameText");
     Press("enterButton");
-    for (const FaultKind kind : {FaultKind::Refuse, FaultKind::Garbage}) {
-        SCOPED_TRACE(KIND_NAMES[int(kind)]);
-        Server().InjectFault({.path = "/api/mission/start", .kind = kind});
+    const struct {
+        FaultKind kind;
+        std::string_view code;
+    } CASES[] = {{FaultKind::Refuse, "5020001"}, {FaultKind::Garbage, "5020001"}, {FaultKind::Status503, "1000010"}};
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(KIND_NAMES[int(each.kind)]);
+        Server().InjectFault({.path = "/api/mission/start", .kind = each.kind});
         Press("SquadDisplayPanel/deployButton");
         WaitFor("errorPopup/okButton");
-        EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5020001");
+        EXPECT_EQ(TextOf("errorPopup/errorCodeText"), each.code);
         Press("errorPopup/okButton");
+        Seconds(1.5);
+        EXPECT_FALSE(IsVisible("errorPopup/okButton")) << "a second error followed";
         EXPECT_EQ(Battle(), nullptr);
         EXPECT_FALSE(IsVisible("loadingProgressPanel"));
     }
     Press("SquadDisplayPanel/deployButton");
     WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
-    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 3);
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 4);
 }
 
 /// One request of the road. Each ctest run injects one fault kind there, chosen by the request's place;

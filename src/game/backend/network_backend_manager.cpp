@@ -49,7 +49,7 @@ void InvokeRequestReportResponseResult(NetworkBackendRequestBase& request, const
 template <class Detail>
 void ReportFailure(const Event<NetworkBackendRequestBase&, Detail&>& event, NetworkBackendRequestBase& request,
                    Detail& detail) {
-    InvokeRequestReportResponseResult(request, nullptr);
+    Guarded("InvokeCurrentRequestReportResponseResult()", [&] { request.ReportFailedOnTheWay(); });
     Guarded("InvokeOnNetworkEventCallback()", [&] { event(request, detail); });
 }
 

@@ -86,8 +86,15 @@ Shared<BaseResponseModel> NetworkBackendRequestBase::TryCreateResponse(const Htt
 
 void NetworkBackendRequestBase::ReportResponseResult(bool success, const Shared<BaseResponseModel>& baseResponseModel) {
     isReported = true;
-    const Shared<BaseResponseModel> envelope = success && baseResponseModel ? baseResponseModel : CreateEnvelope();
+    // A failure comes with no envelope, or with the empty one that `ReportFailedOnTheWay` marks.
+    const Shared<BaseResponseModel> envelope = baseResponseModel ? baseResponseModel : CreateEnvelope();
     InvokeResponseCallback(*envelope);
+}
+
+void NetworkBackendRequestBase::ReportFailedOnTheWay() {
+    const Shared<BaseResponseModel> envelope = CreateEnvelope();
+    envelope->IsFailedOnTheWay = true;
+    ReportResponseResult(false, envelope);
 }
 
 Owned<HttpRequest> GetConnectionIdRequestBase::CreateRequest(Callback<HttpRequest&> onRequestFinish) {

@@ -50,6 +50,8 @@ public:
     /// The envelope, or nothing when the response cannot be read.
     [[nodiscard]] Shared<BaseResponseModel> TryCreateResponse(const HttpResponse* response) const;
     virtual void ReportResponseResult(bool success, const Shared<BaseResponseModel>& baseResponseModel);
+    /// Reports a call that failed on the way (see `BaseResponseModel::IsFailedOnTheWay`).
+    void ReportFailedOnTheWay();
 
 protected:
     static NetworkBackendManager& Manager();

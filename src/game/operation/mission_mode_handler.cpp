@@ -104,10 +104,11 @@ void MissionModeHandler::OnStartResponded(const EventResponseModel<MissionStartR
         return;
     if (!response.IsSuccess || !response.Data || !response.Data->StartSession) {
         Log().Error("start mission request has failed due to {}", response.Error);
-        // Without a session the server would refuse the battle's end, so no battle starts. A reply that could not
-        // be read is told too, as the request queue tells nothing of it; while a restart message waits, the error
-        // service keeps this one back.
-        if (errorMessageController)
+        // Without a session the server would refuse the battle's end, so no battle starts. A call that failed on
+        // the way has had its error from the request queue already; a refusal, or a reply that could not be read,
+        // which the queue tells nothing of, gets this one. While a restart message waits, the error service keeps
+        // it back.
+        if (errorMessageController && !response.IsFailedOnTheWay)
             errorMessageController->ShowError(ErrorCodes::Mission::MISSION_STAGE_START_EXCEPTION);
         EventStartStageCallback(false);
         return;

@@ -13,6 +13,9 @@ struct BaseResponseModel {
     /// False when the call failed on the way or its reply could not be read. The rest is then empty, so that
     /// `IsSuccess` alone says whether the call worked.
     bool IsNetworkSuccess = false;
+    /// True when the call failed before a reply with a success status came back: a time-out, a failed connection
+    /// or an error status. The request queue tells the player of those itself, so a caller adds no error of its own.
+    bool IsFailedOnTheWay = false;
 
     int ClientId = 0;
     std::string Action;
