@@ -85,6 +85,20 @@ TEST_F(StartupFailureJourney, TheNetworkErrorRetriesOnceClosed) {
     WaitUntil([&] { return IsIn(GameStateType::StartLoadingRemote) || IsIn(GameStateType::Login); }, "the retry", 60);
 }
 
+// The catalogue's wait bar counts up while the catalogue loads and stops when loading it fails.
+TEST_F(StartupFailureJourney, TheCatalogueWaitStopsAtItsError) {
+    AllowError("");
+    Service<Preferences>().SetString("language", "EN");
+    Service<Preferences>().SetInt("eula", 1);
+    Server().InjectFault({.path = "catalog_root.json", .kind = sandbox::FaultKind::Status503, .always = true});
+    StartGame();
+    EXPECT_EQ(ShownCode(), "2000500");
+    const std::string shown = TextOf("loadingProgressPanel/nowLoadingText");
+    EXPECT_THAT(shown, testing::Not(testing::IsEmpty()));
+    Seconds(3);
+    EXPECT_EQ(TextOf("loadingProgressPanel/nowLoadingText"), shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Startup, StartupFailureJourney,
     testing::Values(StartupFailure{"NoServer",

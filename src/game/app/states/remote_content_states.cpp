@@ -200,6 +200,9 @@ void StartLoadingRemoteState::OnDownloadErrorCallbackOneTime(std::string errorMe
 
 // Each error ends in a restart that fetches the configuration again; with its button hidden, the popup stays.
 void StartLoadingRemoteState::ShowError(std::string_view errorCode, bool isHideButton) {
+    // The catalogue wait stops where it is: a bar that counts on under an error would promise progress.
+    if (loadingVisualizer)
+        loadingVisualizer->StopAutoUpdateLoadingProgress();
     const Ref<GameController> controller = gameController;
     gameController->GetErrorMessageController()->ShowError(errorCode, true, false, Unguarded([controller] {
                                                                if (controller)
