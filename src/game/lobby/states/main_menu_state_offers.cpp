@@ -11,10 +11,12 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/states/main_menu_state.h"
+
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_purchase_handler.h"
 #include "game/shop/special_offer_popup_manager.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
+#include "game/social/states/inbox_state.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 
 namespace pellinor {
@@ -84,7 +86,8 @@ Map<std::string, RemainingProductData> MainMenuState::GetSpecialOfferSortedRemai
 }
 
 void MainMenuState::TryShowUnseenSpecialOfferSinglePopup() {
-    if (!offerSinglePopupVisualizer)
+    // The inbox popup holds the offers back until it closes.
+    if (!offerSinglePopupVisualizer || (inboxStateController && inboxStateController->IsOpen()))
         return;
     if (!cachedUnseenSpecialOfferProducts || cachedUnseenSpecialOfferProducts->empty()) {
         offerSinglePopupVisualizer->HidePopup();
