@@ -1,9 +1,14 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/scene/asset.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/foundation/shared_context.h"
+#include "support/engine/assets_dir.h"
 #include "support/journey.h"
+
+#include <fstream>
+#include <functional>
 
 namespace pellinor {
 namespace {
@@ -31,9 +36,9 @@ protected:
             return "Error screen: " + TextOf("errorText");
         return "";
     }
-    /// Plays the start as far as it goes, tapping on whatever the player is offered, and answers the code on the
-    /// error popup.
-    std::string ShownCode() {
+    /// Plays the start as far as it goes, or until `isFarEnough`, tapping on whatever the player is offered, and
+    /// answers the code on the error popup.
+    std::string ShownCode(const std::function<bool()>& isFarEnough = {}) {
         const std::pair<GameStateType::Id, const char*> offers[] = {
             {GameStateType::StartLoadingRemote, "downloadAssetPanel/confirmButton"},
             {GameStateType::Login, "loginPanel/guestBtn"},
@@ -41,6 +46,8 @@ protected:
         for (int frame = 0; frame < 60 * 120; ++frame) {
             if (const std::string code = CodeOnScreen(); !code.empty())
                 return code;
+            if (isFarEnough && isFarEnough())
+                return "";
             for (const auto& [state, button] : offers) {
                 try {
                     if (IsIn(state) && IsVisible(button))
@@ -97,6 +104,27 @@ TEST_F(StartupFailureJourney, TheCatalogueWaitStopsAtItsError) {
     EXPECT_THAT(shown, testing::Not(testing::IsEmpty()));
     Seconds(3);
     EXPECT_EQ(TextOf("loadingProgressPanel/nowLoadingText"), shown);
+}
+
+// A build whose content lacks the lobby's main menu page, as an older build against newer content, does not leave the
+// player before an empty lobby: it ends in the error screen.
+TEST_F(StartupFailureJourney, ALobbyWithoutItsMainMenuPageEndsInTheErrorScreen) {
+    AllowError("");
+    Service<Preferences>().SetString("language", "EN");
+    Service<Preferences>().SetInt("eula", 1);
+    const std::string page = "lobby/main_menu.xml";
+    std::ifstream file(AssetsDir() / "content" / page, std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_THAT(original, testing::HasSubstr("MainmenuCanvas"));
+    StartGame();
+    // The downloaded content is in by the time the player signs in; the page goes from it then.
+    EXPECT_EQ(ShownCode([&] { return IsIn(GameStateType::Login) || IsIn(GameStateType::PressStart); }), "");
+    AssetLibrary::MountFile(page, "<assets/>");
+    const std::string shown = ShownCode();
+    AssetLibrary::MountFile(page, original);
+    EXPECT_THAT(shown, testing::StartsWith("Error screen: "));
+    EXPECT_TRUE(IsIn(GameStateType::Error))
+        << "in state " << SharedContext::Get<GameController>()->GetStateController()->CurrentStateType();
 }
 
 INSTANTIATE_TEST_SUITE_P(

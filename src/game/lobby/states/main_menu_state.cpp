@@ -136,8 +136,7 @@ void MainMenuState::OnEnterState() {
     if (!IsNavigating())
         if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
             saved->ClearStack();
-    loadPanelRoutine.Restart(
-        mainMenuVisualizer->LoadUIMainMenuPanelComponents(Bind(this, &MainMenuState::OnMainMenuPanelLoadCompleted)));
+    loadPanelRoutine.Restart(LoadMainMenuPanelRoutine());
     if (const Ref<LobbyState> lobby = ParentState())
         lobby->UnloadOperationPageBGM();
 }
@@ -146,12 +145,16 @@ bool MainMenuState::HasMainMenuUILoadFailed() const {
     return mainMenuVisualizer && mainMenuVisualizer->HasUIPanel() && !mainMenuVisualizer->MainMenuPanel();
 }
 
-// A panel that fails to come must not leave the screen covered: the routine takes the loading screen down.
+// A panel that fails to come must not leave the screen covered, nor leave a lobby with nothing on it: the routine
+// takes the loading screen down and, as for a lobby scene that fails to load, the game goes to its error screen.
 Routine MainMenuState::LoadMainMenuPanelRoutine() {
     co_await mainMenuVisualizer->LoadUIMainMenuPanelComponents(
         Bind(this, &MainMenuState::OnMainMenuPanelLoadCompleted));
-    if (HasMainMenuUILoadFailed())
-        HideLoadingScreen();
+    if (!HasMainMenuUILoadFailed())
+        co_return;
+    HideLoadingScreen();
+    if (const Ref<GameController> game = SharedContext::Get<GameController>())
+        game->GoToErrorState();
 }
 
 void MainMenuState::ShowLoadingScreen() {
