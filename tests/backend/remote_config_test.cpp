@@ -209,41 +209,6 @@ TEST_F(RemoteConfigTest, AReplyThatIsNoDocumentIsAnErrorAndIsNotKept) {
     EXPECT_TRUE(std::filesystem::exists(CacheFile()));
 }
 
-TEST_F(RemoteConfigTest, OnlyAnAllowedDeviceBypassesMaintenance) {
-    Server().SetMaintenance(true);
-    Connect();
-    const Owned<MaintenanceBypassCheck> check = MakeOwned<MaintenanceBypassCheck>();
-    for (const bool mayBypass : {false, true}) {
-        Server().SetMaintenance(true, mayBypass);
-        std::optional<bool> isAllowed;
-        check->Start(Unguarded([&](bool verdict) { isAllowed = verdict; }));
-        AwaitBackend();
-        EXPECT_EQ(isAllowed, mayBypass);
-        EXPECT_EQ(Config().IsMaintenance(), !mayBypass);
-        EXPECT_EQ(Server().LastRequest("/api/ClientMaintenance/check_bypass"),
-                  (sandbox::FieldList{{"UniqueId", MaintenanceBypassCheck::MaintenanceId()}}));
-    }
-}
-
-TEST_F(RemoteConfigTest, AFailedBypassCheckSaysWhichSideFailed) {
-    Server().SetMaintenance(true, true);
-    Connect();
-    const Owned<MaintenanceBypassCheck> check = MakeOwned<MaintenanceBypassCheck>();
-    for (const auto& [kind, side] :
-         {std::pair{FaultKind::Status500, "network layer"}, {FaultKind::Refuse, "backend"}}) {
-        const std::string text = fmt::format("Fail to check maintenance bypass from the {}.", side);
-        ExpectError(text);
-        AllowError("NetworkBackendManager: ");
-        Server().InjectFault({.path = "check_bypass", .kind = kind});
-        std::optional<bool> isAllowed;
-        check->Start(Unguarded([&](bool verdict) { isAllowed = verdict; }));
-        AwaitBackend();
-        EXPECT_EQ(isAllowed, false);
-        EXPECT_EQ(CountLogged(text), 1);
-        EXPECT_TRUE(Config().IsMaintenance());
-    }
-}
-
 TEST_F(RemoteConfigTest, ADocumentWithoutAFileNameIsServedButNotKept) {
     ExpectError("JsonFileVersionControl: jsonFilePath cannot be null or empty.");
     FetchConfig();

@@ -4,8 +4,8 @@
 #include "engine/os/device.h"
 #include "game/app/game_controller.h"
 #include "game/app/maintenance_manager.h"
+#include "game/app/states/fetch_config_state.h"
 #include "game/app/widgets/ui_error_popup.h"
-#include "game/backend/config/maintenance_bypass.h"
 #include "game/backend/config/remote_config_controller.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/settings/option_setting_controller.h"
@@ -87,7 +87,7 @@ std::string ErrorState::BuildMaintenanceMessage(bool isTriggeredBySchedule) {
     }
     const auto config = remoteConfig ? remoteConfig->GetGameEnvironmentConfig() : nullptr;
     if (config && config->IsCheckBypassMaintenance && !isTriggeredBySchedule)
-        message += "<br><size=50%>Code: " + MaintenanceBypassCheck::MaintenanceId();
+        message += "<br><size=50%>Code: " + FetchConfigState::GetMaintenanceBypassUniqueId();
     return message;
 }
 

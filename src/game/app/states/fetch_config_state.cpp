@@ -1,5 +1,6 @@
 #include "game/app/states/fetch_config_state.h"
 
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
@@ -29,6 +30,10 @@
 namespace pellinor {
 
 REGISTER_GAME_STATE(FetchConfigState);
+
+namespace {
+constexpr char MAINTENANCE_ID_KEY[] = "MaintenanceId";
+} // namespace
 
 FetchConfigState::FetchConfigState(const GameStateParam& param) : BaseLoadSingleSceneGameState(param) {}
 FetchConfigState::~FetchConfigState() = default;
@@ -65,8 +70,7 @@ void FetchConfigState::OnSceneLoadSuccess() {
                       [this] { isGameDataLoaded = true; });
     subscriptions.Add(gameController->GetAuthenticationManager()->EventRequestTokenCreated, this,
                       &FetchConfigState::OnRequestTokenCreated);
-    subscriptions.Add(welcomeScreenVisualizer->EventDownloadAssetConfirmed, this,
-                      [this] { welcomeScreenVisualizer->HideDownloadAssetPopup(); });
+    subscriptions.Add(welcomeScreenVisualizer->EventDownloadAssetConfirmed, this, &FetchConfigState::OnAgreeToLoadData);
 
     fetchConfigManager->FetchConfig();
     loadingVisualizer->Init();
@@ -95,6 +99,49 @@ void FetchConfigState::OnRequestTokenCreated(bool isSuccess, const std::string&,
         gameController->GetTimeManager()->SetTimestamp(serverTime);
     else
         LogError("Failed To Create Token");
+}
+
+void FetchConfigState::OnAgreeToLoadData() {
+    if (welcomeScreenVisualizer)
+        welcomeScreenVisualizer->HideDownloadAssetPopup();
+}
+
+std::string FetchConfigState::GetMaintenanceBypassUniqueId() {
+    Preferences& preferences = Service<Preferences>();
+    std::string id = preferences.GetString(MAINTENANCE_ID_KEY);
+    if (!id.empty())
+        return id;
+    // Any 32-bit value; a negative one shows in its two's-complement form, so eight digits.
+    id = fmt::format("{:X}", static_cast<uint32_t>(Random::Cosmetic().NextBits()));
+    preferences.SetString(MAINTENANCE_ID_KEY, id);
+    return id;
+}
+
+Routine FetchConfigState::CheckBypassMaintenanceProcess(std::string apiAddress, Shared<GameEnvironmentConfig> config) {
+    gameController->GetAuthenticationManager()->CreateToken(apiAddress, config->AuthCredential, config->AuthUserName,
+                                                            config->AuthPassword);
+    co_await WaitUntil([this] { return isCreateTokenCompleted.has_value(); });
+    if (!*isCreateTokenCompleted) {
+        LogError("Failed to create token. Unable to check bypass maintenance.");
+        shouldBypassMaintenance = false;
+        co_return;
+    }
+    checkMaintenanceBypassRequest.Replace<CheckMaintenanceBypassRequest>(
+        GetMaintenanceBypassUniqueId(), Bind(this, &FetchConfigState::OnMaintenanceBypassCallback));
+    co_await WaitUntil([this] { return shouldBypassMaintenance.has_value(); });
+    checkMaintenanceBypassRequest.Cancel();
+}
+
+void FetchConfigState::OnMaintenanceBypassCallback(const EventResponseModel<MaintenanceBypassModel>& response) {
+    shouldBypassMaintenance = false;
+    if (response.IsNetworkSuccess && response.IsSuccess && response.Data)
+        shouldBypassMaintenance = response.Data->IsAllowedToBypass;
+    else if (response.IsNetworkSuccess)
+        DebugLogHelper::LogError("Fail to check maintenance bypass from the backend.",
+                                 LogChannel::StagingAndDevelopment);
+    else
+        DebugLogHelper::LogError("Fail to check maintenance bypass from the network layer.",
+                                 LogChannel::StagingAndDevelopment);
 }
 
 std::optional<std::string> FetchConfigState::TrySetInitialServerUri() {
@@ -154,15 +201,14 @@ Routine FetchConfigState::LoadDataProcess() {
         }
         Log("Start checking for bypass maintenance.");
         // The check creates the token itself, so it is not requested again below.
-        maintenanceBypassCheck = MakeOwned<MaintenanceBypassCheck>();
-        maintenanceBypassCheck->Start(Bind(this, [this](bool isAllowed) { shouldBypassMaintenance = isAllowed; }));
-        co_await WaitUntil([this] { return shouldBypassMaintenance.has_value(); });
-        if (!*shouldBypassMaintenance) {
+        co_await CheckBypassMaintenanceProcess(*apiUri, config);
+        if (!shouldBypassMaintenance.value_or(false)) {
             Log("Checked for bypass, the result does not allow to bypass maintenance. Change to error state to "
                 "display maintenance message.");
             co_return static_cast<void>(ChangeState(GameStateType::Error));
         }
         Log("Checked for bypass, the result allow to bypass maintenance. Apply force bypass maintenance.");
+        remoteConfig.ForceByPassMaintenance();
     }
 
     NetworkBackendManager& backend = *gameController->GetNetworkBackendManager();
@@ -214,7 +260,7 @@ void FetchConfigState::ClearState() {
         return;
     subscriptions.Clear();
     isCreateTokenCompleted.reset();
-    maintenanceBypassCheck = nullptr;
+    checkMaintenanceBypassRequest.Cancel();
     shouldBypassMaintenance.reset();
     if (welcomeScreenVisualizer)
         welcomeScreenVisualizer->HideDownloadAssetPopup();

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "game/app/states/base_game_state.h"
+#include "game/backend/request_slot.h"
 
 namespace pellinor {
 
 class FetchConfigManager;
 class LoadingVisualizer;
 class LoginVisualizer;
-class MaintenanceBypassCheck;
+struct GameEnvironmentConfig;
+struct MaintenanceBypassModel;
+template <class T>
+struct EventResponseModel;
 class WelcomeScreenVisualizer;
 
 /// Prepares everything before the welcome screen: the remote configuration, the region's server, the maintenance
@@ -20,6 +24,9 @@ public:
     int Type() const override { return GameStateType::FetchConfig; }
     std::string SceneName() const override { return "Welcome"; }
     void Initialize() override;
+
+    /// The code that a player reads out to be let in during a maintenance. It is made on first use and kept.
+    static std::string GetMaintenanceBypassUniqueId();
 
 protected:
     void OnEnterState() override;
@@ -35,6 +42,9 @@ private:
     void OnFetchConfigCompleted(bool isValid);
     void OnSplashScreenComplete();
     void OnRequestTokenCreated(bool isSuccess, const std::string& token, int64_t serverTime);
+    void OnAgreeToLoadData();
+    Routine CheckBypassMaintenanceProcess(std::string apiAddress, Shared<GameEnvironmentConfig> config);
+    void OnMaintenanceBypassCallback(const EventResponseModel<MaintenanceBypassModel>& response);
     void ClearState();
 
     bool isValidData = false;
@@ -47,7 +57,7 @@ private:
     Owned<LoadingVisualizer> loadingVisualizer;
     Owned<WelcomeScreenVisualizer> welcomeScreenVisualizer;
     Owned<LoginVisualizer> loginVisualizer;
-    Owned<MaintenanceBypassCheck> maintenanceBypassCheck;
+    RequestSlot checkMaintenanceBypassRequest;
     Subscriptions subscriptions;
     RoutineSlot loadDataProcess;
 };
