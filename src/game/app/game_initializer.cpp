@@ -44,15 +44,39 @@ void GameInitializer::Describe(Fields& fields) {
 void GameInitializer::OnCreated() {
     KeepAcrossLoads(GetSceneObject());
     remoteConfigController->OnGameConfigGenerated.Add(this, &GameInitializer::OnGameConfigGenerate);
+    InitializeTimeManager();
+    remoteAssetManager->Init();
+    InitializeAssetManager();
+    InitializeGameDataManager();
+    InitializeUserDataManager();
+    InitializeUIPageLoader();
+    InitializeLocalizedController();
+    InitializeRegionManager();
+    InitStaminaManager();
+    InitDrillsTicketManager();
+    InitArenaTicketManager();
+    InitializeGameController();
+}
 
+void GameInitializer::InitializeTimeManager() {
     timeManager = MakeOwned<TimeManager>();
     timeManager->Init();
-    remoteAssetManager->Init();
+}
+
+void GameInitializer::InitializeAssetManager() {
     assetManager = MakeOwned<AssetManager>();
     SharedContext::Add(assetManager.Get());
-    gameDataManager->Init(remoteConfigController.Get());
-    userDataManager->Init(userSignInManager.Get());
+}
 
+void GameInitializer::InitializeGameDataManager() {
+    gameDataManager->Init(remoteConfigController.Get());
+}
+
+void GameInitializer::InitializeUserDataManager() {
+    userDataManager->Init(userSignInManager.Get());
+}
+
+void GameInitializer::InitializeUIPageLoader() {
     uiPageLoader = MakeOwned<UIPageLoader>();
     uiPageLoader->Init();
     const UIConfigurationEnum configuration = UIConfigurationHelper::GetClosestConfiguration();
@@ -60,18 +84,37 @@ void GameInitializer::OnCreated() {
                                     static_cast<int>(configuration)),
                         LogChannel::StagingAndDevelopment);
     uiPageLoader->SetUIConfiguration(configuration);
+}
 
+void GameInitializer::InitializeLocalizedController() {
+    const std::string language = OptionSettingController::GetLanguageSetting();
     localizedController = MakeOwned<LocalizedController>();
-    localizedController->Init(OptionSettingController::GetLanguageSetting());
+    localizedController->Init(language);
+}
+
+void GameInitializer::InitializeRegionManager() {
     regionManager = MakeOwned<RegionManager>();
     regionManager->Init();
+}
+
+// The three managers below look up the error message controller when they need it: the composition root, which
+// registers it, comes after them.
+void GameInitializer::InitStaminaManager() {
     staminaManager = MakeOwned<StaminaManager>();
     staminaManager->Init();
+}
+
+void GameInitializer::InitDrillsTicketManager() {
     drillsTicketManager = MakeOwned<DrillsTicketManager>();
     drillsTicketManager->Init();
+}
+
+void GameInitializer::InitArenaTicketManager() {
     arenaTicketManager = MakeOwned<ArenaTicketManager>();
     arenaTicketManager->Init();
+}
 
+void GameInitializer::InitializeGameController() {
     gameController = MakeOwned<GameController>(GameController::Services{
         remoteConfigController, networkBackendManager, authenticationManager, userSignInManager, userDataManager,
         gameDataManager, remoteAssetManager, soundManager, timeManager.Get(), regionManager.Get()});

@@ -38,6 +38,17 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnDestroyed() override { Dispose(); }
     void OnGameConfigGenerate();
+    void InitializeTimeManager();
+    void InitializeAssetManager();
+    void InitializeGameDataManager();
+    void InitializeUserDataManager();
+    void InitializeUIPageLoader();
+    void InitializeLocalizedController();
+    void InitializeRegionManager();
+    void InitStaminaManager();
+    void InitDrillsTicketManager();
+    void InitArenaTicketManager();
+    void InitializeGameController();
 
     Ref<GameDataManager> gameDataManager;
     Ref<RemoteConfigController> remoteConfigController;
