@@ -207,6 +207,59 @@ TEST_F(GameDataLookup, GroupsListWhatFailsAndCanonTiesGoToTheLaterCharacter) {
     EXPECT_EQ(seen.UnseenOffers({"pack", "new"}, {"pack"}), (Texts{"new", "pack"}));
 }
 
+TEST_F(GameDataLookup, RefusedConditionsLogTheirLine) {
+    const auto clock = MakeOwned<TimeManager>();
+    clock->Init();
+    clock->SetTimestamp(DateTime(2024, 2, 1).Ticks());
+    Load(R"({"player_character_stats_data": {"ashford": {"id": "ashford"}},
+        "game_condition": {"never": {"unlock_condition": "RequireCharacters", "unlock_condition_param": ["nobody"]}},
+        "canon_character_condition": {"ashford_alt": {"character_id": "ashford_alt", "bond_id": "ashford",
+            "game_condition_ids": ["never"]}}})");
+    const auto timeFrame = [](Texts bounds) {
+        return GameConditionHelper::IsPassGameCondition(
+            GameConditionData{.UnlockCondition = GameConditionEnum::TimeFrame, .UnlockConditionParams = bounds});
+    };
+    const auto noList = MakeShared<GameConditionGroupData>(GameConditionGroupData{.ID = "bare"});
+    const struct {
+        std::string_view line;
+        std::function<bool()> refuse;
+    } cases[] = {
+        {"Incorrect time frame condition parameters", [&] { return timeFrame({"1/1/2024 0:00:00"}); }},
+        {"Incorrect start date string value:01/01/2024 00:00, target format:d/M/yyyy H:mm:ss",
+         [&] { return timeFrame({"01/01/2024 00:00", "soon"}); }},
+        {"Incorrect end date string value:soon, target format:d/M/yyyy H:mm:ss",
+         [&] { return timeFrame({"1/1/2024 0:00:00", "soon"}); }},
+        {"Condition is null", [] { return GameConditionHelper::IsPassGameCondition(GameConditionData{}); }},
+        {"Unsupport condition: MissionChapterCompleted",
+         [] {
+             return GameConditionHelper::IsObjectiveFailed(
+                 GameConditionData{.UnlockCondition = GameConditionEnum::MissionChapterCompleted}, {}, true);
+         }},
+        {"GameConditionHelper.HasCondition: Condition group is null",
+         [] { return GameConditionHelper::HasCondition(nullptr, GameConditionEnum::TimeFrame); }},
+        {"GameConditionHelper.HasCondition: Conditions in condition group:bare is null",
+         [&] { return !GameConditionHelper::TryGetConditions(noList, GameConditionEnum::TimeFrame).empty(); }},
+        {"Conditions in condition group:bare is null",
+         [&] { return GameConditionHelper::IsPassGameCondition(noList); }},
+        {"Can't find game condition group with id : [gone]",
+         [] { return GameConditionHelper::IsPassGameCondition("gone"); }},
+    };
+    for (const auto& c : cases) {
+        AllowError(std::string(c.line));
+        const size_t before = Logged().size();
+        EXPECT_FALSE(c.refuse()) << c.line;
+        ASSERT_EQ(Logged().size(), before + 1) << c.line;
+        EXPECT_TRUE(Logged().back().text.ends_with(c.line)) << Logged().back().text;
+        EXPECT_EQ(Logged().back().text.find("HasCondition") != std::string::npos,
+                  c.line.find("HasCondition") != std::string_view::npos);
+    }
+
+    EXPECT_EQ(CanonCharacterConditionHelper::GetCanonCharacterID("ashford"), "ashford");
+    EXPECT_EQ(CountLogged("No valid variation for character bond id:ashford, Use default character"), 1);
+    EXPECT_EQ(CanonCharacterConditionHelper::GetCanonCharacterID("ashford_alt"), "");
+    ExpectError("Character data could not be found when try to use bond id to get default character data");
+}
+
 } // namespace
 
 } // namespace pellinor

@@ -1,5 +1,7 @@
 #include "game/data/conditions/game_condition_helper.h"
 
+#include "game/data/conditions/game_condition_handlers.h"
+
 #include "engine/core/text.h"
 #include "game/backend/models/battle_report_models.h"
 #include "game/backend/models/blitz_models.h"
@@ -50,132 +52,62 @@ bool HasPlayedActs(const Parameters& actIds) {
            });
 }
 
-bool HasCompletedStoryChapters(const Parameters& chapterIds) {
-    if (!Player())
-        return false;
-    return std::ranges::all_of(chapterIds, [](const std::string& id) {
-        const auto chapter = Data().TryGetStoryChapterDataByID(id);
-        if (!chapter)
-            LOG.Error("Story Chapter ID:{} doesn't exist in game data", id);
-        return !chapter || chapter->Acts.empty() || HasPlayedActs<GameProgressionEnum::Story>({chapter->Acts.back()});
-    });
+std::optional<DateTime> ParseTimeFrameBound(const std::string& text, std::string_view line) {
+    const std::optional<DateTime> time = DateTime::TryParseExact(text, "d/M/yyyy H:mm:ss");
+    if (!time)
+        LOG.Error("{}{}, target format:d/M/yyyy H:mm:ss", line, text);
+    return time;
 }
 
-bool OwnsCharacters(const Parameters& characterIds) {
-    return Player() && std::ranges::all_of(characterIds, [](const std::string& id) {
-               return Player()->GetPlayerCharacter().OwnedCharacters().contains(id);
-           });
-}
+struct UnlockHandlers {
+    MissionActCompleteCondition missionAct;
+    StoryActCompleteCondition storyAct;
+    StoryChapterCompleteCondition storyChapter;
+    RequiredCharacterCondition requiredCharacter;
+    HasHangoutHistoryCondition hangoutHistory;
+    TimeFrameCondition timeFrame;
+    IsPlayerReachLevelCondition playerLevel;
+    TutorialCompletedCondition tutorial;
+    BlitzDifficultyClearCondition blitzDifficulty;
+    LootBoxRestrictionCondition lootBox;
+    CompleteTasksEventCondition tasksEvent;
+};
 
-bool HasHangoutHistory(const Parameters& pair) {
-    if (pair.size() != 2)
-        return Refuse("HasHangoutHistoryCondition| ValidateCondition: Invalid param.");
-    const auto history = SharedContext::Get<IHangoutHistory>();
-    const std::optional<int> count = history ? history->HangoutCount(pair[0], pair[1]) : std::nullopt;
-    return count ? *count > 0 : Refuse("HasHangoutHistoryCondition| ValidateCondition: Hangout history can't be null.");
-}
+struct ObjectiveHandlers {
+    KillAllEnemiesConditionHandler killAll;
+    ClearTimeAtMostConditionHandler clearTime;
+    NoDeathCharacterConditionHandler noDeath;
+    KillEnemiesAtLeastConditionHandler killAtLeast;
+};
 
-bool IsInTimeFrame(const Parameters& bounds) {
-    if (bounds.size() < 2)
-        return Refuse("Incorrect time frame condition parameters");
-    const auto parse = [](const std::string& text, std::string_view which) {
-        constexpr std::string_view FORMAT = "d/M/yyyy H:mm:ss";
-        const std::optional<DateTime> time = DateTime::TryParseExact(text, FORMAT);
-        if (!time)
-            LOG.Error("Incorrect {} date string value:{}, target format:{}", which, text, FORMAT);
-        return time;
-    };
-    const std::optional<DateTime> start = parse(bounds[0], "start");
-    const std::optional<DateTime> end = start ? parse(bounds[1], "end") : std::nullopt;
-    return end && *start <= ServerNow() && ServerNow() < *end;
-}
-
-bool HasReachedPlayerLevel(const Parameters& parameters) {
-    const std::optional<int> level = TryParseInt(First(parameters));
-    const auto required = level ? Data().GetPlayerXPData().GetOr(*level) : nullptr;
-    return required && Require<UserDataManager>().GetUserXP() >= required->CumulativeXPRequired;
-}
-
-bool HasCompletedTutorials(const Parameters& tutorialIds) {
-    return std::ranges::all_of(tutorialIds, [](const std::string& id) {
-        if (const auto tutorials = SharedContext::Get<ITutorialCompletion>())
-            return tutorials->IsTutorialCompleted(id);
-        return id.empty() || (Player() && Contains(Player()->GetPlayerData().Tutorials(), id));
-    });
-}
-
-bool HasClearedBlitzDifficulty(const Parameters& parameters) {
-    const auto blitz = Player() ? Player()->GetPlayerBlitz().Blitz() : nullptr;
-    if (!DifficultyEnum::FromString(First(parameters)) || !blitz || !blitz->HighestDifficultyCleared)
-        return false;
-    const auto required = Data().TryGetBlitzDifficultyDataByDifficulty(First(parameters));
-    const auto cleared = Data().TryGetBlitzDifficultyDataByDifficulty(blitz->HighestDifficultyCleared.Value());
-    return required && cleared && cleared->Order >= required->Order;
-}
-
-/// The parameters are the most opens allowed and the campaign's id.
-bool IsBelowLootBoxLimit(const Parameters& parameters) {
-    if (parameters.size() != 2)
-        return Refuse("LootBoxRestrictionCondition | ValidateCondition: invalid condition param length");
-    if (!Player())
-        return Refuse("LootBoxRestrictionCondition | ValidateCondition: campaignInfo is null");
-    const std::optional<int> limit = TryParseInt(parameters[0]);
-    if (!limit)
-        return Refuse("LootBoxRestrictionCondition | ValidateCondition: invalid condition param type");
-    const auto campaign = Player()->GetPlayerLootBoxCampaign().CampaignPool().GetOr(parameters[1]);
-    return !campaign || campaign->OpenAmount < *limit;
-}
-
-bool HasCompletedTasksEvents(const Parameters& eventIds) {
-    return std::ranges::all_of(eventIds, [](const std::string& id) {
-        const auto event = Player() ? Player()->GetPlayerTasks().Tasks().GetOr(id) : nullptr;
-        return event && event->IsCompleted;
-    });
-}
-
-using UnlockHandler = bool (*)(const Parameters&);
-
-UnlockHandler UnlockHandlerOf(GameConditionEnum kind) {
+/// Nothing for `None` and for the kinds that unlock nothing.
+const IGameConditionHandler* UnlockHandlerOf(GameConditionEnum kind) {
+    static const UnlockHandlers handlers;
     switch (kind) {
-    case GameConditionEnum::None: return [](const Parameters&) { return true; };
-    case GameConditionEnum::MissionActCompleted: return HasPlayedActs<GameProgressionEnum::Missions>;
-    case GameConditionEnum::StoryActCompleted: return HasPlayedActs<GameProgressionEnum::Story>;
-    case GameConditionEnum::StoryChapterCompleted: return HasCompletedStoryChapters;
-    case GameConditionEnum::RequireCharacters: return OwnsCharacters;
-    case GameConditionEnum::HasHangoutHistory: return HasHangoutHistory;
-    case GameConditionEnum::TimeFrame: return IsInTimeFrame;
-    case GameConditionEnum::IsPlayerReachLevel: return HasReachedPlayerLevel;
-    case GameConditionEnum::TutorialCompleted: return HasCompletedTutorials;
-    case GameConditionEnum::BossRaidDifficultyCleared: return HasClearedBlitzDifficulty;
-    case GameConditionEnum::LootBoxRestriction: return IsBelowLootBoxLimit;
-    case GameConditionEnum::CompleteTasksEvent: return HasCompletedTasksEvents;
+    case GameConditionEnum::MissionActCompleted: return &handlers.missionAct;
+    case GameConditionEnum::StoryActCompleted: return &handlers.storyAct;
+    case GameConditionEnum::StoryChapterCompleted: return &handlers.storyChapter;
+    case GameConditionEnum::RequireCharacters: return &handlers.requiredCharacter;
+    case GameConditionEnum::HasHangoutHistory: return &handlers.hangoutHistory;
+    case GameConditionEnum::TimeFrame: return &handlers.timeFrame;
+    case GameConditionEnum::IsPlayerReachLevel: return &handlers.playerLevel;
+    case GameConditionEnum::TutorialCompleted: return &handlers.tutorial;
+    case GameConditionEnum::BossRaidDifficultyCleared: return &handlers.blitzDifficulty;
+    case GameConditionEnum::LootBoxRestriction: return &handlers.lootBox;
+    case GameConditionEnum::CompleteTasksEvent: return &handlers.tasksEvent;
     default: return nullptr;
     }
 }
 
-struct Verdict {
-    bool isCompleted;
-    bool isFailed;
-};
-
 /// Nothing for a kind that is no objective.
-std::optional<Verdict> JudgeObjective(const GameConditionData& condition, const GameplayReportModel& report,
-                                      bool isStageCompleted) {
-    const std::string_view parameter = First(condition.UnlockConditionParams);
-    const auto mustHoldToTheEnd = [&](bool holds) { return Verdict{holds && isStageCompleted, !holds}; };
-    switch (condition.UnlockCondition) {
-    case GameConditionEnum::KillAllEnemies: return mustHoldToTheEnd(true);
-    case GameConditionEnum::NoDeathCharacter: return mustHoldToTheEnd(report.DeathCharactersCount < 1);
-    case GameConditionEnum::ClearTimeAtMost: {
-        const std::optional<float> limit = TryParseFloat(parameter);
-        return mustHoldToTheEnd(limit && report.ClearTime <= *limit);
-    }
-    case GameConditionEnum::KillEnemiesAtLeast: {
-        const std::optional<int> kills = TryParseInt(parameter);
-        const bool isReached = kills && report.KilledEnemiesCount >= *kills;
-        return Verdict{isReached, !isReached && isStageCompleted};
-    }
-    default: return std::nullopt;
+const IObjectiveConditionHandler* ObjectiveHandlerOf(GameConditionEnum kind) {
+    static const ObjectiveHandlers handlers;
+    switch (kind) {
+    case GameConditionEnum::KillAllEnemies: return &handlers.killAll;
+    case GameConditionEnum::ClearTimeAtMost: return &handlers.clearTime;
+    case GameConditionEnum::NoDeathCharacter: return &handlers.noDeath;
+    case GameConditionEnum::KillEnemiesAtLeast: return &handlers.killAtLeast;
+    default: return nullptr;
     }
 }
 
@@ -183,37 +115,42 @@ bool RefuseKind(GameConditionEnum kind) {
     return Refuse(kind ? "Unsupport condition: " + kind.Value() : "Condition is null");
 }
 
-Verdict Judge(const GameConditionData& condition, const GameplayReportModel& report, bool isStageCompleted) {
-    if (const std::optional<Verdict> verdict = JudgeObjective(condition, report, isStageCompleted))
-        return *verdict;
-    const bool answer = UnlockHandlerOf(condition.UnlockCondition) || RefuseKind(condition.UnlockCondition);
-    return {answer, answer};
+/// The answer for a kind without an objective handler: true for `None` and the kinds that unlock.
+bool AnswerForNonObjective(GameConditionEnum kind) {
+    return kind == GameConditionEnum::None || UnlockHandlerOf(kind) || RefuseKind(kind);
 }
 
-bool IsUsable(const Shared<GameConditionGroupData>& group, std::string_view logPrefix) {
-    if (!group)
-        LOG.Error("{}Condition group is null", logPrefix);
+/// The helper's own lines when `isHasCondition` is false, those of `HasCondition` and `TryGetConditions` otherwise.
+bool IsUsable(const Shared<GameConditionGroupData>& group, bool isHasCondition) {
+    if (!group && isHasCondition)
+        LOG.Error("GameConditionHelper.HasCondition: Condition group is null");
+    else if (!group)
+        LOG.Error("Condition group is null");
+    else if (!group->Conditions && isHasCondition)
+        LOG.Error("GameConditionHelper.HasCondition: Conditions in condition group:{} is null", group->ID);
     else if (!group->Conditions)
-        LOG.Error("{}Conditions in condition group:{} is null", logPrefix, group->ID);
+        LOG.Error("Conditions in condition group:{} is null", group->ID);
     return group && group->Conditions;
 }
 
 } // namespace
 
 bool GameConditionHelper::IsPassGameCondition(const GameConditionData& condition, const Parameters& extraParams) {
-    const UnlockHandler handler = UnlockHandlerOf(condition.UnlockCondition);
-    if (!handler)
-        return JudgeObjective(condition, {}, false) || RefuseKind(condition.UnlockCondition);
+    const IGameConditionHandler* handler = UnlockHandlerOf(condition.UnlockCondition);
+    if (!handler) {
+        return condition.UnlockCondition == GameConditionEnum::None || ObjectiveHandlerOf(condition.UnlockCondition) ||
+               RefuseKind(condition.UnlockCondition);
+    }
     if (extraParams.empty())
-        return handler(condition.UnlockConditionParams);
+        return handler->ValidateCondition(condition.UnlockConditionParams);
     Set<std::string> parameters(condition.UnlockConditionParams);
     parameters.InsertAll(extraParams);
-    return handler(parameters.ToList());
+    return handler->ValidateCondition(parameters.ToList());
 }
 
 bool GameConditionHelper::IsPassGameCondition(const Shared<GameConditionGroupData>& group,
                                               Rows<GameConditionData>* unCompleted) {
-    const bool isUsable = IsUsable(group, "");
+    const bool isUsable = IsUsable(group, false);
     Rows<GameConditionData> failed;
     if (isUsable)
         failed = Filter(*group->Conditions, [](const auto& condition) { return !IsPassGameCondition(*condition); });
@@ -232,12 +169,16 @@ bool GameConditionHelper::IsPassGameCondition(std::string_view groupId, Rows<Gam
 
 bool GameConditionHelper::IsObjectiveCompleted(const GameConditionData& condition, const GameplayReportModel& report,
                                                bool isStageCompleted) {
-    return Judge(condition, report, isStageCompleted).isCompleted;
+    if (const IObjectiveConditionHandler* handler = ObjectiveHandlerOf(condition.UnlockCondition))
+        return handler->IsObjectiveCompleted(report, condition.UnlockConditionParams, isStageCompleted);
+    return AnswerForNonObjective(condition.UnlockCondition);
 }
 
 bool GameConditionHelper::IsObjectiveFailed(const GameConditionData& condition, const GameplayReportModel& report,
                                             bool isStageCompleted) {
-    return Judge(condition, report, isStageCompleted).isFailed;
+    if (const IObjectiveConditionHandler* handler = ObjectiveHandlerOf(condition.UnlockCondition))
+        return handler->IsObjectiveFailed(report, condition.UnlockConditionParams, isStageCompleted);
+    return AnswerForNonObjective(condition.UnlockCondition);
 }
 
 bool GameConditionHelper::HasCondition(const Shared<GameConditionGroupData>& group, GameConditionEnum kind) {
@@ -246,7 +187,7 @@ bool GameConditionHelper::HasCondition(const Shared<GameConditionGroupData>& gro
 
 Rows<GameConditionData> GameConditionHelper::TryGetConditions(const Shared<GameConditionGroupData>& group,
                                                               GameConditionEnum kind) {
-    if (!IsUsable(group, "GameConditionHelper.HasCondition: "))
+    if (!IsUsable(group, true))
         return {};
     return Filter(*group->Conditions, [&](const auto& condition) { return condition->UnlockCondition == kind; });
 }
@@ -264,8 +205,10 @@ std::string CanonCharacterConditionHelper::GetCanonCharacterID(std::string_view 
         CANON_LOG.Error("Character data could not be found when try to use bond id to get default character data");
         return {};
     }
-    CANON_LOG.Info("No {}variation for character bond id:{}, Use default character", candidates.empty() ? "" : "valid ",
-                   bondID);
+    if (candidates.empty())
+        CANON_LOG.Info("No variation for character bond id:{}, Use default character", bondID);
+    else
+        CANON_LOG.Info("No valid variation for character bond id:{}, Use default character", bondID);
     return std::string(bondID);
 }
 
@@ -288,6 +231,151 @@ CanonCharacterConditionHelper::GetHighestPriority(const Rows<CanonCharacterCondi
             best = candidate;
     }
     return best;
+}
+
+bool MissionActCompleteCondition::ValidateCondition(const Parameters& actIds) const {
+    return HasPlayedActs<GameProgressionEnum::Missions>(actIds);
+}
+
+bool StoryActCompleteCondition::ValidateCondition(const Parameters& actIds) const {
+    return HasPlayedActs<GameProgressionEnum::Story>(actIds);
+}
+
+bool StoryChapterCompleteCondition::ValidateCondition(const Parameters& chapterIds) const {
+    if (!Player())
+        return false;
+    return std::ranges::all_of(chapterIds, [](const std::string& id) {
+        const auto chapter = Data().TryGetStoryChapterDataByID(id);
+        if (!chapter)
+            LOG.Error("Story Chapter ID:{} doesn't exist in game data", id);
+        return !chapter || chapter->Acts.empty() || HasPlayedActs<GameProgressionEnum::Story>({chapter->Acts.back()});
+    });
+}
+
+bool RequiredCharacterCondition::ValidateCondition(const Parameters& characterIds) const {
+    return Player() && std::ranges::all_of(characterIds, [](const std::string& id) {
+               return Player()->GetPlayerCharacter().OwnedCharacters().contains(id);
+           });
+}
+
+bool HasHangoutHistoryCondition::ValidateCondition(const Parameters& pair) const {
+    if (pair.size() != 2)
+        return Refuse("HasHangoutHistoryCondition| ValidateCondition: Invalid param.");
+    const auto history = SharedContext::Get<IHangoutHistory>();
+    const std::optional<int> count = history ? history->HangoutCount(pair[0], pair[1]) : std::nullopt;
+    return count ? *count > 0 : Refuse("HasHangoutHistoryCondition| ValidateCondition: Hangout history can't be null.");
+}
+
+bool TimeFrameCondition::ValidateCondition(const Parameters& bounds) const {
+    if (bounds.size() < 2)
+        return Refuse("Incorrect time frame condition parameters");
+    const std::optional<DateTime> start = ParseTimeFrameBound(bounds[0], "Incorrect start date string value:");
+    const std::optional<DateTime> end =
+        start ? ParseTimeFrameBound(bounds[1], "Incorrect end date string value:") : std::nullopt;
+    return end && *start <= ServerNow() && ServerNow() < *end;
+}
+
+bool IsPlayerReachLevelCondition::ValidateCondition(const Parameters& parameters) const {
+    const std::optional<int> level = TryParseInt(First(parameters));
+    const auto required = level ? Data().GetPlayerXPData().GetOr(*level) : nullptr;
+    return required && Require<UserDataManager>().GetUserXP() >= required->CumulativeXPRequired;
+}
+
+bool TutorialCompletedCondition::ValidateCondition(const Parameters& tutorialIds) const {
+    return std::ranges::all_of(tutorialIds, [](const std::string& id) {
+        if (const auto tutorials = SharedContext::Get<ITutorialCompletion>())
+            return tutorials->IsTutorialCompleted(id);
+        return id.empty() || (Player() && Contains(Player()->GetPlayerData().Tutorials(), id));
+    });
+}
+
+bool BlitzDifficultyClearCondition::ValidateCondition(const Parameters& parameters) const {
+    const auto blitz = Player() ? Player()->GetPlayerBlitz().Blitz() : nullptr;
+    if (!DifficultyEnum::FromString(First(parameters)) || !blitz || !blitz->HighestDifficultyCleared)
+        return false;
+    const auto required = Data().TryGetBlitzDifficultyDataByDifficulty(First(parameters));
+    const auto cleared = Data().TryGetBlitzDifficultyDataByDifficulty(blitz->HighestDifficultyCleared.Value());
+    return required && cleared && cleared->Order >= required->Order;
+}
+
+/// The parameters are the most opens allowed and the campaign's id.
+bool LootBoxRestrictionCondition::ValidateCondition(const Parameters& parameters) const {
+    if (parameters.size() != 2)
+        return Refuse("LootBoxRestrictionCondition | ValidateCondition: invalid condition param length");
+    if (!Player())
+        return Refuse("LootBoxRestrictionCondition | ValidateCondition: campaignInfo is null");
+    const std::optional<int> limit = TryParseInt(parameters[0]);
+    if (!limit)
+        return Refuse("LootBoxRestrictionCondition | ValidateCondition: invalid condition param type");
+    const auto campaign = Player()->GetPlayerLootBoxCampaign().CampaignPool().GetOr(parameters[1]);
+    return !campaign || campaign->OpenAmount < *limit;
+}
+
+bool CompleteTasksEventCondition::ValidateCondition(const Parameters& eventIds) const {
+    return std::ranges::all_of(eventIds, [](const std::string& id) {
+        const auto event = Player() ? Player()->GetPlayerTasks().Tasks().GetOr(id) : nullptr;
+        return event && event->IsCompleted;
+    });
+}
+
+bool KillAllEnemiesConditionHandler::ValidateObjectiveCondition(const GameplayReportModel&, const Parameters&) const {
+    return true;
+}
+
+bool KillAllEnemiesConditionHandler::IsObjectiveCompleted(const GameplayReportModel&, const Parameters&,
+                                                          bool isStageCompleted) const {
+    return isStageCompleted;
+}
+
+bool KillAllEnemiesConditionHandler::IsObjectiveFailed(const GameplayReportModel&, const Parameters&, bool) const {
+    return false;
+}
+
+bool KillEnemiesAtLeastConditionHandler::ValidateObjectiveCondition(const GameplayReportModel& report,
+                                                                    const Parameters& parameters) const {
+    const std::optional<int> kills = TryParseInt(First(parameters));
+    return kills && report.KilledEnemiesCount >= *kills;
+}
+
+bool KillEnemiesAtLeastConditionHandler::IsObjectiveCompleted(const GameplayReportModel& report,
+                                                              const Parameters& parameters, bool) const {
+    return ValidateObjectiveCondition(report, parameters);
+}
+
+bool KillEnemiesAtLeastConditionHandler::IsObjectiveFailed(const GameplayReportModel& report,
+                                                           const Parameters& parameters, bool isStageCompleted) const {
+    return isStageCompleted && !ValidateObjectiveCondition(report, parameters);
+}
+
+bool ClearTimeAtMostConditionHandler::ValidateObjectiveCondition(const GameplayReportModel& report,
+                                                                 const Parameters& parameters) const {
+    const std::optional<float> limit = TryParseFloat(First(parameters));
+    return limit && report.ClearTime <= *limit;
+}
+
+bool ClearTimeAtMostConditionHandler::IsObjectiveCompleted(const GameplayReportModel& report,
+                                                           const Parameters& parameters, bool isStageCompleted) const {
+    return isStageCompleted && ValidateObjectiveCondition(report, parameters);
+}
+
+bool ClearTimeAtMostConditionHandler::IsObjectiveFailed(const GameplayReportModel& report, const Parameters& parameters,
+                                                        bool) const {
+    return !ValidateObjectiveCondition(report, parameters);
+}
+
+bool NoDeathCharacterConditionHandler::ValidateObjectiveCondition(const GameplayReportModel& report,
+                                                                  const Parameters&) const {
+    return report.DeathCharactersCount < 1;
+}
+
+bool NoDeathCharacterConditionHandler::IsObjectiveCompleted(const GameplayReportModel& report,
+                                                            const Parameters& parameters, bool isStageCompleted) const {
+    return isStageCompleted && ValidateObjectiveCondition(report, parameters);
+}
+
+bool NoDeathCharacterConditionHandler::IsObjectiveFailed(const GameplayReportModel& report, const Parameters&,
+                                                         bool) const {
+    return report.DeathCharactersCount > 0;
 }
 
 } // namespace pellinor
