@@ -16,10 +16,11 @@ struct BypassCase {
     std::string name;
     bool mayBypass = false;
     std::optional<sandbox::FaultKind> fault;
+    std::string faultPath = "check_bypass";
     /// The id already kept on the device, if any.
     std::string storedId;
-    /// A line that the failed check must log.
-    std::string logged;
+    /// The lines that the failed check must log.
+    std::vector<std::string> logged;
 };
 
 class MaintenanceBypassTest : public Journey, public testing::WithParamInterface<BypassCase> {
@@ -42,7 +43,7 @@ TEST_P(MaintenanceBypassTest, OnlyAnAllowedDeviceGoesOnPastAMaintenance) {
         preferences.SetString("MaintenanceId", row.storedId);
     Server().SetMaintenance(true, row.mayBypass);
     if (row.fault)
-        Server().InjectFault({.path = "check_bypass", .kind = *row.fault, .always = true});
+        Server().InjectFault({.path = row.faultPath, .kind = *row.fault, .always = true});
     StartGame();
     WaitUntil(
         [&] {
@@ -61,23 +62,35 @@ TEST_P(MaintenanceBypassTest, OnlyAnAllowedDeviceGoesOnPastAMaintenance) {
         EXPECT_EQ(id, row.storedId);
     if (!row.fault)
         EXPECT_EQ(Server().LastRequest("/api/ClientMaintenance/check_bypass"), (sandbox::FieldList{{"UniqueId", id}}));
-    if (!row.logged.empty())
-        EXPECT_EQ(CountLogged(row.logged), 1);
+    for (const std::string& line : row.logged)
+        EXPECT_EQ(CountLogged(line), 1) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(, MaintenanceBypassTest,
-                         testing::Values(BypassCase{.name = "Refused"},
-                                         BypassCase{.name = "Allowed", .mayBypass = true, .storedId = "C0FFEE"},
-                                         BypassCase{.name = "BackendFails",
-                                                    .mayBypass = true,
-                                                    .fault = sandbox::FaultKind::Refuse,
-                                                    .logged = "Fail to check maintenance bypass from the backend."},
-                                         BypassCase{
-                                             .name = "NetworkFails",
-                                             .mayBypass = true,
-                                             .fault = sandbox::FaultKind::Status500,
-                                             .logged = "Fail to check maintenance bypass from the network layer."}),
-                         [](const testing::TestParamInfo<BypassCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , MaintenanceBypassTest,
+    testing::Values(BypassCase{.name = "Refused"},
+                    BypassCase{.name = "Allowed", .mayBypass = true, .storedId = "C0FFEE"},
+                    BypassCase{.name = "BackendFails",
+                               .mayBypass = true,
+                               .fault = sandbox::FaultKind::Refuse,
+                               .logged = {"Fail to check maintenance bypass from the backend."}},
+                    BypassCase{.name = "NetworkFails",
+                               .mayBypass = true,
+                               .fault = sandbox::FaultKind::Status500,
+                               .logged = {"Fail to check maintenance bypass from the network layer."}},
+                    BypassCase{.name = "TokenCut",
+                               .mayBypass = true,
+                               .fault = sandbox::FaultKind::Cut,
+                               .faultPath = "create-token",
+                               .logged = {"Network request to CreateToken has failed.",
+                                          "Failed to create token. Unable to check bypass maintenance."}},
+                    BypassCase{.name = "TokenRefused",
+                               .mayBypass = true,
+                               .fault = sandbox::FaultKind::Refuse,
+                               .faultPath = "create-token",
+                               .logged = {"CreateTokenResponsed's request from the backend has failed. Error Code: ",
+                                          "Failed to create token. Unable to check bypass maintenance."}}),
+    [](const testing::TestParamInfo<BypassCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace pellinor

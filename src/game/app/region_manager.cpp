@@ -80,7 +80,15 @@ void RegionManager::SelectServer(const std::string& serverId) {
     if (!supported->ServerInfos.contains(serverId))
         return LOG.Error("ServerId {} is not supported. Fail to select server.", serverId);
     selectedServerId = serverId;
-    Service<Preferences>().SetString(SAVED_SERVER_ID_KEY, serverId);
+    SaveSelectedServerId();
+}
+
+void RegionManager::SaveSelectedServerId() {
+    if (selectedServerId.empty())
+        return LOG.Error("SelectedServerId is null or empty. Fail to save");
+    if (!TryGetSupportedServerConfig(selectedServerId))
+        return LOG.Error("Fail to get serverInfo from selectedServerId. Fail to save.");
+    Service<Preferences>().SetString(SAVED_SERVER_ID_KEY, selectedServerId);
 }
 
 void RegionManager::ClearSelectedServer() {

@@ -50,6 +50,8 @@ public:
 
 private:
     void OnGameConfigGenerated();
+    /// Keeps the selection for the next start; only a supported server is kept.
+    void SaveSelectedServerId();
     void BuildSupportedSet();
     void LoadSavedServer();
 

@@ -16,10 +16,6 @@ REGISTER_COMPONENT(UIRegionButton);
 REGISTER_COMPONENT(UIRegionServerList);
 REGISTER_COMPONENT(UIServerListPanel);
 
-namespace {
-constexpr Logger LOG("{0}.{1}() : ", "RegionServerListVisualizer");
-}
-
 void UIRegionButton::Describe(Fields& fields) {
     UIGenericSecondaryButton::Describe(fields);
     fields("defaultObject", defaultObject);
@@ -95,12 +91,13 @@ void RegionServerListVisualizer::Dispose() {
 
 void RegionServerListVisualizer::Show() {
     if (!regionManager->SupportedRegionServer())
-        return LOG.Error("supportedInfo is null");
+        return DebugLogHelper::LogError("RegionServerListVisualizer.Show() : supportedInfo is null");
     if (!regionManager->TryGetSelectedOrDefaultServerId())
-        return LOG.Error("TryGetSelectedOrDefaultServerId() failed");
+        return DebugLogHelper::LogError("RegionServerListVisualizer.Show() : TryGetSelectedOrDefaultServerId() failed");
     const std::optional<std::string> regionId = regionManager->TryGetSelectedOrDefaultRegionId();
     if (!regionId)
-        return LOG.Error("supportedInfo.ServerInfos.TryGetValue() failed");
+        return DebugLogHelper::LogError(
+            "RegionServerListVisualizer.Show() : supportedInfo.ServerInfos.TryGetValue() failed");
 
     supported = regionManager->SupportedRegionServer();
     panel->Show();

@@ -37,23 +37,25 @@ void AuthenticationManager::VerifyToken() {
 
 void AuthenticationManager::CreateTokenResponsed(const EventResponseModel<TokenModel>& response) {
     if (!response.IsSuccess || !response.Data)
-        return Fail("CreateToken", response);
+        return Fail(response, "CreateTokenResponsed's request from the backend has failed. Error Code",
+                    "Network request to CreateToken has failed.");
     token = response.Data->Token;
     EventRequestTokenCreated(true, response.Data->Token, response.ServerTime);
 }
 
 void AuthenticationManager::VerifyTokenResponsed(const EventResponseModel<TokenModel>& response) {
     if (!response.IsSuccess)
-        return Fail("VerifyToken", response);
+        return Fail(response, "VerifyTokenResponsed's request from the backend has failed. Error Code",
+                    "Network request to VerifyToken has failed.");
     LOG.Info("[ Token is valid ]");
 }
 
-void AuthenticationManager::Fail(std::string_view operation, const EventResponseModel<TokenModel>& response) {
+void AuthenticationManager::Fail(const EventResponseModel<TokenModel>& response, std::string_view backendFailure,
+                                 std::string_view networkFailure) {
     if (response.IsNetworkSuccess)
-        LOG.Error("{}Responsed's request from the backend has failed. Error Code: {} Error: {}", operation,
-                  response.ErrorCode, response.Error);
+        LOG.Error("{}: {} Error: {}", backendFailure, response.ErrorCode, response.Error);
     else
-        LOG.Error("Network request to {} has failed.", operation);
+        LOG.Error("{}", networkFailure);
     EventRequestTokenCreated(false, {}, 0);
 }
 

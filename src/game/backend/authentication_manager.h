@@ -26,7 +26,8 @@ private:
     void OnDestroyed() override;
     void CreateTokenResponsed(const EventResponseModel<TokenModel>& response);
     void VerifyTokenResponsed(const EventResponseModel<TokenModel>& response);
-    void Fail(std::string_view operation, const EventResponseModel<TokenModel>& response);
+    void Fail(const EventResponseModel<TokenModel>& response, std::string_view backendFailure,
+              std::string_view networkFailure);
 
     std::string token;
     std::string backendAuthAPIUri;

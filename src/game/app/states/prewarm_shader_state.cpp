@@ -21,6 +21,13 @@ REGISTER_GAME_STATE(PrewarmShaderGameState);
 
 namespace {
 
+constexpr float PROGRESS_OF_0_PERCENT = 0;
+constexpr float PROGRESS_OF_25_PERCENT = 0.25f;
+constexpr float PROGRESS_OF_50_PERCENT = 0.5f;
+constexpr float PROGRESS_OF_75_PERCENT = 0.75f;
+constexpr float PROGRESS_OF_100_PERCENT = 1.0f;
+constexpr float SECONDS_IN_MINUTE = 60;
+
 std::string Joined(const std::vector<std::string>& labels) {
     return fmt::format("{}", fmt::join(labels, ", "));
 }
@@ -119,11 +126,11 @@ void PrewarmShaderGameState::Initialize() {
 }
 
 void PrewarmShaderGameState::OnEnterState() {
-    progressToActionList = {{0, &PrewarmShaderGameState::Send0},
-                            {0.25f, &PrewarmShaderGameState::Send25},
-                            {0.5f, &PrewarmShaderGameState::Send50},
-                            {0.75f, &PrewarmShaderGameState::Send75},
-                            {1, &PrewarmShaderGameState::Send100}};
+    progressToActionList = {{PROGRESS_OF_0_PERCENT, &PrewarmShaderGameState::Send0},
+                            {PROGRESS_OF_25_PERCENT, &PrewarmShaderGameState::Send25},
+                            {PROGRESS_OF_50_PERCENT, &PrewarmShaderGameState::Send50},
+                            {PROGRESS_OF_75_PERCENT, &PrewarmShaderGameState::Send75},
+                            {PROGRESS_OF_100_PERCENT, &PrewarmShaderGameState::Send100}};
     BasePrewarmShaderState::OnEnterState();
 }
 
@@ -136,7 +143,7 @@ void PrewarmShaderGameState::OnExitState() {
 
 void PrewarmShaderGameState::OnBeforePrewarmStarted() {
     startPrewarmTime = Clock::RealTime();
-    ReportProgress(0);
+    ReportProgress(PROGRESS_OF_0_PERCENT);
 }
 
 void PrewarmShaderGameState::OnProgressUpdated(float progress, int currentCount, int totalCount) {
@@ -145,12 +152,14 @@ void PrewarmShaderGameState::OnProgressUpdated(float progress, int currentCount,
 }
 
 void PrewarmShaderGameState::OnFinished(bool isSuccess) {
-    ReportProgress(1);
+    ReportProgress(PROGRESS_OF_100_PERCENT);
     BasePrewarmShaderState::OnFinished(isSuccess);
 }
 
 // No player is signed in during start-up, so the tutorial is never complete here and every threshold reports.
 void PrewarmShaderGameState::ReportProgress(float progress) {
+    if (progressToActionList.empty())
+        return LogError("ProgressToActionList is null");
     for (ProgressToDoAction& action : progressToActionList) {
         if (action.Progress > progress)
             break;
@@ -160,7 +169,7 @@ void PrewarmShaderGameState::ReportProgress(float progress) {
 }
 
 int PrewarmShaderGameState::MinutesElapsed() const {
-    return static_cast<int>(std::floor((Clock::RealTime() - startPrewarmTime) / 60));
+    return static_cast<int>(std::floor((Clock::RealTime() - startPrewarmTime) / SECONDS_IN_MINUTE));
 }
 
 void PrewarmShaderGameState::Send0() {

@@ -44,7 +44,8 @@ public:
 
     int Type() const override { return GameStateType::PrewarmShaderGame; }
     void Initialize() override;
-    std::vector<std::string> PrewarmLabels() const override { return {"PrewarmTutorial", "PrewarmGame"}; }
+    static inline const std::vector<std::string> PREWARM_LABELS = {"PrewarmTutorial", "PrewarmGame"};
+    std::vector<std::string> PrewarmLabels() const override { return PREWARM_LABELS; }
     std::string PrewarmVersionKey() const override { return "PrewarmGame"; }
     std::string PrewarmLocalizationKey() const override { return "generic/prewarm/now-prewarming-game"; }
     bool IsEnableSlideShowWhileLoading() const override { return true; }

@@ -22,9 +22,11 @@ namespace pellinor {
 namespace {
 
 namespace RemoteCodes = ErrorCodes::Remote;
-constexpr float CATALOG_WAIT_SECONDS = 20;
-constexpr float CATALOG_WAIT_MAX_PERCENT = 99;
-constexpr float BYTES_TO_MEGABYTES = 1.0f / (1024 * 1024);
+constexpr float REMOTE_CATALOG_LONGEST_PERCENT_SEC = 20.0f;
+constexpr float REMOTE_CATALOG_MAX_PERCENT = 99.0f;
+constexpr float MB_IN_BYTES = 1048576.0f;
+// The text of a download error that marks a full disk.
+constexpr char ERROR_UNABLE_TO_WRITE[] = "Unable to write data";
 
 std::string_view StatusName(DownloadAssetStatusEnum status) {
     switch (status) {
@@ -45,11 +47,11 @@ REGISTER_GAME_STATE(StartLoadingRemoteState);
 REGISTER_GAME_STATE(WaitingRemoteContentState);
 
 int RemoteContentSizes::OfferedMegabytes(int64_t bytes) {
-    return static_cast<int>(std::ceil(static_cast<float>(bytes) * BYTES_TO_MEGABYTES));
+    return static_cast<int>(std::ceil(static_cast<float>(bytes) / MB_IN_BYTES));
 }
 
 std::pair<int, int> RemoteContentSizes::ProgressMegabytes(int64_t totalBytes, float fraction) {
-    const int total = static_cast<int>(std::floor(static_cast<float>(totalBytes) * BYTES_TO_MEGABYTES));
+    const int total = static_cast<int>(std::floor(static_cast<float>(totalBytes) / MB_IN_BYTES));
     return {static_cast<int>(std::floor(static_cast<float>(total) * fraction)), total};
 }
 
@@ -110,7 +112,7 @@ void StartLoadingRemoteState::StopCatalogWait() {
 
 Routine StartLoadingRemoteState::LoadingRemoteAssetRoutine() {
     loadingVisualizer->EnableLoadingProgressScreen(false, true);
-    loadingVisualizer->StartAutoUpdateLoadingProgress(CATALOG_WAIT_SECONDS, CATALOG_WAIT_MAX_PERCENT,
+    loadingVisualizer->StartAutoUpdateLoadingProgress(REMOTE_CATALOG_LONGEST_PERCENT_SEC, REMOTE_CATALOG_MAX_PERCENT,
                                                       "generic/remote-asset/catalog-progress");
     remoteAssetManager->StopAllProcesses();
     remoteAssetManager->ResetLatestDownloadAssetStatus();
@@ -194,7 +196,7 @@ void StartLoadingRemoteState::OnDownloadAssetConfirmed() {
 }
 
 void StartLoadingRemoteState::OnDownloadErrorCallbackOneTime(std::string errorMessage) {
-    if (errorMessage.find("Unable to write data") != std::string::npos)
+    if (errorMessage.find(ERROR_UNABLE_TO_WRITE) != std::string::npos)
         ShowError(RemoteCodes::REMOTE_DISK_FULL, true);
 }
 
