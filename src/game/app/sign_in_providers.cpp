@@ -45,13 +45,13 @@ void BaseProvider::LogError(std::string_view message) const {
 }
 
 SocialProvider::SocialProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed,
-                               SocialService socialService, std::string id, Codes failureCodes)
+                               SocialService socialService, std::string id, Codes failureCodes, Texts logTexts)
     : BaseProvider(manager, std::move(onSuccess), std::move(onFailed)), service(SocialSignIn::Of(socialService)),
-      providerId(std::move(id)), codes(std::move(failureCodes)) {}
+      providerId(std::move(id)), codes(std::move(failureCodes)), texts(std::move(logTexts)) {}
 
 void SocialProvider::Init() {
     if (isInitialized)
-        return LogError("Init: already initialized.");
+        return LogError(texts.alreadyInitialized);
     service.EventCredentialsRevoked.Add(this, &SocialProvider::OnRevoked);
     // An unavailable or failing service still counts as initialised, so that the start-up never waits on it.
     service.Initialize(Bind(this, [this](bool isAvailable) {
@@ -62,7 +62,7 @@ void SocialProvider::Init() {
 }
 
 void SocialProvider::SignIn() {
-    Log("SignIn: Clicked sign in");
+    Log(texts.clickedSignIn);
     if (isSignedIn || (SavedUserIdKey().empty() && service.TryGetUserId())) {
         LogError("SignIn: Sign in should not be called when user already signed in");
         userSignInManager->SignOutAll(true, false);
@@ -73,16 +73,15 @@ void SocialProvider::SignIn() {
 
 void SocialProvider::OnSignedIn(const SocialSignInResult& result) {
     if (result.outcome == SocialOutcome::Cancelled) {
-        LogWarning("SignIn: Canceled sign in");
+        LogWarning(texts.cancelled);
         return Fail({}, false);
     }
     // An answer without the user's id ends the sign-in as a failure, so that later sign-ins are not refused.
     if (!result.IsSuccess() || result.userId.empty()) {
-        LogError(
-            fmt::format("SignIn: Login failed with error - {}", result.error.empty() ? "no user id" : result.error));
+        LogError(texts.failedWithError + (result.error.empty() ? "no user id" : result.error));
         return Fail(codes.signInFailed, false);
     }
-    Log("SignIn: Sign in successfully, managing user");
+    Log(texts.signedIn);
     isSignedIn = true;
     if (!SavedUserIdKey().empty())
         Prefs().SetString(userSignInManager->EncryptString(SavedUserIdKey()),
@@ -118,17 +117,25 @@ void SocialProvider::OnRevoked(const std::string& reason) {
 FacebookProvider::FacebookProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
     : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Facebook,
                      UserSignInManager::FacebookProviderId,
-                     {AuthCodes::FB_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::FB_SIGN_IN_EXCEPTION}) {}
+                     {AuthCodes::FB_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::FB_SIGN_IN_EXCEPTION},
+                     {.clickedSignIn = "SignIn: clicked sign in",
+                      .signedIn = "OnFacebookLoginResult: Sign in successfully, managing user",
+                      .cancelled = "OnFacebookLoginResult: Canceled sign in",
+                      .failedWithError = "OnFacebookLoginResult: Login failed with error - "}) {}
 
 GoogleProvider::GoogleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
     : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Google,
                      UserSignInManager::GoogleProviderId,
-                     {AuthCodes::GOOGLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::GOOGLE_SIGN_IN_EXCEPTION}) {}
+                     {AuthCodes::GOOGLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::GOOGLE_SIGN_IN_EXCEPTION},
+                     {.signedIn = "OnSignIn: Sign in successfully, managing user",
+                      .cancelled = "OnSignIn: Canceled sign in",
+                      .failedWithError = "OnSignIn: failed with error "}) {}
 
 AppleProvider::AppleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
     : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Apple,
                      UserSignInManager::AppleProviderId,
-                     {AuthCodes::APPLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::APPLE_SIGN_IN_EXCEPTION}) {}
+                     {AuthCodes::APPLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::APPLE_SIGN_IN_EXCEPTION},
+                     {.alreadyInitialized = "Init: AppleProvider has already been initialized."}) {}
 
 void AppleProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
     const std::string stored = Prefs().GetString(userSignInManager->EncryptString(SavedUserIdKey()));
@@ -138,7 +145,8 @@ void AppleProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
     }
     const std::string userId = userSignInManager->DecryptString(stored);
     if (userId.empty()) {
-        LogError("ValidateUserStatus: Cannot decrypt the saved user id!!");
+        // The stored text stands for the account's credential, so the log leaves it out.
+        LogError("ValidateUserStatus: Cannot decrypt string!!");
         return onValidateFinished(false);
     }
     userSignInManager->ManageSignedInUser(userId, ProviderId(), true, std::move(onValidateFinished));
@@ -152,7 +160,7 @@ void AppleProvider::QuickSignInWithApple(Callback<bool> onValidateFinished) {
             return Fail(AuthCodes::APPLE_QUICK_SIGN_IN_EXCEPTION, false);
         }
         // The user id is a credential of the account, so the log leaves it out.
-        Log("QuickSignInWithApple: Quick sign in successful");
+        Log("QuickSignInWithApple: Quick sign in successful with id");
         isSignedIn = true;
         Prefs().SetString(userSignInManager->EncryptString(SavedUserIdKey()),
                           userSignInManager->EncryptString(result.userId));

@@ -53,9 +53,17 @@ public:
         std::string alreadySignedIn;
         std::string signInFailed;
     };
+    /// What the provider logs on its way through a sign-in; each service names its steps its own way.
+    struct Texts {
+        std::string alreadyInitialized = "Init: already initialized.";
+        std::string clickedSignIn = "SignIn: Clicked sign in";
+        std::string signedIn = "SignIn: Sign in successfully, managing user";
+        std::string cancelled = "SignIn: Canceled sign in";
+        std::string failedWithError = "SignIn: Login failed with error - ";
+    };
 
     SocialProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed,
-                   SocialService service, std::string providerId, Codes codes);
+                   SocialService service, std::string providerId, Codes codes, Texts texts);
 
     const std::string& ProviderId() const override { return providerId; }
     void Init() override;
@@ -72,6 +80,7 @@ protected:
     SocialSignIn& service;
     std::string providerId;
     Codes codes;
+    Texts texts;
     bool isSignedIn = false;
 };
 
