@@ -5,7 +5,9 @@
 #include "game/app/game_state_controller.h"
 #include "game/app/states/remote_content_states.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
+#include "game/app/visualizers/welcome_screen_visualizer.h"
 #include "game/app/widgets/ui_error_popup.h"
+#include "game/app/widgets/ui_login_canvas.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/error_code_data.h"
@@ -34,6 +36,20 @@ TEST(RemoteContentSizes, TheOfferRoundsUpAndTheProgressDown) {
         EXPECT_EQ(RemoteContentSizes::AnalyticsValue(row.bytes), row.analytics);
     }
     EXPECT_EQ(RemoteContentSizes::ProgressMegabytes(150 * MIB + MIB / 2, 0.5f), std::make_pair(75, 150));
+}
+
+// Each kind of download names its own texts; a kind that the panel does not know gets none rather than another's.
+TEST(DownloadAssetPanel, EachKindOfDownloadHasItsOwnTexts) {
+    using Type = WelcomeScreenVisualizer::DownloadMessageType;
+    const auto gameData = WelcomeScreenVisualizer::CreateUIDownloadAssetPanelModel(false, "12", Type::GameDataAsset);
+    EXPECT_EQ(gameData.DefaultTextKey, "authentication-process/game-data-download/download/default-text");
+    EXPECT_EQ(gameData.DownloadSizeString, "12");
+    EXPECT_FALSE(gameData.IsEnoughDiskSpace);
+    const auto content = WelcomeScreenVisualizer::CreateUIDownloadAssetPanelModel(true, "3", Type::ContentAsset);
+    EXPECT_EQ(content.DescriptionTextKey, "authentication-process/content-download/download/connection-suggestion");
+    const auto unknown = WelcomeScreenVisualizer::CreateUIDownloadAssetPanelModel(true, "3", static_cast<Type>(7));
+    EXPECT_EQ(unknown.DefaultTextKey, "");
+    EXPECT_EQ(unknown.DescriptionTextKey, "");
 }
 
 TEST(SlideShowVisualizer, EveryCycleStartsWithTheFirstSlideAndShufflesTheRest) {

@@ -158,9 +158,13 @@ void WelcomeScreenVisualizer::HideWebviewPopup() {
 
 void WelcomeScreenVisualizer::ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize,
                                                      DownloadMessageType type) {
-    UILoginCanvas* canvas = Canvas();
-    if (!canvas)
-        return;
+    if (UILoginCanvas* canvas = Canvas())
+        canvas->ShowDownloadAssetPopup(CreateUIDownloadAssetPanelModel(isEnoughDiskSpace, downloadSize, type));
+}
+
+UIDownloadAssetPanelModel WelcomeScreenVisualizer::CreateUIDownloadAssetPanelModel(bool isEnoughDiskSpace,
+                                                                                   const std::string& downloadSize,
+                                                                                   DownloadMessageType type) {
     UIDownloadAssetPanelModel model{isEnoughDiskSpace, downloadSize, "", ""};
     switch (type) {
     case DownloadMessageType::GameDataAsset:
@@ -171,8 +175,12 @@ void WelcomeScreenVisualizer::ShowDownloadAssetPopup(bool isEnoughDiskSpace, con
         model.DefaultTextKey = "authentication-process/content-download/download/default-text";
         model.DescriptionTextKey = "authentication-process/content-download/download/connection-suggestion";
         break;
+    default:
+        DebugLogHelper::Log(fmt::format("CreateUIDownloadAssetPanelModel : Invalid download message type '{}'",
+                                        static_cast<int>(type)));
+        break;
     }
-    canvas->ShowDownloadAssetPopup(model);
+    return model;
 }
 
 void WelcomeScreenVisualizer::HideDownloadAssetPopup() {

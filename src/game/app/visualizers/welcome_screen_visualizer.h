@@ -7,6 +7,7 @@ namespace pellinor {
 
 class UIGenericConfirmPopup;
 class UILoginCanvas;
+struct UIDownloadAssetPanelModel;
 
 /// Drives the login canvas for the states before and after sign-in. Without the canvas it does nothing.
 class WelcomeScreenVisualizer : public Object {
@@ -45,6 +46,9 @@ public:
     void HideWebviewPopup();
     /// `downloadSize` is a number of megabytes.
     void ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize, DownloadMessageType type);
+    /// The panel's texts for a kind of download; an unknown kind gets none.
+    static UIDownloadAssetPanelModel
+    CreateUIDownloadAssetPanelModel(bool isEnoughDiskSpace, const std::string& downloadSize, DownloadMessageType type);
     void HideDownloadAssetPopup();
     void ShowSkipTutorialBG();
     void HideSkipTutorialBG();
