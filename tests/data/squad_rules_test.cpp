@@ -1,4 +1,6 @@
 #include "game/app/game_controller.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/squad/squad_manager.h"
 #include "support/backend_test.h"
 
@@ -105,6 +107,51 @@ TEST_F(SquadRules, EveryCallerOfAPresetUpdateHearsItsOwnReply) {
 
     RefreshPlayer();
     EXPECT_EQ(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Characters[2], "wakaba");
+}
+
+TEST_F(SquadRules, RefusalsLogTheirWholeLine) {
+    ASSERT_TRUE(main);
+    PlayerCharacter& owned = Game().GetUserDataManager()->UserData().GetPlayerCharacter();
+    const struct {
+        const char* what;
+        std::function<void()> refuse;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a member a second time",
+         [&] { squads->TryAddCharacter(*main, "zenith"); },
+         {"SquadManager:TryAddCharacter - Cannot add duplicate character in the same squad!!"}},
+        {"removing a stranger",
+         [&] { squads->TryRemoveCharacterFromSquad(SquadTypeEnum::Main, 0, std::string("naru")); },
+         {"SquadManager:TryRemoveCharacter - Cannot remove character because there's no character with id naru in "
+          "squad!!"}},
+        {"swapping out of range",
+         [&] { squads->TrySwapSquadCharacterIndex(*main, 0, 9); },
+         {"SquadManager:IsCharacterIndexOutOfRange - Character index 9 is out of range!!",
+          "SquadManager:TrySwapCharacterIndex - Cannot swap character index because the index is out of range!!"}},
+        {"an owned character without an id",
+         [&] { EXPECT_FALSE(owned.TryGetUnlockedCharacter("")); },
+         {"TryGetUnlockedCharacter: id of character should not be null or empty."}},
+        {"forgetting a new character without an id",
+         [&] { owned.RemoveNewOwnedCharacterId(""); },
+         {"RemoveNewOwnedCharacterId: Character Id(s) can't be null or empty."}},
+        {"bonds of a character without an id",
+         [&] { EXPECT_TRUE(owned.GetBondProgression("")->empty()); },
+         {"GetBondProgression: id of character should not be null or empty."}},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& line : c.lines)
+            AllowError(line);
+        const size_t before = Logged().size();
+        c.refuse();
+        std::vector<std::string> logged;
+        for (size_t i = before; i < Logged().size(); ++i) {
+            if (Logged()[i].kind == LogKind::Error)
+                logged.push_back(Logged()[i].text);
+        }
+        ASSERT_EQ(logged.size(), c.lines.size()) << c.what << ": " << fmt::format("{}", fmt::join(logged, " / "));
+        for (size_t i = 0; i < logged.size(); ++i)
+            EXPECT_TRUE(logged[i].ends_with(c.lines[i])) << c.what << ": " << logged[i];
+    }
 }
 
 } // namespace

@@ -21,6 +21,10 @@ namespace {
 using namespace ErrorCodes::Squad;
 
 constexpr Logger LOG = Logger("{0}:{1} - ", "SquadManager").On(LogChannel::StagingAndDevelopment);
+constexpr Logger ELEMENT_LOG = Logger("{0} : {1} - ", "SquadManager").On(LogChannel::StagingAndDevelopment);
+// The removal's and the swap's lines name the inner operation, whichever public form was called.
+constexpr Logger REMOVE_LOG = Logger("SquadManager:TryRemoveCharacter - ").On(LogChannel::StagingAndDevelopment);
+constexpr Logger SWAP_LOG = Logger("SquadManager:TrySwapCharacterIndex - ").On(LogChannel::StagingAndDevelopment);
 
 Shared<SquadInfo> FindPreset(const SquadTypeInfo& typeInfo, int squadIndex) {
     return FirstOrDefault(typeInfo.Squads, [&](const auto& squad) { return squad->SquadIndex == squadIndex; });
@@ -268,7 +272,8 @@ void SquadManager::UpdateSquadPreset(SquadTypeEnum type, int squadIndex,
 
 void SquadManager::OnUpdateSquadPresetResponsed(const BaseResponseModel& response, const Callback<bool>& onCompleted) {
     if (!response.IsSuccess) {
-        LOG.Error("update squad preset request has failed due to {}", response.Error);
+        constexpr Logger REPLY_LOG = Logger("{0}| {1}: ", "SquadManager").On(LogChannel::StagingAndDevelopment);
+        REPLY_LOG.Error("update squad preset request has failed due to {}", response.Error);
         onCompleted(Fail(SAVE_SQUAD_BACKEND_EXCEPTION));
         return;
     }
@@ -397,7 +402,7 @@ bool SquadManager::TryRemoveCharacterFromSquad(SquadTypeEnum type, int squadInde
 bool SquadManager::TryRemoveCharacterFromSquad(SquadInfo& squad, const std::string& characterId) {
     if (const std::optional<int> slot = squad.TryGetIndexOfCharacterGameDataId(characterId))
         return TryRemoveCharacterFromSquad(squad, *slot);
-    LOG.Error("Cannot remove character because there's no character with id {} in squad!!", characterId);
+    REMOVE_LOG.Error("Cannot remove character because there's no character with id {} in squad!!", characterId);
     return Fail(REMOVE_CHARACTER_FROM_SQUAD_EXCEPTION);
 }
 
@@ -409,7 +414,7 @@ bool SquadManager::TrySwapSquadCharacterIndex(SquadTypeEnum type, int squadIndex
 
 bool SquadManager::TrySwapSquadCharacterIndex(SquadInfo& squad, int firstIndex, int secondIndex) {
     if (IsCharacterIndexOutOfRange(squad, firstIndex) || IsCharacterIndexOutOfRange(squad, secondIndex)) {
-        LOG.Error("Cannot swap character index because the index is out of range!!");
+        SWAP_LOG.Error("Cannot swap character index because the index is out of range!!");
         return Fail(SWAP_CHARACTER_IN_SQUAD_EXCEPTION);
     }
     std::swap(squad.Characters[firstIndex], squad.Characters[secondIndex]);
@@ -466,12 +471,12 @@ void SquadManager::UpdateSquadBonusElement(SquadInfo& squad) const {
         if (!data)
             continue;
         if (data->ElementTypes.empty()) {
-            LOG.Error("Character with id {} has no element.", characterId);
+            ELEMENT_LOG.Error("Character with id {} has no element.", characterId);
             continue;
         }
         if (Count(data->ElementTypes) > PLAYABLE_CHARACTER_MAX_ELEMENTS)
-            LOG.Error("Character with id {} has more than {} element(s).", characterId,
-                      PLAYABLE_CHARACTER_MAX_ELEMENTS);
+            ELEMENT_LOG.Error("Character with id {} has more than {} element(s).", characterId,
+                              PLAYABLE_CHARACTER_MAX_ELEMENTS);
         elements.insert(data->ElementTypes.front());
     }
     squad.BonusElement = Count(elements);
