@@ -139,6 +139,34 @@ TEST_F(GameDataLookup, SkillsAndGearGrowWithTheirLevel) {
         EXPECT_FLOAT_EQ(gear->GetBonusStatInfoAtLevel(level, 10).GetBonusStat(BonusStatTypeEnum::AttackPercent), bonus);
 }
 
+TEST_F(GameDataLookup, ASkillMissingAtAQualityFallsBackToBasicWithItsKindsWarning) {
+    const std::string basic = R"({"b": {"id": "b", "character_id": "hero", "skill_quality": "basic"}})";
+    Load(fmt::format(R"({{"player_character_flash_skill_data": {0}, "player_character_cross_skill_data": {0},
+        "player_character_passive_skill_data": {0}, "machina_skill_data": {0}}})",
+                     basic));
+    const auto ex = CharacterSkillQualityEnum::Ex;
+    const struct {
+        std::string_view kind;
+        std::function<bool(std::string_view)> find;
+    } cases[] = {
+        {"flash", [&](std::string_view id) { return data->TryGetFlashSkillDataByCharacterId(id, ex) != nullptr; }},
+        {"cross", [&](std::string_view id) { return data->TryGetCrossSkillDataByCharacterId(id, ex) != nullptr; }},
+        {"passive", [&](std::string_view id) { return data->TryGetPassiveSkillDataByCharacterId(id, ex) != nullptr; }},
+        {"machina", [&](std::string_view id) { return data->TryGetMachinaSkillDataByCharacterId(id, ex) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.find("hero")) << c.kind;
+        EXPECT_FALSE(c.find("stranger")) << c.kind;
+        for (const char* id : {"hero", "stranger"}) {
+            EXPECT_EQ(CountLogged(fmt::format(
+                          "Cannot find {} skill data with quality {} for character {}, return basic quality instead",
+                          c.kind, ex, id)),
+                      1)
+                << c.kind << id;
+        }
+    }
+}
+
 TEST_F(GameDataLookup, QualityUnlocksSkillsSlotsAndStars) {
     using namespace CharacterHelper;
     Load(R"({"game_info": {"machina_unlock_quality": 3},

@@ -12,8 +12,34 @@ namespace pellinor {
 
 namespace {
 
+enum class SkillKind { Flash, Cross, Passive, Machina };
+
+void WarnBasicQualityInstead(SkillKind kind, CharacterSkillQualityEnum quality, std::string_view characterId) {
+    switch (kind) {
+    case SkillKind::Flash:
+        DATA_LOG.Warning("Cannot find flash skill data with quality {} for character {}, return basic quality instead",
+                         quality, characterId);
+        break;
+    case SkillKind::Cross:
+        DATA_LOG.Warning("Cannot find cross skill data with quality {} for character {}, return basic quality instead",
+                         quality, characterId);
+        break;
+    case SkillKind::Passive:
+        DATA_LOG.Warning(
+            "Cannot find passive skill data with quality {} for character {}, return basic quality instead", quality,
+            characterId);
+        break;
+    case SkillKind::Machina:
+        DATA_LOG.Warning(
+            "Cannot find machina skill data with quality {} for character {}, return basic quality instead", quality,
+            characterId);
+        break;
+    }
+}
+
+/// The first skill of the character at this quality, else, with a warning, the first at basic quality.
 template <class Skill>
-Shared<Skill> SkillOfCharacter(const Table<Skill>& skills, std::string_view kind, std::string_view characterId,
+Shared<Skill> SkillOfCharacter(const Table<Skill>& skills, SkillKind kind, std::string_view characterId,
                                CharacterSkillQualityEnum quality) {
     const auto find = [&](CharacterSkillQualityEnum wanted) {
         return FirstWhere(skills, [&](const Skill& skill) {
@@ -22,8 +48,7 @@ Shared<Skill> SkillOfCharacter(const Table<Skill>& skills, std::string_view kind
     };
     if (Shared<Skill> skill = find(quality))
         return skill;
-    DATA_LOG.Warning("Cannot find {} skill data with quality {} for character {}, return basic quality instead", kind,
-                     quality, characterId);
+    WarnBasicQualityInstead(kind, quality, characterId);
     return find(CharacterSkillQualityEnum::Basic);
 }
 
@@ -113,22 +138,22 @@ Shared<SkillActionData> GameDataManager::TryGetSkillActionDataById(std::string_v
 
 Shared<FlashSkillData> GameDataManager::TryGetFlashSkillDataByCharacterId(std::string_view characterId,
                                                                           CharacterSkillQualityEnum quality) const {
-    return SkillOfCharacter(tables->flashSkillData, "flash", characterId, quality);
+    return SkillOfCharacter(tables->flashSkillData, SkillKind::Flash, characterId, quality);
 }
 
 Shared<CrossSkillData> GameDataManager::TryGetCrossSkillDataByCharacterId(std::string_view characterId,
                                                                           CharacterSkillQualityEnum quality) const {
-    return SkillOfCharacter(tables->crossSkillData, "cross", characterId, quality);
+    return SkillOfCharacter(tables->crossSkillData, SkillKind::Cross, characterId, quality);
 }
 
 Shared<PassiveSkillData> GameDataManager::TryGetPassiveSkillDataByCharacterId(std::string_view characterId,
                                                                               CharacterSkillQualityEnum quality) const {
-    return SkillOfCharacter(tables->passiveSkillData, "passive", characterId, quality);
+    return SkillOfCharacter(tables->passiveSkillData, SkillKind::Passive, characterId, quality);
 }
 
 Shared<MachinaSkillData> GameDataManager::TryGetMachinaSkillDataByCharacterId(std::string_view characterId,
                                                                               CharacterSkillQualityEnum quality) const {
-    return SkillOfCharacter(tables->machinaSkillData, "machina", characterId, quality);
+    return SkillOfCharacter(tables->machinaSkillData, SkillKind::Machina, characterId, quality);
 }
 
 Shared<SkillData> GameDataManager::TryGetSkillData(std::string_view characterId, CharacterSkillTypeEnum type,
