@@ -21,6 +21,10 @@ class SquadSceneVisualizer;
 class StateContextManager;
 class StateNavigationManager;
 struct PlayerCharacterModel;
+struct ActDataMaterialFinderModel;
+struct RecipeDataMaterialFinderModel;
+struct ShopDataMaterialFinderModel;
+struct AdditionalDataContainer;
 
 /// The squad screen. One lives as long as the lobby, and every place that lets the player look at or change a squad
 /// shows it: a host fills the parameters and calls `Show`, listens to the events, and calls `Hide`.
@@ -69,6 +73,12 @@ public:
     /// After the screen has hidden itself: true when the player asked for the main menu.
     Event<bool> EventHideSquadMenu;
     Event<> EventDeployButtonClicked;
+    /// The material finder's shortcuts and the inventory shortcut, taken from the squad screen or a character screen
+    /// over it; the host that opened the screen follows them with a way back.
+    Event<const ActDataMaterialFinderModel&> EventMaterialFinderNavigateToOperation;
+    Event<const RecipeDataMaterialFinderModel&> EventMaterialFinderNavigateToAlchemy;
+    Event<const ShopDataMaterialFinderModel&> EventMaterialFinderNavigateToShop;
+    Event<const Shared<AdditionalDataContainer>&> EventNavigateToInventory;
 
     SquadMenuHandler();
     ~SquadMenuHandler() override;
