@@ -115,6 +115,23 @@ TEST_F(DialogueTest, VariablesAreStoredTextNeverEvaluated) {
     EXPECT_FALSE(system().GetVariable("Unset").HasValue());
 }
 
+TEST_F(DialogueTest, ATableVariableKeepsItsEntriesInOrderAndReadsAsNoTextOrNumber) {
+    system().SetVariable("Bonds", DialogueTable{{"lily", "3"}, {"max", "1"}, {"lily", "4"}});
+    const DialogueValue bonds = system().GetVariable("Bonds");
+    EXPECT_TRUE(bonds.IsTable());
+    EXPECT_EQ(bonds.AsTable(), (DialogueTable{{"lily", "4"}, {"max", "1"}})) << "a later key replaces its value";
+    EXPECT_EQ(bonds.Get("lily").AsInt(), 4);
+    EXPECT_FALSE(bonds.Get("anne").HasValue());
+    EXPECT_EQ(bonds.AsString(), "");
+    EXPECT_EQ(bonds.AsInt(), 0);
+
+    // A text variable, or one never set, is an empty table; setting text again drops the entries.
+    system().SetVariable("Bonds", "many");
+    EXPECT_TRUE(system().GetVariable("Bonds").AsTable().empty());
+    EXPECT_FALSE(system().GetVariable("Bonds").Get("lily").HasValue());
+    EXPECT_TRUE(system().GetVariable("Unset").AsTable().empty());
+}
+
 TEST_F(DialogueTest, PlaysLinesInOrderAndTellsEveryStep) {
     ASSERT_TRUE(controller->StartConversation("intro"));
     ASSERT_TRUE(controller->CurrentSubtitle());

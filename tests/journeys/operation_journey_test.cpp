@@ -12,12 +12,14 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
+#include "game/squad/squad_menu_handler.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -315,6 +317,39 @@ TEST_F(OperationJourney, ANavigationWithoutADifficultyOpensTheNamedChapterInItsO
     EXPECT_EQ(Expedition().Difficulty(), DifficultyEnum::Hard);
     EXPECT_EQ(Expedition().CurrentChapterData()->ChapterID, "exped_01_h");
     EXPECT_TRUE(Find<Toggle>("hardTab")->IsOn());
+}
+
+// The squad screen's shortcuts are followed while the expedition shows it, once however often it opened.
+TEST_F(OperationJourney, TheSquadScreensShortcutsAreFollowedOnlyWhileTheExpeditionShowsIt) {
+    EnterExpedition();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    SquadMenuHandler& squad = *Lobby().GetSquadMenuHandler();
+    const auto listeners = [&squad] {
+        return std::vector<size_t>{squad.EventMaterialFinderNavigateToOperation.ListenerCount(),
+                                   squad.EventMaterialFinderNavigateToAlchemy.ListenerCount(),
+                                   squad.EventMaterialFinderNavigateToShop.ListenerCount(),
+                                   squad.EventNavigateToInventory.ListenerCount()};
+    };
+    EXPECT_EQ(listeners(), std::vector<size_t>(4, 0));
+    Press("enterButton");
+    Press("backButton");
+    WaitFor("Operation_ExpeditionPanel/enterButton");
+    EXPECT_EQ(listeners(), std::vector<size_t>(4, 0)) << "closing the squad screen lets go of it";
+    Press("enterButton");
+    WaitFor("SquadDisplayPanel/deployButton");
+    EXPECT_EQ(listeners(), std::vector<size_t>(4, 1));
+
+    // The material finder names a story act: the expedition leaves for it, keeping no way back.
+    squad.EventMaterialFinderNavigateToOperation(
+        ActDataMaterialFinderModel{"card_cadet_1", GameModeEnum::Story, "main-story_01", "main-story_01_01", {}});
+    WaitUntil(
+        [this] {
+            return Operations().GetCurrentState() &&
+                   Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::MainStory->TypeIndex;
+        },
+        "the main story");
+    EXPECT_EQ(listeners(), std::vector<size_t>(4, 0));
+    EXPECT_FALSE(Game().GetSaveNavigationDataManager()->TryPopStackData("MainStoryActSelectionState"));
 }
 
 } // namespace

@@ -136,6 +136,16 @@ TEST_F(DialogueContentTest, APreparedConversationStartsAndItsHistoryKeepsEachLin
     EXPECT_FALSE(Conversation().IsConversationAvailable());
 }
 
+TEST_F(DialogueContentTest, TheServiceReadsAScriptVariableAsTextOrAsATable) {
+    ConversationEngineAdapter adapter;
+    adapter.SetVariable("Chapter", "2");
+    Service<engine::DialogueSystem>().SetVariable("Bonds", engine::DialogueTable{{"lily", "3"}, {"max", "1"}});
+    EXPECT_EQ(adapter.GetVariableAsInt("Chapter"), 2);
+    EXPECT_EQ(adapter.GetVariableAsTable("Bonds"), (engine::DialogueTable{{"lily", "3"}, {"max", "1"}}));
+    EXPECT_TRUE(adapter.GetVariableAsTable("Chapter").empty());
+    EXPECT_EQ(adapter.GetVariableAsString("Bonds"), "");
+}
+
 /// The stage with two of the cast, laid out for a 16:9 screen.
 class DialogueSceneTest : public StoryTest {
 protected:

@@ -164,4 +164,17 @@ bool DialogueValue::AsBool() const {
     return AsFloat() != 0;
 }
 
+const DialogueTable& DialogueValue::AsTable() const {
+    static const DialogueTable EMPTY;
+    return table ? *table : EMPTY;
+}
+
+DialogueValue DialogueValue::Get(std::string_view key) const {
+    for (const auto& [entryKey, value] : AsTable()) {
+        if (entryKey == key)
+            return DialogueValue(value);
+    }
+    return DialogueValue();
+}
+
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -81,21 +82,31 @@ private:
     std::vector<DialogueConversation> conversations;
 };
 
-/// A script variable or a field read by name. Reads never fail: a missing value is empty text, 0 or false.
+/// The entries of a table variable by key, in the order they were set.
+using DialogueTable = std::vector<std::pair<std::string, std::string>>;
+
+/// A script variable or a field read by name. Reads never fail: a missing value is empty text, 0 or false. A table
+/// variable reads as empty text, and a text one as an empty table.
 class DialogueValue {
 public:
     DialogueValue() = default;
     explicit DialogueValue(std::optional<std::string> text) : text(std::move(text)) {}
+    explicit DialogueValue(DialogueTable table) : table(std::move(table)) {}
 
-    bool HasValue() const { return text.has_value(); }
+    bool HasValue() const { return text.has_value() || table.has_value(); }
+    bool IsTable() const { return table.has_value(); }
     const std::string& AsString() const;
     int AsInt() const;
     float AsFloat() const;
     /// "true" in any case, or a non-zero number.
     bool AsBool() const;
+    const DialogueTable& AsTable() const;
+    /// One entry of a table; a missing key, like a text variable, gives no value.
+    DialogueValue Get(std::string_view key) const;
 
 private:
     std::optional<std::string> text;
+    std::optional<DialogueTable> table;
 };
 
 } // namespace engine

@@ -69,12 +69,25 @@ DialogueSystem::FoundConversation DialogueSystem::FindConversation(std::string_v
 }
 
 void DialogueSystem::SetVariable(const std::string& variableName, std::string value) {
-    variables.insert_or_assign(variableName, std::move(value));
+    variables.insert_or_assign(variableName, DialogueValue(std::move(value)));
+}
+
+void DialogueSystem::SetVariable(const std::string& variableName, DialogueTable table) {
+    DialogueTable entries;
+    for (auto& [key, value] : table) {
+        const auto same =
+            std::find_if(entries.begin(), entries.end(), [&key](const auto& e) { return e.first == key; });
+        if (same != entries.end())
+            same->second = std::move(value);
+        else
+            entries.emplace_back(std::move(key), std::move(value));
+    }
+    variables.insert_or_assign(variableName, DialogueValue(std::move(entries)));
 }
 
 DialogueValue DialogueSystem::GetVariable(std::string_view variableName) const {
     const auto found = variables.find(variableName);
-    return found == variables.end() ? DialogueValue() : DialogueValue(found->second);
+    return found == variables.end() ? DialogueValue() : found->second;
 }
 
 DialogueValue DialogueSystem::GetField(RecordKind kind, std::string_view recordName,

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] FoundConversation FindConversation(std::string_view title) const;
 
     void SetVariable(const std::string& variableName, std::string value);
+    /// A variable that holds named values, such as a count for each cadet; a later entry of a key replaces its value.
+    void SetVariable(const std::string& variableName, DialogueTable table);
     DialogueValue GetVariable(std::string_view variableName) const;
     void ClearVariables() { variables.clear(); }
 
@@ -64,7 +66,7 @@ private:
 
     std::vector<Shared<DialogueDatabase>> databases;
     Shared<DialogueDatabase> initialDatabase;
-    std::map<std::string, std::string, std::less<>> variables;
+    std::map<std::string, DialogueValue, std::less<>> variables;
     std::map<std::tuple<RecordKind, std::string, std::string>, std::string> changedFields;
     std::function<std::string(std::string_view)> localizer;
 };

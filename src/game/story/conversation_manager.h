@@ -66,6 +66,8 @@ public:
     int GetVariableAsInt(std::string_view name) { return GetVariable(name).AsInt(); }
     float GetVariableAsFloat(std::string_view name) { return GetVariable(name).AsFloat(); }
     bool GetVariableAsBool(std::string_view name) { return GetVariable(name).AsBool(); }
+    /// The named values of a table variable; empty for a text variable or one that is not set.
+    engine::DialogueTable GetVariableAsTable(std::string_view name) { return GetVariable(name).AsTable(); }
     void StartConversation(const std::string& conversationName);
     void StopConversation();
     void PauseConversation();

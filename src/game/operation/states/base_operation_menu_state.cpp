@@ -32,6 +32,7 @@ void BaseOperationMenuState::OnEnterState() {
     errorMessageController = SharedContext::Get<ErrorMessageController>();
     gameEventServiceManager = SharedContext::Get<GameEventServiceManager>();
     coroutineHelper = CoroutineHelper::Get();
+    squadMenuHandler = GetSquadMenuHandler();
     if (const Ref<OperationMenuState> parent = ParentState())
         operationMenuVisualizer = parent->GetOperationMenuVisualizer().Get();
     loadingVisualizer = MakeOwned<LoadingVisualizer>();
@@ -58,6 +59,7 @@ void BaseOperationMenuState::LogExitState() {
 }
 
 void BaseOperationMenuState::Dispose() {
+    UnsubscribeEventSquadMenu();
     UnSubscribeEventHeaderBar();
     DropServices();
     operationMenuStateController = nullptr;
@@ -74,6 +76,36 @@ void BaseOperationMenuState::DropServices() {
     errorMessageController = nullptr;
     gameEventServiceManager = nullptr;
     coroutineHelper = nullptr;
+    squadMenuHandler = nullptr;
+}
+
+void BaseOperationMenuState::SubscribeEventSquadMenu() {
+    if (isSubscribedSquadMenu)
+        return;
+    isSubscribedSquadMenu = true;
+    subscribedSquadMenu = squadMenuHandler ? squadMenuHandler : GetSquadMenuHandler();
+    if (!subscribedSquadMenu)
+        return;
+    subscribedSquadMenu->EventMaterialFinderNavigateToOperation.Add(this,
+                                                                    &BaseOperationMenuState::OnNavigateToOperation);
+    subscribedSquadMenu->EventMaterialFinderNavigateToAlchemy.Add(this, &BaseOperationMenuState::OnNavigateToAlchemy);
+    subscribedSquadMenu->EventMaterialFinderNavigateToShop.Add(this, &BaseOperationMenuState::OnNavigateToShop);
+    subscribedSquadMenu->EventNavigateToInventory.Add(this, &BaseOperationMenuState::OnNavigateToInventory);
+}
+
+void BaseOperationMenuState::UnsubscribeEventSquadMenu() {
+    if (!isSubscribedSquadMenu)
+        return;
+    isSubscribedSquadMenu = false;
+    if (subscribedSquadMenu) {
+        subscribedSquadMenu->EventMaterialFinderNavigateToOperation.Remove(
+            this, &BaseOperationMenuState::OnNavigateToOperation);
+        subscribedSquadMenu->EventMaterialFinderNavigateToAlchemy.Remove(this,
+                                                                         &BaseOperationMenuState::OnNavigateToAlchemy);
+        subscribedSquadMenu->EventMaterialFinderNavigateToShop.Remove(this, &BaseOperationMenuState::OnNavigateToShop);
+        subscribedSquadMenu->EventNavigateToInventory.Remove(this, &BaseOperationMenuState::OnNavigateToInventory);
+    }
+    subscribedSquadMenu = nullptr;
 }
 
 Ref<SquadMenuHandler> BaseOperationMenuState::GetSquadMenuHandler() const {

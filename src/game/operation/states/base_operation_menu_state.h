@@ -58,6 +58,7 @@ public:
     void OnNavigateToInventory(const NavigationData& additionalDataContainer);
     /// The squad screen's place under this state's name.
     virtual NavigationData CreateNavigateBackAdditionalDataContainer();
+    bool IsSubscribedSquadMenu() const { return isSubscribedSquadMenu; }
 
 protected:
     void OnEnterState() override;
@@ -70,6 +71,12 @@ protected:
     void UnSubscribeEventHeaderBar();
     virtual void OnBackButtonClicked() { GoToMainMenu(); }
     virtual void OnMainMenuButtonClicked() { GoToMainMenu(); }
+    /// The squad screen's shortcuts out of the menu; a sub-state that opens the squad screen subscribes while it shows
+    /// and adds events of its own, calling these first. Both do nothing the second time.
+    virtual void SubscribeEventSquadMenu();
+    virtual void UnsubscribeEventSquadMenu();
+    /// The squad screen that the shortcuts were added to, which may outlive this state's entry.
+    const Ref<SquadMenuHandler>& SubscribedSquadMenu() const { return subscribedSquadMenu; }
 
     pellinor::GameController* gameController;
     Ref<OperationMenuStateController> operationMenuStateController;
@@ -82,12 +89,16 @@ protected:
     Ref<ErrorMessageController> errorMessageController;
     Ref<GameEventServiceManager> gameEventServiceManager;
     Ref<CoroutineHelper> coroutineHelper;
+    /// The lobby's squad screen, between entry and exit.
+    Ref<SquadMenuHandler> squadMenuHandler;
 
 private:
     void DropServices();
 
     std::string cachedCurrentActID;
     bool isSubscribedHeaderBar = false;
+    bool isSubscribedSquadMenu = false;
+    Ref<SquadMenuHandler> subscribedSquadMenu;
 };
 
 /// The sub-state "Events": it holds its place in the tree and shows nothing.

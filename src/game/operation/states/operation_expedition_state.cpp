@@ -493,21 +493,13 @@ void OperationExpeditionState::EnterAct() {
 
 void OperationExpeditionState::ShowSquadMenu() {
     if (!squadMenuHandler)
-        if (const Ref<OperationMenuState> operations = ParentState())
-            if (const Ref<LobbyState> lobby = operations->ParentState())
-                squadMenuHandler = lobby->GetSquadMenuHandler().Get();
-    if (!squadMenuHandler)
         return DeployAct();
     std::string stageNameKey;
     if (gameDataManager)
         if (const Shared<StageData> stage = gameDataManager->TryGetStageData(
                 GameModeEnum::Mission, currentActData->StageID.empty() ? currentActData->ID : currentActData->StageID))
             stageNameKey = stage->Name;
-    if (!isSubscribedSquadMenu) {
-        isSubscribedSquadMenu = true;
-        squadMenuHandler->EventDeployButtonClicked.Add(this, &OperationExpeditionState::DeployAct);
-        squadMenuHandler->EventHideSquadMenu.Add(this, &OperationExpeditionState::OnHideSquadMenu);
-    }
+    SubscribeEventSquadMenu();
     if (expeditionVisualizer)
         expeditionVisualizer->Hide();
     squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
@@ -520,18 +512,26 @@ void OperationExpeditionState::ShowSquadMenu() {
     squadMenuNavigationData = nullptr;
 }
 
-void OperationExpeditionState::UnsubscribeSquadMenu() {
-    if (!isSubscribedSquadMenu)
+void OperationExpeditionState::SubscribeEventSquadMenu() {
+    if (IsSubscribedSquadMenu() || !squadMenuHandler)
         return;
-    isSubscribedSquadMenu = false;
-    if (squadMenuHandler) {
-        squadMenuHandler->EventDeployButtonClicked.Remove(this);
-        squadMenuHandler->EventHideSquadMenu.Remove(this);
+    BaseOperationMenuState::SubscribeEventSquadMenu();
+    squadMenuHandler->EventDeployButtonClicked.Add(this, &OperationExpeditionState::DeployAct);
+    squadMenuHandler->EventHideSquadMenu.Add(this, &OperationExpeditionState::OnHideSquadMenu);
+}
+
+void OperationExpeditionState::UnsubscribeEventSquadMenu() {
+    if (!IsSubscribedSquadMenu())
+        return;
+    if (const Ref<SquadMenuHandler>& squad = SubscribedSquadMenu()) {
+        squad->EventDeployButtonClicked.Remove(this, &OperationExpeditionState::DeployAct);
+        squad->EventHideSquadMenu.Remove(this, &OperationExpeditionState::OnHideSquadMenu);
     }
+    BaseOperationMenuState::UnsubscribeEventSquadMenu();
 }
 
 void OperationExpeditionState::OnHideSquadMenu(bool isGoToMainMenu) {
-    UnsubscribeSquadMenu();
+    UnsubscribeEventSquadMenu();
     if (isGoToMainMenu) {
         LeaveState();
         GoToMainMenu();
@@ -634,10 +634,9 @@ void OperationExpeditionState::OnExitState() {
     decreaseSweepRoutine.Stop();
     isSweeping = false;
     currentSweepCount = MINIMUM_SWEEP_COUNT;
-    UnsubscribeSquadMenu();
+    UnsubscribeEventSquadMenu();
     if (squadMenuHandler)
         squadMenuHandler->Hide();
-    squadMenuHandler = nullptr;
     claimProgressionRewardBackendRequest.Cancel();
     if (expeditionVisualizer)
         expeditionVisualizer->Dispose();
@@ -663,8 +662,7 @@ void OperationExpeditionState::OnExitState() {
 
 void OperationExpeditionState::Dispose() {
     Unsubscribe();
-    UnsubscribeSquadMenu();
-    squadMenuHandler = nullptr;
+    UnsubscribeEventSquadMenu();
     claimProgressionRewardBackendRequest.Cancel();
     staminaManager = nullptr;
     BaseOperationMenuState::Dispose();

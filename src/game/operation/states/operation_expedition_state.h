@@ -54,6 +54,8 @@ protected:
     void OnExitState() override;
     void OnBackButtonClicked() override;
     void OnMainMenuButtonClicked() override;
+    void SubscribeEventSquadMenu() override;
+    void UnsubscribeEventSquadMenu() override;
 
 private:
     void OnPageLoaded(bool isLoaded);
@@ -82,7 +84,6 @@ private:
     void LeaveState();
     void ShowSquadMenu();
     void OnHideSquadMenu(bool isGoToMainMenu);
-    void UnsubscribeSquadMenu();
 
     Owned<ExpeditionVisualizer> expeditionVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
@@ -90,7 +91,6 @@ private:
     Ref<MissionModeHandler> missionModeHandler;
     Ref<StaminaManager> staminaManager;
     Ref<SweepManager> sweepManager;
-    Ref<SquadMenuHandler> squadMenuHandler;
     Shared<PlayerPrefsMissionModeData> playerPrefsProgression;
     Shared<MissionModeChapterGroupData> currentChapterGroup;
     Shared<MissionModeChapterData> currentChapterData;
@@ -111,7 +111,6 @@ private:
     int currentSweepCount = 1;
     RoutineSlot increaseSweepRoutine;
     RoutineSlot decreaseSweepRoutine;
-    bool isSubscribedSquadMenu = false;
 };
 
 } // namespace pellinor
