@@ -1,9 +1,13 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_display_substate.h"
 #include "game/squad/states/squad_menu_draft_substate.h"
@@ -543,6 +547,75 @@ TEST_F(SquadJourney, TheScreenOpensStraightOnTheDraftAndAnEmptyDefenceSquadIsNot
     AwaitBackend();
     WaitUntil([this] { return Display() != nullptr; }, "the display of the saved defence squad");
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+}
+
+// The character screen, opened from the draft, sends the player where a material is earned: the squad screen goes,
+// and the way back leads to the draft with that cadet's screen open again.
+TEST_F(SquadJourney, TheCadetScreenOverTheDraftLeadsToAnActAndTheWayBackReopensIt) {
+    OpenSquadMenu();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    OpenDraftAt(1);
+    CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
+    Press("SquadDraftPanel/detailButton");
+    WaitUntil([&] { return cadets.IsShown(); }, "the character screen over the draft");
+    Seconds(0.5);
+    ASSERT_EQ(cadets.SelectedCharacterId(), "lily");
+
+    std::vector<std::string> asked;
+    Squads().EventMaterialFinderNavigateToOperation.Add(
+        &listener, [&](const ActDataMaterialFinderModel& act) { asked.push_back(act.ActId); });
+    // What the character screen's material finder raises for a row of the expedition.
+    cadets.OnNavigateToOperation({.ItemId = "card_cadet_2",
+                                  .GameMode = GameModeEnum::Mission,
+                                  .ChapterId = "exped_01_n",
+                                  .ActId = "exped_01_n_01",
+                                  .Difficulty = DifficultyEnum::Normal});
+    EXPECT_THAT(asked, ElementsAre("exped_01_n_01"));
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    WaitFor("Operation_ExpeditionPanel");
+    EXPECT_FALSE(Squads().IsShown());
+    EXPECT_FALSE(cadets.IsShown());
+    std::optional<SaveNavigationDataManager::NavigationDataContainer> back =
+        Game().GetSaveNavigationDataManager()->TryPopStackData("OperationExpeditionState");
+    ASSERT_TRUE(back) << "the expedition knows the way back to the squad";
+    EXPECT_EQ(back->DestinationStateName, "SquadMenuState");
+
+    // Going back as a screen's back record leads: the squad screen opens on the draft under the cadet's screen.
+    Seconds(0.6);
+    Game().GetStateNavigationManager()->Navigate(back->DestinationStateName, back->AdditionalData);
+    WaitUntil([&] { return Menus().IsCurrentState(MenuStateTypeEnum::Squad) && cadets.IsShown(); },
+              "the character screen over the squad again");
+    EXPECT_EQ(cadets.SelectedCharacterId(), "lily");
+    Press("backButton");
+    WaitUntil([this] { return Draft() && Draft()->IsPanelShown(); }, "the draft under it");
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 1);
+}
+
+// The inventory shortcut of the character screen leaves a back record under the squad menu for the inventory.
+TEST_F(SquadJourney, TheCadetScreenOverTheDraftLeadsToTheInventoryWithTheWayBack) {
+    OpenSquadMenu();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    OpenDraftAt(0);
+    CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
+    Press("SquadDraftPanel/detailButton");
+    WaitUntil([&] { return cadets.IsShown(); }, "the character screen over the draft");
+    Seconds(0.5);
+    std::vector<std::string> destinations;
+    Game().GetStateNavigationManager()->EventNavigationStart.Add(
+        &listener, [&](const std::string& destination) { destinations.push_back(destination); });
+
+    cadets.OnNavigateToInventory(MakeNavigationData({}));
+    EXPECT_THAT(destinations, ElementsAre("InventoryMenuState"));
+    EXPECT_FALSE(Squads().IsShown());
+    std::optional<SaveNavigationDataManager::NavigationDataContainer> back =
+        Game().GetSaveNavigationDataManager()->TryPopStackData("InventoryMenuState");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->DestinationStateName, "SquadMenuState");
+    const auto cached = back->AdditionalData->TryGetAdditionalDataValue<CachedSquadMenuStateModel>("SquadMenuState");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->SquadMenuType, SquadMenuSubstateTypeEnum::Draft);
+    EXPECT_EQ(cached->SquadCharacterSlotIndex, 0);
+    EXPECT_EQ(cached->CadetsMenuSelectedCharacterId, "ashford");
 }
 
 /// The squad screen as the expedition opens it on the road to a battle and back.

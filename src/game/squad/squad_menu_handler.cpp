@@ -1,11 +1,13 @@
 #include "game/squad/squad_menu_handler.h"
 
 #include "game/app/game_controller.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/state/state_context.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/squad/states/squad_menu_draft_substate.h"
@@ -96,6 +98,7 @@ void SquadMenuHandler::Show(SquadMenuHandlerParams shownParameters) {
         subscriptions.Add(navigationManager->EventNavigationStart, this, &SquadMenuHandler::OnNavigationStart);
     if (squadManager)
         subscriptions.Add(squadManager->EventSquadPresetUpdated, this, &SquadMenuHandler::OnSquadPresetUpdated);
+    SubscribeCadetMenuNavigation();
 
     if (!isLoadedUISquadCanvas)
         canvasLoadRoutine.Restart(canvasVisualizer->LoadUISquadCanvas(Bind(this, &SquadMenuHandler::OnCanvasLoaded)));
@@ -197,6 +200,47 @@ void SquadMenuHandler::OnBackButtonClicked(bool isGoToMainMenu) {
 
 void SquadMenuHandler::OnNavigationStart(const std::string& /*destination*/) {
     OnBackButtonClicked(false);
+}
+
+void SquadMenuHandler::SubscribeCadetMenuNavigation() {
+    if (!cadetMenuHandler)
+        return;
+    CadetMenuHandler& cadet = *cadetMenuHandler;
+    subscriptions.Add(cadet.EventNavigateToOperation, this, &SquadMenuHandler::OnCadetNavigateToOperation);
+    subscriptions.Add(cadet.EventNavigateToAlchemy, this, &SquadMenuHandler::OnCadetNavigateToAlchemy);
+    subscriptions.Add(cadet.EventNavigateToShop, this, &SquadMenuHandler::OnCadetNavigateToShop);
+    subscriptions.Add(cadet.EventNavigateToInventory, this, &SquadMenuHandler::OnCadetNavigateToInventory);
+}
+
+void SquadMenuHandler::LeaveCadetMenu() {
+    if (!cadetMenuHandler)
+        return;
+    currentCadetMenuSelectedCharacterId = cadetMenuHandler->SelectedCharacterId();
+    cadetMenuHandler->Hide();
+}
+
+void SquadMenuHandler::OnCadetNavigateToOperation(const ActDataMaterialFinderModel& actData) {
+    const ActDataMaterialFinderModel copy = actData;
+    LeaveCadetMenu();
+    EventMaterialFinderNavigateToOperation(copy);
+}
+
+void SquadMenuHandler::OnCadetNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel) {
+    const RecipeDataMaterialFinderModel copy = recipeModel;
+    LeaveCadetMenu();
+    EventMaterialFinderNavigateToAlchemy(copy);
+}
+
+void SquadMenuHandler::OnCadetNavigateToShop(const ShopDataMaterialFinderModel& shopModel) {
+    const ShopDataMaterialFinderModel copy = shopModel;
+    LeaveCadetMenu();
+    EventMaterialFinderNavigateToShop(copy);
+}
+
+void SquadMenuHandler::OnCadetNavigateToInventory(const Shared<AdditionalDataContainer>& container) {
+    const Shared<AdditionalDataContainer> copy = container;
+    LeaveCadetMenu();
+    EventNavigateToInventory(copy);
 }
 
 void SquadMenuHandler::CacheAutoFormationOriginalSquadInfo(int squadIndex, Shared<SquadInfo> squadInfo) {

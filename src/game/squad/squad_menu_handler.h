@@ -20,11 +20,11 @@ class SquadMenuSubstateController;
 class SquadSceneVisualizer;
 class StateContextManager;
 class StateNavigationManager;
-struct PlayerCharacterModel;
 struct ActDataMaterialFinderModel;
+struct AdditionalDataContainer;
+struct PlayerCharacterModel;
 struct RecipeDataMaterialFinderModel;
 struct ShopDataMaterialFinderModel;
-struct AdditionalDataContainer;
 
 /// The squad screen. One lives as long as the lobby, and every place that lets the player look at or change a squad
 /// shows it: a host fills the parameters and calls `Show`, listens to the events, and calls `Hide`.
@@ -73,8 +73,9 @@ public:
     /// After the screen has hidden itself: true when the player asked for the main menu.
     Event<bool> EventHideSquadMenu;
     Event<> EventDeployButtonClicked;
-    /// The material finder's shortcuts and the inventory shortcut, taken from the squad screen or a character screen
-    /// over it; the host that opened the screen follows them with a way back.
+    /// The character screen, opened over the squad screen, sends the player where a material is earned or kept. The
+    /// character screen has hidden itself by then, and `CurrentCadetMenuSelectedCharacterId` names the character it
+    /// showed, so that the host's back record can reopen it.
     Event<const ActDataMaterialFinderModel&> EventMaterialFinderNavigateToOperation;
     Event<const RecipeDataMaterialFinderModel&> EventMaterialFinderNavigateToAlchemy;
     Event<const ShopDataMaterialFinderModel&> EventMaterialFinderNavigateToShop;
@@ -117,6 +118,13 @@ private:
     void OnLoadFailed();
     void OnNavigationStart(const std::string& destination);
     void OnSquadPresetUpdated() { autoFormationOriginalSquadInfo.clear(); }
+    void SubscribeCadetMenuNavigation();
+    /// Remembers the character the character screen showed and hides that screen, before a trip leaves the squad.
+    void LeaveCadetMenu();
+    void OnCadetNavigateToOperation(const ActDataMaterialFinderModel& actData);
+    void OnCadetNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel);
+    void OnCadetNavigateToShop(const ShopDataMaterialFinderModel& shopModel);
+    void OnCadetNavigateToInventory(const Shared<AdditionalDataContainer>& container);
     void RestoreAutoFormation();
 
     Ref<StateContextManager> stateContextManager;

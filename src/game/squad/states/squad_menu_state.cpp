@@ -1,10 +1,22 @@
 #include "game/squad/states/squad_menu_state.h"
 
+#include "game/app/game_controller.h"
 #include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/lobby/states/lobby_state.h"
+#include "game/services/analytics/pel_analytic_helper.h"
+#include "game/services/analytics/pel_analytics_handler.h"
 #include "game/squad/squad_menu_handler.h"
+#include "game/story/storytelling_manager.h"
+#include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
+namespace {
+
+constexpr std::string_view INVENTORY_MENU_STATE = "InventoryMenuState";
+
+} // namespace
 
 void SquadMenuState::Initialize() {
     BaseMenuState::Initialize();
@@ -37,7 +49,12 @@ void SquadMenuState::OnEnterState() {
         return;
     if (!isSubscribed) {
         isSubscribed = true;
-        squadMenuHandler->EventHideSquadMenu.Add(this, &SquadMenuState::OnHideSquadMenu);
+        SquadMenuHandler& handler = *squadMenuHandler;
+        handler.EventHideSquadMenu.Add(this, &SquadMenuState::OnHideSquadMenu);
+        handler.EventMaterialFinderNavigateToOperation.Add(this, &SquadMenuState::OnMaterialFinderNavigateToOperation);
+        handler.EventMaterialFinderNavigateToAlchemy.Add(this, &SquadMenuState::OnMaterialFinderNavigateToAlchemy);
+        handler.EventMaterialFinderNavigateToShop.Add(this, &SquadMenuState::OnMaterialFinderNavigateToShop);
+        handler.EventNavigateToInventory.Add(this, &SquadMenuState::OnNavigateToInventory);
     }
     squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Main, {}, {}, {}, {}, {}, nullptr,
                                                                     {}, {}, true, subMenu, slotIndex, characterId));
@@ -54,8 +71,13 @@ void SquadMenuState::Unsubscribe() {
     if (!isSubscribed)
         return;
     isSubscribed = false;
-    if (squadMenuHandler)
-        squadMenuHandler->EventHideSquadMenu.Remove(this);
+    if (SquadMenuHandler* handler = squadMenuHandler) {
+        handler->EventHideSquadMenu.Remove(this);
+        handler->EventMaterialFinderNavigateToOperation.Remove(this);
+        handler->EventMaterialFinderNavigateToAlchemy.Remove(this);
+        handler->EventMaterialFinderNavigateToShop.Remove(this);
+        handler->EventNavigateToInventory.Remove(this);
+    }
 }
 
 void SquadMenuState::OnHideSquadMenu(bool isGoToMainMenu) {
@@ -73,6 +95,65 @@ NavigationData SquadMenuState::CreateNavigateBackAdditionalDataContainer() const
                                            squadMenuHandler->CurrentCharacterSlotIndex(),
                                            squadMenuHandler->CurrentCadetMenuSelectedCharacterId());
     return MakeNavigationData({{Name(), cached}});
+}
+
+void SquadMenuState::ShowTransitionScreen() {
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+}
+
+// A story act opens the story menu that is playing; any other act the main story's own menus.
+void SquadMenuState::OnMaterialFinderNavigateToOperation(const ActDataMaterialFinderModel& actData) {
+    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
+    ShowTransitionScreen();
+    if (!gameController)
+        return;
+    int storyType = static_cast<int>(StoryType::Main);
+    if (actData.GameMode == GameModeEnum::Story && gameController->GetStorytellingManager())
+        storyType = static_cast<int>(gameController->GetStorytellingManager()->CurrentStoryType());
+    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendItemMaterialFinder(
+            AnalyticScreenName(),
+            PelAnalyticHelper::GetAnalyticScreenByStateName(
+                MaterialFinderHelper::GetNavigationStateByGameMode(actData.GameMode, storyType)),
+            actData.ItemId);
+    MaterialFinderHelper::OnMaterialDropAreaNodeClicked(actData, Name(), back,
+                                                        *gameController->GetSaveNavigationDataManager(),
+                                                        *gameController->GetStateNavigationManager(), storyType);
+}
+
+void SquadMenuState::OnMaterialFinderNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel) {
+    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
+    ShowTransitionScreen();
+    if (!gameController)
+        return;
+    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendItemMaterialFinder(AnalyticScreenName(), "alchemy", recipeModel.ItemId);
+    MaterialFinderHelper::OnMaterialFinderAlchemyNodeClicked(recipeModel, Name(), back,
+                                                             *gameController->GetSaveNavigationDataManager(),
+                                                             *gameController->GetStateNavigationManager());
+}
+
+void SquadMenuState::OnMaterialFinderNavigateToShop(const ShopDataMaterialFinderModel& shopModel) {
+    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
+    ShowTransitionScreen();
+    if (!gameController)
+        return;
+    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendItemMaterialFinder(AnalyticScreenName(), "shop", shopModel.ItemId);
+    MaterialFinderHelper::OnMaterialFinderShopNodeClicked(shopModel, Name(), back,
+                                                          *gameController->GetSaveNavigationDataManager(),
+                                                          *gameController->GetStateNavigationManager());
+}
+
+void SquadMenuState::OnNavigateToInventory(const Shared<AdditionalDataContainer>& additionalDataContainer) {
+    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
+    ShowTransitionScreen();
+    if (!gameController)
+        return;
+    const NavigationData destination = additionalDataContainer;
+    gameController->GetSaveNavigationDataManager()->PushDataToStack(std::string(INVENTORY_MENU_STATE), Name(), back);
+    gameController->GetStateNavigationManager()->Navigate(std::string(INVENTORY_MENU_STATE), destination);
 }
 
 REGISTER_MENU_STATE(SquadMenuState);

@@ -5,6 +5,10 @@
 namespace pellinor {
 
 class SquadMenuHandler;
+struct ActDataMaterialFinderModel;
+struct AdditionalDataContainer;
+struct RecipeDataMaterialFinderModel;
+struct ShopDataMaterialFinderModel;
 
 /// The squad menu of the main menu: it shows the lobby's squad screen on the main squads, and reopens it where the
 /// player left it when a navigation comes back.
@@ -24,6 +28,12 @@ protected:
 
 private:
     void OnHideSquadMenu(bool isGoToMainMenu);
+    // The character screen's trips out of the squad; each leaves a back record that reopens the squad screen there.
+    void OnMaterialFinderNavigateToOperation(const ActDataMaterialFinderModel& actData);
+    void OnMaterialFinderNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel);
+    void OnMaterialFinderNavigateToShop(const ShopDataMaterialFinderModel& shopModel);
+    void OnNavigateToInventory(const Shared<AdditionalDataContainer>& additionalDataContainer);
+    void ShowTransitionScreen();
     void Unsubscribe();
 
     Ref<SquadMenuHandler> squadMenuHandler;
