@@ -64,16 +64,19 @@ TEST_F(RemoteConfigTest, TheSuffixPicksTheRegionsAndBadSettingsAreUnsupported) {
     ExpectError("fail to deserialize GameEnvironmentConfig");
     ExpectError("gameEnvironmentConfig is null");
     ExpectError("Fail to get gameDataVersion");
-    ExpectError("The game version 1.0.0 is not supported anymore.");
+    ExpectError("The game settings of version 1.0.0 could not be read.");
     Refetch("game_config", R"({"request_time_out_sec": []})");
     EXPECT_FALSE(Config().IsGameVersionSupported());
+    EXPECT_TRUE(Config().IsGameConfigUnreadable());
     EXPECT_EQ(CountLogged("sandbox-password"), 0);
 
     // Every local encryption takes the key, so one that AES cannot take is as bad a setting.
     Refetch("game_config", R"({"request_time_out_sec": 60})");
     ASSERT_TRUE(Config().IsGameVersionSupported());
+    EXPECT_FALSE(Config().IsGameConfigUnreadable());
     Refetch("game_config", R"({"receipt_encryption_aes_key": "short"})");
     EXPECT_FALSE(Config().IsGameVersionSupported());
+    EXPECT_TRUE(Config().IsGameConfigUnreadable());
     EXPECT_EQ(CountLogged("not a valid size for AES"), 1);
 }
 

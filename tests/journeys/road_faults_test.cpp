@@ -141,6 +141,31 @@ TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndS
     EXPECT_EQ(Server().RequestCount("/api/mission/start"), 4);
 }
 
+// A battle whose end reply is lost in garbage is told to the player as a refused end is, and the player goes on past
+// it, as after a refused end, without the result screen and with what the server holds.
+TEST_F(RoadFaultJourneyBase, AnEndWhoseReplyCannotBeReadSaysSoAndThePlayerGoesOn) {
+    AllowError("end mission request has failed");
+    AllowError("NetworkBackendManager");
+    AllowError("NetworkBackendRequestBase");
+    AllowError("Fail to send end stage request");
+    FirstStart();
+    WaitForLobby();
+    Server().InjectFault({.path = "/api/mission/end", .kind = FaultKind::Garbage});
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actNameText");
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    WaitUntil([this] { return IsVisible("errorPopup/okButton"); }, "the end's error", BATTLE_LIMIT);
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5020002");
+    Press("errorPopup/okButton");
+    WaitFor("Operation_ExpeditionPanel");
+    Press("mainMenuButton");
+    WaitForLobby();
+    EXPECT_FALSE(IsVisible("errorPopup"));
+    EXPECT_THAT(Differences(), testing::IsEmpty());
+}
+
 /// One request of the road. Each ctest run injects one fault kind there, chosen by the request's place;
 /// PELLINOR_SOAK=all injects every kind in turn, and PELLINOR_SOAK=Garbage (or another kind's name) only that kind.
 class RoadFaultJourney : public RoadFaultJourneyBase, public testing::WithParamInterface<size_t> {};

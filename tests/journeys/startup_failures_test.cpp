@@ -150,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        server.EditRemoteConfig("game_config", R"({"is_version_supported": false})");
                                    },
                                    "Error screen: This version is no longer supported."},
+                    StartupFailure{"DamagedGameSettings",
+                                   [](sandbox::Sandbox& server) {
+                                       server.EditRemoteConfig("game_config", R"({"request_time_out_sec": []})");
+                                   },
+                                   "Error screen: The game's settings could not be read."},
                     StartupFailure{"FailedDownload",
                                    [](sandbox::Sandbox& server) {
                                        server.InjectFault(

@@ -144,7 +144,9 @@ void MissionModeHandler::OnEndResponded(const EventResponseModel<MissionEndRespo
         return;
     if (!response.IsSuccess || !response.Data) {
         Log().Error("end mission request has failed due to {}", response.Error);
-        if (response.IsNetworkSuccess && errorMessageController)
+        // As for the start: a refusal or a reply that could not be read gets this error; a call that failed on the
+        // way has had the request queue's.
+        if (errorMessageController && !response.IsFailedOnTheWay)
             errorMessageController->ShowError(ErrorCodes::Mission::MISSION_STAGE_END_EXCEPTION);
         RaiseUnreportedEnd(StageResultEnum::Error);
         return;

@@ -63,7 +63,9 @@ void ErrorState::OnSceneLoadSuccess() {
 
     const RemoteConfigController& remoteConfig = *gameController->GetRemoteConfigController();
     const bool isScheduled = gameController->GetMaintenanceManager()->HasTriggeredScheduleMaintenance();
-    if (!remoteConfig.IsGameVersionSupported()) {
+    if (remoteConfig.IsGameConfigUnreadable()) {
+        errorPanelVisualizer->ShowErrorText("error-screen/config-unreadable");
+    } else if (!remoteConfig.IsGameVersionSupported()) {
         errorPanelVisualizer->SetErrorButtonActive(true);
         errorPanelVisualizer->ShowErrorText("error-screen/not-support-version");
         errorPanelVisualizer->SetErrorButtonText("error-screen/go-to-store");
@@ -92,7 +94,8 @@ std::string ErrorState::BuildMaintenanceMessage(bool isTriggeredBySchedule) {
 }
 
 void ErrorState::OnErrorButtonClicked() {
-    if (gameController->GetRemoteConfigController()->IsGameVersionSupported())
+    const RemoteConfigController& remoteConfig = *gameController->GetRemoteConfigController();
+    if (remoteConfig.IsGameVersionSupported() || remoteConfig.IsGameConfigUnreadable())
         return LogError("ErrorState: OnErrorButtonClicked, no supported case found to do any action.");
     GoToStore();
 }

@@ -29,6 +29,8 @@ Routine FetchConfigManager::FetchConfigRoutine() {
     const bool isSupported = remoteConfigController->IsGameVersionSupported();
     if (isSupported)
         LOG.Info("FetchConfig finish");
+    else if (remoteConfigController->IsGameConfigUnreadable())
+        LOG.Error("The game settings of version {} could not be read.", Service<Device>().ApplicationVersion());
     else
         LOG.Error("The game version {} is not supported anymore.", Service<Device>().ApplicationVersion());
     EventFetchConfigCompleted(isSupported);

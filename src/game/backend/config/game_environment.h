@@ -143,6 +143,8 @@ struct PreviewRemoteConfigs {
     void MergeMaintenance();
 
     Shared<GameEnvironmentConfig> GameConfig;
+    /// The game settings of this version were there but could not be read, which differs from a version that has none.
+    bool IsGameConfigUnreadable = false;
     Shared<GameEnvironmentMaintenance> MaintenanceConfig;
     Shared<GameEnvironmentStore> StoreConfig;
     Shared<GameEnvironmentAnnouncement> AnnouncementConfig;

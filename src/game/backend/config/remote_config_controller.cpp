@@ -31,16 +31,21 @@ Owned<JsonFileVersionControl> MakeDocumentCache(std::string versionKey, std::str
     return MakeOwned<JsonFileVersionControl>(details);
 }
 
-// The text is never logged: the game settings hold the keys.
+// The text is never logged: the game settings hold the keys. Answers false for a value that is there but cannot be
+// read.
 template <class Model>
-void Decode(const std::string& key, Shared<Model>& model) {
+bool Decode(const std::string& key, Shared<Model>& model) {
     const std::optional<std::string> text = Service<RemoteConfig>().TryGetText(key);
-    if (!text)
-        return LOG.Info("there is no value for {}.", key);
+    if (!text) {
+        LOG.Info("there is no value for {}.", key);
+        return true;
+    }
     try {
         model = FromJson<Shared<Model>>(*text);
+        return true;
     } catch (const std::exception& exception) {
         LOG.Error("fail to deserialize {}. Exception: {}", TypeName<Model>(), exception.what());
+        return false;
     }
 }
 
@@ -99,6 +104,10 @@ bool RemoteConfigController::IsGameVersionSupported() const {
         LOG.Error("IsGameVersionSupported still does not have a value. You need to wait until LastConfigStatus is "
                   "success first.");
     return isGameVersionSupported.value_or(false);
+}
+
+bool RemoteConfigController::IsGameConfigUnreadable() const {
+    return current.IsGameConfigUnreadable;
 }
 
 bool RemoteConfigController::IsMaintenance() const {
@@ -229,8 +238,8 @@ Shared<PreviewRemoteConfigs> RemoteConfigController::GenerateConfigs() const {
     Decode(KeyOf(gameAnnouncementName), configs->AnnouncementConfig);
     Decode(KeyOf(gameRankingName), configs->RankingConfig);
     Decode(KeyOf(gameNotificationName), configs->NotificationConfig);
-    Decode(KeyOf(gameConfigName) + "_" + Replace(Service<Device>().ApplicationVersion(), ".", "_"),
-           configs->GameConfig);
+    configs->IsGameConfigUnreadable = !Decode(
+        KeyOf(gameConfigName) + "_" + Replace(Service<Device>().ApplicationVersion(), ".", "_"), configs->GameConfig);
     configs->MergeMaintenance();
 
     std::string regionKey = KeyOf(gameRegionName);

@@ -35,6 +35,8 @@ public:
     ConfigStatus LastConfigStatus() const { return lastConfigStatus; }
     bool IsGameConfigsGenerated() const { return isGameConfigsGenerated; }
     bool IsGameVersionSupported() const;
+    /// The game settings of the running version came but could not be read, so the version cannot be judged.
+    bool IsGameConfigUnreadable() const;
     bool IsMaintenance() const;
     bool IsByPassMaintenance() const;
 
