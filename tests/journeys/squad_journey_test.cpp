@@ -549,6 +549,58 @@ TEST_F(SquadJourney, TheScreenOpensStraightOnTheDraftAndAnEmptyDefenceSquadIsNot
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
+// On the draft a card dragged onto another place swaps the two cadets, an empty place takes the cadet and leaves its
+// old place empty, and nothing is sent before saving.
+TEST_F(SquadJourney, DraggingCardsOnTheDraftMovesCadetsBetweenPlacesUntilSaved) {
+    OpenSquadMenu();
+    OpenDraftAt(0);
+    Drag("firstPair/icon0/card", "secondPair/icon1/card");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("anne", "lily", "max", "ashford"));
+    EXPECT_EQ(TextOf("secondPair/icon1/levelText"), TextOf("firstPair/icon1/levelText"));
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 0) << "the chosen place stays chosen";
+
+    TapListed("anne");
+    ASSERT_THAT(LocalPreset(0), ElementsAre("", "lily", "max", "ashford"));
+    Drag("firstPair/icon1/card", "firstPair/icon0/card");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("lily", "", "max", "ashford"));
+    EXPECT_FALSE(IsVisible("firstPairBond")) << "the pair with an empty place has no bond";
+    Pictures("squad_draft_dragged");
+
+    // An empty place has nothing to lift, and a card let go away from every place goes home.
+    Drag("firstPair/icon1/card", "secondPair/icon0/card");
+    DragAt(RectOf("secondPair/icon0/card").Center(), RectOf("secondPair/icon0/card").Center() + Vector2{0, 360});
+    EXPECT_THAT(LocalPreset(0), ElementsAre("lily", "", "max", "ashford"));
+    EXPECT_EQ(RectOf("secondPair/icon0/card").Center(), RectOf("secondPair/icon0").Center());
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u);
+
+    Press("SquadDraftPanel/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    EXPECT_THAT(StoredPreset(0), ElementsAre("lily", "", "max", "ashford"));
+}
+
+// The fourth place is the pact member's only place on the draft too: a drag that would move it changes nothing.
+TEST_F(SquadJourney, APactMemberKeepsItsPlaceWhenDraftCardsAreDragged) {
+    EnterLobby();
+    RentalCharacterModel rental;
+    rental.Id = "zenith";
+    rental.XP = 0;
+    rental.Quality = 1;
+    const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    ASSERT_TRUE(Game().GetSquadManager()->TryAddRentalCharacterToSquad(*active, "P-0042", &rental, true));
+    Press("rightSideMenuButton");
+    Press("squadButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
+    Seconds(0.6);
+    OpenDraftAt(1);
+
+    Drag("secondPair/icon1/card", "firstPair/icon0/card");
+    Drag("firstPair/icon1/card", "secondPair/icon1/card");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "zenith"));
+    Drag("firstPair/icon0/card", "secondPair/icon0/card");
+    EXPECT_THAT(LocalPreset(0), ElementsAre("max", "lily", "ashford", "zenith")) << "the others still swap";
+}
+
 // The character screen, opened from the draft, sends the player where a material is earned: the squad screen goes,
 // and the way back leads to the draft with that cadet's screen open again.
 TEST_F(SquadJourney, TheCadetScreenOverTheDraftLeadsToAnActAndTheWayBackReopensIt) {

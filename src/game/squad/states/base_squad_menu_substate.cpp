@@ -155,6 +155,12 @@ BaseSquadMenuSubstate::CharacterDatas BaseSquadMenuSubstate::GetCharacterDatas(c
     return datas;
 }
 
+bool BaseSquadMenuSubstate::IsSwapMovingPactMember(const SquadInfo& squad, int characterIndex1, int characterIndex2) {
+    return squad.RentedCharacter && characterIndex1 != characterIndex2 &&
+           (characterIndex1 == SquadManager::PACT_MEMBER_CHARACTER_INDEX ||
+            characterIndex2 == SquadManager::PACT_MEMBER_CHARACTER_INDEX);
+}
+
 std::string BaseSquadMenuSubstate::GetBonusElementText(const SquadBonusElementData& data) const {
     if (data.BonusTypes.size() != data.BonusValues.size()) {
         Logger("{0}| {1}: ", Name()).Error("Bonus type and value length does not match, check game data!");

@@ -78,6 +78,9 @@ protected:
     void UnsubscribeEventHeaderBar();
     CharacterDatas GetCharacterDatas(const SquadInfo& squadInfo) const;
     std::string GetBonusElementText(const SquadBonusElementData& data) const;
+    /// A pact member stands in the fourth place only: a swap of two places that would move it, or move another
+    /// cadet into its place, is refused before anything changes.
+    static bool IsSwapMovingPactMember(const SquadInfo& squad, int characterIndex1, int characterIndex2);
     struct HeaderBarSettings {
         std::string TitleLocalizationKey;
         bool IsMainMenuButtonActive = true;

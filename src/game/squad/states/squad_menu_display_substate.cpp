@@ -355,10 +355,8 @@ void SquadMenuDisplaySubstate::OnSwapCharacterCard(int characterIndex1, int char
         squadManager ? squadManager->TryGetSquadInfo(squadType, currentSquadIndex) : nullptr;
     if (!squad)
         return;
-    // A pact member stands in the fourth slot only; a swap that would move it is refused before anything is sent.
-    if (squad->RentedCharacter && characterIndex1 != characterIndex2 &&
-        (characterIndex1 == SquadManager::PACT_MEMBER_CHARACTER_INDEX ||
-         characterIndex2 == SquadManager::PACT_MEMBER_CHARACTER_INDEX)) {
+    // Refused before anything is sent.
+    if (IsSwapMovingPactMember(*squad, characterIndex1, characterIndex2)) {
         LOG.Warning("OnSwapCharacterCard - A pact member keeps its slot.");
         return;
     }

@@ -267,8 +267,13 @@ void SquadMenuDraftSubstate::OnEndDragCharacter() {
 }
 
 void SquadMenuDraftSubstate::OnSwapCharacterCard(int firstIndex, int secondIndex) {
-    if (currentSquadInfo && squadManager &&
-        squadManager->TrySwapSquadCharacterIndex(*currentSquadInfo, firstIndex, secondIndex))
+    if (!currentSquadInfo || !squadManager)
+        return;
+    if (IsSwapMovingPactMember(*currentSquadInfo, firstIndex, secondIndex)) {
+        Logger().Warning("SquadMenuDraftSubstate : OnSwapCharacterCard - A pact member keeps its place.");
+        return;
+    }
+    if (squadManager->TrySwapSquadCharacterIndex(*currentSquadInfo, firstIndex, secondIndex))
         SetSquadData();
 }
 

@@ -29,6 +29,11 @@ public:
     void Initialize(int cardIndex);
     void Dispose();
     void EnableDragEvent(bool canDrag) { CanDrag = canDrag; }
+    /// For a card kept in a template of its own, whose page names the layer it is drawn on while dragged.
+    void SetDragLayer(Ref<Transform> layer) {
+        if (!dragLayer)
+            dragLayer = std::move(layer);
+    }
     int Index() const { return index; }
     bool IsDragging() const { return isDragging; }
 

@@ -238,6 +238,8 @@ void UISquadCharacterIcon::Describe(Fields& fields) {
 
 void UISquadCharacterIcon::Initialize(int iconIndex) {
     index = iconIndex;
+    if (cardDragEvent)
+        cardDragEvent->Initialize(iconIndex);
     rarityStarGroup->Init();
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     ClearListener();
@@ -246,6 +248,8 @@ void UISquadCharacterIcon::Initialize(int iconIndex) {
 
 void UISquadCharacterIcon::Dispose() {
     ClearListener();
+    if (cardDragEvent)
+        cardDragEvent->Dispose();
     if (rarityStarGroup)
         rarityStarGroup->Dispose();
     if (spriteLoader)
@@ -259,10 +263,27 @@ void UISquadCharacterIcon::Dispose() {
 void UISquadCharacterIcon::ClearListener() {
     if (deployCardButton)
         deployCardButton->ButtonClicked.Remove(this);
+    if (cardDragEvent) {
+        cardDragEvent->EventBeginDrag.Remove(this);
+        cardDragEvent->EventEndDrag.Remove(this);
+    }
+    if (cardDroppableArea)
+        cardDroppableArea->EventSwapCharacterCard.Remove(this);
 }
 
 void UISquadCharacterIcon::AddListener() {
     deployCardButton->ButtonClicked.Add(this, &UISquadCharacterIcon::OnDeployCardButtonClicked);
+    if (cardDragEvent) {
+        cardDragEvent->EventBeginDrag.Add(this, &UISquadCharacterIcon::OnBeginDrag);
+        cardDragEvent->EventEndDrag.Add(this, &UISquadCharacterIcon::OnEndDrag);
+    }
+    if (cardDroppableArea)
+        cardDroppableArea->EventSwapCharacterCard.Add(this, &UISquadCharacterIcon::OnDropped);
+}
+
+void UISquadCharacterIcon::SetDragLayer(const Ref<Transform>& layer) {
+    if (cardDragEvent)
+        cardDragEvent->SetDragLayer(layer);
 }
 
 void UISquadCharacterIcon::LoadSprite(const Ref<Image>& image, std::string_view atlasName,
@@ -272,6 +293,9 @@ void UISquadCharacterIcon::LoadSprite(const Ref<Image>& image, std::string_view 
 
 void UISquadCharacterIcon::SetData(const UISquadCharacterCardModel* data) {
     SetActiveCard(data != nullptr);
+    // An empty place has nothing to lift, but still takes a card dropped on it.
+    if (cardDragEvent)
+        cardDragEvent->EnableDragEvent(isDragAllowed && data);
     if (!data) {
         currentCharacterData.reset();
         return;
@@ -302,8 +326,9 @@ void UISquadCharacterIcon::ToggleCharacterNumber(int characterIndex) {
 }
 
 void UISquadCharacterIcon::EnableDragEvent(bool canDrag) {
+    isDragAllowed = canDrag;
     if (cardDragEvent)
-        cardDragEvent->EnableDragEvent(canDrag);
+        cardDragEvent->EnableDragEvent(canDrag && currentCharacterData);
 }
 
 void UISquadCharacterIcon::SetCharacterCardShowAuraOnPointerEnter(bool isShow) {

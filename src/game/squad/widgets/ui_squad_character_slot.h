@@ -120,6 +120,7 @@ public:
     void ToggleCharacterNumber(int characterIndex);
     void EnableDragEvent(bool canDrag);
     void SetCharacterCardShowAuraOnPointerEnter(bool isShow);
+    void SetDragLayer(const Ref<Transform>& layer);
     void ClearListener();
     void AddListener();
 
@@ -128,6 +129,10 @@ public:
 
 private:
     void OnDeployCardButtonClicked() { EventDeployCardButtonClicked(index); }
+    void OnBeginDrag() { EventBeginDragCharacterCard(); }
+    void OnEndDrag() { EventEndDragCharacterCard(); }
+    /// This place first, then the place of the card dropped on it.
+    void OnDropped(int droppedIndex) { EventSwapCharacterCard(index, droppedIndex); }
     void LoadSprite(const Ref<engine::Image>& image, std::string_view atlasName, std::string_view spriteName);
 
     Ref<UISquadCharacterCardDragEvent> cardDragEvent;
@@ -149,6 +154,7 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     std::optional<UISquadCharacterCardModel> currentCharacterData;
     int index = 0;
+    bool isDragAllowed = true;
 };
 
 } // namespace pellinor

@@ -83,6 +83,11 @@ void UISquadPairGroup::SetCharacterCardShowAuraOnPointerEnter(bool isShow) {
         icon->SetCharacterCardShowAuraOnPointerEnter(isShow);
 }
 
+void UISquadPairGroup::SetDragLayer(const Ref<Transform>& layer) {
+    for (const Ref<UISquadCharacterIcon>& icon : characterIcons)
+        icon->SetDragLayer(layer);
+}
+
 void UISquadPairGroup::EnableDragEvent(bool canDrag) {
     for (const Ref<UISquadCharacterIcon>& icon : characterIcons)
         icon->EnableDragEvent(canDrag);
@@ -110,6 +115,7 @@ void UISquadDraftPanel::Describe(Fields& fields) {
     fields("slotGroup", slotGroup);
     fields("bonusElement", bonusElement);
     fields("confirmPopup", confirmPopup);
+    fields.Optional("dragLayer", dragLayer);
 }
 
 void UISquadDraftPanel::Initialize() {
@@ -131,6 +137,10 @@ void UISquadDraftPanel::Initialize() {
     characterCard->Initialize(-1);
     firstPair->Initialize(0);
     secondPair->Initialize(2);
+    if (dragLayer) {
+        firstPair->SetDragLayer(dragLayer);
+        secondPair->SetDragLayer(dragLayer);
+    }
     slotGroup->Initialize();
     bonusElement->Initialize();
     confirmPopup->Initialize();

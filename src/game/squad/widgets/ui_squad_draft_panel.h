@@ -31,6 +31,8 @@ public:
     void ToggleCharacterNumber(int characterIndex);
     void SetCharacterCardShowAuraOnPointerEnter(bool isShow);
     void EnableDragEvent(bool canDrag);
+    /// Where a card of this pair is drawn while it is dragged, above both pairs.
+    void SetDragLayer(const Ref<Transform>& layer);
     void SubscribeEvent();
     void UnsubsbribeEvent();
 
@@ -100,6 +102,7 @@ private:
 
     Ref<UISquadPairGroup> firstPair;
     Ref<UISquadPairGroup> secondPair;
+    Ref<Transform> dragLayer;
     Ref<UISquadBondLevel> firstPairBond;
     Ref<UISquadBondLevel> secondPairBond;
     Ref<UISquadCharacterCard> characterCard;
