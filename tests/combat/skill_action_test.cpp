@@ -1,6 +1,8 @@
 #include "skill_action_fixture.h"
 
+#include "game/combat/characters/stats/damage_log_message_model.h"
 #include "game/combat/characters/status/displace_effect.h"
+#include "game/combat/skills/actions/combat_logic_sequence_helper.h"
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/services/assets/asset_manager.h"
@@ -84,6 +86,62 @@ TEST_F(SkillActionTest, DirectDamageFollowsTheFormula) {
         EXPECT_NEAR(result->AttackResultModel->OutgoingDamage, c.damage, 0.01f);
         EXPECT_NEAR(Health(target), 1000 - c.damage, 0.01f);
     }
+}
+
+TEST_F(SkillActionTest, TheDamageLogRecordHoldsEveryFactorOfOneHitAsWorkedOutByHand) {
+    const auto user = Spawn("user", Faction::Player);
+    const auto target = Spawn("target", Faction::Enemy, {.health = 100, .defense = 100});
+    const Shared<SkillActionData> action = data->TryGetSkillActionDataById("hit-soft");
+    DamageLogMessageModel record;
+    Random::Script({0.5f, 0.0f}); // a hit, and a critical one
+    const std::optional<AttackResultModel> attack = CombatLogicSequenceHelper::DoDamageActionWithGameFormulaSequence(
+        user.Get(), target.Get(), false, true, *action, 150, AdditionalFormulaParams(), record);
+    ASSERT_TRUE(attack);
+
+    // Base 150% of 100 attack; M = 1; T = 1; R = 1 - 100 / (100 + 200 + 30 × 1) = 230/330; K = 1.5; L = 1; E = 1.
+    const float formula = 150.0f * 1 * 1 * (230.0f / 330) * 1.5f * 1 * 1;
+    EXPECT_EQ(record.AttackerName, "user");
+    EXPECT_EQ(record.DefenderUId, target->GetUId());
+    EXPECT_EQ(record.ActionId, "hit-soft");
+    EXPECT_EQ(record.ActionClass, "damage_direct");
+    EXPECT_TRUE(record.IsHit);
+    EXPECT_TRUE(record.IsCrit);
+    EXPECT_TRUE(record.IsNonLethal);
+    EXPECT_FLOAT_EQ(record.BaseDamage, 150);
+    EXPECT_FLOAT_EQ(record.DamageMultiplier, 1);
+    EXPECT_FLOAT_EQ(record.DamageTakenMultiplier, 1);
+    EXPECT_FLOAT_EQ(record.DamageReductionMultiplier, 230.0f / 330);
+    EXPECT_FLOAT_EQ(record.CritDMGMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(record.LevelPenaltyMultiplier, 1);
+    EXPECT_FLOAT_EQ(record.ElementDMGMultiplier, 1);
+    EXPECT_FLOAT_EQ(record.TransferDamageAmount, 0);
+    // 156.8 would kill a target of 100 health, so the non-lethal rule leaves it 1.
+    EXPECT_FLOAT_EQ(record.ReduceFromNonLethalDamageAmount, formula - 99);
+    EXPECT_FLOAT_EQ(record.OutgoingDamage, 99);
+    EXPECT_FLOAT_EQ(attack->OutgoingDamage, 99);
+    EXPECT_EQ(Health(target), 1);
+
+    const std::string text = record.ToDamageDirectLogMessage();
+    EXPECT_THAT(text, testing::HasSubstr("[BaseDamage] : <color=yellow>150 </color>\n"));
+    EXPECT_THAT(text, testing::HasSubstr("[CritDMGMultiplier] : <color=yellow>1.5 </color>\n"));
+    EXPECT_THAT(text, testing::HasSubstr("<color=red>[OUTGOIN DMG]</color> : <color=yellow>99 </color>\n"));
+}
+
+TEST_F(SkillActionTest, AnEchoLogsWhatItEchoedAndByHowMuch) {
+    const auto user = Spawn("user", Faction::Player);
+    Spawn("target", Faction::Enemy);
+    Random::Script({0.5f, 0.7f});
+    RunAll(user, {"hit", "echo"});
+    int echoes = 0;
+    for (const LogEntry& entry : Logged()) {
+        if (entry.text.find("Damage Echo Log Message Info") == std::string::npos)
+            continue;
+        ++echoes;
+        EXPECT_THAT(entry.text, testing::HasSubstr("[PreviousDamage] : <color=yellow>150 </color>"));
+        EXPECT_THAT(entry.text, testing::HasSubstr("[EchoMultiplier] : <color=yellow>0.5 </color>"));
+        EXPECT_THAT(entry.text, testing::HasSubstr("[OUTGOIN DMG]</color> : <color=yellow>75 </color>"));
+    }
+    EXPECT_EQ(echoes, 1);
 }
 
 TEST_F(SkillActionTest, NonLethalDamageStopsAtOneAndABadFlagIsLethal) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -46,6 +47,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/data/records/sound_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/records/status_effect_data.h"
 #include "game/data/squad/squad_manager.h"
@@ -53,6 +55,7 @@
 #include "game/modes/arena/arena_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/localization/description_localization.h"
+#include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
@@ -274,6 +277,100 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
     EXPECT_TRUE(pictured) << "the partner's cut-in names its cross skill";
     EXPECT_EQ(typeShown, "Cross skill");
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+}
+
+// The fight is heard: every blow by its hit or miss sound from the one who struck, a miss in combat once more
+// flat, and a flash skill's and its partner's cross skill's cut-in voices and cut-scene sounds.
+TEST_F(BattleScreenJourney, BlowsMissesAndCutInsAreHeardFromWhereTheyHappen) {
+    EnterCombat();
+    std::vector<Shared<engine::Voice>> started;
+    Service<engine::AudioMixer>().EventVoiceStarted.Add(
+        &listener, [&](const Shared<engine::Voice>& voice) { started.push_back(voice); });
+    GameDataSoundManager& sounds = *Game().GetGameDataSoundManager();
+    const auto groupOf = [&](const std::string& soundId) {
+        const Shared<SoundData> sound = sounds.TryGetSoundData(soundId, false);
+        return sound ? sound->ClipOrGroupName : std::string("(none)");
+    };
+    const auto heard = [&](const std::string& group, bool isPositioned) {
+        return std::ranges::count_if(started, [&](const Shared<engine::Voice>& voice) {
+            return voice->Settings().group == group && (voice->Settings().place.emitter != nullptr) == isPositioned;
+        });
+    };
+    int hits = 0;
+    int misses = 0;
+    Fight().EventCharacterDamageTaken.Add(&listener, [&](BaseCharacterController*, const DamageTakenInfo& info) {
+        if (info.ActionClass == ActionClassEnum::NormalAttack && !info.IsDefenderPlayerCharacter)
+            ++(info.IsHit ? hits : misses);
+    });
+    Seconds(4);
+    EXPECT_GT(hits, 0);
+    EXPECT_GE(heard(groupOf("s-sfx-hit"), true), hits) << "each landed blow of the squad, from the striker";
+    EXPECT_EQ(heard(groupOf("generic-gameplay-miss-sfx"), false), 0) << "nothing missed yet";
+
+    // Enemies that dodge three blows in four: each miss sounds from the striker, and once flat for the battle.
+    started.clear();
+    misses = 0;
+    int allMisses = 0;
+    Fight().EventCharacterDamageTaken.Add(
+        &listener, [&](BaseCharacterController*, const DamageTakenInfo& info) { allMisses += info.IsHit ? 0 : 1; });
+    for (int frame = 0; frame < 600; ++frame) {
+        // Also the enemies of a wave that comes in meanwhile.
+        for (const Ref<BaseCharacterController>& enemy : Fight().EnemyCharacters())
+            enemy->StatsController()->StatsModel()->Evasion = 100000;
+        Frames(1);
+    }
+    EXPECT_GT(misses, 0);
+    EXPECT_GE(heard(groupOf("s-sfx-miss"), true), misses);
+    EXPECT_EQ(heard(groupOf("generic-gameplay-miss-sfx"), false), allMisses) << "one flat miss for each miss in combat";
+
+    // The flash skill, with a partner sure to answer: both cut-in voices and both cut-scene sounds, flat.
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    const Ref<PlayerCharacterController> partner =
+        Fight().TryGetPartnerCharacter(aimer->CharacterUId()).As<PlayerCharacterController>();
+    ASSERT_TRUE(partner && partner->GetCrossSkillController());
+    const Shared<CutsceneSkillData> flash = aimer->GetFlashSkillController()->GetCutsceneSkillData();
+    const Shared<CutsceneSkillData> cross = partner->GetCrossSkillController()->GetCutsceneSkillData();
+    ASSERT_TRUE(flash && cross);
+    ASSERT_FALSE(flash->CutinVOId.empty());
+    partner->StatsController()->StatsModel()->AssistRate = 1;
+    aimer->RefillEnergy();
+    Frames(2);
+    started.clear();
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    input.FeedMouseMove(portrait);
+    input.FeedMouseButton(true);
+    Frames(20);
+    for (int i = 1; i <= 10; i++) {
+        input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
+        Frames(1);
+    }
+    input.FeedMouseButton(false);
+    WaitForBattleState(GameplayStateType::Cutscene, 20);
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    const std::string flashVoice = groupOf(flash->CutinVOId);
+    const std::string crossVoice = groupOf(cross->CutinVOId);
+    EXPECT_EQ(heard(flashVoice, false), flashVoice == crossVoice ? 2 : 1) << flash->CutinVOId;
+    EXPECT_EQ(heard(crossVoice, false), flashVoice == crossVoice ? 2 : 1) << cross->CutinVOId;
+    EXPECT_GE(heard(groupOf(flash->CutsceneSFXId), false), 1) << flash->CutsceneSFXId;
+    EXPECT_GE(heard(groupOf(cross->CutsceneSFXId), false), 1) << cross->CutsceneSFXId;
+
+    // A second shield replaces the first one's loop, and the loop ends with the last shield.
+    const std::string loop = groupOf("s-sfx-shield_loop");
+    const auto loops = [&] {
+        return std::ranges::count_if(Service<engine::AudioMixer>().Voices({.group = loop}),
+                                     [&](const Shared<engine::Voice>& voice) {
+                                         return voice->Settings().place.emitter.Get() == aimer->GetTransform();
+                                     });
+    };
+    aimer->StatsController()->GainShield("first", 50000, 30, ActionClassEnum::ShieldDirect, aimer->CharacterUId());
+    aimer->StatsController()->GainShield("second", 50000, 30, ActionClassEnum::ShieldDirect, aimer->CharacterUId());
+    Frames(2);
+    EXPECT_EQ(loops(), 1);
+    aimer->StatsController()->TryRemoveShieldById("first", true);
+    aimer->StatsController()->TryRemoveShieldById("second", true);
+    Frames(2);
+    EXPECT_EQ(loops(), 0);
 }
 
 TEST_F(BattleScreenJourney, AnAimDroppedOnTheCancelAreaFiresNothingAndATapOffThePortraitsStartsNothing) {

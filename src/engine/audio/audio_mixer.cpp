@@ -100,7 +100,9 @@ Shared<AudioClip> AudioMixer::RegisteredGroup::Draw(const std::string& variation
 Shared<Voice> AudioMixer::Play(VoiceSettings settings) {
     if (!settings.clip)
         throw std::invalid_argument("A voice needs a clip");
-    return voices.emplace_back(MakeShared<Voice>(std::move(settings)));
+    const Shared<Voice> voice = voices.emplace_back(MakeShared<Voice>(std::move(settings)));
+    EventVoiceStarted(voice);
+    return voice;
 }
 
 Shared<Voice> AudioMixer::PlayGroup(const std::string& name, const PlayOptions& options) {

@@ -75,6 +75,9 @@ struct VoiceFilter {
 ///     mixer.Stop({.emitter = attacker});
 class AudioMixer : public Object {
 public:
+    /// Raised for every voice that starts, music included, before it is handed back.
+    Event<const Shared<Voice>&> EventVoiceStarted;
+
     AudioMixer();
     ~AudioMixer() override;
 

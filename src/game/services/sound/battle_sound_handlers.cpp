@@ -163,9 +163,11 @@ void GenericCharacterSFXHandler::OnCharacterDied(BaseCharacterController*) const
 }
 
 void GenericCharacterSFXHandler::PlayShieldAddedSFX() {
-    if (!shieldLoopSFX.empty() && gameDataSoundManager)
-        shieldLoopSFXResult =
-            gameDataSoundManager->StartPlay3DFollowTransform(shieldLoopSFX, GetTransform(), true, true);
+    if (shieldLoopSFX.empty() || !gameDataSoundManager)
+        return;
+    // A loop that is no longer held could never be stopped.
+    StopPlayingShieldLoopSFX();
+    shieldLoopSFXResult = gameDataSoundManager->StartPlay3DFollowTransform(shieldLoopSFX, GetTransform(), true, true);
 }
 
 void GenericCharacterSFXHandler::StopPlayingShieldLoopSFX() {

@@ -30,6 +30,7 @@ protected:
     void PlaySound(const std::string& soundId) const;
     void Play3DSound(const std::string& soundId) const;
     void LogError(std::string_view message) const;
+    void SetSoundLoadedId(Guid id) { soundLoadedId = id; }
 
     Ref<GameDataSoundManager> gameDataSoundManager;
     Ref<BaseCharacterController> characterController;

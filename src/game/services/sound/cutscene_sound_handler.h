@@ -1,31 +1,31 @@
 #pragma once
 
-#include "engine/core/guid.h"
-#include "game/foundation/prelude.h"
+#include "game/services/sound/battle_sound_handlers.h"
 
 namespace pellinor {
 
-class GameDataSoundManager;
-
-/// The sounds of the battle's skill cut-scenes: loaded together before the battle, and the one of the cut-scene
-/// about to play.
-class CutsceneSoundHandler : public Component {
+/// The sounds of the battle's skill cut-scenes: loaded together before the battle, then the effect of the cut-scene
+/// about to play and the cut-in voices, heard flat.
+class CutsceneSoundHandler : public BaseSFXHandler {
 public:
-    void Init();
-    void Dispose();
-    /// Loads the set under one usage, releasing the one before.
-    void PreloadCutsceneSound(const Set<std::string>& soundIds);
+    using BaseSFXHandler::Init;
+    /// Serves no character.
+    void Init() {
+        sfxId.clear();
+        Init(nullptr);
+    }
+    /// Answers the usage id, or the empty id for an empty set, which loads nothing.
+    Guid PreloadCutsceneSound(const Set<std::string>& soundIds);
     /// True when nothing waits to load.
     bool IsLoaded() const;
-    void SetCutsceneSoundId(std::string soundId) { cutsceneSoundId = std::move(soundId); }
-    const std::string& CutsceneSoundId() const { return cutsceneSoundId; }
-    void PlayCutsceneSFX() const { PlaySound(cutsceneSoundId); }
-    void PlaySound(const std::string& soundId) const;
+    void SetupSFXId(std::string id) { sfxId = std::move(id); }
+    void ClearSFXId() { sfxId.clear(); }
+    const std::string& SFXId() const { return sfxId; }
+    void PlayCutsceneSFX() const { PlaySound(sfxId); }
+    void PlayCutinVO(const std::string& voId) const { PlaySound(voId); }
 
 private:
-    Ref<GameDataSoundManager> soundManager;
-    Guid preloadUsageId;
-    std::string cutsceneSoundId;
+    std::string sfxId;
 };
 
 } // namespace pellinor

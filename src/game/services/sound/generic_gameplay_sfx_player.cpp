@@ -4,6 +4,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/gameplay_hit_sfx_player.h"
 #include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
@@ -14,7 +15,12 @@ constexpr Logger LOG("GenericGameplaySFXPlayer| ");
 
 } // namespace
 
-void GenericGameplaySFXPlayer::Init() {
+GenericGameplaySFXPlayer::GenericGameplaySFXPlayer() = default;
+GenericGameplaySFXPlayer::~GenericGameplaySFXPlayer() = default;
+
+void GenericGameplaySFXPlayer::Init(GameplayStateController* gameplayStateController) {
+    gameplayHitSFXPlayer = MakeOwned<GameplayHitSFXPlayer>();
+    gameplayHitSFXPlayer->Init(gameplayStateController, this);
     const Ref<GameController> game = SharedContext::Get<GameController>();
     soundManager = game ? game->GetGameDataSoundManager().Get() : nullptr;
     loadedCount = 0;
@@ -51,6 +57,11 @@ void GenericGameplaySFXPlayer::PlayBreakSFX() {
         soundManager->StartPlay(SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_BREAK_SFX_SOUND_ID);
 }
 
+void GenericGameplaySFXPlayer::PlaySFXByHitInfo(const DamageTakenInfo& damageTakenInfo) const {
+    if (gameplayHitSFXPlayer)
+        gameplayHitSFXPlayer->PlaySFXByHitInfo(damageTakenInfo);
+}
+
 void GenericGameplaySFXPlayer::Unload() {
     if (soundManager) {
         for (const Guid usage : usages)
@@ -65,6 +76,9 @@ void GenericGameplaySFXPlayer::Unload() {
 void GenericGameplaySFXPlayer::Dispose() {
     Unload();
     soundManager = nullptr;
+    if (gameplayHitSFXPlayer)
+        gameplayHitSFXPlayer->Dispose();
+    gameplayHitSFXPlayer = nullptr;
 }
 
 } // namespace pellinor

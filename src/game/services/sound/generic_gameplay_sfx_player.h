@@ -6,21 +6,31 @@
 namespace pellinor {
 
 class GameDataSoundManager;
+class GameplayHitSFXPlayer;
+class GameplayStateController;
+struct DamageTakenInfo;
 
 /// Loads the battle's generic sounds, the miss and the break, and plays them.
 class GenericGameplaySFXPlayer : public Object {
 public:
-    void Init();
+    GenericGameplaySFXPlayer();
+    ~GenericGameplaySFXPlayer() override;
+
+    /// A battle run without a state machine hears no misses.
+    void Init(GameplayStateController* gameplayStateController);
     /// Loads once; later calls do nothing.
     void Load();
     /// Logs when `Load` has not been called.
     bool IsLoadedDone() const;
     void PlayMissSFX();
     void PlayBreakSFX();
+    /// The miss sound, for a miss in combat.
+    void PlaySFXByHitInfo(const DamageTakenInfo& damageTakenInfo) const;
     void Unload();
     void Dispose();
 
 private:
+    Owned<GameplayHitSFXPlayer> gameplayHitSFXPlayer;
     Ref<GameDataSoundManager> soundManager;
     std::vector<Guid> usages;
     int requestedCount = 0;

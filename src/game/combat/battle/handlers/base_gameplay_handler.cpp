@@ -34,7 +34,7 @@ void BaseGameplayHandler::Init(GameController* game, GameplayController* battle)
     aoeAreaPool = MakeOwned<AOEAreaPool>();
     aoeAreaPool->Init();
     genericGameplaySFXPlayer = MakeOwned<GenericGameplaySFXPlayer>();
-    genericGameplaySFXPlayer->Init();
+    genericGameplaySFXPlayer->Init(battle ? battle->GetGameplayStateController().Get() : nullptr);
     transparentController = MakeOwned<TransparentController>();
 }
 
@@ -151,6 +151,10 @@ void BaseGameplayHandler::Attach(BaseCharacterController& character, GameplayFac
         group.Add(character.EventCharacterDied, this, &BaseGameplayHandler::OnPlayerCharacterDied);
     else
         group.Add(character.EventCharacterDied, this, &BaseGameplayHandler::OnEnemyCharacterDied);
+    group.Add(character.EventCharacterDamageTaken, this, [this](BaseCharacterController*, const DamageTakenInfo& info) {
+        if (genericGameplaySFXPlayer)
+            genericGameplaySFXPlayer->PlaySFXByHitInfo(info);
+    });
     group.Relay(character.EventCharacterDamageTaken, this, EventCharacterDamageTaken);
     group.Relay(character.EventCharacterHealingReceived, this, EventCharacterHealingReceived);
     group.Relay(character.EventCharacterShieldReceived, this, EventCharacterShieldReceived);

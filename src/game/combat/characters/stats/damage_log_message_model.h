@@ -16,6 +16,27 @@ struct DamageLogMessageModel {
     void SetBasicInfo(const ISkillUser* attacker, const ISkillUser* defender, const SkillActionData* actionData,
                       bool isHit, bool isCrit, bool isResist, bool isWeak, bool isNonLethal);
 
+    void SetActionRange(std::string value) { ActionRange = std::move(value); }
+    void SetBaseDamage(float value) { BaseDamage = value; }
+    void SetDamageMultiplier(float value) { DamageMultiplier = value; }
+    void SetDamageTakenMultiplier(float value) { DamageTakenMultiplier = value; }
+    void SetDamageReductionMultiplier(float value) { DamageReductionMultiplier = value; }
+    void SetCritDMGMultiplier(float value) { CritDMGMultiplier = value; }
+    void SetLevelPenaltyMultiplier(float value) { LevelPenaltyMultiplier = value; }
+    void SetElementDMGMultiplier(float value) { ElementDMGMultiplier = value; }
+    void SetFinalDMGDeltMultiplier(float value) { FinalDMGDeltMultiplier = value; }
+    void SetFinalDMGTakenMultiplier(float value) { FinalDMGTakenMultiplier = value; }
+    void SetFinalDMGDeltWithActionRangeMultiplier(float value) { FinalDMGDeltWithActionRangeMultiplier = value; }
+    void SetFinalDMGTakenWithActionRangeMultiplier(float value) { FinalDMGTakenWithActionRangeMultiplier = value; }
+    void SetFinalDMGTakenWithElementTypeMultiplier(float value) { FinalDMGTakenWithElementTypeMultiplier = value; }
+    void SetPreviousDamage(float value) { PreviousDamage = value; }
+    void SetEchoMultiplier(float value) { EchoMultiplier = value; }
+    void SetStatusEffectId(std::string value) { StatusEffectId = std::move(value); }
+    void SetInterval(float seconds) { Interval = seconds; }
+    void SetOutgoingDamage(float value) { OutgoingDamage = value; }
+    void SetTransferDamageAmount(float value) { TransferDamageAmount = value; }
+    void SetReduceFromNonLethalDamageAmount(float value) { ReduceFromNonLethalDamageAmount = value; }
+
     std::string ToDamageDirectLogMessage() const;
     std::string ToDamageEchoLogMessage() const;
     std::string ToDamageOverTimeLogMessage() const;

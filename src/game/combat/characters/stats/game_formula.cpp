@@ -139,13 +139,13 @@ OutGoingDamageResult GameFormula::CalculateOutgoingDamage(const CharacterStatsMo
     const float level = isAllowLevelPeneltyCalculation ? CalculateLevelPenaltyMultiplier(attacker.Level, defender.Level)
                                                        : MIN_CALCULATED_LEVEL_PENALTY_MULTIPLIER;
     if (logMessage) {
-        logMessage->BaseDamage = baseDamage;
-        logMessage->DamageMultiplier = damageMultiplier;
-        logMessage->DamageTakenMultiplier = damageTaken;
-        logMessage->DamageReductionMultiplier = reduction;
-        logMessage->CritDMGMultiplier = critical;
-        logMessage->LevelPenaltyMultiplier = level;
-        logMessage->ElementDMGMultiplier = element;
+        logMessage->SetBaseDamage(baseDamage);
+        logMessage->SetDamageMultiplier(damageMultiplier);
+        logMessage->SetDamageTakenMultiplier(damageTaken);
+        logMessage->SetDamageReductionMultiplier(reduction);
+        logMessage->SetCritDMGMultiplier(critical);
+        logMessage->SetLevelPenaltyMultiplier(level);
+        logMessage->SetElementDMGMultiplier(element);
     }
     // Multiplied in exactly this order.
     const float damage =

@@ -217,12 +217,12 @@ void DamageOverTimeEffect::DoDamage() {
     damage = CombatUtilityEffectHelper::CalculateFinalOutgoingDamage(damage, actionRange, userCharacterController,
                                                                      carrier, &record);
     record.SetBasicInfo(statusEffectUser.Get(), carrier.Get(), nullptr, true, isCritical, isResist, isWeak, false);
-    record.ActionRange = actionRange ? actionRange.Value() : std::string();
-    record.BaseDamage = value;
-    record.StatusEffectId = StatusEffectID();
-    record.Interval = triggerDamageInterval;
-    record.CritDMGMultiplier = finalCriticalDamage;
-    record.OutgoingDamage = damage;
+    record.SetActionRange(actionRange ? std::string(actionRange.Value()) : std::string());
+    record.SetBaseDamage(value);
+    record.SetStatusEffectId(StatusEffectID());
+    record.SetInterval(triggerDamageInterval);
+    record.SetCritDMGMultiplier(finalCriticalDamage);
+    record.SetOutgoingDamage(damage);
     Logger().Info("{}", record.ToDamageOverTimeLogMessage());
     carrier->StatsController()->TakeDamage(damage, ActionClassEnum::DamageOverTime, characterElement,
                                            statusEffectUserUId, true, isCritical, isResist, isWeak, false);

@@ -88,11 +88,11 @@ float CombatUtilityEffectHelper::CalculateFinalOutgoingDamage(float outgoingDama
     const float takenWithElement = GetAdjustFinalResultEffectValueWithElementTypeMultiplier(
         attacker, defender, Type::AdjustFinalDamageTakenWithElementType);
     if (logMessage) {
-        logMessage->FinalDMGDeltMultiplier = dealt;
-        logMessage->FinalDMGTakenMultiplier = taken;
-        logMessage->FinalDMGDeltWithActionRangeMultiplier = dealtWithRange;
-        logMessage->FinalDMGTakenWithActionRangeMultiplier = takenWithRange;
-        logMessage->FinalDMGTakenWithElementTypeMultiplier = takenWithElement;
+        logMessage->SetFinalDMGDeltMultiplier(dealt);
+        logMessage->SetFinalDMGTakenMultiplier(taken);
+        logMessage->SetFinalDMGDeltWithActionRangeMultiplier(dealtWithRange);
+        logMessage->SetFinalDMGTakenWithActionRangeMultiplier(takenWithRange);
+        logMessage->SetFinalDMGTakenWithElementTypeMultiplier(takenWithElement);
     }
     float multiplier = DEFAULT_MULIPLIER + dealt + taken + dealtWithRange + takenWithRange + takenWithElement;
     multiplier = FloorMultiplier(multiplier);

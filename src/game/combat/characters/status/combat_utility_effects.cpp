@@ -226,12 +226,12 @@ void NonLethalDamageOverTimeEffect::DoDamage() {
     const float amount = GameFormula::CalculateNonLethalDamage(*stats->StatsModel(), MIN_DAMAGE_VALUE, damage);
     DamageLogMessageModel record;
     record.SetBasicInfo(statusEffectUser.Get(), characterController.Get(), nullptr, true, false, false, false, true);
-    record.BaseDamage = damage;
-    record.StatusEffectId = StatusEffectID();
-    record.Interval = triggerDamageInterval;
-    record.CritDMGMultiplier = 1;
-    record.ReduceFromNonLethalDamageAmount = damage - amount;
-    record.OutgoingDamage = amount;
+    record.SetBaseDamage(damage);
+    record.SetStatusEffectId(StatusEffectID());
+    record.SetInterval(triggerDamageInterval);
+    record.SetCritDMGMultiplier(1);
+    record.SetReduceFromNonLethalDamageAmount(damage - amount);
+    record.SetOutgoingDamage(amount);
     Logger().Info("{}", record.ToDamageOverTimeLogMessage());
     stats->TakeDamage(amount, ActionClassEnum::NonLethalDamageOverTime, ElementTypeEnum::NONE, statusEffectUserUId,
                       true);

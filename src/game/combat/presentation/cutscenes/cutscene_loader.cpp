@@ -243,7 +243,7 @@ void CutsceneSoundManager::PreloadCutsceneSound(const CharacterList& playerChara
             AddSound(preloadSoundIds, skill->CutsceneSFXId);
     }
     if (!preloadSoundIds.empty() && cutsceneSoundHandler)
-        cutsceneSoundHandler->PreloadCutsceneSound(preloadSoundIds);
+        static_cast<void>(cutsceneSoundHandler->PreloadCutsceneSound(preloadSoundIds));
 }
 
 bool CutsceneSoundManager::IsPreloadSFXCompleted() const {
@@ -252,12 +252,12 @@ bool CutsceneSoundManager::IsPreloadSFXCompleted() const {
 
 void CutsceneSoundManager::SetupCutsceneSFX(std::string sfxId) {
     if (cutsceneSoundHandler)
-        cutsceneSoundHandler->SetCutsceneSoundId(std::move(sfxId));
+        cutsceneSoundHandler->SetupSFXId(std::move(sfxId));
 }
 
 void CutsceneSoundManager::ClearCutsceneSFX() {
     if (cutsceneSoundHandler)
-        cutsceneSoundHandler->SetCutsceneSoundId({});
+        cutsceneSoundHandler->ClearSFXId();
 }
 
 void CutsceneSoundManager::PlayCutsceneSFX() const {
@@ -269,7 +269,7 @@ void CutsceneSoundManager::PlayCutsceneSFX() const {
 
 void CutsceneSoundManager::PlayVOCutin(const std::string& voId) const {
     if (cutsceneSoundHandler)
-        cutsceneSoundHandler->PlaySound(voId);
+        cutsceneSoundHandler->PlayCutinVO(voId);
 }
 
 } // namespace pellinor

@@ -4,6 +4,7 @@
 #include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/stats/damage_log_message_model.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/status/combat_utility_effect_helper.h"
 #include "game/combat/characters/status/displace_effect.h"
@@ -162,6 +163,15 @@ CombatLogicSequenceHelper::EffectOutcome AddEffect(ISkillUser* skillUser, BaseCh
 std::optional<AttackResultModel> CombatLogicSequenceHelper::DoDamageActionWithGameFormulaSequence(
     ISkillUser* skillUser, BaseCharacterController* target, bool isHitGuaranteed, bool isNonLethal,
     const SkillActionData& actionData, float actionValue, const AdditionalFormulaParams& formulaParams) {
+    DamageLogMessageModel logMessage;
+    return DoDamageActionWithGameFormulaSequence(skillUser, target, isHitGuaranteed, isNonLethal, actionData,
+                                                 actionValue, formulaParams, logMessage);
+}
+
+std::optional<AttackResultModel> CombatLogicSequenceHelper::DoDamageActionWithGameFormulaSequence(
+    ISkillUser* skillUser, BaseCharacterController* target, bool isHitGuaranteed, bool isNonLethal,
+    const SkillActionData& actionData, float actionValue, const AdditionalFormulaParams& formulaParams,
+    DamageLogMessageModel& logMessage) {
     if (!target || !HasStats(target)) {
         LOG.Error("DoDamageActionWithGameFormulaSequence: Missing Target Character Reference");
         return std::nullopt;
@@ -177,14 +187,23 @@ std::optional<AttackResultModel> CombatLogicSequenceHelper::DoDamageActionWithGa
     OutGoingDamageResult damage;
     if (isHit) {
         damage = GameFormula::CalculateOutgoingDamage(*stats.user, *stats.target, baseDamage, MIN_ELEMENTAL_PENALTY,
-                                                      formulaParams, isLevelPenaltyAllowed, attacker == nullptr);
+                                                      formulaParams, isLevelPenaltyAllowed, attacker == nullptr,
+                                                      &logMessage);
         damage.Damage = CombatUtilityEffectHelper::CalculateFinalOutgoingDamage(
             damage.Damage, actionData.ActionRangeType, attacker, target);
+        const float beforeTransfer = damage.Damage;
         damage.Damage = CombatUtilityEffectHelper::TransferDamageFromCombatUtility(damage.Damage, attacker, target);
-        if (isNonLethal)
+        logMessage.SetTransferDamageAmount(beforeTransfer - damage.Damage);
+        if (isNonLethal) {
+            const float beforeNonLethal = damage.Damage;
             damage.Damage =
                 GameFormula::CalculateNonLethalDamage(*target->StatsController()->StatsModel(), 0, damage.Damage);
+            logMessage.SetReduceFromNonLethalDamageAmount(beforeNonLethal - damage.Damage);
+        }
     }
+    logMessage.SetBasicInfo(skillUser, target, &actionData, isHit, damage.IsCriticalHit, damage.IsResist, damage.IsWeak,
+                            isNonLethal);
+    logMessage.SetOutgoingDamage(damage.Damage);
     AttackResultModel result{skillUser, target, damage.Damage, isHit, damage.IsCriticalHit, IsTargetDead(target)};
     const ElementTypeEnum element = skillUser ? skillUser->GetElement(0) : ElementTypeEnum();
     result.DamageTakenInfo =
@@ -210,10 +229,20 @@ CombatLogicSequenceHelper::DoDamageEchoActionSequence(ISkillUser* skillUser, Bas
         LOG.Error("DoDamageEchoActionSequence: actionResults Can't be null or empty.");
         return std::nullopt;
     }
-    float damage = SkillActionHelper::GetTotalDamageFromAttackerToTarget(actionResults, skillUser, target) *
-                   actionValue * PERCENT_TO_MULTIPLIER_RATIO;
-    if (isNonLethal)
+    const float previousDamage =
+        SkillActionHelper::GetTotalDamageFromAttackerToTarget(actionResults, skillUser, target);
+    float damage = previousDamage * actionValue * PERCENT_TO_MULTIPLIER_RATIO;
+    DamageLogMessageModel logMessage;
+    logMessage.SetBasicInfo(skillUser, target, &actionData, true, false, false, false, isNonLethal);
+    logMessage.SetPreviousDamage(previousDamage);
+    logMessage.SetEchoMultiplier(actionValue * PERCENT_TO_MULTIPLIER_RATIO);
+    if (isNonLethal) {
+        const float beforeNonLethal = damage;
         damage = GameFormula::CalculateNonLethalDamage(*target->StatsController()->StatsModel(), 0, damage);
+        logMessage.SetReduceFromNonLethalDamageAmount(beforeNonLethal - damage);
+    }
+    logMessage.SetOutgoingDamage(damage);
+    Logger().Info("{}", logMessage.ToDamageEchoLogMessage());
     AttackResultModel result{skillUser, target, damage, true, false, IsTargetDead(target)};
     const ElementTypeEnum element = skillUser ? skillUser->GetElement(0) : ElementTypeEnum();
     result.DamageTakenInfo = target->StatsController()->TakeDamage(damage, actionData.ActionClass, element,

@@ -27,8 +27,20 @@ public:
     DoDamageActionWithGameFormulaSequence(ISkillUser* skillUser, BaseCharacterController* target, bool isHitGuaranteed,
                                           bool isNonLethal, const SkillActionData& actionData, float actionValue,
                                           const AdditionalFormulaParams& formulaParams);
-    static constexpr auto& DoDamageDirectActionSequence = DoDamageActionWithGameFormulaSequence;
-    static constexpr auto& DoDamageExtraActionSequence = DoDamageActionWithGameFormulaSequence;
+    /// The same, writing each factor of the damage into `logMessage` on the way.
+    static std::optional<AttackResultModel>
+    DoDamageActionWithGameFormulaSequence(ISkillUser* skillUser, BaseCharacterController* target, bool isHitGuaranteed,
+                                          bool isNonLethal, const SkillActionData& actionData, float actionValue,
+                                          const AdditionalFormulaParams& formulaParams,
+                                          DamageLogMessageModel& logMessage);
+    template <class... Args>
+    static std::optional<AttackResultModel> DoDamageDirectActionSequence(Args&&... args) {
+        return DoDamageActionWithGameFormulaSequence(std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    static std::optional<AttackResultModel> DoDamageExtraActionSequence(Args&&... args) {
+        return DoDamageActionWithGameFormulaSequence(std::forward<Args>(args)...);
+    }
     /// A percentage of the damage that this user has dealt to this target in the results.
     static std::optional<AttackResultModel>
     DoDamageEchoActionSequence(ISkillUser* skillUser, BaseCharacterController* target, bool isNonLethal,
