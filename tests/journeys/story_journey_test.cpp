@@ -1,13 +1,17 @@
 #include "engine/core/service.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/story/conversation_manager.h"
 #include "game/story/storytelling_manager.h"
 #include "game/story/storytelling_state_controller.h"
+#include "game/story/visualizers/dialogue_visualizer.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -140,6 +144,41 @@ TEST_F(StoryJourney, ADialogueOnlyActShowsItsLinesHistoryAutoPlayAndSkipThenIsRe
     WaitUntil([this] { return IsIn(StorytellingStateTypeEnum::Idle); }, "the end of the act");
     EXPECT_FALSE(Story().IsPlayingStory());
     EXPECT_FALSE(Storytelling().IsReady()) << "the dialogue went with the act";
+}
+
+// The cast stands on a stage of its own, seen through its own camera; the lobby's pages would be drawn over that
+// camera, so they are put away while the stage shows and come back with it gone.
+TEST_F(StoryJourney, TheStageStandsApartWithItsOwnCameraAndThePagesUnderItComeBackAfterIt) {
+    EnterLobby(
+        R"({"GameProgressions": {"Story": {"ActProgression": {"main-story_01_01": {"CompletedObjectives": []}}}}})");
+    Service<Screen>().SetSize(1440, 1080);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    const Ref<engine::Canvas> menu = Find<engine::Canvas>("MainmenuCanvas");
+    ASSERT_TRUE(menu && menu->IsEnabled());
+    StartAct("main-story_01_02");
+    WaitUntil([this] { return !Line().empty(); }, "the first line");
+    const Ref<GIDialogueScene> stage = Storytelling().GetDialogueVisualizer()->Scene();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->GetTransform()->Position(), GIDialogueScene::DIALOGUE_SCENE_POS);
+    EXPECT_TRUE(Camera::Shown() && Camera::Shown()->GetTransform()->IsChildOf(stage->GetTransform()))
+        << "the stage's own camera shows it";
+    EXPECT_FALSE(menu->IsEnabled()) << "the main menu would cover the stage";
+    EXPECT_TRUE(stage->CurrentGlobalVolumeIndex()) << "a place lights the stage";
+    Continue();
+    WaitUntil([this] { return !Speaker().empty(); }, "a speaker");
+    Seconds(1);
+    // Both stand on the 4:3 points, the speaker on the left.
+    for (const auto& [name, actor] : stage->CurrentActorInfos()) {
+        if (actor.IsInsideScene)
+            EXPECT_NEAR(std::abs(actor.Character->GetTransform()->LocalPosition().x), 1.05f, 0.01f) << name;
+    }
+    Picture("story-dialogue-4x3-thai");
+    SkipConversation();
+    WaitUntil([this] { return !Storytelling().GetDialogueVisualizer()->Scene(); }, "the stage to go");
+    EXPECT_TRUE(menu->IsEnabled());
+    EXPECT_FALSE(Camera::Shown() && Camera::Shown()->GetTransform()->Position().x > 500) << "the lobby's camera again";
+    Story().CancelStoryAct();
 }
 
 TEST_F(StoryJourney, AnEventPictureHidesTheCastAndTheTextUntilItEndsOrIsSkipped) {

@@ -26,6 +26,8 @@ public:
     std::vector<Ref<SceneObject>> Raycast(Vector2 screenPoint) const;
     /// Fills the draw lists, which stay valid until the next call.
     void Collect(std::vector<CanvasDraw>& draws);
+    /// The canvases that are drawn on their own, oldest first.
+    std::vector<Canvas*> RootCanvases() const;
 
     /// How many layouts have been run so far.
     int LayoutCount() const { return layoutCount; }
@@ -37,8 +39,6 @@ public:
 
 private:
     class Painter;
-
-    std::vector<Canvas*> RootCanvases() const;
 
     /// Oldest first, which settles equal sorting orders.
     std::vector<Ref<Canvas>> canvases;

@@ -3,6 +3,10 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
+#include "engine/core/service.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+
 namespace pellinor {
 namespace {
 
@@ -115,7 +119,28 @@ void DialogueVisualizer::OnLoadDialogueSceneModel(const std::optional<GILoadDial
         background->EventCGStarted.Relay(this, EventCGStarted);
         background->EventCGEnded.Relay(this, EventCGEnded);
     }
+    CoverPagesUnderDialogue();
     isSceneModelReady = true;
+}
+
+void DialogueVisualizer::CoverPagesUnderDialogue() {
+    UncoverPages();
+    const Transform* stage = dialogueScene ? dialogueScene->GetTransform() : nullptr;
+    for (engine::Canvas* canvas : Service<engine::CanvasSystem>().RootCanvases()) {
+        if (canvas->Mode() != engine::CanvasMode::World && canvas->IsEnabled() &&
+            canvas->SortingOrder() < COVERED_SORTING_ORDER && !(stage && canvas->GetTransform()->IsChildOf(stage))) {
+            canvas->SetEnabled(false);
+            coveredCanvases.emplace_back(canvas);
+        }
+    }
+}
+
+void DialogueVisualizer::UncoverPages() {
+    for (const Ref<engine::Canvas>& canvas : coveredCanvases) {
+        if (canvas)
+            canvas->SetEnabled(true);
+    }
+    coveredCanvases.clear();
 }
 
 Shared<AssetObjectComponentHandle<GIDialogueBackground>> DialogueVisualizer::LoadBackground(const std::string& name) {
@@ -177,6 +202,7 @@ void DialogueVisualizer::ReleaseDialogueScene() {
         dialogueScene->Dispose();
     }
     dialogueScene = nullptr;
+    UncoverPages();
     CleanupLoadedAssets();
 }
 

@@ -3,6 +3,10 @@
 #include "game/services/assets/asset_manager.h"
 #include "game/story/widgets/gi_dialogue_scene.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace pellinor {
 
 class DialogueVisualizer;
@@ -37,6 +41,9 @@ public:
     Event<bool, DialogueTransitionType, DialogueTransitionSequence, Callback<>, Callback<>> EventTransitionStarted;
     Event<bool> EventDialogueVisibilityChanged;
 
+    /// Pages drawn under the dialogue's own canvases; they would hide the stage, so they are put away while it shows.
+    static constexpr int COVERED_SORTING_ORDER = 400;
+
     DialogueVisualizer();
     void LoadDialogueScene(const DialogueAssetModel& model);
     void ShowBackground(const DialogueLocationAssetModel& model);
@@ -55,6 +62,8 @@ private:
     Shared<AssetObjectComponentHandle<GIDialogueBackground>> LoadBackground(const std::string& name);
     Shared<AssetObjectComponentHandle<ShowcaseCharacter>> LoadCharacter(const std::string& name);
     void CleanupLoadedAssets();
+    void CoverPagesUnderDialogue();
+    void UncoverPages();
 
     Ref<AssetManager> assetManager;
     Shared<AssetObjectComponentHandle<GIDialogueScene>> dialogueSceneHandle;
@@ -64,6 +73,8 @@ private:
     Map<std::string, Shared<AssetObjectComponentHandle<GIDialogueBackground>>> backgroundHandles;
     Map<std::string, Shared<AssetObjectComponentHandle<ShowcaseCharacter>>> characterHandles;
     bool isSceneModelReady = false;
+    /// The pages that the stage's camera would otherwise be drawn under, put away while it shows.
+    std::vector<Ref<engine::Canvas>> coveredCanvases;
 };
 
 } // namespace pellinor

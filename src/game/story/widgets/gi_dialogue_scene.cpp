@@ -70,7 +70,6 @@ void GIDialogueScene::Describe(Fields& fields) {
     fields("leftRefPoints", leftRefPoints);
     fields("rightRefPoints", rightRefPoints);
     fields("centerRefPoints", centerRefPoints);
-    fields.Optional("fadingDistance", fadingDistance);
 }
 
 void GIDialogueScene::SetShaderSwitches(float value) {
@@ -82,6 +81,7 @@ void GIDialogueScene::SetShaderSwitches(float value) {
 void GIDialogueScene::Init(GILoadDialougeSceneModel model) {
     currentActorInfos.clear();
     newActorInfos.clear();
+    GetTransform()->SetPosition(DIALOGUE_SCENE_POS);
     for (const auto& [name, character] : model.CharacterModels) {
         currentActorInfos[name] = ActorInfo();
         if (!character)
@@ -283,7 +283,7 @@ std::pair<Vector3, Vector3> GIDialogueScene::ValidateCharacterFadingPosition(Act
     if (type == FadeType::None)
         return {resting, resting};
     const float direction = info.PositionEnum == DialoguePositionEnum::Right ? -1.0f : 1.0f;
-    const Vector3 offset(fadingDistance * direction, 0, 0);
+    const Vector3 offset(FADIND_DISTANCE * direction, 0, 0);
     if (type == FadeType::FadeOut)
         return {resting, resting + offset};
     info.Character->GetTransform()->SetLocalPosition(resting + offset);

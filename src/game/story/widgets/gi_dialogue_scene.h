@@ -70,6 +70,10 @@ public:
 
     static constexpr float TOLERANCE = 0.001f;
     static constexpr float SCREEN_RATIO_LOOKUP[] = {4.0f / 3.0f, 16.0f / 9.0f};
+    /// Far from every other scene, so that its camera sees the stage alone.
+    static constexpr Vector3 DIALOGUE_SCENE_POS{1000, 1000, 1000};
+    /// How far an actor slides, along the character container's x.
+    static constexpr float FADIND_DISTANCE = 1.0f;
     static constexpr float FADING_DURATION = 0.2f;
     static constexpr float FADING_ALPHA_MIN = 0.0f;
     static constexpr float FADING_ALPHA_MAX = 1.0f;
@@ -135,8 +139,6 @@ private:
     std::vector<Ref<Transform>> leftRefPoints;
     std::vector<Ref<Transform>> rightRefPoints;
     std::vector<Ref<Transform>> centerRefPoints;
-    /// How far an actor slides, in the container's units.
-    float fadingDistance = 1.0f;
 
     std::optional<int> currentGlobalVolumeIndex;
     std::string currentBackgroundName;
