@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 #include "engine/core/service.h"
+#include "game/backend/models/account_models.h"
 #include "game/data/player/user_data_manager.h"
 #include "journeys/road_journey.h"
 
@@ -7,6 +8,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 
 namespace pellinor {
@@ -164,6 +166,28 @@ TEST_F(RoadFaultJourneyBase, AnEndWhoseReplyCannotBeReadSaysSoAndThePlayerGoesOn
     WaitForLobby();
     EXPECT_FALSE(IsVisible("errorPopup"));
     EXPECT_THAT(Differences(), testing::IsEmpty());
+}
+
+// Settings without an encryption key leave the preference keys plain, as they leave the cached documents, so the road
+// is played through twice; the guest's id, which would then lie in the clear, is not kept, and the second launch signs
+// in afresh.
+TEST_F(RoadFaultJourneyBase, WithoutAnEncryptionKeyTheRoadIsPlayedAndTheGuestIdIsNotKept) {
+    AllowError("Cannot get saved game user id");
+    Server().EditRemoteConfig("game_config", R"({"receipt_encryption_aes_key": ""})");
+    for (const int launch : {1, 2}) {
+        SCOPED_TRACE(launch);
+        StartGame();
+        ASSERT_EQ(PlayTheRoad(), "");
+        EXPECT_EQ(errors, 0);
+        const std::string guestId = Require<UserDataManager>().GameUser()->Id;
+        QuitGame();
+        std::ifstream file(DataDir() / "preferences.json");
+        const std::string stored((std::istreambuf_iterator<char>(file)), {});
+        EXPECT_NE(stored.find("Progression_"), std::string::npos) << "the progression is kept under its plain key";
+        EXPECT_EQ(stored.find(guestId), std::string::npos) << "the guest's id lies in the clear";
+    }
+    EXPECT_EQ(Server().RequestCount("/api/gameuser/register_or_get"), 2);
+    EXPECT_GE(CountLogged("the configuration has no encryption key"), 2);
 }
 
 /// One request of the road. Each ctest run injects one fault kind there, chosen by the request's place;

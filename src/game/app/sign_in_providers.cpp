@@ -84,8 +84,7 @@ void SocialProvider::OnSignedIn(const SocialSignInResult& result) {
     Log(texts.signedIn);
     isSignedIn = true;
     if (!SavedUserIdKey().empty())
-        Prefs().SetString(userSignInManager->EncryptString(SavedUserIdKey()),
-                          userSignInManager->EncryptString(result.userId));
+        userSignInManager->StoreEncrypted(SavedUserIdKey(), result.userId);
     Prefs().SetString(UserSignInManager::CurrentProviderIdKey, providerId);
     userSignInManager->ManageSignedInUser(result.userId, providerId, false, {});
 }
@@ -104,14 +103,14 @@ void SocialProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
 void SocialProvider::SignOut(bool) {
     isSignedIn = false;
     if (!SavedUserIdKey().empty())
-        Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+        Prefs().DeleteKey(userSignInManager->EncryptKeyName(SavedUserIdKey()));
     service.SignOut();
 }
 
 void SocialProvider::OnRevoked(const std::string& reason) {
     Log(fmt::format("Init: Received revoked callback {}.", reason));
     if (!SavedUserIdKey().empty())
-        Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+        Prefs().DeleteKey(userSignInManager->EncryptKeyName(SavedUserIdKey()));
 }
 
 FacebookProvider::FacebookProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
@@ -138,7 +137,7 @@ AppleProvider::AppleProvider(UserSignInManager& manager, SuccessCallback onSucce
                      {.alreadyInitialized = "Init: AppleProvider has already been initialized."}) {}
 
 void AppleProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
-    const std::string stored = Prefs().GetString(userSignInManager->EncryptString(SavedUserIdKey()));
+    const std::string stored = Prefs().GetString(userSignInManager->EncryptKeyName(SavedUserIdKey()));
     if (stored.empty()) {
         LogError("ValidateUserStatus: AppleUserIdKey is null or empty!!");
         return onValidateFinished(false);
@@ -162,8 +161,7 @@ void AppleProvider::QuickSignInWithApple(Callback<bool> onValidateFinished) {
         // The user id is a credential of the account, so the log leaves it out.
         Log("QuickSignInWithApple: Quick sign in successful with id");
         isSignedIn = true;
-        Prefs().SetString(userSignInManager->EncryptString(SavedUserIdKey()),
-                          userSignInManager->EncryptString(result.userId));
+        userSignInManager->StoreEncrypted(SavedUserIdKey(), result.userId);
         Prefs().SetString(UserSignInManager::CurrentProviderIdKey, ProviderId());
         userSignInManager->ManageSignedInUser(result.userId, ProviderId(), true, onValidateFinished);
     }));
@@ -179,10 +177,10 @@ void AppleProvider::CheckAppleIdStatus(const std::string& userId) {
                                      switch (*answer.state) {
                                      case SocialCredentialState::Revoked:
                                          Log("CheckAppleIdStatus: User ID was revoked.");
-                                         return Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+                                         return Prefs().DeleteKey(userSignInManager->EncryptKeyName(SavedUserIdKey()));
                                      case SocialCredentialState::NotFound:
                                          Log("CheckAppleIdStatus: User ID was not found.");
-                                         return Prefs().DeleteKey(userSignInManager->EncryptString(SavedUserIdKey()));
+                                         return Prefs().DeleteKey(userSignInManager->EncryptKeyName(SavedUserIdKey()));
                                      case SocialCredentialState::Authorized:
                                          return Log("CheckAppleIdStatus: User ID is still valid.");
                                      default: return Fail({}, false);
@@ -230,7 +228,7 @@ void GuestProvider::Init() {
 }
 
 void GuestProvider::SignIn() {
-    const std::string key = userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey);
+    const std::string key = userSignInManager->EncryptKeyName(UserSignInManager::CurrentGuestGameUserIdKey);
     if (Prefs().HasKey(key)) {
         getRequest.Replace<GetGameUserBackendRequest>(userSignInManager->DecryptString(Prefs().GetString(key)),
                                                       Bind(this, &GuestProvider::OnGetGameUserFinished));
@@ -241,8 +239,7 @@ void GuestProvider::SignIn() {
 }
 
 void GuestProvider::StoreGuest(const GameUserModel& gameUser) {
-    Prefs().SetString(userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey),
-                      userSignInManager->EncryptString(gameUser.Id));
+    userSignInManager->StoreEncrypted(UserSignInManager::CurrentGuestGameUserIdKey, gameUser.Id);
     Prefs().SetString(UserSignInManager::CurrentProviderIdKey, ProviderId());
 }
 
@@ -276,7 +273,7 @@ void GuestProvider::OnGetGameUserFinished(const EventResponseModel<GameUserModel
 
 void GuestProvider::ValidateUserStatus(Callback<bool> onFinished) {
     const std::string stored =
-        Prefs().GetString(userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey));
+        Prefs().GetString(userSignInManager->EncryptKeyName(UserSignInManager::CurrentGuestGameUserIdKey));
     const std::string userId = stored.empty() ? "" : userSignInManager->DecryptString(stored);
     if (userId.empty()) {
         LogError("ValidateUserStatus: Cannot get saved game user id, maybe the encryption key has changed.");
@@ -304,7 +301,7 @@ void GuestProvider::SignOut(bool hasError) {
     if (hasError)
         return;
     isExistingGuestUser = false;
-    Prefs().DeleteKey(userSignInManager->EncryptString(UserSignInManager::CurrentGuestGameUserIdKey));
+    Prefs().DeleteKey(userSignInManager->EncryptKeyName(UserSignInManager::CurrentGuestGameUserIdKey));
 }
 
 } // namespace pellinor

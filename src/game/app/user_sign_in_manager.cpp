@@ -7,6 +7,7 @@
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
 #include "game/app/sign_in_providers.h"
+#include "game/backend/config/preference_key_encryption.h"
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
@@ -82,8 +83,13 @@ std::string UserSignInManager::AesKey() const {
 }
 
 std::string UserSignInManager::EncryptString(std::string_view text) const {
+    const std::string key = AesKey();
+    if (key.empty()) {
+        LogWarning("EncryptString: the configuration has no encryption key, so the text cannot be kept");
+        return {};
+    }
     try {
-        return EncryptionHelper::EncryptAesString(AesKey(), text);
+        return EncryptionHelper::EncryptAesString(key, text);
     } catch (const CryptoError& error) {
         LogError(fmt::format("EncryptString: the configuration's key cannot be used: {}", error.what()));
         return {};
@@ -99,6 +105,17 @@ std::string UserSignInManager::DecryptString(std::string_view text) const {
         LogError(fmt::format("DecryptString: the stored text cannot be read: {}", error.what()));
     }
     return {};
+}
+
+std::string UserSignInManager::EncryptKeyName(std::string_view name) const {
+    return PreferenceKeyEncryption::Encrypt(name);
+}
+
+void UserSignInManager::StoreEncrypted(std::string_view name, std::string_view id) const {
+    const std::string stored = EncryptString(id);
+    if (stored.empty())
+        return Prefs().DeleteKey(EncryptKeyName(name));
+    Prefs().SetString(EncryptKeyName(name), stored);
 }
 
 Ref<UserDataManager> UserSignInManager::UserData() const {
@@ -349,11 +366,11 @@ void UserSignInManager::OnDeleteUserResponsed(const EventResponseModel<JsonValue
 }
 
 void UserSignInManager::DeleteGuestAccount() {
-    Prefs().DeleteKey(EncryptString(CurrentGuestGameUserIdKey));
+    Prefs().DeleteKey(EncryptKeyName(CurrentGuestGameUserIdKey));
 }
 
 bool UserSignInManager::HasGuestUser() const {
-    return Prefs().HasKey(EncryptString(CurrentGuestGameUserIdKey));
+    return Prefs().HasKey(EncryptKeyName(CurrentGuestGameUserIdKey));
 }
 
 bool UserSignInManager::IsAlreadyBindedWithProvider(const std::string& providerId) const {

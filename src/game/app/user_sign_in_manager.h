@@ -65,10 +65,15 @@ public:
     bool IsStartAuthenticating() const { return isStartAuthenticating; }
 
     /// The stored forms of the guest's id and of the keys that hold it. Deterministic, so a key stays findable. Both
-    /// answer empty, and log why, when the configuration's key cannot be used or the text is not what the device
-    /// stored: both come from outside, and the guest's provider takes an empty id as one that is not there.
+    /// answer empty, and log why, when the configuration has no key or the text is not what the device stored: both
+    /// come from outside, and the guest's provider takes an empty id as one that is not there.
     std::string EncryptString(std::string_view text) const;
     std::string DecryptString(std::string_view text) const;
+    /// The key under which a saved id lies: the name encrypted as every player's preference key is.
+    std::string EncryptKeyName(std::string_view name) const;
+    /// Keeps an account id encrypted under its key. Without a key to encrypt it the id is not kept, since it would lie
+    /// in the clear, and the next start signs in afresh.
+    void StoreEncrypted(std::string_view name, std::string_view id) const;
 
     void OnProcessSuccess() { isSigningIn = false; }
     void OnProcessFailed(const std::string& errorCode, bool isNeededToRestart, Callback<> afterPopupConfirmation);

@@ -3,8 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
-#include "game/backend/config/game_environment.h"
-#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/config/preference_key_encryption.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/models/hangout_models.h"
@@ -17,7 +16,6 @@
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
-#include "game/foundation/text/encryption.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/foundation/time/time_manager.h"
@@ -209,13 +207,9 @@ void HangoutManager::OnPassDailyResetTime() {
 }
 
 std::string HangoutManager::TalkRecordKey(const std::string& hangoutCharacterId) const {
-    const Shared<GameEnvironmentConfig> environment =
-        gameController && gameController->GetRemoteConfigController()
-            ? gameController->GetRemoteConfigController()->GetGameEnvironmentConfig()
-            : nullptr;
     const std::string key = fmt::format(fmt::runtime(PLAYER_PREF_HANGOUT_TALK_KEY), hangoutCharacterId,
                                         userDataManager ? userDataManager->GetUserID() : std::string());
-    return EncryptionHelper::EncryptAesString(environment ? environment->ReceiptEncryptionAESKey : std::string(), key);
+    return PreferenceKeyEncryption::Encrypt(key);
 }
 
 bool HangoutManager::IsFirstTimeTalkWithHangoutCharacter(const std::string& hangoutCharacterId) const {

@@ -4,8 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
-#include "game/backend/config/game_environment.h"
-#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/config/preference_key_encryption.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/game_data_manager.h"
@@ -16,19 +15,12 @@
 #include "game/data/records/campaign_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
-#include "game/foundation/text/encryption.h"
 
 namespace pellinor {
 namespace {
 
 constexpr Logger LOG = Logger("{0}| {1}: ", "GameplayProgressionManager").On(LogChannel::StagingAndDevelopment);
 constexpr std::string_view KEY_PREFIX = "Progression_";
-
-std::string AesKey() {
-    const Ref<RemoteConfigController> remoteConfig = SharedContext::Get<RemoteConfigController>();
-    const auto config = remoteConfig ? remoteConfig->GetGameEnvironmentConfig() : nullptr;
-    return config ? config->ReceiptEncryptionAESKey : std::string();
-}
 
 std::string UserId() {
     const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
@@ -62,7 +54,7 @@ void GameplayProgressionManager::Dispose() {
 }
 
 std::string GameplayProgressionManager::PreferenceKey() const {
-    return EncryptionHelper::EncryptAesString(AesKey(), fmt::format("{}{}", KEY_PREFIX, UserId()));
+    return PreferenceKeyEncryption::Encrypt(fmt::format("{}{}", KEY_PREFIX, UserId()));
 }
 
 PlayerPrefsGameProgression GameplayProgressionManager::GetPlayerPrefsGameProgression() const {

@@ -4,11 +4,10 @@
 #include "engine/core/text.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
-#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/config/preference_key_encryption.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/loot_box_data.h"
 #include "game/foundation/shared_context.h"
-#include "game/foundation/text/encryption.h"
 #include "game/recruitment/loot_box_controller.h"
 
 namespace pellinor {
@@ -31,8 +30,7 @@ void RecruitmentSeenCampaignManager::Dispose() {
 
 // The key is encrypted with a fixed vector, so one player always has the same key.
 std::string RecruitmentSeenCampaignManager::PreferenceKey() const {
-    const std::string aesKey = Require<RemoteConfigController>().GetGameEnvironmentConfig()->ReceiptEncryptionAESKey;
-    return EncryptionHelper::EncryptAesString(aesKey, "SeenCampaign_" + userDataManager->GetUserID());
+    return PreferenceKeyEncryption::Encrypt("SeenCampaign_" + userDataManager->GetUserID());
 }
 
 void RecruitmentSeenCampaignManager::OnUserSignedIn(Shared<PlayerModel>) {

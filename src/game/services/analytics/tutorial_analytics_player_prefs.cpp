@@ -3,10 +3,9 @@
 #include "engine/core/json.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
-#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/config/preference_key_encryption.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
-#include "game/foundation/text/encryption.h"
 
 namespace pellinor {
 
@@ -15,9 +14,8 @@ constexpr Logger LOG("[TutorialAnalyticsPlayerPrefs] ");
 }
 
 void TutorialAnalyticsPlayerPrefs::Load(const std::string& playerId) {
-    const std::string aesKey = Require<RemoteConfigController>().GetGameEnvironmentConfig()->ReceiptEncryptionAESKey;
-    sentEventsKey = EncryptionHelper::EncryptAesString(aesKey, "TutorialAnalytics-" + playerId);
-    fullSkipKey = EncryptionHelper::EncryptAesString(aesKey, "FullSkipTutorial:" + playerId);
+    sentEventsKey = PreferenceKeyEncryption::Encrypt("TutorialAnalytics-" + playerId);
+    fullSkipKey = PreferenceKeyEncryption::Encrypt("FullSkipTutorial:" + playerId);
     isLoaded = true;
 
     const Preferences& preferences = Service<Preferences>();

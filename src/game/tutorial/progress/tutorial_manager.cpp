@@ -3,7 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
-#include "game/backend/config/remote_config_controller.h"
+#include "game/backend/config/preference_key_encryption.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/requests/tutorial_requests.h"
@@ -12,7 +12,6 @@
 #include "game/data/records/dialog_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
-#include "game/foundation/text/encryption.h"
 
 #include <unordered_set>
 
@@ -193,9 +192,7 @@ void TutorialManager::OnSkipTutorialRespond(const SkipTutorialCallback& callback
 }
 
 std::string TutorialManager::OpeningSeenKey() const {
-    const auto config = Require<RemoteConfigController>().GetGameEnvironmentConfig();
-    const std::string aesKey = config ? config->ReceiptEncryptionAESKey : std::string();
-    return EncryptionHelper::EncryptAesString(aesKey, OPENING_SEEN_KEY_PREFIX + userDataManager->GetUserID());
+    return PreferenceKeyEncryption::Encrypt(OPENING_SEEN_KEY_PREFIX + userDataManager->GetUserID());
 }
 
 bool TutorialManager::IsTutorialOpeningSeen() const {
