@@ -57,6 +57,7 @@
 #include "game/services/localization/description_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
+#include "game/services/sound/sound_scene_components.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -283,6 +284,9 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
 // flat, and a flash skill's and its partner's cross skill's cut-in voices and cut-scene sounds.
 TEST_F(BattleScreenJourney, BlowsMissesAndCutInsAreHeardFromWhereTheyHappen) {
     EnterCombat();
+    const Ref<SoundEventHandler> sceneSounds = Find<SoundEventHandler>("soundEvents");
+    ASSERT_TRUE(sceneSounds);
+    EXPECT_EQ(sceneSounds->SoundGroupCreatorLoadedIds().size(), 1u) << "the battle holds the fight's groups";
     std::vector<Shared<engine::Voice>> started;
     Service<engine::AudioMixer>().EventVoiceStarted.Add(
         &listener, [&](const Shared<engine::Voice>& voice) { started.push_back(voice); });

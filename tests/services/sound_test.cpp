@@ -5,6 +5,7 @@
 #include "game/services/sound/game_ui_sound_event_player.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
+#include "game/services/sound/sound_scene_components.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -161,6 +162,61 @@ TEST_F(Sounds, AToggleSoundsOnlyWhileItIsRegistered) {
 TEST_F(Sounds, TheUIRootCanPlayAClickThatNobodyLoaded) {
     Instantiate("UIRoot");
     EXPECT_TRUE(Manager().StartPlay(CLICK, false));
+}
+
+// A scene's handler holds its sound groups while it exists and says one voice line at a time; the benchmark's says
+// nothing.
+TEST_F(Sounds, ASceneHandlerKeepsItsGroupsAndCutsOffTheLastVoiceLine) {
+    const Ref<SceneObject> scene = Build(R"(<object><SoundEventHandler soundGroupCreatorNames="SoundGroups_Game"/>
+                                               <object id="quiet"><SoundEventHandler isBenchmark="true"/></object>
+                                             </object>)");
+    SoundEventHandler& handler = *scene->GetComponent<SoundEventHandler>();
+    ASSERT_EQ(handler.SoundGroupCreatorLoadedIds().size(), 1u);
+    WaitUntil([&] { return Mixer().SoundGroupExists("voice_high"); }, "the groups");
+
+    handler.PlayVO("s-vo-high");
+    EXPECT_TRUE(Mixer().IsSoundGroupPlaying("voice_high"));
+    handler.PlayVO("s-vo-low");
+    EXPECT_FALSE(Mixer().IsSoundGroupPlaying("voice_high")) << "the line before is cut off";
+    EXPECT_TRUE(Mixer().IsSoundGroupPlaying("voice_low"));
+    handler.PlaySound("s-vo-mid");
+    EXPECT_TRUE(Mixer().IsSoundGroupPlaying("voice_low")) << "a sound leaves the voice line alone";
+    EXPECT_TRUE(Mixer().IsSoundGroupPlaying("voice_mid"));
+
+    Mixer().StopMixer();
+    SoundEventHandler& quiet = *scene->FindById("quiet")->GetComponent<SoundEventHandler>();
+    quiet.PlayVO("s-vo-high");
+    quiet.PlaySound("s-vo-mid");
+    EXPECT_FALSE(Mixer().IsSoundGroupPlaying("voice_high"));
+    EXPECT_FALSE(Mixer().IsSoundGroupPlaying("voice_mid"));
+
+    Destroy(scene.Get());
+    Frames(2);
+    EXPECT_FALSE(Mixer().SoundGroupExists("voice_high")) << "the groups go with the scene";
+}
+
+TEST_F(Sounds, TheListenerHearsFromTheTargetFacingTheCameraAndSoundObjectsLoseTheirCloneMark) {
+    const Ref<SceneObject> scene = Build(R"(<object>
+                                               <object id="listener"><AudioListener/><AudioListenerFollowTarget/></object>
+                                               <object id="camera" position="0 8 -10"/>
+                                               <object id="hero" position="3 0 4"/>
+                                             </object>)");
+    Transform& camera = *scene->FindById("camera")->GetTransform();
+    Transform& hero = *scene->FindById("hero")->GetTransform();
+    Transform& listener = *scene->FindById("listener")->GetTransform();
+    camera.SetRotation(FromEuler(30, 45, 0));
+    scene->FindById("listener")->GetComponent<AudioListenerFollowTarget>()->SetTarget(&camera, &hero);
+    EXPECT_NEAR(glm::distance(listener.Position(), Vector3(3, 0, 4)), 0, 1e-4f) << "at once";
+    hero.SetPosition({-2, 0, 7});
+    Frames(1);
+    EXPECT_NEAR(glm::distance(listener.Position(), Vector3(-2, 0, 7)), 0, 1e-4f);
+    EXPECT_NEAR(glm::dot(listener.Rotation(), camera.Rotation()), 1, 1e-4f);
+
+    const Ref<SceneObject> voice = Build(R"xml(<object name="Voice(Clone)"><SoundExtraSetting/></object>)xml");
+    EXPECT_EQ(voice->Name(), "Voice");
+    const Ref<SceneObject> kept =
+        Build(R"xml(<object name="Voice(Clone)"><SoundExtraSetting removeCloneWordFromName="false"/></object>)xml");
+    EXPECT_EQ(kept->Name(), "Voice(Clone)");
 }
 
 } // namespace
