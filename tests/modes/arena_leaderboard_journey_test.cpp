@@ -1,0 +1,176 @@
+#include "engine/core/service.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "game/backend/models/arena_models.h"
+#include "game/backend/models/leaderboard_models.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/leaderboard/arena_leaderboard_handler.h"
+#include "game/services/localization/localization_helper.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// The arena leaderboard over the lobby, with the sandbox's bots on the ladder and the player at its foot.
+class ArenaLeaderboardJourney : public LobbyJourney {
+protected:
+    void OpenBoard(bool isRankingFirst, std::string_view playerPatch = {}) {
+        EnterLobby(playerPatch);
+        Game().GetArenaManager()->Get();
+        AwaitBackend();
+        handler = MakeOwned<ArenaLeaderboardHandler>();
+        handler->Init(rank);
+        WaitUntil([this] { return handler->HasDefaultPage(); }, "the first page");
+        handler->Open(isRankingFirst);
+        WaitFor("ArenaLeaderboardPopup/closeButton");
+        Seconds(0.8);
+    }
+    void TearDown() override {
+        if (handler)
+            handler->Dispose();
+        handler = nullptr;
+        LobbyJourney::TearDown();
+    }
+    /// At 16:9, then at 4:3; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.3);
+    }
+    /// Drags by `delta` and holds the list there before letting go.
+    void HoldDrag(Vector2 from, Vector2 delta, double seconds) {
+        Input& input = Service<Input>();
+        input.FeedMouseMove(from);
+        input.FeedMouseButton(true);
+        for (int i = 1; i <= 12; i++) {
+            Frames(1);
+            input.FeedMouseMove(from + delta * (float(i) / 12));
+        }
+        Seconds(seconds);
+        input.FeedMouseButton(false);
+        Frames(2);
+    }
+    UIArenaLeaderboardRankingInfoPanel& Ranking() const {
+        return *handler->Visualizer()->CurrentPopup()->RankingInfoPanel();
+    }
+    UIArenaLeaderboardRewardInfoPanel& Rewards() const {
+        return *handler->Visualizer()->CurrentPopup()->RewardInfoPanel();
+    }
+    std::vector<int> ShownRanks() const {
+        std::vector<int> ranks;
+        for (const Ref<UIArenaLeaderboardPlayerNode>& node : Ranking().PlayerNodes())
+            if (node->IsActiveSelf())
+                ranks.push_back(node->PlayerRank());
+        return ranks;
+    }
+
+    Owned<ArenaLeaderboardHandler> handler;
+    int rank = 25;
+};
+
+TEST_F(ArenaLeaderboardJourney, TheRankingShowsTheTopOfTheLadderAndFindsThePlayersOwnRowOnAnotherPage) {
+    OpenBoard(true);
+    EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server"), 1u);
+    ASSERT_EQ(ShownRanks().size(), 20u) << "the first page is the configured twenty";
+    EXPECT_EQ(ShownRanks().front(), 1);
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/playerInfoGroup/playerRankText"), "25");
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented/playerNameText"), "Starling");
+    for (const Ref<UIArenaLeaderboardPlayerNode>& node : Ranking().PlayerNodes())
+        EXPECT_FALSE(node->IsSelected()) << "the player is not on the first page";
+    Pictures("arena-leaderboard-ranking");
+
+    // The player's own row lies beyond the page: the window around rank 25 is fetched and the list lands on it.
+    Press("ArenaLeaderboardPopup/myRankButton");
+    WaitUntil([this] { return !ShownRanks().empty() && ShownRanks().back() == 25; }, "the page around the player");
+    EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server"), 2u);
+    const auto& nodes = Ranking().PlayerNodes();
+    const auto own =
+        std::ranges::find_if(nodes, [](const auto& node) { return node->IsActiveSelf() && node->IsSelected(); });
+    ASSERT_NE(own, nodes.end());
+    EXPECT_EQ((*own)->PlayerCode(), Game().GetUserDataManager()->GetUserCode());
+    Seconds(0.6);
+    Picture("arena-leaderboard-own-row");
+
+    // Asked again with the row on the page, the list only scrolls.
+    Press("ArenaLeaderboardPopup/myRankButton");
+    Seconds(0.6);
+    EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server"), 2u);
+
+    std::vector<int> closed;
+    handler->EventClosedByPlayer.Add(&listener, [&] { closed.push_back(1); });
+    Press("ArenaLeaderboardPopup/closeButton");
+    WaitUntilGone("ArenaLeaderboardPopup");
+    EXPECT_FALSE(handler->IsActive());
+    EXPECT_EQ(closed.size(), 1u);
+}
+
+TEST_F(ArenaLeaderboardJourney, PullingTheListPastItsBottomFetchesTheRanksBelowOnce) {
+    OpenBoard(true);
+    ASSERT_EQ(ShownRanks().back(), 20);
+    std::vector<bool> fetches;
+    handler->Visualizer()->EventLeaderboardFetchingTriggered.Add(
+        &listener, [&](const std::string&, bool isUp) { fetches.push_back(isUp); });
+    // Scrolled to the foot, then held pulled up past it beyond the time the trigger waits for.
+    Scroll("ArenaLeaderboardPopup/playerScroll", -60);
+    Seconds(1);
+    HoldDrag(Reach("ArenaLeaderboardPopup/playerScroll"), {0, 420}, 2.2);
+    WaitUntil([this] { return ShownRanks().back() == 25; }, "the ranks below");
+    EXPECT_EQ(fetches, std::vector<bool>{false}) << "one fetch, downwards";
+    EXPECT_EQ(ShownRanks().front(), 11) << "ranks 11 to 30 are asked for; the ladder ends at 25";
+}
+
+TEST_F(ArenaLeaderboardJourney, TheRewardsTabClaimsTheBestRankRewardsReachedAndMarksThemClaimed) {
+    OpenBoard(false, R"({"ActiveArena": {"HighestRank": 18}})");
+    EXPECT_TRUE(Rewards().IsActiveSelf()) << "the rewards button opens on the rewards";
+    const auto& nodes = Rewards().HighestRankRewardNodes();
+    ASSERT_EQ(nodes.size(), 5u);
+    // Best 1, 3, 10, 20 and 50: a best rank of 18 reaches the last two.
+    std::vector<bool> claimable;
+    for (const auto& node : nodes)
+        claimable.push_back(node->ClaimButton()->IsInteractable());
+    EXPECT_EQ(claimable, (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_TRUE(Find<UIGenericSecondaryButton>("ArenaLeaderboardPopup/claimAllButton")->IsInteractable());
+    Pictures("arena-leaderboard-best-rank-rewards");
+
+    Press("ArenaLeaderboardPopup/rankingRewardsTabButton");
+    Seconds(0.4);
+    ASSERT_FALSE(Rewards().RankingRewardNodes().empty());
+    EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup/claimAllButton")) << "tier rewards are paid at the season's end";
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/ArenaLeaderboardRankingRewardNode/rankRangeNumberText"), "Rank 1");
+    Pictures("arena-leaderboard-tier-rewards");
+
+    Press("ArenaLeaderboardPopup/highestRankRewardsTabButton");
+    Scroll("ArenaLeaderboardPopup/rewardScroll", -10);
+    Press("ArenaLeaderboardPopup/ArenaLeaderboardHighestRankRewardNode[3]/claimButton");
+    WaitFor("GenericRewardPopup/closeButton");
+    AwaitBackend();
+    EXPECT_NE(Server().ReadPlayer("/ActiveArena/ClaimedRewardIds").find("arena-best-20"), std::string::npos);
+    EXPECT_TRUE(nodes[3]->IsClaimedShown());
+    EXPECT_FALSE(nodes[3]->ClaimButton()->IsInteractable());
+    EXPECT_TRUE(nodes[4]->ClaimButton()->IsInteractable()) << "the other one still waits";
+}
+
+TEST_F(ArenaLeaderboardJourney, TheBoardReadsInThai) {
+    OpenBoard(true);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    handler->Close(false);
+    WaitUntil([this] { return !handler->Visualizer()->HasPopup(); }, "the popup to be released");
+    handler->Open(false);
+    WaitFor("ArenaLeaderboardPopup/closeButton");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/rankingTabButton/tabNameText"), "อันดับ");
+    Pictures("arena-leaderboard-thai");
+}
+
+} // namespace
+} // namespace pellinor
