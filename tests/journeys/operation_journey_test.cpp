@@ -80,7 +80,7 @@ TEST_F(OperationJourney, TheHubShowsEveryCardWithItsDataAndLocks) {
         EXPECT_TRUE(IsVisible(std::string(open) + "/unlockedObjectContainer")) << open;
     EXPECT_TRUE(IsVisible("tacticalDrillsButton/currencyObjectContainer"));
     EXPECT_TRUE(IsVisible("blitzButton/rewardButton"));
-    EXPECT_FALSE(IsVisible("blitzButton/timerObjectContainer")) << "no blitz campaign runs";
+    EXPECT_TRUE(IsVisible("blitzButton/timerObjectContainer")) << "the running blitz season counts down";
     Picture("operations-16x9");
     Service<Screen>().SetSize(1440, 1080);
     Frames(2);
@@ -98,8 +98,6 @@ TEST_F(OperationJourney, ALockedCardToastsWhatOpensItAndTheBackButtonLeadsHome) 
     Press("gauntletButton/operationButton");
     WaitFor("ToastPopup_Panel/text=Reach squad level 3");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Operation)) << "a locked card leads nowhere";
-    Press("blitzButton/operationButton");
-    WaitFor("ToastPopup_Panel");
     Press("backButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_FALSE(Operations().GetCurrentState()) << "the sub-states go with the menu";

@@ -43,6 +43,7 @@ public:
         selectedIntensityIds = std::move(ids);
     }
     DifficultyEnum SelectedDifficulty() const { return selectedDifficulty; }
+    const std::optional<std::vector<std::string>>& SelectedIntensityModifiers() const { return selectedIntensityIds; }
     /// Begins a new run at the selected difficulty and answers its first room, or nothing when it has none.
     [[nodiscard]] std::optional<std::string> TrySetupCampaignInfo();
     /// Takes a room's stage id; the room's squad becomes the active blitz squad.

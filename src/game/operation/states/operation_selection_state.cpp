@@ -3,11 +3,15 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "game/app/game_controller.h"
+#include "game/backend/models/blitz_models.h"
 #include "game/backend/models/holding_models.h"
+#include "game/backend/models/leaderboard_models.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
 #include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/campaign_data.h"
 #include "game/data/records/condition_data.h"
 #include "game/data/records/config_data.h"
 #include "game/debug/game_testing_controller.h"
@@ -16,10 +20,14 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/modes/blitz/blitz_manager.h"
 #include "game/operation/player_progression_helper.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/leaderboard_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
@@ -134,6 +142,9 @@ void OperationSelectionState::Subscribe() {
     subscriptions.Add(view.EventGauntletButtonPressed, this, mode(OperationMenuStateTypeEnum::Gauntlet));
     subscriptions.Add(view.EventAnimaHarvestButtonPressed, this, mode(OperationMenuStateTypeEnum::AnimaHarvest));
     subscriptions.Add(view.EventBlitzButtonPressed, this, &OperationSelectionState::OnBlitzButtonPressed);
+    if (gameController && gameController->GetLeaderboardManager())
+        subscriptions.Add(gameController->GetLeaderboardManager()->EventGetRankBossRaidLeaderboardCallback, this,
+                          &OperationSelectionState::OnGetRankBossRaidLeaderboardCallback);
     subscriptions.Add(view.EventMainStoryButtonPressed, this, mode(OperationMenuStateTypeEnum::MainStory));
     subscriptions.Add(view.EventSideStoryButtonPressed, this, mode(OperationMenuStateTypeEnum::SideStory));
     subscriptions.Add(view.EventArenaButtonPressed, this, mode(OperationMenuStateTypeEnum::Arena));
@@ -176,8 +187,24 @@ void OperationSelectionState::Unsubscribe() {
     UnSubscribeEventHeaderBar();
 }
 
+void OperationSelectionState::OnGetRankBossRaidLeaderboardCallback(bool isSuccess,
+                                                                   Shared<BossRaidRankInfoResponseModel> rankInfo) {
+    if (!isSuccess || !rankInfo)
+        return;
+    blitzScore = rankInfo->Score;
+    blitzRank = rankInfo->Rank;
+    if (isMainPanelShowed)
+        PopulateBlitzButton();
+}
+
 Routine OperationSelectionState::MainRoutine() {
     operationMenuVisualizer->ShowOperationSelection();
+    if (userDataManager)
+        if (const Shared<BlitzSeasonModel> previous =
+                userDataManager->UserData().GetPlayerPreviousBlitzSeason().PreviousBlitzSeason())
+            isPreviousSeasonRewardClaimable = previous->IsClaimable;
+    if (gameController && gameController->GetLeaderboardManager())
+        gameController->GetLeaderboardManager()->GetRankBossRaidLeaderboardBackendRequest();
     operationMenuVisualizer->EnableUI();
     operationMenuVisualizer->PopulateUIAssaultPanel(GetAssaultInfoModel());
     operationMenuVisualizer->PopulateUIStoryPanel(GetStoryInfoModel());
@@ -229,11 +256,29 @@ OperationTacticalDrillInfoModel OperationSelectionState::GetTacticalDrillInfoMod
     return info;
 }
 
-// Until the game has a blitz service there is no current or next campaign: the card shows no countdown.
+// The card counts down to the current campaign's end while it runs, else to the start of the one to come.
 OperationBlitzInfoModel OperationSelectionState::GetBlitzInfoModel() const {
     OperationBlitzInfoModel info;
+    const Ref<BlitzManager> blitz = gameController ? gameController->GetBlitzManager().Get() : nullptr;
+    const Ref<TimeManager> time = SharedContext::Get<TimeManager>();
+    const DateTime now = time ? time->CurrentServerTime() : DateTime::UtcNow();
+    const auto spanTo = [now](const std::optional<DateTime>& date) -> std::optional<TimeSpan> {
+        return date ? std::optional(*date - now) : std::nullopt;
+    };
+    if (const Shared<BlitzCampaignData> current = blitz ? blitz->GetCurrentBlitzCampaign() : nullptr) {
+        if (blitz->IsCurrentCampaignActive()) {
+            info.DisplayTimeSpan = spanTo(current->EndDate);
+            info.IsCampaignStarted = true;
+        } else if (current->StartDate && *current->StartDate > now) {
+            info.DisplayTimeSpan = spanTo(current->StartDate);
+        } else if (const Shared<BlitzCampaignData> next = blitz->GetNextBlitzCampaign(); next && next->StartDate) {
+            info.IsCampaignStarted = now >= *next->StartDate;
+            info.DisplayTimeSpan = info.IsCampaignStarted ? spanTo(next->EndDate) : spanTo(next->StartDate);
+        }
+    }
     static_cast<BaseOperationGameplayInfoModel&>(info) = GetLockInfo(GameModeEnum::Blitz);
-    info.IsShowNotification = isPreviousSeasonRewardClaimable;
+    info.IsShowNotification =
+        BlitzLeaderboardNotificationHelper::HasNotification(blitzScore) || isPreviousSeasonRewardClaimable;
     return info;
 }
 
@@ -334,7 +379,12 @@ void OperationSelectionState::OnBlitzButtonPressed(bool isLocked, const std::str
         ShowToastMessage(unlockCondition);
         return;
     }
-    // No campaign is active while the game has no blitz service.
+    const Ref<BlitzManager> blitz = gameController ? gameController->GetBlitzManager().Get() : nullptr;
+    if (blitz && blitz->HasActiveCampaign()) {
+        if (operationMenuStateController)
+            operationMenuStateController->ChangeState(OperationMenuStateTypeEnum::Blitz);
+        return;
+    }
     ShowToastMessage(LocalizationHelper::GetLocalizedString(OFF_SEASON_MESSAGE));
 }
 

@@ -8,6 +8,7 @@ namespace pellinor {
 class BaseGameEventServiceModule;
 class GameTestingController;
 class ToastPopupVisualizer;
+struct BossRaidRankInfoResponseModel;
 
 /// The hub of the operations menu: one card per mode with its lock, its currency and its badges. An open card leads
 /// to its mode; a locked one shows what opens it. It talks to the tutorial through "operation/module" and routes a
@@ -60,6 +61,7 @@ private:
     void ChangeToMode(OperationMenuStateTypeEnum mode, bool isLocked, const std::string& unlockCondition);
     void OnBlitzButtonPressed(bool isLocked, const std::string& unlockCondition);
     void OnDrillTicketUpdated();
+    void OnGetRankBossRaidLeaderboardCallback(bool isSuccess, Shared<BossRaidRankInfoResponseModel> rankInfo);
     void OnModuleScrollContentToIndex(const std::any& param);
 
     Owned<ToastPopupVisualizer> toastPopupVisualizer;

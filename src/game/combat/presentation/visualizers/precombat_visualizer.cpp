@@ -4,10 +4,15 @@
 #include "game/data/records/campaign_data.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_modifier_model_converter.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
 
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/mission_report_controller.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -54,6 +59,23 @@ PrecombatVisualizer::CreateUIPrecombatModel(GameModeEnum mode, const GameplaySta
             arenaModifierModelConverter->CreateUIPrecombatModel(campaign.Get());
         arena->IsUsingDesktopConfig = isDesktop;
         return arena;
+    }
+    if (mode == GameModeEnum::Blitz) {
+        const Ref<GameController> game = gameplayController ? gameplayController->GetGameController() : nullptr;
+        const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+        const auto* handler =
+            game && game->GetGameModeManager()
+                ? dynamic_cast<const BlitzModeHandler*>(game->GetGameModeManager()->GameModeHandler().Get())
+                : nullptr;
+        BlitzModifierUIModelConverter converter(SharedContext::TryGet<GameDataManager>(),
+                                                users ? &users->UserData().GetPlayerBlitz() : nullptr);
+        auto blitz = std::make_unique<UIBlitzPrecombatModel>();
+        blitz->IsUsingDesktopConfig = isDesktop;
+        if (handler)
+            blitz->BlitzObjectivePanelModel = converter.CreateUIBlitzObjectivePanelModel(
+                handler->SelectedDifficulty(), handler->SelectedIntensityModifiers());
+        converter.Dispose();
+        return blitz;
     }
     auto model = std::make_unique<UIPrecombatModel>();
     model->IsUsingDesktopConfig = isDesktop;
