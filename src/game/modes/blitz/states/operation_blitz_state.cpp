@@ -484,34 +484,32 @@ void OperationBlitzState::OnModuleSquadButtonClicked(const std::any& parameter) 
 void OperationBlitzState::OnSquadSettingButtonClicked(int index) {
     if (!ValidateBlitzSeason())
         return;
-    if (!squadMenuHandler)
-        squadMenuHandler = GetSquadMenuHandler();
-    if (!squadMenuHandler)
+    const Ref<SquadMenuHandler> squadMenu = squadMenuHandler ? squadMenuHandler : GetSquadMenuHandler();
+    if (!squadMenu)
         return;
     SubscribeEventSquadMenu();
     if (blitzMainVisualizer)
         blitzMainVisualizer->DisablePanel();
-    squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
-        SquadTypeEnum::Blitz, GameModeEnum::Blitz, GetRecommendedLevel(), GetRecommendElements(index), {}, std::nullopt,
-        nullptr, std::nullopt, index, false));
+    squadMenu->Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Blitz, GameModeEnum::Blitz,
+                                                             GetRecommendedLevel(), GetRecommendElements(index), {},
+                                                             std::nullopt, nullptr, std::nullopt, index, false));
     if (gameDataSoundManager)
         gameDataSoundManager->StartPlayBGM(
             std::string(SoundConfigKeys::BGM::MainMenu::Operation::SQUAD_SETUP_BGM_SOUND_ID), true, false, true, false);
 }
 
 void OperationBlitzState::SubscribeEventSquadMenu() {
-    if (isSubscribedSquadMenu || !squadMenuHandler)
+    if (IsSubscribedSquadMenu())
         return;
-    isSubscribedSquadMenu = true;
-    squadMenuHandler->EventHideSquadMenu.Add(this, &OperationBlitzState::OnHideSquadMenu);
+    BaseOperationMenuState::SubscribeEventSquadMenu();
+    if (const Ref<SquadMenuHandler>& squad = SubscribedSquadMenu())
+        squad->EventHideSquadMenu.Add(this, &OperationBlitzState::OnHideSquadMenu);
 }
 
 void OperationBlitzState::UnsubscribeEventSquadMenu() {
-    if (!isSubscribedSquadMenu)
-        return;
-    isSubscribedSquadMenu = false;
-    if (squadMenuHandler)
-        squadMenuHandler->EventHideSquadMenu.Remove(this);
+    if (const Ref<SquadMenuHandler>& squad = SubscribedSquadMenu(); squad && IsSubscribedSquadMenu())
+        squad->EventHideSquadMenu.Remove(this);
+    BaseOperationMenuState::UnsubscribeEventSquadMenu();
 }
 
 void OperationBlitzState::OnHideSquadMenu(bool isGoToMainMenu) {
@@ -634,7 +632,7 @@ Routine OperationBlitzState::CountdownRoutine() {
 }
 
 void OperationBlitzState::OnBackButtonClicked() {
-    if (isSubscribedSquadMenu)
+    if (IsSubscribedSquadMenu())
         return;
     if (isSelectingIntensity && blitzMainVisualizer) {
         blitzMainVisualizer->ShowMainPanel();
@@ -650,7 +648,7 @@ void OperationBlitzState::OnBackButtonClicked() {
 }
 
 void OperationBlitzState::OnMainMenuButtonClicked() {
-    if (isSubscribedSquadMenu)
+    if (IsSubscribedSquadMenu())
         return;
     SetSelectedGameplayMode(GameplayModeEnum::None);
     GoToMainMenu();
@@ -775,7 +773,6 @@ void OperationBlitzState::ResetState() {
     leaderboardManager = nullptr;
     squadManager = nullptr;
     timeManager = nullptr;
-    squadMenuHandler = nullptr;
     blitzEventServiceModule = nullptr;
     currentCampaignData = nullptr;
     currentLeaderboardItemModels.clear();
@@ -794,8 +791,8 @@ void OperationBlitzState::ResetState() {
 }
 
 void OperationBlitzState::OnExitState() {
-    if (squadMenuHandler && isSubscribedSquadMenu)
-        squadMenuHandler->Hide();
+    if (const Ref<SquadMenuHandler>& squad = SubscribedSquadMenu(); squad && IsSubscribedSquadMenu())
+        squad->Hide();
     ResetState();
     BaseOperationMenuState::OnExitState();
 }

@@ -122,6 +122,8 @@ protected:
     void OnBackButtonClicked() override;
     void OnMainMenuButtonClicked() override;
     void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
+    void SubscribeEventSquadMenu() override;
+    void UnsubscribeEventSquadMenu() override;
 
 private:
     using IntensityCache = Map<std::string, std::optional<std::vector<std::string>>>;
@@ -132,8 +134,6 @@ private:
                                     std::optional<int> targetDisplayRank);
     void SubscribeEvents();
     void UnsubscribeEvents();
-    void SubscribeEventSquadMenu();
-    void UnsubscribeEventSquadMenu();
     void SendBlitzGet();
     void OnFinishedGetBlitzFromBackend(const EventResponseModel<BlitzGetCurrentResponseModel>& response);
     void FailEntry();
@@ -171,7 +171,6 @@ private:
     Ref<LeaderboardManager> leaderboardManager;
     Ref<SquadManager> squadManager;
     Ref<TimeManager> timeManager;
-    Ref<SquadMenuHandler> squadMenuHandler;
     Ref<BaseGameEventServiceModule> blitzEventServiceModule;
     RequestSlot blitzGetCurrentBackendRequest;
     RoutineSlot enterRoutine;
@@ -196,7 +195,6 @@ private:
     bool isSquadValid = false;
     bool isClaimingAccumulateReward = false;
     bool isSubscribed = false;
-    bool isSubscribedSquadMenu = false;
     bool isMainPageReady = false;
     bool isMainPageFailed = false;
 };
