@@ -63,6 +63,8 @@ struct Fault {
 
 /// What the sandbox has written to one hub connection.
 struct HubTraffic {
+    /// The token that the client connected with, or its id where it connected without one.
+    std::string token;
     /// Every record: the handshake reply, pings and pushes.
     std::size_t records = 0;
     std::size_t pushes = 0;

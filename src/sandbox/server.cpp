@@ -119,7 +119,10 @@ struct Server::Core {
 /// One WebSocket that speaks the SignalR JSON hub protocol. The hub has no methods: it only pushes.
 class Server::HubSession : public std::enable_shared_from_this<HubSession> {
 public:
-    HubSession(Core& core, Socket socket, std::string id) : core(core), stream(std::move(socket)), id(std::move(id)) {}
+    HubSession(Core& core, Socket socket, std::string id, std::string token)
+        : core(core), stream(std::move(socket)), id(std::move(id)) {
+        traffic.token = std::move(token);
+    }
 
     HubTraffic traffic;
 
@@ -312,7 +315,7 @@ private:
         if (!token.empty()) {
             core.negotiated.erase(found);
         }
-        std::make_shared<HubSession>(core, std::move(socket), id)->Start(parser->get());
+        std::make_shared<HubSession>(core, std::move(socket), id, token.empty() ? id : token)->Start(parser->get());
     }
 
     void Write(const Response& response, bool truncate = false) {

@@ -168,6 +168,27 @@ TEST_F(HubTest, AnUnansweredHeartbeatRebuildsAMissingConnection) {
     EXPECT_NE(ConnectionId(), "");
 }
 
+// A negotiation whose connection id is damaged still leads to a connection that hears pushes: the id names the
+// connection to the backend only, and the token that the client connected with names it on both ends.
+TEST_F(HubTest, ADamagedConnectionIdInTheNegotiationLeavesTheHubWorking) {
+    AllowError("");
+    StartServices();
+    // The seeds of the mutations that give the id another type, remove it and make it a text that is not UTF-8.
+    for (const std::uint64_t seed : {12, 13, 34, 79}) {
+        SCOPED_TRACE(seed);
+        Server().InjectFault({.path = "negotiate", .kind = FaultKind::Mutate, .seed = seed});
+        Hub().StopSignalRConnection(false);
+        Frames(2);
+        Connect();
+        ASSERT_THAT(Server().Mutations().back(), testing::HasSubstr("/connectionId"));
+        Owned<SignalRListenerString> news = MakeOwned<SignalRListenerString>(
+            "NEWS", Unguarded([&](bool, const std::string&, const std::string& text) { heard.push_back(text); }));
+        news->StartListening();
+        Push("NEWS", "heard");
+        EXPECT_EQ(std::exchange(heard, {}), Texts{"heard"});
+    }
+}
+
 TEST_F(HubTest, ARestartStopsTheHubAndTheHeartbeat) {
     SignIn();
     Game().RestartGame(true, false, false);

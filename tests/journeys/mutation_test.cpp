@@ -177,9 +177,8 @@ protected:
                 bundles.push_back(path);
             else if (path.starts_with("/api/"))
                 replies.push_back(path);
-            // The hub's upgrade has no body. The test's network comes to rest once the hub has read what the server
-            // wrote to the connection that negotiation named, so a mutated negotiation leaves it nothing to match.
-            else if (!path.starts_with("/livehub"))
+            // The hub's upgrade has no body; its negotiation is a document like the others.
+            else if (path != "/livehub")
                 documents.push_back(path);
         }
         // The news, which the lobby opens by itself on the first visit of a day, shows its first page.

@@ -40,7 +40,7 @@ PeerActivity WaitUntilIdle(sandbox::Sandbox& server) {
     const sandbox::Activity activity = server.WaitUntilIdle();
     PeerActivity peer{activity.requestsHeld};
     for (const auto& [id, traffic] : activity.hubConnections)
-        peer.hubRecords[id] = traffic.records;
+        peer.hubRecords[traffic.token] = traffic.records;
     return peer;
 }
 

@@ -48,7 +48,7 @@ bool HubConnection::IsLevelWith(const PeerActivity& peer) const {
     if (!socket || socket->state == WebSocket::State::Closed)
         return true;
     // A connection that the peer no longer lists is about to be seen closing.
-    const auto written = peer.hubRecords.find(connectionId);
+    const auto written = peer.hubRecords.find(connectionToken);
     const size_t arrived = recordsRead + std::ranges::count(socket->received, hub::RECORD_SEPARATOR);
     return written != peer.hubRecords.end() && arrived >= written->second;
 }
@@ -115,7 +115,8 @@ void HubConnection::OnNegotiated(HttpRequest& request) {
     }
 
     connectionId = answer.connectionId;
-    endpoint.AddQuery("id", answer.connectionToken);
+    connectionToken = answer.connectionToken;
+    endpoint.AddQuery("id", connectionToken);
     if (!accessToken.empty())
         endpoint.AddQuery("access_token", accessToken);
     reader = {};

@@ -71,6 +71,7 @@ private:
     std::map<std::string, Handler> handlers;
     HubState state = HubState::Initial;
     std::string connectionId;
+    std::string connectionToken;
 
     Url endpoint;
     std::string accessToken;

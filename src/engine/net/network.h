@@ -18,7 +18,8 @@ class HubConnection;
 struct PeerActivity {
     /// Requests that it is holding back on purpose.
     size_t heldRequests = 0;
-    /// How many records it has written to each open hub connection, by connection id.
+    /// How many records it has written to each open hub connection, by the token that the client connected with: the
+    /// one name of a connection that both ends know for certain, whatever the negotiation said its id was.
     std::map<std::string, size_t> hubRecords;
 };
 

@@ -56,7 +56,7 @@ void SandboxedTest::Frame(double seconds) {
         const sandbox::Activity activity = server.WaitUntilIdle();
         PeerActivity peer{.heldRequests = activity.requestsHeld};
         for (const auto& [id, traffic] : activity.hubConnections)
-            peer.hubRecords[id] = traffic.records;
+            peer.hubRecords[traffic.token] = traffic.records;
         return peer;
     });
     PlatformTest::Frame(seconds);
