@@ -30,6 +30,7 @@ class StaminaCurrencyPurchaseHandler;
 struct SpecialEventData;
 class MainMenuVisualizer;
 struct PlayerCharacterModel;
+struct PlayerProductPrice;
 struct StaminaInfo;
 class StaminaManager;
 struct TasksEventModel;
@@ -69,6 +70,7 @@ public:
     Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
 
     const Owned<MainMenuVisualizer>& GetMainMenuVisualizer() const { return mainMenuVisualizer; }
+    const Owned<MainMenuSidebarVisualizer>& GetSidebarVisualizer() const { return sidebarVisualizer; }
     /// The rewards that the main menu's own popups hand out; it exists while the main menu is current.
     const Owned<RewardPopupVisualizer>& GetRewardPopupVisualizer() const { return rewardPopupVisualizer; }
     const Owned<SpecialOfferSinglePopupVisualizer>& GetOfferSinglePopupVisualizer() const {
@@ -166,7 +168,12 @@ private:
     void UpdateSidebarPanel();
     Routine WaitForShopDataRoutine();
     void ShowSidebarPanel();
-    void PopulateUISidebar(const std::vector<Shared<SpecialEventData>>& events);
+    void PopulateUISidebar(const std::vector<Shared<SpecialEventData>>& events,
+                           const std::vector<Shared<PlayerProductPrice>>& featuredProducts,
+                           const std::optional<Map<std::string, TimeSpan>>& campaigns);
+    void PopulateOfferGrid(const std::vector<Shared<PlayerProductPrice>>& featuredProducts,
+                           const std::optional<Map<std::string, TimeSpan>>& campaigns);
+    Routine CountdownSpecialOfferCampaignRoutine(TimeSpan remainingTime);
     void PopulateEventBanner(const std::vector<Shared<SpecialEventData>>& events);
     Routine CountdownSpecialEventRoutine(std::string bannerId, TimeSpan remainingTime);
     void RestartAutoScroll();
@@ -179,6 +186,13 @@ private:
     static NavigationData CreateSpecialOfferAdditionalData(const std::string& offerId);
     void OnSpecialEventShownIndexChanged(int index);
     void OnSpecialEventEndDragTriggered(int index);
+    void OnOfferButtonClicked(const std::string& offerId);
+    void OnOfferPopupButtonClicked();
+    void ShowSpecialOffersPopup();
+    void OnSpecialOffersPopupCloseButtonClicked();
+    void OnToShopButtonClicked();
+    /// The shop's page of offers sells the product; while the shop has no such page, the pack's purchase popup does.
+    void PurchaseSpecialOffer(const std::string& productId);
 
     /// Answers whether it moved the menus to the special events.
     bool VerifyAutoClaimSpecialEvent();
@@ -242,6 +256,7 @@ private:
     RoutineSlot showLobbyDialogRoutine;
     std::vector<std::unique_ptr<RoutineSlot>> countdownSpecialEventRoutines;
     RoutineSlot autoScrollSpecialEventRoutine;
+    RoutineSlot countdownSpecialOfferCampaignRoutine;
     RoutineSlot waitForShopDataRoutine;
     RoutineSlot popupProcessRoutine;
     Subscriptions sidebarSubscriptions;

@@ -119,6 +119,10 @@ void MainMenuState::OnSpecialOfferPurchaseButtonClicked(const std::string& produ
         navigationManager->Navigate(SHOP_SPECIAL_OFFER_STATE);
         return;
     }
+    PurchaseSpecialOffer(productId);
+}
+
+void MainMenuState::PurchaseSpecialOffer(const std::string& productId) {
     const Ref<GameController> game = SharedContext::Get<GameController>();
     const ShopModel* shop = game && game->GetShopManager() ? game->GetShopManager()->ShopData().Get() : nullptr;
     const Shared<PlayerProductPrice> product = shop ? shop->PlayerProductPriceList.GetOr(productId) : nullptr;

@@ -1,16 +1,19 @@
 // The sidebar of the lobby: banners of the running special events, their countdowns and the slide show's turning,
-// built once the shop's catalogue is there.
+// and the featured offers with the tile of the special-offers popup, built once the shop's catalogue is there.
 
 #include "game/app/game_controller.h"
+#include "game/backend/models/shop_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/lobby/lobby_controller.h"
 #include "game/lobby/states/main_menu_state.h"
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/special_offer_popup_manager.h"
 #include "game/tasks/special_event_state_model.h"
 
 #include <algorithm>
@@ -47,23 +50,74 @@ void MainMenuState::ShowSidebarPanel() {
                              [](const Shared<SpecialEventData>& event) { return *event->StartDate; });
     lastSpecialEventIndex = Count(events) - 1;
 
+    std::vector<Shared<PlayerProductPrice>> featuredProducts;
+    std::optional<Map<std::string, TimeSpan>> campaigns;
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (SpecialOfferPopupManager* offers = game ? game->GetSpecialOfferPopupManager().Get() : nullptr) {
+        featuredProducts = offers->GetAvailableFeaturedProducts();
+        if (Count(featuredProducts) > MAX_SPECIAL_OFFER_TO_SHOW)
+            featuredProducts.resize(MAX_SPECIAL_OFFER_TO_SHOW);
+        campaigns = offers->GetSortedPurchasableRemainingCampaigns();
+    }
+    const bool hasCampaigns = campaigns && !campaigns->empty();
+    if (featuredProducts.empty() && !hasCampaigns) {
+        countdownSpecialOfferCampaignRoutine.Stop();
+        sidebarVisualizer->HideAllSpecialOffers();
+        sidebarVisualizer->DepopulateOfferGrid();
+    } else if (!hasCampaigns) {
+        sidebarVisualizer->HideSpecialOfferPopup();
+    }
     if (events.empty()) {
-        StopSidebarRoutines();
+        countdownSpecialEventRoutines.clear();
+        autoScrollSpecialEventRoutine.Stop();
         sidebarVisualizer->HideEventBanner();
         sidebarVisualizer->DepopulateEventBanner();
-        return;
+        if (featuredProducts.empty() && !hasCampaigns)
+            return;
     }
     if (!sidebarVisualizer->HasUIMainMenuSidebarPanel())
         sidebarVisualizer->SetupUIPanelComponents(mainMenuVisualizer.Get());
-    PopulateUISidebar(events);
+    PopulateUISidebar(events, featuredProducts, campaigns);
 }
 
-void MainMenuState::PopulateUISidebar(const std::vector<Shared<SpecialEventData>>& events) {
+void MainMenuState::PopulateUISidebar(const std::vector<Shared<SpecialEventData>>& events,
+                                      const std::vector<Shared<PlayerProductPrice>>& featuredProducts,
+                                      const std::optional<Map<std::string, TimeSpan>>& campaigns) {
     if (!sidebarVisualizer->HasUIMainMenuSidebarPanel())
         return;
     sidebarVisualizer->SetActivePanel(true);
     if (!events.empty())
         PopulateEventBanner(events);
+    if (!featuredProducts.empty() || (campaigns && !campaigns->empty()))
+        PopulateOfferGrid(featuredProducts, campaigns);
+}
+
+// The special-offers tile counts down to the end of the campaign that ends first.
+void MainMenuState::PopulateOfferGrid(const std::vector<Shared<PlayerProductPrice>>& featuredProducts,
+                                      const std::optional<Map<std::string, TimeSpan>>& campaigns) {
+    const bool hasPopupPackage = campaigns && !campaigns->empty();
+    const TimeSpan remaining = hasPopupPackage ? campaigns->begin()->second : TimeSpan::Zero();
+    sidebarVisualizer->PopulateOfferGrid(featuredProducts, hasPopupPackage, remaining);
+    sidebarVisualizer->ShowOfferGrid();
+    if (!hasPopupPackage) {
+        countdownSpecialOfferCampaignRoutine.Stop();
+        return;
+    }
+    if (sidebarVisualizer->IsShowingPopup())
+        ShowSpecialOffersPopup();
+    countdownSpecialOfferCampaignRoutine.Restart(CountdownSpecialOfferCampaignRoutine(remaining));
+}
+
+Routine MainMenuState::CountdownSpecialOfferCampaignRoutine(TimeSpan remainingTime) {
+    while (remainingTime > TimeSpan::Zero()) {
+        const float wait = DateTimeHelper::GetWaitingTimeToUpdate(remainingTime);
+        co_await WaitRealSeconds(wait);
+        remainingTime = std::max(remainingTime - TimeSpan::FromSeconds(wait), TimeSpan::Zero());
+        sidebarVisualizer->SetPopupPackageText(remainingTime);
+    }
+    sidebarVisualizer->SetPopupPackageText(TimeSpan::Zero());
+    co_await NextFrame();
+    UpdateSidebarPanel();
 }
 
 void MainMenuState::PopulateEventBanner(const std::vector<Shared<SpecialEventData>>& events) {
@@ -111,6 +165,7 @@ Routine MainMenuState::AutoScrollSpecialEventRoutine(float interval) {
 void MainMenuState::StopSidebarRoutines() {
     countdownSpecialEventRoutines.clear();
     autoScrollSpecialEventRoutine.Stop();
+    countdownSpecialOfferCampaignRoutine.Stop();
 }
 
 void MainMenuState::SubscribeToSpecialOfferEvents() {
@@ -127,6 +182,12 @@ void MainMenuState::SubscribeToSpecialOfferEvents() {
                              &MainMenuState::OnSpecialEventEndDragTriggered);
     sidebarSubscriptions.Add(sidebar.EventSpecialEventShownIndexChanged, this,
                              &MainMenuState::OnSpecialEventShownIndexChanged);
+    sidebarSubscriptions.Add(sidebar.EventOfferButtonClicked, this, &MainMenuState::OnOfferButtonClicked);
+    sidebarSubscriptions.Add(sidebar.EventOfferPopupButtonClicked, this, &MainMenuState::OnOfferPopupButtonClicked);
+    sidebarSubscriptions.Add(sidebar.EventCloseButtonClicked, this,
+                             &MainMenuState::OnSpecialOffersPopupCloseButtonClicked);
+    sidebarSubscriptions.Add(sidebar.EventToShopButtonClicked, this, &MainMenuState::OnToShopButtonClicked);
+    sidebarSubscriptions.Add(sidebar.EventOfferPurchaseButtonClicked, this, &MainMenuState::PurchaseSpecialOffer);
 }
 
 void MainMenuState::UnsubscribeToSpecialOfferEvents() {
@@ -151,6 +212,46 @@ NavigationData MainMenuState::CreateSpecialOfferAdditionalData(const std::string
 void MainMenuState::OnSpecialEventShownIndexChanged(int index) {
     currentSpecialEventIndex = index;
     RestartAutoScroll();
+}
+
+// While the shop has no page of offers, the tile's pack is sold from its purchase popup here.
+void MainMenuState::OnOfferButtonClicked(const std::string& offerId) {
+    if (navigationManager && navigationManager->HasRoute(SHOP_SPECIAL_OFFER_STATE)) {
+        navigationManager->Navigate(SHOP_SPECIAL_OFFER_STATE, CreateSpecialOfferAdditionalData(offerId));
+        return;
+    }
+    PurchaseSpecialOffer(offerId);
+}
+
+void MainMenuState::OnOfferPopupButtonClicked() {
+    if (lobbyController)
+        lobbyController->OnMenuOpened();
+    ShowSpecialOffersPopup();
+}
+
+void MainMenuState::ShowSpecialOffersPopup() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    SpecialOfferPopupManager* offers = game ? game->GetSpecialOfferPopupManager().Get() : nullptr;
+    const std::optional<Map<std::string, TimeSpan>> campaigns =
+        offers ? offers->GetSortedPurchasableRemainingCampaigns() : std::nullopt;
+    sidebarVisualizer->ShowPopup(campaigns.value_or(Map<std::string, TimeSpan>()), 0);
+}
+
+void MainMenuState::OnSpecialOffersPopupCloseButtonClicked() {
+    if (lobbyController)
+        lobbyController->OnMenuClosed();
+    sidebarVisualizer->HideSpecialOfferPopup();
+}
+
+void MainMenuState::OnToShopButtonClicked() {
+    sidebarVisualizer->HideSpecialOfferPopup();
+    if (lobbyController)
+        lobbyController->OnMenuClosed();
+    // Without a page of offers in the shop, the shop's own menu is the nearest place.
+    if (navigationManager && navigationManager->HasRoute(SHOP_SPECIAL_OFFER_STATE))
+        navigationManager->Navigate(SHOP_SPECIAL_OFFER_STATE);
+    else
+        ChangeMenu(MenuStateTypeEnum::Shop);
 }
 
 // A drag that ends nowhere leaves the slide show still.

@@ -6,6 +6,7 @@ namespace pellinor {
 
 void UIMainMenuSidebarPanel::Describe(Fields& fields) {
     fields("eventSlideShow", eventSlideShow);
+    fields("offerGrid", offerGrid);
 }
 
 void UIMainMenuSidebarPanel::Init() {
@@ -19,6 +20,10 @@ void UIMainMenuSidebarPanel::Init() {
     slides.EventBeginDragTriggered.Relay(this, EventSpecialEventBeginDragTriggered);
     slides.EventEndDragTriggered.Relay(this, EventSpecialEventEndDragTriggered);
     slides.EventShownIndexChanged.Relay(this, EventSpecialEventShownIndexChanged);
+    UISpecialOfferGrid& grid = *offerGrid;
+    grid.Init();
+    grid.EventOfferButtonClicked.Relay(this, EventOfferButtonClicked);
+    grid.EventOfferPopupButtonClicked.Relay(this, EventOfferPopupButtonClicked);
 }
 
 void UIMainMenuSidebarPanel::Dispose() {
@@ -33,6 +38,11 @@ void UIMainMenuSidebarPanel::Dispose() {
         slides->EventShownIndexChanged.Remove(this);
         slides->Dispose();
     }
+    if (UISpecialOfferGrid* grid = offerGrid) {
+        grid->EventOfferButtonClicked.Remove(this);
+        grid->EventOfferPopupButtonClicked.Remove(this);
+        grid->Dispose();
+    }
 }
 
 void UIMainMenuSidebarPanel::ShowEventBanner() {
@@ -46,6 +56,29 @@ void UIMainMenuSidebarPanel::HideEventBanner() {
 void UIMainMenuSidebarPanel::Populate(const UIMainMenuSidebarPanelModel& model) {
     if (model.EventBannerModels)
         PopulateEventBanner(*model.EventBannerModels);
+    if (model.OfferGridModel)
+        PopulateOfferGrid(&*model.OfferGridModel);
+}
+
+void UIMainMenuSidebarPanel::ShowOfferGrid() {
+    offerGrid->SetActive(true);
+}
+
+void UIMainMenuSidebarPanel::HideOfferGrid() {
+    offerGrid->SetActive(false);
+}
+
+void UIMainMenuSidebarPanel::PopulateOfferGrid(const UISpecialOfferGridModel* model) {
+    if (model)
+        offerGrid->Populate(model);
+}
+
+void UIMainMenuSidebarPanel::DepopulateOfferGrid() {
+    offerGrid->Depopulate();
+}
+
+void UIMainMenuSidebarPanel::SetPopupPackageText(const std::string& text) {
+    offerGrid->SetPopupPackageText(text);
 }
 
 void UIMainMenuSidebarPanel::PopulateEventBanner(const std::vector<UISidebarBannerModel>& models) {

@@ -1,0 +1,84 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
+#include "game/shop/special_offer_single_popup_visualizer.h"
+#include "game/shop/widgets/ui_special_offers_popup.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+/// The lobby's sidebar with the sample shop: the maple box is featured, and the freshman kit is a campaign's offer
+/// that the server puts before the player.
+class LobbySidebarJourney : public LobbyJourney {
+protected:
+    MainMenuSidebarVisualizer& Sidebar() const { return *MainMenu().GetSidebarVisualizer(); }
+    Ref<UISpecialOffersPopup> OffersPopup() const { return Sidebar().CurrentPopup(); }
+    void EnterLobbyWithAnOffer() {
+        EnterLobby();
+        Server().SendSpecialOffer("offer-freshman");
+        AwaitBackend();
+        // The new campaign's pack is offered at once, on its own; the player says no to it here.
+        Press("SingleSpecialOfferPopup/cancelButton");
+        WaitUntil([this] { return !MainMenu().GetOfferSinglePopupVisualizer()->IsShowingPopup(); }, "the offer gone");
+        WaitFor("offerGrid/popupPackage");
+        Seconds(0.5);
+    }
+    void OpenOffersPopup() {
+        Press("offerGrid/popupPackage");
+        WaitUntil([this] { return OffersPopup() && OffersPopup()->IsShow() && !OffersPopup()->IsLoading(); },
+                  "the special offers");
+        Seconds(0.5);
+    }
+};
+
+TEST_F(LobbySidebarJourney, TheSidebarShowsTheFeaturedPackAndLastTheTileOfTheRunningOffers) {
+    EnterLobby();
+    WaitFor("offerGrid/OfferGridTile");
+    EXPECT_EQ(TextOf("offerGrid/OfferGridTile/text"), "Maple Gift Box");
+    EXPECT_FALSE(IsVisible("offerGrid/popupPackage")) << "no campaign has been offered to the player yet";
+
+    Server().SendSpecialOffer("offer-freshman");
+    AwaitBackend();
+    Press("SingleSpecialOfferPopup/cancelButton");
+    WaitFor("offerGrid/popupPackage");
+    EXPECT_EQ(TextOf("popupPackage/text"), "Ends in 2d 0h");
+    Seconds(61);
+    EXPECT_EQ(TextOf("popupPackage/text"), "Ends in 1d 23h") << "the tile counts down";
+    Picture("lobby-offers");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("lobby-offers-4x3");
+}
+
+TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
+    EnterLobbyWithAnOffer();
+    OpenOffersPopup();
+    ASSERT_EQ(OffersPopup()->InstantiatedPacks().size(), 1u);
+    EXPECT_EQ(TextOf("SpecialOffersPopup/nameText"), "Freshman Kit");
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup/previousButton"));
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup/nextButton")) << "one page has no way on";
+    Picture("lobby-offers-popup");
+
+    // Asked for again while it is open, the popup is filled in place: two campaigns, the one ending first first.
+    Sidebar().ShowPopup({{"offer-maple", TimeSpan::FromHours(30)}, {"offer-freshman", TimeSpan::FromHours(3)}}, 0);
+    WaitUntil([this] { return !OffersPopup()->IsLoading(); }, "the pages");
+    Seconds(0.5);
+    ASSERT_EQ(OffersPopup()->InstantiatedPacks().size(), 2u);
+    EXPECT_EQ(OffersPopup()->InstantiatedPacks()[0]->ProductId(), "offer-freshman-kit");
+    EXPECT_TRUE(IsVisible("SpecialOffersPopup/nextButton"));
+    Press("SpecialOffersPopup/nextButton");
+    Seconds(0.5);
+    EXPECT_EQ(OffersPopup()->CurrentIndex(), 1);
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup/nextButton")) << "the last page has no way on";
+    EXPECT_TRUE(IsVisible("SpecialOffersPopup/previousButton"));
+    Picture("lobby-offers-popup-page2");
+
+    Press("SpecialOffersPopup/closeButton");
+    WaitUntilGone("SpecialOffersPopup");
+    EXPECT_FALSE(Sidebar().IsShowingPopup());
+}
+
+} // namespace
+} // namespace pellinor
