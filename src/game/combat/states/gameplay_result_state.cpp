@@ -306,8 +306,9 @@ void GameplayResultState::PopulateAndShowResult() {
     const Ref<GameDataManager> data = GameController ? GameController->GetGameDataManager() : nullptr;
     UIStageHeaderModel header;
     if (stageInfo) {
+        // The tower's floors, like the blitz and arena stages, have no act record: their stage names them.
         const Shared<GameplayModeActData> act =
-            data ? data->TryGetGameplayModeActDataByID(stageInfo->ActID, mode) : nullptr;
+            data && mode && mode->HasActData ? data->TryGetGameplayModeActDataByID(stageInfo->ActID, mode) : nullptr;
         if (act && !act->LocalizationName.empty())
             header.StageNameText = LocalizationHelper::GetLocalizedString(act->LocalizationName);
         else if (stageInfo->StageData)

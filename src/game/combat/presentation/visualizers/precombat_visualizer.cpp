@@ -1,11 +1,13 @@
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
 #include "game/app/game_controller.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_modifier_model_converter.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
 #include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
+#include "game/modes/tower/tower_mode_handler.h"
 
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -24,6 +26,8 @@ void PrecombatVisualizer::Init() {
     gameplayObjectiveModelConverter = MakeOwned<GameplayObjectiveModelConverter>();
     arenaModifierModelConverter =
         std::make_unique<ArenaModifierModelConverter>(SharedContext::TryGet<GameDataManager>());
+    towerModifierUIModelConverter =
+        std::make_unique<TowerModifierUIModelConverter>(SharedContext::TryGet<GameDataManager>());
 }
 
 PrecombatVisualizer::~PrecombatVisualizer() = default;
@@ -77,6 +81,20 @@ PrecombatVisualizer::CreateUIPrecombatModel(GameModeEnum mode, const GameplaySta
         converter.Dispose();
         return blitz;
     }
+    if (mode == GameModeEnum::Tower && towerModifierUIModelConverter) {
+        const Ref<GameController> game = gameplayController ? gameplayController->GetGameController() : nullptr;
+        const auto* handler =
+            game && game->GetGameModeManager()
+                ? dynamic_cast<const TowerModeHandler*>(game->GetGameModeManager()->GameModeHandler().Get())
+                : nullptr;
+        const Shared<TowerCampaignData> campaign = handler ? handler->SelectedCampaignData() : nullptr;
+        auto tower = std::make_unique<UITowerPrecombatModel>();
+        tower->IsUsingDesktopConfig = isDesktop;
+        tower->TowerObjectivePanelModel = campaign ? towerModifierUIModelConverter->CreateUITowerObjectivePanelModel(
+                                                         campaign->FeaturedCharacterId, campaign->ModifierIds)
+                                                   : MakeShared<UIBaseGameplayModifierPanelModel>();
+        return tower;
+    }
     auto model = std::make_unique<UIPrecombatModel>();
     model->IsUsingDesktopConfig = isDesktop;
     const Shared<GameplayReportModel> report =
@@ -121,6 +139,9 @@ void PrecombatVisualizer::CloseUIPrecombat() {
 void PrecombatVisualizer::Dispose() {
     CloseUIPrecombat();
     arenaModifierModelConverter = nullptr;
+    if (towerModifierUIModelConverter)
+        towerModifierUIModelConverter->Dispose();
+    towerModifierUIModelConverter = nullptr;
     if (gameplayObjectiveModelConverter)
         gameplayObjectiveModelConverter->Dispose();
     gameplayObjectiveModelConverter = nullptr;

@@ -3,6 +3,7 @@
 #include "game/combat/presentation/visualizers/gameplay_objective_model_converter.h"
 #include "game/combat/presentation/widgets/ui_precombat.h"
 #include "game/modes/arena/arena_modifier_model_converter.h"
+#include "game/modes/tower/tower_ui_model_converter.h"
 #include "game/ui/pages/page_handle.h"
 
 namespace pellinor {
@@ -36,6 +37,7 @@ private:
     Ref<pellinor::GameplayController> gameplayController;
     Owned<GameplayObjectiveModelConverter> gameplayObjectiveModelConverter;
     std::unique_ptr<ArenaModifierModelConverter> arenaModifierModelConverter;
+    std::unique_ptr<TowerModifierUIModelConverter> towerModifierUIModelConverter;
     PageHandle<UIPrecombat> uiPrecombat;
     bool isSubscribed = false;
 };

@@ -1,0 +1,141 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/modes/tower/states/tower_states.h"
+#include "game/modes/tower/tower_mode_handler.h"
+#include "game/operation/states/operation_menu_state.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+constexpr double BATTLE_LIMIT = 900;
+
+/// The operation modes beyond the expedition, from the hub's cards through their menus to a battle and back.
+class ModesJourney : public LobbyJourney {
+protected:
+    /// The battle's host is ticked here as the game ticks its own machine.
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    OperationMenuState& Operations() const {
+        return static_cast<OperationMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation));
+    }
+    bool IsInOperation(OperationMenuStateTypeEnum type) const {
+        if (!machine->IsCurrentState(GameStateType::Lobby) || !Lobby().IsSceneLoaded() ||
+            !Lobby().GetMenuStateController())
+            return false;
+        return Menus().IsCurrentState(MenuStateTypeEnum::Operation) && Operations().GetCurrentState() &&
+               Operations().GetCurrentState()->Type() == type->TypeIndex;
+    }
+    void EnterHub(std::string_view playerPatch = {}) {
+        EnterLobby(playerPatch);
+        // What the start-up has set by the time the player reaches the lobby: the way back from a battle.
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Press("operationButton");
+        WaitUntil(
+            [this] {
+                return IsInOperation(OperationMenuStateTypeEnum::Selection) &&
+                       static_cast<OperationSelectionState&>(*Operations().GetCurrentState()).IsMainPanelShowed();
+            },
+            "the hub");
+    }
+
+    TowerStateController& Tower() const {
+        return *static_cast<OperationTowerState&>(*Operations().GetCurrentState()).GetTowerStateController();
+    }
+    bool IsInTowerState(TowerStateTypeEnum type) const {
+        return IsInOperation(OperationMenuStateTypeEnum::Tower) && Tower().IsCurrentState(type);
+    }
+    TowerFloorSelectionState& Floors() const { return static_cast<TowerFloorSelectionState&>(*Tower().CurrentState()); }
+    void EnterTower(std::string_view playerPatch = {}) {
+        EnterHub(playerPatch);
+        Press("towerButton/operationButton");
+        WaitUntil(
+            [this] {
+                return IsInTowerState(TowerStateTypeEnum::Main) &&
+                       static_cast<TowerMainState&>(*Tower().CurrentState()).IsShown();
+            },
+            "the towers");
+        WaitFor("TowerModePanel/rightTower/enterButton");
+        Seconds(0.5); // the page eases in
+    }
+    void WaitForFloors() {
+        WaitUntil([this] { return IsInTowerState(TowerStateTypeEnum::FloorSelection) && Floors().IsLoaded(); },
+                  "the floors", 60);
+        WaitFor("TowerLevelPanel/enterButton");
+        Seconds(0.5); // the column glides to the floor
+    }
+    GameplayStateController* Battle() const {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        return static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying))
+            .GetGameplayStateController()
+            .Get();
+    }
+    /// From the deploy button to the result of a battle fought on auto, then through its continue button.
+    void FightAndContinue() {
+        WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+        WaitUntil(
+            [this] {
+                GameplayStateController* battle = Battle();
+                return battle && battle->IsCurrentState(GameplayStateType::Result) &&
+                       static_cast<GameplayResultState&>(*battle->CurrentState()).IsResultPanelShown();
+            },
+            "the result", BATTLE_LIMIT);
+        Press("continueButton");
+    }
+};
+
+TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFloor) {
+    EnterTower();
+    EXPECT_EQ(TextOf("TowerModePanel/leftTower/towerName"), "Frost Spire");
+    EXPECT_EQ(TextOf("TowerModePanel/rightTower/towerName"), "Ember Spire");
+    EXPECT_EQ(TextOf("TowerModePanel/rightTower/towerTimer").rfind("Ends in ", 0), 0u)
+        << TextOf("TowerModePanel/rightTower/towerTimer");
+    Picture("tower-main-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("tower-main-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+
+    Press("TowerModePanel/rightTower/enterButton");
+    WaitForFloors();
+    EXPECT_EQ(Floors().HighestUnlockedFloorNumber(), 1) << "a new climber starts on the first floor";
+    EXPECT_EQ(Floors().CurrentSelectedFloorNumber(), 1);
+    EXPECT_EQ(TextOf("TowerLevelPanel/floorNumber"), "Floor 1");
+    EXPECT_TRUE(IsVisible("TowerFloor-rented[1]/lockedMark")) << "the second floor waits for the first";
+    EXPECT_FALSE(IsVisible("TowerFloor-rented[0]/lockedMark"));
+    Picture("tower-floors-16x9");
+
+    // A locked floor neither changes the information nor moves the column.
+    Tap("TowerFloor-rented[2]/button");
+    Frames(5);
+    EXPECT_EQ(Floors().CurrentSelectedFloorNumber(), 1);
+
+    Press("TowerLevelPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    AwaitBackend();
+    FightAndContinue();
+    WaitForFloors();
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
+    EXPECT_EQ(Server().RequestCount("/api/tower/end"), 1u);
+    EXPECT_EQ(Floors().HighestUnlockedFloorNumber(), 2) << "the won floor opens the next";
+    EXPECT_EQ(Floors().CurrentSelectedFloorNumber(), 2);
+    EXPECT_EQ(TextOf("TowerLevelPanel/floorNumber"), "Floor 2");
+    EXPECT_FALSE(IsVisible("TowerFloor-rented[1]/lockedMark"));
+    EXPECT_TRUE(IsVisible("TowerFloor-rented[2]/lockedMark"));
+    Picture("tower-floors-after-win-16x9");
+}
+
+} // namespace
+} // namespace pellinor
