@@ -17,6 +17,9 @@
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
+#include <gmock/gmock.h>
+#include <map>
+
 namespace pellinor {
 namespace {
 
@@ -159,6 +162,49 @@ TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";
     EXPECT_TRUE(MainMenu().IsRightSideMenuOpen());
     Picture("lobby-side-menu");
+}
+
+// Each turn of the lobby's canvas ends with the lobby in its place: also when the side menu's turn replaces a home turn
+// that has not played yet, and when the way back from the headquarters brings the lobby's panel back.
+TEST_F(LobbyJourney, EveryTurnOfTheLobbysCanvasEndsWithTheLobbyInView) {
+    EnterLobby();
+    Seconds(1);
+    const std::vector<std::string> parts = {"operationButton", "headquarterButton", "cadetButton", "inboxButton",
+                                            "playerInfoPanel", "interactButton",    "leftColumn"};
+    std::map<std::string, Rect> home;
+    for (const std::string& part : parts)
+        home[part] = RectOf(part);
+    const auto misplaced = [&] {
+        std::vector<std::string> wrong;
+        for (const std::string& part : parts)
+            if (!IsVisible(part) || RectOf(part).Center() != home[part].Center())
+                wrong.push_back(part);
+        return wrong;
+    };
+    UIMainMenu& canvas = *Find<UIMainMenu>("MainmenuCanvas");
+
+    canvas.ShowLobbyPanel();
+    canvas.ShowRightSideMenu();
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("squadButton")) << "the side menu is open";
+    canvas.HideRightSideMenu();
+    Seconds(1);
+    EXPECT_THAT(misplaced(), testing::IsEmpty()) << "after the side menu replaced the home turn";
+    EXPECT_FALSE(IsVisible("squadButton"));
+
+    canvas.ShowHeadquarterPanel();
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("operationButton")) << "the headquarters put the lobby away";
+    canvas.ShowLobbyPanelFromHeadquarter();
+    Seconds(1);
+    EXPECT_THAT(misplaced(), testing::IsEmpty()) << "back from the headquarters";
+
+    canvas.HideLobbyPanel();
+    canvas.ShowLobbyPanel();
+    canvas.ShowRightSideMenu();
+    canvas.HideRightSideMenu();
+    Seconds(1);
+    EXPECT_THAT(misplaced(), testing::IsEmpty()) << "after every trigger in one frame";
 }
 
 TEST_F(LobbyJourney, TheEventsButtonWaitsForItsTutorialAndTheLobbyPlaysItsMusic) {
