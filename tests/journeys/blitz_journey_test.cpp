@@ -102,5 +102,60 @@ TEST_F(BlitzJourney, TheBlitzCardOpensTheSeasonWithItsDifficultiesRoomsAndStandi
     Picture("blitz-main-thai");
 }
 
+TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndThePage) {
+    EnterBlitz();
+    // The squad of a room opens on the squad screen, and closing it shows the page again.
+    Press("room2/squadSettingButton");
+    WaitFor("SquadDisplayPanel");
+    Seconds(0.6);
+    Picture("blitz-squad");
+    Press("backButton");
+    WaitFor("Blitz_Default_Panel/enterButton");
+    EXPECT_FALSE(Blitz().IsSubscribedSquadMenu());
+
+    // The enemy's cut-in roar is not among the sounds that the battle loads beforehand.
+    AllowError("Fail to find asset lookup for soundId: s-sfx-roar");
+    Press("enterButton");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u);
+    WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the first room's result", 900);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u) << "a won room is reported at once";
+    Seconds(1);
+    Pictures("blitz-room1-result");
+    Press("continueButton");
+    WaitUntil([this] { return !Result(); }, "the second room");
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the second room's result", 900);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 2u);
+    const std::string score = Server().ReadPlayer("/ActiveBossRaid/HighestDailyScore");
+    EXPECT_GT(std::stoi(score), 5000) << "easy's base score and the time left";
+    WaitUntil([&] { return IsVisible("totalScoreText") && TextOf("totalScoreText") == score; }, "the score", 20);
+    Seconds(1);
+    Pictures("blitz-room2-result");
+
+    // The run's end leads back to the blitz page with the day's best score.
+    Press("continueButton");
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page again", 60);
+    WaitFor("Blitz_Default_Panel/enterButton");
+    EXPECT_EQ(TextOf("dailyScoreText"), score);
+    EXPECT_EQ(Blitz().CacheDifficulty(), DifficultyEnum::Easy) << "the choice comes back from the battle";
+    EXPECT_TRUE(IsVisible("normalDifficultyButton/unlockedIndicator")) << "clearing easy opens normal";
+    Seconds(0.6);
+    Pictures("blitz-after-run");
+
+    // The season's rank and total come from the leaderboard, which is read again once its cached answer is old.
+    Press("backButton");
+    WaitUntil([this] { return !IsInBlitz(); }, "the hub");
+    Seconds(301);
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page once more");
+    WaitFor("Blitz_Default_Panel/enterButton");
+    EXPECT_EQ(TextOf("totalSeasonScoreText"), Server().ReadPlayer("/Private/BlitzScores/blitz-season-02"));
+    EXPECT_EQ(TextOf("currentSeasonRankText"), std::to_string(Blitz().CurrentRank()));
+    EXPECT_GT(Blitz().CurrentRank(), 0);
+    Seconds(0.6);
+    Pictures("blitz-ranked");
+}
+
 } // namespace
 } // namespace pellinor

@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/blitz_models.h"
 #include "game/backend/models/inbox_models.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/battle_report_controller.h"
@@ -24,6 +25,8 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
@@ -130,6 +133,8 @@ void GameplayResultState::Subscribe() {
         subscriptions.Add(resultVisualizer->EventShowResultPanelCompleted, this,
                           &GameplayResultState::OnShowResultPanelCompleted);
         subscriptions.Add(resultVisualizer->EventLeveledUp, this, &GameplayResultState::OnLeveledUp);
+        subscriptions.Add(resultVisualizer->EventSquadSelectionButtonClicked, this,
+                          &GameplayResultState::OnSquadSelectionButtonClicked);
         subscriptions.Add(resultVisualizer->EventBattleReportButtonClicked, this,
                           &GameplayResultState::OnBattleReportButtonClicked);
         subscriptions.Add(resultVisualizer->EventCloseBattleReportButtonClicked, this,
@@ -344,7 +349,14 @@ void GameplayResultState::PopulateAndShowResult() {
     const std::string stageId = stageInfo ? stageInfo->StageID : std::string();
     if (mode == GameModeEnum::Story) {
         results.SetPlayerSummaryModel(pregameXP, CurrencyId::None, entryAmount);
-    } else if (mode == GameModeEnum::Tower || mode == GameModeEnum::Blitz || mode == GameModeEnum::Arena) {
+    } else if (mode == GameModeEnum::Blitz) {
+        // A room with another after it shows only its victory; the run's last room shows the score and rewards.
+        if (!HasNextCombat()) {
+            PopulateBlitzScoreSummary(results);
+            results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
+            results.SetUpgradeListModel(stageId, characterModels);
+        }
+    } else if (mode == GameModeEnum::Tower || mode == GameModeEnum::Arena) {
         results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
         if (mode != GameModeEnum::Arena)
             results.SetUpgradeListModel(stageId, characterModels);
@@ -359,6 +371,46 @@ void GameplayResultState::PopulateAndShowResult() {
     const bool hasNextStage = nextAct && nextAct->ActData;
     results.ShowResult(stageResult, mode == GameModeEnum::Story, GameplayController->GetGameTime(), hasNextStage,
                        hasNextStage && nextAct->IsAvailable);
+}
+
+void GameplayResultState::PopulateBlitzScoreSummary(ResultVisualizer& results) const {
+    const auto* blitz = dynamic_cast<const BlitzModeHandler*>(gameModeHandler.Get());
+    if (!blitz) {
+        LogError("GameplayResultState|PopulateUI: Unable get blitz mode handler");
+        results.SetBlitzScoreSummaryModel(nullptr, 0, std::nullopt);
+        return;
+    }
+    const Ref<UserDataManager> users = GameController ? GameController->GetUserDataManager() : nullptr;
+    BlitzModifierUIModelConverter converter(GameController ? GameController->GetGameDataManager() : nullptr,
+                                            users ? &users->UserData().GetPlayerBlitz() : nullptr);
+    const std::optional<std::string> percent =
+        converter.TryGetIntensityLevelPercent(blitz->SelectedDifficulty(), blitz->SelectedIntensityModifiers());
+    converter.Dispose();
+    results.SetBlitzScoreSummaryModel(blitz->CurrentScoreModel().Get(), blitz->TimeLeftSec(), percent);
+}
+
+void GameplayResultState::SetBlitzReportSquad(int squadIndex, std::string_view method) {
+    const auto* blitz = dynamic_cast<const BlitzModeHandler*>(gameModeHandler.Get());
+    if (!blitz) {
+        LogError(fmt::format("GameplayResultState|{}: Unable get blitz mode handler", method));
+        return;
+    }
+    Shared<SquadInfo> squad;
+    if (!blitz->TryGetCachedBlitzSquadInfos(squadIndex, squad) || !squad) {
+        LogError(fmt::format("{0}|{1}: Unable to get blitz squad info for index {2}.", "GameplayResultState", method,
+                             squadIndex));
+        return;
+    }
+    resultVisualizer->SetBattleReportCharacterStatSlot(squad->Characters, 0);
+    resultVisualizer->SetSquadSelectionButtons(squadIndex);
+}
+
+void GameplayResultState::OnSquadSelectionButtonClicked(int squadIndex) {
+    if (!resultVisualizer || squadIndex == currentBlitzSquadIndex)
+        return;
+    currentBlitzSquadIndex = squadIndex;
+    SetBlitzReportSquad(squadIndex, "OnSquadSelectionButtonClicked");
+    ShowBattleReportStat(currentStatDisplayed);
 }
 
 void GameplayResultState::OnBattleReportButtonClicked() {
@@ -380,10 +432,11 @@ void GameplayResultState::OnBattleReportLoaded() {
                 opponents.push_back(character->GetGameDataID());
         resultVisualizer->SetBattleReportCharacterStatSlot(players, 0);
         resultVisualizer->SetBattleReportCharacterStatSlot(opponents, 1);
+    } else if (mode == GameModeEnum::Blitz) {
+        currentBlitzSquadIndex = 0;
+        SetBlitzReportSquad(0, "LoadBlitzBattleReport");
     } else {
         resultVisualizer->SetBattleReportCharacterStatSlot(std::nullopt, 0);
-        if (mode == GameModeEnum::Blitz)
-            resultVisualizer->SetSquadSelectionButtons(0);
     }
     resultVisualizer->HideBattleReportPanel();
     ShowBattleReportStat(BattleReportStatType::DamageDealt);
@@ -397,6 +450,23 @@ Routine GameplayResultState::ShowBattleReportAfterFrameRoutine() {
 }
 
 void GameplayResultState::ShowBattleReportStat(BattleReportStatType statType) {
+    currentStatDisplayed = statType;
+    if (resultVisualizer && GameplayController->GameMode() == GameModeEnum::Blitz) {
+        // A run's report is kept by squad across its rooms.
+        const auto* blitz = dynamic_cast<const BlitzModeHandler*>(gameModeHandler.Get());
+        if (!blitz) {
+            LogError("GameplayResultState|ShowStatReport: Unable get blitz mode handler");
+            return;
+        }
+        const Shared<BattleReportData> report = blitz->TryGetCacheBattleReportData(currentBlitzSquadIndex, statType);
+        if (!report) {
+            LogError(fmt::format("{0}|{1}: Unable get blitz battle report for squad {2} {3} stat.",
+                                 "GameplayResultState", "ShowStatReport", currentBlitzSquadIndex, statType.Value()));
+            return;
+        }
+        resultVisualizer->ShowStatBattleReport(statType, {report});
+        return;
+    }
     if (!resultVisualizer || !battleReportController)
         return;
     std::vector<Shared<BattleReportData>> reports{
@@ -412,6 +482,7 @@ void GameplayResultState::ShowBattleReportStat(BattleReportStatType statType) {
 void GameplayResultState::OnCloseBattleReportButtonClicked() {
     if (resultVisualizer)
         resultVisualizer->HideBattleReportPanel();
+    currentBlitzSquadIndex = 0;
 }
 
 void GameplayResultState::OnLeveledUp() {

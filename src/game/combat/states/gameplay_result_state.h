@@ -83,6 +83,9 @@ private:
     std::vector<ResultCharacterSlotData> BuildResultCharacterSlotDatas() const;
     void OnModuleContinueButtonClicked(const std::any&);
     bool HasNextCombat() const;
+    void PopulateBlitzScoreSummary(ResultVisualizer& results) const;
+    void OnSquadSelectionButtonClicked(int squadIndex);
+    void SetBlitzReportSquad(int squadIndex, std::string_view method);
 
     Ref<BaseGameModeHandler> gameModeHandler;
     Ref<BattleReportController> battleReportController;
@@ -99,6 +102,9 @@ private:
     bool isResultPanelShown = false;
     bool isTutorialCompleted = false;
     RoutineSlot battleReportRoutine;
+    /// The blitz squad whose figures the battle report shows.
+    int currentBlitzSquadIndex = 0;
+    BattleReportStatType currentStatDisplayed = BattleReportStatType::DamageDealt;
 };
 
 } // namespace pellinor

@@ -59,6 +59,7 @@ constexpr std::string_view INVALID_SQUAD = "operations/assault/blitz/invalid-squ
 } // namespace Texts
 
 constexpr std::string_view GET_CURRENT_FAILED = "5220004";
+constexpr std::string_view SQUAD_MUSIC_KEY = "OperationBlitzState/squad-setup";
 
 bool IsValidSquad(const Shared<SquadInfo>& squad) {
     return squad && squad->CharacterCount() >= OperationBlitzState::MINIMUM_CHARACTER_REQUIRED;
@@ -493,9 +494,22 @@ void OperationBlitzState::OnSquadSettingButtonClicked(int index) {
     squadMenu->Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Blitz, GameModeEnum::Blitz,
                                                              GetRecommendedLevel(), GetRecommendElements(index), {},
                                                              std::nullopt, nullptr, std::nullopt, index, false));
-    if (gameDataSoundManager)
-        gameDataSoundManager->StartPlayBGM(
-            std::string(SoundConfigKeys::BGM::MainMenu::Operation::SQUAD_SETUP_BGM_SOUND_ID), true, false, true, false);
+    PlaySquadSetupMusic();
+}
+
+// The squad screen's music is loaded under a key of this screen's own, which leaving the screen lets go.
+void OperationBlitzState::PlaySquadSetupMusic() {
+    if (!gameDataSoundManager)
+        return;
+    const std::string soundId(SoundConfigKeys::BGM::MainMenu::Operation::SQUAD_SETUP_BGM_SOUND_ID);
+    const Callback<> play = Bind(this, [this, soundId] {
+        if (gameDataSoundManager)
+            gameDataSoundManager->StartPlayBGM(soundId, true, false, true, false);
+    });
+    if (gameDataSoundManager->HasSoundWithMemorizedKey(std::string(SQUAD_MUSIC_KEY)))
+        play();
+    else
+        gameDataSoundManager->LoadSoundId(soundId, play, std::string(SQUAD_MUSIC_KEY));
 }
 
 void OperationBlitzState::SubscribeEventSquadMenu() {
@@ -744,6 +758,8 @@ void OperationBlitzState::UnsubscribeEvents() {
 
 void OperationBlitzState::ResetState() {
     UnsubscribeEvents();
+    if (gameDataSoundManager)
+        gameDataSoundManager->TryUnloadSoundWithMemorizedKey(std::string(SQUAD_MUSIC_KEY));
     enterRoutine.Stop();
     fetchLeaderboardRoutine.Stop();
     countdownRoutine.Stop();

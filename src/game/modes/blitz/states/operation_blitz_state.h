@@ -146,6 +146,7 @@ private:
     void SendAnalyticDeploy(const SquadInfo& squad);
     void OnBlitzStartCallback(bool isSuccess);
     void OnHideSquadMenu(bool isGoToMainMenu);
+    void PlaySquadSetupMusic();
     void OnModuleSquadButtonClicked(const std::any& parameter);
     void LeaveToSelection();
     void ResetState();
