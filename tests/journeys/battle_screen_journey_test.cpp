@@ -18,6 +18,9 @@
 #include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/camera/gi_boss_camera_animator.h"
+#include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
@@ -32,6 +35,7 @@
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
+#include "game/combat/presentation/widgets/ui_flash_skill_description.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
@@ -223,6 +227,44 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
 }
 
+// The card keeps its partner slot hidden; filled, the slot shows the partner's chance to join, marked at full chance,
+// "0%" for a fallen partner and nothing for none.
+TEST_F(BattleScreenJourney, TheFlashCardsHiddenPartnerSlotShowsTheChanceToJoin) {
+    EnterCombat();
+    SquadMember(0)->RefillEnergy();
+    Frames(2);
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("flashSkillPanel/slot1").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    const Ref<UIFlashSkillDescription> card = Host().FlashSkillDescriptionVisualizer()->Card();
+    ASSERT_TRUE(card && card->IsShown());
+    UIFlashSkillDescriptionCharacterSlot& slot = *card->CharacterSlot();
+    EXPECT_FALSE(slot.IsActiveSelf());
+    input.FeedMouseButton(false);
+    Frames(2);
+
+    const UICharacterSlotModel partner{.CharacterName = "Partner"};
+    UICharacterSlotModel fallen = partner;
+    fallen.IsDead = true;
+    struct Case {
+        std::optional<UICharacterSlotModel> model;
+        float rate;
+        const char* text;
+        Color color;
+    };
+    const Color normal = Color::FromHex(0xF2F4FA);
+    const Color max = Color::FromHex(0xF2C25B);
+    const Case cases[] = {{partner, 0.5f, "50%", normal}, {partner, 0.305f, "30%", normal},
+                          {partner, 1, "MAX 100%", max},  {partner, 1.2f, "MAX 120%", max},
+                          {fallen, 0.8f, "0%", normal},   {std::nullopt, 0.8f, "", normal}};
+    for (const Case& c : cases) {
+        slot.SetCharacterSlot({c.model, c.rate});
+        EXPECT_EQ(slot.AssistRateText(), c.text) << c.rate;
+        EXPECT_EQ(slot.AssistRateColor(), c.color) << c.text;
+    }
+}
+
 // A partner sure to answer joins the flash skill with its cross skill: one cut-in names both skills, and the cross
 // skill's cut-scene follows the flash skill's before the fight goes on.
 TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillAfterIt) {
@@ -252,6 +294,7 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
     WaitForBattleState(GameplayStateType::Cutscene, 20);
     bool pictured = false;
     int framesSinceCutin = -1;
+    int strayModelFrames = 0;
     std::string typeShown;
     WaitUntil(
         [&] {
@@ -271,12 +314,21 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
             if (framesSinceCutin >= 0 && ++framesSinceCutin == 15) {
                 Picture("battle-cross-skill-cutin");
             }
+            // Only the playing cut-scene's own models show; one set up for the next waits hidden.
+            if (const Ref<CharacterCutsceneController> playing =
+                    Fight().GetCharacterSkillCutsceneManager()->CurrentCutsceneCharacterController();
+                playing && BattleState() == GameplayStateType::Cutscene->TypeIndex) {
+                for (const Ref<CutsceneCharacter>& model : FindComponents<CutsceneCharacter>())
+                    if (!model->GetTransform()->IsChildOf(playing->GetTransform()))
+                        ++strayModelFrames;
+            }
             return crossFinished > 0 && BattleState() == GameplayStateType::Combat->TypeIndex;
         },
         "the cross skill and the fight after it", 60);
     EXPECT_EQ(crossFinished, 1);
     EXPECT_TRUE(pictured) << "the partner's cut-in names its cross skill";
     EXPECT_EQ(typeShown, "Cross skill");
+    EXPECT_EQ(strayModelFrames, 0) << "no model of another cut-scene stands in the one playing";
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
 }
 
@@ -807,8 +859,12 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
               "the boss opening", 20);
     Seconds(1.5);
     Picture("battle-boss-opening");
+    EXPECT_FALSE(IsVisible("flashSkillPanel")) << "the opening plays over the whole screen";
+    EXPECT_FALSE(IsVisible("settingsGroup/pauseButton"));
 
     WaitForBattleState(GameplayStateType::Combat, 30);
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("flashSkillPanel")) << "the combat panel comes back with the fight";
     BossCombatHandler& bosses = *Battle()->GetBossCombatHandler();
     EXPECT_TRUE(bosses.HasSeen("regius_umbra"));
     WaitUntil([&] { return bosses.IsInBossCombat(); }, "the boss to join the fight", 60);

@@ -1,5 +1,7 @@
 #include "game/combat/states/gameplay_boss_opening_state.h"
 
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/characters/base_character_controller.h"
@@ -47,6 +49,7 @@ void GameplayBossOpeningState::OnEnterState() {
     bossCombat->DisableBossCamera();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
         host->CharacterBarVisualizer()->HideUIComponents();
+    SetCombatScreenShown(false);
     bossOpeningVisualizer = MakeOwned<BossOpeningVisualizer>();
     bossOpeningVisualizer->Init();
     bossOpeningVisualizer->EventBossOpeningCutsceneLoaded.Add(this, &GameplayBossOpeningState::OnOpeningLoaded);
@@ -82,6 +85,17 @@ void GameplayBossOpeningState::OnSetSkipOpeningToTimeSec(const std::any& param) 
         bossOpeningVisualizer->SetSkipBossOpeningToTimeSec(*value);
 }
 
+// The opening plays over the whole screen; the combat panel comes back with the fight.
+void GameplayBossOpeningState::SetCombatScreenShown(bool isShown) {
+    MainCombatVisualizer* const screen = GameplayStateController->GetMainCombatVisualizer().Get();
+    if (!screen)
+        return;
+    if (isShown)
+        screen->ShowUIComponents();
+    else
+        screen->HideUIComponents();
+}
+
 void GameplayBossOpeningState::LeaveOpening() {
     SetState(hasEnteredFromCombatState ? GameplayStateType::Combat : GameplayStateType::PreCombat);
 }
@@ -92,6 +106,8 @@ void GameplayBossOpeningState::OnExitState() {
         if (const Ref<BaseCharacterController>& boss = bossCombat->CurrentBossInCombat(); boss && !bossId.empty())
             bossCombat->EnableBossCamera(boss->GetGameDataID(), boss->GetTransform()->Position());
     }
+    if (!bossId.empty())
+        SetCombatScreenShown(true);
     bossId.clear();
     hasEnteredFromCombatState = false;
     bossOpeningRoutine.Stop();

@@ -27,6 +27,7 @@ protected:
 private:
     /// Back to the fight when it has begun; a battle that is running must not start again.
     void LeaveOpening();
+    void SetCombatScreenShown(bool isShown);
     void OnOpeningLoaded();
     void OnOpeningStarted();
     void OnSetIsBossOpeningNotAvailable(const std::any& param);

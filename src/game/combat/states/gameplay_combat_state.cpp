@@ -7,6 +7,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/input/combat_input_handler.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
@@ -25,6 +26,7 @@
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/skill_data.h"
 #include "game/foundation/shared_context.h"
@@ -168,7 +170,35 @@ void GameplayCombatState::OnSkillAimingStarted(const std::string& characterId) {
     if (host && host->CrossSkillPercentVisualizer())
         host->CrossSkillPercentVisualizer()->Show(characterId);
     if (host && host->FlashSkillDescriptionVisualizer())
-        host->FlashSkillDescriptionVisualizer()->ShowFlashSkillDescription(TryCreateFlashSkillDescription(characterId));
+        host->FlashSkillDescriptionVisualizer()->ShowFlashSkillDescription(CreatePartnerSlotModel(characterId),
+                                                                           TryCreateFlashSkillDescription(characterId));
+}
+
+// The aiming cadet's partner with its chance to join; no portrait and no chance without a partner.
+UIFlashSkillDescriptionCharacterSlotModel
+GameplayCombatState::CreatePartnerSlotModel(const std::string& characterId) const {
+    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
+        if (!character || character->GetGameDataID() != characterId)
+            continue;
+        const Ref<BaseCharacterController> partner = GameplayController->TryGetPartnerCharacter(character->GetUId());
+        if (!partner)
+            return {};
+        const std::optional<CharacterIconAssetData> icons =
+            CharacterHelper::TryGetCharacterIconAssetData(partner->GetGameDataID());
+        if (!icons)
+            return {};
+        return {.CharacterSlotModel = UICharacterSlotModel{.CharacterName = LocalizationHelper::GetLocalizedString(
+                                                               icons->NameLocalizationKey),
+                                                           .CharacterAtlasIconName = icons->IconAtlasName,
+                                                           .CharacterIconName = icons->IconSpriteName,
+                                                           .IconBgSpriteAtlasName = icons->RarityBackgroundAtlasName,
+                                                           .IconBgSpriteName = icons->RarityBackgroundSpriteName,
+                                                           .IsDead = partner->IsDead(),
+                                                           .RarityFrameAtlasName = icons->RarityFrameAtlasName,
+                                                           .RarityFrameIconName = icons->RarityFrameSpriteName},
+                .AssistRate = partner->StatsController() ? partner->StatsController()->AssistRate() : 0};
+    }
+    return {};
 }
 
 // The aiming cadet's flash skill at its level, in the colour of the cadet's element.

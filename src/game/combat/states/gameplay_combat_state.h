@@ -7,6 +7,7 @@
 namespace pellinor {
 
 struct FlashSkillDescriptionModel;
+struct UIFlashSkillDescriptionCharacterSlotModel;
 
 class BaseCharacterController;
 class GameDataManager;
@@ -62,6 +63,7 @@ private:
     void OnSkillAimingStarted(const std::string& characterId);
     void OnSkillAimingStopped(const std::string& characterId);
     std::optional<FlashSkillDescriptionModel> TryCreateFlashSkillDescription(const std::string& characterId) const;
+    UIFlashSkillDescriptionCharacterSlotModel CreatePartnerSlotModel(const std::string& characterId) const;
     void OnMachinaSkillSelectionStarted();
     void OnMachinaSkillSelectionStopped();
     void ShowToast(std::string_view key);

@@ -286,6 +286,10 @@ Routine CharacterCutsceneController::SetupCutsceneRoutine(std::vector<CharacterC
     rentRoutines.push_back(
         engine::StartRoutine(RentCutsceneCharacter(ownerAsset->CutsceneCharacterModelPath, initialPosition,
                                                    Bind(this, [this, rentedAll](Ref<CutsceneCharacter> model) {
+                                                       // A rented model stands where it was rented; it waits
+                                                       // hidden, or it would show in the cut-scene playing now.
+                                                       if (model)
+                                                           model->SetActive(false);
                                                        ownerCutsceneCharacter = model;
                                                        ++*rentedAll;
                                                    }))));
@@ -302,6 +306,8 @@ Routine CharacterCutsceneController::SetupCutsceneRoutine(std::vector<CharacterC
             RentCutsceneCharacter(param.CutsceneCharacterPath, initialPosition,
                                   Bind(this, [this, rentedAll, param](Ref<CutsceneCharacter> model) {
                                       if (model) {
+                                          // Hidden until its slot holds it, as the owner is.
+                                          model->SetActive(false);
                                           model->SetWeaponActive(true);
                                           model->SetRuntimeAnimationController();
                                           model->ScaleSize(GetCharacterScaling(param.CharacterSize));
@@ -324,7 +330,11 @@ Routine CharacterCutsceneController::SetupCutsceneRoutine(std::vector<CharacterC
     rentedTargets.clear();
     if (!targetTemplate)
         co_return;
-    targetTemplate->SetCutsceneVisibleTargets(std::move(targetParams));
+    targetTemplate->SetCutsceneVisibleTargets(targetParams);
+    // Under their slots they show only with the cut-scene itself; one left without a slot stays hidden.
+    for (const CutsceneTargetParam& target : targetParams)
+        if (target.CutsceneCharacter && target.CutsceneCharacter->GetTransform()->IsChildOf(GetTransform()))
+            target.CutsceneCharacter->SetActive(true);
     for (const auto& [uid, slot] : targetTemplate->GetCutsceneInvisibleTargetsMapper(std::move(invisible))) {
         if (!slot || !invisibleCutsceneCharacterDict.TryAdd(uid, slot->TargetTransform()))
             LOG.Error("{0}: Fail to add character with UID <{1}> to invisible character dictionary",

@@ -41,6 +41,7 @@ FlashSkillDescriptionVisualizer::LoadUIFlashSkillDescription(Callback<Ref<UIFlas
 }
 
 void FlashSkillDescriptionVisualizer::ShowFlashSkillDescription(
+    const UIFlashSkillDescriptionCharacterSlotModel& characterSlotModel,
     const std::optional<FlashSkillDescriptionModel>& skillDescriptionModel) {
     if (!skillDescriptionModel || !uiFlashSkillDescription)
         return;
@@ -51,7 +52,8 @@ void FlashSkillDescriptionVisualizer::ShowFlashSkillDescription(
         LOG.Error("{}: can't get color style with {}", "ShowFlashSkillDescription", EnumName(style));
         return;
     }
-    uiFlashSkillDescription->ShowDescription({.SkillIconAtlasName = skillDescriptionModel->SkillIconAtlasName,
+    uiFlashSkillDescription->ShowDescription(characterSlotModel,
+                                             {.SkillIconAtlasName = skillDescriptionModel->SkillIconAtlasName,
                                               .SkillIconName = skillDescriptionModel->SkillIconName,
                                               .SkillBGColor = color->Value,
                                               .SkillDescription = skillDescriptionModel->LocalizedDescription});

@@ -22,7 +22,8 @@ public:
     void Dispose();
     /// Hands the card over once it has come, at once when it is held already.
     Routine LoadUIFlashSkillDescription(Callback<Ref<UIFlashSkillDescription>> onLoadCompleted);
-    void ShowFlashSkillDescription(const std::optional<FlashSkillDescriptionModel>& skillDescriptionModel);
+    void ShowFlashSkillDescription(const UIFlashSkillDescriptionCharacterSlotModel& characterSlotModel,
+                                   const std::optional<FlashSkillDescriptionModel>& skillDescriptionModel);
     void HideFlashSkillDescription();
     void UnloadUIFlashSkillDescription();
 
