@@ -9,6 +9,7 @@
 #include "game/modes/tower/tower_mode_handler.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -82,7 +83,7 @@ protected:
             .Get();
     }
     /// From the deploy button to the result of a battle fought on auto, then through its continue button.
-    void FightAndContinue() {
+    void FightAndContinue(const std::string& resultPicture = {}) {
         WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
         WaitUntil(
             [this] {
@@ -91,6 +92,10 @@ protected:
                        static_cast<GameplayResultState&>(*battle->CurrentState()).IsResultPanelShown();
             },
             "the result", BATTLE_LIMIT);
+        WaitFor("continueButton");
+        Seconds(1);
+        if (!resultPicture.empty())
+            Picture(resultPicture);
         Press("continueButton");
     }
 };
@@ -125,7 +130,7 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     Press("TowerLevelPanel/enterButton");
     Press("SquadDisplayPanel/deployButton");
     AwaitBackend();
-    FightAndContinue();
+    FightAndContinue("tower-victory-16x9");
     WaitForFloors();
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
     EXPECT_EQ(Server().RequestCount("/api/tower/end"), 1u);
@@ -135,6 +140,58 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     EXPECT_FALSE(IsVisible("TowerFloor-rented[1]/lockedMark"));
     EXPECT_TRUE(IsVisible("TowerFloor-rented[2]/lockedMark"));
     Picture("tower-floors-after-win-16x9");
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[]")
+        << "a floor's rewards wait for the tower's reset";
+
+    // Back on the overview, the reset popup offers the cleared floor's rewards, and its confirm claims them.
+    Press("backButton");
+    WaitFor("AccumulatedRewardPopup/confirmButton");
+    EXPECT_EQ(TextOf("AccumulatedRewardPopup/descriptionText"),
+              "The tower has been reset. Your climb continues from floor 2.");
+    Seconds(1);
+    Picture("tower-reset-popup-16x9");
+    const std::string hardCurrency = Server().ReadPlayer("/Wallet/HardCurrency");
+    Press("AccumulatedRewardPopup/confirmButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup/closeButton");
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[1]");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(hardCurrency) + 20);
+    EXPECT_EQ(Server().RequestCount("/api/tower/claim_available_reward"), 1u);
+}
+
+TEST_F(ModesJourney, TheResetPopupSumsOnlyTheFloorsWhoseRewardsWait) {
+    EnterTower(R"({"ActiveTower": {"ActiveCampaigns": {"tower-east-01": {"CampaignId": "tower-east-01",
+                 "HighestFloorCleared": 3, "ClaimedRewards": [1, 3]}}}})");
+    WaitFor("AccumulatedRewardPopup/confirmButton");
+    EXPECT_EQ(TextOf("AccumulatedRewardPopup/descriptionText"),
+              "The tower has been reset. Your climb continues from floor 4.");
+    // Floor 2 pays 100 tower coins and 40 gems; floors 1 and 3 were paid out before.
+    EXPECT_TRUE(IsVisible("AccumulatedRewardPopup/rewardNodeContainer/text=100"));
+    EXPECT_TRUE(IsVisible("AccumulatedRewardPopup/rewardNodeContainer/text=40"));
+    EXPECT_FALSE(IsVisible("AccumulatedRewardPopup/rewardNodeContainer/text=150"));
+    EXPECT_FALSE(IsVisible("AccumulatedRewardPopup/rewardNodeContainer/text=50"));
+    EXPECT_EQ(static_cast<TowerMainState&>(*Tower().CurrentState()).ClaimableCampaignId(), "tower-east-01");
+}
+
+TEST_F(ModesJourney, TheTowerScreensReadInThaiAndFitAFourByThreeScreen) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("operationButton");
+    WaitUntil([this] { return IsInOperation(OperationMenuStateTypeEnum::Selection); }, "the hub");
+    Press("towerButton/operationButton");
+    WaitFor("TowerModePanel/rightTower/enterButton");
+    Seconds(1);
+    EXPECT_EQ(TextOf("TowerModePanel/rightTower/towerName"), "หอถ่านเพลิง");
+    Picture("tower-main-th-16x9");
+    Press("TowerModePanel/leftTower/enterButton");
+    WaitForFloors();
+    Picture("tower-floors-th-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Seconds(1);
+    Picture("tower-floors-th-4x3");
 }
 
 } // namespace

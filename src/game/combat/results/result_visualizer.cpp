@@ -129,8 +129,8 @@ void ResultVisualizer::Subscribe() {
     retry.EventSkillLevelCardClicked.Relay(this, EventSkillLevelCardClicked);
     retry.EventEnhancementValueCardClicked.Relay(this, EventEnhancementValueCardClicked);
     retry.EventMatchingElementCardClicked.Relay(this, EventMatchingElementCardClicked);
-    for (UI3StepSummaryPanel* panel :
-         std::initializer_list<UI3StepSummaryPanel*>{page.BlitzSummaryPanel().Get(), page.ArenaSummaryPanel().Get()}) {
+    for (UI3StepSummaryPanel* panel : std::initializer_list<UI3StepSummaryPanel*>{
+             page.BlitzSummaryPanel().Get(), page.ArenaSummaryPanel().Get(), page.TowerSummaryPanel().Get()}) {
         panel->EventSummaryPanelShown.Add(this, &ResultVisualizer::OnPlayerSummarySequenceStarted);
         panel->EventContinueButtonClicked.Relay(this, EventContinueButtonClicked);
         panel->EventBattleReportButtonClicked.Relay(this, EventBattleReportButtonClicked);
@@ -197,15 +197,14 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
         page.ShowResultArena(stageResult, arenaRankSummaryModel, stageRewardSlotModels, isSkipProgressionResult,
                              gameTime);
     else if (gameMode == GameModeEnum::Tower)
-        page.ShowResultOtherMode(gameMode, stageResult, stageRewardSlotModels, upgradeListModel,
-                                 isSkipProgressionResult, gameTime);
+        page.ShowResultTower(stageResult, stageRewardSlotModels, upgradeListModel, isSkipProgressionResult, gameTime);
     else
         page.ShowResult(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels, upgradeListModel,
                         isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
     if (stageResult == StageResultEnum::WIN) {
         PlaySound(VICTORY_SOUND_ID);
         // The short summaries have no completion of their own: they are up once they start.
-        if (gameMode == GameModeEnum::Blitz || gameMode == GameModeEnum::Arena)
+        if (gameMode == GameModeEnum::Blitz || gameMode == GameModeEnum::Arena || gameMode == GameModeEnum::Tower)
             EventShowResultPanelCompleted();
     } else if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit) {
         PlaySound(DEFEAT_SOUND_ID);

@@ -32,6 +32,7 @@ void UIResultPanel::Describe(Fields& fields) {
     fields("levelUpPopup", levelUpPopup);
     fields("blitzSummaryPanel", blitzSummaryPanel);
     fields("arenaSummaryPanel", arenaSummaryPanel);
+    fields("towerSummaryPanel", towerSummaryPanel);
     fields("victoryTitle", victoryTitle);
     fields("defeatTitle", defeatTitle);
     fields("stageNameText", stageNameText);
@@ -60,6 +61,8 @@ void UIResultPanel::Init() {
     blitzSummaryPanel->SetActive(false);
     arenaSummaryPanel->Init();
     arenaSummaryPanel->SetActive(false);
+    towerSummaryPanel->Init();
+    towerSummaryPanel->SetActive(false);
 }
 
 void UIResultPanel::Dispose() {
@@ -73,6 +76,8 @@ void UIResultPanel::Dispose() {
         blitzSummaryPanel->Dispose();
     if (arenaSummaryPanel)
         arenaSummaryPanel->Dispose();
+    if (towerSummaryPanel)
+        towerSummaryPanel->Dispose();
     if (stageSummaryPanel && stageSummaryPanel->StageRewardPanel())
         stageSummaryPanel->StageRewardPanel()->ClearRewardSlot();
 }
@@ -189,6 +194,19 @@ void UIResultPanel::ShowResultArena(StageResultEnum stageResult,
     Show();
     arenaSummaryPanel->SetActive(true);
     arenaSummaryPanel->StartVictorySequence(arenaRankSummaryModel, rewardSlotModels, isSkipProgressionResult, gameTime);
+}
+
+void UIResultPanel::ShowResultTower(StageResultEnum stageResult, const UIGenericActRewardSlotModels& rewardSlotModels,
+                                    const std::optional<UIUpgradeListModel>& upgradeListModel,
+                                    bool isSkipProgressionResult, float gameTime) {
+    if (stageResult != StageResultEnum::WIN)
+        return ShowResultOtherMode(GameModeEnum::Tower, stageResult, rewardSlotModels, upgradeListModel,
+                                   isSkipProgressionResult, gameTime);
+    SetTitle(true);
+    starRow->SetActive(false);
+    Show();
+    towerSummaryPanel->SetActive(true);
+    towerSummaryPanel->StartVictorySequence(rewardSlotModels, gameTime, isSkipProgressionResult);
 }
 
 void UIResultPanel::ShowResultOtherMode(GameModeEnum mode, StageResultEnum stageResult,

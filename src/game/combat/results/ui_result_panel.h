@@ -12,6 +12,7 @@ class UIRetryPanel;
 class UILevelUpPopup;
 class UIBlitzSummaryPanel;
 class UIArenaSummaryPanel;
+class UITowerSummaryPanel;
 
 /// The stage's name and the stars its goals are worth, over the stage summary.
 struct UIStageHeaderModel {
@@ -52,7 +53,11 @@ public:
                          const std::optional<UIArenaRankSummaryModel>& arenaRankSummaryModel,
                          const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult,
                          float gameTime);
-    /// The tower, whose own victory summary is not on this page: its victory shows on the stage summary.
+    /// A won floor shows the tower's summary; a lost one the retry panel.
+    void ShowResultTower(StageResultEnum stageResult, const UIGenericActRewardSlotModels& rewardSlotModels,
+                         const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
+                         float gameTime);
+    /// The defeats of the blitz, the arena and the tower.
     void ShowResultOtherMode(GameModeEnum mode, StageResultEnum stageResult,
                              const UIGenericActRewardSlotModels& rewardSlotModels,
                              const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
@@ -67,6 +72,7 @@ public:
     const Ref<UILevelUpPopup>& LevelUpPopup() const { return levelUpPopup; }
     const Ref<UIBlitzSummaryPanel>& BlitzSummaryPanel() const { return blitzSummaryPanel; }
     const Ref<UIArenaSummaryPanel>& ArenaSummaryPanel() const { return arenaSummaryPanel; }
+    const Ref<UITowerSummaryPanel>& TowerSummaryPanel() const { return towerSummaryPanel; }
     int ShownStars() const { return shownStars; }
 
 private:
@@ -83,6 +89,7 @@ private:
     Ref<UILevelUpPopup> levelUpPopup;
     Ref<UIBlitzSummaryPanel> blitzSummaryPanel;
     Ref<UIArenaSummaryPanel> arenaSummaryPanel;
+    Ref<UITowerSummaryPanel> towerSummaryPanel;
     Ref<SceneObject> victoryTitle;
     Ref<SceneObject> defeatTitle;
     Ref<Text> stageNameText;

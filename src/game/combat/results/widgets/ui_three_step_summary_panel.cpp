@@ -57,10 +57,10 @@ void UI3StepSummaryPanel::PopulateRewardPanel(const UIGenericActRewardSlotModels
     rewardPanel->Show();
 }
 
-void UI3StepSummaryPanel::ShowNextState() {
+void UI3StepSummaryPanel::ShowNextState(std::string_view trigger) {
     IsSkipState = false;
     AnimatorExtension::ResetAllTriggers(animator.Get());
-    animator->SetTrigger(NEXT_TRIGGER_KEY);
+    animator->SetTrigger(trigger);
 }
 
 bool UI3StepSummaryPanel::IsAnimationFinished(std::string_view state) const {
@@ -253,5 +253,42 @@ REGISTER_COMPONENT(UIBlitzScoreSummary);
 REGISTER_COMPONENT(UIBlitzSummaryPanel);
 REGISTER_COMPONENT(UIRankUpdatePopup);
 REGISTER_COMPONENT(UIArenaSummaryPanel);
+
+void UITowerSummaryPanel::Describe(Fields& fields) {
+    UI3StepSummaryPanel::Describe(fields);
+    fields("gameplayTimer", gameplayTimer);
+}
+
+void UITowerSummaryPanel::Init() {
+    Subscribe();
+}
+
+void UITowerSummaryPanel::StartVictorySequence(const UIGenericActRewardSlotModels& rewardSlotModels, float gameTime,
+                                               bool isSkipProgressionResult) {
+    hasReward = !rewardSlotModels.empty();
+    gameplayTimer->SetTimerText(gameTime);
+    UI3StepSummaryPanel::StartVictorySequence(rewardSlotModels, isSkipProgressionResult);
+}
+
+Routine UITowerSummaryPanel::StartVictorySequenceRoutine(bool isSkipProgressionResult) {
+    co_await WaitUntil([this] { return IsAnimationFinished(VICTORY_TEXT_ANIM_ID); });
+    IsSkipState = false;
+    if (isSkipProgressionResult) {
+        RaiseEventContinueButtonClicked();
+        co_return;
+    }
+    OnAnimationStepFinished(VICTORY_TEXT_ANIM_ID);
+    co_await WaitUntil([this] { return IsSkipState || IsAnimationFinished(PanelAnimation()); });
+    if (!IsAnimationFinished(PanelAnimation()))
+        ForceAnimationFinished(PanelAnimation());
+    RaiseEventSummaryPanelShown();
+    OnAnimationStepFinished(PanelAnimation());
+}
+
+void UITowerSummaryPanel::OnAnimationStepFinished(std::string_view) {
+    ShowNextState(hasReward ? NEXT_TRIGGER_KEY : NEXT_NO_REWARD_TRIGGER_KEY);
+}
+
+REGISTER_COMPONENT(UITowerSummaryPanel);
 
 } // namespace pellinor

@@ -44,7 +44,9 @@ protected:
 
     void StartVictorySequence(const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult);
     void PopulateRewardPanel(const UIGenericActRewardSlotModels& models);
-    void ShowNextState();
+    void ShowNextState() { ShowNextState(NEXT_TRIGGER_KEY); }
+    /// Resets every trigger, then sets this one.
+    void ShowNextState(std::string_view trigger);
     /// Only past the end: these panels count a state as played above a normalized time of 1, not at it.
     bool IsAnimationFinished(std::string_view state) const;
     bool IsAnimationPlaying(std::string_view state) const;
@@ -152,6 +154,32 @@ private:
     Ref<Text> newRankText;
     Ref<UIRankUpdatePopup> rankUpdatePopup;
     Ref<UIGameplayTimer> gameplayTimer;
+};
+
+/// The tower's victory: the victory text, then the floor's rewards with the battle time, or the time alone when the
+/// floor paid nothing; a skip jumps to the end of the panel's animation.
+class UITowerSummaryPanel : public UI3StepSummaryPanel {
+public:
+    static constexpr std::string_view VICTORY_TEXT_ANIM_ID = "Victory_Show_Step_1";
+    static constexpr std::string_view NEXT_NO_REWARD_TRIGGER_KEY = "Next_No_Reward";
+    static constexpr std::string_view PANEL_REWARD_ANIM_ID = "Anim_TowerVictory";
+    static constexpr std::string_view PANEL_NO_REWARD_ANIM_ID = "Anim_TowerVictoryNoReward";
+
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void StartVictorySequence(const UIGenericActRewardSlotModels& rewardSlotModels, float gameTime,
+                              bool isSkipProgressionResult);
+    bool HasReward() const { return hasReward; }
+
+protected:
+    Routine StartVictorySequenceRoutine(bool isSkipProgressionResult) override;
+    void OnAnimationStepFinished(std::string_view key) override;
+
+private:
+    std::string_view PanelAnimation() const { return hasReward ? PANEL_REWARD_ANIM_ID : PANEL_NO_REWARD_ANIM_ID; }
+
+    Ref<UIGameplayTimer> gameplayTimer;
+    bool hasReward = false;
 };
 
 } // namespace pellinor
