@@ -292,6 +292,7 @@ TEST_F(LobbyJourney, TheSidebarTurnsThroughTheRunningEventsAndADotTurnsItAtOnce)
     Seconds(5.2);
     EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1);
     EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
+    EXPECT_EQ(TextOf("sidebarPanel/tagText"), "Ends in 19d 11h") << "the course runs for a month of the server's clock";
     Seconds(5);
     EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 0) << "after the last it starts again";
 
