@@ -1,3 +1,5 @@
+#include "engine/core/clock.h"
+#include "engine/core/date_time.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
@@ -14,6 +16,7 @@
 #include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -94,12 +97,6 @@ TEST_F(BlitzJourney, TheBlitzCardOpensTheSeasonWithItsDifficultiesRoomsAndStandi
     Press("intensityLevelButton");
     WaitFor("ToastPopup_Panel");
     EXPECT_FALSE(Blitz().IsSelectingIntensity());
-
-    LocalizationHelper::SetLanguage("TH");
-    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
-    Blitz().OnDifficultySelectionButtonClicked(DifficultyEnum::Easy);
-    Frames(2);
-    Picture("blitz-main-thai");
 }
 
 TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndThePage) {
@@ -155,6 +152,133 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     EXPECT_GT(Blitz().CurrentRank(), 0);
     Seconds(0.6);
     Pictures("blitz-ranked");
+}
+
+/// A player who has cleared easy: normal is open, and so are easy's intensities.
+constexpr const char* EASY_CLEARED = R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})";
+
+TEST_F(BlitzJourney, IntensitiesAreChosenOnTheirOwnFaceAndTravelWithTheRunsStart) {
+    EnterBlitz(EASY_CLEARED);
+    EXPECT_EQ(Blitz().CacheDifficulty(), DifficultyEnum::Normal) << "the next open difficulty after the cleared one";
+    Press("easyDifficultyButton/selectButton");
+    WaitUntil([this] { return Blitz().CacheDifficulty() == DifficultyEnum::Easy; }, "easy");
+    EXPECT_TRUE(IsVisible("intensityLevelUnlockIndicator"));
+
+    // With intensities open, the first press of enter shows their choice instead of starting.
+    Press("enterButton");
+    WaitFor("intensityLevelPanel");
+    EXPECT_TRUE(Blitz().IsSelectingIntensity());
+    EXPECT_FALSE(IsVisible("difficultySelectionComponent"));
+    EXPECT_EQ(TextOf("enterButtonText"), "Next");
+    EXPECT_EQ(TextOf("intensityPercentText"), "0%");
+    Press("optionHolder/BlitzIntensityOption[1]/toggleButton");
+    WaitUntil([this] { return TextOf("intensityPercentText") == "33%"; }, "one of three chosen");
+    EXPECT_TRUE(IsVisible("optionHolder/BlitzIntensityOption[1]/selectedIndicator"));
+    EXPECT_TRUE(IsVisible("segment2")) << "a third lies in the second of four segments";
+    EXPECT_FALSE(IsVisible("segment1"));
+    // Select-all chooses every option; a second press clears them.
+    Press("selectAllOptionToggleButton/toggleButton");
+    WaitUntil([this] { return TextOf("intensityPercentText") == "100%"; }, "all chosen");
+    EXPECT_TRUE(IsVisible("segment4"));
+    Press("selectAllOptionToggleButton/toggleButton");
+    WaitUntil([this] { return TextOf("intensityPercentText") == "0%"; }, "none chosen");
+    EXPECT_EQ(Blitz().CachedIntensityModifierIds(DifficultyEnum::Easy), nullptr);
+    Press("optionHolder/BlitzIntensityOption[0]/toggleButton");
+    Press("optionHolder/BlitzIntensityOption[2]/toggleButton");
+    WaitUntil([this] { return TextOf("intensityPercentText") == "67%"; }, "two of three chosen");
+    Seconds(0.6);
+    Pictures("blitz-intensity");
+
+    // Back closes the choice and stays; the choice is kept while the page is shown.
+    Press("Blitz_Default_Panel/backButton");
+    WaitFor("difficultySelectionComponent");
+    EXPECT_TRUE(IsInBlitz());
+    EXPECT_TRUE(IsVisible("intensityLevelActiveIndicator"));
+    Press("enterButton");
+    WaitFor("intensityLevelPanel");
+    AllowError("Fail to find asset lookup for soundId: s-sfx-roar");
+    Press("enterButton");
+    AwaitBackend();
+    WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
+    EXPECT_EQ(Server().ReadPlayer("/ActiveBossRaid/IntensityIds"), R"(["mod-enemy-level","mod-enemy-defense"])");
+    EXPECT_EQ(Server().ReadPlayer("/ActiveBossRaid/SelectedDifficulty"), R"("easy")");
+    const auto saved = Game()
+                           .GetGameplayProgressionManager()
+                           ->GetPlayerPrefsModeProgression(GameplayModeEnum::Blitz)
+                           .As<PlayerPrefsBlitzModeData>();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->CurrentDifficulty, "easy") << "enter saves the choice";
+    EXPECT_EQ(saved->GetIntensityModifierIds("easy"),
+              (std::vector<std::string>{"mod-enemy-level", "mod-enemy-defense"}));
+    // The battle's opening panel lists the season's modifiers and the intensity chosen.
+    WaitFor("blitzModifierPanel");
+    Seconds(0.5);
+    Picture("blitz-precombat");
+    EXPECT_TRUE(IsVisible("text=Intensity 67%"));
+}
+
+TEST_F(BlitzJourney, TheRoomsEnemiesTheLeaderboardAndTheSeasonEndAreOneTapAway) {
+    EnterBlitz();
+    Press("room1/infoButton");
+    WaitFor("BlitzEnemyInfoPopup/enemyListPanel");
+    Seconds(0.6);
+    EXPECT_EQ(Find<UIOperationCharacterInfoCardPanel>("BlitzEnemyInfoPopup/enemyListPanel")->GroupCount(), 2)
+        << "a group for each room";
+    Pictures("blitz-enemies");
+    Press("BlitzEnemyInfoPopup/closeButton");
+    WaitUntilGone("BlitzEnemyInfoPopup");
+
+    Press("leaderBoardButton");
+    WaitFor("BlitzLeaderboardPopup");
+    Seconds(0.8);
+    Pictures("blitz-leaderboard");
+    Press("BlitzLeaderboardPopup/closeButton");
+    WaitUntilGone("BlitzLeaderboardPopup");
+
+    // Once the season is over, every action says so and leads back to the hub.
+    Clock::SetUtcTicks(Clock::UtcTicks() + TimeSpan::FromDays(22).Ticks());
+    Press("enterButton");
+    WaitFor("ConfirmPopup/text=Season Ended");
+    Seconds(0.6);
+    Picture("blitz-season-ended");
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return !IsInBlitz(); }, "the hub");
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 0u);
+}
+
+TEST_F(BlitzJourney, ThePreviousSeasonsRewardIsOfferedOnEntryAndClaimedOnce) {
+    EnterBlitz(R"({"PreviousBossRaidSeason": {"Id": "blitz-season-01", "TierId": "blitz-season-01-tier-3",
+                   "AccumulatedScore": 41250, "Rank": 7, "IsClaimable": true}})");
+    WaitFor("BlitzSeasonRankPopup/claimButton");
+    EXPECT_EQ(TextOf("BlitzSeasonRankPopup/scoreText"), "41250");
+    EXPECT_EQ(TextOf("BlitzSeasonRankPopup/rankText"), "7");
+    EXPECT_FALSE(IsVisible("BlitzSeasonRankPopup/doneButton"));
+    Seconds(0.6);
+    Pictures("blitz-previous-season");
+    const int gems = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
+    Press("BlitzSeasonRankPopup/claimButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), gems + 300) << "the third tier's gems";
+    EXPECT_EQ(Server().ReadPlayer("/PreviousBossRaidSeason/IsClaimable"), "false");
+    Seconds(0.8);
+    Tap("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    EXPECT_FALSE(IsVisible("BlitzSeasonRankPopup"));
+}
+
+TEST_F(BlitzJourney, ThePageReadsInThai) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("easyDifficultyButton/difficultyText"), "ง่าย");
+    Pictures("blitz-main-thai");
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/blitz/leaderboard/blitz_leaderboard_squad_info_visualizer.h"
+#include "game/modes/blitz/leaderboard/blitz_leaderboard_visualizer.h"
 #include "game/modes/blitz/visualizers/blitz_main_visualizer.h"
 #include "game/modes/blitz/visualizers/blitz_popup_visualizers.h"
 #include "game/operation/gameplay_progression_manager.h"
@@ -95,6 +97,10 @@ void OperationBlitzState::OnEnterState() {
     blitzPreviousSeasonRankVisualizer->Init();
     blitzEnemyInfoVisualizer = MakeOwned<BlitzEnemyInfoVisualizer>();
     blitzEnemyInfoVisualizer->Init();
+    leaderboardVisualizer = MakeOwned<BlitzLeaderboardVisualizer>();
+    leaderboardVisualizer->Init();
+    squadInfoVisualizer = MakeOwned<BlitzLeaderboardSquadInfoVisualizer>();
+    squadInfoVisualizer->Init();
     toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
     toastPopupVisualizer->Init();
     rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
@@ -642,6 +648,8 @@ Routine OperationBlitzState::CountdownRoutine() {
         const std::string text = DateTimeHelper::GetGenericRemainingDateTimeFormat(endDate);
         if (blitzMainVisualizer)
             blitzMainVisualizer->PopulateEndCountdownText(text);
+        if (leaderboardVisualizer)
+            leaderboardVisualizer->PopulateSeasonEndDateText(text);
     }
 }
 
@@ -736,6 +744,7 @@ void OperationBlitzState::SubscribeEvents() {
         subscriptions.Add(blitzPreviousSeasonRankVisualizer->EventDoneButtonClicked, this,
                           &OperationBlitzState::OnClosePreviousSeasonButtonClicked);
     }
+    SubscribeLeaderboardEvents();
     if (blitzEventServiceModule) {
         blitzEventServiceModule->AddListener(Keys::SQUAD_BUTTON_CLICKED, this,
                                              &OperationBlitzState::OnModuleSquadButtonClicked);
@@ -775,6 +784,12 @@ void OperationBlitzState::ResetState() {
     if (blitzEnemyInfoVisualizer)
         blitzEnemyInfoVisualizer->Dispose();
     blitzEnemyInfoVisualizer = nullptr;
+    if (leaderboardVisualizer)
+        leaderboardVisualizer->Dispose();
+    leaderboardVisualizer = nullptr;
+    if (squadInfoVisualizer)
+        squadInfoVisualizer->Dispose();
+    squadInfoVisualizer = nullptr;
     if (toastPopupVisualizer)
         toastPopupVisualizer->Dispose();
     toastPopupVisualizer = nullptr;

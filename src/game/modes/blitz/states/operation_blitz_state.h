@@ -10,6 +10,8 @@ namespace pellinor {
 
 class BaseGameEventServiceModule;
 class BlitzEnemyInfoVisualizer;
+class BlitzLeaderboardSquadInfoVisualizer;
+class BlitzLeaderboardVisualizer;
 class BlitzMainVisualizer;
 class BlitzManager;
 class BlitzModeHandler;
@@ -59,15 +61,6 @@ public:
 
     using LeaderboardRows = std::vector<Shared<BossRaidLeaderboardItemModel>>;
 
-    /// For the leaderboard popup: the tier to open on, and whether its ranking panel comes first.
-    Event<std::string, bool> EventShowLeaderboardPopupRequested;
-    /// A fetched window is ready for the ranking panel: the tier, and the rank to jump to when there is one.
-    Event<std::string, std::optional<int>> EventLeaderboardWindowFetched;
-    /// Another player's record has arrived for the player-information popup.
-    Event<const BlitzLeaderboardPlayerScoreNodeInfoModel&, Shared<BlitzLeaderboardRecordModel>> EventPlayerRecordReady;
-    /// The leaderboard's total-score rewards need their red dot again after a claim.
-    Event<int> EventTotalScoreRewardsChanged;
-
     explicit OperationBlitzState(const OperationMenuStateParam& param);
     ~OperationBlitzState() override;
 
@@ -87,6 +80,7 @@ public:
     const std::vector<std::string>* CachedIntensityModifierIds(DifficultyEnum difficulty) const;
     const LeaderboardRows& CurrentLeaderboardItemModels() const { return currentLeaderboardItemModels; }
     const Owned<BlitzMainVisualizer>& GetBlitzMainVisualizer() const { return blitzMainVisualizer; }
+    const Owned<BlitzLeaderboardVisualizer>& GetLeaderboardVisualizer() const { return leaderboardVisualizer; }
     const Shared<BlitzCampaignData>& CurrentCampaignData() const { return currentCampaignData; }
 
     /// True while the season runs; otherwise it shows the season-ended popup, which leads back to the hub.
@@ -107,8 +101,7 @@ public:
     void OnMyRankButtonClicked(const std::string& campaignId);
     void OnRankTypeButtonClicked(const std::string& campaignId, const std::string& rankingTierId);
     void OnLeaderboardFetchingTriggered(const std::string& campaignId, bool isFetchingUp);
-    /// The tier of the row at `currentIndex`, or none.
-    std::optional<std::string> UpdateRankBadgeSelectedStatus(const std::string& campaignId, int currentIndex);
+    void UpdateRankBadgeSelectedStatus(const std::string& campaignId, int currentIndex);
     void OnShowPlayerInfoButtonClicked(const std::string& campaignId,
                                        const BlitzLeaderboardPlayerScoreNodeInfoModel& scoreNodeInfo);
     void OnClaimAccumulateRewardButtonClicked(const std::string& campaignId, const std::string& rewardId);
@@ -160,10 +153,13 @@ private:
     void OnBlitzGetLeaderboardRecordCallback(bool isSuccess, Shared<BlitzLeaderboardRecordModel> record);
     void OnClaimRewardSuccess(Shared<ClaimRewardModel> claimRewardModel);
     void OnClaimRewardFailed();
+    void SubscribeLeaderboardEvents();
 
     Owned<BlitzMainVisualizer> blitzMainVisualizer;
     Owned<BlitzPreviousSeasonRankVisualizer> blitzPreviousSeasonRankVisualizer;
     Owned<BlitzEnemyInfoVisualizer> blitzEnemyInfoVisualizer;
+    Owned<BlitzLeaderboardVisualizer> leaderboardVisualizer;
+    Owned<BlitzLeaderboardSquadInfoVisualizer> squadInfoVisualizer;
     Owned<ToastPopupVisualizer> toastPopupVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;

@@ -8,6 +8,8 @@
 #include "game/data/records/campaign_data.h"
 #include "game/foundation/logging.h"
 #include "game/modes/blitz/blitz_manager.h"
+#include "game/modes/blitz/leaderboard/blitz_leaderboard_squad_info_visualizer.h"
+#include "game/modes/blitz/leaderboard/blitz_leaderboard_visualizer.h"
 #include "game/modes/blitz/states/operation_blitz_state.h"
 #include "game/modes/blitz/visualizers/blitz_main_visualizer.h"
 #include "game/modes/blitz/visualizers/blitz_popup_visualizers.h"
@@ -21,6 +23,29 @@ namespace {
 constexpr Logger LOG("{0}|{1}: ", "OperationBlitzState");
 
 } // namespace
+
+void OperationBlitzState::SubscribeLeaderboardEvents() {
+    if (!leaderboardVisualizer)
+        return;
+    BlitzLeaderboardVisualizer& board = *leaderboardVisualizer;
+    subscriptions.Add(board.EventMyRankButtonClicked, this, &OperationBlitzState::OnMyRankButtonClicked);
+    subscriptions.Add(board.EventRankTypeButtonClicked, this, &OperationBlitzState::OnRankTypeButtonClicked);
+    subscriptions.Add(board.EventLeaderboardFetchingTriggered, this,
+                      &OperationBlitzState::OnLeaderboardFetchingTriggered);
+    for (auto* dragging : {&board.EventBeginDraggingLeaderboardTriggered, &board.EventDraggingLeaderboardTriggered,
+                           &board.EventEndDraggingLeaderboardTriggered})
+        subscriptions.Add(*dragging, this, &OperationBlitzState::UpdateRankBadgeSelectedStatus);
+    subscriptions.Add(board.EventShowPlayerInfoButtonClicked, this,
+                      [this](const std::string& campaignId, const UIBlitzLeaderboardPlayerScoreNodeInfoModel& row) {
+                          OnShowPlayerInfoButtonClicked(campaignId, BlitzLeaderboardPlayerScoreNodeInfoModel(
+                                                                        row.PlayerCode, row.PlayerNameText,
+                                                                        row.PlayerTitleText, row.PlayerTotalScoreText));
+                      });
+    subscriptions.Add(board.EventClaimAccumulateRewardButtonClicked, this,
+                      &OperationBlitzState::OnClaimAccumulateRewardButtonClicked);
+    subscriptions.Add(board.EventClaimAllAccumulateRewardButtonClicked, this,
+                      &OperationBlitzState::OnClaimAllAccumulateRewardButtonClicked);
+}
 
 void OperationBlitzState::GetPlayerBlitzRankInfo() {
     if (isRequestGetPlayerRank || !leaderboardManager)
@@ -65,7 +90,11 @@ Routine OperationBlitzState::FetchLeaderboardRoutine(std::string rankingTierId, 
     GetFetchedBlitzLeaderboardInfo(start, end);
     co_await WaitUntil([this] { return !isRequestGetLeaderboard; });
     UpdateCurrentRankingInfo();
-    EventLeaderboardWindowFetched(rankingTierId, targetDisplayRank);
+    const Shared<BlitzModel> blitz = blitzManager ? blitzManager->GetPlayerBlitzModel() : nullptr;
+    if (leaderboardVisualizer)
+        leaderboardVisualizer->PopulateRankingInfoPanel(blitz ? blitz->ActiveCampaignId : std::string(), rankingTierId,
+                                                        currentRank, currentTotalScore, currentLeaderboardItemModels,
+                                                        targetDisplayRank);
 }
 
 void OperationBlitzState::UpdateCurrentRankingInfo() {
@@ -95,7 +124,9 @@ void OperationBlitzState::ShowLeaderboardPopup(bool isShowRankingPanel) {
         LOG.Error("ShowLeaderboardPopup: can't show leaderboard popup because ranking tier id is missing");
         return;
     }
-    EventShowLeaderboardPopupRequested(tiers.front()->Id, isShowRankingPanel);
+    if (leaderboardVisualizer)
+        leaderboardVisualizer->ShowPopup(tiers.front()->Id, isShowRankingPanel, currentRank, currentTotalScore,
+                                         currentLeaderboardItemModels);
 }
 
 void OperationBlitzState::OnMyRankButtonClicked(const std::string& campaignId) {
@@ -118,7 +149,8 @@ void OperationBlitzState::OnMyRankButtonClicked(const std::string& campaignId) {
                                              [&code](const auto& row) { return row && row->PlayerCode == code; });
     // The player's row already in the list is scrolled to; otherwise the window around it is fetched.
     if (isShown) {
-        EventLeaderboardWindowFetched(tier->Id, currentRank);
+        if (leaderboardVisualizer)
+            leaderboardVisualizer->AutoScrollToScoreNode(code);
         return;
     }
     fetchLeaderboardRoutine.Restart(FetchLeaderboardRoutine(tier->Id, range->Start, range->End, std::nullopt));
@@ -163,24 +195,24 @@ void OperationBlitzState::OnLeaderboardFetchingTriggered(const std::string& camp
     fetchLeaderboardRoutine.Restart(FetchLeaderboardRoutine(tier->Id, range->Start, range->End, edge->Rank));
 }
 
-std::optional<std::string> OperationBlitzState::UpdateRankBadgeSelectedStatus(const std::string& campaignId,
-                                                                              int currentIndex) {
+void OperationBlitzState::UpdateRankBadgeSelectedStatus(const std::string& campaignId, int currentIndex) {
     if (!ValidateBlitzSeason() || !gameDataManager)
-        return std::nullopt;
+        return;
     if (currentIndex < 0 || currentIndex >= Count(currentLeaderboardItemModels) ||
         !currentLeaderboardItemModels[currentIndex]) {
         LOG.Error("UpdateRankBadgeSelectedStatus: can't update rank badge selected status because current index is "
                   "invalid");
-        return std::nullopt;
+        return;
     }
     const int rank = currentLeaderboardItemModels[currentIndex]->Rank;
     const Shared<BlitzRankingTierData> tier = gameDataManager->TryGetBlitzRankingTierByRank(campaignId, rank);
     if (!tier) {
         LOG.Error("{0}: can't get blitz leaderboard ranking tier data for rank {1} in camapaign Id {2}", Name(), rank,
                   campaignId);
-        return std::nullopt;
+        return;
     }
-    return tier->Id;
+    if (leaderboardVisualizer)
+        leaderboardVisualizer->SetRankBadgeButtonsSelectedStatus(tier->Id);
 }
 
 void OperationBlitzState::OnShowPlayerInfoButtonClicked(const std::string& /*campaignId*/,
@@ -203,7 +235,9 @@ void OperationBlitzState::OnBlitzGetLeaderboardRecordCallback(bool isSuccess,
         LOG.Error("ShowSquadInfoPopup: can't show player info popup because current score node info is missing");
         return;
     }
-    EventPlayerRecordReady(*currentScoreNodeInfo, std::move(record));
+    if (squadInfoVisualizer)
+        squadInfoVisualizer->ShowPopup(currentScoreNodeInfo->PlayerNameText, currentScoreNodeInfo->PlayerTitleText,
+                                       currentScoreNodeInfo->PlayerTotalScoreText, std::move(record));
 }
 
 void OperationBlitzState::OnClaimAccumulateRewardButtonClicked(const std::string& campaignId,
@@ -236,7 +270,8 @@ void OperationBlitzState::OnClaimRewardSuccess(Shared<ClaimRewardModel> claimRew
     if (blitzMainVisualizer && currentCampaignData)
         blitzMainVisualizer->UpdateScoreInfoPanel(currentCampaignData->Id, currentRank,
                                                   blitz ? blitz->HighestDailyScore : 0, currentTotalScore);
-    EventTotalScoreRewardsChanged(currentTotalScore);
+    if (leaderboardVisualizer)
+        leaderboardVisualizer->UpdateTotalScoreRewardPanel(currentTotalScore);
     isClaimingAccumulateReward = false;
 }
 

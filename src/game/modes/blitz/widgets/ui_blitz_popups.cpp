@@ -14,6 +14,7 @@ void UIBlitzPreviousSeasonRankPopup::Describe(Fields& fields) {
 }
 
 void UIBlitzPreviousSeasonRankPopup::Init() {
+    rewardItems.OnCreated(Bind(this, [](UIRewardItem& item) { item.Initialize(); }));
     claimButton->ButtonClicked.Add(this, &UIBlitzPreviousSeasonRankPopup::OnClaimButtonClicked);
     doneButton->ButtonClicked.Add(this, &UIBlitzPreviousSeasonRankPopup::OnDoneButtonClicked);
 }
