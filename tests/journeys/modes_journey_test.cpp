@@ -1,11 +1,13 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/app/game_controller.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/modes/tower/states/tower_states.h"
+#include "game/modes/tower/tower_manager.h"
 #include "game/modes/tower/tower_mode_handler.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
@@ -143,20 +145,36 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[]")
         << "a floor's rewards wait for the tower's reset";
 
-    // Back on the overview, the reset popup offers the cleared floor's rewards, and its confirm claims them.
+    // With a tower squad formed, the squad step may be skipped: the next floor's battle starts at once.
+    ASSERT_TRUE(Floors().IsSquadSkippable());
+    Press("TowerLevelPanel/skipSquadToggle");
+    EXPECT_TRUE(Floors().IsSettingSkipSquad());
+    EXPECT_TRUE(Game().GetTowerManager()->GetIsSkipSquad()) << "the choice is kept for the next visit";
+    Press("TowerLevelPanel/enterButton");
+    AwaitBackend();
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel"));
+    FightAndContinue();
+    WaitForFloors();
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "2");
+    EXPECT_EQ(Floors().CurrentSelectedFloorNumber(), 3);
+    EXPECT_TRUE(Floors().IsSettingSkipSquad());
+
+    // Back on the overview, the reset popup offers the cleared floors' rewards, and its confirm claims them.
     Press("backButton");
     WaitFor("AccumulatedRewardPopup/confirmButton");
     EXPECT_EQ(TextOf("AccumulatedRewardPopup/descriptionText"),
-              "The tower has been reset. Your climb continues from floor 2.");
+              "The tower has been reset. Your climb continues from floor 3.");
     Seconds(1);
     Picture("tower-reset-popup-16x9");
     const std::string hardCurrency = Server().ReadPlayer("/Wallet/HardCurrency");
     Press("AccumulatedRewardPopup/confirmButton");
     AwaitBackend();
     WaitFor("GenericRewardPopup/closeButton");
-    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[1]");
-    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(hardCurrency) + 20);
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[1,2]");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(hardCurrency) + 20 + 40);
     EXPECT_EQ(Server().RequestCount("/api/tower/claim_available_reward"), 1u);
+    Seconds(1);
+    Picture("tower-claimed-rewards-16x9");
 }
 
 TEST_F(ModesJourney, TheResetPopupSumsOnlyTheFloorsWhoseRewardsWait) {
@@ -171,6 +189,36 @@ TEST_F(ModesJourney, TheResetPopupSumsOnlyTheFloorsWhoseRewardsWait) {
     EXPECT_FALSE(IsVisible("AccumulatedRewardPopup/rewardNodeContainer/text=150"));
     EXPECT_FALSE(IsVisible("AccumulatedRewardPopup/rewardNodeContainer/text=50"));
     EXPECT_EQ(static_cast<TowerMainState&>(*Tower().CurrentState()).ClaimableCampaignId(), "tower-east-01");
+}
+
+TEST_F(ModesJourney, ATowerSeasonThatEndsSendsThePlayerFromItsFloorsToTheSealedOverview) {
+    EnterTower();
+    // The overview asks again when the nearest season ends: in a little under three weeks.
+    const std::optional<float> wait = Tower().TryGetSecondsToNextRefresh();
+    ASSERT_TRUE(wait);
+    EXPECT_GT(*wait, 20 * 24 * 3600.0f);
+    EXPECT_LT(*wait, 21 * 24 * 3600.0f);
+    Press("TowerModePanel/rightTower/enterButton");
+    WaitForFloors();
+
+    Server().SetTime(Server().Now() + std::chrono::hours(24 * 22));
+    Tower().RequestGetTower(); // what the countdown does once the season is over
+    AwaitBackend();
+    WaitUntil(
+        [this] {
+            return IsInTowerState(TowerStateTypeEnum::Main) &&
+                   static_cast<TowerMainState&>(*Tower().CurrentState()).IsShown();
+        },
+        "the overview");
+    EXPECT_FALSE(Game().GetGameModeManager()->GameModeHandler().As<TowerModeHandler>()->SelectedCampaignData())
+        << "the ended season is no longer chosen";
+    Seconds(1);
+    EXPECT_EQ(TextOf("TowerModePanel/rightTower/towerName"), "???");
+    EXPECT_EQ(TextOf("TowerModePanel/rightTower/towerTimer"), "");
+    Tap("TowerModePanel/rightTower/enterButton");
+    Frames(3);
+    EXPECT_TRUE(IsInTowerState(TowerStateTypeEnum::Main)) << "a sealed tower cannot be climbed";
+    Picture("tower-main-sealed-16x9");
 }
 
 TEST_F(ModesJourney, TheTowerScreensReadInThaiAndFitAFourByThreeScreen) {

@@ -204,11 +204,11 @@ std::optional<float> TowerStateController::TryGetSecondsToNextRefresh() const {
         for (const auto& [id, info] : tower->ActiveCampaigns) {
             const Shared<TowerCampaignData> campaign = gameData->TryGetTowerCampaignDataById(id);
             if (!campaign) {
-                CONTROLLER_LOG.Error("{}", "Tower campaign id " + id + " does not exist in game data.");
+                Logger().Error("{}", "TowerStateController: Tower campaign id " + id + " does not exist in game data.");
                 continue;
             }
             if (!campaign->EndDate) {
-                CONTROLLER_LOG.Error("{}", "Tower campaign id " + id + " does not have end date.");
+                Logger().Error("{}", "TowerStateController: Tower campaign id " + id + " does not have end date.");
                 continue;
             }
             compete(static_cast<float>((*campaign->EndDate - now).TotalSeconds()));
@@ -223,8 +223,8 @@ Routine TowerStateController::TowerCountdownRoutine() {
     const std::optional<float> seconds = TryGetSecondsToNextRefresh();
     if (!seconds)
         co_return;
-    CONTROLLER_LOG.Info(
-        "{}", fmt::format("{0}: waiting for {1} seconds to refresh tower data.", "TowerStateController", *seconds));
+    Logger().Info("{}",
+                  fmt::format("{0}: waiting for {1} seconds to refresh tower data.", "TowerStateController", *seconds));
     if (*seconds > 0)
         co_await WaitRealSeconds(*seconds);
     else
