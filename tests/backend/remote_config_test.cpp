@@ -227,6 +227,27 @@ TEST_F(RemoteConfigTest, ADocumentWithoutAFileNameIsServedButNotKept) {
     files.Dispose();
 }
 
+TEST_F(RemoteConfigTest, ASecondAskWhileTheFirstRunsIsAnsweredWithNothingAndTheFirstGoesOn) {
+    ExpectError("JsonFileVersionControl: getJsonFileRoutine is still running! Cannot call GetJsonFile() again during "
+                "this time.");
+    FetchConfig();
+    const auto details = MakeShared<GameDataVersionFileDetails>();
+    details->VersionPlayerPrefKey = "second-ask-version";
+    details->FolderName = "SecondAsk";
+    details->FileName = "gamedata";
+    JsonFileVersionControl files(details);
+    std::optional<std::optional<std::string>> first, second;
+    files.GetJsonFile(Unguarded([&](const std::optional<std::string>& text) { first.emplace(text); }));
+    files.GetJsonFile(Unguarded([&](const std::optional<std::string>& text) { second.emplace(text); }));
+    ASSERT_TRUE(second.has_value());
+    EXPECT_FALSE(second->has_value());
+    EXPECT_FALSE(first.has_value());
+    ASSERT_TRUE(RunUntil([&] { return first.has_value(); }));
+    EXPECT_TRUE(first->has_value());
+    EXPECT_TRUE(Service<Preferences>().HasKey("second-ask-version"));
+    files.Dispose();
+}
+
 class VersionWatchTest : public RemoteConfigTest {
 protected:
     void SetUp() override {

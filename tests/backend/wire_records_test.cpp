@@ -21,6 +21,25 @@ TEST_F(WireRecords, AKeyThatNamesNothingFailsTheWholeDocument) {
     EXPECT_TRUE(FromJson<BlitzClaimRewardResponseModel>("{}").BlitzModel);
 }
 
+TEST_F(WireRecords, ATableKeyedByTextIsConvertedToItsMembersAndAnUnknownTextFails) {
+    const auto drill = MakeShared<PlayerDrillsTicketModel>();
+    const auto arena = MakeShared<PlayerArenaTicketModel>();
+    const auto squad = MakeShared<SquadTypeInfo>();
+    const auto drills = ModelConverter::ConvertDrillsTickets({{"GauntletDrillsTicket", drill}});
+    const auto arenas = ModelConverter::ConvertArenaTickets({{"PrimeArenaTicket", arena}});
+    const auto squads = ModelConverter::ConvertSquad({{"BossRaid", squad}, {"Main", nullptr}});
+    EXPECT_EQ(drills.at(DrillsTicketTypeEnum::GauntletDrillsTicket), drill);
+    EXPECT_EQ(arenas.at(ArenaTicketTypeEnum::PrimeArenaTicket), arena);
+    EXPECT_EQ(squads.at(SquadTypeEnum::Blitz), squad);
+    EXPECT_EQ(squads.size(), 2u);
+    EXPECT_TRUE(ModelConverter::ConvertSquad({}).empty());
+    EXPECT_EQ(ModelConverter::ConvertWallet({{"SoftCurrency", 5}}).at(CurrencyId::SoftCurrency), 5);
+
+    EXPECT_THROW(ModelConverter::ConvertDrillsTickets({{"PrimeArenaTicket", drill}}), JsonError);
+    EXPECT_THROW(ModelConverter::ConvertArenaTickets({{"", arena}}), JsonError);
+    EXPECT_THROW(ModelConverter::ConvertSquad({{"Blitz", squad}}), JsonError);
+}
+
 TEST_F(WireRecords, ACharacterIsReadAndLentOnUnderTheWiresKeys) {
     const auto character = FromJson<CharacterModel>(R"({"Id": "max", "Skills": {"flash": {"Level": 2}},
         "characterEquipmentProgression": {"Utility": {"Quality": 2, "XP": 40}},

@@ -1,6 +1,8 @@
 #include "game/backend/models/model_converter.h"
 
 #include "engine/core/json.h"
+#include "game/backend/models/holding_models.h"
+#include "game/backend/models/squad_models.h"
 
 namespace pellinor {
 
@@ -11,14 +13,19 @@ void ModelConverter::Describe(Fields& fields, std::string_view name, std::option
 }
 
 CurrencyAmounts ModelConverter::ConvertWallet(const Map<std::string, int>& raw) {
-    CurrencyAmounts wallet;
-    for (const auto& [text, amount] : raw) {
-        const CurrencyId currency = CurrencyId::FromString(text);
-        if (!currency)
-            ThrowUnknownKey("Wallet");
-        wallet[currency] = amount;
-    }
-    return wallet;
+    return ConvertKeys<CurrencyId>(raw, "Wallet");
+}
+
+DrillsTicketTable ModelConverter::ConvertDrillsTickets(const Map<std::string, Shared<PlayerDrillsTicketModel>>& raw) {
+    return ConvertKeys<DrillsTicketTypeEnum>(raw, "DrillsTickets");
+}
+
+ArenaTicketTable ModelConverter::ConvertArenaTickets(const Map<std::string, Shared<PlayerArenaTicketModel>>& raw) {
+    return ConvertKeys<ArenaTicketTypeEnum>(raw, "ArenaTickets");
+}
+
+SquadTable ModelConverter::ConvertSquad(const Map<std::string, Shared<SquadTypeInfo>>& raw) {
+    return ConvertKeys<SquadTypeEnum>(raw, "Squads");
 }
 
 void ModelConverter::ThrowUnknownKey(std::string_view tableName) {
