@@ -102,5 +102,27 @@ TEST_F(TicketRefillJourney, APrimeArenaTicketIsSoldUpToItsMaximumAndAFullCountCa
     Picture("arena-ticket-sold-out-popup");
 }
 
+// A popup asked for before a kind is chosen opens nothing and says why.
+TEST_F(TicketRefillJourney, ARefusedSetUpLogsItsWholeLineAndOpensNothing) {
+    EnterLobby();
+    ArenaTicketCurrencyPurchaseHandler& arena = *Lobby().GetHeaderBarHandler()->ArenaTicketCurrencyPurchaseHandler();
+    AllowError("Unsupported arena ticket type");
+    for (const char* line : {
+             "ArenaTicketCurrencyPurchaseHandler| SetArenaTicketTypeToRefill: Arena ticket data for ticket type  does "
+             "not exist",
+             "ArenaTicketCurrencyPurchaseHandler| ShowPurchasePopup: Arena ticket data could not be found",
+             "DrillsTicketCurrencyPurchaseHandler| SetDrillsTicketTypeToRefill: Drills ticket data for ticket type  "
+             "does not exist",
+             "DrillsTicketCurrencyPurchaseHandler| ShowPurchasePopup: Drills ticket data could not be found",
+         })
+        ExpectError(line);
+    arena.SetArenaTicketTypeToRefill(ArenaTicketTypeEnum());
+    arena.ShowPurchasePopup();
+    Drills().SetDrillsTicketTypeToRefill(DrillsTicketTypeEnum());
+    Drills().ShowPurchasePopup();
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("DefaultPurchasePopup"));
+}
+
 } // namespace
 } // namespace pellinor
