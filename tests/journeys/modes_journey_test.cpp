@@ -221,6 +221,22 @@ TEST_F(ModesJourney, ATowerSeasonThatEndsSendsThePlayerFromItsFloorsToTheSealedO
     Picture("tower-main-sealed-16x9");
 }
 
+TEST_F(ModesJourney, TheFloorsExplainTheirCadetsBonusesInTooltips) {
+    EnterTower();
+    Press("TowerModePanel/rightTower/enterButton");
+    WaitForFloors();
+    Press("TowerLevelPanel/mainInfo");
+    WaitFor("TowerLevelPanel/tooltipPanel/text=Ruvozoda Ascendant");
+    Seconds(0.5);
+    Picture("tower-floors-tooltip-16x9");
+    Press("TowerLevelPanel/hideTooltipButton");
+    WaitUntilGone("TowerLevelPanel/tooltipPanel/text=Ruvozoda Ascendant");
+    Press("TowerLevelPanel/subInfo");
+    WaitFor("TowerLevelPanel/tooltipPanel/text=Ashford Ascendant");
+    Press("TowerLevelPanel/hideTooltipButton");
+    WaitUntilGone("TowerLevelPanel/tooltipPanel/text=Ashford Ascendant");
+}
+
 TEST_F(ModesJourney, TheTowerScreensReadInThaiAndFitAFourByThreeScreen) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");
