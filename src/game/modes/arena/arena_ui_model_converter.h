@@ -11,8 +11,11 @@ class GameDataManager;
 class UserDataManager;
 struct ArenaBotData;
 struct ArenaLeaderboardItemModel;
+struct ArenaMatchHistoryModel;
+struct ArenaMatchProfileHistoryModel;
 struct ArenaSquadModel;
 struct GameplayModifierData;
+struct UIArenaMatchHistoryNodeProfileModel;
 
 /// Turns arena game data, opponents' squads and bots into the display models of the arena's squad pictures, modifier
 /// blocks, opponent cards and timers.
@@ -53,6 +56,27 @@ public:
                                                              bool isEnabled) const;
     /// The text of a rank, "-" for no rank.
     static std::string RankText(int rank);
+
+    /// What a player's side of a match carries of them.
+    struct OpponentPlayerData {
+        std::string AvatarId, TitlePrefixId, TitleSuffixId, LevelString;
+    };
+    // The pieces of the match-history popups.
+    /// The characters of one side: a player's squad, or the custom characters of the campaign's bot.
+    [[nodiscard]] std::optional<std::vector<std::string>>
+    GetCharacterIdsFromHistory(const std::string& campaignId, const ArenaMatchProfileHistoryModel& profile) const;
+    /// The portrait atlases of both sides of every match, each once.
+    std::vector<std::string>
+    GetCharacterAtlasesNameFromHistory(const std::vector<Shared<ArenaMatchHistoryModel>>& histories) const;
+    /// None without a title or an experience.
+    [[nodiscard]] std::optional<OpponentPlayerData>
+    TryGetOpponentPlayerData(const ArenaMatchProfileHistoryModel* profile) const;
+    [[nodiscard]] std::optional<UIArenaMatchHistoryNodeProfileModel>
+    ConvertToUIArenaMatchHistoryNodeProfileModel(const ArenaMatchProfileHistoryModel& profile,
+                                                 const std::string& campaignId) const;
+    [[nodiscard]] std::optional<std::string> GetLocalizedDefenseRewardText() const;
+    /// The time that the stage's limit left, as minutes within the hour, seconds and milliseconds.
+    std::string GetHistoryMatchTimeLeftString(std::optional<float> gameplayClearTime) const;
 
 private:
     /// Whether the slot at the index is hidden against the given rank.

@@ -10,7 +10,7 @@ void UIPlayerTitle::Describe(Fields& fields) {
     fields("titleText", titleText);
 }
 
-void UIPlayerTitle::Populate(const PlayerTitleModel& data) {
+void UIPlayerTitle::Populate(const PlayerProfileLocalizationHelper::PlayerTitleModel& data) {
     title->SetActive(!data.IsNoTitle);
     noTitle->SetActive(data.IsNoTitle);
     if (titleText)

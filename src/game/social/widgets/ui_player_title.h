@@ -5,13 +5,11 @@
 
 namespace pellinor {
 
-using PlayerTitleModel = PlayerProfileLocalizationHelper::PlayerTitleModel;
-
 /// The title line under a player's name: the title's words, or the look of a player who has chosen none.
 class UIPlayerTitle : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Populate(const PlayerTitleModel& data);
+    void Populate(const PlayerProfileLocalizationHelper::PlayerTitleModel& data);
     void Depopulate();
     bool IsNoTitleShown() const { return noTitle && noTitle->IsActiveSelf(); }
 

@@ -1,0 +1,199 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/backend/models/arena_models.h"
+#include "game/backend/models/battle_report_models.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage_result_data.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_mode_handler.h"
+#include "game/modes/arena/arena_opponent_pool_manager.h"
+#include "game/modes/arena/history/arena_match_history_handler.h"
+#include "game/services/localization/localization_helper.h"
+#include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+/// The arena match history over the lobby, after the player has fought some of the sandbox's bots.
+class ArenaMatchHistoryJourney : public LobbyJourney {
+protected:
+    /// Attacks the first of the offered opponents, and wins or forfeits.
+    void Fight(bool isWin) {
+        ArenaManager& arena = *Game().GetArenaManager();
+        std::optional<std::vector<SelectedOpponentModel>> offered;
+        arena.ArenaOpponentPoolManager()->GetSelectedOpponentSquadRandom(
+            Bind(&listener, [&](bool, const std::vector<SelectedOpponentModel>& opponents) { offered = opponents; }));
+        AwaitBackend();
+        ASSERT_TRUE(offered && !offered->empty());
+        Game().GetGameModeManager()->SelectMode(GameModeEnum::Arena);
+        const Ref<ArenaModeHandler> mode = Game().GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>();
+        mode->SetSelectedEnemySquadInfo(offered->front());
+        ASSERT_TRUE(mode->TrySetupSelectStageInfo(""));
+        const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaOffense);
+        mode->StartSelectedStage(squad);
+        AwaitBackend();
+        StageResultData result;
+        result.IsForfeit = !isWin;
+        result.PlayableCharacterAliveAmount = isWin ? 2 : 0;
+        const Shared<GameplayReportModel> report = MakeShared<GameplayReportModel>();
+        report->ClearTime = 61.5f;
+        mode->EndSelectedStage(result, squad, report, std::nullopt);
+        AwaitBackend();
+        Seconds(1.1); // matches of one moment sort by id; a second apart they sort by time
+    }
+    void Enter(int wins, int losses) {
+        EnterLobby();
+        Game().GetArenaManager()->Get();
+        AwaitBackend();
+        for (int i = 0; i < wins; ++i)
+            Fight(true);
+        for (int i = 0; i < losses; ++i)
+            Fight(false);
+        handler = MakeOwned<ArenaMatchHistoryHandler>();
+        handler->Init();
+    }
+    void Open() {
+        handler->OpenPopup();
+        WaitUntil([this] { return handler->HistoryVisualizer()->CurrentPopup() && !handler->IsLoading(); },
+                  "the history");
+        WaitFor("ArenaHistoryPopup/closeButton");
+        Seconds(0.8);
+    }
+    void TearDown() override {
+        if (handler)
+            handler->Dispose();
+        handler = nullptr;
+        LobbyJourney::TearDown();
+    }
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.3);
+    }
+    std::vector<Ref<UIArenaMatchHistoryNode>> Rows() const {
+        std::vector<Ref<UIArenaMatchHistoryNode>> rows;
+        for (const auto& row : handler->HistoryVisualizer()->CurrentPopup()->NodeScrollRect()->GetItems())
+            if (row && row->NodeIndex() >= 0)
+                rows.push_back(row);
+        return rows;
+    }
+
+    Owned<ArenaMatchHistoryHandler> handler;
+};
+
+TEST_F(ArenaMatchHistoryJourney, TheHistoryListsTheMatchesNewestFirstAndADetailShowsTheOpponentsRankOnce) {
+    Enter(1, 2);
+    Open();
+    const ArenaMatchHistoryHandler::Histories* all = handler->TryGetHistories(ArenaHistoryTypeEnum::All);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->size(), 3u);
+    EXPECT_EQ(Server().LastRequest("/api/arena/search_match_history").size() > 0, true);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    // The two forfeits come last, so they are first; the win, which climbed, is last.
+    EXPECT_EQ(rows[0]->ShownBackground(), "attack-lose");
+    EXPECT_EQ(rows[2]->ShownBackground(), "attack-win");
+    EXPECT_EQ(handler->HistoryVisualizer()->NodeIndexToHistoryIdMapper().at(0), (*all)[0]->Id);
+    Pictures("arena-match-history");
+
+    Press("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/moreInfoButton");
+    WaitFor("HistoryEnemyInfoPopup/confirmButton");
+    Seconds(0.8);
+    EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/get_opponent_rank_by_server"), 1u);
+    EXPECT_EQ(handler->OpponentRanks().size(), 1u);
+    const UIArenaMatchHistoryDetailPopup& detail = *handler->DetailVisualizer()->CurrentPopup();
+    EXPECT_TRUE(detail.SelfProfileNode()->IsResultShown());
+    EXPECT_FALSE(detail.SelfProfileNode()->IsTimeLeftShown());
+    EXPECT_TRUE(detail.OpponentProfileNode()->IsTimeLeftShown());
+    EXPECT_EQ(TextOf("HistoryEnemyInfoPopup/opponentProfileNode/timeLeftText"), "0:58.500")
+        << "the stage allows 120 seconds and the match took 61.5";
+    Pictures("arena-match-history-detail");
+
+    Press("HistoryEnemyInfoPopup/confirmButton");
+    WaitUntil([this] { return !handler->DetailVisualizer()->HasPopup(); }, "the detail to close");
+    Press("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/moreInfoButton");
+    WaitFor("HistoryEnemyInfoPopup/confirmButton");
+    EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/get_opponent_rank_by_server"), 1u)
+        << "the same opponent's rank is fetched once";
+}
+
+TEST_F(ArenaMatchHistoryJourney, TheAttackFilterSearchesOnceAndClosingForgetsTheLists) {
+    Enter(0, 2);
+    Open();
+    Press("ArenaHistoryPopup/typeAttackButton");
+    WaitUntil([this] { return handler->HistoryType() == ArenaHistoryTypeEnum::Attack && !handler->IsLoading(); },
+              "the attacks");
+    EXPECT_EQ(Server().RequestCount("/api/arena/search_match_history"), 2u);
+    ASSERT_NE(handler->TryGetHistories(ArenaHistoryTypeEnum::Attack), nullptr);
+    EXPECT_NE(handler->TryGetHistories(ArenaHistoryTypeEnum::All), nullptr)
+        << "no attack is newer than those the full list holds";
+    Press("ArenaHistoryPopup/typeAllButton");
+    WaitUntil([this] { return handler->HistoryType() == ArenaHistoryTypeEnum::All && !handler->IsLoading(); }, "all");
+    EXPECT_EQ(Server().RequestCount("/api/arena/search_match_history"), 2u) << "the full list is kept";
+    Press("ArenaHistoryPopup/typeDefendButton");
+    WaitUntil([this] { return !handler->IsLoading() && handler->TryGetHistories(ArenaHistoryTypeEnum::Defend); },
+              "the defences");
+    EXPECT_TRUE(handler->HistoryVisualizer()->CurrentPopup()->IsEmptyShown()) << "nobody has attacked the player";
+    Pictures("arena-match-history-empty");
+
+    Press("ArenaHistoryPopup/closeButton");
+    WaitUntil([this] { return !handler->HistoryVisualizer()->HasPopup(); }, "the history to close");
+    EXPECT_EQ(handler->TryGetHistories(ArenaHistoryTypeEnum::All), nullptr);
+    EXPECT_FALSE(handler->HistoryVisualizer()->HasAtlasPreload(ArenaHistoryTypeEnum::All));
+}
+
+TEST_F(ArenaMatchHistoryJourney, ARefusedSearchShowsAnEmptyListAndAnUnsentRankRequestShowsNoRank) {
+    Enter(0, 2);
+    // The backend refuses: the error shows, and the popup opens on an empty list.
+    Server().InjectFault({.path = "/api/arena/search_match_history", .kind = sandbox::FaultKind::Refuse});
+    ExpectError("Search arena match history has failed");
+    ExpectError("A test asked for this refusal");
+    ExpectError("SearchMatchHistoryRoutine: Fail to search match history");
+    Open();
+    EXPECT_TRUE(handler->HistoryVisualizer()->CurrentPopup()->IsEmptyShown());
+    EXPECT_FALSE(handler->IsLoading());
+    EXPECT_THAT(ShownErrors(), testing::Contains("5290007"));
+    Press("ArenaHistoryPopup/closeButton");
+    WaitUntil([this] { return !handler->HistoryVisualizer()->HasPopup(); }, "the history to close");
+
+    // A second opening while the first search is still on its way is refused by the manager: it too ends.
+    Server().InjectFault({.path = "/api/arena/search_match_history",
+                          .kind = sandbox::FaultKind::Delay,
+                          .delay = std::chrono::seconds(3)});
+    handler->OpenPopup();
+    Frames(2);
+    handler->OpenPopup();
+    WaitUntil([this] { return handler->HistoryVisualizer()->CurrentPopup() && !handler->IsLoading(); }, "the history");
+    WaitFor("ArenaHistoryPopup/closeButton");
+    EXPECT_TRUE(handler->HistoryVisualizer()->CurrentPopup()->IsEmptyShown());
+    Press("ArenaHistoryPopup/closeButton");
+    WaitUntil([this] { return !handler->HistoryVisualizer()->HasPopup(); }, "the history to close");
+    AwaitBackend();
+
+    // Two details asked for at once: the second's rank request is not sent, and it opens with no rank.
+    Open();
+    const auto& all = *handler->TryGetHistories(ArenaHistoryTypeEnum::All);
+    ASSERT_EQ(all.size(), 2u);
+    ExpectError("GetOpponentRankRoutine: Fail to get opponent rank");
+    ExpectError("There is an ongoing request");
+    ExpectError("existing load Id will be unloaded");
+    handler->HistoryVisualizer()->EventNodeMoreInfoButtonClicked(all[0]->Id);
+    handler->HistoryVisualizer()->EventNodeMoreInfoButtonClicked(all[1]->Id);
+    WaitFor("HistoryEnemyInfoPopup/confirmButton");
+    Seconds(0.5);
+    EXPECT_FALSE(handler->IsLoading());
+    EXPECT_EQ(TextOf("HistoryEnemyInfoPopup/currentSeasonRankText"), "-");
+}
+
+} // namespace
+} // namespace pellinor
