@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/navigation/navigation.h"
 #include "engine/os/preferences.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/characters/base_character_controller.h"
@@ -16,6 +17,9 @@
 #include <map>
 
 namespace pellinor {
+
+/// The last act of the expedition's hardest chapter.
+constexpr const char* LAST_ACT = "exped_02_m_05";
 
 TEST_F(BattleRun, AnExpeditionActIsFoughtToItsEndAndReported) {
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
@@ -46,6 +50,32 @@ TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
     WaitUntil([&] { return isLoaded; }, "the stage to load again");
     EXPECT_EQ(indicators->IdleCount("single-enemy"), idleIndicators);
     EXPECT_EQ(CountLogged("consider pre-create"), 0);
+    LeaveBattle();
+}
+
+// The sample game's balance, on auto with the starter squad: the first act is won within a minute of game time, and
+// the last act of the expedition is beyond it.
+TEST_F(BattleRun, TheStarterSquadWinsTheFirstActOnAutoWithinAMinute) {
+    SignIn();
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    ASSERT_TRUE(Fight(60)) << "still fighting after a minute";
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllEnemyCharacterDead);
+    EXPECT_EQ(Finish().StageResult, StageResultEnum::WIN);
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, TheStarterSquadLosesTheLastActOnAuto) {
+    // The starter squad as it is, with the act before the last one cleared.
+    SignIn();
+    Server().EditPlayer(
+        R"({"GameProgressions": {"Missions": {"ActProgression": {"exped_02_m_04": {"CompletedObjectives": []}}}}})");
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    EnterBattle(GameModeEnum::Mission, LAST_ACT);
+    ASSERT_FALSE(hasLoadFailed);
+    ASSERT_TRUE(Fight());
+    EXPECT_NE(battle->GameEndType(), GameEndTypeEnum::AllEnemyCharacterDead);
+    EXPECT_EQ(Finish().StageResult, StageResultEnum::LOSE);
     LeaveBattle();
 }
 
