@@ -2,10 +2,14 @@
 #include "engine/core/date_time.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/backend/models/blitz_models.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/campaign_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
@@ -265,6 +269,19 @@ TEST_F(BlitzJourney, ThePreviousSeasonsRewardIsOfferedOnEntryAndClaimedOnce) {
     Tap("GenericRewardPopup/closeButton");
     WaitUntilGone("GenericRewardPopup");
     EXPECT_FALSE(IsVisible("BlitzSeasonRankPopup"));
+}
+
+TEST_F(BlitzJourney, ASeasonThatEndedSinceTheLastVisitIsReplacedByTheRunningOneFromTheServer) {
+    EnterLobby();
+    // The player's data still names last season's campaign, as after a season change while the game was open.
+    SharedContext::Get<UserDataManager>()->UserData().GetPlayerBlitz().Blitz()->ActiveCampaignId = "blitz-season-01";
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page");
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/get_current"), 1u);
+    EXPECT_EQ(Blitz().CurrentCampaignData()->Id, "blitz-season-02");
 }
 
 TEST_F(BlitzJourney, ThePageReadsInThai) {
