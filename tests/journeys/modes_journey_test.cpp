@@ -237,6 +237,24 @@ TEST_F(ModesJourney, TheFloorsExplainTheirCadetsBonusesInTooltips) {
     WaitUntilGone("TowerLevelPanel/tooltipPanel/text=Ashford Ascendant");
 }
 
+TEST_F(ModesJourney, TheSquadStepLeadsBackToTheFloorsOrHomeAndForgetsTheTowerOnTheWayHome) {
+    EnterTower();
+    Press("TowerModePanel/rightTower/enterButton");
+    WaitForFloors();
+    Press("TowerLevelPanel/enterButton");
+    WaitFor("SquadDisplayPanel/deployButton");
+    EXPECT_TRUE(IsInTowerState(TowerStateTypeEnum::Squad));
+    Press("backButton");
+    WaitForFloors();
+    EXPECT_EQ(Server().RequestCount("/api/tower/start"), 0u);
+
+    Press("TowerLevelPanel/enterButton");
+    WaitFor("SquadDisplayPanel/deployButton");
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_FALSE(Game().GetGameModeManager()->GameModeHandler().As<TowerModeHandler>()->SelectedCampaignData());
+}
+
 TEST_F(ModesJourney, TheTowerScreensReadInThaiAndFitAFourByThreeScreen) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");
