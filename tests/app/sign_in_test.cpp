@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/os/process_settings.h"
 #include "engine/sdk/social_sign_in.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
@@ -78,6 +79,24 @@ TEST_F(SignInTest, AFailedAppleSignInShowsItsErrorAndEnds) {
     Tap("okButton");
     Tap("loginPanel/guestBtn");
     WaitForState(GameStateType::PressStart);
+}
+
+// Facebook asks to read the public profile and the e-mail, and its login goes on to the backend's account.
+TEST_F(SignInTest, AFacebookSignInAsksForTheProfileAndTheEmail) {
+    ReachLogin();
+    SignIn().SignIn(UserSignInManager::FacebookProviderId);
+    WaitForState(GameStateType::PressStart);
+    EXPECT_EQ(SocialSignIn::Of(SocialService::Facebook).RequestedPermissions(),
+              (std::vector<std::string>{"public_profile", "email"}));
+    EXPECT_EQ(Service<Preferences>().GetString("currentProviderId"), UserSignInManager::FacebookProviderId);
+}
+
+// A Facebook library that fails to start still counts as initialised, so that the start-up goes on without it.
+TEST_F(SignInTest, AFacebookLibraryThatFailsToStartLeavesTheStartUpGoingOn) {
+    ExpectError("facebook.com - FacebookInitCallback: Failed to Initialize the SDK");
+    Service<ProcessSettings>().isSandbox = false;
+    ReachLogin();
+    EXPECT_TRUE(SignIn().TryGetProvider(UserSignInManager::FacebookProviderId)->IsInitialized());
 }
 
 // Quick sign-in takes the login that the service remembers; without one it fails with its own code and no restart.

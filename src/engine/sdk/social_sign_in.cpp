@@ -27,7 +27,8 @@ void SocialSignIn::Initialize(Callback<bool> onInitialized) {
     CallLater(onInitialized, IsAvailable());
 }
 
-void SocialSignIn::SignIn(ResultCallback onAnswered) {
+void SocialSignIn::SignIn(ResultCallback onAnswered, std::vector<std::string> readPermissions) {
+    requestedPermissions = std::move(readPermissions);
     MainLoop::Post(Bind(this, [this, onAnswered] {
         const SocialSignInResult result = ResultOf(std::exchange(nextOutcome, SocialOutcome::Success));
         if (result.IsSuccess()) {

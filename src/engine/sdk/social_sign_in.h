@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -44,8 +45,11 @@ public:
     bool IsAvailable() const;
     /// Answers `IsAvailable`.
     void Initialize(Callback<bool> onInitialized);
-    /// The login is remembered across runs until `SignOut`.
-    void SignIn(ResultCallback onAnswered);
+    /// The login is remembered across runs until `SignOut`. A service that grants read permissions is asked for those
+    /// named.
+    void SignIn(ResultCallback onAnswered, std::vector<std::string> readPermissions = {});
+    /// The read permissions that the last `SignIn` asked for.
+    const std::vector<std::string>& RequestedPermissions() const { return requestedPermissions; }
     /// Answers with the remembered login without asking the user, or with an error when there is none.
     void Refresh(ResultCallback onAnswered);
     void SignOut();
@@ -65,6 +69,7 @@ private:
     std::string RevokedKey() const { return "social-revoked:" + name; }
 
     std::string name;
+    std::vector<std::string> requestedPermissions;
     SocialOutcome nextOutcome = SocialOutcome::Success;
 };
 

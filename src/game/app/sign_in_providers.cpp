@@ -68,7 +68,7 @@ void SocialProvider::SignIn() {
         userSignInManager->SignOutAll(true, false);
         return Fail(codes.alreadySignedIn, true);
     }
-    service.SignIn(Bind(this, &SocialProvider::OnSignedIn));
+    service.SignIn(Bind(this, &SocialProvider::OnSignedIn), ReadPermissions());
 }
 
 void SocialProvider::OnSignedIn(const SocialSignInResult& result) {
@@ -121,6 +121,23 @@ FacebookProvider::FacebookProvider(UserSignInManager& manager, SuccessCallback o
                       .signedIn = "OnFacebookLoginResult: Sign in successfully, managing user",
                       .cancelled = "OnFacebookLoginResult: Canceled sign in",
                       .failedWithError = "OnFacebookLoginResult: Login failed with error - "}) {}
+
+void FacebookProvider::Init() {
+    if (isInitialized)
+        return LogError(texts.alreadyInitialized);
+    service.EventCredentialsRevoked.Add(this, &FacebookProvider::OnRevoked);
+    service.Initialize(Bind(this, &FacebookProvider::FacebookInitCallback));
+}
+
+void FacebookProvider::FacebookInitCallback(bool isLibraryInitialized) {
+    if (!isLibraryInitialized) {
+        LogError("FacebookInitCallback: Failed to Initialize the SDK");
+        isInitialized = true;
+        return;
+    }
+    // Whatever the refresh answers, the library is ready: a login it no longer holds only means signing in again.
+    service.Refresh(Bind(this, [this](const SocialSignInResult&) { isInitialized = true; }));
+}
 
 GoogleProvider::GoogleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
     : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Google,

@@ -74,6 +74,8 @@ public:
 protected:
     /// Where the service's user id is kept between runs, if this provider keeps it itself.
     virtual std::string SavedUserIdKey() const { return {}; }
+    /// What the sign-in asks the service to let the game read.
+    virtual std::vector<std::string> ReadPermissions() const { return {}; }
     void OnSignedIn(const SocialSignInResult& result);
     void OnRevoked(const std::string& reason);
 
@@ -88,6 +90,14 @@ protected:
 class FacebookProvider : public SocialProvider {
 public:
     FacebookProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed);
+    /// Counts as initialised once the library has refreshed its remembered login, or at once when it failed to start.
+    void Init() override;
+
+protected:
+    std::vector<std::string> ReadPermissions() const override { return {"public_profile", "email"}; }
+
+private:
+    void FacebookInitCallback(bool isInitialized);
 };
 
 /// Google account sign-in, whose client keeps a saved authorisation.
