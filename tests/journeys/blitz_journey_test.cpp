@@ -284,6 +284,34 @@ TEST_F(BlitzJourney, ASeasonThatEndedSinceTheLastVisitIsReplacedByTheRunningOneF
     EXPECT_EQ(Blitz().CurrentCampaignData()->Id, "blitz-season-02");
 }
 
+TEST_F(BlitzJourney, ReachedScoreRewardsAreClaimedTogetherAndAnotherPlayersRoomsOpenFromTheirRow) {
+    EnterBlitz(R"({"Private": {"BlitzScores": {"blitz-season-02": 21000}},
+                   "ActiveBossRaid": {"HighestDailyScore": 21000}})");
+    EXPECT_EQ(Blitz().CurrentTotalScore(), 21000);
+    EXPECT_TRUE(IsVisible("rewardButton/normalNotification")) << "the 5k and 20k rewards wait";
+    Press("rewardButton");
+    WaitFor("BlitzLeaderboardPopup/totalScoreRewardsTabButton");
+    Press("BlitzLeaderboardPopup/totalScoreRewardsTabButton");
+    const int gems = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
+    Press("BlitzLeaderboardPopup/claimAllButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), gems + 30 + 50) << "both reached rewards";
+    EXPECT_EQ(Server().ReadPlayer("/ActiveBossRaid/ClaimedRewardIds"), R"(["blitz-score-5k","blitz-score-20k"])");
+    Seconds(0.8);
+    Tap("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    EXPECT_FALSE(IsVisible("rewardButton/normalNotification")) << "the score panel is refreshed after the claim";
+
+    Press("BlitzLeaderboardPopup/rankingTabButton");
+    Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");
+    AwaitBackend();
+    WaitFor("BlitzPlayerInfoPopup");
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/get_ranking_record"), 1u);
+    Seconds(0.8);
+    Picture("blitz-player-record");
+}
+
 TEST_F(BlitzJourney, ThePageReadsInThai) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");
