@@ -14,6 +14,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/social/announcement_manager.h"
+#include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
@@ -285,21 +286,34 @@ TEST_F(LobbyJourney, AfterTheDailyResetTheLobbyReadsThePlayerOnceAndRestartsTheC
     EXPECT_EQ(refreshes, 0);
 }
 
+// The banners glide on every five seconds; the last one is moved in front of the first, so the next turn goes on
+// forward to the first again. A dot turns to its banner at once, and a drag moves the carousel by a banner.
 TEST_F(LobbyJourney, TheSidebarTurnsThroughTheRunningEventsAndADotTurnsItAtOnce) {
     EnterLobby();
-    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Maple Festival") << "the newest event comes first";
+    Seconds(0.5);
+    const Ref<UISpecialEventSidebarSlideShow> slides = Find<UISpecialEventSidebarSlideShow>("eventSlideShow");
+    EXPECT_EQ(slides->ShownBannerId(), "maple_festival_01") << "the newest event comes first";
     EXPECT_EQ(TextOf("sidebarPanel/tagText"), "Ends in 20d 11h");
     Seconds(5.2);
-    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1);
-    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
-    EXPECT_EQ(TextOf("sidebarPanel/tagText"), "Ends in 19d 11h") << "the course runs for a month of the server's clock";
-    Seconds(5);
-    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 0) << "after the last it starts again";
+    EXPECT_EQ(slides->ShownBannerId(), "beginner_tasks_01");
+    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 0) << "the last banner went in front of the first";
+    EXPECT_EQ(slides->BannerIdAt(0), "beginner_tasks_01");
+    EXPECT_EQ(TextOf("bannerContainer/LobbyEventBanner[0]/tagText"), "Ends in 19d 11h")
+        << "the course runs for a month of the server's clock";
+    Picture("lobby-banner-turning");
+    Seconds(5.2);
+    EXPECT_EQ(slides->ShownBannerId(), "maple_festival_01") << "forward again, to the first";
 
-    Press("LobbyBannerDot[1]");
-    EXPECT_EQ(TextOf("sidebarPanel/titleText"), "Freshman Course");
+    Press("dotContainer/dot[1]");
+    Seconds(0.6);
+    EXPECT_EQ(slides->ShownBannerId(), "beginner_tasks_01") << "a dot turns it at once";
     Seconds(4);
-    EXPECT_EQ(MainMenu().CurrentSpecialEventIndex(), 1) << "a dot starts the interval again";
+    EXPECT_EQ(slides->ShownBannerId(), "beginner_tasks_01") << "a dot starts the interval again";
+
+    const Rect banner = RectOf("bannerScroll");
+    DragAt(banner.Center() + Vector2{150, 0}, banner.Center() - Vector2{150, 0});
+    Seconds(0.6);
+    EXPECT_EQ(slides->ShownBannerId(), "maple_festival_01") << "dragged on by one";
 }
 
 TEST_F(LobbyJourney, ALineIsTypedOutOneOrTwoLettersAFrameAndThenShownWhole) {

@@ -8,6 +8,7 @@
 #include "engine/ui/click_throttle.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 namespace {
@@ -228,6 +229,19 @@ std::vector<Vector2> ScreenDriver::PressablePoints() const {
     return points;
 }
 
+/// Whether a clipping rectangle round the object hides all of it, as a page of a carousel scrolled out of view.
+static bool IsClippedOut(const SceneObject& object, const Rect& area) {
+    for (const Transform* parent = object.GetTransform()->Parent(); parent; parent = parent->Parent()) {
+        const RectTransform* rect = RectTransform::Of(parent->GetSceneObject());
+        if (!rect || !parent->GetSceneObject()->GetComponent<RectMask>())
+            continue;
+        const Rect shown = area.Intersection(rect->ScreenRect());
+        if (shown.width <= 0 || shown.height <= 0)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path) const {
     // A rectangle may stray by a rounding from the edge it is anchored to.
     constexpr float SLACK = 1;
@@ -239,7 +253,7 @@ std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path
             if (!transform || !object.GetComponent<IPointerHandler>())
                 return;
             const Rect area = transform->ScreenRect();
-            if (area.width <= 0 || area.height <= 0 ||
+            if (IsClippedOut(object, area) || area.width <= 0 || area.height <= 0 ||
                 (area.width >= screen.width - SLACK && area.height >= screen.height - SLACK))
                 return;
             if (area.x < -SLACK || area.y < -SLACK || area.XMax() > screen.width + SLACK ||

@@ -184,6 +184,7 @@ private:
     void OnSpecialEventButtonClicked(const std::string& eventId);
     static NavigationData CreateSpecialEventAdditionalDataContainer(const std::string& eventId);
     static NavigationData CreateSpecialOfferAdditionalData(const std::string& offerId);
+    void OnSpecialEventPaginationButtonClicked(int index);
     void OnSpecialEventShownIndexChanged(int index);
     void OnSpecialEventEndDragTriggered(int index);
     void OnOfferButtonClicked(const std::string& offerId);

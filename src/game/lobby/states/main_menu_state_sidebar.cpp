@@ -175,7 +175,7 @@ void MainMenuState::SubscribeToSpecialOfferEvents() {
     MainMenuSidebarVisualizer& sidebar = *sidebarVisualizer;
     sidebarSubscriptions.Add(sidebar.EventSpecialEventButtonClicked, this, &MainMenuState::OnSpecialEventButtonClicked);
     sidebarSubscriptions.Add(sidebar.EventSpecialEventPaginationButtonClicked, this,
-                             &MainMenuState::OnSpecialEventShownIndexChanged);
+                             &MainMenuState::OnSpecialEventPaginationButtonClicked);
     sidebarSubscriptions.Add(sidebar.EventSpecialEventBeginDragTriggered, this,
                              [this] { autoScrollSpecialEventRoutine.Stop(); });
     sidebarSubscriptions.Add(sidebar.EventSpecialEventEndDragTriggered, this,
@@ -207,6 +207,13 @@ NavigationData MainMenuState::CreateSpecialEventAdditionalDataContainer(const st
 
 NavigationData MainMenuState::CreateSpecialOfferAdditionalData(const std::string& offerId) {
     return MakeNavigationData({{std::string(SHOP_SPECIAL_OFFER_STATE), offerId}});
+}
+
+// The slide show leaves a dot's banner to its owner, which turns to it at once and waits its interval from there.
+void MainMenuState::OnSpecialEventPaginationButtonClicked(int index) {
+    currentSpecialEventIndex = index;
+    sidebarVisualizer->AutoScrollEventBannerToIndex(index);
+    RestartAutoScroll();
 }
 
 void MainMenuState::OnSpecialEventShownIndexChanged(int index) {
