@@ -15,6 +15,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/history/arena_match_history_handler.h"
 #include "game/modes/arena/leaderboard/arena_leaderboard_handler.h"
 #include "game/modes/arena/visualizers/arena_menu_main_visualizer.h"
 #include "game/modes/arena/visualizers/arena_top_rank_popup_visualizer.h"
@@ -84,6 +85,8 @@ void ArenaMenuMainState::OnEnterState() {
     arenaMenuMainVisualizer->Init();
     arenaLeaderboardHandler = MakeOwned<ArenaLeaderboardHandler>();
     arenaLeaderboardHandler->Init(stateController ? stateController->CurrentRank() : 0);
+    arenaMatchHistoryHandler = MakeOwned<ArenaMatchHistoryHandler>();
+    arenaMatchHistoryHandler->Init();
     topRankPopupVisualizer = MakeOwned<ArenaTopRankPopupVisualizer>();
     topRankPopupVisualizer->Init();
     toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
@@ -405,7 +408,10 @@ void ArenaMenuMainState::OnLeaderboardRewardsButtonClicked() {
         arenaLeaderboardHandler->Open(false);
 }
 
-void ArenaMenuMainState::OnHistoryButtonClicked() {}
+void ArenaMenuMainState::OnHistoryButtonClicked() {
+    if (arenaMatchHistoryHandler)
+        arenaMatchHistoryHandler->OpenPopup();
+}
 
 void ArenaMenuMainState::OnBackButtonClicked() {
     if (HasNavigationBackData()) {
@@ -454,6 +460,8 @@ void ArenaMenuMainState::Cleanup() {
         std::exchange(arenaMenuMainVisualizer, nullptr)->Dispose();
     if (arenaLeaderboardHandler)
         std::exchange(arenaLeaderboardHandler, nullptr)->Dispose();
+    if (arenaMatchHistoryHandler)
+        std::exchange(arenaMatchHistoryHandler, nullptr)->Dispose();
     if (topRankPopupVisualizer)
         std::exchange(topRankPopupVisualizer, nullptr)->Dispose();
     if (rewardPopupVisualizer)

@@ -6,6 +6,7 @@
 namespace pellinor {
 
 class ArenaLeaderboardHandler;
+class ArenaMatchHistoryHandler;
 class ArenaMenuMainVisualizer;
 class ArenaTopRankPopupVisualizer;
 class LeaderboardManager;
@@ -78,6 +79,7 @@ private:
     Ref<LeaderboardManager> leaderboardManager;
     Owned<LoadingVisualizer> loadingVisualizer;
     Owned<ArenaLeaderboardHandler> arenaLeaderboardHandler;
+    Owned<ArenaMatchHistoryHandler> arenaMatchHistoryHandler;
     Owned<ArenaMenuMainVisualizer> arenaMenuMainVisualizer;
     Owned<ArenaTopRankPopupVisualizer> topRankPopupVisualizer;
     Owned<ToastPopupVisualizer> toastPopupVisualizer;

@@ -1,0 +1,98 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/modes/arena/history/arena_match_history_handler.h"
+#include "game/modes/arena/leaderboard/arena_leaderboard_handler.h"
+#include "game/modes/arena/states/arena_menu_main_state.h"
+#include "game/modes/arena/visualizers/arena_menu_main_visualizer.h"
+#include "game/operation/states/operation_menu_state.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// The arena's main screen reached by taps, and the boards that its buttons open.
+class ArenaBoardsJourney : public LobbyJourney {
+protected:
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    ArenaMenuStateController* Arena() const {
+        const auto& operations =
+            static_cast<OperationMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation));
+        auto* arena = dynamic_cast<OperationArenaState*>(operations.GetCurrentState().Get());
+        return arena ? arena->StateController().Get() : nullptr;
+    }
+    ArenaMenuMainState& Main() const {
+        return static_cast<ArenaMenuMainState&>(*Arena()->TryGetStateByIndex(ArenaMenuStateTypeEnum::Main));
+    }
+    void EnterArena() {
+        EnterLobby();
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Press("operationButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+        Press("arenaButton/operationButton");
+        WaitUntil([this] { return Arena() && Arena()->IsCurrentState(ArenaMenuStateTypeEnum::Main); }, "the arena");
+        WaitUntil(
+            [this] {
+                return Main().MainVisualizer() && Main().MainVisualizer()->IsPanalLoaded() &&
+                       !Main().IsMainRoutineRunning();
+            },
+            "the arena's main screen");
+        Seconds(1);
+        if (IsVisible("ArenaSeasonRankPopup")) {
+            Press("ArenaSeasonRankPopup/closeButton");
+            WaitUntilGone("ArenaSeasonRankPopup");
+            Seconds(1);
+            if (IsVisible("GenericRewardPopup")) {
+                Press("GenericRewardPopup/closeButton");
+                WaitUntilGone("GenericRewardPopup");
+            }
+        }
+        WaitFor("Arena_MainPanel/historyButton");
+    }
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.3);
+    }
+};
+
+TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMatchHistory) {
+    EnterArena();
+    Press("Arena_MainPanel/leaderboardButton");
+    WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented/playerRankText"), "1");
+    Pictures("arena-boards-leaderboard");
+    Press("ArenaLeaderboardPopup/closeButton");
+    WaitUntilGone("ArenaLeaderboardPopup");
+    Seconds(1);
+
+    Press("Arena_MainPanel/rewardsButton");
+    WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardHighestRankRewardNode");
+    Seconds(0.8);
+    Press("ArenaLeaderboardPopup/closeButton");
+    WaitUntilGone("ArenaLeaderboardPopup");
+    Seconds(1);
+
+    Press("Arena_MainPanel/historyButton");
+    WaitFor("ArenaHistoryPopup/closeButton");
+    Seconds(0.8);
+    EXPECT_TRUE(IsVisible("ArenaHistoryPopup/emptyContentObject")) << "no match has been fought yet";
+    Pictures("arena-boards-history");
+    Press("ArenaHistoryPopup/closeButton");
+    WaitUntilGone("ArenaHistoryPopup");
+}
+
+} // namespace
+} // namespace pellinor
