@@ -312,6 +312,41 @@ TEST_F(BlitzJourney, ReachedScoreRewardsAreClaimedTogetherAndAnotherPlayersRooms
     Picture("blitz-player-record");
 }
 
+TEST_F(BlitzJourney, ARefusedSeasonReadLeavesForTheHubAndARefusedStartStaysOnThePage) {
+    EnterLobby();
+    SharedContext::Get<UserDataManager>()->UserData().GetPlayerBlitz().Blitz()->ActiveCampaignId = "blitz-season-01";
+    Server().InjectFault(
+        {.path = "/api/bossraid/get_current", .kind = sandbox::FaultKind::Refuse, .errorCode = "5220004"});
+    ExpectError("OperationBlitzState|OnFinishedGetBlitzFromBackend: get blitz request has failed due to");
+    AllowError("5220004");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    Press("blitzButton/operationButton");
+    AwaitBackend();
+    WaitUntil(
+        [this] {
+            const Ref<BaseState> state = Operations().GetCurrentState();
+            return state && state->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex;
+        },
+        "the hub");
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/get_current"), 1u);
+
+    // The season is read again on the next visit; a start that the server refuses leaves the page usable.
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page");
+    Server().InjectFault({.path = "/api/bossraid/start", .kind = sandbox::FaultKind::Refuse, .errorCode = "5220001"});
+    AllowError("5220001");
+    AllowError("start");
+    Press("enterButton");
+    AwaitBackend();
+    Frames(2);
+    EXPECT_TRUE(IsInBlitz());
+    EXPECT_FALSE(machine->IsCurrentState(GameStateType::GamePlaying));
+    Press("room1/infoButton");
+    WaitFor("BlitzEnemyInfoPopup"); // the page still answers
+}
+
 TEST_F(BlitzJourney, ThePageReadsInThai) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");

@@ -45,6 +45,8 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}|{1}: ", "OperationBlitzState");
+/// For messages that name their own operation.
+constexpr Logger NAMED("{0}|", "OperationBlitzState");
 
 namespace Keys {
 constexpr std::string_view BLITZ_PANEL_SHOWED = "blitz/blitz-panel-showed";
@@ -110,7 +112,7 @@ void OperationBlitzState::OnEnterState() {
     blitzEventServiceModule =
         gameEventServiceManager ? gameEventServiceManager->TryGetEventServiceModule(EVENT_MODULE_ID) : nullptr;
     if (!blitzEventServiceModule)
-        LOG.Error("{0}|{1}: Event module {2} doesn't exist.", Name(), "SetupEventModule", EVENT_MODULE_ID);
+        NAMED.Error("SetupEventModule: Event module {} doesn't exist.", EVENT_MODULE_ID);
     SubscribeEvents();
     if (loadingVisualizer)
         loadingVisualizer->EnableLoadingTransitionScreen();
@@ -181,9 +183,9 @@ void OperationBlitzState::OnFinishedGetBlitzFromBackend(
     if (!IsStateActive())
         return;
     if (!response.IsNetworkSuccess) {
-        LOG.Error("OnFinishedGetBlitzFromBackend: get blitz request has failed due to network");
+        NAMED.Error("OnFinishedGetBlitzFromBackend: get blitz request has failed due to the network");
     } else if (!response.IsSuccess || !response.Data) {
-        LOG.Error("OnFinishedGetBlitzFromBackend: get blitz request has failed due to {}", response.Error);
+        NAMED.Error("OnFinishedGetBlitzFromBackend: get blitz request has failed due to {}", response.Error);
     } else {
         if (userDataManager)
             userDataManager->UserData().UpdatePlayerFromBlitzGet(*response.Data);
@@ -240,7 +242,7 @@ bool OperationBlitzState::IsDifficultyLocked(const std::string& difficultyId) co
     const Shared<GameConditionGroupData> group =
         gameDataManager ? gameDataManager->TryGetGameConditionGroupByID(difficultyId) : nullptr;
     if (!group) {
-        LOG.Error("IsDifficultyLocked: game data does not contain game condition group for {}.", difficultyId);
+        NAMED.Error("IsDifficultyLocked: game data does not contain game condition group for {}.", difficultyId);
         return true;
     }
     for (const Shared<GameConditionData>& condition : group->Conditions.value_or(Rows<GameConditionData>{}))
@@ -381,7 +383,7 @@ void OperationBlitzState::GetCurrentIntensityInfo() {
     const Shared<BlitzDifficultyData> data =
         gameDataManager ? gameDataManager->TryGetBlitzDifficultyDataByDifficulty(cacheDifficulty.Value()) : nullptr;
     if (!data) {
-        LOG.Error("{0}|{1}: unable to get current difficulty data", Name(), "GetCurrentIntensityInfo");
+        LOG.Error("unable to get current difficulty data");
         return;
     }
     campaignIntensityModifiers = data->IntensityModifierIds;

@@ -20,7 +20,7 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger LOG("{0}|{1}: ", "OperationBlitzState");
+constexpr Logger LOG("{0}|", "OperationBlitzState");
 
 } // namespace
 
@@ -135,13 +135,13 @@ void OperationBlitzState::OnMyRankButtonClicked(const std::string& campaignId) {
     const std::optional<LeaderboardRange> range =
         leaderboardManager->TryGetFetchingLeaderboardRange(currentRank, LeaderboardTypeEnum::Blitz);
     if (!range) {
-        LOG.Error("{0}: can't get blitz leaderboard fetching range for rank {1}", Name(), currentRank);
+        LOG.Error("OnMyRankButtonClicked: can't get blitz leaderboard fetching range for rank {}", currentRank);
         return;
     }
     const Shared<BlitzRankingTierData> tier = gameDataManager->TryGetBlitzRankingTierByRank(campaignId, currentRank);
     if (!tier) {
-        LOG.Error("{0}: can't get blitz leaderboard ranking tier data for rank {1} in camapaign Id {2}", Name(),
-                  currentRank, campaignId);
+        LOG.Error("{0}: can't get blitz leaderboard ranking tier data for rank {1} in camapaign Id {2}",
+                  "OnMyRankButtonClicked", currentRank, campaignId);
         return;
     }
     const std::string code = userDataManager ? userDataManager->GetUserCode() : std::string();
@@ -161,8 +161,8 @@ void OperationBlitzState::OnRankTypeButtonClicked(const std::string& campaignId,
         return;
     const auto range = gameDataManager->TryGetBlitzRankingFetchingRangeByTier(rankingTierId, campaignId);
     if (!range) {
-        LOG.Error("can't get blitz leaderboard fetching range for tier {} in campaign Id {}", rankingTierId,
-                  campaignId);
+        LOG.Error("OnRankTypeButtonClicked: can't get blitz leaderboard fetching range for tier {} in campaign Id {}",
+                  rankingTierId, campaignId);
         return;
     }
     fetchLeaderboardRoutine.Restart(FetchLeaderboardRoutine(rankingTierId, range->Start, range->End, std::nullopt));
@@ -181,15 +181,15 @@ void OperationBlitzState::OnLeaderboardFetchingTriggered(const std::string& camp
         return;
     const Shared<BlitzRankingTierData> tier = gameDataManager->TryGetBlitzRankingTierByRank(campaignId, edge->Rank);
     if (!tier) {
-        LOG.Error("{0}: can't get blitz leaderboard ranking tier data for rank {1} in camapaign Id {2}", Name(),
-                  edge->Rank, campaignId);
+        LOG.Error("{0}: can't get blitz leaderboard ranking tier data for rank {1} in camapaign Id {2}",
+                  "OnLeaderboardFetchingTriggered", edge->Rank, campaignId);
         return;
     }
     const std::optional<LeaderboardRange> range = leaderboardManager->TryGetFetchingLeaderboardRange(
         currentLeaderboardItemModels.front()->Rank, currentLeaderboardItemModels.back()->Rank,
         LeaderboardTypeEnum::Blitz, isFetchingUp);
     if (!range) {
-        LOG.Error("{0}: can't get blitz leaderboard fetching range for rank {1}", Name(), edge->Rank);
+        LOG.Error("OnLeaderboardFetchingTriggered: can't get blitz leaderboard fetching range for rank {}", edge->Rank);
         return;
     }
     fetchLeaderboardRoutine.Restart(FetchLeaderboardRoutine(tier->Id, range->Start, range->End, edge->Rank));
@@ -207,8 +207,8 @@ void OperationBlitzState::UpdateRankBadgeSelectedStatus(const std::string& campa
     const int rank = currentLeaderboardItemModels[currentIndex]->Rank;
     const Shared<BlitzRankingTierData> tier = gameDataManager->TryGetBlitzRankingTierByRank(campaignId, rank);
     if (!tier) {
-        LOG.Error("{0}: can't get blitz leaderboard ranking tier data for rank {1} in camapaign Id {2}", Name(), rank,
-                  campaignId);
+        LOG.Error("{0}: can't get blitz leaderboard ranking tier data for rank {1} in camapaign Id {2}",
+                  "UpdateRankBadgeSelectedStatus", rank, campaignId);
         return;
     }
     if (leaderboardVisualizer)
