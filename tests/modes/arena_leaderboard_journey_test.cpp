@@ -174,3 +174,35 @@ TEST_F(ArenaLeaderboardJourney, TheBoardReadsInThai) {
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(ArenaLeaderboardJourney, ATierIsThePlayersFromItsFirstRankToItsLastAndHiddenPlacesNeedARank) {
+    OpenBoard(true);
+    const ArenaLeaderboardUIModelConverter& converter = *handler->Visualizer()->Converter();
+    const std::string campaign = Game().GetArenaManager()->GetPlayerArenaModel()->ActiveCampaignId;
+    const struct {
+        int rank;
+        const char* selected; // none when empty
+    } cases[] = {{0, ""}, {1, "Rank 1"}, {2, "Rank 2–3"}, {3, "Rank 2–3"}, {4, "Rank 4–10"}, {10, "Rank 4–10"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> selected;
+        for (const auto& node : converter.GetUIArenaLeaderboardRankingRewardNodeModels(campaign, c.rank))
+            if (node.IsSelected)
+                selected.push_back(node.RankingRangeString);
+        EXPECT_EQ(selected, c.selected[0] ? std::vector<std::string>{c.selected} : std::vector<std::string>{})
+            << "rank " << c.rank;
+    }
+    // An unranked player conceals nothing; a top player conceals the places whose required rank reaches theirs.
+    const int places = 4;
+    for (int index = 0; index < places; ++index)
+        EXPECT_FALSE(converter.CreateCharacterIconModel("jeff", index, 0)->IsHide) << index;
+    EXPECT_TRUE(converter.CreateCharacterIconModel("", 0, 1)->IsEmpty);
+    EXPECT_TRUE(converter.CreateCharacterIconModel("jeff", 3, 1)->IsHide);
+    EXPECT_FALSE(converter.CreateCharacterIconModel("jeff", 0, 1)->IsHide);
+    EXPECT_FALSE(converter.CreateCharacterIconModel("jeff", 7, 1)->IsHide) << "past the list nothing is concealed";
+}
+
+} // namespace
+} // namespace pellinor

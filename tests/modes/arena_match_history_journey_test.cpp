@@ -197,3 +197,89 @@ TEST_F(ArenaMatchHistoryJourney, ARefusedSearchShowsAnEmptyListAndAnUnsentRankRe
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+Shared<ArenaMatchHistoryModel> Match(std::string id, std::string offense, std::string defense, int secondsIntoDay,
+                                     StageResultEnum result = StageResultEnum::WIN, int before = 0, int after = 0) {
+    const Shared<ArenaMatchHistoryModel> match = MakeShared<ArenaMatchHistoryModel>();
+    match->Id = std::move(id);
+    match->OffenseCode = std::move(offense);
+    match->DefenseCode = std::move(defense);
+    match->CreatedAt = DateTime(2026, 1, 3) + TimeSpan::FromSeconds(secondsIntoDay);
+    match->OffenseGameplayResult = result;
+    match->OffenseProfile = MakeShared<ArenaMatchProfileHistoryModel>();
+    match->DefenseProfile = MakeShared<ArenaMatchProfileHistoryModel>();
+    for (ArenaMatchProfileHistoryModel* side : {match->OffenseProfile.Get(), match->DefenseProfile.Get()}) {
+        side->RankBefore = before;
+        side->RankAfter = after;
+    }
+    return match;
+}
+
+TEST(ArenaMatchHistoryRows, RanksAndBackgroundsFollowThePlayersSide) {
+    using V = ArenaMatchHistoryVisualizer;
+    using S = RankTextStyleEnum;
+    const struct {
+        Shared<ArenaMatchHistoryModel> match;
+        std::string before, after;
+        S beforeStyle, afterStyle;
+        bool isAttack, isWin;
+    } cases[] = {
+        {Match("a", "me", "bot", 0, StageResultEnum::WIN, 5, 3), "5", "3", S::Before, S::AfterUp, true, true},
+        {Match("b", "me", "bot", 0, StageResultEnum::LOSE, 3, 5), "3", "5", S::Before, S::AfterDown, true, false},
+        {Match("c", "me", "bot", 0, StageResultEnum::WIN, 0, 40), "-", "40", S::Before, S::AfterUp, true, true},
+        {Match("d", "me", "bot", 0, StageResultEnum::LOSE, 7, 7), "7", "7", S::Default, S::Default, true, false},
+        // A defence the player held is the attacker's loss.
+        {Match("e", "bot", "me", 0, StageResultEnum::LOSE, 7, 7), "7", "7", S::Default, S::Default, false, true},
+        {Match("f", "bot", "me", 0, StageResultEnum::Forfeit, 7, 7), "7", "7", S::Default, S::Default, false, false},
+        {Match("g", "me", "bot", 0, StageResultEnum::Error, 7, 7), "7", "7", S::Default, S::Default, true, false},
+    };
+    for (const auto& c : cases) {
+        const UIArenaMatchHistoryNodeResultModel result =
+            V::ConvertToUIArenaMatchHistoryNodeResultModel("me", *c.match);
+        EXPECT_EQ(result.RankBeforeString, c.before) << c.match->Id;
+        EXPECT_EQ(result.RankAfterString, c.after) << c.match->Id;
+        EXPECT_EQ(result.RankBeforeTextStyle, c.beforeStyle) << c.match->Id;
+        EXPECT_EQ(result.RankAfterTextStyle, c.afterStyle) << c.match->Id;
+        EXPECT_EQ(result.IsActiveBackgroundAttackType, c.isAttack) << c.match->Id;
+        EXPECT_EQ(result.IsActiveBackgroundWin, c.isWin) << c.match->Id;
+    }
+}
+
+TEST_F(ArenaMatchHistoryJourney, AKeptListIsDroppedOnlyWhenANewerListOfAnotherTypeShowsItStale) {
+    Enter(0, 0);
+    Open();
+    const std::string me = Game().GetUserDataManager()->GetUserCode();
+    const auto kept = [this](ArenaHistoryTypeEnum type) { return handler->TryGetHistories(type) != nullptr; };
+
+    handler->UpdateHistories(ArenaHistoryTypeEnum::Attack, {Match("a1", me, "bot", 50)});
+    handler->UpdateHistories(ArenaHistoryTypeEnum::All, {Match("x1", "bot", me, 90), Match("a0", me, "bot", 40)});
+    EXPECT_TRUE(kept(ArenaHistoryTypeEnum::Attack)) << "the full list's newest attack is older than the kept attacks";
+    handler->UpdateHistories(ArenaHistoryTypeEnum::All, {Match("a2", me, "bot", 60)});
+    EXPECT_FALSE(kept(ArenaHistoryTypeEnum::Attack)) << "a newer attack makes the kept attacks stale";
+
+    handler->UpdateHistories(ArenaHistoryTypeEnum::Attack, {Match("a2", me, "bot", 60)});
+    EXPECT_TRUE(kept(ArenaHistoryTypeEnum::All)) << "the same attack is no news";
+    handler->UpdateHistories(ArenaHistoryTypeEnum::Attack, {Match("a3", me, "bot", 70)});
+    EXPECT_FALSE(kept(ArenaHistoryTypeEnum::All));
+
+    // Without a defence in the full list, its oldest match stands in.
+    handler->UpdateHistories(ArenaHistoryTypeEnum::All, {Match("a3", me, "bot", 70), Match("a2", me, "bot", 60)});
+    handler->UpdateHistories(ArenaHistoryTypeEnum::Defend, {Match("d1", "bot", me, 55)});
+    EXPECT_TRUE(kept(ArenaHistoryTypeEnum::All));
+    handler->UpdateHistories(ArenaHistoryTypeEnum::Defend, {Match("d2", "bot", me, 65)});
+    EXPECT_FALSE(kept(ArenaHistoryTypeEnum::All));
+
+    // Matches of one moment sort by id, newest first otherwise.
+    handler->UpdateHistories(ArenaHistoryTypeEnum::All,
+                             {Match("b", me, "bot", 10), Match("a", me, "bot", 10), Match("c", me, "bot", 20)});
+    const auto& all = *handler->TryGetHistories(ArenaHistoryTypeEnum::All);
+    EXPECT_EQ(all[0]->Id, "c");
+    EXPECT_EQ(all[1]->Id, "a");
+    EXPECT_EQ(all[2]->Id, "b");
+}
+
+} // namespace
+} // namespace pellinor
