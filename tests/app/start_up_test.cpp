@@ -108,6 +108,33 @@ TEST_F(StartUpTest, ARestartGoesThroughRestartToTheFetchOrTheErrorStateAndNotOut
     EXPECT_EQ(&Machine().GetLoadingVisualizer(), &Machine().GetLoadingVisualizer());
 }
 
+// Each state that has a scene loads it under its name, singly or beside the others, as 2D or 3D.
+TEST_F(StartUpTest, EachSceneStateLoadsItsSceneInItsMode) {
+    using enum SceneLoadMode;
+    const struct {
+        GameStateType::Id state;
+        std::string scene;
+        SceneLoadMode mode;
+        bool is3D;
+    } CASES[] = {{GameStateType::Error, "Error", Single, false},
+                 {GameStateType::FetchConfig, "Welcome", Single, false},
+                 {GameStateType::Tutorial, "Gameplay", Single, true},
+                 {GameStateType::WaitingRemoteContent, "Welcome", Single, false},
+                 {GameStateType::GamePlaying, "Gameplay", Single, true},
+                 {GameStateType::Lobby, "LobbyTemp", Single, false},
+                 {GameStateType::Opening, "Opening", Single, false},
+                 {GameStateType::SettingBenchmark, "SettingBenchmark", Additive, false}};
+    WaitForState(GameStateType::StartLoadingRemote);
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.scene);
+        const auto* state = dynamic_cast<const BaseLoadSceneGameState*>(Machine().TryGetStateByIndex(each.state).Get());
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->SceneName(), each.scene);
+        EXPECT_EQ(state->LoadSceneMode(), each.mode);
+        EXPECT_EQ(state->Is3DScene(), each.is3D);
+    }
+}
+
 // Pre-restart handlers see the game as it was; the data is cleared with the account flag as given; post-restart
 // handlers come after the machine has been through Restart.
 TEST_F(StartUpTest, ARestartTellsItsHandlersBeforeClearingAndAfterTheMachineHasRestarted) {

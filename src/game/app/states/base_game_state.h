@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "game/foundation/state/base_state_with_context.h"
 
 namespace pellinor {
@@ -69,6 +70,8 @@ public:
     using BaseGameState::BaseGameState;
 
     virtual std::string SceneName() const = 0;
+    /// Whether the scene replaces those that are loaded or joins them.
+    virtual SceneLoadMode LoadSceneMode() const = 0;
     virtual bool Is3DScene() const { return false; }
     virtual bool IsLoadSceneWhenEnterState() const { return true; }
     bool IsSceneLoaded() const { return isSceneLoaded; }
@@ -94,6 +97,7 @@ private:
 class BaseLoadSingleSceneGameState : public BaseLoadSceneGameState {
 public:
     using BaseLoadSceneGameState::BaseLoadSceneGameState;
+    SceneLoadMode LoadSceneMode() const final { return SceneLoadMode::Single; }
 
 protected:
     Routine LoadSceneProcess() override;
@@ -103,6 +107,7 @@ protected:
 class BaseLoadAdditiveSceneGameState : public BaseLoadSceneGameState {
 public:
     using BaseLoadSceneGameState::BaseLoadSceneGameState;
+    SceneLoadMode LoadSceneMode() const final { return SceneLoadMode::Additive; }
 
 protected:
     Routine LoadSceneProcess() override;
