@@ -20,7 +20,7 @@ protected:
         SharedContext::Add(&assets);
         loader.Init(parent->GetTransform());
         Mount(R"(<image address="Card" labels="Warm"/><object address="Rock" labels="Warm"/>
-                 <scene address="Cave"><object id="bat"/></scene>)");
+                 <scene address="Cave"><object id="bat"/></scene><Timeline address="Clip" labels="Odd" duration="1"/>)");
         for (const char* path : {"Icons.atlas/sun.svg", "Icons.atlas/moon.svg", "Flags.atlas/red.svg"})
             AssetLibrary::MountFile(path, R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     }
@@ -186,6 +186,42 @@ TEST_F(Assets, APrewarmReportsEachInstanceAndLeavesNone) {
     EXPECT_FLOAT_EQ(progress[2], 1);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(InstanceCount(), 0);
+}
+
+// A label that nothing carries finishes at once; an address that cannot be instantiated still counts; a manager
+// destroyed mid-way releases what it made and calls nobody back.
+TEST_F(Assets, APrewarmCountsAFailedInstanceAndStopsSilentlyWithItsManager) {
+    const Ref<PrewarmShaderManager> prewarm = parent->AddComponent<PrewarmShaderManager>();
+    std::vector<float> progress;
+    const auto onProgress = [&] {
+        return Bind(&listener, [&](float fraction, int, int) { progress.push_back(fraction); });
+    };
+    std::vector<bool> finished;
+    const auto onFinished = [&] { return Bind(&listener, [&](bool isSuccess) { finished.push_back(isSuccess); }); };
+
+    prewarm->StartPrewarm({"Nothing"}, onProgress(), onFinished());
+    Frames(3);
+    EXPECT_EQ(finished, std::vector<bool>{true});
+    EXPECT_TRUE(progress.empty()) << "no progress without a location";
+
+    ExpectError("Failed to load asset Clip");
+    ExpectError("PrewarmShaderManager: failed to instantiate game object using addressable name: Clip");
+    finished.clear();
+    prewarm->StartPrewarm({"Odd", "Warm"}, onProgress(), onFinished());
+    Frames(10);
+    EXPECT_EQ(finished, std::vector<bool>{true}) << "a failed instance still ends the prewarm well";
+    EXPECT_EQ(progress.size(), 4u);
+    EXPECT_EQ(InstanceCount(), 0);
+
+    finished.clear();
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    const Ref<PrewarmShaderManager> doomed = holder->AddComponent<PrewarmShaderManager>();
+    doomed->StartPrewarm({"Warm"}, {}, onFinished());
+    RunUntil([&] { return holder->GetTransform()->ChildCount() > 0; });
+    DestroyImmediate(holder.Get());
+    Frames(10);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(Count(FindComponents<Image>(true)), 0) << "the instances went with their manager";
 }
 
 class RemoteAssets : public Journey {

@@ -5,6 +5,8 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
+#include <stdexcept>
+
 namespace pellinor {
 namespace {
 
@@ -71,7 +73,8 @@ Routine PrewarmShaderManager::Prewarm(std::vector<std::string> labels, ProgressC
         instances.push_back(instance);
         co_await instance->Task();
         if (!instance->IsSuccess())
-            LOG.Error("failed to instantiate game object using addressable name: {}", address);
+            DebugLogHelper::LogException(std::runtime_error(
+                "PrewarmShaderManager: failed to instantiate game object using addressable name: " + address));
         LOG.Info("instantiated game object with addressable name: {}. Done count: {}/{}, Time used: {:.2f} Sec",
                  address, done, total, timeUsed());
         onProgress(Lerp(PROGRESS_AFTER_LOCATOR_LOADED, 1.0f, float(done) / float(total)), done, total);
@@ -83,7 +86,7 @@ Routine PrewarmShaderManager::Prewarm(std::vector<std::string> labels, ProgressC
 }
 
 void PrewarmShaderManager::Finish(const Callback<bool>& onFinished, bool isSuccess) {
-    // First, so that the callback may start another prewarm.
+    // Released before the callback, so that the callback may start another prewarm without its run being stopped.
     StopPrewarm();
     onFinished(isSuccess);
 }
