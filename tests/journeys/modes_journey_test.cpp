@@ -132,6 +132,12 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     Press("TowerLevelPanel/enterButton");
     Press("SquadDisplayPanel/deployButton");
     AwaitBackend();
+    // Before the fight, the tower's modifiers name the featured and the supporting cadet.
+    WaitUntil([this] { return Battle() && IsVisible("towerModifierPanel/text=Ruvozoda deals 30% more damage."); },
+              "the tower's modifiers", 60);
+    EXPECT_TRUE(IsVisible("towerModifierPanel/text=Ashford deals 20% more damage."));
+    Seconds(0.5);
+    Picture("tower-precombat-16x9");
     FightAndContinue("tower-victory-16x9");
     WaitForFloors();
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
@@ -214,7 +220,7 @@ TEST_F(ModesJourney, ATowerSeasonThatEndsSendsThePlayerFromItsFloorsToTheSealedO
         << "the ended season is no longer chosen";
     Seconds(1);
     EXPECT_EQ(TextOf("TowerModePanel/rightTower/towerName"), "???");
-    EXPECT_EQ(TextOf("TowerModePanel/rightTower/towerTimer"), "");
+    EXPECT_FALSE(IsVisible("TowerModePanel/rightTower/timerPill")) << "a sealed tower has no time to show";
     Tap("TowerModePanel/rightTower/enterButton");
     Frames(3);
     EXPECT_TRUE(IsInTowerState(TowerStateTypeEnum::Main)) << "a sealed tower cannot be climbed";

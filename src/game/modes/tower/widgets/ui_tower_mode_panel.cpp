@@ -16,6 +16,7 @@ void UITowerArea::Describe(Fields& fields) {
     fields("enterButton", enterButton);
     fields("towerNameText", towerNameText);
     fields("towerTimerText", towerTimerText);
+    fields.Optional("timerObject", timerObject);
     fields.Optional("emptyBGColor", emptyBGColor);
     fields.Optional("normalBGColor", normalBGColor);
 }
@@ -45,8 +46,7 @@ void UITowerArea::Populate(const std::optional<UITowerAreaModel>& model) {
     SetImage(towerImage.Get(), model->TowerAtlasName, model->TowerSpriteName, inactiveTowerSprite);
     if (towerNameText)
         towerNameText->SetText(model->TowerName);
-    if (towerTimerText)
-        towerTimerText->SetText(model->TowerTimer);
+    SetTimerText(model->TowerTimer);
     if (featuredCharacterBgImage)
         featuredCharacterBgImage->SetColor(model->FeaturedCharacterBgAtlasName.empty() ||
                                                    model->FeaturedCharacterBgSpriteName.empty()
@@ -74,6 +74,8 @@ void UITowerArea::SetImage(Image* image, const std::string& atlasName, const std
 void UITowerArea::SetTimerText(const std::string& text) {
     if (towerTimerText)
         towerTimerText->SetText(text);
+    if (timerObject)
+        timerObject->SetActive(!text.empty());
 }
 
 void UITowerArea::OnEnterButtonClicked() {

@@ -58,6 +58,8 @@ private:
     Ref<GameButton> enterButton;
     Ref<Text> towerNameText;
     Ref<Text> towerTimerText;
+    /// Hidden while there is no time to show.
+    Ref<SceneObject> timerObject;
     Color emptyBGColor{1, 1, 1, 0.25f};
     Color normalBGColor{1, 1, 1, 1};
     /// Taken from the page's own art when the area is initialised.
