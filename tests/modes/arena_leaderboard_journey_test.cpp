@@ -111,6 +111,16 @@ TEST_F(ArenaLeaderboardJourney, TheRankingShowsTheTopOfTheLadderAndFindsThePlaye
     WaitUntilGone("ArenaLeaderboardPopup");
     EXPECT_FALSE(handler->IsActive());
     EXPECT_EQ(closed.size(), 1u);
+
+    // Leaving the menu with the board open hides it without counting as the player's close.
+    WaitUntil([this] { return !handler->Visualizer()->HasPopup(); }, "the popup to be released");
+    handler->Open(true);
+    WaitFor("ArenaLeaderboardPopup/closeButton");
+    handler->Dispose();
+    handler = nullptr;
+    Seconds(1.5);
+    EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup"));
+    EXPECT_EQ(closed.size(), 1u);
 }
 
 TEST_F(ArenaLeaderboardJourney, PullingTheListPastItsBottomFetchesTheRanksBelowOnce) {

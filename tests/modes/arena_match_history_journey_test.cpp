@@ -283,3 +283,22 @@ TEST_F(ArenaMatchHistoryJourney, AKeptListIsDroppedOnlyWhenANewerListOfAnotherTy
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(ArenaMatchHistoryJourney, TheHistoryReadsInThai) {
+    Enter(1, 1);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Open();
+    EXPECT_EQ(TextOf("ArenaHistoryPopup/typeAllButton/typeAllButtonOn"), "ทั้งหมด");
+    Pictures("arena-match-history-thai");
+    Press("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/moreInfoButton");
+    WaitFor("HistoryEnemyInfoPopup/confirmButton");
+    Seconds(0.8);
+    Pictures("arena-match-history-detail-thai");
+}
+
+} // namespace
+} // namespace pellinor
