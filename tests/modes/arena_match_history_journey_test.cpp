@@ -45,7 +45,9 @@ protected:
         Seconds(1.1); // matches of one moment sort by id; a second apart they sort by time
     }
     void Enter(int wins, int losses) {
-        EnterLobby();
+        SignIn();
+        Server().Give("StandardArenaTicket", wins + losses);
+        EnterLobby("{}");
         Game().GetArenaManager()->Get();
         AwaitBackend();
         for (int i = 0; i < wins; ++i)
@@ -298,6 +300,33 @@ TEST_F(ArenaMatchHistoryJourney, TheHistoryReadsInThai) {
     WaitFor("HistoryEnemyInfoPopup/confirmButton");
     Seconds(0.8);
     Pictures("arena-match-history-detail-thai");
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(ArenaMatchHistoryJourney, ALongHistoryRecyclesAPageOfRowsAndEachRowStillNamesItsMatch) {
+    Enter(0, 9);
+    Open();
+    const auto& all = *handler->TryGetHistories(ArenaHistoryTypeEnum::All);
+    ASSERT_EQ(all.size(), 9u);
+    const auto& list = *handler->HistoryVisualizer()->CurrentPopup()->NodeScrollRect();
+    EXPECT_LT(list.GetItems().size(), all.size()) << "rows are rebound, not made for every match";
+    std::vector<std::string> asked;
+    handler->HistoryVisualizer()->EventNodeMoreInfoButtonClicked.Add(
+        &listener, [&](const std::string& id) { asked.push_back(id); });
+    for (int notch = 0; notch < 12; ++notch)
+        Scroll("ArenaHistoryPopup/nodeScrollRect", -1);
+    Seconds(1);
+    const Ref<UIArenaMatchHistoryNode> last = list.GetItems().back();
+    ASSERT_EQ(last->NodeIndex(), 8) << "the last match is bound at the foot of the list";
+    handler->HistoryVisualizer()->CurrentPopup()->EventNodeMoreInfoButtonClicked(last->NodeIndex());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], all[8]->Id);
+    WaitFor("HistoryEnemyInfoPopup/confirmButton");
 }
 
 } // namespace
