@@ -99,6 +99,15 @@ TEST_F(SignInTest, AFacebookLibraryThatFailsToStartLeavesTheStartUpGoingOn) {
     EXPECT_TRUE(SignIn().TryGetProvider(UserSignInManager::FacebookProviderId)->IsInitialized());
 }
 
+// A sign-out has the device taken off the player's list once the game has restarted; a deletion sends nothing.
+TEST_F(SignInTest, ASignOutRemovesTheDeviceFromThePlayerAfterTheRestart) {
+    ReachLobbyAsGuest();
+    WaitUntil([&] { return Server().ReadPlayer("/NotificationDevices") != "[]"; }, "the device listed");
+    SignIn().SignOutAll(false, false);
+    Require<GameController>().RestartGame(true, true, false);
+    WaitUntil([&] { return Server().ReadPlayer("/NotificationDevices") == "[]"; }, "the device removed", 30);
+}
+
 // Quick sign-in takes the login that the service remembers; without one it fails with its own code and no restart.
 TEST_F(SignInTest, AppleQuickSignInRestoresARememberedLoginAndFailsWithoutOne) {
     ReachLogin();

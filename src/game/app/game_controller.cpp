@@ -128,7 +128,7 @@ void GameController::CreateManagers() {
                                                        services.regionManager.Get());
     getPlayerSignalRManager = MakeOwned<GetPlayerSignalRManager>(*this);
     specialOfferSignalRManager = MakeOwned<SpecialOfferSignalRManager>(*this);
-    pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user);
+    pushMessagingManager = MakeOwned<PelPushMessagingManager>(*this, user, services.userSignInManager.Get());
     localNotificationManager =
         MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
     graphicSettingManager = MakeOwned<GraphicSettingsManager>();

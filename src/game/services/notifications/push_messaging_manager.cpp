@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/sdk/notifications.h"
 #include "game/app/game_controller.h"
+#include "game/app/user_sign_in_manager.h"
 #include "game/backend/models/player_model.h"
 #include "game/backend/request_slot.h"
 #include "game/backend/requests/profile_requests.h"
@@ -91,9 +92,12 @@ void PushMessagingManager::OnMessageReceived(const PushMessage& message) {
     ProcessMessageReceived(message);
 }
 
-PelPushMessagingManager::PelPushMessagingManager(GameController& gameController, UserDataManager& userDataManager)
-    : gameController(&gameController), userDataManager(&userDataManager) {
+PelPushMessagingManager::PelPushMessagingManager(GameController& gameController, UserDataManager& userDataManager,
+                                                 UserSignInManager* userSignInManager)
+    : gameController(&gameController), userDataManager(&userDataManager), userSignInManager(userSignInManager) {
     subscriptions.Add(userDataManager.EventUserSignedIn, this, &PelPushMessagingManager::OnPlayerSignedIn);
+    if (userSignInManager)
+        subscriptions.Add(userSignInManager->EventGameUserSignedOut, this, &PelPushMessagingManager::OnUserSignedOut);
     subscriptions.Add(gameController.EventPostRestart, this, &PelPushMessagingManager::OnPostRestart);
 }
 
@@ -101,6 +105,7 @@ void PelPushMessagingManager::Dispose() {
     verifyRoutine.Stop();
     removeRoutine.Stop();
     subscriptions.Clear();
+    userSignInManager = nullptr;
     signOutPlayerId.clear();
 }
 

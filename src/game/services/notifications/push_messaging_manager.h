@@ -10,6 +10,7 @@ namespace pellinor {
 
 class GameController;
 class UserDataManager;
+class UserSignInManager;
 struct PlayerModel;
 
 /// Connects the device to push messaging and its global topic, and hands each message to a hook.
@@ -46,7 +47,9 @@ public:
     static constexpr char RESTART_PARAM_KEY[] = "RESTART";
     static constexpr float TIMEOUT_WAIT_FOR_TOKEN_SEC = 4;
 
-    PelPushMessagingManager(GameController& gameController, UserDataManager& userDataManager);
+    /// Without a sign-in manager no sign-out is heard.
+    PelPushMessagingManager(GameController& gameController, UserDataManager& userDataManager,
+                            UserSignInManager* userSignInManager);
     void Dispose();
 
     /// Listens to sign-in, while the player data is still there.
@@ -61,6 +64,7 @@ private:
 
     Ref<GameController> gameController;
     Ref<UserDataManager> userDataManager;
+    Ref<UserSignInManager> userSignInManager;
     /// Whose device is removed after the restart that follows a sign-out.
     std::string signOutPlayerId;
     RoutineSlot verifyRoutine;
