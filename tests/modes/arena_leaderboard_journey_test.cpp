@@ -216,3 +216,36 @@ TEST_F(ArenaLeaderboardJourney, ATierIsThePlayersFromItsFirstRankToItsLastAndHid
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(ArenaLeaderboardJourney, ATiersRewardsReadItemsThenTitlesThenSpecialItemsWithAPlusBeforeEachGroup) {
+    Server().PublishGameData(R"({"rewards": {"rw-arena-tier-1": {"Items": [
+        {"reward_id": "rw-arena-tier-1", "item_id": "HardCurrency", "type": "Currency", "amount": 500},
+        {"reward_id": "rw-arena-tier-1", "item_id": "ArenaCurrency", "type": "Currency", "amount": 1000},
+        {"reward_id": "rw-arena-tier-1", "item_id": "title_new", "type": "Title", "amount": 1},
+        {"reward_id": "rw-arena-tier-1", "item_id": "jeff", "type": "Character", "amount": 1}]}}})");
+    OpenBoard(false);
+    Press("ArenaLeaderboardPopup/rankingRewardsTabButton");
+    Seconds(0.4);
+    UIArenaLeaderboardRankingRewardNode& top = *Rewards().RankingRewardNodes().at(0);
+    EXPECT_EQ(top.RewardItemCount(), 2);
+    EXPECT_EQ(top.TitleCount(), 1);
+    EXPECT_EQ(top.SpecialItemCount(), 1);
+    EXPECT_EQ(top.PlusIconCount(), 2);
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/ArenaLeaderboardRankingRewardNode/titleText"), "New");
+    Pictures("arena-leaderboard-tier-titles");
+    EXPECT_EQ(Rewards().RankingRewardNodes().at(1)->PlusIconCount(), 0) << "a tier of currencies alone has no plus";
+
+    // A second fill replaces the first one's pieces.
+    top.PopulateRewards(UIRewardItemModels{}, std::vector<UITitleTextNodeModel>{},
+                        std::vector<UISpecialItemNodeModel>{{}});
+    EXPECT_EQ(top.RewardItemCount(), 0);
+    EXPECT_EQ(top.TitleCount(), 0);
+    EXPECT_EQ(top.SpecialItemCount(), 1);
+    EXPECT_EQ(top.PlusIconCount(), 1) << "an empty group has no plus";
+}
+
+} // namespace
+} // namespace pellinor
