@@ -88,9 +88,32 @@ TEST_F(OperationJourney, TheHubShowsEveryCardWithItsDataAndLocks) {
 
     Press("storyDot");
     WaitFor("mainStoryButton");
-    EXPECT_FALSE(IsVisible("expeditionButton"));
+    Seconds(0.5); // the board glides there
+    EXPECT_FALSE(RectOf("board").Overlaps(RectOf("expeditionButton"))) << "the assault page has gone by";
+    EXPECT_TRUE(RectOf("board").Overlaps(RectOf("mainStoryButton")));
     EXPECT_TRUE(IsVisible("mainStoryButton/notificationObject")) << "the first chapter's acts wait";
     Picture("operations-stories-4x3");
+}
+
+// The board is a snap scroll: a drag settles on the next page in its direction, the dots follow, and a short drag
+// goes back to the page it started from.
+TEST_F(OperationJourney, DraggingTheBoardSettlesOnAPageAndTheDotsFollow) {
+    EnterHub();
+    Seconds(0.5);
+    const Ref<UIOperationMenuPanel> board = Find<UIOperationMenuPanel>("operationMenuPanel");
+    const Rect view = RectOf("board");
+    DragAt(view.Center() + Vector2{view.width / 4, 0}, view.Center() - Vector2{view.width / 4, 0});
+    Seconds(0.5);
+    EXPECT_EQ(board->CurrentSnapPointIndex(), 1);
+    EXPECT_TRUE(view.Overlaps(RectOf("mainStoryButton")));
+    EXPECT_FALSE(view.Overlaps(RectOf("expeditionButton")));
+    Picture("operations-dragged");
+
+    DragAt(view.Center(), view.Center() + Vector2{40, 0});
+    Seconds(0.5);
+    EXPECT_EQ(board->CurrentSnapPointIndex(), 0) << "a drag back past the page's middle turns back";
+    Press("expeditionButton/operationButton");
+    WaitFor("Operation_ExpeditionPanel");
 }
 
 TEST_F(OperationJourney, ALockedCardToastsWhatOpensItAndTheBackButtonLeadsHome) {
@@ -222,7 +245,8 @@ TEST_F(OperationJourney, TheTutorialTurnsTheBoardAndEntersTheExpeditionThroughIt
     module->AddListener(GameEventKeys::Operation::SCROLL_CONTENT_SNAPPED, &listener,
                         [&](const std::any&) { ++snapped; });
     module->RaiseEvent(GameEventKeys::Operation::SCROLL_CONTENT_TO_INDEX, 1);
-    EXPECT_TRUE(IsVisible("mainStoryButton"));
+    Seconds(0.5); // the board glides there, then says it has snapped
+    EXPECT_TRUE(RectOf("board").Overlaps(RectOf("mainStoryButton")));
     EXPECT_EQ(snapped, 1);
     ExpectError("OperationSelectionState| OnModuleScrollContentToIndex: module event param is invalid");
     module->RaiseEvent(GameEventKeys::Operation::SCROLL_CONTENT_TO_INDEX, std::string("1"));

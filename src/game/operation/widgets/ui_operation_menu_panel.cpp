@@ -1,9 +1,14 @@
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 
+#include "game/ui/widgets/snap_scroll_rect.h"
+#include "game/ui/widgets/ui_auto_smooth_scroll.h"
+
 #include "game/ui/widgets/ui_tilt.h"
 
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -223,7 +228,8 @@ void UIOperationMenuPanel::Describe(Fields& fields) {
     BaseUIPageWithAnimation::Describe(fields);
     fields("assaultPanel", assaultPanel);
     fields("storyPanel", storyPanel);
-    fields("pages", pages);
+    fields("scrollRect", scrollRect);
+    fields("smoothScroll", smoothScroll);
     fields("paginationButtons", paginationButtons);
     fields.Optional("uiTilt", uiTilt);
     fields.Optional("backButton", backButton);
@@ -245,9 +251,13 @@ void UIOperationMenuPanel::ResetTiltRotation() {
 void UIOperationMenuPanel::Init() {
     assaultPanel->Initialize();
     storyPanel->Initialize();
+    FitPagesToBoard();
+    smoothScroll->Init();
     for (size_t i = 0; i < paginationButtons.size(); ++i)
         paginationButtons[i]->Init(static_cast<int>(i));
     Subscribe();
+    // The board starts on the first page, which the snap scroll names before anything has moved.
+    scrollRect->SetCurrentIndex(0);
     ScrollContentToIndex(0);
 }
 
@@ -257,10 +267,40 @@ void UIOperationMenuPanel::Dispose() {
         assaultPanel->Dispose();
     if (storyPanel)
         storyPanel->Dispose();
+    if (scrollRect)
+        scrollRect->Dispose();
+    if (smoothScroll)
+        smoothScroll->Dispose();
     for (const Ref<UIPaginationButton>& button : paginationButtons)
         if (button)
             button->Dispose();
     currentSnapPointIndex = 0;
+}
+
+void UIOperationMenuPanel::FitPagesToBoard() {
+    RectTransform* content = scrollRect ? scrollRect->Content().Get() : nullptr;
+    if (!content)
+        return;
+    const Vector2 view = scrollRect->Viewport().Size();
+    if (view == fittedViewSize || view.x <= 0 || view.y <= 0)
+        return;
+    fittedViewSize = view;
+    const int pageCount = content->ChildCount();
+    for (int page = 0; page < pageCount; ++page)
+        if (RectTransform* rect = RectTransform::Of(content->GetChild(page))) {
+            // The pivot stays in the middle: the tilting parts inside keep the places they rest at.
+            rect->SetAnchors({0, 1}, {0, 1});
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetSizeDelta(view);
+            rect->SetAnchoredPosition({view.x * (static_cast<float>(page) + 0.5f), -view.y / 2});
+        }
+    content->SetAnchors({0, 1}, {0, 1});
+    content->SetPivot({0, 1});
+    content->SetSizeDelta({view.x * static_cast<float>(pageCount), view.y});
+    RebuildLayout(*content);
+    scrollRect->Init();
+    scrollRect->StopMovement();
+    content->SetAnchoredPosition(scrollRect->GetAnchorPosition(std::max(currentSnapPointIndex, 0)));
 }
 
 void UIOperationMenuPanel::Subscribe() {
@@ -276,6 +316,10 @@ void UIOperationMenuPanel::Subscribe() {
     storyPanel->EventSideStoryButtonPressed.Relay(this, EventSideStoryButtonPressed);
     for (const Ref<UIPaginationButton>& button : paginationButtons)
         button->EventButtonClicked.Add(this, &UIOperationMenuPanel::ScrollContentToIndex);
+    scrollRect->EventSnapPointUpdated.Add(this, &UIOperationMenuPanel::OnSnapPointUpdated);
+    scrollRect->EventEndDrag.Add(this, &UIOperationMenuPanel::OnEndDrag);
+    smoothScroll->EventSmoothScrollToPositionFinished.Add(this,
+                                                          &UIOperationMenuPanel::OnSmoothScrollToPositionFinished);
     if (backButton)
         backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
     if (mainMenuButton)
@@ -297,6 +341,12 @@ void UIOperationMenuPanel::Unsubscribe() {
     for (const Ref<UIPaginationButton>& button : paginationButtons)
         if (button)
             button->EventButtonClicked.Remove(this);
+    if (scrollRect) {
+        scrollRect->EventSnapPointUpdated.Remove(this);
+        scrollRect->EventEndDrag.Remove(this);
+    }
+    if (smoothScroll)
+        smoothScroll->EventSmoothScrollToPositionFinished.Remove(this);
     if (backButton)
         backButton->ButtonClicked.Remove(this);
     if (mainMenuButton)
@@ -313,10 +363,8 @@ void UIOperationMenuPanel::SetActiveMainPanel(bool isActive) {
         storyPanel->Hide();
         return;
     }
-    // The board shows the page that it was turned to.
-    const int shownPage = std::max(currentSnapPointIndex, 0);
-    for (int i = 0; i < Count(pages); ++i)
-        pages[i]->SetActive(i == shownPage);
+    assaultPanel->Show();
+    storyPanel->Show();
     TriggerPaginationButtonsAnimation(currentSnapPointIndex, std::nullopt);
 }
 
@@ -325,14 +373,9 @@ bool UIOperationMenuPanel::IsShowAnimationFinished() const {
     return animator && animator->IsInState(ANIM_SHOW_STATE) && animator->CurrentState().normalizedTime >= 1.0f;
 }
 
-// The board turns to the page at once; a page that is already shown settles at once too.
+// The board glides to the page; on its way the snap scroll names each page it passes, so the buttons follow it.
 void UIOperationMenuPanel::ScrollContentToIndex(int index) {
-    if (index >= 0 && index < Count(pages)) {
-        for (int i = 0; i < Count(pages); ++i)
-            pages[i]->SetActive(i == index);
-        OnSnapPointUpdated(index);
-    }
-    EventScrollRectContentSnapped();
+    smoothScroll->SmoothScrollToPosition(scrollRect->GetAnchorPosition(index));
 }
 
 void UIOperationMenuPanel::OnSnapPointUpdated(int index) {

@@ -6,6 +6,8 @@
 namespace pellinor {
 
 class ButtonWithEvent;
+class SnapScrollRect;
+class UIAutoSmoothScroll;
 class UIPaginationButton;
 class UITilt;
 class UISimpleAtlasSpriteLoader;
@@ -142,8 +144,9 @@ private:
     Ref<UIOperationButton> sideStoryButton;
 };
 
-/// The operations board: pages of mode cards with one pagination button per page. It eases in on `Show` and reports
-/// when that has finished.
+/// The operations board: pages of mode cards side by side on a snap scroll, one pagination button per page. A drag
+/// settles on a page, a button glides to its page, and the buttons follow the board. It eases in on `Show` and
+/// reports when that has finished.
 class UIOperationMenuPanel : public BaseUIPageWithAnimation {
 public:
     static constexpr std::string_view ANIM_SHOW_STATE = "Anim_Operation_Starmap_FadeIn";
@@ -191,22 +194,30 @@ public:
     const Ref<UIAssaultPanel>& AssaultPanel() const { return assaultPanel; }
     const Ref<UIStoryPanel>& StoryPanel() const { return storyPanel; }
 
+protected:
+    void OnLateUpdate() override { FitPagesToBoard(); }
+
 private:
+    /// Each page takes the board's whole view, again whenever the screen changes shape.
+    void FitPagesToBoard();
     void Subscribe();
     void Unsubscribe();
     void OnSnapPointUpdated(int index);
+    void OnEndDrag(int index) { ScrollContentToIndex(index); }
+    void OnSmoothScrollToPositionFinished() { EventScrollRectContentSnapped(); }
     void TriggerPaginationButtonsAnimation(int selectIndex, std::optional<int> deselectIndex);
     void LogError(std::string_view message) const;
 
     Ref<UIAssaultPanel> assaultPanel;
     Ref<UIStoryPanel> storyPanel;
-    /// The board's pages, side by side; one is shown at a time.
-    std::vector<Ref<SceneObject>> pages;
+    Ref<SnapScrollRect> scrollRect;
+    Ref<UIAutoSmoothScroll> smoothScroll;
     std::vector<Ref<UIPaginationButton>> paginationButtons;
     std::vector<Ref<UITilt>> uiTilt;
     Ref<ButtonWithEvent> backButton;
     Ref<ButtonWithEvent> mainMenuButton;
     int currentSnapPointIndex = -1;
+    Vector2 fittedViewSize{0, 0};
 };
 
 /// The page of the operations menu.
