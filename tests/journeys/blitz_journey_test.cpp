@@ -347,6 +347,28 @@ TEST_F(BlitzJourney, ARefusedSeasonReadLeavesForTheHubAndARefusedStartStaysOnThe
     WaitFor("BlitzEnemyInfoPopup"); // the page still answers
 }
 
+TEST_F(BlitzJourney, AForceDisabledBlitzCardStaysShutWhileItsCountdownRuns) {
+    Server().PublishGameData(R"({"force_disable_configs": {"display_text_localization_key": "notice/closed-for-now",
+                                                          "disable_blitz": true}})");
+    EnterLobby();
+    Press("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    WaitUntil(
+        [this] {
+            const Ref<BaseState> hub = Operations().GetCurrentState();
+            return hub && static_cast<OperationSelectionState&>(*hub).IsMainPanelShowed();
+        },
+        "the hub");
+    EXPECT_TRUE(IsVisible("blitzButton/lockedObjectContainer"));
+    // The countdown refreshes the card every minute; each refresh shuts it again.
+    Seconds(125);
+    EXPECT_TRUE(IsVisible("blitzButton/lockedObjectContainer"));
+    EXPECT_FALSE(IsVisible("blitzButton/unlockedObjectContainer"));
+    Press("blitzButton/operationButton");
+    WaitFor("ToastPopup_Panel");
+    EXPECT_FALSE(IsInBlitz());
+}
+
 TEST_F(BlitzJourney, ThePageReadsInThai) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");
