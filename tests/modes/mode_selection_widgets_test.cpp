@@ -1,0 +1,129 @@
+#include "engine/ui/rect_transform.h"
+#include "game/modes/drill/widgets/ui_gauntlet_boss_selection.h"
+#include "game/modes/drill/widgets/ui_tactical_drill_mode_selection.h"
+#include "game/modes/harvest/widgets/ui_anima_harvest_mode_selection.h"
+#include "game/operation/convert_to_ui_operation_helper.h"
+#include "game/ui/widgets/reward_item_helper.h"
+#include "ui/ui_kit_test.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pellinor {
+namespace {
+
+/// The chapter and boss choices of the drill, harvest and gauntlet menus, built from their templates.
+class ModeSelectionWidgetsTest : public UIKitTest {
+protected:
+    template <class T>
+    Ref<T> Place(std::string_view templateName) {
+        built = Build(fmt::format(R"(<canvas><use id="widget" template="{}"/></canvas>)", templateName));
+        Frame();
+        return built->FindById("widget")->GetComponent<T>();
+    }
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+    static UITacticalDrillModeDataModel Drill(std::string id, std::string name, std::string ground) {
+        UITacticalDrillModeDataModel model{.ModeID = std::move(id),
+                                           .LocalizationNameKey = std::move(name),
+                                           .BgAtlasName = "Ground_Atlas",
+                                           .BgAssetName = std::move(ground),
+                                           .BonusStatLocalizationKey = "mode/weakness-bonus",
+                                           .BonusStatParam = "30"};
+        if (const auto rewards =
+                RewardItemHelper::ConvertToRewardItemModelList("rw-ranger-drill_01-drops", true, false))
+            for (const std::optional<UIRewardItemModel>& reward : *rewards)
+                if (reward)
+                    model.FeaturedRewards.push_back(*reward);
+        const std::vector<ElementTypeEnum> elements = {ElementTypeEnum::Fang, ElementTypeEnum::Sin};
+        model.RecommendElements = ConvertToUIOperationHelper::ConvertToRecommendElementsWithIconModel(&elements);
+        return model;
+    }
+
+    Ref<SceneObject> built;
+};
+
+TEST_F(ModeSelectionWidgetsTest, TheDrillChaptersReuseTheirCardsShowTheTicketsAndRaiseTheChosenChapter) {
+    const Ref<UITacticalDrillModeSelectionPanel> panel =
+        Place<UITacticalDrillModeSelectionPanel>("TacticalDrillModeSelectionPanel");
+    panel->Initialize(true);
+    std::vector<std::string> chosen;
+    int backs = 0;
+    panel->EventTacticalDrillModeSelected.Add(panel.Get(), [&](std::string id) { chosen.push_back(id); });
+    panel->EventTacticalDrillBackButtonClicked.Add(panel.Get(), [&] { ++backs; });
+    UITacticalDrillPanelModel model{.ModeDatas = {Drill("ranger-drill", "mode/ranger-drill/name", "forest"),
+                                                  Drill("guardian-drill", "mode/guardian-drill/name", "ruins")},
+                                    .RechargeTimerText = "-",
+                                    .CurrencyLocalizationKey = "operations/assault/tactical-drills/recharge-button",
+                                    .CurrencyParams = {"0", "5", "5"},
+                                    .IsShowRecharge = false};
+    for (int fill = 0; fill < 2; ++fill) {
+        panel->Populate(model);
+        Frames(2);
+        EXPECT_EQ(Count(panel->Nodes()), 2) << "a second fill makes no new cards";
+    }
+    panel->Show();
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("widget/rechargeGroup")) << "full tickets show no recharge timer";
+    EXPECT_TRUE(IsVisible("TacticalDrillModeNode-rented[0]/element2"));
+    EXPECT_FALSE(IsVisible("TacticalDrillModeNode-rented[0]/element3")) << "two elements, three slots";
+    Picture("drill-chapters");
+
+    PressButton("TacticalDrillModeNode-rented[1]/button");
+    PressButton("widget/modeBackButton");
+    EXPECT_EQ(chosen, std::vector<std::string>{"guardian-drill"});
+    EXPECT_EQ(backs, 1);
+
+    panel->SetActiveRechargeTimer(true);
+    panel->SetRechargeTimer("3h 12m");
+    Frames(2);
+    EXPECT_EQ(TextOf("widget/rechargeTimer"), "3h 12m");
+    panel->Dispose();
+}
+
+TEST_F(ModeSelectionWidgetsTest, TheHarvestGroundsRaiseTheirChapterAndAnEmptyIdAsItIs) {
+    const Ref<UIAnimaHarvestModeSelectionPanel> panel =
+        Place<UIAnimaHarvestModeSelectionPanel>("AnimaHarvestModeSelectionPanel");
+    panel->Initialize();
+    std::vector<std::string> chosen;
+    panel->EventAnimaHarvestModeSelected.Add(panel.Get(), [&](std::string id) { chosen.push_back(id); });
+    panel->Populate({.ModeDatas = {{"vesper-hunt", "mode/vesper-hunt/name", "Ground_Atlas", "forest"},
+                                   {"", "mode/gathering/name", "Ground_Atlas", "ruins"}}});
+    panel->Show();
+    Seconds(0.5);
+    Picture("harvest-chapters");
+    PressButton("AnimaHarvestModeNode-rented[0]/button");
+    PressButton("AnimaHarvestModeNode-rented[1]/button");
+    EXPECT_EQ(chosen, (std::vector<std::string>{"vesper-hunt", ""}));
+    panel->Dispose();
+}
+
+TEST_F(ModeSelectionWidgetsTest, ABossRaisesItsChapterAndOneWithoutAChapterRaisesNothing) {
+    const Ref<UIGauntletBossSelectionPanel> panel = Place<UIGauntletBossSelectionPanel>("GauntletBossSelectionPanel");
+    panel->Init();
+    std::vector<std::string> chosen;
+    panel->EventBossNodeClicked.Add(panel.Get(), [&](std::string id) { chosen.push_back(id); });
+    const auto boss = [](std::string chapter, const std::string& stage) {
+        const UIOperationCharacterInfoCardGroupModel cards =
+            ConvertToUIOperationHelper::ConvertToUIOperationCharacterInfoCardGroupModel(GameModeEnum::Gauntlet, stage,
+                                                                                        false);
+        return UIGauntletBossGroupModel{{cards.CharacterCardModels.at(0).LocalizedCharacterName, std::move(chapter),
+                                         cards.CharacterCardModels.at(0)},
+                                        {" • King's Cleave\n • Long Shadow"}};
+    };
+    panel->Populate(
+        UIGauntletBossSelectionPanelModel{boss("regius-gauntlet", "regius-gauntlet_01"), boss("", "hina-gauntlet_01")});
+    panel->Show();
+    Seconds(0.5);
+    Picture("gauntlet-bosses");
+    PressButton("leftBoss/chapterButton");
+    ExpectError("OnBossNodeClicked: GauntletChapterId is null or empty");
+    PressButton("rightBoss/chapterButton");
+    EXPECT_EQ(chosen, std::vector<std::string>{"regius-gauntlet"});
+    panel->Dispose();
+}
+
+} // namespace
+} // namespace pellinor
