@@ -139,7 +139,7 @@ TEST_F(OptionSettings, AWeakDeviceIsWarnedOnceAboutAHigherPreset) {
     struct WeakDevice : Object, IGraphicPresetSource {
         std::string DefaultPresetName() const override { return "Low"; }
     } device;
-    OptionSettingController options(nullptr, nullptr, &device);
+    OptionSettingController options(nullptr, nullptr, nullptr, &device, nullptr);
     int warnings = 0;
     options.EventShowGraphicSettingWarning.Add(&listener, [&] { ++warnings; });
     device.EventMainGraphicSettingChanged(GraphicQualityEnum::Low);

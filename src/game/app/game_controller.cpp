@@ -93,7 +93,7 @@ void GameController::CreateManagers() {
     tutorialManager = MakeOwned<TutorialManager>(*this, data, user, *errorMessageController);
     tutorialStateController = MakeOwned<TutorialStateController>(*this, *tutorialManager);
     gameplayProgressionManager = MakeOwned<GameplayProgressionManager>();
-    stateController = MakeOwned<GameStateController>(*this);
+    stateController = MakeOwned<GameStateController>(*this, *storytellingStateController);
     squadManager = MakeOwned<SquadManager>(*this);
     characterManager = MakeOwned<CharacterManager>(&data, &user, errorMessageController.Get());
     dailyResetTimeManager = MakeOwned<DailyResetTimeManager>(&data, services.timeManager);
@@ -132,7 +132,8 @@ void GameController::CreateManagers() {
     localNotificationManager =
         MakeOwned<PelLocalNotificationManager>(data, user, *services.timeManager, *dailyResetTimeManager);
     graphicSettingManager = MakeOwned<GraphicSettingsManager>();
-    optionSettingController = MakeOwned<OptionSettingController>(&data, &user, graphicSettingManager.Get());
+    optionSettingController = MakeOwned<OptionSettingController>(
+        &data, &user, services.soundManager.Get(), graphicSettingManager.Get(), pushMessagingManager.Get());
     growthPassManager = MakeOwned<GrowthPassManager>(*this, user, data);
     announcementManager = MakeOwned<AnnouncementManager>(*services.remoteConfigController, *optionSettingController,
                                                          *services.timeManager);

@@ -1,7 +1,7 @@
 #include "game/app/game_state_controller.h"
-
 #include "game/app/states/restart_state.h"
 #include "game/app/visualizers/splash_screen_visualizer.h"
+#include "game/story/storytelling_state_controller.h"
 #include "game/ui/loading_visualizer.h"
 
 #include <algorithm>
@@ -37,7 +37,9 @@ size_t CreationRank(int type) {
 
 } // namespace
 
-GameStateController::GameStateController(GameController& gameController) : StateController(nullptr) {
+GameStateController::GameStateController(GameController& gameController,
+                                         StorytellingStateController& storytellingStateController)
+    : StateController(nullptr), storytellingStateController(&storytellingStateController) {
     const GameStateParam param{this, &gameController, this};
     splashScreenVisualizer = MakeOwned<SplashScreenVisualizer>();
     splashScreenVisualizer->Init();
@@ -62,6 +64,7 @@ void GameStateController::Dispose() {
     loadingVisualizer = nullptr;
     StateController::Dispose();
     restartState = nullptr;
+    storytellingStateController = nullptr;
 }
 
 void GameStateController::GoToRestartState(bool isGoToErrorState) {

@@ -8,11 +8,13 @@ namespace pellinor {
 class LoadingVisualizer;
 class RestartState;
 class SplashScreenVisualizer;
+class StorytellingStateController;
 
 /// The state machine that runs the application, from the splash screen through sign-in to the lobby and its battles.
 class GameStateController : public StateController {
 public:
-    explicit GameStateController(GameController& gameController);
+    /// The tutorial, battle and lobby states play stories through the storytelling machine.
+    GameStateController(GameController& gameController, StorytellingStateController& storytellingStateController);
 
     void InitStateMachine() { StartStateMachine(GameStateType::Initial); }
     void Dispose() override;
@@ -25,11 +27,15 @@ public:
     void DisposeSplashScreenVisualizer();
     /// The loading screen that stays up from one state to the next.
     LoadingVisualizer& GetLoadingVisualizer();
+    const Ref<StorytellingStateController>& GetStorytellingStateController() const {
+        return storytellingStateController;
+    }
 
 private:
     Owned<SplashScreenVisualizer> splashScreenVisualizer;
     Owned<LoadingVisualizer> loadingVisualizer;
     Ref<RestartState> restartState;
+    Ref<StorytellingStateController> storytellingStateController;
 };
 
 } // namespace pellinor

@@ -10,6 +10,7 @@
 #include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/notifications/push_messaging_manager.h"
 
 namespace pellinor {
 namespace {
@@ -64,8 +65,9 @@ void ReplaceDefault(Enum& option, std::string_view text) {
 } // namespace
 
 OptionSettingController::OptionSettingController(GameDataManager* gameDataManager, UserDataManager* userDataManager,
-                                                 IGraphicPresetSource* graphicSettingManager)
-    : graphicSettingManager(graphicSettingManager) {
+                                                 MixerSoundManager*, IGraphicPresetSource* graphicSettingManager,
+                                                 PelPushMessagingManager* messagingManager)
+    : graphicSettingManager(graphicSettingManager), messagingManager(messagingManager) {
     if (graphicSettingManager)
         graphicSettingManager->EventMainGraphicSettingChanged.Add(
             this, &OptionSettingController::OnMainGraphicSettingChanged);
@@ -78,6 +80,7 @@ void OptionSettingController::Dispose() {
     if (graphicSettingManager)
         graphicSettingManager->EventMainGraphicSettingChanged.Remove(this);
     graphicSettingManager = nullptr;
+    messagingManager = nullptr;
     hasShownGraphicSettingWarning = false;
 }
 

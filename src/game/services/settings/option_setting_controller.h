@@ -7,6 +7,8 @@ namespace pellinor {
 
 class GameDataManager;
 class UserDataManager;
+class MixerSoundManager;
+class PelPushMessagingManager;
 
 enum class ResolutionSettingEnum { None, Low, Medium, High };
 /// The value is the frame rate.
@@ -33,8 +35,10 @@ public:
     Event<std::string> EventLanguageChanged;
     Event<ExplorationControllerTypeEnum> EventExplorationControllerTypeChanged;
 
+    /// The saved volumes reach the sound manager through its own start-up, so it is not kept here.
     OptionSettingController(GameDataManager* gameDataManager, UserDataManager* userDataManager,
-                            IGraphicPresetSource* graphicSettingManager);
+                            MixerSoundManager* soundManager, IGraphicPresetSource* graphicSettingManager,
+                            PelPushMessagingManager* messagingManager);
     void Dispose();
 
     static std::string GetLanguageSetting();
@@ -97,6 +101,7 @@ private:
     FrameRateSettingEnum defaultFrameRateCap = FrameRateSettingEnum::Low;
     std::optional<std::string> language;
     Ref<IGraphicPresetSource> graphicSettingManager;
+    Ref<PelPushMessagingManager> messagingManager;
     RoutineSlot startUp;
     bool hasShownGraphicSettingWarning = false;
 };
