@@ -369,6 +369,42 @@ TEST_F(BlitzJourney, AForceDisabledBlitzCardStaysShutWhileItsCountdownRuns) {
     EXPECT_FALSE(IsInBlitz());
 }
 
+// A saved choice counts for its own season; a difficulty opened by the last battle is offered once the player's XP has
+// moved on since that battle.
+TEST_F(BlitzJourney, TheDifficultyOnEntryFollowsTheSavedChoiceTheNewlyOpenedOneOrTheHighestCleared) {
+    EnterBlitz(EASY_CLEARED);
+    const int xp = Game().GetUserDataManager()->GetUserXP();
+    struct Case {
+        const char* campaign;
+        const char* current;
+        const char* recent;
+        int savedXP;
+        DifficultyEnum expected;
+    };
+    for (const Case& row : {Case{"blitz-season-02", "easy", "normal", xp, DifficultyEnum::Easy},
+                            Case{"blitz-season-02", "easy", "normal", xp + 50, DifficultyEnum::Normal},
+                            Case{"blitz-season-02", "easy", "hard", xp + 50, DifficultyEnum::Easy},
+                            Case{"blitz-season-02", "easy", "", xp + 50, DifficultyEnum::Easy}}) {
+        PlayerPrefsBlitzModeData saved;
+        saved.SetData(row.campaign, row.current, {}, row.recent, row.savedXP);
+        EXPECT_EQ(Blitz().GetSelectedDifficulty(&saved), row.expected)
+            << row.current << " then " << row.recent << (row.savedXP == xp ? " at the same XP" : " with new XP");
+    }
+    EXPECT_EQ(Blitz().GetSelectedDifficulty(nullptr), DifficultyEnum::Normal)
+        << "without a saved choice, the one after the highest cleared while it is open";
+
+    // A choice saved in another season is not used.
+    auto other = MakeShared<PlayerPrefsBlitzModeData>();
+    other->SetData("blitz-season-01", "hard", {{"hard", {"mod-enemy-level"}}}, "", xp);
+    Game().GetGameplayProgressionManager()->SavePlayerPrefsModeProgression(GameplayModeEnum::Blitz, other);
+    Press("Blitz_Default_Panel/backButton");
+    WaitUntil([this] { return !IsInBlitz(); }, "the hub");
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page");
+    EXPECT_EQ(Blitz().CacheDifficulty(), DifficultyEnum::Normal);
+    EXPECT_EQ(Blitz().CachedIntensityModifierIds(DifficultyEnum::Hard), nullptr);
+}
+
 TEST_F(BlitzJourney, ThePageReadsInThai) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");
