@@ -1,7 +1,12 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
+#include "game/combat/results/result_visualizer.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/records/campaign_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
@@ -15,6 +20,7 @@
 #include "journeys/lobby_journey.h"
 
 #include <cstdlib>
+#include <regex>
 
 namespace pellinor {
 namespace {
@@ -45,6 +51,9 @@ protected:
     /// From the lobby through the hub's arena card to the arena's main screen, filled.
     void EnterArena(std::string_view playerPatch = {}) {
         EnterLobby(playerPatch);
+        OpenArena();
+    }
+    void OpenArena() {
         Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
         Press("operationButton");
         WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
@@ -83,6 +92,13 @@ protected:
         WaitFor("opponent0/selectButton");
         Seconds(0.8);
     }
+    BaseGameplayingState& Host() const {
+        return static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+    }
+    bool IsBattleState(GameplayStateType type) const {
+        const GameplayStateController* battle = Host().GetGameplayStateController().Get();
+        return battle && battle->CurrentState() && battle->CurrentStateType() == type->TypeIndex;
+    }
     /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
     void Pictures(const std::string& name) {
         if (!std::getenv("PELLINOR_PICTURES"))
@@ -102,8 +118,17 @@ protected:
     }
 };
 
-TEST_F(ArenaJourney, TheArenaShowsTheSeasonTheSquadsAndTheOpponents) {
-    EnterArena();
+TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankComesBackToTheArena) {
+    // A trained squad, so that the fight is won.
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+    EnterLobby(R"({"Characters": )" + characters + "}");
+    // The season's modifiers, to be seen on the screens and in the fight.
+    const Shared<ArenaCampaignData> season = Game().GetArenaManager()->GetCurrentArenaCampaign();
+    ASSERT_TRUE(season);
+    season->ModifierIds = {"mod-ranger-30", "mod-fang-30"};
+    OpenArena();
     EXPECT_TRUE(Arena()->IsDuringSeason());
     EXPECT_FALSE(TextOf("Arena_MainPanel/countDownText").empty());
     EXPECT_EQ(TextOf("Arena_MainPanel/standardTicketCountText").find('/') != std::string::npos, true);
@@ -113,6 +138,74 @@ TEST_F(ArenaJourney, TheArenaShowsTheSeasonTheSquadsAndTheOpponents) {
     EXPECT_EQ(Attack().CurrentOpponentSquads().size(), 3u);
     EXPECT_FALSE(TextOf("opponent0/nameText").empty());
     Pictures("arena-attack");
+
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current"));
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("SquadDisplayPanel/arenaOpponentSquad"));
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/deployButton")) << "an attack deploys from the arena's own button";
+    Pictures("arena-squad");
+    Press("SquadDisplayPanel/arenaDeployButton");
+    AwaitBackend();
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current")), ticketsBefore - 1);
+
+    // The fight runs on auto, each side's total HP across the top.
+    WaitUntil([this] { return IsBattleState(GameplayStateType::PreCombat); }, "the pre-combat panel", 60);
+    WaitFor("arenaModifierPanel/startButton");
+    Seconds(0.6);
+    Pictures("arena-precombat");
+    Tap("arenaModifierPanel/startButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "the fight", 30);
+    const Owned<GameplayMatchFactionInfoVisualizer>& sides = Host().MatchFactionInfoVisualizer();
+    ASSERT_TRUE(sides);
+    WaitUntil([&] { return sides->Group() && sides->LastHP(GameplayFactionEnum::Enemy); }, "the sides' HP bars", 10);
+    WaitFor("MatchFactionInfoGroup/playerTeamBar");
+    Seconds(4);
+    EXPECT_TRUE(IsVisible("MatchFactionInfoGroup/enemyTeamName"));
+    EXPECT_FALSE(TextOf("MatchFactionInfoGroup/enemyTeamName").empty());
+    Pictures("arena-battle");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 900);
+    EXPECT_FALSE(IsVisible("MatchFactionInfoGroup")) << "the sides' bars are only over the fight";
+    auto& result = static_cast<GameplayResultState&>(
+        *Host().GetGameplayStateController()->TryGetStateByIndex(GameplayStateType::Result));
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result screen", 60);
+    AwaitBackend();
+    ASSERT_TRUE(result.GetResultVisualizer()->ArenaRankSummaryModel());
+    const std::string newRank = result.GetResultVisualizer()->ArenaRankSummaryModel()->NewRank;
+    EXPECT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    WaitFor("rankUpdatePopup/closeButton");
+    Seconds(1);
+    EXPECT_EQ(TextOf("rankUpdatePopup/newRankText"), newRank);
+    Picture("arena-result-rank");
+    Tap("rankUpdatePopup/closeButton");
+    WaitUntilGone("rankUpdatePopup");
+    Seconds(1);
+    Pictures("arena-result");
+
+    WaitFor("continueButton");
+    Seconds(0.6);
+    Tap("continueButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && Lobby().IsSceneLoaded(); }, "the lobby",
+              60);
+    // The battle hands the player back to the attack screen, through the arena's main screen.
+    WaitUntil(
+        [this] {
+            return IsArenaScreen(ArenaMenuStateTypeEnum::Attack) && !Game().GetStateNavigationManager()->IsNavigating();
+        },
+        "the attack screen again", 60);
+    WaitFor("opponent0/selectButton");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the arena's main screen", 30);
+    WaitFor("Arena_MainPanel/seasonRankText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("Arena_MainPanel/seasonRankText"), newRank) << "the rank of the result is the arena's";
+    EXPECT_EQ(TextOf("Arena_MainPanel/standardTicketCountText").substr(0, 1),
+              Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current"));
+    Pictures("arena-main-after");
 }
 
 } // namespace

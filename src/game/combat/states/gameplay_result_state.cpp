@@ -1,5 +1,12 @@
 #include "game/combat/states/gameplay_result_state.h"
 
+#include "game/backend/models/arena_models.h"
+#include "game/combat/results/widgets/ui_battle_report_panel.h"
+#include "game/data/player/player_account.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_mode_handler.h"
+#include "game/services/localization/progress_localization.h"
+
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/models/blitz_models.h"
@@ -37,6 +44,9 @@
 namespace pellinor {
 
 namespace ResultKeys = GameEventKeys::Gameplay::Result;
+
+/// The arena's season ended while the fight ran.
+constexpr std::string_view ARENA_SEASON_ENDED_ERROR = "5290008";
 
 GameplayResultState::GameplayResultState(const GameplayStateParam& param)
     : BaseGameplayState(param, MakeOwned<GameplayResultStateEvents>(param.GameplayStateController)) {}
@@ -82,7 +92,71 @@ void GameplayResultState::OnEnterState() {
     resultVisualizer->Init(SoundPlayingManager, GameplayController->GameMode());
     resultVisualizer->SetResultCharacterSlotDatas(BuildResultCharacterSlotDatas());
     Subscribe();
+    if (GameplayController->GameMode() == GameModeEnum::Arena && !PrepareArenaResult())
+        return;
     GameplayController->EnterGameplayResult();
+}
+
+bool GameplayResultState::PrepareArenaResult() {
+    const Ref<ArenaManager> arena = GameController ? GameController->GetArenaManager().Get() : nullptr;
+    if (!arena)
+        return true;
+    if (!arena->IsCurrentArenaCampaignActive()) {
+        if (GameController->GetStateNavigationManager())
+            GameController->GetStateNavigationManager()->OverrideNavigate("ArenaMenuMainState");
+        if (const Ref<ErrorMessageController> errors = GameController->GetErrorMessageController().Get())
+            errors->ShowError(ARENA_SEASON_ENDED_ERROR, false, false, Bind(this, [this] {
+                                  if (const Ref<BaseGameplayingState> host = ParentState())
+                                      host->GoToNextGameStateAfterGameplay();
+                              }));
+        return false;
+    }
+    subscriptions.Add(arena->EventArenaEndCallback, this, &GameplayResultState::OnArenaEndCallback);
+    const Ref<ArenaModeHandler> handler = gameModeHandler.As<ArenaModeHandler>();
+    const Ref<UserDataManager> users = GameController->GetUserDataManager();
+    UIArenaBattleReportPlayerInfoModel player;
+    if (users) {
+        player.Name = users->UserData().GetPlayerData().Name();
+        if (const auto title = PlayerProfileLocalizationHelper::TryGetLocalizedPlayerTitle())
+            player.Title = title->TitleString;
+    }
+    std::optional<UIArenaBattleReportPlayerInfoModel> enemy;
+    const std::optional<SelectedOpponentModel> opponent =
+        handler && arena->ArenaOpponentPoolManager()
+            ? arena->ArenaOpponentPoolManager()->TryGetSelectedOpponentModel(handler->OpponentCode())
+            : std::nullopt;
+    const std::optional<SelectedOpponentModel>& chosen = opponent ? opponent : handler->SelectedEnemy();
+    if (chosen) {
+        enemy = UIArenaBattleReportPlayerInfoModel{.Name = chosen->PlayerName};
+        if (const auto title =
+                PlayerProfileLocalizationHelper::TryGetLocalizedTitle(chosen->PrefixTitleId, chosen->SuffixTitleId))
+            enemy->Title = title->TitleString;
+    }
+    resultVisualizer->SetInitialArenaPlayerInfo(std::move(player), std::move(enemy));
+    resultVisualizer->SetInitialArenaRankSummary(handler ? handler->CurrentPlayerRank() : 0);
+    return true;
+}
+
+GameplayResultState::ArenaRanks GameplayResultState::TryGetCurrentPlayerAndOpponentRank() const {
+    const Ref<ArenaModeHandler> handler = gameModeHandler.As<ArenaModeHandler>();
+    if (!handler) {
+        LogError("TryGetCurrentPlayerAndOpponentRank: arenaModeHandler is null");
+        return {};
+    }
+    return {handler->CurrentPlayerRank(), handler->CurrentOpponentRank()};
+}
+
+// A win takes the ranks that the reply gives; any other result keeps the ranks from before the fight.
+void GameplayResultState::OnArenaEndCallback(bool isSuccess, const Shared<ArenaEndResponseModel>& reply) {
+    if (!isSuccess || !reply || !resultVisualizer)
+        return;
+    const bool isWin = reply->Result == StageResultEnum::WIN;
+    const ArenaRanks ranks =
+        isWin ? ArenaRanks{reply->NewPlayerRank, reply->NewOpponentRank} : TryGetCurrentPlayerAndOpponentRank();
+    if (const Ref<PelAnalyticsHandler> analytics = GameController ? GameController->GetPelAnalyticsHandler() : nullptr)
+        analytics->SendArenaAttackFinish(ranks.PlayerRank, isWin);
+    resultVisualizer->UpdateArenaPlayerInfo(ranks.PlayerRank, ranks.OpponentRank, isWin ? 0 : 1);
+    resultVisualizer->UpdateArenaRankSummary(ranks.PlayerRank);
 }
 
 // The player's squad, in its order, as the result screens and the battle report show it; in the arena the

@@ -9,6 +9,7 @@
 
 namespace pellinor {
 
+struct ArenaEndResponseModel;
 class BaseGameEventServiceModule;
 class ResultVisualizer;
 class BaseGameModeHandler;
@@ -65,6 +66,14 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnEndStageCallback(const EndGameplayResultInfoModel& result);
+    /// Whether the arena's season is still on; an ended one shows its error and leaves the battle without a result.
+    bool PrepareArenaResult();
+    void OnArenaEndCallback(bool isSuccess, const Shared<ArenaEndResponseModel>& reply);
+    struct ArenaRanks {
+        int PlayerRank = 0;
+        int OpponentRank = 0;
+    };
+    ArenaRanks TryGetCurrentPlayerAndOpponentRank() const;
     void OnFailedEndStageRequest();
     void PlayResultMusic();
     void ShowResult();

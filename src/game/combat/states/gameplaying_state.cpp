@@ -1,4 +1,7 @@
 #include "game/combat/states/gameplaying_state.h"
+
+#include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/story/storytelling_manager.h"
 
 #include "game/app/game_controller.h"
@@ -19,6 +22,8 @@
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/data/game_data_manager.h"
@@ -90,6 +95,10 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
     postCutsceneActionHandler->Init();
     characterBarVisualizer->Init(gameplayController->CharacterBarColor(),
                                  gameplayController->BarrierIndicatorTextConfig());
+    if (IsCombinedHpSupported()) {
+        matchFactionInfoVisualizer = MakeOwned<GameplayMatchFactionInfoVisualizer>();
+        matchFactionInfoVisualizer->Init(true);
+    }
     timeController = SharedContext::Get<TimeController>();
     soundManager = SharedContext::Get<MixerSoundManager>();
     Subscribe();
@@ -252,7 +261,83 @@ void BaseGameplayingState::Subscribe() {
     }
     if (timeController)
         subscriptions.Add(timeController->EventGameSpeedUpdated, this, &BaseGameplayingState::OnGameSpeedUpdated);
+    SubscribeMatchFactionInfo();
     hasSubscribed = true;
+}
+
+// Each side's total HP under its name, with the stage's clock between them: filled once a side's characters are all
+// there, moved by every hit, heal and change of maximum HP, and shown only while the fight runs.
+void BaseGameplayingState::SubscribeMatchFactionInfo() {
+    if (!matchFactionInfoVisualizer || !gameplayController)
+        return;
+    if (const Ref<StageManager>& stage = gameplayController->GetStageManager()) {
+        subscriptions.Add(stage->EventSetPlayerCharactersCompleted, this,
+                          [this](const CharacterList&) { PopulateMatchFaction(GameplayFactionEnum::Player); });
+        subscriptions.Add(stage->EventSetEnemyCharactersCompleted, this, [this](const CharacterList&) {
+            PopulateMatchFaction(GameplayFactionEnum::Enemy);
+            const Shared<StageData> stageData = gameplayController->GetStageManager()->GetStageData();
+            if (stageData && matchFactionInfoVisualizer)
+                matchFactionInfoVisualizer->PopulateTimer(stageData->TimeLimit);
+        });
+    }
+    subscriptions.Add(gameplayController->EventCharacterDamageTaken, this,
+                      [this](BaseCharacterController* c, const DamageTakenInfo&) { RefreshMatchFactionHP(c, false); });
+    subscriptions.Add(
+        gameplayController->EventCharacterHealingReceived, this,
+        [this](BaseCharacterController* c, const HealingReceivedInfo&) { RefreshMatchFactionHP(c, true); });
+    if (gameplayHandler)
+        subscriptions.Add(gameplayHandler->EventCharacterStatUpdated, this,
+                          [this](BaseCharacterController* c, BonusStatTypeEnum stat) {
+                              if (!c || !matchFactionInfoVisualizer || !gameplayHandler ||
+                                  (stat != BonusStatTypeEnum::MaxHP && stat != BonusStatTypeEnum::MaxHPPercent))
+                                  return;
+                              const GameplayFactionEnum side = c->GameplayFaction();
+                              const FactionTotalHPModel total = gameplayHandler->GetFactionTotalHP(side);
+                              matchFactionInfoVisualizer->OnMaxHPUpdated(total.TotalHP, total.RemainingHP, side);
+                          });
+    if (gameplayStateController)
+        subscriptions.Add(gameplayStateController->OnStarted, this, &BaseGameplayingState::OnBattleStateStarted);
+}
+
+// The group sits in the battle canvas, which may still be on its way.
+void BaseGameplayingState::PopulateMatchFaction(GameplayFactionEnum faction) {
+    LoadGameplayCanvas(Bind(this, [this, faction] { PopulateMatchFactionNow(faction); }));
+}
+
+void BaseGameplayingState::PopulateMatchFactionNow(GameplayFactionEnum faction) {
+    if (!matchFactionInfoVisualizer || !gameplayHandler || !gameplayController)
+        return;
+    const Shared<CharacterBarColors>& colors = gameplayController->CharacterBarColor();
+    Shared<CharacterBarColorModel> barColor;
+    if (colors)
+        barColor = MakeShared<CharacterBarColorModel>(
+            faction == GameplayFactionEnum::Player ? colors->Data().PlayerColors() : colors->Data().OpposingColors());
+    matchFactionInfoVisualizer->Populate(faction, gameplayHandler->GetFactionTotalHP(faction), barColor,
+                                         gameplayHandler->GetFactionTeamName(faction));
+}
+
+void BaseGameplayingState::RefreshMatchFactionHP(BaseCharacterController* character, bool isHealing) {
+    if (!character || !matchFactionInfoVisualizer || !gameplayHandler)
+        return;
+    const GameplayFactionEnum side = character->GameplayFaction();
+    const float remaining = gameplayHandler->GetFactionTotalHP(side).RemainingHP;
+    if (isHealing)
+        matchFactionInfoVisualizer->OnHealingReceived(remaining, side);
+    else
+        matchFactionInfoVisualizer->OnDamageTaken(remaining, side);
+}
+
+void BaseGameplayingState::OnBattleStateStarted(BaseState& state) {
+    if (!matchFactionInfoVisualizer || !matchFactionInfoVisualizer->Group())
+        return;
+    if (state.Type() == GameplayStateType::Combat->TypeIndex) {
+        matchFactionInfoVisualizer->ShowUIComponents();
+        // The sides' bars take the place of the stage's name and enemy count.
+        const Owned<MainCombatVisualizer>& screen = gameplayStateController->GetMainCombatVisualizer();
+        if (screen && screen->GetUIMainCombat())
+            screen->HideStageData();
+    } else
+        matchFactionInfoVisualizer->HideUIComponents();
 }
 
 void BaseGameplayingState::Unsubscribe() {
@@ -394,6 +479,9 @@ void BaseGameplayingState::OnExitState() {
     if (characterBarVisualizer)
         characterBarVisualizer->Dispose();
     characterBarVisualizer = nullptr;
+    if (matchFactionInfoVisualizer)
+        matchFactionInfoVisualizer->Dispose();
+    matchFactionInfoVisualizer = nullptr;
     if (combatActionValueVisualizer)
         combatActionValueVisualizer->Dispose();
     combatActionValueVisualizer = nullptr;

@@ -16,6 +16,7 @@ class CombatActionValueVisualizer;
 class CrossSkillPercentVisualizer;
 class FlashSkillDescriptionVisualizer;
 class GameplayCharacterBarVisualizer;
+class GameplayMatchFactionInfoVisualizer;
 class TotalDamageActionValueVisualizer;
 class GameplayController;
 class GameplayStateController;
@@ -69,6 +70,10 @@ public:
     const Owned<GameplayStateController>& GetGameplayStateController() const { return gameplayStateController; }
     const Ref<pellinor::GameplayController>& GameplayController() const { return gameplayController; }
     const Owned<GameplayCharacterBarVisualizer>& CharacterBarVisualizer() const { return characterBarVisualizer; }
+    /// Only in the modes that show each side's total HP.
+    const Owned<GameplayMatchFactionInfoVisualizer>& MatchFactionInfoVisualizer() const {
+        return matchFactionInfoVisualizer;
+    }
     const Owned<pellinor::CombatActionValueVisualizer>& CombatActionValueVisualizer() const {
         return combatActionValueVisualizer;
     }
@@ -111,11 +116,17 @@ private:
     void OnResumeGameplay(const std::any&);
     void OnGameSpeedUpdated(float speed);
     void LoadCharacterBars(BaseCharacterController* character, bool isPlayerTeam);
+    void SubscribeMatchFactionInfo();
+    void PopulateMatchFaction(GameplayFactionEnum faction);
+    void PopulateMatchFactionNow(GameplayFactionEnum faction);
+    void RefreshMatchFactionHP(BaseCharacterController* character, bool isHealing);
+    void OnBattleStateStarted(BaseState& state);
     void OnCharacterDied(BaseCharacterController* character);
     void OnGameplayCanvasLoaded();
     void HoldDuringCutscene(CharacterVisualActionTypeEnum type, Callback<> action);
 
     Owned<GameplayCharacterBarVisualizer> characterBarVisualizer;
+    Owned<GameplayMatchFactionInfoVisualizer> matchFactionInfoVisualizer;
     Owned<pellinor::CombatActionValueVisualizer> combatActionValueVisualizer;
     Owned<pellinor::TotalDamageActionValueVisualizer> totalDamageActionValueVisualizer;
     Owned<pellinor::CrossSkillPercentVisualizer> crossSkillPercentVisualizer;

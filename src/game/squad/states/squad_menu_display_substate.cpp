@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "game/app/game_controller.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/game_data_manager.h"
@@ -18,6 +19,8 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/state/state_controller.h"
 #include "game/lobby/lobby_controller.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_mode_handler.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/visualizers/squad_display_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
@@ -210,7 +213,23 @@ void SquadMenuDisplaySubstate::OnLoadUISquadDisplayCompleted() {
         view.SetStageRecommendation(recommendLevel, recommendElements);
     else
         view.SetActiveStageRecommendation(false);
+    if (isArenaMode)
+        SetArenaDisplay(view);
     ShowPanel();
+}
+
+// The season's modifiers always; an attack also shows the chosen opponent and its own deploy button.
+void SquadMenuDisplaySubstate::SetArenaDisplay(SquadDisplayVisualizer& view) {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const Ref<ArenaManager> arena = SharedContext::Get<ArenaManager>();
+    const Ref<ArenaModeHandler> handler = game && game->GetGameModeManager()
+                                              ? game->GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>()
+                                              : nullptr;
+    const int opponentRank = handler && handler->SelectedEnemy() ? handler->SelectedEnemy()->Rank : 0;
+    view.SetArenaModifiers(arena ? arena->GetCurrentCampaignModifierIds() : std::nullopt);
+    const bool isAttack = squadType == SquadTypeEnum::ArenaOffense;
+    view.SetActiveArenaDeployButton(isAttack);
+    view.SetArenaOpponentSquad(isAttack, handler ? handler->SelectedEnemyArenaSquad().Get() : nullptr, opponentRank);
 }
 
 void SquadMenuDisplaySubstate::ShowPanel() {

@@ -53,6 +53,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void ShowPanel();
+    void SetArenaDisplay(SquadDisplayVisualizer& view);
     void CloseSquadMenu(std::string_view reason);
 
     void OnSquadNumberSelected(int index);

@@ -1,8 +1,10 @@
 #include "game/squad/visualizers/squad_display_visualizer.h"
 
 #include "engine/render/sprite.h"
+#include "game/backend/models/arena_models.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/arena/arena_ui_model_converter.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/squad/squad_pair_model_builder.h"
@@ -23,8 +25,12 @@ std::vector<std::string> GenericAtlasNamesToLoad() {
 
 } // namespace
 
+SquadDisplayVisualizer::SquadDisplayVisualizer() = default;
+SquadDisplayVisualizer::~SquadDisplayVisualizer() = default;
+
 void SquadDisplayVisualizer::Initialize() {
     uiPageLoader = SharedContext::Get<UIPageLoader>();
+    arenaModelConverter = std::make_unique<ArenaUIModelConverter>();
 }
 
 Routine SquadDisplayVisualizer::LoadUISquadDisplay(Callback<> onLoadCompleted) {
@@ -62,6 +68,33 @@ void SquadDisplayVisualizer::Dispose() {
     Unload();
     displayPanel = nullptr;
     uiPageLoader = nullptr;
+    if (arenaModelConverter)
+        arenaModelConverter->Dispose();
+    arenaModelConverter = nullptr;
+}
+
+void SquadDisplayVisualizer::SetArenaModifiers(const std::optional<std::vector<std::string>>& modifierIds) {
+    if (displayPanel && arenaModelConverter)
+        displayPanel->SetArenaModifiers(arenaModelConverter->ConvertDataToUIArenaStageBonusModel(modifierIds));
+}
+
+void SquadDisplayVisualizer::SetArenaOpponentSquad(bool isActive, const ArenaSquadModel* opponentSquad,
+                                                   int opponentRank) {
+    if (!displayPanel || !arenaModelConverter)
+        return;
+    displayPanel->SetActiveArenaOpponentSquad(isActive);
+    if (!isActive)
+        return;
+    if (!opponentSquad) {
+        LogError("SetArenaOpponentSquad: Unable to display opponent squad character. Opponent squad is null.");
+        return;
+    }
+    displayPanel->SetupArenaOpponentSquad(
+        opponentSquad->IsBot
+            ? arenaModelConverter->ConvertToUIArenaBotPairCharacterGroupModels(true, true, opponentRank, {}, false)
+                  .value_or(std::vector<UIArenaPairCharacterGroupModel>())
+            : arenaModelConverter->ConvertToUIArenaPairCharacterGroupModels(opponentSquad->Characters, opponentSquad,
+                                                                            true, opponentRank, false));
 }
 
 void SquadDisplayVisualizer::Unload() {
@@ -189,6 +222,7 @@ FORWARD(CloseBonusElementTooltip, (), ())
 FORWARD(SetActiveStageRecommendation, (bool isActive), (isActive))
 FORWARD(SetActiveStageName, (bool isActive), (isActive))
 FORWARD(SetDeployButtonStatus, (bool canDeploy), (canDeploy))
+FORWARD(SetActiveArenaDeployButton, (bool isActive), (isActive))
 #undef FORWARD
 
 void SquadDisplayVisualizer::LogError(std::string_view message) const {

@@ -10,9 +10,11 @@ class Sprite;
 
 namespace pellinor {
 
+class ArenaUIModelConverter;
 class EmptySquadCanvasVisualizer;
 class UIPageLoader;
 class UISquadDisplayPanel;
+struct ArenaSquadModel;
 struct PlayableCharacterData;
 struct PlayerCharacterModel;
 
@@ -34,6 +36,9 @@ public:
     Event<> EventPactMemberButtonClicked;
     Event<> EventHideUIButtonClicked;
     Event<> EventShowUIButtonClicked;
+
+    SquadDisplayVisualizer();
+    ~SquadDisplayVisualizer() override;
 
     void Initialize();
     void Dispose();
@@ -66,6 +71,10 @@ public:
     void SetActiveStageRecommendation(bool isActive);
     void SetActiveStageName(bool isActive);
     void SetDeployButtonStatus(bool canDeploy);
+    void SetArenaModifiers(const std::optional<std::vector<std::string>>& modifierIds);
+    void SetActiveArenaDeployButton(bool isActive);
+    /// Hidden characters follow the opponent's rank.
+    void SetArenaOpponentSquad(bool isActive, const ArenaSquadModel* opponentSquad, int opponentRank);
 
     const Ref<UISquadDisplayPanel>& Panel() const { return displayPanel; }
 
@@ -77,6 +86,7 @@ private:
     void LogError(std::string_view message) const;
 
     Ref<UIPageLoader> uiPageLoader;
+    std::unique_ptr<ArenaUIModelConverter> arenaModelConverter;
     Ref<UISquadDisplayPanel> displayPanel;
     Guid squadPageLoadedId;
     Guid atlasesLoadId;

@@ -1,9 +1,11 @@
 #include "game/squad/widgets/ui_squad_display_panel.h"
 
 #include "engine/ui/text.h"
+#include "game/modes/arena/widgets/ui_arena_main_panel.h"
 #include "game/squad/widgets/ui_squad_character_card.h"
 #include "game/squad/widgets/ui_squad_widgets.h"
 #include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
 
@@ -58,6 +60,10 @@ void UISquadDisplayPanel::Describe(Fields& fields) {
     fields("hideUIButton", hideUIButton);
     fields("showUIButton", showUIButton);
     fields("arenaButtonLayout", arenaButtonLayout);
+    fields("arenaModifierPanel", arenaModifierPanel);
+    fields("arenaDeployButton", arenaDeployButton);
+    fields("arenaOpponentSquad", arenaOpponentSquad);
+    fields("arenaOpponentCharacterGroups", arenaOpponentCharacterGroups);
 }
 
 void UISquadDisplayPanel::Initialize() {
@@ -93,13 +99,18 @@ void UISquadDisplayPanel::Initialize() {
                                          deployButton->GetSceneObject(),
                                          pactMemberButton->GetSceneObject(),
                                          stageGroupObject.Get(),
-                                         arenaButtonLayout.Get()};
+                                         arenaButtonLayout.Get(),
+                                         arenaDeployButton->GetSceneObject(),
+                                         arenaOpponentSquad.Get()};
     for (const Ref<UISquadCharacterArea>& area : characterAreas)
         objects.push_back(area->GetSceneObject());
     for (const Ref<UISquadCharacterCard>& card : characterCards)
         objects.push_back(card->GetSceneObject());
     uiActiveStatusHandler.Init(objects);
     bonusElement->Initialize();
+    arenaModifierPanel->Init();
+    for (const Ref<UIArenaPairCharacterGroup>& group : arenaOpponentCharacterGroups)
+        group->Init();
     for (int i = 0; i < Count(characterCards); ++i)
         characterCards[i]->Initialize(i);
     for (int i = 0; i < Count(characterAreas); ++i)
@@ -116,6 +127,7 @@ void UISquadDisplayPanel::Subscribe() {
     for (const Ref<UIBlitzSquadButton>& button : blitzSquadButtons)
         button->EventSelectButtonClicked.Relay(this, EventSquadNumberSelected);
     bonusElement->EventBonusElementButtonClicked.Relay(this, EventBonusElementButtonClicked);
+    arenaDeployButton->EventButtonClicked.Relay(this, EventDeployButtonClicked);
     for (const Ref<UISquadCharacterCard>& card : characterCards) {
         card->EventBeginDragCharacterCard.Relay(this, EventBeginDragCharacterCard);
         card->EventEndDragCharacterCard.Relay(this, EventEndDragCharacterCard);
@@ -171,6 +183,17 @@ void UISquadDisplayPanel::Dispose() {
         stageRecommendation->SetSpriteNull();
     if (stageNameText)
         stageNameText->SetText("");
+    if (arenaDeployButton)
+        arenaDeployButton->EventButtonClicked.Remove(this);
+    if (arenaModifierPanel) {
+        arenaModifierPanel->Depopulate();
+        arenaModifierPanel->Dispose();
+    }
+    for (const Ref<UIArenaPairCharacterGroup>& group : arenaOpponentCharacterGroups)
+        if (group) {
+            group->Depopulate();
+            group->Dispose();
+        }
     for (const Ref<UISquadCharacterCard>& card : characterCards)
         if (card)
             card->Dispose();
@@ -294,6 +317,25 @@ void UISquadDisplayPanel::SetActiveArenaButtonLayout(bool isActive) {
 
 void UISquadDisplayPanel::SetDeployButtonStatus(bool canDeploy) {
     deployButton->SetInteractable(canDeploy);
+    arenaDeployButton->SetInteractable(canDeploy);
+}
+
+void UISquadDisplayPanel::SetArenaModifiers(const UIArenaStageBonusModel& model) {
+    arenaModifierPanel->Depopulate();
+    arenaModifierPanel->Populate(model);
+}
+
+void UISquadDisplayPanel::SetActiveArenaDeployButton(bool isActive) {
+    arenaDeployButton->SetActive(isActive);
+}
+
+void UISquadDisplayPanel::SetActiveArenaOpponentSquad(bool isActive) {
+    arenaOpponentSquad->SetActive(isActive);
+}
+
+void UISquadDisplayPanel::SetupArenaOpponentSquad(const std::vector<UIArenaPairCharacterGroupModel>& models) {
+    for (size_t i = 0; i < arenaOpponentCharacterGroups.size() && i < models.size(); ++i)
+        arenaOpponentCharacterGroups[i]->Populate(models[i]);
 }
 
 void UISquadDisplayPanel::HideUI() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/arena/widgets/ui_arena_models.h"
 #include "game/squad/squad_ui_models.h"
 #include "game/ui/pages/base_ui_page.h"
 
@@ -11,7 +12,10 @@ class Text;
 namespace pellinor {
 
 class ButtonWithEvent;
+class UIArenaPairCharacterGroup;
+class UIArenaStageBonus;
 class UIBlitzSquadButton;
+class UIGenericSecondaryButton;
 class UISquadBondLevel;
 class UISquadBonusElement;
 class UISquadCharacterArea;
@@ -79,6 +83,11 @@ public:
     void SetActivePactMember(bool isActive);
     void SetActiveArenaButtonLayout(bool isActive);
     void SetDeployButtonStatus(bool canDeploy);
+    /// The arena's: the season's modifiers, the chosen opponent's squad and the deploy button of an attack.
+    void SetArenaModifiers(const UIArenaStageBonusModel& model);
+    void SetActiveArenaDeployButton(bool isActive);
+    void SetActiveArenaOpponentSquad(bool isActive);
+    void SetupArenaOpponentSquad(const std::vector<UIArenaPairCharacterGroupModel>& models);
     void ShowUI();
     void HideUI();
 
@@ -111,6 +120,10 @@ private:
     Ref<ButtonWithEvent> hideUIButton;
     Ref<ButtonWithEvent> showUIButton;
     Ref<SceneObject> arenaButtonLayout;
+    Ref<UIArenaStageBonus> arenaModifierPanel;
+    Ref<UIGenericSecondaryButton> arenaDeployButton;
+    Ref<SceneObject> arenaOpponentSquad;
+    std::vector<Ref<UIArenaPairCharacterGroup>> arenaOpponentCharacterGroups;
     SceneObjectActiveStatusHandler uiActiveStatusHandler;
     bool isSubscribed = false;
 };
