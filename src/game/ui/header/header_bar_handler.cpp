@@ -68,7 +68,10 @@ void HeaderBarHandler::OnLoadUIHeaderBarCompleted() {
 }
 
 void HeaderBarHandler::ShowPurchaseCurrency(CurrencyId currencyId) {
-    if (currencyId == CurrencyId::SoftCurrency)
+    // A counter with nothing to sell, as the arena's and the tower's points and the standard arena ticket, takes the
+    // tap and does nothing.
+    if (currencyId == CurrencyId::SoftCurrency ||
+        (currencyId && !HeaderBarVisualizer::IsRefillableCurrency(currencyId.Value())))
         return;
     if (currencyId == CurrencyId::HardCurrency) {
         StateNavigationHelper::Navigate(HARD_CURRENCY_SHOP_STATE);
