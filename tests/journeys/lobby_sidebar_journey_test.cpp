@@ -1,6 +1,10 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/app/game_controller.h"
+#include "game/backend/models/shop_models.h"
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/shop/shop_manager.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/shop/widgets/ui_special_offers_popup.h"
 #include "journeys/lobby_journey.h"
@@ -78,6 +82,60 @@ TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     Press("SpecialOffersPopup/closeButton");
     WaitUntilGone("SpecialOffersPopup");
     EXPECT_FALSE(Sidebar().IsShowingPopup());
+}
+
+// A pack is bought from its page in the popup; while the shop has no page of offers its purchase popup sells it, and a
+// featured tile does the same.
+TEST_F(LobbySidebarJourney, APackIsBoughtFromThePopupAndTheFeaturedTileSellsItsOwn) {
+    EnterLobbyWithAnOffer();
+    OpenOffersPopup();
+    Tap("SpecialOffersPopup/purchaseButton");
+    WaitFor("PackPurchasePopup/confirmButton");
+    EXPECT_EQ(TextOf("PackPurchasePopup/packNameText"), "Freshman Kit");
+    Tap("PackPurchasePopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Server().ReadPlayer("/Wallet/HardCurrency") == "4300"; }, "the kit bought for 500");
+    WaitUntilGone("PackPurchasePopup");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    Press("SpecialOffersPopup/closeButton");
+    WaitUntilGone("SpecialOffersPopup");
+
+    Press("offerGrid/OfferGridTile");
+    WaitFor("PackPurchasePopup/confirmButton");
+    EXPECT_EQ(TextOf("PackPurchasePopup/packNameText"), "Maple Gift Box");
+}
+
+// A campaign the shop does not know is left out; a pack whose page is unknown leaves the popup without any pack.
+TEST_F(LobbySidebarJourney, PacksOfUnknownCampaignsAndPagesAreLeftOut) {
+    EnterLobby();
+    WaitFor("offerGrid/OfferGridTile");
+    ExpectError("CreatePackModels: Cannot find campaign data for id no-such-campaign");
+    const std::vector<UISpecialOffersPopupPackModel> packs = Sidebar().CreatePackModels(
+        {{"no-such-campaign", TimeSpan::FromHours(1)}, {"offer-maple", TimeSpan::FromHours(2)}});
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0].PackInfo.PackProductId, "offer-maple-box");
+    EXPECT_EQ(packs[0].TemplateAssetName, "OfferContentLayoutTypeB");
+
+    Game().GetShopManager()->ShopData()->PlayerProductPriceList.GetOr("offer-maple-box")->AssetPageId = "NoSuchPage";
+    ExpectError("CreatePackModels: Cannot find UIPageEnum for page id <NoSuchPage>");
+    EXPECT_TRUE(
+        Sidebar()
+            .CreatePackModels({{"offer-freshman", TimeSpan::FromHours(1)}, {"offer-maple", TimeSpan::FromHours(2)}})
+            .empty())
+        << "the freshman kit's page is fine, but one unknown page empties the popup";
+}
+
+TEST_F(LobbySidebarJourney, TheOffersReadInThai) {
+    EnterLobbyWithAnOffer();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Seconds(1);
+    EXPECT_EQ(TextOf("popupPackage/tileLabel"), "ข้อเสนอ");
+    Picture("lobby-offers-thai");
+    OpenOffersPopup();
+    EXPECT_EQ(TextOf("SpecialOffersPopup/toShopButton"), "ไปที่ร้านค้า");
+    Picture("lobby-offers-popup-thai");
 }
 
 } // namespace
