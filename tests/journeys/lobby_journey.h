@@ -36,7 +36,7 @@ protected:
         pages->Init();
         // The loading canvas comes with the start-up screens; until it is there, the lobby's screen has none to show.
         AllowError("LoadingCanvas is null");
-        machine = MakeOwned<LobbyEntryStateController>(Game());
+        machine = MakeOwned<LobbyEntryStateController>(Game(), *Game().GetStorytellingStateController());
         machine->EnterLobby();
         WaitUntil([this] { return Lobby().IsSceneLoaded() && !Lobby().IsLoading(); }, "the lobby");
         WaitFor("lobbyPanel");
