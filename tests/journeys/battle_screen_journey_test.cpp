@@ -6,6 +6,7 @@
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
@@ -60,6 +61,7 @@
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/generic_gameplay_sfx_player.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/services/sound/sound_scene_components.h"
 #include "game/ui/widgets/game_toggle.h"
@@ -352,6 +354,27 @@ TEST_F(BattleScreenJourney, BlowsMissesAndCutInsAreHeardFromWhereTheyHappen) {
             return voice->Settings().group == group && (voice->Settings().place.emitter != nullptr) == isPositioned;
         });
     };
+    // Which takings the battle's miss sound answers: a miss in combat, not a hit, not an echo or a damage over time,
+    // and nothing out of combat.
+    GenericGameplaySFXPlayer& battleSounds = *Fight().GameplayHandler()->GetGenericGameplaySFXPlayer();
+    EXPECT_TRUE(battleSounds.IsLoadedDone());
+    const std::string genericMiss = groupOf("generic-gameplay-miss-sfx");
+    struct Taking {
+        ActionClassEnum actionClass;
+        bool isHit;
+        bool isHeard;
+    };
+    for (const Taking& taking :
+         {Taking{ActionClassEnum::NormalAttack, false, true}, Taking{ActionClassEnum::DamageDirect, false, true},
+          Taking{ActionClassEnum::NormalAttack, true, false}, Taking{ActionClassEnum::DamageEcho, false, false},
+          Taking{ActionClassEnum::DamageOverTime, false, false},
+          Taking{ActionClassEnum::NonLethalDamageOverTime, false, false}}) {
+        started.clear();
+        battleSounds.PlaySFXByHitInfo({.ActionClass = taking.actionClass, .IsHit = taking.isHit});
+        EXPECT_EQ(heard(genericMiss, false), taking.isHeard ? 1 : 0) << taking.actionClass.Value();
+    }
+    started.clear();
+
     int hits = 0;
     int misses = 0;
     Fight().EventCharacterDamageTaken.Add(&listener, [&](BaseCharacterController*, const DamageTakenInfo& info) {
@@ -403,6 +426,9 @@ TEST_F(BattleScreenJourney, BlowsMissesAndCutInsAreHeardFromWhereTheyHappen) {
     }
     input.FeedMouseButton(false);
     WaitForBattleState(GameplayStateType::Cutscene, 20);
+    const auto heardBefore = heard(genericMiss, false);
+    battleSounds.PlaySFXByHitInfo({.ActionClass = ActionClassEnum::NormalAttack, .IsHit = false});
+    EXPECT_EQ(heard(genericMiss, false), heardBefore) << "a miss shown by a cut-scene is not heard again";
     WaitForBattleState(GameplayStateType::Combat, 60);
     const std::string flashVoice = groupOf(flash->CutinVOId);
     const std::string crossVoice = groupOf(cross->CutinVOId);

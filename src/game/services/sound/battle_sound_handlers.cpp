@@ -80,9 +80,9 @@ void BasicAttackSFXHandler::Subscribe() {
 
 void BasicAttackSFXHandler::OnNormalAttackUsed(const Shared<AttackResultModel>& attackResult, int hitIndex) {
     if (attackResult && attackResult->IsHit)
-        PlayAtIndex(hitSFXIds, hitIndex);
+        PlayBasicAttackHitSFXAtIndex(hitIndex);
     else
-        PlayAtIndex(missSFXIds, hitIndex);
+        PlayBasicAttackMissSFXAtIndex(hitIndex);
 }
 
 void BasicAttackSFXHandler::PlayAtIndex(const std::vector<std::string>& sounds, int index) const {
@@ -113,13 +113,16 @@ void CombatSkillSFXHandler::Subscribe() {
 
 void CombatSkillSFXHandler::OnCombatSkillDisplayActionResult(
     const std::string& actionId, const std::vector<Shared<SkillActionResultModel>>& results) const {
-    const Shared<SkillActionData> action =
-        gameDataManager ? gameDataManager->TryGetSkillActionDataById(actionId) : nullptr;
+    const Shared<SkillActionData> action = TryGetSkillActionData(actionId);
     if (!action)
         return;
     for (const Shared<SkillActionResultModel>& result : results)
         if (result)
             Play3DSound(result->IsSuccess() ? action->HitSoundId : action->MissSoundId);
+}
+
+Shared<SkillActionData> CombatSkillSFXHandler::TryGetSkillActionData(const std::string& actionId) const {
+    return gameDataManager ? gameDataManager->TryGetSkillActionDataById(actionId) : nullptr;
 }
 
 // Shields and death.

@@ -10,6 +10,7 @@ class BaseCharacterController;
 class GameDataManager;
 class SkillActionResultModel;
 struct AttackResultModel;
+struct SkillActionData;
 
 /// The base of a battle character's sound handlers: it finds the sound manager and loads the handler's own sounds
 /// under one usage, which Dispose releases.
@@ -52,6 +53,9 @@ public:
 private:
     void Subscribe() override;
     void OnNormalAttackUsed(const Shared<AttackResultModel>& attackResult, int hitIndex);
+    /// The index is clamped to the list; an empty list plays nothing.
+    void PlayBasicAttackHitSFXAtIndex(int index) const { PlayAtIndex(hitSFXIds, index); }
+    void PlayBasicAttackMissSFXAtIndex(int index) const { PlayAtIndex(missSFXIds, index); }
     void PlayAtIndex(const std::vector<std::string>& sounds, int index) const;
 
     std::vector<std::string> hitSFXIds;
@@ -69,6 +73,7 @@ private:
     void Subscribe() override;
     void OnCombatSkillDisplayActionResult(const std::string& actionId,
                                           const std::vector<Shared<SkillActionResultModel>>& results) const;
+    [[nodiscard]] Shared<SkillActionData> TryGetSkillActionData(const std::string& actionId) const;
 
     Ref<GameDataManager> gameDataManager;
 };

@@ -11,7 +11,7 @@ namespace pellinor {
 
 namespace {
 
-constexpr Logger LOG("GenericGameplaySFXPlayer| ");
+constexpr Logger LOG("[GenericGameplaySFXPlayer] ");
 
 } // namespace
 
@@ -32,8 +32,7 @@ void GenericGameplaySFXPlayer::Load() {
     isLoadCalled = true;
     if (!soundManager)
         return;
-    for (const char* soundId : {SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_MISS_SFX_SOUND_ID,
-                                SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_BREAK_SFX_SOUND_ID}) {
+    for (const char* soundId : GENERIC_GAMEPLAY_SFX_ARRAY) {
         ++requestedCount;
         usages.push_back(soundManager->LoadSoundId(soundId, Bind(this, [this] { ++loadedCount; })));
     }

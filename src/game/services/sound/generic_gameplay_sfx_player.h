@@ -13,6 +13,9 @@ struct DamageTakenInfo;
 /// Loads the battle's generic sounds, the miss and the break, and plays them.
 class GenericGameplaySFXPlayer : public Object {
 public:
+    static constexpr const char* GENERIC_GAMEPLAY_SFX_ARRAY[] = {"generic-gameplay-miss-sfx",
+                                                                 "generic-gameplay-break-sfx"};
+
     GenericGameplaySFXPlayer();
     ~GenericGameplaySFXPlayer() override;
 

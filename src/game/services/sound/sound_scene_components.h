@@ -33,7 +33,7 @@ protected:
 
 private:
     std::vector<std::string> soundGroupCreatorNames;
-    /// Only for the benchmark scene, which must stay silent.
+    /// Only Enable This Setting in Benchmark Scene: the benchmark must stay silent.
     bool isBenchmark = false;
     Ref<GameDataSoundManager> gameDataSoundManager;
     Ref<MixerSoundManager> mixerSoundManager;
