@@ -135,15 +135,15 @@ TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBat
     EXPECT_EQ(TextOf("completionText"), "0/15");
     EXPECT_TRUE(IsVisible("objectiveRow3"));
     EXPECT_FALSE(IsVisible("objectiveStar1")) << "nothing has been won yet";
-    EXPECT_TRUE(IsVisible("ExpeditionActNode[1]/lockedObject")) << "the second act waits for the first";
-    EXPECT_FALSE(IsVisible("ExpeditionActNode[0]/lockedObject"));
+    EXPECT_TRUE(IsVisible("GenericActNode-rented[1]/lockObject")) << "the second act waits for the first";
+    EXPECT_FALSE(IsVisible("GenericActNode-rented[0]/lockObject"));
     Picture("expedition-16x9");
     Service<Screen>().SetSize(1440, 1080);
     Frames(2);
     Picture("expedition-4x3");
 
     // A locked act says why and stays unchosen.
-    Press("ExpeditionActNode[1]/button");
+    Press("GenericActNode-rented[1]/button");
     WaitFor("ConfirmPopup/text=Clear the previous act to unlock this one.");
     EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
     Press("ConfirmPopup/confirmButton");
@@ -277,7 +277,7 @@ TEST_F(OperationJourney, ALockedHardActIsRefusedAtTheEnterButtonAndSendsNoStart)
     Press("hardTab");
     Frames(2);
     ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
-    EXPECT_TRUE(IsVisible("ExpeditionActNode[0]/lockedObject"));
+    EXPECT_TRUE(IsVisible("GenericActNode-rented[0]/lockObject"));
     Press("enterButton");
     WaitFor("ConfirmPopup/text=Clear the previous act to unlock this one.");
     AwaitBackend();
@@ -295,10 +295,10 @@ TEST_F(OperationJourney, AnActClearedWithEveryStarIsSweptAsOftenAsChosenAndPaysF
     ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_02");
     EXPECT_TRUE(IsVisible("sweepLockObject"));
     EXPECT_EQ(TextOf("sweepRequirementText"), "Complete 3 objectives to unlock Sweep");
-    EXPECT_FALSE(IsVisible("sweepButton"));
+    EXPECT_FALSE(Find<Button>("sweepButton")->Interactable()) << "the lock covers a sweep button that is shut";
 
-    Press("ExpeditionActNode[0]/button");
-    WaitFor("sweepButton");
+    Press("GenericActNode-rented[0]/button");
+    WaitUntilGone("sweepLockObject");
     EXPECT_EQ(TextOf("sweepCount"), "1");
     EXPECT_FALSE(Find<Button>("decreaseSweepButton")->Interactable()) << "one sweep at least";
     Press("increaseSweepButton");

@@ -65,7 +65,7 @@ protected:
         Press("expeditionButton/operationButton");
         WaitFor("actNameText");
         if (TextOf("actNameText") != "1-1 Lantern Gate") {
-            Press("ExpeditionActNode[0]/button");
+            Press("GenericActNode-rented[0]/button");
             WaitUntil([this] { return TextOf("actNameText") == "1-1 Lantern Gate"; }, "the first act");
         }
         Press("enterButton");
@@ -192,7 +192,7 @@ protected:
                 if (TextOf("actNameText") == "1-1 Lantern Gate")
                     Offer("enterButton");
                 else
-                    Offer("ExpeditionActNode[0]/button");
+                    Offer("GenericActNode-rented[0]/button");
             } else if (!Offer("SquadDisplayPanel/deployButton") && !Offer("expeditionButton/operationButton") &&
                        !Offer("languageSettingPanel/text=English") &&
                        !(!hasCheckedTerms && (hasCheckedTerms = Offer("termOfServicePanel/checkBox"))) &&

@@ -39,8 +39,6 @@ constexpr std::string_view NOT_ENOUGH_TITLE = "generic/insufficient-currency/pop
 constexpr std::string_view NOT_ENOUGH_TEXT = "generic/insufficient-currency/pop-up/insufficient-and-consume-text";
 constexpr std::string_view NOT_ENOUGH_CONFIRM = "generic/insufficient-currency/pop-up/confirm-button";
 constexpr std::string_view STAMINA_NAME = "currency/stamina-currency/name";
-constexpr std::string_view SWEEP_BUTTON_TEXT = "expedition/area/sweep-button";
-constexpr std::string_view SWEEP_REQUIREMENT_TEXT = "expedition/area/sweep/unlock-condition";
 constexpr int MINIMUM_SWEEP_COUNT = 1;
 
 const std::string& ChapterIdOf(const MissionModeChapterGroupData& group, DifficultyEnum difficulty) {
@@ -106,7 +104,7 @@ void OperationExpeditionState::OnPageLoaded(bool isLoaded) {
     isLoadUIDone = true;
     Subscribe();
     SetExpeditionData(false, false, false);
-    expeditionVisualizer->Show();
+    expeditionVisualizer->ShowUIExpedition();
     if (operationMenuVisualizer)
         operationMenuVisualizer->DisableUI();
     // Back from a battle or a trip out of the squad screen: the squad screen opens again where the player left it.
@@ -245,20 +243,15 @@ void OperationExpeditionState::SetExpeditionData(bool changeChapterData, bool is
         UpdateChapterData(isInitialSet, isAutoUpdateDifficulty);
     if (!expeditionVisualizer || !gameDataManager)
         return;
-    ExpeditionScreenData data;
-    data.ChapterGroup = currentChapterGroup;
-    data.Chapter = currentChapterData;
-    data.Acts = actDataList;
-    data.CurrentAct = currentActData;
-    if (currentChapterGroup) {
-        data.IsNextEnabled =
-            gameDataManager->TryGetChapterGroupByChapterNumber(currentChapterGroup->ChapterNumber + 1) != nullptr;
-        data.IsPreviousEnabled =
-            gameDataManager->TryGetChapterGroupByChapterNumber(currentChapterGroup->ChapterNumber - 1) != nullptr;
-    }
-    data.IsAvailable = IsCurrentActAvailable();
-    data.IsCurrencyEnough = IsCurrencyEnoughForCurrentAct();
-    expeditionVisualizer->SetExpeditionData(data);
+    // The row centres on the current act when a chapter is first shown.
+    const bool isFocusActIndex = changeChapterData || !isActRowFocused;
+    isActRowFocused = true;
+    expeditionVisualizer->SetExpeditionData(currentChapterGroup, currentChapterData, actDataList, currentActData,
+                                            isFocusActIndex, IsCurrentActAvailable(), IsCurrencyEnoughForCurrentAct());
+    if (currentChapterGroup)
+        expeditionVisualizer->SetNextAndPreviousButtonStatus(
+            gameDataManager->TryGetChapterGroupByChapterNumber(currentChapterGroup->ChapterNumber + 1) != nullptr,
+            gameDataManager->TryGetChapterGroupByChapterNumber(currentChapterGroup->ChapterNumber - 1) != nullptr);
     RefreshSweepData();
 }
 
@@ -266,21 +259,11 @@ void OperationExpeditionState::RefreshSweepData() {
     if (!expeditionVisualizer || !currentActData || !sweepManager || !missionModeHandler)
         return;
     const MissionModeActData& act = *currentActData;
-    UIExpeditionSweepModel model;
-    model.SweepCount = currentSweepCount;
-    const std::array<bool, 3> stars = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, act);
-    model.CanSweep =
-        missionModeHandler->HasPlayed(act.ID) && std::ranges::count(stars, true) >= act.ObjectivesCountForSweep;
-    model.RequirementText =
-        LocalizationHelper::GetLocalizedString(SWEEP_REQUIREMENT_TEXT, {std::to_string(act.ObjectivesCountForSweep)});
-    model.IsEnableDecreaseButton = currentSweepCount > MINIMUM_SWEEP_COUNT;
-    model.IsEnableIncreaseButton = sweepManager->CanSweep(act.ID, GameModeEnum::Mission, currentSweepCount + 1);
-    model.IsAvailableToPlay =
-        !isSweeping && sweepManager->IsSweepUnlockAndAvailable(act.ID, GameModeEnum::Mission, currentSweepCount);
-    model.ButtonText = LocalizationHelper::GetLocalizedString(
-        SWEEP_BUTTON_TEXT, {std::to_string(CurrencyId::StaminaCurrency->SpriteIconIndex),
-                            std::to_string(currentSweepCount * act.CurrencyAmountRequire)});
-    expeditionVisualizer->SetSweepData(model);
+    expeditionVisualizer->SetSweepData(
+        currentSweepCount, currentSweepCount * act.CurrencyAmountRequire, currentSweepCount > MINIMUM_SWEEP_COUNT,
+        sweepManager->CanSweep(act.ID, GameModeEnum::Mission, currentSweepCount + 1),
+        !isSweeping && sweepManager->IsSweepUnlockAndAvailable(act.ID, GameModeEnum::Mission, currentSweepCount),
+        sweepManager->IsCurrencyEnoughForSweep(act.ID, GameModeEnum::Mission, currentSweepCount));
 }
 
 void OperationExpeditionState::ChangeSweepCount(int step) {
@@ -377,9 +360,10 @@ void OperationExpeditionState::Subscribe() {
     if (rewardPopupVisualizer)
         subscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this,
                           &OperationExpeditionState::OnRewardPopupClosed);
-    subscriptions.Add(view.EventClaimChapterRewardClicked, this, &OperationExpeditionState::ClaimChapterReward);
-    subscriptions.Add(view.EventNextChapterClicked, this, [this] { ChangeChapterGroup(1); });
-    subscriptions.Add(view.EventPreviousChapterClicked, this, [this] { ChangeChapterGroup(-1); });
+    subscriptions.Add(view.EventClaimChapterReward, this, &OperationExpeditionState::ClaimChapterReward);
+    subscriptions.Add(view.EventClaimAllButtonClicked, this, &OperationExpeditionState::ClaimChapterReward);
+    subscriptions.Add(view.EventNextChapterButtonClicked, this, [this] { ChangeChapterGroup(1); });
+    subscriptions.Add(view.EventPreviousChapterButtonClicked, this, [this] { ChangeChapterGroup(-1); });
     subscriptions.Add(view.EventNormalModeSelected, this, [this] { SelectDifficulty(DifficultyEnum::Normal); });
     subscriptions.Add(view.EventHardModeSelected, this, [this] { SelectDifficulty(DifficultyEnum::Hard); });
     subscriptions.Add(view.EventNightmareModeSelected, this, [this] { SelectDifficulty(DifficultyEnum::Nightmare); });
@@ -430,7 +414,13 @@ void OperationExpeditionState::SelectDifficulty(DifficultyEnum selected) {
         actIDNavigationData.clear();
         SetExpeditionData(true, false, false);
     } else {
-        SetExpeditionData(false, false, false); // the tab goes back to the difficulty shown
+        // The tab goes back to the difficulty shown.
+        if (difficulty == DifficultyEnum::Hard)
+            expeditionVisualizer->ToggleHardMode();
+        else if (difficulty == DifficultyEnum::Nightmare)
+            expeditionVisualizer->ToggleNightmareMode();
+        else
+            expeditionVisualizer->ToggleNormalMode();
     }
 }
 
@@ -501,7 +491,7 @@ void OperationExpeditionState::ShowSquadMenu() {
             stageNameKey = stage->Name;
     SubscribeEventSquadMenu();
     if (expeditionVisualizer)
-        expeditionVisualizer->Hide();
+        expeditionVisualizer->DisableUIExpedition();
     squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
         SquadTypeEnum::Main, GameModeEnum::Mission, currentActData->RecommendLevel, currentActData->RecommendElements,
         stageNameKey, std::nullopt, nullptr, std::nullopt, 0, true,
@@ -538,7 +528,7 @@ void OperationExpeditionState::OnHideSquadMenu(bool isGoToMainMenu) {
         return;
     }
     if (expeditionVisualizer)
-        expeditionVisualizer->Show();
+        expeditionVisualizer->ShowUIExpedition();
 }
 
 void OperationExpeditionState::DeployAct() {
@@ -657,6 +647,7 @@ void OperationExpeditionState::OnExitState() {
     currentActData = nullptr;
     isLoadUIDone = false;
     isStarting = false;
+    isActRowFocused = false;
     BaseOperationMenuState::OnExitState();
 }
 

@@ -106,6 +106,7 @@ private:
     Subscriptions subscriptions;
     bool isSubscribed = false;
     bool isLoadUIDone = false;
+    bool isActRowFocused = false;
     bool isStarting = false;
     bool isSweeping = false;
     int currentSweepCount = 1;

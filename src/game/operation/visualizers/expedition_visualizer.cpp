@@ -4,6 +4,8 @@
 #include "game/combat/battle/objective_localization_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/item_data.h"
+#include "game/data/records/reward_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
@@ -13,15 +15,11 @@
 #include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
-#include "game/ui/widgets/reward_item_helper.h"
+#include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view LOCATION_TEXT = "expedition/area/location";
-constexpr std::string_view COMPLETION_TEXT = "expedition/area/completion";
-constexpr std::string_view ENTER_BUTTON_TEXT = "expedition/area/enter-button";
-constexpr std::string_view RECOMMEND_LEVEL_TEXT = "expedition/area/recommend-level";
 constexpr std::string_view ENEMY_LIST_TAB_TEXT = "operations/enemy-info/enemies";
 constexpr std::string_view ELEMENT_TAB_TEXT = "operations/enemy-info/elements";
 
@@ -61,13 +59,21 @@ void ExpeditionVisualizer::SubscribeEvent() {
         return;
     isSubscribed = true;
     UIExpedition& view = *uiActInfoPanel;
-    view.EventActSelected.Relay(this, EventActSelected);
-    view.EventClaimChapterRewardClicked.Relay(this, EventClaimChapterRewardClicked);
-    view.EventNextChapterClicked.Relay(this, EventNextChapterClicked);
-    view.EventPreviousChapterClicked.Relay(this, EventPreviousChapterClicked);
+    view.EventNextChapterButtonClicked.Add(this, [this] {
+        HideTooltip();
+        EventNextChapterButtonClicked();
+    });
+    view.EventPreviousChapterButtonClicked.Add(this, [this] {
+        HideTooltip();
+        EventPreviousChapterButtonClicked();
+    });
+    view.EventChapterSelectionButtonClicked.Relay(this, EventChapterSelectionButtonClicked);
     view.EventNormalModeSelected.Relay(this, EventNormalModeSelected);
     view.EventHardModeSelected.Relay(this, EventHardModeSelected);
     view.EventNightmareModeSelected.Relay(this, EventNightmareModeSelected);
+    view.EventClaimChapterReward.Relay(this, EventClaimChapterReward);
+    view.EventClaimAllButtonClicked.Relay(this, EventClaimAllButtonClicked);
+    view.EventActSelected.Relay(this, EventActSelected);
     view.EventBackButtonClicked.Relay(this, EventBackButtonClicked);
     view.EventMainMenuButtonClicked.Relay(this, EventMainMenuButtonClicked);
     view.EventEnemyInfoButtonClicked.Add(this, &ExpeditionVisualizer::ShowEnemyInfo);
@@ -78,9 +84,10 @@ void ExpeditionVisualizer::UnsubscribeEvent() {
     if (isSubscribed && uiActInfoPanel) {
         UIExpedition& view = *uiActInfoPanel;
         for (EventBase* event : std::initializer_list<EventBase*>{
-                 &view.EventActSelected, &view.EventClaimChapterRewardClicked, &view.EventNextChapterClicked,
-                 &view.EventPreviousChapterClicked, &view.EventNormalModeSelected, &view.EventHardModeSelected,
-                 &view.EventNightmareModeSelected, &view.EventBackButtonClicked, &view.EventMainMenuButtonClicked,
+                 &view.EventNextChapterButtonClicked, &view.EventPreviousChapterButtonClicked,
+                 &view.EventChapterSelectionButtonClicked, &view.EventNormalModeSelected, &view.EventHardModeSelected,
+                 &view.EventNightmareModeSelected, &view.EventClaimChapterReward, &view.EventClaimAllButtonClicked,
+                 &view.EventActSelected, &view.EventBackButtonClicked, &view.EventMainMenuButtonClicked,
                  &view.EventEnemyInfoButtonClicked})
             event->Remove(this);
         if (view.EnemyInfoPopup())
@@ -112,107 +119,216 @@ void ExpeditionVisualizer::HideEnemyInfo() {
         uiActInfoPanel->EnemyInfoPopup()->Close();
 }
 
-void ExpeditionVisualizer::Show() {
+void ExpeditionVisualizer::ShowUIExpedition() {
     if (uiActInfoPanel)
         uiActInfoPanel->Show();
 }
 
-void ExpeditionVisualizer::Hide() {
+void ExpeditionVisualizer::DisableUIExpedition() {
     if (uiActInfoPanel)
         uiActInfoPanel->Disable();
 }
 
-void ExpeditionVisualizer::SetExpeditionData(const ExpeditionScreenData& data) {
-    if (!uiActInfoPanel || !data.Chapter || !missionModeHandler)
+void ExpeditionVisualizer::SetExpeditionData(const Shared<MissionModeChapterGroupData>& groupData,
+                                             const Shared<MissionModeChapterData>& chapterData,
+                                             const Rows<MissionModeActData>& actDataList,
+                                             const Shared<MissionModeActData>& currentActData, bool isFocusActIndex,
+                                             bool isAvailableToPlay, bool isCurrencyEnoughToEnterAct) {
+    if (!uiActInfoPanel || !chapterData || !missionModeHandler)
         return;
-    const MissionModeChapterData& chapter = *data.Chapter;
-
-    UIExpeditionChapterModel chapterModel;
-    chapterModel.LocationText =
-        data.ChapterGroup ? Localized(LOCATION_TEXT, {Localized(data.ChapterGroup->LocalizationName)}) : std::string();
-    const MissionModeHandler::ChapterProgression progression = missionModeHandler->GetChapterProgression(chapter);
-    chapterModel.CompletionText = Localized(COMPLETION_TEXT, {std::to_string(progression.CompletedObjectives),
-                                                              std::to_string(progression.TotalObjectives)});
-    // A chapter that counts no objectives shows an empty bar.
-    chapterModel.Progress = progression.TotalObjectives > 0
-                                ? float(progression.CompletedObjectives) / float(progression.TotalObjectives)
-                                : 0.0f;
-    chapterModel.HasClaimableReward = missionModeHandler->HasClaimableChapterReward(chapter);
-    const std::array<std::pair<const std::string*, std::optional<int>>, 3> milestoneIds = {
-        {{&chapter.FirstRewardID, chapter.FirstRewardObjectives},
-         {&chapter.SecondRewardID, chapter.SecondRewardObjectives},
-         {&chapter.ThirdRewardID, chapter.ThirdRewardObjectives}}};
-    std::vector<std::optional<UIChapterClearCountRewardModel>> milestones;
-    for (const auto& [rewardId, objectives] : milestoneIds) {
-        std::optional<UIChapterClearCountRewardModel>& milestone = milestones.emplace_back();
-        if (rewardId->empty())
-            continue;
-        const auto models = RewardItemHelper::ConvertToRewardItemModelList(*rewardId, true, false);
-        if (!models || models->empty() || !models->front())
-            continue;
-        const UIRewardItemModel& item = *models->front();
-        const bool isClaimed = missionModeHandler->HasClaimedReward(*rewardId);
-        milestone = UIChapterClearCountRewardModel{.RewardItemInfo = {item.ItemId, item.AmountInt},
-                                                   .AtlasIconName = item.AtlasName,
-                                                   .SpriteIconName = item.SpriteName,
-                                                   .BgAtlasIconName = item.BgAtlasName,
-                                                   .BgSpriteIconName = item.BgSpriteName,
-                                                   .RewardNumber = item.AmountInt,
-                                                   .IsShowClaimed = isClaimed,
-                                                   .CanClaim = !isClaimed && objectives &&
-                                                               progression.CompletedObjectives >= *objectives};
+    UIExpeditionModel model;
+    if (groupData) {
+        model.HeaderModel.ChapterNumber = groupData->ChapterNumber;
+        model.HeaderModel.ChapterNameParam = Localized(groupData->LocalizationName);
+        model.HeaderModel.IsChapterCompleted = missionModeHandler->IsChapterGroupCompleted(*groupData);
     }
-    chapterModel.MilestoneRewards = milestones;
-    chapterModel.IsNextEnabled = data.IsNextEnabled;
-    chapterModel.IsPreviousEnabled = data.IsPreviousEnabled;
-    chapterModel.Difficulty = chapter.Difficulty;
-    uiActInfoPanel->PopulateChapter(chapterModel);
-
-    std::vector<UIExpeditionActNodeModel> nodes;
-    for (const Shared<MissionModeActData>& act : data.Acts) {
-        const std::array<bool, 3> stars = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, *act);
-        nodes.push_back({act->ID, Localized(act->LocalizationName), int(std::ranges::count(stars, true)),
-                         missionModeHandler->IsActLocked(*act), data.CurrentAct && act->ID == data.CurrentAct->ID});
-    }
-    uiActInfoPanel->PopulateActs(nodes);
-
-    currentStageId = data.CurrentAct ? data.CurrentAct->StageID : std::string();
-    if (!data.CurrentAct)
-        return;
-    MissionModeActData& act = *data.CurrentAct;
-    UIExpeditionActInfoModel info;
-    info.ActNameText = Localized(act.LocalizationName);
-    if (act.RecommendLevel)
-        info.RecommendText = Localized(RECOMMEND_LEVEL_TEXT, {std::to_string(*act.RecommendLevel)});
-    const std::array<bool, 3> completed = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, act);
-    for (int star = 1; star <= 3; ++star) {
-        const Shared<ObjectiveData>* objective = act.Objectives.TryGet(star);
-        if (!objective || !*objective)
-            continue;
-        info.Objectives.emplace_back(
-            ObjectiveLocalizationHelper::GetLocalizedObjective((*objective)->Type, (*objective)->Value),
-            completed[star - 1]);
-    }
-    if (!act.FirstClearRewardGroupID.empty())
-        info.FirstClearRewards = RewardItemHelper::ConvertToRewardItemModelList(
-            act.FirstClearRewardGroupID, true, missionModeHandler->HasClaimedFirstClearReward(act.ID));
-    info.Rewards = RewardItemHelper::ConvertToRewardItemModelList(
-        act.MainRewardsGroupID.empty() ? act.RewardID : act.MainRewardsGroupID, true, false);
-    // A drop whose amount is left to chance shows no amount.
-    if (info.Rewards)
-        for (std::optional<UIRewardItemModel>& reward : *info.Rewards)
-            if (reward && reward->AmountInt == 0)
-                reward->IsShowAmount = false;
-    info.EnterButtonText = Localized(ENTER_BUTTON_TEXT, {std::to_string(CurrencyId::StaminaCurrency->SpriteIconIndex),
-                                                         std::to_string(act.CurrencyAmountRequire)});
-    info.IsAvailable = data.IsAvailable;
-    info.IsCurrencyEnough = data.IsCurrencyEnough;
-    uiActInfoPanel->PopulateActInfo(info);
+    model.HeaderModel.ChapterNameLocalizationKey = std::string(CHAPTER_NAME_KEY);
+    model.HeaderModel.AtlasBGName = chapterData->ImageAtlasName;
+    model.HeaderModel.SpriteBGName = chapterData->ImageAssetName;
+    model.ActSelectionModel =
+        CreateActSelectionModel(*chapterData, groupData.Get(), actDataList, currentActData.Get(), isFocusActIndex);
+    currentStageId = currentActData ? currentActData->StageID : std::string();
+    if (currentActData)
+        model.ActInfoModel = CreateActInfoModel(*currentActData, isAvailableToPlay, isCurrencyEnoughToEnterAct);
+    uiActInfoPanel->SetData(model);
 }
 
-void ExpeditionVisualizer::SetSweepData(const UIExpeditionSweepModel& model) {
+void ExpeditionVisualizer::SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable) {
     if (uiActInfoPanel)
-        uiActInfoPanel->SetSweepData(model);
+        uiActInfoPanel->SetNextAndPreviousButtonStatus(isNextInteractable, isPreviousInteractable);
+}
+
+void ExpeditionVisualizer::ToggleNormalMode() {
+    if (uiActInfoPanel)
+        uiActInfoPanel->ToggleNormalMode();
+}
+
+void ExpeditionVisualizer::ToggleHardMode() {
+    if (uiActInfoPanel)
+        uiActInfoPanel->ToggleHardMode();
+}
+
+void ExpeditionVisualizer::ToggleNightmareMode() {
+    if (uiActInfoPanel)
+        uiActInfoPanel->ToggleNightmareMode();
+}
+
+std::vector<UIGenericActNodeModel>
+ExpeditionVisualizer::CreateActNodeModelList(const Rows<MissionModeActData>& actDataList,
+                                             const MissionModeActData* currentActData) const {
+    std::vector<UIGenericActNodeModel> nodes;
+    for (int index = 0; index < Count(actDataList); ++index) {
+        const MissionModeActData& act = *actDataList[index];
+        UIGenericActNodeModel& node = nodes.emplace_back();
+        node.ActID = act.ID;
+        node.LocalizationName = act.LocalizationName;
+        node.LocalizationNameParams = {std::to_string(act.ChapterNumber), std::to_string(act.ActNumber)};
+        const std::array<bool, 3> stars = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, act);
+        node.IsObjectivesCompleted.assign(stars.begin(), stars.end());
+        // The act's own unlock conditions decide, as the server does.
+        node.IsLocked = missionModeHandler->IsActLocked(act);
+        const int limit = act.DailyLimit.value_or(0);
+        const int remaining = std::max(0, limit - missionModeHandler->GetActPlayedCount(act.ID));
+        node.PlayedCountLocalizationKey = std::string(PLAYED_COUNT_KEY);
+        node.PlayedCountParams = {std::to_string(remaining), std::to_string(limit)};
+        node.ShowClearCount = !node.IsLocked && act.DailyLimit.has_value();
+        node.IsHighlight = currentActData && act.ID == currentActData->ID;
+        node.ShowDotObject = index < Count(actDataList) - 1;
+    }
+    return nodes;
+}
+
+std::optional<UIChapterClearCountRewardModel> ExpeditionVisualizer::CreateChapterReward(const std::string& rewardId,
+                                                                                        bool canClaim) const {
+    if (rewardId.empty() || !gameDataManager)
+        return std::nullopt;
+    const Shared<RewardGameDataModel> reward = gameDataManager->TryGetRewardDataByRewardID(rewardId);
+    if (!reward || reward->Items.empty() || !reward->Items.front())
+        return std::nullopt;
+    const RewardItemData& item = *reward->Items.front();
+    const Shared<AssetDataModel> asset = gameDataManager->TryGetItemAssetData(item.ItemID);
+    if (!asset)
+        return std::nullopt;
+    const UIGenericActRewardSlotModel slot =
+        ConvertToUIOperationHelper::ConvertToActRewardSlotModel(item, asset, false, false);
+    return UIChapterClearCountRewardModel{.RewardItemInfo =
+                                              ConvertToUIOperationHelper::ConvertToUIRewardItemInfoModel(item),
+                                          .AtlasIconName = slot.AtlasIconName,
+                                          .SpriteIconName = slot.SpriteIconName,
+                                          .BgAtlasIconName = slot.BgAtlasIconName,
+                                          .BgSpriteIconName = slot.BgSpriteIconName,
+                                          .RewardNumber = item.Amount,
+                                          .IsShowClaimed = missionModeHandler->HasClaimedReward(rewardId),
+                                          .CanClaim = canClaim};
+}
+
+UIExpeditionActSelectionModel ExpeditionVisualizer::CreateActSelectionModel(const MissionModeChapterData& chapter,
+                                                                            const MissionModeChapterGroupData* group,
+                                                                            const Rows<MissionModeActData>& actDataList,
+                                                                            const MissionModeActData* currentActData,
+                                                                            bool isFocusActIndex) const {
+    UIExpeditionActSelectionModel model;
+    model.ActNodeModelList = CreateActNodeModelList(actDataList, currentActData);
+    // The focus is the current act's place in the list shown, and none when it is not listed.
+    const auto listed = currentActData ? std::ranges::find_if(actDataList,
+                                                              [currentActData](const Shared<MissionModeActData>& act) {
+                                                                  return act->ID == currentActData->ID;
+                                                              })
+                                       : actDataList.end();
+    model.IsFocusActIndex = isFocusActIndex && listed != actDataList.end();
+    model.FocusActIndex = listed != actDataList.end() ? static_cast<int>(listed - actDataList.begin()) : 0;
+    model.SelectedDifficulty = chapter.Difficulty;
+    model.IsHardModeUnlocked = group && missionModeHandler->IsHardModeUnlocked(*group);
+    model.IsNightmareModeUnlocked = group && missionModeHandler->IsNightmareModeUnlocked(*group);
+    const MissionModeHandler::ChapterProgression progression = missionModeHandler->GetChapterProgression(chapter);
+    model.CompletionLocalizationKey = std::string(COMPLETION_KEY);
+    model.CompletionParams = {std::to_string(progression.CompletedObjectives),
+                              std::to_string(progression.TotalObjectives)};
+    model.OverallCompletedObjectives = progression.CompletedObjectives;
+    model.TotalObjectives = progression.TotalObjectives;
+    model.HasClaimableChapterReward = missionModeHandler->HasClaimableChapterReward(chapter);
+    model.FirstChapterReward =
+        CreateChapterReward(chapter.FirstRewardID, missionModeHandler->CanClaimFirstObjective(chapter));
+    model.SecondChapterReward =
+        CreateChapterReward(chapter.SecondRewardID, missionModeHandler->CanClaimSecondObjective(chapter));
+    model.ThirdChapterReward =
+        CreateChapterReward(chapter.ThirdRewardID, missionModeHandler->CanClaimThirdObjective(chapter));
+    return model;
+}
+
+// First-clear rewards until they are paid, then the all-objectives ones until those are, then the drops.
+std::vector<UIGenericActRewardSlotModel>
+ExpeditionVisualizer::CreateRewardModelList(const MissionModeActData& act) const {
+    std::vector<UIGenericActRewardSlotModel> slots;
+    if (!gameDataManager)
+        return slots;
+    const auto addSlots = [&](const std::string& rewardId, bool isFirstTime, bool isThreeStars) {
+        const Shared<RewardGameDataModel> reward =
+            rewardId.empty() ? nullptr : gameDataManager->TryGetRewardDataByRewardID(rewardId);
+        if (!reward)
+            return;
+        for (const Shared<RewardItemData>& item : reward->Items)
+            if (item)
+                slots.push_back(ConvertToUIOperationHelper::ConvertToActRewardSlotModel(
+                    *item, gameDataManager->TryGetItemAssetData(item->ItemID), isFirstTime, isThreeStars));
+    };
+    if (!missionModeHandler->HasClaimedFirstClearReward(act.ID))
+        addSlots(act.FirstClearRewardGroupID, true, false);
+    if (!missionModeHandler->HasClaimedAllObjectiveClearReward(act.ID))
+        addSlots(act.FirstCompletedAllObjectivesRewardGroupID, false, true);
+    addSlots(act.MainRewardsGroupID.empty() ? act.RewardID : act.MainRewardsGroupID, false, false);
+    return slots;
+}
+
+UIGenericSecondaryButtonModel ExpeditionVisualizer::CreateButtonModel(std::string_view key, int cost, bool isAvailable,
+                                                                      bool isCurrencyEnough) {
+    std::string costText = std::to_string(cost);
+    if (!isCurrencyEnough)
+        TextStyleUtilities::ApplyColorStyleToString(costText, ColorStyleEnum::ColorStatusErrorText);
+    UIGenericSecondaryButtonModel model;
+    model.IsButtonDisabled = !isAvailable;
+    model.ButtonTextKey = std::string(key);
+    model.DisabledButtonTextKey = std::string(key);
+    model.ButtonTextParam = {std::to_string(CurrencyId::StaminaCurrency->SpriteIconIndex), costText};
+    model.DisabledButtonTextParam = model.ButtonTextParam;
+    return model;
+}
+
+UIGenericActInfoModel ExpeditionVisualizer::CreateActInfoModel(const MissionModeActData& act, bool isAvailableToPlay,
+                                                               bool isCurrencyEnoughToEnterAct) const {
+    UIGenericActInfoModel model;
+    const std::array<bool, 3> completed = PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::Mission, act);
+    std::optional<UIGenericActObjectiveModel>* lines[] = {&model.FirstObjectiveModel, &model.SecondObjectiveModel,
+                                                          &model.ThirdObjectiveModel};
+    for (int star = 1; star <= 3; ++star) {
+        const Shared<ObjectiveData>* objective = act.Objectives.TryGet(star);
+        *lines[star - 1] = UIGenericActObjectiveModel{
+            objective && *objective
+                ? ObjectiveLocalizationHelper::GetLocalizedObjective((*objective)->Type, (*objective)->Value)
+                : std::string(),
+            completed[star - 1]};
+    }
+    model.RewardModelList = CreateRewardModelList(act);
+    model.CanSweep = missionModeHandler->CanSweep(act);
+    model.SweepRequirementLocalizationKey = std::string(SWEEP_REQUIREMENT_KEY);
+    model.SweepRequirementParam = std::to_string(act.ObjectivesCountForSweep);
+    model.RecommendLevel = act.RecommendLevel.value_or(0);
+    model.RecommendElements =
+        ConvertToUIOperationHelper::ConvertToRecommendElementsWithIconModel(&act.RecommendElements);
+    model.EnterActModel =
+        CreateButtonModel(ENTER_BUTTON_KEY, act.CurrencyAmountRequire, isAvailableToPlay, isCurrencyEnoughToEnterAct);
+    return model;
+}
+
+void ExpeditionVisualizer::SetSweepData(int sweepCount, int totalCurrencyRequired, bool isEnableDecreaseButton,
+                                        bool isEnableIncreaseButton, bool isAvailableToPlay,
+                                        bool isCurrencyEnoughForSweep) {
+    if (!uiActInfoPanel)
+        return;
+    uiActInfoPanel->SetSweepData(
+        sweepCount, isEnableDecreaseButton, isEnableIncreaseButton,
+        CreateButtonModel(SWEEP_BUTTON_KEY, totalCurrencyRequired, isAvailableToPlay, isCurrencyEnoughForSweep),
+        isAvailableToPlay);
 }
 
 } // namespace pellinor

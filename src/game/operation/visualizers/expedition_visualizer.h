@@ -11,34 +11,28 @@ namespace pellinor {
 class GameDataManager;
 class MissionModeHandler;
 class UIExpedition;
-struct UIExpeditionSweepModel;
 class UIPageLoader;
 
-/// What the expedition screen shows at one moment.
-struct ExpeditionScreenData {
-    Shared<MissionModeChapterGroupData> ChapterGroup;
-    Shared<MissionModeChapterData> Chapter;
-    Rows<MissionModeActData> Acts;
-    Shared<MissionModeActData> CurrentAct;
-    bool IsNextEnabled = false;
-    bool IsPreviousEnabled = false;
-    bool IsAvailable = true;
-    bool IsCurrencyEnough = true;
-};
-
 /// The expedition's view: it loads the page "Expedition", relays its controls and turns the chapter, its acts and
-/// the player's progress into what the page shows.
+/// the player's progress into what the page shows. Every progress fact comes from the mission mode handler.
 class ExpeditionVisualizer : public BaseOperationVisualizer<UIExpedition> {
 public:
-    static constexpr std::string_view STAMINA_ATLAS = "DefaultTextIcon";
+    static constexpr std::string_view CHAPTER_NAME_KEY = "expedition/area/location";
+    static constexpr std::string_view COMPLETION_KEY = "expedition/area/completion";
+    static constexpr std::string_view PLAYED_COUNT_KEY = "expedition/area/hard-mode-limit";
+    static constexpr std::string_view SWEEP_REQUIREMENT_KEY = "expedition/area/sweep/unlock-condition";
+    static constexpr std::string_view ENTER_BUTTON_KEY = "expedition/area/enter-button";
+    static constexpr std::string_view SWEEP_BUTTON_KEY = "expedition/area/sweep-button";
 
-    Event<std::string> EventActSelected;
-    Event<> EventClaimChapterRewardClicked;
-    Event<> EventNextChapterClicked;
-    Event<> EventPreviousChapterClicked;
+    Event<> EventNextChapterButtonClicked;
+    Event<> EventPreviousChapterButtonClicked;
+    Event<> EventChapterSelectionButtonClicked;
     Event<> EventNormalModeSelected;
     Event<> EventHardModeSelected;
     Event<> EventNightmareModeSelected;
+    Event<> EventClaimChapterReward;
+    Event<> EventClaimAllButtonClicked;
+    Event<std::string> EventActSelected;
     Event<> EventBackButtonClicked;
     Event<> EventMainMenuButtonClicked;
 
@@ -46,14 +40,34 @@ public:
     /// Calls back with true once the page is ready, or with false when it has not loaded.
     void LoadExpeditionPanel(Callback<bool> callback);
     void Dispose() override;
-    void Show();
-    void Hide();
-    void SetExpeditionData(const ExpeditionScreenData& data);
-    void SetSweepData(const UIExpeditionSweepModel& model);
+    void ShowUIExpedition();
+    void DisableUIExpedition();
+    void SetExpeditionData(const Shared<MissionModeChapterGroupData>& groupData,
+                           const Shared<MissionModeChapterData>& chapterData,
+                           const Rows<MissionModeActData>& actDataList,
+                           const Shared<MissionModeActData>& currentActData, bool isFocusActIndex,
+                           bool isAvailableToPlay, bool isCurrencyEnoughToEnterAct);
+    void SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable);
+    void ToggleNormalMode();
+    void ToggleHardMode();
+    void ToggleNightmareMode();
+    void SetSweepData(int sweepCount, int totalCurrencyRequired, bool isEnableDecreaseButton,
+                      bool isEnableIncreaseButton, bool isAvailableToPlay, bool isCurrencyEnoughForSweep);
     const Ref<UIExpedition>& Page() const { return uiActInfoPanel; }
     /// The enemies that wait in the chosen act's stage, in the popup over the page.
     void ShowEnemyInfo();
     void HideEnemyInfo();
+
+    std::vector<UIGenericActNodeModel> CreateActNodeModelList(const Rows<MissionModeActData>& actDataList,
+                                                              const MissionModeActData* currentActData) const;
+    UIExpeditionActSelectionModel CreateActSelectionModel(const MissionModeChapterData& chapterData,
+                                                          const MissionModeChapterGroupData* groupData,
+                                                          const Rows<MissionModeActData>& actDataList,
+                                                          const MissionModeActData* currentActData,
+                                                          bool isFocusActIndex) const;
+    std::vector<UIGenericActRewardSlotModel> CreateRewardModelList(const MissionModeActData& currentActData) const;
+    UIGenericActInfoModel CreateActInfoModel(const MissionModeActData& currentActData, bool isAvailableToPlay,
+                                             bool isCurrencyEnoughToEnterAct) const;
 
 protected:
     UIPageEnum ActInfoPageEnum() const override { return UIPageEnum::Expedition; }
@@ -62,6 +76,9 @@ protected:
 
 private:
     Routine LoadExpeditionPanelRoutine(Callback<bool> callback);
+    std::optional<UIChapterClearCountRewardModel> CreateChapterReward(const std::string& rewardId, bool canClaim) const;
+    static UIGenericSecondaryButtonModel CreateButtonModel(std::string_view key, int cost, bool isAvailable,
+                                                           bool isCurrencyEnough);
 
     Ref<MissionModeHandler> missionModeHandler;
     RoutineSlot loadRoutine;

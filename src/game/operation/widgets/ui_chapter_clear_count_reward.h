@@ -8,13 +8,6 @@ namespace pellinor {
 class ButtonWithEvent;
 class UISimpleAtlasSpriteLoader;
 
-/// A reward that asks for its tooltip: what it is, the button it came from, and where the tooltip goes.
-struct UIRewardItemButtonInfoModel {
-    UIRewardItemInfoModel RewardItemInfo;
-    Ref<Transform> RewardButtonTransform;
-    Ref<Transform> TooltipHolder;
-};
-
 /// What one milestone reward of a chapter's objective progress shows.
 struct UIChapterClearCountRewardModel {
     UIRewardItemInfoModel RewardItemInfo;

@@ -3,93 +3,213 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/foundation/logging.h"
 #include "game/operation/widgets/ui_operation_character_info_card.h"
+#include "game/ui/text_style_assets.h"
 #include "game/ui/widgets/game_button.h"
-#include "game/ui/widgets/ui_holdable_button.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
-namespace {
 
-void SetTextOrHide(Text* text, const std::string& value) {
-    if (!text)
-        return;
-    text->GetSceneObject()->SetActive(!value.empty());
-    text->SetText(value);
+void UIExpeditionHeader::Describe(Fields& fields) {
+    fields.Optional("chapterSelectButton", chapterSelectButton);
+    fields("chapterNumber", chapterNumber);
+    fields("chapterName", chapterName);
+    fields("chapterBG", chapterBG);
+    fields("completedTag", completedTag);
 }
 
-void FillRewards(RowList<UIRewardItem>& list, const std::optional<UIRewardItemModels>& models) {
-    if (!models) {
-        list.Clear();
-        return;
+void UIExpeditionHeader::Initialize() {
+    if (chapterSelectButton) {
+        chapterSelectButton->ClearListener();
+        chapterSelectButton->ButtonClicked.Relay(this, EventChapterSelectionButtonClicked);
     }
-    list.Populate(*models,
-                  [](UIRewardItem& row, const std::optional<UIRewardItemModel>& model) { row.SetData(model); });
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
 }
 
-} // namespace
-
-void UIExpeditionActNode::Describe(Fields& fields) {
-    fields("button", button);
-    fields("nameText", nameText);
-    fields("stars", stars);
-    fields("lockedObject", lockedObject);
-    fields("selectedObject", selectedObject);
+void UIExpeditionHeader::SetData(const UIExpeditionHeaderModel& model) {
+    chapterNumber->SetText(std::to_string(model.ChapterNumber));
+    chapterName->SetText(
+        LocalizationHelper::GetLocalizedString(model.ChapterNameLocalizationKey, {model.ChapterNameParam}));
+    if (spriteLoader && !model.AtlasBGName.empty() && !model.SpriteBGName.empty())
+        spriteLoader->LoadSprite(chapterBG.Get(), model.AtlasBGName, model.SpriteBGName);
+    completedTag->SetActive(model.IsChapterCompleted);
 }
 
-void UIExpeditionActNode::Init() {
-    button->ButtonClicked.Add(this, &UIExpeditionActNode::OnClicked);
+void UIExpeditionHeader::Dispose() {
+    if (chapterSelectButton)
+        chapterSelectButton->ClearListener();
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+    if (chapterBG)
+        chapterBG->SetSprite(nullptr);
 }
 
-void UIExpeditionActNode::Dispose() {
-    if (button)
-        button->ButtonClicked.Remove(this);
+REGISTER_COMPONENT(UIExpeditionHeader);
+
+void UIExpeditionActSelection::DifficultyModeComponent::Describe(Fields& fields) {
+    fields("Toggle", Toggle);
+    fields("ToggleOnObject", ToggleOnObject);
+    fields("ToggleOffObject", ToggleOffObject);
+    fields("Text", Text);
 }
 
-void UIExpeditionActNode::Populate(const UIExpeditionActNodeModel& model) {
-    actId = model.ActId;
-    nameText->SetText(model.NameText);
-    for (int i = 0; i < Count(stars); ++i)
-        stars[i]->SetActive(i < model.StarCount);
-    lockedObject->SetActive(model.IsLocked);
-    selectedObject->SetActive(model.IsSelected);
+void UIExpeditionActSelection::Describe(Fields& fields) {
+    UIGenericActSelection::Describe(fields);
+    fields("normalMode", normalMode);
+    fields("hardMode", hardMode);
+    fields("nightmareMode", nightmareMode);
+    fields("hardModeLockObject", hardModeLockObject);
+    fields("nightmareModeLockObject", nightmareModeLockObject);
+    fields("tabTextColors", tabTextColors);
+    fields("rewardSlider", rewardSlider);
+    fields("chapterProgression", chapterProgression);
+    fields("firstChapterReward", firstChapterReward);
+    fields("secondChapterReward", secondChapterReward);
+    fields("lastChapterReward", lastChapterReward);
+    fields("claimAllButton", claimAllButton);
+    fields("notificationObject", notificationObject);
 }
 
-REGISTER_COMPONENT(UIExpeditionActNode);
+void UIExpeditionActSelection::ClearListeners() {
+    for (const DifficultyModeComponent* tab : {&normalMode, &hardMode, &nightmareMode})
+        if (tab->Toggle)
+            tab->Toggle->EventValueChanged.Remove(this);
+    for (const Ref<UIChapterClearCountReward>& reward : {firstChapterReward, secondChapterReward, lastChapterReward})
+        if (reward) {
+            reward->EventClaimChapterReward.Remove(this);
+            reward->EventRewardButtonClicked.Remove(this);
+        }
+}
+
+void UIExpeditionActSelection::Initialize() {
+    UIGenericActSelection::Initialize();
+    ClearListeners();
+    const std::pair<DifficultyModeComponent*, DifficultyEnum> tabs[] = {{&normalMode, DifficultyEnum::Normal},
+                                                                        {&hardMode, DifficultyEnum::Hard},
+                                                                        {&nightmareMode, DifficultyEnum::Nightmare}};
+    for (const auto& [tab, mode] : tabs)
+        tab->Toggle->EventValueChanged.Add(this, [this, mode](bool isOn) { OnTabChanged(mode, isOn); });
+    for (const Ref<UIChapterClearCountReward>& reward : {firstChapterReward, secondChapterReward, lastChapterReward}) {
+        reward->EventClaimChapterReward.Add(this, &UIExpeditionActSelection::OnClaimChapterReward);
+        reward->EventRewardButtonClicked.Add(this, &UIExpeditionActSelection::OnRewardButtonClicked);
+    }
+    claimAllButton->EventButtonClicked.Remove(this);
+    claimAllButton->EventButtonClicked.Add(this, &UIExpeditionActSelection::OnClaimAllClicked);
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+}
+
+void UIExpeditionActSelection::Dispose() {
+    ClearListeners();
+    if (claimAllButton)
+        claimAllButton->EventButtonClicked.Remove(this);
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+    UIGenericActSelection::Dispose();
+}
+
+void UIExpeditionActSelection::OnTabChanged(DifficultyEnum mode, bool isOn) {
+    if (!isOn)
+        return;
+    if (mode == DifficultyEnum::Normal)
+        EventNormalModeSelected();
+    else if (mode == DifficultyEnum::Hard)
+        EventHardModeSelected();
+    else
+        EventNightmareModeSelected();
+}
+
+void UIExpeditionActSelection::SetData(const UIExpeditionActSelectionModel& model) {
+    shownModel = model;
+    if (model.SelectedDifficulty == DifficultyEnum::Normal)
+        SelectNormalMode();
+    else if (model.SelectedDifficulty == DifficultyEnum::Hard)
+        SelectHardMode();
+    else if (model.SelectedDifficulty == DifficultyEnum::Nightmare)
+        SelectNightmareMode();
+    else
+        Logger("Tallowfen.Pellinor.UI.UIExpeditionActSelection| ")
+            .Error("{}: doesn't support difficulty DifficultyEnum.{}", "SetDifficultyMode",
+                   model.SelectedDifficulty.Value());
+    // A chapter that counts no objectives shows an empty bar.
+    rewardSlider->SetFillAmount(model.TotalObjectives > 0 ? static_cast<float>(model.OverallCompletedObjectives) /
+                                                                static_cast<float>(model.TotalObjectives)
+                                                          : 0.0f);
+    const std::pair<UIChapterClearCountReward*, const std::optional<UIChapterClearCountRewardModel>*> rewards[] = {
+        {firstChapterReward.Get(), &model.FirstChapterReward},
+        {secondChapterReward.Get(), &model.SecondChapterReward},
+        {lastChapterReward.Get(), &model.ThirdChapterReward}};
+    for (const auto& [widget, reward] : rewards) {
+        if (*reward)
+            widget->Populate(**reward);
+        else
+            widget->Hide();
+    }
+    chapterProgression->SetText(
+        LocalizationHelper::GetLocalizedString(model.CompletionLocalizationKey, model.CompletionParams));
+    claimAllButton->SetInteractable(model.HasClaimableChapterReward);
+    notificationObject->SetActive(model.HasClaimableChapterReward);
+    hardModeLockObject->SetActive(!model.IsHardModeUnlocked);
+    nightmareModeLockObject->SetActive(!model.IsNightmareModeUnlocked);
+    UIGenericActSelection::SetData(model);
+}
+
+// Normal mode shows the first two milestones; every mode shows the last one whenever its reward is there, so that a
+// milestone once hidden for a chapter without it comes back for the next chapter that has it.
+void UIExpeditionActSelection::SelectNormalMode() {
+    const bool hasModel = shownModel.has_value();
+    for (const auto& [widget, reward] :
+         {std::pair{firstChapterReward.Get(), hasModel ? &shownModel->FirstChapterReward : nullptr},
+          std::pair{secondChapterReward.Get(), hasModel ? &shownModel->SecondChapterReward : nullptr},
+          std::pair{lastChapterReward.Get(), hasModel ? &shownModel->ThirdChapterReward : nullptr}}) {
+        if (reward && *reward)
+            widget->Show();
+    }
+    ToggleNormalMode();
+}
+
+void UIExpeditionActSelection::SelectHardMode() {
+    firstChapterReward->Hide();
+    secondChapterReward->Hide();
+    if (shownModel && shownModel->ThirdChapterReward)
+        lastChapterReward->Show();
+    ToggleHardMode();
+}
+
+void UIExpeditionActSelection::SelectNightmareMode() {
+    firstChapterReward->Hide();
+    secondChapterReward->Hide();
+    if (shownModel && shownModel->ThirdChapterReward)
+        lastChapterReward->Show();
+    ToggleNightmareMode();
+}
+
+void UIExpeditionActSelection::ToggleMode(DifficultyEnum mode) {
+    const std::pair<DifficultyModeComponent*, DifficultyEnum> tabs[] = {{&normalMode, DifficultyEnum::Normal},
+                                                                        {&hardMode, DifficultyEnum::Hard},
+                                                                        {&nightmareMode, DifficultyEnum::Nightmare}};
+    for (const auto& [tab, each] : tabs)
+        tab->Toggle->SetIsOnWithoutNotify(each == mode);
+    for (const auto& [tab, each] : tabs) {
+        const bool isOn = each == mode;
+        tab->ToggleOnObject->SetActive(isOn);
+        tab->ToggleOffObject->SetActive(!isOn);
+        if (tabTextColors)
+            tab->Text->SetColor(isOn ? tabTextColors->Data().ActiveTabTextColor()
+                                     : tabTextColors->Data().InactiveTabTextColor());
+    }
+}
+
+REGISTER_COMPONENT(UIExpeditionActSelection);
 
 void UIExpedition::Describe(Fields& fields) {
     BaseUIOperationActInfoPanel::Describe(fields);
-    fields("locationText", locationText);
-    fields("completionText", completionText);
-    fields("progressBar", progressBar);
-    fields("claimButton", claimButton);
-    fields("claimNotification", claimNotification);
-    fields("milestoneRewards", milestoneRewards);
-    fields("nextButton", nextButton);
     fields("previousButton", previousButton);
-    fields("normalTab", normalTab);
-    fields("hardTab", hardTab);
-    fields("nightmareTab", nightmareTab);
-    actNodes.Describe(fields, "actNodeTemplate", "actContainer");
-    fields("actNameText", actNameText);
-    fields("recommendText", recommendText);
-    fields("objectiveRows", objectiveRows);
-    fields("objectiveTexts", objectiveTexts);
-    fields("objectiveStars", objectiveStars);
-    firstClearRewards.Describe(fields, "firstClearRewardTemplate", "firstClearContainer");
-    fields("firstClearGroup", firstClearGroup);
-    rewards.Describe(fields, "rewardTemplate", "rewardContainer");
-    fields("enterButton", enterButton);
-    fields("enterButtonText", enterButtonText);
-    fields("sweepControls", sweepControls);
-    fields("sweepLockObject", sweepLockObject);
-    fields("sweepRequirementText", sweepRequirementText);
-    fields("decreaseSweepButton", decreaseSweepButton);
-    fields("increaseSweepButton", increaseSweepButton);
-    fields("decreaseSweepHoldableButton", decreaseSweepHoldableButton);
-    fields("increaseSweepHoldableButton", increaseSweepHoldableButton);
-    fields("sweepCount", sweepCount);
-    fields("sweepButton", sweepButton);
-    fields("sweepButtonText", sweepButtonText);
+    fields("nextButton", nextButton);
+    fields("expeditionHeader", expeditionHeader);
+    fields("actSelection", actSelection);
     fields("backButton", backButton);
     fields("mainMenuButton", mainMenuButton);
     fields("enemyInfoButton", enemyInfoButton);
@@ -98,126 +218,75 @@ void UIExpedition::Describe(Fields& fields) {
 
 void UIExpedition::Initialize() {
     BaseUIOperationActInfoPanel::Initialize();
-    actNodes.OnCreated(
-        Bind(this, [this](UIExpeditionActNode& node) { node.EventActClicked.Relay(this, EventActSelected); }));
-    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards) {
-        milestone->EventClaimChapterReward.Relay(this, EventClaimChapterRewardClicked);
-        milestone->EventRewardButtonClicked.Add(this, &UIExpedition::OnChapterRewardButtonClicked);
-    }
-    for (RowList<UIRewardItem>* list : {&firstClearRewards, &rewards})
-        list->OnCreated(Bind(this, [](UIRewardItem& row) { row.Initialize(); }));
-    enterButton->ButtonClicked.Relay(this, EventEnterActButtonClicked);
-    sweepButton->ButtonClicked.Relay(this, EventSweepButtonClicked);
-    increaseSweepHoldableButton->EventButtonPointerDown.Relay(this, EventIncreaseSweepPointerDown);
-    increaseSweepHoldableButton->EventButtonPointerUp.Relay(this, EventIncreaseSweepPointerUp);
-    decreaseSweepHoldableButton->EventButtonPointerDown.Relay(this, EventDecreaseSweepPointerDown);
-    decreaseSweepHoldableButton->EventButtonPointerUp.Relay(this, EventDecreaseSweepPointerUp);
-    claimButton->ButtonClicked.Relay(this, EventClaimChapterRewardClicked);
-    nextButton->ButtonClicked.Relay(this, EventNextChapterClicked);
-    previousButton->ButtonClicked.Relay(this, EventPreviousChapterClicked);
+    previousButton->ClearListener();
+    previousButton->ButtonClicked.Relay(this, EventPreviousChapterButtonClicked);
+    nextButton->ClearListener();
+    nextButton->ButtonClicked.Relay(this, EventNextChapterButtonClicked);
     backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
     mainMenuButton->ButtonClicked.Relay(this, EventMainMenuButtonClicked);
     enemyInfoButton->ButtonClicked.Relay(this, EventEnemyInfoButtonClicked);
     enemyInfoPopup->Init();
-    const std::pair<Toggle*, Event<>*> tabs[] = {{normalTab.Get(), &EventNormalModeSelected},
-                                                 {hardTab.Get(), &EventHardModeSelected},
-                                                 {nightmareTab.Get(), &EventNightmareModeSelected}};
-    for (const auto& [tab, event] : tabs)
-        tab->EventValueChanged.Add(this, [this, event](bool isOn) {
-            if (isOn && !isPopulating)
-                (*event)();
-        });
+    expeditionHeader->Initialize();
+    actSelection->Initialize();
+    SubscribeEvent();
+}
+
+void UIExpedition::SubscribeEvent() {
+    if (IsSubscribed)
+        return;
+    IsSubscribed = true;
+    BaseUIOperationActInfoPanel::SubscribeEvent();
+    expeditionHeader->EventChapterSelectionButtonClicked.Relay(this, EventChapterSelectionButtonClicked);
+    UIExpeditionActSelection& acts = *actSelection;
+    acts.EventNormalModeSelected.Relay(this, EventNormalModeSelected);
+    acts.EventHardModeSelected.Relay(this, EventHardModeSelected);
+    acts.EventNightmareModeSelected.Relay(this, EventNightmareModeSelected);
+    acts.EventClaimAllButtonClicked.Relay(this, EventClaimAllButtonClicked);
+    acts.EventActSelected.Relay(this, EventActSelected);
+    acts.EventClaimChapterReward.Relay(this, EventClaimChapterReward);
+    acts.EventRewardButtonClicked.Add(this, &UIExpedition::OnChapterRewardButtonClicked);
+}
+
+void UIExpedition::UnSubscribeEvent() {
+    if (!IsSubscribed)
+        return;
+    IsSubscribed = false;
+    if (expeditionHeader)
+        expeditionHeader->EventChapterSelectionButtonClicked.Remove(this);
+    if (actSelection)
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &actSelection->EventNormalModeSelected, &actSelection->EventHardModeSelected,
+                 &actSelection->EventNightmareModeSelected, &actSelection->EventClaimAllButtonClicked,
+                 &actSelection->EventActSelected, &actSelection->EventClaimChapterReward,
+                 &actSelection->EventRewardButtonClicked})
+            event->Remove(this);
+    BaseUIOperationActInfoPanel::UnSubscribeEvent();
 }
 
 void UIExpedition::Dispose() {
+    UnSubscribeEvent();
     for (ButtonWithEvent* button :
-         {enterButton.Get(), sweepButton.Get(), increaseSweepButton.Get(), decreaseSweepButton.Get(), claimButton.Get(),
-          nextButton.Get(), previousButton.Get(), backButton.Get(), mainMenuButton.Get(), enemyInfoButton.Get()})
+         {previousButton.Get(), nextButton.Get(), backButton.Get(), mainMenuButton.Get(), enemyInfoButton.Get()})
         if (button)
             button->ButtonClicked.Remove(this);
     if (enemyInfoPopup)
         enemyInfoPopup->Dispose();
-    for (UIHoldableButton* holdable : {decreaseSweepHoldableButton.Get(), increaseSweepHoldableButton.Get()})
-        if (holdable) {
-            holdable->EventButtonPointerDown.Remove(this);
-            holdable->EventButtonPointerUp.Remove(this);
-        }
-    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards)
-        if (milestone)
-            milestone->EventRewardButtonClicked.Remove(this);
-    for (Toggle* tab : {normalTab.Get(), hardTab.Get(), nightmareTab.Get()})
-        if (tab)
-            tab->EventValueChanged.Remove(this);
-    for (const Ref<UIExpeditionActNode>& node : actNodes)
-        node->EventActClicked.Remove(this);
-    actNodes.Dispose();
-    for (const Ref<UIChapterClearCountReward>& milestone : milestoneRewards)
-        if (milestone)
-            milestone->EventClaimChapterReward.Remove(this);
-    firstClearRewards.Dispose();
-    rewards.Dispose();
+    if (expeditionHeader)
+        expeditionHeader->Dispose();
+    if (actSelection)
+        actSelection->Dispose();
     BaseUIOperationActInfoPanel::Dispose();
 }
 
-void UIExpedition::PopulateChapter(const UIExpeditionChapterModel& model) {
-    isPopulating = true;
-    locationText->SetText(model.LocationText);
-    completionText->SetText(model.CompletionText);
-    progressBar->SetFillAmount(model.Progress);
-    claimNotification->SetActive(model.HasClaimableReward);
-    claimButton->SetInteractable(model.HasClaimableReward);
-    for (size_t i = 0; i < milestoneRewards.size(); ++i) {
-        const bool isPresent = i < model.MilestoneRewards.size() && model.MilestoneRewards[i];
-        if (isPresent)
-            milestoneRewards[i]->Populate(*model.MilestoneRewards[i]);
-        if (isPresent)
-            milestoneRewards[i]->Show();
-        else
-            milestoneRewards[i]->Hide();
-    }
-    nextButton->SetInteractable(model.IsNextEnabled);
-    previousButton->SetInteractable(model.IsPreviousEnabled);
-    normalTab->SetIsOnWithoutNotify(model.Difficulty == DifficultyEnum::Normal);
-    hardTab->SetIsOnWithoutNotify(model.Difficulty == DifficultyEnum::Hard);
-    nightmareTab->SetIsOnWithoutNotify(model.Difficulty == DifficultyEnum::Nightmare);
-    isPopulating = false;
+void UIExpedition::SetData(const UIExpeditionModel& model) {
+    expeditionHeader->SetData(model.HeaderModel);
+    actSelection->SetData(model.ActSelectionModel);
+    SetActInfoData(model.ActInfoModel);
 }
 
-void UIExpedition::PopulateActs(const std::vector<UIExpeditionActNodeModel>& models) {
-    actNodes.Populate(models);
-}
-
-void UIExpedition::PopulateActInfo(const UIExpeditionActInfoModel& model) {
-    actNameText->SetText(model.ActNameText);
-    SetTextOrHide(recommendText.Get(), model.RecommendText);
-    for (int i = 0; i < Count(objectiveTexts); ++i) {
-        const bool hasObjective = i < Count(model.Objectives);
-        if (i < Count(objectiveRows))
-            objectiveRows[i]->SetActive(hasObjective);
-        if (!hasObjective)
-            continue;
-        objectiveTexts[i]->SetText(model.Objectives[i].first);
-        if (i < Count(objectiveStars))
-            objectiveStars[i]->SetActive(model.Objectives[i].second);
-    }
-    firstClearGroup->SetActive(model.FirstClearRewards.has_value());
-    FillRewards(firstClearRewards, model.FirstClearRewards);
-    FillRewards(rewards, model.Rewards);
-    enterButtonText->SetText(model.EnterButtonText);
-    enterButton->SetInteractable(model.IsAvailable);
-}
-
-// A locked sweep shows what opens it in place of the controls.
-void UIExpedition::SetSweepData(const UIExpeditionSweepModel& model) {
-    sweepControls->SetActive(model.CanSweep);
-    sweepLockObject->SetActive(!model.CanSweep);
-    if (!model.CanSweep)
-        sweepRequirementText->SetText(model.RequirementText);
-    sweepCount->SetText(std::to_string(model.SweepCount));
-    decreaseSweepButton->SetInteractable(model.IsEnableDecreaseButton);
-    increaseSweepButton->SetInteractable(model.IsEnableIncreaseButton);
-    sweepButtonText->SetText(model.ButtonText);
-    sweepButton->SetInteractable(model.IsAvailableToPlay);
+void UIExpedition::SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable) {
+    nextButton->SetInteractable(isNextInteractable);
+    previousButton->SetInteractable(isPreviousInteractable);
 }
 
 REGISTER_COMPONENT(UIExpedition);

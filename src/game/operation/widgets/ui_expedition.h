@@ -4,98 +4,141 @@
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/operation/widgets/base_ui_operation_act_info_panel.h"
 #include "game/operation/widgets/ui_chapter_clear_count_reward.h"
-#include "game/ui/pages/base_ui_page.h"
-#include "game/ui/row_list.h"
+#include "game/operation/widgets/ui_generic_act_info.h"
+#include "game/operation/widgets/ui_generic_act_selection.h"
 #include "game/ui/ui_kit.h"
-#include "game/ui/widgets/reward_item.h"
 
 namespace pellinor {
 
 class ButtonWithEvent;
-class UIHoldableButton;
+class CoroutineHelper;
+class TabTextColors;
+class UIGenericSecondaryButton;
 class UIStageEnemyInfoPopup;
 
-/// What one act node of the expedition's act list shows.
-struct UIExpeditionActNodeModel {
-    std::string ActId;
-    std::string NameText;
-    int StarCount = 0;
-    bool IsLocked = false;
-    bool IsSelected = false;
+/// What the chapter header shows.
+struct UIExpeditionHeaderModel {
+    int ChapterNumber = 0;
+    std::string ChapterNameLocalizationKey;
+    std::string ChapterNameParam;
+    std::string AtlasBGName;
+    std::string SpriteBGName;
+    bool IsChapterCompleted = false;
 };
 
-/// One act of the chapter: its number and name, its stars, and its lock. A locked node still reports its click, so
-/// that the state can say why it is shut.
-class UIExpeditionActNode : public Component {
+/// What the act row of a chapter shows around its nodes: the difficulty tabs and their locks, the chapter's objective
+/// progress and its three milestone rewards.
+struct UIExpeditionActSelectionModel : UIGenericActSelectionModel {
+    DifficultyEnum SelectedDifficulty;
+    bool IsHardModeUnlocked = false;
+    bool IsNightmareModeUnlocked = false;
+    std::string CompletionLocalizationKey;
+    std::vector<std::string> CompletionParams;
+    int OverallCompletedObjectives = 0;
+    int TotalObjectives = 0;
+    bool HasClaimableChapterReward = false;
+    /// None when the chapter has no such reward.
+    std::optional<UIChapterClearCountRewardModel> FirstChapterReward;
+    std::optional<UIChapterClearCountRewardModel> SecondChapterReward;
+    std::optional<UIChapterClearCountRewardModel> ThirdChapterReward;
+};
+
+/// Everything that the expedition page shows at one moment.
+struct UIExpeditionModel {
+    UIExpeditionHeaderModel HeaderModel;
+    UIExpeditionActSelectionModel ActSelectionModel;
+    UIGenericActInfoModel ActInfoModel;
+};
+
+/// The chapter's number, name and picture, its completed tag, and the button that opens the chapter list.
+class UIExpeditionHeader : public Component {
 public:
-    Event<std::string> EventActClicked;
+    Event<> EventChapterSelectionButtonClicked;
 
     void Describe(Fields& fields) override;
-    void Init();
+    void Initialize();
+    void SetData(const UIExpeditionHeaderModel& model);
     void Dispose();
-    void Populate(const UIExpeditionActNodeModel& model);
-    const std::string& ActId() const { return actId; }
 
 private:
-    void OnClicked() { EventActClicked(actId); }
-
-    Ref<ButtonWithEvent> button;
-    Ref<Text> nameText;
-    std::vector<Ref<SceneObject>> stars;
-    Ref<SceneObject> lockedObject;
-    Ref<SceneObject> selectedObject;
-    std::string actId;
+    Ref<ButtonWithEvent> chapterSelectButton;
+    Ref<Text> chapterNumber;
+    Ref<Text> chapterName;
+    Ref<Image> chapterBG;
+    Ref<SceneObject> completedTag;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
 
-/// What the act info panel shows of the chosen act.
-struct UIExpeditionActInfoModel {
-    std::string ActNameText;
-    std::string RecommendText;
-    std::vector<std::pair<std::string, bool>> Objectives;
-    std::optional<UIRewardItemModels> FirstClearRewards;
-    std::optional<UIRewardItemModels> Rewards;
-    std::string EnterButtonText;
-    bool IsAvailable = true;
-    bool IsCurrencyEnough = true;
-};
-
-/// What the sweep controls of the act info panel show.
-struct UIExpeditionSweepModel {
-    int SweepCount = 1;
-    bool IsEnableDecreaseButton = false;
-    bool IsEnableIncreaseButton = false;
-    std::string ButtonText;
-    /// The sweep button answers.
-    bool IsAvailableToPlay = false;
-    /// The act is cleared well enough to be swept; otherwise the requirement shows instead of the controls.
-    bool CanSweep = false;
-    std::string RequirementText;
-};
-
-/// What the chapter header shows: its place, its progress and its milestone rewards.
-struct UIExpeditionChapterModel {
-    std::string LocationText;
-    std::string CompletionText;
-    float Progress = 0;
-    bool HasClaimableReward = false;
-    /// One per milestone; an absent one hides its widget.
-    std::vector<std::optional<UIChapterClearCountRewardModel>> MilestoneRewards;
-    bool IsNextEnabled = false;
-    bool IsPreviousEnabled = false;
-    DifficultyEnum Difficulty;
-};
-
-/// The expedition's screen: the chapter with its difficulty tabs, its act list and the act info panel with the enter
-/// button.
-class UIExpedition : public BaseUIOperationActInfoPanel {
+/// The expedition's act row with its three difficulty tabs, the chapter's objective progress and its milestone
+/// rewards. It does not check a tab's lock: its owner answers the tab's event.
+class UIExpeditionActSelection : public UIGenericActSelection {
 public:
-    Event<std::string> EventActSelected;
-    Event<> EventClaimChapterRewardClicked;
-    Event<> EventNextChapterClicked;
-    Event<> EventPreviousChapterClicked;
+    /// One tab of the page: its toggle, its on and off looks, and its label.
+    struct DifficultyModeComponent {
+        void Describe(Fields& fields);
+
+        Ref<engine::Toggle> Toggle;
+        Ref<SceneObject> ToggleOnObject;
+        Ref<SceneObject> ToggleOffObject;
+        Ref<engine::Text> Text;
+    };
+
     Event<> EventNormalModeSelected;
     Event<> EventHardModeSelected;
     Event<> EventNightmareModeSelected;
+    Event<> EventClaimAllButtonClicked;
+    Event<> EventClaimChapterReward;
+    Event<const UIRewardItemButtonInfoModel&> EventRewardButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Initialize() override;
+    void Dispose() override;
+    void SetData(const UIExpeditionActSelectionModel& model);
+    void SelectNormalMode();
+    void SelectHardMode();
+    void SelectNightmareMode();
+    void ToggleNormalMode() { ToggleMode(DifficultyEnum::Normal); }
+    void ToggleHardMode() { ToggleMode(DifficultyEnum::Hard); }
+    void ToggleNightmareMode() { ToggleMode(DifficultyEnum::Nightmare); }
+
+private:
+    void ClearListeners();
+    void ToggleMode(DifficultyEnum mode);
+    void OnTabChanged(DifficultyEnum mode, bool isOn);
+    void OnClaimAllClicked() { EventClaimAllButtonClicked(); }
+    void OnClaimChapterReward() { EventClaimChapterReward(); }
+    void OnRewardButtonClicked(const UIRewardItemButtonInfoModel& model) { EventRewardButtonClicked(model); }
+
+    DifficultyModeComponent normalMode;
+    DifficultyModeComponent hardMode;
+    DifficultyModeComponent nightmareMode;
+    Ref<SceneObject> hardModeLockObject;
+    Ref<SceneObject> nightmareModeLockObject;
+    Shared<TabTextColors> tabTextColors;
+    Ref<Image> rewardSlider;
+    Ref<Text> chapterProgression;
+    Ref<UIChapterClearCountReward> firstChapterReward;
+    Ref<UIChapterClearCountReward> secondChapterReward;
+    Ref<UIChapterClearCountReward> lastChapterReward;
+    Ref<UIGenericSecondaryButton> claimAllButton;
+    Ref<SceneObject> notificationObject;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    std::optional<UIExpeditionActSelectionModel> shownModel;
+};
+
+/// The expedition's screen: the chapter header with its previous and next buttons, the act row with its difficulty
+/// tabs and milestones, and the act-info area of the chosen act.
+class UIExpedition : public BaseUIOperationActInfoPanel {
+public:
+    Event<> EventNextChapterButtonClicked;
+    Event<> EventPreviousChapterButtonClicked;
+    Event<> EventChapterSelectionButtonClicked;
+    Event<> EventNormalModeSelected;
+    Event<> EventHardModeSelected;
+    Event<> EventNightmareModeSelected;
+    Event<> EventClaimAllButtonClicked;
+    Event<std::string> EventActSelected;
+    Event<> EventClaimChapterReward;
     Event<> EventBackButtonClicked;
     Event<> EventMainMenuButtonClicked;
     Event<> EventEnemyInfoButtonClicked;
@@ -103,51 +146,27 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;
+    void SetData(const UIExpeditionModel& model);
+    void SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable);
+    void ToggleNormalMode() { actSelection->ToggleNormalMode(); }
+    void ToggleHardMode() { actSelection->ToggleHardMode(); }
+    void ToggleNightmareMode() { actSelection->ToggleNightmareMode(); }
     const Ref<UIStageEnemyInfoPopup>& EnemyInfoPopup() const { return enemyInfoPopup; }
-    void PopulateChapter(const UIExpeditionChapterModel& model);
-    void PopulateActs(const std::vector<UIExpeditionActNodeModel>& models);
-    void PopulateActInfo(const UIExpeditionActInfoModel& model);
-    void SetSweepData(const UIExpeditionSweepModel& model);
-    const RowList<UIExpeditionActNode>& ActNodes() const { return actNodes; }
+    const Ref<UIExpeditionActSelection>& ActSelection() const { return actSelection; }
+
+protected:
+    void SubscribeEvent() override;
+    void UnSubscribeEvent() override;
 
 private:
-    Ref<Text> locationText;
-    Ref<Text> completionText;
-    Ref<Image> progressBar;
-    Ref<ButtonWithEvent> claimButton;
-    Ref<SceneObject> claimNotification;
-    std::vector<Ref<UIChapterClearCountReward>> milestoneRewards;
-    Ref<ButtonWithEvent> nextButton;
     Ref<ButtonWithEvent> previousButton;
-    Ref<Toggle> normalTab;
-    Ref<Toggle> hardTab;
-    Ref<Toggle> nightmareTab;
-    RowList<UIExpeditionActNode> actNodes;
-    Ref<Text> actNameText;
-    Ref<Text> recommendText;
-    std::vector<Ref<SceneObject>> objectiveRows;
-    std::vector<Ref<Text>> objectiveTexts;
-    std::vector<Ref<SceneObject>> objectiveStars;
-    RowList<UIRewardItem> firstClearRewards;
-    Ref<SceneObject> firstClearGroup;
-    RowList<UIRewardItem> rewards;
-    Ref<ButtonWithEvent> enterButton;
-    Ref<Text> enterButtonText;
-    Ref<SceneObject> sweepControls;
-    Ref<SceneObject> sweepLockObject;
-    Ref<Text> sweepRequirementText;
-    Ref<ButtonWithEvent> decreaseSweepButton;
-    Ref<ButtonWithEvent> increaseSweepButton;
-    Ref<UIHoldableButton> decreaseSweepHoldableButton;
-    Ref<UIHoldableButton> increaseSweepHoldableButton;
-    Ref<Text> sweepCount;
-    Ref<ButtonWithEvent> sweepButton;
-    Ref<Text> sweepButtonText;
+    Ref<ButtonWithEvent> nextButton;
+    Ref<UIExpeditionHeader> expeditionHeader;
+    Ref<UIExpeditionActSelection> actSelection;
     Ref<ButtonWithEvent> backButton;
     Ref<ButtonWithEvent> mainMenuButton;
     Ref<ButtonWithEvent> enemyInfoButton;
     Ref<UIStageEnemyInfoPopup> enemyInfoPopup;
-    bool isPopulating = false;
 };
 
 } // namespace pellinor
