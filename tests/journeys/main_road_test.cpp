@@ -32,8 +32,8 @@ TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) 
 
     Press("operationButton");
     Press("expeditionButton/operationButton");
-    WaitFor("actNameText");
-    EXPECT_EQ(TextOf("actNameText"), "1-1 Lantern Gate");
+    WaitFor("actTitleText");
+    EXPECT_EQ(TextOf("actTitleText"), "1-1 Lantern Gate");
     Press("enterButton");
     // The squad step: the player swaps the first two cadets, and the stage's name stands over the squad.
     WaitFor("SquadDisplayPanel/deployButton");

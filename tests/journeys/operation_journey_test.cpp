@@ -130,7 +130,7 @@ TEST_F(OperationJourney, ALockedCardToastsWhatOpensItAndTheBackButtonLeadsHome) 
 TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBattle) {
     EnterExpedition();
     EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
-    EXPECT_EQ(TextOf("actNameText"), "1-1 Lantern Gate");
+    EXPECT_EQ(TextOf("actTitleText"), "1-1 Lantern Gate");
     EXPECT_EQ(TextOf("locationText"), "Academy Grounds");
     EXPECT_EQ(TextOf("completionText"), "0/15");
     EXPECT_TRUE(IsVisible("objectiveRow3"));
@@ -372,6 +372,36 @@ TEST_F(OperationJourney, TheSquadScreensShortcutsAreFollowedOnlyWhileTheExpediti
         "the main story");
     EXPECT_EQ(listeners(), std::vector<size_t>(4, 0));
     EXPECT_FALSE(Game().GetSaveNavigationDataManager()->TryPopStackData("MainStoryActSelectionState"));
+}
+
+// The header opens the list of open chapters with their stars in each difficulty; a tap beside it closes it, and a
+// chapter chosen there is shown.
+TEST_F(OperationJourney, TheChapterListOpensFromTheHeaderAndShowsTheChapterChosenThere) {
+    EnterExpedition(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}, "exped_01_n_05": {{"CompletedObjectives": ["obj-clear"]}}}}}}}}}})",
+                                THREE_STARS));
+    ASSERT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_01");
+    Press("chapterSelectButton");
+    WaitFor("ChapterSelectionCanvas/ExpeditionChapterSelectionNode-rented[1]");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("ExpeditionChapterSelectionNode-rented[0]/chapterTitle"), "1");
+    EXPECT_EQ(TextOf("ExpeditionChapterSelectionNode-rented[0]/normalProgression"), "Normal 3/15")
+        << "the count stops at the first act without a record";
+    EXPECT_TRUE(IsVisible("ExpeditionChapterSelectionNode-rented[0]/highlightObject")) << "the chapter shown";
+    EXPECT_FALSE(IsVisible("ExpeditionChapterSelectionNode-rented[1]/highlightObject"));
+    EXPECT_FALSE(IsVisible("ExpeditionChapterSelectionNode-rented[1]/comingSoonObject"))
+        << "hard is not open in every chapter";
+    Picture("expedition-chapter-list");
+    Press("ChapterSelectionCanvas/bgButton");
+    WaitUntilGone("ChapterSelectionCanvas");
+    EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_01");
+
+    Press("chapterSelectButton");
+    Press("ExpeditionChapterSelectionNode-rented[1]/button");
+    WaitUntilGone("ChapterSelectionCanvas");
+    EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_02");
+    EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_02_n_01");
+    EXPECT_EQ(TextOf("locationText"), "Whisperwood");
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndS
     WaitForLobby();
     Press("operationButton");
     Press("expeditionButton/operationButton");
-    WaitFor("actNameText");
+    WaitFor("actTitleText");
     Press("enterButton");
     const struct {
         FaultKind kind;
@@ -155,7 +155,7 @@ TEST_F(RoadFaultJourneyBase, AnEndWhoseReplyCannotBeReadSaysSoAndThePlayerGoesOn
     Server().InjectFault({.path = "/api/mission/end", .kind = FaultKind::Garbage});
     Press("operationButton");
     Press("expeditionButton/operationButton");
-    WaitFor("actNameText");
+    WaitFor("actTitleText");
     Press("enterButton");
     Press("SquadDisplayPanel/deployButton");
     WaitUntil([this] { return IsVisible("errorPopup/okButton"); }, "the end's error", BATTLE_LIMIT);

@@ -63,10 +63,10 @@ protected:
     void FightTheFirstAct() {
         Press("operationButton");
         Press("expeditionButton/operationButton");
-        WaitFor("actNameText");
-        if (TextOf("actNameText") != "1-1 Lantern Gate") {
+        WaitFor("actTitleText");
+        if (TextOf("actTitleText") != "1-1 Lantern Gate") {
             Press("GenericActNode-rented[0]/button");
-            WaitUntil([this] { return TextOf("actNameText") == "1-1 Lantern Gate"; }, "the first act");
+            WaitUntil([this] { return TextOf("actTitleText") == "1-1 Lantern Gate"; }, "the first act");
         }
         Press("enterButton");
         Press("SquadDisplayPanel/deployButton");
@@ -188,8 +188,8 @@ protected:
             } else if (!hasSpedUp && IsVisible("settingsGroup/speedButton")) {
                 // The player lets the battle run faster, as the next battles then do.
                 hasSpedUp = Offer("settingsGroup/speedButton");
-            } else if (IsVisible("actNameText") && IsVisible("enterButton")) {
-                if (TextOf("actNameText") == "1-1 Lantern Gate")
+            } else if (IsVisible("actTitleText") && IsVisible("enterButton")) {
+                if (TextOf("actTitleText") == "1-1 Lantern Gate")
                     Offer("enterButton");
                 else
                     Offer("GenericActNode-rented[0]/button");

@@ -217,13 +217,13 @@ TEST_F(SideStoryJourney, ADialogueActOpensTheNextActAndTheLastActWithItsBattleCl
             return machine->IsCurrentState(GameStateType::Lobby) && IsActRecorded("side-story_01_02");
         },
         "the battle and its report", 900);
-    // The chapter's last act is played: the menu comes back to the chapter list, with the chapter cleared.
-    // The report is answered while the lobby comes back, so the act list opens on the chapter already played.
+    // The chapter's last act is played: the menu comes back to the chapter list, with the chapter cleared, also
+    // though the report is answered while the lobby comes back, before the act list listens.
     Press("GenericRewardPopup/closeButton");
-    WaitUntil([this] { return IsActListShown() && !Story().IsPlayingStory(); }, "the act list after the battle", 120);
-    WaitFor(Act(1) + "/rewardClaimedIcon");
-    Press("backButton");
-    WaitUntil([this] { return IsChapterListShown(); }, "the chapter list");
+    WaitUntil([this] { return IsChapterListShown() && !Story().IsPlayingStory(); }, "the chapter list after the battle",
+              120);
+    EXPECT_FALSE(IsActListShown());
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "") << "the record of the entered act goes";
     WaitFor(Chapter(0) + "/clearedIcon");
     EXPECT_FALSE(IsVisible(Chapter(0) + "/notificationIcon"));
     Press("mainMenuButton");

@@ -693,7 +693,7 @@ TEST_F(SquadRoadJourney, TheNextStageButtonOpensTheSquadScreenOfTheNextAct) {
     // Leaving the squad screen shows the act that it was for, and entering again opens it once more.
     Press("backButton");
     WaitFor("Operation_ExpeditionPanel");
-    WaitUntil([this] { return TextOf("actNameText") == "1-2 Hedge Walk"; }, "the next act");
+    WaitUntil([this] { return TextOf("actTitleText") == "1-2 Hedge Walk"; }, "the next act");
     Press("enterButton");
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
 }

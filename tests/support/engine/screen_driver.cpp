@@ -252,8 +252,15 @@ std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path
             const RectTransform* transform = RectTransform::Of(&object);
             if (!transform || !object.GetComponent<IPointerHandler>())
                 return;
-            const Rect area = transform->ScreenRect();
-            if (IsClippedOut(object, area) || area.width <= 0 || area.height <= 0 ||
+            // What a list's mask hides is scrolled away, not misplaced: only the part in view counts.
+            Rect area = transform->ScreenRect();
+            if (IsClippedOut(object, area))
+                return;
+            for (const Transform* parent = object.GetTransform()->Parent(); parent; parent = parent->Parent())
+                if (const RectTransform* masking = RectTransform::Of(parent->GetSceneObject());
+                    masking && parent->GetSceneObject()->GetComponent<RectMask>())
+                    area = area.Intersection(masking->ScreenRect());
+            if (area.width <= 0 || area.height <= 0 ||
                 (area.width >= screen.width - SLACK && area.height >= screen.height - SLACK))
                 return;
             if (area.x < -SLACK || area.y < -SLACK || area.XMax() > screen.width + SLACK ||

@@ -362,6 +362,12 @@ void OperationExpeditionState::Subscribe() {
                           &OperationExpeditionState::OnRewardPopupClosed);
     subscriptions.Add(view.EventClaimChapterReward, this, &OperationExpeditionState::ClaimChapterReward);
     subscriptions.Add(view.EventClaimAllButtonClicked, this, &OperationExpeditionState::ClaimChapterReward);
+    subscriptions.Add(view.EventChapterSelectionButtonClicked, this, &OperationExpeditionState::OpenChapterSelection);
+    subscriptions.Add(view.EventCloseChapterSelection, this, [this] {
+        if (expeditionVisualizer)
+            expeditionVisualizer->UnloadUIChapterSelection();
+    });
+    subscriptions.Add(view.EventChapterSelected, this, &OperationExpeditionState::SelectChapterGroup);
     subscriptions.Add(view.EventNextChapterButtonClicked, this, [this] { ChangeChapterGroup(1); });
     subscriptions.Add(view.EventPreviousChapterButtonClicked, this, [this] { ChangeChapterGroup(-1); });
     subscriptions.Add(view.EventNormalModeSelected, this, [this] { SelectDifficulty(DifficultyEnum::Normal); });
@@ -422,6 +428,33 @@ void OperationExpeditionState::SelectDifficulty(DifficultyEnum selected) {
         else
             expeditionVisualizer->ToggleNormalMode();
     }
+}
+
+void OperationExpeditionState::OpenChapterSelection() {
+    if (!expeditionVisualizer)
+        return;
+    chapterSelectionLoadRoutine.Restart(expeditionVisualizer->LoadUIChapterSelection(Bind(this, [this] {
+        if (!expeditionVisualizer || !gameDataManager)
+            return;
+        expeditionVisualizer->SetChapterSelectionData(gameDataManager->GetAllMissionChapterGroupData(),
+                                                      currentChapterGroup.Get());
+        expeditionVisualizer->ShowUIChapterSelection();
+    })));
+}
+
+void OperationExpeditionState::SelectChapterGroup(const std::string& chapterGroupId) {
+    if (expeditionVisualizer)
+        expeditionVisualizer->UnloadUIChapterSelection();
+    if (!gameDataManager || (currentChapterGroup && currentChapterGroup->ID == chapterGroupId))
+        return;
+    const Shared<MissionModeChapterGroupData> group = gameDataManager->GetMissionChapterGroupByID(chapterGroupId);
+    if (!group)
+        return;
+    currentChapterGroup = group;
+    chapterIDNavigationData.clear();
+    actIDNavigationData.clear();
+    currentSweepCount = MINIMUM_SWEEP_COUNT;
+    SetExpeditionData(true, false, true);
 }
 
 void OperationExpeditionState::ChangeChapterGroup(int step) {
@@ -622,6 +655,7 @@ void OperationExpeditionState::OnExitState() {
     Unsubscribe();
     increaseSweepRoutine.Stop();
     decreaseSweepRoutine.Stop();
+    chapterSelectionLoadRoutine.Stop();
     isSweeping = false;
     currentSweepCount = MINIMUM_SWEEP_COUNT;
     UnsubscribeEventSquadMenu();

@@ -84,6 +84,8 @@ private:
     void LeaveState();
     void ShowSquadMenu();
     void OnHideSquadMenu(bool isGoToMainMenu);
+    void OpenChapterSelection();
+    void SelectChapterGroup(const std::string& chapterGroupId);
 
     Owned<ExpeditionVisualizer> expeditionVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
@@ -112,6 +114,7 @@ private:
     int currentSweepCount = 1;
     RoutineSlot increaseSweepRoutine;
     RoutineSlot decreaseSweepRoutine;
+    RoutineSlot chapterSelectionLoadRoutine;
 };
 
 } // namespace pellinor

@@ -280,6 +280,15 @@ void SideStoryActSelectionState::Initialize() {
 
 void SideStoryActSelectionState::OnEnterState() {
     BaseSideStoryState::OnEnterState();
+    if (IsEnteredLastActCleared()) {
+        // The battle's end was answered while the lobby came back, before this list listened: the chapter that it
+        // finished takes the menu back to the chapters, as the update would have.
+        storytellingManager->DeleteCurrentChapterUnclearActEnteredFromPlayerPref();
+        if (const Ref<SideStoryState> parent = ParentState())
+            parent->SetSelectedChapter({}, StoryType::Side);
+        StateController().ChangeState(StoryStateTypeEnum::ChapterSelection);
+        return;
+    }
     StateController().TryForceShowLoadingOnEnterState(true);
     Subscribe();
     if (sideStoryVisualizer)
@@ -384,6 +393,18 @@ void SideStoryActSelectionState::OnOpenStorySquad(const SquadMenuHandlerParams& 
     if (const Ref<SideStoryState> parent = ParentState())
         parent->SetSquadParam(param);
     StateController().ChangeState(StoryStateTypeEnum::Squad);
+}
+
+bool SideStoryActSelectionState::IsEnteredLastActCleared() const {
+    const Ref<SideStoryState> parent = ParentState();
+    if (!parent || !gameDataManager || !storytellingManager || !userDataManager)
+        return false;
+    const Rows<StoryModeActData> acts = gameDataManager->GetSortedStoryActDataByChapterID(parent->SelectedChapter());
+    if (acts.empty())
+        return false;
+    const std::string& lastActId = acts.back()->ID;
+    return storytellingManager->GetCurrentChapterUnclearActEnteredFromPlayerPref() == lastActId &&
+           userDataManager->UserData().GetPlayerGameProgression().HasPlayed(GameProgressionEnum::Story, lastActId, 0);
 }
 
 // After the first clear of an act, the record of the entered act goes and the list is refreshed so that the next act

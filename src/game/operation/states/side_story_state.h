@@ -134,6 +134,8 @@ protected:
     void Unsubscribe() override;
 
 private:
+    /// The chapter's last act was entered and has been played since.
+    bool IsEnteredLastActCleared() const;
     Routine LoadSideStoryUI(std::string chapterId);
     Routine PopulateActSelectionCharacterNode(std::string chapterId);
     void OnActNodesPopulated();

@@ -49,6 +49,10 @@ Routine ExpeditionVisualizer::LoadExpeditionPanelRoutine(Callback<bool> callback
 
 void ExpeditionVisualizer::Dispose() {
     loadRoutine.Stop();
+    UnloadUIChapterSelection();
+    if (uiChapterSelection)
+        uiChapterSelection->Dispose();
+    uiChapterSelection = nullptr;
     BaseOperationVisualizer::Dispose();
     missionModeHandler = nullptr;
 }
@@ -95,6 +99,89 @@ void ExpeditionVisualizer::UnsubscribeEvent() {
     }
     isSubscribed = false;
     BaseOperationVisualizer::UnsubscribeEvent();
+}
+
+Routine ExpeditionVisualizer::LoadUIChapterSelection(Callback<> onLoadCompleted) {
+    if (expeditionChapterSelectionPageLoadedId.IsEmpty() && pageLoader) {
+        isChapterSelectionLoadDone = false;
+        expeditionChapterSelectionPageLoadedId = pageLoader->LoadUIPage(
+            UIPageEnum::ExpeditionChapterSelection, Bind(this, [this](Ref<BaseUIPage> page) {
+                isChapterSelectionLoadDone = true;
+                uiChapterSelection = dynamic_cast<UIExpeditionChapterSelection*>(page.Get());
+                if (!uiChapterSelection || isSubscribedChapterSelection)
+                    return;
+                uiChapterSelection->Initialize();
+                isSubscribedChapterSelection = true;
+                uiChapterSelection->EventCloseChapterSelection.Relay(this, EventCloseChapterSelection);
+                uiChapterSelection->EventChapterSelected.Relay(this, EventChapterSelected);
+            }));
+        // The loader reports the id as done before the page's instance has called back.
+        co_await WaitUntil([this] {
+            return isChapterSelectionLoadDone || !pageLoader || expeditionChapterSelectionPageLoadedId.IsEmpty();
+        });
+        if (!uiChapterSelection) {
+            LogError("LoadUIChapterSelection: Loading process is completed but the result is null");
+            co_return;
+        }
+    }
+    if (onLoadCompleted)
+        onLoadCompleted();
+}
+
+void ExpeditionVisualizer::SetChapterSelectionData(const Rows<MissionModeChapterGroupData>& dataList,
+                                                   const MissionModeChapterGroupData* currentChapterGroup) {
+    if (!uiChapterSelection || !missionModeHandler || !gameDataManager)
+        return;
+    UIExpeditionChapterSelectionModel model;
+    model.FocusChapterIndex = -1;
+    bool isEveryHardUnlocked = !dataList.empty();
+    for (const Shared<MissionModeChapterGroupData>& group : dataList) {
+        isEveryHardUnlocked = isEveryHardUnlocked && missionModeHandler->IsHardModeUnlocked(*group);
+        if (missionModeHandler->IsChapterGroupLocked(*group))
+            continue;
+        UIExpeditionChapterSelectionNodeModel& node = model.ChapterSelectionNodeList.emplace_back();
+        node.ChapterID = group->ID;
+        node.ChapterNumber = group->ChapterNumber;
+        node.IsCompleted = missionModeHandler->IsChapterGroupCompleted(*group);
+        node.IsHighlight = currentChapterGroup && group->ID == currentChapterGroup->ID;
+        // The focus is the current group's place in the list shown.
+        if (node.IsHighlight)
+            model.FocusChapterIndex = Count(model.ChapterSelectionNodeList) - 1;
+        const std::tuple<DifficultyEnum, std::string_view, std::string*, std::vector<std::string>*> progressions[] = {
+            {DifficultyEnum::Normal, NORMAL_PROGRESSION_KEY, &node.NormalProgressionLocalizationKey,
+             &node.NormalProgressionParams},
+            {DifficultyEnum::Hard, HARD_PROGRESSION_KEY, &node.HardProgressionLocalizationKey,
+             &node.HardProgressionParams},
+            {DifficultyEnum::Nightmare, NIGHTMARE_PROGRESSION_KEY, &node.NightmareProgressionLocalizationKey,
+             &node.NightmareProgressionParams}};
+        for (const auto& [difficulty, key, keyField, parameters] : progressions) {
+            const MissionModeHandler::ChapterProgression progression =
+                missionModeHandler->GetChapterGroupProgression(*group, difficulty);
+            *keyField = std::string(key);
+            *parameters = {std::to_string(progression.CompletedObjectives),
+                           std::to_string(progression.TotalObjectives)};
+        }
+    }
+    model.IsShowComingSoon = isEveryHardUnlocked;
+    uiChapterSelection->SetData(model);
+}
+
+void ExpeditionVisualizer::ShowUIChapterSelection() {
+    if (uiChapterSelection)
+        uiChapterSelection->Show();
+}
+
+void ExpeditionVisualizer::UnloadUIChapterSelection() {
+    if (uiChapterSelection && isSubscribedChapterSelection) {
+        uiChapterSelection->EventCloseChapterSelection.Remove(this);
+        uiChapterSelection->EventChapterSelected.Remove(this);
+        uiChapterSelection->Dispose();
+    }
+    isSubscribedChapterSelection = false;
+    uiChapterSelection = nullptr;
+    if (!expeditionChapterSelectionPageLoadedId.IsEmpty() && pageLoader)
+        pageLoader->UnloadUIPage(expeditionChapterSelectionPageLoadedId);
+    expeditionChapterSelectionPageLoadedId = {};
 }
 
 void ExpeditionVisualizer::ShowEnemyInfo() {
@@ -151,6 +238,10 @@ void ExpeditionVisualizer::SetExpeditionData(const Shared<MissionModeChapterGrou
     if (currentActData)
         model.ActInfoModel = CreateActInfoModel(*currentActData, isAvailableToPlay, isCurrencyEnoughToEnterAct);
     uiActInfoPanel->SetData(model);
+    uiActInfoPanel->SetActTitle(
+        currentActData ? Localized(currentActData->LocalizationName, {std::to_string(currentActData->ChapterNumber),
+                                                                      std::to_string(currentActData->ActNumber)})
+                       : std::string());
 }
 
 void ExpeditionVisualizer::SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable) {

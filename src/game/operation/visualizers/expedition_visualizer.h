@@ -5,6 +5,7 @@
 #include "game/foundation/prelude.h"
 #include "game/operation/visualizers/base_operation_visualizer.h"
 #include "game/operation/widgets/ui_expedition.h"
+#include "game/operation/widgets/ui_expedition_chapter_selection.h"
 
 namespace pellinor {
 
@@ -23,6 +24,9 @@ public:
     static constexpr std::string_view SWEEP_REQUIREMENT_KEY = "expedition/area/sweep/unlock-condition";
     static constexpr std::string_view ENTER_BUTTON_KEY = "expedition/area/enter-button";
     static constexpr std::string_view SWEEP_BUTTON_KEY = "expedition/area/sweep-button";
+    static constexpr std::string_view NORMAL_PROGRESSION_KEY = "expedition/area-selection-popup/normal-completed";
+    static constexpr std::string_view HARD_PROGRESSION_KEY = "expedition/area-selection-popup/hard-completed";
+    static constexpr std::string_view NIGHTMARE_PROGRESSION_KEY = "expedition/area-selection-popup/nightmare-completed";
 
     Event<> EventNextChapterButtonClicked;
     Event<> EventPreviousChapterButtonClicked;
@@ -35,6 +39,9 @@ public:
     Event<std::string> EventActSelected;
     Event<> EventBackButtonClicked;
     Event<> EventMainMenuButtonClicked;
+    Event<> EventCloseChapterSelection;
+    /// A chapter group's id.
+    Event<std::string> EventChapterSelected;
 
     void Init(Ref<MissionModeHandler> handler);
     /// Calls back with true once the page is ready, or with false when it has not loaded.
@@ -54,6 +61,14 @@ public:
     void SetSweepData(int sweepCount, int totalCurrencyRequired, bool isEnableDecreaseButton,
                       bool isEnableIncreaseButton, bool isAvailableToPlay, bool isCurrencyEnoughForSweep);
     const Ref<UIExpedition>& Page() const { return uiActInfoPanel; }
+    /// Loads the chapter list once; the callback runs when it is there, and not when it failed.
+    Routine LoadUIChapterSelection(Callback<> onLoadCompleted);
+    /// One node for every chapter group that is open, in the game data's order.
+    void SetChapterSelectionData(const Rows<MissionModeChapterGroupData>& dataList,
+                                 const MissionModeChapterGroupData* currentChapterGroup);
+    void ShowUIChapterSelection();
+    void UnloadUIChapterSelection();
+    const Ref<UIExpeditionChapterSelection>& ChapterSelection() const { return uiChapterSelection; }
     /// The enemies that wait in the chosen act's stage, in the popup over the page.
     void ShowEnemyInfo();
     void HideEnemyInfo();
@@ -81,6 +96,10 @@ private:
                                                            bool isCurrencyEnough);
 
     Ref<MissionModeHandler> missionModeHandler;
+    Ref<UIExpeditionChapterSelection> uiChapterSelection;
+    bool isSubscribedChapterSelection = false;
+    bool isChapterSelectionLoadDone = false;
+    Guid expeditionChapterSelectionPageLoadedId;
     RoutineSlot loadRoutine;
     std::string currentStageId;
 };

@@ -214,6 +214,7 @@ void UIExpedition::Describe(Fields& fields) {
     fields("mainMenuButton", mainMenuButton);
     fields("enemyInfoButton", enemyInfoButton);
     fields("enemyInfoPopup", enemyInfoPopup);
+    fields("actTitleText", actTitleText);
 }
 
 void UIExpedition::Initialize() {

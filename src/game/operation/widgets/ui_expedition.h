@@ -148,6 +148,8 @@ public:
     void Dispose() override;
     void SetData(const UIExpeditionModel& model);
     void SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable);
+    /// The chosen act's name over its info.
+    void SetActTitle(const std::string& text) { actTitleText->SetText(text); }
     void ToggleNormalMode() { actSelection->ToggleNormalMode(); }
     void ToggleHardMode() { actSelection->ToggleHardMode(); }
     void ToggleNightmareMode() { actSelection->ToggleNightmareMode(); }
@@ -167,6 +169,7 @@ private:
     Ref<ButtonWithEvent> mainMenuButton;
     Ref<ButtonWithEvent> enemyInfoButton;
     Ref<UIStageEnemyInfoPopup> enemyInfoPopup;
+    Ref<Text> actTitleText;
 };
 
 } // namespace pellinor
