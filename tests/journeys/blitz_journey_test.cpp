@@ -120,12 +120,11 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u);
     WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
-    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the first room's result", 900);
-    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u) << "a won room is reported at once";
-    Seconds(1);
-    Pictures("blitz-room1-result");
-    Press("continueButton");
+    // A won room with another after it shows its victory and goes on to the next room by itself.
+    WaitUntil([this] { return Result() != nullptr; }, "the first room's result", 900);
     WaitUntil([this] { return !Result(); }, "the second room");
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u) << "a won room is reported at once";
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u) << "the run's session goes on";
     WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the second room's result", 900);
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 2u);
     const std::string score = Server().ReadPlayer("/ActiveBossRaid/HighestDailyScore");

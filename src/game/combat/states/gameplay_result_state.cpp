@@ -443,7 +443,9 @@ void GameplayResultState::PopulateAndShowResult() {
     }
     const auto nextAct = gameModeHandler ? gameModeHandler->TryGetNextActData() : std::nullopt;
     const bool hasNextStage = nextAct && nextAct->ActData;
-    results.ShowResult(stageResult, mode == GameModeEnum::Story, GameplayController->GetGameTime(), hasNextStage,
+    // A blitz room with another after it skips its progression and goes on by itself, as a story act does.
+    const bool isSkipProgression = mode == GameModeEnum::Story || (mode == GameModeEnum::Blitz && HasNextCombat());
+    results.ShowResult(stageResult, isSkipProgression, GameplayController->GetGameTime(), hasNextStage,
                        hasNextStage && nextAct->IsAvailable);
 }
 
