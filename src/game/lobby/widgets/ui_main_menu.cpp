@@ -6,15 +6,6 @@
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 
 namespace pellinor {
-namespace {
-
-constexpr std::string_view ANIM_TRIGGER_SHOW_LOBBY = "ShowHome";
-constexpr std::string_view ANIM_TRIGGER_SHOW_HEADQUARTER = "ShowHeadquater";
-constexpr std::string_view ANIM_TRIGGER_SHOW_LOBBY_FROM_HEADQUARTER = "ShowHomeFromHeadquater";
-constexpr std::string_view ANIM_TRIGGER_SHOW_SIDE_PANEL = "ShowSidePanel";
-constexpr std::string_view ANIM_TRIGGER_HIDE_SIDE_PANEL = "HideSidePanel";
-
-} // namespace
 
 void UIMainMenu::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
@@ -102,7 +93,7 @@ void UIMainMenu::Dispose() {
         lobbyPanel->Dispose();
 }
 
-void UIMainMenu::SetTrigger(std::string_view trigger) {
+void UIMainMenu::SetTrigger(int trigger) {
     ResetAndSetTrigger(animator, trigger);
 }
 
@@ -116,14 +107,14 @@ void UIMainMenu::ShowLobbyPanel() {
     SetShown(true);
     lobbyPanel->CharacterArtComponent()->SetActive(true);
     lobbyPanel->InteractButton()->SetActive(true);
-    SetTrigger(ANIM_TRIGGER_SHOW_LOBBY);
+    SetTrigger(ANIM_HASH_TRIGGER_SHOW_LOBBY);
 }
 
 void UIMainMenu::ShowLobbyPanelFromHeadquarter() {
     SetShown(true);
     lobbyPanel->CharacterArtComponent()->SetActive(true);
     lobbyPanel->InteractButton()->SetActive(true);
-    SetTrigger(ANIM_TRIGGER_SHOW_LOBBY_FROM_HEADQUARTER);
+    SetTrigger(ANIM_HASH_TRIGGER_SHOW_LOBBY_FROM_HEADQUARTER);
 }
 
 void UIMainMenu::HideLobbyPanel() {
@@ -134,12 +125,12 @@ void UIMainMenu::ShowHeadquarterPanel() {
     lobbyPanel->CharacterArtComponent()->SetActive(false);
     lobbyPanel->InteractButton()->SetActive(false);
     lobbyPanel->SetActive(false);
-    SetTrigger(ANIM_TRIGGER_SHOW_HEADQUARTER);
+    SetTrigger(ANIM_HASH_TRIGGER_SHOW_HEADQUARTER);
 }
 
 void UIMainMenu::ShowRightSideMenu() {
     lobbyPanel->SetRightSideMenuButtonStatus(true);
-    SetTrigger(ANIM_TRIGGER_SHOW_SIDE_PANEL);
+    SetTrigger(ANIM_HASH_TRIGGER_SHOW_SIDE_PANEL);
     isRightSideMenuShown = true;
 }
 
@@ -147,7 +138,7 @@ void UIMainMenu::ShowRightSideMenu() {
 void UIMainMenu::HideRightSideMenu() {
     lobbyPanel->SetRightSideMenuButtonStatus(false);
     if (isRightSideMenuShown)
-        SetTrigger(ANIM_TRIGGER_HIDE_SIDE_PANEL);
+        SetTrigger(ANIM_HASH_TRIGGER_HIDE_SIDE_PANEL);
     else
         AnimatorExtension::ResetAllTriggers(animator);
     isRightSideMenuShown = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/name_hash.h"
 #include "game/lobby/widgets/ui_main_menu_parts.h"
 
 namespace pellinor {
@@ -11,6 +12,12 @@ struct UICharacterIconSelectionPopupModel;
 /// counters, the task nodes and the character popup. It relays every control as an event and shows what it is given.
 class UIMainMenu : public BaseUICanvas {
 public:
+    // The triggers of the page's animator, spelt as the page spells them.
+    static constexpr int ANIM_HASH_TRIGGER_SHOW_LOBBY = HashName("ShowHome");
+    static constexpr int ANIM_HASH_TRIGGER_SHOW_HEADQUARTER = HashName("ShowHeadquater");
+    static constexpr int ANIM_HASH_TRIGGER_SHOW_LOBBY_FROM_HEADQUARTER = HashName("ShowHomeFromHeadquater");
+    static constexpr int ANIM_HASH_TRIGGER_SHOW_SIDE_PANEL = HashName("ShowSidePanel");
+    static constexpr int ANIM_HASH_TRIGGER_HIDE_SIDE_PANEL = HashName("HideSidePanel");
     static constexpr float SHOW_ALPHA_VALUE = 1;
     static constexpr float HIDE_ALPHA_VALUE = 0;
 
@@ -115,7 +122,7 @@ public:
 
 private:
     /// Resets every trigger first, so that one left pending by an earlier call never fires after this one.
-    void SetTrigger(std::string_view trigger);
+    void SetTrigger(int trigger);
     void SetShown(bool isShown);
     void SetEventDecorationsActive(bool isActive);
 

@@ -101,4 +101,11 @@ void UIMainMenuSidebarPanel::AutoScrollEventBannerToIndex(int index) {
 
 REGISTER_COMPONENT(UIMainMenuSidebarPanel);
 
+void UIMainMenuSidebarCanvas::Describe(Fields& fields) {
+    BaseUICanvas::Describe(fields);
+    fields("mainPanel", mainPanel);
+}
+
+REGISTER_COMPONENT(UIMainMenuSidebarCanvas);
+
 } // namespace pellinor

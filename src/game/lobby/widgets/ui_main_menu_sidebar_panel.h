@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shop/widgets/ui_special_offer_grid.h"
+#include "game/ui/pages/base_ui_page.h"
 #include "game/ui/widgets/base_ui_sidebar_banner.h"
 
 namespace pellinor {
@@ -48,6 +49,16 @@ private:
     Ref<UISpecialEventSidebarSlideShow> eventSlideShow;
     Ref<UISpecialOfferGrid> offerGrid;
     bool isInitialized = false;
+};
+
+/// A canvas of its own that holds the sidebar, for a screen that shows it apart from the lobby's panel.
+class UIMainMenuSidebarCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UIMainMenuSidebarPanel>& MainPanel() const { return mainPanel; }
+
+private:
+    Ref<UIMainMenuSidebarPanel> mainPanel;
 };
 
 } // namespace pellinor
