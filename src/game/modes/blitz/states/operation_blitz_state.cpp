@@ -769,7 +769,7 @@ void OperationBlitzState::UnsubscribeEvents() {
 
 void OperationBlitzState::ResetState() {
     UnsubscribeEvents();
-    if (gameDataSoundManager)
+    if (gameDataSoundManager && gameDataSoundManager->HasSoundWithMemorizedKey(std::string(SQUAD_MUSIC_KEY)))
         gameDataSoundManager->TryUnloadSoundWithMemorizedKey(std::string(SQUAD_MUSIC_KEY));
     enterRoutine.Stop();
     fetchLeaderboardRoutine.Stop();
