@@ -15,35 +15,55 @@ constexpr Logger CONVERTER_LOG("DialogueConverter | ");
 
 } // namespace
 
+namespace {
+
+/// Starts one load per distinct asset name of the records, in their order; empty names are passed over.
+template <class T, class Record, class Loader>
+Map<std::string, Shared<AssetObjectComponentHandle<T>>> LoadAssetHandles(const std::vector<Record>& records,
+                                                                         Loader loader) {
+    Map<std::string, Shared<AssetObjectComponentHandle<T>>> handles;
+    for (const Record& record : records) {
+        if (!record.AssetName().empty() && !handles.contains(record.AssetName()))
+            handles[record.AssetName()] = loader(record.AssetName());
+    }
+    return handles;
+}
+
+/// Waits for each load in turn and keeps what arrived; a load without its component is named and left out.
+template <class T>
+Routine AssignAssetValueWhenLoadFinished(Map<std::string, Shared<AssetObjectComponentHandle<T>>> handles,
+                                         Shared<Map<std::string, Ref<T>>> values) {
+    for (const auto& [name, handle] : handles) {
+        const Shared<AssetObjectComponentHandle<T>> held = handle;
+        co_await WaitUntil([held] { return held->IsDone(); });
+        if (const Ref<T> component = held->Component())
+            (*values)[name] = component;
+        else
+            CONVERTER_LOG.Error("AssignAssetValueWhenLoadFinished: load asset[{}] failed", name);
+    }
+}
+
+} // namespace
+
 Routine
 DialogueConverter::GetLoadDialogueSceneModel(DialogueAssetModel dialogueAssetModel,
                                              Callback<const std::optional<GILoadDialougeSceneModel>&> callback) {
     const Ref<DialogueVisualizer> visualizer = dialogueVisualizer;
-    Map<std::string, Shared<AssetObjectComponentHandle<GIDialogueBackground>>> backgrounds;
-    for (const DialogueLocationAssetModel& location : dialogueAssetModel.Backgrounds()) {
-        if (!location.AssetName().empty() && !backgrounds.contains(location.AssetName()))
-            backgrounds[location.AssetName()] = visualizer->LoadBackground(location.AssetName());
-    }
-    Map<std::string, Shared<AssetObjectComponentHandle<ShowcaseCharacter>>> characters;
-    for (const DialogueActorAssetModel& actor : dialogueAssetModel.Characters()) {
-        if (!actor.AssetName().empty() && !characters.contains(actor.AssetName()))
-            characters[actor.AssetName()] = visualizer->LoadCharacter(actor.AssetName());
-    }
+    // Every load starts at once; they are then awaited one by one.
+    auto backgroundHandles = LoadAssetHandles<GIDialogueBackground>(
+        dialogueAssetModel.Backgrounds(),
+        [&visualizer](const std::string& name) { return visualizer->LoadBackground(name); });
+    auto characterHandles =
+        LoadAssetHandles<ShowcaseCharacter>(dialogueAssetModel.Characters(), [&visualizer](const std::string& name) {
+            return visualizer->LoadCharacter(name);
+        });
+    const auto backgrounds = MakeShared<Map<std::string, Ref<GIDialogueBackground>>>();
+    const auto characters = MakeShared<Map<std::string, Ref<ShowcaseCharacter>>>();
+    co_await AssignAssetValueWhenLoadFinished(std::move(backgroundHandles), backgrounds);
+    co_await AssignAssetValueWhenLoadFinished(std::move(characterHandles), characters);
     GILoadDialougeSceneModel model;
-    for (const auto& [name, handle] : backgrounds) {
-        co_await WaitUntil([handle] { return handle->IsDone(); });
-        if (const Ref<GIDialogueBackground> background = handle->Component())
-            model.Backgrounds[name] = background;
-        else
-            CONVERTER_LOG.Error("AssignAssetValueWhenLoadFinished: load asset[{}] failed", name);
-    }
-    for (const auto& [name, handle] : characters) {
-        co_await WaitUntil([handle] { return handle->IsDone(); });
-        if (const Ref<ShowcaseCharacter> character = handle->Component())
-            model.CharacterModels[name] = character;
-        else
-            CONVERTER_LOG.Error("AssignAssetValueWhenLoadFinished: load asset[{}] failed", name);
-    }
+    model.Backgrounds = *backgrounds;
+    model.CharacterModels = *characters;
     callback(std::optional<GILoadDialougeSceneModel>(std::move(model)));
 }
 

@@ -48,7 +48,7 @@ void GIDialogueBackground::StartEventCG() {
     if (!HasAnimator("StartEventCG"))
         return;
     AnimatorExtension::ResetAllTriggers(animator.Get());
-    animator->SetTrigger("Cut1");
+    animator->SetTrigger(START_TRIGGER_HASH);
     EventCGStarted();
 }
 
@@ -56,7 +56,7 @@ void GIDialogueBackground::SkipEventCG() {
     if (!HasAnimator("SkipEventCG"))
         return;
     AnimatorExtension::ResetAllTriggers(animator.Get());
-    animator->SetTrigger("Skip");
+    animator->SetTrigger(SKIP_TRIGGER_HASH);
 }
 
 void GIDialogueBackground::OnAnimationEvent(engine::AnimationEventCall& call) {

@@ -4,6 +4,7 @@
 #include "game/story/dialogue_content_handlers.h"
 
 #include "engine/animation/animation_event.h"
+#include "engine/animation/name_hash.h"
 
 namespace pellinor {
 
@@ -37,6 +38,9 @@ struct GICharacterModel {
 /// A background set or an event picture of the dialogue scene. An event picture plays once and says when it ends.
 class GIDialogueBackground : public Component, public engine::IAnimationEventReceiver {
 public:
+    static constexpr int START_TRIGGER_HASH = engine::HashName("Cut1");
+    static constexpr int SKIP_TRIGGER_HASH = engine::HashName("Skip");
+
     Event<> EventCGStarted;
     Event<> EventCGEnded;
 
