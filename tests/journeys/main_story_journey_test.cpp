@@ -136,6 +136,8 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
     EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "main-story_01_01")
         << "an unplayed act is remembered as entered";
+    Seconds(1);
+    Picture("main-story-dialogue");
     Press("historyButton");
     WaitFor("HistoryPopup");
     Press("HistoryPopup/closeButton");
