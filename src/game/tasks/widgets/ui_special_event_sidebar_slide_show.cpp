@@ -131,10 +131,11 @@ void UISpecialEventSidebarSlideShow::Hide() {
     hideRoutine.Restart(HideRoutine());
 }
 
+// A slide show already in view is filled again without fading out and in.
 Routine UISpecialEventSidebarSlideShow::ShowRoutine() {
     GetSceneObject()->SetActive(true);
     co_await NextFrame();
-    if (animator)
+    if (animator && !animator->IsInState("Show") && !animator->IsInState("Showing"))
         ResetAndSetTrigger(animator, FADE_IN_ANIM);
 }
 
