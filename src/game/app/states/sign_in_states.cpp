@@ -249,10 +249,11 @@ Routine PressStartState::WaitThenGoOn() {
     ChangeState(nextGameStateType);
 }
 
-// The title's login canvas ships before the download and so holds no settings popup: the page is loaded.
+// The login canvas that ships before the download holds no settings popup, and then the page is loaded.
 void PressStartState::OnSettingButtonClicked() {
     if (settingsStateController)
-        settingsStateController->Initialize(nullptr, SettingsStateTypeEnum::Graphics->TypeIndex);
+        settingsStateController->Initialize(welcomeScreenVisualizer->GetSettingPopup().Get(),
+                                            SettingsStateTypeEnum::Graphics->TypeIndex);
 }
 
 void PressStartState::OnSettingsCloseButtonClicked() {

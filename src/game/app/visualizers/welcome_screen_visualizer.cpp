@@ -7,6 +7,7 @@
 #include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/settings/widgets/ui_settings_popup.h"
 #include "game/ui/popups/ui_generic_confirm_popup.h"
 
 namespace pellinor {
@@ -95,6 +96,11 @@ void WelcomeScreenVisualizer::ShowSettingButton() {
 void WelcomeScreenVisualizer::HideSettingButton() {
     if (UILoginCanvas* canvas = Canvas())
         canvas->HideSettingButton();
+}
+
+Ref<UISettingsPopup> WelcomeScreenVisualizer::GetSettingPopup() {
+    UILoginCanvas* canvas = Canvas();
+    return canvas ? canvas->SettingPopup() : nullptr;
 }
 
 void WelcomeScreenVisualizer::PopulateLanguageSettingButton(const std::vector<std::string>& languages) {

@@ -7,6 +7,7 @@ namespace pellinor {
 
 class UIGenericConfirmPopup;
 class UILoginCanvas;
+class UISettingsPopup;
 struct UIDownloadAssetPanelModel;
 
 /// Drives the login canvas for the states before and after sign-in. Without the canvas it does nothing.
@@ -33,6 +34,8 @@ public:
     void SetServerSelectButtonText(const std::string& localizationKey);
     void ShowSettingButton();
     void HideSettingButton();
+    /// The canvas's settings popup, or none.
+    Ref<UISettingsPopup> GetSettingPopup();
 
     void PopulateLanguageSettingButton(const std::vector<std::string>& languages);
     void DepopulateLanguageSettingButton();

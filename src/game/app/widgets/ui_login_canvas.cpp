@@ -7,6 +7,7 @@
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/settings/widgets/ui_settings_popup.h"
 #include "game/ui/popups/ui_generic_confirm_popup.h"
 #include "game/ui/widgets/game_toggle.h"
 
@@ -266,6 +267,7 @@ void UILoginCanvas::Describe(Fields& fields) {
     fields("serverListPanel", serverListPanel);
     fields("downloadAssetPanel", downloadAssetPanel);
     fields("minSpecWarningPopup", minSpecWarningPopup);
+    fields.Optional("settingPopup", settingPopup);
     fields("settingButton", settingButton);
     fields("skipTutorialBG", skipTutorialBG);
 }

@@ -13,6 +13,7 @@ namespace pellinor {
 class GameToggle;
 class UIGenericConfirmPopup;
 class UIServerListPanel;
+class UISettingsPopup;
 
 /// A panel of the login canvas that eases in and out with the triggers "panel-show" and "panel-hide".
 class UIBaseLogin : public Component {
@@ -233,6 +234,8 @@ public:
     const Ref<UILanguageSettingPanel>& LanguageSettingPanel() const { return languageSettingPanel; }
     const Ref<UITermOfServicePanel>& TermOfServicePanel() const { return termOfServicePanel; }
     const Ref<UIDownloadAssetPanel>& DownloadAssetPanel() const { return downloadAssetPanel; }
+    /// The canvas that ships with the program has none: the settings page comes with the download.
+    const Ref<UISettingsPopup>& SettingPopup() const { return settingPopup; }
 
     void ShowWelcomePanel() { welcomePanel->Show(); }
     void HideWelcomePanel() { welcomePanel->Hide(); }
@@ -272,6 +275,7 @@ private:
     Ref<UIServerListPanel> serverListPanel;
     Ref<UIDownloadAssetPanel> downloadAssetPanel;
     Ref<UIGenericConfirmPopup> minSpecWarningPopup;
+    Ref<UISettingsPopup> settingPopup;
     Ref<GameButton> settingButton;
     Ref<SceneObject> skipTutorialBG;
     Subscriptions subscriptions;
