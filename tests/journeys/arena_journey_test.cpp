@@ -147,6 +147,16 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_TRUE(IsVisible("SquadDisplayPanel/arenaOpponentSquad"));
     EXPECT_FALSE(IsVisible("SquadDisplayPanel/deployButton")) << "an attack deploys from the arena's own button";
     Pictures("arena-squad");
+
+    // The squad's machina skills, in the order in which the fight uses them by itself.
+    Press("SquadDisplayPanel/arenaMachinaButton");
+    WaitFor("ArenaMachinaPopup/closeButton");
+    Seconds(0.8);
+    EXPECT_TRUE(IsVisible("ArenaMachinaPopup/node1"));
+    EXPECT_FALSE(TextOf("ArenaMachinaPopup/selectedSkillNameText").empty()) << "the first skill is described";
+    Pictures("arena-machina");
+    Press("ArenaMachinaPopup/closeButton");
+    WaitUntilGone("ArenaMachinaPopup/closeButton");
     Press("SquadDisplayPanel/arenaDeployButton");
     AwaitBackend();
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);

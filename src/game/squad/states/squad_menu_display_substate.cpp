@@ -3,7 +3,9 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "game/app/game_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/skills/handlers/machina_skill_status_model.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/game_data_manager.h"
@@ -21,6 +23,7 @@
 #include "game/lobby/lobby_controller.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
+#include "game/modes/arena/visualizers/arena_machina_setting_popup_visualizer.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/visualizers/squad_display_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
@@ -73,6 +76,8 @@ void SquadMenuDisplaySubstate::Initialize() {
     BaseSquadMenuSubstate::Initialize();
     if (const Ref<LobbyController> lobby = SharedContext::Get<LobbyController>())
         lobbyLightManager = &lobby->GetLobbyLightManager();
+    if (const Ref<GameController> game = SharedContext::Get<GameController>())
+        gameplaySettingManager = game->GetGameplaySettingManager().Get();
     for (const SquadMenuSubstateTypeEnum step :
          {SquadMenuSubstateTypeEnum::Draft, SquadMenuSubstateTypeEnum::PactMember})
         if (Controller().HasState(step))
@@ -110,6 +115,8 @@ void SquadMenuDisplaySubstate::Dispose() {
     tooltipRoutine.Stop();
     if (displayVisualizer)
         std::exchange(displayVisualizer, nullptr)->Dispose();
+    if (machinaSettingPopupVisualizer)
+        std::exchange(machinaSettingPopupVisualizer, nullptr)->Dispose();
     lobbyLightManager = nullptr;
     currentSquad = nullptr;
     overrideCharacterDatas.reset();
@@ -131,6 +138,10 @@ void SquadMenuDisplaySubstate::OnEnterState() {
         lobbyLightManager->ChangeLight(LobbyLightModeEnum::SquadDisplay);
     displayVisualizer = MakeOwned<SquadDisplayVisualizer>();
     displayVisualizer->Initialize();
+    if (isArenaMode) {
+        machinaSettingPopupVisualizer = MakeOwned<ArenaMachinaSettingPopupVisualizer>();
+        machinaSettingPopupVisualizer->Init();
+    }
     if (headerBarVisualizer) {
         const HeaderBarSettings settings = GetHeaderBarSettings();
         headerBarVisualizer->Populate(settings.TitleLocalizationKey, settings.IsMainMenuButtonActive, true, true,
@@ -148,6 +159,8 @@ void SquadMenuDisplaySubstate::OnExitState() {
     tooltipRoutine.Stop();
     if (displayVisualizer)
         std::exchange(displayVisualizer, nullptr)->Dispose();
+    if (machinaSettingPopupVisualizer)
+        std::exchange(machinaSettingPopupVisualizer, nullptr)->Dispose();
     if (lobbyLightManager)
         lobbyLightManager->ChangeToPreviousLight();
     SquadEventModule = nullptr;
@@ -260,6 +273,7 @@ void SquadMenuDisplaySubstate::Subscribe() {
     view.EventPactMemberButtonClicked.Add(this, &SquadMenuDisplaySubstate::OnPactMemberButtonClicked);
     view.EventShowUIButtonClicked.Add(this, &SquadMenuDisplaySubstate::OnShowUIButtonClicked);
     view.EventHideUIButtonClicked.Add(this, &SquadMenuDisplaySubstate::OnHideUIButtonClicked);
+    SubscribeMachinaSettings();
     if (SquadEventModule) {
         SquadEventModule->AddListener(TUTORIAL_DEPLOY_BUTTON_CLICKED, this,
                                       &SquadMenuDisplaySubstate::OnModuleDeployButtonClicked);
@@ -286,7 +300,9 @@ void SquadMenuDisplaySubstate::Unsubscribe() {
                  &view.EventBonusElementButtonClicked, &view.EventDeployButtonClicked,
                  &view.EventPactMemberButtonClicked, &view.EventShowUIButtonClicked, &view.EventHideUIButtonClicked})
             event->Remove(this);
+        view.EventArenaMachinaButtonClicked.Remove(this);
     }
+    machinaSubscriptions.Clear();
     if (SquadEventModule)
         for (const std::string_view id : {TUTORIAL_DEPLOY_BUTTON_CLICKED, TUTORIAL_CHARACTER_AREA_BUTTON_CLICKED,
                                           TUTORIAL_AUTO_FORMATION_BUTTON_CLICKED, PACT_MEMBER_BUTTON_CLICKED})
@@ -310,6 +326,8 @@ void SquadMenuDisplaySubstate::SetSquadData() {
     if (showStageUI || isArenaMode)
         displayVisualizer->SetDeployButtonStatus(squadManager &&
                                                  squadManager->CheckIfSquadCanDeploy(squadType, currentSquadIndex));
+    if (isArenaMode)
+        RefreshArenaMachinaButton();
     if (!currentSquad) {
         displayVisualizer->SetupSquad(nullptr, {}, {}, currentSquadIndex, true);
         if (squadSceneVisualizer)

@@ -5,7 +5,10 @@
 namespace pellinor {
 
 class LobbyLightManager;
+class ArenaMachinaSettingPopupVisualizer;
+class GameplaySettingManager;
 class SquadDisplayVisualizer;
+struct MachinaSkillStatusModel;
 
 /// The squad screen's main step: one preset of the screen's squad type as two pairs of cards over the 3D scene, with
 /// their bonds and element bonus. The player browses presets, swaps two cards by dragging, lets the game form the
@@ -54,6 +57,19 @@ private:
     void Unsubscribe();
     void ShowPanel();
     void SetArenaDisplay(SquadDisplayVisualizer& view);
+
+    // The machina settings of an arena squad, in a file of their own.
+    void SubscribeMachinaSettings();
+    bool IsAutoMachinaEnabled() const;
+    std::vector<MachinaSkillStatusModel> GetMachinaSkillStatusModels() const;
+    BaseSquadInfo::AutoMachinaList CreateSquadAutoMachinaSettings() const;
+    void RefreshArenaMachinaButton();
+    void OnArenaMachinaButtonClicked();
+    void OnArenaMachinaSettingCloseButtonClicked();
+    void OnAutoUseButtonClicked();
+    void OnSelectedSkillAutoUseButtonClicked();
+    void OnMachinaSkillNodeClicked(int index);
+    void OnMachinaSkillNodeSwapped(int firstIndex, int secondIndex);
     void CloseSquadMenu(std::string_view reason);
 
     void OnSquadNumberSelected(int index);
@@ -85,6 +101,12 @@ private:
     }
 
     Owned<SquadDisplayVisualizer> displayVisualizer;
+    Owned<ArenaMachinaSettingPopupVisualizer> machinaSettingPopupVisualizer;
+    Ref<GameplaySettingManager> gameplaySettingManager;
+    std::vector<MachinaSkillStatusModel> machinaStatusModels;
+    int selectedMachinaSkillIndex = 0;
+    bool isMachinaSettingDirty = false;
+    Subscriptions machinaSubscriptions;
     Ref<LobbyLightManager> lobbyLightManager;
     Shared<SquadInfo> currentSquad;
     std::optional<std::vector<Shared<PlayerCharacterModel>>> overrideCharacterDatas;

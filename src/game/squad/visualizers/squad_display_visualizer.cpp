@@ -123,6 +123,7 @@ void SquadDisplayVisualizer::Subscribe() {
     panel.EventPactMemberButtonClicked.Relay(this, EventPactMemberButtonClicked);
     panel.EventHideUIButtonClicked.Relay(this, EventHideUIButtonClicked);
     panel.EventShowUIButtonClicked.Relay(this, EventShowUIButtonClicked);
+    panel.EventArenaMachinaButtonClicked.Relay(this, EventArenaMachinaButtonClicked);
 }
 
 void SquadDisplayVisualizer::Unsubscribe() {
@@ -138,7 +139,8 @@ void SquadDisplayVisualizer::Unsubscribe() {
              &panel.EventEndDragCharacterCard, &panel.EventSwapCharacterCard, &panel.EventFormationButtonClicked,
              &panel.EventAutoFormationButtonClicked, &panel.EventCharacterAreaButtonClicked,
              &panel.EventBonusElementButtonClicked, &panel.EventDeployButtonClicked,
-             &panel.EventPactMemberButtonClicked, &panel.EventHideUIButtonClicked, &panel.EventShowUIButtonClicked})
+             &panel.EventPactMemberButtonClicked, &panel.EventHideUIButtonClicked, &panel.EventShowUIButtonClicked,
+             &panel.EventArenaMachinaButtonClicked})
         event->Remove(this);
 }
 
@@ -223,6 +225,8 @@ FORWARD(SetActiveStageRecommendation, (bool isActive), (isActive))
 FORWARD(SetActiveStageName, (bool isActive), (isActive))
 FORWARD(SetDeployButtonStatus, (bool canDeploy), (canDeploy))
 FORWARD(SetActiveArenaDeployButton, (bool isActive), (isActive))
+FORWARD(SetArenaMachinaButtonStatus, (bool isInteractable, bool isAutoMachinaActive),
+        (isInteractable, isAutoMachinaActive))
 #undef FORWARD
 
 void SquadDisplayVisualizer::LogError(std::string_view message) const {

@@ -36,6 +36,7 @@ public:
     Event<> EventPactMemberButtonClicked;
     Event<> EventHideUIButtonClicked;
     Event<> EventShowUIButtonClicked;
+    Event<> EventArenaMachinaButtonClicked;
 
     SquadDisplayVisualizer();
     ~SquadDisplayVisualizer() override;
@@ -73,6 +74,7 @@ public:
     void SetDeployButtonStatus(bool canDeploy);
     void SetArenaModifiers(const std::optional<std::vector<std::string>>& modifierIds);
     void SetActiveArenaDeployButton(bool isActive);
+    void SetArenaMachinaButtonStatus(bool isInteractable, bool isAutoMachinaActive);
     /// Hidden characters follow the opponent's rank.
     void SetArenaOpponentSquad(bool isActive, const ArenaSquadModel* opponentSquad, int opponentRank);
 

@@ -62,6 +62,9 @@ void UISquadDisplayPanel::Describe(Fields& fields) {
     fields("arenaButtonLayout", arenaButtonLayout);
     fields("arenaModifierPanel", arenaModifierPanel);
     fields("arenaDeployButton", arenaDeployButton);
+    fields("arenaMachinaButton", arenaMachinaButton);
+    fields("arenaMachinaActiveIcons", arenaMachinaActiveIcons);
+    fields("arenaMachinaInactiveIcons", arenaMachinaInactiveIcons);
     fields("arenaOpponentSquad", arenaOpponentSquad);
     fields("arenaOpponentCharacterGroups", arenaOpponentCharacterGroups);
 }
@@ -128,6 +131,7 @@ void UISquadDisplayPanel::Subscribe() {
         button->EventSelectButtonClicked.Relay(this, EventSquadNumberSelected);
     bonusElement->EventBonusElementButtonClicked.Relay(this, EventBonusElementButtonClicked);
     arenaDeployButton->EventButtonClicked.Relay(this, EventDeployButtonClicked);
+    arenaMachinaButton->EventButtonClicked.Relay(this, EventArenaMachinaButtonClicked);
     for (const Ref<UISquadCharacterCard>& card : characterCards) {
         card->EventBeginDragCharacterCard.Relay(this, EventBeginDragCharacterCard);
         card->EventEndDragCharacterCard.Relay(this, EventEndDragCharacterCard);
@@ -185,6 +189,8 @@ void UISquadDisplayPanel::Dispose() {
         stageNameText->SetText("");
     if (arenaDeployButton)
         arenaDeployButton->EventButtonClicked.Remove(this);
+    if (arenaMachinaButton)
+        arenaMachinaButton->EventButtonClicked.Remove(this);
     if (arenaModifierPanel) {
         arenaModifierPanel->Depopulate();
         arenaModifierPanel->Dispose();
@@ -323,6 +329,14 @@ void UISquadDisplayPanel::SetDeployButtonStatus(bool canDeploy) {
 void UISquadDisplayPanel::SetArenaModifiers(const UIArenaStageBonusModel& model) {
     arenaModifierPanel->Depopulate();
     arenaModifierPanel->Populate(model);
+}
+
+void UISquadDisplayPanel::SetArenaMachinaButtonStatus(bool isInteractable, bool isAutoMachinaActive) {
+    arenaMachinaButton->SetInteractable(isInteractable);
+    for (const Ref<SceneObject>& icon : arenaMachinaActiveIcons)
+        icon->SetActive(isAutoMachinaActive);
+    for (const Ref<SceneObject>& icon : arenaMachinaInactiveIcons)
+        icon->SetActive(!isAutoMachinaActive);
 }
 
 void UISquadDisplayPanel::SetActiveArenaDeployButton(bool isActive) {

@@ -54,6 +54,7 @@ public:
     Event<> EventPactMemberButtonClicked;
     Event<> EventHideUIButtonClicked;
     Event<> EventShowUIButtonClicked;
+    Event<> EventArenaMachinaButtonClicked;
 
     UISquadDisplayPanel();
     ~UISquadDisplayPanel() override;
@@ -86,6 +87,7 @@ public:
     /// The arena's: the season's modifiers, the chosen opponent's squad and the deploy button of an attack.
     void SetArenaModifiers(const UIArenaStageBonusModel& model);
     void SetActiveArenaDeployButton(bool isActive);
+    void SetArenaMachinaButtonStatus(bool isInteractable, bool isAutoMachinaActive);
     void SetActiveArenaOpponentSquad(bool isActive);
     void SetupArenaOpponentSquad(const std::vector<UIArenaPairCharacterGroupModel>& models);
     void ShowUI();
@@ -122,6 +124,9 @@ private:
     Ref<SceneObject> arenaButtonLayout;
     Ref<UIArenaStageBonus> arenaModifierPanel;
     Ref<UIGenericSecondaryButton> arenaDeployButton;
+    Ref<UIGenericSecondaryButton> arenaMachinaButton;
+    std::vector<Ref<SceneObject>> arenaMachinaActiveIcons;
+    std::vector<Ref<SceneObject>> arenaMachinaInactiveIcons;
     Ref<SceneObject> arenaOpponentSquad;
     std::vector<Ref<UIArenaPairCharacterGroup>> arenaOpponentCharacterGroups;
     SceneObjectActiveStatusHandler uiActiveStatusHandler;
