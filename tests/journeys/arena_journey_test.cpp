@@ -218,5 +218,30 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     Pictures("arena-main-after");
 }
 
+// The lobby's arena-unlock popup leads to the attack screen by name: the way goes through the hub and the arena's
+// main screen, which waits for the player's arena record before it hands over.
+TEST_F(ArenaJourney, ANavigationToTheAttackScreenPassesTheArenaAndOffersOpponents) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    StateNavigationHelper::Navigate("ArenaMenuAttackState");
+    WaitUntil(
+        [this] {
+            return IsArenaScreen(ArenaMenuStateTypeEnum::Attack) && !Game().GetStateNavigationManager()->IsNavigating();
+        },
+        "the attack screen", 30);
+    EXPECT_TRUE(Arena()->IsGetRankFinished());
+    WaitUntil([this] { return !Attack().CurrentOpponentSquads().empty(); }, "the opponents");
+    WaitFor("opponent2/selectButton");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main); }, "the arena's main screen");
+    Seconds(1);
+    if (IsVisible("ArenaSeasonRankPopup"))
+        Press("ArenaSeasonRankPopup/closeButton");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return !Arena(); }, "the hub");
+    EXPECT_TRUE(Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex)
+        << "the arena's back leads to the hub";
+}
+
 } // namespace
 } // namespace pellinor
