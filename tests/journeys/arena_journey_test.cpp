@@ -232,11 +232,28 @@ TEST_F(ArenaJourney, ANavigationToTheAttackScreenPassesTheArenaAndOffersOpponent
     EXPECT_TRUE(Arena()->IsGetRankFinished());
     WaitUntil([this] { return !Attack().CurrentOpponentSquads().empty(); }, "the opponents");
     WaitFor("opponent2/selectButton");
-    Press("HeaderBarCanvas/backButton");
-    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main); }, "the arena's main screen");
+    // A season that ends while the opponents are shown sends the player back to the main screen.
+    Arena()->EventSeasonChanged(false);
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the arena's main screen", 30);
     Seconds(1);
-    if (IsVisible("ArenaSeasonRankPopup"))
+    if (IsVisible("ArenaSeasonRankPopup")) {
         Press("ArenaSeasonRankPopup/closeButton");
+        WaitUntilGone("ArenaSeasonRankPopup");
+    }
+
+    // The defence squad is edited on the squad screen too, without an opponent, and closing it leads back.
+    Press("Arena_MainPanel/defenseTeam/button");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the defence squad");
+    WaitFor("SquadDisplayPanel/arenaModifierPanel");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/arenaOpponentSquad"));
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/arenaDeployButton"));
+    Picture("arena-defense-squad");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the main screen after the defence squad", 30);
+    WaitFor("Arena_MainPanel/attackTeam/button");
     Press("HeaderBarCanvas/backButton");
     WaitUntil([this] { return !Arena(); }, "the hub");
     EXPECT_TRUE(Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex)
