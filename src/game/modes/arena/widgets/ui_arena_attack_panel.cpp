@@ -1,6 +1,7 @@
 #include "game/modes/arena/widgets/ui_arena_attack_panel.h"
 
 #include "game/foundation/logging.h"
+#include "game/social/widgets/ui_player_title.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
@@ -172,15 +173,15 @@ Routine UIArenaAttackPanel::ShowEntriesRoutine() {
 
 void UIArenaSeasonTopRankNode::Describe(Fields& fields) {
     fields("nameText", nameText);
-    fields("titleText", titleText);
+    fields("title", title);
     fields("profileIcon", profileIcon);
 }
 
 void UIArenaSeasonTopRankNode::Populate(const UIArenaSeasonTopRankNodeModel& model) {
     nameText->SetText(model.Name);
-    titleText->SetText("");
+    title->Depopulate();
     SetImage(spriteLoader, profileIcon, model.AvatarIconAtlasName, model.AvatarIconSpriteName, NODE_LOG);
-    titleText->SetText(model.Title.TitleString);
+    title->Populate(model.Title);
 }
 
 // ---- UIArenaSeasonRankPopup

@@ -6,6 +6,7 @@
 namespace pellinor {
 
 class UIGenericSecondaryButton;
+class UIPlayerTitle;
 
 /// One opponent on the attack page: avatar, name, level, title, rank, squad, and the button that picks them.
 class UIArenaOpponentInfo : public Component {
@@ -85,7 +86,7 @@ public:
 
 private:
     Ref<Text> nameText;
-    Ref<Text> titleText;
+    Ref<UIPlayerTitle> title;
     Ref<Image> profileIcon;
     UISimpleAtlasSpriteLoader spriteLoader;
 };
