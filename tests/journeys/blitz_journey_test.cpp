@@ -114,8 +114,6 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     WaitFor("Blitz_Default_Panel/enterButton");
     EXPECT_FALSE(Blitz().IsSubscribedSquadMenu());
 
-    // The enemy's cut-in roar is not among the sounds that the battle loads beforehand.
-    AllowError("Fail to find asset lookup for soundId: s-sfx-roar");
     Press("enterButton");
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u);
@@ -199,7 +197,6 @@ TEST_F(BlitzJourney, IntensitiesAreChosenOnTheirOwnFaceAndTravelWithTheRunsStart
     EXPECT_TRUE(IsVisible("intensityLevelActiveIndicator"));
     Press("enterButton");
     WaitFor("intensityLevelPanel");
-    AllowError("Fail to find asset lookup for soundId: s-sfx-roar");
     Press("enterButton");
     AwaitBackend();
     WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);

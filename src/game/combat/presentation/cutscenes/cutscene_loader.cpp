@@ -237,10 +237,15 @@ void CutsceneSoundManager::PreloadCutsceneSound(const CharacterList& playerChara
                     characterId, quality(CharacterSkillTypeEnum::Machina)))
                 AddSound(preloadSoundIds, machina->CutinVOId);
         }
-        if (const auto skill = gameDataManager->TryGetEnemyCutsceneSkillData(id))
+        // An enemy's cut-in voice plays with its cut-scene, so it is loaded with the cut-scene's sound.
+        if (const auto skill = gameDataManager->TryGetEnemyCutsceneSkillData(id)) {
             AddSound(preloadSoundIds, skill->CutsceneSFXId);
-        if (const auto skill = gameDataManager->TryGetEnemyUltimateSkillData(id); skill && skill->HasCutscene())
+            AddSound(preloadSoundIds, skill->CutinVOId);
+        }
+        if (const auto skill = gameDataManager->TryGetEnemyUltimateSkillData(id); skill && skill->HasCutscene()) {
             AddSound(preloadSoundIds, skill->CutsceneSFXId);
+            AddSound(preloadSoundIds, skill->CutinVOId);
+        }
     }
     if (!preloadSoundIds.empty() && cutsceneSoundHandler)
         static_cast<void>(cutsceneSoundHandler->PreloadCutsceneSound(preloadSoundIds));
