@@ -215,8 +215,7 @@ void MainMenuState::MainMenuEventProcess() {
     }
 }
 
-// A login or membership reward that can be claimed takes the player to the special events, which claim it; until that
-// menu is in the game the lobby stays.
+// A login or membership reward that can be claimed takes the player to the special events, which claim it.
 bool MainMenuState::VerifyAutoClaimSpecialEvent() {
     const Ref<GameController> game = SharedContext::Get<GameController>();
     const SpecialEventManager* events = game ? game->GetSpecialEventManager().Get() : nullptr;
@@ -284,6 +283,13 @@ void MainMenuState::Subscribe() {
     if (const Ref<LobbyState> lobby = ParentState())
         managerSubscriptions.Add(lobby->EventGetPlayerProcessCompleted, this,
                                  [this] { (void)VerifyAutoClaimSpecialEvent(); });
+    // The calendars arrive after the lobby has looked once; a login reward that waits then opens the special events.
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetEventLoginManager())
+        managerSubscriptions.Add(game->GetEventLoginManager()->EventGetEventLoginSuccess, this,
+                                 [this](const EventLoginCampaignTable&) {
+                                     if (!IsNavigating())
+                                         (void)VerifyAutoClaimSpecialEvent();
+                                 });
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetFriendManager())
         managerSubscriptions.Add(game->GetFriendManager()->EventGetPactMemberRecordCompleted, this,
                                  [this](bool isSuccess, const Shared<RentalCharacterRecordModel>&) {

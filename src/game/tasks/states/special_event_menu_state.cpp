@@ -1,0 +1,604 @@
+#include "game/tasks/states/special_event_menu_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/errors/error_codes.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/task_data.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/lobby/states/lobby_state.h"
+#include "game/shop/subscription_manager.h"
+#include "game/tasks/event_login_manager.h"
+#include "game/tasks/special_event_manager.h"
+#include "game/tasks/special_event_state_model.h"
+#include "game/tasks/tasks_helper.h"
+#include "game/tasks/tasks_manager.h"
+#include "game/tasks/visualizers/special_event_visualizer.h"
+#include "game/tutorial/progress/tutorial_manager.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
+
+#include <algorithm>
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG("{0}| ", "SpecialEventMenuState");
+
+} // namespace
+
+SpecialEventMenuState::SpecialEventMenuState(const MenuStateParam& param) : BaseMenuState(param) {}
+
+SpecialEventMenuState::~SpecialEventMenuState() = default;
+
+void SpecialEventMenuState::Initialize() {
+    BaseMenuState::Initialize();
+    AddTransitionTo(MenuStateTypeEnum::MainMenu);
+}
+
+void SpecialEventMenuState::OnEnterState() {
+    BaseMenuState::OnEnterState();
+    if (gameController) {
+        specialEventManager = gameController->GetSpecialEventManager().Get();
+        eventLoginManager = gameController->GetEventLoginManager().Get();
+        tasksManager = gameController->GetTasksManager().Get();
+        subscriptionManager = gameController->GetSubscriptionManager().Get();
+        inventoryManager = gameController->GetInventoryManager().Get();
+    }
+    const Ref<LobbyState> lobby = ParentState();
+    headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
+    specialEventVisualizer = MakeOwned<pellinor::SpecialEventVisualizer>();
+    if (gameController)
+        specialEventVisualizer->Initialize(*gameController);
+    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
+    rewardPopupVisualizer->Init();
+    if (const NavigationData data = GetNavigationAdditionalData())
+        if (const std::optional<CachedSpecialEventStateModel> cached =
+                data->TryGetAdditionalDataValue<CachedSpecialEventStateModel>(SPECIAL_EVENT_MENU_STATE)) {
+            isFromNavigation = true;
+            selectedSpecialEventIdFromNavigation = cached->CurrentSelectedSpecialEventId;
+        }
+    Subscribe();
+    enterRoutine.Restart(EnterStateRoutine());
+}
+
+Routine SpecialEventMenuState::EnterStateRoutine() {
+    isStateEntering = true;
+    subState = SpecialEventSubState::Main;
+    claimSubscriptions.Clear();
+    if (headerBarVisualizer)
+        headerBarVisualizer->DisableHeaderBar();
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+    isGettingSpecialEventCompleted = isGettingEventLoginCompleted = isGettingTasksCompleted = false;
+    if (specialEventManager)
+        specialEventManager->UpdateCurrentSpecialEvent();
+    if (eventLoginManager)
+        eventLoginManager->GetEventLoginData();
+    if (tasksManager)
+        tasksManager->UpdateCurrentTasks();
+    if (specialEventVisualizer->CurrentLoadState() == SpecialEventVisualizer::LoadState::None)
+        specialEventVisualizer->Load();
+    co_await WaitUntil(
+        [this] { return specialEventVisualizer->CurrentLoadState() == SpecialEventVisualizer::LoadState::Loaded; });
+    co_await WaitUntil(
+        [this] { return isGettingSpecialEventCompleted && isGettingEventLoginCompleted && isGettingTasksCompleted; });
+
+    if (!specialEventLookup || specialEventLookup->empty()) {
+        LogError("EnterStateRoutine : Special event data is null or empty");
+        GoToMainMenu();
+        co_return;
+    }
+    sortedSpecialEventList = CreateSortedSpecialEventDataList();
+    specialEventVisualizer->PopulateSideBarPanel(sortedSpecialEventList);
+    UpdateAutoClaimableSpecialEvent();
+    SelectDefaultSpecialEvent();
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingTransitionScreen();
+    if (const Ref<BaseGameEventServiceModule> module = GameEvents::TryGetModule(SPECIAL_EVENT_MODULE_ID))
+        module->RaiseEvent(GameEventKeys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED);
+    isStateEntering = false;
+    // The first selection was made while entering, so its content is drawn here once.
+    RefreshCurrentContent();
+    EnterMain();
+}
+
+void SpecialEventMenuState::OnExitState() {
+    enterRoutine.Stop();
+    Unsubscribe();
+    claimSubscriptions.Clear();
+    DepopulateHeaderBar();
+    if (specialEventVisualizer) {
+        specialEventVisualizer->Depopulate();
+        specialEventVisualizer->Dispose();
+    }
+    specialEventVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
+    if (loadingVisualizer) {
+        loadingVisualizer->DisableLoadingCircleScreen();
+        loadingVisualizer->DisableLoadingTransitionScreen();
+    }
+    specialEventLookup.reset();
+    sortedSpecialEventList.clear();
+    currentSelectedSpecialEventId.clear();
+    currentSelectedEventId.clear();
+    autoClaimableSpecialEvents.reset();
+    ClaimParam = {};
+    ClaimedRewards.reset();
+    specialEventManager = nullptr;
+    eventLoginManager = nullptr;
+    tasksManager = nullptr;
+    subscriptionManager = nullptr;
+    inventoryManager = nullptr;
+    headerBarVisualizer = nullptr;
+    isGettingSpecialEventCompleted = isGettingEventLoginCompleted = isGettingTasksCompleted = false;
+    selectedSpecialEventIdFromNavigation.clear();
+    isFromNavigation = false;
+    isStateEntering = false;
+    subState = SpecialEventSubState::Main;
+    BaseMenuState::OnExitState();
+}
+
+void SpecialEventMenuState::Subscribe() {
+    subscriptions.Clear();
+    subscriptions.Add(specialEventVisualizer->EventCloseButtonClicked, this,
+                      &SpecialEventMenuState::OnCloseButtonClicked);
+    subscriptions.Add(specialEventVisualizer->EventBannerButtonClicked, this,
+                      &SpecialEventMenuState::OnBannerButtonClicked);
+    subscriptions.Add(specialEventVisualizer->EventTaskClaimButtonClicked, this,
+                      &SpecialEventMenuState::OnTaskClaimButtonClicked);
+    subscriptions.Add(specialEventVisualizer->EventTaskShortcutButtonClicked, this,
+                      &SpecialEventMenuState::OnTaskShortcutButtonClicked);
+    subscriptions.Add(specialEventVisualizer->EventMainButtonClicked, this,
+                      &SpecialEventMenuState::OnMainButtonClicked);
+    subscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &SpecialEventMenuState::OnRewardPopupClosed);
+    subscriptions.Add(rewardPopupVisualizer->EventShowRewardsFailed, this,
+                      [this](const UIRewardItemModels&) { OnRewardPopupClosed(); });
+    subscriptions.Add(rewardPopupVisualizer->EventShowUnlockedCharacterStarted, this, [this] {
+        if (specialEventVisualizer)
+            specialEventVisualizer->Hide();
+    });
+    subscriptions.Add(rewardPopupVisualizer->EventShowUnlockedCharacterCompleted, this, [this] {
+        if (specialEventVisualizer)
+            specialEventVisualizer->Show();
+    });
+    if (specialEventManager) {
+        subscriptions.Add(specialEventManager->EventGetSpecialEventSuccess, this,
+                          &SpecialEventMenuState::OnGetSpecialEventSuccess);
+        subscriptions.Add(specialEventManager->EventGetSpecialEventFailed, this,
+                          &SpecialEventMenuState::OnGetSpecialEventFailed);
+    }
+    if (eventLoginManager) {
+        subscriptions.Add(eventLoginManager->EventGetEventLoginSuccess, this,
+                          [this](const EventLoginCampaignTable&) { isGettingEventLoginCompleted = true; });
+        subscriptions.Add(eventLoginManager->EventGetEventLoginFailed, this,
+                          &SpecialEventMenuState::OnGetEventLoginFailed);
+    }
+    if (tasksManager) {
+        subscriptions.Add(tasksManager->EventGetTasksSuccess, this,
+                          [this](const TasksEventTable&) { isGettingTasksCompleted = true; });
+        subscriptions.Add(tasksManager->EventGetTasksFailed, this, &SpecialEventMenuState::OnGetTasksFailed);
+        subscriptions.Add(tasksManager->EventTaskProgressionUpdatedSuccess, this, [this](const TasksEventTable&) {
+            if (!isStateEntering)
+                RefreshCurrentContent();
+        });
+    }
+    if (inventoryManager)
+        subscriptions.Add(inventoryManager->EventConsumableItemClaimed, this,
+                          [this](bool, const Shared<ClaimRewardModel>&) {
+                              if (!isStateEntering)
+                                  RefreshCurrentContent();
+                          });
+    if (userDataManager)
+        subscriptions.Add(userDataManager->UserData().GetPlayerSpecialEvent().EventPlayerSpecialEventUpdated, this,
+                          &SpecialEventMenuState::OnPlayerSpecialEventUpdated);
+    if (const Ref<LobbyState> lobby = ParentState())
+        subscriptions.Add(lobby->EventGetPlayerProcessCompleted, this,
+                          &SpecialEventMenuState::OnGetPlayerProcessCompleted);
+}
+
+void SpecialEventMenuState::Unsubscribe() {
+    subscriptions.Clear();
+}
+
+// ---- The list and the selection
+
+std::vector<Shared<SpecialEventData>> SpecialEventMenuState::CreateSortedSpecialEventDataList() const {
+    std::vector<Shared<SpecialEventData>> list;
+    if (!specialEventLookup || specialEventLookup->empty()) {
+        LogError("CreateSortedSpecialEventDataList: Special event data is null or empty");
+        return list;
+    }
+    for (const auto& [id, model] : *specialEventLookup) {
+        if (!model)
+            continue;
+        const Shared<SpecialEventData> data =
+            gameDataManager ? gameDataManager->TryGetSpecialEventData(model->Id) : nullptr;
+        if (!data) {
+            LogError(
+                fmt::format("CreateSortedSpecialEventDataList: Can't get special event data of id <{0}>", model->Id));
+            continue;
+        }
+        const std::string firstId = data->EventIds.empty() ? std::string() : data->EventIds.front();
+        if (data->EventType == SpecialEventTypeEnum::Login) {
+            if (!eventLoginManager || !eventLoginManager->TryGetEventLoginData(firstId)) {
+                LogException(fmt::format(
+                    "CreateSortedSpecialEventDataList Fail to find event logic data of id <{0}>, this might occur if "
+                    "such an event in event login data already set as expired while game data is not. Please fix "
+                    "data ASAP.",
+                    model->Id));
+                continue;
+            }
+            if (eventLoginManager->IsEventLoginLastRewardClaimed(firstId))
+                continue;
+        } else if (data->EventType == SpecialEventTypeEnum::Membership) {
+            const std::optional<SubscriptionStatusInfo> status =
+                subscriptionManager ? subscriptionManager->TryGetSubscriptionStatusInfo(firstId) : std::nullopt;
+            if (!status || !status->IsActive)
+                continue;
+        } else if (data->EventType == SpecialEventTypeEnum::Tasks) {
+            if (data->IsHideWhenAllTaskClaimed && specialEventManager &&
+                specialEventManager->IsAllTasksClaimed(data->EventIds))
+                continue;
+        }
+        list.push_back(data);
+    }
+    std::ranges::stable_sort(list, [](const Shared<SpecialEventData>& left, const Shared<SpecialEventData>& right) {
+        return left->SortOrder > right->SortOrder;
+    });
+    return list;
+}
+
+void SpecialEventMenuState::UpdateAutoClaimableSpecialEvent() {
+    autoClaimableSpecialEvents = std::vector<std::string>{};
+    if (!specialEventManager)
+        return;
+    for (const Shared<SpecialEventData>& event : sortedSpecialEventList)
+        if (specialEventManager->IsSpecialEventAutoClaimable(event->EventIds, event->EventType))
+            autoClaimableSpecialEvents->push_back(event->Id);
+}
+
+void SpecialEventMenuState::SelectDefaultSpecialEvent() {
+    if (isFromNavigation && !selectedSpecialEventIdFromNavigation.empty()) {
+        const std::string id = selectedSpecialEventIdFromNavigation;
+        isFromNavigation = false;
+        selectedSpecialEventIdFromNavigation.clear();
+        SetCurrentSelectedSpecialEvent(id);
+        return;
+    }
+    if (!IsPassBeginnerTaskTutorial()) {
+        SetCurrentSelectedSpecialEvent(std::string(BEGINNER_TASK_SPECIAL_EVENT_ID));
+        return;
+    }
+    if (autoClaimableSpecialEvents && !autoClaimableSpecialEvents->empty()) {
+        SetCurrentSelectedSpecialEvent(autoClaimableSpecialEvents->front());
+        return;
+    }
+    // With every event filtered out there is nothing to open on, and the side bar stays empty.
+    if (sortedSpecialEventList.empty())
+        return;
+    for (const Shared<SpecialEventData>& event : sortedSpecialEventList)
+        if (event->EventType == SpecialEventTypeEnum::Tasks && specialEventManager &&
+            specialEventManager->IsSpecialEventClaimable(event->Id, event->EventIds, SpecialEventTypeEnum::Tasks)) {
+            SetCurrentSelectedSpecialEvent(event->Id);
+            return;
+        }
+    SetCurrentSelectedSpecialEvent(sortedSpecialEventList.front()->Id);
+}
+
+std::string SpecialEventMenuState::GetCurrentDefaultEventId(const std::vector<std::string>& eventIds) const {
+    if (eventIds.empty())
+        return {};
+    std::string result = eventIds.front();
+    for (const std::string& id : eventIds) {
+        const Shared<TasksEventModel> status = tasksManager ? tasksManager->TryGetTasksEventStatus(id) : nullptr;
+        if (!status)
+            break;
+        result = id;
+        if (!status->IsCompleted || TasksHelper::GetUnclaimedTasksCount(*status) >= 1)
+            break;
+    }
+    return result;
+}
+
+void SpecialEventMenuState::SetCurrentSelectedSpecialEvent(const std::string& specialEventId) {
+    const Shared<SpecialEventData> data =
+        gameDataManager ? gameDataManager->TryGetSpecialEventData(specialEventId) : nullptr;
+    if (!data) {
+        LogError(fmt::format("SetCurrentSelectedSpecialEvent : Unable to get special event data of if [{0}]",
+                             specialEventId));
+        return;
+    }
+    currentSelectedSpecialEventId = specialEventId;
+    currentSelectedEventId = GetCurrentDefaultEventId(data->EventIds);
+    if (specialEventVisualizer)
+        specialEventVisualizer->SetSelectedSpecialEvent(specialEventId);
+    if (!isStateEntering)
+        RefreshCurrentContent();
+}
+
+void SpecialEventMenuState::SetCurrentSelectedEvent(const std::string& eventId) {
+    currentSelectedEventId = eventId;
+    RefreshCurrentContent();
+}
+
+void SpecialEventMenuState::RefreshCurrentContent() {
+    if (currentSelectedSpecialEventId.empty() || !specialEventVisualizer)
+        return;
+    const Shared<SpecialEventData> data =
+        gameDataManager ? gameDataManager->TryGetSpecialEventData(currentSelectedSpecialEventId) : nullptr;
+    if (!data) {
+        LogError(fmt::format("RefreshContent : Unable to get special event data of id [{0}]",
+                             currentSelectedSpecialEventId));
+        return;
+    }
+    if (data->EventType != SpecialEventTypeEnum::ConsumableItemReward && currentSelectedEventId.empty())
+        return;
+    specialEventVisualizer->RefreshSideBar(sortedSpecialEventList);
+    specialEventVisualizer->RefreshContent(*data, currentSelectedEventId);
+    PopulateHeaderBar();
+}
+
+void SpecialEventMenuState::RemoveAutoClaim(const std::string& specialEventId) {
+    if (autoClaimableSpecialEvents)
+        std::erase(*autoClaimableSpecialEvents, specialEventId);
+}
+
+void SpecialEventMenuState::CreateClaimSpecialEventParam(const std::string& id, SpecialEventClaimType claimType,
+                                                         int amount, int index) {
+    ClaimParam = {.ClaimType = claimType,
+                  .SpecialEventId = currentSelectedSpecialEventId,
+                  .EventId = currentSelectedEventId,
+                  .Id = id,
+                  .Index = index,
+                  .Amount = amount};
+}
+
+bool SpecialEventMenuState::IsPassBeginnerTaskTutorial() const {
+    return tutorialManager && tutorialManager->IsTutorialCompleted(std::string(BEGINNER_TASK_TUTORIAL_ID));
+}
+
+// ---- Header bar
+
+void SpecialEventMenuState::PopulateHeaderBar() {
+    if (!headerBarVisualizer)
+        return;
+    const Shared<SpecialEventData> data =
+        gameDataManager ? gameDataManager->TryGetSpecialEventData(currentSelectedSpecialEventId) : nullptr;
+    if (!data || data->HeaderBarDisplayItemIds.empty()) {
+        headerBarVisualizer->DisableHeaderBar();
+        return;
+    }
+    headerBarVisualizer->Populate("", false, false, false, data->HeaderBarDisplayItemIds, false);
+    headerBarVisualizer->EnableHeaderBar();
+}
+
+void SpecialEventMenuState::DepopulateHeaderBar() {
+    if (!headerBarVisualizer)
+        return;
+    headerBarVisualizer->Populate("", false, false, false, std::vector<std::string>{}, false);
+    headerBarVisualizer->DisableHeaderBar();
+}
+
+// ---- Claims
+
+void SpecialEventMenuState::EnterMain() {
+    subState = SpecialEventSubState::Main;
+    ClaimedRewards.reset();
+    VerifyAutoClaimable();
+}
+
+void SpecialEventMenuState::VerifyAutoClaimable() {
+    if (!autoClaimableSpecialEvents)
+        return;
+    // Before the beginner tasks' tutorial the rewards wait; the close button must not wait with them.
+    if (!IsPassBeginnerTaskTutorial()) {
+        autoClaimableSpecialEvents->clear();
+        return;
+    }
+    while (!autoClaimableSpecialEvents->empty()) {
+        if (std::ranges::find(*autoClaimableSpecialEvents, currentSelectedSpecialEventId) !=
+            autoClaimableSpecialEvents->end()) {
+            RemoveAutoClaim(currentSelectedSpecialEventId);
+            CreateClaimSpecialEventParam("", SpecialEventClaimType::ClaimReward, 1, 0);
+            SendClaim();
+            return;
+        }
+        const std::string next = autoClaimableSpecialEvents->front();
+        SetCurrentSelectedSpecialEvent(next);
+        if (currentSelectedSpecialEventId != next)
+            RemoveAutoClaim(next);
+    }
+}
+
+void SpecialEventMenuState::SendClaim() {
+    if (subState != SpecialEventSubState::Main)
+        return;
+    subState = SpecialEventSubState::Request;
+    ClaimedRewards.reset();
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
+    claimSubscriptions.Clear();
+    const ClaimSpecialEventParam param = ClaimParam;
+    if (param.ClaimType == SpecialEventClaimType::ClaimRewardByConsumableItemId) {
+        if (!inventoryManager) {
+            OnClaimFailed();
+            return;
+        }
+        claimSubscriptions.Add(inventoryManager->EventConsumableItemClaimed, this,
+                               [this](bool isSuccess, const Shared<ClaimRewardModel>& reward) {
+                                   if (isSuccess && reward)
+                                       OnClaimSucceeded(reward->Rewards);
+                                   else
+                                       OnClaimFailed();
+                               });
+        inventoryManager->ClaimConsumableItem(param.Id, param.Index, param.Amount);
+        return;
+    }
+    if (!specialEventManager) {
+        OnClaimFailed();
+        return;
+    }
+    claimSubscriptions.Add(
+        specialEventManager->EventClaimRewardSuccess, this,
+        [this](const Shared<ClaimRewardModel>& reward) { OnClaimSucceeded(reward ? reward->Rewards : RewardList{}); });
+    claimSubscriptions.Add(specialEventManager->EventClaimRewardFailed, this, &SpecialEventMenuState::OnClaimFailed);
+    if (param.ClaimType == SpecialEventClaimType::ClaimRewardByEvent)
+        specialEventManager->ClaimRewardByEvent(param.SpecialEventId, {param.EventId});
+    else
+        specialEventManager->ClaimReward(param.SpecialEventId, param.EventId, param.Id);
+}
+
+void SpecialEventMenuState::OnClaimSucceeded(const RewardList& rewards) {
+    claimSubscriptions.Clear();
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    SetClaimedReward(rewards);
+    subState = SpecialEventSubState::Result;
+    RefreshCurrentContent();
+    if (!ClaimedRewards || ClaimedRewards->empty() || !rewardPopupVisualizer) {
+        LOG.Error("ShowReward : Unable to show reward since it's null");
+        EnterMain();
+        return;
+    }
+    rewardPopupVisualizer->ShowRewards(*ClaimedRewards, false);
+}
+
+void SpecialEventMenuState::OnClaimFailed() {
+    claimSubscriptions.Clear();
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    LOG.Error("OnClaimFailed : Failed to claim special event from network");
+    ShowError(ErrorCodes::SpecialEvent::CLAIM_SPECIAL_EVENT_EXCEPTION);
+    RefreshCurrentContent();
+    EnterMain();
+}
+
+void SpecialEventMenuState::OnRewardPopupClosed() {
+    if (subState == SpecialEventSubState::Result)
+        EnterMain();
+}
+
+// ---- Taps
+
+void SpecialEventMenuState::OnCloseButtonClicked() {
+    if (!autoClaimableSpecialEvents || !autoClaimableSpecialEvents->empty() || subState != SpecialEventSubState::Main)
+        return;
+    if (HasNavigationBackData()) {
+        NavigateBack();
+        return;
+    }
+    GoToMainMenu();
+}
+
+void SpecialEventMenuState::OnBannerButtonClicked(const std::string& specialEventId) {
+    if (isStateEntering || subState != SpecialEventSubState::Main || specialEventId == currentSelectedSpecialEventId)
+        return;
+    SetCurrentSelectedSpecialEvent(specialEventId);
+}
+
+void SpecialEventMenuState::OnTaskClaimButtonClicked(const std::string& taskId) {
+    if (isStateEntering || subState != SpecialEventSubState::Main)
+        return;
+    CreateClaimSpecialEventParam(taskId, SpecialEventClaimType::ClaimReward, 1, 0);
+    SendClaim();
+}
+
+void SpecialEventMenuState::OnTaskShortcutButtonClicked(const std::string& taskId) {
+    if (isStateEntering || subState != SpecialEventSubState::Main)
+        return;
+    TasksHelper::NavigateTask(taskId);
+}
+
+void SpecialEventMenuState::OnMainButtonClicked(SpecialEventMainAction action) {
+    if (isStateEntering || subState != SpecialEventSubState::Main)
+        return;
+    const Shared<SpecialEventData> data =
+        gameDataManager ? gameDataManager->TryGetSpecialEventData(currentSelectedSpecialEventId) : nullptr;
+    switch (action) {
+    case SpecialEventMainAction::ClaimAll:
+        CreateClaimSpecialEventParam("", SpecialEventClaimType::ClaimRewardByEvent, 1, 0);
+        break;
+    case SpecialEventMainAction::ClaimLogin:
+        CreateClaimSpecialEventParam("", SpecialEventClaimType::ClaimReward, 1, 0);
+        break;
+    case SpecialEventMainAction::ClaimConsumableItem:
+        if (!data || data->RewardClaimConsumableItemId.empty())
+            return;
+        CreateClaimSpecialEventParam(data->RewardClaimConsumableItemId,
+                                     SpecialEventClaimType::ClaimRewardByConsumableItemId,
+                                     SpecialEventUIModelConverter::CONSUMABLE_ITEM_USAGE_AMOUNT, 0);
+        break;
+    case SpecialEventMainAction::None: return;
+    }
+    SendClaim();
+}
+
+// ---- Fetches and pushes
+
+void SpecialEventMenuState::OnGetSpecialEventSuccess(const SpecialEventTable& table) {
+    specialEventLookup = table;
+    isGettingSpecialEventCompleted = true;
+}
+
+void SpecialEventMenuState::OnGetSpecialEventFailed() {
+    LogError("OnGetSpecialEventFailed: Failed to get special event data from network");
+    ShowError(ErrorCodes::SpecialEvent::GET_SPECIAL_EVENT_EXCEPTION);
+    GoToMainMenu();
+}
+
+void SpecialEventMenuState::OnGetEventLoginFailed() {
+    LogError("OnGetEventLoginFailed: Failed to get event login data from network");
+    ShowError(ErrorCodes::EventLogin::GET_EVENT_LOGIN_EXCEPTION);
+    GoToMainMenu();
+}
+
+void SpecialEventMenuState::OnGetTasksFailed() {
+    LogError("OnGetTasksFailed: Failed to get tasks data from network");
+    ShowError(ErrorCodes::Tasks::GET_TASKS_EXCEPTION);
+    GoToMainMenu();
+}
+
+void SpecialEventMenuState::OnPlayerSpecialEventUpdated(const SpecialEventTable& table) {
+    if (isStateEntering)
+        return;
+    specialEventLookup = table;
+    sortedSpecialEventList = CreateSortedSpecialEventDataList();
+    RefreshCurrentContent();
+}
+
+void SpecialEventMenuState::OnGetPlayerProcessCompleted() {
+    if (isStateEntering)
+        return;
+    enterRoutine.Stop();
+    if (specialEventVisualizer)
+        specialEventVisualizer->Depopulate();
+    enterRoutine.Restart(EnterStateRoutine());
+}
+
+void SpecialEventMenuState::ShowError(const char* code) {
+    if (const Ref<ErrorMessageController> errors = SharedContext::Get<ErrorMessageController>())
+        errors->ShowError(code);
+}
+
+void SpecialEventMenuState::GoToMainMenu() {
+    SetState(MenuStateTypeEnum::MainMenu);
+}
+
+Routine SpecialEventMenuState::GetNavigationProcess(std::string, NavigationCallback callback) {
+    if (callback)
+        callback(this);
+    co_return;
+}
+
+REGISTER_MENU_STATE(SpecialEventMenuState);
+
+} // namespace pellinor

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/backend/models/reward_models.h"
+#include "game/backend/models/special_event_models.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/lobby/states/base_menu_state.h"
+
+namespace pellinor {
+
+class EventLoginManager;
+class HeaderBarVisualizer;
+class InventoryManager;
+class RewardPopupVisualizer;
+class SpecialEventManager;
+class SpecialEventVisualizer;
+class SubscriptionManager;
+class TasksManager;
+enum class SpecialEventMainAction;
+struct ClaimRewardModel;
+struct SpecialEventData;
+
+enum class SpecialEventClaimType { ClaimReward = 0, ClaimRewardByEvent = 1, ClaimRewardByConsumableItemId = 2 };
+
+/// The claim being prepared or sent, with the selection it was made for.
+struct ClaimSpecialEventParam {
+    SpecialEventClaimType ClaimType = SpecialEventClaimType::ClaimReward;
+    std::string SpecialEventId;
+    std::string EventId;
+    std::string Id;
+    int Index = 0;
+    int Amount = 1;
+};
+
+/// Where a claim stands: prepared from the screen, sent and awaited, or its rewards on show.
+enum class SpecialEventSubState { Main = 0, Request = 1, Result = 2 };
+
+/// The special events screen of the lobby: a side bar of the player's running events and the content of the one
+/// selected. It fetches the events, login calendars and tasks on every entry, picks the event to open on, claims the
+/// automatic rewards one after another and sends each claim the player taps, showing what it paid.
+class SpecialEventMenuState : public BaseMenuState, public IStateTraversal {
+public:
+    static constexpr std::string_view STATE_NAME = "SpecialEventMenuState";
+    static constexpr std::string_view SPECIAL_EVENT_MODULE_ID = "special-event/module";
+    static constexpr std::string_view BEGINNER_TASK_TUTORIAL_ID = "tut-beginner-task-01";
+    static constexpr std::string_view BEGINNER_TASK_SPECIAL_EVENT_ID = "beginner_tasks_01";
+
+    explicit SpecialEventMenuState(const MenuStateParam& param);
+    ~SpecialEventMenuState() override;
+
+    int Type() const override { return MenuStateTypeEnum::SpecialEvent->TypeIndex; }
+    void Initialize() override;
+    std::string AnalyticScreenName() const override { return "specialEvent"; }
+    bool IsBGMPlayable() const override { return true; }
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    void SetCurrentSelectedSpecialEvent(const std::string& specialEventId);
+    void SetCurrentSelectedEvent(const std::string& eventId);
+    void RemoveAutoClaim(const std::string& specialEventId);
+    void CreateClaimSpecialEventParam(const std::string& id, SpecialEventClaimType claimType, int amount, int index);
+    void SetClaimedReward(std::optional<RewardList> rewards) { ClaimedRewards = std::move(rewards); }
+    bool IsPassBeginnerTaskTutorial() const;
+
+    /// The events shown, highest sort order first; those the player cannot use now are left out.
+    std::vector<Shared<SpecialEventData>> CreateSortedSpecialEventDataList() const;
+    /// The first phase of a task event that is open or still has rewards to claim; for any other, its first id.
+    std::string GetCurrentDefaultEventId(const std::vector<std::string>& eventIds) const;
+
+    const std::string& CurrentSelectedSpecialEventId() const { return currentSelectedSpecialEventId; }
+    const std::string& CurrentSelectedEventId() const { return currentSelectedEventId; }
+    const std::optional<std::vector<std::string>>& AutoClaimableSpecialEvents() const {
+        return autoClaimableSpecialEvents;
+    }
+    SpecialEventSubState CurrentSubState() const { return subState; }
+    bool IsEntering() const { return isStateEntering; }
+    const std::vector<Shared<SpecialEventData>>& SortedSpecialEvents() const { return sortedSpecialEventList; }
+    const Owned<pellinor::SpecialEventVisualizer>& SpecialEventVisualizer() const { return specialEventVisualizer; }
+
+    ClaimSpecialEventParam ClaimParam;
+    std::optional<RewardList> ClaimedRewards;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    Routine EnterStateRoutine();
+    void Subscribe();
+    void Unsubscribe();
+    void UpdateAutoClaimableSpecialEvent();
+    void SelectDefaultSpecialEvent();
+    void RefreshCurrentContent();
+    void PopulateHeaderBar();
+    void DepopulateHeaderBar();
+    void GoToMainMenu();
+    void ShowError(const char* code);
+
+    // The claim's three steps.
+    void EnterMain();
+    void VerifyAutoClaimable();
+    void SendClaim();
+    void OnClaimSucceeded(const RewardList& rewards);
+    void OnClaimFailed();
+    void OnRewardPopupClosed();
+
+    void OnCloseButtonClicked();
+    void OnBannerButtonClicked(const std::string& specialEventId);
+    void OnTaskClaimButtonClicked(const std::string& taskId);
+    void OnTaskShortcutButtonClicked(const std::string& taskId);
+    void OnMainButtonClicked(SpecialEventMainAction action);
+    void OnGetSpecialEventSuccess(const SpecialEventTable& table);
+    void OnGetSpecialEventFailed();
+    void OnGetEventLoginFailed();
+    void OnGetTasksFailed();
+    void OnPlayerSpecialEventUpdated(const SpecialEventTable& table);
+    void OnGetPlayerProcessCompleted();
+
+    Ref<SpecialEventManager> specialEventManager;
+    Ref<EventLoginManager> eventLoginManager;
+    Ref<TasksManager> tasksManager;
+    Ref<SubscriptionManager> subscriptionManager;
+    Ref<InventoryManager> inventoryManager;
+    Ref<HeaderBarVisualizer> headerBarVisualizer;
+    Owned<pellinor::SpecialEventVisualizer> specialEventVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Subscriptions subscriptions;
+    Subscriptions claimSubscriptions;
+    RoutineSlot enterRoutine;
+    Guid preloadedAtlasId;
+    std::string currentSelectedSpecialEventId;
+    std::string currentSelectedEventId;
+    std::optional<std::vector<std::string>> autoClaimableSpecialEvents;
+    std::string selectedSpecialEventIdFromNavigation;
+    std::optional<SpecialEventTable> specialEventLookup;
+    std::vector<Shared<SpecialEventData>> sortedSpecialEventList;
+    SpecialEventSubState subState = SpecialEventSubState::Main;
+    bool isFromNavigation = false;
+    bool isStateEntering = false;
+    bool isAtlasPreloaded = false;
+    bool isGettingSpecialEventCompleted = false;
+    bool isGettingEventLoginCompleted = false;
+    bool isGettingTasksCompleted = false;
+};
+
+} // namespace pellinor

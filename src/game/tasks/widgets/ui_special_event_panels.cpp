@@ -1,0 +1,233 @@
+#include "game/tasks/widgets/ui_special_event_panels.h"
+
+#include "game/foundation/logging.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
+
+namespace pellinor {
+namespace {
+
+constexpr std::string_view DAY_KEY = "event/login/day";
+
+// An empty key clears the text.
+void SetText(const Ref<Text>& text, const std::string& key, const std::vector<std::string>& parameters = {}) {
+    if (!text)
+        return;
+    if (key.empty())
+        LocalizationHelper::ClearLocalizedTextValues(text.Get());
+    else
+        LocalizationHelper::SetLocalizedText(text.Get(), key, parameters);
+}
+
+void ShowObject(const Ref<SceneObject>& object, bool isActive) {
+    if (object)
+        object->SetActive(isActive);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UISpecialEventBannerButton);
+REGISTER_COMPONENT(UISpecialEventSideBarPanel);
+REGISTER_COMPONENT(UISpecialEventLoginDay);
+REGISTER_COMPONENT(UISpecialEventContentPanel);
+REGISTER_COMPONENT(UISpecialEventPanel);
+REGISTER_COMPONENT(UISpecialEventCanvas);
+
+// ---- Side bar
+
+void UISpecialEventBannerButton::Describe(Fields& fields) {
+    fields("button", button);
+    fields("label", label);
+    fields("icon", icon);
+    fields("selectedFrame", selectedFrame);
+    fields("notification", notification);
+}
+
+void UISpecialEventBannerButton::Init() {
+    button->ButtonClicked.Add(this, &UISpecialEventBannerButton::OnClicked);
+}
+
+void UISpecialEventBannerButton::Populate(const UISpecialEventBannerButtonModel& model) {
+    specialEventId = model.SpecialEventId;
+    SetText(label, model.NameKey);
+    if (icon && !model.Glyph.empty())
+        icon->SetGlyph(model.Glyph);
+    SetNotification(model.IsShowNotification);
+    SetSelected(false);
+}
+
+void UISpecialEventBannerButton::SetSelected(bool isSelected) {
+    ShowObject(selectedFrame, isSelected);
+}
+
+void UISpecialEventBannerButton::SetNotification(bool isShown) {
+    ShowObject(notification, isShown);
+}
+
+bool UISpecialEventBannerButton::IsSelected() const {
+    return selectedFrame && selectedFrame->IsActiveSelf();
+}
+
+bool UISpecialEventBannerButton::IsNotificationShown() const {
+    return notification && notification->IsActiveSelf();
+}
+
+void UISpecialEventSideBarPanel::Describe(Fields& fields) {
+    buttons.Describe(fields, "buttonTemplate", "buttonParent");
+    buttons.OnCreated(Bind(this, [this](UISpecialEventBannerButton& button) {
+        button.EventClicked.Relay(this, EventBannerButtonClicked);
+    }));
+}
+
+void UISpecialEventSideBarPanel::Populate(const std::vector<UISpecialEventBannerButtonModel>& models) {
+    buttons.Populate(models);
+}
+
+void UISpecialEventSideBarPanel::SetSelected(const std::string& specialEventId) {
+    for (const Ref<UISpecialEventBannerButton>& button : buttons)
+        button->SetSelected(button->SpecialEventId() == specialEventId);
+}
+
+void UISpecialEventSideBarPanel::RefreshNotifications(const Map<std::string, bool>& notifications) {
+    for (const Ref<UISpecialEventBannerButton>& button : buttons)
+        if (const bool* isShown = notifications.TryGet(button->SpecialEventId()))
+            button->SetNotification(*isShown);
+}
+
+Ref<UISpecialEventBannerButton> UISpecialEventSideBarPanel::TryGetButton(const std::string& specialEventId) const {
+    for (const Ref<UISpecialEventBannerButton>& button : buttons)
+        if (button->SpecialEventId() == specialEventId)
+            return button;
+    return nullptr;
+}
+
+// ---- Login calendar
+
+void UISpecialEventLoginDay::Describe(Fields& fields) {
+    fields("dayText", dayText);
+    fields("reward", reward);
+    fields("claimedMark", claimedMark);
+    fields("todayFrame", todayFrame);
+}
+
+void UISpecialEventLoginDay::Init() {
+    reward->Initialize();
+}
+
+void UISpecialEventLoginDay::Populate(const UISpecialEventLoginDayModel& model) {
+    SetText(dayText, std::string(DAY_KEY), {std::to_string(model.Day)});
+    reward->SetData(model.Reward);
+    ShowObject(claimedMark, model.IsClaimed);
+    ShowObject(todayFrame, model.IsToday);
+}
+
+void UISpecialEventLoginDay::Depopulate() {
+    if (reward.IsLive())
+        reward->Depopulate();
+}
+
+void UISpecialEventLoginDay::Dispose() {
+    if (reward.IsLive())
+        reward->Dispose();
+}
+
+bool UISpecialEventLoginDay::IsClaimedShown() const {
+    return claimedMark && claimedMark->IsActiveSelf();
+}
+
+// ---- Content
+
+void UISpecialEventContentPanel::Describe(Fields& fields) {
+    BasePanel::Describe(fields);
+    fields("titleText", titleText);
+    fields("descriptionText", descriptionText);
+    fields("statusText", statusText);
+    fields("taskParent", taskParent);
+    fields("taskList", taskList);
+    fields("loginParent", loginParent);
+    loginDays.Describe(fields, "dayTemplate", "dayParent");
+    fields("mainButton", mainButton);
+    fields("emptyState", emptyState);
+    fields("background", background);
+    fields("decorCharacter", decorCharacter);
+}
+
+void UISpecialEventContentPanel::Init() {
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    taskList->EventClaimedButtonClicked.Relay(this, EventTaskClaimClicked);
+    taskList->EventShortcutButtonClicked.Relay(this, EventTaskShortcutClicked);
+    mainButton->EventButtonClicked.Relay(this, EventMainButtonClicked);
+}
+
+void UISpecialEventContentPanel::Populate(const UISpecialEventContentModel& model) {
+    Init();
+    specialEventId = model.SpecialEventId;
+    SetText(titleText, model.TitleKey);
+    SetText(descriptionText, model.DescriptionKey);
+    SetText(statusText, model.StatusKey, model.StatusParams);
+    background->GetSceneObject()->SetActive(model.IsShowBackground && !model.BackgroundIconName.empty());
+    if (model.IsShowBackground && !model.BackgroundIconName.empty())
+        backgroundLoader.LoadSprite(background.Get(), model.BackgroundAtlasName, model.BackgroundIconName);
+    decorCharacter->GetSceneObject()->SetActive(!model.DecorCharacterIconName.empty());
+    if (!model.DecorCharacterIconName.empty())
+        decorCharacterLoader.LoadSprite(decorCharacter.Get(), model.DecorCharacterAtlasName,
+                                        model.DecorCharacterIconName);
+    ShowObject(taskParent, model.Tasks.has_value());
+    UITaskListModel tasks;
+    tasks.Nodes = model.Tasks.value_or(std::vector<UITaskNodeModel>{});
+    taskList->Populate(tasks, 1);
+    ShowObject(loginParent, model.LoginDays.has_value());
+    loginDays.Populate(model.LoginDays.value_or(std::vector<UISpecialEventLoginDayModel>{}));
+    ShowObject(emptyState, !model.Tasks && !model.LoginDays);
+    mainButton->GetSceneObject()->SetActive(model.IsShowMainButton);
+    if (model.IsShowMainButton)
+        mainButton->Populate(model.MainButton);
+}
+
+void UISpecialEventContentPanel::Depopulate() {
+    if (taskList.IsLive())
+        taskList->DePopulate();
+    loginDays.Resize(0);
+    specialEventId.clear();
+}
+
+void UISpecialEventContentPanel::Dispose() {
+    Depopulate();
+    backgroundLoader.Dispose();
+    decorCharacterLoader.Dispose();
+    if (!isInitialized)
+        return;
+    isInitialized = false;
+    if (taskList.IsLive()) {
+        taskList->EventClaimedButtonClicked.Remove(this);
+        taskList->EventShortcutButtonClicked.Remove(this);
+    }
+    if (mainButton.IsLive())
+        mainButton->EventButtonClicked.Remove(this);
+}
+
+// ---- Frame and canvas
+
+void UISpecialEventPanel::Describe(Fields& fields) {
+    BasePanel::Describe(fields);
+    fields("specialEventSideBarPanel", specialEventSideBarPanel);
+    fields("contentPanel", contentPanel);
+    fields("closeButton", closeButton);
+}
+
+void UISpecialEventPanel::Init() {
+    if (isSubscribed)
+        return;
+    isSubscribed = true;
+    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
+    contentPanel->Init();
+}
+
+void UISpecialEventCanvas::Describe(Fields& fields) {
+    BaseUICanvas::Describe(fields);
+    fields("specialEventPanel", specialEventPanel);
+}
+
+} // namespace pellinor

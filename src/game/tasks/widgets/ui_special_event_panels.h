@@ -1,0 +1,165 @@
+#pragma once
+
+#include "game/services/assets/atlas_sprite_loader.h"
+#include "game/tasks/widgets/ui_task_panels.h"
+#include "game/ui/pages/base_ui_page.h"
+#include "game/ui/row_list.h"
+#include "game/ui/widgets/reward_item.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
+
+namespace pellinor {
+
+class GameButton;
+
+struct UISpecialEventBannerButtonModel {
+    std::string SpecialEventId;
+    std::string NameKey;
+    std::string Glyph;
+    bool IsShowNotification = false;
+};
+
+/// One event of the special events' side bar: its name and glyph, a dot while it has something to claim, and a frame
+/// while it is the one shown.
+class UISpecialEventBannerButton : public Component {
+public:
+    Event<std::string> EventClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Populate(const UISpecialEventBannerButtonModel& model);
+    void SetSelected(bool isSelected);
+    void SetNotification(bool isShown);
+    const std::string& SpecialEventId() const { return specialEventId; }
+    bool IsSelected() const;
+    bool IsNotificationShown() const;
+
+private:
+    void OnClicked() { EventClicked(specialEventId); }
+
+    Ref<GameButton> button;
+    Ref<Text> label;
+    Ref<Text> icon;
+    Ref<SceneObject> selectedFrame;
+    Ref<SceneObject> notification;
+    std::string specialEventId;
+};
+
+/// The special events' side bar: one banner button for each listed event, in display order.
+class UISpecialEventSideBarPanel : public Component {
+public:
+    Event<std::string> EventBannerButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Populate(const std::vector<UISpecialEventBannerButtonModel>& models);
+    void Depopulate() { buttons.Resize(0); }
+    void SetSelected(const std::string& specialEventId);
+    void RefreshNotifications(const Map<std::string, bool>& notifications);
+    [[nodiscard]] Ref<UISpecialEventBannerButton> TryGetButton(const std::string& specialEventId) const;
+
+private:
+    RowList<UISpecialEventBannerButton> buttons;
+};
+
+struct UISpecialEventLoginDayModel {
+    int Day = 0;
+    std::optional<UIRewardItemModel> Reward;
+    bool IsClaimed = false;
+    bool IsToday = false;
+};
+
+/// One day of a login calendar: its number, its first reward, a tick once claimed and a gold frame on today's.
+class UISpecialEventLoginDay : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Populate(const UISpecialEventLoginDayModel& model);
+    void Depopulate();
+    void Dispose();
+    bool IsClaimedShown() const;
+
+private:
+    Ref<Text> dayText;
+    Ref<UIRewardItem> reward;
+    Ref<SceneObject> claimedMark;
+    Ref<SceneObject> todayFrame;
+};
+
+/// What the content panel shows of one event: its title and text, then either its tasks or its login calendar, a
+/// status line and the panel's one main button.
+struct UISpecialEventContentModel {
+    std::string SpecialEventId;
+    std::string TitleKey;
+    std::string DescriptionKey;
+    std::string BackgroundAtlasName;
+    std::string BackgroundIconName;
+    std::string DecorCharacterAtlasName;
+    std::string DecorCharacterIconName;
+    bool IsShowBackground = false;
+    std::string StatusKey;
+    std::vector<std::string> StatusParams;
+    std::optional<std::vector<UITaskNodeModel>> Tasks;
+    std::optional<std::vector<UISpecialEventLoginDayModel>> LoginDays;
+    bool IsShowMainButton = false;
+    UIGenericSecondaryButtonModel MainButton;
+};
+
+/// The shown event's content: a task list or a login calendar, whichever the event has.
+class UISpecialEventContentPanel : public BasePanel {
+public:
+    Event<int> EventTaskClaimClicked;
+    Event<int> EventTaskShortcutClicked;
+    Event<> EventMainButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Populate(const UISpecialEventContentModel& model);
+    void Depopulate();
+    void Dispose();
+    const std::string& SpecialEventId() const { return specialEventId; }
+    const Ref<UITaskList>& TaskList() const { return taskList; }
+
+private:
+    Ref<Text> titleText;
+    Ref<Text> descriptionText;
+    Ref<Text> statusText;
+    Ref<SceneObject> taskParent;
+    Ref<UITaskList> taskList;
+    Ref<SceneObject> loginParent;
+    RowList<UISpecialEventLoginDay> loginDays;
+    Ref<UIGenericSecondaryButton> mainButton;
+    Ref<SceneObject> emptyState;
+    Ref<Image> background;
+    Ref<Image> decorCharacter;
+    UISimpleAtlasSpriteLoader backgroundLoader;
+    UISimpleAtlasSpriteLoader decorCharacterLoader;
+    std::string specialEventId;
+    bool isInitialized = false;
+};
+
+/// The frame of the special events screen: the close button, the side bar and the content panel.
+class UISpecialEventPanel : public BasePanel {
+public:
+    Event<> EventCloseButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    const Ref<UISpecialEventSideBarPanel>& SpecialEventSideBarPanel() const { return specialEventSideBarPanel; }
+    const Ref<UISpecialEventContentPanel>& ContentPanel() const { return contentPanel; }
+
+private:
+    Ref<UISpecialEventSideBarPanel> specialEventSideBarPanel;
+    Ref<UISpecialEventContentPanel> contentPanel;
+    Ref<GameButton> closeButton;
+    bool isSubscribed = false;
+};
+
+class UISpecialEventCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UISpecialEventPanel>& SpecialEventPanel() const { return specialEventPanel; }
+
+private:
+    Ref<UISpecialEventPanel> specialEventPanel;
+};
+
+} // namespace pellinor

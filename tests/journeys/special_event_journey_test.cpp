@@ -1,0 +1,181 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/task_data.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/tasks/event_login_manager.h"
+#include "game/tasks/states/special_event_menu_state.h"
+#include "game/tasks/visualizers/special_event_visualizer.h"
+#include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
+#include "journeys/lobby_journey.h"
+#include "journeys/road_journey.h"
+#include "sandbox/sandbox.h"
+
+namespace pellinor {
+namespace {
+
+class SpecialEventJourney : public LobbyJourney {
+protected:
+    void EnterLobby(std::string_view playerPatch = {}) {
+        LobbyJourney::EnterLobby(playerPatch);
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    }
+    SpecialEventMenuState& Events() const {
+        return static_cast<SpecialEventMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::SpecialEvent));
+    }
+    bool IsMenuReady() const {
+        return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent) && !Events().IsEntering() &&
+               Events().CurrentSubState() == SpecialEventSubState::Main && Events().AutoClaimableSpecialEvents() &&
+               Events().AutoClaimableSpecialEvents()->empty();
+    }
+    void WaitForMenu() {
+        WaitUntil([this] { return IsMenuReady(); }, "the special events menu");
+        Seconds(0.6);
+    }
+    /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.3);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        Seconds(0.3);
+    }
+    int ButtonIndex(const std::string& specialEventId) const {
+        const std::vector<Shared<SpecialEventData>>& events = Events().SortedSpecialEvents();
+        for (int index = 0; index < Count(events); ++index)
+            if (events[index]->Id == specialEventId)
+                return index;
+        return -1;
+    }
+    void Select(const std::string& specialEventId) {
+        const int index = ButtonIndex(specialEventId);
+        ASSERT_GE(index, 0) << specialEventId << " is listed";
+        Press(fmt::format("buttonParent/SpecialEventBannerButton[{0}]", index));
+        WaitUntil([&] { return Events().CurrentSelectedSpecialEventId() == specialEventId; }, specialEventId);
+        Seconds(0.5);
+    }
+    void CloseRewards() {
+        WaitFor("GenericRewardPopup/closeButton");
+        Seconds(0.8);
+        Tap("GenericRewardPopup/closeButton");
+        WaitUntilGone("GenericRewardPopup");
+    }
+    std::string StoredTask(const std::string& eventId, const std::string& taskId, const std::string& field) {
+        return Server().ReadPlayer(
+            fmt::format("/TasksEvents/{0}/TasksObjectiveProgressions/{1}/{2}", eventId, taskId, field));
+    }
+};
+
+/// The morning's login reward waits: the last one was claimed on an earlier day.
+constexpr const char* LOGIN_WAITS = R"({"EventLoginStatus": {"login-daily-01": {
+    "LastClaimedDateTime": "2000-01-01T00:00:00Z", "IsTodayClaimed": false}}})";
+
+TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventAndAMealIsClaimedAsTheSandboxStoresIt) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    // The membership is left out, since the player has none.
+    EXPECT_EQ(ButtonIndex("membership_01"), -1);
+    for (const char* id : {"beginner_tasks_01", "maple_festival_01", "daily_login_01", "canteen_01", "pathfinder_01",
+                           "winter_lights_01"})
+        EXPECT_GE(ButtonIndex(id), 0) << id;
+    EXPECT_EQ(Events().SortedSpecialEvents().front()->Id, "winter_lights_01") << "the highest sort order leads";
+
+    // The meal event: both meals are ready, one is claimed and the sandbox stores it.
+    Select("canteen_01");
+    Pictures("special-event-canteen");
+    ASSERT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "false");
+    Press("nodeParent/nodeTemplate[0]/claimButton");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "true");
+    EXPECT_EQ(TextOf("statusText"), "REWARDS CLAIMED: 1/2");
+    Picture("special-event-canteen-claimed");
+
+    for (const char* id :
+         {"daily_login_01", "maple_festival_01", "beginner_tasks_01", "pathfinder_01", "winter_lights_01"}) {
+        Select(id);
+        Pictures(std::string("special-event-") + id);
+    }
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedForToday) {
+    EnterLobby();
+    // The next morning: the calendars are fetched again and today's reward waits.
+    Server().EditPlayer(LOGIN_WAITS);
+    Game().GetEventLoginManager()->GetEventLoginData();
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "daily_login_01");
+    EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/login-daily-01/IsTodayClaimed"), "true");
+    EXPECT_EQ(TextOf("mainButton/disabledButtonText"), "Come back tomorrow");
+    Pictures("special-event-login-claimed");
+}
+
+TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
+    EnterLobby();
+    const Ref<UISpecialEventSidebarSlideShow> slideShow = Find<UISpecialEventSidebarSlideShow>("eventSlideShow");
+    ASSERT_TRUE(slideShow);
+    const std::string bannerId = slideShow->ShownBannerId();
+    ASSERT_FALSE(bannerId.empty());
+    Press(fmt::format("bannerContainer/LobbyEventBanner[{0}]", slideShow->CurrentIndex()));
+    WaitForMenu();
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), bannerId);
+    EXPECT_TRUE(Find<UISpecialEventSideBarPanel>("specialEventSideBarPanel")->TryGetButton(bannerId)->IsSelected());
+}
+
+/// The whole game, from start-up, so that errors show their popup.
+class SpecialEventErrorJourney : public RoadJourney {
+protected:
+    SpecialEventMenuState& Events() {
+        return static_cast<SpecialEventMenuState&>(
+            *Lobby().GetMenuStateController()->TryGetStateByIndex(MenuStateTypeEnum::SpecialEvent));
+    }
+    bool IsMenuReady() {
+        return Lobby().GetMenuStateController()->IsCurrentState(MenuStateTypeEnum::SpecialEvent) &&
+               !Events().IsEntering() && Events().CurrentSubState() == SpecialEventSubState::Main &&
+               Events().AutoClaimableSpecialEvents() && Events().AutoClaimableSpecialEvents()->empty();
+    }
+};
+
+TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClaim) {
+    FirstStart();
+    WaitForLobby();
+    Press("eventsButton");
+    WaitUntil([this] { return IsMenuReady(); }, "the special events menu");
+    const std::vector<Shared<SpecialEventData>>& events = Events().SortedSpecialEvents();
+    const auto canteen = std::ranges::find_if(events, [](const auto& event) { return event->Id == "canteen_01"; });
+    ASSERT_NE(canteen, events.end());
+    Press(fmt::format("buttonParent/SpecialEventBannerButton[{0}]", canteen - events.begin()));
+    WaitUntil([this] { return Events().CurrentSelectedSpecialEventId() == "canteen_01"; }, "the canteen");
+    Server().InjectFault({.path = "/api/specialevent/claim", .kind = sandbox::FaultKind::Refuse});
+    AllowError("OnClaimRewardResponse");
+    AllowError("NetworkBackendManager");
+    AllowError("OnClaimFailed");
+    Press("nodeParent/nodeTemplate[0]/claimButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5190003");
+    Press("errorPopup/okButton");
+    WaitUntil([this] { return IsMenuReady() && !IsVisible("errorPopup/okButton"); }, "the menu again");
+    EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "false");
+    // The task can still be claimed once the server answers.
+    Press("nodeParent/nodeTemplate[0]/claimButton");
+    WaitFor("GenericRewardPopup/closeButton");
+    EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "true");
+}
+
+} // namespace
+} // namespace pellinor
