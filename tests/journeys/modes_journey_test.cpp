@@ -6,6 +6,8 @@
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/modes/drill/states/drill_states.h"
+#include "game/modes/harvest/states/anima_harvest_states.h"
 #include "game/modes/tower/states/tower_states.h"
 #include "game/modes/tower/tower_manager.h"
 #include "game/modes/tower/tower_mode_handler.h"
@@ -50,6 +52,25 @@ protected:
                        static_cast<OperationSelectionState&>(*Operations().GetCurrentState()).IsMainPanelShowed();
             },
             "the hub");
+    }
+
+    /// The hub's card of a mode, until that mode's first step is on the screen.
+    void OpenModeCard(std::string_view card, OperationMenuStateTypeEnum mode, std::string_view firstButton) {
+        Press(fmt::format("{}/operationButton", card));
+        WaitUntil([this, mode] { return IsInOperation(mode); }, "the mode");
+        WaitFor(firstButton);
+        Seconds(0.5); // the page eases in
+    }
+    template <class Owner>
+    Owner& Mode() const {
+        return static_cast<Owner&>(*Operations().GetCurrentState());
+    }
+    void ExpectBackInHub() {
+        WaitUntil([this] { return IsInOperation(OperationMenuStateTypeEnum::Selection); }, "the hub");
+        WaitFor("tacticalDrillsButton/operationButton");
+        EXPECT_FALSE(IsVisible("tacticalDrillModePanel/modeBackButton"));
+        EXPECT_FALSE(IsVisible("gauntletBossPanel/leftBoss/chapterButton"));
+        EXPECT_FALSE(IsVisible("animaHarvestModePanel/modeBackButton"));
     }
 
     TowerStateController& Tower() const {
@@ -101,6 +122,67 @@ protected:
         Press("continueButton");
     }
 };
+
+TEST_F(ModesJourney, TheDrillCardOpensItsChaptersWithTheTicketsAndBackLeadsToTheHub) {
+    EnterHub();
+    OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,
+                 "TacticalDrillModeNode-rented[0]/button");
+    auto& drill = Mode<OperationTacticalDrillState>();
+    ASSERT_TRUE(drill.GetCurrentState());
+    EXPECT_EQ(drill.GetCurrentState()->Type(), OperationGameplayStateTypeEnum::GameplayModeSelection->TypeIndex);
+    auto& chapters = static_cast<TacticalDrillModeSelectionState&>(*drill.GetCurrentState());
+    EXPECT_EQ(Game().GetGameModeManager()->CurrentMode(), GameModeEnum::TacticalDrill);
+
+    // Six drill chapters in their order; the gauntlet's chapters share the table but not the page.
+    EXPECT_EQ(TextOf("TacticalDrillModeNode-rented[0]/modeNameText"), "Enforcer Drill");
+    EXPECT_EQ(TextOf("TacticalDrillModeNode-rented[5]/modeNameText"), "Support Drill");
+    EXPECT_FALSE(IsVisible("TacticalDrillModeNode-rented[6]/button"));
+    const int tickets = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
+    EXPECT_EQ(chapters.CurrentDrillsTicket(), tickets);
+    EXPECT_EQ(TextOf("tacticalDrillModePanel/ticketText"),
+              fmt::format("{}/{}", tickets, chapters.MaxDrillsTicket()));
+    EXPECT_EQ(chapters.IsRechargeCountdownRunning(), tickets < chapters.MaxDrillsTicket());
+    Picture("drill-chapters-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("drill-chapters-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+
+    chapters.OnTacticalDrillModeSelected("vesper-hunt");
+    ExpectError("OnTacticalDrillModeSelected: this gameplay mode vesper-hunt is invalid for tactical drill");
+    chapters.OnTacticalDrillModeSelected("no-such-drill");
+    ExpectError("OnTacticalDrillModeSelected: mode id no-such-drill is not exist in GameplayModeEnum");
+    EXPECT_EQ(drill.GetCurrentState()->Type(), OperationGameplayStateTypeEnum::GameplayModeSelection->TypeIndex);
+
+    Press("tacticalDrillModePanel/modeBackButton");
+    ExpectBackInHub();
+    EXPECT_FALSE(drill.GetCurrentState()) << "the drill's machine goes with its state";
+}
+
+TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {
+    EnterHub();
+    OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
+    EXPECT_EQ(Game().GetGameModeManager()->CurrentMode(), GameModeEnum::Gauntlet);
+    EXPECT_FALSE(TextOf("gauntletBossPanel/leftBoss/bossName").empty());
+    EXPECT_NE(TextOf("gauntletBossPanel/leftBoss/bossName"), TextOf("gauntletBossPanel/rightBoss/bossName"));
+    EXPECT_EQ(TextOf("gauntletBossPanel/leftBoss/skillText").rfind(" \u2022 ", 0), 0u)
+        << TextOf("gauntletBossPanel/leftBoss/skillText");
+    Picture("gauntlet-bosses-16x9");
+    Press("backButton");
+    ExpectBackInHub();
+
+    OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                 "AnimaHarvestModeNode-rented[1]/button");
+    EXPECT_EQ(Game().GetGameModeManager()->CurrentMode(), GameModeEnum::AnimaHarvest);
+    EXPECT_EQ(TextOf("AnimaHarvestModeNode-rented[0]/modeNameText"), "Vesper Hunt");
+    auto& grounds = static_cast<AnimaHarvestModeSelectionState&>(*Mode<OperationAnimaHarvestState>().GetCurrentState());
+    grounds.OnAnimaHarvestModeSelected("enforcer-drill");
+    ExpectError("OnAnimaHarvestModeSelected: this gameplay mode enforcer-drill is invalid for anima harvest");
+    Picture("harvest-grounds-16x9");
+    Press("animaHarvestModePanel/modeBackButton");
+    ExpectBackInHub();
+}
 
 TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFloor) {
     EnterTower();

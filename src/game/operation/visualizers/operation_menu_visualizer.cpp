@@ -121,6 +121,7 @@ void OperationMenuVisualizer::Subscribe() {
     panel.EventScrollRectContentSnapped.Relay(this, EventScrollRectContentSnapped);
     panel.EventBackButtonClicked.Relay(this, EventBackButtonClicked);
     panel.EventMainMenuButtonClicked.Relay(this, EventMainMenuButtonClicked);
+    SubscribeModePanels();
 }
 
 void OperationMenuVisualizer::Unsubscribe() {
@@ -133,6 +134,7 @@ void OperationMenuVisualizer::Unsubscribe() {
              &panel.EventTowerButtonPressed, &panel.EventScrollRectContentSnapped, &panel.EventBackButtonClicked,
              &panel.EventMainMenuButtonClicked})
         event->Remove(this);
+    UnsubscribeModePanels();
 }
 
 void OperationMenuVisualizer::ShowUI() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/core/guid.h"
+#include "game/backend/enums/currency_id.h"
 #include "game/foundation/prelude.h"
 
 namespace pellinor {
@@ -13,6 +15,12 @@ struct OperationAssaultInfoModel;
 struct OperationBlitzInfoModel;
 struct OperationStoryInfoModel;
 struct OperationTacticalDrillInfoModel;
+struct AnimaHarvestModeChapterData;
+struct TacticalDrillModeChapterData;
+struct UIGauntletBossGroupModel;
+struct UIGauntletBossSelectionPanelModel;
+struct UITacticalDrillModeDataModel;
+struct UIAnimaHarvestModeDataModel;
 struct UIOperationButtonModel;
 
 /// The operations menu's view: it loads the page "OperationCanvas", relays its panel's events to the operation
@@ -37,6 +45,13 @@ public:
     /// The page's back and main-menu buttons.
     Event<> EventBackButtonClicked;
     Event<> EventMainMenuButtonClicked;
+    /// The chapter selections of the tactical drill, the anima harvest and the gauntlet; the ids are gameplay modes.
+    Event<> EventTacticalDrillBackButtonClicked;
+    Event<std::string> EventTacticalDrillModeSelected;
+    Event<> EventTacticalDrillCurrencyButtonClicked;
+    Event<> EventAnimaHarvestBackButtonClicked;
+    Event<std::string> EventAnimaHarvestModeSelected;
+    Event<std::string> EventGauntletBossSelected;
 
     void Init();
     /// Calls back with true once the panel is ready, or with false when the page has not loaded.
@@ -62,6 +77,19 @@ public:
     void PopulateUIAssaultTacticalDrill(const OperationTacticalDrillInfoModel& tacticalDrillInfoModel);
     void PopulateUIEventPanel();
 
+    void PopulateUITacticalDrillPanel(const std::vector<Shared<TacticalDrillModeChapterData>>& tacticalDrillChapterDatas,
+                                      DrillsTicketTypeEnum drillsTicketType, int currentCurrency, int maxCurrency,
+                                      TimeSpan rechargeTime);
+    void SetTacticalDrillCurrencyText(DrillsTicketTypeEnum drillsTicketType, int currentCurrency, int maxCurrency);
+    void SetActiveTacticalDrillRechargeTimer(bool isActive);
+    void SetTacticalDrillRechargeTimerText(TimeSpan rechargeTime);
+    void PopulateUIAnimaHarvestPanel(const std::vector<Shared<AnimaHarvestModeChapterData>>& animaHarvestChapterDatas);
+    void PopulateUIGauntletBossSelectionPanel(
+        const std::vector<Shared<TacticalDrillModeChapterData>>& tacticalDrillChapterDatas);
+    void ShowTacticalDrillPanel();
+    void ShowAnimaHarvestPanel();
+    void ShowGauntletPanel();
+
     const Ref<UIOperationMenuPanel>& Panel() const { return uiOperationMenuPanel; }
 
 private:
@@ -69,6 +97,17 @@ private:
     void Unsubscribe();
     std::optional<UIOperationButtonModel> ExpeditionButtonModel(const std::string& actId) const;
     void LogError(std::string_view message) const;
+    void SubscribeModePanels();
+    void UnsubscribeModePanels();
+    static UITacticalDrillModeDataModel GetUITacticalDrillChapterDataModel(const TacticalDrillModeChapterData& chapter);
+    static std::vector<std::string> GetTacticalDrillCurrencyParams(DrillsTicketTypeEnum drillsTicketType,
+                                                                   int currentCurrency, int maxCurrency);
+    static UIAnimaHarvestModeDataModel GetUIAnimaHarvestChapterDataModel(const AnimaHarvestModeChapterData& chapter);
+    std::optional<UIGauntletBossSelectionPanelModel>
+    GetUIGauntletBossSelectionPanelModel(const std::vector<Shared<TacticalDrillModeChapterData>>& chapters) const;
+    std::optional<UIGauntletBossGroupModel> GetUIGauntletBossGroupModel(const TacticalDrillModeChapterData& chapter,
+                                                                        bool& isFailed) const;
+    std::string GetLocalizedBossSkillNamesString(const std::string& enemyId) const;
 
     Ref<GameDataManager> gameDataManager;
     Ref<UIPageLoader> uiPageLoader;

@@ -234,6 +234,7 @@ void UIOperationMenuPanel::Describe(Fields& fields) {
     fields.Optional("uiTilt", uiTilt);
     fields.Optional("backButton", backButton);
     fields.Optional("mainMenuButton", mainMenuButton);
+    DescribeSubPanels(fields);
 }
 
 void UIOperationMenuPanel::AddTiltGyroRotationRate(float gyroX, float gyroY) {
@@ -255,6 +256,7 @@ void UIOperationMenuPanel::Init() {
     smoothScroll->Init();
     for (size_t i = 0; i < paginationButtons.size(); ++i)
         paginationButtons[i]->Init(static_cast<int>(i));
+    InitSubPanels();
     Subscribe();
     // The board starts on the first page, which the snap scroll names before anything has moved.
     scrollRect->SetCurrentIndex(0);
@@ -263,6 +265,7 @@ void UIOperationMenuPanel::Init() {
 
 void UIOperationMenuPanel::Dispose() {
     Unsubscribe();
+    DisposeSubPanels();
     if (assaultPanel)
         assaultPanel->Dispose();
     if (storyPanel)
@@ -355,6 +358,7 @@ void UIOperationMenuPanel::Unsubscribe() {
 
 void UIOperationMenuPanel::ShowOperationSelectionPanel() {
     SetActiveMainPanel(true);
+    SetActiveSubPanel(false);
 }
 
 void UIOperationMenuPanel::SetActiveMainPanel(bool isActive) {

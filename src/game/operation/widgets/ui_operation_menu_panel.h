@@ -11,6 +11,12 @@ class UIAutoSmoothScroll;
 class UIPaginationButton;
 class UITilt;
 class UISimpleAtlasSpriteLoader;
+class UIAnimaHarvestModeSelectionPanel;
+class UIGauntletBossSelectionPanel;
+class UITacticalDrillModeSelectionPanel;
+struct UIAnimaHarvestPanelModel;
+struct UIGauntletBossSelectionPanelModel;
+struct UITacticalDrillPanelModel;
 
 /// What one mode card of the operations board shows.
 struct UIOperationButtonModel {
@@ -167,10 +173,34 @@ public:
     /// The canvas's own back and main-menu buttons.
     Event<> EventBackButtonClicked;
     Event<> EventMainMenuButtonClicked;
+    /// The chapter selections of the tactical drill, the anima harvest and the gauntlet, which stand in for the
+    /// board while their mode is open.
+    Event<> EventTacticalDrillBackButtonClicked;
+    Event<std::string> EventTacticalDrillModeSelected;
+    Event<> EventTacticalDrillCurrencyButtonClicked;
+    Event<> EventAnimaHarvestBackButtonClicked;
+    Event<std::string> EventAnimaHarvestModeSelected;
+    Event<std::string> EventGauntletBossSelected;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
+
+    void PopulateUITacticalDrillPanel(const UITacticalDrillPanelModel& model);
+    void PopulateAnimaHarvestPanel(const UIAnimaHarvestPanelModel& model);
+    void PopulateGauntletPanel(const std::optional<UIGauntletBossSelectionPanelModel>& model);
+    void SetTacticalDrillCurrencyText(const std::string& currencyLocalizationKey,
+                                      const std::vector<std::string>& currencyParams);
+    void SetActiveTacticalDrillRechargeTimer(bool isActive);
+    void SetTacticalDrillRechargeTimerText(const std::string& rechargeText);
+    /// Switches the three chapter selections on or off at once, without animation.
+    void SetActiveSubPanel(bool isActive);
+    void ShowTacticalDrillPanel();
+    void ShowAnimaHarvestPanel();
+    void ShowGauntletPanel();
+    const Ref<UITacticalDrillModeSelectionPanel>& TacticalDrillPanel() const { return tacticalDrillPanel; }
+    const Ref<UIAnimaHarvestModeSelectionPanel>& AnimaHarvestPanel() const { return animaHarvestPanel; }
+    const Ref<UIGauntletBossSelectionPanel>& GauntletPanel() const { return gauntletPanel; }
 
     void PopulateUIAssaultPanel(const UIOperationAssaultPanelModel& model) { assaultPanel->Populate(model); }
     void PopulateUIStoryPanel(const UIOperationStoryPanelModel& model) { storyPanel->Populate(model); }
@@ -207,8 +237,14 @@ private:
     void OnSmoothScrollToPositionFinished() { EventScrollRectContentSnapped(); }
     void TriggerPaginationButtonsAnimation(int selectIndex, std::optional<int> deselectIndex);
     void LogError(std::string_view message) const;
+    void DescribeSubPanels(Fields& fields);
+    void InitSubPanels();
+    void DisposeSubPanels();
 
     Ref<UIAssaultPanel> assaultPanel;
+    Ref<UITacticalDrillModeSelectionPanel> tacticalDrillPanel;
+    Ref<UIAnimaHarvestModeSelectionPanel> animaHarvestPanel;
+    Ref<UIGauntletBossSelectionPanel> gauntletPanel;
     Ref<UIStoryPanel> storyPanel;
     Ref<SnapScrollRect> scrollRect;
     Ref<UIAutoSmoothScroll> smoothScroll;
