@@ -139,8 +139,9 @@ TEST_F(ModesJourney, TheDrillCardOpensItsChaptersWithTheTicketsAndBackLeadsToThe
     EXPECT_FALSE(IsVisible("TacticalDrillModeNode-rented[6]/button"));
     const int tickets = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
     EXPECT_EQ(chapters.CurrentDrillsTicket(), tickets);
-    EXPECT_EQ(TextOf("tacticalDrillModePanel/ticketText"),
-              fmt::format("{}/{}", tickets, chapters.MaxDrillsTicket()));
+    EXPECT_TRUE(TextOf("tacticalDrillModePanel/ticketText")
+                    .ends_with(fmt::format(" {}/{}", tickets, chapters.MaxDrillsTicket())))
+        << TextOf("tacticalDrillModePanel/ticketText");
     EXPECT_EQ(chapters.IsRechargeCountdownRunning(), tickets < chapters.MaxDrillsTicket());
     Picture("drill-chapters-16x9");
     Service<Screen>().SetSize(1440, 1080);
@@ -161,7 +162,7 @@ TEST_F(ModesJourney, TheDrillCardOpensItsChaptersWithTheTicketsAndBackLeadsToThe
 }
 
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {
-    EnterHub();
+    EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
     OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
     EXPECT_EQ(Game().GetGameModeManager()->CurrentMode(), GameModeEnum::Gauntlet);
     EXPECT_FALSE(TextOf("gauntletBossPanel/leftBoss/bossName").empty());

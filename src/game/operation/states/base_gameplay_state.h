@@ -25,8 +25,8 @@ struct PlayerPrefsGameProgression;
 struct RecipeDataMaterialFinderModel;
 struct ShopDataMaterialFinderModel;
 
-/// What `BaseGameplayState<T>` does without knowing `T`: the sub-states of a mode with a machine of its own (mode
-/// selection, act selection, squad) get the services of their operations parent, a loading screen, the lobby's
+/// What `BaseOperationGameplayState<T>` does without knowing `T`: the sub-states of a mode with a machine of its own
+/// (mode selection, act selection, squad) get the services of their operations parent, a loading screen, the lobby's
 /// header-bar events, the hold-to-repeat timing of the sweep count buttons, the material finder's way out of the
 /// squad screen, and the back record that reopens the squad screen where the player left it.
 class BaseGameplayStateCore : public BaseStateWithNavigation {
@@ -117,9 +117,9 @@ private:
 };
 
 /// The base of the sub-states of an operation mode whose menu is a small machine of its own. `T` is the mode's
-/// operations state, the owner of that machine.
+/// operations state, the owner of that machine. The prefix keeps it apart from the battle's `BaseGameplayState`.
 template <class T>
-class BaseGameplayState : public BaseGameplayStateCore {
+class BaseOperationGameplayState : public BaseGameplayStateCore {
 public:
     using BaseGameplayStateCore::BaseGameplayStateCore;
 

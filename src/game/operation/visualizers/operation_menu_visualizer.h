@@ -77,9 +77,10 @@ public:
     void PopulateUIAssaultTacticalDrill(const OperationTacticalDrillInfoModel& tacticalDrillInfoModel);
     void PopulateUIEventPanel();
 
-    void PopulateUITacticalDrillPanel(const std::vector<Shared<TacticalDrillModeChapterData>>& tacticalDrillChapterDatas,
-                                      DrillsTicketTypeEnum drillsTicketType, int currentCurrency, int maxCurrency,
-                                      TimeSpan rechargeTime);
+    void
+    PopulateUITacticalDrillPanel(const std::vector<Shared<TacticalDrillModeChapterData>>& tacticalDrillChapterDatas,
+                                 DrillsTicketTypeEnum drillsTicketType, int currentCurrency, int maxCurrency,
+                                 TimeSpan rechargeTime);
     void SetTacticalDrillCurrencyText(DrillsTicketTypeEnum drillsTicketType, int currentCurrency, int maxCurrency);
     void SetActiveTacticalDrillRechargeTimer(bool isActive);
     void SetTacticalDrillRechargeTimerText(TimeSpan rechargeTime);

@@ -52,12 +52,13 @@ OperationMenuVisualizer::GetUITacticalDrillChapterDataModel(const TacticalDrillM
         for (const std::optional<UIRewardItemModel>& reward : *rewards)
             if (reward)
                 model.FeaturedRewards.push_back(*reward);
-    model.RecommendElements = ConvertToUIOperationHelper::ConvertToRecommendElementsWithIconModel(&chapter.RecommendElements);
+    model.RecommendElements =
+        ConvertToUIOperationHelper::ConvertToRecommendElementsWithIconModel(&chapter.RecommendElements);
     return model;
 }
 
 std::vector<std::string> OperationMenuVisualizer::GetTacticalDrillCurrencyParams(DrillsTicketTypeEnum drillsTicketType,
-                                                                               int currentCurrency, int maxCurrency) {
+                                                                                 int currentCurrency, int maxCurrency) {
     return {std::to_string(drillsTicketType->CurrencyId->SpriteIconIndex), std::to_string(currentCurrency),
             std::to_string(maxCurrency)};
 }

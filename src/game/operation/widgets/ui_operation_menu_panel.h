@@ -239,6 +239,7 @@ private:
     void LogError(std::string_view message) const;
     void DescribeSubPanels(Fields& fields);
     void InitSubPanels();
+    void ShowWithSubPanel(BaseUIPageWithAnimation& subPanel);
     void DisposeSubPanels();
 
     Ref<UIAssaultPanel> assaultPanel;

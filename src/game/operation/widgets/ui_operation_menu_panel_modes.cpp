@@ -79,19 +79,24 @@ void UIOperationMenuPanel::SetActiveSubPanel(bool isActive) {
         }
 }
 
-void UIOperationMenuPanel::ShowTacticalDrillPanel() {
+// The board is switched off and on again before a chapter selection, which leaves the whole page hidden: it eases
+// in with the selection while its mode cards stay hidden.
+void UIOperationMenuPanel::ShowWithSubPanel(BaseUIPageWithAnimation& subPanel) {
     SetActiveMainPanel(false);
-    tacticalDrillPanel->Show();
+    Show();
+    subPanel.Show();
+}
+
+void UIOperationMenuPanel::ShowTacticalDrillPanel() {
+    ShowWithSubPanel(*tacticalDrillPanel);
 }
 
 void UIOperationMenuPanel::ShowAnimaHarvestPanel() {
-    SetActiveMainPanel(false);
-    animaHarvestPanel->Show();
+    ShowWithSubPanel(*animaHarvestPanel);
 }
 
 void UIOperationMenuPanel::ShowGauntletPanel() {
-    SetActiveMainPanel(false);
-    gauntletPanel->Show();
+    ShowWithSubPanel(*gauntletPanel);
 }
 
 } // namespace pellinor

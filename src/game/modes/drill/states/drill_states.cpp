@@ -11,8 +11,8 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
-#include "game/foundation/time/date_time_helper.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/foundation/time/date_time_helper.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/modes/drill/drills_ticket_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
@@ -70,7 +70,7 @@ std::optional<GameplayModeEnum> TryParseChapter(const Logger& log, std::string_v
         return std::nullopt;
     }
     if (mode->GameMode != family) {
-        log.Error("{}: this gameplay mode {} is invalid for {}", method, mode.ToString(), familyName);
+        log.Error("{}: this gameplay mode {} is invalid for {}", method, mode.Value(), familyName);
         return std::nullopt;
     }
     return mode;
@@ -144,11 +144,11 @@ void TacticalDrillStateController::InitStateMachine() {
 // The drill's steps.
 
 BaseTacticalDrillState::BaseTacticalDrillState(const TacticalDrillStateParam& param)
-    : BaseGameplayState(param.GameController, param.EventHandler),
+    : BaseOperationGameplayState(param.GameController, param.EventHandler),
       TacticalDrillStateController(param.TacticalDrillStateController) {}
 
 void BaseTacticalDrillState::OnEnterState() {
-    BaseGameplayState::OnEnterState();
+    BaseOperationGameplayState::OnEnterState();
     DailyResetTimeManager = gameController ? gameController->GetDailyResetTimeManager().Get() : nullptr;
     DrillsTicketManager = SharedContext::Get<pellinor::DrillsTicketManager>();
     const Ref<HeaderBarHandler> headerBarHandler = LobbyHeaderBarHandler(OperationParent());
@@ -170,7 +170,7 @@ void BaseTacticalDrillState::OnExitState() {
     DrillsTicketManager = nullptr;
     DrillsTicketPurchaseHandler = nullptr;
     TacticalDrillEventServiceModule = nullptr;
-    BaseGameplayState::OnExitState();
+    BaseOperationGameplayState::OnExitState();
 }
 
 void BaseTacticalDrillState::Dispose() {
@@ -179,7 +179,7 @@ void BaseTacticalDrillState::Dispose() {
     DrillsTicketManager = nullptr;
     DrillsTicketPurchaseHandler = nullptr;
     TacticalDrillEventServiceModule = nullptr;
-    BaseGameplayState::Dispose();
+    BaseOperationGameplayState::Dispose();
 }
 
 void BaseTacticalDrillState::LogEnterState() {
@@ -199,7 +199,8 @@ TacticalDrillModeSelectionState::~TacticalDrillModeSelectionState() = default;
 
 void TacticalDrillModeSelectionState::Initialize() {
     BaseTacticalDrillState::Initialize();
-    if (TacticalDrillStateController && TacticalDrillStateController->HasState(OperationGameplayStateTypeEnum::ActSelection))
+    if (TacticalDrillStateController &&
+        TacticalDrillStateController->HasState(OperationGameplayStateTypeEnum::ActSelection))
         AddTransitionTo(OperationGameplayStateTypeEnum::ActSelection);
 }
 
@@ -240,7 +241,8 @@ void TacticalDrillModeSelectionState::SubscribeEvents() {
         return;
     BaseTacticalDrillState::SubscribeEvents();
     if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Add(this, &TacticalDrillModeSelectionState::OnHeaderBackButtonClicked);
+        headerBarVisualizer->EventBackButtonClicked.Add(this,
+                                                        &TacticalDrillModeSelectionState::OnHeaderBackButtonClicked);
         headerBarVisualizer->EventMainMenuButtonClicked.Add(this,
                                                             &TacticalDrillModeSelectionState::OnMainMenuButtonClicked);
     }
@@ -364,7 +366,8 @@ float TacticalDrillModeSelectionState::GetWaitingTimeToUpdateRechargeText(TimeSp
 
 Routine TacticalDrillModeSelectionState::RechargeCountdownRoutine() {
     while (true) {
-        const TimeSpan timeLeft = DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{};
+        const TimeSpan timeLeft =
+            DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{};
         if (timeLeft.TotalSeconds() <= 0) {
             if (operationMenuVisualizer)
                 operationMenuVisualizer->SetTacticalDrillRechargeTimerText(TimeSpan{});
@@ -449,11 +452,11 @@ void GauntletStateController::InitStateMachine() {
 // The gauntlet's steps.
 
 BaseGauntletState::BaseGauntletState(const GauntletStateParam& param)
-    : BaseGameplayState(param.GameController, param.EventHandler),
+    : BaseOperationGameplayState(param.GameController, param.EventHandler),
       GauntletStateController(param.GauntletStateController) {}
 
 void BaseGauntletState::OnEnterState() {
-    BaseGameplayState::OnEnterState();
+    BaseOperationGameplayState::OnEnterState();
     DailyResetTimeManager = gameController ? gameController->GetDailyResetTimeManager().Get() : nullptr;
     DrillsTicketManager = SharedContext::Get<pellinor::DrillsTicketManager>();
     const Ref<HeaderBarHandler> headerBarHandler = LobbyHeaderBarHandler(OperationParent());
@@ -475,7 +478,7 @@ void BaseGauntletState::OnExitState() {
     DrillsTicketManager = nullptr;
     DrillsTicketPurchaseHandler = nullptr;
     GauntletEventServiceModule = nullptr;
-    BaseGameplayState::OnExitState();
+    BaseOperationGameplayState::OnExitState();
 }
 
 void BaseGauntletState::Dispose() {
@@ -484,7 +487,7 @@ void BaseGauntletState::Dispose() {
     DrillsTicketManager = nullptr;
     DrillsTicketPurchaseHandler = nullptr;
     GauntletEventServiceModule = nullptr;
-    BaseGameplayState::Dispose();
+    BaseOperationGameplayState::Dispose();
 }
 
 void BaseGauntletState::LogEnterState() {
@@ -540,7 +543,8 @@ void GauntletModeSelectionState::SubscribeEvents() {
         headerBarVisualizer->EventMainMenuButtonClicked.Add(this, &GauntletModeSelectionState::OnMainMenuButtonClicked);
     }
     if (operationMenuVisualizer)
-        operationMenuVisualizer->EventGauntletBossSelected.Add(this, &GauntletModeSelectionState::OnGauntletBossSelected);
+        operationMenuVisualizer->EventGauntletBossSelected.Add(this,
+                                                               &GauntletModeSelectionState::OnGauntletBossSelected);
     if (DrillsTicketManager)
         DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(this,
                                                                &GauntletModeSelectionState::OnPlayerDrillTicketUpdated);

@@ -58,7 +58,7 @@ public:
 };
 
 /// The services that the drill's steps share between their entry and exit.
-class BaseTacticalDrillState : public BaseGameplayState<OperationTacticalDrillState> {
+class BaseTacticalDrillState : public BaseOperationGameplayState<OperationTacticalDrillState> {
 public:
     static constexpr std::string_view EVENT_MODULE_ID = "tactical-drill/module";
     const std::vector<std::string> ACTIVE_CURRENCIES = {"TacticalDrillsTicket", "HardCurrency"};
@@ -149,7 +149,7 @@ public:
     void InitStateMachine();
 };
 
-class BaseGauntletState : public BaseGameplayState<OperationGauntletState> {
+class BaseGauntletState : public BaseOperationGameplayState<OperationGauntletState> {
 public:
     static constexpr std::string_view EVENT_MODULE_ID = "gauntlet/module";
     /// With this many chapters the boss choice is skipped.

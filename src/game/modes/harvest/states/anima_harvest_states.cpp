@@ -99,11 +99,11 @@ void AnimaHarvestStateController::InitStateMachine() {
 // The harvest's steps.
 
 BaseAnimaHarvestState::BaseAnimaHarvestState(const AnimaHarvestStateParam& param)
-    : BaseGameplayState(param.GameController, param.EventHandler),
+    : BaseOperationGameplayState(param.GameController, param.EventHandler),
       AnimaHarvestStateController(param.AnimaHarvestStateController) {}
 
 void BaseAnimaHarvestState::OnEnterState() {
-    BaseGameplayState::OnEnterState();
+    BaseOperationGameplayState::OnEnterState();
     const Ref<HeaderBarHandler> headerBarHandler = LobbyHeaderBarHandler(OperationParent());
     StaminaPurchaseHandler = headerBarHandler ? headerBarHandler->StaminaCurrencyPurchaseHandler() : nullptr;
     if (const Ref<OperationAnimaHarvestState> owner = ParentState())
@@ -111,7 +111,7 @@ void BaseAnimaHarvestState::OnEnterState() {
 }
 
 void BaseAnimaHarvestState::SetupEventModules() {
-    BaseGameplayState::SetupEventModules();
+    BaseOperationGameplayState::SetupEventModules();
     AnimaHarvestEventServiceModule =
         gameEventServiceManager ? gameEventServiceManager->TryGetEventServiceModule(ANIMA_HARVEST_MODULE_ID) : nullptr;
     if (!AnimaHarvestEventServiceModule)
@@ -121,14 +121,14 @@ void BaseAnimaHarvestState::SetupEventModules() {
 void BaseAnimaHarvestState::OnExitState() {
     StaminaPurchaseHandler = nullptr;
     AnimaHarvestEventServiceModule = nullptr;
-    BaseGameplayState::OnExitState();
+    BaseOperationGameplayState::OnExitState();
 }
 
 void BaseAnimaHarvestState::Dispose() {
     AnimaHarvestStateController = nullptr;
     StaminaPurchaseHandler = nullptr;
     AnimaHarvestEventServiceModule = nullptr;
-    BaseGameplayState::Dispose();
+    BaseOperationGameplayState::Dispose();
 }
 
 void BaseAnimaHarvestState::LogEnterState() {
@@ -175,7 +175,8 @@ void AnimaHarvestModeSelectionState::SubscribeEvents() {
         return;
     BaseAnimaHarvestState::SubscribeEvents();
     if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Add(this, &AnimaHarvestModeSelectionState::OnHeaderBackButtonClicked);
+        headerBarVisualizer->EventBackButtonClicked.Add(this,
+                                                        &AnimaHarvestModeSelectionState::OnHeaderBackButtonClicked);
         headerBarVisualizer->EventMainMenuButtonClicked.Add(this,
                                                             &AnimaHarvestModeSelectionState::OnMainMenuButtonClicked);
     }
@@ -224,7 +225,7 @@ void AnimaHarvestModeSelectionState::OnAnimaHarvestModeSelected(std::string mode
     }
     if (mode->GameMode != GameModeEnum::AnimaHarvest) {
         MODE_LOG.Error("{}: this gameplay mode {} is invalid for anima harvest", "OnAnimaHarvestModeSelected",
-                       mode.ToString());
+                       mode.Value());
         return;
     }
     if (const Ref<OperationAnimaHarvestState> owner = ParentState())

@@ -47,7 +47,7 @@ public:
 };
 
 /// The services that the harvest's steps share between their entry and exit.
-class BaseAnimaHarvestState : public BaseGameplayState<OperationAnimaHarvestState> {
+class BaseAnimaHarvestState : public BaseOperationGameplayState<OperationAnimaHarvestState> {
 public:
     static constexpr std::string_view ANIMA_HARVEST_MODULE_ID = "anima-harvest/module";
 
