@@ -3,6 +3,7 @@
 #include "game/app/game_controller.h"
 #include "game/cadet/states/base_cadet_menu_substate.h"
 #include "game/cadet/states/character_bond_info_state.h"
+#include "game/cadet/states/character_stat_info_state.h"
 #include "game/cadet/visualizers/cadet_canvas_visualizer.h"
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/full_body_art_visualizer.h"
@@ -562,17 +563,24 @@ bool CadetMenuHandler::TryCloseStateUpgradePanel() {
         bond->GoToPartnerSelectionState();
         return true;
     }
+    if (auto* stats = dynamic_cast<CharacterStatInfoState*>(tab.Get()))
+        return stats->TryCloseUpgradePanel();
     return false;
 }
 
 bool CadetMenuHandler::TryCloseStateTooltipPanel() {
-    return false;
+    const Ref<BaseCadetMenuSubstate> tab = cadetSubStateController ? cadetSubStateController->CurrentTab() : nullptr;
+    auto* stats = dynamic_cast<CharacterStatInfoState*>(tab.Get());
+    if (!stats || !stats->IsShowingRoleTooltip())
+        return false;
+    stats->HideRoleTooltipDescriptionPanel(currentCadetMode != CadetMode::Player);
+    return true;
 }
 
 void CadetMenuHandler::OnBackButtonClicked() {
     if (!cadetCanvasVisualizer)
         return;
-    if (TryCloseStateUpgradePanel() || TryCloseStateTooltipPanel())
+    if (TryCloseStateTooltipPanel() || TryCloseStateUpgradePanel())
         return;
     EventHideCadetMenu();
 }

@@ -26,13 +26,6 @@ private:
     RoutineSlot loadRoutine;
 };
 
-/// The stats tab: the character's splash art over its background, on the screen's own page.
-class CharacterStatInfoState : public BaseCharacterProgressionTabState {
-public:
-    using BaseCharacterProgressionTabState::BaseCharacterProgressionTabState;
-    CadetMenuSubstateTypeEnum CurrentSubstate() const override { return CadetMenuSubstateTypeEnum::Stats; }
-};
-
 class CharacterSkillInfoState : public BaseCharacterProgressionTabState {
 public:
     using BaseCharacterProgressionTabState::BaseCharacterProgressionTabState;

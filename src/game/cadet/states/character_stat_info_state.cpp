@@ -1,0 +1,844 @@
+#include "game/cadet/states/character_stat_info_state.h"
+
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/visualizers/cadet_menu_visualizer.h"
+#include "game/cadet/visualizers/character_stat_info_visualizer.h"
+#include "game/data/character/character_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
+#include "game/data/records/progression_data.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+namespace Keys = GameEventKeys::Cadet;
+namespace Sounds = SoundConfigKeys::UISFX;
+
+CharacterStatInfoState::~CharacterStatInfoState() = default;
+
+void CharacterStatInfoState::LogError(std::string_view message) const {
+    Logger("{0}| ", "CharacterStatInfoState").On(LogChannel::All).Error("{}", message);
+}
+
+int CharacterStatInfoState::GetLevelUpPrice(int xpGained, int multiplier, bool isReachMaxLevel,
+                                            int maxLevelCumulativeXPRequired, int currentXP) {
+    if (isReachMaxLevel)
+        return multiplier * std::max(0, maxLevelCumulativeXPRequired - currentXP);
+    return xpGained * multiplier;
+}
+
+// ---- life cycle
+
+void CharacterStatInfoState::Initialize() {
+    BaseCadetMenuSubstate::Initialize();
+    AddTransitionsToOtherTabs({CadetMenuSubstateTypeEnum::AnimaGear, CadetMenuSubstateTypeEnum::Enhancement,
+                               CadetMenuSubstateTypeEnum::Skills, CadetMenuSubstateTypeEnum::Bond,
+                               CadetMenuSubstateTypeEnum::Profile});
+    upgradeLevelMaterialUsages.clear();
+    if (const Ref<GameDataManager> data = gameDataManager(); data && data->GetGameConfig())
+        xpToCurrencyMultiplier = data->GetGameConfig()->XPToCurrencyMultiplier;
+}
+
+void CharacterStatInfoState::OnEnterState() {
+    BaseCadetMenuSubstate::OnEnterState();
+    characterStatInfoVisualizer = MakeOwned<CharacterStatInfoVisualizer>();
+    characterStatInfoVisualizer->Init();
+    LoadSound();
+    Subscribe();
+    upgradeLevelMaterialUsages.clear();
+    isLevelUpButtonInputBlocked = false;
+    isDisableRewardPopup = false;
+    if (LoadingVisualizer)
+        LoadingVisualizer->EnableLoadingTransitionScreen();
+    const bool isPreview = currentCadetMode() != CadetMode::Player;
+    Callback<> completed = Bind(this, [this] { TriggerEventLoadComponentCompleted(); });
+    loadPanelRoutine.Restart(isPreview ? characterStatInfoVisualizer->LoadPreviewCharacterPanel(completed)
+                                       : characterStatInfoVisualizer->LoadPlayerCharacterPanel(completed));
+}
+
+void CharacterStatInfoState::OnExitState() {
+    Unsubscribe();
+    if (characterStatInfoVisualizer) {
+        characterStatInfoVisualizer->HideUICharacterStatInfoPanel();
+        std::exchange(characterStatInfoVisualizer, nullptr)->Dispose();
+    }
+    UnloadSound();
+    if (CadetMenuVisualizer)
+        CadetMenuVisualizer->SetBlockInputBGActiveStatus(false);
+    isShowingRoleTooltip = false;
+    upgradeLevelMaterialUsages.clear();
+    isLevelUpButtonInputBlocked = false;
+    isDisableRewardPopup = false;
+    isAutoSelect = false;
+    BaseCadetMenuSubstate::OnExitState();
+}
+
+void CharacterStatInfoState::CleanupStateCoroutines() {
+    for (RoutineSlot* slot : {&loadPanelRoutine, &increaseRoutine, &decreaseRoutine, &blockInputRoutine,
+                              &levelUpResultRoutine, &upgradeResultRoutine})
+        slot->Stop();
+    hasIncreaseRoutineStarted = hasDecreaseRoutineStarted = false;
+}
+
+void CharacterStatInfoState::Dispose() {
+    Unsubscribe();
+    if (characterStatInfoVisualizer)
+        std::exchange(characterStatInfoVisualizer, nullptr)->Dispose();
+    selectedCharacterStatInfo = nullptr;
+    upgradeLevelMaterialUsages.clear();
+    BaseCadetMenuSubstate::Dispose();
+}
+
+void CharacterStatInfoState::Subscribe() {
+    CharacterStatInfoVisualizer& view = *characterStatInfoVisualizer;
+    view.EventLevelUpButtonClicked.Add(this, &CharacterStatInfoState::OnLevelUpButtonClicked);
+    view.EventAutoSelectButtonClicked.Add(this, &CharacterStatInfoState::OnAutoSelectButtonClicked);
+    view.EventConfirmLevelUpButtonClicked.Add(this, &CharacterStatInfoState::OnConfirmLevelUpButtonClicked);
+    view.EventCancelLevelUpButtonClicked.Add(this, &CharacterStatInfoState::OnCancelLevelUpButtonClicked);
+    view.EventMaterialButtonPointerDown.Add(this, &CharacterStatInfoState::OnMaterialButtonPointerDown);
+    view.EventMaterialButtonPointerUp.Add(this, &CharacterStatInfoState::OnMaterialButtonPointerUp);
+    view.EventDecreaseMaterialButtonPointerDown.Add(this, &CharacterStatInfoState::OnDecreaseMaterialButtonPointerDown);
+    view.EventDecreaseMaterialButtonPointerUp.Add(this, &CharacterStatInfoState::OnDecreaseMaterialButtonPointerUp);
+    view.EventCharacterLevelUpgradePopupShowFinished.Add(
+        this, &CharacterStatInfoState::OnCharacterLevelUpgradePopupShowFinished);
+    view.EventNotificationPopupClosed.Add(this, &CharacterStatInfoState::OnNotificationPopupClosed);
+    view.EventRequestLimitBreakSound.Add(this, &CharacterStatInfoState::OnRequestLimitBreakSound);
+    view.EventRoleInfoButtonClicked.Add(this, &CharacterStatInfoState::OnRoleInfoButtonClicked);
+    view.EventPreviewRoleInfoButtonClicked.Add(this, &CharacterStatInfoState::OnPreviewRoleInfoButtonClicked);
+    view.EventPreviewMinLevelButtonClicked.Add(this, &CharacterStatInfoState::OnPreviewMinLevelButtonClicked);
+    view.EventPreviewMaxLevelButtonClicked.Add(this, &CharacterStatInfoState::OnPreviewMaxLevelButtonClicked);
+    view.EventPreviewBackButtonClicked.Add(this, &CharacterStatInfoState::OnPreviewBackButtonClicked);
+    view.EventAdvanceButtonClicked.Add(this, &CharacterStatInfoState::OnAdvanceButtonClicked);
+    view.EventConfirmAdvanceButtonClicked.Add(this, &CharacterStatInfoState::OnConfirmAdvanceButtonClicked);
+    view.EventCancelAdvanceButtonClicked.Add(this, &CharacterStatInfoState::OnCancelUpgradePanel);
+    view.EventLimitBreakButtonClicked.Add(this, &CharacterStatInfoState::OnLimitBreakButtonClicked);
+    view.EventConfirmLimitBreakButtonClicked.Add(this, &CharacterStatInfoState::OnConfirmLimitBreakButtonClicked);
+    view.EventCancelLimitBreakButtonClicked.Add(this, &CharacterStatInfoState::OnCancelUpgradePanel);
+    if (CadetMenuVisualizer) {
+        CadetMenuVisualizer->EventBlockInputBGButtonPressed.Add(this,
+                                                                &CharacterStatInfoState::OnBlockInputBGButtonPressed);
+        CadetMenuVisualizer->EventPreviewBlockInputBGButtonPressed.Add(
+            this, &CharacterStatInfoState::OnPreviewBlockInputBGButtonPressed);
+    }
+    if (const Ref<CharacterManager> characters = characterManager()) {
+        characters->EventCharacterXPUpdatedFromItem.Add(this, &CharacterStatInfoState::OnCharacterXPUpdatedFromItem);
+        characters->EventUpgradeCharacterQualityFinished.Add(
+            this, &CharacterStatInfoState::OnUpgradeCharacterQualityFinished);
+        characters->EventCharacterLimitBreakUpdated.Add(this, &CharacterStatInfoState::OnCharacterLimitBreakUpdated);
+        characters->EventCharacterUpgradeFailed.Add(this,
+                                                    [this](CharacterUpgradePath path) { OnUpgradeFailed(int(path)); });
+    }
+    if (cadetEventServiceModule) {
+        cadetEventServiceModule->AddListener(Keys::STAT_INFO_LEVELUP_BUTTON_CLICKED, this,
+                                             [this](const std::any&) { OnLevelUpButtonClicked(); });
+        cadetEventServiceModule->AddListener(Keys::UPGRADE_AUTO_SELECT_BUTTON_CLICKED, this,
+                                             [this](const std::any&) { OnAutoSelectButtonClicked(); });
+        cadetEventServiceModule->AddListener(Keys::UPGRADE_LEVELUP_BUTTON_CLICKED, this,
+                                             [this](const std::any&) { OnConfirmLevelUpButtonClicked(); });
+        cadetEventServiceModule->AddListener(Keys::SET_IS_DISABLE_REWARD_POPUP, this, [this](const std::any& value) {
+            if (const bool* flag = std::any_cast<bool>(&value))
+                isDisableRewardPopup = *flag;
+        });
+    }
+}
+
+void CharacterStatInfoState::Unsubscribe() {
+    if (CadetMenuVisualizer) {
+        CadetMenuVisualizer->EventBlockInputBGButtonPressed.Remove(this);
+        CadetMenuVisualizer->EventPreviewBlockInputBGButtonPressed.Remove(this);
+    }
+    if (const Ref<CharacterManager> characters = characterManager()) {
+        characters->EventCharacterXPUpdatedFromItem.Remove(this);
+        characters->EventUpgradeCharacterQualityFinished.Remove(this);
+        characters->EventCharacterLimitBreakUpdated.Remove(this);
+        characters->EventCharacterUpgradeFailed.Remove(this);
+    }
+    if (cadetEventServiceModule)
+        for (std::string_view key : {Keys::STAT_INFO_LEVELUP_BUTTON_CLICKED, Keys::UPGRADE_AUTO_SELECT_BUTTON_CLICKED,
+                                     Keys::UPGRADE_LEVELUP_BUTTON_CLICKED, Keys::SET_IS_DISABLE_REWARD_POPUP})
+            cadetEventServiceModule->RemoveListener(key, this);
+}
+
+void CharacterStatInfoState::LoadSound() {
+    if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
+        soundLoadId = sounds->LoadSoundId(Set<std::string>{
+            Sounds::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID, Sounds::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID,
+            Sounds::Progress::GAUGE_FILL_SFX_SOUND_ID, Sounds::Progress::GAUGE_MAX_SFX_SOUND_ID,
+            Sounds::Progress::LEVEL_UP_SFX_SOUND_ID, Sounds::Progress::LIMIT_BREAK_SFX_SOUND_ID,
+            Sounds::Progress::CHARACTER_UPGRADE_SFX_SOUND_ID, Sounds::Progress::ADVANCE_SFX_SOUND_ID});
+}
+
+void CharacterStatInfoState::UnloadSound() {
+    if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>();
+        sounds && !soundLoadId.IsEmpty())
+        sounds->UnloadSoundId(std::exchange(soundLoadId, {}));
+}
+
+void CharacterStatInfoState::PlaySound(const char* soundId, bool isFade) {
+    if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
+        sounds->StartPlay(soundId, true, isFade, false);
+}
+
+// ---- stat calculation
+
+OverrideStatConfig CharacterStatInfoState::CreateUserDataStatConfig() const {
+    OverrideStatConfig config;
+    config.IsBondStatCalculationDisable = true;
+    config.IsSquadElementStatCalculationDisable = true;
+    return config;
+}
+
+std::optional<OverrideStatConfig>
+CharacterStatInfoState::TryGetProgressionOverrideStatConfig(int xpGained, int qualityGained,
+                                                            int limitBreakGained) const {
+    const std::string id = selectedCharacterID();
+    const Shared<PlayerCharacterModel> character =
+        userDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(id);
+    if (!character) {
+        LogError("TryGetPreviewXPOverrideStatConfig: UserDataManager can't get character stat info from " + id);
+        return std::nullopt;
+    }
+    const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(id);
+    if (!data) {
+        LogError("TryGetPreviewXPOverrideStatConfig: GameDataManager can't get playable character data info from " +
+                 id);
+        return std::nullopt;
+    }
+    OverrideStatConfig config(character->XP + xpGained, character->Quality + qualityGained,
+                              character->LimitBreak + limitBreakGained, character->AnimaGearPathsProgression,
+                              character->CharacterSkillsProgression, character->EnhancementPresets,
+                              character->EnhancementPresetIndex, character->CharacterBondsProgression, data);
+    config.IsBondStatCalculationDisable = true;
+    config.IsSquadElementStatCalculationDisable = true;
+    return config;
+}
+
+Shared<CharacterStatInfo> CharacterStatInfoState::GetPreviewStatInfo(int xpGained, int qualityGained,
+                                                                     int limitBreakGained) const {
+    const std::optional<OverrideStatConfig> config =
+        TryGetProgressionOverrideStatConfig(xpGained, qualityGained, limitBreakGained);
+    if (!config) {
+        LogError("GetPreviewStatInfo: can't create preview stat override config from " + selectedCharacterID());
+        return nullptr;
+    }
+    Shared<CharacterStatInfo> info =
+        characterManager()->TryGetPlayerCharacterStatInfo(selectedCharacterID(), nullptr, *config);
+    if (!info)
+        LogError("GetPreviewStatInfo: can't get character stat info from " + selectedCharacterID());
+    return info;
+}
+
+Shared<CharacterStatInfo> CharacterStatInfoState::TryGetCurrentStatInfo() const {
+    return characterManager()->TryGetPlayerCharacterStatInfo(selectedCharacterID(), nullptr, overrideStatConfig);
+}
+
+std::string CharacterStatInfoState::NameKeyOf(const std::string& characterId) const {
+    const Shared<PlayableCharacterAssetData> asset = gameDataManager()->TryGetPlayableCharacterAssetData(characterId);
+    return asset ? asset->LocalizedNameKey : characterId;
+}
+
+// ---- the stat page
+
+void CharacterStatInfoState::PopulateUI() {
+    BaseCadetMenuSubstate::PopulateUI();
+    if (!characterStatInfoVisualizer)
+        return;
+    characterStatInfoVisualizer->HideUICharacterStatInfoPanel();
+    overrideStatConfig = CreateUserDataStatConfig();
+    isPreviewXPStatReachMaxLevel = false;
+    const std::string id = selectedCharacterID();
+    const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(id);
+    if (!data)
+        return LogError("PopulateUI: can't get character data for " + id);
+    const Shared<PlayableCharacterAssetData> asset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!asset)
+        return LogError("PopulateUI: can't get character asset data for " + id);
+    selectedCharacterStatInfo = TryGetCurrentStatInfo();
+    if (!selectedCharacterStatInfo)
+        return LogError("PopulateUI: can't get character stat info from " + id);
+    if (!characterManager()->TryGetCharacterShardAmountFromInventory(id))
+        return LogError("PopulateUI: can't get character shard amount for " + id + " from inventory ");
+    if (!selectedCharacterStatInfo->IsReachMaxQuality &&
+        !gameDataManager()->TryGetQualityUpgradeRequirementData(data->CharacterRarity,
+                                                                selectedCharacterStatInfo->Quality + 1))
+        return LogError(fmt::format("PopulateUI: can't get quality upgrade requirement data for {}",
+                                    selectedCharacterStatInfo->Quality));
+    characterStatInfoVisualizer->PopulateUIPlayerCharacterStatInfoPanel(
+        asset->LocalizedNameKey, *selectedCharacterStatInfo, data->GetHighlightedStats(),
+        CharacterDotNotificationHelper::GetCharacterLevelUpgradeStatus(id).HasNotification(),
+        CharacterDotNotificationHelper::GetCharacterQualityUpgradeStatus(id).HasNotification(),
+        CharacterDotNotificationHelper::GetCharacterLimitBreakUpgradeStatus(id).HasNotification());
+    characterStatInfoVisualizer->ShowUIPlayerPage();
+}
+
+void CharacterStatInfoState::PopulateUI(const PreviewCharacterModel& preview, bool isPreviewButtonEnable,
+                                        bool isPreviewMaxLevel) {
+    if (!characterStatInfoVisualizer)
+        return;
+    characterStatInfoVisualizer->HideUICharacterStatInfoPanel();
+    const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(preview.CharacterID);
+    if (!data)
+        return LogError("SetOverrideStatConfigWithPreviewData: can't get character stat info from " +
+                        preview.CharacterID);
+    overrideStatConfig =
+        OverrideStatConfig(preview.XP, preview.Quality, preview.LimitBreak, preview.AnimaGearPathsProgression(),
+                           preview.CharacterSkillsProgression(), preview.EnhancementPresets(),
+                           preview.EnhancementPresetIndex, nullptr, data);
+    overrideStatConfig.IsBondStatCalculationDisable = true;
+    overrideStatConfig.IsSquadElementStatCalculationDisable = true;
+    const Shared<PlayableCharacterAssetData> asset =
+        gameDataManager()->TryGetPlayableCharacterAssetData(preview.CharacterID);
+    if (!asset)
+        return LogError("PopulateUI: can't get character asset data for " + preview.CharacterID);
+    selectedCharacterStatInfo =
+        characterManager()->TryGetPlayerCharacterStatInfo(preview.CharacterID, nullptr, overrideStatConfig);
+    if (!selectedCharacterStatInfo)
+        return LogError("PopulateUI: can't get character stat info from " + preview.CharacterID);
+    characterStatInfoVisualizer->PopulateUIPreviewCharacterStatInfoPanel(
+        asset->LocalizedNameKey, *selectedCharacterStatInfo, data->GetHighlightedStats(), isPreviewButtonEnable,
+        isPreviewMaxLevel);
+    characterStatInfoVisualizer->ShowUIPreviewPage();
+}
+
+void CharacterStatInfoState::SetSubmenu(CadetMenuSubmenuEnum submenu) {
+    if (!characterStatInfoVisualizer)
+        return;
+    if (submenu == CadetMenuSubmenuEnum::StatsLevelUp)
+        return OnLevelUpButtonClicked();
+    if (submenu == CadetMenuSubmenuEnum::StatsAdvance)
+        return OnAdvanceButtonClicked();
+    if (submenu == CadetMenuSubmenuEnum::StatsLimitBreak)
+        return OnLimitBreakButtonClicked();
+    characterStatInfoVisualizer->SetInitialSubmenu(submenu);
+}
+
+bool CharacterStatInfoState::TryCloseUpgradePanel() {
+    if (!characterStatInfoVisualizer || !characterStatInfoVisualizer->PlayerPanel() ||
+        currentCadetMode() != CadetMode::Player ||
+        characterStatInfoVisualizer->PlayerPanel()->ShownSubPanel() == CadetMenuSubmenuEnum::Stats)
+        return false;
+    OnCancelUpgradePanel();
+    return true;
+}
+
+void CharacterStatInfoState::OnCancelUpgradePanel() {
+    isPreviewXPStatReachMaxLevel = false;
+    if (characterStatInfoVisualizer && characterStatInfoVisualizer->PlayerPanel())
+        characterStatInfoVisualizer->PlayerPanel()->ShowSubPanel(CadetMenuSubmenuEnum::Stats);
+}
+
+void CharacterStatInfoState::ShowRoleTooltipDescriptionPanel(bool isPreview) {
+    if (!selectedCharacterStatInfo || !selectedCharacterStatInfo->BaseCharacterData || !characterStatInfoVisualizer)
+        return;
+    const CharacterRoleEnum role = selectedCharacterStatInfo->BaseCharacterData->Role;
+    if (isPreview) {
+        characterStatInfoVisualizer->ShowUIPreviewRoleDescriptionPanel(role);
+        if (CadetMenuVisualizer)
+            CadetMenuVisualizer->SetPreviewBlockInputBGActiveStatus(true);
+    } else {
+        characterStatInfoVisualizer->ShowUIRoleDescriptionPanel(role);
+        if (CadetMenuVisualizer)
+            CadetMenuVisualizer->SetBlockInputBGActiveStatus(true);
+    }
+    isShowingRoleTooltip = true;
+}
+
+void CharacterStatInfoState::HideRoleTooltipDescriptionPanel(bool isPreview) {
+    if (!isShowingRoleTooltip)
+        return;
+    if (characterStatInfoVisualizer) {
+        if (isPreview)
+            characterStatInfoVisualizer->HideUIPreviewRoleDescriptionPanel();
+        else
+            characterStatInfoVisualizer->HideUIRoleDescriptionPanel();
+    }
+    if (CadetMenuVisualizer) {
+        if (isPreview)
+            CadetMenuVisualizer->SetPreviewBlockInputBGActiveStatus(false);
+        else
+            CadetMenuVisualizer->SetBlockInputBGActiveStatus(false);
+    }
+    isShowingRoleTooltip = false;
+}
+
+void CharacterStatInfoState::OnPreviewMinLevelButtonClicked() {
+    if (cadetMenuHandler)
+        cadetMenuHandler->ToggleMinMaxLevelButton();
+}
+
+void CharacterStatInfoState::OnPreviewMaxLevelButtonClicked() {
+    if (cadetMenuHandler)
+        cadetMenuHandler->ToggleMinMaxLevelButton();
+}
+
+void CharacterStatInfoState::OnPreviewBackButtonClicked() {
+    if (cadetMenuHandler)
+        cadetMenuHandler->TriggerPreviewBackButton();
+}
+
+// ---- level up
+
+void CharacterStatInfoState::OnLevelUpButtonClicked() {
+    if (currentCadetMode() != CadetMode::Player)
+        return;
+    PopulateUIUpgradeStatPanel();
+}
+
+void CharacterStatInfoState::PopulateUIUpgradeStatPanel() {
+    if (!characterStatInfoVisualizer)
+        return;
+    const std::string id = selectedCharacterID();
+    const Shared<PlayableCharacterAssetData> asset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!asset)
+        return LogError("PopulateUIUpgradeStatPanel: can't get character asset data for " + id);
+    selectedCharacterStatInfo = TryGetCurrentStatInfo();
+    if (!selectedCharacterStatInfo)
+        return LogError("PopulateUIUpgradeStatPanel: can't get character stat info from " + id);
+    UIUpgradeStatInfoModel model{asset->LocalizedNameKey, *selectedCharacterStatInfo, {}};
+    upgradeLevelMaterialUsages.clear();
+    for (const auto& [material, info] : characterManager()->GetActiveUpgradeLevelMaterialsFromInventory(
+             LevelUpgradeMaterialSubtype::CharacterTicket, false)) {
+        upgradeLevelMaterialUsages[material->ID] = {0, info.Amount, material->XPAmount};
+        model.Materials.push_back(
+            {material->ID, material->ItemAtlasName, material->IconSpriteName, material->XPAmount, info.Amount});
+    }
+    isPreviewXPStatReachMaxLevel = false;
+    levelUpPrice = 0;
+    characterStatInfoVisualizer->PopulateUIUpgradeStatInfoPanel(model);
+}
+
+void CharacterStatInfoState::UpdatePreviewLevel() {
+    const std::string id = selectedCharacterID();
+    const std::optional<LevelInfo> levelInfo = characterManager()->TryGetPlayerCharacterLevelInfo(id);
+    if (!levelInfo || !selectedCharacterStatInfo)
+        return LogError("UpdatePreviewLevel: can't get character stat info from " + id);
+    int xpGained = 0;
+    for (const auto& [materialId, usage] : upgradeLevelMaterialUsages)
+        xpGained += usage.XPAmount * usage.UsingCount;
+    const Shared<CharacterStatInfo> preview = GetPreviewStatInfo(xpGained);
+    if (!preview)
+        return LogError("UpdatePreviewLevel: previewCharacterStatInfo is null");
+    const Shared<CharacterXPData> xpRecord = gameDataManager()->TryGetCharacterXPDataByLevel(preview->Level);
+    if (!xpRecord)
+        return LogError(fmt::format("UpdatePreviewLevel: can't get character xp data from {}", preview->Level));
+    isPreviewXPStatReachMaxLevel = preview->IsReachMaxLevel;
+    levelUpPrice = GetLevelUpPrice(xpGained, xpToCurrencyMultiplier, preview->IsReachMaxLevel,
+                                   xpRecord->CumulativeXPRequired, selectedCharacterStatInfo->XP);
+    const bool hasEnoughCurrency =
+        userDataManager()->UserData().GetPlayerWallet().HasEnoughCurrency(levelUpPrice, CurrencyId::SoftCurrency);
+    characterStatInfoVisualizer->UpdatePreviewLevelUp(*levelInfo, *selectedCharacterStatInfo, *preview, levelUpPrice,
+                                                      hasEnoughCurrency, xpGained);
+}
+
+void CharacterStatInfoState::OnMaterialButtonPointerDown(std::string materialID) {
+    if (isPreviewXPStatReachMaxLevel)
+        return;
+    if (hasDecreaseRoutineStarted)
+        decreaseRoutine.Stop();
+    const auto entry = upgradeLevelMaterialUsages.find(materialID);
+    if (entry == upgradeLevelMaterialUsages.end())
+        return LogError(
+            "OnMaterialButtonPointerDown: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+            materialID);
+    UpgradeLevelMaterialInfo& usage = entry->second;
+    if (usage.UsingCount >= usage.InventoryCount)
+        return;
+    isAutoSelect = false;
+    usage.UsingCount += 1;
+    UpdatePreviewLevel();
+    characterStatInfoVisualizer->SetMaterialButtonUsingCount(usage.UsingCount);
+    PlayFillingGaugeSound();
+    hasIncreaseRoutineStarted = true;
+    increaseRoutine.Restart(IncreaseUsingCountRoutine(materialID));
+}
+
+Routine CharacterStatInfoState::IncreaseUsingCountRoutine(std::string materialID) {
+    if (!upgradeLevelMaterialUsages.contains(materialID)) {
+        LogError("IncreaseUsingCountRoutine: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+                 materialID);
+        co_return;
+    }
+    const int bound = upgradeLevelMaterialUsages[materialID].InventoryCount;
+    double holdTime = 0;
+    while (upgradeLevelMaterialUsages.contains(materialID) &&
+           upgradeLevelMaterialUsages[materialID].UsingCount < bound) {
+        if (holdTime < HOLD_TIME_THRESHOLD) {
+            holdTime += Clock::DeltaTime();
+        } else {
+            PlayFillingGaugeSound();
+            if (isPreviewXPStatReachMaxLevel)
+                co_return;
+            UpgradeLevelMaterialInfo& usage = upgradeLevelMaterialUsages[materialID];
+            usage.UsingCount += 1;
+            UpdatePreviewLevel();
+            characterStatInfoVisualizer->SetMaterialButtonUsingCount(usage.UsingCount);
+            co_await WaitSeconds(USING_COUNT_INCREASE_INTERVAL);
+        }
+        co_await NextFrame();
+    }
+}
+
+void CharacterStatInfoState::OnMaterialButtonPointerUp() {
+    if (!hasIncreaseRoutineStarted)
+        return;
+    increaseRoutine.Stop();
+    if (fillingGaugeSoundResult)
+        fillingGaugeSoundResult->Stop();
+}
+
+void CharacterStatInfoState::OnDecreaseMaterialButtonPointerDown(std::string materialID) {
+    if (hasIncreaseRoutineStarted)
+        increaseRoutine.Stop();
+    const auto entry = upgradeLevelMaterialUsages.find(materialID);
+    if (entry == upgradeLevelMaterialUsages.end())
+        return LogError(
+            "OnDecreaseMaterialButtonPointerDown: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+            materialID);
+    UpgradeLevelMaterialInfo& usage = entry->second;
+    if (usage.UsingCount < 1)
+        return;
+    isAutoSelect = false;
+    usage.UsingCount -= 1;
+    UpdatePreviewLevel();
+    characterStatInfoVisualizer->SetMaterialButtonUsingCount(usage.UsingCount);
+    PlaySound(Sounds::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID);
+    hasDecreaseRoutineStarted = true;
+    decreaseRoutine.Restart(DecreaseUsingCountRoutine(materialID));
+}
+
+Routine CharacterStatInfoState::DecreaseUsingCountRoutine(std::string materialID) {
+    if (!upgradeLevelMaterialUsages.contains(materialID)) {
+        LogError("DecreaseUsingCountRoutine: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+                 materialID);
+        co_return;
+    }
+    double holdTime = 0;
+    while (upgradeLevelMaterialUsages.contains(materialID) && upgradeLevelMaterialUsages[materialID].UsingCount >= 1) {
+        if (holdTime < HOLD_TIME_THRESHOLD) {
+            holdTime += Clock::DeltaTime();
+        } else {
+            UpgradeLevelMaterialInfo& usage = upgradeLevelMaterialUsages[materialID];
+            usage.UsingCount -= 1;
+            UpdatePreviewLevel();
+            characterStatInfoVisualizer->SetMaterialButtonUsingCount(usage.UsingCount);
+            PlaySound(Sounds::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID);
+            co_await WaitSeconds(USING_COUNT_DECREASE_INTERVAL);
+        }
+        co_await NextFrame();
+    }
+}
+
+void CharacterStatInfoState::OnDecreaseMaterialButtonPointerUp() {
+    if (hasDecreaseRoutineStarted)
+        decreaseRoutine.Stop();
+}
+
+void CharacterStatInfoState::PlayFillingGaugeSound() {
+    const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>();
+    if (!sounds)
+        return;
+    if (fillingGaugeSoundResult && fillingGaugeSoundResult->IsPlaying())
+        fillingGaugeSoundResult->Stop();
+    if (isPreviewXPStatReachMaxLevel) {
+        if (gaugeMaxSoundResult && gaugeMaxSoundResult->IsPlaying())
+            gaugeMaxSoundResult->Stop();
+        gaugeMaxSoundResult = sounds->StartPlay(Sounds::Progress::GAUGE_MAX_SFX_SOUND_ID, true, false, false);
+        return;
+    }
+    sounds->StartPlay(Sounds::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID, true, false, false);
+    fillingGaugeSoundResult = sounds->StartPlay(Sounds::Progress::GAUGE_FILL_SFX_SOUND_ID, true, true, false);
+}
+
+void CharacterStatInfoState::OnAutoSelectButtonClicked() {
+    if (!selectedCharacterStatInfo || !characterStatInfoVisualizer)
+        return;
+    const Shared<LimitBreakMaxLevelData> limit =
+        gameDataManager()->GetPlayerCharacterLimitBreakData().GetOr(selectedCharacterStatInfo->LimitBreak);
+    if (!limit)
+        return LogError(fmt::format("OnAutoSelectButtonClicked: can't get limit break data from {}",
+                                    selectedCharacterStatInfo->LimitBreak));
+    if (selectedCharacterStatInfo->IsReachMaxLevel)
+        return;
+    const Shared<CharacterXPData> maxXP = gameDataManager()->TryGetCharacterXPDataByLevel(limit->MaxLevel);
+    if (!maxXP)
+        return LogError(fmt::format("OnAutoSelectButtonClicked: can't get character xp data from {}", limit->MaxLevel));
+    const Map<Shared<UpgradeLevelMaterialData>, int> picked =
+        characterManager()->TryGetAutoUpgradeLevelMaterialsFromInventory(
+            maxXP->CumulativeXPRequired, selectedCharacterStatInfo->XP, LevelUpgradeMaterialSubtype::CharacterTicket);
+    if (picked.empty())
+        return LogError("OnAutoSelectButtonClicked: can't get auto upgrade character level material for " +
+                        selectedCharacterID());
+    Map<std::string, int> counts;
+    for (const auto& [material, count] : picked) {
+        counts[material->ID] = count;
+        if (auto entry = upgradeLevelMaterialUsages.find(material->ID); entry != upgradeLevelMaterialUsages.end())
+            entry->second.UsingCount = std::min(count, entry->second.InventoryCount);
+    }
+    const bool wasAtMax = isPreviewXPStatReachMaxLevel;
+    isAutoSelect = true;
+    UpdatePreviewLevel();
+    characterStatInfoVisualizer->UpdateUpgradeMaterialButtonsFromAutoSelect(counts);
+    if (!wasAtMax)
+        PlayFillingGaugeSound();
+}
+
+void CharacterStatInfoState::OnCancelLevelUpButtonClicked() {
+    OnCancelUpgradePanel();
+}
+
+void CharacterStatInfoState::OnConfirmLevelUpButtonClicked() {
+    if (isLevelUpButtonInputBlocked)
+        return;
+    SendLevelUpRequestToBackend();
+    blockInputRoutine.Restart(BlockLevelUpButtonInputRoutine());
+}
+
+void CharacterStatInfoState::SendLevelUpRequestToBackend() {
+    const std::string id = selectedCharacterID();
+    if (id.empty())
+        return LogError("SendLevelUpRequestToBackend: selected character id is empty");
+    CharacterManager::Amounts items;
+    for (const auto& [materialId, usage] : upgradeLevelMaterialUsages)
+        if (usage.UsingCount != 0)
+            items[materialId] = usage.UsingCount;
+    const CharacterManager::Amounts currencyUsages{
+        {std::string(CurrencyId(CurrencyId::SoftCurrency).Value()), levelUpPrice}};
+    if (LoadingVisualizer)
+        LoadingVisualizer->EnableLoadingCircleScreen();
+    characterManager()->UpdateCharacterXPFromItem(id, currencyUsages, items);
+}
+
+Routine CharacterStatInfoState::BlockLevelUpButtonInputRoutine() {
+    isLevelUpButtonInputBlocked = true;
+    co_await WaitSeconds(BLOCK_INPUT_INTERVAL);
+    isLevelUpButtonInputBlocked = false;
+}
+
+void CharacterStatInfoState::OnCharacterXPUpdatedFromItem(bool isSuccess, const Map<std::string, int>& newItems) {
+    if (LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingCircleScreen();
+    if (!isSuccess || !selectedCharacterStatInfo)
+        return;
+    const Shared<CharacterStatInfo> updated = TryGetCurrentStatInfo();
+    if (!updated)
+        return LogError("OnCharacterXPUpdatedFromItem: can't get character stat info from " +
+                        selectedCharacterStatInfo->CharacterID);
+    if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
+        analytics->SendMembersLevelup(isAutoSelect);
+    levelUpResultRoutine.Restart(ShowCharacterLevelUpgradeResultRoutine(updated, newItems));
+    PlaySound(Sounds::Progress::LEVEL_UP_SFX_SOUND_ID);
+}
+
+Routine CharacterStatInfoState::ShowCharacterLevelUpgradeResultRoutine(Shared<CharacterStatInfo> updated,
+                                                                       Map<std::string, int> newItems) {
+    characterStatInfoVisualizer->PopulateUILevelUpResultPopups(*selectedCharacterStatInfo, *updated);
+    if (selectedCharacterStatInfo->Level < updated->Level) {
+        isCharacterLevelUpgradePopupShowFinished = false;
+        characterStatInfoVisualizer->ShowUICharacterLevelUpgradePopup();
+        co_await WaitUntil([this] { return isCharacterLevelUpgradePopupShowFinished; });
+        characterStatInfoVisualizer->HideUICharacterLevelUpgradePopup();
+    }
+    PopulateUI();
+    if (updated->IsReachMaxLevel) {
+        if (!updated->IsReachMaxLimitBreak)
+            OnLimitBreakButtonClicked();
+    } else {
+        PopulateUIUpgradeStatPanel();
+    }
+    co_await ShowUICharacterLevelNotificationRoutine();
+    if (isDisableRewardPopup)
+        co_return;
+    if (!newItems.empty() && cadetMenuHandler)
+        cadetMenuHandler->ShowRewardPopup(&newItems);
+}
+
+Routine CharacterStatInfoState::ShowUICharacterLevelNotificationRoutine() {
+    isCharacterLevelUpgradeNotificationHided = false;
+    characterStatInfoVisualizer->ShowUIUpgradeNotificationPanel();
+    if (cadetEventServiceModule)
+        cadetEventServiceModule->RaiseEvent(Keys::LEVEL_UP_NOTIFICATION_SHOWN);
+    co_await WaitUntil([this] { return isCharacterLevelUpgradeNotificationHided; });
+}
+
+void CharacterStatInfoState::OnNotificationPopupClosed() {
+    isCharacterLevelUpgradeNotificationHided = true;
+    if (cadetEventServiceModule)
+        cadetEventServiceModule->RaiseEvent(Keys::NOTIFICATION_POPUP_HIDED);
+}
+
+// ---- quality advance
+
+void CharacterStatInfoState::OnAdvanceButtonClicked() {
+    if (currentCadetMode() != CadetMode::Player)
+        return;
+    PopulateUIAdvanceQualityPanel();
+}
+
+void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
+    const std::string id = selectedCharacterID();
+    const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(id);
+    const Shared<PlayerCharacterUpgradeMaterialData> materials =
+        gameDataManager()->TryGetCharacterUpgradeMaterialData(id);
+    selectedCharacterStatInfo = TryGetCurrentStatInfo();
+    if (!data || !materials || !selectedCharacterStatInfo)
+        return LogError("PopulateUIAdvanceQualityPanel: can't get character data for " + id);
+    selectedCharacterShardID = materials->Shards;
+    UIAdvanceQualityInfoModel model;
+    model.TitleKey = "cadet/advancement-complete-text";
+    model.CharacterNameLocalizedKey = NameKeyOf(id);
+    model.CharacterStat = *selectedCharacterStatInfo;
+    model.IsMaxQuality = selectedCharacterStatInfo->IsReachMaxQuality;
+    model.OwnedShards = characterManager()->TryGetCharacterShardAmountFromInventory(id).value_or(0);
+    requiredCharacterShardAmount = 0;
+    if (!model.IsMaxQuality) {
+        // The record of a quality holds what it takes to reach it.
+        if (const auto requirement = gameDataManager()->TryGetQualityUpgradeRequirementData(
+                data->CharacterRarity, selectedCharacterStatInfo->Quality + 1))
+            requiredCharacterShardAmount = requirement->CharacterShardsRequire;
+        if (const Shared<CharacterStatInfo> next = GetPreviewStatInfo(0, 1, 0))
+            model.NextQualityCharacterStat = *next;
+    }
+    model.RequiredShards = requiredCharacterShardAmount;
+    if (const Shared<BaseItemData> shard = gameDataManager()->TryGetItemData(selectedCharacterShardID)) {
+        model.ShardAtlasName = shard->ItemAtlasName;
+        model.ShardSpriteName = shard->IconSpriteName;
+    }
+    characterStatInfoVisualizer->PopulateUIAdvanceQualityInfoPanel(model);
+}
+
+void CharacterStatInfoState::OnConfirmAdvanceButtonClicked() {
+    if (!selectedCharacterStatInfo || selectedCharacterStatInfo->IsReachMaxQuality)
+        return;
+    statInfoBeforeUpgrade = selectedCharacterStatInfo;
+    if (LoadingVisualizer)
+        LoadingVisualizer->EnableLoadingCircleScreen();
+    characterManager()->UpgradeCharacterQuality(selectedCharacterID());
+}
+
+void CharacterStatInfoState::OnUpgradeCharacterQualityFinished(bool isSuccess) {
+    if (LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingCircleScreen();
+    if (!isSuccess || !statInfoBeforeUpgrade)
+        return;
+    const Shared<CharacterStatInfo> updated = TryGetCurrentStatInfo();
+    if (!updated)
+        return;
+    PlaySound(Sounds::Progress::ADVANCE_SFX_SOUND_ID);
+    upgradeResultRoutine.Restart(
+        ShowUpgradeResultRoutine(std::exchange(statInfoBeforeUpgrade, nullptr), updated, false));
+}
+
+// ---- limit break
+
+void CharacterStatInfoState::OnLimitBreakButtonClicked() {
+    if (currentCadetMode() != CadetMode::Player)
+        return;
+    PopulateUILimitBreakPanel();
+}
+
+void CharacterStatInfoState::PopulateUILimitBreakPanel() {
+    const std::string id = selectedCharacterID();
+    selectedCharacterStatInfo = TryGetCurrentStatInfo();
+    if (!selectedCharacterStatInfo)
+        return LogError("PopulateUILimitBreakPanel: can't get character stat info from " + id);
+    const CharacterStatInfo& stat = *selectedCharacterStatInfo;
+    UILimitBreakInfoModel model;
+    model.TitleKey = "cadet/limit-break-complete-text";
+    model.CharacterNameLocalizedKey = NameKeyOf(id);
+    model.CharacterStat = stat;
+    const auto& limits = gameDataManager()->GetPlayerCharacterLimitBreakData();
+    if (const auto before = limits.GetOr(stat.LimitBreak))
+        model.MaxLevelBefore = before->MaxLevel;
+    if (const auto after = limits.GetOr(stat.LimitBreak + 1))
+        model.MaxLevelAfter = after->MaxLevel;
+    limitBreakPrice = 0;
+    bool isReachRequirement = false;
+    if (!stat.IsReachMaxLimitBreak)
+        if (const std::optional<UpgradeRequirements> requirements = characterManager()->TryGetUpgradeRequirements(
+                id, CharacterUpgradeTypeEnum::LimitBreak, stat.LimitBreak + 1)) {
+            isReachRequirement = requirements->IsReachRequirement;
+            for (const auto& [materialId, material] : requirements->UpgradeMaterials) {
+                const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
+                model.MaterialGroups.push_back({materialId, item ? item->ItemAtlasName : std::string(),
+                                                item ? item->IconSpriteName : std::string(), material.OwnedAmount,
+                                                material.RequiredAmount});
+            }
+            for (const auto& [currency, info] : requirements->Currencies) {
+                limitBreakCurrency = info.CurrencyId;
+                limitBreakPrice = info.RequiredAmount;
+                model.IsEnoughCurrency = info.IsAmountEnough();
+            }
+            if (const Shared<CharacterStatInfo> next = GetPreviewStatInfo(0, 0, 1))
+                model.NextLimitBreakCharacterStat = *next;
+        }
+    model.Price = limitBreakPrice;
+    model.IsUpgradeValid = !stat.IsReachMaxLimitBreak && stat.IsReachMaxLevel && isReachRequirement;
+    characterStatInfoVisualizer->PopulateUILimitBreakInfoPanel(model);
+}
+
+void CharacterStatInfoState::OnConfirmLimitBreakButtonClicked() {
+    if (!selectedCharacterStatInfo)
+        return;
+    statInfoBeforeUpgrade = selectedCharacterStatInfo;
+    if (LoadingVisualizer)
+        LoadingVisualizer->EnableLoadingCircleScreen();
+    characterManager()->UpgradeCharacterLimitBreak(selectedCharacterID(),
+                                                   {{std::string(limitBreakCurrency.Value()), limitBreakPrice}});
+}
+
+void CharacterStatInfoState::OnCharacterLimitBreakUpdated() {
+    if (LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingCircleScreen();
+    if (!statInfoBeforeUpgrade)
+        return;
+    const Shared<CharacterStatInfo> updated = TryGetCurrentStatInfo();
+    if (!updated)
+        return;
+    upgradeResultRoutine.Restart(
+        ShowUpgradeResultRoutine(std::exchange(statInfoBeforeUpgrade, nullptr), updated, true));
+}
+
+void CharacterStatInfoState::OnUpgradeFailed(int path) {
+    // A refused advance or limit break keeps its panel; the error popup says why.
+    if (path == int(CharacterUpgradePath::LimitBreak) || path == int(CharacterUpgradePath::Quality)) {
+        if (LoadingVisualizer)
+            LoadingVisualizer->DisableLoadingCircleScreen();
+        statInfoBeforeUpgrade = nullptr;
+    }
+}
+
+Routine CharacterStatInfoState::ShowUpgradeResultRoutine(Shared<CharacterStatInfo> before,
+                                                         Shared<CharacterStatInfo> after, bool isLimitBreak) {
+    if (isLimitBreak) {
+        const auto& limits = gameDataManager()->GetPlayerCharacterLimitBreakData();
+        const auto maxBefore = limits.GetOr(before->LimitBreak);
+        const auto maxAfter = limits.GetOr(after->LimitBreak);
+        characterStatInfoVisualizer->PopulateUILimitBreakResultPopups(maxBefore ? maxBefore->MaxLevel : before->Level,
+                                                                      maxAfter ? maxAfter->MaxLevel : after->Level,
+                                                                      *before, *after);
+        PlaySound(Sounds::Progress::LIMIT_BREAK_SFX_SOUND_ID);
+        isCharacterLevelUpgradePopupShowFinished = false;
+        characterStatInfoVisualizer->ShowUICharacterLevelUpgradePopup();
+        co_await WaitUntil([this] { return isCharacterLevelUpgradePopupShowFinished; });
+        characterStatInfoVisualizer->HideUICharacterLevelUpgradePopup();
+    } else {
+        characterStatInfoVisualizer->PopulateUIAdvanceQualityNotificationPanel(*before, *after);
+    }
+    PopulateUI();
+    if (isLimitBreak)
+        PopulateUIUpgradeStatPanel();
+    else
+        PopulateUIAdvanceQualityPanel();
+    co_await ShowUICharacterLevelNotificationRoutine();
+}
+
+} // namespace pellinor

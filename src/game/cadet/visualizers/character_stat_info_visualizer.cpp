@@ -1,0 +1,336 @@
+#include "game/cadet/visualizers/character_stat_info_visualizer.h"
+
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/ui/pages/ui_page_loader.h"
+
+namespace pellinor {
+
+void CharacterStatInfoVisualizer::Init() {
+    uiPageLoader = SharedContext::Get<UIPageLoader>();
+}
+
+Routine CharacterStatInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoadCompleted) {
+    if (!uiPageLoader)
+        co_return;
+    if (playerPageId.IsEmpty())
+        playerPageId =
+            uiPageLoader->LoadUIPage(UIPageEnum::PlayerCharacterStat, Bind(this, [this](Ref<BaseUIPage> page) {
+                                         uiPlayerCharacterStatInfoPanel =
+                                             dynamic_cast<UIPlayerCharacterStatInfoPanel*>(page.Get());
+                                         if (!uiPlayerCharacterStatInfoPanel)
+                                             return;
+                                         uiPlayerCharacterStatInfoPanel->Init();
+                                         uiPlayerCharacterStatInfoPanel->Hide();
+                                         // Over the character page, between its list and its tabs.
+                                         uiPlayerCharacterStatInfoPanel->GetTransform()->SetAsLastSibling();
+                                         SubscribePlayerPanel();
+                                     }));
+    if (levelUpPopupPageId.IsEmpty())
+        levelUpPopupPageId =
+            uiPageLoader->LoadUIPage(UIPageEnum::CadetCharacterLevelUpPopup, Bind(this, [this](Ref<BaseUIPage> page) {
+                                         uiCharacterLevelUpPopup = dynamic_cast<UICharacterLevelUpPopup*>(page.Get());
+                                         if (!uiCharacterLevelUpPopup)
+                                             return;
+                                         uiCharacterLevelUpPopup->Hide();
+                                         uiCharacterLevelUpPopup->EventShowAnimationFinished.Relay(
+                                             this, EventCharacterLevelUpgradePopupShowFinished);
+                                     }));
+    if (notificationPageId.IsEmpty())
+        notificationPageId = uiPageLoader->LoadUIPage(
+            UIPageEnum::CadetNotificationPopup, Bind(this, [this](Ref<BaseUIPage> page) {
+                uiNotificationPopup = dynamic_cast<UIAdvanceQualityNotificationPanel*>(page.Get());
+                if (!uiNotificationPopup)
+                    return;
+                uiNotificationPopup->Init();
+                uiNotificationPopup->Hide();
+                uiNotificationPopup->EventCloseButtonClicked.Relay(this, EventNotificationPopupClosed);
+                uiNotificationPopup->EventRequestLimitBreakSound.Relay(this, EventRequestLimitBreakSound);
+            }));
+    co_await WaitUntil([this] {
+        return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId) &&
+               uiPageLoader->IsLoadDone(notificationPageId);
+    });
+    // The page callbacks may come a frame after the loads report done.
+    if (!uiPlayerCharacterStatInfoPanel || !uiCharacterLevelUpPopup || !uiNotificationPopup)
+        co_await NextFrame();
+    if (!uiPlayerCharacterStatInfoPanel) {
+        LogError("LoadPlayerCharacterPanel: Loading process is completed but uiPlayerCharacterStatInfoPanel is null");
+        co_return;
+    }
+    if (!uiCharacterLevelUpPopup) {
+        LogError("LoadPlayerCharacterPanel: Loading process is completed but uiCharacterLevelUpPopup is null");
+        co_return;
+    }
+    if (!uiNotificationPopup) {
+        LogError("LoadPlayerCharacterPanel: Loading process is completed but uiNotificationPopup is null");
+        co_return;
+    }
+    onLoadCompleted();
+}
+
+Routine CharacterStatInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoadCompleted) {
+    if (!uiPageLoader)
+        co_return;
+    if (previewPageId.IsEmpty())
+        previewPageId =
+            uiPageLoader->LoadUIPage(UIPageEnum::PreviewCharacterStat, Bind(this, [this](Ref<BaseUIPage> page) {
+                                         uiPreviewCharacterStatInfoPanel =
+                                             dynamic_cast<UIPreviewCharacterStatInfoPanel*>(page.Get());
+                                         if (!uiPreviewCharacterStatInfoPanel)
+                                             return;
+                                         uiPreviewCharacterStatInfoPanel->Init();
+                                         uiPreviewCharacterStatInfoPanel->Hide();
+                                         uiPreviewCharacterStatInfoPanel->GetTransform()->SetAsLastSibling();
+                                         SubscribePreviewPanel();
+                                     }));
+    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(previewPageId); });
+    if (!uiPreviewCharacterStatInfoPanel)
+        co_await NextFrame();
+    if (!uiPreviewCharacterStatInfoPanel) {
+        LogError("LoadPreviewCharacterPanel: Loading process is completed but uiPreviewCharacterStatInfoPanel is null");
+        co_return;
+    }
+    onLoadCompleted();
+}
+
+void CharacterStatInfoVisualizer::SubscribePlayerPanel() {
+    UIPlayerCharacterStatInfoPanel& page = *uiPlayerCharacterStatInfoPanel;
+    UIDefaultStatInfoPanel& stats = *page.DefaultPanel();
+    stats.EventAdvanceButtonClicked.Relay(this, EventAdvanceButtonClicked);
+    stats.EventLevelUpButtonClicked.Relay(this, EventLevelUpButtonClicked);
+    stats.EventLimitBreakButtonClicked.Relay(this, EventLimitBreakButtonClicked);
+    stats.CharacterInfo()->EventRoleInfoButtonClicked.Relay(this, EventRoleInfoButtonClicked);
+    UIUpgradeStatInfoPanel& levelUp = *page.UpgradePanel();
+    levelUp.EventConfirmLevelUpButtonClicked.Relay(this, EventConfirmLevelUpButtonClicked);
+    levelUp.EventCancelButtonClicked.Relay(this, EventCancelLevelUpButtonClicked);
+    levelUp.EventAutoSelectButtonClicked.Relay(this, EventAutoSelectButtonClicked);
+    levelUp.EventSelectedMaterialButtonPointerDown.Relay(this, EventMaterialButtonPointerDown);
+    levelUp.EventSelectedMaterialButtonPointerUp.Relay(this, EventMaterialButtonPointerUp);
+    levelUp.EventSelectedDecreaseMaterialButtonPointerDown.Relay(this, EventDecreaseMaterialButtonPointerDown);
+    levelUp.EventSelectedDecreaseMaterialButtonPointerUp.Relay(this, EventDecreaseMaterialButtonPointerUp);
+    page.AdvancePanel()->EventConfirmAdvanceButtonClicked.Relay(this, EventConfirmAdvanceButtonClicked);
+    page.AdvancePanel()->EventCancelButtonClicked.Relay(this, EventCancelAdvanceButtonClicked);
+    page.LimitBreakPanel()->EventRoleInfoButtonClicked.Relay(this, EventRoleInfoButtonClicked);
+    page.LimitBreakPanel()->EventConfirmButtonClicked.Relay(this, EventConfirmLimitBreakButtonClicked);
+    page.LimitBreakPanel()->EventCancelButtonClicked.Relay(this, EventCancelLimitBreakButtonClicked);
+}
+
+void CharacterStatInfoVisualizer::SubscribePreviewPanel() {
+    UIPreviewCharacterStatInfoPanel& page = *uiPreviewCharacterStatInfoPanel;
+    page.StatPanel()->CharacterInfo()->EventRoleInfoButtonClicked.Relay(this, EventPreviewRoleInfoButtonClicked);
+    page.EventMinLevelButtonClicked.Relay(this, EventPreviewMinLevelButtonClicked);
+    page.EventMaxLevelButtonClicked.Relay(this, EventPreviewMaxLevelButtonClicked);
+    page.EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
+}
+
+void CharacterStatInfoVisualizer::UnsubscribeAll() {
+    if (uiPlayerCharacterStatInfoPanel) {
+        UIPlayerCharacterStatInfoPanel& page = *uiPlayerCharacterStatInfoPanel;
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &page.DefaultPanel()->EventAdvanceButtonClicked, &page.DefaultPanel()->EventLevelUpButtonClicked,
+                 &page.DefaultPanel()->EventLimitBreakButtonClicked,
+                 &page.DefaultPanel()->CharacterInfo()->EventRoleInfoButtonClicked,
+                 &page.UpgradePanel()->EventConfirmLevelUpButtonClicked, &page.UpgradePanel()->EventCancelButtonClicked,
+                 &page.UpgradePanel()->EventAutoSelectButtonClicked,
+                 &page.UpgradePanel()->EventSelectedMaterialButtonPointerDown,
+                 &page.UpgradePanel()->EventSelectedMaterialButtonPointerUp,
+                 &page.UpgradePanel()->EventSelectedDecreaseMaterialButtonPointerDown,
+                 &page.UpgradePanel()->EventSelectedDecreaseMaterialButtonPointerUp,
+                 &page.AdvancePanel()->EventConfirmAdvanceButtonClicked, &page.AdvancePanel()->EventCancelButtonClicked,
+                 &page.LimitBreakPanel()->EventRoleInfoButtonClicked,
+                 &page.LimitBreakPanel()->EventConfirmButtonClicked, &page.LimitBreakPanel()->EventCancelButtonClicked})
+            event->Remove(this);
+        page.Dispose();
+    }
+    if (uiPreviewCharacterStatInfoPanel) {
+        UIPreviewCharacterStatInfoPanel& page = *uiPreviewCharacterStatInfoPanel;
+        page.StatPanel()->CharacterInfo()->EventRoleInfoButtonClicked.Remove(this);
+        page.EventMinLevelButtonClicked.Remove(this);
+        page.EventMaxLevelButtonClicked.Remove(this);
+        page.EventBackButtonClicked.Remove(this);
+        page.Dispose();
+    }
+    if (uiCharacterLevelUpPopup)
+        uiCharacterLevelUpPopup->EventShowAnimationFinished.Remove(this);
+    if (uiNotificationPopup) {
+        uiNotificationPopup->EventCloseButtonClicked.Remove(this);
+        uiNotificationPopup->EventRequestLimitBreakSound.Remove(this);
+        uiNotificationPopup->Dispose();
+    }
+}
+
+void CharacterStatInfoVisualizer::PopulateUIPlayerCharacterStatInfoPanel(
+    const std::string& nameKey, const CharacterStatInfo& stat, std::vector<CharacterStatTypeEnum> highlightedStats,
+    bool isLevelUpBadge, bool isQualityBadge, bool isLimitBreakBadge) {
+    if (!uiPlayerCharacterStatInfoPanel)
+        return LogError(
+            "PopulateUIPlayerCharacterStatInfoPanel: UICharacterStatInfoPanel can't populate due to panel is missing");
+    UIPlayerCharacterDefaultStatInfoModel model;
+    model.CharacterNameLocalizedKey = nameKey;
+    model.CharacterStat = stat;
+    model.HighlightedStats = std::move(highlightedStats);
+    model.IsShowLevelUpNotification = isLevelUpBadge;
+    model.IsShowQualityNotification = isQualityBadge;
+    model.IsShowLimitBreakNotification = isLimitBreakBadge;
+    uiPlayerCharacterStatInfoPanel->PopulateDefaultStatPanel(model);
+}
+
+void CharacterStatInfoVisualizer::PopulateUIPreviewCharacterStatInfoPanel(
+    const std::string& nameKey, const CharacterStatInfo& stat, std::vector<CharacterStatTypeEnum> highlightedStats,
+    bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    if (!uiPreviewCharacterStatInfoPanel)
+        return LogError("PopulateUIPreviewCharacterStatInfoPanel: preview panel is missing");
+    uiPreviewCharacterStatInfoPanel->Populate({nameKey, stat, std::move(highlightedStats)});
+    uiPreviewCharacterStatInfoPanel->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);
+}
+
+void CharacterStatInfoVisualizer::PopulateUIUpgradeStatInfoPanel(const UIUpgradeStatInfoModel& model) {
+    if (!uiPlayerCharacterStatInfoPanel)
+        return LogError(
+            "PopulateUIUpgradeStatInfoPanel: UICharacterStatInfoPanel can't populate due to panel is missing");
+    uiPlayerCharacterStatInfoPanel->PopulateUpgradeStatPanel(model);
+}
+
+void CharacterStatInfoVisualizer::UpdatePreviewLevelUp(const LevelInfo& levelInfo, const CharacterStatInfo& current,
+                                                       const CharacterStatInfo& preview, int levelUpPrice,
+                                                       bool hasEnoughCurrency, int xpGained) {
+    if (!uiPlayerCharacterStatInfoPanel)
+        return;
+    UIUpgradeStatInfoPanel& panel = *uiPlayerCharacterStatInfoPanel->UpgradePanel();
+    panel.UpdatePlayerPreviewLevel(levelInfo.Level, preview.Level, int(levelInfo.CurrentXP), preview.XP,
+                                   levelInfo.CurrentLevelXPRequired, levelInfo.NextLevelXPRequired,
+                                   preview.CurrentLevelXPRequired, preview.NextLevelXPRequired,
+                                   preview.IsReachMaxLevel);
+    panel.UpdateNextStatsValue(preview.GetMainStats());
+    panel.UpdatePriceText(levelUpPrice, hasEnoughCurrency);
+    panel.UpdateButtons(hasEnoughCurrency && xpGained > 0);
+}
+
+void CharacterStatInfoVisualizer::SetMaterialButtonUsingCount(int usingCount) {
+    if (uiPlayerCharacterStatInfoPanel)
+        uiPlayerCharacterStatInfoPanel->UpgradePanel()->SetSelectedMaterialButtonUsingCount(usingCount);
+}
+
+void CharacterStatInfoVisualizer::UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& counts) {
+    if (uiPlayerCharacterStatInfoPanel)
+        uiPlayerCharacterStatInfoPanel->UpgradePanel()->UpdateUpgradeMaterialButtonsFromAutoSelect(counts);
+}
+
+void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityInfoPanel(const UIAdvanceQualityInfoModel& model) {
+    if (!uiPlayerCharacterStatInfoPanel)
+        return LogError(
+            "PopulateUIAdvanceQualityInfoPanel: UICharacterStatInfoPanel can't populate due to panel is missing");
+    uiPlayerCharacterStatInfoPanel->PopulateAdvanceQualityPanel(model);
+}
+
+void CharacterStatInfoVisualizer::PopulateUILimitBreakInfoPanel(const UILimitBreakInfoModel& model) {
+    if (!uiPlayerCharacterStatInfoPanel)
+        return LogError("PopulateUILimitBreakInfoPanel: UICharacterStatInfoPanel can't populate due to panel is "
+                        "missing");
+    uiPlayerCharacterStatInfoPanel->PopulateLimitBreakPanel(model);
+}
+
+void CharacterStatInfoVisualizer::PopulateUILevelUpResultPopups(const CharacterStatInfo& before,
+                                                                const CharacterStatInfo& after) {
+    if (uiCharacterLevelUpPopup)
+        uiCharacterLevelUpPopup->Populate({std::to_string(before.Level), std::to_string(after.Level), false});
+    if (uiNotificationPopup)
+        uiNotificationPopup->Populate({"cadet/levelup-complete-text", before, after});
+}
+
+void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(const CharacterStatInfo& before,
+                                                                            const CharacterStatInfo& after) {
+    if (!uiNotificationPopup)
+        return LogError("PopulateUIAdvanceQualityNotificationPanel: UIAdvanceQualityNotificationPanel can't "
+                        "populate due to advanceQualityInfoModel is null");
+    uiNotificationPopup->Populate({"cadet/advancement-complete-text", before, after});
+}
+
+void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelBefore, int maxLevelAfter,
+                                                                   const CharacterStatInfo& before,
+                                                                   const CharacterStatInfo& after) {
+    if (uiCharacterLevelUpPopup)
+        uiCharacterLevelUpPopup->Populate({std::to_string(maxLevelBefore), std::to_string(maxLevelAfter), true});
+    if (uiNotificationPopup)
+        uiNotificationPopup->Populate({"cadet/limit-break-complete-text", before, after});
+}
+
+void CharacterStatInfoVisualizer::ShowUIPlayerPage() {
+    if (uiPlayerCharacterStatInfoPanel)
+        uiPlayerCharacterStatInfoPanel->Show();
+}
+
+void CharacterStatInfoVisualizer::ShowUIPreviewPage() {
+    if (uiPreviewCharacterStatInfoPanel)
+        uiPreviewCharacterStatInfoPanel->Show();
+}
+
+void CharacterStatInfoVisualizer::HideUICharacterStatInfoPanel() {
+    if (uiPlayerCharacterStatInfoPanel)
+        uiPlayerCharacterStatInfoPanel->Hide();
+    if (uiPreviewCharacterStatInfoPanel)
+        uiPreviewCharacterStatInfoPanel->Hide();
+}
+
+void CharacterStatInfoVisualizer::ShowUICharacterLevelUpgradePopup() {
+    if (uiCharacterLevelUpPopup)
+        uiCharacterLevelUpPopup->Show();
+}
+
+void CharacterStatInfoVisualizer::HideUICharacterLevelUpgradePopup() {
+    if (!uiCharacterLevelUpPopup)
+        return;
+    uiCharacterLevelUpPopup->Depopulate();
+    uiCharacterLevelUpPopup->Hide();
+}
+
+void CharacterStatInfoVisualizer::ShowUIUpgradeNotificationPanel() {
+    if (uiNotificationPopup)
+        uiNotificationPopup->Show();
+}
+
+void CharacterStatInfoVisualizer::SetInitialSubmenu(CadetMenuSubmenuEnum submenu) {
+    if (!uiPlayerCharacterStatInfoPanel)
+        return LogError("SetInitialSubmenu: uiPlayerCharacterStatInfoPanel is null");
+    uiPlayerCharacterStatInfoPanel->SetInitialSubmenu(submenu);
+}
+
+void CharacterStatInfoVisualizer::ShowUIRoleDescriptionPanel(CharacterRoleEnum role) {
+    if (uiPlayerCharacterStatInfoPanel)
+        uiPlayerCharacterStatInfoPanel->RoleTooltip()->Show(role);
+}
+
+void CharacterStatInfoVisualizer::HideUIRoleDescriptionPanel() {
+    if (uiPlayerCharacterStatInfoPanel)
+        uiPlayerCharacterStatInfoPanel->RoleTooltip()->Hide();
+}
+
+void CharacterStatInfoVisualizer::ShowUIPreviewRoleDescriptionPanel(CharacterRoleEnum role) {
+    if (uiPreviewCharacterStatInfoPanel)
+        uiPreviewCharacterStatInfoPanel->RoleTooltip()->Show(role);
+}
+
+void CharacterStatInfoVisualizer::HideUIPreviewRoleDescriptionPanel() {
+    if (uiPreviewCharacterStatInfoPanel)
+        uiPreviewCharacterStatInfoPanel->RoleTooltip()->Hide();
+}
+
+void CharacterStatInfoVisualizer::Dispose() {
+    UnsubscribeAll();
+    if (uiPageLoader)
+        for (Guid* id : {&levelUpPopupPageId, &notificationPageId, &playerPageId, &previewPageId})
+            if (const Guid loaded = std::exchange(*id, {}); !loaded.IsEmpty())
+                uiPageLoader->UnloadUIPage(loaded);
+    uiPlayerCharacterStatInfoPanel = nullptr;
+    uiPreviewCharacterStatInfoPanel = nullptr;
+    uiCharacterLevelUpPopup = nullptr;
+    uiNotificationPopup = nullptr;
+    uiPageLoader = nullptr;
+}
+
+void CharacterStatInfoVisualizer::LogError(std::string_view message) const {
+    Logger("{0}| ", "CharacterStatInfoVisualizer").On(LogChannel::All).Error("{}", message);
+}
+
+} // namespace pellinor

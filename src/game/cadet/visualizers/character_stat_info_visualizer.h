@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/cadet/widgets/ui_character_stat_info_panels.h"
+
+namespace pellinor {
+
+class UIPageLoader;
+
+/// The stats tab's view: it loads the player or the preview page with the level-up popup and the result card, fills
+/// them with the state's models and re-raises their buttons.
+class CharacterStatInfoVisualizer : public Object {
+public:
+    Event<> EventLevelUpButtonClicked;
+    Event<> EventAutoSelectButtonClicked;
+    Event<> EventConfirmLevelUpButtonClicked;
+    Event<> EventCancelLevelUpButtonClicked;
+    Event<std::string> EventMaterialButtonPointerDown;
+    Event<> EventMaterialButtonPointerUp;
+    Event<std::string> EventDecreaseMaterialButtonPointerDown;
+    Event<> EventDecreaseMaterialButtonPointerUp;
+    Event<> EventCharacterLevelUpgradePopupShowFinished;
+    Event<> EventNotificationPopupClosed;
+    Event<> EventRequestLimitBreakSound;
+    Event<> EventRoleInfoButtonClicked;
+    Event<> EventPreviewRoleInfoButtonClicked;
+    Event<> EventPreviewMinLevelButtonClicked;
+    Event<> EventPreviewMaxLevelButtonClicked;
+    Event<> EventPreviewBackButtonClicked;
+    Event<> EventAdvanceButtonClicked;
+    Event<> EventConfirmAdvanceButtonClicked;
+    Event<> EventCancelAdvanceButtonClicked;
+    Event<> EventLimitBreakButtonClicked;
+    Event<> EventConfirmLimitBreakButtonClicked;
+    Event<> EventCancelLimitBreakButtonClicked;
+
+    void Init();
+    void Dispose();
+    /// Calls back once the player page, the level-up popup and the result card are there.
+    Routine LoadPlayerCharacterPanel(Callback<> onLoadCompleted);
+    Routine LoadPreviewCharacterPanel(Callback<> onLoadCompleted);
+
+    void PopulateUIPlayerCharacterStatInfoPanel(const std::string& nameKey, const CharacterStatInfo& stat,
+                                                std::vector<CharacterStatTypeEnum> highlightedStats,
+                                                bool isLevelUpBadge, bool isQualityBadge, bool isLimitBreakBadge);
+    void PopulateUIPreviewCharacterStatInfoPanel(const std::string& nameKey, const CharacterStatInfo& stat,
+                                                 std::vector<CharacterStatTypeEnum> highlightedStats,
+                                                 bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+    void PopulateUIUpgradeStatInfoPanel(const UIUpgradeStatInfoModel& model);
+    void UpdatePreviewLevelUp(const LevelInfo& levelInfo, const CharacterStatInfo& current,
+                              const CharacterStatInfo& preview, int levelUpPrice, bool hasEnoughCurrency, int xpGained);
+    void SetMaterialButtonUsingCount(int usingCount);
+    void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& usingCounts);
+    void PopulateUIAdvanceQualityInfoPanel(const UIAdvanceQualityInfoModel& model);
+    void PopulateUILimitBreakInfoPanel(const UILimitBreakInfoModel& model);
+    void PopulateUILevelUpResultPopups(const CharacterStatInfo& before, const CharacterStatInfo& after);
+    void PopulateUIAdvanceQualityNotificationPanel(const CharacterStatInfo& before, const CharacterStatInfo& after);
+    void PopulateUILimitBreakResultPopups(int maxLevelBefore, int maxLevelAfter, const CharacterStatInfo& before,
+                                          const CharacterStatInfo& after);
+
+    void ShowUIPlayerPage();
+    void ShowUIPreviewPage();
+    void HideUICharacterStatInfoPanel();
+    void ShowUICharacterLevelUpgradePopup();
+    void HideUICharacterLevelUpgradePopup();
+    void ShowUIUpgradeNotificationPanel();
+    void SetInitialSubmenu(CadetMenuSubmenuEnum submenu);
+    void ShowUIRoleDescriptionPanel(CharacterRoleEnum role);
+    void HideUIRoleDescriptionPanel();
+    void ShowUIPreviewRoleDescriptionPanel(CharacterRoleEnum role);
+    void HideUIPreviewRoleDescriptionPanel();
+
+    const Ref<UIPlayerCharacterStatInfoPanel>& PlayerPanel() const { return uiPlayerCharacterStatInfoPanel; }
+    const Ref<UIPreviewCharacterStatInfoPanel>& PreviewPanel() const { return uiPreviewCharacterStatInfoPanel; }
+    const Ref<UICharacterLevelUpPopup>& LevelUpPopup() const { return uiCharacterLevelUpPopup; }
+    const Ref<UIAdvanceQualityNotificationPanel>& NotificationPopup() const { return uiNotificationPopup; }
+
+private:
+    void SubscribePlayerPanel();
+    void SubscribePreviewPanel();
+    void UnsubscribeAll();
+    void LogError(std::string_view message) const;
+
+    Ref<UIPageLoader> uiPageLoader;
+    Ref<UIPlayerCharacterStatInfoPanel> uiPlayerCharacterStatInfoPanel;
+    Ref<UIPreviewCharacterStatInfoPanel> uiPreviewCharacterStatInfoPanel;
+    Ref<UICharacterLevelUpPopup> uiCharacterLevelUpPopup;
+    Ref<UIAdvanceQualityNotificationPanel> uiNotificationPopup;
+    Guid playerPageId, previewPageId, levelUpPopupPageId, notificationPageId;
+};
+
+} // namespace pellinor

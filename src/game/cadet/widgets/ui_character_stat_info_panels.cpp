@@ -1,0 +1,763 @@
+#include "game/cadet/widgets/ui_character_stat_info_panels.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/records/character_data.h"
+#include "game/foundation/logging.h"
+#include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
+#include "game/ui/widgets/ui_holdable_button.h"
+
+namespace pellinor {
+
+namespace {
+
+std::string L(std::string_view key) {
+    return LocalizationHelper::GetLocalizedString(key);
+}
+
+std::string Stars(int quality) {
+    std::string stars;
+    for (int i = 0; i < quality; i++)
+        stars += "★";
+    return stars;
+}
+
+void SetTextOf(const Ref<SceneObject>& node, std::string_view id, const std::string& value) {
+    if (const Ref<SceneObject> child = node->FindById(id))
+        if (const Ref<Text> text = child->GetComponent<Text>())
+            text->SetText(value);
+}
+
+} // namespace
+
+std::string FormatCharacterStatValue(CharacterStatTypeEnum type, float value) {
+    if (type->IsPercent)
+        return fmt::format("{:.1f}%", value * 100);
+    return fmt::format("{}", int(std::lround(value)));
+}
+
+// ---- rows and header
+
+void UIStatTextNode::Describe(Fields& fields) {
+    fields("statNameText", statNameText);
+    fields("statValueText", statValueText);
+    fields.Optional("nextValueText", nextValueText);
+    fields.Optional("arrowObject", arrowObject);
+}
+
+void UIStatTextNode::Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue) {
+    statNameText->SetText(L(type->LocalizationKey));
+    statValueText->SetText(FormatCharacterStatValue(type, value));
+    const bool isChanged = nextValue && FormatCharacterStatValue(type, *nextValue) != statValueText->GetText();
+    if (nextValueText) {
+        nextValueText->SetActive(isChanged);
+        if (isChanged)
+            nextValueText->SetText(FormatCharacterStatValue(type, *nextValue));
+    }
+    if (arrowObject)
+        arrowObject->SetActive(isChanged);
+}
+
+REGISTER_COMPONENT(UIStatTextNode);
+
+void UICharacterInfo::Describe(Fields& fields) {
+    fields("nameText", nameText);
+    fields("levelText", levelText);
+    fields("roleText", roleText);
+    fields("elementText", elementText);
+    fields("qualityText", qualityText);
+    fields("limitBreakText", limitBreakText);
+    fields("roleInfoButton", roleInfoButton);
+}
+
+void UICharacterInfo::Init() {
+    roleInfoButton->ButtonClicked.Relay(this, EventRoleInfoButtonClicked);
+}
+
+void UICharacterInfo::Dispose() {
+    if (roleInfoButton)
+        roleInfoButton->ButtonClicked.Remove(this);
+}
+
+void UICharacterInfo::Populate(const std::string& characterNameLocalizedKey, const CharacterStatInfo& characterStat) {
+    nameText->SetText(L(characterNameLocalizedKey));
+    levelText->SetText(LocalizationHelper::GetLocalizedString("cadet/stat/level-value", {characterStat.Level}));
+    const Shared<BaseCharacterData>& data = characterStat.BaseCharacterData;
+    roleText->SetText(data ? L(data->Role->LocalizationNameKey) : std::string());
+    elementText->SetText(data && !data->ElementTypes.empty() ? L(data->ElementTypes.front()->LocalizationNameKey)
+                                                             : std::string());
+    qualityText->SetText(Stars(characterStat.Quality));
+    limitBreakText->SetText(
+        LocalizationHelper::GetLocalizedString("cadet/stat/limit-break-value", {characterStat.LimitBreak}));
+}
+
+REGISTER_COMPONENT(UICharacterInfo);
+
+void UIStatRowList::Bind(Ref<UIStatTextNode> rowTemplateValue, Ref<Transform> containerValue) {
+    rowTemplate = std::move(rowTemplateValue);
+    container = std::move(containerValue);
+}
+
+void UIStatRowList::Populate(const Map<CharacterStatTypeEnum, float>& stats,
+                             const Map<CharacterStatTypeEnum, float>* nextStats) {
+    if (!rowTemplate || !container)
+        return;
+    while (Count(rows) < Count(stats))
+        rows.push_back(Instantiate(rowTemplate.Get(), container.Get()));
+    shown = 0;
+    for (const auto& [type, value] : stats) {
+        const Ref<UIStatTextNode>& row = rows[size_t(shown++)];
+        row->SetActive(true);
+        std::optional<float> next;
+        if (nextStats)
+            if (auto found = nextStats->find(type); found != nextStats->end())
+                next = found->second;
+        row->Populate(type, value, next);
+    }
+    for (size_t i = size_t(shown); i < rows.size(); i++)
+        rows[i]->SetActive(false);
+}
+
+// ---- stat panels
+
+void BaseUICharacterStatInfoPanel::Describe(Fields& fields) {
+    fields("characterInfo", characterInfo);
+    fields("xpBar", xpBar);
+    fields("xpText", xpText);
+    fields("statRowTemplate", statRowTemplate);
+    fields("mainStatContainer", mainStatContainer);
+    fields("moreStatContainer", moreStatContainer);
+    fields("switchStatsButton", switchStatsButton);
+    fields("switchStatsText", switchStatsText);
+}
+
+void BaseUICharacterStatInfoPanel::Init() {
+    characterInfo->Init();
+    mainStats.Bind(statRowTemplate, mainStatContainer);
+    moreStats.Bind(statRowTemplate, moreStatContainer);
+    switchStatsButton->ButtonClicked.Add(this, &BaseUICharacterStatInfoPanel::OnSwitchStatsButtonClicked);
+    ShowMoreStats(false);
+}
+
+void BaseUICharacterStatInfoPanel::Dispose() {
+    if (characterInfo)
+        characterInfo->Dispose();
+    if (switchStatsButton)
+        switchStatsButton->ButtonClicked.Remove(this);
+}
+
+void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& model) {
+    const CharacterStatInfo& stat = model.CharacterStat;
+    characterInfo->Populate(model.CharacterNameLocalizedKey, stat);
+    const float span = stat.NextLevelXPRequired - stat.CurrentLevelXPRequired;
+    xpBar->SetFillAmount(stat.IsReachMaxLevel ? 1.f
+                         : span > 0           ? (float(stat.XP) - stat.CurrentLevelXPRequired) / span
+                                              : 0.f);
+    xpText->SetText(stat.IsReachMaxLevel
+                        ? L("cadet/stat/max-level")
+                        : fmt::format("{} / {}", int(float(stat.XP) - stat.CurrentLevelXPRequired), int(span)));
+    mainStats.Populate(stat.GetMainStats());
+    moreStats.Populate(stat.GetMoreStats());
+}
+
+void BaseUICharacterStatInfoPanel::ShowMoreStats(bool isMore) {
+    isShowingMoreStats = isMore;
+    mainStatContainer->GetSceneObject()->SetActive(!isMore);
+    moreStatContainer->GetSceneObject()->SetActive(isMore);
+    switchStatsText->SetText(L(isMore ? "cadet/stat/main-stats" : "cadet/stat/more-stats"));
+}
+
+REGISTER_COMPONENT(BaseUICharacterStatInfoPanel);
+
+void UIDefaultStatInfoPanel::Describe(Fields& fields) {
+    BaseUICharacterStatInfoPanel::Describe(fields);
+    fields("levelUpButton", levelUpButton);
+    fields("advanceButton", advanceButton);
+    fields("limitBreakButton", limitBreakButton);
+    fields("levelUpDot", levelUpDot);
+    fields("advanceDot", advanceDot);
+    fields("limitBreakDot", limitBreakDot);
+}
+
+void UIDefaultStatInfoPanel::Init() {
+    BaseUICharacterStatInfoPanel::Init();
+    levelUpButton->ButtonClicked.Relay(this, EventLevelUpButtonClicked);
+    advanceButton->ButtonClicked.Relay(this, EventAdvanceButtonClicked);
+    limitBreakButton->ButtonClicked.Relay(this, EventLimitBreakButtonClicked);
+}
+
+void UIDefaultStatInfoPanel::Dispose() {
+    BaseUICharacterStatInfoPanel::Dispose();
+    for (const Ref<GameButton>* button : {&levelUpButton, &advanceButton, &limitBreakButton})
+        if (*button)
+            (*button)->ButtonClicked.Remove(this);
+}
+
+void UIDefaultStatInfoPanel::PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model) {
+    Populate(model);
+    levelUpDot->SetActive(model.IsShowLevelUpNotification);
+    advanceDot->SetActive(model.IsShowQualityNotification);
+    limitBreakDot->SetActive(model.IsShowLimitBreakNotification);
+    // At the cap the level-up gives way to the limit break, and a character at the top quality has no advance.
+    levelUpButton->SetActive(!model.CharacterStat.IsReachMaxLevel || model.CharacterStat.IsReachMaxLimitBreak);
+    levelUpButton->SetInteractable(!model.CharacterStat.IsReachMaxLevel);
+    limitBreakButton->SetActive(model.CharacterStat.IsReachMaxLevel && !model.CharacterStat.IsReachMaxLimitBreak);
+    advanceButton->SetInteractable(!model.CharacterStat.IsReachMaxQuality);
+}
+
+REGISTER_COMPONENT(UIDefaultStatInfoPanel);
+
+// ---- role tooltip
+
+void UIRoleDescriptionTooltipPanel::Describe(Fields& fields) {
+    fields("nodeTemplate", nodeTemplate);
+    fields("nodeContainer", nodeContainer);
+}
+
+void UIRoleDescriptionTooltipPanel::Show(CharacterRoleEnum role) {
+    if (nodes.empty())
+        for (const CharacterRoleEnum each : CharacterRoleEnum::Members())
+            if (each != CharacterRoleEnum::None) {
+                const Ref<SceneObject> node = Instantiate(nodeTemplate.Get(), nodeContainer.Get());
+                node->SetActive(true);
+                SetTextOf(node, "roleNameText", L(each->LocalizationNameKey));
+                SetTextOf(node, "roleDescriptionText", L(each->LocalizationDescriptionKey));
+                nodes.push_back(node);
+            }
+    focusedRole = role;
+    size_t index = 0;
+    for (const CharacterRoleEnum each : CharacterRoleEnum::Members())
+        if (each != CharacterRoleEnum::None) {
+            const Ref<SceneObject>& node = nodes[index++];
+            if (const Ref<SceneObject> focus = node->FindById("focusFrame"))
+                focus->SetActive(each == role);
+            if (const Ref<SceneObject> dim = node->FindById("dimmer"))
+                dim->SetActive(each != role);
+        }
+    SetActive(true);
+}
+
+void UIRoleDescriptionTooltipPanel::Hide() {
+    SetActive(false);
+}
+
+bool UIRoleDescriptionTooltipPanel::IsShown() const {
+    return IsActiveSelf();
+}
+
+REGISTER_COMPONENT(UIRoleDescriptionTooltipPanel);
+
+// ---- level up
+
+void UIUpgradeMaterialNode::Describe(Fields& fields) {
+    fields("iconImage", iconImage);
+    fields("xpText", xpText);
+    fields("inventoryText", inventoryText);
+    fields("usingText", usingText);
+    fields("increaseButton", increaseButton);
+    fields("decreaseButton", decreaseButton);
+}
+
+void UIUpgradeMaterialNode::Init() {
+    increaseButton->EventButtonPointerDown.Add(this, [this] { EventIncreasePointerDown(materialId); });
+    increaseButton->EventButtonPointerUp.Relay(this, EventIncreasePointerUp);
+    decreaseButton->EventButtonPointerDown.Add(this, [this] { EventDecreasePointerDown(materialId); });
+    decreaseButton->EventButtonPointerUp.Relay(this, EventDecreasePointerUp);
+}
+
+void UIUpgradeMaterialNode::Dispose() {
+    for (const Ref<UIHoldableButton>* button : {&increaseButton, &decreaseButton})
+        if (*button) {
+            (*button)->EventButtonPointerDown.Remove(this);
+            (*button)->EventButtonPointerUp.Remove(this);
+        }
+}
+
+void UIUpgradeMaterialNode::Populate(const std::string& id, const std::string& atlasName, const std::string& spriteName,
+                                     int xpAmount, int inventory, int using_, UISimpleAtlasSpriteLoader& spriteLoader) {
+    materialId = id;
+    inventoryCount = inventory;
+    if (!atlasName.empty() && !spriteName.empty())
+        spriteLoader.LoadSprite(iconImage.Get(), atlasName, spriteName, 1, 1, {}, true);
+    xpText->SetText(LocalizationHelper::GetLocalizedString("cadet/levelup/material-xp", {xpAmount}));
+    SetUsingCount(using_);
+}
+
+void UIUpgradeMaterialNode::SetUsingCount(int value) {
+    usingCount = value;
+    usingText->SetText(std::to_string(value));
+    usingText->GetTransform()->Parent()->GetSceneObject()->SetActive(value > 0);
+    inventoryText->SetText(fmt::format("{}", inventoryCount - value));
+    increaseButton->SetInteractable(value < inventoryCount, false);
+    decreaseButton->SetInteractable(value > 0, false);
+}
+
+REGISTER_COMPONENT(UIUpgradeMaterialNode);
+
+UIUpgradeStatInfoPanel::UIUpgradeStatInfoPanel() = default;
+UIUpgradeStatInfoPanel::~UIUpgradeStatInfoPanel() = default;
+
+void UIUpgradeStatInfoPanel::Describe(Fields& fields) {
+    fields("characterInfo", characterInfo);
+    fields("materialTemplate", materialTemplate);
+    fields("materialContainer", materialContainer);
+    fields("emptyMaterialObject", emptyMaterialObject);
+    fields("levelBeforeText", levelBeforeText);
+    fields("levelAfterText", levelAfterText);
+    fields("xpText", xpText);
+    fields("xpBar", xpBar);
+    fields("previewXPBar", previewXPBar);
+    fields("maxLevelObject", maxLevelObject);
+    fields("statRowTemplate", statRowTemplate);
+    fields("statContainer", statContainer);
+    fields("priceText", priceText);
+    fields("autoSelectButton", autoSelectButton);
+    fields("confirmButton", confirmButton);
+    fields("cancelButton", cancelButton);
+}
+
+void UIUpgradeStatInfoPanel::Init() {
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    characterInfo->Init();
+    stats.Bind(statRowTemplate, statContainer);
+    autoSelectButton->ButtonClicked.Relay(this, EventAutoSelectButtonClicked);
+    confirmButton->EventButtonClicked.Relay(this, EventConfirmLevelUpButtonClicked);
+    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+}
+
+void UIUpgradeStatInfoPanel::Dispose() {
+    if (characterInfo)
+        characterInfo->Dispose();
+    if (autoSelectButton)
+        autoSelectButton->ButtonClicked.Remove(this);
+    if (confirmButton)
+        confirmButton->EventButtonClicked.Remove(this);
+    if (cancelButton)
+        cancelButton->ButtonClicked.Remove(this);
+    for (const Ref<UIUpgradeMaterialNode>& node : materialNodes)
+        if (node) {
+            node->EventIncreasePointerDown.Remove(this);
+            node->EventIncreasePointerUp.Remove(this);
+            node->EventDecreasePointerDown.Remove(this);
+            node->EventDecreasePointerUp.Remove(this);
+            node->Dispose();
+        }
+    if (spriteLoader)
+        spriteLoader->Dispose();
+}
+
+void UIUpgradeStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model) {
+    const CharacterStatInfo& stat = model.CharacterStat;
+    characterInfo->Populate(model.CharacterNameLocalizedKey, stat);
+    while (Count(materialNodes) < Count(model.Materials)) {
+        const Ref<UIUpgradeMaterialNode> node = Instantiate(materialTemplate.Get(), materialContainer.Get());
+        node->Init();
+        node->EventIncreasePointerDown.Add(this, &UIUpgradeStatInfoPanel::OnIncreasePointerDown);
+        node->EventIncreasePointerUp.Relay(this, EventSelectedMaterialButtonPointerUp);
+        node->EventDecreasePointerDown.Add(this, &UIUpgradeStatInfoPanel::OnDecreasePointerDown);
+        node->EventDecreasePointerUp.Relay(this, EventSelectedDecreaseMaterialButtonPointerUp);
+        materialNodes.push_back(node);
+    }
+    for (size_t i = 0; i < materialNodes.size(); i++) {
+        const bool isUsed = i < model.Materials.size();
+        materialNodes[i]->SetActive(isUsed);
+        if (isUsed) {
+            const UIUpgradeMaterialModel& material = model.Materials[i];
+            materialNodes[i]->Populate(material.MaterialID, material.AtlasName, material.SpriteName, material.XPAmount,
+                                       material.InventoryCount, 0, *spriteLoader);
+        }
+    }
+    emptyMaterialObject->SetActive(model.Materials.empty());
+    selectedNode = nullptr;
+    currentStats = stat.GetMainStats();
+    UpdatePlayerPreviewLevel(stat.Level, stat.Level, stat.XP, stat.XP, stat.CurrentLevelXPRequired,
+                             stat.NextLevelXPRequired, stat.CurrentLevelXPRequired, stat.NextLevelXPRequired,
+                             stat.IsReachMaxLevel);
+    UpdateNextStatsValue(currentStats);
+    UpdatePriceText(0, true);
+    UpdateButtons(false);
+}
+
+void UIUpgradeStatInfoPanel::UpdatePlayerPreviewLevel(int currentLevel, int previewLevel, int currentXP, int previewXP,
+                                                      float currentLevelXPRequired, float nextLevelXPRequired,
+                                                      float previewCurrentLevelXPRequired,
+                                                      float previewNextLevelXPRequired, bool isPreviewReachMaxLevel) {
+    levelBeforeText->SetText(std::to_string(currentLevel));
+    levelAfterText->SetText(std::to_string(previewLevel));
+    levelAfterText->SetColor(previewLevel > currentLevel ? Color::FromHex(0x5BD6F2) : Color::FromHex(0xF2F4FA));
+    const auto fill = [](float xp, float from, float to) { return to > from ? (xp - from) / (to - from) : 1.f; };
+    // The current bar shows only while the preview stays on the same level.
+    xpBar->SetFillAmount(
+        previewLevel == currentLevel ? fill(float(currentXP), currentLevelXPRequired, nextLevelXPRequired) : 0.f);
+    previewXPBar->SetFillAmount(
+        isPreviewReachMaxLevel ? 1.f
+                               : fill(float(previewXP), previewCurrentLevelXPRequired, previewNextLevelXPRequired));
+    xpText->SetText(isPreviewReachMaxLevel
+                        ? L("cadet/stat/max-level")
+                        : fmt::format("{} / {}", int(float(previewXP) - previewCurrentLevelXPRequired),
+                                      int(previewNextLevelXPRequired - previewCurrentLevelXPRequired)));
+    maxLevelObject->SetActive(isPreviewReachMaxLevel);
+}
+
+void UIUpgradeStatInfoPanel::UpdateNextStatsValue(const Map<CharacterStatTypeEnum, float>& nextStats) {
+    stats.Populate(currentStats, &nextStats);
+}
+
+void UIUpgradeStatInfoPanel::UpdatePriceText(int price, bool hasEnoughCurrency) {
+    priceText->SetText(fmt::format("{}", price));
+    priceText->SetColor(Color::FromHex(hasEnoughCurrency ? 0xF2F4FA : 0xF2606B));
+}
+
+void UIUpgradeStatInfoPanel::UpdateButtons(bool isConfirmable) {
+    confirmButton->SetInteractable(isConfirmable);
+}
+
+bool UIUpgradeStatInfoPanel::IsConfirmable() const {
+    return confirmButton->IsInteractable();
+}
+
+void UIUpgradeStatInfoPanel::OnIncreasePointerDown(std::string id) {
+    for (const Ref<UIUpgradeMaterialNode>& node : materialNodes)
+        if (node->MaterialID() == id)
+            selectedNode = node;
+    EventSelectedMaterialButtonPointerDown(id);
+}
+
+void UIUpgradeStatInfoPanel::OnDecreasePointerDown(std::string id) {
+    for (const Ref<UIUpgradeMaterialNode>& node : materialNodes)
+        if (node->MaterialID() == id)
+            selectedNode = node;
+    EventSelectedDecreaseMaterialButtonPointerDown(id);
+}
+
+void UIUpgradeStatInfoPanel::SetSelectedMaterialButtonUsingCount(int usingCount) {
+    if (selectedNode)
+        selectedNode->SetUsingCount(usingCount);
+}
+
+void UIUpgradeStatInfoPanel::UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& usingCounts) {
+    for (const Ref<UIUpgradeMaterialNode>& node : materialNodes)
+        if (auto found = usingCounts.find(node->MaterialID()); found != usingCounts.end())
+            node->SetUsingCount(found->second);
+}
+
+REGISTER_COMPONENT(UIUpgradeStatInfoPanel);
+
+// ---- quality advance
+
+UIAdvanceQualityInfoPanel::UIAdvanceQualityInfoPanel() = default;
+UIAdvanceQualityInfoPanel::~UIAdvanceQualityInfoPanel() = default;
+
+void UIAdvanceQualityInfoPanel::Describe(Fields& fields) {
+    fields("characterInfo", characterInfo);
+    fields("qualityBeforeText", qualityBeforeText);
+    fields("qualityAfterText", qualityAfterText);
+    fields("shardIcon", shardIcon);
+    fields("shardText", shardText);
+    fields("maxQualityObject", maxQualityObject);
+    fields("upgradeObject", upgradeObject);
+    fields("statRowTemplate", statRowTemplate);
+    fields("statContainer", statContainer);
+    fields("confirmButton", confirmButton);
+    fields("cancelButton", cancelButton);
+}
+
+void UIAdvanceQualityInfoPanel::Init() {
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    characterInfo->Init();
+    stats.Bind(statRowTemplate, statContainer);
+    confirmButton->EventButtonClicked.Relay(this, EventConfirmAdvanceButtonClicked);
+    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+}
+
+void UIAdvanceQualityInfoPanel::Dispose() {
+    if (characterInfo)
+        characterInfo->Dispose();
+    if (confirmButton)
+        confirmButton->EventButtonClicked.Remove(this);
+    if (cancelButton)
+        cancelButton->ButtonClicked.Remove(this);
+    if (spriteLoader)
+        spriteLoader->Dispose();
+}
+
+void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model) {
+    characterInfo->Populate(model.CharacterNameLocalizedKey, model.CharacterStat);
+    qualityBeforeText->SetText(Stars(model.CharacterStat.Quality));
+    maxQualityObject->SetActive(model.IsMaxQuality);
+    upgradeObject->SetActive(!model.IsMaxQuality);
+    if (!model.ShardAtlasName.empty())
+        spriteLoader->LoadSprite(shardIcon.Get(), model.ShardAtlasName, model.ShardSpriteName, 1, 1, {}, true);
+    const bool isEnough = model.OwnedShards >= model.RequiredShards;
+    shardText->SetText(fmt::format("{} / {}", model.OwnedShards, model.RequiredShards));
+    shardText->SetColor(Color::FromHex(isEnough ? 0xF2F4FA : 0xF2606B));
+    const Map<CharacterStatTypeEnum, float> current = model.CharacterStat.GetMainStats();
+    if (model.NextQualityCharacterStat) {
+        qualityAfterText->SetText(Stars(model.NextQualityCharacterStat->Quality));
+        const Map<CharacterStatTypeEnum, float> next = model.NextQualityCharacterStat->GetMainStats();
+        stats.Populate(current, &next);
+    } else {
+        stats.Populate(current);
+    }
+    confirmButton->SetInteractable(!model.IsMaxQuality && model.NextQualityCharacterStat.has_value());
+}
+
+bool UIAdvanceQualityInfoPanel::IsConfirmable() const {
+    return confirmButton->IsInteractable();
+}
+
+REGISTER_COMPONENT(UIAdvanceQualityInfoPanel);
+
+// ---- limit break
+
+UILimitBreakInfo::UILimitBreakInfo() = default;
+UILimitBreakInfo::~UILimitBreakInfo() = default;
+
+void UILimitBreakInfo::Describe(Fields& fields) {
+    fields("characterInfo", characterInfo);
+    fields("maxLevelBeforeText", maxLevelBeforeText);
+    fields("maxLevelAfterText", maxLevelAfterText);
+    fields("hintText", hintText);
+    fields("materialTemplate", materialTemplate);
+    fields("materialContainer", materialContainer);
+    fields("priceText", priceText);
+    fields("confirmButton", confirmButton);
+    fields("cancelButton", cancelButton);
+}
+
+void UILimitBreakInfo::Init() {
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    characterInfo->Init();
+    characterInfo->EventRoleInfoButtonClicked.Relay(this, EventRoleInfoButtonClicked);
+    confirmButton->EventButtonClicked.Relay(this, EventConfirmButtonClicked);
+    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+}
+
+void UILimitBreakInfo::Dispose() {
+    if (characterInfo) {
+        characterInfo->EventRoleInfoButtonClicked.Remove(this);
+        characterInfo->Dispose();
+    }
+    if (confirmButton)
+        confirmButton->EventButtonClicked.Remove(this);
+    if (cancelButton)
+        cancelButton->ButtonClicked.Remove(this);
+    if (spriteLoader)
+        spriteLoader->Dispose();
+}
+
+void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
+    characterInfo->Populate(model.CharacterNameLocalizedKey, model.CharacterStat);
+    maxLevelBeforeText->SetText(std::to_string(model.MaxLevelBefore));
+    maxLevelAfterText->SetText(std::to_string(model.MaxLevelAfter));
+    hintText->SetText(
+        L(model.CharacterStat.IsReachMaxLevel ? "cadet/limit-break/ready" : "cadet/limit-break/reach-max-level"));
+    while (Count(materialNodes) < Count(model.MaterialGroups))
+        materialNodes.push_back(Instantiate(materialTemplate.Get(), materialContainer.Get()));
+    for (size_t i = 0; i < materialNodes.size(); i++) {
+        const bool isUsed = i < model.MaterialGroups.size();
+        materialNodes[i]->SetActive(isUsed);
+        if (!isUsed)
+            continue;
+        const UIUpgradeItemGroupModel& group = model.MaterialGroups[i];
+        if (const Ref<SceneObject> icon = materialNodes[i]->FindById("iconImage"))
+            spriteLoader->LoadSprite(icon->GetComponent<Image>().Get(), group.AtlasName, group.SpriteName, 1, 1, {},
+                                     true);
+        SetTextOf(materialNodes[i], "countText", fmt::format("{} / {}", group.InventoryCount, group.RequiredCount));
+        if (const Ref<SceneObject> text = materialNodes[i]->FindById("countText"))
+            text->GetComponent<Text>()->SetColor(
+                Color::FromHex(group.InventoryCount >= group.RequiredCount ? 0xF2F4FA : 0xF2606B));
+    }
+    priceText->SetText(fmt::format("{}", model.Price));
+    priceText->SetColor(Color::FromHex(model.IsEnoughCurrency ? 0xF2F4FA : 0xF2606B));
+    confirmButton->SetInteractable(model.IsUpgradeValid);
+}
+
+bool UILimitBreakInfo::IsConfirmable() const {
+    return confirmButton->IsInteractable();
+}
+
+REGISTER_COMPONENT(UILimitBreakInfo);
+
+// ---- pages
+
+void UIPlayerCharacterStatInfoPanel::Describe(Fields& fields) {
+    fields("uiDefaultStatInfoPanel", uiDefaultStatInfoPanel);
+    fields("uiUpgradeStatInfoPanel", uiUpgradeStatInfoPanel);
+    fields("uiAdvanceQualityInfoPanel", uiAdvanceQualityInfoPanel);
+    fields("uiLimitBreakInfo", uiLimitBreakInfo);
+    fields("roleDescriptionTooltip", roleDescriptionTooltip);
+}
+
+void UIPlayerCharacterStatInfoPanel::Init() {
+    uiDefaultStatInfoPanel->Init();
+    uiUpgradeStatInfoPanel->Init();
+    uiAdvanceQualityInfoPanel->Init();
+    uiLimitBreakInfo->Init();
+    roleDescriptionTooltip->Hide();
+    ShowSubPanel(CadetMenuSubmenuEnum::Stats);
+}
+
+void UIPlayerCharacterStatInfoPanel::Dispose() {
+    if (uiDefaultStatInfoPanel)
+        uiDefaultStatInfoPanel->Dispose();
+    if (uiUpgradeStatInfoPanel)
+        uiUpgradeStatInfoPanel->Dispose();
+    if (uiAdvanceQualityInfoPanel)
+        uiAdvanceQualityInfoPanel->Dispose();
+    if (uiLimitBreakInfo)
+        uiLimitBreakInfo->Dispose();
+}
+
+void UIPlayerCharacterStatInfoPanel::PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model) {
+    uiDefaultStatInfoPanel->PopulateDefaultStatPanel(model);
+}
+
+void UIPlayerCharacterStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model) {
+    uiUpgradeStatInfoPanel->PopulateUpgradeStatPanel(model);
+    ShowSubPanel(CadetMenuSubmenuEnum::StatsLevelUp);
+}
+
+void UIPlayerCharacterStatInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model) {
+    uiAdvanceQualityInfoPanel->PopulateAdvanceQualityPanel(model);
+    ShowSubPanel(CadetMenuSubmenuEnum::StatsAdvance);
+}
+
+void UIPlayerCharacterStatInfoPanel::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
+    uiLimitBreakInfo->PopulateLimitBreakPanel(model);
+    ShowSubPanel(CadetMenuSubmenuEnum::StatsLimitBreak);
+}
+
+void UIPlayerCharacterStatInfoPanel::SetInitialSubmenu(CadetMenuSubmenuEnum submenu) {
+    ShowSubPanel(submenu);
+}
+
+void UIPlayerCharacterStatInfoPanel::ShowSubPanel(CadetMenuSubmenuEnum submenu) {
+    if (submenu != CadetMenuSubmenuEnum::StatsLevelUp && submenu != CadetMenuSubmenuEnum::StatsAdvance &&
+        submenu != CadetMenuSubmenuEnum::StatsLimitBreak)
+        submenu = CadetMenuSubmenuEnum::Stats;
+    shownSubPanel = submenu;
+    uiDefaultStatInfoPanel->SetActive(submenu == CadetMenuSubmenuEnum::Stats);
+    uiUpgradeStatInfoPanel->SetActive(submenu == CadetMenuSubmenuEnum::StatsLevelUp);
+    uiAdvanceQualityInfoPanel->SetActive(submenu == CadetMenuSubmenuEnum::StatsAdvance);
+    uiLimitBreakInfo->SetActive(submenu == CadetMenuSubmenuEnum::StatsLimitBreak);
+}
+
+REGISTER_COMPONENT(UIPlayerCharacterStatInfoPanel);
+
+void UIPreviewCharacterStatInfoPanel::Describe(Fields& fields) {
+    fields("statPanel", statPanel);
+    fields("roleDescriptionTooltip", roleDescriptionTooltip);
+    fields("minLevelButton", minLevelButton);
+    fields("maxLevelButton", maxLevelButton);
+    fields("backButton", backButton);
+}
+
+void UIPreviewCharacterStatInfoPanel::Init() {
+    statPanel->Init();
+    roleDescriptionTooltip->Hide();
+    minLevelButton->ButtonClicked.Relay(this, EventMinLevelButtonClicked);
+    maxLevelButton->ButtonClicked.Relay(this, EventMaxLevelButtonClicked);
+    backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
+}
+
+void UIPreviewCharacterStatInfoPanel::Dispose() {
+    if (statPanel)
+        statPanel->Dispose();
+    for (const Ref<GameButton>* button : {&minLevelButton, &maxLevelButton, &backButton})
+        if (*button)
+            (*button)->ButtonClicked.Remove(this);
+}
+
+void UIPreviewCharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& model) {
+    statPanel->Populate(model);
+}
+
+void UIPreviewCharacterStatInfoPanel::SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    backButton->SetActive(!isPreviewButtonEnable);
+    minLevelButton->SetActive(isPreviewButtonEnable && isPreviewMaxLevel);
+    maxLevelButton->SetActive(isPreviewButtonEnable && !isPreviewMaxLevel);
+}
+
+REGISTER_COMPONENT(UIPreviewCharacterStatInfoPanel);
+
+void UICharacterLevelUpPopup::Describe(Fields& fields) {
+    fields("levelBeforeText", levelBeforeText);
+    fields("levelAfterText", levelAfterText);
+    fields("levelTextObject", levelTextObject);
+    fields("maxLevelTextObject", maxLevelTextObject);
+}
+
+void UICharacterLevelUpPopup::Populate(const UICharacterLevelUpPopupModel& model) {
+    levelBeforeText->SetText(model.LevelBeforeText);
+    levelAfterText->SetText(model.LevelAfterText);
+    levelTextObject->SetActive(!model.IsShowMaxLevelText);
+    maxLevelTextObject->SetActive(model.IsShowMaxLevelText);
+}
+
+void UICharacterLevelUpPopup::Depopulate() {
+    levelBeforeText->SetText({});
+    levelAfterText->SetText({});
+}
+
+void UICharacterLevelUpPopup::Show() {
+    BaseUIPage::Show();
+    GetTransform()->SetAsLastSibling();
+    showRoutine.Restart(ShowRoutine());
+}
+
+Routine UICharacterLevelUpPopup::ShowRoutine() {
+    co_await WaitSeconds(SHOW_ANIMATION_TIME);
+    EventShowAnimationFinished();
+}
+
+REGISTER_COMPONENT(UICharacterLevelUpPopup);
+
+void UIAdvanceQualityNotificationPanel::Describe(Fields& fields) {
+    fields("titleText", titleText);
+    fields("levelText", levelText);
+    fields("qualityText", qualityText);
+    fields("statRowTemplate", statRowTemplate);
+    fields("statContainer", statContainer);
+    fields("closeButton", closeButton);
+}
+
+void UIAdvanceQualityNotificationPanel::Init() {
+    stats.Bind(statRowTemplate, statContainer);
+    closeButton->ButtonClicked.Add(this, &UIAdvanceQualityNotificationPanel::OnCloseButtonClicked);
+}
+
+void UIAdvanceQualityNotificationPanel::Dispose() {
+    if (closeButton)
+        closeButton->ButtonClicked.Remove(this);
+}
+
+void UIAdvanceQualityNotificationPanel::Populate(const UIUpgradeNotificationModel& model) {
+    titleText->SetText(L(model.TitleKey));
+    levelText->SetText(fmt::format("{}  ›  {}", model.Before.Level, model.After.Level));
+    qualityText->SetText(fmt::format("{}  ›  {}", Stars(model.Before.Quality), Stars(model.After.Quality)));
+    const Map<CharacterStatTypeEnum, float> after = model.After.GetMainStats();
+    stats.Populate(model.Before.GetMainStats(), &after);
+}
+
+void UIAdvanceQualityNotificationPanel::Show() {
+    BaseUIPage::Show();
+    GetTransform()->SetAsLastSibling();
+    EventRequestLimitBreakSound();
+}
+
+void UIAdvanceQualityNotificationPanel::Hide() {
+    BaseUIPage::Hide();
+}
+
+void UIAdvanceQualityNotificationPanel::OnCloseButtonClicked() {
+    Hide();
+    EventCloseButtonClicked();
+}
+
+REGISTER_COMPONENT(UIAdvanceQualityNotificationPanel);
+
+} // namespace pellinor

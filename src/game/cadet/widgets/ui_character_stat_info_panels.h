@@ -1,0 +1,453 @@
+#pragma once
+
+#include "game/cadet/cadet_navigation.h"
+#include "game/data/character/character_stat_info.h"
+#include "game/data/enums/combat_character_enums.h"
+#include "game/ui/pages/base_ui_page.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace pellinor {
+
+class GameButton;
+class UIGenericSecondaryButton;
+class UIHoldableButton;
+class UISimpleAtlasSpriteLoader;
+
+/// A statistic as the stat tab writes it: whole numbers, or a percentage for rates.
+std::string FormatCharacterStatValue(CharacterStatTypeEnum type, float value);
+
+/// One statistic row: its name, its value and, in an upgrade preview, the value after the upgrade.
+class UIStatTextNode : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue = std::nullopt);
+
+private:
+    Ref<Text> statNameText;
+    Ref<Text> statValueText;
+    Ref<Text> nextValueText;
+    Ref<SceneObject> arrowObject;
+};
+
+/// The header of every stat panel: name, level, role with its info button, element, stars and limit break.
+class UICharacterInfo : public Component {
+public:
+    Event<> EventRoleInfoButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const std::string& characterNameLocalizedKey, const CharacterStatInfo& characterStat);
+
+private:
+    Ref<Text> nameText;
+    Ref<Text> levelText;
+    Ref<Text> roleText;
+    Ref<Text> elementText;
+    Ref<Text> qualityText;
+    Ref<Text> limitBreakText;
+    Ref<GameButton> roleInfoButton;
+};
+
+/// Rows of statistics under a container, rented from a template and reused between populations.
+class UIStatRowList {
+public:
+    void Bind(Ref<UIStatTextNode> rowTemplate, Ref<Transform> container);
+    void Populate(const Map<CharacterStatTypeEnum, float>& stats,
+                  const Map<CharacterStatTypeEnum, float>* nextStats = nullptr);
+    int ShownCount() const { return shown; }
+
+private:
+    Ref<UIStatTextNode> rowTemplate;
+    Ref<Transform> container;
+    std::vector<Ref<UIStatTextNode>> rows;
+    int shown = 0;
+};
+
+struct UICharacterStatInfoModel {
+    std::string CharacterNameLocalizedKey;
+    CharacterStatInfo CharacterStat;
+    std::vector<CharacterStatTypeEnum> HighlightedStats;
+};
+
+struct UIPlayerCharacterDefaultStatInfoModel : UICharacterStatInfoModel {
+    bool IsShowLevelUpNotification = false;
+    bool IsShowQualityNotification = false;
+    bool IsShowLimitBreakNotification = false;
+};
+
+/// The statistics panel of the default and the preview page: header, experience bar and the main or the more
+/// statistics, switched by a button.
+class BaseUICharacterStatInfoPanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+    virtual void Init();
+    virtual void Dispose();
+    void Populate(const UICharacterStatInfoModel& model);
+    void ShowMoreStats(bool isMore);
+    const Ref<UICharacterInfo>& CharacterInfo() const { return characterInfo; }
+
+private:
+    void OnSwitchStatsButtonClicked() { ShowMoreStats(!isShowingMoreStats); }
+
+    Ref<UICharacterInfo> characterInfo;
+    Ref<Image> xpBar;
+    Ref<Text> xpText;
+    Ref<UIStatTextNode> statRowTemplate;
+    Ref<Transform> mainStatContainer;
+    Ref<Transform> moreStatContainer;
+    Ref<GameButton> switchStatsButton;
+    Ref<Text> switchStatsText;
+    UIStatRowList mainStats;
+    UIStatRowList moreStats;
+    bool isShowingMoreStats = false;
+};
+
+/// The statistics of an owned character with the buttons to its three upgrades.
+class UIDefaultStatInfoPanel : public BaseUICharacterStatInfoPanel {
+public:
+    Event<> EventLevelUpButtonClicked;
+    Event<> EventAdvanceButtonClicked;
+    Event<> EventLimitBreakButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+    void PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model);
+
+private:
+    Ref<GameButton> levelUpButton;
+    Ref<GameButton> advanceButton;
+    Ref<GameButton> limitBreakButton;
+    Ref<SceneObject> levelUpDot;
+    Ref<SceneObject> advanceDot;
+    Ref<SceneObject> limitBreakDot;
+};
+
+/// Every role with its name and description; the character's own is brought into focus.
+class UIRoleDescriptionTooltipPanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Show(CharacterRoleEnum role);
+    void Hide();
+    bool IsShown() const;
+    CharacterRoleEnum FocusedRole() const { return focusedRole; }
+
+private:
+    Ref<SceneObject> nodeTemplate;
+    Ref<Transform> nodeContainer;
+    std::vector<Ref<SceneObject>> nodes;
+    CharacterRoleEnum focusedRole;
+};
+
+/// A level-up material in the picker: the icon, owned and picked counts, and − and + buttons that report holds.
+class UIUpgradeMaterialNode : public Component {
+public:
+    Event<std::string> EventIncreasePointerDown;
+    Event<> EventIncreasePointerUp;
+    Event<std::string> EventDecreasePointerDown;
+    Event<> EventDecreasePointerUp;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const std::string& materialId, const std::string& atlasName, const std::string& spriteName,
+                  int xpAmount, int inventoryCount, int usingCount, UISimpleAtlasSpriteLoader& spriteLoader);
+    void SetUsingCount(int usingCount);
+    const std::string& MaterialID() const { return materialId; }
+    int UsingCount() const { return usingCount; }
+
+private:
+    Ref<Image> iconImage;
+    Ref<Text> xpText;
+    Ref<Text> inventoryText;
+    Ref<Text> usingText;
+    Ref<UIHoldableButton> increaseButton;
+    Ref<UIHoldableButton> decreaseButton;
+    std::string materialId;
+    int inventoryCount = 0;
+    int usingCount = 0;
+};
+
+struct UIUpgradeMaterialModel {
+    std::string MaterialID;
+    std::string AtlasName;
+    std::string SpriteName;
+    int XPAmount = 0;
+    int InventoryCount = 0;
+};
+
+struct UIUpgradeStatInfoModel {
+    std::string CharacterNameLocalizedKey;
+    CharacterStatInfo CharacterStat;
+    std::vector<UIUpgradeMaterialModel> Materials;
+};
+
+/// The level-up panel: the materials to feed, the level and statistics they lead to, the price and the confirm.
+class UIUpgradeStatInfoPanel : public Component {
+public:
+    Event<> EventConfirmLevelUpButtonClicked;
+    Event<> EventCancelButtonClicked;
+    Event<> EventAutoSelectButtonClicked;
+    Event<std::string> EventSelectedMaterialButtonPointerDown;
+    Event<> EventSelectedMaterialButtonPointerUp;
+    Event<std::string> EventSelectedDecreaseMaterialButtonPointerDown;
+    Event<> EventSelectedDecreaseMaterialButtonPointerUp;
+
+    UIUpgradeStatInfoPanel();
+    ~UIUpgradeStatInfoPanel() override;
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model);
+    void UpdatePlayerPreviewLevel(int currentLevel, int previewLevel, int currentXP, int previewXP,
+                                  float currentLevelXPRequired, float nextLevelXPRequired,
+                                  float previewCurrentLevelXPRequired, float previewNextLevelXPRequired,
+                                  bool isPreviewReachMaxLevel);
+    void UpdateNextStatsValue(const Map<CharacterStatTypeEnum, float>& nextStats);
+    void UpdatePriceText(int price, bool hasEnoughCurrency);
+    void UpdateButtons(bool isConfirmable);
+    void SetSelectedMaterialButtonUsingCount(int usingCount);
+    void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& usingCounts);
+    const std::vector<Ref<UIUpgradeMaterialNode>>& MaterialNodes() const { return materialNodes; }
+    bool IsConfirmable() const;
+
+private:
+    void OnIncreasePointerDown(std::string id);
+    void OnDecreasePointerDown(std::string id);
+
+    Ref<UICharacterInfo> characterInfo;
+    Ref<UIUpgradeMaterialNode> materialTemplate;
+    Ref<Transform> materialContainer;
+    Ref<SceneObject> emptyMaterialObject;
+    Ref<Text> levelBeforeText;
+    Ref<Text> levelAfterText;
+    Ref<Text> xpText;
+    Ref<Image> xpBar;
+    Ref<Image> previewXPBar;
+    Ref<SceneObject> maxLevelObject;
+    Ref<UIStatTextNode> statRowTemplate;
+    Ref<Transform> statContainer;
+    Ref<Text> priceText;
+    Ref<GameButton> autoSelectButton;
+    Ref<UIGenericSecondaryButton> confirmButton;
+    Ref<GameButton> cancelButton;
+    std::vector<Ref<UIUpgradeMaterialNode>> materialNodes;
+    Ref<UIUpgradeMaterialNode> selectedNode;
+    UIStatRowList stats;
+    Map<CharacterStatTypeEnum, float> currentStats;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+};
+
+struct UIAdvanceQualityInfoModel {
+    std::string TitleKey;
+    std::string CharacterNameLocalizedKey;
+    CharacterStatInfo CharacterStat;
+    std::optional<CharacterStatInfo> NextQualityCharacterStat;
+    std::string ShardAtlasName;
+    std::string ShardSpriteName;
+    int OwnedShards = 0;
+    int RequiredShards = 0;
+    bool IsMaxQuality = false;
+};
+
+/// The quality advance panel: the stars before and after, the shards it takes and the statistics it brings.
+class UIAdvanceQualityInfoPanel : public Component {
+public:
+    Event<> EventConfirmAdvanceButtonClicked;
+    Event<> EventCancelButtonClicked;
+
+    UIAdvanceQualityInfoPanel();
+    ~UIAdvanceQualityInfoPanel() override;
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model);
+    bool IsConfirmable() const;
+
+private:
+    Ref<UICharacterInfo> characterInfo;
+    Ref<Text> qualityBeforeText;
+    Ref<Text> qualityAfterText;
+    Ref<Image> shardIcon;
+    Ref<Text> shardText;
+    Ref<SceneObject> maxQualityObject;
+    Ref<SceneObject> upgradeObject;
+    Ref<UIStatTextNode> statRowTemplate;
+    Ref<Transform> statContainer;
+    Ref<UIGenericSecondaryButton> confirmButton;
+    Ref<GameButton> cancelButton;
+    UIStatRowList stats;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+};
+
+struct UIUpgradeItemGroupModel {
+    std::string MaterialID;
+    std::string AtlasName;
+    std::string SpriteName;
+    int InventoryCount = 0;
+    int RequiredCount = 0;
+};
+
+struct UILimitBreakInfoModel {
+    std::string TitleKey;
+    std::string CharacterNameLocalizedKey;
+    CharacterStatInfo CharacterStat;
+    std::optional<CharacterStatInfo> NextLimitBreakCharacterStat;
+    int MaxLevelBefore = 0;
+    int MaxLevelAfter = 0;
+    std::vector<UIUpgradeItemGroupModel> MaterialGroups;
+    bool IsUpgradeValid = false;
+    bool IsEnoughCurrency = false;
+    int Price = 0;
+};
+
+/// The limit break panel: the level cap before and after, the materials and coins it takes, and the confirm.
+class UILimitBreakInfo : public Component {
+public:
+    Event<> EventConfirmButtonClicked;
+    Event<> EventCancelButtonClicked;
+    Event<> EventRoleInfoButtonClicked;
+
+    UILimitBreakInfo();
+    ~UILimitBreakInfo() override;
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void PopulateLimitBreakPanel(const UILimitBreakInfoModel& model);
+    bool IsConfirmable() const;
+
+private:
+    Ref<UICharacterInfo> characterInfo;
+    Ref<Text> maxLevelBeforeText;
+    Ref<Text> maxLevelAfterText;
+    Ref<Text> hintText;
+    Ref<SceneObject> materialTemplate;
+    Ref<Transform> materialContainer;
+    Ref<Text> priceText;
+    Ref<UIGenericSecondaryButton> confirmButton;
+    Ref<GameButton> cancelButton;
+    std::vector<Ref<SceneObject>> materialNodes;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+};
+
+/// The page of the stats tab for an owned character: one of the default, level-up, advance and limit-break panels
+/// at a time, and the role tooltip.
+class UIPlayerCharacterStatInfoPanel : public BaseUIPage {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model);
+    void PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model);
+    void PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model);
+    void PopulateLimitBreakPanel(const UILimitBreakInfoModel& model);
+    /// Opens the panel of a submenu of the stats tab; any other value opens the default panel.
+    void SetInitialSubmenu(CadetMenuSubmenuEnum submenu);
+    void ShowSubPanel(CadetMenuSubmenuEnum submenu);
+    CadetMenuSubmenuEnum ShownSubPanel() const { return shownSubPanel; }
+
+    const Ref<UIDefaultStatInfoPanel>& DefaultPanel() const { return uiDefaultStatInfoPanel; }
+    const Ref<UIUpgradeStatInfoPanel>& UpgradePanel() const { return uiUpgradeStatInfoPanel; }
+    const Ref<UIAdvanceQualityInfoPanel>& AdvancePanel() const { return uiAdvanceQualityInfoPanel; }
+    const Ref<UILimitBreakInfo>& LimitBreakPanel() const { return uiLimitBreakInfo; }
+    const Ref<UIRoleDescriptionTooltipPanel>& RoleTooltip() const { return roleDescriptionTooltip; }
+
+private:
+    Ref<UIDefaultStatInfoPanel> uiDefaultStatInfoPanel;
+    Ref<UIUpgradeStatInfoPanel> uiUpgradeStatInfoPanel;
+    Ref<UIAdvanceQualityInfoPanel> uiAdvanceQualityInfoPanel;
+    Ref<UILimitBreakInfo> uiLimitBreakInfo;
+    Ref<UIRoleDescriptionTooltipPanel> roleDescriptionTooltip;
+    CadetMenuSubmenuEnum shownSubPanel = CadetMenuSubmenuEnum::Stats;
+};
+
+/// The page of the stats tab for a previewed character, with the minimum, maximum and back buttons.
+class UIPreviewCharacterStatInfoPanel : public BaseUIPage {
+public:
+    Event<> EventMinLevelButtonClicked;
+    Event<> EventMaxLevelButtonClicked;
+    Event<> EventBackButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UICharacterStatInfoModel& model);
+    /// Without the min/max pair only back is offered; with it, the button to the other end.
+    void SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+
+    const Ref<BaseUICharacterStatInfoPanel>& StatPanel() const { return statPanel; }
+    const Ref<UIRoleDescriptionTooltipPanel>& RoleTooltip() const { return roleDescriptionTooltip; }
+
+private:
+    Ref<BaseUICharacterStatInfoPanel> statPanel;
+    Ref<UIRoleDescriptionTooltipPanel> roleDescriptionTooltip;
+    Ref<GameButton> minLevelButton;
+    Ref<GameButton> maxLevelButton;
+    Ref<GameButton> backButton;
+};
+
+struct UICharacterLevelUpPopupModel {
+    std::string LevelBeforeText;
+    std::string LevelAfterText;
+    bool IsShowMaxLevelText = false;
+};
+
+/// The burst over the screen after a level up or a limit break: the level, or the level cap, before and after.
+class UICharacterLevelUpPopup : public BaseUIPage {
+public:
+    static constexpr double SHOW_ANIMATION_TIME = 1.4;
+
+    Event<> EventShowAnimationFinished;
+
+    void Describe(Fields& fields) override;
+    void Populate(const UICharacterLevelUpPopupModel& model);
+    void Depopulate();
+    void Show() override;
+
+private:
+    Routine ShowRoutine();
+
+    Ref<Text> levelBeforeText;
+    Ref<Text> levelAfterText;
+    Ref<SceneObject> levelTextObject;
+    Ref<SceneObject> maxLevelTextObject;
+    RoutineSlot showRoutine;
+};
+
+struct UIUpgradeNotificationModel {
+    std::string TitleKey;
+    CharacterStatInfo Before;
+    CharacterStatInfo After;
+};
+
+/// The result card after an upgrade: its title and every main statistic before and after, until it is closed.
+class UIAdvanceQualityNotificationPanel : public BaseUIPage {
+public:
+    Event<> EventCloseButtonClicked;
+    Event<> EventRequestLimitBreakSound;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UIUpgradeNotificationModel& model);
+    void Show() override;
+    void Hide() override;
+
+private:
+    void OnCloseButtonClicked();
+
+    Ref<Text> titleText;
+    Ref<Text> levelText;
+    Ref<Text> qualityText;
+    Ref<UIStatTextNode> statRowTemplate;
+    Ref<Transform> statContainer;
+    Ref<GameButton> closeButton;
+    UIStatRowList stats;
+};
+
+} // namespace pellinor

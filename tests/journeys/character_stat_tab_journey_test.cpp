@@ -1,0 +1,277 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/character_stat_info_state.h"
+#include "game/cadet/visualizers/character_stat_info_visualizer.h"
+#include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+#include <regex>
+
+namespace pellinor {
+namespace {
+
+/// The stats tab of a new player's first cadet, Ashford.
+class StatTabJourney : public LobbyJourney {
+protected:
+    CadetMenuHandler& Cadets() const { return *Lobby().GetCadetMenuHandler(); }
+    CharacterStatInfoState& Stats() const {
+        return dynamic_cast<CharacterStatInfoState&>(*Cadets().GetSubstateController()->CurrentTab());
+    }
+    CharacterStatInfoVisualizer& View() const { return *Stats().Visualizer(); }
+    void OpenStatTab(std::string_view playerPatch = {}) {
+        EnterLobby(playerPatch);
+        Press("cadetButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+                  "the character screen");
+        WaitFor("PlayerCharacterStatPanel/defaultPanel");
+        Seconds(0.5);
+    }
+    /// The starter lists Ashford first.
+    std::string AshfordPointer() {
+        EXPECT_EQ(Server().ReadPlayer("/Characters/0/Id"), "\"ashford\"");
+        return "/Characters/0";
+    }
+    /// An item that runs out leaves the inventory.
+    int ServerOwned(const std::string& itemId) {
+        const std::string value = Server().ReadPlayer("/InventoryItems/" + itemId + "/Amount");
+        return value == "null" || value.empty() ? 0 : std::stoi(value);
+    }
+    int ServerInt(const std::string& pointer) {
+        const std::string value = Server().ReadPlayer(pointer);
+        const bool isNumber = !value.empty() && std::isdigit(static_cast<unsigned char>(value.front()));
+        EXPECT_TRUE(isNumber) << pointer << " is " << value;
+        return isNumber ? std::stoi(value) : -1;
+    }
+    int OwnedOnClient(std::string_view itemId) const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerInventory().GetOwnedAmount(itemId);
+    }
+    Shared<PlayerCharacterModel> ClientAshford() const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(
+            "ashford");
+    }
+    void WaitForResultCardAndClose(const std::string& picture) {
+        WaitFor("AdvanceRarityNotificationPanel/noteClose");
+        Seconds(0.5);
+        Pictures(picture);
+        Tap("AdvanceRarityNotificationPanel/noteClose");
+        WaitUntilGone("AdvanceRarityNotificationPanel/noteClose");
+    }
+    /// At 16:9, at 4:3 and in Thai; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.2);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.2);
+    }
+};
+
+TEST(StatTabPrice, ExperienceBeyondTheLevelCapIsNotPaidFor) {
+    struct Case {
+        int xpGained, multiplier;
+        bool isAtCap;
+        int capXP, currentXP, price;
+    };
+    for (const Case& c : {Case{500, 2, true, 1000, 900, 200}, Case{500, 2, false, 1000, 100, 1000},
+                          Case{0, 7, false, 15590, 0, 0}, Case{300, 7, true, 200, 300, 0}})
+        EXPECT_EQ(CharacterStatInfoState::GetLevelUpPrice(c.xpGained, c.multiplier, c.isAtCap, c.capXP, c.currentXP),
+                  c.price)
+            << c.xpGained << " XP at " << c.currentXP;
+}
+
+// The lobby's Cadets button opens the stats of the first cadet; its role button lists the roles over the page, and
+// back closes that list before it leaves the screen.
+TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScreen) {
+    OpenStatTab();
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford");
+    const CharacterStatInfo& stat = *Stats().SelectedCharacterStatInfo();
+    EXPECT_EQ(TextOf("defaultCharLevel"),
+              LocalizationHelper::GetLocalizedString("cadet/stat/level-value", {stat.Level}));
+    EXPECT_FALSE(TextOf("defaultCharName").empty());
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/levelUpButton"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/limitBreakButton")) << "below the cap";
+    Pictures("stat-tab");
+
+    Press("defaultRoleButton");
+    EXPECT_TRUE(Stats().IsShowingRoleTooltip());
+    const Ref<UIRoleDescriptionTooltipPanel>& tooltip = View().PlayerPanel()->RoleTooltip();
+    EXPECT_TRUE(tooltip->IsShown());
+    EXPECT_EQ(tooltip->FocusedRole(), stat.BaseCharacterData->Role);
+    Seconds(0.4);
+    Pictures("stat-tab-role-tooltip");
+
+    Press("backButton");
+    EXPECT_FALSE(tooltip->IsShown());
+    EXPECT_FALSE(Stats().IsShowingRoleTooltip());
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet)) << "the first back only closes the tooltip";
+    Press("backButton");
+    WaitUntil([this] { return !Menus().IsCurrentState(MenuStateTypeEnum::Cadet); }, "the screen to close");
+}
+
+// Cards picked by a hold and a tap are fed to the sandbox: the popups show, and level, experience, cards and coins
+// agree on both sides.
+TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
+    OpenStatTab();
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    const int levelBefore = Stats().SelectedCharacterStatInfo()->Level;
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Seconds(0.4);
+    const UIUpgradeStatInfoPanel& panel = *View().PlayerPanel()->UpgradePanel();
+    ASSERT_GE(panel.MaterialNodes().size(), 2u);
+    EXPECT_EQ(panel.MaterialNodes()[0]->MaterialID(), "card_cadet_1") << "the smallest card first";
+    EXPECT_FALSE(panel.IsConfirmable()) << "nothing picked";
+
+    Hold("matPlus", 1.5);
+    const int picked = Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").UsingCount;
+    EXPECT_EQ(picked, 4) << "one at the press, one after a second's hold, then one every 0.2 s";
+    Tap("matMinus");
+    EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").UsingCount, 3);
+    EXPECT_EQ(panel.MaterialNodes()[0]->UsingCount(), 3);
+    EXPECT_EQ(Stats().LevelUpPrice(), 300 * 7);
+    EXPECT_TRUE(panel.IsConfirmable());
+    Pictures("stat-tab-level-up");
+
+    Tap("confirmLevelUpButton");
+    WaitFor("CharacterLevelUpPopup/burst");
+    Seconds(0.3);
+    Pictures("stat-tab-level-up-popup");
+    WaitForResultCardAndClose("stat-tab-level-up-result");
+
+    EXPECT_EQ(ServerInt("/InventoryItems/card_cadet_1/Amount"), 37);
+    EXPECT_EQ(OwnedOnClient("card_cadet_1"), 37);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 2100);
+    const Shared<PlayerCharacterModel> ashford = ClientAshford();
+    EXPECT_EQ(ashford->XP, 300);
+    EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/XP"), "300");
+    EXPECT_GT(Stats().SelectedCharacterStatInfo()->Level, levelBefore);
+    EXPECT_EQ(TextOf("levelBefore"), std::to_string(Stats().SelectedCharacterStatInfo()->Level))
+        << "the panel starts again from the new level";
+    EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").InventoryCount, 37);
+}
+
+// Auto select fills up to the level cap from the largest card down, and a level up to the cap opens the limit break.
+TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
+    SignIn();
+    Server().Give("card_cadet_3", 10);
+    RefreshPlayer();
+    OpenStatTab();
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Press("autoSelectButton");
+    EXPECT_TRUE(Stats().IsPreviewXPStatReachMaxLevel());
+    const auto& usages = Stats().UpgradeLevelMaterialUsages();
+    EXPECT_EQ(usages.at("card_cadet_3").UsingCount, 8) << "15,590 XP to the cap: eight of 2,000";
+    EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0);
+    EXPECT_EQ(Stats().LevelUpPrice(), 15590 * 7) << "only the XP up to the cap is paid";
+    Tap("matPlus");
+    EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0) << "no more at the cap";
+    Tap("confirmLevelUpButton");
+    WaitForResultCardAndClose("stat-tab-level-cap-result");
+    EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/XP"), "15590");
+    WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
+    Seconds(0.4);
+    Pictures("stat-tab-limit-break");
+}
+
+// At the cap with the stones in hand the limit break goes through: the cap rises on both sides and the burst shows
+// the caps before and after.
+TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 15590)");
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/limitBreakButton"));
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    Press("limitBreakButton");
+    WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
+    EXPECT_EQ(TextOf("maxLevelBefore"), "20");
+    EXPECT_EQ(TextOf("maxLevelAfter"), "30");
+    ASSERT_TRUE(View().PlayerPanel()->LimitBreakPanel()->IsConfirmable());
+    Press("confirmLimitBreakButton");
+    WaitFor("CharacterLevelUpPopup/burstMaxLevelTitle");
+    EXPECT_EQ(TextOf("burstAfter"), "30");
+    Pictures("stat-tab-limit-break-popup");
+    WaitForResultCardAndClose("stat-tab-limit-break-result");
+    EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/LimitBreak"), "1");
+    EXPECT_EQ(ClientAshford()->LimitBreak, 1);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 5000);
+    EXPECT_FALSE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel) << "the new cap is above";
+}
+
+// Ashford's shards pay for the next star: quality and shards agree on both sides; a second advance without enough
+// shards is refused by the sandbox with its code, and the player gets past the popup.
+TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsAndARefusalShowsItsCode) {
+    OpenStatTab();
+    const int qualityBefore = ClientAshford()->Quality;
+    const int shardsBefore = ServerOwned("shard_ashford");
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    Pictures("stat-tab-advance");
+    ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
+    Press("confirmAdvanceButton");
+    WaitForResultCardAndClose("stat-tab-advance-result");
+    EXPECT_EQ(ClientAshford()->Quality, qualityBefore + 1);
+    EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), qualityBefore + 1);
+    const int spent = shardsBefore - ServerOwned("shard_ashford");
+    EXPECT_GT(spent, 0);
+    EXPECT_EQ(OwnedOnClient("shard_ashford"), shardsBefore - spent);
+
+    // What is left is short of the next star: the sandbox refuses and the panel stays.
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Instantiate("ErrorPopupCanvas");
+    AllowError("5030002");
+    AllowError("upgrade character quality request has failed");
+    Press("confirmAdvanceButton");
+    WaitFor("errorPopup/okButton");
+    Seconds(0.4);
+    Pictures("stat-tab-advance-refused");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030002");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_EQ(ClientAshford()->Quality, qualityBefore + 1);
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/advancePanel"));
+}
+
+// A preview at the maximum offers the minimum and back again, and shows the role tooltip of its own page.
+TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
+    EnterLobby();
+    Cadets().ShowPreviewCadet(std::string("zenith"));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    WaitFor("PreviewCharacterStatPanel/previewStats");
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("minLevelButton"));
+    EXPECT_FALSE(IsVisible("maxLevelButton"));
+    EXPECT_FALSE(IsVisible("previewBackButton"));
+    const int maxLevel = Stats().SelectedCharacterStatInfo()->Level;
+    Pictures("stat-tab-preview-max");
+
+    Press("minLevelButton");
+    WaitFor("maxLevelButton");
+    Seconds(0.4);
+    EXPECT_LT(Stats().SelectedCharacterStatInfo()->Level, maxLevel);
+    EXPECT_FALSE(IsVisible("minLevelButton"));
+    Press("previewRoleButton");
+    EXPECT_TRUE(View().PreviewPanel()->RoleTooltip()->IsShown());
+    Seconds(0.4);
+    Pictures("stat-tab-preview-role-tooltip");
+    Press("backButton");
+    EXPECT_FALSE(View().PreviewPanel()->RoleTooltip()->IsShown());
+    EXPECT_TRUE(Cadets().IsShown());
+    Cadets().Hide();
+}
+
+} // namespace
+} // namespace pellinor
