@@ -273,5 +273,34 @@ TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     Cadets().Hide();
 }
 
+// In Thai the page's own texts and the texts that the tab writes are Thai, and the rows still fit.
+TEST_F(StatTabJourney, TheStatsReadInThai) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Press("cadetButton");
+    WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("defaultCharLevel"), "เลเวล 1");
+    EXPECT_EQ(TextOf("defaultCharRole"), "ผู้บุกทะลวง");
+    Picture("stat-tab-th");
+    Press("defaultRoleButton");
+    Seconds(0.4);
+    Picture("stat-tab-role-tooltip-th");
+    Press("backButton");
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Tap("matPlus");
+    Seconds(0.4);
+    EXPECT_EQ(TextOf("matXp"), "+100 EXP");
+    Picture("stat-tab-level-up-th");
+    Press("cancelLevelUpButton");
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    Picture("stat-tab-advance-th");
+    LocalizationHelper::SetLanguage("EN");
+}
+
 } // namespace
 } // namespace pellinor
