@@ -5,6 +5,8 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/harvest/states/anima_harvest_states.h"
@@ -159,6 +161,56 @@ TEST_F(ModesJourney, TheDrillCardOpensItsChaptersWithTheTicketsAndBackLeadsToThe
     Press("tacticalDrillModePanel/modeBackButton");
     ExpectBackInHub();
     EXPECT_FALSE(drill.GetCurrentState()) << "the drill's machine goes with its state";
+}
+
+TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
+    EnterHub();
+    OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,
+                 "TacticalDrillModeNode-rented[0]/button");
+    Press("TacticalDrillModeNode-rented[0]/button");
+    // The operations menu is built again after the battle, so the drill's state is looked up each time.
+    const auto acts = [this]() -> TacticalDrillActSelectionState* {
+        if (!IsInOperation(OperationMenuStateTypeEnum::TacticalDrill))
+            return nullptr;
+        const Ref<BaseState> step = Mode<OperationTacticalDrillState>().GetCurrentState();
+        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
+                   ? static_cast<TacticalDrillActSelectionState*>(step.Get())
+                   : nullptr;
+    };
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the drill's acts");
+    WaitFor("Operation_TacticalDrillPanel/enterButton");
+    Seconds(0.5);
+    EXPECT_EQ(acts()->CurrentGameplayMode(), GameplayModeEnum::FromString("enforcer-drill"));
+    ASSERT_TRUE(acts()->CurrentActData);
+    const std::string firstAct = acts()->CurrentActData->ID;
+    EXPECT_EQ(TextOf("Operation_TacticalDrillPanel/modeName"), "Enforcer Drill");
+    Picture("drill-acts-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("drill-acts-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
+    Press("Operation_TacticalDrillPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    FightAndContinue("drill-victory-16x9");
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the drill's acts again", 60);
+    Seconds(0.5);
+    const int ticketsAfter = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
+    EXPECT_LT(ticketsAfter, ticketsBefore) << "the act takes its tickets";
+    EXPECT_EQ(Game()
+                  .GetUserDataManager()
+                  ->UserData()
+                  .GetPlayerDrillsTicket()
+                  .TryGetDrillsTicketModelByType(DrillsTicketTypeEnum::TacticalDrillTicket)
+                  ->Current,
+              ticketsAfter);
+    EXPECT_TRUE(Game().GetUserDataManager()->UserData().GetPlayerGameProgression().HasPlayed(
+        GameProgressionEnum::Training, firstAct));
+    ASSERT_TRUE(acts()->CurrentActData);
+    EXPECT_EQ(acts()->CurrentActData->PreviousActID, firstAct) << "the page comes back on the act that the win opened";
+    Picture("drill-acts-after-16x9");
 }
 
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {

@@ -133,6 +133,8 @@ TacticalDrillStateController::TacticalDrillStateController(pellinor::GameControl
     : BaseStateControllerWithLoading(&owner) {
     const TacticalDrillStateParam param{gameController, this, this};
     AddState<TacticalDrillModeSelectionState>(param);
+    AddState<TacticalDrillActSelectionState>(param);
+    AddState<TacticalDrillSquadState>(param);
     InitializeStates();
     InitStateMachine();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/game_data_types.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/operation/states/base_gameplay_state.h"
@@ -7,7 +8,12 @@
 
 namespace pellinor {
 
+class ConfirmPopupVisualizer;
 class DailyResetTimeManager;
+class SquadManager;
+class TacticalDrillVisualizer;
+struct TacticalDrillActData;
+struct TacticalDrillModeChapterData;
 class DrillsTicketCurrencyPurchaseHandler;
 class DrillsTicketManager;
 class GauntletStateController;
@@ -121,6 +127,104 @@ private:
     int currentDrillsTicket = 0;
     int maxDrillsTicket = 0;
     RoutineSlot rechargeRoutine;
+};
+
+/// One drill chapter's acts on the act page: it picks the act to show, moves between the chapters, and checks the
+/// tickets before an act is set up for the squad step.
+class TacticalDrillActSelectionState : public BaseTacticalDrillState,
+                                       public IStateTraversal,
+                                       public IBacktrackNavigator {
+public:
+    static constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
+    static constexpr std::string_view HEADER_TEXT = "operations/assault/tactical-drills-screen/header";
+
+    explicit TacticalDrillActSelectionState(const TacticalDrillStateParam& param);
+    ~TacticalDrillActSelectionState() override;
+
+    int Type() const override { return OperationGameplayStateTypeEnum::ActSelection->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    /// The act shown and selected; none before the page is filled.
+    Shared<TacticalDrillActData> CurrentActData;
+    bool IsLoaded() const { return isLoadUIDone && hasSubscribed; }
+    GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
+    const Owned<TacticalDrillVisualizer>& GetVisualizer() const { return tacticalDrillVisualizer; }
+    void OnActSelected(std::string actID);
+    void OnNextModeButtonClicked();
+    void OnPreviousModeButtonClicked();
+    void OnEnterActButtonClicked();
+    bool IsActLocked(const TacticalDrillActData& act) const;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+private:
+    Routine EnterStateRoutine();
+    Shared<TacticalDrillModeChapterData> FindChapter(GameplayModeEnum mode) const;
+    void SetupTacticalDrillData(const TacticalDrillModeChapterData& chapter, bool isInitial, bool isUseCachedAct,
+                                const Shared<TacticalDrillActData>& targetAct);
+    void SetTacticalDrillData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
+                              const Shared<TacticalDrillActData>& targetAct);
+    void ChangeMode(int order);
+    void SavePlayerPrefsProgression();
+    void ShowTicketPurchase();
+    void OnHeaderBackButtonClicked();
+    void OnMainMenuButtonClicked();
+    void OnPlayerDrillTicketUpdated();
+    void OnPlayerProgressionUpdated();
+    void OnModuleEnterButtonClicked(const std::any& param);
+    void ReleaseVisualizers();
+    Routine RechargeCountdownRoutine();
+
+    Owned<TacticalDrillVisualizer> tacticalDrillVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Rows<TacticalDrillModeChapterData> modeDataList;
+    Rows<TacticalDrillActData> actDataList;
+    GameplayModeEnum currentGameplayMode;
+    int currentDrillsTicket = 0;
+    int maxDrillsTicket = 0;
+    int minModeOrder = 0;
+    int maxModeOrder = 0;
+    int currentModeOrder = 0;
+    int currentSweepCount = 1;
+    bool isLoadUIDone = false;
+    RoutineSlot enterRoutine;
+    RoutineSlot loadRoutine;
+    RoutineSlot rechargeRoutine;
+};
+
+/// The squad screen before a drill act; its deploy starts the act that the act page set up.
+class TacticalDrillSquadState : public BaseTacticalDrillState {
+public:
+    explicit TacticalDrillSquadState(const TacticalDrillStateParam& param);
+    ~TacticalDrillSquadState() override;
+
+    int Type() const override { return OperationGameplayStateTypeEnum::Squad->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "squad"; }
+    NavigationData CreateNavigateBackAdditionalDataContainer() override;
+    void OnDeployButtonClicked();
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+private:
+    void OnHideSquadMenu(bool isGoToMainMenu);
+    void OnStartStageCallback(bool isSuccess);
+
+    Ref<pellinor::SquadManager> squadManager;
+    Shared<TacticalDrillActData> currentActData;
 };
 
 /// The operations sub-state "Gauntlet": its two bosses, a boss's difficulties and the squad before the fight.

@@ -1,0 +1,588 @@
+#include "game/app/game_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/debug/game_testing_controller.h"
+#include "game/foundation/coroutine_helper.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/foundation/time/date_time_helper.h"
+#include "game/modes/drill/drills_ticket_manager.h"
+#include "game/modes/drill/states/drill_states.h"
+#include "game/modes/drill/visualizers/tactical_drill_visualizer.h"
+#include "game/modes/drill/widgets/ui_tactical_drill_panel.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/player_prefs_game_progression.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/squad/squad_menu_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/purchase/drills_ticket_currency_purchase_handler.h"
+
+namespace pellinor {
+namespace {
+
+namespace Keys = GameEventKeys::TacticalDrill;
+
+constexpr std::string_view SQUAD_ROUTE = "TacticalDrillSquadState";
+constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
+constexpr char ACT_ID_KEY[] = "actID";
+
+bool IsForceUnlocked(pellinor::GameController* gameController) {
+    return gameController && gameController->GetGameTestingController() &&
+           gameController->GetGameTestingController()->IsForceUnlockGameplay();
+}
+
+} // namespace
+
+// The act step.
+
+TacticalDrillActSelectionState::TacticalDrillActSelectionState(const TacticalDrillStateParam& param)
+    : BaseTacticalDrillState(param) {}
+
+TacticalDrillActSelectionState::~TacticalDrillActSelectionState() = default;
+
+void TacticalDrillActSelectionState::Initialize() {
+    BaseTacticalDrillState::Initialize();
+    AddTransitionTo(OperationGameplayStateTypeEnum::GameplayModeSelection);
+    if (TacticalDrillStateController && TacticalDrillStateController->HasState(OperationGameplayStateTypeEnum::Squad))
+        AddTransitionTo(OperationGameplayStateTypeEnum::Squad);
+}
+
+void TacticalDrillActSelectionState::ApplySaveNavigationData(const AdditionalDataContainer& additionalData) {
+    const Ref<OperationTacticalDrillState> owner = ParentState();
+    if (!owner)
+        return;
+    if (const std::optional<std::string> mode =
+            additionalData.TryGetAdditionalDataValue<std::string>(GAMEPLAY_MODE_KEY))
+        owner->SetSelectedGameplayMode(GameplayModeEnum::FromString(*mode));
+    else if (const auto gameplayMode = additionalData.TryGetAdditionalDataValue<GameplayModeEnum>(GAMEPLAY_MODE_KEY))
+        owner->SetSelectedGameplayMode(*gameplayMode);
+    if (const std::optional<std::string> actId = additionalData.TryGetAdditionalDataValue<std::string>(ACT_ID_KEY))
+        owner->SetCachedCurrentActID(*actId);
+}
+
+void TacticalDrillActSelectionState::OnEnterState() {
+    BaseTacticalDrillState::OnEnterState();
+    if (TacticalDrillStateController)
+        TacticalDrillStateController->TryForceShowLoadingOnEnterState();
+    currentDrillsTicket =
+        DrillsTicketManager ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket) : 0;
+    const Shared<DrillsTicketData> ticketData =
+        gameDataManager ? gameDataManager->TryGetDrillsTicketDataByType(DrillsTicketTypeEnum::TacticalDrillTicket)
+                        : nullptr;
+    maxDrillsTicket = ticketData ? ticketData->MaxAmount : 0;
+    tacticalDrillVisualizer = MakeOwned<TacticalDrillVisualizer>();
+    tacticalDrillVisualizer->Initialize();
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
+    currentGameplayMode =
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
+    if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::TacticalDrill)
+        return;
+    modeDataList = gameDataManager->GetSortedTacticalDrillChapterDataByDrillsMode(DrillsModeTypeEnum::Tactical);
+    if (!modeDataList.empty()) {
+        minModeOrder = modeDataList.front()->Order;
+        maxModeOrder = modeDataList.back()->Order;
+    }
+    enterRoutine.Restart(EnterStateRoutine());
+}
+
+Shared<TacticalDrillModeChapterData> TacticalDrillActSelectionState::FindChapter(GameplayModeEnum mode) const {
+    for (const Shared<TacticalDrillModeChapterData>& chapter : modeDataList)
+        if (chapter->TacticalDrillChapter == mode.Value())
+            return chapter;
+    return nullptr;
+}
+
+Routine TacticalDrillActSelectionState::EnterStateRoutine() {
+    const Ref<OperationTacticalDrillState> owner = ParentState();
+    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
+    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(currentGameplayMode);
+    if (!chapter)
+        co_return;
+    SetupTacticalDrillData(*chapter, true, isUseCachedAct, nullptr);
+    isLoadUIDone = false;
+    loadRoutine.Restart(tacticalDrillVisualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
+    co_await WaitUntil([this] { return isLoadUIDone || !tacticalDrillVisualizer; });
+    if (!tacticalDrillVisualizer)
+        co_return;
+
+    SubscribeEvents();
+    if (TacticalDrillStateController)
+        TacticalDrillStateController->HideLoading();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->Populate(std::string(HEADER_TEXT), true, true, true, ACTIVE_CURRENCIES, false);
+        headerBarVisualizer->EnableHeaderBar();
+    }
+    SetTacticalDrillData(true, isUseCachedAct, true, nullptr);
+    tacticalDrillVisualizer->ShowUI();
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->DisableUI();
+    if (currentDrillsTicket < maxDrillsTicket)
+        rechargeRoutine.Restart(RechargeCountdownRoutine());
+    if (TacticalDrillEventServiceModule)
+        TacticalDrillEventServiceModule->RaiseEvent(Keys::ACT_SELECTION_SHOWED);
+}
+
+bool TacticalDrillActSelectionState::IsActLocked(const TacticalDrillActData& act) const {
+    if (IsForceUnlocked(gameController) || act.PreviousActID.empty())
+        return false;
+    return !playerProgression || !playerProgression->HasPlayed(GameProgressionEnum::Training, act.PreviousActID);
+}
+
+void TacticalDrillActSelectionState::SetupTacticalDrillData(const TacticalDrillModeChapterData& chapter, bool isInitial,
+                                                            bool isUseCachedAct,
+                                                            const Shared<TacticalDrillActData>& targetAct) {
+    currentModeOrder = chapter.Order;
+    actDataList = gameDataManager->GetSortedTacticalDrillActDataByChapterID(
+        GameplayModeEnum::FromString(chapter.TacticalDrillChapter));
+    if (targetAct) {
+        CurrentActData = targetAct;
+        return;
+    }
+    const Ref<OperationTacticalDrillState> owner = ParentState();
+    if (isUseCachedAct && owner) {
+        CurrentActData = gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID());
+        return;
+    }
+    CurrentActData = actDataList.empty() ? nullptr : actDataList.front();
+    if (isInitial && gameplayProgressionManager) {
+        const Shared<BasePlayerPrefsGameModeData> saved =
+            gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
+        if (!saved || !saved->CurrentActID || saved->CurrentActID->empty())
+            return;
+        const Shared<TacticalDrillActData> savedAct =
+            gameDataManager->TryGetTacticalDrillActDataByID(*saved->CurrentActID);
+        if (savedAct && !IsActLocked(*savedAct)) {
+            CurrentActData = savedAct;
+            return;
+        }
+    }
+    // The last act of the leading run of played acts.
+    for (const Shared<TacticalDrillActData>& act : actDataList) {
+        if (!playerProgression || !playerProgression->TryGetActProgression(GameProgressionEnum::Training, act->ID))
+            break;
+        CurrentActData = act;
+    }
+}
+
+void TacticalDrillActSelectionState::SetTacticalDrillData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
+                                                          const Shared<TacticalDrillActData>& targetAct) {
+    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : currentGameplayMode);
+    if (!chapter)
+        return;
+    SetupTacticalDrillData(*chapter, isInitial, isUseCachedAct, targetAct);
+    if (isResetSweepCount)
+        currentSweepCount = 1;
+    if (!CurrentActData || !tacticalDrillVisualizer || !playerProgression)
+        return;
+    tacticalDrillVisualizer->SetTacticalDrillData(
+        *chapter, actDataList, *CurrentActData, *playerProgression, currentDrillsTicket, maxDrillsTicket,
+        DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{}, isInitial,
+        IsAvailableToPlay());
+}
+
+void TacticalDrillActSelectionState::SubscribeEvents() {
+    if (hasSubscribed)
+        return;
+    BaseTacticalDrillState::SubscribeEvents();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Add(this,
+                                                        &TacticalDrillActSelectionState::OnHeaderBackButtonClicked);
+        headerBarVisualizer->EventMainMenuButtonClicked.Add(this,
+                                                            &TacticalDrillActSelectionState::OnMainMenuButtonClicked);
+    }
+    if (tacticalDrillVisualizer) {
+        TacticalDrillVisualizer& view = *tacticalDrillVisualizer;
+        view.EventNextModeButtonClicked.Add(this, &TacticalDrillActSelectionState::OnNextModeButtonClicked);
+        view.EventPreviousModeButtonClicked.Add(this, &TacticalDrillActSelectionState::OnPreviousModeButtonClicked);
+        view.EventTacticalDrillCurrencyButtonClicked.Add(this, &TacticalDrillActSelectionState::ShowTicketPurchase);
+        view.EventActSelected.Add(this, &TacticalDrillActSelectionState::OnActSelected);
+        view.EventEnterActButtonClicked.Add(this, &TacticalDrillActSelectionState::OnEnterActButtonClicked);
+        view.EventDecreaseSweepPointerDown.Add(this, &TacticalDrillActSelectionState::OnDecreaseSweepPointerDown);
+        view.EventDecreaseSweepPointerUp.Add(this, &TacticalDrillActSelectionState::OnDecreaseSweepPointerUp);
+        view.EventIncreaseSweepPointerDown.Add(this, &TacticalDrillActSelectionState::OnIncreaseSweepPointerDown);
+        view.EventIncreaseSweepPointerUp.Add(this, &TacticalDrillActSelectionState::OnIncreaseSweepPointerUp);
+    }
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(
+            this, &TacticalDrillActSelectionState::OnPlayerDrillTicketUpdated);
+    if (playerProgression)
+        playerProgression->EventPlayerProgressionUpdated.Add(this,
+                                                             [this](const auto&) { OnPlayerProgressionUpdated(); });
+    if (TacticalDrillEventServiceModule)
+        TacticalDrillEventServiceModule->AddListener(Keys::ENTER_BUTTON_CLICKED, this,
+                                                     &TacticalDrillActSelectionState::OnModuleEnterButtonClicked);
+}
+
+void TacticalDrillActSelectionState::UnsubscribeEvents() {
+    if (!hasSubscribed)
+        return;
+    BaseTacticalDrillState::UnsubscribeEvents();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Remove(this);
+        headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
+    }
+    if (tacticalDrillVisualizer) {
+        TacticalDrillVisualizer& view = *tacticalDrillVisualizer;
+        for (EventBase* event :
+             std::initializer_list<EventBase*>{&view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
+                                               &view.EventTacticalDrillCurrencyButtonClicked, &view.EventActSelected,
+                                               &view.EventEnterActButtonClicked, &view.EventDecreaseSweepPointerDown,
+                                               &view.EventDecreaseSweepPointerUp, &view.EventIncreaseSweepPointerDown,
+                                               &view.EventIncreaseSweepPointerUp})
+            event->Remove(this);
+    }
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
+    if (playerProgression)
+        playerProgression->EventPlayerProgressionUpdated.Remove(this);
+    if (TacticalDrillEventServiceModule)
+        TacticalDrillEventServiceModule->RemoveListener(Keys::ENTER_BUTTON_CLICKED, this);
+}
+
+void TacticalDrillActSelectionState::ChangeMode(int order) {
+    currentModeOrder = order;
+    Shared<TacticalDrillModeChapterData> chapter;
+    for (const Shared<TacticalDrillModeChapterData>& candidate : modeDataList)
+        if (candidate->Order == order)
+            chapter = candidate;
+    if (!chapter)
+        return;
+    currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
+    if (const Ref<OperationTacticalDrillState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(currentGameplayMode);
+    }
+    SetTacticalDrillData(true, false, true, nullptr);
+}
+
+void TacticalDrillActSelectionState::OnNextModeButtonClicked() {
+    ChangeMode(currentModeOrder == maxModeOrder ? minModeOrder : currentModeOrder + 1);
+}
+
+void TacticalDrillActSelectionState::OnPreviousModeButtonClicked() {
+    ChangeMode(currentModeOrder == minModeOrder ? maxModeOrder : currentModeOrder - 1);
+}
+
+void TacticalDrillActSelectionState::OnActSelected(std::string actID) {
+    if (CurrentActData && CurrentActData->ID == actID)
+        return;
+    Shared<TacticalDrillActData> act;
+    for (const Shared<TacticalDrillActData>& candidate : actDataList)
+        if (candidate->ID == actID)
+            act = candidate;
+    if (!act)
+        return;
+    if (IsActLocked(*act)) {
+        if (confirmPopupVisualizer)
+            confirmPopupVisualizer->ShowConfirmPopup(
+                PopupTypeEnum::Confirm,
+                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        return;
+    }
+    SetTacticalDrillData(false, false, true, act);
+}
+
+void TacticalDrillActSelectionState::ShowTicketPurchase() {
+    if (!DrillsTicketPurchaseHandler)
+        return;
+    DrillsTicketPurchaseHandler->SetDrillsTicketTypeToRefill(DrillsTicketTypeEnum::TacticalDrillTicket);
+    DrillsTicketPurchaseHandler->ShowPurchasePopup();
+}
+
+void TacticalDrillActSelectionState::OnEnterActButtonClicked() {
+    if (!IsAvailableToPlay() || !CurrentActData)
+        return;
+    if (!DrillsTicketManager || !DrillsTicketManager->HasEnoughTicket(DrillsTicketTypeEnum::TacticalDrillTicket,
+                                                                      CurrentActData->DrillsTicketRequiredAmount)) {
+        ShowTicketPurchase();
+        return;
+    }
+    if (!gameModeHandler || !gameModeHandler->TrySetupSelectStageInfo(CurrentActData->ID))
+        return;
+    if (const Ref<OperationTacticalDrillState> owner = ParentState())
+        owner->SetCachedCurrentActID(CurrentActData->ID);
+    SavePlayerPrefsProgression();
+    if (TacticalDrillStateController)
+        TacticalDrillStateController->ChangeState(OperationGameplayStateTypeEnum::Squad);
+}
+
+void TacticalDrillActSelectionState::OnModuleEnterButtonClicked(const std::any&) {
+    OnEnterActButtonClicked();
+}
+
+void TacticalDrillActSelectionState::SavePlayerPrefsProgression() {
+    if (!gameplayProgressionManager || !CurrentActData)
+        return;
+    Shared<BasePlayerPrefsGameModeData> saved =
+        gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
+    if (!saved)
+        saved = MakeShared<BasePlayerPrefsGameModeData>();
+    saved->CurrentActID = CurrentActData->ID;
+    gameplayProgressionManager->SavePlayerPrefsModeProgression(currentGameplayMode, saved);
+}
+
+void TacticalDrillActSelectionState::OnHeaderBackButtonClicked() {
+    if (HasNavigationBackData()) {
+        NavigateBack();
+        return;
+    }
+    if (const Ref<OperationTacticalDrillState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+    }
+    if (TacticalDrillStateController)
+        TacticalDrillStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
+}
+
+void TacticalDrillActSelectionState::OnMainMenuButtonClicked() {
+    if (const Ref<OperationTacticalDrillState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+        owner->GoToMainMenu();
+    }
+}
+
+void TacticalDrillActSelectionState::OnPlayerDrillTicketUpdated() {
+    currentDrillsTicket =
+        DrillsTicketManager ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket) : 0;
+    const bool isRecharging = currentDrillsTicket < maxDrillsTicket;
+    if (tacticalDrillVisualizer) {
+        tacticalDrillVisualizer->SetCurrencyText(currentDrillsTicket, maxDrillsTicket);
+        tacticalDrillVisualizer->SetActiveRechargeTimer(isRecharging);
+    }
+    if (isRecharging)
+        rechargeRoutine.Restart(RechargeCountdownRoutine());
+    else
+        rechargeRoutine.Stop();
+    SetTacticalDrillData(false, false, false, CurrentActData);
+    if (headerBarVisualizer)
+        headerBarVisualizer->RefreshPlayerCurrencies();
+}
+
+void TacticalDrillActSelectionState::OnPlayerProgressionUpdated() {
+    SetTacticalDrillData(false, false, false, CurrentActData);
+}
+
+Routine TacticalDrillActSelectionState::RechargeCountdownRoutine() {
+    while (true) {
+        const TimeSpan timeLeft =
+            DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{};
+        if (timeLeft.TotalSeconds() <= 0) {
+            if (tacticalDrillVisualizer)
+                tacticalDrillVisualizer->SetRechargeTimerText(TimeSpan{});
+            co_return;
+        }
+        if (tacticalDrillVisualizer)
+            tacticalDrillVisualizer->SetRechargeTimerText(timeLeft);
+        co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(timeLeft));
+    }
+}
+
+std::optional<SaveNavigationDataModel>
+TacticalDrillActSelectionState::GetNavigationBackData(const std::string& targetStateName) {
+    return NavigationPathHelper::GetModelForDrillMode(
+        targetStateName, Name(),
+        gameplayProgressionManager ? std::any(gameplayProgressionManager->CurrentGameplayMode()) : std::any(),
+        CurrentActData ? std::optional<std::string>(CurrentActData->ID) : std::nullopt);
+}
+
+Routine TacticalDrillActSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    if (route == SQUAD_ROUTE)
+        StateNavigationHelper::ChangeStateAndContinue(TacticalDrillStateController.Get(),
+                                                      OperationGameplayStateTypeEnum::Squad, callback);
+    co_return;
+}
+
+void TacticalDrillActSelectionState::ReleaseVisualizers() {
+    enterRoutine.Stop();
+    loadRoutine.Stop();
+    rechargeRoutine.Stop();
+    if (tacticalDrillVisualizer)
+        tacticalDrillVisualizer->Dispose();
+    tacticalDrillVisualizer = nullptr;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->Dispose();
+    confirmPopupVisualizer = nullptr;
+    isLoadUIDone = false;
+    modeDataList.clear();
+    actDataList.clear();
+    CurrentActData = nullptr;
+    currentGameplayMode = {};
+    currentDrillsTicket = maxDrillsTicket = 0;
+    minModeOrder = maxModeOrder = currentModeOrder = 0;
+}
+
+void TacticalDrillActSelectionState::OnExitState() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    BaseTacticalDrillState::OnExitState();
+}
+
+void TacticalDrillActSelectionState::Dispose() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    BaseTacticalDrillState::Dispose();
+}
+
+// The squad step.
+
+constexpr Logger SQUAD_LOG("{0}|{1}: ", "TacticalDrillSquadState");
+
+TacticalDrillSquadState::TacticalDrillSquadState(const TacticalDrillStateParam& param)
+    : BaseTacticalDrillState(param) {}
+
+TacticalDrillSquadState::~TacticalDrillSquadState() = default;
+
+void TacticalDrillSquadState::Initialize() {
+    BaseTacticalDrillState::Initialize();
+    AddTransitionTo(OperationGameplayStateTypeEnum::ActSelection);
+}
+
+void TacticalDrillSquadState::OnEnterState() {
+    BaseTacticalDrillState::OnEnterState();
+    squadManager = gameController ? gameController->GetSquadManager().Get() : nullptr;
+    const Ref<OperationTacticalDrillState> owner = ParentState();
+    std::string actId = owner ? owner->CachedCurrentActID() : std::string();
+    std::optional<NavigationRecord> record = TryGetNavigationData();
+    if (record)
+        actId = record->CurrentActID;
+    currentActData = gameDataManager ? gameDataManager->TryGetTacticalDrillActDataByID(actId) : nullptr;
+    if (!currentActData)
+        SQUAD_LOG.Error("OnEnterState", "Unable to find act data for game mode TacticalDrill with id " + actId + ".");
+    const GameplayModeEnum mode =
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
+    const Shared<TacticalDrillModeChapterData> chapter =
+        gameDataManager ? gameDataManager->TryGetTacticalDrillChapterDataByID(mode.Value()) : nullptr;
+    const Shared<StageData> stage =
+        currentActData && gameDataManager
+            ? gameDataManager->TryGetStageData(GameModeEnum::TacticalDrill, currentActData->StageID)
+            : nullptr;
+    if (currentActData && !stage)
+        SQUAD_LOG.Error("OnEnterState", "Unable to find stage data for game mode TacticalDrill with id " +
+                                            currentActData->StageID + ".");
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->DisableUI();
+    if (!squadMenuHandler)
+        return;
+    squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
+        SquadTypeEnum::Main, GameModeEnum::TacticalDrill,
+        currentActData ? currentActData->RecommendLevel : std::nullopt,
+        chapter ? std::optional(chapter->RecommendElements) : std::nullopt, stage ? stage->Name : std::string(),
+        std::nullopt, nullptr, std::nullopt, 0, true, record ? record->SubMenu : SquadMenuSubstateTypeEnum{},
+        record ? record->SlotIndex : 0, record ? record->CharacterId : std::string()));
+    SubscribeEvents();
+}
+
+void TacticalDrillSquadState::SubscribeEvents() {
+    if (hasSubscribed)
+        return;
+    BaseTacticalDrillState::SubscribeEvents();
+    if (squadMenuHandler) {
+        SquadMenuHandler& menu = *squadMenuHandler;
+        menu.EventHideSquadMenu.Add(this, &TacticalDrillSquadState::OnHideSquadMenu);
+        menu.EventDeployButtonClicked.Add(this, &TacticalDrillSquadState::OnDeployButtonClicked);
+        menu.EventMaterialFinderNavigateToOperation.Add(this, &TacticalDrillSquadState::OnNavigateToOperation);
+        menu.EventMaterialFinderNavigateToAlchemy.Add(this, &TacticalDrillSquadState::OnNavigateToAlchemy);
+        menu.EventMaterialFinderNavigateToShop.Add(this, &TacticalDrillSquadState::OnNavigateToShop);
+        menu.EventNavigateToInventory.Add(this, &TacticalDrillSquadState::OnNavigateToInventory);
+    }
+    if (gameModeHandler)
+        gameModeHandler->EventStartStageCallback.Add(this, &TacticalDrillSquadState::OnStartStageCallback);
+}
+
+void TacticalDrillSquadState::UnsubscribeEvents() {
+    if (!hasSubscribed)
+        return;
+    BaseTacticalDrillState::UnsubscribeEvents();
+    if (squadMenuHandler) {
+        SquadMenuHandler& menu = *squadMenuHandler;
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &menu.EventHideSquadMenu, &menu.EventDeployButtonClicked, &menu.EventMaterialFinderNavigateToOperation,
+                 &menu.EventMaterialFinderNavigateToAlchemy, &menu.EventMaterialFinderNavigateToShop,
+                 &menu.EventNavigateToInventory})
+            event->Remove(this);
+    }
+    if (gameModeHandler)
+        gameModeHandler->EventStartStageCallback.Remove(this);
+}
+
+void TacticalDrillSquadState::OnDeployButtonClicked() {
+    if (!gameModeHandler || !squadManager)
+        return;
+    gameModeHandler->StartSelectedStage(squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main));
+    if (loadingVisualizer) {
+        loadingVisualizer->EnableLoadingProgressScreen(false, true);
+        loadingVisualizer->UpdateLoadingProgress(0);
+    }
+}
+
+void TacticalDrillSquadState::OnStartStageCallback(bool isSuccess) {
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingProgressScreen(true);
+    if (!isSuccess)
+        return;
+    const std::string stageId =
+        gameModeHandler && gameModeHandler->SelectedStageInfo() ? gameModeHandler->SelectedStageInfo()->ActID : "";
+    const Shared<SquadInfo> squad = squadManager ? squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main) : nullptr;
+    if (squad && gameController && gameController->GetPelAnalyticsHandler()) {
+        PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
+        analytics.SendOperationsGameplayDeploy(squad->AverageLevel, stageId, squad->BonusElement,
+                                               squad->SquadIndex + 1);
+        for (const std::string& characterId : squad->Characters)
+            if (!characterId.empty())
+                analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad->CharacterCount());
+    }
+    if (gameController)
+        gameController->InvokeTransitionToGameplaying();
+}
+
+void TacticalDrillSquadState::OnHideSquadMenu(bool isGoToMainMenu) {
+    if (isGoToMainMenu) {
+        if (const Ref<OperationTacticalDrillState> owner = ParentState())
+            owner->GoToMainMenu();
+        return;
+    }
+    if (TacticalDrillStateController)
+        TacticalDrillStateController->ChangeState(OperationGameplayStateTypeEnum::ActSelection);
+}
+
+NavigationData TacticalDrillSquadState::CreateNavigateBackAdditionalDataContainer() {
+    NavigationData container = BaseTacticalDrillState::CreateNavigateBackAdditionalDataContainer();
+    if (container && currentActData)
+        container->AdditionalData[ACT_ID_KEY] = currentActData->ID;
+    return container;
+}
+
+void TacticalDrillSquadState::OnExitState() {
+    UnsubscribeEvents();
+    squadManager = nullptr;
+    currentActData = nullptr;
+    // The act page rebuilds behind the loading screen.
+    if (TacticalDrillStateController)
+        TacticalDrillStateController->SetForceShowLoadingOnEnterState(true);
+    BaseTacticalDrillState::OnExitState();
+}
+
+void TacticalDrillSquadState::Dispose() {
+    UnsubscribeEvents();
+    squadManager = nullptr;
+    currentActData = nullptr;
+    BaseTacticalDrillState::Dispose();
+}
+
+} // namespace pellinor
