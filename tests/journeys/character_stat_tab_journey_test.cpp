@@ -210,9 +210,9 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     EXPECT_FALSE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel) << "the new cap is above";
 }
 
-// Ashford's shards pay for the next star: quality and shards agree on both sides; a second advance without enough
-// shards is refused by the sandbox with its code, and the player gets past the popup.
-TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsAndARefusalShowsItsCode) {
+// Ashford's shards pay for the next star: quality and shards agree on both sides, and what is left is short of the
+// star after it, so the advance is no longer offered.
+TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     OpenStatTab();
     const int qualityBefore = ClientAshford()->Quality;
     const int shardsBefore = ServerOwned("shard_ashford");
@@ -228,21 +228,38 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsAndARefusalShowsItsCode) {
     const int spent = shardsBefore - ServerOwned("shard_ashford");
     EXPECT_GT(spent, 0);
     EXPECT_EQ(OwnedOnClient("shard_ashford"), shardsBefore - spent);
-
-    // What is left is short of the next star: the sandbox refuses and the panel stays.
     WaitFor("PlayerCharacterStatPanel/advancePanel");
+    EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsConfirmable()) << "too few shards for the next star";
+}
+
+// A level-up that the server refuses shows its code; past the popup the picked cards and the price are still there,
+// and a second confirm goes through.
+TEST_F(StatTabJourney, ARefusedLevelUpShowsItsCodeAndKeepsThePick) {
+    OpenStatTab();
     Instantiate("ErrorPopupCanvas");
-    AllowError("5030002");
-    AllowError("upgrade character quality request has failed");
-    Press("confirmAdvanceButton");
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Seconds(0.4);
+    Tap("matPlus");
+    Tap("matPlus");
+    AllowError("5030001");
+    AllowError("NetworkBackendManager");
+    AllowError("CharacterManager");
+    Server().InjectFault({.path = "/api/characterprogression/update_xp_from_item", .kind = sandbox::FaultKind::Refuse});
+    Tap("confirmLevelUpButton");
     WaitFor("errorPopup/okButton");
     Seconds(0.4);
-    Pictures("stat-tab-advance-refused");
-    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030002");
+    Pictures("stat-tab-level-up-refused");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030001");
     Press("errorPopup/okButton");
     WaitUntilGone("errorPopup/okButton");
-    EXPECT_EQ(ClientAshford()->Quality, qualityBefore + 1);
-    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/advancePanel"));
+    EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").UsingCount, 2);
+    EXPECT_EQ(Stats().LevelUpPrice(), 200 * 7);
+    EXPECT_EQ(ServerOwned("card_cadet_1"), 40);
+    Press("confirmLevelUpButton");
+    WaitForResultCardAndClose("stat-tab-level-up-after-refusal");
+    EXPECT_EQ(ServerOwned("card_cadet_1"), 38);
+    EXPECT_EQ(OwnedOnClient("card_cadet_1"), 38);
 }
 
 // A preview at the maximum offers the minimum and back again, and shows the role tooltip of its own page.

@@ -371,6 +371,9 @@ void UIUpgradeStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoMod
         }
     }
     emptyMaterialObject->SetActive(model.Materials.empty());
+    const bool hasAnyOwned =
+        std::ranges::any_of(model.Materials, [](const auto& each) { return each.InventoryCount > 0; });
+    autoSelectButton->SetInteractable(hasAnyOwned && !stat.IsReachMaxLevel);
     selectedNode = nullptr;
     currentStats = stat.GetMainStats();
     UpdatePlayerPreviewLevel(stat.Level, stat.Level, stat.XP, stat.XP, stat.CurrentLevelXPRequired,
@@ -502,7 +505,7 @@ void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQuali
     } else {
         stats.Populate(current);
     }
-    confirmButton->SetInteractable(!model.IsMaxQuality && model.NextQualityCharacterStat.has_value());
+    confirmButton->SetInteractable(!model.IsMaxQuality && model.NextQualityCharacterStat.has_value() && isEnough);
 }
 
 bool UIAdvanceQualityInfoPanel::IsConfirmable() const {
