@@ -145,7 +145,7 @@ bool HangoutManager::TryUpdateCharacterSpawnZone(const Map<std::string, int>& bo
 
 void HangoutManager::ShowRestartError(const char* errorCode) {
     if (errorMessageController)
-        errorMessageController->ShowError(errorCode, true, false, {}, false);
+        errorMessageController->ShowRestartError(errorCode);
 }
 
 void HangoutManager::OnGetCharacterResponsed(const EventResponseModel<HangoutCharacterResponseModel>& response) {
