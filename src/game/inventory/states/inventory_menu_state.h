@@ -1,0 +1,147 @@
+#pragma once
+
+#include "game/backend/enums/currency_id.h"
+#include "game/backend/enums/item_enums.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/inventory/cached_inventory_state_model.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/lobby/states/base_menu_state.h"
+
+namespace pellinor {
+
+class ArenaTicketManager;
+class DrillsTicketManager;
+class HeaderBarVisualizer;
+class InventoryVisualizer;
+class ItemSelectionBoxPopupVisualizer;
+class RewardPopupVisualizer;
+class ToastPopupVisualizer;
+struct ConsumableItemData;
+struct RewardItemData;
+
+/// The lobby's inventory screen: the player's items tab by tab with a sort and a selection kept per tab, the
+/// information panel of the selected item, and the use of vials, item boxes and shards.
+class InventoryMenuState : public BaseMenuState, public IStateTraversal {
+public:
+    static constexpr std::string_view STATE_NAME = "InventoryMenuState";
+    static constexpr InventoryGroupEnum INITIAL_INVENTORY_GROUP = InventoryGroupEnum::None;
+    static constexpr InventoryGroupEnum DEFAULT_INVENTORY_GROUP = InventoryGroupEnum::TacticalMaterial;
+    static constexpr int DEFAULT_ITEM_AMOUNT = 1;
+    static constexpr int MINIMUM_SELECTED_AMOUNT = 1;
+    static constexpr double SELECT_HOLD_TIME_THRESHOLD = 1.0;
+    static constexpr double SELECT_COUNT_INCREASE_INTERVAL = 0.2;
+    static constexpr double SELECT_COUNT_DECREASE_INTERVAL = 0.2;
+    /// How long the loading circle waits for an answer that may never come, as for a refill the manager refused.
+    static constexpr double REQUEST_ANSWER_TIMEOUT = 15.0;
+
+    explicit InventoryMenuState(const MenuStateParam& param);
+    ~InventoryMenuState() override;
+
+    int Type() const override { return MenuStateTypeEnum::Inventory->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "inventory"; }
+
+    InventoryGroupEnum CurrentInventoryGroup() const { return currentInventoryGroup; }
+    const Map<std::string, InventoryItemWithGroupAndTypeModel>& CachedInventoryItems() const {
+        return cachedInventoryItems;
+    }
+    const std::string& CurrentSelectedItemId() const { return currentSelectedItemId; }
+    bool IsShown() const { return isShown; }
+    const Owned<pellinor::InventoryVisualizer>& InventoryVisualizer() const { return inventoryVisualizer; }
+    const Owned<ItemSelectionBoxPopupVisualizer>& ItemSelectionPopup() const { return itemSelectionBoxPopupVisualizer; }
+    int CachedSelectedAmount() const { return cachedSelectedAmount; }
+    int CachedAvailableAmount() const { return cachedAvailableAmount; }
+    /// The back-data that brings the player back to this tab, sort and selection.
+    NavigationData CreateNavigateBackAdditionalDataContainer() const;
+
+    /// Stable sorts of one tab's entries.
+    static void SortByDefault(InventoryGroupEnum group, Map<std::string, InventoryItemWithGroupAndTypeModel>& items);
+    static void SortByRarity(InventoryGroupEnum group, bool isAscending,
+                             Map<std::string, InventoryItemWithGroupAndTypeModel>& items);
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    Routine EnterRoutine();
+    Routine HoldRoutine(bool isIncrease);
+    Routine AnswerTimeoutRoutine();
+    void Subscribe();
+    void Unsubscribe();
+    void SetInitialValues();
+    InventoryTabStatusModel& GetCurrentTabStatus();
+    void PopulateInventory(InventoryGroupEnum group);
+    void RefreshCurrentTab();
+    Map<std::string, InventoryItemModel> GetSortedItemInfos(InventoryGroupEnum group);
+    void OnValuableTabSelected();
+    int GetCurrencyAmount(CurrencyId currency) const;
+    void ShowEmptyInventory();
+    void EnableHeaderBar();
+    void GoToMainMenu(bool isForceCloseRightSide);
+    void ShowLoadingCircle();
+    void HideLoadingCircle();
+
+    void OnInventoryUpdated();
+    void OnTypeRowClicked(InventoryGroupEnum group);
+    void OnItemNodeSelected(int index);
+    void OnItemSelected();
+    void OnSortButtonClicked();
+    void OnSortDropDownValueChanged(int index);
+    void OnButtonPressed(int amount);
+    void OnButtonPressedInShardsMenu();
+    void OnButtonPressedInConsumablesMenu(int amount);
+    bool IsSelectedItemExpired() const;
+    [[nodiscard]] std::optional<std::string> TryGetCharacterFromShardId(const std::string& shardId) const;
+    void NavigateToCharacterAdvance(const std::string& characterId);
+    void OnBackButtonClicked();
+    void OnMainMenuButtonClicked();
+    void OnCharacterUnlockedByShards(bool success);
+    void OnConsumableItemClaimed(bool success, Shared<ClaimRewardModel> claim);
+    void OnStaminaRefilled(int stamina);
+
+    // Item boxes.
+    void PopulateItemSelectionPopup(const ConsumableItemData& box);
+    void UpdateSelectedBoxItemInfo();
+    void ChangeSelectedAmount(int amount);
+    void OnDecreasePointerDown();
+    void OnIncreasePointerDown();
+    void OnHoldPointerUp();
+    void OnMinButtonClicked() { ChangeSelectedAmount(MINIMUM_SELECTED_AMOUNT); }
+    void OnMaxButtonClicked() { ChangeSelectedAmount(cachedAvailableAmount); }
+    void OnItemSelectionNodeClicked(int index, const Ref<Transform>& referencePoint);
+    void OnItemSelectionClosed();
+    void OnItemSelectionConfirmed();
+    void ClearItemSelection();
+
+    Ref<InventoryManager> inventoryManager;
+    Ref<DrillsTicketManager> drillsTicketManager;
+    Ref<ArenaTicketManager> arenaTicketManager;
+    Ref<HeaderBarVisualizer> headerBarVisualizer;
+    Owned<pellinor::InventoryVisualizer> inventoryVisualizer;
+    Owned<ItemSelectionBoxPopupVisualizer> itemSelectionBoxPopupVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    RoutineSlot enterRoutine;
+    RoutineSlot holdRoutine;
+    RoutineSlot answerTimeoutRoutine;
+    bool isHoldingIncrease = false;
+    bool isSubscribed = false;
+    bool isShown = false;
+    bool isLoadingCircleShown = false;
+
+    InventoryGroupEnum currentInventoryGroup = INITIAL_INVENTORY_GROUP;
+    Map<InventoryGroupEnum, InventoryTabStatusModel> cachedInventoryGroupStatus;
+    Map<std::string, InventoryItemWithGroupAndTypeModel> cachedInventoryItems;
+    std::string currentSelectedItemId;
+    std::optional<std::vector<std::string>> currentSelectedUniqueItemId;
+    std::optional<std::string> cachedShardCharacterId;
+    std::optional<std::vector<Shared<RewardItemData>>> cachedItemSelectionList;
+    Shared<RewardItemData> cachedSelectedBoxItem;
+    bool isRandomBox = false;
+    int cachedSelectedAmount = 0;
+    int cachedAvailableAmount = 0;
+};
+
+} // namespace pellinor

@@ -1,0 +1,276 @@
+#include "game/inventory/visualizers/inventory_visualizer.h"
+
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/item_data.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/ui/badges/economy_dot_notification_verifiers.h"
+#include "game/ui/pages/ui_page_loader.h"
+
+namespace pellinor {
+namespace {
+constexpr Logger LOG("{0}| ", "InventoryVisualizer");
+
+bool IgnoresTierStars(InventoryGroupEnum group) {
+    return group == InventoryGroupEnum::CharacterShard;
+}
+} // namespace
+
+void InventoryVisualizer::Init(GameDataManager* gameData, UserDataManager* userData) {
+    gameDataManager = gameData;
+    userDataManager = userData;
+    inventoryManager = SharedContext::Get<InventoryManager>();
+    uiPageLoader = SharedContext::Get<UIPageLoader>();
+    currentState = State::None;
+    cachedInventoryNodeInfo.clear();
+}
+
+void InventoryVisualizer::LoadUIComponent() {
+    if (currentState != State::None) {
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "LoadUIComponent", int(currentState));
+        return;
+    }
+    if (loadRoutine.IsRunning()) {
+        LOG.Error("{0}: Can't perform loading process due to {1} is not null.", "LoadUIComponent", "loadRoutine");
+        return;
+    }
+    currentState = State::Loading;
+    loadRoutine.Restart(LoadUIComponentProcess());
+}
+
+Routine InventoryVisualizer::LoadUIComponentProcess() {
+    if (isLoadPageCalled) {
+        LOG.Error("LoadUIComponentProcess: Load process should not be called multiple times without unloading.");
+        co_return;
+    }
+    if (!uiPageLoader) {
+        currentState = State::Loaded;
+        co_return;
+    }
+    isLoadPageCalled = true;
+    inventoryPageLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::InventoryOverlayCanvas, {});
+    inventoryEnvironmentLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::InventoryCameraCanvas, {});
+    co_await WaitUntil([this] {
+        return uiPageLoader->IsLoadDone(inventoryPageLoadedId) &&
+               uiPageLoader->IsLoadDone(inventoryEnvironmentLoadedId);
+    });
+    inventoryOverlayCanvas =
+        dynamic_cast<UIInventoryOverlayCanvas*>(uiPageLoader->TryGetUIPage(UIPageEnum::InventoryOverlayCanvas).Get());
+    if (!inventoryOverlayCanvas)
+        LOG.Error("LoadUIComponentProcess: Overlay Canvas can not be null.");
+    else if (!(inventoryPanel = inventoryOverlayCanvas->InventoryPanel()))
+        LOG.Error("LoadUIComponentProcess: Inventory Panel can not be null.");
+    inventoryCameraCanvas =
+        dynamic_cast<UIInventoryCameraCanvas*>(uiPageLoader->TryGetUIPage(UIPageEnum::InventoryCameraCanvas).Get());
+    if (!inventoryCameraCanvas)
+        LOG.Error("LoadUIComponentProcess: Camera Canvas can not be null.");
+    Subscribe();
+    currentState = State::Loaded;
+}
+
+void InventoryVisualizer::Subscribe() {
+    if (isSubscribed || !inventoryPanel)
+        return;
+    isSubscribed = true;
+    inventoryPanel->ItemTypeGroup()->EventTabPressed.Relay(this, EventTabPressed);
+    inventoryPanel->InventoryGroup()->EventItemNodeClicked.Relay(this, EventItemSelected);
+    inventoryPanel->InventoryGroup()->EventSortDirectionButtonPressed.Relay(this, EventSortDirectionButtonPressed);
+    inventoryPanel->InventoryGroup()->EventSortDropDownValueChanged.Relay(this, EventSortDropDownValueChanged);
+    inventoryPanel->ItemInfoGroup()->EventFooterButtonPressed.Relay(this, EventInformationButtonPressed);
+}
+
+void InventoryVisualizer::Unsubscribe() {
+    if (!isSubscribed)
+        return;
+    isSubscribed = false;
+    if (!inventoryPanel)
+        return;
+    inventoryPanel->ItemTypeGroup()->EventTabPressed.Remove(this);
+    inventoryPanel->InventoryGroup()->EventItemNodeClicked.Remove(this);
+    inventoryPanel->InventoryGroup()->EventSortDirectionButtonPressed.Remove(this);
+    inventoryPanel->InventoryGroup()->EventSortDropDownValueChanged.Remove(this);
+    inventoryPanel->ItemInfoGroup()->EventFooterButtonPressed.Remove(this);
+}
+
+void InventoryVisualizer::ShowUI() {
+    if (inventoryOverlayCanvas)
+        inventoryOverlayCanvas->Show();
+    if (inventoryCameraCanvas)
+        inventoryCameraCanvas->Show();
+}
+
+void InventoryVisualizer::HideUI() {
+    if (inventoryOverlayCanvas)
+        inventoryOverlayCanvas->Hide();
+    if (inventoryCameraCanvas)
+        inventoryCameraCanvas->Hide();
+}
+
+UIAlchemyItemNodeModel InventoryVisualizer::CreateNodeModel(InventoryGroupEnum group, const std::string& itemId,
+                                                            std::optional<int> count) const {
+    UIAlchemyItemNodeModel node;
+    node.BGAtlas = ITEM_TIER_BG_ATLAS_NAME;
+    node.ItemCount = count;
+    node.IsShowStars = !IgnoresTierStars(group);
+    const Shared<AssetDataModel> asset = gameDataManager ? gameDataManager->TryGetItemAssetData(itemId) : nullptr;
+    const ItemTierEnum tier = asset && asset->Tier ? asset->Tier : ItemTierEnum::FirstTier;
+    node.BGSprite = std::string(tier->ItemBgSpriteName);
+    node.Tier = node.IsShowStars ? tier->TierValue : 0;
+    if (!asset) {
+        LOG.Error("CreateNodeModel: Can't get asset data of item <{0}>.", itemId);
+        return node;
+    }
+    node.ItemIconSpriteSheet = asset->SpriteHolderName;
+    node.ItemIconSprite = asset->SpriteIconName;
+    return node;
+}
+
+void InventoryVisualizer::PopulateItemList(InventoryGroupEnum group,
+                                           const Map<std::string, InventoryItemModel>& items) {
+    const Ref<UIInventoryGroup> list = InventoryGroup();
+    if (!list) {
+        LOG.Error("PopulateItemList: Can't populate because UI is not loaded.");
+        return;
+    }
+    cachedInventoryNodeInfo.clear();
+    std::vector<UIAlchemyItemNodeModel> models;
+    for (const auto& [key, item] : items) {
+        cachedInventoryNodeInfo.emplace_back(item);
+        models.push_back(CreateNodeModel(group, key, item.ItemInfo ? item.ItemInfo->Amount : 0));
+    }
+    list->Populate(models);
+}
+
+void InventoryVisualizer::PopulateValuables(InventoryGroupEnum group, const Map<std::string, int>& amounts,
+                                            const std::vector<std::string>& /*seenKeys*/) {
+    const Ref<UIInventoryGroup> list = InventoryGroup();
+    if (!list) {
+        LOG.Error("PopulateValuables: Can't populate because UI is not loaded.");
+        return;
+    }
+    cachedInventoryNodeInfo.clear();
+    std::vector<UIAlchemyItemNodeModel> models;
+    for (const auto& [key, amount] : amounts) {
+        cachedInventoryNodeInfo.emplace_back(CurrencyNodeInfoModel(key, amount));
+        models.push_back(CreateNodeModel(group, key, amount));
+    }
+    list->Populate(models);
+}
+
+void InventoryVisualizer::PopulateSorting(const std::vector<std::string>& optionKeys, int index, bool isAscending) {
+    if (const Ref<UIInventoryGroup> list = InventoryGroup())
+        list->PopulateDropDown(optionKeys, index, isAscending);
+}
+
+void InventoryVisualizer::SetSortDirection(bool isAscending) {
+    if (const Ref<UIInventoryGroup> list = InventoryGroup())
+        list->SetSortDirection(isAscending);
+}
+
+void InventoryVisualizer::PopulateInformationPanel(InventoryGroupEnum group, const std::string& itemId, int count) {
+    const Ref<UIItemInformationGroup> info = ItemInfoGroup();
+    if (!info)
+        return;
+    UIItemInformationModel model;
+    model.Node = CreateNodeModel(group, itemId, std::nullopt);
+    model.Count = count;
+    if (const Shared<AssetDataModel> asset = gameDataManager ? gameDataManager->TryGetItemAssetData(itemId) : nullptr) {
+        model.NameKey = asset->LocalizationNameKey;
+        model.DescriptionKey = asset->LocalizationDescriptionKey;
+    }
+    if (group == InventoryGroupEnum::Consumable)
+        model.FooterButtonKey = FOOTER_BUTTON_TEXT_USE;
+    else if (group == InventoryGroupEnum::CharacterShard)
+        model.FooterButtonKey = FOOTER_BUTTON_TEXT_UNLOCK_CHARACTER;
+    info->Populate(model);
+}
+
+void InventoryVisualizer::SetSelectedItemType(InventoryGroupEnum group) {
+    const Ref<UIItemTypeGroup> tabs = ItemTypeGroup();
+    if (!tabs) {
+        LOG.Error("SetSelectedItemType: Can't set selected item type because UI is not loaded.");
+        return;
+    }
+    tabs->SetSelected(group);
+}
+
+void InventoryVisualizer::SetSelectedItem(int index) {
+    if (const Ref<UIInventoryGroup> list = InventoryGroup())
+        list->SetSelected(index);
+}
+
+void InventoryVisualizer::SetUseButtonInteractable(bool isInteractable) {
+    if (const Ref<UIItemInformationGroup> info = ItemInfoGroup())
+        info->SetUseButtonInteractable(isInteractable);
+}
+
+const InventoryNodeInfo* InventoryVisualizer::GetNodeInfoAtIndex(int index) const {
+    if (index < 0 || index >= Count(cachedInventoryNodeInfo))
+        return nullptr;
+    return &cachedInventoryNodeInfo[index];
+}
+
+void InventoryVisualizer::UpdateDotNotifications() {
+    for (const InventoryGroupEnum group : AllInventoryGroups())
+        UpdateDotNotificationForGroup(group);
+}
+
+void InventoryVisualizer::UpdateDotNotificationForGroup(InventoryGroupEnum group) {
+    const Ref<UIItemTypeGroup> tabs = ItemTypeGroup();
+    if (!tabs)
+        return;
+    DotNotificationStatus status;
+    if (group == InventoryGroupEnum::CharacterShard)
+        status = InventoryDotNotificationHelper::GetShardNotification();
+    else if (group == InventoryGroupEnum::Valuable)
+        status = InventoryDotNotificationHelper::GetValuableNotification();
+    else
+        status = InventoryDotNotificationHelper::GetNewItemNotification(group);
+    tabs->SetDotNotification(group, status.HasNotification());
+}
+
+void InventoryVisualizer::Depopulate() {
+    if (const Ref<UIInventoryGroup> list = InventoryGroup())
+        list->Depopulate();
+    if (const Ref<UIItemInformationGroup> info = ItemInfoGroup())
+        info->SetItemSelected(false);
+    cachedInventoryNodeInfo.clear();
+}
+
+void InventoryVisualizer::UnloadUIComponent() {
+    loadRoutine.Stop();
+    Unsubscribe();
+    if (isLoadPageCalled && uiPageLoader) {
+        uiPageLoader->UnloadUIPage(inventoryPageLoadedId);
+        uiPageLoader->UnloadUIPage(inventoryEnvironmentLoadedId);
+    }
+    isLoadPageCalled = false;
+    inventoryOverlayCanvas = nullptr;
+    inventoryCameraCanvas = nullptr;
+    inventoryPanel = nullptr;
+    currentState = State::None;
+}
+
+void InventoryVisualizer::Dispose() {
+    Depopulate();
+    UnloadUIComponent();
+    gameDataManager = nullptr;
+    userDataManager = nullptr;
+    inventoryManager = nullptr;
+    uiPageLoader = nullptr;
+}
+
+Ref<UIInventoryGroup> InventoryVisualizer::InventoryGroup() const {
+    return inventoryPanel ? inventoryPanel->InventoryGroup() : nullptr;
+}
+
+Ref<UIItemTypeGroup> InventoryVisualizer::ItemTypeGroup() const {
+    return inventoryPanel ? inventoryPanel->ItemTypeGroup() : nullptr;
+}
+
+Ref<UIItemInformationGroup> InventoryVisualizer::ItemInfoGroup() const {
+    return inventoryPanel ? inventoryPanel->ItemInfoGroup() : nullptr;
+}
+
+} // namespace pellinor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/inventory/widgets/ui_item_selection_box_popup.h"
+#include "game/ui/popups/base_popup_visualizer.h"
+#include "game/ui/popups/currency_purchase_popup_visualizer.h"
+
+namespace pellinor {
+
+class GameDataManager;
+struct RewardItemData;
+
+/// Opens an item box for the inventory: the box's possible contents, the detail of the chosen entry, and the
+/// quantity buttons relayed to the menu, which keeps the amounts and the choice.
+class ItemSelectionBoxPopupVisualizer : public BasePopupVisualizer<UIItemSelectionBoxPopup> {
+public:
+    static constexpr ItemTierEnum DEFAULT_ITEM_TIER = ItemTierEnum::FirstTier;
+    static constexpr int DEFAULT_TIER_VALUE = 0;
+    static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
+    static constexpr int MINIMUM_SELECTED_AMOUNT = 1;
+    static constexpr char DEFAULT_TOTAL_ITEM_AMOUNT_TEXT[] = "??";
+
+    Event<> EventDecreasePointerDown, EventDecreasePointerUp, EventIncreasePointerDown, EventIncreasePointerUp;
+    Event<> EventMinButtonClicked, EventMaxButtonClicked;
+    Event<int, const Ref<Transform>&> EventItemNodeClicked;
+
+    void Init() override;
+    void Dispose() override;
+    void ShowPopup(const std::string& titleKey, const std::string& itemBoxId, int itemBoxAmount,
+                   const std::vector<Shared<RewardItemData>>& itemDataList);
+    void UpdateItemSelectionInfo(int index);
+    void UpdateSelectedItemInfo(const std::string& itemId, int selectedAmount, int totalAmount, int ownedAmount,
+                                const std::string& boxId, int availableItemBoxAmount,
+                                const PurchasePopupButtonModel& buttonModel);
+    void ShowTooltip(const std::string& itemId, const Ref<Transform>& referencePoint);
+    bool IsRandomItemBox(const std::string& itemBoxId) const;
+
+    std::vector<UIInventoryItemNodeModel>
+    ConvertToUIInventoryItemNodeModelList(const std::vector<Shared<RewardItemData>>& itemDataList,
+                                          const std::string& selectItemId) const;
+    UISelectedItemInfoModel CreateDefaultSelectedItemInfoModel(const std::string& itemBoxId, int available) const;
+    UISelectedItemInfoModel
+    ConvertToUISelectedItemInfoModel(const std::string& itemId, int selectedAmount, const std::string& totalAmountText,
+                                     const std::string& ownedAmountText, const std::string& boxId, int available,
+                                     const std::optional<PurchasePopupButtonModel>& buttons) const;
+
+protected:
+    void SubscribePopupEvents(UIItemSelectionBoxPopup& popup) override;
+
+private:
+    Ref<GameDataManager> gameDataManager;
+};
+
+} // namespace pellinor

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "game/backend/enums/item_enums.h"
+#include "game/inventory/widgets/ui_alchemy_item_node.h"
+#include "game/ui/pages/base_ui_page.h"
+
+namespace engine {
+class ScrollView;
+}
+
+namespace pellinor {
+
+class GameButton;
+
+/// One tab: its button, the selection mark and the new-item dot.
+class UIInventoryTab : public Component {
+public:
+    Event<> EventClicked;
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void SetSelected(bool isSelected);
+    void SetDot(bool isShown);
+    bool IsDotShown() const;
+
+private:
+    Ref<GameButton> button;
+    Ref<SceneObject> selected;
+    Ref<SceneObject> dot;
+    Ref<Text> label;
+    Color selectedColor{0.357f, 0.839f, 0.949f, 1};
+    Color notSelectedColor{0.949f, 0.957f, 0.98f, 1};
+};
+
+/// The inventory's tabs, one for each group in the order of `AllInventoryGroups`.
+class UIItemTypeGroup : public Component {
+public:
+    Event<InventoryGroupEnum> EventTabPressed;
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void SetSelected(InventoryGroupEnum group);
+    void SetDotNotification(InventoryGroupEnum group, bool isShown);
+    bool IsDotShown(InventoryGroupEnum group) const;
+
+private:
+    std::vector<Ref<UIInventoryTab>> tabs;
+};
+
+/// The item list of a tab with its sort controls and its empty state. The sort option is a button that moves to the
+/// next option of the tab.
+class UIInventoryGroup : public Component {
+public:
+    Event<int> EventItemNodeClicked;
+    Event<> EventSortDirectionButtonPressed;
+    Event<int> EventSortDropDownValueChanged;
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnStart() override;
+    void Populate(const std::vector<UIAlchemyItemNodeModel>& models);
+    void Depopulate();
+    void SetSelected(int index);
+    void SetEmptyInventory(bool isEmpty);
+    void PopulateDropDown(const std::vector<std::string>& optionKeys, int index, bool isAscending);
+    void SetSortDirection(bool isAscending);
+    int ShownNodeCount() const;
+    const std::vector<Ref<UIAlchemyItemNode>>& Nodes() const { return nodes; }
+
+private:
+    void OnNodeClicked(const UIItemNodeClickedCallbackModel& model) { EventItemNodeClicked(model.NodeIndex); }
+    void OnSortOptionClicked();
+
+    Ref<UIAlchemyItemNode> nodeTemplate;
+    Ref<Transform> nodeParent;
+    Ref<engine::ScrollView> scrollRect;
+    Ref<SceneObject> emptyState;
+    Ref<GameButton> sortOptionButton;
+    Ref<Text> sortOptionText;
+    Ref<GameButton> sortDirectionButton;
+    Ref<SceneObject> sortAscendingIcon;
+    Ref<SceneObject> sortDescendingIcon;
+    std::vector<Ref<UIAlchemyItemNode>> nodes;
+    std::vector<std::string> sortOptionKeys;
+    int sortOptionIndex = 0;
+};
+
+/// What the information panel shows of the selected item.
+struct UIItemInformationModel {
+    UIAlchemyItemNodeModel Node;
+    std::string NameKey;
+    std::string DescriptionKey;
+    int Count = 0;
+    /// The footer button's text; no button when empty.
+    std::string FooterButtonKey;
+    bool IsFooterButtonInteractable = true;
+};
+
+/// The selected item: its picture, name, description, the count held and the footer button that uses it.
+class UIItemInformationGroup : public Component {
+public:
+    Event<> EventFooterButtonPressed;
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void Populate(const UIItemInformationModel& model);
+    void SetItemSelected(bool isSelected);
+    void SetUseButtonInteractable(bool isInteractable);
+    bool IsFooterButtonShown() const;
+
+private:
+    Ref<SceneObject> content;
+    Ref<SceneObject> emptyContent;
+    Ref<UIAlchemyItemNode> itemNode;
+    Ref<Text> nameText;
+    Ref<Text> descriptionText;
+    Ref<Text> countText;
+    Ref<GameButton> footerButton;
+    Ref<Text> footerButtonText;
+};
+
+class UIInventoryPanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UIItemTypeGroup>& ItemTypeGroup() const { return itemTypeGroup; }
+    const Ref<UIInventoryGroup>& InventoryGroup() const { return inventoryGroup; }
+    const Ref<UIItemInformationGroup>& ItemInfoGroup() const { return itemInfoGroup; }
+
+private:
+    Ref<UIItemTypeGroup> itemTypeGroup;
+    Ref<UIInventoryGroup> inventoryGroup;
+    Ref<UIItemInformationGroup> itemInfoGroup;
+};
+
+class UIInventoryOverlayCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UIInventoryPanel>& InventoryPanel() const { return inventoryPanel; }
+
+private:
+    Ref<UIInventoryPanel> inventoryPanel;
+};
+
+class UIInventoryCameraCanvas : public BaseUICanvas {};
+
+} // namespace pellinor

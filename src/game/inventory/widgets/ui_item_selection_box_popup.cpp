@@ -1,0 +1,133 @@
+#include "game/inventory/widgets/ui_item_selection_box_popup.h"
+
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/tooltips.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
+#include "game/ui/widgets/ui_holdable_button.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UIItemSelectionBoxPopup);
+
+void UIItemSelectionBoxPopup::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields("popupHeaderText", popupHeaderText);
+    fields("descriptionText", descriptionText);
+    fields("nodeTemplate", nodeTemplate);
+    fields("nodeParent", nodeParent);
+    fields("itemBG", itemBG);
+    fields("itemIcon", itemIcon);
+    fields("itemNameText", itemNameText);
+    fields("itemAmountText", itemAmountText);
+    fields("totalAmountText", totalAmountText);
+    fields("ownedAmountText", ownedAmountText);
+    fields("availableAmountText", availableAmountText);
+    fields("decreaseButton", decreaseButton);
+    fields("increaseButton", increaseButton);
+    fields("minButton", minButton);
+    fields("maxButton", maxButton);
+    fields("confirmButton", confirmButton);
+    fields("cancelButton", cancelButton);
+    fields("closeButton", closeButton);
+    fields("outerAreaButton", outerAreaButton);
+    fields("tooltipPanel", tooltipPanel);
+}
+
+void UIItemSelectionBoxPopup::Init() {
+    if (!spriteLoader)
+        spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    nodeTemplate->GetSceneObject()->SetActive(false);
+    decreaseButton->EventButtonPointerDown.Relay(this, EventDecreasePointerDown);
+    decreaseButton->EventButtonPointerUp.Relay(this, EventDecreasePointerUp);
+    increaseButton->EventButtonPointerDown.Relay(this, EventIncreasePointerDown);
+    increaseButton->EventButtonPointerUp.Relay(this, EventIncreasePointerUp);
+    minButton->EventButtonClicked.Relay(this, EventMinButtonClicked);
+    maxButton->EventButtonClicked.Relay(this, EventMaxButtonClicked);
+    confirmButton->EventButtonClicked.Add(this, [this] { EventConfirmButtonClicked(this); });
+    cancelButton->ButtonClicked.Add(this, [this] { EventCancelButtonClicked(this); });
+    closeButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(this); });
+    outerAreaButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(this); });
+    tooltipPanel->Initialize();
+}
+
+void UIItemSelectionBoxPopup::OnDestroyed() {
+    if (tooltipPanel.IsLive())
+        tooltipPanel->Dispose();
+    Popup::OnDestroyed();
+}
+
+void UIItemSelectionBoxPopup::PopulateItemSelection(const UIItemSelectionInfoModel& model) {
+    popupHeaderText->SetText(model.PopupTitleText);
+    LocalizationHelper::SetLocalizedText(descriptionText.Get(), model.IsRandomItemSelection
+                                                                    ? "inventory/item-selection/random-description"
+                                                                    : "inventory/item-selection/choose-description");
+    while (Count(nodes) < Count(model.SelectableItemModels)) {
+        Ref<UIAlchemyItemNode> node = Instantiate(nodeTemplate.Get(), nodeParent.Get());
+        node->SetNodeIndex(Count(nodes));
+        node->EventNodeClicked.Relay(this, EventNodeClicked);
+        nodes.push_back(node);
+    }
+    for (int i = 0; i < Count(nodes); ++i) {
+        const bool isShown = i < Count(model.SelectableItemModels);
+        nodes[i]->GetSceneObject()->SetActive(isShown);
+        if (isShown)
+            nodes[i]->Populate(model.SelectableItemModels[i]);
+    }
+}
+
+void UIItemSelectionBoxPopup::PopulateSelectedItemDetailed(const UISelectedItemInfoModel& model) {
+    spriteLoader->LoadSprite(itemBG.Get(), model.ItemBGAtlasName, model.ItemBGSpriteName);
+    if (model.ItemIconName.empty())
+        spriteLoader->UnloadSprite(itemIcon.Get());
+    else
+        spriteLoader->LoadSprite(itemIcon.Get(), model.SpriteHolderName, model.ItemIconName);
+    itemIcon->GetSceneObject()->SetActive(!model.ItemIconName.empty());
+    itemNameText->SetText(model.ItemNameText);
+    itemAmountText->SetText(model.SelectedAmountText);
+    LocalizationHelper::SetLocalizedText(totalAmountText.Get(), "inventory/item-selection/total-amount",
+                                         {model.TotalAmountText});
+    ownedAmountText->GetSceneObject()->SetActive(!model.OwnedAmountText.empty());
+    LocalizationHelper::SetLocalizedText(ownedAmountText.Get(), "inventory/information/item-count-text",
+                                         {model.OwnedAmountText});
+    availableAmountText->SetText(model.AvailableAmountText);
+    const UIOperationCostButtonModel& buttons = model.ButtonModel;
+    decreaseButton->SetInteractable(buttons.IsEnableDecreaseButton, false);
+    increaseButton->SetInteractable(buttons.IsEnableIncreaseButton, false);
+    minButton->SetInteractable(buttons.IsEnableMinButton);
+    maxButton->SetInteractable(buttons.IsEnableMaxButton);
+    UIGenericSecondaryButtonModel confirm;
+    confirm.IsButtonDisabled = !buttons.IsEnableConfirmButton;
+    confirm.IsButtonTextAlreadyLocalized = true;
+    confirm.ButtonTextKey = confirm.DisabledButtonTextKey =
+        model.ConfirmButtonTextModel.LeftText + " ×" + model.ConfirmButtonTextModel.RightText;
+    confirmButton->Populate(confirm);
+    confirmButton->SetInteractable(buttons.IsEnableConfirmButton);
+}
+
+void UIItemSelectionBoxPopup::SetSelectedNode(int index) {
+    for (int i = 0; i < Count(nodes); ++i) {
+        nodes[i]->SetSelected(i == index);
+        nodes[i]->SetDisabled(i != index);
+    }
+}
+
+void UIItemSelectionBoxPopup::Depopulate() {
+    for (const Ref<UIAlchemyItemNode>& node : nodes)
+        node->DePopulate();
+    if (tooltipPanel)
+        tooltipPanel->HideTooltip();
+}
+
+bool UIItemSelectionBoxPopup::IsConfirmInteractable() const {
+    return confirmButton->IsInteractable();
+}
+
+std::string UIItemSelectionBoxPopup::SelectedAmount() const {
+    return itemAmountText->GetText();
+}
+
+} // namespace pellinor

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/data/records/item_data.h"
+#include "game/inventory/widgets/ui_alchemy_item_node.h"
+#include "game/ui/popups/popup.h"
+#include "game/ui/popups/ui_operation_cost_exchange_popup.h"
+
+namespace pellinor {
+
+class UIGenericSecondaryButton;
+class UIHoldableButton;
+class UIOperationTooltipPanel;
+
+/// One entry of an item box or of the inventory list.
+struct UIInventoryItemNodeModel : UIAlchemyItemNodeModel {
+    std::string ItemID;
+};
+
+struct UIItemSelectionInfoModel {
+    std::string PopupTitleText;
+    std::vector<UIInventoryItemNodeModel> SelectableItemModels;
+    bool IsRandomItemSelection = false;
+};
+
+/// The detail area of an item box: the entry chosen (or the box itself), the amounts and the quantity buttons.
+struct UISelectedItemInfoModel {
+    SpriteHolderTypeEnum SpriteHolderType = SpriteHolderTypeEnum::SpriteAtlas;
+    std::string SpriteHolderName;
+    std::string ItemIconName;
+    std::string ItemBGAtlasName;
+    std::string ItemBGSpriteName;
+    int ItemTier = 0;
+    std::string ItemNameText;
+    std::string SelectedAmountText;
+    std::string TotalAmountText;
+    std::string OwnedAmountText;
+    std::string AvailableAmountText;
+    std::string BoxIconAtlasName;
+    std::string BoxIconAssetName;
+    UIOperationCostButtonModel ButtonModel;
+    UITextWithSpriteGroupModel ConfirmButtonTextModel;
+};
+
+/// The popup that opens an item box: the box's contents as nodes, the chosen entry with its amounts, and how many
+/// boxes to open.
+class UIItemSelectionBoxPopup : public Popup {
+public:
+    using AnswerEvent = Event<Ref<UIItemSelectionBoxPopup>>;
+
+    Event<> EventDecreasePointerDown, EventDecreasePointerUp, EventIncreasePointerDown, EventIncreasePointerUp;
+    Event<> EventMinButtonClicked, EventMaxButtonClicked;
+    Event<const UIItemNodeClickedCallbackModel&> EventNodeClicked;
+    AnswerEvent EventConfirmButtonClicked, EventCancelButtonClicked, EventCloseButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void PopulateItemSelection(const UIItemSelectionInfoModel& model);
+    void PopulateSelectedItemDetailed(const UISelectedItemInfoModel& model);
+    void SetSelectedNode(int index);
+    void Depopulate();
+    const Ref<UIOperationTooltipPanel>& TooltipPanel() const { return tooltipPanel; }
+    const std::vector<Ref<UIAlchemyItemNode>>& Nodes() const { return nodes; }
+    bool IsConfirmInteractable() const;
+    std::string SelectedAmount() const;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    Ref<Text> popupHeaderText;
+    Ref<Text> descriptionText;
+    Ref<UIAlchemyItemNode> nodeTemplate;
+    Ref<Transform> nodeParent;
+    Ref<Image> itemBG;
+    Ref<Image> itemIcon;
+    Ref<Text> itemNameText;
+    Ref<Text> itemAmountText;
+    Ref<Text> totalAmountText;
+    Ref<Text> ownedAmountText;
+    Ref<Text> availableAmountText;
+    Ref<UIHoldableButton> decreaseButton;
+    Ref<UIHoldableButton> increaseButton;
+    Ref<UIGenericSecondaryButton> minButton;
+    Ref<UIGenericSecondaryButton> maxButton;
+    Ref<UIGenericSecondaryButton> confirmButton;
+    Ref<GameButton> cancelButton;
+    Ref<GameButton> closeButton;
+    Ref<GameButton> outerAreaButton;
+    Ref<UIOperationTooltipPanel> tooltipPanel;
+    std::vector<Ref<UIAlchemyItemNode>> nodes;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    bool isInitialized = false;
+};
+
+} // namespace pellinor
