@@ -95,7 +95,16 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventAndAMealIsClaimedAsThe
     Select("canteen_01");
     Pictures("special-event-canteen");
     ASSERT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "false");
+    // A meal is claimed by choosing a food from today's menu; the cooked food is shown before the rewards.
     Press("nodeParent/nodeTemplate[0]/claimButton");
+    WaitFor("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    Seconds(0.6);
+    Pictures("special-event-meal-menu");
+    Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    WaitFor("FoodCookingAPRechargePopup/closeButton");
+    EXPECT_FALSE(IsVisible("GenericRewardPopup")) << "the rewards wait for the cooked food";
+    Pictures("special-event-meal-cooked");
+    Press("FoodCookingAPRechargePopup/closeButton");
     CloseRewards();
     WaitForMenu();
     EXPECT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "true");
@@ -166,13 +175,18 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     AllowError("NetworkBackendManager");
     AllowError("OnClaimFailed");
     Press("nodeParent/nodeTemplate[0]/claimButton");
+    Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
     WaitFor("errorPopup/okButton");
     EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5190003");
     Press("errorPopup/okButton");
     WaitUntil([this] { return IsMenuReady() && !IsVisible("errorPopup/okButton"); }, "the menu again");
     EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "false");
-    // The task can still be claimed once the server answers.
+    Press("FoodCookingAPRechargePopup/closeButton");
+    WaitUntilGone("FoodCookingAPRechargePopup");
+    // The meal can still be claimed once the server answers.
     Press("nodeParent/nodeTemplate[0]/claimButton");
+    Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    Press("FoodCookingAPRechargePopup/closeButton");
     WaitFor("GenericRewardPopup/closeButton");
     EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "true");
 }

@@ -13,11 +13,13 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/shop/subscription_manager.h"
+#include "game/tasks/daily_anima_power_manager.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/tasks/special_event_state_model.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
+#include "game/tasks/visualizers/ap_login_popup_visualizers.h"
 #include "game/tasks/visualizers/special_event_visualizer.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -58,6 +60,11 @@ void SpecialEventMenuState::OnEnterState() {
         specialEventVisualizer->Initialize(*gameController);
     rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
     rewardPopupVisualizer->Init();
+    DailyAnimaPowerManager* meals = gameController ? gameController->GetDailyAnimaPowerManager().Get() : nullptr;
+    foodMenuSelectionPopupVisualizer = MakeOwned<APLoginFoodMenuSelectionPopupVisualizer>();
+    foodMenuSelectionPopupVisualizer->Initialize(meals, gameDataManager.Get());
+    cookingResultPopupVisualizer = MakeOwned<APLoginCookingResultPopupVisualizer>();
+    cookingResultPopupVisualizer->Initialize(meals, gameDataManager.Get());
     if (const NavigationData data = GetNavigationAdditionalData())
         if (const std::optional<CachedSpecialEventStateModel> cached =
                 data->TryGetAdditionalDataValue<CachedSpecialEventStateModel>(SPECIAL_EVENT_MENU_STATE)) {
@@ -122,6 +129,15 @@ void SpecialEventMenuState::OnExitState() {
     if (rewardPopupVisualizer)
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;
+    for (PopupVisualizerCore* popups : std::initializer_list<PopupVisualizerCore*>{
+             foodMenuSelectionPopupVisualizer.Get(), cookingResultPopupVisualizer.Get()})
+        if (popups)
+            popups->Dispose();
+    foodMenuSelectionPopupVisualizer = nullptr;
+    cookingResultPopupVisualizer = nullptr;
+    mealTaskId.clear();
+    IsNotReadyToShowClaimedRewards = false;
+    IsNotShowClaimingRewardLoadingCircle = false;
     if (loadingVisualizer) {
         loadingVisualizer->DisableLoadingCircleScreen();
         loadingVisualizer->DisableLoadingTransitionScreen();
@@ -162,6 +178,10 @@ void SpecialEventMenuState::Subscribe() {
     subscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &SpecialEventMenuState::OnRewardPopupClosed);
     subscriptions.Add(rewardPopupVisualizer->EventShowRewardsFailed, this,
                       [this](const UIRewardItemModels&) { OnRewardPopupClosed(); });
+    subscriptions.Add(foodMenuSelectionPopupVisualizer->EventFoodCardClicked, this,
+                      &SpecialEventMenuState::OnFoodCardClicked);
+    subscriptions.Add(cookingResultPopupVisualizer->EventCloseButtonClicked, this,
+                      &SpecialEventMenuState::OnCookingResultClosed);
     subscriptions.Add(rewardPopupVisualizer->EventShowUnlockedCharacterStarted, this, [this] {
         if (specialEventVisualizer)
             specialEventVisualizer->Hide();
@@ -424,7 +444,7 @@ void SpecialEventMenuState::SendClaim() {
         return;
     subState = SpecialEventSubState::Request;
     ClaimedRewards.reset();
-    if (loadingVisualizer)
+    if (loadingVisualizer && !IsNotShowClaimingRewardLoadingCircle)
         loadingVisualizer->EnableLoadingCircleScreen();
     claimSubscriptions.Clear();
     const ClaimSpecialEventParam param = ClaimParam;
@@ -464,6 +484,12 @@ void SpecialEventMenuState::OnClaimSucceeded(const RewardList& rewards) {
     SetClaimedReward(rewards);
     subState = SpecialEventSubState::Result;
     RefreshCurrentContent();
+    // A meal's rewards wait until its cooking result has been closed.
+    if (!IsNotReadyToShowClaimedRewards)
+        ShowClaimedRewards();
+}
+
+void SpecialEventMenuState::ShowClaimedRewards() {
     if (!ClaimedRewards || ClaimedRewards->empty() || !rewardPopupVisualizer) {
         LOG.Error("ShowReward : Unable to show reward since it's null");
         EnterMain();
@@ -476,6 +502,7 @@ void SpecialEventMenuState::OnClaimFailed() {
     claimSubscriptions.Clear();
     if (loadingVisualizer)
         loadingVisualizer->DisableLoadingCircleScreen();
+    IsNotShowClaimingRewardLoadingCircle = false;
     LOG.Error("OnClaimFailed : Failed to claim special event from network");
     ShowError(ErrorCodes::SpecialEvent::CLAIM_SPECIAL_EVENT_EXCEPTION);
     RefreshCurrentContent();
@@ -508,8 +535,56 @@ void SpecialEventMenuState::OnBannerButtonClicked(const std::string& specialEven
 void SpecialEventMenuState::OnTaskClaimButtonClicked(const std::string& taskId) {
     if (isStateEntering || subState != SpecialEventSubState::Main)
         return;
+    if (TryOpenMeal(taskId))
+        return;
     CreateClaimSpecialEventParam(taskId, SpecialEventClaimType::ClaimReward, 1, 0);
     SendClaim();
+}
+
+// The first task of the meal event, by its sort order, is lunch and the second dinner.
+bool SpecialEventMenuState::TryOpenMeal(const std::string& taskId) {
+    const Shared<SpecialEventData> data =
+        gameDataManager ? gameDataManager->TryGetSpecialEventData(currentSelectedSpecialEventId) : nullptr;
+    if (!data || data->PageId != DAILY_ANIMA_POWER_PAGE_ID || !foodMenuSelectionPopupVisualizer)
+        return false;
+    std::vector<Shared<TasksObjectiveData>> meals;
+    for (const auto& [id, task] : gameDataManager->FindAllTasksObjectiveData(currentSelectedEventId))
+        if (task)
+            meals.push_back(task);
+    std::ranges::stable_sort(meals, {}, [](const Shared<TasksObjectiveData>& task) { return task->SortOrder; });
+    const auto meal = std::ranges::find_if(meals, [&](const auto& task) { return task->Id == taskId; });
+    const int position = int(meal - meals.begin());
+    if (position >= DailyAnimaPowerManager::MEAL_COUNT)
+        return false;
+    const DailyAnimaPowerMealType mealType =
+        position == 0 ? DailyAnimaPowerMealType::Lunch : DailyAnimaPowerMealType::Dinner;
+    if (!foodMenuSelectionPopupVisualizer->ShowPopup(mealType))
+        return false;
+    mealTaskId = taskId;
+    specialEventVisualizer->SetContentVisible(false);
+    return true;
+}
+
+void SpecialEventMenuState::OnFoodCardClicked(const std::string& foodId) {
+    SetIsNotReadyToShowClaimedRewards(cookingResultPopupVisualizer && cookingResultPopupVisualizer->ShowPopup(foodId));
+    SetIsNotShowClaimingRewardLoadingCircle(IsNotReadyToShowClaimedRewards);
+    if (!IsNotReadyToShowClaimedRewards && specialEventVisualizer)
+        specialEventVisualizer->SetContentVisible(true);
+    // The food is only shown; the claim names the meal's task.
+    CreateClaimSpecialEventParam(mealTaskId, SpecialEventClaimType::ClaimReward, 1, 0);
+    SendClaim();
+}
+
+void SpecialEventMenuState::OnCookingResultClosed() {
+    if (specialEventVisualizer)
+        specialEventVisualizer->SetContentVisible(true);
+    SetIsNotReadyToShowClaimedRewards(false);
+    SetIsNotShowClaimingRewardLoadingCircle(false);
+    mealTaskId.clear();
+    if (subState == SpecialEventSubState::Result)
+        ShowClaimedRewards();
+    else if (subState == SpecialEventSubState::Request && loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
 }
 
 void SpecialEventMenuState::OnTaskShortcutButtonClicked(const std::string& taskId) {

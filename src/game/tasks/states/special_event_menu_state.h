@@ -8,6 +8,8 @@
 
 namespace pellinor {
 
+class APLoginCookingResultPopupVisualizer;
+class APLoginFoodMenuSelectionPopupVisualizer;
 class EventLoginManager;
 class HeaderBarVisualizer;
 class InventoryManager;
@@ -44,6 +46,8 @@ public:
     static constexpr std::string_view SPECIAL_EVENT_MODULE_ID = "special-event/module";
     static constexpr std::string_view BEGINNER_TASK_TUTORIAL_ID = "tut-beginner-task-01";
     static constexpr std::string_view BEGINNER_TASK_SPECIAL_EVENT_ID = "beginner_tasks_01";
+    /// The page of the daily meals, whose claims go through a food menu.
+    static constexpr std::string_view DAILY_ANIMA_POWER_PAGE_ID = "SpecialEventDailyAnimaPowerPanel";
 
     explicit SpecialEventMenuState(const MenuStateParam& param);
     ~SpecialEventMenuState() override;
@@ -59,6 +63,8 @@ public:
     void RemoveAutoClaim(const std::string& specialEventId);
     void CreateClaimSpecialEventParam(const std::string& id, SpecialEventClaimType claimType, int amount, int index);
     void SetClaimedReward(std::optional<RewardList> rewards) { ClaimedRewards = std::move(rewards); }
+    void SetIsNotReadyToShowClaimedRewards(bool value) { IsNotReadyToShowClaimedRewards = value; }
+    void SetIsNotShowClaimingRewardLoadingCircle(bool value) { IsNotShowClaimingRewardLoadingCircle = value; }
     bool IsPassBeginnerTaskTutorial() const;
 
     /// The events shown, highest sort order first; those the player cannot use now are left out.
@@ -78,6 +84,9 @@ public:
 
     ClaimSpecialEventParam ClaimParam;
     std::optional<RewardList> ClaimedRewards;
+    /// While the cooking result is on show the rewards wait, and a meal's claim shows no loading circle.
+    bool IsNotReadyToShowClaimedRewards = false;
+    bool IsNotShowClaimingRewardLoadingCircle = false;
 
 protected:
     void OnEnterState() override;
@@ -102,6 +111,10 @@ private:
     void OnClaimSucceeded(const RewardList& rewards);
     void OnClaimFailed();
     void OnRewardPopupClosed();
+    void ShowClaimedRewards();
+    bool TryOpenMeal(const std::string& taskId);
+    void OnFoodCardClicked(const std::string& foodId);
+    void OnCookingResultClosed();
 
     void OnCloseButtonClicked();
     void OnBannerButtonClicked(const std::string& specialEventId);
@@ -123,6 +136,9 @@ private:
     Ref<HeaderBarVisualizer> headerBarVisualizer;
     Owned<pellinor::SpecialEventVisualizer> specialEventVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Owned<APLoginFoodMenuSelectionPopupVisualizer> foodMenuSelectionPopupVisualizer;
+    Owned<APLoginCookingResultPopupVisualizer> cookingResultPopupVisualizer;
+    std::string mealTaskId;
     Subscriptions subscriptions;
     Subscriptions claimSubscriptions;
     RoutineSlot enterRoutine;

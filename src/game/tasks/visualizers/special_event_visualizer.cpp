@@ -396,6 +396,11 @@ void SpecialEventVisualizer::Hide() {
         uiPanel->GetSceneObject()->SetActive(false);
 }
 
+void SpecialEventVisualizer::SetContentVisible(bool isVisible) {
+    if (uiPanel)
+        uiPanel->ContentPanel()->GetSceneObject()->SetActive(isVisible);
+}
+
 void SpecialEventVisualizer::OnTaskClaimClicked(int index) {
     if (index >= 0 && index < Count(shownTaskIds))
         EventTaskClaimButtonClicked(shownTaskIds[index]);

@@ -86,6 +86,8 @@ public:
     void Depopulate();
     void Show();
     void Hide();
+    /// The content panel alone steps aside while a meal is chosen and cooked.
+    void SetContentVisible(bool isVisible);
 
     const Ref<UISpecialEventPanel>& Panel() const { return uiPanel; }
     const SpecialEventUIModelConverter* Converter() const { return converter ? &*converter : nullptr; }

@@ -290,7 +290,8 @@ BlitzUIModelConverter::GetCharacterSlotModels(const std::vector<std::string>* ch
         slot.RarityFrameAtlasName = icon->RarityFrameAtlasName;
         slot.RarityFrameIconName = icon->RarityFrameSpriteName;
         slot.QualityVFXColor = Color(0, 0, 0, 0);
-        slot.IsShowBGVFX = CharacterHelper::IsCharacterHighQuality(id);
+        // Another player's squad may hold characters that this player lacks; they show no glow.
+        slot.IsShowBGVFX = CharacterHelper::GetPlayerCharacterModel(id) && CharacterHelper::IsCharacterHighQuality(id);
         slot.BGVFXColor = icon->BackgroundVFXColor;
         slots.emplace_back(std::move(slot));
     }
