@@ -5,9 +5,11 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/shared_context.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/harvest/states/anima_harvest_states.h"
 #include "game/modes/tower/states/tower_states.h"
@@ -211,6 +213,42 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
     ASSERT_TRUE(acts()->CurrentActData);
     EXPECT_EQ(acts()->CurrentActData->PreviousActID, firstAct) << "the page comes back on the act that the win opened";
     Picture("drill-acts-after-16x9");
+}
+
+TEST_F(ModesJourney, AHarvestActFoughtOnAutoChargesItsStaminaAndComesBackToTheGround) {
+    EnterHub(R"({"XP": 1500})"); // far from the next level, whose refill would hide the charge
+    OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                 "AnimaHarvestModeNode-rented[0]/button");
+    Press("AnimaHarvestModeNode-rented[0]/button");
+    const auto acts = [this]() -> AnimaHarvestActSelectionState* {
+        if (!IsInOperation(OperationMenuStateTypeEnum::AnimaHarvest))
+            return nullptr;
+        const Ref<BaseState> step = Mode<OperationAnimaHarvestState>().GetCurrentState();
+        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
+                   ? static_cast<AnimaHarvestActSelectionState*>(step.Get())
+                   : nullptr;
+    };
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the ground's acts");
+    WaitFor("Operation_AnimaHarvestPanel/enterButton");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("Operation_AnimaHarvestPanel/modeName"), "Vesper Hunt");
+    ASSERT_TRUE(acts()->CurrentActData);
+    const std::string firstAct = acts()->CurrentActData->ID;
+    const int cost = acts()->CurrentActData->StaminaConsumption;
+    Picture("harvest-acts-16x9");
+
+    const int staminaBefore = std::stoi(Server().ReadPlayer("/Stamina/Current"));
+    Press("Operation_AnimaHarvestPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    FightAndContinue("harvest-victory-16x9");
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the ground's acts again", 60);
+    Seconds(0.5);
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Stamina/Current")), staminaBefore - cost) << "the win takes its stamina";
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Stamina/Current")),
+              SharedContext::Get<StaminaManager>()->CalculateCurrentStamina().CurrentStamina);
+    EXPECT_TRUE(Game().GetUserDataManager()->UserData().GetPlayerGameProgression().HasPlayed(
+        GameProgressionEnum::Harvest, firstAct));
+    Picture("harvest-acts-after-16x9");
 }
 
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {

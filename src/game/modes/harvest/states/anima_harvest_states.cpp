@@ -88,6 +88,8 @@ AnimaHarvestStateController::AnimaHarvestStateController(pellinor::GameControlle
     : BaseStateControllerWithLoading(&owner) {
     const AnimaHarvestStateParam param{gameController, this, this};
     AddState<AnimaHarvestModeSelectionState>(param);
+    AddState<AnimaHarvestActSelectionState>(param);
+    AddState<AnimaHarvestSquadState>(param);
     InitializeStates();
     InitStateMachine();
 }

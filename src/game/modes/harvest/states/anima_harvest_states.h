@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/game_data_types.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/operation/states/base_gameplay_state.h"
@@ -8,6 +9,12 @@
 namespace pellinor {
 
 class AnimaHarvestStateController;
+class AnimaHarvestVisualizer;
+class ConfirmPopupVisualizer;
+class SquadManager;
+class StaminaManager;
+struct AnimaHarvestActData;
+struct AnimaHarvestModeChapterData;
 class OperationAnimaHarvestState;
 class StaminaCurrencyPurchaseHandler;
 
@@ -92,6 +99,100 @@ private:
     void OnPageBackButtonClicked();
     void OnMainMenuButtonClicked();
     void OnModuleChapterClicked(const std::any& param);
+};
+
+/// One hunting ground's acts on the act page: it picks the act to show, moves between the grounds, and checks the
+/// stamina before an act is set up for the squad step.
+class AnimaHarvestActSelectionState : public BaseAnimaHarvestState, public IStateTraversal, public IBacktrackNavigator {
+public:
+    static constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
+    static constexpr std::string_view HEADER_TEXT = "operations/assault/anima-harvest-screen/header";
+
+    explicit AnimaHarvestActSelectionState(const AnimaHarvestStateParam& param);
+    ~AnimaHarvestActSelectionState() override;
+
+    int Type() const override { return OperationGameplayStateTypeEnum::ActSelection->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    /// The act shown and selected; none before the page is filled.
+    Shared<AnimaHarvestActData> CurrentActData;
+    bool IsLoaded() const { return isLoadUIDone && hasSubscribed; }
+    GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
+    const Owned<AnimaHarvestVisualizer>& GetVisualizer() const { return animaHarvestVisualizer; }
+    void OnActSelected(std::string actID);
+    void OnNextModeButtonClicked();
+    void OnPreviousModeButtonClicked();
+    void OnEnterActButtonClicked();
+    bool IsActLocked(const AnimaHarvestActData& act) const;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+private:
+    Routine EnterStateRoutine();
+    Shared<AnimaHarvestModeChapterData> FindChapter(GameplayModeEnum mode) const;
+    void SetupAnimaHarvestData(const AnimaHarvestModeChapterData& chapter, bool isInitial, bool isUseCachedAct,
+                               const Shared<AnimaHarvestActData>& targetAct);
+    void SetAnimaHarvestData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
+                             const Shared<AnimaHarvestActData>& targetAct);
+    void ChangeMode(int order);
+    void SavePlayerPrefsProgression();
+    void ShowStaminaPurchase();
+    bool IsStaminaEnough() const;
+    void OnHeaderBackButtonClicked();
+    void OnMainMenuButtonClicked();
+    void OnStaminaUpdated();
+    void OnPlayerProgressionUpdated();
+    void OnModuleEnterButtonClicked(const std::any& param);
+    void ReleaseVisualizers();
+
+    Owned<AnimaHarvestVisualizer> animaHarvestVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Rows<AnimaHarvestModeChapterData> modeDataList;
+    Rows<AnimaHarvestActData> actDataList;
+    GameplayModeEnum currentGameplayMode;
+    Ref<StaminaManager> staminaManager;
+    int minModeOrder = 0;
+    int maxModeOrder = 0;
+    int currentModeOrder = 0;
+    int currentSweepCount = 1;
+    bool isLoadUIDone = false;
+    RoutineSlot enterRoutine;
+    RoutineSlot loadRoutine;
+};
+
+/// The squad screen before a harvest act; its deploy starts the act that the act page set up.
+class AnimaHarvestSquadState : public BaseAnimaHarvestState {
+public:
+    explicit AnimaHarvestSquadState(const AnimaHarvestStateParam& param);
+    ~AnimaHarvestSquadState() override;
+
+    int Type() const override { return OperationGameplayStateTypeEnum::Squad->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "squad"; }
+    NavigationData CreateNavigateBackAdditionalDataContainer() override;
+    void OnDeployButtonClicked();
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+private:
+    void OnHideSquadMenu(bool isGoToMainMenu);
+    void OnStartStageCallback(bool isSuccess);
+
+    Ref<pellinor::SquadManager> squadManager;
+    Shared<AnimaHarvestActData> currentActData;
 };
 
 } // namespace pellinor

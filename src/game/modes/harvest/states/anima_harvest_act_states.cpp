@@ -1,0 +1,545 @@
+#include "game/app/game_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/stamina_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/debug/game_testing_controller.h"
+#include "game/foundation/coroutine_helper.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/foundation/time/date_time_helper.h"
+#include "game/modes/harvest/states/anima_harvest_states.h"
+#include "game/modes/harvest/visualizers/anima_harvest_visualizer.h"
+#include "game/modes/harvest/widgets/ui_anima_harvest_panel.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/player_prefs_game_progression.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/squad/squad_menu_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/purchase/stamina_currency_purchase_handler.h"
+
+namespace pellinor {
+namespace {
+
+namespace Keys = GameEventKeys::AnimaHarvest;
+
+constexpr std::string_view SQUAD_ROUTE = "AnimaHarvestSquadState";
+constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
+constexpr char ACT_ID_KEY[] = "actID";
+
+bool IsForceUnlocked(pellinor::GameController* gameController) {
+    return gameController && gameController->GetGameTestingController() &&
+           gameController->GetGameTestingController()->IsForceUnlockGameplay();
+}
+
+} // namespace
+
+// The act step.
+
+AnimaHarvestActSelectionState::AnimaHarvestActSelectionState(const AnimaHarvestStateParam& param)
+    : BaseAnimaHarvestState(param) {}
+
+AnimaHarvestActSelectionState::~AnimaHarvestActSelectionState() = default;
+
+void AnimaHarvestActSelectionState::Initialize() {
+    BaseAnimaHarvestState::Initialize();
+    AddTransitionTo(OperationGameplayStateTypeEnum::GameplayModeSelection);
+    if (AnimaHarvestStateController && AnimaHarvestStateController->HasState(OperationGameplayStateTypeEnum::Squad))
+        AddTransitionTo(OperationGameplayStateTypeEnum::Squad);
+}
+
+void AnimaHarvestActSelectionState::ApplySaveNavigationData(const AdditionalDataContainer& additionalData) {
+    const Ref<OperationAnimaHarvestState> owner = ParentState();
+    if (!owner)
+        return;
+    if (const std::optional<std::string> mode =
+            additionalData.TryGetAdditionalDataValue<std::string>(GAMEPLAY_MODE_KEY))
+        owner->SetSelectedGameplayMode(GameplayModeEnum::FromString(*mode));
+    else if (const auto gameplayMode = additionalData.TryGetAdditionalDataValue<GameplayModeEnum>(GAMEPLAY_MODE_KEY))
+        owner->SetSelectedGameplayMode(*gameplayMode);
+    if (const std::optional<std::string> actId = additionalData.TryGetAdditionalDataValue<std::string>(ACT_ID_KEY))
+        owner->SetCachedCurrentActID(*actId);
+}
+
+void AnimaHarvestActSelectionState::OnEnterState() {
+    BaseAnimaHarvestState::OnEnterState();
+    if (AnimaHarvestStateController)
+        AnimaHarvestStateController->TryForceShowLoadingOnEnterState();
+    staminaManager = SharedContext::Get<StaminaManager>();
+    animaHarvestVisualizer = MakeOwned<AnimaHarvestVisualizer>();
+    animaHarvestVisualizer->Initialize();
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
+    currentGameplayMode =
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
+    if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::AnimaHarvest)
+        return;
+    modeDataList = gameDataManager->GetSortedAnimaHarvestChapterData();
+    if (!modeDataList.empty()) {
+        minModeOrder = modeDataList.front()->Order;
+        maxModeOrder = modeDataList.back()->Order;
+    }
+    enterRoutine.Restart(EnterStateRoutine());
+}
+
+Shared<AnimaHarvestModeChapterData> AnimaHarvestActSelectionState::FindChapter(GameplayModeEnum mode) const {
+    for (const Shared<AnimaHarvestModeChapterData>& chapter : modeDataList)
+        if (chapter->AnimaHarvestChapter == mode.Value())
+            return chapter;
+    return nullptr;
+}
+
+Routine AnimaHarvestActSelectionState::EnterStateRoutine() {
+    const Ref<OperationAnimaHarvestState> owner = ParentState();
+    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
+    const Shared<AnimaHarvestModeChapterData> chapter = FindChapter(currentGameplayMode);
+    if (!chapter)
+        co_return;
+    SetupAnimaHarvestData(*chapter, true, isUseCachedAct, nullptr);
+    isLoadUIDone = false;
+    loadRoutine.Restart(animaHarvestVisualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
+    co_await WaitUntil([this] { return isLoadUIDone || !animaHarvestVisualizer; });
+    if (!animaHarvestVisualizer)
+        co_return;
+
+    SubscribeEvents();
+    if (AnimaHarvestStateController)
+        AnimaHarvestStateController->HideLoading();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->Populate(std::string(HEADER_TEXT), true, true, true, std::vector<std::string>{}, false);
+        headerBarVisualizer->EnableHeaderBar();
+    }
+    SetAnimaHarvestData(true, isUseCachedAct, true, nullptr);
+    animaHarvestVisualizer->ShowUI();
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->DisableUI();
+    if (AnimaHarvestEventServiceModule)
+        AnimaHarvestEventServiceModule->RaiseEvent(Keys::ACT_SELECTION_SHOWED);
+}
+
+bool AnimaHarvestActSelectionState::IsActLocked(const AnimaHarvestActData& act) const {
+    if (IsForceUnlocked(gameController) || act.PreviousActID.empty())
+        return false;
+    return !playerProgression || !playerProgression->HasPlayed(GameProgressionEnum::Harvest, act.PreviousActID);
+}
+
+void AnimaHarvestActSelectionState::SetupAnimaHarvestData(const AnimaHarvestModeChapterData& chapter, bool isInitial,
+                                                          bool isUseCachedAct,
+                                                          const Shared<AnimaHarvestActData>& targetAct) {
+    currentModeOrder = chapter.Order;
+    actDataList = gameDataManager->GetSortedAnimaHarvestActDataByChapterID(
+        GameplayModeEnum::FromString(chapter.AnimaHarvestChapter));
+    if (targetAct) {
+        CurrentActData = targetAct;
+        return;
+    }
+    const Ref<OperationAnimaHarvestState> owner = ParentState();
+    if (isUseCachedAct && owner) {
+        CurrentActData = gameDataManager->TryGetAnimaHarvestActDataByID(owner->CachedCurrentActID());
+        return;
+    }
+    CurrentActData = actDataList.empty() ? nullptr : actDataList.front();
+    if (isInitial && gameplayProgressionManager) {
+        const Shared<BasePlayerPrefsGameModeData> saved =
+            gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
+        if (!saved || !saved->CurrentActID || saved->CurrentActID->empty())
+            return;
+        const Shared<AnimaHarvestActData> savedAct =
+            gameDataManager->TryGetAnimaHarvestActDataByID(*saved->CurrentActID);
+        if (savedAct && !IsActLocked(*savedAct)) {
+            CurrentActData = savedAct;
+            return;
+        }
+    }
+    // The last act of the leading run of played acts.
+    for (const Shared<AnimaHarvestActData>& act : actDataList) {
+        if (!playerProgression || !playerProgression->TryGetActProgression(GameProgressionEnum::Harvest, act->ID))
+            break;
+        CurrentActData = act;
+    }
+}
+
+void AnimaHarvestActSelectionState::SetAnimaHarvestData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
+                                                        const Shared<AnimaHarvestActData>& targetAct) {
+    const Shared<AnimaHarvestModeChapterData> chapter = FindChapter(
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : currentGameplayMode);
+    if (!chapter)
+        return;
+    SetupAnimaHarvestData(*chapter, isInitial, isUseCachedAct, targetAct);
+    if (isResetSweepCount)
+        currentSweepCount = 1;
+    if (!CurrentActData || !animaHarvestVisualizer || !playerProgression)
+        return;
+    animaHarvestVisualizer->SetAnimaHarvestData(*chapter, actDataList, *CurrentActData, *playerProgression, isInitial,
+                                                IsAvailableToPlay(), IsStaminaEnough());
+}
+
+void AnimaHarvestActSelectionState::SubscribeEvents() {
+    if (hasSubscribed)
+        return;
+    BaseAnimaHarvestState::SubscribeEvents();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Add(this,
+                                                        &AnimaHarvestActSelectionState::OnHeaderBackButtonClicked);
+        headerBarVisualizer->EventMainMenuButtonClicked.Add(this,
+                                                            &AnimaHarvestActSelectionState::OnMainMenuButtonClicked);
+    }
+    if (animaHarvestVisualizer) {
+        AnimaHarvestVisualizer& view = *animaHarvestVisualizer;
+        view.EventNextModeButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnNextModeButtonClicked);
+        view.EventPreviousModeButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnPreviousModeButtonClicked);
+        view.EventActSelected.Add(this, &AnimaHarvestActSelectionState::OnActSelected);
+        view.EventEnterActButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnEnterActButtonClicked);
+        view.EventDecreaseSweepPointerDown.Add(this, &AnimaHarvestActSelectionState::OnDecreaseSweepPointerDown);
+        view.EventDecreaseSweepPointerUp.Add(this, &AnimaHarvestActSelectionState::OnDecreaseSweepPointerUp);
+        view.EventIncreaseSweepPointerDown.Add(this, &AnimaHarvestActSelectionState::OnIncreaseSweepPointerDown);
+        view.EventIncreaseSweepPointerUp.Add(this, &AnimaHarvestActSelectionState::OnIncreaseSweepPointerUp);
+    }
+    if (staminaManager)
+        staminaManager->EventStaminaUpdated.Add(this, [this](const auto&) { OnStaminaUpdated(); });
+    if (playerProgression)
+        playerProgression->EventPlayerProgressionUpdated.Add(this,
+                                                             [this](const auto&) { OnPlayerProgressionUpdated(); });
+    if (AnimaHarvestEventServiceModule)
+        AnimaHarvestEventServiceModule->AddListener(Keys::ENTER_BUTTON_CLICKED, this,
+                                                    &AnimaHarvestActSelectionState::OnModuleEnterButtonClicked);
+}
+
+void AnimaHarvestActSelectionState::UnsubscribeEvents() {
+    if (!hasSubscribed)
+        return;
+    BaseAnimaHarvestState::UnsubscribeEvents();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Remove(this);
+        headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
+    }
+    if (animaHarvestVisualizer) {
+        AnimaHarvestVisualizer& view = *animaHarvestVisualizer;
+        for (EventBase* event :
+             std::initializer_list<EventBase*>{&view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
+                                               &view.EventActSelected, &view.EventEnterActButtonClicked,
+                                               &view.EventDecreaseSweepPointerDown, &view.EventDecreaseSweepPointerUp,
+                                               &view.EventIncreaseSweepPointerDown, &view.EventIncreaseSweepPointerUp})
+            event->Remove(this);
+    }
+    if (staminaManager)
+        staminaManager->EventStaminaUpdated.Remove(this);
+    if (playerProgression)
+        playerProgression->EventPlayerProgressionUpdated.Remove(this);
+    if (AnimaHarvestEventServiceModule)
+        AnimaHarvestEventServiceModule->RemoveListener(Keys::ENTER_BUTTON_CLICKED, this);
+}
+
+void AnimaHarvestActSelectionState::ChangeMode(int order) {
+    currentModeOrder = order;
+    Shared<AnimaHarvestModeChapterData> chapter;
+    for (const Shared<AnimaHarvestModeChapterData>& candidate : modeDataList)
+        if (candidate->Order == order)
+            chapter = candidate;
+    if (!chapter)
+        return;
+    currentGameplayMode = GameplayModeEnum::FromString(chapter->AnimaHarvestChapter);
+    if (const Ref<OperationAnimaHarvestState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(currentGameplayMode);
+    }
+    SetAnimaHarvestData(true, false, true, nullptr);
+}
+
+void AnimaHarvestActSelectionState::OnNextModeButtonClicked() {
+    ChangeMode(currentModeOrder == maxModeOrder ? minModeOrder : currentModeOrder + 1);
+}
+
+void AnimaHarvestActSelectionState::OnPreviousModeButtonClicked() {
+    ChangeMode(currentModeOrder == minModeOrder ? maxModeOrder : currentModeOrder - 1);
+}
+
+void AnimaHarvestActSelectionState::OnActSelected(std::string actID) {
+    if (CurrentActData && CurrentActData->ID == actID)
+        return;
+    Shared<AnimaHarvestActData> act;
+    for (const Shared<AnimaHarvestActData>& candidate : actDataList)
+        if (candidate->ID == actID)
+            act = candidate;
+    if (!act)
+        return;
+    if (IsActLocked(*act)) {
+        if (confirmPopupVisualizer)
+            confirmPopupVisualizer->ShowConfirmPopup(
+                PopupTypeEnum::Confirm,
+                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        return;
+    }
+    SetAnimaHarvestData(false, false, true, act);
+}
+
+void AnimaHarvestActSelectionState::ShowStaminaPurchase() {
+    if (StaminaPurchaseHandler)
+        StaminaPurchaseHandler->ShowPurchasePopup();
+}
+
+bool AnimaHarvestActSelectionState::IsStaminaEnough() const {
+    return CurrentActData && staminaManager &&
+           staminaManager->CalculateCurrentStamina().CurrentStamina >= CurrentActData->StaminaConsumption;
+}
+
+void AnimaHarvestActSelectionState::OnEnterActButtonClicked() {
+    if (!IsAvailableToPlay() || !CurrentActData)
+        return;
+    if (!IsStaminaEnough()) {
+        ShowStaminaPurchase();
+        return;
+    }
+    if (!gameModeHandler || !gameModeHandler->TrySetupSelectStageInfo(CurrentActData->ID))
+        return;
+    if (const Ref<OperationAnimaHarvestState> owner = ParentState())
+        owner->SetCachedCurrentActID(CurrentActData->ID);
+    SavePlayerPrefsProgression();
+    if (AnimaHarvestStateController)
+        AnimaHarvestStateController->ChangeState(OperationGameplayStateTypeEnum::Squad);
+}
+
+void AnimaHarvestActSelectionState::OnModuleEnterButtonClicked(const std::any&) {
+    OnEnterActButtonClicked();
+}
+
+void AnimaHarvestActSelectionState::SavePlayerPrefsProgression() {
+    if (!gameplayProgressionManager || !CurrentActData)
+        return;
+    Shared<BasePlayerPrefsGameModeData> saved =
+        gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
+    if (!saved)
+        saved = MakeShared<BasePlayerPrefsGameModeData>();
+    saved->CurrentActID = CurrentActData->ID;
+    gameplayProgressionManager->SavePlayerPrefsModeProgression(currentGameplayMode, saved);
+}
+
+void AnimaHarvestActSelectionState::OnHeaderBackButtonClicked() {
+    if (HasNavigationBackData()) {
+        NavigateBack();
+        return;
+    }
+    if (const Ref<OperationAnimaHarvestState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+    }
+    if (AnimaHarvestStateController)
+        AnimaHarvestStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
+}
+
+void AnimaHarvestActSelectionState::OnMainMenuButtonClicked() {
+    if (const Ref<OperationAnimaHarvestState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+        owner->GoToMainMenu();
+    }
+}
+
+void AnimaHarvestActSelectionState::OnStaminaUpdated() {
+    SetAnimaHarvestData(false, false, false, CurrentActData);
+}
+
+void AnimaHarvestActSelectionState::OnPlayerProgressionUpdated() {
+    SetAnimaHarvestData(false, false, false, CurrentActData);
+}
+
+std::optional<SaveNavigationDataModel>
+AnimaHarvestActSelectionState::GetNavigationBackData(const std::string& targetStateName) {
+    return NavigationPathHelper::GetModelForAnimaHarvest(
+        targetStateName, Name(),
+        gameplayProgressionManager ? std::any(gameplayProgressionManager->CurrentGameplayMode()) : std::any(),
+        CurrentActData ? std::optional<std::string>(CurrentActData->ID) : std::nullopt);
+}
+
+Routine AnimaHarvestActSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    if (route == SQUAD_ROUTE)
+        StateNavigationHelper::ChangeStateAndContinue(AnimaHarvestStateController.Get(),
+                                                      OperationGameplayStateTypeEnum::Squad, callback);
+    co_return;
+}
+
+void AnimaHarvestActSelectionState::ReleaseVisualizers() {
+    enterRoutine.Stop();
+    loadRoutine.Stop();
+    if (animaHarvestVisualizer)
+        animaHarvestVisualizer->Dispose();
+    animaHarvestVisualizer = nullptr;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->Dispose();
+    confirmPopupVisualizer = nullptr;
+    isLoadUIDone = false;
+    modeDataList.clear();
+    actDataList.clear();
+    CurrentActData = nullptr;
+    currentGameplayMode = {};
+    staminaManager = nullptr;
+    minModeOrder = maxModeOrder = currentModeOrder = 0;
+}
+
+void AnimaHarvestActSelectionState::OnExitState() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    BaseAnimaHarvestState::OnExitState();
+}
+
+void AnimaHarvestActSelectionState::Dispose() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    BaseAnimaHarvestState::Dispose();
+}
+
+// The squad step.
+
+constexpr Logger SQUAD_LOG("{0}|{1}: ", "AnimaHarvestSquadState");
+
+AnimaHarvestSquadState::AnimaHarvestSquadState(const AnimaHarvestStateParam& param) : BaseAnimaHarvestState(param) {}
+
+AnimaHarvestSquadState::~AnimaHarvestSquadState() = default;
+
+void AnimaHarvestSquadState::Initialize() {
+    BaseAnimaHarvestState::Initialize();
+    AddTransitionTo(OperationGameplayStateTypeEnum::ActSelection);
+}
+
+void AnimaHarvestSquadState::OnEnterState() {
+    BaseAnimaHarvestState::OnEnterState();
+    squadManager = gameController ? gameController->GetSquadManager().Get() : nullptr;
+    const Ref<OperationAnimaHarvestState> owner = ParentState();
+    std::string actId = owner ? owner->CachedCurrentActID() : std::string();
+    std::optional<NavigationRecord> record = TryGetNavigationData();
+    if (record)
+        actId = record->CurrentActID;
+    currentActData = gameDataManager ? gameDataManager->TryGetAnimaHarvestActDataByID(actId) : nullptr;
+    if (!currentActData)
+        SQUAD_LOG.Error("OnEnterState", "Unable to find act data for game mode AnimaHarvest with id " + actId + ".");
+    const Shared<StageData> stage =
+        currentActData && gameDataManager
+            ? gameDataManager->TryGetStageData(GameModeEnum::AnimaHarvest, currentActData->StageID)
+            : nullptr;
+    if (currentActData && !stage)
+        SQUAD_LOG.Error("OnEnterState", "Unable to find stage data for game mode AnimaHarvest with id " +
+                                            currentActData->StageID + ".");
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->DisableUI();
+    if (!squadMenuHandler)
+        return;
+    squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
+        SquadTypeEnum::Main, GameModeEnum::AnimaHarvest, currentActData ? currentActData->RecommendLevel : std::nullopt,
+        currentActData ? std::optional(currentActData->RecommendElements) : std::nullopt,
+        stage ? stage->Name : std::string(), std::nullopt, nullptr, std::nullopt, 0, true,
+        record ? record->SubMenu : SquadMenuSubstateTypeEnum{}, record ? record->SlotIndex : 0,
+        record ? record->CharacterId : std::string()));
+    SubscribeEvents();
+}
+
+void AnimaHarvestSquadState::SubscribeEvents() {
+    if (hasSubscribed)
+        return;
+    BaseAnimaHarvestState::SubscribeEvents();
+    if (squadMenuHandler) {
+        SquadMenuHandler& menu = *squadMenuHandler;
+        menu.EventHideSquadMenu.Add(this, &AnimaHarvestSquadState::OnHideSquadMenu);
+        menu.EventDeployButtonClicked.Add(this, &AnimaHarvestSquadState::OnDeployButtonClicked);
+        menu.EventMaterialFinderNavigateToOperation.Add(this, &AnimaHarvestSquadState::OnNavigateToOperation);
+        menu.EventMaterialFinderNavigateToAlchemy.Add(this, &AnimaHarvestSquadState::OnNavigateToAlchemy);
+        menu.EventMaterialFinderNavigateToShop.Add(this, &AnimaHarvestSquadState::OnNavigateToShop);
+        menu.EventNavigateToInventory.Add(this, &AnimaHarvestSquadState::OnNavigateToInventory);
+    }
+    if (gameModeHandler)
+        gameModeHandler->EventStartStageCallback.Add(this, &AnimaHarvestSquadState::OnStartStageCallback);
+}
+
+void AnimaHarvestSquadState::UnsubscribeEvents() {
+    if (!hasSubscribed)
+        return;
+    BaseAnimaHarvestState::UnsubscribeEvents();
+    if (squadMenuHandler) {
+        SquadMenuHandler& menu = *squadMenuHandler;
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &menu.EventHideSquadMenu, &menu.EventDeployButtonClicked, &menu.EventMaterialFinderNavigateToOperation,
+                 &menu.EventMaterialFinderNavigateToAlchemy, &menu.EventMaterialFinderNavigateToShop,
+                 &menu.EventNavigateToInventory})
+            event->Remove(this);
+    }
+    if (gameModeHandler)
+        gameModeHandler->EventStartStageCallback.Remove(this);
+}
+
+void AnimaHarvestSquadState::OnDeployButtonClicked() {
+    if (!gameModeHandler || !squadManager)
+        return;
+    gameModeHandler->StartSelectedStage(squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main));
+    if (loadingVisualizer) {
+        loadingVisualizer->EnableLoadingProgressScreen(false, true);
+        loadingVisualizer->UpdateLoadingProgress(0);
+    }
+}
+
+void AnimaHarvestSquadState::OnStartStageCallback(bool isSuccess) {
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingProgressScreen(true);
+    if (!isSuccess)
+        return;
+    const std::string stageId =
+        gameModeHandler && gameModeHandler->SelectedStageInfo() ? gameModeHandler->SelectedStageInfo()->ActID : "";
+    const Shared<SquadInfo> squad = squadManager ? squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main) : nullptr;
+    if (squad && gameController && gameController->GetPelAnalyticsHandler()) {
+        PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
+        analytics.SendOperationsGameplayDeploy(squad->AverageLevel, stageId, squad->BonusElement,
+                                               squad->SquadIndex + 1);
+        for (const std::string& characterId : squad->Characters)
+            if (!characterId.empty())
+                analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad->CharacterCount());
+    }
+    if (gameController)
+        gameController->InvokeTransitionToGameplaying();
+}
+
+void AnimaHarvestSquadState::OnHideSquadMenu(bool isGoToMainMenu) {
+    if (isGoToMainMenu) {
+        if (const Ref<OperationAnimaHarvestState> owner = ParentState())
+            owner->GoToMainMenu();
+        return;
+    }
+    if (AnimaHarvestStateController)
+        AnimaHarvestStateController->ChangeState(OperationGameplayStateTypeEnum::ActSelection);
+}
+
+NavigationData AnimaHarvestSquadState::CreateNavigateBackAdditionalDataContainer() {
+    NavigationData container = BaseAnimaHarvestState::CreateNavigateBackAdditionalDataContainer();
+    if (container && currentActData)
+        container->AdditionalData[ACT_ID_KEY] = currentActData->ID;
+    return container;
+}
+
+void AnimaHarvestSquadState::OnExitState() {
+    UnsubscribeEvents();
+    squadManager = nullptr;
+    currentActData = nullptr;
+    // The act page rebuilds behind the loading screen.
+    if (AnimaHarvestStateController)
+        AnimaHarvestStateController->SetForceShowLoadingOnEnterState(true);
+    BaseAnimaHarvestState::OnExitState();
+}
+
+void AnimaHarvestSquadState::Dispose() {
+    UnsubscribeEvents();
+    squadManager = nullptr;
+    currentActData = nullptr;
+    BaseAnimaHarvestState::Dispose();
+}
+
+} // namespace pellinor
