@@ -1,11 +1,22 @@
 #include "game/recruitment/recruitment_visualizer.h"
 
 #include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/recruitment/loot_box_controller.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
+#include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
 namespace {
+
+constexpr Logger LOG("RecruitmentVisualizer: ");
+// A recruitment's reveal sits under the popup canvas and over the header bar; the summary and the scene above it.
+constexpr int RESULT_CAMERA_ORDER = 560;
+constexpr int RESULT_OVERLAY_ORDER = 570;
 
 const std::vector<std::string> DEFAULT_ATLASES{
     std::string(UISpriteAtlasEnum::GameplayRoleIconAtlas->AtlasName),
@@ -40,12 +51,14 @@ void UIRecruitmentResultOverlayCanvas::Describe(Fields& fields) {
     fields("rarityStars", rarityStars);
     fields("buttonPanel", buttonPanel);
     fields("finishButton", finishButton);
+    fields("skipButton", skipButton);
 }
 
 void UIRecruitmentResultOverlayCanvas::OnCreated() {
     BaseUICanvas::OnCreated();
     rarityStars->Init();
     finishButton->ButtonClicked.Relay(this, EventFinishButtonClicked);
+    skipButton->ButtonClicked.Relay(this, EventSkipButtonClicked);
 }
 
 void UIRecruitmentResultOverlayCanvas::DisplayCharacter(const PlayableCharacterData& data,
@@ -59,9 +72,12 @@ void UIRecruitmentResultOverlayCanvas::Clear() {
     nameText->SetText("");
     rarityStars->SetRarity(0, "");
     ShowFinishButton(false);
+    ShowSkipButton(false);
 }
 
-RecruitmentVisualizer::RecruitmentVisualizer() = default;
+RecruitmentVisualizer::RecruitmentVisualizer() : animationVisualizer(MakeOwned<RecruitmentAnimationVisualizer>()) {
+    animationVisualizer->EventDisplayAnimationEnded.Relay(this, EventDisplayPreviewEnded);
+}
 RecruitmentVisualizer::~RecruitmentVisualizer() = default;
 
 void RecruitmentVisualizer::Dispose() {
@@ -71,6 +87,11 @@ void RecruitmentVisualizer::Dispose() {
     characterAtlases.Release();
     cameraCanvas.Release();
     overlayCanvas.Release();
+    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get())
+        summary->Dispose();
+    summaryCanvas.Release();
+    if (animationVisualizer)
+        animationVisualizer->Dispose();
 }
 
 void RecruitmentVisualizer::PreloadDefaultComponent() {
@@ -105,14 +126,16 @@ void RecruitmentVisualizer::LoadUIRecruitmentResult(Callback<> callback) {
 void RecruitmentVisualizer::OnCanvasDone() {
     if (cameraCanvas.IsLoading() || overlayCanvas.IsLoading())
         return;
-    if (overlayCanvas)
+    if (overlayCanvas) {
         overlayCanvas->EventFinishButtonClicked.Relay(this, EventOKButtonClick);
+        overlayCanvas->EventSkipButtonClicked.Add(this, &RecruitmentVisualizer::OnSkipCharacters);
+    }
     for (const Callback<>& callback : std::exchange(pendingCallbacks, {}))
         callback();
 }
 
 bool RecruitmentVisualizer::IsReadyToDisplayRecruitmentResult() const {
-    return !defaultAtlases.IsLoading() && !characterAtlases.IsLoading();
+    return !defaultAtlases.IsLoading() && !characterAtlases.IsLoading() && !summaryCanvas.IsLoading();
 }
 
 void RecruitmentVisualizer::ShowRecruitmentResult() {
@@ -155,13 +178,168 @@ void RecruitmentVisualizer::DisplayResultFinishButton() {
 
 void RecruitmentVisualizer::HideRecruitmentResult() {
     display.Stop();
+    isResultActive = false;
+    if (animationVisualizer)
+        animationVisualizer->HideAnimation();
+    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get()) {
+        summary->Depopulate();
+        summary->Hide();
+    }
     if (cameraCanvas) {
         cameraCanvas->Clear();
         cameraCanvas->Hide();
+        cameraCanvas->ResetCanvasSortOrder();
     }
     if (overlayCanvas) {
         overlayCanvas->Clear();
         overlayCanvas->Hide();
+        overlayCanvas->ResetCanvasSortOrder();
+    }
+}
+
+void RecruitmentVisualizer::PreloadRecruitmentResultComponent(const RewardDataContainer& result) {
+    std::vector<std::pair<std::string, int>> characters;
+    for (const auto& draw : result.RewardData)
+        characters.emplace_back(draw.Key, draw.Value);
+    PreloadCharacterUnlockComponent(characters);
+    if (!summaryCanvas.IsHeld())
+        summaryCanvas.Load(UIPageEnum::RecruitmentSummaryCanvas, Bind(this, &RecruitmentVisualizer::OnSummaryLoaded));
+}
+
+void RecruitmentVisualizer::OnSummaryLoaded() {
+    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
+    if (!summary)
+        return;
+    summary->Init();
+    summary->EventRecruitButtonClick.Relay(this, EventRecruitButtonClick);
+    summary->EventOKButtonClick.Relay(this, EventOKButtonClick);
+    summary->EventRerollButtonClick.Relay(this, EventRerollButtonClick);
+    summary->EventContinueButtonClick.Relay(this, EventContinueButtonClick);
+    summary->EventDetailsButtonClick.Relay(this, EventDetailsButtonClick);
+    summary->Hide();
+}
+
+void RecruitmentVisualizer::DisplayResultAnimation() {
+    isResultActive = true;
+    animationVisualizer->DisplayAnimation();
+}
+
+bool RecruitmentVisualizer::ShowCharacter(const std::string& characterId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<PlayableCharacterData> data = gameData ? gameData->TryGetPlayableCharacterData(characterId) : nullptr;
+    const Shared<PlayableCharacterAssetData> asset =
+        gameData ? gameData->TryGetPlayableCharacterAssetData(characterId) : nullptr;
+    if (!data || !asset) {
+        LOG.Error("DisplayResultCharacter: no character data for id {0}.", characterId);
+        return false;
+    }
+    if (cameraCanvas)
+        cameraCanvas->DisplayCharacter(*asset);
+    if (overlayCanvas) {
+        overlayCanvas->ShowFinishButton(false);
+        overlayCanvas->ShowSkipButton(true);
+        overlayCanvas->DisplayCharacter(*data, *asset);
+    }
+    return true;
+}
+
+void RecruitmentVisualizer::DisplayResultCharacter(const RewardDataContainer& result) {
+    // Below the popups, so that a not-enough-currency offer or a confirmation shows over the result.
+    if (cameraCanvas)
+        cameraCanvas->SetCanvasSortingOrder(RESULT_CAMERA_ORDER);
+    if (overlayCanvas)
+        overlayCanvas->SetCanvasSortingOrder(RESULT_OVERLAY_ORDER);
+    std::vector<std::string> ids;
+    for (const auto& draw : result.RewardData)
+        ids.push_back(draw.Key);
+    ShowRecruitmentResult();
+    display.Restart(DisplayCharactersRoutine(std::move(ids)));
+}
+
+Routine RecruitmentVisualizer::DisplayCharactersRoutine(std::vector<std::string> characterIds) {
+    isSkipRequested = false;
+    for (const std::string& id : characterIds) {
+        if (isSkipRequested)
+            break;
+        if (!ShowCharacter(id))
+            continue;
+        EventDisplayPreviewCharacter();
+        for (float waited = 0; waited < CHARACTER_DISPLAY_TIME && !isSkipRequested; waited += Clock::DeltaTime())
+            co_await NextFrame();
+    }
+    if (overlayCanvas)
+        overlayCanvas->ShowSkipButton(false);
+    EventDisplayCharacterEnded();
+}
+
+std::vector<UIRecruitmentResultCharacterModel>
+RecruitmentVisualizer::CreateResultModels(const RewardDataContainer& result) {
+    std::vector<UIRecruitmentResultCharacterModel> models;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    Set<std::string> seen;
+    int index = 0;
+    for (const auto& draw : result.RewardData) {
+        UIRecruitmentResultCharacterModel model{.CharacterId = draw.Key};
+        if (const auto icon = CharacterHelper::TryGetCharacterIconAssetData(draw.Key)) {
+            model.NameKey = icon->NameLocalizationKey;
+            model.IconAtlas = icon->IconAtlasName;
+            model.IconSprite = icon->IconSpriteName;
+        }
+        const Shared<PlayableCharacterData> data = gameData ? gameData->TryGetPlayableCharacterData(draw.Key) : nullptr;
+        if (data && data->CharacterRarity) {
+            model.RarityTier = data->CharacterRarity->TierValue;
+            model.RarityStarIcon = std::string(data->CharacterRarity->StarIconName);
+            model.RarityColour = data->CharacterRarity->TryGetHighStarQualityVFXColor().value_or(Color::WHITE).ToHtml();
+        }
+        if (const auto* exchanged = result.ExchangedData.TryGet(index)) {
+            for (const Shared<ExchangedRewardItemModel>& item : *exchanged)
+                if (item)
+                    model.ShardAmount += item->Amount;
+        }
+        model.IsNew = model.ShardAmount == 0 && seen.insert(draw.Key);
+        models.push_back(std::move(model));
+        ++index;
+    }
+    return models;
+}
+
+void RecruitmentVisualizer::DisplayResultMultipleSummary(const RewardDataContainer& result) {
+    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
+    if (!summary) {
+        LOG.Error("DisplayResultMultipleSummary: the summary page is not loaded.");
+        return;
+    }
+    summary->GetTransform()->SetAsLastSibling();
+    summary->Show();
+    summary->DisplaySummary(CreateResultModels(result));
+}
+
+void RecruitmentVisualizer::DisplayResultButtonPanel(const RewardDataContainer& result, bool isCampaignAvailable,
+                                                     bool isAffordable) {
+    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
+    if (!summary) {
+        LOG.Error("DisplayResultButtonPanel: the summary page is not loaded.");
+        return;
+    }
+    summary->GetTransform()->SetAsLastSibling();
+    summary->Show();
+    summary->DisplayButtonPanel({.IsRecruitAgainShown = isCampaignAvailable && !result.IsRewardPending,
+                                 .IsOKShown = !result.IsRewardPending,
+                                 .IsRerollShown = result.IsRewardPending && isCampaignAvailable,
+                                 .IsContinueShown = result.IsRewardPending,
+                                 .IsDetailsShown = isCampaignAvailable,
+                                 .IsAffordable = isAffordable,
+                                 .Currency = result.LootBoxPriceCurrency,
+                                 .Price = result.LootBoxPriceAmount,
+                                 .Amount = result.OpenAmount});
+}
+
+void RecruitmentVisualizer::SetActiveRecruitmentResult(bool isActive) {
+    for (BaseUICanvas* canvas :
+         {static_cast<BaseUICanvas*>(cameraCanvas.Get().Get()), static_cast<BaseUICanvas*>(overlayCanvas.Get().Get()),
+          static_cast<BaseUICanvas*>(summaryCanvas.Get().Get())}) {
+        if (canvas)
+            canvas->SetActive(isActive);
     }
 }
 

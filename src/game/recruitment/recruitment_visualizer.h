@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/recruitment/visualizers/recruitment_animation_visualizer.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/widgets/rarity_stars.h"
 
@@ -7,6 +8,7 @@ namespace pellinor {
 
 struct PlayableCharacterAssetData;
 struct PlayableCharacterData;
+struct RewardDataContainer;
 
 /// The ground of a recruitment result: the reveal light and the character's full figure.
 class UIRecruitmentResultCameraCanvas : public BaseUICanvas {
@@ -26,10 +28,12 @@ private:
 class UIRecruitmentResultOverlayCanvas : public BaseUICanvas {
 public:
     Event<> EventFinishButtonClicked;
+    Event<> EventSkipButtonClicked;
 
     void Describe(Fields& fields) override;
     void DisplayCharacter(const PlayableCharacterData& data, const PlayableCharacterAssetData& assetData);
     void ShowFinishButton(bool isShown) { buttonPanel->SetActive(isShown); }
+    void ShowSkipButton(bool isShown) { skipButton->SetActive(isShown); }
     void Clear();
 
 protected:
@@ -40,9 +44,11 @@ private:
     Ref<UIRarityStarGroup> rarityStars;
     Ref<SceneObject> buttonPanel;
     Ref<GameButton> finishButton;
+    Ref<GameButton> skipButton;
 };
 
-/// Presents a recruitment's result: a character revealed on its own screen, then a button to go on.
+/// Presents a recruitment's result: the recruitment scene, each character revealed on its own screen, the summary of a
+/// multi-draw and the buttons that go on. A character unlocked elsewhere uses the reveal alone.
 class RecruitmentVisualizer : public Object {
 public:
     /// Seconds from the preview of a character to the end of its display.
@@ -50,7 +56,12 @@ public:
 
     Event<> EventDisplayPreviewCharacter;
     Event<> EventDisplayCharacterEnded;
+    Event<> EventDisplayPreviewEnded;
     Event<> EventOKButtonClick;
+    Event<> EventRecruitButtonClick;
+    Event<> EventRerollButtonClick;
+    Event<> EventContinueButtonClick;
+    Event<> EventDetailsButtonClick;
 
     RecruitmentVisualizer();
     ~RecruitmentVisualizer() override;
@@ -71,15 +82,40 @@ public:
     void DisplayResultFinishButton();
     void HideRecruitmentResult();
 
+    RecruitmentAnimationVisualizer& AnimationVisualizer() { return *animationVisualizer; }
+    bool IsLoadUIRecruitmentResultCalled() const { return cameraCanvas.IsHeld() && overlayCanvas.IsHeld(); }
+    /// Both reveal pages exist.
+    bool IsRecruitmentResultLoaded() const { return cameraCanvas && overlayCanvas; }
+    /// The drawn characters' atlases and the summary page.
+    void PreloadRecruitmentResultComponent(const RewardDataContainer& result);
+    void DisplayResultAnimation();
+    /// Reveals the draws one by one; the skip button ends the sequence at once.
+    void DisplayResultCharacter(const RewardDataContainer& result);
+    void DisplayResultMultipleSummary(const RewardDataContainer& result);
+    void DisplayResultButtonPanel(const RewardDataContainer& result, bool isCampaignAvailable, bool isAffordable);
+    void SetActiveRecruitmentResult(bool isActive);
+    const Ref<UIRecruitmentResultSummaryCanvas> SummaryCanvas() const { return summaryCanvas.Get(); }
+
+    /// The cards of a result, in draw order; a draw that was exchanged shows its shards.
+    static std::vector<UIRecruitmentResultCharacterModel> CreateResultModels(const RewardDataContainer& result);
+
 private:
     Routine DisplayRoutine();
+    Routine DisplayCharactersRoutine(std::vector<std::string> characterIds);
     void OnCanvasDone();
+    void OnSummaryLoaded();
+    void OnSkipCharacters() { isSkipRequested = true; }
+    bool ShowCharacter(const std::string& characterId);
 
     LoadHandle defaultAtlases, characterAtlases;
     PageHandle<UIRecruitmentResultCameraCanvas> cameraCanvas;
     PageHandle<UIRecruitmentResultOverlayCanvas> overlayCanvas;
+    PageHandle<UIRecruitmentResultSummaryCanvas> summaryCanvas;
+    Owned<RecruitmentAnimationVisualizer> animationVisualizer;
     std::vector<Callback<>> pendingCallbacks;
     RoutineSlot display;
+    bool isSkipRequested = false;
+    bool isResultActive = false;
 };
 
 } // namespace pellinor

@@ -1,0 +1,475 @@
+#include "game/recruitment/states/recruitment_main_state.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/models/loot_box_models.h"
+#include "game/data/records/loot_box_data.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/lobby/states/lobby_state.h"
+#include "game/recruitment/recruitment_seen_campaign_manager.h"
+#include "game/recruitment/recruitment_visualizer.h"
+#include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
+#include "game/recruitment/visualizers/recruitment_main_visualizer.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/currency_insufficient_popup_visualizer.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG("RecruitmentMainState: ");
+constexpr std::string_view HEADER_TITLE_KEY = "recruitment/header";
+namespace Keys = GameEventKeys::Recruitment;
+
+} // namespace
+
+const std::vector<std::string> RecruitmentMainState::DEFAULT_HEADER_CURRENCY_IDS = {"HardCurrency"};
+
+RecruitmentMainState::~RecruitmentMainState() = default;
+
+void RecruitmentMainState::Initialize() {
+    BaseRecruitmentState::Initialize();
+    AddTransitionTo(RecruitmentStateTypeEnum::Exchange);
+    AddTransitionTo(RecruitmentStateTypeEnum::Request);
+}
+
+std::optional<SaveNavigationDataModel> RecruitmentMainState::GetNavigationBackData(const std::string& targetStateName) {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    return NavigationPathHelper::GetModelForRecruitment(targetStateName,
+                                                        menu ? menu->RecentSelectedCampaignId() : std::nullopt);
+}
+
+void RecruitmentMainState::ApplySaveNavigationData(const AdditionalDataContainer& additionalData) {
+    const std::optional<std::string> campaignId =
+        additionalData.TryGetAdditionalDataValue<std::string>(StateNavigationAdditionalDataKeys::CAMPAIGN_ID);
+    if (!campaignId)
+        return;
+    if (const Ref<RecruitmentMenuState> menu = ParentState())
+        menu->SetRecentSelectedCampaignId(*campaignId);
+}
+
+void RecruitmentMainState::OnEnterState() {
+    BaseRecruitmentState::OnEnterState();
+    gameController = SharedContext::Get<pellinor::GameController>();
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const Ref<LobbyState> lobby = menu ? menu->ParentState() : nullptr;
+    headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
+    mainVisualizer = menu ? menu->RecruitmentMainVisualizer().Get() : nullptr;
+    characterSelectVisualizer = MakeOwned<RecruitmentCharacterSelectVisualizer>();
+    Subscribe();
+    mainRoutine.Restart(EntryRoutine());
+}
+
+void RecruitmentMainState::Subscribe() {
+    if (recruitmentEventModule) {
+        recruitmentEventModule->AddListener(Keys::TUTORIAL_ROLL_BUTTON_CLICKED, this,
+                                            &RecruitmentMainState::OnTutorialRollButtonClicked);
+        recruitmentEventModule->AddListener(Keys::TUTORIAL_CONFIRM_OPEN_BUTTON_CLICKED, this,
+                                            &RecruitmentMainState::OnTutorialConfirmOpenButtonClicked);
+        recruitmentEventModule->AddListener(Keys::TUTORIAL_BACK_BUTTON_CLICKED, this,
+                                            &RecruitmentMainState::OnTutorialBackButtonClicked);
+    }
+    if (const Ref<LootBoxController> manager = RecruitmentManager()) {
+        subscriptions.Add(manager->AvailableCampaignUpdated, this, &RecruitmentMainState::OnAvailableCampaignUpdated);
+        subscriptions.Add(manager->EventLootBoxSelectFeatureRewardFinished, this,
+                          &RecruitmentMainState::OnSelectFeatureRewardFinished);
+    }
+    if (mainVisualizer) {
+        subscriptions.Add(mainVisualizer->EventRollButtonClicked, this, &RecruitmentMainState::OnRollButtonClicked);
+        subscriptions.Add(mainVisualizer->EventBannerButtonClicked, this, &RecruitmentMainState::OnBannerButtonClicked);
+        subscriptions.Add(mainVisualizer->EventDetailButtonClicked, this, &RecruitmentMainState::OnDetailButtonClicked);
+        subscriptions.Add(mainVisualizer->EventChangeCadetButtonClicked, this,
+                          &RecruitmentMainState::OnChangeCadetButtonClicked);
+    }
+    if (confirmPopupVisualizer) {
+        subscriptions.Add(confirmPopupVisualizer->EventConfirmButtonClicked, this,
+                          &RecruitmentMainState::OnConfirmPopupConfirm);
+        subscriptions.Add(confirmPopupVisualizer->EventCancelButtonClicked, this,
+                          &RecruitmentMainState::OnConfirmPopupDismissed);
+        subscriptions.Add(confirmPopupVisualizer->EventCloseButtonClicked, this,
+                          &RecruitmentMainState::OnConfirmPopupDismissed);
+    }
+    if (currencyInsufficientPopupVisualizer)
+        subscriptions.Add(currencyInsufficientPopupVisualizer->EventConfirmButtonClicked, this,
+                          &RecruitmentMainState::OnCurrencyPopupConfirm);
+    subscriptions.Add(characterSelectVisualizer->EventCharacterSelected, this,
+                      &RecruitmentMainState::OnCharacterSelected);
+    subscriptions.Add(characterSelectVisualizer->EventChooseCharacterButtonClicked, this,
+                      &RecruitmentMainState::OnChooseCharacterButtonClicked);
+    if (headerBarVisualizer) {
+        subscriptions.Add(headerBarVisualizer->EventBackButtonClicked, this,
+                          &RecruitmentMainState::OnBackButtonClicked);
+        subscriptions.Add(headerBarVisualizer->EventMainMenuButtonClicked, this,
+                          &RecruitmentMainState::OnMainMenuButtonClicked);
+    }
+}
+
+void RecruitmentMainState::Unsubscribe() {
+    subscriptions.Clear();
+    if (recruitmentEventModule)
+        for (const std::string_view key :
+             {Keys::TUTORIAL_ROLL_BUTTON_CLICKED, Keys::TUTORIAL_CONFIRM_OPEN_BUTTON_CLICKED,
+              Keys::TUTORIAL_BACK_BUTTON_CLICKED})
+            recruitmentEventModule->RemoveListener(key, this);
+}
+
+Routine RecruitmentMainState::EntryRoutine() {
+    ShowLoadingTransition(true);
+    if (mainVisualizer && mainVisualizer->State() == RecruitmentVisualizerState::None)
+        mainVisualizer->Load();
+    co_await WaitUntil(
+        [this] { return !mainVisualizer || mainVisualizer->State() != RecruitmentVisualizerState::Loading; });
+    if (recruitmentVisualizer && !recruitmentVisualizer->IsLoadUIRecruitmentResultCalled()) {
+        recruitmentVisualizer->LoadUIRecruitmentResult({});
+        recruitmentVisualizer->PreloadDefaultComponent();
+    }
+    if (const Ref<LootBoxController> manager = RecruitmentManager())
+        manager->SelectAllCampaign();
+    RaiseModuleEvent(Keys::MAIN_PANEL_SHOWED);
+}
+
+void RecruitmentMainState::OnAvailableCampaignUpdated(const LootBoxController::CampaignMap* lookup,
+                                                      const LootBoxCampaignAdditionalData& additionalData) {
+    if (!IsStateActive())
+        return;
+    if (!mainVisualizer || mainVisualizer->State() == RecruitmentVisualizerState::Loading) {
+        LOG.Warning("mainVisualizer must be loaded before it can be populated. MainVisualizer state is Loading");
+        return;
+    }
+    if (!lookup)
+        return;
+    updatedCampaignAdditionalData = additionalData;
+    std::vector<std::string> ids = lookup->Keys();
+    std::ranges::stable_sort(ids, {}, [lookup](const std::string& id) {
+        const Shared<LootBoxCampaignData>& data = lookup->at(id).CampaignData;
+        return data ? data->Sort : 0;
+    });
+    updatedCampaignLookup.clear();
+    campaignLookupOrder.clear();
+    for (const std::string& id : ids) {
+        campaignLookupOrder[id] = Count(updatedCampaignLookup);
+        updatedCampaignLookup[id] = lookup->at(id);
+    }
+    hasLookup = true;
+    mainVisualizer->PreloadAssets(updatedCampaignLookup, updatedCampaignAdditionalData,
+                                  Bind(this, &RecruitmentMainState::OnCampaignAssetsReady));
+}
+
+void RecruitmentMainState::OnCampaignAssetsReady() {
+    if (!IsStateActive() || !mainVisualizer)
+        return;
+    ShowMainPanel(true);
+    EnableHeaderBar();
+    ShowLoadingTransition(false);
+    mainVisualizer->Populate(updatedCampaignLookup);
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const std::string selected = menu && menu->RecentSelectedCampaignId() ? *menu->RecentSelectedCampaignId() : "";
+    if (menu)
+        menu->SetRecentSelectedCampaignId(std::nullopt);
+    if (updatedCampaignLookup.empty())
+        return;
+    if (selected.empty() || !updatedCampaignLookup.contains(selected))
+        SelectCampaign(updatedCampaignLookup.Keys().front(), false);
+    else
+        SelectCampaign(selected, false);
+}
+
+void RecruitmentMainState::SelectCampaign(const std::string& campaignId, bool isRePopulate) {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    if (!menu)
+        return;
+    if (menu->RecentSelectedCampaignId() == campaignId && !isRePopulate)
+        return;
+    const LootBoxDataByCampaign* campaign = updatedCampaignLookup.TryGet(campaignId);
+    if (!campaign || !campaign->CampaignData) {
+        LOG.Error("Fail to SelectCampaign() because campaign Id: {0} cannot be found in the lookup.", campaignId);
+        return;
+    }
+    if (const Ref<LootBoxController> manager = RecruitmentManager())
+        manager->GetRecruitmentSeenCampaignManager().AddSeenCampaign(campaignId);
+    menu->SetRecentSelectedCampaignId(campaignId);
+    bool isRewardChosen = false;
+    if (const LootBoxCampaignInfoModel* info =
+            updatedCampaignAdditionalData.PlayerCampaignInfoByCampaignId.TryGet(campaignId)) {
+        currentSelectedReward = info->SelectedRewardFromPool;
+        isRewardChosen = !currentSelectedReward.empty();
+    }
+    if (mainVisualizer)
+        mainVisualizer->SelectAndPopulateCampaign(*campaign, updatedCampaignAdditionalData,
+                                                  campaignLookupOrder.GetOr(campaignId));
+    const LootBoxCampaignData& data = *campaign->CampaignData;
+    if (data.IsDisplayCurrency) {
+        currentHeaderBarCurrencies.clear();
+        for (const auto& [id, price] : campaign->PriceDataById) {
+            const std::string currency = price && price->CurrencyID ? price->CurrencyID.Value() : "";
+            if (!currency.empty() &&
+                std::ranges::find(currentHeaderBarCurrencies, currency) == currentHeaderBarCurrencies.end())
+                currentHeaderBarCurrencies.push_back(currency);
+        }
+        currentHeaderBarCurrencies.push_back("HardCurrency");
+    } else {
+        currentHeaderBarCurrencies = DEFAULT_HEADER_CURRENCY_IDS;
+    }
+    if (characterSelectVisualizer->IsShowing())
+        return;
+    EnableHeaderBar();
+    if (data.BannerType == LootBoxBannerTypeEnum::Beginner && !data.FeatureRewards.empty() && !isRewardChosen) {
+        characterSelectVisualizer->ShowPopup(*campaign, currentSelectedReward);
+        ShowMainPanel(false);
+        DisableHeaderBar();
+    }
+}
+
+void RecruitmentMainState::OnBannerButtonClicked(int bannerIndex) {
+    for (const auto& [id, position] : campaignLookupOrder)
+        if (position == bannerIndex)
+            return SelectCampaign(id, false);
+}
+
+void RecruitmentMainState::OnRollButtonClicked(int buttonPos) {
+    if (!hasLookup)
+        return LOG.Error("Fail to process OnRollButtonClicked() because updatedCampaignLookup is null.");
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const std::string campaignId = menu && menu->RecentSelectedCampaignId() ? *menu->RecentSelectedCampaignId() : "";
+    const LootBoxDataByCampaign* campaign = updatedCampaignLookup.TryGet(campaignId);
+    if (!campaign || !campaign->CampaignData)
+        return LOG.Error("Unable to show modal popup because unable to find campaign data with campaign id: {0}.",
+                         campaignId);
+    toOpenLootBoxCampaignData = campaign->CampaignData;
+    toOpenLootBoxPriceData = nullptr;
+    for (const auto& [id, price] : campaign->PriceDataById)
+        if (price && price->ButtonPos == buttonPos)
+            toOpenLootBoxPriceData = price;
+    if (!toOpenLootBoxPriceData)
+        return LOG.Error("Unable to find a selectedPriceData from buttonPos: {0} of campaign id: {1}.", buttonPos,
+                         campaignId);
+    const Ref<LootBoxController> manager = RecruitmentManager();
+    const LootBoxPriceData& price = *toOpenLootBoxPriceData;
+    if (manager && manager->CanOpen(price.ID)) {
+        menu->SetRecentSelectedLootBoxID(price.ID);
+        if (!toOpenLootBoxCampaignData->IsDisplayCurrency)
+            return Recruit(price.ID);
+        displayedPopupType = PopupType::Confirmation;
+        const int iconIndex = price.CurrencyID ? price.CurrencyID->SpriteIconIndex : -1;
+        confirmPopupVisualizer->ShowConfirmPopup(
+            PopupTypeEnum::Confirm,
+            ConfirmPopupKeys{.descriptionKey = "recruitment/confirm/pop-up/description",
+                             .descriptionParams = {std::to_string(iconIndex), std::to_string(price.Price),
+                                                   std::to_string(price.Amount)},
+                             .titleKey = "recruitment/confirm/pop-up/title",
+                             .confirmButtonKey = "recruitment/confirm/pop-up/confirm-button",
+                             .customConfirmSFX = GameButtonSFXTypeEnum::RecruitmentButtonClick});
+        return;
+    }
+    ShowInsufficientPopup(toOpenLootBoxCampaignData->ExchangeProductId, price.CurrencyID, price.Price);
+}
+
+void RecruitmentMainState::OnConfirmPopupConfirm() {
+    if (!toOpenLootBoxPriceData)
+        return;
+    const std::string id = toOpenLootBoxPriceData->ID;
+    toOpenLootBoxPriceData = nullptr;
+    const bool wasConfirmation = displayedPopupType == PopupType::Confirmation;
+    displayedPopupType = PopupType::None;
+    if (wasConfirmation)
+        Recruit(id);
+}
+
+void RecruitmentMainState::CopyGuaranteeCounters() {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const Ref<LootBoxController> manager = RecruitmentManager();
+    if (!menu)
+        return;
+    menu->SetCacheLootBoxGuarantee(Map<std::string, int>{});
+    const std::string campaignId = menu->RecentSelectedCampaignId().value_or("");
+    if (const Map<std::string, int>* counters =
+            manager ? manager->TryGetLootBoxGuaranteeByCampaignId(campaignId) : nullptr)
+        menu->SetCacheLootBoxGuarantee(*counters);
+}
+
+void RecruitmentMainState::Recruit(const std::string& lootBoxId) {
+    const Ref<LootBoxController> manager = RecruitmentManager();
+    if (!manager || !manager->CanOpen(lootBoxId))
+        return;
+    CopyGuaranteeCounters();
+    recruitmentStateController->ChangeState(RecruitmentStateTypeEnum::Request);
+}
+
+void RecruitmentMainState::ShowInsufficientCurrencyPopup(CurrencyId targetCurrency, int targetPrice) {
+    displayedPopupType = PopupType::InsufficientCurrency;
+    BaseRecruitmentState::ShowInsufficientCurrencyPopup(targetCurrency, targetPrice);
+}
+
+void RecruitmentMainState::ShowInsufficientExchangePopup(bool isExchangeAble, CurrencyId exchangeCurrency,
+                                                         CurrencyId targetCurrency, int exchangePrice,
+                                                         int exchangeAmount, int currentAmount) {
+    displayedPopupType = PopupType::InsufficientExchange;
+    BaseRecruitmentState::ShowInsufficientExchangePopup(isExchangeAble, exchangeCurrency, targetCurrency, exchangePrice,
+                                                        exchangeAmount, currentAmount);
+}
+
+void RecruitmentMainState::OnCurrencyPopupConfirm() {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    if (menu && displayedPopupType == PopupType::InsufficientExchange && isInsufficientExchangeAble &&
+        toOpenLootBoxPriceData && cacheExchangeCurrency) {
+        menu->SetRecentSelectedLootBoxID(toOpenLootBoxPriceData->ID);
+        menu->SetRecruitmentExchangeData(cacheExchangeCurrency);
+        CopyGuaranteeCounters();
+        recruitmentStateController->ChangeState(RecruitmentStateTypeEnum::Exchange);
+        return;
+    }
+    StateNavigationHelper::NavigateWithFetchBacktrackData("ShopMenuState");
+}
+
+void RecruitmentMainState::OnDetailButtonClicked() {
+    LOG.Info("OnDetailButtonClicked");
+}
+
+void RecruitmentMainState::OnChangeCadetButtonClicked() {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const std::string campaignId = menu ? menu->RecentSelectedCampaignId().value_or("") : "";
+    const LootBoxDataByCampaign* campaign = updatedCampaignLookup.TryGet(campaignId);
+    if (!campaign || !campaign->CampaignData || campaign->CampaignData->FeatureRewards.empty())
+        return;
+    characterSelectVisualizer->ShowPopup(*campaign, currentSelectedReward);
+    DisableHeaderBar();
+}
+
+void RecruitmentMainState::OnCharacterSelected(const std::string& rewardId) {
+    currentSelectedReward = rewardId;
+    characterSelectVisualizer->MarkSelected(rewardId);
+}
+
+void RecruitmentMainState::OnChooseCharacterButtonClicked() {
+    ShowMainPanel(true);
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const std::string campaignId = menu ? menu->RecentSelectedCampaignId().value_or("") : "";
+    const LootBoxCampaignInfoModel* info =
+        updatedCampaignAdditionalData.PlayerCampaignInfoByCampaignId.TryGet(campaignId);
+    if (currentSelectedReward.empty() || (info && info->SelectedRewardFromPool == currentSelectedReward)) {
+        characterSelectVisualizer->HidePopup();
+        EnableHeaderBar();
+        return;
+    }
+    ShowLoadingCircle(true);
+    if (const Ref<LootBoxController> manager = RecruitmentManager())
+        manager->SelectFeatureReward(campaignId, currentSelectedReward);
+}
+
+void RecruitmentMainState::OnSelectFeatureRewardFinished(bool isSuccess,
+                                                         Shared<LootBoxSelectFeatureRewardResultModel> result) {
+    if (!IsStateActive())
+        return;
+    // The circle goes off after a failure too; the popup stays for another choice.
+    if (!isSuccess || !result) {
+        ShowLoadingCircle(false);
+        return LOG.Error("Fail to select feature reward.");
+    }
+    LootBoxCampaignInfoModel& info = updatedCampaignAdditionalData.PlayerCampaignInfoByCampaignId[result->CampaignId];
+    info.CampaignId = result->CampaignId;
+    if (result->CampaignInfo)
+        info.SelectedRewardFromPool = result->CampaignInfo->SelectedRewardFromPool;
+    const std::string campaignId = result->CampaignId;
+    mainVisualizer->PreloadAssets(updatedCampaignLookup, updatedCampaignAdditionalData, Bind(this, [this, campaignId] {
+                                      ShowLoadingCircle(false);
+                                      characterSelectVisualizer->HidePopup();
+                                      EnableHeaderBar();
+                                      SelectCampaign(campaignId, true);
+                                  }));
+}
+
+void RecruitmentMainState::OnBackButtonClicked() {
+    if (HasNavigationBackData())
+        return NavigateBack();
+    if (const Ref<RecruitmentMenuState> menu = ParentState())
+        menu->GoToMainMenu();
+}
+
+void RecruitmentMainState::OnMainMenuButtonClicked() {
+    if (const Ref<RecruitmentMenuState> menu = ParentState())
+        menu->GoToMainMenu();
+}
+
+void RecruitmentMainState::OnTutorialRollButtonClicked(const std::any& param) {
+    if (const int* buttonPos = std::any_cast<int>(&param))
+        OnRollButtonClicked(*buttonPos);
+}
+
+void RecruitmentMainState::OnTutorialConfirmOpenButtonClicked(const std::any&) {
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->HideConfirmPopup();
+    OnConfirmPopupConfirm();
+}
+
+void RecruitmentMainState::EnableHeaderBar() {
+    if (!headerBarVisualizer)
+        return;
+    headerBarVisualizer->Populate(std::string(HEADER_TITLE_KEY), true, true, true, currentHeaderBarCurrencies, false);
+    headerBarVisualizer->EnableHeaderBar();
+}
+
+void RecruitmentMainState::DisableHeaderBar() {
+    if (headerBarVisualizer)
+        headerBarVisualizer->DisableHeaderBar();
+}
+
+void RecruitmentMainState::ShowMainPanel(bool isShown) {
+    isMainPanelShown = isShown;
+    if (!mainVisualizer)
+        return;
+    if (isShown)
+        mainVisualizer->Show();
+    else
+        mainVisualizer->Hide();
+}
+
+void RecruitmentMainState::ShowLoadingTransition(bool isShown) {
+    if (!loadingVisualizer || isShowingLoadingTransition == isShown)
+        return;
+    isShowingLoadingTransition = isShown;
+    if (isShown)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+    else
+        loadingVisualizer->DisableLoadingTransitionScreen();
+}
+
+void RecruitmentMainState::ShowLoadingCircle(bool isShown) {
+    if (!loadingVisualizer || isShowingLoadingCircle == isShown)
+        return;
+    isShowingLoadingCircle = isShown;
+    if (isShown)
+        loadingVisualizer->EnableLoadingCircleScreen();
+    else
+        loadingVisualizer->DisableLoadingCircleScreen();
+}
+
+void RecruitmentMainState::OnExitState() {
+    mainRoutine.Stop();
+    Unsubscribe();
+    if (characterSelectVisualizer)
+        characterSelectVisualizer->Dispose();
+    characterSelectVisualizer = nullptr;
+    ShowMainPanel(false);
+    if (mainVisualizer)
+        mainVisualizer->UnPreloadAssets();
+    DisableHeaderBar();
+    ShowLoadingTransition(false);
+    ShowLoadingCircle(false);
+    updatedCampaignLookup.clear();
+    updatedCampaignAdditionalData.Clear();
+    campaignLookupOrder.clear();
+    hasLookup = false;
+    currentSelectedReward.clear();
+    currentHeaderBarCurrencies.clear();
+    displayedPopupType = PopupType::None;
+    toOpenLootBoxCampaignData = nullptr;
+    toOpenLootBoxPriceData = nullptr;
+    headerBarVisualizer = nullptr;
+    mainVisualizer = nullptr;
+    BaseRecruitmentState::OnExitState();
+}
+
+} // namespace pellinor

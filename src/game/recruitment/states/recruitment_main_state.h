@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/recruitment/loot_box_controller.h"
+#include "game/recruitment/states/recruitment_menu_state.h"
+
+namespace pellinor {
+
+class HeaderBarVisualizer;
+class RecruitmentCharacterSelectVisualizer;
+class RecruitmentMainVisualizer;
+struct LootBoxSelectFeatureRewardResultModel;
+
+/// The recruitment screen: the player picks a campaign, chooses its featured cadet where it has them, and rolls,
+/// after a confirmation where the campaign shows its currency, or through the not-enough-currency offer.
+class RecruitmentMainState : public BaseRecruitmentState, public IStateTraversal, public IBacktrackNavigator {
+public:
+    static const std::vector<std::string> DEFAULT_HEADER_CURRENCY_IDS;
+
+    enum class PopupType { None, Confirmation, InsufficientCurrency, InsufficientExchange };
+
+    using BaseRecruitmentState::BaseRecruitmentState;
+    ~RecruitmentMainState() override;
+
+    int Type() const override { return RecruitmentStateTypeEnum::Main->TypeIndex; }
+    void Initialize() override;
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
+
+    const LootBoxController::CampaignMap& UpdatedCampaignLookup() const { return updatedCampaignLookup; }
+    const std::vector<std::string>& CurrentHeaderBarCurrencies() const { return currentHeaderBarCurrencies; }
+    PopupType DisplayedPopupType() const { return displayedPopupType; }
+    bool IsMainPanelShown() const { return isMainPanelShown; }
+    const Owned<RecruitmentCharacterSelectVisualizer>& CharacterSelectVisualizer() const {
+        return characterSelectVisualizer;
+    }
+    void SelectCampaign(const std::string& campaignId, bool isRePopulate);
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
+    void ShowInsufficientCurrencyPopup(CurrencyId targetCurrency, int targetPrice) override;
+    void ShowInsufficientExchangePopup(bool isExchangeAble, CurrencyId exchangeCurrency, CurrencyId targetCurrency,
+                                       int exchangePrice, int exchangeAmount, int currentAmount) override;
+
+private:
+    Routine EntryRoutine();
+    void Subscribe();
+    void Unsubscribe();
+    void EnableHeaderBar();
+    void DisableHeaderBar();
+    void ShowLoadingTransition(bool isShown);
+    void ShowLoadingCircle(bool isShown);
+    void CopyGuaranteeCounters();
+    void Recruit(const std::string& lootBoxId);
+
+    void OnAvailableCampaignUpdated(const LootBoxController::CampaignMap* lookup,
+                                    const LootBoxCampaignAdditionalData& additionalData);
+    void OnCampaignAssetsReady();
+    void OnBannerButtonClicked(int bannerIndex);
+    void OnRollButtonClicked(int buttonPos);
+    void OnDetailButtonClicked();
+    void OnChangeCadetButtonClicked();
+    void OnConfirmPopupConfirm();
+    void OnConfirmPopupDismissed() { displayedPopupType = PopupType::None; }
+    void OnCurrencyPopupConfirm();
+    void OnCharacterSelected(const std::string& rewardId);
+    void OnChooseCharacterButtonClicked();
+    void OnSelectFeatureRewardFinished(bool isSuccess, Shared<LootBoxSelectFeatureRewardResultModel> result);
+    void OnBackButtonClicked();
+    void OnMainMenuButtonClicked();
+    void OnTutorialRollButtonClicked(const std::any& param);
+    void OnTutorialConfirmOpenButtonClicked(const std::any& param);
+    void OnTutorialBackButtonClicked(const std::any&) { OnBackButtonClicked(); }
+    void ShowMainPanel(bool isShown);
+
+    Ref<HeaderBarVisualizer> headerBarVisualizer;
+    Ref<pellinor::RecruitmentMainVisualizer> mainVisualizer;
+    Owned<RecruitmentCharacterSelectVisualizer> characterSelectVisualizer;
+    RoutineSlot mainRoutine;
+    LootBoxController::CampaignMap updatedCampaignLookup;
+    LootBoxCampaignAdditionalData updatedCampaignAdditionalData;
+    Map<std::string, int> campaignLookupOrder;
+    bool hasLookup = false;
+    Shared<LootBoxCampaignData> toOpenLootBoxCampaignData;
+    Shared<LootBoxPriceData> toOpenLootBoxPriceData;
+    PopupType displayedPopupType = PopupType::None;
+    std::string currentSelectedReward;
+    std::vector<std::string> currentHeaderBarCurrencies;
+    bool isShowingLoadingTransition = false;
+    bool isShowingLoadingCircle = false;
+    bool isMainPanelShown = false;
+    Subscriptions subscriptions;
+};
+
+} // namespace pellinor

@@ -1,0 +1,60 @@
+#include "game/recruitment/widgets/ui_recruitment_character_select_popup.h"
+
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UIRecruitmentFeatureCharacterCard);
+REGISTER_COMPONENT(UIRecruitmentCharacterSelectPopup);
+
+void UIRecruitmentFeatureCharacterCard::Describe(Fields& fields) {
+    fields("button", button);
+    fields("portraitImage", portraitImage);
+    fields("nameText", nameText);
+    fields("selectedFrame", selectedFrame);
+}
+
+void UIRecruitmentFeatureCharacterCard::Init() {
+    button->ButtonClicked.Add(this, &UIRecruitmentFeatureCharacterCard::OnClicked);
+}
+
+void UIRecruitmentFeatureCharacterCard::Populate(const UIRecruitmentFeatureCharacterModel& model) {
+    rewardId = model.RewardId;
+    LocalizationHelper::SetLocalizedText(nameText, model.NameKey);
+    spriteLoader.LoadSprite(portraitImage, model.PortraitAtlas, model.PortraitSprite);
+    SetSelected(false);
+}
+
+void UIRecruitmentCharacterSelectPopup::Describe(Fields& fields) {
+    BaseUICanvas::Describe(fields);
+    cards.Describe(fields, "cardTemplate", "cardParent");
+    fields("chooseButton", chooseButton);
+}
+
+void UIRecruitmentCharacterSelectPopup::Init() {
+    cards.OnCreated(Bind(this, [this](UIRecruitmentFeatureCharacterCard& card) {
+        card.EventClicked.Relay(this, EventCharacterSelected);
+    }));
+    chooseButton->ButtonClicked.Add(this, &UIRecruitmentCharacterSelectPopup::OnChooseClicked);
+}
+
+void UIRecruitmentCharacterSelectPopup::Dispose() {
+    if (chooseButton)
+        chooseButton->ButtonClicked.Remove(this);
+    cards.Dispose();
+}
+
+void UIRecruitmentCharacterSelectPopup::Populate(const std::vector<UIRecruitmentFeatureCharacterModel>& models,
+                                                 const std::string& selectedRewardId) {
+    cards.Populate(models);
+    MarkSelected(selectedRewardId);
+}
+
+void UIRecruitmentCharacterSelectPopup::MarkSelected(const std::string& rewardId) {
+    for (const Ref<UIRecruitmentFeatureCharacterCard>& card : cards)
+        card->SetSelected(card->RewardId() == rewardId);
+    chooseButton->SetInteractable(!rewardId.empty());
+}
+
+} // namespace pellinor

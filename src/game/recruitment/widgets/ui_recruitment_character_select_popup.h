@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/ui/ui_kit.h"
+
+namespace pellinor {
+
+class GameButton;
+
+/// One featured cadet that the player may choose.
+struct UIRecruitmentFeatureCharacterModel {
+    std::string RewardId;
+    std::string CharacterId;
+    std::string NameKey;
+    std::string PortraitAtlas;
+    std::string PortraitSprite;
+};
+
+/// A featured cadet's card in the choice popup; the chosen one is framed.
+class UIRecruitmentFeatureCharacterCard : public Component {
+public:
+    Event<const std::string&> EventClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose() { spriteLoader.Dispose(); }
+    void Populate(const UIRecruitmentFeatureCharacterModel& model);
+    void Depopulate() { spriteLoader.UnloadAll(); }
+    void SetSelected(bool isSelected) { selectedFrame->SetActive(isSelected); }
+    const std::string& RewardId() const { return rewardId; }
+
+private:
+    void OnClicked() { EventClicked(rewardId); }
+
+    Ref<GameButton> button;
+    Ref<Image> portraitImage;
+    Ref<Text> nameText;
+    Ref<SceneObject> selectedFrame;
+    UISimpleAtlasSpriteLoader spriteLoader;
+    std::string rewardId;
+};
+
+/// The featured-cadet choice of a campaign: its cards and the button that confirms the marked one.
+class UIRecruitmentCharacterSelectPopup : public BaseUICanvas {
+public:
+    Event<const std::string&> EventCharacterSelected;
+    Event<> EventChooseCharacterButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const std::vector<UIRecruitmentFeatureCharacterModel>& models, const std::string& selectedRewardId);
+    void MarkSelected(const std::string& rewardId);
+    const RowList<UIRecruitmentFeatureCharacterCard>& Cards() const { return cards; }
+
+private:
+    void OnChooseClicked() { EventChooseCharacterButtonClicked(); }
+
+    RowList<UIRecruitmentFeatureCharacterCard> cards;
+    Ref<GameButton> chooseButton;
+};
+
+} // namespace pellinor

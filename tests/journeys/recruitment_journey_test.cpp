@@ -1,0 +1,139 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/recruitment/loot_box_controller.h"
+#include "game/recruitment/recruitment_visualizer.h"
+#include "game/recruitment/states/recruitment_main_state.h"
+#include "game/recruitment/states/recruitment_menu_state.h"
+#include "game/recruitment/states/recruitment_result_states.h"
+#include "game/recruitment/visualizers/recruitment_main_visualizer.h"
+#include "game/services/localization/localization_helper.h"
+#include "journeys/lobby_journey.h"
+
+#include <cstdlib>
+
+namespace pellinor {
+namespace {
+
+constexpr char RATE_UP[] = "lbc-rateup-0001";
+
+/// The recruitment menu opened from the lobby's button, against the sandbox's campaigns.
+class RecruitmentJourney : public LobbyJourney {
+protected:
+    RecruitmentMenuState& Menu() const {
+        return static_cast<RecruitmentMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Recruit));
+    }
+    bool IsState(RecruitmentStateTypeEnum type) const {
+        return Menu().StateController() && Menu().StateController()->IsCurrentState(type);
+    }
+    RecruitmentMainState& Main() const {
+        return static_cast<RecruitmentMainState&>(
+            *Menu().StateController()->TryGetStateByIndex(RecruitmentStateTypeEnum::Main));
+    }
+    void OpenRecruitment() {
+        Press("recruitmentButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Recruit); }, "the recruitment menu");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); },
+                  "the recruitment screen");
+        WaitFor("RecruitmentCanvas/rollButtonTemplate[0]/button");
+        Seconds(0.6);
+    }
+    int Wallet(CurrencyId currency) const {
+        return Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(currency);
+    }
+    int OwnedCadets() const {
+        return Count(Game().GetUserDataManager()->UserData().GetPlayerCharacter().OwnedCharacters());
+    }
+    /// Taps through the scene and the reveals to the summary's buttons.
+    void WatchResult(const std::string& picturePrefix) {
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultPreview); }, "the recruitment scene");
+        Seconds(1.4);
+        Pictures(picturePrefix + "-scene");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
+        WaitFor("ResultRecruitOverlayCanvas/skipButton");
+        Seconds(0.6);
+        Pictures(picturePrefix + "-reveal");
+        // A single reveal may have ended by now; a longer one is skipped.
+        if (IsVisible("ResultRecruitOverlayCanvas/skipButton"))
+            Tap("ResultRecruitOverlayCanvas/skipButton");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
+        WaitFor("Recruitment_Summary_Canvas/okButton");
+        Seconds(0.8);
+        Pictures(picturePrefix + "-summary");
+    }
+    /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.3);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        Seconds(0.3);
+    }
+};
+
+TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsAndCadets) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 11}})");
+    const int cadetsBefore = OwnedCadets();
+    OpenRecruitment();
+    ASSERT_FALSE(Main().UpdatedCampaignLookup().empty());
+    EXPECT_EQ(Menu().RecentSelectedCampaignId(), Main().UpdatedCampaignLookup().Keys().front())
+        << "the first campaign by sort is selected";
+    Pictures("recruitment-main");
+
+    // The rate-up banner, chosen from the list.
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    ASSERT_LT(rateUpIndex, Count(order));
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    EXPECT_EQ(Main().CurrentHeaderBarCurrencies(), (std::vector<std::string>{"LimitGachaTicket", "HardCurrency"}));
+    Seconds(0.6);
+    Pictures("recruitment-rateup");
+
+    // One draw, after the confirmation that names its price.
+    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.6);
+    Pictures("recruitment-confirm");
+    Press("ConfirmPopup/confirmButton");
+    WatchResult("recruitment-single");
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 10);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "10");
+    Press("Recruitment_Summary_Canvas/okButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
+    EXPECT_EQ(Menu().RecentSelectedCampaignId(), std::string(RATE_UP)) << "the same banner stays selected";
+
+    // Ten draws: the summary shows ten cards.
+    Seconds(0.6);
+    Press("RecruitmentCanvas/rollButtonTemplate[1]/button");
+    Press("ConfirmPopup/confirmButton");
+    WatchResult("recruitment-ten");
+    const auto& cards = Menu().RecruitmentVisualizer()->SummaryCanvas()->Cards();
+    EXPECT_EQ(cards.size(), 10u);
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
+    EXPECT_GT(OwnedCadets(), cadetsBefore);
+
+    // With no tickets left, recruiting again offers the plain not-enough-currency popup, which the player can leave.
+    Press("Recruitment_Summary_Canvas/recruitButton");
+    WaitFor("CurrencyInsufficientPopup/closeButton");
+    Seconds(0.6);
+    Pictures("recruitment-short");
+    Tap("CurrencyInsufficientPopup/closeButton");
+    WaitUntilGone("CurrencyInsufficientPopup");
+    Press("Recruitment_Summary_Canvas/okButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
+}
+
+} // namespace
+} // namespace pellinor
