@@ -213,6 +213,28 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
     ASSERT_TRUE(acts()->CurrentActData);
     EXPECT_EQ(acts()->CurrentActData->PreviousActID, firstAct) << "the page comes back on the act that the win opened";
     Picture("drill-acts-after-16x9");
+
+    // The first act, won with every star, sweeps twice for two tickets.
+    Tap("GenericActNode-rented[0]/button");
+    WaitUntil([&] { return acts()->CurrentActData && acts()->CurrentActData->ID == firstAct; }, "the first act");
+    Press("Operation_TacticalDrillPanel/increaseSweepButton");
+    EXPECT_EQ(acts()->CurrentSweepCount(), 2);
+    Picture("drill-sweep-16x9");
+    Press("Operation_TacticalDrillPanel/sweepButton");
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(1);
+    Picture("drill-sweep-rewards-16x9");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current")), ticketsAfter - 2);
+    EXPECT_EQ(Game()
+                  .GetUserDataManager()
+                  ->UserData()
+                  .GetPlayerDrillsTicket()
+                  .TryGetDrillsTicketModelByType(DrillsTicketTypeEnum::TacticalDrillTicket)
+                  ->Current,
+              ticketsAfter - 2);
+    EXPECT_EQ(Server().RequestCount("/api/gameplaysweep/sweep"), 1u);
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([&] { return !acts()->IsSweeping(); }, "the sweep's end");
 }
 
 TEST_F(ModesJourney, AHarvestActFoughtOnAutoChargesItsStaminaAndComesBackToTheGround) {

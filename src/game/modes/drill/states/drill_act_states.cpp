@@ -1,4 +1,5 @@
 #include "game/app/game_controller.h"
+#include "game/backend/models/gameplay_models.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
@@ -22,12 +23,14 @@
 #include "game/modes/drill/widgets/ui_tactical_drill_panel.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
+#include "game/operation/sweep_manager.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/purchase/drills_ticket_currency_purchase_handler.h"
 
 namespace pellinor {
@@ -38,6 +41,7 @@ namespace Keys = GameEventKeys::TacticalDrill;
 constexpr std::string_view SQUAD_ROUTE = "TacticalDrillSquadState";
 constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
 constexpr char ACT_ID_KEY[] = "actID";
+constexpr GameModeEnum MODE = GameModeEnum::TacticalDrill;
 
 bool IsForceUnlocked(pellinor::GameController* gameController) {
     return gameController && gameController->GetGameTestingController() &&
@@ -87,6 +91,9 @@ void TacticalDrillActSelectionState::OnEnterState() {
     tacticalDrillVisualizer->Initialize();
     confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
     confirmPopupVisualizer->Init();
+    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
+    rewardPopupVisualizer->Init();
+    sweepManager = gameController ? gameController->GetSweepManager().Get() : nullptr;
     currentGameplayMode =
         gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
     if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::TacticalDrill)
@@ -189,6 +196,7 @@ void TacticalDrillActSelectionState::SetTacticalDrillData(bool isInitial, bool i
         currentSweepCount = 1;
     if (!CurrentActData || !tacticalDrillVisualizer || !playerProgression)
         return;
+    RefreshSweepControls();
     tacticalDrillVisualizer->SetTacticalDrillData(
         *chapter, actDataList, *CurrentActData, *playerProgression, currentDrillsTicket, maxDrillsTicket,
         DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{}, isInitial,
@@ -212,6 +220,7 @@ void TacticalDrillActSelectionState::SubscribeEvents() {
         view.EventTacticalDrillCurrencyButtonClicked.Add(this, &TacticalDrillActSelectionState::ShowTicketPurchase);
         view.EventActSelected.Add(this, &TacticalDrillActSelectionState::OnActSelected);
         view.EventEnterActButtonClicked.Add(this, &TacticalDrillActSelectionState::OnEnterActButtonClicked);
+        view.EventSweepButtonClicked.Add(this, &TacticalDrillActSelectionState::OnSweepButtonClicked);
         view.EventDecreaseSweepPointerDown.Add(this, &TacticalDrillActSelectionState::OnDecreaseSweepPointerDown);
         view.EventDecreaseSweepPointerUp.Add(this, &TacticalDrillActSelectionState::OnDecreaseSweepPointerUp);
         view.EventIncreaseSweepPointerDown.Add(this, &TacticalDrillActSelectionState::OnIncreaseSweepPointerDown);
@@ -220,6 +229,10 @@ void TacticalDrillActSelectionState::SubscribeEvents() {
     if (DrillsTicketManager)
         DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(
             this, &TacticalDrillActSelectionState::OnPlayerDrillTicketUpdated);
+    if (sweepManager)
+        sweepManager->EventSweepRespondCallback.Add(this, &TacticalDrillActSelectionState::OnSweepRespondCallback);
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->EventRewardPopupClosed.Add(this, &TacticalDrillActSelectionState::OnRewardPopupClosed);
     if (playerProgression)
         playerProgression->EventPlayerProgressionUpdated.Add(this,
                                                              [this](const auto&) { OnPlayerProgressionUpdated(); });
@@ -241,15 +254,19 @@ void TacticalDrillActSelectionState::UnsubscribeEvents() {
         for (EventBase* event :
              std::initializer_list<EventBase*>{&view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
                                                &view.EventTacticalDrillCurrencyButtonClicked, &view.EventActSelected,
-                                               &view.EventEnterActButtonClicked, &view.EventDecreaseSweepPointerDown,
-                                               &view.EventDecreaseSweepPointerUp, &view.EventIncreaseSweepPointerDown,
-                                               &view.EventIncreaseSweepPointerUp})
+                                               &view.EventEnterActButtonClicked, &view.EventSweepButtonClicked,
+                                               &view.EventDecreaseSweepPointerDown, &view.EventDecreaseSweepPointerUp,
+                                               &view.EventIncreaseSweepPointerDown, &view.EventIncreaseSweepPointerUp})
             event->Remove(this);
     }
     if (DrillsTicketManager)
         DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
     if (playerProgression)
         playerProgression->EventPlayerProgressionUpdated.Remove(this);
+    if (sweepManager)
+        sweepManager->EventSweepRespondCallback.Remove(this);
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->EventRewardPopupClosed.Remove(this);
     if (TacticalDrillEventServiceModule)
         TacticalDrillEventServiceModule->RemoveListener(Keys::ENTER_BUTTON_CLICKED, this);
 }
@@ -418,6 +435,11 @@ void TacticalDrillActSelectionState::ReleaseVisualizers() {
     if (confirmPopupVisualizer)
         confirmPopupVisualizer->Dispose();
     confirmPopupVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
+    sweepManager = nullptr;
+    isSweeping = false;
     isLoadUIDone = false;
     modeDataList.clear();
     actDataList.clear();
@@ -437,6 +459,78 @@ void TacticalDrillActSelectionState::Dispose() {
     UnsubscribeEvents();
     ReleaseVisualizers();
     BaseTacticalDrillState::Dispose();
+}
+
+// The sweep.
+
+void TacticalDrillActSelectionState::RefreshSweepControls() {
+    if (!tacticalDrillVisualizer || !CurrentActData || !sweepManager)
+        return;
+    const auto& act = *CurrentActData;
+    const bool isAvailable = !isSweeping && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, currentSweepCount);
+    tacticalDrillVisualizer->SetSweepData(currentSweepCount, currentSweepCount * act.DrillsTicketRequiredAmount,
+                                          currentDrillsTicket, currentSweepCount > MINIMUM_SWEEP_COUNT,
+                                          sweepManager->CanSweep(act.ID, MODE, currentSweepCount + 1), isAvailable,
+                                          std::string(TacticalDrillVisualizer::SWEEP_BUTTON_KEY));
+}
+
+void TacticalDrillActSelectionState::OnDecreaseSweepButtonClicked() {
+    if (currentSweepCount <= MINIMUM_SWEEP_COUNT)
+        return;
+    --currentSweepCount;
+    RefreshSweepControls();
+}
+
+void TacticalDrillActSelectionState::OnIncreaseSweepButtonClicked() {
+    if (!CurrentActData || !sweepManager ||
+        !sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, currentSweepCount + 1))
+        return;
+    ++currentSweepCount;
+    RefreshSweepControls();
+}
+
+void TacticalDrillActSelectionState::OnSweepButtonClicked() {
+    if (isSweeping || !CurrentActData || !sweepManager)
+        return;
+    if (!sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, currentSweepCount)) {
+        ShowTicketPurchase();
+        return;
+    }
+    const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
+                                        ? gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)
+                                        : nullptr;
+    if (!squad)
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
+    SavePlayerPrefsProgression();
+    isSweeping = true;
+    sweepManager->Sweep(CurrentActData->ID, MODE, squad, currentSweepCount);
+}
+
+// A refusal has been shown by the sweep service; the count stays and another sweep may be sent.
+void TacticalDrillActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
+    if (!IsStateActive() || !isSweeping)
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    if (!response || response->Rewards.empty() || !rewardPopupVisualizer) {
+        isSweeping = false;
+        RefreshSweepControls();
+        return;
+    }
+    rewardPopupVisualizer->ShowRewards(response->Rewards, true);
+    if (gameController && gameController->GetPelAnalyticsHandler())
+        gameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(CurrentActData->ID, currentSweepCount,
+                                                                              false);
+    RefreshSweepControls();
+}
+
+void TacticalDrillActSelectionState::OnRewardPopupClosed() {
+    if (!isSweeping)
+        return;
+    isSweeping = false;
+    RefreshSweepControls();
 }
 
 // The squad step.

@@ -9,6 +9,9 @@
 namespace pellinor {
 
 class ConfirmPopupVisualizer;
+class RewardPopupVisualizer;
+class SweepManager;
+struct SweepResponseModel;
 class DailyResetTimeManager;
 class SquadManager;
 class TacticalDrillVisualizer;
@@ -153,6 +156,9 @@ public:
     GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
     const Owned<TacticalDrillVisualizer>& GetVisualizer() const { return tacticalDrillVisualizer; }
     void OnActSelected(std::string actID);
+    void OnSweepButtonClicked();
+    int CurrentSweepCount() const { return currentSweepCount; }
+    bool IsSweeping() const { return isSweeping; }
     void OnNextModeButtonClicked();
     void OnPreviousModeButtonClicked();
     void OnEnterActButtonClicked();
@@ -164,6 +170,8 @@ protected:
     void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
+    void OnDecreaseSweepButtonClicked() override;
+    void OnIncreaseSweepButtonClicked() override;
 
 private:
     Routine EnterStateRoutine();
@@ -181,10 +189,16 @@ private:
     void OnPlayerProgressionUpdated();
     void OnModuleEnterButtonClicked(const std::any& param);
     void ReleaseVisualizers();
+    void RefreshSweepControls();
+    void OnSweepRespondCallback(Shared<SweepResponseModel> response);
+    void OnRewardPopupClosed();
     Routine RechargeCountdownRoutine();
 
     Owned<TacticalDrillVisualizer> tacticalDrillVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Ref<SweepManager> sweepManager;
+    bool isSweeping = false;
     Rows<TacticalDrillModeChapterData> modeDataList;
     Rows<TacticalDrillActData> actDataList;
     GameplayModeEnum currentGameplayMode;

@@ -1,4 +1,5 @@
 #include "game/app/game_controller.h"
+#include "game/backend/models/gameplay_models.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
@@ -23,12 +24,14 @@
 #include "game/modes/harvest/widgets/ui_anima_harvest_panel.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
+#include "game/operation/sweep_manager.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
 namespace pellinor {
@@ -39,6 +42,7 @@ namespace Keys = GameEventKeys::AnimaHarvest;
 constexpr std::string_view SQUAD_ROUTE = "AnimaHarvestSquadState";
 constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
 constexpr char ACT_ID_KEY[] = "actID";
+constexpr GameModeEnum MODE = GameModeEnum::AnimaHarvest;
 
 bool IsForceUnlocked(pellinor::GameController* gameController) {
     return gameController && gameController->GetGameTestingController() &&
@@ -83,6 +87,9 @@ void AnimaHarvestActSelectionState::OnEnterState() {
     animaHarvestVisualizer->Initialize();
     confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
     confirmPopupVisualizer->Init();
+    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
+    rewardPopupVisualizer->Init();
+    sweepManager = gameController ? gameController->GetSweepManager().Get() : nullptr;
     currentGameplayMode =
         gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
     if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::AnimaHarvest)
@@ -183,6 +190,7 @@ void AnimaHarvestActSelectionState::SetAnimaHarvestData(bool isInitial, bool isU
         currentSweepCount = 1;
     if (!CurrentActData || !animaHarvestVisualizer || !playerProgression)
         return;
+    RefreshSweepControls();
     animaHarvestVisualizer->SetAnimaHarvestData(*chapter, actDataList, *CurrentActData, *playerProgression, isInitial,
                                                 IsAvailableToPlay(), IsStaminaEnough());
 }
@@ -203,6 +211,7 @@ void AnimaHarvestActSelectionState::SubscribeEvents() {
         view.EventPreviousModeButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnPreviousModeButtonClicked);
         view.EventActSelected.Add(this, &AnimaHarvestActSelectionState::OnActSelected);
         view.EventEnterActButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnEnterActButtonClicked);
+        view.EventSweepButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnSweepButtonClicked);
         view.EventDecreaseSweepPointerDown.Add(this, &AnimaHarvestActSelectionState::OnDecreaseSweepPointerDown);
         view.EventDecreaseSweepPointerUp.Add(this, &AnimaHarvestActSelectionState::OnDecreaseSweepPointerUp);
         view.EventIncreaseSweepPointerDown.Add(this, &AnimaHarvestActSelectionState::OnIncreaseSweepPointerDown);
@@ -210,6 +219,10 @@ void AnimaHarvestActSelectionState::SubscribeEvents() {
     }
     if (staminaManager)
         staminaManager->EventStaminaUpdated.Add(this, [this](const auto&) { OnStaminaUpdated(); });
+    if (sweepManager)
+        sweepManager->EventSweepRespondCallback.Add(this, &AnimaHarvestActSelectionState::OnSweepRespondCallback);
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->EventRewardPopupClosed.Add(this, &AnimaHarvestActSelectionState::OnRewardPopupClosed);
     if (playerProgression)
         playerProgression->EventPlayerProgressionUpdated.Add(this,
                                                              [this](const auto&) { OnPlayerProgressionUpdated(); });
@@ -239,6 +252,10 @@ void AnimaHarvestActSelectionState::UnsubscribeEvents() {
         staminaManager->EventStaminaUpdated.Remove(this);
     if (playerProgression)
         playerProgression->EventPlayerProgressionUpdated.Remove(this);
+    if (sweepManager)
+        sweepManager->EventSweepRespondCallback.Remove(this);
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->EventRewardPopupClosed.Remove(this);
     if (AnimaHarvestEventServiceModule)
         AnimaHarvestEventServiceModule->RemoveListener(Keys::ENTER_BUTTON_CLICKED, this);
 }
@@ -380,6 +397,11 @@ void AnimaHarvestActSelectionState::ReleaseVisualizers() {
     if (confirmPopupVisualizer)
         confirmPopupVisualizer->Dispose();
     confirmPopupVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
+    sweepManager = nullptr;
+    isSweeping = false;
     isLoadUIDone = false;
     modeDataList.clear();
     actDataList.clear();
@@ -399,6 +421,77 @@ void AnimaHarvestActSelectionState::Dispose() {
     UnsubscribeEvents();
     ReleaseVisualizers();
     BaseAnimaHarvestState::Dispose();
+}
+
+// The sweep.
+
+void AnimaHarvestActSelectionState::RefreshSweepControls() {
+    if (!animaHarvestVisualizer || !CurrentActData || !sweepManager)
+        return;
+    const auto& act = *CurrentActData;
+    const bool isAvailable = !isSweeping && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, currentSweepCount);
+    animaHarvestVisualizer->SetSweepData(currentSweepCount, currentSweepCount * act.StaminaConsumption,
+                                         currentSweepCount > MINIMUM_SWEEP_COUNT,
+                                         sweepManager->CanSweep(act.ID, MODE, currentSweepCount + 1), isAvailable,
+                                         sweepManager->IsCurrencyEnoughForSweep(act.ID, MODE, currentSweepCount));
+}
+
+void AnimaHarvestActSelectionState::OnDecreaseSweepButtonClicked() {
+    if (currentSweepCount <= MINIMUM_SWEEP_COUNT)
+        return;
+    --currentSweepCount;
+    RefreshSweepControls();
+}
+
+void AnimaHarvestActSelectionState::OnIncreaseSweepButtonClicked() {
+    if (!CurrentActData || !sweepManager || !sweepManager->CanSweep(CurrentActData->ID, MODE, currentSweepCount + 1))
+        return;
+    ++currentSweepCount;
+    RefreshSweepControls();
+}
+
+void AnimaHarvestActSelectionState::OnSweepButtonClicked() {
+    if (isSweeping || !CurrentActData || !sweepManager)
+        return;
+    if (!sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, currentSweepCount)) {
+        ShowStaminaPurchase();
+        return;
+    }
+    const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
+                                        ? gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)
+                                        : nullptr;
+    if (!squad)
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
+    SavePlayerPrefsProgression();
+    isSweeping = true;
+    sweepManager->Sweep(CurrentActData->ID, MODE, squad, currentSweepCount);
+}
+
+// A refusal has been shown by the sweep service; the count stays and another sweep may be sent.
+void AnimaHarvestActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
+    if (!IsStateActive() || !isSweeping)
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    if (!response || response->Rewards.empty() || !rewardPopupVisualizer) {
+        isSweeping = false;
+        RefreshSweepControls();
+        return;
+    }
+    rewardPopupVisualizer->ShowRewards(response->Rewards, true);
+    if (gameController && gameController->GetPelAnalyticsHandler())
+        gameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(CurrentActData->ID, currentSweepCount,
+                                                                              false);
+    RefreshSweepControls();
+}
+
+void AnimaHarvestActSelectionState::OnRewardPopupClosed() {
+    if (!isSweeping)
+        return;
+    isSweeping = false;
+    RefreshSweepControls();
 }
 
 // The squad step.

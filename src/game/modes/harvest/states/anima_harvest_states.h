@@ -11,6 +11,9 @@ namespace pellinor {
 class AnimaHarvestStateController;
 class AnimaHarvestVisualizer;
 class ConfirmPopupVisualizer;
+class RewardPopupVisualizer;
+class SweepManager;
+struct SweepResponseModel;
 class SquadManager;
 class StaminaManager;
 struct AnimaHarvestActData;
@@ -123,6 +126,9 @@ public:
     GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
     const Owned<AnimaHarvestVisualizer>& GetVisualizer() const { return animaHarvestVisualizer; }
     void OnActSelected(std::string actID);
+    void OnSweepButtonClicked();
+    int CurrentSweepCount() const { return currentSweepCount; }
+    bool IsSweeping() const { return isSweeping; }
     void OnNextModeButtonClicked();
     void OnPreviousModeButtonClicked();
     void OnEnterActButtonClicked();
@@ -134,6 +140,8 @@ protected:
     void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
+    void OnDecreaseSweepButtonClicked() override;
+    void OnIncreaseSweepButtonClicked() override;
 
 private:
     Routine EnterStateRoutine();
@@ -152,9 +160,15 @@ private:
     void OnPlayerProgressionUpdated();
     void OnModuleEnterButtonClicked(const std::any& param);
     void ReleaseVisualizers();
+    void RefreshSweepControls();
+    void OnSweepRespondCallback(Shared<SweepResponseModel> response);
+    void OnRewardPopupClosed();
 
     Owned<AnimaHarvestVisualizer> animaHarvestVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Ref<SweepManager> sweepManager;
+    bool isSweeping = false;
     Rows<AnimaHarvestModeChapterData> modeDataList;
     Rows<AnimaHarvestActData> actDataList;
     GameplayModeEnum currentGameplayMode;
