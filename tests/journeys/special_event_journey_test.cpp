@@ -111,6 +111,13 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventAndAMealIsClaimedAsThe
     EXPECT_EQ(TextOf("statusText"), "REWARDS CLAIMED: 1/2");
     Picture("special-event-canteen-claimed");
 
+    // The freshman course has two terms; the second stays locked until the first is done.
+    Select("beginner_tasks_01");
+    EXPECT_EQ(Events().CurrentSelectedEventId(), "beginner-01");
+    EXPECT_TRUE(IsVisible("tabParent/SpecialEventTab[1]/lockIcon"));
+    Press("tabParent/SpecialEventTab[1]");
+    Frames(2);
+    EXPECT_EQ(Events().CurrentSelectedEventId(), "beginner-01") << "a locked term does not open";
     for (const char* id :
          {"daily_login_01", "maple_festival_01", "beginner_tasks_01", "pathfinder_01", "winter_lights_01"}) {
         Select(id);

@@ -175,6 +175,10 @@ void SpecialEventMenuState::Subscribe() {
                       &SpecialEventMenuState::OnTaskShortcutButtonClicked);
     subscriptions.Add(specialEventVisualizer->EventMainButtonClicked, this,
                       &SpecialEventMenuState::OnMainButtonClicked);
+    subscriptions.Add(specialEventVisualizer->EventTabClicked, this, [this](const std::string& eventId) {
+        if (!isStateEntering && subState == SpecialEventSubState::Main && eventId != currentSelectedEventId)
+            SetCurrentSelectedEvent(eventId);
+    });
     subscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &SpecialEventMenuState::OnRewardPopupClosed);
     subscriptions.Add(rewardPopupVisualizer->EventShowRewardsFailed, this,
                       [this](const UIRewardItemModels&) { OnRewardPopupClosed(); });

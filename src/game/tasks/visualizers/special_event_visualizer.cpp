@@ -175,6 +175,22 @@ void SpecialEventUIModelConverter::FillTasks(UISpecialEventContentModel& model, 
     }
 }
 
+// A phase is locked while the player's tasks lack it or its tab's conditions are not met.
+void SpecialEventUIModelConverter::FillTabs(UISpecialEventContentModel& model, const SpecialEventData& event,
+                                            const std::string& eventId) const {
+    if (event.EventIds.size() < 2)
+        return;
+    for (const std::string& id : event.EventIds) {
+        const Shared<TasksEventData> data = gameDataManager ? gameDataManager->TryGetTasksEventData(id) : nullptr;
+        const Shared<TasksEventModel> status = tasksManager ? tasksManager->TryGetTasksEventStatus(id) : nullptr;
+        model.Tabs.push_back({.EventId = id,
+                              .LabelKey = data ? data->TabLocalizationName : std::string(),
+                              .IsSelected = id == eventId,
+                              .IsLocked = !status || !tasksManager->IsTasksEventTabUnlocked(id),
+                              .IsShowNotification = status && TasksHelper::GetUnclaimedTasksCount(*status) > 0});
+    }
+}
+
 void SpecialEventUIModelConverter::FillLogin(UISpecialEventContentModel& model, const std::string& eventId) const {
     const Shared<EventLoginCampaignModel> campaign =
         eventLoginManager ? eventLoginManager->TryGetEventLoginData(eventId) : nullptr;
@@ -249,8 +265,10 @@ UISpecialEventContentModel SpecialEventUIModelConverter::CreateContentModel(cons
         FillLogin(model, eventId);
     else if (event.EventType == SpecialEventTypeEnum::Membership)
         FillMembership(model, event, eventId);
-    else
+    else {
+        FillTabs(model, event, eventId);
         FillTasks(model, event, eventId);
+    }
     if (event.EventType == SpecialEventTypeEnum::ConsumableItemReward)
         FillConsumableItem(model, event);
     return model;
@@ -313,6 +331,7 @@ void SpecialEventVisualizer::Subscribe() {
     content->EventTaskClaimClicked.Add(this, &SpecialEventVisualizer::OnTaskClaimClicked);
     content->EventTaskShortcutClicked.Add(this, &SpecialEventVisualizer::OnTaskShortcutClicked);
     content->EventMainButtonClicked.Add(this, &SpecialEventVisualizer::OnMainButtonClicked);
+    content->EventTabClicked.Relay(this, EventTabClicked);
 }
 
 void SpecialEventVisualizer::Unsubscribe() {
@@ -325,8 +344,9 @@ void SpecialEventVisualizer::Unsubscribe() {
     if (uiPanel->SpecialEventSideBarPanel().IsLive())
         uiPanel->SpecialEventSideBarPanel()->EventBannerButtonClicked.Remove(this);
     if (const Ref<UISpecialEventContentPanel>& content = uiPanel->ContentPanel(); content.IsLive())
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &content->EventTaskClaimClicked, &content->EventTaskShortcutClicked, &content->EventMainButtonClicked})
+        for (EventBase* event :
+             std::initializer_list<EventBase*>{&content->EventTaskClaimClicked, &content->EventTaskShortcutClicked,
+                                               &content->EventMainButtonClicked, &content->EventTabClicked})
             event->Remove(this);
 }
 

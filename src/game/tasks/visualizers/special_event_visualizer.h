@@ -43,6 +43,7 @@ public:
 private:
     UITaskNodeModel CreateTaskNodeModel(const SpecialEventData& event,
                                         const TasksObjectiveProgressionModel& task) const;
+    void FillTabs(UISpecialEventContentModel& model, const SpecialEventData& event, const std::string& eventId) const;
     void FillTasks(UISpecialEventContentModel& model, const SpecialEventData& event, const std::string& eventId) const;
     void FillLogin(UISpecialEventContentModel& model, const std::string& eventId) const;
     void FillMembership(UISpecialEventContentModel& model, const SpecialEventData& event,
@@ -68,6 +69,7 @@ public:
     Event<std::string> EventTaskClaimButtonClicked;
     Event<std::string> EventTaskShortcutButtonClicked;
     Event<SpecialEventMainAction> EventMainButtonClicked;
+    Event<std::string> EventTabClicked;
 
     SpecialEventVisualizer();
     ~SpecialEventVisualizer() override;

@@ -28,6 +28,7 @@ void ShowObject(const Ref<SceneObject>& object, bool isActive) {
 
 REGISTER_COMPONENT(UISpecialEventBannerButton);
 REGISTER_COMPONENT(UISpecialEventSideBarPanel);
+REGISTER_COMPONENT(UISpecialEventTab);
 REGISTER_COMPONENT(UISpecialEventLoginDay);
 REGISTER_COMPONENT(UISpecialEventContentPanel);
 REGISTER_COMPONENT(UISpecialEventPanel);
@@ -101,6 +102,35 @@ Ref<UISpecialEventBannerButton> UISpecialEventSideBarPanel::TryGetButton(const s
     return nullptr;
 }
 
+// ---- Phases
+
+void UISpecialEventTab::Describe(Fields& fields) {
+    fields("button", button);
+    fields("label", label);
+    fields("selectedFrame", selectedFrame);
+    fields("lockIcon", lockIcon);
+    fields("notification", notification);
+}
+
+void UISpecialEventTab::Init() {
+    button->ButtonClicked.Add(this, &UISpecialEventTab::OnClicked);
+}
+
+// A phase that has not opened yet cannot be shown.
+void UISpecialEventTab::OnClicked() {
+    if (!isLocked)
+        EventClicked(eventId);
+}
+
+void UISpecialEventTab::Populate(const UISpecialEventTabModel& model) {
+    eventId = model.EventId;
+    isLocked = model.IsLocked;
+    SetText(label, model.LabelKey);
+    ShowObject(selectedFrame, model.IsSelected);
+    ShowObject(lockIcon, model.IsLocked);
+    ShowObject(notification, model.IsShowNotification);
+}
+
 // ---- Login calendar
 
 void UISpecialEventLoginDay::Describe(Fields& fields) {
@@ -146,6 +176,8 @@ void UISpecialEventContentPanel::Describe(Fields& fields) {
     fields("taskList", taskList);
     fields("loginParent", loginParent);
     loginDays.Describe(fields, "dayTemplate", "dayParent");
+    tabs.Describe(fields, "tabTemplate", "tabParent");
+    tabs.OnCreated(Bind(this, [this](UISpecialEventTab& tab) { tab.EventClicked.Relay(this, EventTabClicked); }));
     fields("mainButton", mainButton);
     fields("emptyState", emptyState);
     fields("background", background);
@@ -181,6 +213,7 @@ void UISpecialEventContentPanel::Populate(const UISpecialEventContentModel& mode
     ShowObject(loginParent, model.LoginDays.has_value());
     loginDays.Populate(model.LoginDays.value_or(std::vector<UISpecialEventLoginDayModel>{}));
     ShowObject(emptyState, !model.Tasks && !model.LoginDays);
+    tabs.Populate(model.Tabs);
     mainButton->GetSceneObject()->SetActive(model.IsShowMainButton);
     if (model.IsShowMainButton)
         mainButton->Populate(model.MainButton);

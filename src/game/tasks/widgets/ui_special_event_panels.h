@@ -60,6 +60,35 @@ private:
     RowList<UISpecialEventBannerButton> buttons;
 };
 
+struct UISpecialEventTabModel {
+    std::string EventId;
+    std::string LabelKey;
+    bool IsSelected = false;
+    bool IsLocked = false;
+    bool IsShowNotification = false;
+};
+
+/// One phase of an event with several: its name, a lock until it opens, and a dot while it has a reward.
+class UISpecialEventTab : public Component {
+public:
+    Event<std::string> EventClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Populate(const UISpecialEventTabModel& model);
+
+private:
+    void OnClicked();
+
+    Ref<GameButton> button;
+    Ref<Text> label;
+    Ref<SceneObject> selectedFrame;
+    Ref<SceneObject> lockIcon;
+    Ref<SceneObject> notification;
+    std::string eventId;
+    bool isLocked = false;
+};
+
 struct UISpecialEventLoginDayModel {
     int Day = 0;
     std::optional<UIRewardItemModel> Reward;
@@ -98,6 +127,8 @@ struct UISpecialEventContentModel {
     std::string StatusKey;
     std::vector<std::string> StatusParams;
     std::optional<std::vector<UITaskNodeModel>> Tasks;
+    /// Shown for an event of more than one phase.
+    std::vector<UISpecialEventTabModel> Tabs;
     std::optional<std::vector<UISpecialEventLoginDayModel>> LoginDays;
     bool IsShowMainButton = false;
     UIGenericSecondaryButtonModel MainButton;
@@ -109,6 +140,7 @@ public:
     Event<int> EventTaskClaimClicked;
     Event<int> EventTaskShortcutClicked;
     Event<> EventMainButtonClicked;
+    Event<std::string> EventTabClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -126,6 +158,7 @@ private:
     Ref<UITaskList> taskList;
     Ref<SceneObject> loginParent;
     RowList<UISpecialEventLoginDay> loginDays;
+    RowList<UISpecialEventTab> tabs;
     Ref<UIGenericSecondaryButton> mainButton;
     Ref<SceneObject> emptyState;
     Ref<Image> background;
