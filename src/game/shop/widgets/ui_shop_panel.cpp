@@ -1,0 +1,568 @@
+#include "game/shop/widgets/ui_shop_panel.h"
+
+#include "engine/core/clock.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/data/enums/color_style_enum.h"
+#include "game/services/assets/atlas_sprite_loader.h"
+#include "game/ui/text_style_utilities.h"
+#include "game/ui/widgets/game_button.h"
+
+#include <algorithm>
+
+namespace pellinor {
+namespace {
+
+bool IsZero(Color color) {
+    return color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIShopProductNode);
+REGISTER_COMPONENT(UIShopTabButton);
+REGISTER_COMPONENT(UIShopTabDropDownButton);
+REGISTER_COMPONENT(UIShopPanel);
+REGISTER_COMPONENT(UIShopCanvas);
+REGISTER_COMPONENT(UIShopBGCanvas);
+
+// ---- Product tile
+
+UIShopProductNode::UIShopProductNode() = default;
+UIShopProductNode::~UIShopProductNode() = default;
+
+void UIShopProductNode::Describe(Fields& fields) {
+    PoolObject<UIShopProductNode>::Describe(fields);
+    fields("bgImage", bgImage);
+    fields("itemIcon", itemIcon);
+    fields("purchaseCurrencyIcon", purchaseCurrencyIcon);
+    fields("itemNameText", itemNameText);
+    fields("itemAmountText", itemAmountText);
+    fields("purchasePriceText", purchasePriceText);
+    fields("purchaseButton", purchaseButton);
+    fields("productButton", productButton);
+}
+
+void UIShopProductNode::OnRented() {
+    PoolObject<UIShopProductNode>::OnRented();
+    spriteAtlasLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    if (purchaseButton)
+        purchaseButton->EventButtonClicked.Add(this, &UIShopProductNode::OnPurchaseClicked);
+    if (productButton)
+        productButton->ButtonClicked.Add(this, &UIShopProductNode::OnProductClicked);
+}
+
+void UIShopProductNode::OnReturned() {
+    PoolObject<UIShopProductNode>::OnReturned();
+    if (purchaseButton)
+        purchaseButton->EventButtonClicked.Remove(this);
+    if (productButton)
+        productButton->ButtonClicked.Remove(this);
+    if (spriteAtlasLoader)
+        spriteAtlasLoader->Dispose();
+    spriteAtlasLoader = nullptr;
+}
+
+void UIShopProductNode::Populate(const UIShopProductNodeModel& model) {
+    productID = model.ProductID;
+    if (model.PurchaseButton && purchaseButton)
+        purchaseButton->Populate(*model.PurchaseButton);
+    SetItemName(model.LocalizedItemName);
+    if (spriteAtlasLoader) {
+        if (!model.BgSpriteAtlas.empty() && !model.BgSpriteName.empty() && bgImage)
+            spriteAtlasLoader->LoadSprite(bgImage.Get(), model.BgSpriteAtlas, model.BgSpriteName, 1, 0);
+        if (itemIcon)
+            spriteAtlasLoader->LoadSprite(itemIcon.Get(), model.SpriteHolderName, model.ItemIconName, 1, 1);
+        if (purchaseCurrencyIcon)
+            spriteAtlasLoader->LoadSprite(purchaseCurrencyIcon.Get(), model.PurchaseCurrencyAtlasName,
+                                          model.PurchaseCurrencyIconName, 1, 1);
+    }
+    SetItemAmount(model.ItemAmountString);
+    SetPrice(model.PurchasePriceString);
+}
+
+void UIShopProductNode::DePopulate() {
+    if (purchaseButton)
+        purchaseButton->Depopulate();
+}
+
+void UIShopProductNode::SetItemName(const std::string& text) {
+    if (itemNameText)
+        itemNameText->SetText(text);
+}
+
+void UIShopProductNode::SetItemAmount(const std::string& text) {
+    if (itemAmountText)
+        itemAmountText->SetText(text);
+}
+
+void UIShopProductNode::SetPrice(const std::string& text) {
+    if (purchasePriceText)
+        purchasePriceText->SetText(text);
+}
+
+void UIShopProductNode::OnPurchaseClicked() {
+    if (!productID.empty())
+        EventPurchaseButtonClicked(productID);
+}
+
+void UIShopProductNode::OnProductClicked() {
+    if (!productID.empty())
+        EventProductButtonClicked(productID);
+}
+
+// ---- Tab button
+
+void UIShopTabButton::Describe(Fields& fields) {
+    fields("gameButton", gameButton);
+    fields("buttonText", buttonText);
+    fields("notification", notification);
+    fields("selectedEffect", selectedEffect);
+    fields("SelectedColor", SelectedColor);
+    fields("DeselectedColor", DeselectedColor);
+}
+
+void UIShopTabButton::OnStart() {
+    Component::OnStart();
+    if (isStarted)
+        return;
+    isStarted = true;
+    if (IsZero(SelectedColor) || IsZero(DeselectedColor)) {
+        SelectedColor = TextStyleUtilities::GetColor(ColorStyleEnum::ColorShopTabSelected, Color{1, 0.86f, 0.5f, 1});
+        DeselectedColor =
+            TextStyleUtilities::GetColor(ColorStyleEnum::ColorShopTabNotSelected, Color{0.72f, 0.76f, 0.84f, 1});
+    }
+    if (gameButton)
+        gameButton->ButtonClicked.Add(this, &UIShopTabButton::OnButtonClicked);
+    SetButtonStatus(isSelected);
+    SetNotification(hasNotification);
+}
+
+void UIShopTabButton::OnDestroyed() {
+    if (gameButton.IsLive())
+        gameButton->ButtonClicked.Remove(this);
+    Component::OnDestroyed();
+}
+
+void UIShopTabButton::OnButtonClicked() {
+    EventShopTabButtonClicked();
+}
+
+void UIShopTabButton::SetButtonStatus(bool selected) {
+    isSelected = selected;
+    if (buttonText && !IsZero(SelectedColor))
+        buttonText->SetColor(selected ? SelectedColor : DeselectedColor);
+    if (selectedEffect)
+        selectedEffect->SetActive(selected);
+}
+
+void UIShopTabButton::SetNotification(bool value) {
+    hasNotification = value;
+    if (notification)
+        notification->SetActive(value);
+    EventNotificationStatusUpdated(value);
+}
+
+void UIShopTabButton::Show() {
+    GetSceneObject()->SetActive(true);
+}
+
+void UIShopTabButton::Hide() {
+    GetSceneObject()->SetActive(false);
+}
+
+// ---- Drop-down group
+
+void UIShopTabDropDownButton::Describe(Fields& fields) {
+    UIShopTabButton::Describe(fields);
+    fields("arrow", arrow);
+    fields("downArrowSprite", downArrowSprite);
+    fields("upArrowSprite", upArrowSprite);
+    fields("buttonList", buttonList);
+    fields("tabGroup", tabGroup);
+    fields("tabGroupButtons", tabGroupButtons);
+}
+
+void UIShopTabDropDownButton::OnStart() {
+    const bool wasStarted = isStarted;
+    UIShopTabButton::OnStart();
+    if (wasStarted)
+        return;
+    if (buttonList) {
+        RectTransform& rect = *RectTransform::Of(buttonList.Get());
+        buttonListWidth = rect.Size().x;
+        contentHeightRule = rect.GetSizeRule(VERTICAL);
+        if (!isShowingDropdown) {
+            rect.SetSizeRule(VERTICAL, SizeRule{});
+            rect.SetSize(VERTICAL, BUTTON_LIST_MIN_HEIGHT);
+            buttonList->SetActive(false);
+        }
+    }
+    if (arrow) {
+        arrow->SetGlyph(isShowingDropdown ? upArrowSprite : downArrowSprite);
+        arrow->SetColor(isSelected ? SelectedColor : DeselectedColor);
+    }
+    for (const Ref<UIShopTabButton>& button : tabGroupButtons)
+        if (button)
+            button->EventNotificationStatusUpdated.Add(this, &UIShopTabDropDownButton::OnTabNotificationUpdated);
+}
+
+void UIShopTabDropDownButton::OnDestroyed() {
+    foldRoutine.Stop();
+    for (const Ref<UIShopTabButton>& button : tabGroupButtons)
+        if (button.IsLive())
+            button->EventNotificationStatusUpdated.Remove(this);
+    UIShopTabButton::OnDestroyed();
+}
+
+void UIShopTabDropDownButton::OnButtonClicked() {
+    SetDropdownStatus(!isShowingDropdown);
+    EventShopTabButtonClicked();
+}
+
+void UIShopTabDropDownButton::SetButtonStatus(bool selected) {
+    UIShopTabButton::SetButtonStatus(selected);
+    if (arrow && !IsZero(SelectedColor))
+        arrow->SetColor(selected ? SelectedColor : DeselectedColor);
+}
+
+void UIShopTabDropDownButton::SetDropdownStatus(bool open) {
+    if (open == isShowingDropdown)
+        return;
+    isShowingDropdown = open;
+    if (arrow)
+        arrow->SetGlyph(open ? upArrowSprite : downArrowSprite);
+    if (!buttonList)
+        return;
+    buttonList->SetActive(true);
+    RectTransform& rect = *RectTransform::Of(buttonList.Get());
+    float target = BUTTON_LIST_MIN_HEIGHT;
+    if (open) {
+        // The height that the list's content asks for, measured under its own rule.
+        const float current = rect.Size().y;
+        rect.SetSizeRule(VERTICAL, contentHeightRule);
+        target = PreferredSize(rect, VERTICAL);
+        rect.SetSize(VERTICAL, current);
+    }
+    rect.SetSizeRule(VERTICAL, SizeRule{});
+    if (!GetSceneObject()->IsActiveInHierarchy()) {
+        FinishFold(target);
+        return;
+    }
+    foldRoutine.Restart(FoldRoutine(target));
+}
+
+void UIShopTabDropDownButton::FinishFold(float targetHeight) {
+    RectTransform& rect = *RectTransform::Of(buttonList.Get());
+    rect.SetSize(VERTICAL, targetHeight);
+    if (isShowingDropdown)
+        rect.SetSizeRule(VERTICAL, contentHeightRule);
+    else
+        buttonList->SetActive(false);
+    RebuildLayout(rect);
+}
+
+Routine UIShopTabDropDownButton::FoldRoutine(float targetHeight) {
+    RectTransform& rect = *RectTransform::Of(buttonList.Get());
+    float elapsed = 0;
+    do {
+        const float dt = std::max(engine::Clock::DeltaTime(), 1.0f / 60);
+        const float fraction =
+            std::clamp(animationCurve.Evaluate(elapsed / ANIMATION_TIME_SEC) * LERP_SPEED, 0.0f, 1.0f);
+        const Vector2 size = rect.Size();
+        rect.SetSize(HORIZONTAL, size.x + (buttonListWidth - size.x) * fraction);
+        rect.SetSize(VERTICAL, size.y + (targetHeight - size.y) * fraction);
+        RebuildLayout(rect);
+        elapsed += dt;
+        co_await WaitSeconds(dt);
+    } while (elapsed < ANIMATION_TIME_SEC);
+    FinishFold(targetHeight);
+}
+
+void UIShopTabDropDownButton::OnTabNotificationUpdated(bool hasTabNotification) {
+    if (hasTabNotification) {
+        SetNotification(true);
+        return;
+    }
+    const bool anyLeft = std::ranges::any_of(
+        tabGroupButtons, [](const Ref<UIShopTabButton>& button) { return button && button->HasNotification(); });
+    if (!anyLeft)
+        SetNotification(false);
+}
+
+void UIShopTabDropDownButton::Show() {
+    if (tabGroup)
+        tabGroup->SetActive(true);
+}
+
+void UIShopTabDropDownButton::Hide() {
+    if (tabGroup)
+        tabGroup->SetActive(false);
+}
+
+// ---- Panel
+
+void UIShopPanel::Describe(Fields& fields) {
+    BasePanel::Describe(fields);
+    fields("shopItemNodeTemplate", shopItemNodeTemplate);
+    fields("productListContainer", productListContainer);
+    fields("refreshText", refreshText);
+    fields("refreshButton", refreshButton);
+    fields("exchangeShopButton", exchangeShopButton);
+    fields("normalTabButton", normalTabButton);
+    fields("pvpTabButton", pvpTabButton);
+    fields("shardsTabButton", shardsTabButton);
+    fields("blitzTabButton", blitzTabButton);
+    fields("towerTabButton", towerTabButton);
+    fields("recurringShardTabButton", recurringShardTabButton);
+    fields("growthPassShopButton", growthPassShopButton);
+    fields("storyClearTabButton", storyClearTabButton);
+    fields("expeditionLeaderTabButton", expeditionLeaderTabButton);
+    fields("squadProgressionTabButton", squadProgressionTabButton);
+    fields("devadiCacheShopButton", devadiCacheShopButton);
+    fields("devadiCacheDailyTabButton", devadiCacheDailyTabButton);
+    fields("devadiCacheWeeklyTabButton", devadiCacheWeeklyTabButton);
+    fields("devadiCacheMonthlyTabButton", devadiCacheMonthlyTabButton);
+    fields("membershipButton", membershipButton);
+    fields("rezozadaShopButton", rezozadaShopButton);
+    fields("specialOfferButton", specialOfferButton);
+    fields("exchangeShopPanel", exchangeShopPanel);
+}
+
+void UIShopPanel::Init() {
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    shopProductNodes.clear();
+    if (shopItemNodeTemplate && shopItemNodeTemplate->GetSceneObject()->GetTransform()->Parent())
+        shopItemNodeTemplate->GetSceneObject()->SetActive(false);
+    shopTabButtonByCategoryLookup = {
+        {ShopCategoryType::SoftCurrency.Value(), normalTabButton},
+        {ShopCategoryType::Pity.Value(), shardsTabButton},
+        {ShopCategoryType::Arena.Value(), pvpTabButton},
+        {ShopCategoryType::Blitz.Value(), blitzTabButton},
+        {ShopCategoryType::Membership.Value(), membershipButton},
+        {ShopCategoryType::GrowthPass.Value(), growthPassShopButton.Get()},
+        {ShopCategoryType::DevadiCache.Value(), devadiCacheShopButton.Get()},
+        {ShopCategoryType::Rezozada.Value(), rezozadaShopButton},
+        {ShopCategoryType::SpecialOffer.Value(), specialOfferButton},
+        {ShopCategoryType::Tower.Value(), towerTabButton},
+        {ShopCategoryType::RecurringShard.Value(), recurringShardTabButton},
+    };
+    using T = UIShopTabTypeEnum;
+    shopTabButtonByUIShopTabTypeLookup = {
+        {T::General, normalTabButton, &EventNormalTabClicked},
+        {T::PVP, pvpTabButton, &EventPVPTabClicked},
+        {T::Shard, shardsTabButton, &EventShardsTabClicked},
+        {T::Blitz, blitzTabButton, &EventBlitzTabClicked},
+        {T::Tower, towerTabButton, &EventTowerTabClicked},
+        {T::RecurringShard, recurringShardTabButton, &EventRecurringShardTabClicked},
+        {T::ExpeditionLeader, expeditionLeaderTabButton, &EventGrowthPassExpeditionLeaderTabClicked},
+        {T::StoryClear, storyClearTabButton, &EventGrowthPassStoryClearTabClicked},
+        {T::SquadProgression, squadProgressionTabButton, &EventGrowthPassSquadProgressionTabClicked},
+        {T::DevadiCacheDaily, devadiCacheDailyTabButton, &EventDevadiDailyTabClicked},
+        {T::DevadiCacheWeekly, devadiCacheWeeklyTabButton, &EventDevadiWeeklyTabClicked},
+        {T::DevadiCacheMonthly, devadiCacheMonthlyTabButton, &EventDevadiMonthlyTabClicked},
+        {T::MemberShip, membershipButton, &EventMembershipTabClicked},
+        {T::Rezozada, rezozadaShopButton, &EventRezozadaTabClicked},
+        {T::SpecialOffer, specialOfferButton, &EventSpecialOfferTabClicked},
+    };
+    if (refreshButton)
+        refreshButton->EventButtonClicked.Add(this, [this] { EventRefreshButtonClicked(); });
+    for (const TabEntry& entry : shopTabButtonByUIShopTabTypeLookup)
+        if (entry.button)
+            entry.button->EventShopTabButtonClicked.Add(this, [this, type = entry.type, event = entry.event] {
+                SetCurrentTab(type);
+                (*event)();
+            });
+    for (const Ref<UIShopTabDropDownButton>& group : GroupButtons())
+        group->EventShopTabButtonClicked.Add(this, [this, clicked = group.Get()] {
+            for (const Ref<UIShopTabDropDownButton>& other : GroupButtons())
+                if (other.Get() != clicked)
+                    other->SetDropdownStatus(false);
+        });
+}
+
+std::vector<Ref<UIShopTabDropDownButton>> UIShopPanel::GroupButtons() const {
+    std::vector<Ref<UIShopTabDropDownButton>> groups;
+    for (const Ref<UIShopTabDropDownButton>& group : {exchangeShopButton, growthPassShopButton, devadiCacheShopButton})
+        if (group)
+            groups.push_back(group);
+    return groups;
+}
+
+void UIShopPanel::OnDestroyed() {
+    Dispose();
+    BasePanel::OnDestroyed();
+}
+
+void UIShopPanel::Dispose() {
+    Clear();
+    if (refreshButton.IsLive())
+        refreshButton->EventButtonClicked.Remove(this);
+    for (const TabEntry& entry : shopTabButtonByUIShopTabTypeLookup)
+        if (entry.button.IsLive())
+            entry.button->EventShopTabButtonClicked.Remove(this);
+    for (const Ref<UIShopTabDropDownButton>& group : {exchangeShopButton, growthPassShopButton, devadiCacheShopButton})
+        if (group.IsLive())
+            group->EventShopTabButtonClicked.Remove(this);
+    shopTabButtonByUIShopTabTypeLookup.clear();
+    shopTabButtonByCategoryLookup.clear();
+    isInitialized = false;
+}
+
+void UIShopPanel::Clear() {
+    for (const Ref<UIShopProductNode>& node : shopProductNodes)
+        if (node.IsLive()) {
+            node->EventProductButtonClicked.Remove(this);
+            node->EventPurchaseButtonClicked.Remove(this);
+            node->Return();
+        }
+    shopProductNodes.clear();
+}
+
+Ref<UIShopProductNode> UIShopPanel::RentNode() {
+    if (!shopItemNodeTemplate)
+        return nullptr;
+    Ref<UIShopProductNode> node = shopItemNodeTemplate->Rent(productListContainer.Get());
+    node->GetSceneObject()->SetActive(true);
+    node->EventProductButtonClicked.Add(this, [this](const std::string& id) { EventProductButtonClicked(id); });
+    node->EventPurchaseButtonClicked.Add(this, [this](const std::string& id) { EventPurchaseButtonClicked(id); });
+    return node;
+}
+
+void UIShopPanel::Populate(const std::optional<UIShopPanelModel>& model) {
+    if (!model)
+        return;
+    SetCurrentTab(model->SpecificTab);
+    PopulateRefresh(model->ShopRefreshModel);
+    Clear();
+    for (const UIShopProductNodeModel& product : model->ProductModels)
+        if (const Ref<UIShopProductNode> node = RentNode()) {
+            node->Populate(product);
+            shopProductNodes.push_back(node);
+        }
+}
+
+void UIShopPanel::Refresh(const std::optional<UIShopPanelModel>& model) {
+    if (!model)
+        return;
+    SetCurrentTab(model->SpecificTab);
+    PopulateRefresh(model->ShopRefreshModel);
+    const int count = Count(model->ProductModels);
+    for (int position = 0; position < Count(shopProductNodes); ++position) {
+        const Ref<UIShopProductNode>& node = shopProductNodes[position];
+        if (!node)
+            continue;
+        node->GetSceneObject()->SetActive(position < count);
+        if (position < count)
+            node->Populate(model->ProductModels[position]);
+    }
+    for (int position = Count(shopProductNodes); position < count; ++position)
+        if (const Ref<UIShopProductNode> node = RentNode()) {
+            node->Populate(model->ProductModels[position]);
+            shopProductNodes.push_back(node);
+        }
+}
+
+void UIShopPanel::PopulateRefresh(const std::optional<UIShopRefreshModel>& refreshModel) {
+    if (refreshText)
+        refreshText->SetText(refreshModel ? refreshModel->RefreshDetailString : std::string());
+    const bool isAvailable = refreshModel && refreshModel->IsRefreshButtonAvailable;
+    if (refreshButton) {
+        refreshButton->GetSceneObject()->SetActive(isAvailable);
+        if (isAvailable)
+            refreshButton->Populate(refreshModel->RefreshButton);
+    }
+}
+
+void UIShopPanel::PopulateShopTabButtons(const std::optional<UIShopTabButtonsModel>& model) {
+    if (!model)
+        return;
+    for (const auto& [category, button] : shopTabButtonByCategoryLookup)
+        if (button) {
+            const bool isAvailable = std::ranges::any_of(
+                model->AvailableShopCategory, [&](const ShopCategoryType& type) { return type.Value() == category; });
+            if (isAvailable)
+                button->Show();
+            else
+                button->Hide();
+        }
+    // The exchange group shows while any of its tabs does.
+    if (exchangeShopButton) {
+        const bool anyExchange = std::ranges::any_of(EXCHANGE_TABS, [this](UIShopTabTypeEnum type) {
+            const Ref<UIShopTabButton> button = TabButton(type);
+            return button && button->GetSceneObject()->IsActiveSelf();
+        });
+        if (anyExchange)
+            exchangeShopButton->Show();
+        else
+            exchangeShopButton->Hide();
+    }
+    UpdateShopTabsNotificationStatuses(model->ShopTabNotificationStatuses);
+}
+
+void UIShopPanel::UpdateShopTabsNotificationStatuses(const Map<UIShopTabTypeEnum, bool>& statuses) {
+    for (const auto& [type, hasNotification] : statuses)
+        if (const Ref<UIShopTabButton> button = TabButton(type))
+            button->SetNotification(hasNotification);
+}
+
+Ref<UIShopTabButton> UIShopPanel::TabButton(UIShopTabTypeEnum tabType) const {
+    for (const TabEntry& entry : shopTabButtonByUIShopTabTypeLookup)
+        if (entry.type == tabType)
+            return entry.button;
+    return nullptr;
+}
+
+Ref<UIShopTabButton> UIShopPanel::CategoryButton(ShopCategoryType category) const {
+    const Ref<UIShopTabButton>* button = shopTabButtonByCategoryLookup.TryGet(category.Value());
+    return button ? *button : nullptr;
+}
+
+void UIShopPanel::SetCurrentTab(UIShopTabTypeEnum tabType) {
+    if (tabType == currentTab)
+        return;
+    currentTab = tabType;
+    for (const TabEntry& entry : shopTabButtonByUIShopTabTypeLookup)
+        if (entry.button)
+            entry.button->SetButtonStatus(currentTab == entry.type);
+    const auto setGroup = [this](const Ref<UIShopTabDropDownButton>& group, std::span<const UIShopTabTypeEnum> tabs) {
+        if (!group)
+            return;
+        const bool isInGroup = std::ranges::find(tabs, currentTab) != tabs.end();
+        group->SetButtonStatus(isInGroup);
+        group->SetDropdownStatus(isInGroup);
+    };
+    setGroup(exchangeShopButton, EXCHANGE_TABS);
+    setGroup(growthPassShopButton, GROWTH_PASS_TABS);
+    setGroup(devadiCacheShopButton, DEVADI_CACHE_TABS);
+}
+
+void UIShopPanel::ShowExchangeShop() {
+    if (exchangeShopPanel)
+        exchangeShopPanel->SetActive(true);
+}
+
+void UIShopPanel::HideExchangeShop() {
+    if (exchangeShopPanel)
+        exchangeShopPanel->SetActive(false);
+}
+
+bool UIShopPanel::IsExchangeShopShown() const {
+    return exchangeShopPanel && exchangeShopPanel->IsActiveSelf();
+}
+
+void UIShopPanel::DePopulate() {
+    Clear();
+    PopulateRefresh(std::nullopt);
+}
+
+// ---- Canvas
+
+void UIShopCanvas::Describe(Fields& fields) {
+    BaseUICanvas::Describe(fields);
+    fields("shopPanel", shopPanel);
+}
+
+} // namespace pellinor
