@@ -154,7 +154,8 @@ void ShopPurchaseHandler::SetPurchaseProductData(Shared<PlayerProductPrice> prod
 int ShopPurchaseHandler::GetMaxAmount(RewardTypeEnum rewardType) const {
     switch (rewardType) {
     case RewardTypeEnum::Currency:
-    case RewardTypeEnum::Material: return 0;
+    case RewardTypeEnum::Material:
+    case RewardTypeEnum::Consumable: return 0;
     case RewardTypeEnum::CharacterShard: return GetCharacterShardMaxAmount();
     default:
         LogError(

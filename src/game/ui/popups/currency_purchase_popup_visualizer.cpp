@@ -80,7 +80,9 @@ PopupTypeEnum CurrencyPurchasePopupVisualizer::GetPopupTypeByCurrency(CurrencyId
 PopupTypeEnum CurrencyPurchasePopupVisualizer::GetPopupTypeByRewardType(RewardTypeEnum rewardType) {
     switch (rewardType) {
     case RewardTypeEnum::Currency: return PopupTypeEnum::SoftCurrency;
-    case RewardTypeEnum::Material: return PopupTypeEnum::ShopMaterial;
+    // A consumable is held in the inventory as a material is.
+    case RewardTypeEnum::Material:
+    case RewardTypeEnum::Consumable: return PopupTypeEnum::ShopMaterial;
     case RewardTypeEnum::CharacterShard: return PopupTypeEnum::ShopCharacterShard;
     default: break;
     }
