@@ -7,9 +7,11 @@
 #include "game/recruitment/states/recruitment_main_state.h"
 #include "game/recruitment/states/recruitment_menu_state.h"
 #include "game/recruitment/states/recruitment_result_states.h"
+#include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
 #include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
 
 #include <cstdlib>
 
@@ -133,6 +135,62 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     WaitUntilGone("CurrencyInsufficientPopup");
     Press("Recruitment_Summary_Canvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
+}
+
+TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThatLeavesTheScreenAsItWas) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 3}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    EXPECT_EQ(TextOf("RecruitmentCanvas/featureNameText"), "Not chosen yet");
+
+    // The choice popup lists the three featured cadets; the second is marked and chosen.
+    Press("RecruitmentCanvas/changeCadetButton");
+    WaitFor("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/button");
+    const auto& cards = Main().CharacterSelectVisualizer()->Popup()->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    Press("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/button");
+    const std::string chosen = cards[1]->RewardId();
+    Seconds(0.4);
+    Pictures("recruitment-featured-choice");
+    Press("Recruitment_CharacterSelect_Canvas/chooseButton");
+    WaitUntilGone("Recruitment_CharacterSelect_Canvas/chooseButton");
+    AwaitBackend();
+    Frames(3);
+    EXPECT_EQ(Game()
+                  .GetUserDataManager()
+                  ->UserData()
+                  .GetPlayerLootBoxCampaign()
+                  .CampaignPool()
+                  .at(RATE_UP)
+                  ->SelectedRewardFromPool,
+              chosen);
+    EXPECT_EQ(Server().ReadPlayer(std::string("/LootBoxCampaignInfo/") + RATE_UP + "/SelectedRewardFromPool"),
+              "\"" + chosen + "\"")
+        << "the sandbox keeps the choice";
+    EXPECT_NE(TextOf("RecruitmentCanvas/featureNameText"), "Not chosen yet");
+
+    // A draw that the server refuses shows its error; past it, the screen and the tickets are as they were.
+    Instantiate("ErrorPopupCanvas");
+    Server().InjectFault({.path = "/api/LootBox/open", .kind = sandbox::FaultKind::Refuse});
+    AllowError("9999999");
+    AllowError("NetworkBackendManager");
+    AllowError("Open loot box has failed");
+    AllowError("Fail to open a lootbox");
+    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Press("ConfirmPopup/confirmButton");
+    WaitFor("errorPopup/okButton");
+    Seconds(0.6);
+    EXPECT_FALSE(TextOf("errorPopup/errorCodeText").empty()) << "the popup names the refusal's code";
+    Pictures("recruitment-refused");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 3);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "3");
+    WaitFor("RecruitmentCanvas/rollButtonTemplate[0]/button");
 }
 
 } // namespace
