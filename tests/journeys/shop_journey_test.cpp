@@ -102,6 +102,19 @@ TEST_F(ShopJourney, TheLobbyOpensTheGeneralStoreAndTheTabsSwitchTheGoods) {
     EXPECT_FALSE(IsVisible("productTemplate"));
 }
 
+TEST_F(ShopJourney, TheHeaderBarsHardCurrencyPlusOpensTheShopFromTheLobbyAndFromInside) {
+    EnterLobby();
+    Press("lobbyCurrency3/plusButton");
+    WaitForShop();
+    ASSERT_TRUE(Shop().TabsController());
+    Picture("shop-from-plus");
+    Press("towerTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Tower); }, "the tower store");
+    Press("headerBarPanel/currency1/plusButton");
+    Seconds(1);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Shop)) << "the shop stays open";
+}
+
 TEST_F(ShopJourney, TheQuantityPopupBuysAgainstTheServerAndTheSixthOfFiveIsRefused) {
     EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");
     Press("shopButton");
@@ -134,14 +147,26 @@ TEST_F(ShopJourney, TheQuantityPopupBuysAgainstTheServerAndTheSixthOfFiveIsRefus
 
 TEST_F(ShopJourney, TheRefreshCountdownTicksAndTheTowerTripOpensTheTowerStore) {
     EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");
-    Game().GetStateNavigationManager()->Navigate("ShopTowerState");
+    Press("operationButton");
+    WaitFor("towerButton/operationButton");
+    Seconds(1);
+    Press("towerButton/operationButton");
+    WaitFor("TowerModePanel/rightTower/enterButton");
+    Seconds(0.5);
+    Press("TowerModePanel/shopButton");
     WaitForShop();
     WaitUntil([this] { return IsTab(ShopStateTypeEnum::Tower); }, "the tower store");
     Seconds(0.6);
     EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::Tower);
     EXPECT_EQ(Count(Panel().ProductNodes()), 4);
     Picture("shop-tower");
+    Press("backButton");
+    WaitFor("TowerModePanel/rightTower/enterButton");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Operation)) << "back returns to the towers";
 
+    // Once more through the tower's store, and over to the general store for its countdown.
+    Press("TowerModePanel/shopButton");
+    WaitForShop();
     Press("normalTab");
     WaitUntil([this] { return IsTab(ShopStateTypeEnum::General); }, "the general store");
     Seconds(0.6);

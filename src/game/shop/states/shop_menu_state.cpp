@@ -541,6 +541,11 @@ Routine ShopMenuState::GetNavigationProcess(std::string route, NavigationCallbac
         co_return;
     const ShopStateTypeEnum target = *tab;
     co_await WaitUntil([this] { return isShopPanelLoadCompleted; });
+    // A tab that this shop does not hold ends the way here, on the tab that is open.
+    if (!shopStateController || !shopStateController->HasState(target)) {
+        LOG.Info("GetNavigationProcess: no {0} tab to open", target.Value());
+        co_return;
+    }
     StateNavigationHelper::ChangeStateAndContinue(shopStateController.Get(), target, callback);
 }
 
