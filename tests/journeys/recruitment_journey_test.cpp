@@ -193,5 +193,30 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
     WaitFor("RecruitmentCanvas/rollButtonTemplate[0]/button");
 }
 
+TEST_F(RecruitmentJourney, AShortRollIsPaidByExchangingGemsForTheMissingTicket) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 0, "HardCurrency": 500}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+
+    // One ticket short: the offer buys it for 160 gems, and the draw follows.
+    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    WaitFor("CurrencyInsufficientPopup/confirmButton");
+    EXPECT_EQ(Main().DisplayedPopupType(), RecruitmentMainState::PopupType::InsufficientExchange);
+    Seconds(0.6);
+    Pictures("recruitment-exchange");
+    Press("CurrencyInsufficientPopup/confirmButton");
+    WatchResult("recruitment-exchanged");
+    EXPECT_EQ(Wallet(CurrencyId::HardCurrency), 340);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "340");
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
+    Press("Recruitment_Summary_Canvas/okButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
+    EXPECT_FALSE(Menu().RecruitmentExchangeData()) << "the exchange is forgotten once the result is left";
+}
+
 } // namespace
 } // namespace pellinor

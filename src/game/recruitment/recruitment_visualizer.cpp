@@ -327,7 +327,7 @@ void RecruitmentVisualizer::DisplayResultButtonPanel(const RewardDataContainer& 
                                  .IsOKShown = !result.IsRewardPending,
                                  .IsRerollShown = result.IsRewardPending && isCampaignAvailable,
                                  .IsContinueShown = result.IsRewardPending,
-                                 .IsDetailsShown = isCampaignAvailable,
+                                 .IsDetailsShown = false,
                                  .IsAffordable = isAffordable,
                                  .Currency = result.LootBoxPriceCurrency,
                                  .Price = result.LootBoxPriceAmount,

@@ -80,7 +80,6 @@ void RecruitmentMainState::Subscribe() {
     if (mainVisualizer) {
         subscriptions.Add(mainVisualizer->EventRollButtonClicked, this, &RecruitmentMainState::OnRollButtonClicked);
         subscriptions.Add(mainVisualizer->EventBannerButtonClicked, this, &RecruitmentMainState::OnBannerButtonClicked);
-        subscriptions.Add(mainVisualizer->EventDetailButtonClicked, this, &RecruitmentMainState::OnDetailButtonClicked);
         subscriptions.Add(mainVisualizer->EventChangeCadetButtonClicked, this,
                           &RecruitmentMainState::OnChangeCadetButtonClicked);
     }
@@ -322,10 +321,6 @@ void RecruitmentMainState::OnCurrencyPopupConfirm() {
         return;
     }
     StateNavigationHelper::NavigateWithFetchBacktrackData("ShopMenuState");
-}
-
-void RecruitmentMainState::OnDetailButtonClicked() {
-    LOG.Info("OnDetailButtonClicked");
 }
 
 void RecruitmentMainState::OnChangeCadetButtonClicked() {

@@ -59,7 +59,6 @@ private:
     void OnCampaignAssetsReady();
     void OnBannerButtonClicked(int bannerIndex);
     void OnRollButtonClicked(int buttonPos);
-    void OnDetailButtonClicked();
     void OnChangeCadetButtonClicked();
     void OnConfirmPopupConfirm();
     void OnConfirmPopupDismissed() { displayedPopupType = PopupType::None; }

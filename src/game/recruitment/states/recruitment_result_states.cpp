@@ -296,8 +296,6 @@ void RecruitmentResultSummaryState::OnEnterState() {
                           &RecruitmentResultSummaryState::OnRerollButtonClick);
         subscriptions.Add(recruitmentVisualizer->EventContinueButtonClick, this,
                           &RecruitmentResultSummaryState::OnContinueButtonClick);
-        subscriptions.Add(recruitmentVisualizer->EventDetailsButtonClick, this,
-                          &RecruitmentResultSummaryState::OnDetailsButtonClick);
     }
     if (currencyInsufficientPopupVisualizer)
         subscriptions.Add(currencyInsufficientPopupVisualizer->EventConfirmButtonClicked, this,
@@ -423,10 +421,6 @@ void RecruitmentResultSummaryState::Leave() {
     if (const Ref<RecruitmentMenuState> menu = ParentState())
         menu->SetRecruitmentExchangeData(std::nullopt);
     ExitFromRecruitResult();
-}
-
-void RecruitmentResultSummaryState::OnDetailsButtonClick() {
-    LOG.Info("RecruitmentResultSummaryState: details");
 }
 
 void RecruitmentResultSummaryState::OnExitState() {

@@ -96,7 +96,6 @@ private:
     void OnOKButtonClick() { Finish(); }
     void OnRerollButtonClick();
     void OnContinueButtonClick();
-    void OnDetailsButtonClick();
     void OnCurrencyPopupConfirm();
     void OnConfirmPopupConfirm();
     void OnConfirmPopupDismissed() { isDoNotShowRerollConfirmation.reset(); }

@@ -138,7 +138,8 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
                                        .CharacterSprite = data.MainBannerSprite,
                                        .RemainingTimeText = RemainingTimeText(additionalData, data.ID),
                                        .IsChangeCadetShown = !data.FeatureRewards.empty(),
-                                       .IsDetailShown = true};
+                                       // The screen has no information popup, so the button stays hidden.
+                                       .IsDetailShown = false};
     if (data.GuaranteeCount) {
         const Map<std::string, int>* counters = additionalData.PlayerGuaranteeAmountByCampaignId.TryGet(data.ID);
         const int* counted = counters ? counters->TryGet(std::string(LEGEND_RATE_GROUP)) : nullptr;
