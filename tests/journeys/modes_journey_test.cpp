@@ -21,6 +21,8 @@
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
+#include <regex>
+
 namespace pellinor {
 namespace {
 
@@ -271,6 +273,55 @@ TEST_F(ModesJourney, AHarvestActFoughtOnAutoChargesItsStaminaAndComesBackToTheGr
     EXPECT_TRUE(Game().GetUserDataManager()->UserData().GetPlayerGameProgression().HasPlayed(
         GameProgressionEnum::Harvest, firstAct));
     Picture("harvest-acts-after-16x9");
+}
+
+TEST_F(ModesJourney, AGauntletBossFoughtOnAutoChargesItsTicketAndComesBackToItsDifficulties) {
+    // A trained squad, so that the boss falls, and a player of the level that opens the gauntlet.
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+    EnterHub(R"({"XP": 1500, "Characters": )" + characters + "}");
+    OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
+    Press("gauntletBossPanel/leftBoss/chapterButton");
+    const auto acts = [this]() -> GauntletActSelectionState* {
+        if (!IsInOperation(OperationMenuStateTypeEnum::Gauntlet))
+            return nullptr;
+        const Ref<BaseState> step = Mode<OperationGauntletState>().GetCurrentState();
+        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
+                   ? static_cast<GauntletActSelectionState*>(step.Get())
+                   : nullptr;
+    };
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the boss's difficulties");
+    WaitFor("Operation_GauntletPanel/enterButton");
+    Seconds(0.5);
+    EXPECT_EQ(acts()->CurrentGameplayMode(), GameplayModeEnum::FromString("regius-gauntlet"));
+    ASSERT_TRUE(acts()->CurrentActData);
+    EXPECT_EQ(acts()->CurrentActData->ID, "regius-gauntlet_01");
+    EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty1/difficultyText"), "Grade I");
+    EXPECT_TRUE(IsVisible("Operation_GauntletPanel/difficulty3/lockedIndicator")) << "the third grade needs level 38";
+    Picture("gauntlet-acts-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("gauntlet-acts-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/GauntletDrillsTicket/Current"));
+    Press("Operation_GauntletPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    FightAndContinue("gauntlet-result-16x9");
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the boss's difficulties again", 60);
+    Seconds(0.5);
+    const int ticketsAfter = std::stoi(Server().ReadPlayer("/DrillsTickets/GauntletDrillsTicket/Current"));
+    EXPECT_EQ(ticketsAfter, ticketsBefore - 1) << "the fight takes its ticket";
+    EXPECT_EQ(Game()
+                  .GetUserDataManager()
+                  ->UserData()
+                  .GetPlayerDrillsTicket()
+                  .TryGetDrillsTicketModelByType(DrillsTicketTypeEnum::GauntletDrillsTicket)
+                  ->Current,
+              ticketsAfter);
+    Picture("gauntlet-acts-after-16x9");
 }
 
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {

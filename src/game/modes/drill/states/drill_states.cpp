@@ -443,6 +443,8 @@ GauntletStateController::GauntletStateController(pellinor::GameController* gameC
     : BaseStateControllerWithLoading(&owner) {
     const GauntletStateParam param{gameController, this, this};
     AddState<GauntletModeSelectionState>(param);
+    AddState<GauntletActSelectionState>(param);
+    AddState<GauntletSquadState>(param);
     InitializeStates();
     InitStateMachine();
 }

@@ -13,6 +13,8 @@ class RewardPopupVisualizer;
 class SweepManager;
 struct SweepResponseModel;
 class DailyResetTimeManager;
+class GauntletEnemyInfoVisualizer;
+class GauntletVisualizer;
 class SquadManager;
 class TacticalDrillVisualizer;
 struct TacticalDrillActData;
@@ -315,6 +317,93 @@ private:
     void OnMainMenuButtonClicked();
     void OnPlayerDrillTicketUpdated();
     void OnModuleChapterClicked(const std::any& param);
+};
+
+/// A gauntlet boss's difficulties on the act page: it picks the difficulty to show, steps to the other boss, shows
+/// the boss's information and checks the tickets before a difficulty is set up for the squad step.
+class GauntletActSelectionState : public BaseGauntletState, public IStateTraversal, public IBacktrackNavigator {
+public:
+    explicit GauntletActSelectionState(const GauntletStateParam& param);
+    ~GauntletActSelectionState() override;
+
+    int Type() const override { return OperationGameplayStateTypeEnum::ActSelection->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    Shared<TacticalDrillActData> CurrentActData;
+    bool IsLoaded() const { return isLoadUIDone && hasSubscribed; }
+    GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
+    void OnActButtonClicked(std::string actID);
+    void OnNextModeButtonClicked();
+    void OnPreviousModeButtonClicked();
+    void OnEnterActButtonClicked();
+    bool IsActLocked(const TacticalDrillActData& act) const;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+private:
+    Routine EnterStateRoutine();
+    Shared<TacticalDrillModeChapterData> FindChapter(GameplayModeEnum mode) const;
+    void SetupGauntletData(const TacticalDrillModeChapterData& chapter, bool isInitial, bool isUseCachedAct,
+                           const Shared<TacticalDrillActData>& targetAct);
+    void SetGauntletData(bool isInitial, bool isUseCachedAct, const Shared<TacticalDrillActData>& targetAct);
+    void ChangeMode(int order);
+    void SavePlayerPrefsProgression();
+    void ShowTicketPurchase();
+    void OnEnemyInfoButtonClicked();
+    void OnHeaderBackButtonClicked();
+    void OnMainMenuButtonClicked();
+    void OnPlayerDrillTicketUpdated();
+    void OnModuleEnterButtonClicked(const std::any& param);
+    void ReleaseVisualizers();
+
+    Owned<GauntletVisualizer> gauntletVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Owned<GauntletEnemyInfoVisualizer> gauntletEnemyInfoVisualizer;
+    Rows<TacticalDrillModeChapterData> modeDataList;
+    Rows<TacticalDrillActData> actDataList;
+    GameplayModeEnum currentGameplayMode;
+    int currentDrillsTicket = 0;
+    int minModeOrder = 0;
+    int maxModeOrder = 0;
+    int currentModeOrder = 0;
+    bool isLoadUIDone = false;
+    RoutineSlot enterRoutine;
+    RoutineSlot loadRoutine;
+};
+
+/// The squad screen before a gauntlet fight; its deploy starts the difficulty that the act page set up.
+class GauntletSquadState : public BaseGauntletState {
+public:
+    explicit GauntletSquadState(const GauntletStateParam& param);
+    ~GauntletSquadState() override;
+
+    int Type() const override { return OperationGameplayStateTypeEnum::Squad->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::string AnalyticScreenName() const override { return "squad"; }
+    NavigationData CreateNavigateBackAdditionalDataContainer() override;
+    void OnDeployButtonClicked();
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+private:
+    void OnHideSquadMenu(bool isGoToMainMenu);
+    void OnStartStageCallback(bool isSuccess);
+
+    Ref<pellinor::SquadManager> squadManager;
+    Shared<TacticalDrillActData> currentActData;
 };
 
 } // namespace pellinor

@@ -1,0 +1,560 @@
+#include "game/app/game_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/data/conditions/game_condition_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/debug/game_testing_controller.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/modes/drill/drills_ticket_manager.h"
+#include "game/modes/drill/states/drill_states.h"
+#include "game/modes/drill/visualizers/gauntlet_enemy_info_visualizer.h"
+#include "game/modes/drill/visualizers/gauntlet_visualizer.h"
+#include "game/modes/drill/widgets/ui_gauntlet_stage_selection_panel.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/player_prefs_game_progression.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/squad/squad_menu_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/purchase/drills_ticket_currency_purchase_handler.h"
+
+namespace pellinor {
+namespace {
+
+namespace GauntletKeys = GameEventKeys::Gauntlet;
+
+constexpr std::string_view GAUNTLET_SQUAD_ROUTE = "GauntletSquadState";
+constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
+constexpr char ACT_ID_KEY[] = "actID";
+constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
+
+bool IsForceUnlocked(pellinor::GameController* gameController) {
+    return gameController && gameController->GetGameTestingController() &&
+           gameController->GetGameTestingController()->IsForceUnlockGameplay();
+}
+
+} // namespace
+
+// The gauntlet's act step.
+
+GauntletActSelectionState::GauntletActSelectionState(const GauntletStateParam& param) : BaseGauntletState(param) {}
+
+GauntletActSelectionState::~GauntletActSelectionState() = default;
+
+void GauntletActSelectionState::Initialize() {
+    BaseGauntletState::Initialize();
+    AddTransitionTo(OperationGameplayStateTypeEnum::GameplayModeSelection);
+    if (GauntletStateController && GauntletStateController->HasState(OperationGameplayStateTypeEnum::Squad))
+        AddTransitionTo(OperationGameplayStateTypeEnum::Squad);
+}
+
+void GauntletActSelectionState::ApplySaveNavigationData(const AdditionalDataContainer& additionalData) {
+    const Ref<OperationGauntletState> owner = ParentState();
+    if (!owner)
+        return;
+    if (const std::optional<std::string> mode =
+            additionalData.TryGetAdditionalDataValue<std::string>(GAMEPLAY_MODE_KEY))
+        owner->SetSelectedGameplayMode(GameplayModeEnum::FromString(*mode));
+    else if (const auto gameplayMode = additionalData.TryGetAdditionalDataValue<GameplayModeEnum>(GAMEPLAY_MODE_KEY))
+        owner->SetSelectedGameplayMode(*gameplayMode);
+    if (const std::optional<std::string> actId = additionalData.TryGetAdditionalDataValue<std::string>(ACT_ID_KEY))
+        owner->SetCachedCurrentActID(*actId);
+}
+
+void GauntletActSelectionState::OnEnterState() {
+    BaseGauntletState::OnEnterState();
+    if (GauntletStateController)
+        GauntletStateController->TryForceShowLoadingOnEnterState();
+    currentDrillsTicket = DrillsTicketManager
+                              ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::GauntletDrillsTicket)
+                              : 0;
+    gauntletVisualizer = MakeOwned<GauntletVisualizer>();
+    gauntletVisualizer->Initialize();
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
+    gauntletEnemyInfoVisualizer = MakeOwned<GauntletEnemyInfoVisualizer>();
+    gauntletEnemyInfoVisualizer->Init();
+    currentGameplayMode =
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
+    if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::Gauntlet) {
+        LogError("GauntletActSelectionState : OnEnterState - Current gameplay mode is not Gauntlet.");
+        return;
+    }
+    modeDataList = gameDataManager->GetSortedTacticalDrillChapterDataByDrillsMode(DrillsModeTypeEnum::Gauntlet);
+    if (!modeDataList.empty()) {
+        minModeOrder = modeDataList.front()->Order;
+        maxModeOrder = modeDataList.back()->Order;
+    }
+    enterRoutine.Restart(EnterStateRoutine());
+}
+
+Shared<TacticalDrillModeChapterData> GauntletActSelectionState::FindChapter(GameplayModeEnum mode) const {
+    for (const Shared<TacticalDrillModeChapterData>& chapter : modeDataList)
+        if (chapter->TacticalDrillChapter == mode.Value())
+            return chapter;
+    return nullptr;
+}
+
+Routine GauntletActSelectionState::EnterStateRoutine() {
+    const Ref<OperationGauntletState> owner = ParentState();
+    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
+    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(currentGameplayMode);
+    if (!chapter)
+        co_return;
+    SetupGauntletData(*chapter, true, isUseCachedAct, nullptr);
+    isLoadUIDone = false;
+    loadRoutine.Restart(gauntletVisualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
+    co_await WaitUntil([this] { return isLoadUIDone || !gauntletVisualizer; });
+    if (!gauntletVisualizer)
+        co_return;
+
+    SubscribeEvents();
+    if (GauntletStateController)
+        GauntletStateController->HideLoading();
+    if (headerBarVisualizer) {
+        const Shared<TacticalDrillModeChapterData> shown = FindChapter(currentGameplayMode);
+        headerBarVisualizer->Populate(shown ? shown->LocalizationName : std::string(), true, true, true,
+                                      ACTIVE_CURRENCIES, false);
+        headerBarVisualizer->EnableHeaderBar();
+    }
+    SetGauntletData(true, isUseCachedAct, nullptr);
+    gauntletVisualizer->ShowUI();
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->DisableUI();
+    if (GauntletEventServiceModule)
+        GauntletEventServiceModule->RaiseEvent(GauntletKeys::ACT_SELECTION_SHOWED);
+}
+
+bool GauntletActSelectionState::IsActLocked(const TacticalDrillActData& act) const {
+    return !IsForceUnlocked(gameController) && !GameConditionHelper::IsPassGameCondition(act.ID);
+}
+
+void GauntletActSelectionState::SetupGauntletData(const TacticalDrillModeChapterData& chapter, bool isInitial,
+                                                  bool isUseCachedAct, const Shared<TacticalDrillActData>& targetAct) {
+    currentModeOrder = chapter.Order;
+    actDataList = gameDataManager->GetSortedTacticalDrillActDataByChapterID(
+        GameplayModeEnum::FromString(chapter.TacticalDrillChapter));
+    if (targetAct) {
+        CurrentActData = targetAct;
+        return;
+    }
+    const Ref<OperationGauntletState> owner = ParentState();
+    if (isUseCachedAct && owner) {
+        CurrentActData = gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID());
+        return;
+    }
+    CurrentActData = actDataList.empty() ? nullptr : actDataList.front();
+    if (isInitial && gameplayProgressionManager) {
+        const Shared<BasePlayerPrefsGameModeData> saved =
+            gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
+        if (!saved || !saved->CurrentActID || saved->CurrentActID->empty())
+            return;
+        const Shared<TacticalDrillActData> savedAct =
+            gameDataManager->TryGetTacticalDrillActDataByID(*saved->CurrentActID);
+        if (savedAct && !IsActLocked(*savedAct)) {
+            CurrentActData = savedAct;
+            return;
+        }
+    }
+    // The last act of the leading run of played acts.
+    for (const Shared<TacticalDrillActData>& act : actDataList) {
+        if (!playerProgression || !playerProgression->TryGetActProgression(GameProgressionEnum::Training, act->ID))
+            break;
+        CurrentActData = act;
+    }
+}
+
+void GauntletActSelectionState::SetGauntletData(bool isInitial, bool isUseCachedAct,
+                                                const Shared<TacticalDrillActData>& targetAct) {
+    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : currentGameplayMode);
+    if (!chapter)
+        return;
+    SetupGauntletData(*chapter, isInitial, isUseCachedAct, targetAct);
+    if (!CurrentActData || !gauntletVisualizer || !playerProgression)
+        return;
+    gauntletVisualizer->SetGauntletDrillData(
+        *chapter, actDataList, *CurrentActData, *playerProgression, currentDrillsTicket,
+        modeDataList.size() == SKIP_MODE_SELECTION_CHAPTER_COUNT, IsAvailableToPlay());
+}
+
+void GauntletActSelectionState::SubscribeEvents() {
+    if (hasSubscribed)
+        return;
+    BaseGauntletState::SubscribeEvents();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Add(this, &GauntletActSelectionState::OnHeaderBackButtonClicked);
+        headerBarVisualizer->EventMainMenuButtonClicked.Add(this, &GauntletActSelectionState::OnMainMenuButtonClicked);
+    }
+    if (gauntletVisualizer) {
+        GauntletVisualizer& view = *gauntletVisualizer;
+        view.EventNextModeButtonClicked.Add(this, &GauntletActSelectionState::OnNextModeButtonClicked);
+        view.EventPreviousModeButtonClicked.Add(this, &GauntletActSelectionState::OnPreviousModeButtonClicked);
+        view.EventActButtonClicked.Add(this, &GauntletActSelectionState::OnActButtonClicked);
+        view.EventEnemyInfoButtonClicked.Add(this, &GauntletActSelectionState::OnEnemyInfoButtonClicked);
+        view.EventEnterActButtonClicked.Add(this, &GauntletActSelectionState::OnEnterActButtonClicked);
+    }
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(this,
+                                                               &GauntletActSelectionState::OnPlayerDrillTicketUpdated);
+    if (GauntletEventServiceModule)
+        GauntletEventServiceModule->AddListener(GauntletKeys::ENTER_BUTTON_CLICKED, this,
+                                                &GauntletActSelectionState::OnModuleEnterButtonClicked);
+}
+
+void GauntletActSelectionState::UnsubscribeEvents() {
+    if (!hasSubscribed)
+        return;
+    BaseGauntletState::UnsubscribeEvents();
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Remove(this);
+        headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
+    }
+    if (gauntletVisualizer) {
+        GauntletVisualizer& view = *gauntletVisualizer;
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked, &view.EventActButtonClicked,
+                 &view.EventEnemyInfoButtonClicked, &view.EventEnterActButtonClicked})
+            event->Remove(this);
+    }
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
+
+    if (GauntletEventServiceModule)
+        GauntletEventServiceModule->RemoveListener(GauntletKeys::ENTER_BUTTON_CLICKED, this);
+}
+
+void GauntletActSelectionState::ChangeMode(int order) {
+    currentModeOrder = order;
+    Shared<TacticalDrillModeChapterData> chapter;
+    for (const Shared<TacticalDrillModeChapterData>& candidate : modeDataList)
+        if (candidate->Order == order)
+            chapter = candidate;
+    if (!chapter)
+        return;
+    currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
+    if (const Ref<OperationGauntletState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(currentGameplayMode);
+    }
+    SetGauntletData(true, false, nullptr);
+}
+
+void GauntletActSelectionState::OnNextModeButtonClicked() {
+    ChangeMode(currentModeOrder == maxModeOrder ? minModeOrder : currentModeOrder + 1);
+}
+
+void GauntletActSelectionState::OnPreviousModeButtonClicked() {
+    ChangeMode(currentModeOrder == minModeOrder ? maxModeOrder : currentModeOrder - 1);
+}
+
+void GauntletActSelectionState::OnActButtonClicked(std::string actID) {
+    if (CurrentActData && CurrentActData->ID == actID)
+        return;
+    Shared<TacticalDrillActData> act;
+    for (const Shared<TacticalDrillActData>& candidate : actDataList)
+        if (candidate->ID == actID)
+            act = candidate;
+    if (!act)
+        return;
+    if (IsActLocked(*act)) {
+        if (confirmPopupVisualizer)
+            confirmPopupVisualizer->ShowConfirmPopup(
+                PopupTypeEnum::Confirm,
+                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        return;
+    }
+    SetGauntletData(false, false, act);
+}
+
+void GauntletActSelectionState::ShowTicketPurchase() {
+    if (!DrillsTicketPurchaseHandler)
+        return;
+    DrillsTicketPurchaseHandler->SetDrillsTicketTypeToRefill(DrillsTicketTypeEnum::GauntletDrillsTicket);
+    DrillsTicketPurchaseHandler->ShowPurchasePopup();
+}
+
+void GauntletActSelectionState::OnEnterActButtonClicked() {
+    if (!IsAvailableToPlay() || !CurrentActData)
+        return;
+    if (!DrillsTicketManager || !DrillsTicketManager->HasEnoughTicket(DrillsTicketTypeEnum::GauntletDrillsTicket,
+                                                                      CurrentActData->DrillsTicketRequiredAmount)) {
+        ShowTicketPurchase();
+        return;
+    }
+    if (!gameModeHandler || !gameModeHandler->TrySetupSelectStageInfo(CurrentActData->ID)) {
+        LogError(
+            "GauntletActSelectionState : OnEnterActButtonClicked - Failed to setup selected stage info for act id " +
+            CurrentActData->ID + ".");
+        return;
+    }
+    if (const Ref<OperationGauntletState> owner = ParentState())
+        owner->SetCachedCurrentActID(CurrentActData->ID);
+    SavePlayerPrefsProgression();
+    if (GauntletStateController)
+        GauntletStateController->ChangeState(OperationGameplayStateTypeEnum::Squad);
+}
+
+void GauntletActSelectionState::OnModuleEnterButtonClicked(const std::any&) {
+    OnEnterActButtonClicked();
+}
+
+void GauntletActSelectionState::SavePlayerPrefsProgression() {
+    if (!gameplayProgressionManager || !CurrentActData)
+        return;
+    Shared<BasePlayerPrefsGameModeData> saved =
+        gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
+    if (!saved)
+        saved = MakeShared<BasePlayerPrefsGameModeData>();
+    saved->CurrentActID = CurrentActData->ID;
+    gameplayProgressionManager->SavePlayerPrefsModeProgression(currentGameplayMode, saved);
+}
+
+void GauntletActSelectionState::OnHeaderBackButtonClicked() {
+    if (HasNavigationBackData()) {
+        NavigateBack();
+        return;
+    }
+    if (const Ref<OperationGauntletState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+    }
+    if (modeDataList.size() == SKIP_MODE_SELECTION_CHAPTER_COUNT) {
+        if (const Ref<OperationGauntletState> owner = ParentState())
+            owner->GoToAssaultSelectionState();
+        return;
+    }
+    if (GauntletStateController)
+        GauntletStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
+}
+
+void GauntletActSelectionState::OnMainMenuButtonClicked() {
+    if (const Ref<OperationGauntletState> owner = ParentState()) {
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+        owner->GoToMainMenu();
+    }
+}
+
+void GauntletActSelectionState::OnPlayerDrillTicketUpdated() {
+    if (headerBarVisualizer)
+        headerBarVisualizer->RefreshPlayerCurrencies();
+    currentDrillsTicket = DrillsTicketManager
+                              ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::GauntletDrillsTicket)
+                              : 0;
+    SetGauntletData(false, false, CurrentActData);
+}
+
+void GauntletActSelectionState::OnEnemyInfoButtonClicked() {
+    if (gauntletEnemyInfoVisualizer && CurrentActData)
+        gauntletEnemyInfoVisualizer->ShowPopup(CurrentActData->StageID);
+}
+
+std::optional<SaveNavigationDataModel>
+GauntletActSelectionState::GetNavigationBackData(const std::string& targetStateName) {
+    return NavigationPathHelper::GetModelForDrillMode(
+        targetStateName, Name(),
+        gameplayProgressionManager ? std::any(gameplayProgressionManager->CurrentGameplayMode()) : std::any(),
+        CurrentActData ? std::optional<std::string>(CurrentActData->ID) : std::nullopt);
+}
+
+Routine GauntletActSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    if (route == GAUNTLET_SQUAD_ROUTE)
+        StateNavigationHelper::ChangeStateAndContinue(GauntletStateController.Get(),
+                                                      OperationGameplayStateTypeEnum::Squad, callback);
+    co_return;
+}
+
+void GauntletActSelectionState::ReleaseVisualizers() {
+    enterRoutine.Stop();
+    loadRoutine.Stop();
+    if (gauntletVisualizer)
+        gauntletVisualizer->Dispose();
+    gauntletVisualizer = nullptr;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->Dispose();
+    confirmPopupVisualizer = nullptr;
+    if (gauntletEnemyInfoVisualizer)
+        gauntletEnemyInfoVisualizer->Dispose();
+    gauntletEnemyInfoVisualizer = nullptr;
+    isLoadUIDone = false;
+    modeDataList.clear();
+    actDataList.clear();
+    CurrentActData = nullptr;
+    currentGameplayMode = {};
+    currentDrillsTicket = 0;
+    minModeOrder = maxModeOrder = currentModeOrder = 0;
+}
+
+void GauntletActSelectionState::OnExitState() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    BaseGauntletState::OnExitState();
+}
+
+void GauntletActSelectionState::Dispose() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    BaseGauntletState::Dispose();
+}
+
+// The gauntlet's squad step.
+
+constexpr Logger GAUNTLET_SQUAD_LOG("{0}|{1}: ", "GauntletSquadState");
+
+GauntletSquadState::GauntletSquadState(const GauntletStateParam& param) : BaseGauntletState(param) {}
+
+GauntletSquadState::~GauntletSquadState() = default;
+
+void GauntletSquadState::Initialize() {
+    BaseGauntletState::Initialize();
+    AddTransitionTo(OperationGameplayStateTypeEnum::ActSelection);
+}
+
+void GauntletSquadState::OnEnterState() {
+    BaseGauntletState::OnEnterState();
+    squadManager = gameController ? gameController->GetSquadManager().Get() : nullptr;
+    const Ref<OperationGauntletState> owner = ParentState();
+    std::string actId = owner ? owner->CachedCurrentActID() : std::string();
+    std::optional<NavigationRecord> record = TryGetNavigationData();
+    if (record)
+        actId = record->CurrentActID;
+    currentActData = gameDataManager ? gameDataManager->TryGetTacticalDrillActDataByID(actId) : nullptr;
+    if (!currentActData)
+        GAUNTLET_SQUAD_LOG.Error("OnEnterState",
+                                 "Unable to find act data for game mode TacticalDrill with id " + actId + ".");
+    const GameplayModeEnum mode =
+        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
+    const Shared<TacticalDrillModeChapterData> chapter =
+        gameDataManager ? gameDataManager->TryGetTacticalDrillChapterDataByID(mode.Value()) : nullptr;
+    if (!chapter)
+        GAUNTLET_SQUAD_LOG.Error("OnEnterState",
+                                 std::string("Unable to find chapter data for game mode Gauntlet with id ") +
+                                     mode.Value() + ".");
+    const Shared<StageData> stage =
+        currentActData && gameDataManager
+            ? gameDataManager->TryGetStageData(GameModeEnum::Gauntlet, currentActData->StageID)
+            : nullptr;
+    if (currentActData && !stage)
+        GAUNTLET_SQUAD_LOG.Error("OnEnterState", "Unable to find stage data for game mode TacticalDrill with id " +
+                                                     currentActData->StageID + ".");
+    if (operationMenuVisualizer)
+        operationMenuVisualizer->DisableUI();
+    if (!squadMenuHandler)
+        return;
+    squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
+        SquadTypeEnum::Main, GameModeEnum::Gauntlet, currentActData ? currentActData->RecommendLevel : std::nullopt,
+        chapter ? std::optional(chapter->RecommendElements) : std::nullopt, stage ? stage->Name : std::string(),
+        std::nullopt, nullptr, std::nullopt, 0, true, record ? record->SubMenu : SquadMenuSubstateTypeEnum{},
+        record ? record->SlotIndex : 0, record ? record->CharacterId : std::string()));
+    SubscribeEvents();
+}
+
+void GauntletSquadState::SubscribeEvents() {
+    if (hasSubscribed)
+        return;
+    BaseGauntletState::SubscribeEvents();
+    if (squadMenuHandler) {
+        SquadMenuHandler& menu = *squadMenuHandler;
+        menu.EventHideSquadMenu.Add(this, &GauntletSquadState::OnHideSquadMenu);
+        menu.EventDeployButtonClicked.Add(this, &GauntletSquadState::OnDeployButtonClicked);
+        menu.EventMaterialFinderNavigateToOperation.Add(this, &GauntletSquadState::OnNavigateToOperation);
+        menu.EventMaterialFinderNavigateToAlchemy.Add(this, &GauntletSquadState::OnNavigateToAlchemy);
+        menu.EventMaterialFinderNavigateToShop.Add(this, &GauntletSquadState::OnNavigateToShop);
+        menu.EventNavigateToInventory.Add(this, &GauntletSquadState::OnNavigateToInventory);
+    }
+    if (gameModeHandler)
+        gameModeHandler->EventStartStageCallback.Add(this, &GauntletSquadState::OnStartStageCallback);
+}
+
+void GauntletSquadState::UnsubscribeEvents() {
+    if (!hasSubscribed)
+        return;
+    BaseGauntletState::UnsubscribeEvents();
+    if (squadMenuHandler) {
+        SquadMenuHandler& menu = *squadMenuHandler;
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &menu.EventHideSquadMenu, &menu.EventDeployButtonClicked, &menu.EventMaterialFinderNavigateToOperation,
+                 &menu.EventMaterialFinderNavigateToAlchemy, &menu.EventMaterialFinderNavigateToShop,
+                 &menu.EventNavigateToInventory})
+            event->Remove(this);
+    }
+    if (gameModeHandler)
+        gameModeHandler->EventStartStageCallback.Remove(this);
+}
+
+void GauntletSquadState::OnDeployButtonClicked() {
+    if (!gameModeHandler || !squadManager)
+        return;
+    gameModeHandler->StartSelectedStage(squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main));
+    if (loadingVisualizer) {
+        loadingVisualizer->EnableLoadingProgressScreen(false, true);
+        loadingVisualizer->UpdateLoadingProgress(0);
+    }
+}
+
+void GauntletSquadState::OnStartStageCallback(bool isSuccess) {
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingProgressScreen(true);
+    if (!isSuccess)
+        return;
+    const std::string stageId =
+        gameModeHandler && gameModeHandler->SelectedStageInfo() ? gameModeHandler->SelectedStageInfo()->ActID : "";
+    const Shared<SquadInfo> squad = squadManager ? squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main) : nullptr;
+    if (squad && gameController && gameController->GetPelAnalyticsHandler()) {
+        PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
+        analytics.SendOperationsGameplayDeploy(squad->AverageLevel, stageId, squad->BonusElement,
+                                               squad->SquadIndex + 1);
+        for (const std::string& characterId : squad->Characters)
+            if (!characterId.empty())
+                analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad->CharacterCount());
+    }
+    if (gameController)
+        gameController->InvokeTransitionToGameplaying();
+}
+
+void GauntletSquadState::OnHideSquadMenu(bool isGoToMainMenu) {
+    if (isGoToMainMenu) {
+        if (const Ref<OperationGauntletState> owner = ParentState())
+            owner->GoToMainMenu();
+        return;
+    }
+    if (GauntletStateController)
+        GauntletStateController->ChangeState(OperationGameplayStateTypeEnum::ActSelection);
+}
+
+NavigationData GauntletSquadState::CreateNavigateBackAdditionalDataContainer() {
+    NavigationData container = BaseGauntletState::CreateNavigateBackAdditionalDataContainer();
+    if (container && currentActData)
+        container->AdditionalData[ACT_ID_KEY] = currentActData->ID;
+    return container;
+}
+
+void GauntletSquadState::OnExitState() {
+    UnsubscribeEvents();
+    squadManager = nullptr;
+    currentActData = nullptr;
+    // The act page rebuilds behind the loading screen.
+    if (GauntletStateController)
+        GauntletStateController->SetForceShowLoadingOnEnterState(true);
+    BaseGauntletState::OnExitState();
+}
+
+void GauntletSquadState::Dispose() {
+    UnsubscribeEvents();
+    squadManager = nullptr;
+    currentActData = nullptr;
+    BaseGauntletState::Dispose();
+}
+
+} // namespace pellinor
