@@ -87,6 +87,19 @@ TEST_F(ShopJourney, TheLobbyOpensTheGeneralStoreAndTheTabsSwitchTheGoods) {
     EXPECT_TRUE(IsVisible("refreshButton")) << "the general store sells a refresh";
     Picture("shop-general");
 
+    // A paid refresh asks first, then pays the first of its prices and re-rolls the goods.
+    Press("refreshButton");
+    WaitFor("ConfirmPopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("ConfirmPopup/titleText"), "Refresh Shop");
+    Picture("shop-refresh-confirm");
+    Press("ConfirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntilGone("ConfirmPopup");
+    Seconds(0.6);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "18000");
+    EXPECT_EQ(Held(CurrencyId::SoftCurrency), 18000);
+
     Press("blitzTab");
     WaitUntil([this] { return IsTab(ShopStateTypeEnum::Blitz); }, "the blitz store");
     Seconds(0.6);
