@@ -185,6 +185,10 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
     WaitFor("errorPopup/okButton");
     EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5190003");
+    if (const char* folder = std::getenv("PELLINOR_PICTURES")) {
+        Seconds(0.6);
+        Shot(std::filesystem::path(folder) / "special-event-error.png");
+    }
     Press("errorPopup/okButton");
     WaitUntil([this] { return IsMenuReady() && !IsVisible("errorPopup/okButton"); }, "the menu again");
     EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "false");
