@@ -1,7 +1,13 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/reward_data.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/inventory/material_finder_helper.h"
+#include "game/inventory/states/alchemy_menu_state.h"
 #include "game/inventory/states/inventory_menu_state.h"
+#include "game/inventory/visualizers/alchemy_menu_visualizer.h"
 #include "game/inventory/visualizers/inventory_visualizer.h"
 #include "game/inventory/visualizers/item_selection_box_popup_visualizer.h"
 #include "game/services/localization/localization_helper.h"
@@ -138,6 +144,84 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(Stored("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Held("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Stored("box_choice"), 0);
+}
+
+class AlchemyJourney : public InventoryJourney {
+protected:
+    AlchemyMenuState& Alchemy() const {
+        return static_cast<AlchemyMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Alchemy));
+    }
+    void WaitForAlchemy() {
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Alchemy) && Alchemy().IsShown(); },
+                  "the alchemy screen");
+        Seconds(0.6);
+    }
+    void SelectResult(const std::string& itemId) {
+        const int index = IndexOf(Alchemy().Visualizer()->ListedItemIds(), itemId);
+        ASSERT_GE(index, 0) << itemId << " is not listed";
+        Press(fmt::format("craftingList/nodeParent/button[{0}]", index));
+        WaitUntil([this, itemId] { return Alchemy().CurrentResultMaterialID() == itemId; }, "the result item");
+    }
+};
+
+TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("alchemyButton");
+    WaitForAlchemy();
+    ASSERT_EQ(Alchemy().CurrentRecipeType(), RecipeTypeEnum::Refine);
+    SelectResult("tome_enforcer_2");
+    // Three first tomes and 300 coins a craft; twelve tomes allow four.
+    EXPECT_EQ(Alchemy().CurrentMaxCraftingCount(), 4);
+    EXPECT_EQ(TextOf("calculator/countText"), "1");
+    Picture("alchemy-refine");
+    Press("calculator/maxButton");
+    WaitUntil([this] { return TextOf("calculator/countText") == "4"; }, "the maximum");
+    const int coins = std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency"));
+    const int made = Stored("tome_enforcer_2");
+    Press("calculator/convertButton");
+    CloseRewards();
+    EXPECT_EQ(Stored("tome_enforcer_1"), 0);
+    EXPECT_EQ(Stored("tome_enforcer_2"), made + 4);
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency")), coins - 1200);
+    EXPECT_EQ(Held("tome_enforcer_1"), 0);
+    EXPECT_EQ(Held("tome_enforcer_2"), made + 4);
+    EXPECT_EQ(TextOf("calculator/countText"), "1") << "the count starts again";
+    EXPECT_FALSE(Alchemy().Visualizer()->Calculator()->IsConvertInteractable()) << "no tomes are left";
+
+    Press("convertRow");
+    WaitUntil([this] { return Alchemy().CurrentRecipeType() == RecipeTypeEnum::Convert; }, "the synthesis tab");
+    Seconds(0.5);
+    Picture("alchemy-synthesis");
+    Service<Screen>().SetSize(1440, 1080);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Seconds(0.5);
+    Picture("alchemy-4x3-thai");
+    Service<Screen>().SetSize(1920, 1080);
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+TEST_F(AlchemyJourney, TheSquadScreensTripOpensTheRecipeAndBackReturnsToTheSquad) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("rightSideMenuButton");
+    Press("squadButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Squad); }, "the squad screen");
+    Seconds(1);
+    const Shared<RecipeModel> recipe =
+        SharedContext::Get<GameDataManager>()->TryGetRecipeDataByID("refine-tome_enforcer_3");
+    ASSERT_TRUE(recipe);
+    // The squad screen's material finder takes this way, with its own back record.
+    MaterialFinderHelper::OnMaterialFinderAlchemyNodeClicked(
+        RecipeDataMaterialFinderModel{"tome_enforcer_3", recipe}, "SquadMenuState", MakeNavigationData({}),
+        *Game().GetSaveNavigationDataManager(), *Game().GetStateNavigationManager());
+    WaitForAlchemy();
+    EXPECT_EQ(Alchemy().CurrentRecipeType(), RecipeTypeEnum::Refine);
+    EXPECT_EQ(Alchemy().CurrentResultMaterialID(), "tome_enforcer_3") << "the trip opens on the recipe's item";
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Squad); }, "the squad screen again");
 }
 
 /// The whole game, so that a refusal reaches the player as the error popup.

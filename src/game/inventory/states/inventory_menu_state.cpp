@@ -32,6 +32,7 @@ constexpr Logger LOG("{0}| ", "InventoryMenuState");
 constexpr std::string_view TITLE_KEY = "inventory/title";
 constexpr std::string_view EXPIRED_TOAST_KEY = "inventory/toast-message/item-already-expired";
 constexpr std::string_view MINUS_SOUND = "s-generic-uisfx-minus-button-001";
+constexpr std::string_view CHARACTER_PREVIEW_SOUND = "s-gacha-sfx-character-preview-001";
 constexpr std::string_view PLUS_SOUND = "s-generic-uisfx-plus-button-001";
 
 const std::vector<std::string>& DefaultHeaderBarCurrencyIds() {
@@ -121,8 +122,14 @@ Routine InventoryMenuState::EnterRoutine() {
         loadingVisualizer->EnableLoadingTransitionScreen();
     }
     inventoryVisualizer->LoadUIComponent();
+    isSoundLoaded = !gameDataSoundManager;
+    if (gameDataSoundManager)
+        soundLoadId = gameDataSoundManager->LoadSoundId(
+            Set<std::string>{std::string(CHARACTER_PREVIEW_SOUND), std::string(PLUS_SOUND), std::string(MINUS_SOUND)},
+            Bind(this, [this] { isSoundLoaded = true; }));
     co_await WaitUntil([this] {
-        return inventoryVisualizer && inventoryVisualizer->CurrentState() == InventoryVisualizer::State::Loaded;
+        return isSoundLoaded && inventoryVisualizer &&
+               inventoryVisualizer->CurrentState() == InventoryVisualizer::State::Loaded;
     });
     EnableHeaderBar();
     PopulateInventory(currentInventoryGroup);
@@ -141,6 +148,9 @@ void InventoryMenuState::SetInitialValues() {
 void InventoryMenuState::OnExitState() {
     currentInventoryGroup = INITIAL_INVENTORY_GROUP;
     isShown = false;
+    if (!soundLoadId.IsEmpty() && gameDataSoundManager)
+        gameDataSoundManager->UnloadSoundId(soundLoadId);
+    soundLoadId = {};
     enterRoutine.Stop();
     holdRoutine.Stop();
     answerTimeoutRoutine.Stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/guid.h"
 #include "game/backend/enums/currency_id.h"
 #include "game/backend/enums/item_enums.h"
 #include "game/foundation/navigation/state_navigation.h"
@@ -130,6 +131,8 @@ private:
     bool isSubscribed = false;
     bool isShown = false;
     bool isLoadingCircleShown = false;
+    bool isSoundLoaded = false;
+    Guid soundLoadId;
 
     InventoryGroupEnum currentInventoryGroup = INITIAL_INVENTORY_GROUP;
     Map<InventoryGroupEnum, InventoryTabStatusModel> cachedInventoryGroupStatus;

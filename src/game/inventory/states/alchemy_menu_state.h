@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/backend/enums/item_enums.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/inventory/crafting_manager.h"
+#include "game/lobby/states/base_menu_state.h"
+
+namespace pellinor {
+
+class AlchemyMenuVisualizer;
+class HeaderBarVisualizer;
+class RewardPopupVisualizer;
+struct CraftingResponseModel;
+
+/// The lobby's alchemy screen: recipes by type, the item they make, the chosen recipe's materials and count, and the
+/// craft with its animation and rewards.
+class AlchemyMenuState : public BaseMenuState, public IStateTraversal {
+public:
+    static constexpr std::string_view STATE_NAME = "AlchemyMenuState";
+    static constexpr char ALCHEMY_TUTORIAL_ID[] = "tut-alchemy-01";
+    static constexpr bool DEFAULT_IS_SORT_ASCENDING = true;
+    static constexpr int MIN_VALID_CRAFT_COUNT = 1;
+    static constexpr float FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA = 1.0f;
+    static constexpr float BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA = 0.1f;
+    static constexpr double CRAFT_COUNT_HOLD_TIME_THRESHOLD = 1.0;
+    static constexpr double CRAFT_COUNT_INCREASE_INITIAL_INTERVAL = 0.2;
+    static constexpr double CRAFT_COUNT_DECREASE_INITIAL_INTERVAL = 0.2;
+    static constexpr double CRAFT_COUNT_MIN_INTERVAL = 0.01;
+    static constexpr double CRAFT_COUNT_ACCELERATION_STEP = 0.01;
+
+    explicit AlchemyMenuState(const MenuStateParam& param);
+    ~AlchemyMenuState() override;
+
+    int Type() const override { return MenuStateTypeEnum::Alchemy->TypeIndex; }
+    void Initialize() override;
+    std::string AnalyticScreenName() const override { return "alchemy"; }
+
+    bool IsShown() const { return isShown; }
+    RecipeTypeEnum CurrentRecipeType() const { return currentRecipeType; }
+    const std::string& CurrentResultMaterialID() const { return currentResultMaterialID; }
+    int CurrentCraftingCount() const { return currentCraftingCount; }
+    int CurrentMaxCraftingCount() const { return currentMaxCraftingCount; }
+    bool IsCrafting() const { return craftingRoutine.IsRunning(); }
+    const Owned<AlchemyMenuVisualizer>& Visualizer() const { return alchemyMenuVisualizer; }
+    NavigationData CreateNavigateBackAdditionalDataContainer() const;
+
+    /// How many crafts the materials allow: at least 1, and 1 when one of them is short.
+    static int GetMaxCraftCount(const std::optional<CraftingInfo>& recipe);
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    Routine EnterRoutine();
+    Routine CraftingRoutine();
+    Routine HoldRoutine(bool isIncrease);
+    void Subscribe();
+    void Unsubscribe();
+    void CacheCraftingInfos();
+    std::vector<CraftingInfo> GetCraftingInfosByID(RecipeTypeEnum type, const std::string& itemId) const;
+    void SetInitialValues();
+    void PopulateCraftingList(const std::string& selectedId);
+    void PopulateMaterialCalculator(std::optional<CraftingInfo> recipe);
+    void PopulateCraftButton();
+    void RefreshCount();
+    void Step(bool isIncrease);
+    void EnableHeaderBar();
+    void GoToMainMenu(bool isForceCloseRightSide);
+
+    void OnTypeRowClicked(RecipeTypeEnum type);
+    void OnResultItemNodeClicked(const std::string& itemId);
+    void OnSortButtonClicked();
+    void OnMinButtonClicked();
+    void OnMaxButtonClicked();
+    void OnConvertButtonClicked();
+    void OnCraftingResponsedCallback(bool success, Shared<CraftingResponseModel> reply);
+    void OnBackButtonClicked();
+    void OnMainMenuButtonClicked();
+
+    Ref<CraftingManager> craftingManager;
+    Ref<HeaderBarVisualizer> headerBarVisualizer;
+    Owned<AlchemyMenuVisualizer> alchemyMenuVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    RoutineSlot enterRoutine;
+    RoutineSlot craftingRoutine;
+    RoutineSlot holdRoutine;
+    bool isSubscribed = false;
+    bool isShown = false;
+    bool isSoundLoaded = false;
+    Guid soundLoadId;
+
+    RecipeTypeEnum currentRecipeType;
+    UpgradeMaterialTypeEnum currentMaterialType;
+    std::string currentResultMaterialID;
+    bool isCurrentSortAscending = DEFAULT_IS_SORT_ASCENDING;
+    std::optional<CraftingInfo> currentCraftingInfo;
+    int currentCraftingCount = 1;
+    int currentMaxCraftingCount = 1;
+    Map<RecipeTypeEnum, std::vector<CraftingInfo>> cachedCrafingInfosByRecipeType;
+    Map<RecipeTypeEnum, Map<std::string, std::vector<CraftingInfo>>> cachedCrafingInfosByResultMaterialID;
+    Map<std::string, int> cachedCraftingResults;
+    bool isCraftingComplete = false;
+    bool isCraftingSuccess = false;
+    bool isCraftingAnimationComplete = false;
+};
+
+} // namespace pellinor
