@@ -5,6 +5,7 @@
 #include "game/cadet/states/character_bond_info_state.h"
 #include "game/cadet/states/character_profile_info_state.h"
 #include "game/cadet/states/character_progression_tab_states.h"
+#include "game/cadet/states/character_skill_info_state.h"
 #include "game/cadet/states/character_stat_info_state.h"
 #include "game/data/character/character_manager.h"
 #include "game/foundation/events/game_event_service.h"

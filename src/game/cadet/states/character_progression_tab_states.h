@@ -26,12 +26,6 @@ private:
     RoutineSlot loadRoutine;
 };
 
-class CharacterSkillInfoState : public BaseCharacterProgressionTabState {
-public:
-    using BaseCharacterProgressionTabState::BaseCharacterProgressionTabState;
-    CadetMenuSubstateTypeEnum CurrentSubstate() const override { return CadetMenuSubstateTypeEnum::Skills; }
-};
-
 class CharacterAnimaGearInfoState : public BaseCharacterProgressionTabState {
 public:
     using BaseCharacterProgressionTabState::BaseCharacterProgressionTabState;

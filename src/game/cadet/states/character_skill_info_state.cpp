@@ -1,0 +1,447 @@
+#include "game/cadet/states/character_skill_info_state.h"
+
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/visualizers/character_skill_info_visualizer.h"
+#include "game/data/character/character_manager.h"
+#include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/item_data.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+constexpr std::string_view SKILL_BUTTON_CLICKED = "cadet/skill-button-clicked";
+constexpr std::string_view SKILL_UPGRADE_BUTTON_CLICKED = "cadet/skill-upgrade-button-clicked";
+
+} // namespace
+
+CharacterSkillInfoState::~CharacterSkillInfoState() = default;
+
+void CharacterSkillInfoState::LogError(std::string_view message) const {
+    Logger("{0}| ", "CharacterSkillInfoState").On(LogChannel::All).Error("{}", message);
+}
+
+// ---- life cycle
+
+void CharacterSkillInfoState::Initialize() {
+    BaseCadetMenuSubstate::Initialize();
+    AddTransitionsToOtherTabs({CadetMenuSubstateTypeEnum::Stats, CadetMenuSubstateTypeEnum::AnimaGear,
+                               CadetMenuSubstateTypeEnum::Enhancement, CadetMenuSubstateTypeEnum::Bond,
+                               CadetMenuSubstateTypeEnum::Profile});
+}
+
+void CharacterSkillInfoState::OnEnterState() {
+    BaseCadetMenuSubstate::OnEnterState();
+    characterSkillInfoVisualizer = MakeOwned<CharacterSkillInfoVisualizer>();
+    characterSkillInfoVisualizer->Init();
+    if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
+        soundLoadId = sounds->LoadSoundId(Set<std::string>{LEVEL_UP_SFX_SOUND_ID});
+    Subscribe();
+    isSkillUpgradePanelOpen = false;
+    isShowSkillInfo = true;
+    isUpgradeInFlight = false;
+    if (LoadingVisualizer)
+        LoadingVisualizer->EnableLoadingTransitionScreen();
+    loadPanelRoutine.Restart(characterSkillInfoVisualizer->LoadPlayerCharacterPanel(
+        Bind(this, [this] { TriggerEventLoadComponentCompleted(); })));
+}
+
+void CharacterSkillInfoState::OnExitState() {
+    Unsubscribe();
+    if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>();
+        sounds && !soundLoadId.IsEmpty())
+        sounds->UnloadSoundId(std::exchange(soundLoadId, {}));
+    if (isUpgradeInFlight && LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingCircleScreen();
+    isUpgradeInFlight = false;
+    if (characterSkillInfoVisualizer) {
+        characterSkillInfoVisualizer->HideUI();
+        std::exchange(characterSkillInfoVisualizer, nullptr)->Dispose();
+    }
+    isSkillUpgradePanelOpen = false;
+    previewCharacter.reset();
+    BaseCadetMenuSubstate::OnExitState();
+}
+
+void CharacterSkillInfoState::CleanupStateCoroutines() {
+    BaseCadetMenuSubstate::CleanupStateCoroutines();
+    loadPanelRoutine.Stop();
+}
+
+void CharacterSkillInfoState::Dispose() {
+    Unsubscribe();
+    if (characterSkillInfoVisualizer)
+        std::exchange(characterSkillInfoVisualizer, nullptr)->Dispose();
+    BaseCadetMenuSubstate::Dispose();
+}
+
+void CharacterSkillInfoState::Subscribe() {
+    CharacterSkillInfoVisualizer& view = *characterSkillInfoVisualizer;
+    view.EventSkillButtonPressed.Add(this, &CharacterSkillInfoState::OnSkillButtonPressed);
+    view.EventLevelUpButtonPressed.Add(this, &CharacterSkillInfoState::OnLevelUpButtonPressed);
+    view.EventCancelButtonPressed.Add(this, &CharacterSkillInfoState::OnCancelButtonPressed);
+    if (const Ref<CharacterManager> characters = characterManager()) {
+        characters->EventCharacterSkillLevelUpdated.Add(this, &CharacterSkillInfoState::OnCharacterSkillLevelUpdated);
+        characters->EventCharacterSkillUnlocked.Add(this, &CharacterSkillInfoState::RefreshSkillInfo);
+        characters->EventCharacterUpgradeFailed.Add(this, [this](CharacterUpgradePath path) {
+            if (path == CharacterUpgradePath::Skill)
+                OnCharacterUpgradeFailed();
+        });
+    }
+    if (cadetEventServiceModule) {
+        cadetEventServiceModule->AddListener(SKILL_BUTTON_CLICKED, this, [this](const std::any& value) {
+            const auto* skillType = std::any_cast<CharacterSkillTypeEnum>(&value);
+            if (!skillType)
+                return LogError(fmt::format("{0}: Expected parameter of type <{1}>.", "OnModuleSkillButtonClicked",
+                                            "CharacterSkillTypeEnum"));
+            OnSkillButtonPressed(*skillType);
+            if (characterSkillInfoVisualizer)
+                characterSkillInfoVisualizer->ModuleSetSelectedSkillTypeButton(*skillType);
+        });
+        cadetEventServiceModule->AddListener(SKILL_UPGRADE_BUTTON_CLICKED, this, [this](const std::any& value) {
+            const auto* skillType = std::any_cast<CharacterSkillTypeEnum>(&value);
+            if (!skillType)
+                return LogError(fmt::format("{0}: Expected parameter of type <{1}>.",
+                                            "OnModuleSkillUpgradeButtonClicked", "CharacterSkillTypeEnum"));
+            OnLevelUpButtonPressed(*skillType);
+        });
+    }
+}
+
+void CharacterSkillInfoState::Unsubscribe() {
+    if (characterSkillInfoVisualizer) {
+        characterSkillInfoVisualizer->EventSkillButtonPressed.Remove(this);
+        characterSkillInfoVisualizer->EventLevelUpButtonPressed.Remove(this);
+        characterSkillInfoVisualizer->EventCancelButtonPressed.Remove(this);
+    }
+    if (const Ref<CharacterManager> characters = characterManager()) {
+        characters->EventCharacterSkillLevelUpdated.Remove(this);
+        characters->EventCharacterSkillUnlocked.Remove(this);
+        characters->EventCharacterUpgradeFailed.Remove(this);
+    }
+    if (cadetEventServiceModule)
+        for (std::string_view key : {SKILL_BUTTON_CLICKED, SKILL_UPGRADE_BUTTON_CLICKED})
+            cadetEventServiceModule->RemoveListener(key, this);
+}
+
+// ---- skill buttons
+
+const SkillTable* CharacterSkillInfoState::CurrentSkills() const {
+    if (previewCharacter)
+        return &previewCharacter->CharacterSkillsProgression();
+    const Shared<PlayerCharacterModel> owned =
+        userDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(selectedCharacterID());
+    return owned ? &owned->CharacterSkillsProgression : nullptr;
+}
+
+int CharacterSkillInfoState::CurrentQuality() const {
+    if (previewCharacter)
+        return previewCharacter->Quality;
+    const Shared<PlayerCharacterModel> owned =
+        userDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(selectedCharacterID());
+    return owned ? owned->Quality : 0;
+}
+
+std::optional<UICharacterSkillImageInfoModel> CharacterSkillInfoState::TryCreateCharacterSkillInfoModel(
+    const std::string& characterId, CharacterSkillTypeEnum skillType, int quality, const SkillTable& skills) const {
+    if (!skillType)
+        return std::nullopt;
+    const Shared<ISkillAssetData> asset = gameDataManager()->TryGetSkillAssetData(
+        characterId, skillType, CharacterHelper::GetSkillQuality(characterId, skillType, quality));
+    if (!asset) {
+        LogError("CharacterSkillInfoState| TryCreateCharacterSkillInfoModel: gameData doesn't contain " +
+                 skillType.Value() + " asset data for character ID " + characterId);
+        return std::nullopt;
+    }
+    const auto progression = skills.find(skillType);
+    if (progression == skills.end()) {
+        LogError("CharacterSkillInfoState| TryCreateCharacterSkillInfoModel: can't find " + skillType.Value() +
+                 " skill data for unlocked character ID " + characterId);
+        return std::nullopt;
+    }
+    const Shared<PlayableCharacterAssetData> characterAsset =
+        gameDataManager()->TryGetPlayableCharacterAssetData(characterId);
+    if (!characterAsset) {
+        LogError("CharacterSkillInfoState| TryCreateCharacterSkillInfoModel: can't find character ID " + characterId);
+        return std::nullopt;
+    }
+    const SkillModel& skill = progression->second;
+    UICharacterSkillImageInfoModel model;
+    model.SkillAtlasName = characterAsset->SkillIconAtlas;
+    model.SkillSpriteName = asset->GetSkillIconName();
+    model.IsLocked = skill.IsLocked;
+    model.UnlockAtQuality = CharacterHelper::GetQualityToUnlockSkill(skillType);
+    model.IsMaxLevel = skill.Level >= CharacterHelper::GetMaxSkillLevel(skillType);
+    model.Level = skill.Level;
+    model.IsLevelTextShowed = !skill.IsLocked && skillType != CharacterSkillTypeEnum::Passive;
+    return model;
+}
+
+bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterId, int quality,
+                                                   const SkillTable& skills) {
+    Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel> models;
+    for (const CharacterSkillTypeEnum skillType : PlayerCharacterLevelUpgradableSkillTypes) {
+        std::optional<UICharacterSkillImageInfoModel> model =
+            TryCreateCharacterSkillInfoModel(characterId, skillType, quality, skills);
+        if (!model) {
+            LogError(fmt::format("PopulateUI: can't create the skill button of {}", skillType.Value()));
+            characterSkillInfoVisualizer->HideUI();
+            return false;
+        }
+        // The upgrade dot: the skill can be upgraded now.
+        if (!previewCharacter && !model->IsLocked && !model->IsMaxLevel) {
+            const CharacterUpgradeTypeEnum upgradeType = TryParseUpgradeType(skillType);
+            if (upgradeType)
+                if (const std::optional<UpgradeRequirements> requirements =
+                        characterManager()->TryGetUpgradeRequirements(characterId, upgradeType, model->Level))
+                    model->IsNotified = requirements->IsReachRequirement;
+        }
+        models.TryAdd(skillType, *model);
+    }
+    characterSkillInfoVisualizer->PopulatePlayerCharacterSkillButtons(models);
+    return true;
+}
+
+void CharacterSkillInfoState::PopulateUI() {
+    BaseCadetMenuSubstate::PopulateUI();
+    if (!characterSkillInfoVisualizer)
+        return;
+    previewCharacter.reset();
+    const std::string id = selectedCharacterID();
+    if (!gameDataManager()->TryGetPlayableCharacterAssetData(id)) {
+        LogError("PopulateUI: gameData doesn't contain playable character asset data for ID " + id);
+        return characterSkillInfoVisualizer->HideUI();
+    }
+    const SkillTable* skills = CurrentSkills();
+    if (!skills) {
+        LogError("PopulateUI: can't find the unlocked character " + id);
+        return characterSkillInfoVisualizer->HideUI();
+    }
+    if (!PopulateSkillButtons(id, CurrentQuality(), *skills))
+        return;
+    if (const Ref<UIPlayerCharacterSkillInfoPanel>& page = characterSkillInfoVisualizer->PlayerPanel())
+        page->SetReadOnly(false);
+    characterSkillInfoVisualizer->ShowUIPlayerPage();
+}
+
+void CharacterSkillInfoState::PopulateUI(const PreviewCharacterModel& previewCharacterModel,
+                                         bool /*isPreviewButtonEnable*/, bool /*isPreviewMaxLevel*/) {
+    if (!characterSkillInfoVisualizer)
+        return;
+    previewCharacter = previewCharacterModel;
+    const std::string& id = previewCharacterModel.CharacterID;
+    if (!gameDataManager()->TryGetPlayableCharacterAssetData(id)) {
+        LogError("PopulateUI: gameData doesn't contain playable character asset data for ID " + id);
+        return characterSkillInfoVisualizer->HideUI();
+    }
+    if (!PopulateSkillButtons(id, previewCharacterModel.Quality, previewCharacterModel.CharacterSkillsProgression()))
+        return;
+    if (const Ref<UIPlayerCharacterSkillInfoPanel>& page = characterSkillInfoVisualizer->PlayerPanel())
+        page->SetReadOnly(true);
+    characterSkillInfoVisualizer->ShowUIPlayerPage();
+    // A preview opens on the flash skill, then keeps the skill chosen before.
+    const CharacterSkillTypeEnum shown = selectedSkillType ? selectedSkillType : CharacterSkillTypeEnum::Flash;
+    characterSkillInfoVisualizer->ModuleSetSelectedSkillTypeButton(shown);
+    OnSkillButtonPressed(shown);
+}
+
+void CharacterSkillInfoState::ShowUI() {
+    if (characterSkillInfoVisualizer)
+        characterSkillInfoVisualizer->ShowUIPlayerPage();
+}
+
+// ---- the skill panel
+
+std::optional<CharacterSkillInfoPanelModel>
+CharacterSkillInfoState::TryCreatePanelModel(std::string_view operation, CharacterSkillTypeEnum skillType) const {
+    const std::string id = previewCharacter ? previewCharacter->CharacterID : selectedCharacterID();
+    const std::string prefix = "CharacterSkillInfoState| " + std::string(operation) + ": ";
+    if (!gameDataManager()->TryGetPlayableCharacterData(id))
+        LogError(prefix + "Can't get character data for character ID " + id);
+    const Shared<PlayableCharacterAssetData> characterAsset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!characterAsset) {
+        LogError(prefix + "gameData doesn't contain playable character asset data for ID " + id);
+        return std::nullopt;
+    }
+    const Shared<ISkillAssetData> asset = gameDataManager()->TryGetSkillAssetData(
+        id, skillType, CharacterHelper::GetSkillQuality(id, skillType, CurrentQuality()));
+    if (!asset) {
+        LogError(prefix + "gameData doesn't contain " + skillType.Value() + " asset data for character ID " + id);
+        return std::nullopt;
+    }
+    const SkillTable* skills = CurrentSkills();
+    const auto progression = skills ? skills->find(skillType) : SkillTable::const_iterator{};
+    if (!skills || progression == skills->end()) {
+        LogError(prefix + "can't find " + skillType.Value() + " skill data for unlocked character ID " + id);
+        return std::nullopt;
+    }
+    CharacterSkillInfoPanelModel model;
+    model.SkillAtlasName = characterAsset->SkillIconAtlas;
+    model.SkillSpriteName = asset->GetSkillIconName();
+    model.SkillType = skillType;
+    model.LocalizeSkillNameKey = asset->GetLocalizationNameKey();
+    model.LocalizeSkillDescriptionKey = asset->GetLocalizationDescKey();
+    model.IsSkillLocked = progression->second.IsLocked;
+    model.SkillLevel = progression->second.Level;
+    model.MaxSkillLevel = CharacterHelper::GetMaxSkillLevel(skillType);
+    model.NextSkillLevel = std::min(model.SkillLevel + 1, model.MaxSkillLevel);
+    return model;
+}
+
+void CharacterSkillInfoState::PopulateSkillStatPanel(CharacterSkillTypeEnum skillType) {
+    if (!characterSkillInfoVisualizer || !gameDataManager())
+        return;
+    const std::optional<CharacterSkillInfoPanelModel> model = TryCreatePanelModel("PopulateSkillStatPanel", skillType);
+    if (!model)
+        return characterSkillInfoVisualizer->HideUI();
+    if (skillType == CharacterSkillTypeEnum::Passive) {
+        const std::string id = model ? (previewCharacter ? previewCharacter->CharacterID : selectedCharacterID()) : "";
+        const Shared<ISkillAssetData> ex =
+            gameDataManager()->TryGetSkillAssetData(id, skillType, CharacterSkillQualityEnum::Ex);
+        if (!ex)
+            return LogError("CharacterSkillInfoState| PopulateSkillStatPanel: Fail to find ex skill " +
+                            fmt::format("asset data of {0} skill of character Id: {1}.", skillType.Value(), id));
+        characterSkillInfoVisualizer->PopulatePassiveSkillStatPanel(
+            *model, CharacterHelper::GetSkillQuality(id, skillType, CurrentQuality()), ex->GetLocalizationNameKey(),
+            ex->GetLocalizationDescKey());
+    } else {
+        characterSkillInfoVisualizer->PopulateSkillStatPanel(*model);
+    }
+    if (!isSkillUpgradePanelOpen) {
+        if (cadetMenuHandler)
+            cadetMenuHandler->ToSkillUpgrade();
+        characterSkillInfoVisualizer->OpenSkillUpgradePanel();
+        isSkillUpgradePanelOpen = true;
+    }
+}
+
+void CharacterSkillInfoState::PopulateSkillUpgradePanel(CharacterSkillTypeEnum skillType) {
+    if (!characterSkillInfoVisualizer)
+        return;
+    const std::optional<CharacterSkillInfoPanelModel> base =
+        TryCreatePanelModel("PopulateSkillUpgradePanel", skillType);
+    if (!base)
+        return characterSkillInfoVisualizer->HideUI();
+    const CharacterUpgradeTypeEnum upgradeType = TryParseUpgradeType(skillType);
+    if (!upgradeType)
+        return LogError("CharacterSkillInfoState| PopulateSkillUpgradePanel: can't parse skill type [" +
+                        skillType.Value() + "] to character upgrade type");
+    CharacterSkillUpgradeInfoModel model;
+    static_cast<CharacterSkillInfoPanelModel&>(model) = *base;
+    bool isReachRequirement = false;
+    if (base->SkillLevel < base->MaxSkillLevel) {
+        const std::string id = selectedCharacterID();
+        const std::optional<UpgradeRequirements> requirements =
+            characterManager()->TryGetUpgradeRequirements(id, upgradeType, base->SkillLevel);
+        if (!requirements)
+            return LogError("CharacterSkillInfoState| PopulateSkillUpgradePanel: can't get " + skillType.Value() +
+                            " skill upgrade requirement for character ID " + id);
+        isReachRequirement = requirements->IsReachRequirement;
+        for (const auto& [itemId, material] : requirements->UpgradeMaterials)
+            model.UpgradeMaterialInfos.push_back(
+                {material.UpgradeMaterialData ? material.UpgradeMaterialData->LocalizationNameKey : itemId,
+                 material.OwnedAmount, material.RequiredAmount});
+        for (const auto& [currency, info] : requirements->Currencies)
+            if (info.CurrencyId == CurrencyId::SoftCurrency) {
+                model.OwnedAndRequiredCurrency = std::pair{info.OwnedAmount, info.RequiredAmount};
+                break;
+            }
+    }
+    model.IsUpgradable = !base->IsSkillLocked && base->SkillLevel < base->MaxSkillLevel && isReachRequirement;
+    characterSkillInfoVisualizer->PopulateSkillUpgradePanel(model);
+}
+
+void CharacterSkillInfoState::CloseSkillUpgradePanel() {
+    if (!isSkillUpgradePanelOpen || !cadetMenuHandler || !characterSkillInfoVisualizer)
+        return;
+    cadetMenuHandler->ExitSkillUpgrade();
+    characterSkillInfoVisualizer->CloseSkillUpgradePanel();
+    isSkillUpgradePanelOpen = false;
+}
+
+// ---- input
+
+void CharacterSkillInfoState::OnSkillButtonPressed(CharacterSkillTypeEnum skillType) {
+    selectedSkillType = skillType;
+    PopulateSkillStatPanel(skillType);
+    isShowSkillInfo = true;
+}
+
+void CharacterSkillInfoState::OnLevelUpButtonPressed(CharacterSkillTypeEnum skillType) {
+    if (previewCharacter || !skillType)
+        return;
+    if (isShowSkillInfo) {
+        PopulateSkillUpgradePanel(skillType);
+        isShowSkillInfo = false;
+        return;
+    }
+    const std::string id = selectedCharacterID();
+    const SkillTable* skills = CurrentSkills();
+    const auto progression = skills ? skills->find(skillType) : SkillTable::const_iterator{};
+    if (!skills || progression == skills->end())
+        return LogError("CharacterSkillInfoState| OnLevelUpButtonPressed: can't find <" + skillType.Value() +
+                        "> skill data for unlocked character ID <" + id + ">.");
+    const int level = progression->second.Level;
+    skillUpgradeInfo =
+        SkillUpgradeInfo{id, skillType, level, std::min(level + 1, CharacterHelper::GetMaxSkillLevel(skillType))};
+    if (LoadingVisualizer)
+        LoadingVisualizer->EnableLoadingCircleScreen();
+    isUpgradeInFlight = true;
+    characterManager()->UpgradeCharacterSkill(id, skillType.Value());
+}
+
+void CharacterSkillInfoState::OnCancelButtonPressed() {
+    if (isShowSkillInfo)
+        return CloseSkillUpgradePanel();
+    const CharacterSkillTypeEnum shown =
+        characterSkillInfoVisualizer ? characterSkillInfoVisualizer->SelectedSkillType() : selectedSkillType;
+    PopulateSkillStatPanel(shown ? shown : selectedSkillType);
+    isShowSkillInfo = true;
+}
+
+void CharacterSkillInfoState::OnCharacterSkillLevelUpdated() {
+    if (LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingCircleScreen();
+    isUpgradeInFlight = false;
+    if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
+        sounds->StartPlay(LEVEL_UP_SFX_SOUND_ID, true, false, false);
+    RefreshSkillInfo();
+}
+
+// The service shows the refusal's code; the tab only lifts its loading circle so that the player can go on.
+void CharacterSkillInfoState::OnCharacterUpgradeFailed() {
+    if (isUpgradeInFlight && LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingCircleScreen();
+    isUpgradeInFlight = false;
+}
+
+void CharacterSkillInfoState::RefreshSkillInfo() {
+    if (!characterSkillInfoVisualizer)
+        return;
+    PopulateUI();
+    const CharacterSkillTypeEnum skillType = characterSkillInfoVisualizer->SelectedSkillType();
+    const SkillTable* skills = CurrentSkills();
+    if (!skillType || !skills || !skills->contains(skillType)) {
+        LogError(fmt::format("RefreshSkillInfo: can't find the selected skill {}",
+                             skillType ? skillType.Value() : std::string("none")));
+        return characterSkillInfoVisualizer->HideUI();
+    }
+    if (isShowSkillInfo)
+        return PopulateSkillStatPanel(skillType);
+    if (skills->at(skillType).Level >= CharacterHelper::GetMaxSkillLevel(skillType)) {
+        PopulateSkillStatPanel(skillType);
+        isShowSkillInfo = true;
+        return;
+    }
+    PopulateSkillUpgradePanel(skillType);
+}
+
+} // namespace pellinor

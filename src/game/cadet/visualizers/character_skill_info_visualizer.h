@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/cadet/widgets/ui_character_skill_info_panels.h"
+
+namespace pellinor {
+
+class UIPageLoader;
+
+/// A skill as the skill tab's state describes it: asset names, localization keys and levels.
+struct CharacterSkillInfoPanelModel {
+    std::string SkillAtlasName;
+    std::string SkillSpriteName;
+    CharacterSkillTypeEnum SkillType;
+    std::string LocalizeSkillNameKey;
+    std::string LocalizeSkillDescriptionKey;
+    bool IsSkillLocked = false;
+    int SkillLevel = 0;
+    int MaxSkillLevel = 0;
+    int NextSkillLevel = 0;
+};
+
+/// A material of a skill upgrade: its name key and its amounts.
+struct CharacterSkillUpgradeMaterial {
+    std::string LocalizeNameKey;
+    int OwnedAmount = 0;
+    int RequiredAmount = 0;
+};
+
+struct CharacterSkillUpgradeInfoModel : CharacterSkillInfoPanelModel {
+    bool IsUpgradable = false;
+    std::vector<CharacterSkillUpgradeMaterial> UpgradeMaterialInfos;
+    /// The soft currency that the upgrade costs, when it costs any.
+    std::optional<std::pair<int, int>> OwnedAndRequiredCurrency;
+};
+
+/// The skill tab's view: it loads the page, turns the state's models into localized display models and re-raises
+/// the page's buttons.
+class CharacterSkillInfoVisualizer : public Object {
+public:
+    Event<CharacterSkillTypeEnum> EventSkillButtonPressed;
+    Event<CharacterSkillTypeEnum> EventLevelUpButtonPressed;
+    Event<> EventCancelButtonPressed;
+
+    void Init();
+    void Dispose();
+    Routine LoadPlayerCharacterPanel(Callback<> onLoadCompleted);
+
+    void PopulatePlayerCharacterSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
+    void PopulateSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel);
+    void PopulatePassiveSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel,
+                                       CharacterSkillQualityEnum skillQuality, const std::string& exSkillNameKey,
+                                       const std::string& exSkillDescriptionKey);
+    void PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel);
+
+    void ShowUIPlayerPage();
+    void HideUI();
+    void OpenSkillUpgradePanel();
+    void CloseSkillUpgradePanel();
+    void ModuleSetSelectedSkillTypeButton(CharacterSkillTypeEnum skillType);
+    CharacterSkillTypeEnum SelectedSkillType() const;
+
+    const Ref<UIPlayerCharacterSkillInfoPanel>& PlayerPanel() const { return uiPlayerCharacterSkillInfoPanel; }
+
+    /// The texts of the panel: the type, the name, the level (or the lock), the description at `descriptionLevel`
+    /// and the next-level title.
+    static UICharacterSkillInfoPanelModel CreateUICharacterSkillInfoModel(const CharacterSkillInfoPanelModel& model,
+                                                                          int descriptionLevel);
+
+private:
+    void LogError(std::string_view message) const;
+
+    Ref<UIPageLoader> uiPageLoader;
+    Ref<UIPlayerCharacterSkillInfoPanel> uiPlayerCharacterSkillInfoPanel;
+    Guid playerPageId;
+};
+
+} // namespace pellinor

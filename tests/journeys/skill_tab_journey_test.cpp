@@ -1,0 +1,161 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "engine/ui/text.h"
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/character_skill_info_state.h"
+#include "game/cadet/visualizers/character_skill_info_visualizer.h"
+#include "game/cadet/widgets/ui_character_skill_info_panels.h"
+#include "game/data/character/character_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+/// The skills tab of a new player's first cadet, Ashford, reached by taps from the lobby.
+class SkillTabJourney : public LobbyJourney {
+protected:
+    CadetMenuHandler& Cadets() const { return *Lobby().GetCadetMenuHandler(); }
+    CharacterSkillInfoState& Skills() const {
+        return dynamic_cast<CharacterSkillInfoState&>(*Cadets().GetSubstateController()->CurrentTab());
+    }
+    UIPlayerCharacterSkillInfoPanel& Page() const { return *Skills().Visualizer()->PlayerPanel(); }
+    void OpenSkillTab(std::string_view playerPatch = {}) {
+        EnterLobby(playerPatch);
+        Press("cadetButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+                  "the character screen");
+        Press("skillTab");
+        WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Skills; }, "the skills tab");
+        WaitFor("PlayerCharacterSkillPanel/skillColumn");
+        Seconds(0.5);
+    }
+    SkillModel ClientSkill(CharacterSkillTypeEnum type) const {
+        return SharedContext::Get<UserDataManager>()
+            ->UserData()
+            .GetPlayerCharacter()
+            .TryGetUnlockedCharacter("ashford")
+            ->CharacterSkillsProgression.at(type);
+    }
+    int ServerInt(const std::string& pointer) {
+        const std::string value = Server().ReadPlayer(pointer);
+        return value.empty() || value == "null" ? 0 : std::stoi(value);
+    }
+    /// At 16:9, at 4:3 and in Thai; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.2);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.2);
+    }
+};
+
+// Each kind of skill has its button; pressing it opens the panel with the skill's description and level, and
+// closing the panel deselects the buttons.
+TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
+    OpenSkillTab();
+    EXPECT_FALSE(Skills().IsSkillUpgradePanelOpen());
+    Pictures("skill-tab");
+    struct Case {
+        CharacterSkillTypeEnum type;
+        const char* button;
+    };
+    for (const Case& c :
+         {Case{CharacterSkillTypeEnum::Flash, "flashSkill"}, Case{CharacterSkillTypeEnum::Cross, "crossSkill"},
+          Case{CharacterSkillTypeEnum::Machina, "machinaSkill"},
+          Case{CharacterSkillTypeEnum::Passive, "passiveSkill"}}) {
+        SCOPED_TRACE(c.type.Value());
+        Press(std::string("PlayerCharacterSkillPanel/") + c.button + "/button");
+        Frames(2);
+        EXPECT_TRUE(Skills().IsSkillUpgradePanelOpen());
+        EXPECT_EQ(Page().SelectedSkillType(), c.type);
+        EXPECT_FALSE(TextOf("skillName").empty());
+        EXPECT_FALSE(TextOf("skillDescription").empty());
+        EXPECT_EQ(TextOf("skillDescription").find('{'), std::string::npos) << "placeholders are filled";
+        const SkillModel skill = ClientSkill(c.type);
+        if (c.type == CharacterSkillTypeEnum::Passive) {
+            EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillLevelUpButton")) << "not upgraded here";
+        } else {
+            EXPECT_EQ(TextOf("skillLevel"),
+                      skill.IsLocked
+                          ? LocalizationHelper::GetLocalizedString("cadet/skill-locked-text")
+                          : LocalizationHelper::GetLocalizedString("cadet/level-prefix") + std::to_string(skill.Level));
+            EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/skillLevelUpButton"));
+        }
+        Pictures(std::string("skill-tab-") + c.type.Value());
+    }
+    if (std::getenv("PELLINOR_PICTURES")) {
+        LocalizationHelper::SetLanguage("TH");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+        Press("PlayerCharacterSkillPanel/flashSkill/button");
+        Seconds(0.3);
+        Pictures("skill-tab-flash-th");
+        LocalizationHelper::SetLanguage("EN");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+    }
+    Press("PlayerCharacterSkillPanel/skillCancelButton");
+    Frames(2);
+    EXPECT_FALSE(Skills().IsSkillUpgradePanelOpen());
+    EXPECT_FALSE(Page().SelectedSkillType());
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/noSkillHint"));
+
+    // Back first closes an open panel, then leaves the screen.
+    Press("PlayerCharacterSkillPanel/crossSkill/button");
+    Press("backButton");
+    Frames(2);
+    EXPECT_FALSE(Skills().IsSkillUpgradePanelOpen());
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
+    Press("backButton");
+    WaitUntil([this] { return !Menus().IsCurrentState(MenuStateTypeEnum::Cadet); }, "the screen to close");
+}
+
+// The flash skill's upgrade view lists its materials and price; the confirm goes to the sandbox, and the level and
+// the materials agree on both sides afterwards.
+TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
+    OpenSkillTab();
+    const int levelBefore = ClientSkill(CharacterSkillTypeEnum::Flash).Level;
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    const std::optional<UpgradeRequirements> requirements =
+        SharedContext::Get<CharacterManager>()->TryGetUpgradeRequirements("ashford", CharacterUpgradeTypeEnum::Flash,
+                                                                          levelBefore);
+    ASSERT_TRUE(requirements);
+    ASSERT_TRUE(requirements->IsReachRequirement) << "the starter can pay the first flash level";
+    ASSERT_FALSE(requirements->UpgradeMaterials.empty());
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Frames(2);
+    EXPECT_FALSE(Skills().IsShowSkillInfo());
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup"));
+    Pictures("skill-tab-upgrade");
+    const auto& [coinText, coins] = *requirements->Currencies.begin();
+    EXPECT_EQ(TextOf("price"), std::to_string(coins.RequiredAmount));
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    WaitUntil([this, levelBefore] { return ClientSkill(CharacterSkillTypeEnum::Flash).Level > levelBefore; },
+              "the upgraded flash skill");
+    Frames(3);
+    EXPECT_EQ(ClientSkill(CharacterSkillTypeEnum::Flash).Level, levelBefore + 1);
+    EXPECT_EQ(Server().ReadPlayer("/Characters/0/Skills/flash/Level"), std::to_string(levelBefore + 1));
+    EXPECT_EQ(TextOf("skillLevel"),
+              LocalizationHelper::GetLocalizedString("cadet/level-prefix") + std::to_string(levelBefore + 1));
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - coins.RequiredAmount) << coinText;
+    for (const auto& [itemId, material] : requirements->UpgradeMaterials) {
+        const int left = material.OwnedAmount - material.RequiredAmount;
+        EXPECT_EQ(ServerInt("/InventoryItems/" + itemId + "/Amount"), left) << itemId;
+        EXPECT_EQ(SharedContext::Get<UserDataManager>()->UserData().GetPlayerInventory().GetOwnedAmount(itemId), left)
+            << itemId;
+    }
+    Pictures("skill-tab-upgraded");
+}
+
+} // namespace
+} // namespace pellinor
