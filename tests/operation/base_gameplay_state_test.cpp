@@ -21,9 +21,9 @@ public:
 };
 
 /// A mode's act selection that counts the steps of its sweep buttons and when they came.
-class SweepActSelectionState : public BaseGameplayState<SweepModeState> {
+class SweepActSelectionState : public BaseOperationGameplayState<SweepModeState> {
 public:
-    using BaseGameplayState::BaseGameplayState;
+    using BaseOperationGameplayState::BaseOperationGameplayState;
 
     int Type() const override { return 1; }
 
