@@ -507,6 +507,42 @@ TEST_F(ModesJourney, TheSquadStepLeadsBackToTheFloorsOrHomeAndForgetsTheTowerOnT
     EXPECT_FALSE(Game().GetGameModeManager()->GameModeHandler().As<TowerModeHandler>()->SelectedCampaignData());
 }
 
+TEST_F(ModesJourney, TheDrillAndHarvestPagesReadInThaiAndFitAFourByThreeScreen) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("operationButton");
+    WaitUntil([this] { return IsInOperation(OperationMenuStateTypeEnum::Selection); }, "the hub");
+    OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,
+                 "TacticalDrillModeNode-rented[0]/button");
+    EXPECT_EQ(TextOf("TacticalDrillModeNode-rented[0]/modeNameText"), "ฝึกผู้จู่โจม");
+    Picture("drill-chapters-th-16x9");
+    Press("TacticalDrillModeNode-rented[0]/button");
+    WaitFor("Operation_TacticalDrillPanel/enterButton");
+    Seconds(1);
+    Picture("drill-acts-th-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Seconds(0.5);
+    Picture("drill-acts-th-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+    Press("backButton");
+    WaitFor("TacticalDrillModeNode-rented[0]/button");
+    Press("tacticalDrillModePanel/modeBackButton");
+    OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                 "AnimaHarvestModeNode-rented[0]/button");
+    Press("AnimaHarvestModeNode-rented[0]/button");
+    WaitFor("Operation_AnimaHarvestPanel/enterButton");
+    Seconds(1);
+    Picture("harvest-acts-th-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Seconds(0.5);
+    Picture("harvest-acts-th-4x3");
+}
+
 TEST_F(ModesJourney, TheTowerScreensReadInThaiAndFitAFourByThreeScreen) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");
