@@ -4,9 +4,11 @@
 #include "engine/render/screen.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -215,6 +217,33 @@ TEST_F(BlitzJourney, IntensitiesAreChosenOnTheirOwnFaceAndTravelWithTheRunsStart
     Seconds(0.5);
     Picture("blitz-precombat");
     EXPECT_TRUE(IsVisible("text=Intensity 67%"));
+
+    // Paused, the overview names the blitz objectives and lists the same modifiers, with easy's enemy level.
+    Press("blitzModifierPanel/startButton");
+    WaitUntil([this] { return Battle()->CurrentStateType() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
+    // Once the room's mini-boss has made its entrance, which holds the clock.
+    Seconds(1);
+    WaitUntil([this] { return !Battle()->GetEnemyEncounterHandler()->IsEncounteringEnemy(); }, "the entrance", 30);
+    Seconds(0.5);
+    Press("settingsGroup/pauseButton");
+    WaitUntil([this] { return Battle()->CurrentStateType() == GameplayStateType::Pause->TypeIndex; }, "the pause", 5);
+    WaitFor("pausePopup/overviewPanel");
+    EXPECT_EQ(TextOf("overviewPanel/objectiveTitleText"), "BLITZ OBJECTIVES") << "the label look is set in capitals";
+    EXPECT_TRUE(IsVisible("overviewPanel/modifierList/text=Intensity 67%"));
+    EXPECT_TRUE(IsVisible("overviewPanel/recommendLevelNumberText"));
+    const auto easy = Game().GetGameDataManager()->TryGetBlitzDifficultyDataByDifficulty("easy");
+    ASSERT_TRUE(easy);
+    EXPECT_EQ(TextOf("overviewPanel/recommendLevelNumberText"), std::to_string(easy->EnemyLevel));
+    Seconds(0.4);
+    Picture("blitz-pause-overview");
+    // Paused again, the slots made the first time are filled again rather than added to.
+    Press("buttonGroup/resumeButton");
+    WaitUntil([this] { return Battle()->CurrentStateType() == GameplayStateType::Combat->TypeIndex; }, "resumed", 5);
+    Press("settingsGroup/pauseButton");
+    WaitUntil([this] { return Battle()->CurrentStateType() == GameplayStateType::Pause->TypeIndex; }, "paused", 5);
+    EXPECT_EQ(FindAll("overviewPanel/modifierList/text=Intensity 67%").size(), 1u);
+    Press("buttonGroup/resumeButton");
+    WaitUntil([this] { return Battle()->CurrentStateType() == GameplayStateType::Combat->TypeIndex; }, "resumed", 5);
 }
 
 TEST_F(BlitzJourney, TheRoomsEnemiesTheLeaderboardAndTheSeasonEndAreOneTapAway) {

@@ -8,10 +8,19 @@
 #include "game/combat/battle/objective_localization_helper.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/campaign_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/arena/arena_manager.h"
+#include "game/modes/arena/arena_modifier_model_converter.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
+#include "game/modes/tower/tower_mode_handler.h"
+#include "game/modes/tower/tower_ui_model_converter.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 
 namespace pellinor {
@@ -64,12 +73,24 @@ Shared<Sprite> BaseGameplayPauseVisualizer::TryGetSpriteFromAtlas(const Shared<S
 void GameplayPauseOverviewVisualizer::Init() {
     gameplayController = SharedContext::Get<GameplayController>();
     gameDataManager = SharedContext::Get<GameDataManager>();
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    arenaModifierModelConverter = MakeShared<ArenaModifierModelConverter>(gameDataManager);
+    blitzModifierUIModelConverter = MakeShared<BlitzModifierUIModelConverter>(
+        gameDataManager, users ? &users->UserData().GetPlayerBlitz() : nullptr);
+    towerModifierModelConverter = MakeShared<TowerModifierUIModelConverter>(gameDataManager);
 }
 
 void GameplayPauseOverviewVisualizer::Dispose() {
     ResetUIComponent();
     gameplayController = nullptr;
     gameDataManager = nullptr;
+    arenaModifierModelConverter = nullptr;
+    if (blitzModifierUIModelConverter)
+        blitzModifierUIModelConverter->Dispose();
+    blitzModifierUIModelConverter = nullptr;
+    if (towerModifierModelConverter)
+        towerModifierModelConverter->Dispose();
+    towerModifierModelConverter = nullptr;
 }
 
 void GameplayPauseOverviewVisualizer::SetUIComponent(UIPausePopupPanel* uiPausePanel) {
@@ -92,8 +113,48 @@ UIPausePopupOverviewPanelModel GameplayPauseOverviewVisualizer::CreateModel() co
     const Ref<GameModeManager> modes = game ? game->GetGameModeManager().Get() : nullptr;
     const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
     const Shared<GameplayStageInfo> selected = handler ? handler->SelectedStageInfo() : nullptr;
-    if (mode == GameModeEnum::Blitz || mode == GameModeEnum::Arena || mode == GameModeEnum::Tower) {
+    if (mode == GameModeEnum::Blitz) {
         model.StageNameKey = stageData ? stageData->Name : std::string();
+        model.ObjectiveHeaderKey = "blitz/popup/objective/header";
+        const auto* blitz = dynamic_cast<const BlitzModeHandler*>(handler.Get());
+        const DifficultyEnum difficulty = blitz ? blitz->SelectedDifficulty() : DifficultyEnum();
+        if (blitz && blitzModifierUIModelConverter)
+            model.ModiferInfo = blitzModifierUIModelConverter->CreateUIBlitzObjectivePanelModel(
+                difficulty, blitz->SelectedIntensityModifiers());
+        const Shared<BlitzDifficultyData> difficultyData =
+            difficulty ? gameDataManager->TryGetBlitzDifficultyDataByDifficulty(difficulty.Value()) : nullptr;
+        if (!difficultyData)
+            LOG.Error("Failed to get blitz difficulty data");
+        model.RecommendLevelNumber = difficultyData ? difficultyData->EnemyLevel : 0;
+        return model;
+    }
+    if (mode == GameModeEnum::Arena) {
+        model.StageNameKey = stageData ? stageData->Name : std::string();
+        const Ref<ArenaManager> arena = game ? game->GetArenaManager().Get() : nullptr;
+        const Shared<ArenaCampaignData> campaign = arena ? arena->GetCurrentArenaCampaign() : nullptr;
+        if (arenaModifierModelConverter)
+            model.ModiferInfo = arenaModifierModelConverter->CreateGameplayModifierPanelModel(campaign.Get());
+        if (model.ModiferInfo && !model.ModiferInfo->ModifierSlotModels.empty()) {
+            model.ObjectiveHeaderKey = "arena/pause/variant/title";
+        } else {
+            if (arenaModifierModelConverter)
+                model.ModiferInfo = arenaModifierModelConverter->CreateGameplayObjectivePanelModel();
+            model.ObjectiveHeaderKey = "arena/pause/classic/title";
+        }
+        return model;
+    }
+    if (mode == GameModeEnum::Tower) {
+        model.StageNameKey = stageData ? stageData->Name : std::string();
+        model.ObjectiveHeaderKey = "towers/modifier/gameplay/header";
+        const auto* tower = dynamic_cast<const TowerModeHandler*>(handler.Get());
+        const Shared<TowerCampaignData> campaign = tower ? tower->SelectedCampaignData() : nullptr;
+        const Shared<TowerFloorData> floor = tower ? tower->SelectedFloorData() : nullptr;
+        if (campaign && towerModifierModelConverter)
+            model.ModiferInfo = towerModifierModelConverter->CreateUITowerObjectivePanelModel(
+                campaign->FeaturedCharacterId, campaign->ModifierIds);
+        if (campaign && floor)
+            model.StageNameParams = {LocalizationHelper::GetLocalizedString(campaign->LocalizationName),
+                                     std::to_string(floor->FloorNumber)};
         return model;
     }
     const std::string actId = selected ? selected->ActID : std::string();

@@ -13,6 +13,9 @@ namespace pellinor {
 class GameDataManager;
 class GameplayController;
 class UIPausePopupPanel;
+class ArenaModifierModelConverter;
+class BlitzModifierUIModelConverter;
+class TowerModifierUIModelConverter;
 
 /// The common part of the visualizers of the pause popup's tabs: their panel, and the atlases that a tab preloads
 /// so that it opens without loading.
@@ -54,6 +57,9 @@ private:
     Ref<UIPausePopupOverviewPanel> uiPanel;
     Ref<GameplayController> gameplayController;
     Ref<GameDataManager> gameDataManager;
+    Shared<ArenaModifierModelConverter> arenaModifierModelConverter;
+    Shared<BlitzModifierUIModelConverter> blitzModifierUIModelConverter;
+    Shared<TowerModifierUIModelConverter> towerModifierModelConverter;
 };
 
 } // namespace pellinor

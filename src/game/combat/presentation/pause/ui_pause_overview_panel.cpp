@@ -1,6 +1,7 @@
 #include "game/combat/presentation/pause/ui_pause_overview_panel.h"
 
 #include "game/foundation/logging.h"
+#include "game/modes/tower/widgets/ui_tower_mode_panel.h"
 
 namespace pellinor {
 
@@ -32,12 +33,75 @@ void UIPauseObjectiveInfo::Populate(const UIPauseObjectiveRowModel& model) {
 void UIPausePopupOverviewObjectivePanel::Describe(Fields& fields) {
     fields("objectiveTitleText", objectiveTitleText);
     fields("objectiveInfos", objectiveInfos);
+    fields("modifierHolder", modifierHolder);
+    fields("blitzModifierSlotTemplate", blitzModifierSlotTemplate);
+    fields("arenaModifierSlotTemplate", arenaModifierSlotTemplate);
+    fields("towerModifierSlotTemplate", towerModifierSlotTemplate);
 }
 
 void UIPausePopupOverviewObjectivePanel::Populate(const std::vector<UIPauseObjectiveRowModel>& objectives,
+                                                  const UIBaseGameplayModifierPanelModel* modifierModel,
                                                   const std::string& objectiveHeaderKey) {
     LocalizationHelper::SetLocalizedText(objectiveTitleText.Get(), objectiveHeaderKey);
     PopulateObjectiveInfos(objectives);
+    if (modifierModel && !modifierModel->ModifierSlotModels.empty())
+        PopulateModifierInfo(modifierModel);
+}
+
+void UIPausePopupOverviewObjectivePanel::PopulateModifierInfo(const UIBaseGameplayModifierPanelModel* model) {
+    if (!model)
+        return;
+    if (!modifierSlots)
+        modifierSlots.emplace();
+    for (int i = 0; i < Count(model->ModifierSlotModels); i++) {
+        const Shared<UIBaseModifierSlotModel>& slotModel = model->ModifierSlotModels[i];
+        if (i >= Count(*modifierSlots)) {
+            const Ref<UIBaseModifierSlot> slot = CreateModifierSlot(slotModel.Get());
+            if (!slot)
+                continue;
+            modifierSlots->push_back(slot);
+        }
+        const Ref<UIBaseModifierSlot>& slot = (*modifierSlots)[i];
+        if (slot && slotModel) {
+            slot->GetSceneObject()->SetActive(true);
+            slot->Populate(*slotModel);
+        }
+    }
+}
+
+Ref<UIBaseModifierSlot> UIPausePopupOverviewObjectivePanel::CreateModifierSlot(const UIBaseModifierSlotModel* model) {
+    Ref<UIBaseModifierSlot> slotTemplate;
+    if (dynamic_cast<const UIBlitzModifierSlotModel*>(model))
+        slotTemplate = blitzModifierSlotTemplate;
+    else if (dynamic_cast<const UIArenaModifierSlotModel*>(model))
+        slotTemplate = arenaModifierSlotTemplate;
+    else if (dynamic_cast<const UITowerModifierSlotModel*>(model))
+        slotTemplate = towerModifierSlotTemplate;
+    if (!slotTemplate)
+        return nullptr;
+    const Ref<UIBaseModifierSlot> slot = Instantiate(slotTemplate, modifierHolder.Get());
+    slot->Init();
+    return slot;
+}
+
+void UIPausePopupOverviewObjectivePanel::DepopulateModifierInfos() {
+    if (modifierSlots)
+        for (const Ref<UIBaseModifierSlot>& slot : *modifierSlots)
+            if (slot)
+                slot->Depopulate();
+}
+
+void UIPausePopupOverviewObjectivePanel::Depopulate() {
+    DepopulateObjectiveInfos();
+    DepopulateModifierInfos();
+}
+
+void UIPausePopupOverviewObjectivePanel::Dispose() {
+    if (modifierSlots)
+        for (const Ref<UIBaseModifierSlot>& slot : *modifierSlots)
+            if (slot)
+                slot->Dispose();
+    modifierSlots.reset();
 }
 
 void UIPausePopupOverviewObjectivePanel::PopulateObjectiveInfos(
@@ -77,7 +141,7 @@ void UIPausePopupOverviewPanel::Populate(const UIPausePopupOverviewPanelModel& m
         LocalizationHelper::SetLocalizedText(songNameText.Get(), model.SongNameKey);
     SetRecommendLevel(model.RecommendLevelNumber);
     PopulateElementNodes(model.ElementNodes);
-    objectivePanel->Populate(model.ObjectiveInfos, model.ObjectiveHeaderKey);
+    objectivePanel->Populate(model.ObjectiveInfos, model.ModiferInfo.Get(), model.ObjectiveHeaderKey);
 }
 
 void UIPausePopupOverviewPanel::SetRecommendLevel(std::optional<int> level) {

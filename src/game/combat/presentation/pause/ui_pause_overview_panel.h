@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/presentation/pause/ui_pause_popup_panel.h"
+#include "game/combat/presentation/widgets/ui_precombat.h"
 
 namespace pellinor {
 
@@ -21,6 +22,8 @@ struct UIPausePopupOverviewPanelModel {
     /// Atlas and sprite of each recommended element.
     std::vector<std::pair<std::string, std::string>> ElementNodes;
     std::vector<UIPauseObjectiveRowModel> ObjectiveInfos;
+    /// The blitz, arena or tower modifiers of the battle, one slot each.
+    Shared<UIBaseGameplayModifierPanelModel> ModiferInfo;
     std::string ObjectiveHeaderKey;
 };
 
@@ -39,19 +42,32 @@ private:
     Color failTextColor = Color::FromHex(0xF2606B);
 };
 
-/// The objectives of the stage under their heading.
+/// The objectives of the stage under their heading, or the modifiers of a blitz, arena or tower battle.
 class UIPausePopupOverviewObjectivePanel : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Populate(const std::vector<UIPauseObjectiveRowModel>& objectives, const std::string& objectiveHeaderKey);
+    void Populate(const std::vector<UIPauseObjectiveRowModel>& objectives,
+                  const UIBaseGameplayModifierPanelModel* modifierModel, const std::string& objectiveHeaderKey);
     void PopulateObjectiveInfos(const std::vector<UIPauseObjectiveRowModel>& objectives);
+    /// Slots are created on first need and kept; a later model with fewer slots leaves the rest as they were.
+    void PopulateModifierInfo(const UIBaseGameplayModifierPanelModel* model);
+    /// The slot template of the model's kind, instantiated under the holder; null for any other kind.
+    Ref<UIBaseModifierSlot> CreateModifierSlot(const UIBaseModifierSlotModel* model);
     void DepopulateObjectiveInfos();
-    void Depopulate() { DepopulateObjectiveInfos(); }
-    void Dispose() {}
+    void DepopulateModifierInfos();
+    void Depopulate();
+    void Dispose();
+
+    const std::optional<std::vector<Ref<UIBaseModifierSlot>>>& ModifierSlots() const { return modifierSlots; }
 
 private:
     Ref<engine::Text> objectiveTitleText;
     std::vector<Ref<UIPauseObjectiveInfo>> objectiveInfos;
+    Ref<Transform> modifierHolder;
+    Ref<UIBaseModifierSlot> blitzModifierSlotTemplate;
+    Ref<UIBaseModifierSlot> arenaModifierSlotTemplate;
+    Ref<UIBaseModifierSlot> towerModifierSlotTemplate;
+    std::optional<std::vector<Ref<UIBaseModifierSlot>>> modifierSlots;
 };
 
 /// The stage overview tab: the stage's name, the level and elements it recommends, and its objectives.
@@ -77,6 +93,9 @@ private:
     std::vector<Ref<Image>> recommendElementNodes;
     Ref<UIPausePopupOverviewObjectivePanel> objectivePanel;
     UISimpleAtlasSpriteLoader spriteLoader;
+
+public:
+    const Ref<UIPausePopupOverviewObjectivePanel>& ObjectivePanel() const { return objectivePanel; }
 };
 
 } // namespace pellinor
