@@ -140,6 +140,12 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     const auto& [coinText, coins] = *requirements->Currencies.begin();
     EXPECT_EQ(TextOf("price"), std::to_string(coins.RequiredAmount));
     Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    WaitFor("CharacterLevelUpPopup/burst");
+    Seconds(0.3);
+    EXPECT_EQ(TextOf("CharacterLevelUpPopup/burstBefore"), std::to_string(levelBefore));
+    EXPECT_EQ(TextOf("CharacterLevelUpPopup/burstAfter"), std::to_string(levelBefore + 1));
+    Pictures("skill-tab-level-up-popup");
+    WaitUntilGone("CharacterLevelUpPopup/burst");
     WaitUntil([this, levelBefore] { return ClientSkill(CharacterSkillTypeEnum::Flash).Level > levelBefore; },
               "the upgraded flash skill");
     Frames(3);

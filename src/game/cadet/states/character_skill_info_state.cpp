@@ -74,6 +74,7 @@ void CharacterSkillInfoState::OnExitState() {
 void CharacterSkillInfoState::CleanupStateCoroutines() {
     BaseCadetMenuSubstate::CleanupStateCoroutines();
     loadPanelRoutine.Stop();
+    resultRoutine.Stop();
 }
 
 void CharacterSkillInfoState::Dispose() {
@@ -88,6 +89,7 @@ void CharacterSkillInfoState::Subscribe() {
     view.EventSkillButtonPressed.Add(this, &CharacterSkillInfoState::OnSkillButtonPressed);
     view.EventLevelUpButtonPressed.Add(this, &CharacterSkillInfoState::OnLevelUpButtonPressed);
     view.EventCancelButtonPressed.Add(this, &CharacterSkillInfoState::OnCancelButtonPressed);
+    view.EventLevelUpgradePopupShowFinished.Add(this, [this] { isLevelUpgradePopupShowFinished = true; });
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventCharacterSkillLevelUpdated.Add(this, &CharacterSkillInfoState::OnCharacterSkillLevelUpdated);
         characters->EventCharacterSkillUnlocked.Add(this, &CharacterSkillInfoState::RefreshSkillInfo);
@@ -121,6 +123,7 @@ void CharacterSkillInfoState::Unsubscribe() {
         characterSkillInfoVisualizer->EventSkillButtonPressed.Remove(this);
         characterSkillInfoVisualizer->EventLevelUpButtonPressed.Remove(this);
         characterSkillInfoVisualizer->EventCancelButtonPressed.Remove(this);
+        characterSkillInfoVisualizer->EventLevelUpgradePopupShowFinished.Remove(this);
     }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventCharacterSkillLevelUpdated.Remove(this);
@@ -413,6 +416,20 @@ void CharacterSkillInfoState::OnCharacterSkillLevelUpdated() {
     isUpgradeInFlight = false;
     if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
         sounds->StartPlay(LEVEL_UP_SFX_SOUND_ID, true, false, false);
+    resultRoutine.Restart(ShowSkillUpgradeResultRoutine());
+}
+
+Routine CharacterSkillInfoState::ShowSkillUpgradeResultRoutine() {
+    if (!skillUpgradeInfo || !characterSkillInfoVisualizer)
+        co_return;
+    characterSkillInfoVisualizer->PopulateSkillUpgradeResultPopups(skillUpgradeInfo->LevelBefore,
+                                                                   skillUpgradeInfo->LevelAfter);
+    if (skillUpgradeInfo->LevelBefore < skillUpgradeInfo->LevelAfter) {
+        isLevelUpgradePopupShowFinished = false;
+        characterSkillInfoVisualizer->ShowUILevelUpgradePopup();
+        co_await WaitUntil([this] { return isLevelUpgradePopupShowFinished; });
+        characterSkillInfoVisualizer->HideUILevelUpgradePopup();
+    }
     RefreshSkillInfo();
 }
 

@@ -68,6 +68,7 @@ private:
     void PopulateSkillStatPanel(CharacterSkillTypeEnum skillType);
     void PopulateSkillUpgradePanel(CharacterSkillTypeEnum skillType);
     void OnCharacterSkillLevelUpdated();
+    Routine ShowSkillUpgradeResultRoutine();
     void OnCharacterUpgradeFailed();
     void RefreshSkillInfo();
     /// The owned character's skills, or the preview character's.
@@ -75,7 +76,7 @@ private:
     int CurrentQuality() const;
 
     Owned<CharacterSkillInfoVisualizer> characterSkillInfoVisualizer;
-    RoutineSlot loadPanelRoutine;
+    RoutineSlot loadPanelRoutine, resultRoutine;
     Guid soundLoadId;
     CharacterSkillTypeEnum selectedSkillType;
     std::optional<SkillUpgradeInfo> skillUpgradeInfo;
@@ -83,6 +84,7 @@ private:
     bool isSkillUpgradePanelOpen = false;
     bool isShowSkillInfo = true;
     bool isUpgradeInFlight = false;
+    bool isLevelUpgradePopupShowFinished = false;
 };
 
 } // namespace pellinor

@@ -31,8 +31,12 @@ void CharacterSkillInfoVisualizer::Dispose() {
         uiPlayerCharacterSkillInfoPanel->EventCancelButtonPressed.Remove(this);
         std::exchange(uiPlayerCharacterSkillInfoPanel, nullptr)->Dispose();
     }
-    if (uiPageLoader && !playerPageId.IsEmpty())
-        uiPageLoader->UnloadUIPage(std::exchange(playerPageId, {}));
+    if (uiLevelUpPopup)
+        std::exchange(uiLevelUpPopup, nullptr)->EventShowAnimationFinished.Remove(this);
+    if (uiPageLoader)
+        for (Guid* id : {&playerPageId, &levelUpPopupPageId})
+            if (!id->IsEmpty())
+                uiPageLoader->UnloadUIPage(std::exchange(*id, {}));
     uiPageLoader = nullptr;
 }
 
@@ -53,11 +57,26 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
                 panel.EventLevelUpButtonPressed.Add(this, [this] { EventLevelUpButtonPressed(SelectedSkillType()); });
                 panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
             }));
-    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(playerPageId); });
-    if (!uiPlayerCharacterSkillInfoPanel)
+    if (levelUpPopupPageId.IsEmpty())
+        levelUpPopupPageId = uiPageLoader->LoadUIPage(
+            UIPageEnum::CadetCharacterLevelUpPopup, Bind(this, [this](Ref<BaseUIPage> page) {
+                uiLevelUpPopup = dynamic_cast<UICharacterLevelUpPopup*>(page.Get());
+                if (!uiLevelUpPopup)
+                    return;
+                uiLevelUpPopup->Hide();
+                uiLevelUpPopup->EventShowAnimationFinished.Relay(this, EventLevelUpgradePopupShowFinished);
+            }));
+    co_await WaitUntil(
+        [this] { return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId); });
+    // The page callbacks may come a frame after the loads report done.
+    if (!uiPlayerCharacterSkillInfoPanel || !uiLevelUpPopup)
         co_await NextFrame();
     if (!uiPlayerCharacterSkillInfoPanel) {
         LogError("LoadPlayerCharacterPanel: Loading process is completed but the skill info panel result is null.");
+        co_return;
+    }
+    if (!uiLevelUpPopup) {
+        LogError("LoadPlayerCharacterPanel: Loading process is completed but the level upgrade popup result is null.");
         co_return;
     }
     if (onLoadCompleted)
@@ -132,6 +151,23 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
     }
     model.IsUpgradable = infoModel.IsUpgradable;
     uiPlayerCharacterSkillInfoPanel->PopulateSkillUpgradePanel(model);
+}
+
+void CharacterSkillInfoVisualizer::PopulateSkillUpgradeResultPopups(int levelBefore, int levelAfter) {
+    if (uiLevelUpPopup)
+        uiLevelUpPopup->Populate({std::to_string(levelBefore), std::to_string(levelAfter), false});
+}
+
+void CharacterSkillInfoVisualizer::ShowUILevelUpgradePopup() {
+    if (uiLevelUpPopup)
+        uiLevelUpPopup->Show();
+}
+
+void CharacterSkillInfoVisualizer::HideUILevelUpgradePopup() {
+    if (!uiLevelUpPopup)
+        return;
+    uiLevelUpPopup->Depopulate();
+    uiLevelUpPopup->Hide();
 }
 
 void CharacterSkillInfoVisualizer::ShowUIPlayerPage() {

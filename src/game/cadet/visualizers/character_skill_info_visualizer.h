@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
+#include "game/cadet/widgets/ui_character_stat_info_panels.h"
 
 namespace pellinor {
 
@@ -41,6 +42,7 @@ public:
     Event<CharacterSkillTypeEnum> EventSkillButtonPressed;
     Event<CharacterSkillTypeEnum> EventLevelUpButtonPressed;
     Event<> EventCancelButtonPressed;
+    Event<> EventLevelUpgradePopupShowFinished;
 
     void Init();
     void Dispose();
@@ -53,6 +55,11 @@ public:
                                        const std::string& exSkillDescriptionKey);
     void PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel);
 
+    /// The level-up burst shows the skill's level before and after.
+    void PopulateSkillUpgradeResultPopups(int levelBefore, int levelAfter);
+    void ShowUILevelUpgradePopup();
+    void HideUILevelUpgradePopup();
+
     void ShowUIPlayerPage();
     void HideUI();
     void OpenSkillUpgradePanel();
@@ -61,6 +68,7 @@ public:
     CharacterSkillTypeEnum SelectedSkillType() const;
 
     const Ref<UIPlayerCharacterSkillInfoPanel>& PlayerPanel() const { return uiPlayerCharacterSkillInfoPanel; }
+    const Ref<UICharacterLevelUpPopup>& LevelUpPopup() const { return uiLevelUpPopup; }
 
     /// The texts of the panel: the type, the name, the level (or the lock), the description at `descriptionLevel`
     /// and the next-level title.
@@ -72,7 +80,8 @@ private:
 
     Ref<UIPageLoader> uiPageLoader;
     Ref<UIPlayerCharacterSkillInfoPanel> uiPlayerCharacterSkillInfoPanel;
-    Guid playerPageId;
+    Ref<UICharacterLevelUpPopup> uiLevelUpPopup;
+    Guid playerPageId, levelUpPopupPageId;
 };
 
 } // namespace pellinor
