@@ -153,11 +153,9 @@ TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
 
 TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EnterLobby();
-    for (const char* button : {"recruitmentButton", "shopButton"})
-        Press(button);
     Press("rightSideMenuButton");
-    WaitFor("inventoryButton");
-    Press("inventoryButton");
+    WaitFor("friendButton");
+    Press("friendButton");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond));
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";
