@@ -7,8 +7,10 @@
 #include "game/recruitment/states/recruitment_main_state.h"
 #include "game/recruitment/states/recruitment_menu_state.h"
 #include "game/recruitment/states/recruitment_result_states.h"
+#include "game/recruitment/states/recruitment_tabs_states.h"
 #include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
+#include "game/recruitment/visualizers/recruitment_tabs_visualizers.h"
 #include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -216,6 +218,66 @@ TEST_F(RecruitmentJourney, AShortRollIsPaidByExchangingGemsForTheMissingTicket) 
     Press("Recruitment_Summary_Canvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
     EXPECT_FALSE(Menu().RecruitmentExchangeData()) << "the exchange is forgotten once the result is left";
+}
+
+TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDrawsJustMade) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 1}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Press("ConfirmPopup/confirmButton");
+    WatchResult("recruitment-before-info");
+    Press("Recruitment_Summary_Canvas/okButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
+
+    // The chances: the rarities add up to the whole, and each rarity's cadets to the rarity.
+    Seconds(0.6);
+    Press("RecruitmentCanvas/detailButton");
+    WaitFor("Recruitment_TabsPopup/chanceToggle");
+    ASSERT_TRUE(Main().TabsStateController());
+    const Ref<UIRecruitmentTabsPopup> popup = Main().TabsStateController()->TabsVisualizer()->TabsPopup();
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::CHANCE_TAB; }, "the chance tab");
+    const auto& groups = popup->TabsChance()->Groups();
+    ASSERT_EQ(groups.size(), 3u) << "legendary, epic and rare";
+    double total = 0;
+    for (const Ref<UIRecruitmentChanceGroup>& group : groups) {
+        const double groupPercent = std::stod(group->PercentText());
+        total += groupPercent;
+        double nodes = 0;
+        for (const Ref<UIRecruitmentChanceNode>& node : group->Nodes())
+            nodes += std::stod(node->PercentText());
+        EXPECT_NEAR(nodes, groupPercent, 0.01 * group->Nodes().size()) << group->PercentText();
+    }
+    EXPECT_NEAR(total, 100.0, 0.001);
+    EXPECT_EQ(groups[0]->PercentText().substr(0, 5), "3.000") << "legendary comes first";
+    Seconds(0.8);
+    Pictures("recruitment-info-chance");
+
+    // The details: the campaign's heading and paragraphs.
+    Tap("Recruitment_TabsPopup/detailToggle");
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::DETAIL_TAB; }, "the details tab");
+    EXPECT_TRUE(Main().TabsStateController()->IsCurrentState(RecruitmentTabsStateTypeEnum::Details));
+    EXPECT_EQ(popup->TabsDetails()->Lines().size(), 3u);
+    Seconds(0.6);
+    Pictures("recruitment-info-details");
+
+    // The history: the draw just made, on page one of one.
+    Tap("Recruitment_TabsPopup/historyToggle");
+    WaitUntil([&] { return popup->TabsHistory()->Rows().size() > 0; }, "the history page");
+    const auto& rows = popup->TabsHistory()->Rows();
+    EXPECT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows[0]->NameText().empty()) << "the row names the cadet drawn";
+    EXPECT_EQ(popup->TabsHistory()->PageText(), "1 / 1");
+    Seconds(0.6);
+    Pictures("recruitment-info-history");
+
+    Tap("Recruitment_TabsPopup/closeButton");
+    WaitUntilGone("Recruitment_TabsPopup/closeButton");
+    EXPECT_FALSE(Main().TabsStateController());
+    EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown());
 }
 
 } // namespace

@@ -34,6 +34,9 @@ STRING_ENUM_WITH(RecruitmentStateTypeEnum, StateTypeColumns,
     (Main, "Main", 0), (ResultPreview, "ResultPreview", 1), (ResultCharacter, "ResultCharacter", 2),
     (ResultSummary, "ResultSummary", 3), (Request, "Request", 4), (Exchange, "Exchange", 5));
 
+STRING_ENUM_WITH(RecruitmentTabsStateTypeEnum, StateTypeColumns,
+    (Chance, "Chance", 0), (Details, "Details", 1), (History, "History", 2));
+
 struct ShopStateTypeColumns {
     int TypeIndex;
     std::string_view LocalizationKey;

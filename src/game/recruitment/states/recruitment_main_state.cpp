@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/models/loot_box_models.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/records/loot_box_data.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
@@ -82,6 +83,7 @@ void RecruitmentMainState::Subscribe() {
         subscriptions.Add(mainVisualizer->EventBannerButtonClicked, this, &RecruitmentMainState::OnBannerButtonClicked);
         subscriptions.Add(mainVisualizer->EventChangeCadetButtonClicked, this,
                           &RecruitmentMainState::OnChangeCadetButtonClicked);
+        subscriptions.Add(mainVisualizer->EventDetailButtonClicked, this, &RecruitmentMainState::OnDetailButtonClicked);
     }
     if (confirmPopupVisualizer) {
         subscriptions.Add(confirmPopupVisualizer->EventConfirmButtonClicked, this,
@@ -333,6 +335,37 @@ void RecruitmentMainState::OnChangeCadetButtonClicked() {
     DisableHeaderBar();
 }
 
+std::string RecruitmentMainState::GetCampaignId() const {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    return menu ? menu->RecentSelectedCampaignId().value_or("") : "";
+}
+
+const LootBoxDataByCampaign* RecruitmentMainState::GetLootBoxDataByCampaign() const {
+    return updatedCampaignLookup.TryGet(GetCampaignId());
+}
+
+Ref<CadetMenuHandler> RecruitmentMainState::GetCadetMenuHandler() const {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const Ref<LobbyState> lobby = menu ? menu->ParentState() : nullptr;
+    return lobby ? lobby->GetCadetMenuHandler().Get() : nullptr;
+}
+
+void RecruitmentMainState::OnDetailButtonClicked() {
+    const LootBoxDataByCampaign* campaign = GetLootBoxDataByCampaign();
+    if (tabsStateController || !campaign || !campaign->CampaignData)
+        return;
+    const bool isDetailAndHistoryShown = campaign->CampaignData->IsDisplayDetailAndHistory;
+    tabsStateController = MakeOwned<RecruitmentTabsStateController>(gameController, *this, isDetailAndHistoryShown,
+                                                                    isDetailAndHistoryShown);
+    tabsStateController->Initialize();
+}
+
+void RecruitmentMainState::CloseRecruitmentTabs() {
+    if (tabsStateController)
+        tabsStateController->Dispose();
+    tabsStateController = nullptr;
+}
+
 void RecruitmentMainState::OnCharacterSelected(const std::string& rewardId) {
     currentSelectedReward = rewardId;
     characterSelectVisualizer->MarkSelected(rewardId);
@@ -444,6 +477,7 @@ void RecruitmentMainState::ShowLoadingCircle(bool isShown) {
 void RecruitmentMainState::OnExitState() {
     mainRoutine.Stop();
     Unsubscribe();
+    CloseRecruitmentTabs();
     if (characterSelectVisualizer)
         characterSelectVisualizer->Dispose();
     characterSelectVisualizer = nullptr;

@@ -3,6 +3,7 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/states/recruitment_menu_state.h"
+#include "game/recruitment/states/recruitment_tabs_states.h"
 
 namespace pellinor {
 
@@ -13,7 +14,10 @@ struct LootBoxSelectFeatureRewardResultModel;
 
 /// The recruitment screen: the player picks a campaign, chooses its featured cadet where it has them, and rolls,
 /// after a confirmation where the campaign shows its currency, or through the not-enough-currency offer.
-class RecruitmentMainState : public BaseRecruitmentState, public IStateTraversal, public IBacktrackNavigator {
+class RecruitmentMainState : public BaseRecruitmentState,
+                             public IStateTraversal,
+                             public IBacktrackNavigator,
+                             public IRecruitmentTabsParent {
 public:
     static const std::vector<std::string> DEFAULT_HEADER_CURRENCY_IDS;
 
@@ -34,6 +38,17 @@ public:
         return characterSelectVisualizer;
     }
     void SelectCampaign(const std::string& campaignId, bool isRePopulate);
+    /// The information popup while it is open.
+    const Owned<RecruitmentTabsStateController>& TabsStateController() const { return tabsStateController; }
+
+    std::string GetCampaignId() const override;
+    const LootBoxDataByCampaign* GetLootBoxDataByCampaign() const override;
+    void ShowVisualizer() override { ShowMainPanel(true); }
+    void HideVisualizer() override { ShowMainPanel(false); }
+    void CloseRecruitmentTabs() override;
+    Ref<CadetMenuHandler> GetCadetMenuHandler() const override;
+    void EnableHeaderBar() override;
+    void DisableHeaderBar() override;
 
 protected:
     void OnEnterState() override;
@@ -47,8 +62,6 @@ private:
     Routine EntryRoutine();
     void Subscribe();
     void Unsubscribe();
-    void EnableHeaderBar();
-    void DisableHeaderBar();
     void ShowLoadingTransition(bool isShown);
     void ShowLoadingCircle(bool isShown);
     void CopyGuaranteeCounters();
@@ -60,6 +73,7 @@ private:
     void OnBannerButtonClicked(int bannerIndex);
     void OnRollButtonClicked(int buttonPos);
     void OnChangeCadetButtonClicked();
+    void OnDetailButtonClicked();
     void OnConfirmPopupConfirm();
     void OnConfirmPopupDismissed() { displayedPopupType = PopupType::None; }
     void OnCurrencyPopupConfirm();
@@ -76,6 +90,7 @@ private:
     Ref<HeaderBarVisualizer> headerBarVisualizer;
     Ref<pellinor::RecruitmentMainVisualizer> mainVisualizer;
     Owned<RecruitmentCharacterSelectVisualizer> characterSelectVisualizer;
+    Owned<RecruitmentTabsStateController> tabsStateController;
     RoutineSlot mainRoutine;
     LootBoxController::CampaignMap updatedCampaignLookup;
     LootBoxCampaignAdditionalData updatedCampaignAdditionalData;

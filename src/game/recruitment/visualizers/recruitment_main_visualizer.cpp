@@ -138,8 +138,7 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
                                        .CharacterSprite = data.MainBannerSprite,
                                        .RemainingTimeText = RemainingTimeText(additionalData, data.ID),
                                        .IsChangeCadetShown = !data.FeatureRewards.empty(),
-                                       // The screen has no information popup, so the button stays hidden.
-                                       .IsDetailShown = false};
+                                       .IsDetailShown = true};
     if (data.GuaranteeCount) {
         const Map<std::string, int>* counters = additionalData.PlayerGuaranteeAmountByCampaignId.TryGet(data.ID);
         const int* counted = counters ? counters->TryGet(std::string(LEGEND_RATE_GROUP)) : nullptr;

@@ -1,0 +1,268 @@
+#include "game/recruitment/widgets/ui_recruitment_tabs_popup.h"
+
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/game_toggle.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UIRecruitmentChanceNode);
+REGISTER_COMPONENT(UIRecruitmentChanceGroup);
+REGISTER_COMPONENT(UIRecruitmentTabsChance);
+REGISTER_COMPONENT(UIRecruitmentDetailLine);
+REGISTER_COMPONENT(UIRecruitmentTabsDetails);
+REGISTER_COMPONENT(UIRecruitmentHistoryRow);
+REGISTER_COMPONENT(UIRecruitmentTabsHistory);
+REGISTER_COMPONENT(UIRecruitmentTabsPopup);
+
+namespace {
+
+void LoadOrHide(UISimpleAtlasSpriteLoader& loader, const Ref<Image>& image, const std::string& atlas,
+                const std::string& sprite) {
+    const bool isShown = !atlas.empty() && !sprite.empty();
+    image->SetActive(isShown);
+    if (isShown)
+        loader.LoadSprite(image, atlas, sprite);
+}
+
+} // namespace
+
+// ---- Chance
+
+void UIRecruitmentChanceNode::Describe(Fields& fields) {
+    fields("iconButton", iconButton);
+    fields("backgroundImage", backgroundImage);
+    fields("frameImage", frameImage);
+    fields("iconImage", iconImage);
+    fields("elementBackgroundImage", elementBackgroundImage);
+    fields("elementImage", elementImage);
+    fields("roleImage", roleImage);
+    fields("nameText", nameText);
+    fields("percentText", percentText);
+}
+
+void UIRecruitmentChanceNode::Init() {
+    iconButton->ButtonClicked.Add(this, &UIRecruitmentChanceNode::OnClicked);
+}
+
+void UIRecruitmentChanceNode::Populate(const UIRecruitmentChanceNodeModel& model) {
+    characterId = model.CharacterID;
+    LoadOrHide(spriteLoader, backgroundImage, model.CharacterBGAtlas, model.CharacterBGSprite);
+    LoadOrHide(spriteLoader, frameImage, model.CharacterFrameAtlas, model.CharacterFrameSprite);
+    LoadOrHide(spriteLoader, iconImage, model.CharacterIconAtlas, model.CharacterIconSprite);
+    LoadOrHide(spriteLoader, elementBackgroundImage, model.CharacterElementBGAtlas, model.CharacterElementBGSprite);
+    LoadOrHide(spriteLoader, elementImage, model.CharacterElementAtlas, model.CharacterElementSprite);
+    LoadOrHide(spriteLoader, roleImage, model.CharacterRoleIconAtlas, model.CharacterRoleIconSprite);
+    LocalizationHelper::SetLocalizedText(nameText, model.NameKey);
+    if (model.PercentKey.empty())
+        LocalizationHelper::ClearLocalizedTextValues(percentText);
+    else
+        LocalizationHelper::SetLocalizedText(percentText, model.PercentKey, {model.PercentParam});
+    iconButton->SetInteractable(!characterId.empty());
+}
+
+std::string UIRecruitmentChanceNode::PercentText() const {
+    return percentText->GetText();
+}
+
+void UIRecruitmentChanceGroup::Describe(Fields& fields) {
+    fields("starsText", starsText);
+    fields("percentText", percentText);
+    nodes.Describe(fields, "nodeTemplate", "nodeParent");
+}
+
+void UIRecruitmentChanceGroup::Init() {
+    nodes.OnCreated(Bind(this, [this](UIRecruitmentChanceNode& node) {
+        node.Init();
+        node.EventIconButtonClicked.Relay(this, EventIconButtonClicked);
+    }));
+}
+
+void UIRecruitmentChanceGroup::Dispose() {
+    for (const Ref<UIRecruitmentChanceNode>& node : nodes)
+        node->Dispose();
+    nodes.Dispose();
+}
+
+void UIRecruitmentChanceGroup::Populate(const UIRecruitmentChanceGroupModel& model) {
+    starsText->SetText(fmt::format("{0}★", model.StarsCount));
+    LocalizationHelper::SetLocalizedText(percentText, model.PercentKey, model.PercentParams);
+    nodes.Populate(model.Nodes);
+}
+
+std::string UIRecruitmentChanceGroup::PercentText() const {
+    return percentText->GetText();
+}
+
+void UIRecruitmentTabsChance::Describe(Fields& fields) {
+    groups.Describe(fields, "groupTemplate", "groupParent");
+}
+
+void UIRecruitmentTabsChance::Init() {
+    groups.OnCreated(Bind(this, [this](UIRecruitmentChanceGroup& group) {
+        group.Init();
+        group.EventIconButtonClicked.Relay(this, EventIconButtonClicked);
+    }));
+}
+
+// ---- Details
+
+void UIRecruitmentDetailLine::Describe(Fields& fields) {
+    fields("text", text);
+}
+
+void UIRecruitmentDetailLine::Populate(const std::string& key) {
+    LocalizationHelper::SetLocalizedText(text, key);
+}
+
+void UIRecruitmentTabsDetails::Describe(Fields& fields) {
+    fields("headerText", headerText);
+    lines.Describe(fields, "lineTemplate", "lineParent");
+}
+
+void UIRecruitmentTabsDetails::Populate(const UIRecruitmentTabsDetailsModel& model) {
+    headerText->SetActive(!model.HeaderTextKey.empty());
+    LocalizationHelper::SetLocalizedText(headerText, model.HeaderTextKey);
+    lines.Populate(model.DetailTextKeyList);
+}
+
+// ---- History
+
+void UIRecruitmentHistoryRow::Describe(Fields& fields) {
+    fields("nameText", nameText);
+    fields("typeText", typeText);
+    fields("timeText", timeText);
+    fields("rarityBar", rarityBar);
+}
+
+void UIRecruitmentHistoryRow::Populate(const UIRecruitmentHistoryRowModel& model) {
+    LocalizationHelper::SetLocalizedText(nameText, model.NameKey);
+    LocalizationHelper::SetLocalizedText(typeText, model.TypeKey);
+    LocalizationHelper::SetLocalizedText(timeText, model.TimeKey, model.TimeParams);
+    const std::optional<Color> color =
+        model.CharacterRarity ? model.CharacterRarity->TryGetHighStarQualityVFXColor() : std::nullopt;
+    rarityBar->SetActive(color.has_value());
+    if (color)
+        rarityBar->SetColor(*color);
+}
+
+std::string UIRecruitmentHistoryRow::NameText() const {
+    return nameText->GetText();
+}
+
+void UIRecruitmentTabsHistory::Describe(Fields& fields) {
+    rows.Describe(fields, "rowTemplate", "rowParent");
+    fields("pageText", pageText);
+    fields("noRecordGroup", noRecordGroup);
+    fields("previousPageButton", previousPageButton);
+    fields("nextPageButton", nextPageButton);
+}
+
+void UIRecruitmentTabsHistory::Init() {
+    previousPageButton->ButtonClicked.Add(this, &UIRecruitmentTabsHistory::OnPreviousClicked);
+    nextPageButton->ButtonClicked.Add(this, &UIRecruitmentTabsHistory::OnNextClicked);
+}
+
+void UIRecruitmentTabsHistory::Dispose() {
+    if (previousPageButton)
+        previousPageButton->ButtonClicked.Remove(this);
+    if (nextPageButton)
+        nextPageButton->ButtonClicked.Remove(this);
+    rows.Dispose();
+}
+
+void UIRecruitmentTabsHistory::Populate(const UIRecruitmentTabsHistoryModel& model) {
+    rows.Populate(model.HistoryRows);
+    noRecordGroup->SetActive(model.HistoryRows.empty());
+    pageText->SetActive(!model.CurrentPageKey.empty());
+    if (model.CurrentPageKey.empty())
+        LocalizationHelper::ClearLocalizedTextValues(pageText);
+    else
+        LocalizationHelper::SetLocalizedText(pageText, model.CurrentPageKey, model.CurrentPageParams);
+    previousPageButton->SetActive(model.IsPreviousPageButtonActive);
+    nextPageButton->SetActive(model.IsNextPageButtonActive);
+}
+
+void UIRecruitmentTabsHistory::SetButtonsInteractable(bool isInteractable) {
+    previousPageButton->SetInteractable(isInteractable);
+    nextPageButton->SetInteractable(isInteractable);
+}
+
+std::string UIRecruitmentTabsHistory::PageText() const {
+    return pageText->IsActiveSelf() ? pageText->GetText() : std::string();
+}
+
+// ---- Popup
+
+void UIRecruitmentTabsPopup::Describe(Fields& fields) {
+    BaseUICanvas::Describe(fields);
+    fields("closeButton", closeButton);
+    fields("backgroundButton", backgroundButton);
+    fields("chanceToggle", chanceToggle);
+    fields("detailToggle", detailToggle);
+    fields("historyToggle", historyToggle);
+    fields("tabsChance", tabsChance);
+    fields("tabsDetails", tabsDetails);
+    fields("tabsHistory", tabsHistory);
+}
+
+void UIRecruitmentTabsPopup::Init() {
+    if (std::exchange(isInitialized, true))
+        return;
+    closeButton->ButtonClicked.Add(this, &UIRecruitmentTabsPopup::OnCloseClicked);
+    backgroundButton->ButtonClicked.Add(this, &UIRecruitmentTabsPopup::OnCloseClicked);
+    const auto relay = [this](const Ref<GameToggle>& toggle, std::string_view name) {
+        toggle->EventToggleValueChanged.Add(
+            this, [this, name = std::string(name)](bool isOn) { EventTabToggled(isOn, name); });
+    };
+    relay(chanceToggle, CHANCE_TAB);
+    relay(detailToggle, DETAIL_TAB);
+    relay(historyToggle, HISTORY_TAB);
+    tabsChance->Init();
+    tabsHistory->Init();
+}
+
+void UIRecruitmentTabsPopup::Dispose() {
+    for (const Ref<GameToggle>& toggle : {chanceToggle, detailToggle, historyToggle})
+        if (toggle)
+            toggle->EventToggleValueChanged.Remove(this);
+    if (closeButton)
+        closeButton->ButtonClicked.Remove(this);
+    if (backgroundButton)
+        backgroundButton->ButtonClicked.Remove(this);
+    if (tabsChance) {
+        for (const Ref<UIRecruitmentChanceGroup>& group : tabsChance->Groups())
+            group->Dispose();
+        tabsChance->Dispose();
+    }
+    if (tabsDetails)
+        tabsDetails->Dispose();
+    if (tabsHistory)
+        tabsHistory->Dispose();
+    isInitialized = false;
+}
+
+void UIRecruitmentTabsPopup::SwitchTab(std::string_view tabName) {
+    currentTab = std::string(tabName);
+    chanceToggle->SetIsOnWithoutNotify(tabName == CHANCE_TAB);
+    detailToggle->SetIsOnWithoutNotify(tabName == DETAIL_TAB);
+    historyToggle->SetIsOnWithoutNotify(tabName == HISTORY_TAB);
+    tabsChance->SetActive(tabName == CHANCE_TAB);
+    tabsDetails->SetActive(tabName == DETAIL_TAB);
+    tabsHistory->SetActive(tabName == HISTORY_TAB);
+}
+
+void UIRecruitmentTabsPopup::SetDetailToggleActive(bool isActive) {
+    detailToggle->SetActive(isActive);
+}
+
+void UIRecruitmentTabsPopup::SetHistoryToggleActive(bool isActive) {
+    historyToggle->SetActive(isActive);
+}
+
+void UIRecruitmentTabsPopup::SetCloseButtonInteractable(bool isInteractable) {
+    closeButton->SetInteractable(isInteractable);
+    backgroundButton->SetInteractable(isInteractable);
+}
+
+} // namespace pellinor

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "game/backend/enums/character_enums.h"
+#include "game/ui/ui_kit.h"
+
+namespace pellinor {
+
+class GameButton;
+class GameToggle;
+
+/// One character that a campaign can give, with its own chance.
+struct UIRecruitmentChanceNodeModel {
+    std::string CharacterBGAtlas;
+    std::string CharacterBGSprite;
+    std::string CharacterFrameAtlas;
+    std::string CharacterFrameSprite;
+    std::string CharacterElementBGAtlas;
+    std::string CharacterElementBGSprite;
+    std::string CharacterIconAtlas;
+    std::string CharacterIconSprite;
+    std::string CharacterElementAtlas;
+    std::string CharacterElementSprite;
+    std::string CharacterRoleIconAtlas;
+    std::string CharacterRoleIconSprite;
+    std::string NameKey;
+    std::string PercentKey;
+    std::string PercentParam;
+    std::string CharacterID;
+};
+
+/// The characters of one rarity, with the chance of drawing that rarity at all.
+struct UIRecruitmentChanceGroupModel {
+    int StarsCount = 0;
+    int QualityVFXToShowAmount = 0;
+    Color QualityVFXColor;
+    std::string RarityIconSpriteName;
+    std::string PercentKey;
+    std::vector<std::string> PercentParams;
+    std::vector<UIRecruitmentChanceNodeModel> Nodes;
+};
+
+struct UIRecruitmentTabsChanceModel {
+    std::vector<UIRecruitmentChanceGroupModel> Groups;
+};
+
+struct UIRecruitmentTabsDetailsModel {
+    std::string HeaderTextKey;
+    std::vector<std::string> DetailTextKeyList;
+};
+
+struct UIRecruitmentHistoryRowModel {
+    std::string NameKey;
+    std::string TypeKey;
+    std::string TimeKey;
+    std::vector<std::string> TimeParams;
+    CharacterRarityEnum CharacterRarity;
+};
+
+struct UIRecruitmentTabsHistoryModel {
+    std::string CurrentPageKey;
+    std::vector<std::string> CurrentPageParams;
+    std::vector<UIRecruitmentHistoryRowModel> HistoryRows;
+    bool IsPreviousPageButtonActive = false;
+    bool IsNextPageButtonActive = false;
+};
+
+/// A character of the chance tab: its portrait in the rarity's frame, element and role, its name and chance. A tap
+/// opens its preview.
+class UIRecruitmentChanceNode : public Component {
+public:
+    Event<const std::string&> EventIconButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose() { spriteLoader.Dispose(); }
+    void Populate(const UIRecruitmentChanceNodeModel& model);
+    void Depopulate() { spriteLoader.UnloadAll(); }
+    const std::string& CharacterID() const { return characterId; }
+    std::string PercentText() const;
+
+private:
+    void OnClicked() { EventIconButtonClicked(characterId); }
+
+    Ref<GameButton> iconButton;
+    Ref<Image> backgroundImage;
+    Ref<Image> frameImage;
+    Ref<Image> iconImage;
+    Ref<Image> elementBackgroundImage;
+    Ref<Image> elementImage;
+    Ref<Image> roleImage;
+    Ref<Text> nameText;
+    Ref<Text> percentText;
+    UISimpleAtlasSpriteLoader spriteLoader;
+    std::string characterId;
+};
+
+/// A rarity of the chance tab: its stars, its chance and its characters.
+class UIRecruitmentChanceGroup : public Component {
+public:
+    Event<const std::string&> EventIconButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UIRecruitmentChanceGroupModel& model);
+    std::string PercentText() const;
+    const RowList<UIRecruitmentChanceNode>& Nodes() const { return nodes; }
+
+private:
+    Ref<Text> starsText;
+    Ref<Text> percentText;
+    RowList<UIRecruitmentChanceNode> nodes;
+};
+
+class UIRecruitmentTabsChance : public Component {
+public:
+    Event<const std::string&> EventIconButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose() { groups.Dispose(); }
+    void Populate(const UIRecruitmentTabsChanceModel& model) { groups.Populate(model.Groups); }
+    const RowList<UIRecruitmentChanceGroup>& Groups() const { return groups; }
+
+private:
+    RowList<UIRecruitmentChanceGroup> groups;
+};
+
+/// One written paragraph of the details tab.
+class UIRecruitmentDetailLine : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Populate(const std::string& key);
+
+private:
+    Ref<Text> text;
+};
+
+class UIRecruitmentTabsDetails : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Dispose() { lines.Dispose(); }
+    void Populate(const UIRecruitmentTabsDetailsModel& model);
+    const RowList<UIRecruitmentDetailLine>& Lines() const { return lines; }
+
+private:
+    Ref<Text> headerText;
+    RowList<UIRecruitmentDetailLine> lines;
+};
+
+/// One draw of the history: who came, from which campaign and when.
+class UIRecruitmentHistoryRow : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Populate(const UIRecruitmentHistoryRowModel& model);
+    std::string NameText() const;
+
+private:
+    Ref<Text> nameText;
+    Ref<Text> typeText;
+    Ref<Text> timeText;
+    Ref<Image> rarityBar;
+};
+
+class UIRecruitmentTabsHistory : public Component {
+public:
+    Event<> EventPreviousPageButtonClicked;
+    Event<> EventNextPageButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UIRecruitmentTabsHistoryModel& model);
+    void SetButtonsInteractable(bool isInteractable);
+    const RowList<UIRecruitmentHistoryRow>& Rows() const { return rows; }
+    std::string PageText() const;
+
+private:
+    void OnPreviousClicked() { EventPreviousPageButtonClicked(); }
+    void OnNextClicked() { EventNextPageButtonClicked(); }
+
+    RowList<UIRecruitmentHistoryRow> rows;
+    Ref<Text> pageText;
+    Ref<SceneObject> noRecordGroup;
+    Ref<GameButton> previousPageButton;
+    Ref<GameButton> nextPageButton;
+};
+
+/// The information popup of a campaign: the chance, details and history tabs under their toggles, and the close
+/// button. The toggles name their tabs "Chance", "Detail" and "History".
+class UIRecruitmentTabsPopup : public BaseUICanvas {
+public:
+    static constexpr std::string_view CHANCE_TAB = "Chance";
+    static constexpr std::string_view DETAIL_TAB = "Detail";
+    static constexpr std::string_view HISTORY_TAB = "History";
+
+    Event<> EventCloseButtonClicked;
+    Event<bool, const std::string&> EventTabToggled;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    /// Turns the tab's toggle on without notifying and shows only that tab.
+    void SwitchTab(std::string_view tabName);
+    void SetDetailToggleActive(bool isActive);
+    void SetHistoryToggleActive(bool isActive);
+    void SetCloseButtonInteractable(bool isInteractable);
+    const std::string& CurrentTab() const { return currentTab; }
+
+    const Ref<UIRecruitmentTabsChance>& TabsChance() const { return tabsChance; }
+    const Ref<UIRecruitmentTabsDetails>& TabsDetails() const { return tabsDetails; }
+    const Ref<UIRecruitmentTabsHistory>& TabsHistory() const { return tabsHistory; }
+
+private:
+    void OnCloseClicked() { EventCloseButtonClicked(); }
+
+    Ref<GameButton> closeButton;
+    Ref<GameButton> backgroundButton;
+    Ref<GameToggle> chanceToggle;
+    Ref<GameToggle> detailToggle;
+    Ref<GameToggle> historyToggle;
+    Ref<UIRecruitmentTabsChance> tabsChance;
+    Ref<UIRecruitmentTabsDetails> tabsDetails;
+    Ref<UIRecruitmentTabsHistory> tabsHistory;
+    std::string currentTab;
+    bool isInitialized = false;
+};
+
+} // namespace pellinor
