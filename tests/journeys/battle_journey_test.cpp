@@ -332,6 +332,27 @@ TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle)
     EXPECT_NE(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
 }
 
+// The introduction stands the fight still under the zoomed camera with the mini-boss's name, and hides the combat
+// screen, so the pause button cannot be pressed into it; the screen and the speed come back when it ends.
+TEST_F(BattleJourney, AMiniBossIntroductionHidesTheCombatScreenAndGivesBackTheFight) {
+    EnterLobby();
+    Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] =
+        "shiyan_enemy";
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    WaitUntil([&] { return clock->CurrentGameSpeedEnum() == GameSpeedEnum::Paused; }, "the introduction", 60);
+    Frames(2);
+    EXPECT_FALSE(IsVisible("settingsGroup/pauseButton")) << "the combat screen is hidden";
+    EXPECT_TRUE(IsVisible("enemyEncounterPanel")) << "the introduction panel shows";
+    Picture("mini-boss-introduction");
+    EnemyEncounterHandler& encounter = *Battle()->GetEnemyEncounterHandler();
+    WaitUntil([&] { return !encounter.IsEncounteringEnemy(); }, "the end of the introduction", 10);
+    Frames(2);
+    EXPECT_EQ(clock->CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
+    EXPECT_TRUE(IsVisible("settingsGroup/pauseButton")) << "the combat screen is back";
+}
+
 TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt) {
     EnterLobby();
     GameDataManager& data = *Game().GetGameDataManager();

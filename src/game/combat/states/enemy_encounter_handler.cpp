@@ -5,11 +5,18 @@
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/shared_context.h"
 
 namespace pellinor {
 
-void EnemyEncounterHandler::Init() {
+void EnemyEncounterHandler::Init(GameplayStateController* stateController) {
+    owner = stateController;
     timeController = SharedContext::Get<TimeController>();
     gameplayController = SharedContext::Get<GameplayController>();
     if (!gameplayController)
@@ -113,14 +120,44 @@ Routine EnemyEncounterHandler::MiniBossEncounterRoutine(Ref<BaseCharacterControl
         timeController->SetGameSpeed(GameSpeedEnum::Paused);
         isSpeedChanged = true;
     }
+    const Ref<CameraGameplayController> camera = gameplayController->GetCameraGameplayController();
+    const Ref<CutsceneTransitionVisualizer> transition =
+        owner ? owner->GetCutsceneTransitionVisualizer().Get() : nullptr;
+    if (camera)
+        camera->UpdateZoomInTarget(miniBoss->GetWorldPosition());
+    // The combat screen, and with it the pause button, stays hidden while the fight stands still for the introduction.
+    if (owner && owner->GetMainCombatVisualizer()) {
+        owner->GetMainCombatVisualizer()->HideUIComponents();
+        isCombatScreenHidden = true;
+    }
+    if (transition)
+        transition->ShowEnemyIntro(miniBoss->GetGameDataID());
     co_await WaitSeconds(ENEMY_INTRO_PRE_ZOOM_DURATION);
+    if (camera)
+        camera->SwitchToZoomInCamera();
+    if (transition)
+        transition->PlayDangerTag();
     co_await WaitSeconds(ENEMY_INTRO_POST_ZOOM_DURATION);
+    if (transition)
+        transition->HideEnemyIntro();
     co_await WaitSeconds(INTRO_DELAY_DURATION);
+    if (camera)
+        camera->SwitchToBattleCenterCamera();
     co_await WaitSeconds(GAME_RESUME_DELAY);
+    if (owner)
+        if (const auto host = owner->OwnerState().As<BaseGameplayingState>(); host && host->CharacterBarVisualizer())
+            host->CharacterBarVisualizer()->ShowBossCharacterBar();
     Complete();
 }
 
+void EnemyEncounterHandler::ShowCombatScreen() {
+    if (isCombatScreenHidden && owner && owner->GetMainCombatVisualizer())
+        owner->GetMainCombatVisualizer()->ShowUIComponents();
+    isCombatScreenHidden = false;
+}
+
 void EnemyEncounterHandler::Complete() {
+    ShowCombatScreen();
     if (isSpeedChanged && timeController)
         timeController->SetGameSpeedToPrevious();
     isSpeedChanged = false;

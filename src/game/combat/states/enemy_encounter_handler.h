@@ -6,6 +6,7 @@ namespace pellinor {
 
 class BaseCharacterController;
 class GameplayController;
+class GameplayStateController;
 class TimeController;
 
 /// Introduces the mini-boss of a new wave once the player's front line comes near it: the fight pauses for the
@@ -21,7 +22,8 @@ public:
     Event<> EventEncounterStarted;
     Event<> EventEncounterCompleted;
 
-    void Init();
+    /// The state machine that owns the handler lends it the battle's screens for the introduction.
+    void Init(GameplayStateController* owner = nullptr);
     void Dispose();
     /// Starts the introduction of the current wave's first mini-boss; false when there is none or one runs.
     bool TryStartEnemyEncounterRoutine();
@@ -37,15 +39,19 @@ private:
     bool IsEncounterOver(const Ref<BaseCharacterController>& miniBoss) const;
     void Complete();
     void LogError(std::string_view message) const;
+    /// The combat screen hidden for the introduction comes back with the boss's health bar.
+    void ShowCombatScreen();
     void OnEnemyCharacterDied(BaseCharacterController* character);
 
     Ref<TimeController> timeController;
     Ref<GameplayController> gameplayController;
+    Ref<GameplayStateController> owner;
     RoutineSlot encounterRoutine;
     Ref<BaseCharacterController> encounteredMiniBoss;
     Subscriptions subscriptions;
     bool hasStarted = false;
     bool isSpeedChanged = false;
+    bool isCombatScreenHidden = false;
 };
 
 } // namespace pellinor

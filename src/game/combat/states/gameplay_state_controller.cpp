@@ -130,7 +130,7 @@ void GameplayStateController::Initialize() {
     stageEndHandler = MakeOwned<StageEndConditionHandler>();
     stageEndHandler->Init();
     enemyEncounterHandler = MakeOwned<EnemyEncounterHandler>();
-    enemyEncounterHandler->Init();
+    enemyEncounterHandler->Init(this);
     bossCombatHandler = MakeOwned<BossCombatHandler>();
     bossCombatHandler->Init();
     InitStateMachine();
