@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/character_anima_gear_info_state.h"
 #include "game/cadet/states/character_bond_info_state.h"
 #include "game/cadet/states/character_profile_info_state.h"
 #include "game/cadet/states/character_progression_tab_states.h"

@@ -26,12 +26,6 @@ private:
     RoutineSlot loadRoutine;
 };
 
-class CharacterAnimaGearInfoState : public BaseCharacterProgressionTabState {
-public:
-    using BaseCharacterProgressionTabState::BaseCharacterProgressionTabState;
-    CadetMenuSubstateTypeEnum CurrentSubstate() const override { return CadetMenuSubstateTypeEnum::AnimaGear; }
-};
-
 class CharacterEnhancementState : public BaseCharacterProgressionTabState {
 public:
     using BaseCharacterProgressionTabState::BaseCharacterProgressionTabState;

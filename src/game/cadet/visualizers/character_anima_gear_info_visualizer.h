@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/cadet/widgets/ui_anima_gear_panels.h"
+#include "game/services/assets/asset_manager.h"
+
+namespace pellinor {
+
+class BonusStatInfo;
+class CadetCanvasVisualizer;
+class UIPageLoader;
+
+/// One gear of the selected character as the gear tab reads it from the rules.
+struct AnimaGearInfoModel {
+    bool IsReachMaxLevel = false;
+    bool IsReachMaxTier = false;
+    int Level = 0;
+    int Type = 0;
+    int Tier = 0;
+    int XP = 0;
+    int CurrentLevelXPRequired = 0;
+    int NextLevelXPRequired = 0;
+};
+
+using AnimaGearInfos = std::vector<std::pair<EquipmentAttributeEnum, AnimaGearInfoModel>>;
+
+/// The gear tab's view: it loads the tab's page and the gear's 3D model, and turns the tab's gear infos into the
+/// page's models (tier numerals, path names, notification dots, ordered bonus lines).
+class CharacterAnimaGearInfoVisualizer : public Object {
+public:
+    Event<EquipmentAttributeEnum> EventAnimaGearPathButtonPressed;
+
+    CharacterAnimaGearInfoVisualizer();
+    ~CharacterAnimaGearInfoVisualizer() override;
+
+    void Init(Ref<CadetCanvasVisualizer> cadetCanvasVisualizer);
+    Routine LoadPlayerCharacterPanel(Callback<> onLoadCompleted);
+    /// The same asset name keeps the instance and its rotation; another one replaces it.
+    Routine LoadAnimaGearModel(std::string animaGearModelPath, Callback<> onLoadCompleted);
+    void PopulatePlayerMainPanel(const std::string& characterID, const BonusStatInfo& bonusStatInfo,
+                                 const AnimaGearInfos& animaGearInfos, EquipmentAttributeEnum selectedAttribute);
+    void PopulateInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
+                           const AnimaGearInfoModel& selectedAnimaGearInfoModel,
+                           EquipmentAttributeEnum selectedEquipmentAttribute);
+    void ShowUIPlayerPage();
+    void HideUIPage();
+    void Dispose();
+
+    /// None for a tier without a numeral.
+    [[nodiscard]] std::optional<std::string> TryGetTierNumeral(int tier) const;
+    [[nodiscard]] std::optional<UICharacterAnimaGearMainPanelInfoModel>
+    TryCreateMainPanelInfoModel(const std::string& characterID, const BonusStatInfo& bonusStatInfo,
+                                const AnimaGearInfos& animaGearInfos, EquipmentAttributeEnum selectedAttribute) const;
+    static std::string AttributeNameOf(EquipmentAttributeEnum attribute);
+    static std::string AttributeModuleNameOf(EquipmentAttributeEnum attribute);
+
+    const Ref<UIPlayerCharacterAnimaGearInfoPanel>& PlayerPanel() const { return uiPlayerCharacterAnimaGearInfoPanel; }
+    const std::string& LoadedModelName() const { return animaGearModelName; }
+
+private:
+    void LogError(std::string_view message) const;
+
+    Map<int, std::string> intToRomanNumerals;
+    Ref<UIPageLoader> uiPageLoader;
+    Ref<AssetManager> assetManager;
+    Ref<CadetCanvasVisualizer> cadetCanvasVisualizer;
+    Ref<UIPlayerCharacterAnimaGearInfoPanel> uiPlayerCharacterAnimaGearInfoPanel;
+    Shared<AssetObjectHandle> animaGearModelHandle;
+    std::string animaGearModelName;
+    Guid characterAnimaGearPageLoadedId;
+};
+
+} // namespace pellinor
