@@ -177,6 +177,15 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_TRUE(IsVisible("MatchFactionInfoGroup/enemyTeamName"));
     EXPECT_FALSE(TextOf("MatchFactionInfoGroup/enemyTeamName").empty());
     Pictures("arena-battle");
+    // Paused, the overview shows the season's modifiers under the header of variant rules, given only with them.
+    Press("settingsGroup/pauseButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Pause); }, "the pause", 5);
+    WaitFor("pausePopup/overviewPanel");
+    EXPECT_EQ(TextOf("overviewPanel/objectiveTitleText"), "VARIANT RULES") << "the label look is set in capitals";
+    Seconds(0.4);
+    Picture("arena-pause-overview");
+    Press("buttonGroup/resumeButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "resumed", 5);
     WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 900);
     EXPECT_FALSE(IsVisible("MatchFactionInfoGroup")) << "the sides' bars are only over the fight";
     auto& result = static_cast<GameplayResultState&>(
