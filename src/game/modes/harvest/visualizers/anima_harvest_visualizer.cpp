@@ -128,8 +128,8 @@ void AnimaHarvestVisualizer::SetAnimaHarvestData(const AnimaHarvestModeChapterDa
     info.RecommendLevel = currentActData.RecommendLevel.value_or(0);
     info.SweepRequirementLocalizationKey = std::string(SWEEP_REQUIREMENT_KEY);
     info.SweepRequirementParam = std::to_string(objectiveCount);
-    info.EnterActModel = StaminaButton(ENTER_BUTTON_KEY, currentActData.StaminaConsumption,
-                                       isCurrencyEnoughToEnterAct, isAvailableToPlay);
+    info.EnterActModel = StaminaButton(ENTER_BUTTON_KEY, currentActData.StaminaConsumption, isCurrencyEnoughToEnterAct,
+                                       isAvailableToPlay);
     uiActInfoPanel->SetData(model);
 }
 
