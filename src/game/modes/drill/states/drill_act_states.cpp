@@ -537,15 +537,9 @@ void TacticalDrillActSelectionState::OnRewardPopupClosed() {
 
 constexpr Logger SQUAD_LOG("{0}|{1}: ", "TacticalDrillSquadState");
 
-TacticalDrillSquadState::TacticalDrillSquadState(const TacticalDrillStateParam& param)
-    : BaseTacticalDrillState(param) {}
+TacticalDrillSquadState::TacticalDrillSquadState(const TacticalDrillStateParam& param) : OperationSquadStep(param) {}
 
 TacticalDrillSquadState::~TacticalDrillSquadState() = default;
-
-void TacticalDrillSquadState::Initialize() {
-    BaseTacticalDrillState::Initialize();
-    AddTransitionTo(OperationGameplayStateTypeEnum::ActSelection);
-}
 
 void TacticalDrillSquadState::OnEnterState() {
     BaseTacticalDrillState::OnEnterState();
@@ -580,103 +574,6 @@ void TacticalDrillSquadState::OnEnterState() {
         std::nullopt, nullptr, std::nullopt, 0, true, record ? record->SubMenu : SquadMenuSubstateTypeEnum{},
         record ? record->SlotIndex : 0, record ? record->CharacterId : std::string()));
     SubscribeEvents();
-}
-
-void TacticalDrillSquadState::SubscribeEvents() {
-    if (hasSubscribed)
-        return;
-    BaseTacticalDrillState::SubscribeEvents();
-    if (squadMenuHandler) {
-        SquadMenuHandler& menu = *squadMenuHandler;
-        menu.EventHideSquadMenu.Add(this, &TacticalDrillSquadState::OnHideSquadMenu);
-        menu.EventDeployButtonClicked.Add(this, &TacticalDrillSquadState::OnDeployButtonClicked);
-        menu.EventMaterialFinderNavigateToOperation.Add(this, &TacticalDrillSquadState::OnNavigateToOperation);
-        menu.EventMaterialFinderNavigateToAlchemy.Add(this, &TacticalDrillSquadState::OnNavigateToAlchemy);
-        menu.EventMaterialFinderNavigateToShop.Add(this, &TacticalDrillSquadState::OnNavigateToShop);
-        menu.EventNavigateToInventory.Add(this, &TacticalDrillSquadState::OnNavigateToInventory);
-    }
-    if (gameModeHandler)
-        gameModeHandler->EventStartStageCallback.Add(this, &TacticalDrillSquadState::OnStartStageCallback);
-}
-
-void TacticalDrillSquadState::UnsubscribeEvents() {
-    if (!hasSubscribed)
-        return;
-    BaseTacticalDrillState::UnsubscribeEvents();
-    if (squadMenuHandler) {
-        SquadMenuHandler& menu = *squadMenuHandler;
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &menu.EventHideSquadMenu, &menu.EventDeployButtonClicked, &menu.EventMaterialFinderNavigateToOperation,
-                 &menu.EventMaterialFinderNavigateToAlchemy, &menu.EventMaterialFinderNavigateToShop,
-                 &menu.EventNavigateToInventory})
-            event->Remove(this);
-    }
-    if (gameModeHandler)
-        gameModeHandler->EventStartStageCallback.Remove(this);
-}
-
-void TacticalDrillSquadState::OnDeployButtonClicked() {
-    if (!gameModeHandler || !squadManager)
-        return;
-    gameModeHandler->StartSelectedStage(squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main));
-    if (loadingVisualizer) {
-        loadingVisualizer->EnableLoadingProgressScreen(false, true);
-        loadingVisualizer->UpdateLoadingProgress(0);
-    }
-}
-
-void TacticalDrillSquadState::OnStartStageCallback(bool isSuccess) {
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingProgressScreen(true);
-    if (!isSuccess)
-        return;
-    const std::string stageId =
-        gameModeHandler && gameModeHandler->SelectedStageInfo() ? gameModeHandler->SelectedStageInfo()->ActID : "";
-    const Shared<SquadInfo> squad = squadManager ? squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main) : nullptr;
-    if (squad && gameController && gameController->GetPelAnalyticsHandler()) {
-        PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
-        analytics.SendOperationsGameplayDeploy(squad->AverageLevel, stageId, squad->BonusElement,
-                                               squad->SquadIndex + 1);
-        for (const std::string& characterId : squad->Characters)
-            if (!characterId.empty())
-                analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad->CharacterCount());
-    }
-    if (gameController)
-        gameController->InvokeTransitionToGameplaying();
-}
-
-void TacticalDrillSquadState::OnHideSquadMenu(bool isGoToMainMenu) {
-    if (isGoToMainMenu) {
-        if (const Ref<OperationTacticalDrillState> owner = ParentState())
-            owner->GoToMainMenu();
-        return;
-    }
-    if (TacticalDrillStateController)
-        TacticalDrillStateController->ChangeState(OperationGameplayStateTypeEnum::ActSelection);
-}
-
-NavigationData TacticalDrillSquadState::CreateNavigateBackAdditionalDataContainer() {
-    NavigationData container = BaseTacticalDrillState::CreateNavigateBackAdditionalDataContainer();
-    if (container && currentActData)
-        container->AdditionalData[ACT_ID_KEY] = currentActData->ID;
-    return container;
-}
-
-void TacticalDrillSquadState::OnExitState() {
-    UnsubscribeEvents();
-    squadManager = nullptr;
-    currentActData = nullptr;
-    // The act page rebuilds behind the loading screen.
-    if (TacticalDrillStateController)
-        TacticalDrillStateController->SetForceShowLoadingOnEnterState(true);
-    BaseTacticalDrillState::OnExitState();
-}
-
-void TacticalDrillSquadState::Dispose() {
-    UnsubscribeEvents();
-    squadManager = nullptr;
-    currentActData = nullptr;
-    BaseTacticalDrillState::Dispose();
 }
 
 } // namespace pellinor

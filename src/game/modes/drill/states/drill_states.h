@@ -3,6 +3,7 @@
 #include "game/data/game_data_types.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
+#include "game/modes/operation_squad_step.h"
 #include "game/operation/states/base_gameplay_state.h"
 #include "game/operation/states/base_operation_menu_state.h"
 
@@ -15,7 +16,6 @@ struct SweepResponseModel;
 class DailyResetTimeManager;
 class GauntletEnemyInfoVisualizer;
 class GauntletVisualizer;
-class SquadManager;
 class TacticalDrillVisualizer;
 struct TacticalDrillActData;
 struct TacticalDrillModeChapterData;
@@ -217,30 +217,14 @@ private:
 };
 
 /// The squad screen before a drill act; its deploy starts the act that the act page set up.
-class TacticalDrillSquadState : public BaseTacticalDrillState {
+class TacticalDrillSquadState : public OperationSquadStep<BaseTacticalDrillState, TacticalDrillActData> {
 public:
     explicit TacticalDrillSquadState(const TacticalDrillStateParam& param);
     ~TacticalDrillSquadState() override;
 
-    int Type() const override { return OperationGameplayStateTypeEnum::Squad->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    std::string AnalyticScreenName() const override { return "squad"; }
-    NavigationData CreateNavigateBackAdditionalDataContainer() override;
-    void OnDeployButtonClicked();
-
 protected:
     void OnEnterState() override;
-    void OnExitState() override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
-
-private:
-    void OnHideSquadMenu(bool isGoToMainMenu);
-    void OnStartStageCallback(bool isSuccess);
-
-    Ref<pellinor::SquadManager> squadManager;
-    Shared<TacticalDrillActData> currentActData;
+    BaseStateControllerWithLoading* StepController() const override { return TacticalDrillStateController.Get(); }
 };
 
 /// The operations sub-state "Gauntlet": its two bosses, a boss's difficulties and the squad before the fight.
@@ -380,30 +364,14 @@ private:
 };
 
 /// The squad screen before a gauntlet fight; its deploy starts the difficulty that the act page set up.
-class GauntletSquadState : public BaseGauntletState {
+class GauntletSquadState : public OperationSquadStep<BaseGauntletState, TacticalDrillActData> {
 public:
     explicit GauntletSquadState(const GauntletStateParam& param);
     ~GauntletSquadState() override;
 
-    int Type() const override { return OperationGameplayStateTypeEnum::Squad->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    std::string AnalyticScreenName() const override { return "squad"; }
-    NavigationData CreateNavigateBackAdditionalDataContainer() override;
-    void OnDeployButtonClicked();
-
 protected:
     void OnEnterState() override;
-    void OnExitState() override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
-
-private:
-    void OnHideSquadMenu(bool isGoToMainMenu);
-    void OnStartStageCallback(bool isSuccess);
-
-    Ref<pellinor::SquadManager> squadManager;
-    Shared<TacticalDrillActData> currentActData;
+    BaseStateControllerWithLoading* StepController() const override { return GauntletStateController.Get(); }
 };
 
 } // namespace pellinor

@@ -412,14 +412,9 @@ void GauntletActSelectionState::Dispose() {
 
 constexpr Logger GAUNTLET_SQUAD_LOG("{0}|{1}: ", "GauntletSquadState");
 
-GauntletSquadState::GauntletSquadState(const GauntletStateParam& param) : BaseGauntletState(param) {}
+GauntletSquadState::GauntletSquadState(const GauntletStateParam& param) : OperationSquadStep(param) {}
 
 GauntletSquadState::~GauntletSquadState() = default;
-
-void GauntletSquadState::Initialize() {
-    BaseGauntletState::Initialize();
-    AddTransitionTo(OperationGameplayStateTypeEnum::ActSelection);
-}
 
 void GauntletSquadState::OnEnterState() {
     BaseGauntletState::OnEnterState();
@@ -458,103 +453,6 @@ void GauntletSquadState::OnEnterState() {
         std::nullopt, nullptr, std::nullopt, 0, true, record ? record->SubMenu : SquadMenuSubstateTypeEnum{},
         record ? record->SlotIndex : 0, record ? record->CharacterId : std::string()));
     SubscribeEvents();
-}
-
-void GauntletSquadState::SubscribeEvents() {
-    if (hasSubscribed)
-        return;
-    BaseGauntletState::SubscribeEvents();
-    if (squadMenuHandler) {
-        SquadMenuHandler& menu = *squadMenuHandler;
-        menu.EventHideSquadMenu.Add(this, &GauntletSquadState::OnHideSquadMenu);
-        menu.EventDeployButtonClicked.Add(this, &GauntletSquadState::OnDeployButtonClicked);
-        menu.EventMaterialFinderNavigateToOperation.Add(this, &GauntletSquadState::OnNavigateToOperation);
-        menu.EventMaterialFinderNavigateToAlchemy.Add(this, &GauntletSquadState::OnNavigateToAlchemy);
-        menu.EventMaterialFinderNavigateToShop.Add(this, &GauntletSquadState::OnNavigateToShop);
-        menu.EventNavigateToInventory.Add(this, &GauntletSquadState::OnNavigateToInventory);
-    }
-    if (gameModeHandler)
-        gameModeHandler->EventStartStageCallback.Add(this, &GauntletSquadState::OnStartStageCallback);
-}
-
-void GauntletSquadState::UnsubscribeEvents() {
-    if (!hasSubscribed)
-        return;
-    BaseGauntletState::UnsubscribeEvents();
-    if (squadMenuHandler) {
-        SquadMenuHandler& menu = *squadMenuHandler;
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &menu.EventHideSquadMenu, &menu.EventDeployButtonClicked, &menu.EventMaterialFinderNavigateToOperation,
-                 &menu.EventMaterialFinderNavigateToAlchemy, &menu.EventMaterialFinderNavigateToShop,
-                 &menu.EventNavigateToInventory})
-            event->Remove(this);
-    }
-    if (gameModeHandler)
-        gameModeHandler->EventStartStageCallback.Remove(this);
-}
-
-void GauntletSquadState::OnDeployButtonClicked() {
-    if (!gameModeHandler || !squadManager)
-        return;
-    gameModeHandler->StartSelectedStage(squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main));
-    if (loadingVisualizer) {
-        loadingVisualizer->EnableLoadingProgressScreen(false, true);
-        loadingVisualizer->UpdateLoadingProgress(0);
-    }
-}
-
-void GauntletSquadState::OnStartStageCallback(bool isSuccess) {
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingProgressScreen(true);
-    if (!isSuccess)
-        return;
-    const std::string stageId =
-        gameModeHandler && gameModeHandler->SelectedStageInfo() ? gameModeHandler->SelectedStageInfo()->ActID : "";
-    const Shared<SquadInfo> squad = squadManager ? squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main) : nullptr;
-    if (squad && gameController && gameController->GetPelAnalyticsHandler()) {
-        PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
-        analytics.SendOperationsGameplayDeploy(squad->AverageLevel, stageId, squad->BonusElement,
-                                               squad->SquadIndex + 1);
-        for (const std::string& characterId : squad->Characters)
-            if (!characterId.empty())
-                analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad->CharacterCount());
-    }
-    if (gameController)
-        gameController->InvokeTransitionToGameplaying();
-}
-
-void GauntletSquadState::OnHideSquadMenu(bool isGoToMainMenu) {
-    if (isGoToMainMenu) {
-        if (const Ref<OperationGauntletState> owner = ParentState())
-            owner->GoToMainMenu();
-        return;
-    }
-    if (GauntletStateController)
-        GauntletStateController->ChangeState(OperationGameplayStateTypeEnum::ActSelection);
-}
-
-NavigationData GauntletSquadState::CreateNavigateBackAdditionalDataContainer() {
-    NavigationData container = BaseGauntletState::CreateNavigateBackAdditionalDataContainer();
-    if (container && currentActData)
-        container->AdditionalData[ACT_ID_KEY] = currentActData->ID;
-    return container;
-}
-
-void GauntletSquadState::OnExitState() {
-    UnsubscribeEvents();
-    squadManager = nullptr;
-    currentActData = nullptr;
-    // The act page rebuilds behind the loading screen.
-    if (GauntletStateController)
-        GauntletStateController->SetForceShowLoadingOnEnterState(true);
-    BaseGauntletState::OnExitState();
-}
-
-void GauntletSquadState::Dispose() {
-    UnsubscribeEvents();
-    squadManager = nullptr;
-    currentActData = nullptr;
-    BaseGauntletState::Dispose();
 }
 
 } // namespace pellinor

@@ -498,14 +498,9 @@ void AnimaHarvestActSelectionState::OnRewardPopupClosed() {
 
 constexpr Logger SQUAD_LOG("{0}|{1}: ", "AnimaHarvestSquadState");
 
-AnimaHarvestSquadState::AnimaHarvestSquadState(const AnimaHarvestStateParam& param) : BaseAnimaHarvestState(param) {}
+AnimaHarvestSquadState::AnimaHarvestSquadState(const AnimaHarvestStateParam& param) : OperationSquadStep(param) {}
 
 AnimaHarvestSquadState::~AnimaHarvestSquadState() = default;
-
-void AnimaHarvestSquadState::Initialize() {
-    BaseAnimaHarvestState::Initialize();
-    AddTransitionTo(OperationGameplayStateTypeEnum::ActSelection);
-}
 
 void AnimaHarvestSquadState::OnEnterState() {
     BaseAnimaHarvestState::OnEnterState();
@@ -536,103 +531,6 @@ void AnimaHarvestSquadState::OnEnterState() {
         record ? record->SubMenu : SquadMenuSubstateTypeEnum{}, record ? record->SlotIndex : 0,
         record ? record->CharacterId : std::string()));
     SubscribeEvents();
-}
-
-void AnimaHarvestSquadState::SubscribeEvents() {
-    if (hasSubscribed)
-        return;
-    BaseAnimaHarvestState::SubscribeEvents();
-    if (squadMenuHandler) {
-        SquadMenuHandler& menu = *squadMenuHandler;
-        menu.EventHideSquadMenu.Add(this, &AnimaHarvestSquadState::OnHideSquadMenu);
-        menu.EventDeployButtonClicked.Add(this, &AnimaHarvestSquadState::OnDeployButtonClicked);
-        menu.EventMaterialFinderNavigateToOperation.Add(this, &AnimaHarvestSquadState::OnNavigateToOperation);
-        menu.EventMaterialFinderNavigateToAlchemy.Add(this, &AnimaHarvestSquadState::OnNavigateToAlchemy);
-        menu.EventMaterialFinderNavigateToShop.Add(this, &AnimaHarvestSquadState::OnNavigateToShop);
-        menu.EventNavigateToInventory.Add(this, &AnimaHarvestSquadState::OnNavigateToInventory);
-    }
-    if (gameModeHandler)
-        gameModeHandler->EventStartStageCallback.Add(this, &AnimaHarvestSquadState::OnStartStageCallback);
-}
-
-void AnimaHarvestSquadState::UnsubscribeEvents() {
-    if (!hasSubscribed)
-        return;
-    BaseAnimaHarvestState::UnsubscribeEvents();
-    if (squadMenuHandler) {
-        SquadMenuHandler& menu = *squadMenuHandler;
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &menu.EventHideSquadMenu, &menu.EventDeployButtonClicked, &menu.EventMaterialFinderNavigateToOperation,
-                 &menu.EventMaterialFinderNavigateToAlchemy, &menu.EventMaterialFinderNavigateToShop,
-                 &menu.EventNavigateToInventory})
-            event->Remove(this);
-    }
-    if (gameModeHandler)
-        gameModeHandler->EventStartStageCallback.Remove(this);
-}
-
-void AnimaHarvestSquadState::OnDeployButtonClicked() {
-    if (!gameModeHandler || !squadManager)
-        return;
-    gameModeHandler->StartSelectedStage(squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main));
-    if (loadingVisualizer) {
-        loadingVisualizer->EnableLoadingProgressScreen(false, true);
-        loadingVisualizer->UpdateLoadingProgress(0);
-    }
-}
-
-void AnimaHarvestSquadState::OnStartStageCallback(bool isSuccess) {
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingProgressScreen(true);
-    if (!isSuccess)
-        return;
-    const std::string stageId =
-        gameModeHandler && gameModeHandler->SelectedStageInfo() ? gameModeHandler->SelectedStageInfo()->ActID : "";
-    const Shared<SquadInfo> squad = squadManager ? squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main) : nullptr;
-    if (squad && gameController && gameController->GetPelAnalyticsHandler()) {
-        PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
-        analytics.SendOperationsGameplayDeploy(squad->AverageLevel, stageId, squad->BonusElement,
-                                               squad->SquadIndex + 1);
-        for (const std::string& characterId : squad->Characters)
-            if (!characterId.empty())
-                analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad->CharacterCount());
-    }
-    if (gameController)
-        gameController->InvokeTransitionToGameplaying();
-}
-
-void AnimaHarvestSquadState::OnHideSquadMenu(bool isGoToMainMenu) {
-    if (isGoToMainMenu) {
-        if (const Ref<OperationAnimaHarvestState> owner = ParentState())
-            owner->GoToMainMenu();
-        return;
-    }
-    if (AnimaHarvestStateController)
-        AnimaHarvestStateController->ChangeState(OperationGameplayStateTypeEnum::ActSelection);
-}
-
-NavigationData AnimaHarvestSquadState::CreateNavigateBackAdditionalDataContainer() {
-    NavigationData container = BaseAnimaHarvestState::CreateNavigateBackAdditionalDataContainer();
-    if (container && currentActData)
-        container->AdditionalData[ACT_ID_KEY] = currentActData->ID;
-    return container;
-}
-
-void AnimaHarvestSquadState::OnExitState() {
-    UnsubscribeEvents();
-    squadManager = nullptr;
-    currentActData = nullptr;
-    // The act page rebuilds behind the loading screen.
-    if (AnimaHarvestStateController)
-        AnimaHarvestStateController->SetForceShowLoadingOnEnterState(true);
-    BaseAnimaHarvestState::OnExitState();
-}
-
-void AnimaHarvestSquadState::Dispose() {
-    UnsubscribeEvents();
-    squadManager = nullptr;
-    currentActData = nullptr;
-    BaseAnimaHarvestState::Dispose();
 }
 
 } // namespace pellinor

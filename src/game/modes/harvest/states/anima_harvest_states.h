@@ -3,6 +3,7 @@
 #include "game/data/game_data_types.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
+#include "game/modes/operation_squad_step.h"
 #include "game/operation/states/base_gameplay_state.h"
 #include "game/operation/states/base_operation_menu_state.h"
 
@@ -14,7 +15,6 @@ class ConfirmPopupVisualizer;
 class RewardPopupVisualizer;
 class SweepManager;
 struct SweepResponseModel;
-class SquadManager;
 class StaminaManager;
 struct AnimaHarvestActData;
 struct AnimaHarvestModeChapterData;
@@ -183,30 +183,14 @@ private:
 };
 
 /// The squad screen before a harvest act; its deploy starts the act that the act page set up.
-class AnimaHarvestSquadState : public BaseAnimaHarvestState {
+class AnimaHarvestSquadState : public OperationSquadStep<BaseAnimaHarvestState, AnimaHarvestActData> {
 public:
     explicit AnimaHarvestSquadState(const AnimaHarvestStateParam& param);
     ~AnimaHarvestSquadState() override;
 
-    int Type() const override { return OperationGameplayStateTypeEnum::Squad->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    std::string AnalyticScreenName() const override { return "squad"; }
-    NavigationData CreateNavigateBackAdditionalDataContainer() override;
-    void OnDeployButtonClicked();
-
 protected:
     void OnEnterState() override;
-    void OnExitState() override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
-
-private:
-    void OnHideSquadMenu(bool isGoToMainMenu);
-    void OnStartStageCallback(bool isSuccess);
-
-    Ref<pellinor::SquadManager> squadManager;
-    Shared<AnimaHarvestActData> currentActData;
+    BaseStateControllerWithLoading* StepController() const override { return AnimaHarvestStateController.Get(); }
 };
 
 } // namespace pellinor
