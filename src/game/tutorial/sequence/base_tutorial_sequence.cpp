@@ -1,21 +1,18 @@
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 
-#include "engine/core/service.h"
-#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/backend/models/tutorial_models.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
+#include "game/tutorial/tutorial_helper.h"
 
 namespace pellinor {
 
 namespace {
 
 constexpr Logger LOG = Logger("BaseTutorialSequence| ").On(LogChannel::All);
-/// A square highlight is twice the size of the rectangle that it surrounds.
-constexpr float SQUARE_HIGHLIGHT_FACTOR = 2;
 
 } // namespace
 
@@ -128,11 +125,8 @@ void BaseTutorialSequence::ShowSquareHighlightUI(std::vector<Vector3> highlightT
 
 void BaseTutorialSequence::ShowSquareHighlightFromRectTransform(const RectTransform& rectTransform,
                                                                 Vector2 canvasScale) {
-    const auto corners = rectTransform.WorldCorners();
-    const Vector3 center = (corners[0] + corners[2]) * 0.5f;
-    const Vector2 screenCenter = Vector2(Service<Screen>().Size()) * 0.5f;
-    const Vector2 offset = (Vector2(center.x, center.y) - screenCenter) / canvasScale;
-    ShowSquareHighlightUI({Vector3(offset, 0)}, rectTransform.Size() * SQUARE_HIGHLIGHT_FACTOR);
+    ShowSquareHighlightUI({TutorialHelper::ConvertToSquareHighlightPosition(&rectTransform, canvasScale)},
+                          TutorialHelper::ConvertToSquareHighlightSize(rectTransform));
 }
 
 void BaseTutorialSequence::HideSquareHighlightUI() {

@@ -11,6 +11,7 @@
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/tutorial_sequence_table.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 
 namespace pellinor {
@@ -200,6 +201,12 @@ TutorialStateController::~TutorialStateController() = default;
 // The registry starts empty; each sequence joins it where it is built, in the order of offering.
 void TutorialStateController::InitStateMachine() {
     StartStateMachine(TutorialStateTypeEnum::Idle);
+    for (Owned<BaseTutorialSequence>& sequence : CreateTutorialSequences(*gameController))
+        tutorialSequences.push_back(std::move(sequence));
+    for (Owned<BaseSkipTutorialSequence>& sequence : CreateSkipTutorialSequences(*gameController)) {
+        const std::string id = sequence->SkipTutorialId();
+        skipTutorialSequencesById[id] = std::move(sequence);
+    }
     for (const Owned<BaseTutorialSequence>& sequence : tutorialSequences)
         sequence->Initialize();
     for (const auto& [id, sequence] : skipTutorialSequencesById)

@@ -1,0 +1,30 @@
+#include "game/tutorial/sequences/tutorial_sequence_table.h"
+
+#include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+
+namespace pellinor {
+
+namespace {
+
+template <class T>
+void Add(std::vector<Owned<BaseTutorialSequence>>& sequences, GameController& gameController) {
+    sequences.push_back(MakeOwned<T>(gameController));
+}
+
+} // namespace
+
+// One line per sequence, at its place in the order.
+std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController& gameController) {
+    std::vector<Owned<BaseTutorialSequence>> sequences;
+    (void)gameController;
+    return sequences;
+}
+
+std::vector<Owned<BaseSkipTutorialSequence>> CreateSkipTutorialSequences(GameController& gameController) {
+    std::vector<Owned<BaseSkipTutorialSequence>> sequences;
+    (void)gameController;
+    return sequences;
+}
+
+} // namespace pellinor

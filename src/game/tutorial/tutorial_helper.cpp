@@ -1,0 +1,216 @@
+#include "game/tutorial/tutorial_helper.h"
+
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/app/states/opening_state.h"
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/character_bond_info_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/shared_context.h"
+#include "game/lobby/states/lobby_state.h"
+#include "game/lobby/states/main_menu_state.h"
+#include "game/modes/blitz/blitz_manager.h"
+#include "game/modes/blitz/states/operation_blitz_state.h"
+#include "game/modes/drill/states/drill_states.h"
+#include "game/modes/harvest/states/anima_harvest_states.h"
+#include "game/operation/states/operation_expedition_state.h"
+#include "game/operation/states/operation_menu_state.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "game/squad/squad_menu_handler.h"
+#include "game/squad/states/squad_menu_pact_member_substate.h"
+
+namespace pellinor {
+
+namespace {
+
+Ref<BaseState> CurrentGameState() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (!game || !game->GetStateController())
+        return nullptr;
+    return game->GetStateController()->CurrentState();
+}
+
+template <class T>
+T* As(const Ref<BaseState>& state) {
+    return dynamic_cast<T*>(state.Get());
+}
+
+/// The lobby when it is loaded and the top-level state.
+Ref<LobbyState> TryGetLoadedLobbyState() {
+    const Ref<LobbyState> lobby = TutorialHelper::TryGetLobbyState();
+    return lobby && !lobby->IsLoading() ? lobby : nullptr;
+}
+
+/// The operation menu's current state while the lobby is loaded.
+Ref<BaseState> CurrentLoadedOperationState() {
+    return TryGetLoadedLobbyState() ? TutorialHelper::CurrentOperationState() : nullptr;
+}
+
+} // namespace
+
+Ref<LobbyState> TutorialHelper::TryGetLobbyState() {
+    return As<LobbyState>(CurrentGameState());
+}
+
+Ref<BaseState> TutorialHelper::CurrentMenuState() {
+    const Ref<LobbyState> lobby = TryGetLobbyState();
+    return lobby ? lobby->GetCurrentState() : nullptr;
+}
+
+Ref<BaseState> TutorialHelper::CurrentOperationState() {
+    OperationMenuState* operation = As<OperationMenuState>(CurrentMenuState());
+    return operation ? operation->GetCurrentState() : nullptr;
+}
+
+Ref<CadetMenuHandler> TutorialHelper::TryGetCadetMenuHandler() {
+    const Ref<LobbyState> lobby = TryGetLobbyState();
+    return lobby && lobby->GetCadetMenuHandler() ? lobby->GetCadetMenuHandler().Get() : nullptr;
+}
+
+Ref<BaseState> TutorialHelper::CurrentCadetState(CadetMode cadetMode) {
+    const Ref<CadetMenuHandler> cadet = TryGetCadetMenuHandler();
+    return cadet && cadet->CurrentCadetMode() == cadetMode ? cadet->GetCurrentState() : nullptr;
+}
+
+bool TutorialHelper::IsMainMenuAvailable() {
+    const Ref<LobbyState> lobby = TryGetLoadedLobbyState();
+    const MainMenuState* mainMenu = lobby ? As<MainMenuState>(lobby->GetCurrentState()) : nullptr;
+    return mainMenu && mainMenu->IsAvailable();
+}
+
+bool TutorialHelper::IsOperationSelectionMainPanelShowed() {
+    const OperationSelectionState* selection = As<OperationSelectionState>(CurrentOperationState());
+    return selection && selection->IsMainPanelShowed();
+}
+
+bool TutorialHelper::IsBlitzMainPanelShown() {
+    const OperationBlitzState* blitz = As<OperationBlitzState>(CurrentOperationState());
+    return blitz && blitz->IsMainPanelShown();
+}
+
+bool TutorialHelper::IsOpeningSceneLoadCompleted() {
+    const OpeningState* opening = As<OpeningState>(CurrentGameState());
+    return opening && opening->IsSceneLoaded();
+}
+
+Shared<MissionModeActData> TutorialHelper::TryGetCurrentMissionModeActData() {
+    const OperationExpeditionState* expedition = As<OperationExpeditionState>(CurrentLoadedOperationState());
+    return expedition ? expedition->CurrentActData() : nullptr;
+}
+
+Shared<AnimaHarvestActData> TutorialHelper::TryGetCurrentAnimaHarvestActData() {
+    const OperationAnimaHarvestState* harvest = As<OperationAnimaHarvestState>(CurrentLoadedOperationState());
+    const AnimaHarvestActSelectionState* acts =
+        harvest ? As<AnimaHarvestActSelectionState>(harvest->GetCurrentState()) : nullptr;
+    return acts ? acts->CurrentActData : nullptr;
+}
+
+Shared<TacticalDrillActData> TutorialHelper::TryGetCurrentTacticalDrillActData() {
+    const OperationTacticalDrillState* drill = As<OperationTacticalDrillState>(CurrentLoadedOperationState());
+    const TacticalDrillActSelectionState* acts =
+        drill ? As<TacticalDrillActSelectionState>(drill->GetCurrentState()) : nullptr;
+    return acts ? acts->CurrentActData : nullptr;
+}
+
+std::string TutorialHelper::TryGetCurrentCadetSelectedCharacterId() {
+    const Ref<CadetMenuHandler> cadet = TryGetLoadedLobbyState() ? TryGetCadetMenuHandler() : nullptr;
+    return cadet ? cadet->SelectedCharacterId() : std::string();
+}
+
+std::optional<Vector3> TutorialHelper::TryGetBondCharacterSelectionNodeTransformByIndex(int index) {
+    const Ref<CadetMenuHandler> cadet = TryGetLoadedLobbyState() ? TryGetCadetMenuHandler() : nullptr;
+    const CharacterBondInfoState* bond = cadet ? As<CharacterBondInfoState>(cadet->GetCurrentState()) : nullptr;
+    const CharacterBondPartnerSelectionState* selection =
+        bond ? As<CharacterBondPartnerSelectionState>(bond->GetCurrentState()) : nullptr;
+    Vector3 worldPos(0);
+    if (!selection || !selection->TryGetCharacterSelectionNodeWorldPositionByIndex(index, worldPos))
+        return std::nullopt;
+    return worldPos;
+}
+
+std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationSelectionState() {
+    const OperationSelectionState* selection = As<OperationSelectionState>(CurrentLoadedOperationState());
+    if (!selection)
+        return std::nullopt;
+    return BlitzScoreInfo{selection->BlitzScore(), selection->BlitzRank(),
+                          selection->IsPreviousSeasonRewardClaimable()};
+}
+
+std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationBlitzState() {
+    const OperationBlitzState* blitz = As<OperationBlitzState>(CurrentLoadedOperationState());
+    if (!blitz)
+        return std::nullopt;
+    return BlitzScoreInfo{blitz->CurrentTotalScore(), blitz->CurrentRank(), false};
+}
+
+// Unlike the other value queries, this one does not wait for the lobby to finish loading.
+std::optional<std::vector<Shared<BaseFriendModel>>> TutorialHelper::TryGetFriendPactMemberModels() {
+    const Ref<LobbyState> lobby = TryGetLobbyState();
+    const Owned<SquadMenuHandler>* squad = lobby ? &lobby->GetSquadMenuHandler() : nullptr;
+    const SquadMenuPactMemberSubstate* pact =
+        squad && *squad ? As<SquadMenuPactMemberSubstate>((*squad)->GetCurrentSquadState()) : nullptr;
+    if (!pact || !pact->FriendModelLookup())
+        return std::nullopt;
+    std::vector<Shared<BaseFriendModel>> models;
+    for (const auto& [id, model] : *pact->FriendModelLookup())
+        models.push_back(model);
+    return models;
+}
+
+Shared<BlitzModel> TutorialHelper::TryGetPlayerBlitzModel() {
+    const Ref<BlitzManager> blitz = SharedContext::Get<BlitzManager>();
+    return blitz ? blitz->GetPlayerBlitzModel() : nullptr;
+}
+
+std::array<Shared<SquadInfo>, TutorialHelper::MAX_BLITZ_SQUAD_AMOUNT> TutorialHelper::GetBlitzSquadInfos() {
+    std::array<Shared<SquadInfo>, MAX_BLITZ_SQUAD_AMOUNT> squads;
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (!game || !game->GetSquadManager())
+        return squads;
+    for (int index = 0; index < MAX_BLITZ_SQUAD_AMOUNT; ++index)
+        squads[index] = game->GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Blitz, index);
+    return squads;
+}
+
+std::vector<std::string> TutorialHelper::GetNonDefaultCharacters() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (!game || !game->GetUserDataManager() || !game->GetUserDataManager()->VerifyPlayerData())
+        return {};
+    const Shared<GameConfig>& config = game->GetGameDataManager()->GetGameConfig();
+    std::vector<std::string> ids;
+    for (const auto& [id, character] : game->GetUserDataManager()->UserData().GetPlayerCharacter().OwnedCharacters()) {
+        if ((!config || !Contains(config->DefaultCharacters, id)) && !Contains(ids, id))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+std::optional<std::string> TutorialHelper::GetNonDefaultCharacter() {
+    std::vector<std::string> ids = GetNonDefaultCharacters();
+    if (ids.empty())
+        return std::nullopt;
+    return std::move(ids.front());
+}
+
+Vector2 TutorialHelper::ConvertToSquareHighlightSize(const RectTransform& rectTransform) {
+    return rectTransform.Size() * SQUARE_HIGHLIGHT_FACTOR;
+}
+
+Vector3 TutorialHelper::ConvertToSquareHighlightPosition(const RectTransform* rectTransform, Vector2 canvasScale) {
+    Vector3 center(0);
+    if (rectTransform) {
+        for (const Vector3& corner : rectTransform->WorldCorners())
+            center += corner;
+        center /= 4.0f;
+    }
+    const Vector2 screen = Service<Screen>().Size();
+    return {(center.x - screen.x * 0.5f) / canvasScale.x, (center.y - screen.y * 0.5f) / canvasScale.y, center.z};
+}
+
+} // namespace pellinor

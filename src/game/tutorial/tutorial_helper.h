@@ -1,0 +1,89 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+#include "game/foundation/state/state_controller.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace pellinor {
+
+struct BaseFriendModel;
+struct BlitzModel;
+class CadetMenuHandler;
+class GameStateController;
+class LobbyState;
+struct SquadInfo;
+struct AnimaHarvestActData;
+struct MissionModeActData;
+struct TacticalDrillActData;
+enum class CadetMode;
+
+/// Read-only questions about where the player is in the menus, walked down from the top-level state each time they
+/// are asked. The tutorial scripts wait on these and read the values that the menus show.
+///
+///     co_await WaitUntil([] { return TutorialHelper::IsEnterOperationState<OperationSelectionState>(); });
+class TutorialHelper {
+public:
+    static constexpr float SQUARE_HIGHLIGHT_FACTOR = 2;
+    static constexpr int MAX_BLITZ_SQUAD_AMOUNT = 2;
+
+    /// The lobby is loaded, its menu is the main menu and that menu has no loading screen or side menu open.
+    static bool IsMainMenuAvailable();
+    template <class T>
+    static bool IsEnterMainmenuState() {
+        return dynamic_cast<T*>(CurrentMenuState().Get()) != nullptr;
+    }
+    /// The lobby's menu is the operation menu and its current state is a `T`.
+    template <class T>
+    static bool IsEnterOperationState() {
+        return dynamic_cast<T*>(CurrentOperationState().Get()) != nullptr;
+    }
+    template <class T>
+    static bool IsEnterCadetState(CadetMode cadetMode) {
+        return dynamic_cast<T*>(CurrentCadetState(cadetMode).Get()) != nullptr;
+    }
+    static bool IsOperationSelectionMainPanelShowed();
+    static bool IsBlitzMainPanelShown();
+    static bool IsOpeningSceneLoadCompleted();
+
+    [[nodiscard]] static Shared<MissionModeActData> TryGetCurrentMissionModeActData();
+    [[nodiscard]] static Shared<AnimaHarvestActData> TryGetCurrentAnimaHarvestActData();
+    [[nodiscard]] static Shared<TacticalDrillActData> TryGetCurrentTacticalDrillActData();
+    /// Empty when the character screen shows no one.
+    [[nodiscard]] static std::string TryGetCurrentCadetSelectedCharacterId();
+    [[nodiscard]] static std::optional<Vector3> TryGetBondCharacterSelectionNodeTransformByIndex(int index);
+    struct BlitzScoreInfo {
+        int BlitzScore = 0;
+        int BlitzRank = 0;
+        bool HasPrevSeasonReward = false;
+    };
+    [[nodiscard]] static std::optional<BlitzScoreInfo> TryGetPlayerBlitzScoreInfoFromOperationSelectionState();
+    [[nodiscard]] static std::optional<BlitzScoreInfo> TryGetPlayerBlitzScoreInfoFromOperationBlitzState();
+    [[nodiscard]] static std::optional<std::vector<Shared<BaseFriendModel>>> TryGetFriendPactMemberModels();
+    [[nodiscard]] static Shared<BlitzModel> TryGetPlayerBlitzModel();
+
+    /// The player's two blitz squads; an entry is empty where there is no such squad.
+    static std::array<Shared<SquadInfo>, MAX_BLITZ_SQUAD_AMOUNT> GetBlitzSquadInfos();
+    /// The owned characters that the account did not start with, in the owned table's order.
+    static std::vector<std::string> GetNonDefaultCharacters();
+    static std::optional<std::string> GetNonDefaultCharacter();
+
+    static Vector2 ConvertToSquareHighlightSize(const engine::RectTransform& rectTransform);
+    /// The rectangle's centre as an offset from the screen centre, in canvas units.
+    static Vector3 ConvertToSquareHighlightPosition(const engine::RectTransform* rectTransform, Vector2 canvasScale);
+
+    /// The lobby while it is the top-level state, else empty.
+    [[nodiscard]] static Ref<LobbyState> TryGetLobbyState();
+    /// The lobby's current menu; empty outside the lobby.
+    static Ref<BaseState> CurrentMenuState();
+    /// The operation menu's current state; empty outside the operation menu.
+    static Ref<BaseState> CurrentOperationState();
+
+private:
+    static Ref<BaseState> CurrentCadetState(CadetMode cadetMode);
+    static Ref<CadetMenuHandler> TryGetCadetMenuHandler();
+};
+
+} // namespace pellinor
