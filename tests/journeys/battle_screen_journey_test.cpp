@@ -2,6 +2,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -605,6 +606,39 @@ TEST_F(BattleScreenJourney, AMachinaSkillShowsItsCutInOnItsSideAndLaterCutInsWai
     WaitForBattleState(GameplayStateType::PreCombat, 60);
     EXPECT_EQ(transitions.QueuedMachinaCutinCount(), 0);
     EXPECT_FALSE(transitions.IsPlayingMachinaCutins());
+}
+
+// A cut-in that is sliding in when the pause opens holds still behind the popup and slides out once the fight goes on.
+TEST_F(BattleScreenJourney, AMachinaCutInHeldByThePauseStaysBehindThePopupAndEndsAfterIt) {
+    EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
+    CutsceneTransitionVisualizer& transitions = *Battle()->GetCutsceneTransitionVisualizer();
+    const Ref<UIMachinaCutinPanel> cutin = transitions.Overlay()->MachinaCutinPanel();
+    ASSERT_TRUE(cutin);
+    const std::string skillId = Find<UIMachinaSkillPanel>("machinaPanel")->MachinaSkillButtons()[0]->GetSkillId();
+    const Shared<MachinaSkillData> skill = SharedContext::Get<GameDataManager>()->TryGetMachinaSkillDataById(skillId);
+    ASSERT_TRUE(skill);
+    transitions.PlayMachinaCutinSequence(SquadMember(0)->GetElement(0), GameplayFactionEnum::Player, skill);
+    Frames(6);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    WaitFor("pausePopup/overviewPanel");
+    Seconds(1.5);
+    EXPECT_TRUE(transitions.IsPlayingMachinaCutins()) << "the pause holds the cut-in where it was";
+    // The order in which the two are drawn: that of the nearest canvas that sorts on its own.
+    const auto drawOrder = [this](std::string_view path) {
+        for (const Transform* at = Find(path)->GetTransform(); at; at = at->Parent())
+            if (const Ref<Canvas> canvas = at->GetSceneObject()->GetComponent<Canvas>();
+                canvas && (canvas->IsRoot() || canvas->OverridesSorting()))
+                return canvas->SortingOrder();
+        return std::numeric_limits<int>::min();
+    };
+    EXPECT_GT(drawOrder("pausePopup/frame"), drawOrder("machinaCutinPanel")) << "the popup lies over the cut-in";
+    Pictures("battle-pause-over-machina-cutin");
+
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    WaitUntil([&] { return !transitions.IsPlayingMachinaCutins(); }, "the cut-in to slide out", 5);
+    EXPECT_EQ(cutin->SkillNameText(true), "");
 }
 
 // Tapped on the screen, the speed button steps between the two speeds and the auto button hands the flash skills to

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "game/app/game_state_controller.h"
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
@@ -84,6 +86,19 @@ protected:
     void Picture(const std::string& name) {
         if (const char* folder = std::getenv("PELLINOR_PICTURES"))
             Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+    /// The screen as it stands and again at 4:3, written only when PELLINOR_PICTURES names a folder.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.2);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.2);
     }
 
     Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();
