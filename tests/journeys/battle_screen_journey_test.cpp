@@ -45,6 +45,7 @@
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_pause_state.h"
@@ -126,6 +127,19 @@ protected:
     const BaseState* CurrentPauseTab() const {
         const auto& pause = static_cast<GameplayPauseState&>(*Battle()->TryGetStateByIndex(GameplayStateType::Pause));
         return pause.TabMachine()->CurrentState().Get();
+    }
+    /// The first act's last wave becomes the boss alone.
+    void MakeTheLastWaveABoss() {
+        EnemyWaveData& last =
+            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
+        const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
+        keepFirst(last.EnemySpawnIndices);
+        keepFirst(last.EnemyLevel);
+        keepFirst(last.EnemyCombatSkillsLevels);
+        keepFirst(last.Weaknesses);
+        keepFirst(last.Resistances);
+        keepFirst(last.StartHPs);
+        last.EnemyIDs = {"regius_umbra"};
     }
     Vector2 GroundAhead() const {
         const Vector2 screen = Service<engine::Screen>().Size();
@@ -902,15 +916,7 @@ TEST_F(BattleScreenJourney, ARestartConfirmedFromThePauseStartsTheStageAgainAndA
 // hands the view back to the rig once its death has played out; the battle then ends as any other.
 TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndTheBattleEndsNormally) {
     EnterLobby();
-    EnemyWaveData& last = *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
-    const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
-    keepFirst(last.EnemySpawnIndices);
-    keepFirst(last.EnemyLevel);
-    keepFirst(last.EnemyCombatSkillsLevels);
-    keepFirst(last.Weaknesses);
-    keepFirst(last.Resistances);
-    keepFirst(last.StartHPs);
-    last.EnemyIDs = {"regius_umbra"};
+    MakeTheLastWaveABoss();
     StartBattle();
     WaitForBattleState(GameplayStateType::BossOpening, 120);
     const auto& opening =
@@ -951,6 +957,33 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
     WaitUntil([&] { return !bosses.IsInBossCombat(); }, "the boss's fall", 5);
     EXPECT_FALSE(bosses.IsInBossCombat());
     EXPECT_FALSE(bosses.GetBossCameraVisualizer()->IsBossCameraEnabled());
+}
+
+// A boss further down the stage is announced while the squad closes in on it, and the fight runs on meanwhile.
+TEST_F(BattleScreenJourney, ABossOfANewWaveIsAnnouncedWhileTheSquadClosesInOnIt) {
+    EnterLobby();
+    MakeTheLastWaveABoss();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat);
+    const Owned<EnemyEncounterHandler>& encounter = Battle()->GetEnemyEncounterHandler();
+    ASSERT_TRUE(encounter);
+    EXPECT_FALSE(IsVisible("alertPanel/alertObject")) << "the first wave has no boss";
+    WaitUntil([&] { return encounter->IsAlertShown(); }, "the boss's approach alert", 120);
+    const Ref<BaseCharacterController> boss = Fight().GetStageManager()->TryGetBossesInCurrentWave().at(0);
+    const float distance = encounter->GetDistanceFromMostAhead(*boss);
+    EXPECT_LE(distance, EnemyEncounterHandler::ALERT_DISTANCE_THRESHOLD);
+    EXPECT_GT(distance, EnemyEncounterHandler::INTRO_DISTANCE_THRESHOLD);
+    EXPECT_EQ(TextOf("alertPanel/alertObject"), "Something vast draws near");
+    EXPECT_FALSE(encounter->IsEncounteringEnemy()) << "flash skills stay free";
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "the fight goes on under the alert";
+    Seconds(0.3);
+    Pictures("battle-boss-alert");
+
+    WaitUntil([&] { return !encounter->IsAlertShown(); }, "the alert to go", 60);
+    EXPECT_FALSE(IsVisible("alertPanel/alertObject"));
+    EXPECT_TRUE(!boss || boss->IsDead() ||
+                encounter->GetDistanceFromMostAhead(*boss) <= EnemyEncounterHandler::INTRO_DISTANCE_THRESHOLD)
+        << "the alert lasts until the boss is near";
 }
 
 // An arena season with modifiers lists them before the fight, each with its icon and what it does, over the same

@@ -22,20 +22,23 @@ void EnemyEncounterHandler::Init(GameplayStateController* stateController) {
     if (!gameplayController)
         return;
     // The introduction does not outlive its mini-boss or its battle.
-    subscriptions.Add(gameplayController->EventGameplayEnded, this,
-                      &EnemyEncounterHandler::CleanupEnemyEncounterRoutine);
-    subscriptions.Add(gameplayController->EventGameplayRestart, this,
-                      &EnemyEncounterHandler::CleanupEnemyEncounterRoutine);
+    for (Event<>* battleOver : {&gameplayController->EventGameplayEnded, &gameplayController->EventGameplayRestart}) {
+        subscriptions.Add(*battleOver, this, &EnemyEncounterHandler::CleanupEnemyEncounterRoutine);
+        subscriptions.Add(*battleOver, this, &EnemyEncounterHandler::CleanupBossApproachAlert);
+    }
     subscriptions.Add(gameplayController->EventEnemyCharacterDied, this, &EnemyEncounterHandler::OnEnemyCharacterDied);
 }
 
 void EnemyEncounterHandler::OnEnemyCharacterDied(BaseCharacterController* character) {
     if (character && character == encounteredMiniBoss.Get())
         CleanupEnemyEncounterRoutine();
+    if (character && character == approachingBoss.Get())
+        CleanupBossApproachAlert();
 }
 
 void EnemyEncounterHandler::Dispose() {
     CleanupEnemyEncounterRoutine();
+    CleanupBossApproachAlert();
     subscriptions.Clear();
     timeController = nullptr;
     gameplayController = nullptr;
@@ -54,6 +57,7 @@ bool EnemyEncounterHandler::TryStartEnemyEncounterRoutine() {
     }
     if (gameplayController->EnemyCharacters().empty() || !gameplayController->GetStageManager())
         return false;
+    TryStartBossApproachAlert();
     const CharacterList miniBosses = gameplayController->GetStageManager()->TryGetMiniBoessesInCurrentWave();
     if (miniBosses.empty())
         return false;
@@ -94,9 +98,47 @@ float EnemyEncounterHandler::GetDistanceFromMostAhead(const BaseCharacterControl
     return glm::distance(front, target.GetWorldPosition());
 }
 
-bool EnemyEncounterHandler::IsEncounterOver(const Ref<BaseCharacterController>& miniBoss) const {
-    return !miniBoss || miniBoss->IsDead() || miniBoss->IsReturned() || !gameplayController ||
+bool EnemyEncounterHandler::IsEncounterOver(const Ref<BaseCharacterController>& enemy) const {
+    return !enemy || enemy->IsDead() || enemy->IsReturned() || !gameplayController ||
            gameplayController->IsStageCompleted();
+}
+
+void EnemyEncounterHandler::TryStartBossApproachAlert() {
+    const CharacterList bosses = gameplayController->GetStageManager()->TryGetBossesInCurrentWave();
+    if (bosses.empty() || gameplayController->PlayerCharacters().empty())
+        return;
+    CleanupBossApproachAlert();
+    approachingBoss = bosses.front();
+    alertRoutine.Restart(BossApproachAlertRoutine(bosses.front()));
+}
+
+// Only a boss still farther than the introduction's threshold when it comes within the alert's is announced.
+Routine EnemyEncounterHandler::BossApproachAlertRoutine(Ref<BaseCharacterController> boss) {
+    co_await WaitUntil(
+        [this, boss] { return IsEncounterOver(boss) || GetDistanceFromMostAhead(*boss) <= ALERT_DISTANCE_THRESHOLD; });
+    if (IsEncounterOver(boss) || GetDistanceFromMostAhead(*boss) <= INTRO_DISTANCE_THRESHOLD)
+        co_return;
+    const Ref<CutsceneTransitionVisualizer> transition =
+        owner ? owner->GetCutsceneTransitionVisualizer().Get() : nullptr;
+    if (!transition)
+        co_return;
+    if (timeController)
+        transition->SetAlertSpeed(timeController->GetCurrentCombatSpeed());
+    transition->ShowAlert();
+    isAlertShown = true;
+    co_await WaitUntil(
+        [this, boss] { return IsEncounterOver(boss) || GetDistanceFromMostAhead(*boss) <= INTRO_DISTANCE_THRESHOLD; });
+    CleanupBossApproachAlert();
+}
+
+void EnemyEncounterHandler::CleanupBossApproachAlert() {
+    alertRoutine.Stop();
+    approachingBoss = nullptr;
+    if (!isAlertShown)
+        return;
+    isAlertShown = false;
+    if (owner && owner->GetCutsceneTransitionVisualizer())
+        owner->GetCutsceneTransitionVisualizer()->HideAlert();
 }
 
 // The waits are of the frame clock: game time meanwhile runs at the paused factor.
