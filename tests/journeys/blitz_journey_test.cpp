@@ -234,8 +234,12 @@ TEST_F(BlitzJourney, IntensitiesAreChosenOnTheirOwnFaceAndTravelWithTheRunsStart
     const auto easy = Game().GetGameDataManager()->TryGetBlitzDifficultyDataByDifficulty("easy");
     ASSERT_TRUE(easy);
     EXPECT_EQ(TextOf("overviewPanel/recommendLevelNumberText"), std::to_string(easy->EnemyLevel));
+    // The room's enemies are weak to fang and sin, and to void: one icon each.
+    EXPECT_TRUE(IsVisible("overviewPanel/recommendElementTitle"));
+    EXPECT_TRUE(IsVisible("overviewPanel/element3"));
+    EXPECT_FALSE(IsVisible("overviewPanel/element4"));
     Seconds(0.4);
-    Picture("blitz-pause-overview");
+    Pictures("blitz-pause-overview");
     // Paused again, the slots made the first time are filled again rather than added to.
     Press("buttonGroup/resumeButton");
     WaitUntil([this] { return Battle()->CurrentStateType() == GameplayStateType::Combat->TypeIndex; }, "resumed", 5);

@@ -12,6 +12,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/campaign_data.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -28,6 +29,43 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG = Logger("{0}| ", "GameplayPauseOverviewVisualizer").On(LogChannel::All);
+
+// What the enemies of every room of a blitz stage are weak to, each element once, in the order first met.
+std::vector<ElementTypeEnum> CreateBlitzRecommendElements(const GameDataManager& gameDataManager,
+                                                          const StageData& stage, GameModeEnum mode) {
+    std::vector<std::string> pairingIds;
+    for (const std::string& substageId : stage.GetAllSubstages()) {
+        const Shared<SubstageData> substage = gameDataManager.TryGetSubstageData(mode, substageId);
+        if (!substage) {
+            LOG.Error("Failed to get substage data: {}", substageId);
+            continue;
+        }
+        for (const std::string& waveId : substage->EnemyWaveIDs) {
+            if (waveId.empty())
+                continue;
+            const Shared<EnemyWaveData> wave = gameDataManager.TryGetEnemyWaveData(GameModeEnum::Blitz, waveId);
+            if (!wave) {
+                LOG.Error("Failed to get enemy wave data: {}", waveId);
+                continue;
+            }
+            for (const std::string& pairingId : wave->Weaknesses)
+                if (std::ranges::find(pairingIds, pairingId) == pairingIds.end())
+                    pairingIds.push_back(pairingId);
+        }
+    }
+    std::vector<ElementTypeEnum> elements;
+    for (const std::string& pairingId : pairingIds) {
+        const Shared<ElementPairingInfo> pairing = gameDataManager.TryGetElementPairingInfo(pairingId);
+        if (!pairing) {
+            LOG.Error("Failed to get element pairing info: {}", pairingId);
+            continue;
+        }
+        for (const ElementTypeEnum element : pairing->Elements)
+            if (element && std::ranges::find(elements, element) == elements.end())
+                elements.push_back(element);
+    }
+    return elements;
+}
 
 } // namespace
 
@@ -126,6 +164,9 @@ UIPausePopupOverviewPanelModel GameplayPauseOverviewVisualizer::CreateModel() co
         if (!difficultyData)
             LOG.Error("Failed to get blitz difficulty data");
         model.RecommendLevelNumber = difficultyData ? difficultyData->EnemyLevel : 0;
+        if (stageData)
+            for (const ElementTypeEnum element : CreateBlitzRecommendElements(*gameDataManager, *stageData, mode))
+                model.ElementNodes.emplace_back(std::string(ELEMENT_ATLAS_NAME), std::string(element->IconName));
         return model;
     }
     if (mode == GameModeEnum::Arena) {
