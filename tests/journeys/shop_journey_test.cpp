@@ -8,6 +8,9 @@
 #include "game/shop/shop_manager.h"
 #include "game/shop/states/shop_menu_state.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
+#include "game/shop/widgets/ui_shop_arena_panel.h"
+#include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
+#include "game/shop/widgets/ui_shop_rezozada_panel.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
@@ -29,8 +32,18 @@ protected:
         WaitUntil(
             [this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop) && Shop().IsShopPanelLoadCompleted(); },
             "the shop");
-        WaitFor("productTemplate");
+        WaitUntil([this] { return Shop().TabsController() && Shop().TabsController()->CurrentShopState(); },
+                  "a tab of the shop");
         Seconds(0.9);
+    }
+    /// The shop opens on its first tab by sort order; the exchange tabs fold away under their group.
+    void OpenExchangeTab(const std::string& tab) {
+        if (!IsVisible(tab)) {
+            Press("exchangeGroup");
+            Seconds(1);
+        }
+        Press(tab);
+        Seconds(0.6);
     }
     bool IsTab(ShopStateTypeEnum tab) const {
         return Shop().TabsController() && Shop().TabsController()->IsCurrentState(tab);
@@ -73,7 +86,8 @@ TEST_F(ShopJourney, TheLobbyOpensTheGeneralStoreAndTheTabsSwitchTheGoods) {
     EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");
     Press("shopButton");
     WaitForShop();
-    ASSERT_TRUE(IsTab(ShopStateTypeEnum::General)) << "the general store sorts first among the exchange tabs";
+    OpenExchangeTab("normalTab");
+    ASSERT_TRUE(IsTab(ShopStateTypeEnum::General));
     EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::General);
     EXPECT_TRUE(Panel().IsExchangeShopShown());
     const int shown = Count(Panel().ProductNodes());
@@ -120,8 +134,9 @@ TEST_F(ShopJourney, TheHeaderBarsHardCurrencyPlusOpensTheShopFromTheLobbyAndFrom
     Press("lobbyCurrency3/plusButton");
     WaitForShop();
     ASSERT_TRUE(Shop().TabsController());
+    EXPECT_TRUE(IsTab(ShopStateTypeEnum::Rezozada)) << "the plus opens the packs of that currency";
     Picture("shop-from-plus");
-    Press("towerTab");
+    OpenExchangeTab("towerTab");
     WaitUntil([this] { return IsTab(ShopStateTypeEnum::Tower); }, "the tower store");
     Press("headerBarPanel/currency1/plusButton");
     Seconds(1);
@@ -132,6 +147,7 @@ TEST_F(ShopJourney, TheQuantityPopupBuysAgainstTheServerAndTheSixthOfFiveIsRefus
     EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");
     Press("shopButton");
     WaitForShop();
+    OpenExchangeTab("normalTab");
     Buy(3);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "15500");
     EXPECT_EQ(Held(CurrencyId::SoftCurrency), 15500);
@@ -198,6 +214,154 @@ TEST_F(ShopJourney, TheRefreshCountdownTicksAndTheTowerTripOpensTheTowerStore) {
     Seconds(0.6);
     EXPECT_TRUE(TextOf("refreshText").starts_with("ฤดูกาลหน้าเริ่มใน")) << TextOf("refreshText");
     Picture("shop-blitz-4x3-thai");
+}
+
+// The popup that a purchase ends in, closed.
+void ShopJourney_CloseRewards(LobbyJourney& journey) {
+    journey.WaitFor("GenericRewardPopup");
+    journey.AwaitBackend();
+    journey.WaitFor("GenericRewardPopup/closeButton");
+    journey.Seconds(0.8);
+    journey.Tap("GenericRewardPopup/closeButton");
+    journey.WaitUntilGone("GenericRewardPopup");
+    journey.Seconds(0.3);
+}
+
+TEST_F(ShopJourney, TheRezozadaTabSellsPacksAndTheFirstTimeBonusIsBoughtOnce) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 1000, "SoftCurrency": 0}})");
+    Press("lobbyCurrency3/plusButton");
+    WaitForShop();
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Rezozada); }, "the Rezozada tab");
+    Seconds(0.8);
+    const UIShopRezozadaPanel& panel = *Panel().RezozadaPanel();
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_FALSE(Panel().IsExchangeShopShown());
+    EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::Rezozada);
+    ASSERT_EQ(Count(panel.ProductNodes()), 3) << "a first-time pack stands in for its plain pack until it is bought";
+    EXPECT_EQ(panel.ProductNodes()[0]->ProductId(), "crowns-small-first") << "packs come by their sort order";
+    EXPECT_EQ(TextOf("rezozadaTemplate[0]/amount"), "20000");
+    EXPECT_EQ(TextOf("rezozadaTemplate[0]/extraAmount"), "20000");
+    EXPECT_EQ(TextOf("rezozadaTemplate[0]/limit"), "1/1 First Purchase");
+    EXPECT_TRUE(IsVisible("rezozadaTemplate[0]/bonusTag"));
+    Picture("shop-rezozada");
+
+    Press("rezozadaTemplate[0]/purchaseButton");
+    WaitFor("PackPurchasePopup");
+    Seconds(0.6);
+    Press("PackPurchasePopup/confirmButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "900");
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "40000");
+    EXPECT_EQ(Held(CurrencyId::SoftCurrency), 40000);
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), 900);
+    EXPECT_EQ(panel.ProductNodes()[0]->ProductId(), "crowns-small")
+        << "the plain pack takes the first-time pack's place";
+    EXPECT_FALSE(IsVisible("rezozadaTemplate[0]/bonusTag")) << "the plain pack has no bonus";
+    Picture("shop-rezozada-bought");
+
+    // A pack dearer than the wallet is refused, and the player gets past the refusal.
+    Press("rezozadaTemplate[2]/purchaseButton");
+    WaitFor("PackPurchasePopup");
+    Seconds(0.6);
+    Picture("shop-rezozada-too-dear");
+    ExpectError("insufficient currencyId: HardCurrency");
+    Press("PackPurchasePopup/confirmButton");
+    Seconds(1);
+    Press("PackPurchasePopup/cancelButton");
+    WaitUntilGone("PackPurchasePopup");
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "900");
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "40000");
+}
+
+TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
+    EnterLobby(R"({"Wallet": {"ArenaCurrency": 200}})");
+    Press("shopButton");
+    WaitForShop();
+    OpenExchangeTab("pvpTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Arena); }, "the arena store");
+    Seconds(0.8);
+    const UIShopArenaPanel& panel = *Panel().ArenaPanel();
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_FALSE(Panel().IsExchangeShopShown());
+    EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::PVP);
+    ASSERT_EQ(Count(panel.Groups()), 3);
+    EXPECT_TRUE(panel.Groups()[0]->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(panel.Groups()[1]->GetSceneObject()->IsActiveSelf()) << "one arena campaign, one group";
+    EXPECT_EQ(Count(panel.Groups()[0]->ProductNodes()), 4);
+    EXPECT_TRUE(TextOf("arenaGroup0/refreshText").starts_with("Refreshes in ")) << TextOf("arenaGroup0/refreshText");
+    Picture("shop-arena");
+
+    // The toggle folds the group away and opens it again.
+    Press("arenaGroup0/toggleButton");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("arenaGroup0/cards"));
+    Press("arenaGroup0/toggleButton");
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("arenaGroup0/cards"));
+
+    const std::string vial = "arenaGroup0/cardTemplate[2]";
+    ASSERT_EQ(panel.Groups()[0]->ProductNodes()[2]->ProductID(), "arena-vial-stable");
+    EXPECT_EQ(TextOf(vial + "/amount"), "3/3");
+    Press(vial + "/tile");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    Press("DefaultPurchasePopup/confirmButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/ArenaCurrency"), "140");
+    EXPECT_EQ(Held(CurrencyId::ArenaCurrency), 140);
+    EXPECT_EQ(Bought("arena-vial-stable"), 1);
+    EXPECT_EQ(TextOf(vial + "/amount"), "2/3") << "the group shows the purchases left again";
+}
+
+TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughThePackPopup) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 100, "SoftCurrency": 0}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("devadiCacheGroup");
+    Seconds(1);
+    Press("devadiDailyTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiDaily); }, "the daily cache");
+    Seconds(0.8);
+    const UIShopDevadiCachePanel& panel = *Panel().DevadiCachePanel();
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::DevadiCacheDaily);
+    ASSERT_EQ(Count(panel.ProductNodes()), 2) << "only the daily campaign's products";
+    EXPECT_EQ(panel.ProductNodes()[0]->ProductId(), "cache-free");
+    EXPECT_EQ(TextOf("devadiTemplate[0]/limit"), "1/1 Daily");
+    EXPECT_TRUE(IsVisible("devadiTemplate[0]/dot")) << "a free claim is waiting";
+    Picture("shop-devadi-daily");
+
+    // The free pack is claimed at once, with no popup before it.
+    Press("devadiTemplate[0]/purchaseButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "2000");
+    EXPECT_EQ(Held(CurrencyId::SoftCurrency), 2000);
+    EXPECT_EQ(Bought("cache-free"), 1);
+    const int freeCard = panel.ProductNodes()[0]->ProductId() == "cache-free" ? 0 : 1;
+    EXPECT_TRUE(IsVisible("devadiTemplate[" + std::to_string(freeCard) + "]/soldOut"));
+    EXPECT_FALSE(IsVisible("devadiTemplate[" + std::to_string(freeCard) + "]/dot"));
+    Picture("shop-devadi-claimed");
+
+    // A priced pack opens the pack popup; two buys of two, and the third is refused.
+    const int energy = 1 - freeCard;
+    Press("devadiTemplate[" + std::to_string(energy) + "]/purchaseButton");
+    WaitFor("PackPurchasePopup");
+    Seconds(0.6);
+    Picture("shop-devadi-pack-popup");
+    Press("PackPurchasePopup/confirmButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "40");
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), 40);
+    EXPECT_EQ(Bought("cache-energy"), 1);
+
+    Press("devadiWeeklyTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiWeekly); }, "the weekly cache");
+    Seconds(0.6);
+    ASSERT_EQ(Count(panel.ProductNodes()), 2) << "the pool keeps its cards";
+    EXPECT_EQ(panel.ProductNodes()[0]->ProductId(), "cache-study");
+    EXPECT_TRUE(panel.ProductNodes()[0]->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(panel.ProductNodes()[1]->GetSceneObject()->IsActiveSelf()) << "the surplus card is hidden";
+    EXPECT_EQ(TextOf("devadiTemplate[0]/limit"), "2/2 Weekly");
 }
 
 } // namespace

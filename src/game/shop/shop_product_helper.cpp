@@ -1,5 +1,7 @@
 #include "game/shop/shop_product_helper.h"
 
+#include "engine/core/format.h"
+#include "game/backend/enums/currency_id.h"
 #include "game/data/player/player_shop.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -77,6 +79,20 @@ std::optional<ProductPriceInfo> ShopProductHelper::TryGetProductPrice(const std:
         return ProductPriceInfo{true, 0, LocalizationHelper::GetLocalizedString(FREE_KEY)};
     LOG.Error(" : not support currency[{}]", currency.Value());
     return std::nullopt;
+}
+
+std::optional<ProductPriceInfo> ShopProductHelper::TryGetDisplayPrice(const std::string& productId,
+                                                                      const PriceList* priceList) {
+    if (priceList && !priceList->empty())
+        if (const CurrencyId currency = CurrencyId::FromString(priceList->begin()->first);
+            currency && currency != CurrencyId::None) {
+            const float amount = priceList->begin()->second;
+            const int icon = currency->SpriteIconIndex;
+            return ProductPriceInfo{false, amount,
+                                    (icon >= 0 ? fmt::format("<sprite={}> ", icon) : std::string()) +
+                                        ToText(int64_t(amount), "n0")};
+        }
+    return TryGetProductPriceByProductId(productId, priceList);
 }
 
 std::optional<ShopProductHelper::PriceList>

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] static std::optional<CurrencyId> TryGetProductCurrency(const PriceList* priceList);
     [[nodiscard]] static std::optional<ProductPriceInfo> TryGetProductPrice(const std::string& productId,
                                                                             CurrencyId currency);
+    /// The price as the shop pages show it: the free text, or the game currency's icon and amount.
+    [[nodiscard]] static std::optional<ProductPriceInfo> TryGetDisplayPrice(const std::string& productId,
+                                                                            const PriceList* priceList);
     [[nodiscard]] static std::optional<PriceList> TryGetPriceListByProductId(const std::string& productId);
     [[nodiscard]] static std::optional<float> TryGetProductDiscount(const PriceList* discounts);
 

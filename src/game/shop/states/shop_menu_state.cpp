@@ -14,7 +14,10 @@
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_purchase_handler.h"
+#include "game/shop/visualizers/shop_arena_visualizer.h"
+#include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
+#include "game/shop/visualizers/shop_rezozada_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -77,6 +80,9 @@ void ShopMenuState::OnEnterState() {
     analyticsHandler = gameController ? gameController->GetPelAnalyticsHandler() : nullptr;
     shopPurchaseHandler = MakeOwned<pellinor::ShopPurchaseHandler>();
     shopMainVisualizer = MakeOwned<pellinor::ShopMainVisualizer>();
+    shopRezozadaVisualizer = MakeOwned<pellinor::ShopRezozadaVisualizer>(shopMainVisualizer.Get());
+    shopArenaVisualizer = MakeOwned<pellinor::ShopArenaVisualizer>(shopMainVisualizer.Get());
+    shopDevadiCacheVisualizer = MakeOwned<pellinor::ShopDevadiCacheVisualizer>(shopMainVisualizer.Get());
     confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
     const Ref<LobbyState> lobby = ParentState();
     headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
@@ -136,6 +142,15 @@ void ShopMenuState::OnExitState() {
     if (shopStateController)
         shopStateController->Dispose();
     shopStateController = nullptr;
+    if (shopRezozadaVisualizer)
+        shopRezozadaVisualizer->Dispose();
+    if (shopArenaVisualizer)
+        shopArenaVisualizer->Dispose();
+    if (shopDevadiCacheVisualizer)
+        shopDevadiCacheVisualizer->Dispose();
+    shopRezozadaVisualizer = nullptr;
+    shopArenaVisualizer = nullptr;
+    shopDevadiCacheVisualizer = nullptr;
     if (shopMainVisualizer)
         shopMainVisualizer->Dispose();
     if (shopPurchaseHandler)

@@ -12,6 +12,9 @@ class ConfirmPopupVisualizer;
 class HeaderBarVisualizer;
 class PelAnalyticsHandler;
 class RewardPopupVisualizer;
+class ShopArenaVisualizer;
+class ShopDevadiCacheVisualizer;
+class ShopRezozadaVisualizer;
 class ShopMainVisualizer;
 class ShopManager;
 class ShopPurchaseHandler;
@@ -52,6 +55,11 @@ public:
     const Owned<pellinor::RewardPopupVisualizer>& RewardPopupVisualizer() const { return rewardPopupVisualizer; }
     const Ref<pellinor::ShopManager>& ShopManager() const { return shopManager; }
     const Owned<pellinor::ShopStateController>& TabsController() const { return shopStateController; }
+    const Owned<pellinor::ShopRezozadaVisualizer>& ShopRezozadaVisualizer() const { return shopRezozadaVisualizer; }
+    const Owned<pellinor::ShopArenaVisualizer>& ShopArenaVisualizer() const { return shopArenaVisualizer; }
+    const Owned<pellinor::ShopDevadiCacheVisualizer>& ShopDevadiCacheVisualizer() const {
+        return shopDevadiCacheVisualizer;
+    }
     bool IsShopPanelLoadCompleted() const { return isShopPanelLoadCompleted; }
 
 protected:
@@ -91,6 +99,9 @@ private:
     Ref<pellinor::HeaderBarVisualizer> headerBarVisualizer;
     Owned<pellinor::ShopPurchaseHandler> shopPurchaseHandler;
     Owned<pellinor::ShopMainVisualizer> shopMainVisualizer;
+    Owned<pellinor::ShopRezozadaVisualizer> shopRezozadaVisualizer;
+    Owned<pellinor::ShopArenaVisualizer> shopArenaVisualizer;
+    Owned<pellinor::ShopDevadiCacheVisualizer> shopDevadiCacheVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<pellinor::RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<pellinor::RewardPopupVisualizer> purchaseRewardPopup;

@@ -9,6 +9,7 @@
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_purchase_handler.h"
 #include "game/shop/states/shop_menu_state.h"
+#include "game/shop/states/shop_tab_states.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
@@ -23,9 +24,11 @@ constexpr Logger CONTROLLER_LOG("{0}| ", "ShopStateController");
 constexpr std::string_view POPULATE_PROCESS = "PopulateCampaignProcess";
 
 // The order in which the tabs are registered; a category opens the first of its tabs.
-constexpr ShopStateTypeEnum REGISTRATION_ORDER[] = {ShopStateTypeEnum::General, ShopStateTypeEnum::Shards,
-                                                    ShopStateTypeEnum::Blitz, ShopStateTypeEnum::Tower,
-                                                    ShopStateTypeEnum::RecurringShard};
+constexpr ShopStateTypeEnum REGISTRATION_ORDER[] = {
+    ShopStateTypeEnum::General,      ShopStateTypeEnum::Shards,         ShopStateTypeEnum::Blitz,
+    ShopStateTypeEnum::Tower,        ShopStateTypeEnum::RecurringShard, ShopStateTypeEnum::Arena,
+    ShopStateTypeEnum::Rezozada,     ShopStateTypeEnum::DevadiDaily,    ShopStateTypeEnum::DevadiWeekly,
+    ShopStateTypeEnum::DevadiMonthly};
 
 } // namespace
 
@@ -354,6 +357,11 @@ ShopStateController::ShopStateController(BaseState* ownerState, ShopCategoryType
     AddState<ShopBlitzState>(param);
     AddState<ShopTowerState>(param);
     AddState<ShopRecurringShardState>(param);
+    AddState<ShopArenaState>(param);
+    AddState<ShopRezozadaState>(param);
+    AddState<ShopDevadiDailyState>(param);
+    AddState<ShopDevadiWeeklyState>(param);
+    AddState<ShopDevadiMonthlyState>(param);
     for (const ShopStateTypeEnum type : REGISTRATION_ORDER)
         registrationOrder.push_back(type->TypeIndex);
     InitializeStates();
@@ -387,9 +395,10 @@ bool ShopStateController::TryGetStateTypeIndexWithShopCategoryType(ShopCategoryT
 }
 
 const std::vector<ShopCategoryType>& ShopStateController::SupportedCategories() {
-    static const std::vector<ShopCategoryType> CATEGORIES = {ShopCategoryType::SoftCurrency, ShopCategoryType::Pity,
-                                                             ShopCategoryType::Blitz, ShopCategoryType::Tower,
-                                                             ShopCategoryType::RecurringShard};
+    static const std::vector<ShopCategoryType> CATEGORIES = {
+        ShopCategoryType::SoftCurrency, ShopCategoryType::Pity,           ShopCategoryType::Blitz,
+        ShopCategoryType::Tower,        ShopCategoryType::RecurringShard, ShopCategoryType::Arena,
+        ShopCategoryType::Rezozada,     ShopCategoryType::DevadiCache};
     return CATEGORIES;
 }
 

@@ -5,6 +5,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/enums/color_style_enum.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/shop/widgets/ui_shop_arena_panel.h"
+#include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
+#include "game/shop/widgets/ui_shop_rezozada_panel.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 
@@ -327,6 +330,9 @@ void UIShopPanel::Describe(Fields& fields) {
     fields("rezozadaShopButton", rezozadaShopButton);
     fields("specialOfferButton", specialOfferButton);
     fields("exchangeShopPanel", exchangeShopPanel);
+    fields("rezozadaPanel", rezozadaPanel);
+    fields("arenaPanel", arenaPanel);
+    fields("devadiCachePanel", devadiCachePanel);
 }
 
 void UIShopPanel::Init() {

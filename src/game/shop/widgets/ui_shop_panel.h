@@ -12,6 +12,9 @@ namespace pellinor {
 
 class GameButton;
 class UISimpleAtlasSpriteLoader;
+class UIShopArenaPanel;
+class UIShopDevadiCachePanel;
+class UIShopRezozadaPanel;
 
 /// The shop's tabs as the panel knows them; the numbers are stable.
 enum class UIShopTabTypeEnum {
@@ -227,6 +230,9 @@ public:
     const Ref<Text>& RefreshText() const { return refreshText; }
     const Ref<UIGenericSecondaryButton>& RefreshButton() const { return refreshButton; }
     bool IsExchangeShopShown() const;
+    const Ref<UIShopRezozadaPanel>& RezozadaPanel() const { return rezozadaPanel; }
+    const Ref<UIShopArenaPanel>& ArenaPanel() const { return arenaPanel; }
+    const Ref<UIShopDevadiCachePanel>& DevadiCachePanel() const { return devadiCachePanel; }
 
 protected:
     void OnDestroyed() override;
@@ -255,6 +261,9 @@ private:
     Ref<UIShopTabButton> devadiCacheDailyTabButton, devadiCacheWeeklyTabButton, devadiCacheMonthlyTabButton;
     Ref<UIShopTabButton> membershipButton, rezozadaShopButton, specialOfferButton;
     Ref<SceneObject> exchangeShopPanel;
+    Ref<UIShopRezozadaPanel> rezozadaPanel;
+    Ref<UIShopArenaPanel> arenaPanel;
+    Ref<UIShopDevadiCachePanel> devadiCachePanel;
 
     std::vector<Ref<UIShopProductNode>> shopProductNodes;
     std::vector<TabEntry> shopTabButtonByUIShopTabTypeLookup;

@@ -1,0 +1,463 @@
+#include "game/shop/states/shop_tab_states.h"
+
+#include "game/backend/errors/error_codes.h"
+#include "game/backend/errors/error_message_controller.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/time/date_time_helper.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/shop/shop_condition_helper.h"
+#include "game/shop/shop_purchase_handler.h"
+#include "game/shop/states/shop_menu_state.h"
+#include "game/shop/visualizers/shop_arena_visualizer.h"
+#include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
+#include "game/shop/visualizers/shop_main_visualizer.h"
+#include "game/shop/visualizers/shop_rezozada_visualizer.h"
+#include "game/ui/header/header_bar_visualizer.h"
+
+#include <algorithm>
+
+namespace pellinor {
+namespace {
+
+constexpr Logger ARENA_LOG("{0}| ", "ShopArenaState");
+constexpr Logger REZOZADA_LOG("{0}| ", "ShopRezozadaState");
+constexpr Logger DEVADI_LOG("{0}| ", "BaseShopDevadiCacheState");
+constexpr std::string_view SETUP_DATA = "SetupData";
+
+} // namespace
+
+// ---- Arena
+
+ShopArenaState::ShopArenaState(const ShopStateParam& param) : BaseShopState(param) {
+    if (const Ref<ShopMenuState> parent = ParentState())
+        shopArenaVisualizer = parent->ShopArenaVisualizer().Get();
+}
+
+void ShopArenaState::Initialize() {
+    BaseShopState::Initialize();
+    AddTransitionsToOtherTabs();
+}
+
+void ShopArenaState::Dispose() {
+    CleanupCoroutines();
+    shopArenaVisualizer = nullptr;
+    cacheSortedProductsById.clear();
+    BaseShopState::Dispose();
+}
+
+void ShopArenaState::OnEnterState() {
+    BaseShopState::OnEnterState();
+    EnterMainState();
+}
+
+void ShopArenaState::EnterMainState() {
+    Populate();
+    Subscribe();
+    SendAnalyticShopPageVisit();
+}
+
+void ShopArenaState::OnExitState() {
+    SendAnalyticShopPageLeave();
+    Unsubscribe();
+    ExitMainState();
+    BaseShopState::OnExitState();
+}
+
+void ShopArenaState::ExitMainState() {
+    CleanupCoroutines();
+    Depopulate();
+    if (shopArenaVisualizer)
+        shopArenaVisualizer->HideArenaPanel();
+}
+
+void ShopArenaState::Subscribe() {
+    if (isSubscribed || !shopArenaVisualizer)
+        return;
+    isSubscribed = true;
+    shopArenaVisualizer->EventProductButtonClicked.Add(this, &ShopArenaState::OnProductButtonClicked);
+    shopArenaVisualizer->EventCampaignGroupToggleButtonClicked.Add(this,
+                                                                   &ShopArenaState::OnCampaignGroupToggleButtonClicked);
+}
+
+void ShopArenaState::Unsubscribe() {
+    if (!isSubscribed)
+        return;
+    isSubscribed = false;
+    if (shopArenaVisualizer) {
+        shopArenaVisualizer->EventProductButtonClicked.Remove(this);
+        shopArenaVisualizer->EventCampaignGroupToggleButtonClicked.Remove(this);
+    }
+}
+
+void ShopArenaState::Populate() {
+    SetupData();
+    if (headerBarVisualizer)
+        headerBarVisualizer->SetActiveCurrencies(shopCategory()->ActiveCurrencies());
+    if (!shopArenaVisualizer)
+        return;
+    shopArenaVisualizer->PopulateArenaPanel(currentProductsByCampaign);
+    shopArenaVisualizer->ShowArenaPanel();
+    shopArenaVisualizer->SetMainPanelTabToArena();
+    SetupUpdateCampaignRefreshDetailProcess();
+}
+
+// After a purchase the panel shows the purchases left again; the campaigns stay as they were chosen.
+void ShopArenaState::Refresh() {
+    ReapplyShopCampaign();
+}
+
+void ShopArenaState::Depopulate() {
+    if (shopArenaVisualizer)
+        shopArenaVisualizer->DepopulateArenaPanel();
+}
+
+bool ShopArenaState::IsCurrentShopCampaignActive() const {
+    if (!currentAllShopCampaigns)
+        return false;
+    const DateTime now = Now();
+    return std::ranges::all_of(*currentAllShopCampaigns, [now](const Shared<PlayerShopCampaign>& campaign) {
+        return campaign && campaign->EndDate && *campaign->EndDate > now;
+    });
+}
+
+bool ShopArenaState::SetupData() {
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const std::string& category = shopCategory().Value();
+    if (!shopData) {
+        ARENA_LOG.Error("{0}: can't start populating shop {1} tab due to shop data is null ", SETUP_DATA, category);
+        return false;
+    }
+    if (!categorizedCampaignList) {
+        std::vector<Shared<PlayerShopCampaign>> list;
+        if (!TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, list)) {
+            ARENA_LOG.Error("{0}: shop {1} tab doesn't have any available campaign for populating", SETUP_DATA,
+                            category);
+            return false;
+        }
+        categorizedCampaignList = std::move(list);
+    }
+    bool hasNewCampaign = false;
+    if (!TrySetupCurrentShopCampaign(hasNewCampaign)) {
+        ARENA_LOG.Error("{0}: shop {1} can't setup current campaign", SETUP_DATA, category);
+        return false;
+    }
+    if (!currentAllShopCampaigns) {
+        ARENA_LOG.Error("{0}: shop {1} doesn't have active campaigns", SETUP_DATA, category);
+        return false;
+    }
+    if (hasNewCampaign || currentProductsByCampaign.empty()) {
+        std::vector<Shared<PlayerProductPrice>> products;
+        ShopManager::ProductsByCampaign byCampaign;
+        if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(
+                                &shopData->PlayerProductPriceList, *currentAllShopCampaigns, products, byCampaign)) {
+            ARENA_LOG.Error("{0}: shop {1} tab doesn't have any available products for populating", SETUP_DATA,
+                            category);
+            return false;
+        }
+        currentProducts = std::move(products);
+        currentProductsByCampaign = std::move(byCampaign);
+    }
+    cacheSortedProductsById = ShopProductHelper::GetSortedProducts(currentProductsByCampaign);
+    // The groups and the countdowns follow one order: the campaign that lasts longest first.
+    const auto endOf = [](const Shared<PlayerShopCampaign>& campaign) {
+        return campaign && campaign->EndDate ? *campaign->EndDate : DateTime();
+    };
+    std::ranges::stable_sort(*currentAllShopCampaigns, std::greater<>(), endOf);
+    std::ranges::stable_sort(currentProductsByCampaign, std::greater<>(),
+                             [&endOf](const ShopManager::CampaignProducts& entry) { return endOf(entry.campaign); });
+    LogCurrentCampaignInfo();
+    return true;
+}
+
+void ShopArenaState::CleanupCoroutines() {
+    for (RoutineSlot& slot : updateCampaignRefreshDetailCoroutines)
+        slot.Stop();
+    updateCampaignRefreshDetailCoroutines.clear();
+}
+
+void ShopArenaState::SetupUpdateCampaignRefreshDetailProcess() {
+    CleanupCoroutines();
+    if (!currentAllShopCampaigns)
+        return;
+    updateCampaignRefreshDetailCoroutines.resize(currentAllShopCampaigns->size());
+    for (int index = 0; index < Count(*currentAllShopCampaigns); ++index)
+        updateCampaignRefreshDetailCoroutines[index].Restart(
+            UpdateCampaignRefreshDetailProcess(index, (*currentAllShopCampaigns)[index]));
+}
+
+Routine ShopArenaState::UpdateCampaignRefreshDetailProcess(int index, Shared<PlayerShopCampaign> campaign) {
+    if (!campaign)
+        co_return;
+    const auto condition = std::ranges::find_if(campaign->ShopConditions, [](const auto& entry) {
+        return ShopConditionHelper::IsRefreshCondition(entry.first);
+    });
+    if (condition == campaign->ShopConditions.end() || !condition->second.IsString())
+        co_return;
+    const std::optional<TimeSpan> timeLeft =
+        ShopConditionHelper::TryGetRefreshTimeSpanFromShopCondition(condition->first, condition->second);
+    if (!timeLeft) {
+        ARENA_LOG.Error("{0}: can't get refresh time span with refresh shopCondition {1} and value {2}",
+                        "UpdateCampaignRefreshDetailProcess", int(condition->first), condition->second.Text());
+        co_return;
+    }
+    TimeSpan left = *timeLeft;
+    while (left > TimeSpan()) {
+        const DateTime before = Now();
+        co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(left));
+        if (shopArenaVisualizer)
+            shopArenaVisualizer->UpdateCampaignRefreshDetail(index, *campaign);
+        left = left - (Now() - before);
+    }
+    ReapplyShopCampaign();
+}
+
+void ShopArenaState::ReapplyShopCampaign() {
+    SetupData();
+    if (shopArenaVisualizer)
+        shopArenaVisualizer->PopulateArenaPanel(currentProductsByCampaign);
+    SetupUpdateCampaignRefreshDetailProcess();
+}
+
+std::optional<ShopProductHelper::ProductAndCampaign> ShopArenaState::TryGetProduct(const std::string& productId) const {
+    std::optional<ShopProductHelper::ProductAndCampaign> found =
+        ShopProductHelper::TryGetProduct(productId, &cacheSortedProductsById);
+    if (!found || !found->campaign) {
+        ARENA_LOG.Error("ShopArenaState | TryGetProduct: can't setup products due to missing shopCampaign");
+        return std::nullopt;
+    }
+    return found;
+}
+
+void ShopArenaState::OnProductButtonClicked(const std::string& productId) {
+    if (const std::optional<ShopProductHelper::ProductAndCampaign> product = TryGetProduct(productId))
+        PurchaseProduct(*product);
+}
+
+void ShopArenaState::PurchaseProduct(const ShopProductHelper::ProductAndCampaign& product) {
+    if (!shopPurchaseHandler)
+        return;
+    shopPurchaseHandler->SetPurchaseProductData(product.product, product.campaign);
+    shopPurchaseHandler->ShowPurchasePopup();
+    SendAnalyticShopItemView(product.product->ProductId);
+}
+
+void ShopArenaState::SendAnalyticShopItemView(const std::string& productId) {
+    if (analyticsHandler && shopMainVisualizer)
+        analyticsHandler->SendShopItemView(AnalyticShopPage(), productId,
+                                           shopMainVisualizer->GetAvailableProductAmount(productId));
+}
+
+void ShopArenaState::OnCampaignGroupToggleButtonClicked(int index) {
+    if (shopArenaVisualizer)
+        shopArenaVisualizer->ToggleShowCampaignGroup(index);
+}
+
+// ---- Rezozada
+
+ShopRezozadaState::ShopRezozadaState(const ShopStateParam& param) : BaseShopState(param) {
+    if (const Ref<ShopMenuState> parent = ParentState())
+        ShopRezozadaVisualizer = parent->ShopRezozadaVisualizer().Get();
+}
+
+void ShopRezozadaState::Initialize() {
+    BaseShopState::Initialize();
+    AddTransitionsToOtherTabs();
+}
+
+void ShopRezozadaState::Dispose() {
+    cacheSortedProductsById.clear();
+    if (ShopRezozadaVisualizer)
+        ShopRezozadaVisualizer->Dispose();
+    ShopRezozadaVisualizer = nullptr;
+    BaseShopState::Dispose();
+}
+
+void ShopRezozadaState::OnEnterState() {
+    BaseShopState::OnEnterState();
+    if (ShopRezozadaVisualizer)
+        ShopRezozadaVisualizer->EventPurchaseButtonClicked.Add(this, &ShopRezozadaState::OnPurchaseButtonClicked);
+    Populate();
+}
+
+void ShopRezozadaState::OnExitState() {
+    SendAnalyticShopPageLeave();
+    Depopulate();
+    if (ShopRezozadaVisualizer) {
+        ShopRezozadaVisualizer->EventPurchaseButtonClicked.Remove(this);
+        ShopRezozadaVisualizer->HideRezozadaPanel();
+    }
+    BaseShopState::OnExitState();
+}
+
+void ShopRezozadaState::PopulateCampaignProcess() {
+    BaseShopState::PopulateCampaignProcess();
+    ShowPanel();
+}
+
+void ShopRezozadaState::RefreshCampaignProcess() {
+    BaseShopState::RefreshCampaignProcess();
+    ShowPanel();
+}
+
+void ShopRezozadaState::ShowPanel() {
+    cacheSortedProductsById = ShopProductHelper::GetSortedProductsWithoutLimit(&currentProductsByCampaign);
+    if (ShopRezozadaVisualizer)
+        ShopRezozadaVisualizer->ShowRezozadaPanel(cacheSortedProductsById, shopCategory());
+}
+
+bool ShopRezozadaState::HasShopAvailableItem() const {
+    return !cacheSortedProductsById.empty();
+}
+
+void ShopRezozadaState::OnPurchaseButtonClicked(const std::string& productId) {
+    const std::optional<ShopProductHelper::ProductAndCampaign> found =
+        ShopProductHelper::TryGetProduct(productId, &cacheSortedProductsById);
+    if (!found || !found->product || !found->campaign || !shopPurchaseHandler) {
+        REZOZADA_LOG.Error("OnPurchaseButtonClicked: can't get product with {0}", productId);
+        return;
+    }
+    // A pack is bought whole, so it opens the pack popup with everything it brings.
+    shopPurchaseHandler->SetPurchaseProductData(found->product, found->campaign);
+    shopPurchaseHandler->ShowPackPurchasePopup();
+    if (analyticsHandler && shopMainVisualizer)
+        analyticsHandler->SendShopItemView(AnalyticShopPage(), productId,
+                                           shopMainVisualizer->GetAvailableProductAmount(productId));
+}
+
+// ---- Devadi Cache
+
+BaseShopDevadiCacheState::BaseShopDevadiCacheState(const ShopStateParam& param) : BaseShopState(param) {
+    if (const Ref<ShopMenuState> parent = ParentState())
+        ShopDevadiVisualizer = parent->ShopDevadiCacheVisualizer().Get();
+}
+
+void BaseShopDevadiCacheState::Initialize() {
+    BaseShopState::Initialize();
+    AddTransitionsToOtherTabs();
+}
+
+void BaseShopDevadiCacheState::Dispose() {
+    ShopDevadiVisualizer = nullptr;
+    cacheSortedProductsById.clear();
+    BaseShopState::Dispose();
+}
+
+void BaseShopDevadiCacheState::OnEnterState() {
+    MarkSeenPage();
+    BaseShopState::OnEnterState();
+    Subscribe();
+    Populate();
+}
+
+void BaseShopDevadiCacheState::OnExitState() {
+    SendAnalyticShopPageLeave();
+    if (ShopDevadiVisualizer)
+        ShopDevadiVisualizer->HideDevadiCachePanel();
+    BaseShopState::Depopulate();
+    Unsubscribe();
+    BaseShopState::OnExitState();
+}
+
+void BaseShopDevadiCacheState::Subscribe() {
+    if (isSubscribed || !ShopDevadiVisualizer)
+        return;
+    isSubscribed = true;
+    ShopDevadiVisualizer->EventPurchaseButtonClicked.Add(this, &BaseShopDevadiCacheState::OnPurchaseButtonClicked);
+}
+
+void BaseShopDevadiCacheState::Unsubscribe() {
+    if (!isSubscribed)
+        return;
+    isSubscribed = false;
+    if (ShopDevadiVisualizer)
+        ShopDevadiVisualizer->EventPurchaseButtonClicked.Remove(this);
+}
+
+bool BaseShopDevadiCacheState::SetupData() {
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const std::string& category = shopCategory().Value();
+    if (!shopData) {
+        DEVADI_LOG.Error("{0}: can't start populating shop {1} tab due to shop data is null ", SETUP_DATA, category);
+        return false;
+    }
+    if (!categorizedCampaignList) {
+        std::vector<Shared<PlayerShopCampaign>> list;
+        if (!TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, list)) {
+            DEVADI_LOG.Error("{0}: shop {1} tab doesn't have any available campaign for populating", SETUP_DATA,
+                             category);
+            return false;
+        }
+        categorizedCampaignList = std::move(list);
+    }
+    bool hasNewCampaign = false;
+    if (!TrySetupCurrentShopCampaign(hasNewCampaign)) {
+        DEVADI_LOG.Error("{0}: shop {1} can't setup current campaign", SETUP_DATA, category);
+        return false;
+    }
+    if (!currentShopCampaign && nearestShopCampaign)
+        return false;
+    if (!hasNewCampaign && currentProducts) {
+        LogCurrentCampaignInfo();
+        return true;
+    }
+    std::vector<Shared<PlayerProductPrice>> products;
+    ShopManager::ProductsByCampaign byCampaign;
+    if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(&shopData->PlayerProductPriceList,
+                                                                      *currentAllShopCampaigns, products, byCampaign)) {
+        DEVADI_LOG.Error("{0}: shop {1} tab doesn't have any available products for populating", SETUP_DATA, category);
+        return false;
+    }
+    currentProducts = std::move(products);
+    currentProductsByCampaign = std::move(byCampaign);
+    cacheSortedProductsById = ShopProductHelper::GetSortedProducts(currentProductsByCampaign);
+    LogCurrentCampaignInfo();
+    return true;
+}
+
+void BaseShopDevadiCacheState::Populate() {
+    SetupData();
+    if (headerBarVisualizer)
+        headerBarVisualizer->SetActiveCurrencies(shopCategory()->ActiveCurrencies());
+    if (shopMainVisualizer)
+        shopMainVisualizer->SetCurrentTab(tabType());
+    if (ShopDevadiVisualizer) {
+        ShopDevadiVisualizer->PopulateDevadiCachePanel(currentProductsByCampaign, shopCondition());
+        ShopDevadiVisualizer->ShowDevadiCachePanel();
+    }
+    if (shopMainVisualizer)
+        shopMainVisualizer->UpdateDevadiCacheTabsNotificationStatuses();
+    SendAnalyticShopPageVisit();
+}
+
+bool BaseShopDevadiCacheState::HasShopAvailableItem() const {
+    return ShopDevadiVisualizer && ShopDevadiVisualizer->HasShopConditionAvailableItem(shopCondition());
+}
+
+void BaseShopDevadiCacheState::OnPurchaseButtonClicked(const std::string& productId) {
+    const std::optional<ShopProductHelper::ProductAndCampaign> found =
+        ShopProductHelper::TryGetProduct(productId, &cacheSortedProductsById);
+    if (!found || !found->product || !found->campaign) {
+        DEVADI_LOG.Error("ShopDevadiDailyState | TryGetProduct: can't setup products due to missing shopCampaign");
+        return;
+    }
+    const std::optional<ProductPriceInfo> price =
+        ShopProductHelper::TryGetDisplayPrice(productId, &found->product->PriceList);
+    if (!price) {
+        if (errorMessageController)
+            errorMessageController->ShowError(ErrorCodes::Shop::PURCHASE_EXCEPTION);
+        return;
+    }
+    if (price->IsFree) {
+        if (shopManager)
+            shopManager->Purchase(*found->campaign, productId, CurrencyId::None, DEFAULT_PURCHASE_FREE_PACK_QUANTITY);
+        return;
+    }
+    if (!shopPurchaseHandler)
+        return;
+    shopPurchaseHandler->SetPurchaseProductData(found->product, found->campaign);
+    shopPurchaseHandler->ShowPackPurchasePopup();
+}
+
+} // namespace pellinor

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "game/shop/shop_product_helper.h"
+#include "game/shop/states/shop_states.h"
+#include "game/shop/widgets/ui_shop_panel.h"
+
+namespace pellinor {
+
+class ShopArenaVisualizer;
+class ShopDevadiCacheVisualizer;
+class ShopRezozadaVisualizer;
+
+/// The arena tab: every current arena campaign at once, each in its own group with its own refresh countdown.
+class ShopArenaState : public BaseShopState {
+public:
+    explicit ShopArenaState(const ShopStateParam& param);
+
+    int Type() const override { return ShopStateTypeEnum::Arena->TypeIndex; }
+    std::string AnalyticShopPage() const override { return "Arena"; }
+    void Initialize() override;
+    void Dispose() override;
+    void Populate() override;
+    void Refresh() override;
+    void Depopulate() override;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    ShopCategoryType shopCategory() const override { return ShopCategoryType::Arena; }
+    bool IsCurrentShopCampaignActive() const override;
+
+private:
+    void EnterMainState();
+    void ExitMainState();
+    void Subscribe();
+    void Unsubscribe();
+    bool SetupData();
+    void SetupUpdateCampaignRefreshDetailProcess();
+    Routine UpdateCampaignRefreshDetailProcess(int index, Shared<PlayerShopCampaign> campaign);
+    void ReapplyShopCampaign();
+    void CleanupCoroutines();
+    std::optional<ShopProductHelper::ProductAndCampaign> TryGetProduct(const std::string& productId) const;
+    void PurchaseProduct(const ShopProductHelper::ProductAndCampaign& product);
+    void SendAnalyticShopItemView(const std::string& productId);
+    void OnProductButtonClicked(const std::string& productId);
+    void OnCampaignGroupToggleButtonClicked(int index);
+
+    Ref<ShopArenaVisualizer> shopArenaVisualizer;
+    ShopProductHelper::ProductsById cacheSortedProductsById;
+    std::vector<RoutineSlot> updateCampaignRefreshDetailCoroutines;
+    bool isSubscribed = false;
+};
+
+/// The Rezozada tab: the packs of the current Rezozada campaigns in a row of cards of their own.
+class ShopRezozadaState : public BaseShopState {
+public:
+    explicit ShopRezozadaState(const ShopStateParam& param);
+
+    int Type() const override { return ShopStateTypeEnum::Rezozada->TypeIndex; }
+    std::string AnalyticShopPage() const override { return "Rezozada"; }
+    void Initialize() override;
+    void Dispose() override;
+    bool HasShopAvailableItem() const override;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    ShopCategoryType shopCategory() const override { return ShopCategoryType::Rezozada; }
+    void PopulateCampaignProcess() override;
+    void RefreshCampaignProcess() override;
+
+private:
+    void ShowPanel();
+    void OnPurchaseButtonClicked(const std::string& productId);
+
+    Ref<ShopRezozadaVisualizer> ShopRezozadaVisualizer;
+    ShopProductHelper::ProductsById cacheSortedProductsById;
+};
+
+/// What the three Devadi Cache pages share: the cache campaigns of the category shown on one panel, filtered to the
+/// page's refresh period; a free product is claimed at once, any other opens the pack popup.
+class BaseShopDevadiCacheState : public BaseShopState {
+public:
+    static constexpr int DEFAULT_PURCHASE_FREE_PACK_QUANTITY = 1;
+
+    explicit BaseShopDevadiCacheState(const ShopStateParam& param);
+
+    void Initialize() override;
+    void Dispose() override;
+    void Populate() override;
+    void Refresh() override { Populate(); }
+    bool HasShopAvailableItem() const override;
+
+protected:
+    virtual ShopConditionEnum shopCondition() const = 0;
+    virtual UIShopTabTypeEnum tabType() const = 0;
+    virtual void MarkSeenPage() = 0;
+    void OnEnterState() override;
+    void OnExitState() override;
+    ShopCategoryType shopCategory() const override { return ShopCategoryType::DevadiCache; }
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    bool SetupData();
+    void OnPurchaseButtonClicked(const std::string& productId);
+
+    Ref<ShopDevadiCacheVisualizer> ShopDevadiVisualizer;
+    ShopProductHelper::ProductsById cacheSortedProductsById;
+    bool isSubscribed = false;
+};
+
+#define PELLINOR_SHOP_DEVADI_STATE(Class, TabType, Page, Condition, UITab, Seen)                                       \
+    class Class : public BaseShopDevadiCacheState {                                                                    \
+    public:                                                                                                            \
+        using BaseShopDevadiCacheState::BaseShopDevadiCacheState;                                                      \
+        int Type() const override {                                                                                    \
+            return ShopStateTypeEnum::TabType->TypeIndex;                                                              \
+        }                                                                                                              \
+        std::string AnalyticShopPage() const override {                                                                \
+            return Page;                                                                                               \
+        }                                                                                                              \
+                                                                                                                       \
+    protected:                                                                                                         \
+        ShopConditionEnum shopCondition() const override {                                                             \
+            return ShopConditionEnum::Condition;                                                                       \
+        }                                                                                                              \
+        UIShopTabTypeEnum tabType() const override {                                                                   \
+            return UIShopTabTypeEnum::UITab;                                                                           \
+        }                                                                                                              \
+        void MarkSeenPage() override {                                                                                 \
+            if (shopManager)                                                                                           \
+                shopManager->Seen();                                                                                   \
+        }                                                                                                              \
+    }
+
+PELLINOR_SHOP_DEVADI_STATE(ShopDevadiDailyState, DevadiDaily, "DevadiDaily", RefreshDaily, DevadiCacheDaily,
+                           MarkSeenDevadiDailyPageDateTime);
+PELLINOR_SHOP_DEVADI_STATE(ShopDevadiWeeklyState, DevadiWeekly, "DevadiWeekly", RefreshWeekly, DevadiCacheWeekly,
+                           MarkSeenDevadiWeeklyPageDateTime);
+PELLINOR_SHOP_DEVADI_STATE(ShopDevadiMonthlyState, DevadiMonthly, "DevadiMonthly", RefreshMonthly, DevadiCacheMonthly,
+                           MarkSeenDevadiMonthlyPageDateTime);
+
+#undef PELLINOR_SHOP_DEVADI_STATE
+
+} // namespace pellinor
