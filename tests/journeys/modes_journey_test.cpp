@@ -507,6 +507,62 @@ TEST_F(ModesJourney, TheSquadStepLeadsBackToTheFloorsOrHomeAndForgetsTheTowerOnT
     EXPECT_FALSE(Game().GetGameModeManager()->GameModeHandler().As<TowerModeHandler>()->SelectedCampaignData());
 }
 
+// The drill's, the gauntlet's and the harvest's squad step share their way back: back to the act page on the act
+// that was chosen, home to the main menu, neither starting a stage.
+TEST_F(ModesJourney, TheDrillGauntletAndHarvestSquadStepsLeadBackToTheActPageOrHome) {
+    struct Way {
+        std::string_view card;
+        OperationMenuStateTypeEnum mode;
+        std::string_view firstButton, enterButton;
+        std::function<Ref<BaseState>()> step;
+    };
+    const Way ways[] = {
+        {"tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill, "TacticalDrillModeNode-rented[0]/button",
+         "Operation_TacticalDrillPanel/enterButton",
+         [this] { return Mode<OperationTacticalDrillState>().GetCurrentState(); }},
+        {"gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton",
+         "Operation_GauntletPanel/enterButton", [this] { return Mode<OperationGauntletState>().GetCurrentState(); }},
+        {"animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest, "AnimaHarvestModeNode-rented[0]/button",
+         "Operation_AnimaHarvestPanel/enterButton",
+         [this] { return Mode<OperationAnimaHarvestState>().GetCurrentState(); }},
+    };
+    EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.card);
+        const auto isAt = [&](OperationGameplayStateTypeEnum type) {
+            if (!IsInOperation(way.mode))
+                return false;
+            const Ref<BaseState> step = way.step();
+            return step && step->Type() == type->TypeIndex;
+        };
+        OpenModeCard(way.card, way.mode, way.firstButton);
+        Press(way.firstButton);
+        WaitUntil([&] { return isAt(OperationGameplayStateTypeEnum::ActSelection); }, "the act page");
+        Press(way.enterButton);
+        WaitFor("SquadDisplayPanel/deployButton");
+        EXPECT_TRUE(isAt(OperationGameplayStateTypeEnum::Squad));
+        const std::string actId = Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID;
+
+        Press("backButton");
+        WaitUntil([&] { return isAt(OperationGameplayStateTypeEnum::ActSelection); }, "the act page again");
+        WaitFor(way.enterButton);
+        EXPECT_FALSE(IsVisible("SquadDisplayPanel"));
+        Press(way.enterButton);
+        WaitFor("SquadDisplayPanel/deployButton");
+        EXPECT_EQ(Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID, actId)
+            << "the act page comes back on the act chosen";
+
+        Press("mainMenuButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        WaitUntilGone("SquadDisplayPanel");
+        Seconds(0.5);
+        Press("operationButton");
+        WaitUntil([this] { return IsInOperation(OperationMenuStateTypeEnum::Selection); }, "the hub again");
+    }
+    EXPECT_EQ(Server().RequestCount("/api/training/start"), 0u);
+    EXPECT_EQ(Server().RequestCount("/api/harvest/start"), 0u);
+}
+
 TEST_F(ModesJourney, TheDrillAndHarvestPagesReadInThaiAndFitAFourByThreeScreen) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");
