@@ -183,7 +183,7 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     WaitFor("pausePopup/overviewPanel");
     EXPECT_EQ(TextOf("overviewPanel/objectiveTitleText"), "VARIANT RULES") << "the label look is set in capitals";
     Seconds(0.4);
-    Picture("arena-pause-overview");
+    Pictures("arena-pause-overview");
     Press("buttonGroup/resumeButton");
     WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "resumed", 5);
     WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 900);

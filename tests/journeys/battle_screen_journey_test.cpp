@@ -976,7 +976,14 @@ TEST_F(BattleScreenJourney, ABossOfANewWaveIsAnnouncedWhileTheSquadClosesInOnIt)
     EXPECT_EQ(TextOf("alertPanel/alertObject"), "Something vast draws near");
     EXPECT_FALSE(encounter->IsEncounteringEnemy()) << "flash skills stay free";
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "the fight goes on under the alert";
-    Seconds(0.3);
+    // The boss's bar, the alert and the top row of the combat screen each keep to their own place.
+    for (const Vector2& shape : {Vector2(1920, 1080), Vector2(1440, 1080)}) {
+        Service<engine::Screen>().SetSize(int(shape.x), int(shape.y));
+        Seconds(0.3);
+        const Rect bar = RectOf("bossCharacterBarPanel/plate");
+        for (const char* other : {"alertPanel/alertObject", "panel/timer", "panel/settingGroup", "remainingEnemyPill"})
+            EXPECT_FALSE(bar.Overlaps(RectOf(other))) << other << " at " << shape.x << "x" << shape.y;
+    }
     Pictures("battle-boss-alert");
 
     WaitUntil([&] { return !encounter->IsAlertShown(); }, "the alert to go", 60);

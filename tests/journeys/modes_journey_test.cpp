@@ -384,6 +384,27 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     EXPECT_TRUE(IsVisible("towerModifierPanel/text=Ashford deals 20% more damage."));
     Seconds(0.5);
     Picture("tower-precombat-16x9");
+    // Paused, the overview names the floor and lists the same modifiers under the tower's header.
+    Press("towerModifierPanel/startButton");
+    WaitUntil([this] { return Battle()->IsCurrentState(GameplayStateType::Combat); }, "the fight", 30);
+    Press("settingsGroup/pauseButton");
+    WaitUntil([this] { return Battle()->IsCurrentState(GameplayStateType::Pause); }, "the pause", 5);
+    WaitFor("pausePopup/overviewPanel");
+    EXPECT_EQ(TextOf("overviewPanel/objectiveTitleText"), "TOWER MODIFIERS");
+    EXPECT_TRUE(IsVisible("overviewPanel/modifierList/text=Ruvozoda deals 30% more damage."));
+    EXPECT_TRUE(IsVisible("overviewPanel/modifierList/text=Ashford deals 20% more damage."));
+    EXPECT_EQ(TextOf("overviewPanel/stageNameText"), "The Landing");
+    // Each cadet's portrait keeps to its own row.
+    EXPECT_GE(RectOf("overviewPanel/modifierList/iconContainer[0]").Min().y,
+              RectOf("overviewPanel/modifierList/iconContainer[1]").Max().y);
+    Seconds(0.4);
+    Picture("tower-pause-overview-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Picture("tower-pause-overview-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+    Press("buttonGroup/resumeButton");
     FightAndContinue("tower-victory-16x9");
     WaitForFloors();
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
