@@ -7,10 +7,12 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/states/shop_menu_state.h"
+#include "game/shop/states/shop_tab_states.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/shop/widgets/ui_shop_arena_panel.h"
 #include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
 #include "game/shop/widgets/ui_shop_rezozada_panel.h"
+#include "game/shop/widgets/ui_shop_special_offer_panel.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
@@ -362,6 +364,65 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     EXPECT_TRUE(panel.ProductNodes()[0]->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(panel.ProductNodes()[1]->GetSceneObject()->IsActiveSelf()) << "the surplus card is hidden";
     EXPECT_EQ(TextOf("devadiTemplate[0]/limit"), "2/2 Weekly");
+}
+
+TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereItIsBought) {
+    EnterLobby();
+    Server().SendSpecialOffer("offer-freshman");
+    AwaitBackend();
+    WaitFor("SingleSpecialOfferPopup/cancelButton");
+    Seconds(0.6);
+    Press("SingleSpecialOfferPopup/cancelButton");
+    WaitUntilGone("SingleSpecialOfferPopup");
+    WaitFor("offerGrid/OfferGridTile");
+    Press("offerGrid/OfferGridTile");
+    WaitForShop();
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::SpecialOffer); }, "the special-offer tab");
+    const UIShopSpecialOfferPanel& panel = *Panel().SpecialOfferPanel();
+    WaitUntil([&panel] { return panel.ShownPack() && !panel.IsLoading(); }, "the selected pack");
+    Seconds(0.8);
+    EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::SpecialOffer);
+    ASSERT_EQ(Count(panel.PackButtons()), 2) << "the player's own offer is listed beside the featured pack";
+    const auto& tab = static_cast<const ShopSpecialOfferState&>(*Shop().TabsController()->CurrentShopState());
+    EXPECT_EQ(tab.SelectedProductId(), "offer-maple-box") << "the tile names the pack to show";
+    EXPECT_EQ(panel.ShownPack()->ProductId(), "offer-maple-box");
+    EXPECT_EQ(TextOf("offerPackInfo/nameText"), "Maple Gift Box");
+    int mapleButton = -1;
+    for (int index = 0; index < Count(panel.PackButtons()); ++index)
+        if (panel.PackButtons()[index]->ProductId() == "offer-maple-box")
+            mapleButton = index;
+    ASSERT_GE(mapleButton, 0);
+    EXPECT_TRUE(panel.PackButtons()[mapleButton]->IsSelected());
+    EXPECT_FALSE(panel.PackButtons()[1 - mapleButton]->IsSelected());
+    Picture("shop-special-offer");
+
+    // The other pack shows in its own layout; selecting it again brings the first back.
+    Press("offerPackTemplate[" + std::to_string(1 - mapleButton) + "]/button");
+    WaitUntil([&panel] { return !panel.IsLoading() && panel.ShownPack()->ProductId() == "offer-freshman-kit"; },
+              "the freshman kit");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("offerPackInfo/nameText"), "Freshman Kit");
+    EXPECT_TRUE(panel.PackButtons()[1 - mapleButton]->IsSelected());
+    Picture("shop-special-offer-freshman");
+    Press("offerPackTemplate[" + std::to_string(mapleButton) + "]/button");
+    WaitUntil([&panel] { return !panel.IsLoading() && panel.ShownPack()->ProductId() == "offer-maple-box"; },
+              "the maple box");
+    Seconds(0.6);
+
+    const std::string before = Server().ReadPlayer("/Wallet/HardCurrency");
+    Press("offerPackInfo/purchaseButton");
+    WaitFor("PackPurchasePopup/confirmButton");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("PackPurchasePopup/packNameText"), "Maple Gift Box");
+    Press("PackPurchasePopup/confirmButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(before) - 1500);
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), std::stoi(before) - 1500);
+    EXPECT_EQ(Bought("offer-maple-box"), 1);
+    WaitUntil([&panel] { return !panel.IsLoading(); }, "the tab again");
+    Seconds(0.6);
+    EXPECT_EQ(tab.SelectedProductId(), "offer-freshman-kit") << "a sold-out pack gives up the selection";
+    Picture("shop-special-offer-after");
 }
 
 } // namespace

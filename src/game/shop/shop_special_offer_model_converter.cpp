@@ -30,6 +30,39 @@ ShopSpecialOfferModelConverter::ShopSpecialOfferModelConverter(GameDataManager& 
                         {UIConfigurationEnum::Desktop16By9, 295.0f}};
 }
 
+std::optional<UISpecialOfferPanelModel>
+ShopSpecialOfferModelConverter::GetUIShopSpecialOfferPanelModel(const ShopProductHelper::ProductsById& productsById,
+                                                                std::string selectedProductId) {
+    if (selectedProductId.empty() && !productsById.empty())
+        selectedProductId = productsById.begin()->first;
+    const std::optional<ShopProductHelper::ProductAndCampaign> selected =
+        ShopProductHelper::TryGetProduct(selectedProductId, &productsById);
+    if (!selected || !selected->product || !selected->campaign) {
+        LOG.Error("GetUIShopSpecialOfferPanelModel: can't get product with id {}", selectedProductId);
+        return std::nullopt;
+    }
+    UISpecialOfferPanelModel model;
+    model.PackInfoModel = GetUIShopSpecialOfferPackInfoModel(*selected->product, *selected->campaign);
+    model.PackButtonModels.emplace();
+    for (const auto& [id, entry] : productsById)
+        if (entry.product && entry.campaign)
+            model.PackButtonModels->push_back(
+                GetUIShopSpecialOfferPackButtonModel(*entry.product, *entry.campaign, id == selectedProductId));
+    return model;
+}
+
+UISpecialOfferPackButtonModel ShopSpecialOfferModelConverter::GetUIShopSpecialOfferPackButtonModel(
+    const PlayerProductPrice& productPrice, const PlayerShopCampaign& shopCampaign, bool isSelected) const {
+    const TimeSpan left = ShopProductHelper::GetExpirationTimeSpan(shopCampaign);
+    return UISpecialOfferPackButtonModel{.PackProductId = productPrice.ProductId,
+                                         .PackNameString = ShopProductHelper::GetProductName(productPrice),
+                                         .PackIconAtlas = productPrice.IconAtlas,
+                                         .PackIconName = productPrice.IconName,
+                                         .IsSelected = isSelected,
+                                         .ExpirationDateString = GetPackButtonExpirationDateString(left),
+                                         .IsDisableExpirationTag = IsDisableExpirationTag(left)};
+}
+
 std::optional<UISpecialOfferPackInfoModel>
 ShopSpecialOfferModelConverter::GetUIShopSpecialOfferPackInfoModel(const PlayerProductPrice& productPrice,
                                                                    const PlayerShopCampaign& shopCampaign) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/shop/widgets/ui_shop_special_offer_pack_info_panel.h"
+#include "game/shop/shop_product_helper.h"
+#include "game/shop/widgets/ui_shop_special_offer_panel.h"
 #include "game/ui/pages/ui_configuration.h"
 
 namespace pellinor {
@@ -26,6 +27,12 @@ public:
 
     [[nodiscard]] std::optional<UISpecialOfferPackInfoModel>
     GetUIShopSpecialOfferPackInfoModel(const PlayerProductPrice& productPrice, const PlayerShopCampaign& shopCampaign);
+    /// With the first pack selected when none is named.
+    [[nodiscard]] std::optional<UISpecialOfferPanelModel>
+    GetUIShopSpecialOfferPanelModel(const ShopProductHelper::ProductsById& productsById, std::string selectedProductId);
+    UISpecialOfferPackButtonModel GetUIShopSpecialOfferPackButtonModel(const PlayerProductPrice& productPrice,
+                                                                       const PlayerShopCampaign& shopCampaign,
+                                                                       bool isSelected) const;
     RewardInfos GetUIRewardInfos(const PlayerProductPrice& productPrice) const;
     /// Answers whether the pack is sold out.
     static bool VerifyProductLimit(const PlayerProductPrice& productData, std::string& limitText);

@@ -18,6 +18,7 @@
 #include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/shop/visualizers/shop_rezozada_visualizer.h"
+#include "game/shop/visualizers/shop_special_offer_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -83,6 +84,7 @@ void ShopMenuState::OnEnterState() {
     shopRezozadaVisualizer = MakeOwned<pellinor::ShopRezozadaVisualizer>(shopMainVisualizer.Get());
     shopArenaVisualizer = MakeOwned<pellinor::ShopArenaVisualizer>(shopMainVisualizer.Get());
     shopDevadiCacheVisualizer = MakeOwned<pellinor::ShopDevadiCacheVisualizer>(shopMainVisualizer.Get());
+    shopSpecialOfferVisualizer = MakeOwned<pellinor::ShopSpecialOfferVisualizer>(shopMainVisualizer.Get());
     confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
     const Ref<LobbyState> lobby = ParentState();
     headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
@@ -148,6 +150,9 @@ void ShopMenuState::OnExitState() {
         shopArenaVisualizer->Dispose();
     if (shopDevadiCacheVisualizer)
         shopDevadiCacheVisualizer->Dispose();
+    if (shopSpecialOfferVisualizer)
+        shopSpecialOfferVisualizer->Dispose();
+    shopSpecialOfferVisualizer = nullptr;
     shopRezozadaVisualizer = nullptr;
     shopArenaVisualizer = nullptr;
     shopDevadiCacheVisualizer = nullptr;

@@ -15,6 +15,7 @@ class RewardPopupVisualizer;
 class ShopArenaVisualizer;
 class ShopDevadiCacheVisualizer;
 class ShopRezozadaVisualizer;
+class ShopSpecialOfferVisualizer;
 class ShopMainVisualizer;
 class ShopManager;
 class ShopPurchaseHandler;
@@ -57,6 +58,9 @@ public:
     const Owned<pellinor::ShopStateController>& TabsController() const { return shopStateController; }
     const Owned<pellinor::ShopRezozadaVisualizer>& ShopRezozadaVisualizer() const { return shopRezozadaVisualizer; }
     const Owned<pellinor::ShopArenaVisualizer>& ShopArenaVisualizer() const { return shopArenaVisualizer; }
+    const Owned<pellinor::ShopSpecialOfferVisualizer>& ShopSpecialOfferVisualizer() const {
+        return shopSpecialOfferVisualizer;
+    }
     const Owned<pellinor::ShopDevadiCacheVisualizer>& ShopDevadiCacheVisualizer() const {
         return shopDevadiCacheVisualizer;
     }
@@ -102,6 +106,7 @@ private:
     Owned<pellinor::ShopRezozadaVisualizer> shopRezozadaVisualizer;
     Owned<pellinor::ShopArenaVisualizer> shopArenaVisualizer;
     Owned<pellinor::ShopDevadiCacheVisualizer> shopDevadiCacheVisualizer;
+    Owned<pellinor::ShopSpecialOfferVisualizer> shopSpecialOfferVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<pellinor::RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<pellinor::RewardPopupVisualizer> purchaseRewardPopup;

@@ -25,10 +25,10 @@ constexpr std::string_view POPULATE_PROCESS = "PopulateCampaignProcess";
 
 // The order in which the tabs are registered; a category opens the first of its tabs.
 constexpr ShopStateTypeEnum REGISTRATION_ORDER[] = {
-    ShopStateTypeEnum::General,      ShopStateTypeEnum::Shards,         ShopStateTypeEnum::Blitz,
-    ShopStateTypeEnum::Tower,        ShopStateTypeEnum::RecurringShard, ShopStateTypeEnum::Arena,
-    ShopStateTypeEnum::Rezozada,     ShopStateTypeEnum::DevadiDaily,    ShopStateTypeEnum::DevadiWeekly,
-    ShopStateTypeEnum::DevadiMonthly};
+    ShopStateTypeEnum::General,       ShopStateTypeEnum::Shards,         ShopStateTypeEnum::Blitz,
+    ShopStateTypeEnum::Tower,         ShopStateTypeEnum::RecurringShard, ShopStateTypeEnum::Arena,
+    ShopStateTypeEnum::Rezozada,      ShopStateTypeEnum::DevadiDaily,    ShopStateTypeEnum::DevadiWeekly,
+    ShopStateTypeEnum::DevadiMonthly, ShopStateTypeEnum::SpecialOffer};
 
 } // namespace
 
@@ -362,6 +362,7 @@ ShopStateController::ShopStateController(BaseState* ownerState, ShopCategoryType
     AddState<ShopDevadiDailyState>(param);
     AddState<ShopDevadiWeeklyState>(param);
     AddState<ShopDevadiMonthlyState>(param);
+    AddState<ShopSpecialOfferState>(param);
     for (const ShopStateTypeEnum type : REGISTRATION_ORDER)
         registrationOrder.push_back(type->TypeIndex);
     InitializeStates();
@@ -398,7 +399,7 @@ const std::vector<ShopCategoryType>& ShopStateController::SupportedCategories() 
     static const std::vector<ShopCategoryType> CATEGORIES = {
         ShopCategoryType::SoftCurrency, ShopCategoryType::Pity,           ShopCategoryType::Blitz,
         ShopCategoryType::Tower,        ShopCategoryType::RecurringShard, ShopCategoryType::Arena,
-        ShopCategoryType::Rezozada,     ShopCategoryType::DevadiCache};
+        ShopCategoryType::Rezozada,     ShopCategoryType::DevadiCache,    ShopCategoryType::SpecialOffer};
     return CATEGORIES;
 }
 

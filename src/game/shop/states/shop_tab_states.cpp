@@ -3,16 +3,20 @@
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_purchase_handler.h"
+#include "game/shop/special_offer_popup_manager.h"
 #include "game/shop/states/shop_menu_state.h"
 #include "game/shop/visualizers/shop_arena_visualizer.h"
 #include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/shop/visualizers/shop_rezozada_visualizer.h"
+#include "game/shop/visualizers/shop_special_offer_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
 
 #include <algorithm>
 
@@ -21,6 +25,7 @@ namespace {
 
 constexpr Logger ARENA_LOG("{0}| ", "ShopArenaState");
 constexpr Logger REZOZADA_LOG("{0}| ", "ShopRezozadaState");
+constexpr Logger OFFER_LOG("{0}| ", "ShopSpecialOfferState");
 constexpr Logger DEVADI_LOG("{0}| ", "BaseShopDevadiCacheState");
 constexpr std::string_view SETUP_DATA = "SetupData";
 
@@ -323,6 +328,204 @@ void ShopRezozadaState::OnPurchaseButtonClicked(const std::string& productId) {
     if (analyticsHandler && shopMainVisualizer)
         analyticsHandler->SendShopItemView(AnalyticShopPage(), productId,
                                            shopMainVisualizer->GetAvailableProductAmount(productId));
+}
+
+// ---- Special offers
+
+ShopSpecialOfferState::ShopSpecialOfferState(const ShopStateParam& param) : BaseShopState(param) {
+    if (const Ref<ShopMenuState> parent = ParentState())
+        ShopSpecialOfferVisualizer = parent->ShopSpecialOfferVisualizer().Get();
+}
+
+ShopSpecialOfferState::~ShopSpecialOfferState() = default;
+
+void ShopSpecialOfferState::Initialize() {
+    BaseShopState::Initialize();
+    AddTransitionsToOtherTabs();
+}
+
+void ShopSpecialOfferState::Dispose() {
+    cacheSortedProductsById.clear();
+    if (ShopSpecialOfferVisualizer)
+        ShopSpecialOfferVisualizer->Dispose();
+    ShopSpecialOfferVisualizer = nullptr;
+    cachedPurchaseProductId.clear();
+    specialOfferPopupManager = nullptr;
+    BaseShopState::Dispose();
+}
+
+void ShopSpecialOfferState::OnEnterState() {
+    BaseShopState::OnEnterState();
+    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
+    toastPopupVisualizer->Init();
+    specialOfferPopupManager = SharedContext::Get<SpecialOfferPopupManager>();
+    EnterMainState();
+}
+
+void ShopSpecialOfferState::EnterMainState() {
+    if (const NavigationData data = GetNavigationAdditionalData())
+        if (const std::optional<std::string> productId = data->TryGetAdditionalDataValue<std::string>(NAVIGATION_KEY))
+            navigationProductId = *productId;
+    Subscribe();
+    Populate();
+}
+
+void ShopSpecialOfferState::OnExitState() {
+    SendAnalyticShopPageLeave();
+    ExitMainState();
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->Dispose();
+    toastPopupVisualizer = nullptr;
+    cachedPurchaseProductId.clear();
+    specialOfferPopupManager = nullptr;
+    BaseShopState::OnExitState();
+}
+
+void ShopSpecialOfferState::ExitMainState() {
+    Unsubscribe();
+    Depopulate();
+    if (ShopSpecialOfferVisualizer)
+        ShopSpecialOfferVisualizer->HideSpecialOfferPanel();
+}
+
+void ShopSpecialOfferState::Subscribe() {
+    if (isSubscribed)
+        return;
+    isSubscribed = true;
+    if (ShopSpecialOfferVisualizer) {
+        ShopSpecialOfferVisualizer->EventPurchaseButtonClicked.Add(this,
+                                                                   &ShopSpecialOfferState::OnPurchaseButtonClicked);
+        ShopSpecialOfferVisualizer->EventSpecialOfferPackButtonClicked.Add(
+            this, &ShopSpecialOfferState::OnSpecialOfferPackButtonClicked);
+    }
+    if (specialOfferPopupManager)
+        specialOfferPopupManager->EventSpecialOfferUpdated.Add(this, &ShopSpecialOfferState::OnSpecialOfferUpdated);
+}
+
+void ShopSpecialOfferState::Unsubscribe() {
+    if (!isSubscribed)
+        return;
+    isSubscribed = false;
+    if (ShopSpecialOfferVisualizer) {
+        ShopSpecialOfferVisualizer->EventPurchaseButtonClicked.Remove(this);
+        ShopSpecialOfferVisualizer->EventSpecialOfferPackButtonClicked.Remove(this);
+    }
+    if (specialOfferPopupManager)
+        specialOfferPopupManager->EventSpecialOfferUpdated.Remove(this);
+}
+
+void ShopSpecialOfferState::PopulateCampaignProcess() {
+    BaseShopState::PopulateCampaignProcess();
+    PopulateSpecialOffer();
+    SelectNavigationPack();
+}
+
+void ShopSpecialOfferState::RefreshCampaignProcess() {
+    BaseShopState::RefreshCampaignProcess();
+    PopulateSpecialOffer();
+    SelectNavigationPack();
+}
+
+// A pack named by the navigation is selected and scrolled to once.
+void ShopSpecialOfferState::SelectNavigationPack() {
+    if (navigationProductId.empty())
+        return;
+    const std::string productId = std::exchange(navigationProductId, {});
+    if (!cacheSortedProductsById.contains(productId))
+        return;
+    OnSpecialOfferPackButtonClicked(productId);
+    if (ShopSpecialOfferVisualizer)
+        ShopSpecialOfferVisualizer->AutoScrollToPack(productId);
+}
+
+ShopManager::ProductsByCampaign ShopSpecialOfferState::FilterSpecialOfferPopup(
+    const ShopManager::ProductsByCampaign& productsByCampaign,
+    const std::optional<Map<std::string, TimeSpan>>& remainingPopupCampaigns) const {
+    ShopManager::ProductsByCampaign filtered;
+    for (const ShopManager::CampaignProducts& entry : productsByCampaign) {
+        if (!entry.campaign)
+            continue;
+        const bool isPopupPackage = entry.campaign->ShopConditions.contains(ShopConditionEnum::PopupPackage);
+        if (isPopupPackage &&
+            (!remainingPopupCampaigns || !remainingPopupCampaigns->contains(entry.campaign->ShopCampaignId)))
+            continue;
+        filtered.push_back(entry);
+    }
+    return filtered;
+}
+
+void ShopSpecialOfferState::PopulateSpecialOffer() {
+    const std::optional<Map<std::string, TimeSpan>> remaining =
+        specialOfferPopupManager ? specialOfferPopupManager->GetSortedPurchasableRemainingCampaigns() : std::nullopt;
+    cacheSortedProductsById =
+        ShopProductHelper::GetSortedProducts(FilterSpecialOfferPopup(currentProductsByCampaign, remaining));
+    const ShopProductHelper::ProductAndCampaign* selected = cacheSortedProductsById.TryGet(cachedPurchaseProductId);
+    if (cachedPurchaseProductId.empty() || !selected || !selected->product ||
+        ShopConditionHelper::IsProductReachLimit(*selected->product))
+        cachedPurchaseProductId =
+            cacheSortedProductsById.empty() ? std::string() : cacheSortedProductsById.begin()->first;
+    std::optional<Map<std::string, RemainingProductData>> remainingProducts;
+    if (specialOfferPopupManager && remaining)
+        remainingProducts = specialOfferPopupManager->GetSortedRemainingProductsByCampaigns(*remaining);
+    if (!ShopSpecialOfferVisualizer)
+        return;
+    if (shopMainVisualizer)
+        shopMainVisualizer->SetCurrentTab(UIShopTabTypeEnum::SpecialOffer);
+    ShopSpecialOfferVisualizer->PopulateSpecialOfferPanel(cacheSortedProductsById, cachedPurchaseProductId,
+                                                          remainingProducts);
+    ShopSpecialOfferVisualizer->ShowSpecialOfferPanel();
+}
+
+void ShopSpecialOfferState::OnSpecialOfferPackButtonClicked(const std::string& productId) {
+    const std::optional<ShopProductHelper::ProductAndCampaign> found =
+        ShopProductHelper::TryGetProduct(productId, &cacheSortedProductsById);
+    if (!found || !found->product || !found->campaign) {
+        OFFER_LOG.Error("OnSpecialOfferPackButtonClicked: can't get product with {0}", productId);
+        return;
+    }
+    cachedPurchaseProductId = productId;
+    if (ShopSpecialOfferVisualizer)
+        ShopSpecialOfferVisualizer->PopulateSpecialOfferSelectedPack(
+            *found->product, *found->campaign,
+            specialOfferPopupManager ? specialOfferPopupManager->GetSortedPurchasableRemainingCampaigns()
+                                     : std::nullopt);
+}
+
+void ShopSpecialOfferState::OnPurchaseButtonClicked(const std::string& productId) {
+    const std::optional<ShopProductHelper::ProductAndCampaign> found =
+        ShopProductHelper::TryGetProduct(productId, &cacheSortedProductsById);
+    if (!found || !found->product || !found->campaign) {
+        OFFER_LOG.Error("OnPurchaseButtonClicked: can't get product with {0}", productId);
+        return;
+    }
+    const PlayerShopCampaign& campaign = *found->campaign;
+    bool isExpired = ShopConditionHelper::IsProductReachLimit(*found->product) ||
+                     !ShopManager::IsCampaignAvailable(Now(), &campaign);
+    if (!isExpired && campaign.ShopConditions.contains(ShopConditionEnum::PopupPackage)) {
+        const std::optional<Map<std::string, TimeSpan>> remaining =
+            specialOfferPopupManager ? specialOfferPopupManager->GetSortedPurchasableRemainingCampaigns()
+                                     : std::nullopt;
+        isExpired = !remaining || !remaining->contains(campaign.ShopCampaignId);
+    }
+    if (isExpired) {
+        if (toastPopupVisualizer)
+            toastPopupVisualizer->ShowToastMessage(PACK_EXPIRED_KEY);
+        Populate();
+        return;
+    }
+    if (!shopPurchaseHandler)
+        return;
+    shopPurchaseHandler->SetPurchaseProductData(found->product, found->campaign);
+    shopPurchaseHandler->ShowPackPurchasePopup();
+    if (analyticsHandler && shopMainVisualizer)
+        analyticsHandler->SendShopItemView(AnalyticShopPage(), productId,
+                                           shopMainVisualizer->GetAvailableProductAmount(productId));
+}
+
+void ShopSpecialOfferState::Depopulate() {
+    if (ShopSpecialOfferVisualizer)
+        ShopSpecialOfferVisualizer->DepopulateSpecialOfferPanel();
+    mainStateCoroutine.Stop();
 }
 
 // ---- Devadi Cache

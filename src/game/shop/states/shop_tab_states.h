@@ -9,6 +9,9 @@ namespace pellinor {
 class ShopArenaVisualizer;
 class ShopDevadiCacheVisualizer;
 class ShopRezozadaVisualizer;
+class ShopSpecialOfferVisualizer;
+class SpecialOfferPopupManager;
+class ToastPopupVisualizer;
 
 /// The arena tab: every current arena campaign at once, each in its own group with its own refresh countdown.
 class ShopArenaState : public BaseShopState {
@@ -75,6 +78,54 @@ private:
 
     Ref<ShopRezozadaVisualizer> ShopRezozadaVisualizer;
     ShopProductHelper::ProductsById cacheSortedProductsById;
+};
+
+/// The special-offer tab: the offer packs on sale, less the player's own offers that have run out, with one of them
+/// shown in detail. A navigation may name the pack to show.
+class ShopSpecialOfferState : public BaseShopState {
+public:
+    static constexpr char NAVIGATION_KEY[] = "ShopSpecialOfferState";
+    static constexpr char PACK_EXPIRED_KEY[] = "shop/special-offer/toast-message/pack-already-expired";
+
+    explicit ShopSpecialOfferState(const ShopStateParam& param);
+    ~ShopSpecialOfferState() override;
+
+    int Type() const override { return ShopStateTypeEnum::SpecialOffer->TypeIndex; }
+    std::string AnalyticShopPage() const override { return "SpecialOffer"; }
+    void Initialize() override;
+    void Dispose() override;
+    void Depopulate() override;
+
+    const std::string& SelectedProductId() const { return cachedPurchaseProductId; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    ShopCategoryType shopCategory() const override { return ShopCategoryType::SpecialOffer; }
+    void PopulateCampaignProcess() override;
+    void RefreshCampaignProcess() override;
+
+private:
+    void EnterMainState();
+    void ExitMainState();
+    void Subscribe();
+    void Unsubscribe();
+    void PopulateSpecialOffer();
+    void SelectNavigationPack();
+    ShopManager::ProductsByCampaign
+    FilterSpecialOfferPopup(const ShopManager::ProductsByCampaign& currentProductsByCampaign,
+                            const std::optional<Map<std::string, TimeSpan>>& remainingPopupCampaigns) const;
+    void OnSpecialOfferPackButtonClicked(const std::string& productId);
+    void OnPurchaseButtonClicked(const std::string& productId);
+    void OnSpecialOfferUpdated() { PopulateSpecialOffer(); }
+
+    Ref<ShopSpecialOfferVisualizer> ShopSpecialOfferVisualizer;
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    Ref<SpecialOfferPopupManager> specialOfferPopupManager;
+    ShopProductHelper::ProductsById cacheSortedProductsById;
+    bool isSubscribed = false;
+    std::string cachedPurchaseProductId;
+    std::string navigationProductId;
 };
 
 /// What the three Devadi Cache pages share: the cache campaigns of the category shown on one panel, filtered to the

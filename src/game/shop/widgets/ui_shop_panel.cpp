@@ -8,6 +8,7 @@
 #include "game/shop/widgets/ui_shop_arena_panel.h"
 #include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
 #include "game/shop/widgets/ui_shop_rezozada_panel.h"
+#include "game/shop/widgets/ui_shop_special_offer_panel.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 
@@ -333,6 +334,7 @@ void UIShopPanel::Describe(Fields& fields) {
     fields("rezozadaPanel", rezozadaPanel);
     fields("arenaPanel", arenaPanel);
     fields("devadiCachePanel", devadiCachePanel);
+    fields("specialOfferPanel", specialOfferPanel);
 }
 
 void UIShopPanel::Init() {

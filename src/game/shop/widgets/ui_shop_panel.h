@@ -15,6 +15,7 @@ class UISimpleAtlasSpriteLoader;
 class UIShopArenaPanel;
 class UIShopDevadiCachePanel;
 class UIShopRezozadaPanel;
+class UIShopSpecialOfferPanel;
 
 /// The shop's tabs as the panel knows them; the numbers are stable.
 enum class UIShopTabTypeEnum {
@@ -233,6 +234,7 @@ public:
     const Ref<UIShopRezozadaPanel>& RezozadaPanel() const { return rezozadaPanel; }
     const Ref<UIShopArenaPanel>& ArenaPanel() const { return arenaPanel; }
     const Ref<UIShopDevadiCachePanel>& DevadiCachePanel() const { return devadiCachePanel; }
+    const Ref<UIShopSpecialOfferPanel>& SpecialOfferPanel() const { return specialOfferPanel; }
 
 protected:
     void OnDestroyed() override;
@@ -264,6 +266,7 @@ private:
     Ref<UIShopRezozadaPanel> rezozadaPanel;
     Ref<UIShopArenaPanel> arenaPanel;
     Ref<UIShopDevadiCachePanel> devadiCachePanel;
+    Ref<UIShopSpecialOfferPanel> specialOfferPanel;
 
     std::vector<Ref<UIShopProductNode>> shopProductNodes;
     std::vector<TabEntry> shopTabButtonByUIShopTabTypeLookup;
