@@ -205,7 +205,9 @@ void UIShopSpecialOfferPanel::Show() {
     GetSceneObject()->SetActive(true);
 }
 
+// A pack still loading would show the panel again once it arrives.
 void UIShopSpecialOfferPanel::Hide() {
+    loadRoutine.Stop();
     GetSceneObject()->SetActive(false);
 }
 
