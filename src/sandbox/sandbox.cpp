@@ -25,7 +25,10 @@ struct Sandbox::State {
     void WithPlayer(std::string_view playerId, const std::function<void(Player&)>& work) {
         server.Run([&] {
             const auto pushes = world.Transact([&] {
-                Player player = PlayerById(world, playerId.empty() ? LastPlayerId() : std::string(playerId));
+                const std::string id = playerId.empty() ? LastPlayerId() : std::string(playerId);
+                // A bot has no id of its own and is named by its code.
+                Player player = world.store.Open("player", id) || !CodeExists(world, id) ? PlayerById(world, id)
+                                                                                         : PlayerByCode(world, id);
                 work(player);
             });
             for (const HubMessage& message : pushes) {

@@ -92,7 +92,7 @@ using FieldList = std::vector<std::pair<std::string, std::string>>;
 ///     server.EditPlayer(R"({"Wallet": {"HardCurrency": 0}})");
 ///
 /// Patches are JSON merge patches: objects merge, null removes a member, anything else replaces. An empty `playerId`
-/// means the player who signed in last.
+/// means the player who signed in last; a bot is named by its code.
 class Sandbox {
 public:
     /// Throws when the port, the store or the settings cannot be opened.

@@ -153,10 +153,10 @@ TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
 
 TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EnterLobby();
+    Press("playerInfoPanel");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
     Press("rightSideMenuButton");
     WaitFor("friendButton");
-    Press("friendButton");
-    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond));
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";
     EXPECT_TRUE(MainMenu().IsRightSideMenuOpen());

@@ -1,0 +1,252 @@
+#include "engine/core/service.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "game/app/game_controller.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/social/friend_manager.h"
+#include "game/social/states/friend_menu_state.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+class FriendJourney : public LobbyJourney {
+protected:
+    FriendMenuState& FriendMenu() const {
+        return static_cast<FriendMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Friend));
+    }
+    void OpenFriends() {
+        Press("rightSideMenuButton");
+        Press("friendButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Friend) && FriendMenu().IsReady(); },
+                  "the friend screen");
+        Seconds(1);
+    }
+    /// By the tab's place in the bar.
+    void OpenTab(FriendTabTypeEnum tab) {
+        Press(fmt::format("tabContainer/tabTemplate[{}]/gameButton", tab->SortOrder));
+        Seconds(1);
+    }
+    template <class State>
+    State* Tab() const {
+        return dynamic_cast<State*>(FriendMenu().GetCurrentFriendState().Get());
+    }
+    /// The stored relation with that player, as the sandbox keeps it: 0 for none.
+    int StoredStatus(const std::string& code) {
+        const std::string status = Server().ReadPlayer(fmt::format("/Friends/{}/Status", code));
+        return status == "null" ? 0 : std::stoi(status);
+    }
+    std::vector<std::string> StoredCodes(int status) {
+        std::vector<std::string> codes;
+        for (const auto& [code, model] : Require<UserDataManager>().UserData().GetPlayerFriend().Friends())
+            if (StoredStatus(code) == status)
+                codes.push_back(code);
+        return codes;
+    }
+    int Rows() const { return Count(FindAll("nodeContent/FriendListNode-rented")); }
+    std::string MyCode() const { return Require<UserDataManager>().UserData().GetPlayerData().Code(); }
+    /// A relation that the other side has too, as the sandbox would have made it.
+    void Relate(const std::string& other, int myStatus, int theirStatus) {
+        Server().EditPlayer(fmt::format(R"({{"Friends": {{"{0}": {{"Code": "{0}", "Name": "Rook", "Status": {1},
+            "CreatedAt": "2026-01-03T09:00:00Z", "AvatarId": "avatar_max", "XP": 900, "PrefixTitleId": "",
+            "SuffixTitleId": ""}}}}}})",
+                                        other, myStatus));
+        Server().EditPlayer(fmt::format(R"({{"Friends": {{"{0}": {{"Code": "{0}", "Status": {1},
+            "CreatedAt": "2026-01-03T09:00:00Z"}}}}}})",
+                                        MyCode(), theirStatus),
+                            other);
+        Require<FriendManager>().ForceUpdateFriends();
+        AwaitBackend();
+    }
+    void Confirm() {
+        Press("ConfirmPopup/confirmButton");
+        WaitUntilGone("ConfirmPopup");
+        AwaitBackend();
+        Seconds(0.5);
+    }
+};
+
+TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {
+    EnterLobby();
+    OpenFriends();
+    const std::vector<std::string> friends = StoredCodes(3);
+    ASSERT_EQ(Count(friends), 2) << "the starter's two friends";
+    ASSERT_NE(Tab<FriendListState>(), nullptr) << "the screen opens on the friend list";
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    EXPECT_THAT(TextOf("currentFriendAmountText"), testing::HasSubstr("2/"));
+    Picture("friends-list");
+
+    const std::string removed = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
+    Press("nodeContent/FriendListNode-rented[0]/deleteFriendButton");
+    WaitFor("ConfirmPopup");
+    Picture("friends-remove-question");
+    Confirm();
+    EXPECT_EQ(StoredStatus(removed), 0);
+    WaitUntil([this] { return Rows() == 1; }, "one friend left");
+
+    EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}", MyCode()), removed), "null") << "the other side";
+
+    // The player's own request waits after the friends, and is withdrawn.
+    const std::string asked = "BOT00011";
+    Relate(asked, 1, 2);
+    WaitUntil([this] { return Rows() == 2; }, "the request after the friend");
+    EXPECT_EQ(TextOf("nodeContent/FriendListNode-rented[1]/uidText"), asked);
+    EXPECT_TRUE(IsVisible("nodeContent/FriendListNode-rented[1]/cancelFriendRequestButton"));
+    LobbyJourney::Press("nodeContent/FriendListNode-rented[1]/cancelFriendRequestButton");
+    Confirm();
+    EXPECT_EQ(StoredStatus(asked), 0);
+    EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}", MyCode()), asked), "null") << "the other side";
+    WaitUntil([this] { return Rows() == 1; }, "the withdrawn request to go");
+
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    AwaitBackend();
+    EXPECT_FALSE(Require<UserDataManager>().UserData().GetPlayerFriend().Friends().contains(removed));
+}
+
+TEST_F(FriendJourney, PendingInvitesAreAcceptedAtOnceAndRefusedAfterAQuestion) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PendingInvites);
+    ASSERT_NE(Tab<FriendPendingInvitesState>(), nullptr);
+    const std::vector<std::string> pending = StoredCodes(2);
+    ASSERT_EQ(Count(pending), 1);
+    WaitUntil([this] { return Rows() == 1; }, "the invite");
+    Picture("friends-invites");
+
+    Press("nodeContent/FriendListNode-rented[0]/acceptFriendRequestButton");
+    AwaitBackend();
+    WaitUntil([this] { return Rows() == 0; }, "the invite to be answered");
+    EXPECT_EQ(StoredStatus(pending[0]), 3);
+    EXPECT_TRUE(IsVisible("emptyFriendListGroup"));
+    EXPECT_THAT(TextOf("emptyResultText"), testing::HasSubstr("no pending invites"));
+
+    EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}/Status", MyCode()), pending[0]), "3") << "the other side";
+
+    // A second invite, from another player, is refused.
+    const std::string stranger = "BOT00012";
+    Relate(stranger, 2, 1);
+    OpenTab(FriendTabTypeEnum::PendingInvites);
+    WaitUntil([this] { return Rows() == 1; }, "the second invite");
+    Press("nodeContent/FriendListNode-rented[0]/denyFriendRequestButton");
+    WaitFor("ConfirmPopup");
+    Press("ConfirmPopup/cancelButton");
+    WaitUntilGone("ConfirmPopup");
+    EXPECT_EQ(StoredStatus(stranger), 2) << "closing the question sends nothing";
+    Press("nodeContent/FriendListNode-rented[0]/denyFriendRequestButton");
+    Confirm();
+    EXPECT_EQ(StoredStatus(stranger), 0);
+    EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}", MyCode()), stranger), "null") << "the other side";
+    WaitUntil([this] { return Rows() == 0; }, "the refused invite to go");
+}
+
+TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::Requests);
+    ASSERT_NE(Tab<FriendRequestsState>(), nullptr);
+    WaitUntil([this] { return Rows() > 0; }, "the suggestions");
+    EXPECT_TRUE(IsVisible("requestTabGroup"));
+    Picture("friends-suggestions");
+
+    const std::string other = "BOT00010";
+    Tap("searchBarInputField");
+    Type(other);
+    ScreenTest::Press(Key::Enter);
+    AwaitBackend();
+    WaitUntil([this, other] { return Rows() == 1 && TextOf("nodeContent/FriendListNode-rented[0]/uidText") == other; },
+              "the player found by code");
+    Picture("friends-search");
+
+    // The sandbox's bots answer a request at once.
+    LobbyJourney::Press("nodeContent/FriendListNode-rented[0]/sendFriendRequestButton");
+    AwaitBackend();
+    EXPECT_EQ(StoredStatus(other), 3);
+    EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}/Status", MyCode()), other), "3") << "the other side";
+    OpenTab(FriendTabTypeEnum::FriendList);
+    WaitUntil([this] { return Rows() == 3; }, "the new friend in the list");
+}
+
+TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
+    EnterLobby(R"({"Private": {"Renters": {"BOT00024": {"Code": "BOT00024", "Name": "Wren", "XP": 400,
+        "AvatarId": "avatar_jeff", "PrefixTitleId": "", "SuffixTitleId": "", "RentRecords": [
+        {"Id": "rent-1", "RecordCharacter": {"CharacterId": "max", "Quality": 1, "XP": 0},
+         "RentDate": "2026-01-02T10:00:00Z", "Claimable": true},
+        {"Id": "rent-2", "RecordCharacter": {"CharacterId": "max", "Quality": 1, "XP": 0},
+         "RentDate": "2026-01-03T08:00:00Z", "Claimable": true}]}}}})");
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PactMember);
+    FriendPactMemberState* pact = Tab<FriendPactMemberState>();
+    ASSERT_NE(pact, nullptr);
+    WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    Seconds(1);
+    ASSERT_EQ(Count(pact->PactMemberRecordModels()), 2);
+    EXPECT_EQ(pact->PactMemberRecordModels()[0].RentDate->ToString("dd"), "03") << "the latest borrowing first";
+    Picture("friends-pact-member");
+
+    Press("pactMemberSelectionButton");
+    WaitFor("slotContainer/SquadCharacterSlot-rented");
+    EXPECT_TRUE(pact->IsSelectingPactMember());
+    Seconds(0.5);
+    Picture("friends-pact-member-choose");
+    const std::string before = pact->PactMemberCharacterId();
+    const auto slots = FindAll("slotContainer/SquadCharacterSlot-rented");
+    ASSERT_GE(Count(slots), 2);
+    std::string chosen;
+    for (int i = 0; i < Count(slots) && chosen.empty(); ++i) {
+        LobbyJourney::Press(fmt::format("slotContainer/SquadCharacterSlot-rented[{}]/slotButton", i));
+        if (pact->PactMemberVisualizer()->Panel()->SelectedCharacterId() != before)
+            chosen = pact->PactMemberVisualizer()->Panel()->SelectedCharacterId();
+    }
+    ASSERT_FALSE(chosen.empty());
+    LobbyJourney::Press("confirmButton");
+    AwaitBackend();
+    WaitUntil([&] { return pact->PactMemberCharacterId() == chosen; }, "the new pact member");
+    EXPECT_EQ(Server().ReadPlayer("/Private/LentCharacterId"), fmt::format("\"{}\"", chosen));
+    EXPECT_FALSE(pact->IsSelectingPactMember());
+
+    const std::string wallet = Server().ReadPlayer("/Wallet");
+    LobbyJourney::Press("pactRewardButton");
+    WaitFor("PactRewardPopup/claimButton");
+    Seconds(0.8);
+    EXPECT_EQ(Count(FindAll("rewardContainer/nodeTemplate")), 2);
+    Picture("friends-pact-rewards");
+    LobbyJourney::Press("PactRewardPopup/claimButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(0.8);
+    Picture("friends-pact-rewards-claimed");
+    Tap("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    EXPECT_NE(Server().ReadPlayer("/Wallet"), wallet);
+    EXPECT_EQ(Server().ReadPlayer("/Private/Renters/BOT00024/RentRecords/0/Claimable"), "false");
+    WaitUntil(
+        [pact] { return std::ranges::none_of(pact->PactMemberRecordModels(), &PactMemberRecordModel::IsClaimable); },
+        "the rows to show the claim");
+    LobbyJourney::Press("PactRewardPopup/closeButton");
+    WaitUntilGone("PactRewardPopup");
+}
+
+TEST_F(FriendJourney, TheFriendScreenReadsInThaiAndFitsAFourByThreeScreen) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    Picture("friends-list-th-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Seconds(0.5);
+    Picture("friends-list-th-4x3");
+    OpenTab(FriendTabTypeEnum::Requests);
+    WaitUntil([this] { return Rows() > 0; }, "the suggestions");
+    Picture("friends-suggestions-th-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+}
+
+} // namespace
+} // namespace pellinor
