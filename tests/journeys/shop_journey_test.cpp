@@ -11,6 +11,7 @@
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/shop/widgets/ui_shop_arena_panel.h"
 #include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
+#include "game/shop/widgets/ui_shop_membership_panel.h"
 #include "game/shop/widgets/ui_shop_rezozada_panel.h"
 #include "game/shop/widgets/ui_shop_special_offer_panel.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -423,6 +424,59 @@ TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereI
     Seconds(0.6);
     EXPECT_EQ(tab.SelectedProductId(), "offer-freshman-kit") << "a sold-out pack gives up the selection";
     Picture("shop-special-offer-after");
+}
+
+TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 5000, "SoftCurrency": 0}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("membershipTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Membership); }, "the membership tab");
+    Seconds(0.8);
+    const UIShopMembershipPanel& panel = *Panel().MembershipPanel();
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::MemberShip);
+    EXPECT_EQ(panel.EssentialCard()->ProductId(), "membership-essential");
+    EXPECT_EQ(panel.DeluxeCard()->ProductId(), "membership-deluxe");
+    EXPECT_EQ(TextOf("essentialCard/header"), "Lantern Club");
+    Picture("shop-membership");
+
+    // The tooltip opens on its button and closes at the next touch anywhere.
+    Press("deluxeCard/tooltipButton");
+    Seconds(0.4);
+    EXPECT_TRUE(panel.DeluxeCard()->IsTooltipShown());
+    EXPECT_FALSE(panel.EssentialCard()->IsTooltipShown());
+    Picture("shop-membership-tooltip");
+    Press("essentialCard");
+    Seconds(0.4);
+    EXPECT_FALSE(panel.DeluxeCard()->IsTooltipShown());
+
+    for (int bought = 1; bought <= 3; ++bought) {
+        Press("essentialCard/purchaseButton");
+        WaitFor("PackPurchasePopup/confirmButton");
+        Seconds(0.6);
+        Press("PackPurchasePopup/confirmButton");
+        ShopJourney_CloseRewards(*this);
+        EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), 5000 - 600 * bought);
+        EXPECT_EQ(Held(CurrencyId::SoftCurrency), 10000 * bought);
+    }
+    const auto& tab = static_cast<const ShopMembershipState&>(*Shop().TabsController()->CurrentShopState());
+    EXPECT_TRUE(tab.IsReachMaxLimit("membership-essential")) << "three memberships stack at most";
+    EXPECT_FALSE(tab.IsReachMaxLimit("membership-deluxe"));
+
+    // A fourth is refused with a toast, and nothing is charged.
+    Press("essentialCard/purchaseButton");
+    WaitFor("text=This membership cannot be extended any further.");
+    Picture("shop-membership-limit");
+    Seconds(4);
+    EXPECT_FALSE(IsVisible("PackPurchasePopup"));
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "3200");
+
+    Service<Screen>().SetSize(1440, 1080);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Seconds(0.6);
+    Picture("shop-membership-4x3-thai");
 }
 
 } // namespace

@@ -25,6 +25,15 @@
 namespace pellinor {
 namespace {
 
+// A line that grants a membership or a pass has an action and no item; the first line with an item stands for the
+// product.
+const RewardItemData& ShownItem(const RewardGameDataModel& group) {
+    for (const Shared<RewardItemData>& entry : group.Items)
+        if (entry && !entry->ItemID.empty())
+            return *entry;
+    return *group.Items.front();
+}
+
 constexpr std::string_view NAME = "ShopPurchaseHandler";
 constexpr std::string_view ITEM_TIER_BACKGROUND_ATLAS = "ItemsIcon_Atlas";
 
@@ -108,7 +117,7 @@ void ShopPurchaseHandler::SetPurchaseProductData(Shared<PlayerProductPrice> prod
                  " doesn't exist in gamedata.");
         return;
     }
-    const RewardItemData& entry = *group->Items.front();
+    const RewardItemData& entry = ShownItem(*group);
     const Shared<AssetDataModel> asset = gameDataManager->TryGetItemAssetData(entry.ItemID);
     if (!asset) {
         LogError("ShopPurchaseHandler| SetPurchaseProductData: AssetDataModel for ItemID:" + entry.ItemID +
@@ -314,6 +323,8 @@ void ShopPurchaseHandler::ShowPackPurchasePopup() {
                         "rewardGroupData.");
     std::vector<UITextWithIconNodeModel> rewards;
     for (const Shared<RewardItemData>& entry : group->Items) {
+        if (entry->ItemID.empty() && !entry->Action.empty())
+            continue;
         const Shared<AssetDataModel> asset = gameDataManager->TryGetItemAssetData(entry->ItemID);
         if (!asset) {
             LogError("ShopPurchaseHandler| ShowPackPurchasePopup: item[" + entry->ItemID + "] not found.");
@@ -363,7 +374,7 @@ void ShopPurchaseHandler::PopulateRewardPopup(const Shared<ProductData>& product
     if (!group || group->Items.empty())
         return LogError("PopulateRewardPopup: RewardGroupData for rewardID:" + product->ItemId +
                         " doesn't exist in gamedata");
-    const RewardItemData& entry = *group->Items.front();
+    const RewardItemData& entry = ShownItem(*group);
     RewardList rewards{MakeShared<RewardModel>(RewardModel{.ID = product->Id,
                                                            .ItemID = entry.ItemID,
                                                            .Type = entry.Type,

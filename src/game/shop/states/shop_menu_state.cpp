@@ -17,6 +17,7 @@
 #include "game/shop/visualizers/shop_arena_visualizer.h"
 #include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
+#include "game/shop/visualizers/shop_membership_visualizer.h"
 #include "game/shop/visualizers/shop_rezozada_visualizer.h"
 #include "game/shop/visualizers/shop_special_offer_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -85,6 +86,7 @@ void ShopMenuState::OnEnterState() {
     shopArenaVisualizer = MakeOwned<pellinor::ShopArenaVisualizer>(shopMainVisualizer.Get());
     shopDevadiCacheVisualizer = MakeOwned<pellinor::ShopDevadiCacheVisualizer>(shopMainVisualizer.Get());
     shopSpecialOfferVisualizer = MakeOwned<pellinor::ShopSpecialOfferVisualizer>(shopMainVisualizer.Get());
+    shopMembershipVisualizer = MakeOwned<pellinor::ShopMembershipVisualizer>(shopMainVisualizer.Get());
     confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
     const Ref<LobbyState> lobby = ParentState();
     headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
@@ -153,6 +155,9 @@ void ShopMenuState::OnExitState() {
     if (shopSpecialOfferVisualizer)
         shopSpecialOfferVisualizer->Dispose();
     shopSpecialOfferVisualizer = nullptr;
+    if (shopMembershipVisualizer)
+        shopMembershipVisualizer->Dispose();
+    shopMembershipVisualizer = nullptr;
     shopRezozadaVisualizer = nullptr;
     shopArenaVisualizer = nullptr;
     shopDevadiCacheVisualizer = nullptr;

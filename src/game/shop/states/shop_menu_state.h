@@ -16,6 +16,7 @@ class ShopArenaVisualizer;
 class ShopDevadiCacheVisualizer;
 class ShopRezozadaVisualizer;
 class ShopSpecialOfferVisualizer;
+class ShopMembershipVisualizer;
 class ShopMainVisualizer;
 class ShopManager;
 class ShopPurchaseHandler;
@@ -58,6 +59,9 @@ public:
     const Owned<pellinor::ShopStateController>& TabsController() const { return shopStateController; }
     const Owned<pellinor::ShopRezozadaVisualizer>& ShopRezozadaVisualizer() const { return shopRezozadaVisualizer; }
     const Owned<pellinor::ShopArenaVisualizer>& ShopArenaVisualizer() const { return shopArenaVisualizer; }
+    const Owned<pellinor::ShopMembershipVisualizer>& ShopMembershipVisualizer() const {
+        return shopMembershipVisualizer;
+    }
     const Owned<pellinor::ShopSpecialOfferVisualizer>& ShopSpecialOfferVisualizer() const {
         return shopSpecialOfferVisualizer;
     }
@@ -107,6 +111,7 @@ private:
     Owned<pellinor::ShopArenaVisualizer> shopArenaVisualizer;
     Owned<pellinor::ShopDevadiCacheVisualizer> shopDevadiCacheVisualizer;
     Owned<pellinor::ShopSpecialOfferVisualizer> shopSpecialOfferVisualizer;
+    Owned<pellinor::ShopMembershipVisualizer> shopMembershipVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<pellinor::RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<pellinor::RewardPopupVisualizer> purchaseRewardPopup;

@@ -28,7 +28,7 @@ constexpr ShopStateTypeEnum REGISTRATION_ORDER[] = {
     ShopStateTypeEnum::General,       ShopStateTypeEnum::Shards,         ShopStateTypeEnum::Blitz,
     ShopStateTypeEnum::Tower,         ShopStateTypeEnum::RecurringShard, ShopStateTypeEnum::Arena,
     ShopStateTypeEnum::Rezozada,      ShopStateTypeEnum::DevadiDaily,    ShopStateTypeEnum::DevadiWeekly,
-    ShopStateTypeEnum::DevadiMonthly, ShopStateTypeEnum::SpecialOffer};
+    ShopStateTypeEnum::DevadiMonthly, ShopStateTypeEnum::SpecialOffer,   ShopStateTypeEnum::Membership};
 
 } // namespace
 
@@ -363,6 +363,7 @@ ShopStateController::ShopStateController(BaseState* ownerState, ShopCategoryType
     AddState<ShopDevadiWeeklyState>(param);
     AddState<ShopDevadiMonthlyState>(param);
     AddState<ShopSpecialOfferState>(param);
+    AddState<ShopMembershipState>(param);
     for (const ShopStateTypeEnum type : REGISTRATION_ORDER)
         registrationOrder.push_back(type->TypeIndex);
     InitializeStates();
@@ -399,7 +400,8 @@ const std::vector<ShopCategoryType>& ShopStateController::SupportedCategories() 
     static const std::vector<ShopCategoryType> CATEGORIES = {
         ShopCategoryType::SoftCurrency, ShopCategoryType::Pity,           ShopCategoryType::Blitz,
         ShopCategoryType::Tower,        ShopCategoryType::RecurringShard, ShopCategoryType::Arena,
-        ShopCategoryType::Rezozada,     ShopCategoryType::DevadiCache,    ShopCategoryType::SpecialOffer};
+        ShopCategoryType::Rezozada,     ShopCategoryType::DevadiCache,    ShopCategoryType::SpecialOffer,
+        ShopCategoryType::Membership};
     return CATEGORIES;
 }
 

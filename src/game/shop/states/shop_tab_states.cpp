@@ -1,7 +1,13 @@
 #include "game/shop/states/shop_tab_states.h"
 
+#include "engine/core/service.h"
+#include "engine/input/input.h"
+#include "game/app/game_controller.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/reward_data.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
@@ -10,9 +16,11 @@
 #include "game/shop/shop_purchase_handler.h"
 #include "game/shop/special_offer_popup_manager.h"
 #include "game/shop/states/shop_menu_state.h"
+#include "game/shop/subscription_manager.h"
 #include "game/shop/visualizers/shop_arena_visualizer.h"
 #include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
+#include "game/shop/visualizers/shop_membership_visualizer.h"
 #include "game/shop/visualizers/shop_rezozada_visualizer.h"
 #include "game/shop/visualizers/shop_special_offer_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -26,6 +34,7 @@ namespace {
 constexpr Logger ARENA_LOG("{0}| ", "ShopArenaState");
 constexpr Logger REZOZADA_LOG("{0}| ", "ShopRezozadaState");
 constexpr Logger OFFER_LOG("{0}| ", "ShopSpecialOfferState");
+constexpr Logger MEMBERSHIP_LOG("{0}| ", "ShopMembershipState");
 constexpr Logger DEVADI_LOG("{0}| ", "BaseShopDevadiCacheState");
 constexpr std::string_view SETUP_DATA = "SetupData";
 
@@ -526,6 +535,202 @@ void ShopSpecialOfferState::Depopulate() {
     if (ShopSpecialOfferVisualizer)
         ShopSpecialOfferVisualizer->DepopulateSpecialOfferPanel();
     mainStateCoroutine.Stop();
+}
+
+// ---- Memberships
+
+ShopMembershipState::ShopMembershipState(const ShopStateParam& param) : BaseShopState(param) {}
+
+ShopMembershipState::~ShopMembershipState() = default;
+
+void ShopMembershipState::Initialize() {
+    BaseShopState::Initialize();
+    AddTransitionsToOtherTabs();
+}
+
+void ShopMembershipState::OnEnterState() {
+    BaseShopState::OnEnterState();
+    if (const Ref<ShopMenuState> parent = ParentState())
+        membershipVisualizer = parent->ShopMembershipVisualizer().Get();
+    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
+    toastPopupVisualizer->Init();
+    gameDataManager = SharedContext::Get<GameDataManager>();
+    subscriptionManager = SharedContext::Get<SubscriptionManager>();
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const Ref<GameEventServiceManager> events = game ? game->GetGameEventServiceManager().Get() : nullptr;
+    lobbyEventModule = events ? events->TryGetEventServiceModule(LOBBY_MODULE_ID) : nullptr;
+    if (!lobbyEventModule)
+        MEMBERSHIP_LOG.Error("{0}: Event module {1} doesn't exist.", "OnEnterState", LOBBY_MODULE_ID);
+    EnterMainState();
+}
+
+void ShopMembershipState::EnterMainState() {
+    Subscribe();
+    Populate();
+    detectTouchToCloseTooltipCoroutine.Restart(DetectTouchToCloseTooltipRoutine());
+}
+
+void ShopMembershipState::OnExitState() {
+    SendAnalyticShopPageLeave();
+    detectTouchToCloseTooltipCoroutine.Stop();
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->Dispose();
+    toastPopupVisualizer = nullptr;
+    gameDataManager = nullptr;
+    subscriptionManager = nullptr;
+    Unsubscribe();
+    Depopulate();
+    membershipVisualizer = nullptr;
+    lobbyEventModule = nullptr;
+    isTooltipShowed = false;
+    BaseShopState::OnExitState();
+}
+
+void ShopMembershipState::Subscribe() {
+    if (!membershipVisualizer)
+        return;
+    membershipVisualizer->EventPurchaseButtonClicked.Add(this, &ShopMembershipState::OnPurchaseButtonClicked);
+    membershipVisualizer->EventTooltipButtonClicked.Add(this, &ShopMembershipState::OnTooltipButtonClicked);
+}
+
+void ShopMembershipState::Unsubscribe() {
+    if (!membershipVisualizer)
+        return;
+    membershipVisualizer->EventPurchaseButtonClicked.Remove(this);
+    membershipVisualizer->EventTooltipButtonClicked.Remove(this);
+}
+
+std::optional<ShopMembershipState::MembershipProducts> ShopMembershipState::TryGetMemberShipProductId() {
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    std::vector<Shared<PlayerShopCampaign>> campaigns;
+    if (!shopData || !TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, campaigns) ||
+        !campaigns.front()) {
+        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate due to no product");
+        return std::nullopt;
+    }
+    categorizedCampaignList = campaigns;
+    std::vector<std::string> ids = campaigns.front()->ProductIdList;
+    const auto sortOrder = [&shopData](const std::string& id) {
+        const Shared<PlayerProductPrice>* product = shopData->PlayerProductPriceList.TryGet(id);
+        return product && *product ? (*product)->SortOrder : 0;
+    };
+    std::ranges::stable_sort(ids, {}, sortOrder);
+    if (ids.size() < 2) {
+        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate due to no product");
+        return std::nullopt;
+    }
+    return MembershipProducts{ids[0], ids[1]};
+}
+
+void ShopMembershipState::Populate() {
+    if (headerBarVisualizer)
+        headerBarVisualizer->SetActiveCurrencies(shopCategory()->ActiveCurrencies());
+    if (shopMainVisualizer)
+        shopMainVisualizer->SetCurrentTab(UIShopTabTypeEnum::MemberShip);
+    const std::optional<MembershipProducts> ids = TryGetMemberShipProductId();
+    if (!ids)
+        return;
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const auto priceOf = [&shopData](const std::string& id) -> std::optional<ProductPriceInfo> {
+        const Shared<PlayerProductPrice>* product = shopData ? shopData->PlayerProductPriceList.TryGet(id) : nullptr;
+        if (!product || !*product)
+            return std::nullopt;
+        return ShopProductHelper::TryGetDisplayPrice(id, &(*product)->PriceList);
+    };
+    const std::optional<ProductPriceInfo> essential = priceOf(ids->essentialProductId);
+    if (!essential) {
+        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate essential pack due to no product price");
+        return;
+    }
+    const std::optional<ProductPriceInfo> deluxe = priceOf(ids->deluxeProductId);
+    if (!deluxe) {
+        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate deluxe pack due to no product price");
+        return;
+    }
+    if (!membershipVisualizer)
+        return;
+    membershipVisualizer->SetEssentialCardNodeData(ids->essentialProductId, essential->PriceText);
+    membershipVisualizer->SetDeluxeCardNodeData(ids->deluxeProductId, deluxe->PriceText);
+    membershipVisualizer->Show();
+    SendAnalyticShopPageVisit();
+}
+
+void ShopMembershipState::Depopulate() {
+    if (membershipVisualizer)
+        membershipVisualizer->Hide();
+}
+
+bool ShopMembershipState::IsReachMaxLimit(const std::string& productId) const {
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const Shared<PlayerProductPrice>* product = shopData ? shopData->PlayerProductPriceList.TryGet(productId) : nullptr;
+    if (!product || !*product) {
+        MEMBERSHIP_LOG.Error("ShopMembershipState | IsReachMaxLimit: can't find product price for id {0}", productId);
+        return true;
+    }
+    const Shared<RewardGameDataModel> reward =
+        gameDataManager ? gameDataManager->TryGetRewardDataByRewardID((*product)->RewardId) : nullptr;
+    if (!reward || reward->Items.empty() || !reward->Items.front()) {
+        MEMBERSHIP_LOG.Error("ShopMembershipState | IsReachMaxLimit: can't find reward data by id {0}",
+                             (*product)->RewardId);
+        return true;
+    }
+    const std::optional<SubscriptionStatusInfo> status =
+        subscriptionManager ? subscriptionManager->TryGetSubscriptionStatusInfo(reward->Items.front()->ActionParameters)
+                            : std::nullopt;
+    return status && status->IsReachMaxLimit;
+}
+
+bool ShopMembershipState::HasShopAvailableItem() const {
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    if (!shopData || !categorizedCampaignList || categorizedCampaignList->empty() || !categorizedCampaignList->front())
+        return false;
+    const std::vector<std::string>& ids = categorizedCampaignList->front()->ProductIdList;
+    if (ids.size() < 2)
+        return false;
+    return !(IsReachMaxLimit(ids[0]) && IsReachMaxLimit(ids[1]));
+}
+
+void ShopMembershipState::OnPurchaseButtonClicked(const std::string& productId) {
+    if (IsReachMaxLimit(productId)) {
+        MEMBERSHIP_LOG.Info("ShopMembershipState | OnPurchaseButtonClicked: can't purchase due to max limit");
+        if (toastPopupVisualizer)
+            toastPopupVisualizer->ShowToastMessage(LIMIT_TOAST_KEY);
+        return;
+    }
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const Shared<PlayerProductPrice>* product = shopData ? shopData->PlayerProductPriceList.TryGet(productId) : nullptr;
+    if (!product || !*product || !categorizedCampaignList || categorizedCampaignList->empty() || !shopPurchaseHandler)
+        return;
+    shopPurchaseHandler->SetPurchaseProductData(*product, categorizedCampaignList->front());
+    shopPurchaseHandler->ShowPackPurchasePopup();
+}
+
+void ShopMembershipState::OnTooltipButtonClicked() {
+    if (lobbyEventModule) {
+        lobbyEventModule->RaiseEvent(SET_ENABLED_HEADER_BAR, true);
+        lobbyEventModule->RaiseEvent(SET_HEADER_BAR_ALPHA, FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    }
+    isTooltipShowed = true;
+}
+
+// The press that opens a tooltip begins in the frame of its click, so the watch starts a frame later.
+Routine ShopMembershipState::DetectTouchToCloseTooltipRoutine() {
+    co_await NextFrame();
+    while (true) {
+        if (Service<Input>().PrimaryPressBegan() && isTooltipShowed) {
+            if (membershipVisualizer)
+                membershipVisualizer->HideAllTooltips();
+            if (lobbyEventModule)
+                lobbyEventModule->RaiseEvent(SET_ENABLED_HEADER_BAR, false);
+            isTooltipShowed = false;
+        }
+        co_await NextFrame();
+    }
 }
 
 // ---- Devadi Cache

@@ -10,6 +10,10 @@ class ShopArenaVisualizer;
 class ShopDevadiCacheVisualizer;
 class ShopRezozadaVisualizer;
 class ShopSpecialOfferVisualizer;
+class ShopMembershipVisualizer;
+class SubscriptionManager;
+class GameDataManager;
+class BaseGameEventServiceModule;
 class SpecialOfferPopupManager;
 class ToastPopupVisualizer;
 
@@ -126,6 +130,56 @@ private:
     bool isSubscribed = false;
     std::string cachedPurchaseProductId;
     std::string navigationProductId;
+};
+
+/// The membership tab: the Essential and the Deluxe membership with their prices. A membership stacked to its limit is
+/// refused with a toast; a card's tooltip stays open until the next touch.
+class ShopMembershipState : public BaseShopState {
+public:
+    static constexpr float FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA = 1.0f;
+    static constexpr char LOBBY_MODULE_ID[] = "lobby/module";
+    static constexpr char SET_ENABLED_HEADER_BAR[] = "lobby/set-enabled-header-bar-canvas-group";
+    static constexpr char SET_HEADER_BAR_ALPHA[] = "lobby/set-header-bar-canvas-group-alpha";
+    static constexpr char LIMIT_TOAST_KEY[] = "shop/membership/toast-message/membership-limit";
+
+    explicit ShopMembershipState(const ShopStateParam& param);
+    ~ShopMembershipState() override;
+
+    int Type() const override { return ShopStateTypeEnum::Membership->TypeIndex; }
+    std::string AnalyticShopPage() const override { return "Membership"; }
+    void Initialize() override;
+    void Populate() override;
+    void Depopulate() override;
+    bool HasShopAvailableItem() const override;
+    bool IsReachMaxLimit(const std::string& productId) const;
+    bool IsTooltipShowed() const { return isTooltipShowed; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    ShopCategoryType shopCategory() const override { return ShopCategoryType::Membership; }
+
+private:
+    struct MembershipProducts {
+        std::string essentialProductId;
+        std::string deluxeProductId;
+    };
+
+    void EnterMainState();
+    void Subscribe();
+    void Unsubscribe();
+    std::optional<MembershipProducts> TryGetMemberShipProductId();
+    Routine DetectTouchToCloseTooltipRoutine();
+    void OnPurchaseButtonClicked(const std::string& productId);
+    void OnTooltipButtonClicked();
+
+    Ref<ShopMembershipVisualizer> membershipVisualizer;
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    Ref<GameDataManager> gameDataManager;
+    Ref<SubscriptionManager> subscriptionManager;
+    RoutineSlot detectTouchToCloseTooltipCoroutine;
+    Ref<BaseGameEventServiceModule> lobbyEventModule;
+    bool isTooltipShowed = false;
 };
 
 /// What the three Devadi Cache pages share: the cache campaigns of the category shown on one panel, filtered to the

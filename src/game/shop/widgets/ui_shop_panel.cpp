@@ -7,6 +7,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/shop/widgets/ui_shop_arena_panel.h"
 #include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
+#include "game/shop/widgets/ui_shop_membership_panel.h"
 #include "game/shop/widgets/ui_shop_rezozada_panel.h"
 #include "game/shop/widgets/ui_shop_special_offer_panel.h"
 #include "game/ui/text_style_utilities.h"
@@ -335,6 +336,7 @@ void UIShopPanel::Describe(Fields& fields) {
     fields("arenaPanel", arenaPanel);
     fields("devadiCachePanel", devadiCachePanel);
     fields("specialOfferPanel", specialOfferPanel);
+    fields("membershipPanel", membershipPanel);
 }
 
 void UIShopPanel::Init() {

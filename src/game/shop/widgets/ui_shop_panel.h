@@ -16,6 +16,7 @@ class UIShopArenaPanel;
 class UIShopDevadiCachePanel;
 class UIShopRezozadaPanel;
 class UIShopSpecialOfferPanel;
+class UIShopMembershipPanel;
 
 /// The shop's tabs as the panel knows them; the numbers are stable.
 enum class UIShopTabTypeEnum {
@@ -235,6 +236,7 @@ public:
     const Ref<UIShopArenaPanel>& ArenaPanel() const { return arenaPanel; }
     const Ref<UIShopDevadiCachePanel>& DevadiCachePanel() const { return devadiCachePanel; }
     const Ref<UIShopSpecialOfferPanel>& SpecialOfferPanel() const { return specialOfferPanel; }
+    const Ref<UIShopMembershipPanel>& MembershipPanel() const { return membershipPanel; }
 
 protected:
     void OnDestroyed() override;
@@ -267,6 +269,7 @@ private:
     Ref<UIShopArenaPanel> arenaPanel;
     Ref<UIShopDevadiCachePanel> devadiCachePanel;
     Ref<UIShopSpecialOfferPanel> specialOfferPanel;
+    Ref<UIShopMembershipPanel> membershipPanel;
 
     std::vector<Ref<UIShopProductNode>> shopProductNodes;
     std::vector<TabEntry> shopTabButtonByUIShopTabTypeLookup;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/shop/widgets/ui_shop_membership_panel.h"
+
+namespace pellinor {
+
+class ShopMainVisualizer;
+
+/// The membership tab: it finds its panel in the shop page, gives its two cards their products and prices, closes
+/// their tooltips and relays their clicks.
+class ShopMembershipVisualizer : public Object {
+public:
+    Event<const std::string&> EventPurchaseButtonClicked;
+    Event<> EventTooltipButtonClicked;
+
+    explicit ShopMembershipVisualizer(ShopMainVisualizer* mainVisualizer) : mainVisualizer(mainVisualizer) {}
+
+    void SetEssentialCardNodeData(const std::string& productId, const std::string& priceText);
+    void SetDeluxeCardNodeData(const std::string& productId, const std::string& priceText);
+    void Show();
+    void Hide();
+    void HideAllTooltips();
+    void Dispose();
+    Ref<UIShopMembershipPanel> GetUIShopMembershipPanel();
+
+private:
+    Ref<ShopMainVisualizer> mainVisualizer;
+    Ref<UIShopMembershipPanel> membershipPanel;
+};
+
+} // namespace pellinor
