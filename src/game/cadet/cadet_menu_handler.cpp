@@ -3,6 +3,7 @@
 #include "game/app/game_controller.h"
 #include "game/cadet/states/base_cadet_menu_substate.h"
 #include "game/cadet/states/character_bond_info_state.h"
+#include "game/cadet/states/character_enhancement_state.h"
 #include "game/cadet/states/character_skill_info_state.h"
 #include "game/cadet/states/character_stat_info_state.h"
 #include "game/cadet/visualizers/cadet_canvas_visualizer.h"
@@ -566,6 +567,11 @@ bool CadetMenuHandler::TryCloseStateUpgradePanel() {
     }
     if (auto* stats = dynamic_cast<CharacterStatInfoState*>(tab.Get()))
         return stats->TryCloseUpgradePanel();
+    if (auto* enhancement = dynamic_cast<CharacterEnhancementState*>(tab.Get());
+        enhancement && enhancement->IsEnhancePanelOpen()) {
+        enhancement->SwitchMainPanelState();
+        return true;
+    }
     if (auto* skills = dynamic_cast<CharacterSkillInfoState*>(tab.Get()); skills && skills->IsSkillUpgradePanelOpen()) {
         skills->CloseSkillUpgradePanel();
         return true;

@@ -46,6 +46,16 @@ TEST(RichText, NestedStylesEndWithTheirOwnClosingTag) {
     EXPECT_EQ(text.spans[3].format, TextFormat());
 }
 
+// A gradient names a style, and only its own tag closes it.
+TEST(RichText, AGradientIsAStyleClosedByItsOwnTag) {
+    const RichText text = RichText::Parse("<gradient=\"Red\">a</style>b</gradient>c", FindStyle);
+    ASSERT_EQ(text.plain, "abc");
+    ASSERT_EQ(text.spans.size(), 2u);
+    EXPECT_EQ(text.spans[0].format.color, Color::RED);
+    EXPECT_EQ(text.spans[1].format, TextFormat());
+    EXPECT_EQ(RichText::Parse("<gradient=Unknown>a", FindStyle).plain, "<gradient=Unknown>a");
+}
+
 TEST(RichText, TagsMayCloseOutOfOrder) {
     const RichText text = RichText::Parse("<b><size=50%>a</b>b</size>");
     ASSERT_EQ(text.spans.size(), 2u);

@@ -108,8 +108,8 @@ private:
             return OpenAlpha(value);
         if (name == "size")
             return OpenSize(value);
-        if (name == "style")
-            return OpenStyle(value);
+        if (name == "style" || name == "gradient")
+            return OpenStyle(value, name);
         if (name == "link")
             return Open(name, [id = std::string(value)](TextFormat& format) { format.link = id; });
         return false;
@@ -157,13 +157,14 @@ private:
         });
     }
 
-    bool OpenStyle(std::string_view name) {
+    /// A gradient is a style of the sheet under another tag, closed by its own tag.
+    bool OpenStyle(std::string_view name, const std::string& tag = "style") {
         const TextStyle* style = findStyle ? findStyle(name) : nullptr;
         if (!style || styleDepth >= MAX_STYLE_DEPTH)
             return false;
         const int id = expandingStyleId ? expandingStyleId : ++lastStyleId;
         if (!expandingStyleId)
-            openTags.push_back({"style", nullptr, id, style});
+            openTags.push_back({tag, nullptr, id, style});
         Expand(style->openingDefinition, id);
         return true;
     }
@@ -177,11 +178,12 @@ private:
     }
 
     bool Close(const std::string& name) {
-        static constexpr std::string_view CLOSABLE[] = {"b", "i", "u", "s", "color", "alpha", "size", "style", "link"};
+        static constexpr std::string_view CLOSABLE[] = {"b",     "i",    "u",     "s",        "color",
+                                                        "alpha", "size", "style", "gradient", "link"};
         if (std::ranges::find(CLOSABLE, name) == std::end(CLOSABLE))
             return false;
         const auto tag = std::ranges::find(openTags.rbegin(), openTags.rend(), name, &OpenTag::name);
-        if (tag == openTags.rend() || (name == "style" && expandingStyleId))
+        if (tag == openTags.rend() || ((name == "style" || name == "gradient") && expandingStyleId))
             return true;
 
         const TextStyle* style = tag->style;

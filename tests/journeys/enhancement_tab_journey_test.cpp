@@ -1,0 +1,330 @@
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "engine/render/screen.h"
+#include "game/backend/models/character_models.h"
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/character_enhancement_state.h"
+#include "game/cadet/visualizers/enhancement_popup_visualizers.h"
+#include "game/cadet/visualizers/main_enhancement_panel_visualizer.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/services/localization/localization_helper.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace pellinor {
+namespace {
+
+using EnhanceState = CharacterEnhancementState::EnhanceStateEnum;
+
+constexpr std::string_view ASHFORD_SLOTS = "/Characters/0/EnhancementPresets/0/Enhancements/";
+
+/// The enhancement tab of a new player's first cadet, Ashford, trained past the level that enhancement needs.
+class EnhancementTabJourney : public LobbyJourney {
+protected:
+    CadetMenuHandler& Cadets() const { return *Lobby().GetCadetMenuHandler(); }
+    CharacterEnhancementState& Tab() const {
+        return dynamic_cast<CharacterEnhancementState&>(*Cadets().GetSubstateController()->CurrentTab());
+    }
+    /// `enhancements` fills the first preset of Ashford, as the server writes slots.
+    void OpenEnhancementTab(const std::string& enhancements = {}) {
+        SignIn();
+        std::string characters =
+            std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+        if (!enhancements.empty())
+            characters = std::regex_replace(characters, std::regex(R"("0": ?\{ ?"Enhancements": ?\{ ?\})"),
+                                            R"("0": {"Enhancements": {)" + enhancements + "}",
+                                            std::regex_constants::format_first_only);
+        Server().Give("misc_tag", 20);
+        EnterLobby(R"({"Characters": )" + characters + "}");
+        Press("cadetButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+                  "the character screen");
+        ASSERT_EQ(Cadets().SelectedCharacterId(), "ashford");
+        Press("enhancementTab");
+        WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Enhancement; },
+                  "the enhancement tab");
+        WaitFor("infoView");
+        Seconds(0.5);
+    }
+    void OpenEnhanceView() {
+        Press("detailsButton");
+        WaitUntil([this] { return Tab().IsEnhancePanelOpen(); }, "the enhance view");
+        WaitFor("enhanceView/enhanceButton");
+        Seconds(0.4);
+    }
+    void WaitUntilIdle() {
+        WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::Idle; }, "the presentation's end");
+        Frames(2);
+    }
+    Shared<PlayerCharacterModel> ClientAshford() const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(
+            "ashford");
+    }
+    int ServerInt(const std::string& pointer) {
+        const std::string value = Server().ReadPlayer(pointer);
+        return value.empty() || value == "null" ? 0 : std::stoi(value);
+    }
+    int OwnedOnClient(std::string_view itemId) const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerInventory().GetOwnedAmount(itemId);
+    }
+    /// Every slot of the active preset reads the same on both sides.
+    void ExpectSlotsAgreeWithTheSandbox() {
+        const Shared<EnhancementPresetModel> preset = ClientAshford()->TryGetEnhancementPreset(0);
+        ASSERT_TRUE(preset);
+        for (int slot = 0; slot < 5; ++slot) {
+            SCOPED_TRACE(slot);
+            const std::string pointer = std::string(ASHFORD_SLOTS) + std::to_string(slot);
+            const auto found = preset->EnhancementsBySlotIndex.find(slot);
+            if (found == preset->EnhancementsBySlotIndex.end()) {
+                EXPECT_EQ(Server().ReadPlayer(pointer), "null");
+                continue;
+            }
+            EXPECT_EQ(Server().ReadPlayer(pointer + "/StatType"), "\"" + found->second->BonusStatType.Value() + "\"");
+            EXPECT_FLOAT_EQ(std::stof(Server().ReadPlayer(pointer + "/Value")), found->second->Value);
+        }
+    }
+    /// At 16:9, at 4:3 and in Thai; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+        Seconds(0.3);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+        Seconds(0.3);
+    }
+};
+
+// A first enhance fills every slot that Ashford's quality opens; a lock then keeps its slot through the next one and
+// raises the price, and both sides agree on the slots and the materials after each.
+TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
+    OpenEnhancementTab();
+    EXPECT_TRUE(IsVisible("infoEmpty")) << "nothing is enhanced yet";
+    Pictures("enhance-tab-info");
+
+    OpenEnhanceView();
+    const int open = Tab().AvailableSlotCount();
+    ASSERT_EQ(open, 3) << "three slots are open from the start";
+    EXPECT_EQ(TextOf("enhanceCostText"), "1");
+    EXPECT_EQ(TextOf("enhanceView/enhanceButton/buttonText"), "Enhance");
+    EXPECT_THAT(TextOf("slotList/emptyText[3]"), testing::HasSubstr("Unlocks at 6"));
+    EXPECT_FALSE(IsVisible("chooseBonusButton/buttonText")) << "nothing to choose from yet";
+    Pictures("enhance-tab-empty");
+
+    const int tagsBefore = ServerInt("/InventoryItems/misc_tag/Amount");
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    Press("enhanceView/enhanceButton");
+    WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::Enhancing && Tab().Visualizer()->IsPresenting(); },
+              "the enhance presentation");
+    Seconds(0.35);
+    Pictures("enhance-tab-presenting");
+    WaitUntilIdle();
+    EXPECT_EQ(ServerInt("/InventoryItems/misc_tag/Amount"), tagsBefore - 1);
+    EXPECT_EQ(OwnedOnClient("misc_tag"), tagsBefore - 1);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 1000);
+    ExpectSlotsAgreeWithTheSandbox();
+    EXPECT_EQ(Count(ClientAshford()->TryGetEnhancementPreset(0)->EnhancementsBySlotIndex), open);
+    EXPECT_EQ(TextOf("enhanceView/enhanceButton/buttonText"), "Re-enhance");
+    for (int slot = 0; slot < open; ++slot)
+        EXPECT_TRUE(Tab().Visualizer()->Page()->EnhancePanel()->Slots()[size_t(slot)]->IsShowingStat()) << slot;
+    Pictures("enhance-tab-enhanced");
+
+    const std::string kept = Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "0");
+    const std::string keptStat = Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "1/StatType");
+    const std::string keptValue = Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "1/Value");
+    Press("slotList/lockButton[1]");
+    Frames(2);
+    EXPECT_THAT(Tab().LockSlots(), testing::ElementsAre(1));
+    EXPECT_EQ(TextOf("enhanceCostText"), "2") << "one lock costs the second step";
+    // Two of the three open slots may be kept.
+    Press("slotList/lockButton[0]");
+    Frames(2);
+    EXPECT_EQ(TextOf("enhanceCostText"), "3");
+    Press("slotList/lockButton[2]");
+    Frames(2);
+    EXPECT_THAT(Tab().LockSlots(), testing::UnorderedElementsAre(0, 1)) << "the lockable count is reached";
+    EXPECT_EQ(TextOf("enhanceCostText"), "3");
+    Seconds(0.3);
+    Pictures("enhance-tab-locked");
+
+    Press("enhanceView/enhanceButton");
+    if (IsVisible("ConfirmPopup/confirmButton"))
+        Press("ConfirmPopup/confirmButton"); // a high grade was rolled on an unlocked slot
+    WaitUntil([this] { return Tab().EnhanceState() != EnhanceState::Idle; }, "the second enhance");
+    WaitUntilIdle();
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "1/StatType"), keptStat);
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "1/Value"), keptValue);
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "0"), kept);
+    EXPECT_EQ(ServerInt("/InventoryItems/misc_tag/Amount"), tagsBefore - 4);
+    EXPECT_EQ(OwnedOnClient("misc_tag"), tagsBefore - 4);
+    EXPECT_THAT(Tab().LockSlots(), testing::UnorderedElementsAre(0, 1)) << "the locks stay for the next enhance";
+    ExpectSlotsAgreeWithTheSandbox();
+
+    // Back closes the enhance view before it leaves the screen.
+    Press("backButton");
+    WaitUntil([this] { return !Tab().IsEnhancePanelOpen(); }, "the info view");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
+    Seconds(0.4);
+    EXPECT_EQ(Tab().Visualizer()->Page()->InfoPanel()->ShownLineCount(), open);
+    Pictures("enhance-tab-info-filled");
+}
+
+// An unlocked grade-A-or-better bonus asks before an enhance replaces it; ticking "not again today" keeps the question
+// away until the next daily reset, and a locked one never asks.
+TEST_F(EnhancementTabJourney, AHighGradeAsksBeforeItIsReplacedUnlessKeptOrSilencedForTheDay) {
+    OpenEnhancementTab(
+        R"("0": {"StatType": "attack_p", "Value": 12, "Tier": "S"}, "1": {"StatType": "defense_p", "Value": 4, "Tier": "D"})");
+    EXPECT_EQ(Tab().Visualizer()->Page()->InfoPanel()->ShownLineCount(), 2);
+    EXPECT_TRUE(Tab().IsIncludeHighTier());
+    OpenEnhanceView();
+    EXPECT_TRUE(Tab().Visualizer()->Page()->EnhancePanel()->Slots()[0]->Tier()->IsGlowShown()) << "12 is attack's top";
+
+    Press("slotList/lockButton[0]");
+    Frames(2);
+    EXPECT_FALSE(Tab().IsIncludeHighTier()) << "a kept slot is not replaced";
+    Press("enhanceView/enhanceButton");
+    Frames(2);
+    EXPECT_FALSE(IsVisible("ConfirmPopup/confirmButton"));
+    WaitUntilIdle();
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "0/Tier"), "\"S\"");
+
+    Press("slotList/lockButton[0]");
+    Frames(2);
+    ASSERT_TRUE(Tab().LockSlots().empty());
+    Press("enhanceView/enhanceButton");
+    WaitFor("ConfirmPopup/checkBoxButton");
+    Seconds(0.4);
+    EXPECT_EQ(Tab().EnhanceState(), EnhanceState::Idle) << "nothing is sent before the answer";
+    Pictures("enhance-tab-warning");
+    Press("ConfirmPopup/checkBoxButton");
+    Press("ConfirmPopup/confirmButton");
+    // The popup answers once it has faded out.
+    WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::Enhancing; }, "the confirmed enhance");
+    WaitUntilIdle();
+    EXPECT_EQ(ServerInt("/Characters/0/EnhancementCount"), 2);
+    const DateTime until = Tab().WarningResetTime();
+    EXPECT_GT(until, ServerNow()) << "silenced until the next daily reset";
+    EXPECT_EQ(Service<Preferences>().GetString(std::string(CharacterEnhancementState::WARNING_RESET_TIME_KEY_PREFIX) +
+                                               SharedContext::Get<UserDataManager>()->GetUserCode()),
+              until.ToString(CharacterEnhancementState::DATE_TIME_FORMAT));
+    EXPECT_FALSE(Tab().IsPassWarningResetTime());
+
+    // The same cadet again, whatever was rolled: no question today.
+    Press("enhanceView/enhanceButton");
+    Frames(2);
+    EXPECT_FALSE(IsVisible("ConfirmPopup/confirmButton"));
+    WaitUntilIdle();
+    EXPECT_EQ(ServerInt("/Characters/0/EnhancementCount"), 3);
+    ExpectSlotsAgreeWithTheSandbox();
+}
+
+// The chance information lists every grade's chance and each bonus's range by grade; the stat selection replaces the
+// chosen slot with the chosen bonus at the fixed grade, for the prism, on both sides.
+TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {
+    OpenEnhancementTab(
+        R"("0": {"StatType": "attack_p", "Value": 5, "Tier": "C"}, "1": {"StatType": "max_hp_p", "Value": 3, "Tier": "D"})");
+    OpenEnhanceView();
+
+    Press("chanceButton");
+    WaitUntil(
+        [this] { return Tab().ChanceInfoVisualizer()->Popup() && Tab().ChanceInfoVisualizer()->Popup()->IsShow(); },
+        "the chance information");
+    Seconds(0.4);
+    const Ref<UIEnhancementChanceInfoPanel> chances = Tab().ChanceInfoVisualizer()->Popup();
+    EXPECT_EQ(chances->ChanceInfoCount(), 5);
+    EXPECT_EQ(chances->TierCount(), 5);
+    ASSERT_EQ(chances->StatItems().size(), 8u);
+    EXPECT_EQ(chances->StatItems()[0]->Nodes().size(), 5u);
+    EXPECT_EQ(TextOf("chanceValue"), "3%") << "grade S comes first";
+    EXPECT_EQ(TextOf("rows/cellValue"), "10%-12%") << "attack at grade S";
+    Pictures("enhance-tab-chances");
+    Press("closeButton");
+    WaitUntil([this] { return !Tab().ChanceInfoVisualizer()->Popup(); }, "the chances to close");
+
+    Press("chooseBonusButton");
+    WaitUntil([this] { return Tab().SelectionVisualizer()->Popup() && Tab().SelectionVisualizer()->Popup()->IsShow(); },
+              "the stat selection");
+    Seconds(0.4);
+    const Ref<UIEnhancementSelectionPanel> selection = Tab().SelectionVisualizer()->Popup();
+    EXPECT_EQ(Tab().SelectionSlot(), 0);
+    EXPECT_EQ(Tab().SelectionStat(), BonusStatTypeEnum::FromString("attack_p")) << "the game data's first";
+    EXPECT_TRUE(selection->Slots()[0]->IsSelected());
+    EXPECT_FALSE(selection->Slots()[2]->IsSelectable()) << "an empty slot has nothing to replace";
+    EXPECT_FALSE(selection->Slots()[3]->IsSelectable()) << "nor does one that the quality keeps shut";
+    EXPECT_TRUE(selection->StatItems()[0]->IsSelected());
+
+    Press("selectSlots/selectButton[1]");
+    Press("selectStats/selectStatTemplate[2]");
+    Frames(2);
+    EXPECT_EQ(Tab().SelectionSlot(), 1);
+    EXPECT_EQ(Tab().SelectionStat(), BonusStatTypeEnum::FromString("defense_p"));
+    EXPECT_FALSE(selection->Slots()[0]->IsSelected());
+    EXPECT_TRUE(selection->StatItems()[2]->IsSelected());
+    EXPECT_FALSE(selection->StatItems()[0]->IsSelected());
+    Pictures("enhance-tab-selection");
+
+    ASSERT_EQ(ServerInt("/InventoryItems/prism/Amount"), 1) << "the starter holds one prism";
+    Press("EnhancementSelectionPopup/confirmButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.3);
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::EnhancingSelection; }, "the selection");
+    WaitUntilIdle();
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "1/StatType"), "\"defense_p\"");
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "1/Tier"), "\"S\"");
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "0/StatType"), "\"attack_p\"") << "untouched";
+    EXPECT_EQ(ServerInt("/InventoryItems/prism/Amount"), 0);
+    EXPECT_EQ(OwnedOnClient("prism"), 0);
+    ExpectSlotsAgreeWithTheSandbox();
+    EXPECT_FALSE(selection->ConfirmButton()->IsInteractable()) << "no prism is left";
+    EXPECT_TRUE(selection->IsShow()) << "the popup stays open";
+    Pictures("enhance-tab-selected");
+    Press("EnhancementSelectionPopup/closeButton");
+    WaitUntil([this] { return !Tab().SelectionVisualizer()->Popup(); }, "the selection to close");
+}
+
+// A refused enhance ends in the error popup; past it, the tab is idle again and the slots are as the server keeps them.
+TEST_F(EnhancementTabJourney, ARefusedEnhanceEndsInAnErrorThatThePlayerGetsPast) {
+    OpenEnhancementTab();
+    OpenEnhanceView();
+    Instantiate("ErrorPopupCanvas");
+    Server().InjectFault({.path = "/api/character/enhance", .kind = sandbox::FaultKind::Refuse});
+    AllowError("5030007");
+    AllowError("NetworkBackendManager");
+    AllowError("CharacterManager");
+    const int tagsBefore = ServerInt("/InventoryItems/misc_tag/Amount");
+    Press("enhanceView/enhanceButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030007");
+    Seconds(0.3);
+    if (std::getenv("PELLINOR_PICTURES"))
+        Picture("enhance-tab-refused");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_EQ(Tab().EnhanceState(), EnhanceState::Idle);
+    EXPECT_EQ(ServerInt("/InventoryItems/misc_tag/Amount"), tagsBefore);
+    EXPECT_TRUE(ClientAshford()->TryGetEnhancementPreset(0)->EnhancementsBySlotIndex.empty());
+
+    Press("enhanceView/enhanceButton");
+    WaitUntil([this] { return Tab().EnhanceState() != EnhanceState::Idle; }, "the enhance");
+    WaitUntilIdle();
+    ExpectSlotsAgreeWithTheSandbox();
+    EXPECT_EQ(ServerInt("/InventoryItems/misc_tag/Amount"), tagsBefore - 1);
+}
+
+} // namespace
+} // namespace pellinor
