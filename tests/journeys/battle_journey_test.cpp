@@ -1,3 +1,5 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
@@ -647,6 +649,29 @@ TEST_F(BattleJourney, ALostActOffersUpgradeSuggestionsAndARetryThatStartsItAgain
     Tap("retryButton");
     WaitForBattleState(GameplayStateType::PreCombat, 60);
     EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
+}
+
+TEST_F(BattleJourney, WithDownloadedContentAWonBattleShowsItsMvpsArtAndLoadsItsVictoryLine) {
+    EnterLobby();
+    Game().SetRemoteAssetReady();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    const std::string mvp = result.MvpCharacterId();
+    ASSERT_FALSE(mvp.empty());
+    EXPECT_FALSE(result.GetResultVisualizer()->VictoryVOId().empty());
+    const Ref<Image> art = Find<Image>("stageSummaryPanel/l2dHolder/character");
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->GetSprite()->Name(), mvp) << "the MVP's own art, placed for the result";
+    Seconds(1.5);
+    Picture("battle-result-mvp");
+    if (std::getenv("PELLINOR_PICTURES")) {
+        Service<Screen>().SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture("battle-result-mvp-4x3");
+    }
 }
 
 } // namespace

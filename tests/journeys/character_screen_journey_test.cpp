@@ -139,7 +139,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
         << "equal in experience and quality, the epic cadet leads, then the element's order and the role's";
     EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford") << "no cadet asked for: the first of the list";
     EXPECT_THAT(SelectedNodes(), ElementsAre("ashford"));
-    EXPECT_TRUE(IsVisible("cadetArt"));
+    EXPECT_TRUE(IsVisible("cadetAnimatedArt/character")) << "the cadet's animated art";
     Picture("character-screen-stats");
 
     Press("nodeList/toggle[5]"); // lily
@@ -150,7 +150,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
 
     OpenTab("profileTab", CadetMenuSubstateTypeEnum::Profile);
     EXPECT_EQ(TextOf("PlayerCharacterProfilePanel/nameText"), "Lily Fenwick");
-    EXPECT_FALSE(IsVisible("cadetArt")) << "the profile tab shows no character art";
+    EXPECT_FALSE(IsVisible("cadetAnimatedArt/character")) << "the profile tab shows no character art";
     Picture("character-screen-profile");
 
     OpenTab("bondTab", CadetMenuSubstateTypeEnum::Bond);
@@ -201,7 +201,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     OpenTab("statsTab", CadetMenuSubstateTypeEnum::Stats);
     WaitUntil([this] { return Cadets().GetFullBodyArtVisualizer()->IsShowingArt(); }, "the full-body art");
     Press("fullBodyButton");
-    WaitFor("FullBodyArtPanel/artImage");
+    WaitFor("FullBodyArtPanel/animatedArt/character");
     const Ref<UICharacterFullBodyArtPanel> art = Cadets().GetFullBodyArtVisualizer()->Panel();
     Press("hideUIButton");
     EXPECT_TRUE(art->IsUIHidden());
@@ -209,7 +209,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     Press("showUIButton");
     Picture("character-screen-full-body");
     Press("FullBodyArtPanel/backButton");
-    WaitUntilGone("FullBodyArtPanel/artImage");
+    WaitUntilGone("FullBodyArtPanel/animatedArt/character");
 
     Press("backButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
@@ -242,7 +242,7 @@ TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBo
     EXPECT_EQ(Cadets().CurrentCadetMode(), CadetMode::MinMaxPreview);
     EXPECT_TRUE(Cadets().IsPreviewMaxLevel());
     EXPECT_EQ(Cadets().CurrentPreviewCharacter()->Quality, CharacterHelper::GetCharacterMaxQuality("zenith"));
-    EXPECT_TRUE(IsVisible("PreviewCadetMainPanel/cadetArt"));
+    EXPECT_TRUE(IsVisible("PreviewCadetMainPanel/cadetAnimatedArt/character"));
     EXPECT_FALSE(IsVisible("bondTab")) << "bonds are for owned cadets";
     EXPECT_FALSE(IsVisible("mainMenuButton"));
     Picture("character-screen-preview");

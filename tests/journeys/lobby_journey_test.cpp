@@ -74,7 +74,7 @@ TEST_F(LobbyJourney, AtTheTopLevelTheBarIsFullAndTheAvatarStillShows) {
 
 TEST_F(LobbyJourney, PickingAnotherCharacterStoresItAndTheLobbyShowsIt) {
     EnterLobby();
-    EXPECT_EQ(SpriteOf(*this, "characterArt"), "ashford");
+    EXPECT_EQ(SpriteOf(*this, "l2dHolder/character"), "ashford");
 
     Press("selectCharacterButton");
     WaitFor("characterSelectPopup");
@@ -86,7 +86,7 @@ TEST_F(LobbyJourney, PickingAnotherCharacterStoresItAndTheLobbyShowsIt) {
 
     EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("max")");
     EXPECT_EQ(MainMenu().LobbyCharacterId(), "max");
-    EXPECT_EQ(SpriteOf(*this, "characterArt"), "max");
+    EXPECT_EQ(SpriteOf(*this, "l2dHolder/character"), "max");
     Press("interactButton");
     WaitFor("rightDialogNode");
     EXPECT_TRUE(MainMenu().LatestLobbyDialogLocalizationKey().starts_with("character/max/"));
@@ -115,7 +115,7 @@ TEST_F(LobbyJourney, ARefusedChangeKeepsTheCharacterAndThePopupAndLiftsTheLoadin
     EXPECT_TRUE(IsVisible("characterSelectPopup"));
     EXPECT_EQ(MainMenu().LobbyCharacterId(), "ashford");
     EXPECT_TRUE(MainMenu().IsAvailable()) << "the loading screen is down";
-    EXPECT_EQ(SpriteOf(*this, "characterArt"), "ashford");
+    EXPECT_EQ(SpriteOf(*this, "l2dHolder/character"), "ashford");
 }
 
 TEST_F(LobbyJourney, ANodeNamesTheCharacterShownThereWhenOneHasNoArt) {

@@ -7,6 +7,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/recruitment/loot_box_controller.h"
+#include "game/recruitment/widgets/ui_recruitment_character_splash_art.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/game_button.h"
 
@@ -32,17 +33,21 @@ REGISTER_COMPONENT(UIRecruitmentResultOverlayCanvas);
 void UIRecruitmentResultCameraCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
     fields("revealEffect", revealEffect);
-    fields("characterImage", characterImage);
+    fields("splashArt", splashArt);
 }
 
-void UIRecruitmentResultCameraCanvas::DisplayCharacter(const PlayableCharacterAssetData& assetData) {
-    spriteLoader.LoadSprite(characterImage, assetData.FullBodyCharacterAtlas, assetData.FullBodyCharacterImageName, 1,
-                            0);
+void UIRecruitmentResultCameraCanvas::DisplayCharacter(const std::string& characterId) {
+    splashArt->Hide();
+    splashArt->Preload(characterId, true);
 }
 
 void UIRecruitmentResultCameraCanvas::Clear() {
     revealEffect->SetActive(false);
-    spriteLoader.UnloadSprite(characterImage);
+    splashArt->Hide();
+}
+
+void UIRecruitmentResultCameraCanvas::Dispose() {
+    splashArt->Dispose();
 }
 
 void UIRecruitmentResultOverlayCanvas::Describe(Fields& fields) {
@@ -85,6 +90,8 @@ void RecruitmentVisualizer::Dispose() {
     pendingCallbacks.clear();
     defaultAtlases.Release();
     characterAtlases.Release();
+    if (cameraCanvas)
+        cameraCanvas->Dispose();
     cameraCanvas.Release();
     overlayCanvas.Release();
     if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get())
@@ -157,7 +164,7 @@ void RecruitmentVisualizer::EnableRevealCharacterEffect() {
 void RecruitmentVisualizer::DisplayUnlockedCharacter(const PlayableCharacterData& characterData,
                                                      const PlayableCharacterAssetData& assetData) {
     if (cameraCanvas)
-        cameraCanvas->DisplayCharacter(assetData);
+        cameraCanvas->DisplayCharacter(characterData.ID);
     if (overlayCanvas) {
         overlayCanvas->ShowFinishButton(false);
         overlayCanvas->DisplayCharacter(characterData, assetData);
@@ -234,7 +241,7 @@ bool RecruitmentVisualizer::ShowCharacter(const std::string& characterId) {
         return false;
     }
     if (cameraCanvas)
-        cameraCanvas->DisplayCharacter(*asset);
+        cameraCanvas->DisplayCharacter(characterId);
     if (overlayCanvas) {
         overlayCanvas->ShowFinishButton(false);
         overlayCanvas->ShowSkipButton(true);

@@ -9,19 +9,22 @@ namespace pellinor {
 struct PlayableCharacterAssetData;
 struct PlayableCharacterData;
 struct RewardDataContainer;
+class UIRecruitmentCharacterSplashArt;
 
 /// The ground of a recruitment result: the reveal light and the character's full figure.
 class UIRecruitmentResultCameraCanvas : public BaseUICanvas {
 public:
     void Describe(Fields& fields) override;
     void EnableRevealCharacterEffect() { revealEffect->SetActive(true); }
-    void DisplayCharacter(const PlayableCharacterAssetData& assetData);
+    /// The art shows once it is complete.
+    void DisplayCharacter(const std::string& characterId);
     void Clear();
+    void Dispose();
+    const Ref<UIRecruitmentCharacterSplashArt>& SplashArt() const { return splashArt; }
 
 private:
     Ref<SceneObject> revealEffect;
-    Ref<Image> characterImage;
-    UISimpleAtlasSpriteLoader spriteLoader;
+    Ref<UIRecruitmentCharacterSplashArt> splashArt;
 };
 
 /// What is said over a recruitment result: the character's name and rarity, and the button that ends it.

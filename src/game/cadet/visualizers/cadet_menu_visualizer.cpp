@@ -277,19 +277,19 @@ void CadetMenuVisualizer::SetSplashArt(const std::string& characterId) {
         return;
     showingSplashArtCharacterId = characterId;
     if (playerSplashArtLoader && uiPlayerCadetPanel)
-        playerSplashArtLoader->Spawn(characterId, uiPlayerCadetPanel->CharacterArt().Get(),
-                                     uiPlayerCadetPanel->CharacterBackground().Get());
+        playerSplashArtLoader->SpawnSplashArt(characterId, uiPlayerCadetPanel->CharacterArt().Get(),
+                                              uiPlayerCadetPanel->CharacterBackground().Get());
     if (previewSplashArtLoader && uiPreviewCadetPanel)
-        previewSplashArtLoader->Spawn(characterId, uiPreviewCadetPanel->CharacterArt().Get(),
-                                      uiPreviewCadetPanel->CharacterBackground().Get());
+        previewSplashArtLoader->SpawnSplashArt(characterId, uiPreviewCadetPanel->CharacterArt().Get(),
+                                               uiPreviewCadetPanel->CharacterBackground().Get());
 }
 
 void CadetMenuVisualizer::UnsetSplashArt() {
     showingSplashArtCharacterId.clear();
     if (playerSplashArtLoader)
-        playerSplashArtLoader->Despawn();
+        playerSplashArtLoader->DeSpawnSplashArt();
     if (previewSplashArtLoader)
-        previewSplashArtLoader->Despawn();
+        previewSplashArtLoader->DeSpawnSplashArt();
 }
 
 bool CadetMenuVisualizer::IsShowingSplashArt(const std::string& characterId) const {

@@ -29,7 +29,7 @@ Routine FullBodyArtVisualizer::LoadUICharacterFullBodyArtPanelComponents(std::st
                     return;
                 splashArtLoader = MakeOwned<SplashArtLoader>();
                 splashArtLoader->Init();
-                splashArtLoader->SetAnimatedArtParent(uiCharacterFullBodyArtPanel->AnimatedArtParent().Get());
+                splashArtLoader->SetSplashArtParent(uiCharacterFullBodyArtPanel->AnimatedArtParent().Get());
                 uiCharacterFullBodyArtPanel->Init();
                 Subscribe();
             }));
@@ -47,10 +47,13 @@ Routine FullBodyArtVisualizer::LoadUICharacterFullBodyArtPanelComponents(std::st
     }
     if (!preloadedSplashArtCharacterIds.contains(characterId)) {
         preloadedSplashArtCharacterIds[characterId] = false;
-        splashArtLoader->Preload(characterId, Bind(this, [this, characterId] {
-                                     if (bool* done = preloadedSplashArtCharacterIds.TryGet(characterId))
-                                         *done = true;
-                                 }));
+        splashArtLoader->PreloadSplashArt(characterId, Bind(this, [this, characterId] {
+                                              if (bool* done = preloadedSplashArtCharacterIds.TryGet(characterId))
+                                                  *done = true;
+                                          }));
+        // A character without art is refused, and has nothing to wait for.
+        if (!splashArtLoader->HasPreload(characterId))
+            preloadedSplashArtCharacterIds.erase(characterId);
     }
     co_await WaitUntil([this] {
         return std::ranges::all_of(preloadedSplashArtCharacterIds, [](const auto& entry) { return entry.second; });
@@ -71,8 +74,9 @@ void FullBodyArtVisualizer::PopulateUICharacterFullBodyArtPanel(const std::strin
         return;
     }
     DespawnArt();
-    spawnedSplashArtId = splashArtLoader->Spawn(characterId, uiCharacterFullBodyArtPanel->FullBodyArtCharacter().Get(),
-                                                uiCharacterFullBodyArtPanel->FullBodyArtBG().Get());
+    splashArtLoader->SpawnSplashArt(characterId, spawnedSplashArtId,
+                                    uiCharacterFullBodyArtPanel->FullBodyArtCharacter().Get(),
+                                    uiCharacterFullBodyArtPanel->FullBodyArtBG().Get());
 }
 
 void FullBodyArtVisualizer::ShowFullBodyArtPanel() {
@@ -93,7 +97,7 @@ void FullBodyArtVisualizer::SetRenderCamera(Camera* camera) {
 
 void FullBodyArtVisualizer::DespawnArt() {
     if (splashArtLoader && !spawnedSplashArtId.IsEmpty())
-        splashArtLoader->Despawn(spawnedSplashArtId);
+        splashArtLoader->DeSpawnSplashArt(spawnedSplashArtId);
     spawnedSplashArtId = {};
 }
 
@@ -102,7 +106,7 @@ void FullBodyArtVisualizer::UnloadUICharacterFullBodyArtPanelComponents() {
     DespawnArt();
     if (splashArtLoader)
         for (const std::string& characterId : preloadedSplashArtCharacterIds.Keys())
-            splashArtLoader->ReleasePreload(characterId);
+            splashArtLoader->UnPreloadSplashArt(characterId);
     preloadedSplashArtCharacterIds.clear();
     if (fullBodyPageLoadedId.IsEmpty())
         return;

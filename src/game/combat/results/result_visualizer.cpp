@@ -10,8 +10,10 @@
 #include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/assets/splash_art_loader.h"
 #include "game/services/localization/progress_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
 namespace pellinor {
@@ -38,6 +40,8 @@ void ResultVisualizer::Dispose() {
     victoryVoLoadedId = Guid();
     victoryVOId.clear();
     pendingComponentsLoaded = {};
+    if (splashArtLoader)
+        std::exchange(splashArtLoader, nullptr)->Dispose();
     pendingLoadCompleted.clear();
     pendingLoadFailed.clear();
     characterModelLookup.clear();
@@ -152,23 +156,91 @@ void ResultVisualizer::LoadResultCharacterComponents(std::string mvpId, Callback
     mvpCharacterId = std::move(mvpId);
     victoryVOId.clear();
     const Ref<GameController> game = SharedContext::Get<GameController>();
-    const Shared<PlayableCharacterAssetData> asset =
-        gameDataManager && !mvpCharacterId.empty() ? gameDataManager->TryGetPlayableCharacterAssetData(mvpCharacterId)
-                                                   : nullptr;
-    if (!game || !game->IsRemoteAssetReady() || !asset || asset->VictoryVOId.empty() || !gameDataSoundManager) {
+    if (!game || !game->IsRemoteAssetReady()) {
         if (onLoadCompleted)
             onLoadCompleted();
         return;
     }
-    victoryVOId = asset->VictoryVOId;
     pendingComponentsLoaded = std::move(onLoadCompleted);
-    victoryVoLoadedId =
-        gameDataSoundManager->LoadSoundId(victoryVOId, Bind(this, &ResultVisualizer::OnVictoryVoiceLoaded));
+    isSplashArtLoaded = true;
+    isVictoryVoiceLoaded = true;
+    const Shared<PlayableCharacterAssetData> asset =
+        gameDataManager && !mvpCharacterId.empty() ? gameDataManager->TryGetPlayableCharacterAssetData(mvpCharacterId)
+                                                   : nullptr;
+    if (asset && !asset->VictoryVOId.empty() && gameDataSoundManager) {
+        isVictoryVoiceLoaded = false;
+        victoryVOId = asset->VictoryVOId;
+        victoryVoLoadedId =
+            gameDataSoundManager->LoadSoundId(victoryVOId, Bind(this, &ResultVisualizer::OnVictoryVoiceLoaded));
+    }
+    // Art that cannot be spawned is not waited for, or the result would never show.
+    if (asset) {
+        isSplashArtLoaded = false;
+        if (!SpawnSplashArt(mvpCharacterId, Bind(this, [this] {
+                                isSplashArtLoaded = true;
+                                OnResultCharacterComponentLoaded();
+                            })))
+            isSplashArtLoaded = true;
+    }
+    OnResultCharacterComponentLoaded();
 }
 
 void ResultVisualizer::OnVictoryVoiceLoaded() {
+    isVictoryVoiceLoaded = true;
+    OnResultCharacterComponentLoaded();
+}
+
+void ResultVisualizer::OnResultCharacterComponentLoaded() {
+    if (!isSplashArtLoaded || !isVictoryVoiceLoaded)
+        return;
     if (Callback<> callback = std::move(pendingComponentsLoaded))
         callback();
+}
+
+bool ResultVisualizer::SpawnSplashArt(const std::string& characterId, Callback<> callback) {
+    if (!uiResultPanel) {
+        LogError("SpawnSplashArt: uiResultPanel is null");
+        return false;
+    }
+    UIResultPanel& page = *uiResultPanel;
+    Transform* holder = nullptr;
+    Image* characterArt = nullptr;
+    const auto take = [&](const auto& panel, std::string_view missing) {
+        if (!panel) {
+            LogError(missing);
+            return false;
+        }
+        holder = panel->L2DHolder().Get();
+        characterArt = panel->CharacterArt().Get();
+        return true;
+    };
+    bool hasPanel = false;
+    if (gameMode == GameModeEnum::Blitz)
+        hasPanel = take(page.BlitzSummaryPanel(), "SpawnSplashArt: BlitzSummaryPanel is null");
+    else if (gameMode == GameModeEnum::Arena)
+        hasPanel = take(page.ArenaSummaryPanel(), "SpawnSplashArt: ArenaSummaryPanel is null");
+    else if (gameMode == GameModeEnum::Tower)
+        hasPanel = take(page.TowerSummaryPanel(), "SpawnSplashArt: TowerSummaryPanel is null");
+    else
+        hasPanel = take(page.StageSummaryPanel(), "SpawnSplashArt: StageSummaryPanel is null");
+    if (!hasPanel)
+        return false;
+    if (!splashArtLoader) {
+        splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
+        splashArtLoader->Init(holder);
+    }
+    splashArtLoader->SpawnSplashArt(characterId, characterArt, nullptr,
+                                    Bind(this, [this, callback](Ref<SceneObject> art) {
+                                        if (art) {
+                                            if (const auto controller = art->GetComponent<UISplashArtControllerBase>())
+                                                controller->PlayAnimation();
+                                            else
+                                                LogError("OnSplashArtSpawned: UISplashArtController is null");
+                                        }
+                                        if (callback)
+                                            callback();
+                                    }));
+    return true;
 }
 
 // The MVP's victory line plays as the summary comes in.

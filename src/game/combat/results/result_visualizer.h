@@ -14,6 +14,7 @@ namespace pellinor {
 
 class GameDataManager;
 class GameDataSoundManager;
+class SplashArtSimpleLoader;
 class UserDataManager;
 struct PlayerCharacterModel;
 struct BlitzScoreModel;
@@ -133,7 +134,13 @@ private:
     void Subscribe();
     void OnPlayerSummarySequenceStarted();
     void OnVictoryVoiceLoaded();
+    void OnResultCharacterComponentLoaded();
+    /// False when the art has nowhere to go; the callback then never runs.
+    bool SpawnSplashArt(const std::string& characterId, Callback<> callback);
     Callback<> pendingComponentsLoaded;
+    bool isSplashArtLoaded = true;
+    bool isVictoryVoiceLoaded = true;
+    Owned<SplashArtSimpleLoader> splashArtLoader;
     void OnObjectiveSummarySequenceStarted();
     void PlaySound(std::string_view soundId);
     Map<int, UICharacterSummaryModel> CreateCharacterSummaryModels(const std::vector<CharacterXPInfo>& pregameXPs,

@@ -13,6 +13,7 @@
 #include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/announcement_manager.h"
+#include "game/story/widgets/ui_splash_art.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/badges/economy_dot_notification_verifiers.h"
@@ -45,7 +46,8 @@ Routine MainMenuVisualizer::LoadUIMainMenuPanelComponents(Callback<> callback) {
         co_return;
     }
     mainMenuLobbyPanel = panel->LobbyPanel();
-    splashArtLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
+    splashArtLoader->Init(mainMenuLobbyPanel ? mainMenuLobbyPanel->L2DHolder().Get() : nullptr);
     if (callback)
         callback();
 }
@@ -239,14 +241,24 @@ void MainMenuVisualizer::SpawnSplashArt(const std::string& characterId, Callback
             callback();
         return;
     }
-    splashArtLoader->LoadSprite(mainMenuLobbyPanel->CharacterArt(), asset->FullBodyCharacterAtlas,
-                                asset->FullBodyCharacterImageName, 1, 1, std::move(callback), true);
+    splashArtLoader->SpawnSplashArt(characterId, mainMenuLobbyPanel->CharacterArt().Get(), nullptr,
+                                    Bind(this, [this, callback](Ref<SceneObject> art) {
+                                        if (art) {
+                                            splashArtController = art->GetComponent<UISplashArtControllerBase>();
+                                            if (splashArtController)
+                                                splashArtController->PlayAnimation();
+                                            else
+                                                LogError("OnSplashArtSpawned: UISplashArtController is null");
+                                        }
+                                        if (callback)
+                                            callback();
+                                    }));
 }
 
 void MainMenuVisualizer::DeSpawnSplashArt() {
     if (splashArtLoader)
-        splashArtLoader->Dispose();
-    splashArtLoader = nullptr;
+        std::exchange(splashArtLoader, nullptr)->Dispose();
+    splashArtController = nullptr;
 }
 
 void MainMenuVisualizer::PopulateLobbyBG(const std::string& characterId) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/lobby/visualizers/lobby_main_visualizer.h"
-#include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/assets/splash_art_loader.h"
 #include "game/ui/badges/dot_notification_manager.h"
 
 namespace pellinor {
@@ -9,6 +9,7 @@ namespace pellinor {
 enum class DialogSide;
 class UIMainMenuLobbyPanel;
 class UIMainMenuSidebarPanel;
+class UISplashArtControllerBase;
 class UserDataManager;
 
 /// The main menu's view of the lobby panel: it relays the eighteen navigation buttons, keeps their dots current,
@@ -97,7 +98,8 @@ private:
     DotNotificationStatus cacheFriendDotNotificationStatus;
     DotNotificationStatus cacheRecruitmentDotNotificationStatus;
     DotNotificationStatus cacheInventoryDotNotificationStatus;
-    Owned<UISimpleAtlasSpriteLoader> splashArtLoader;
+    Owned<SplashArtSimpleLoader> splashArtLoader;
+    Ref<UISplashArtControllerBase> splashArtController;
     Subscriptions playerDataSubscriptions;
 };
 

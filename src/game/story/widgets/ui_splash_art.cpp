@@ -152,10 +152,13 @@ void UISplashArtLocationSetter::ApplyLocationSetting(SplashArtLocationSettingEnu
     Log(fmt::format("Applying splash art location setting [{}]", NameOf(locationSetting)));
     RectTransform& rect = *RectTransform::Of(this);
     rect.SetPivot({setting->PivotX, setting->PivotY});
+    // Margins are taken from the parent's edges; a position and size from the middle of its bottom edge.
     if (setting->UseTopBottomLeftRight) {
+        rect.SetAnchors({0, 0}, {1, 1});
         rect.SetOffsetMin({setting->Left, setting->Bottom});
         rect.SetOffsetMax({-setting->Right, -setting->Top});
     } else {
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
         rect.SetAnchoredPosition({setting->PosX, setting->PosY});
         rect.SetSizeDelta({setting->Width, setting->Height});
     }
