@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/recruitment/loot_box_controller.h"
@@ -278,6 +279,39 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     WaitUntilGone("Recruitment_TabsPopup/closeButton");
     EXPECT_FALSE(Main().TabsStateController());
     EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown());
+}
+
+// Each featured cadet of the banner opens its preview over the recruitment screen; back brings the screen back.
+TEST_F(RecruitmentJourney, AFeaturedCadetsNodeOpensItsPreviewAndBackReturnsToTheBanner) {
+    EnterLobby();
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    WaitFor("RecruitmentCanvas/detailNodeTemplate[2]/button");
+    Seconds(0.6);
+    Pictures("recruitment-featured-cadets");
+
+    CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
+    Press("RecruitmentCanvas/detailNodeTemplate[1]/button");
+    WaitUntil([&] { return cadets.IsShown(); }, "the preview");
+    EXPECT_TRUE(Main().IsShowingOverlay());
+    EXPECT_EQ(cadets.CurrentCadetMode(), CadetMode::MinMaxPreview);
+    EXPECT_EQ(cadets.CurrentPreviewCharacter()->CharacterID, "zenith") << "the second featured cadet";
+    EXPECT_FALSE(Main().IsMainPanelShown());
+    WaitFor("PreviewCadetMainPanel/cadetAnimatedArt/character");
+    Seconds(0.6);
+    Pictures("recruitment-featured-preview");
+
+    Press("backButton");
+    WaitUntil([this] { return Main().IsMainPanelShown(); }, "the recruitment screen again");
+    EXPECT_FALSE(Main().IsShowingOverlay());
+    EXPECT_FALSE(cadets.IsShown());
+    EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::Main));
+    EXPECT_EQ(Menu().RecentSelectedCampaignId(), std::string(RATE_UP));
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the lobby");
 }
 
 } // namespace

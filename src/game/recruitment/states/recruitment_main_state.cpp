@@ -13,6 +13,7 @@
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
+#include "game/services/analytics/pel_analytics_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -22,6 +23,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("RecruitmentMainState: ");
+const std::string ANALYTIC_SCREEN_NAME = "recruitment";
 constexpr std::string_view HEADER_TITLE_KEY = "recruitment/header";
 namespace Keys = GameEventKeys::Recruitment;
 
@@ -84,6 +86,8 @@ void RecruitmentMainState::Subscribe() {
         subscriptions.Add(mainVisualizer->EventChangeCadetButtonClicked, this,
                           &RecruitmentMainState::OnChangeCadetButtonClicked);
         subscriptions.Add(mainVisualizer->EventDetailButtonClicked, this, &RecruitmentMainState::OnDetailButtonClicked);
+        subscriptions.Add(mainVisualizer->EventDetailCharacterButtonClicked, this,
+                          &RecruitmentMainState::OnDetailCharacterButtonClicked);
     }
     if (confirmPopupVisualizer) {
         subscriptions.Add(confirmPopupVisualizer->EventConfirmButtonClicked, this,
@@ -100,16 +104,22 @@ void RecruitmentMainState::Subscribe() {
                       &RecruitmentMainState::OnCharacterSelected);
     subscriptions.Add(characterSelectVisualizer->EventChooseCharacterButtonClicked, this,
                       &RecruitmentMainState::OnChooseCharacterButtonClicked);
-    if (headerBarVisualizer) {
-        subscriptions.Add(headerBarVisualizer->EventBackButtonClicked, this,
-                          &RecruitmentMainState::OnBackButtonClicked);
-        subscriptions.Add(headerBarVisualizer->EventMainMenuButtonClicked, this,
-                          &RecruitmentMainState::OnMainMenuButtonClicked);
-    }
+    SubscribeHeaderBar();
+}
+
+void RecruitmentMainState::SubscribeHeaderBar() {
+    headerBarSubscriptions.Clear();
+    if (!headerBarVisualizer)
+        return;
+    headerBarSubscriptions.Add(headerBarVisualizer->EventBackButtonClicked, this,
+                               &RecruitmentMainState::OnBackButtonClicked);
+    headerBarSubscriptions.Add(headerBarVisualizer->EventMainMenuButtonClicked, this,
+                               &RecruitmentMainState::OnMainMenuButtonClicked);
 }
 
 void RecruitmentMainState::Unsubscribe() {
     subscriptions.Clear();
+    headerBarSubscriptions.Clear();
     if (recruitmentEventModule)
         for (const std::string_view key :
              {Keys::TUTORIAL_ROLL_BUTTON_CLICKED, Keys::TUTORIAL_CONFIRM_OPEN_BUTTON_CLICKED,
@@ -409,6 +419,64 @@ void RecruitmentMainState::OnSelectFeatureRewardFinished(bool isSuccess,
                                   }));
 }
 
+void RecruitmentMainState::OnDetailCharacterButtonClicked(int index) {
+    if (isShowingOverlay)
+        return LOG.Error("Already showing overlay. Cannot show Cadet again.");
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const std::string campaignId = menu ? menu->RecentSelectedCampaignId().value_or("") : "";
+    const LootBoxDataByCampaign* campaign = updatedCampaignLookup.TryGet(campaignId);
+    if (!campaign || !campaign->CampaignData)
+        return;
+    const std::vector<std::string> featured =
+        RecruitmentMainVisualizer::ShownFeaturedCharacterIds(*campaign->CampaignData);
+    if (index < 0 || index >= Count(featured))
+        return LOG.Error("ShowCadetFeatureCharacter: no featured character at index {0}.", index);
+    ShowCadetFeatureCharacter(featured[index]);
+}
+
+void RecruitmentMainState::ShowCadetFeatureCharacter(const std::string& characterId) {
+    const Ref<CadetMenuHandler> cadetMenu = GetCadetMenuHandler();
+    if (!cadetMenu)
+        return;
+    cadetMenu->EventHideCadetMenu.Add(this, &RecruitmentMainState::OnHideCadetMenu);
+    cadetMenu->EventGoFromCadetToMainMenu.Add(this, &RecruitmentMainState::OnGoFromCadetToMainMenu);
+    // The character screen's header answers its own back and main-menu buttons meanwhile.
+    headerBarSubscriptions.Clear();
+    isShowingOverlay = true;
+    cadetMenu->ShowPreviewCadet(characterId);
+    ShowMainPanel(false);
+    if (characterSelectVisualizer)
+        characterSelectVisualizer->HideOverlaidPopup();
+}
+
+void RecruitmentMainState::OnHideCadetMenu() {
+    CloseCadetOverlay();
+    if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
+        analytics->SendGenericScreenVisit(ANALYTIC_SCREEN_NAME);
+    SubscribeHeaderBar();
+    if (characterSelectVisualizer && characterSelectVisualizer->IsShowing()) {
+        characterSelectVisualizer->ReOpenPopup();
+        return;
+    }
+    ShowMainPanel(true);
+    EnableHeaderBar();
+}
+
+void RecruitmentMainState::OnGoFromCadetToMainMenu() {
+    CloseCadetOverlay();
+    OnMainMenuButtonClicked();
+}
+
+void RecruitmentMainState::CloseCadetOverlay() {
+    if (!std::exchange(isShowingOverlay, false))
+        return;
+    if (const Ref<CadetMenuHandler> cadetMenu = GetCadetMenuHandler()) {
+        cadetMenu->EventHideCadetMenu.Remove(this);
+        cadetMenu->EventGoFromCadetToMainMenu.Remove(this);
+        cadetMenu->Hide();
+    }
+}
+
 void RecruitmentMainState::OnBackButtonClicked() {
     if (HasNavigationBackData())
         return NavigateBack();
@@ -477,6 +545,7 @@ void RecruitmentMainState::ShowLoadingCircle(bool isShown) {
 void RecruitmentMainState::OnExitState() {
     mainRoutine.Stop();
     Unsubscribe();
+    CloseCadetOverlay();
     CloseRecruitmentTabs();
     if (characterSelectVisualizer)
         characterSelectVisualizer->Dispose();

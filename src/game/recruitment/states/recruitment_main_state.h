@@ -34,6 +34,7 @@ public:
     const std::vector<std::string>& CurrentHeaderBarCurrencies() const { return currentHeaderBarCurrencies; }
     PopupType DisplayedPopupType() const { return displayedPopupType; }
     bool IsMainPanelShown() const { return isMainPanelShown; }
+    bool IsShowingOverlay() const { return isShowingOverlay; }
     const Owned<RecruitmentCharacterSelectVisualizer>& CharacterSelectVisualizer() const {
         return characterSelectVisualizer;
     }
@@ -86,6 +87,13 @@ private:
     void OnTutorialConfirmOpenButtonClicked(const std::any& param);
     void OnTutorialBackButtonClicked(const std::any&) { OnBackButtonClicked(); }
     void ShowMainPanel(bool isShown);
+    void SubscribeHeaderBar();
+    void OnDetailCharacterButtonClicked(int index);
+    /// Opens the character screen over this one, as a preview of the cadet.
+    void ShowCadetFeatureCharacter(const std::string& characterId);
+    void OnHideCadetMenu();
+    void OnGoFromCadetToMainMenu();
+    void CloseCadetOverlay();
 
     Ref<HeaderBarVisualizer> headerBarVisualizer;
     Ref<pellinor::RecruitmentMainVisualizer> mainVisualizer;
@@ -104,7 +112,9 @@ private:
     bool isShowingLoadingTransition = false;
     bool isShowingLoadingCircle = false;
     bool isMainPanelShown = false;
+    bool isShowingOverlay = false;
     Subscriptions subscriptions;
+    Subscriptions headerBarSubscriptions;
 };
 
 } // namespace pellinor

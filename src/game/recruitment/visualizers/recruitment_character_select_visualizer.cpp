@@ -88,4 +88,14 @@ void RecruitmentCharacterSelectVisualizer::HidePopup() {
         popup->Hide();
 }
 
+void RecruitmentCharacterSelectVisualizer::HideOverlaidPopup() {
+    if (const Ref<UIRecruitmentCharacterSelectPopup> popup = page.Get(); popup && isShowing)
+        popup->Hide();
+}
+
+void RecruitmentCharacterSelectVisualizer::ReOpenPopup() {
+    if (isShowing)
+        OnLoaded();
+}
+
 } // namespace pellinor

@@ -18,6 +18,9 @@ public:
     /// Loads the page on first use; the marked reward is the one chosen before, if any.
     void ShowPopup(const LootBoxDataByCampaign& campaign, const std::string& selectedRewardId);
     void HidePopup();
+    /// Hides an open popup while a screen lies over it; `ReOpenPopup` brings it back as it was.
+    void HideOverlaidPopup();
+    void ReOpenPopup();
     void MarkSelected(const std::string& rewardId);
     bool IsShowing() const { return isShowing; }
     const Ref<UIRecruitmentCharacterSelectPopup> Popup() const { return page.Get(); }

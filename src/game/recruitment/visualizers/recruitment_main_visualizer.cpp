@@ -67,6 +67,7 @@ void RecruitmentMainVisualizer::OnLoaded() {
     panel->EventBannerButtonClicked.Relay(this, EventBannerButtonClicked);
     panel->EventDetailButtonClicked.Relay(this, EventDetailButtonClicked);
     panel->EventChangeCadetButtonClicked.Relay(this, EventChangeCadetButtonClicked);
+    panel->EventDetailCharacterButtonClicked.Relay(this, EventDetailCharacterButtonClicked);
     panel->Hide();
     state = RecruitmentVisualizerState::Loaded;
 }
@@ -90,6 +91,12 @@ void RecruitmentMainVisualizer::PreloadAssets(const LootBoxController::CampaignM
         for (const auto& [rewardId, reward] : campaign.RewardDataById)
             if (const auto icon = reward ? CharacterHelper::TryGetCharacterIconAssetData(reward->ItemId) : std::nullopt)
                 atlases.insert(icon->IconAtlasName);
+        for (const std::string& characterId : campaign.CampaignData->FeaturedItemIDs)
+            if (const auto icon = CharacterHelper::TryGetCharacterIconAssetData(characterId))
+                for (const std::string* atlas :
+                     {&icon->IconAtlasName, &icon->RarityBackgroundAtlasName, &icon->RarityFrameAtlasName})
+                    if (!atlas->empty())
+                        atlases.insert(*atlas);
     }
     assets.Release();
     assets.Load(LoadSource::Atlases({atlases.begin(), atlases.end()}), onReady, onReady);
@@ -126,6 +133,15 @@ bool RecruitmentMainVisualizer::Populate(const LootBoxController::CampaignMap& l
     return true;
 }
 
+// A featured id without its character's art has no node, as the preview could not show it.
+std::vector<std::string> RecruitmentMainVisualizer::ShownFeaturedCharacterIds(const LootBoxCampaignData& campaign) {
+    std::vector<std::string> ids;
+    for (const std::string& characterId : campaign.FeaturedItemIDs)
+        if (CharacterHelper::TryGetCharacterIconAssetData(characterId))
+            ids.push_back(characterId);
+    return ids;
+}
+
 UIRecruitmentMainBannerModel
 RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campaign,
                                              const LootBoxCampaignAdditionalData& additionalData) {
@@ -160,6 +176,15 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
                                      .IsAffordable = IsAffordable(*price)});
     }
     std::ranges::stable_sort(model.RollButtons, {}, &UIRecruitmentRollButtonModel::ButtonPos);
+    for (const std::string& characterId : ShownFeaturedCharacterIds(data)) {
+        const auto icon = CharacterHelper::TryGetCharacterIconAssetData(characterId);
+        model.DetailNodes.push_back({.AtlasBGIcon = icon->RarityBackgroundAtlasName,
+                                     .SpriteBGIcon = icon->RarityBackgroundSpriteName,
+                                     .AtlasFrameIcon = icon->RarityFrameAtlasName,
+                                     .SpriteFrameIcon = icon->RarityFrameSpriteName,
+                                     .AtlasCharacterIcon = icon->IconAtlasName,
+                                     .SpriteCharacterIcon = icon->IconSpriteName});
+    }
     return model;
 }
 

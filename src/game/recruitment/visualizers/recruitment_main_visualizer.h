@@ -18,6 +18,7 @@ public:
     Event<int> EventBannerButtonClicked;
     Event<> EventDetailButtonClicked;
     Event<> EventChangeCadetButtonClicked;
+    Event<int> EventDetailCharacterButtonClicked;
 
     RecruitmentMainVisualizer();
     ~RecruitmentMainVisualizer() override;
@@ -38,6 +39,8 @@ public:
     const Ref<UIRecruitmentMainPanel> Panel() const { return page.Get(); }
 
     /// The selected campaign's banner as the page shows it.
+    /// The featured cadets that have a node, in the order of the nodes.
+    static std::vector<std::string> ShownFeaturedCharacterIds(const LootBoxCampaignData& campaign);
     static UIRecruitmentMainBannerModel CreateBannerModel(const LootBoxDataByCampaign& campaign,
                                                           const LootBoxCampaignAdditionalData& additionalData);
 

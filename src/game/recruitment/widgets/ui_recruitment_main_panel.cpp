@@ -14,6 +14,7 @@ constexpr Color PRICE_COLOUR = Color::FromHex(0xF2F4FA);
 REGISTER_COMPONENT(UIRecruitmentBannerButton);
 REGISTER_COMPONENT(UIRecruitmentRollButton);
 REGISTER_COMPONENT(UIRecruitmentMainPanel);
+REGISTER_COMPONENT(UIRecruitmentDetailNode);
 
 // ---- UIRecruitmentBannerButton
 
@@ -67,12 +68,34 @@ void UIRecruitmentRollButton::Populate(const UIRecruitmentRollButtonModel& model
     priceText->SetColor(model.IsAffordable ? PRICE_COLOUR : SHORT_COLOUR);
 }
 
+// ---- UIRecruitmentDetailNode
+
+void UIRecruitmentDetailNode::Describe(Fields& fields) {
+    fields("button", button);
+    fields("characterBG", characterBG);
+    fields("characterFrame", characterFrame);
+    fields("characterIcon", characterIcon);
+}
+
+void UIRecruitmentDetailNode::Init() {
+    button->ButtonClicked.Add(this, &UIRecruitmentDetailNode::OnClicked);
+}
+
+void UIRecruitmentDetailNode::Populate(int nodeIndex, const UIRecruitmentDetailNodeModel& model) {
+    index = nodeIndex;
+    spriteLoader.LoadSprite(characterBG, model.AtlasBGIcon, model.SpriteBGIcon);
+    spriteLoader.LoadSprite(characterFrame, model.AtlasFrameIcon, model.SpriteFrameIcon);
+    spriteLoader.LoadSprite(characterIcon, model.AtlasCharacterIcon, model.SpriteCharacterIcon);
+}
+
 // ---- UIRecruitmentMainPanel
 
 void UIRecruitmentMainPanel::Describe(Fields& fields) {
     BaseUIPageWithAnimation::Describe(fields);
     banners.Describe(fields, "bannerTemplate", "bannerParent");
     rollButtons.Describe(fields, "rollButtonTemplate", "rollButtonParent");
+    detailNodes.Describe(fields, "detailNodeTemplate", "detailNodeParent");
+    fields("detailNodeGroup", detailNodeGroup);
     fields("backgroundImage", backgroundImage);
     fields("characterImage", characterImage);
     fields("nameText", nameText);
@@ -94,6 +117,9 @@ void UIRecruitmentMainPanel::Init() {
         Bind(this, [this](UIRecruitmentBannerButton& row) { row.EventClicked.Relay(this, EventBannerButtonClicked); }));
     rollButtons.OnCreated(
         Bind(this, [this](UIRecruitmentRollButton& row) { row.EventClicked.Relay(this, EventRollButtonClicked); }));
+    detailNodes.OnCreated(Bind(this, [this](UIRecruitmentDetailNode& row) {
+        row.EventClicked.Relay(this, EventDetailCharacterButtonClicked);
+    }));
     detailButton->ButtonClicked.Add(this, &UIRecruitmentMainPanel::OnDetailClicked);
     changeCadetButton->ButtonClicked.Add(this, &UIRecruitmentMainPanel::OnChangeCadetClicked);
     emptyGroup->SetActive(true);
@@ -106,6 +132,7 @@ void UIRecruitmentMainPanel::Dispose() {
             each->ButtonClicked.Remove(this);
     banners.Dispose();
     rollButtons.Dispose();
+    detailNodes.Dispose();
     spriteLoader.Dispose();
 }
 
@@ -141,12 +168,19 @@ void UIRecruitmentMainPanel::SelectBanner(int bannerIndex, const UIRecruitmentMa
     else
         LocalizationHelper::SetLocalizedText(featureNameText, model.ChosenFeatureNameKey);
     detailButton->SetActive(model.IsDetailShown);
+    int nodeIndex = 0;
+    detailNodes.Populate(model.DetailNodes,
+                         [&nodeIndex](UIRecruitmentDetailNode& row, const UIRecruitmentDetailNodeModel& node) {
+                             row.Populate(nodeIndex++, node);
+                         });
+    detailNodeGroup->SetActive(!model.DetailNodes.empty());
     rollButtons.Populate(model.RollButtons);
 }
 
 void UIRecruitmentMainPanel::Depopulate() {
     banners.Clear();
     rollButtons.Clear();
+    detailNodes.Clear();
     spriteLoader.UnloadAll();
 }
 

@@ -54,6 +54,27 @@ private:
     int buttonPos = 0;
 };
 
+/// A featured cadet of the selected campaign; a tap opens the cadet's preview.
+class UIRecruitmentDetailNode : public Component {
+public:
+    Event<int> EventClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose() { spriteLoader.Dispose(); }
+    void Populate(int nodeIndex, const UIRecruitmentDetailNodeModel& model);
+
+private:
+    void OnClicked() { EventClicked(index); }
+
+    Ref<GameButton> button;
+    Ref<Image> characterBG;
+    Ref<Image> characterFrame;
+    Ref<Image> characterIcon;
+    UISimpleAtlasSpriteLoader spriteLoader;
+    int index = 0;
+};
+
 /// The recruitment screen: the banner list, the selected campaign's art and texts, its guarantee and time left, and
 /// the buttons that read about it, change its featured cadet and roll.
 class UIRecruitmentMainPanel : public BaseUIPageWithAnimation {
@@ -62,6 +83,8 @@ public:
     Event<int> EventRollButtonClicked;
     Event<> EventDetailButtonClicked;
     Event<> EventChangeCadetButtonClicked;
+    /// The index of the featured cadet.
+    Event<int> EventDetailCharacterButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -71,6 +94,7 @@ public:
     void Depopulate();
     const RowList<UIRecruitmentBannerButton>& Banners() const { return banners; }
     const RowList<UIRecruitmentRollButton>& RollButtons() const { return rollButtons; }
+    const RowList<UIRecruitmentDetailNode>& DetailNodes() const { return detailNodes; }
 
 private:
     void OnDetailClicked() { EventDetailButtonClicked(); }
@@ -78,6 +102,8 @@ private:
 
     RowList<UIRecruitmentBannerButton> banners;
     RowList<UIRecruitmentRollButton> rollButtons;
+    RowList<UIRecruitmentDetailNode> detailNodes;
+    Ref<SceneObject> detailNodeGroup;
     Ref<Image> backgroundImage;
     Ref<Image> characterImage;
     Ref<Text> nameText;

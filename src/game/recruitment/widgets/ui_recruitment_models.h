@@ -24,6 +24,16 @@ struct UIRecruitmentRollButtonModel {
 };
 
 /// The selected campaign's banner with its texts, art, guarantee and roll buttons.
+/// One featured cadet of a campaign: its portrait over its rarity's ground and frame.
+struct UIRecruitmentDetailNodeModel {
+    std::string AtlasBGIcon;
+    std::string SpriteBGIcon;
+    std::string AtlasFrameIcon;
+    std::string SpriteFrameIcon;
+    std::string AtlasCharacterIcon;
+    std::string SpriteCharacterIcon;
+};
+
 struct UIRecruitmentMainBannerModel {
     std::string NameKey;
     std::string DescriptionKey;
@@ -39,6 +49,8 @@ struct UIRecruitmentMainBannerModel {
     std::string ChosenFeatureNameKey;
     bool IsChangeCadetShown = false;
     bool IsDetailShown = false;
+    /// One node per featured cadet, in the campaign's order.
+    std::vector<UIRecruitmentDetailNodeModel> DetailNodes;
     std::vector<UIRecruitmentRollButtonModel> RollButtons;
 };
 
