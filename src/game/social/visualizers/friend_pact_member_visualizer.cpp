@@ -115,16 +115,16 @@ void FriendPactMemberVisualizer::SpawnPactMemberCharacterSplashArt(const std::st
             splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
             splashArtLoader->Init(friendBGCanvas->L2DHolder());
         }
-        splashArtLoader->Spawn(characterId, friendBGCanvas->CharacterArt().Get(), nullptr);
+        splashArtLoader->SpawnSplashArt(characterId, friendBGCanvas->CharacterArt().Get(), nullptr);
     }
-    // The still art shows within the spawn, so the caller may go on at once.
+    // The caller goes on while the art loads; it shows when complete.
     if (callback)
         callback();
 }
 
 void FriendPactMemberVisualizer::DespawnSplashArt() {
     if (splashArtLoader) {
-        splashArtLoader->Despawn();
+        splashArtLoader->DeSpawnSplashArt();
         splashArtLoader->Dispose();
     }
     splashArtLoader = nullptr;
