@@ -297,6 +297,24 @@ TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {
     WaitUntil([this] { return !Tab().SelectionVisualizer()->Popup(); }, "the selection to close");
 }
 
+// A cadet that the player does not own shows only the bonuses of its set, with no way into the enhance view.
+TEST_F(EnhancementTabJourney, APreviewShowsTheInfoViewAlone) {
+    EnterLobby();
+    Cadets().ShowPreviewCadet(std::string("zenith"));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    Press("PreviewCadetMainPanel/enhancementTab");
+    WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Enhancement; },
+              "the enhancement tab");
+    WaitFor("infoView");
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("infoEmpty"));
+    EXPECT_FALSE(IsVisible("detailsButton"));
+    EXPECT_FALSE(Tab().IsEnhancePanelOpen());
+    if (std::getenv("PELLINOR_PICTURES"))
+        Picture("enhance-tab-preview");
+    Cadets().Hide();
+}
+
 // A refused enhance ends in the error popup; past it, the tab is idle again and the slots are as the server keeps them.
 TEST_F(EnhancementTabJourney, ARefusedEnhanceEndsInAnErrorThatThePlayerGetsPast) {
     OpenEnhancementTab();
