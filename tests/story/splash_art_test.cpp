@@ -47,8 +47,8 @@ TEST_F(SplashArtTest, TheArtTakesThePlaceOfItsScreenAndItsShape) {
 
 TEST_F(SplashArtTest, EachPlacePlaysItsIdleAndArtWithoutAPlaceIsLeftAlone) {
     for (const auto& [place, isCharacterShown, isGroundShown] :
-         {std::tuple{"MainMenuCharSelection", true, false}, std::tuple{"Members", true, true},
-          std::tuple{"HangoutSelection", false, true}}) {
+         {std::tuple{"MainMenuCharSelection", true, false}, std::tuple{"Members", true, false},
+          std::tuple{"MembersFullbody", true, true}, std::tuple{"HangoutSelection", false, true}}) {
         SCOPED_TRACE(place);
         const Ref<UISplashArtImageController> art = SpawnUnder(place);
         art->PlayAnimation();

@@ -10,6 +10,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/splash_art_loader.h"
+#include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/badges/feature_dot_notification_verifiers.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/reward_item_helper.h"
@@ -115,7 +116,12 @@ void FriendPactMemberVisualizer::SpawnPactMemberCharacterSplashArt(const std::st
             splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
             splashArtLoader->Init(friendBGCanvas->L2DHolder());
         }
-        splashArtLoader->SpawnSplashArt(characterId, friendBGCanvas->CharacterArt().Get(), nullptr);
+        // Animated art shows the cadet alone, over this screen's own ground.
+        splashArtLoader->SpawnSplashArt(
+            characterId, friendBGCanvas->CharacterArt().Get(), nullptr, Bind(this, [](Ref<SceneObject> art) {
+                if (const auto controller = art ? art->GetComponent<UISplashArtControllerBase>() : nullptr)
+                    controller->PlayAnimation();
+            }));
     }
     // The caller goes on while the art loads; it shows when complete.
     if (callback)
