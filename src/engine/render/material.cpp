@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include "engine/core/fields.h"
+#include "engine/render/compute.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,20 @@ float Material::GetFloat(std::string_view name) const {
 Vector4 Material::GetVector(const std::string& name) const {
     const auto found = vectors.find(name);
     return found == vectors.end() ? Vector4(0) : found->second;
+}
+
+} // namespace engine
+
+namespace engine {
+
+TexturePtr Material::GetTexture(const std::string& name) const {
+    const auto found = textures.find(name);
+    return found == textures.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<GraphicsBuffer> Material::GetBuffer(const std::string& name) const {
+    const auto found = buffers.find(name);
+    return found == buffers.end() ? nullptr : found->second;
 }
 
 } // namespace engine

@@ -3,12 +3,17 @@
 #include "engine/core/containers.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+#include <memory>
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class GraphicsBuffer;
 
 enum class Shader {
     /// Two bands of light, with rim and outline.
@@ -22,6 +27,9 @@ enum class Shader {
     Shell,
     /// or fading towards the top, like a pillar of light.
     Beam,
+    /// Blades of grass that a kernel wrote into the buffer "_DrawTriangles", coloured from "_BottomTint" at the root
+    /// to "_TopTint" at the tip over the ground in "_TerrainDiffuse".
+    Grass,
 };
 
 /// Laid out in world space, so that it runs on from one mesh to the next. The shader knows these by number.
@@ -54,7 +62,14 @@ public:
     void EnableKeyword(const std::string& keyword) { keywords.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { keywords.erase(keyword); }
 
-    bool IsAdditive() const { return shader >= Shader::Additive; }
+    /// A texture or a buffer that a shader reads by name; empty when none is set.
+    void SetTexture(const std::string& name, TexturePtr value) { textures[name] = std::move(value); }
+    TexturePtr GetTexture(const std::string& name) const;
+    void SetBuffer(const std::string& name, std::shared_ptr<GraphicsBuffer> value) { buffers[name] = std::move(value); }
+    std::shared_ptr<GraphicsBuffer> GetBuffer(const std::string& name) const;
+    const Map<std::string, Vector4>& Vectors() const { return vectors; }
+
+    bool IsAdditive() const { return shader >= Shader::Additive && shader <= Shader::Beam; }
 
     Shader shader = Shader::Toon;
     Color color = Color::WHITE;
@@ -75,6 +90,8 @@ private:
     Map<std::string, float> floats;
     Map<std::string, Vector4> vectors;
     Set<std::string> keywords;
+    Map<std::string, TexturePtr> textures;
+    Map<std::string, std::shared_ptr<GraphicsBuffer>> buffers;
 };
 
 /// A material with an address, for `Renderer::SetMaterial`.

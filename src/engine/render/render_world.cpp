@@ -1,6 +1,7 @@
 #include "engine/render/render_world.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/render/private/view_builder.h"
 #include "engine/render/screen.h"
@@ -15,6 +16,34 @@ float RenderWorld::GetGlobalFloat(const std::string& name, float whenUnset) cons
 Vector4 RenderWorld::GetGlobalVector(const std::string& name) const {
     const auto found = globalVectors.find(name);
     return found == globalVectors.end() ? Vector4(0) : found->second;
+}
+
+void RenderWorld::ForgetEarlierFrames() const {
+    if (queuedFrame == Clock::FrameCount())
+        return;
+    queuedFrame = Clock::FrameCount();
+    dispatches.clear();
+    procedurals.clear();
+}
+
+void RenderWorld::QueueDispatch(ComputeDispatch dispatch) {
+    ForgetEarlierFrames();
+    dispatches.push_back(std::move(dispatch));
+}
+
+void RenderWorld::DrawProceduralIndirect(ProceduralDraw draw) {
+    ForgetEarlierFrames();
+    procedurals.push_back(std::move(draw));
+}
+
+const std::vector<ComputeDispatch>& RenderWorld::QueuedDispatches() const {
+    ForgetEarlierFrames();
+    return dispatches;
+}
+
+const std::vector<ProceduralDraw>& RenderWorld::QueuedProceduralDraws() const {
+    ForgetEarlierFrames();
+    return procedurals;
 }
 
 std::vector<Camera*> RenderWorld::CameraStack() const {
@@ -36,6 +65,7 @@ Frame RenderWorld::BuildFrame() const {
     Service<AnimationSystem>().ShowPoses();
     std::vector<CanvasDraw> canvases;
     EventCollectCanvases(canvases);
+    frame.dispatches = QueuedDispatches();
     for (const Camera* camera : CameraStack())
         ViewBuilder::Build(frame.views.emplace_back(), *this, *camera, frame.size, canvases);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/containers.h"
 #include "engine/core/event.h"
+#include "engine/render/compute.h"
 #include "engine/render/draw_list.h"
 
 #include <string>
@@ -31,6 +32,13 @@ public:
     void DisableKeyword(const std::string& keyword) { keywords.erase(keyword); }
     bool IsKeywordEnabled(const std::string& keyword) const { return keywords.contains(keyword); }
 
+    /// Kernels and procedural draws are kept for the frame in which they are queued, and drawn with it.
+    void QueueDispatch(ComputeDispatch dispatch);
+    void DrawProceduralIndirect(ProceduralDraw draw);
+    /// Of this frame.
+    const std::vector<ComputeDispatch>& QueuedDispatches() const;
+    const std::vector<ProceduralDraw>& QueuedProceduralDraws() const;
+
     /// The base camera that is shown, if any, then the overlay cameras.
     std::vector<Camera*> CameraStack() const;
     Frame BuildFrame() const;
@@ -49,6 +57,12 @@ private:
     Map<std::string, float> globalFloats;
     Map<std::string, Vector4> globalVectors;
     Set<std::string> keywords;
+
+    /// Empties what an earlier frame queued.
+    void ForgetEarlierFrames() const;
+    mutable int64_t queuedFrame = -1;
+    mutable std::vector<ComputeDispatch> dispatches;
+    mutable std::vector<ProceduralDraw> procedurals;
 };
 
 } // namespace engine

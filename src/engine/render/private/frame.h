@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/compute.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -74,6 +75,8 @@ struct View {
     DrawList sky;
     std::vector<MeshDraw> solids;
     std::vector<BlendedDraw> blended;
+    /// Drawn with the solids.
+    std::vector<ProceduralDraw> procedurals;
     /// Holds the lists that are made for this view alone.
     std::deque<DrawList> lists;
 };
@@ -82,6 +85,8 @@ struct Frame {
     glm::ivec2 size{1, 1};
     float renderScale = 1;
     Antialiasing antialiasing = Antialiasing::None;
+    /// Run before the views are drawn.
+    std::vector<ComputeDispatch> dispatches;
     std::deque<View> views;
     std::vector<CanvasDraw> overlays;
 };

@@ -58,6 +58,21 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
         throw std::runtime_error(fmt::format("A shader does not link: {}", message));
 }
 
+Program::Program(std::string_view compute) : name(glCreateProgram()) {
+    AttachShader(name, GL_COMPUTE_SHADER, "", compute);
+    glLinkProgram(name);
+    GLint isLinked = 0;
+    char message[2048] = "";
+    glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+    glGetProgramInfoLog(name, sizeof message, nullptr, message);
+    if (!isLinked)
+        throw std::runtime_error(fmt::format("A compute shader does not link: {}", message));
+}
+
+void Program::Set(const char* uniform, Vector4 value) const {
+    glUniform4fv(glGetUniformLocation(name, uniform), 1, &value.x);
+}
+
 void Program::Set(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(name, uniform), value);
 }

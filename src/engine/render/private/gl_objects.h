@@ -30,6 +30,8 @@ class Program {
 public:
     /// Throws with the compiler's message when a shader does not build.
     Program(std::string_view vertex, std::string_view fragment, std::string_view defines = "");
+    /// A compute program.
+    explicit Program(std::string_view compute);
     ~Program() { glDeleteProgram(name); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -39,6 +41,8 @@ public:
     void Set(const char* uniform, Vector2 value) const;
     void Set(const char* uniform, Vector3 value) const;
     void Set(const char* uniform, const Matrix4& value) const;
+    void Set(const char* uniform, Vector4 value) const;
+    GLint Location(const char* uniform) const { return glGetUniformLocation(name, uniform); }
 
 private:
     GLuint name;

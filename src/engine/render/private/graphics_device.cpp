@@ -1,5 +1,6 @@
 #include "engine/render/private/graphics_device.h"
 
+#include "engine/render/private/grass_shaders.h"
 #include "engine/render/private/shaders.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -42,6 +43,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
     drawCalls = 0;
     textures.BeginFrame();
     output.Prepare(frame.size);
+    RunDispatches(frame);
 
     // Canvases stay at full resolution, so only a view without them is scaled or smoothed afterwards.
     const auto isScaled = [&](const View& view) {
@@ -128,6 +130,7 @@ void GraphicsDevice::DrawView(const View& view, const gl::Target& destination) {
     (view.solids.empty() ? glDisable : glEnable)(GL_DEPTH_TEST);
 
     DrawSolids(view);
+    DrawProcedurals(view);
     glDepthMask(GL_FALSE);
     // The sky comes after the solids so that none of it is shaded in vain.
     flatToClip = Matrix4(1);
@@ -176,6 +179,121 @@ void GraphicsDevice::DrawBlended(const View& view) {
         DrawInstances(draw.mesh.key);
     }
     Flush();
+}
+
+GLuint GraphicsDevice::Send(const GraphicsBufferPtr& buffer) {
+    const GraphicsBuffer* key = buffer.get();
+    std::unique_ptr<DeviceBuffer>& entry = buffers[key];
+    if (!entry || entry->source.lock() != buffer) {
+        entry = std::make_unique<DeviceBuffer>();
+        entry->source = buffer;
+        const bool isAppend = buffer->GetTarget() == GraphicsBuffer::Target::Append;
+        glBindBuffer(GL_SHADER_STORAGE_BUFFER, entry->name);
+        glBufferData(GL_SHADER_STORAGE_BUFFER,
+                     GLsizeiptr(buffer->SizeInBytes() + (isAppend ? shaders::GRASS_TRIANGLE_HEADER_BYTES : 0)), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    const bool isCounted = buffer->GetTarget() != GraphicsBuffer::Target::Structured;
+    if (entry->revision == buffer->Revision() && !(isCounted && !sentThisFrame.contains(key)))
+        return entry->name;
+    sentThisFrame.insert(key);
+    entry->revision = buffer->Revision();
+    glBindBuffer(GL_SHADER_STORAGE_BUFFER, entry->name);
+    if (buffer->GetTarget() == GraphicsBuffer::Target::Append) {
+        const uint32_t counter = buffer->CounterValue();
+        glBufferSubData(GL_SHADER_STORAGE_BUFFER, 0, sizeof counter, &counter);
+    } else if (!buffer->Bytes().empty()) {
+        glBufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GLsizeiptr(buffer->Bytes().size()), buffer->Bytes().data());
+    }
+    return entry->name;
+}
+
+void GraphicsDevice::RunDispatches(const Frame& frame) {
+    sentThisFrame.clear();
+    std::erase_if(buffers, [](const auto& entry) { return entry.second->source.expired(); });
+    if (frame.dispatches.empty())
+        return;
+    constexpr std::pair<const char*, int> BINDINGS[] = {{"_SourceVertices", shaders::GRASS_SOURCE_BINDING},
+                                                        {"_DrawTriangles", shaders::GRASS_TRIANGLES_BINDING},
+                                                        {"_IndirectArgsBuffer", shaders::GRASS_ARGUMENTS_BINDING},
+                                                        {"_VisibleIDBuffer", shaders::GRASS_VISIBLE_BINDING}};
+    for (const ComputeDispatch& dispatch : frame.dispatches) {
+        const ComputeShader& shader = dispatch.shader;
+        if (shader.Program() != "grass")
+            continue;
+        const gl::Program& program =
+            computePrograms.try_emplace(shader.Program(), shaders::GRASS_COMPUTE).first->second;
+        program.Use();
+        meshProgram = nullptr;
+        bool isComplete = true;
+        for (const auto& [name, binding] : BINDINGS) {
+            const GraphicsBufferPtr buffer = shader.GetBuffer(dispatch.kernel, name);
+            if (!buffer) {
+                isComplete = false;
+                break;
+            }
+            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(binding), Send(buffer));
+            if (buffer->GetTarget() == GraphicsBuffer::Target::Append)
+                glUniform1ui(program.Location("triangleCapacity"), GLuint(buffer->Count()));
+        }
+        if (!isComplete)
+            continue;
+        for (const auto& [name, value] : shader.Floats())
+            glUniform1f(program.Location(name.c_str()), value);
+        for (const auto& [name, value] : shader.Ints())
+            glUniform1i(program.Location(name.c_str()), value);
+        for (const auto& [name, value] : shader.Vectors())
+            glUniform4fv(program.Location(name.c_str()), 1, &value.x);
+        for (const auto& [name, value] : shader.Matrices())
+            glUniformMatrix4fv(program.Location(name.c_str()), 1, GL_FALSE, &value[0].x);
+        for (const auto& [name, values] : shader.VectorArrays()) {
+            const auto count = std::min<GLsizei>(GLsizei(values.size()), shaders::GRASS_MAX_INTERACTORS);
+            if (count > 0)
+                glUniform4fv(program.Location(name.c_str()), count, &values.front().x);
+        }
+        glDispatchCompute(GLuint(std::max(dispatch.groups.x, 0)), GLuint(std::max(dispatch.groups.y, 0)),
+                          GLuint(std::max(dispatch.groups.z, 0)));
+    }
+    glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT);
+}
+
+void GraphicsDevice::DrawProcedurals(const View& view) {
+    if (view.procedurals.empty())
+        return;
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    for (const ProceduralDraw& draw : view.procedurals) {
+        const GraphicsBufferPtr triangles = draw.material.GetBuffer("_DrawTriangles");
+        if (draw.material.shader != Shader::Grass || !triangles || !draw.arguments)
+            continue;
+        const gl::Program& program = UseProgram(shaders::GRASS_VERTEX, shaders::GRASS_FRAGMENT, "");
+        program.Set("toClip", view.worldToClip);
+        program.Set("eye", view.position);
+        program.Set("forward", view.forward);
+        program.Set("toLight", view.lighting.toLight);
+        program.Set("light", view.lighting.light);
+        program.Set("ambient", view.lighting.ambient);
+        program.Set("fog", view.lighting.fog);
+        program.Set("fogRange", view.lighting.fogRange);
+        for (const char* name : {"_TopTint", "_BottomTint", "_OrthographicCamPosTerrain"})
+            program.Set(name, draw.material.GetVector(name));
+        program.Set("_OrthographicCamSizeTerrain", draw.material.GetFloat("_OrthographicCamSizeTerrain"));
+        const TexturePtr terrain = draw.material.GetTexture("_TerrainDiffuse");
+        if (terrain && terrain->Width() > 0) {
+            const TextureCache::Slot slot = textures.Find(terrain);
+            glBindTexture(GL_TEXTURE_2D, slot.name);
+            program.Set("terrainSlot", Vector4(slot.offset, slot.scale));
+        }
+        program.Set("hasTerrain", terrain && terrain->Width() > 0 ? 1.0f : 0.0f);
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, shaders::GRASS_TRIANGLES_BINDING, Send(triangles));
+        glBindBuffer(GL_DRAW_INDIRECT_BUFFER, Send(draw.arguments));
+        glBindVertexArray(emptyLayout);
+        glDrawArraysIndirect(GL_TRIANGLES, reinterpret_cast<const void*>(intptr_t(draw.argumentsOffset)));
+        glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
+        drawCalls++;
+    }
+    glEnable(GL_CULL_FACE);
 }
 
 const gl::Program& GraphicsDevice::UseProgram(const char* vertex, const char* fragment, const std::string& defines) {

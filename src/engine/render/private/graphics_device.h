@@ -5,6 +5,7 @@
 #include "engine/render/private/texture_cache.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -27,6 +28,17 @@ private:
         gl::Name layout{gl::Kind::VertexArray}, vertices{gl::Kind::Buffer}, indices{gl::Kind::Buffer};
     };
 
+    struct DeviceBuffer {
+        std::weak_ptr<GraphicsBuffer> source;
+        gl::Name name{gl::Kind::Buffer};
+        uint64_t revision = 0;
+    };
+
+    /// Sends what changed, and the counters of append and argument buffers once in each frame.
+    GLuint Send(const GraphicsBufferPtr& buffer);
+    void RunDispatches(const Frame& frame);
+    void DrawProcedurals(const View& view);
+
     void DrawView(const View& view, const gl::Target& destination);
     void DrawSolids(const View& view);
     void DrawBlended(const View& view);
@@ -47,6 +59,9 @@ private:
     const gl::Program& UseProgram(const char* vertex, const char* fragment, const std::string& defines);
 
     std::map<std::pair<const char*, std::string>, gl::Program> programs;
+    std::map<std::string, gl::Program> computePrograms;
+    std::map<const GraphicsBuffer*, std::unique_ptr<DeviceBuffer>> buffers;
+    std::set<const GraphicsBuffer*> sentThisFrame;
     std::map<const Mesh::Geometry*, Buffers> meshes;
     TextureCache textures;
     gl::Target output, multisampled, scaled;

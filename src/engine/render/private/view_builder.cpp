@@ -46,6 +46,11 @@ void ViewBuilder::Build(View& view, const RenderWorld& world, const Camera& came
         if (builder.SeesLayerOf(*renderer) && !renderer->IsHiddenByModel())
             renderer->Collect(builder);
     }
+    for (const ProceduralDraw& draw : world.QueuedProceduralDraws()) {
+        if (camera.CullingMask().Contains(draw.layer) && builder.frustum.Intersects(draw.bounds) &&
+            draw.shadows != ShadowCasting::ShadowsOnly)
+            view.procedurals.push_back(draw);
+    }
     builder.Sort();
 }
 

@@ -296,6 +296,7 @@ Routine StageManager::DoSetupStageProcess(LoadProgressCallback onProgress) {
 void StageManager::PlaceSubstage(int chainIndex, SubstageContainer& substage) {
     substageLookup[chainIndex] = &substage;
     substage.Initialize(substageDataList[chainIndex]->DivisionAmount);
+    substage.StartCreatingGrasses();
     latestSubstage = &substage;
 }
 

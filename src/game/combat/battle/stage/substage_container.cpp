@@ -4,6 +4,13 @@
 #include "game/combat/battle/stage/formations_holder.h"
 #include "game/combat/battle/stage/substage_detector.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/assets/asset_manager.h"
+#include "game/settings/base_graphics_settings.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/graphics_sub_settings.h"
+#include "game/settings/rendering/grass_compute_script.h"
+#include "game/settings/rendering/render_terrain_map.h"
 
 namespace pellinor {
 
@@ -17,6 +24,11 @@ constexpr Logger LOG("{0}| ", "SubstageContainer");
 
 } // namespace
 
+void GrassInfo::Describe(Fields& fields) {
+    fields("GrassTemplate", GrassTemplate);
+    fields("GrassParent", GrassParent);
+}
+
 void SubstageContainer::Describe(Fields& fields) {
     fields.Optional("stageHolder", stageHolder);
     fields("walkableCollider", walkableCollider);
@@ -24,6 +36,12 @@ void SubstageContainer::Describe(Fields& fields) {
     fields.Optional("bossSpawnPoint", bossSpawnPoint);
     fields.Optional("playerStartSideVector", playerStartSideVector);
     fields.Optional("enemyStartSideVector", enemyStartSideVector);
+    fields.Optional("grassInfos", grassInfos);
+    fields.Optional("renderTerrainMap", renderTerrainMap);
+}
+
+void SubstageContainer::OnCreated() {
+    createGrassOperations.resize(grassInfos.size());
 }
 
 void SubstageContainer::Initialize(int divisionAmount) {
@@ -40,6 +58,7 @@ void SubstageContainer::Initialize(int divisionAmount) {
 void SubstageContainer::Dispose() {
     divisionZPositions.clear();
     divisionSize = 0;
+    grasses.clear();
 }
 
 void SubstageContainer::OnRent() {
@@ -49,7 +68,84 @@ void SubstageContainer::OnRent() {
 }
 
 void SubstageContainer::OnReturn() {
+    grassCreation.Stop();
+    DestroyGrasses();
     GetSceneObject()->SetActive(false);
+}
+
+namespace {
+
+/// Medium when no settings service is running, as on a first start.
+GraphicQualityEnum EnvironmentQuality() {
+    const Ref<GraphicSettingsManager> graphics = SharedContext::Get<GraphicSettingsManager>();
+    const Ref<BaseGraphicsSettings> environment =
+        graphics ? graphics->TryGetSubGraphicSetting(EnvironmentQualitySettings::SETTING_NAME) : nullptr;
+    const auto current = environment ? environment->TryGetCurrentSetting<GraphicQualityEnum>() : std::nullopt;
+    return current ? current->Value : GraphicQualityEnum::Medium;
+}
+
+} // namespace
+
+void SubstageContainer::StartCreatingGrasses() {
+    if (!grassInfos.empty() && !grassCreation.IsRunning())
+        grassCreation.Restart(CreateGrassesRoutine(), this);
+}
+
+Routine SubstageContainer::CreateGrassesRoutine() {
+    if (isGrassesCreationDone) {
+        LOG.Info("Grass already create:{}", GetSceneObject()->Name());
+        co_return;
+    }
+    if (EnvironmentQuality() < MINIMUM_GRASS_ENABLE_GRAPHICS) {
+        isGrassesCreationDone = true;
+        EventGrassesCreated();
+        co_return;
+    }
+    const Ref<AssetManager> assets = SharedContext::Get<AssetManager>();
+    createGrassOperations.resize(grassInfos.size());
+    auto outstanding = MakeShared<int>(0);
+    for (size_t i = 0; i < grassInfos.size() && assets; i++) {
+        const GrassInfo& info = grassInfos[i];
+        ++*outstanding;
+        createGrassOperations[i] = assets->InstantiateAsync<GrassComputeScript>(
+            info.GrassTemplate, info.GrassParent ? info.GrassParent.Get() : GetTransform(),
+            Bind(this, [this, outstanding](Ref<GrassComputeScript> grass) {
+                --*outstanding;
+                if (!grass) {
+                    LOG.Error("CreateGrassesRoutine: Result are null from instantiate callback");
+                    return;
+                }
+                grasses.push_back(grass);
+                grass->SetCamera(renderTerrainMap ? renderTerrainMap->CamToDrawWith().Get() : nullptr);
+                grass->MainSetup(true);
+            }));
+    }
+    co_await WaitUntil([outstanding] { return *outstanding <= 0; });
+    co_await NextFrame();
+    co_await WaitUntil([this] {
+        return std::ranges::all_of(grasses, [](const Ref<GrassComputeScript>& grass) {
+            return !grass || grass->InstantiatedMaterial() != nullptr;
+        });
+    });
+    if (renderTerrainMap) {
+        renderTerrainMap->SetSubstageContainer(this);
+        renderTerrainMap->SetUpCam();
+        renderTerrainMap->DrawDiffuseMap();
+    }
+    isGrassesCreationDone = true;
+    EventGrassesCreated();
+}
+
+void SubstageContainer::DestroyGrasses() {
+    for (Shared<AssetHandleBase>& operation : createGrassOperations) {
+        // Releasing a finished creation destroys its object; releasing one under way cancels it.
+        if (operation)
+            operation->Release();
+        operation = nullptr;
+    }
+    grasses.clear();
+    isGrassesCreationDone = false;
+    EventGrassesDestroyed();
 }
 
 Bounds SubstageContainer::WalkableBounds() const {

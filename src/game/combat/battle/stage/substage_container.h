@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/services/settings/graphic_quality_enum.h"
 
 namespace engine {
 class Collider;
@@ -9,11 +10,30 @@ class Collider;
 namespace pellinor {
 
 class EnemySpawnPointTemplate;
+class GrassComputeScript;
+class RenderTerrainMap;
+class AssetHandleBase;
 
-/// One piece of walkable ground, cut into divisions along z. Its origin lies at its near edge.
+/// Grass to create on a sub-stage: a grass field's template and where to put it.
+struct GrassInfo {
+    std::string GrassTemplate;
+    Ref<Transform> GrassParent;
+
+    void Describe(Fields& fields);
+};
+
+/// One piece of walkable ground, cut into divisions along z, with the grass that grows on it. Its origin lies at its
+/// near edge.
 class SubstageContainer : public Component {
 public:
+    /// The lowest environment quality at which grass is created.
+    static constexpr GraphicQualityEnum MINIMUM_GRASS_ENABLE_GRAPHICS = GraphicQualityEnum::Medium;
+
+    Event<> EventGrassesCreated;
+    Event<> EventGrassesDestroyed;
+
     void Describe(Fields& fields) override;
+    void OnCreated() override;
     void Initialize(int divisionAmount);
     void Dispose();
     void OnRent();
@@ -39,6 +59,16 @@ public:
     const std::string& AssetPath() const { return assetPath; }
     void SetAssetPath(std::string path) { assetPath = std::move(path); }
 
+    /// Creates the grass fields when the environment quality allows, sets them up on the terrain map's camera, waits
+    /// for their materials and then draws the terrain map.
+    Routine CreateGrassesRoutine();
+    /// Starts the creation on this sub-stage, once it has been placed.
+    void StartCreatingGrasses();
+    void DestroyGrasses();
+    const std::vector<Ref<GrassComputeScript>>& Grasses() const { return grasses; }
+    bool IsGrassesCreationDone() const { return isGrassesCreationDone; }
+    const Ref<RenderTerrainMap>& GetRenderTerrainMap() const { return renderTerrainMap; }
+
 private:
     Ref<SceneObject> stageHolder;
     Ref<Collider> walkableCollider;
@@ -46,6 +76,13 @@ private:
     Ref<Transform> bossSpawnPoint;
     Vector3 playerStartSideVector{0, 0, -1};
     Vector3 enemyStartSideVector{0, 0, 1};
+
+    std::vector<GrassInfo> grassInfos;
+    Ref<RenderTerrainMap> renderTerrainMap;
+    std::vector<Shared<AssetHandleBase>> createGrassOperations;
+    std::vector<Ref<GrassComputeScript>> grasses;
+    bool isGrassesCreationDone = false;
+    RoutineSlot grassCreation;
 
     /// The far end of each, from the near edge.
     std::vector<float> divisionZPositions;

@@ -1,0 +1,94 @@
+#include "engine/core/service.h"
+#include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/substage_container.h"
+#include "game/combat/battle/stage/transparent_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "game/operation/gameplay_progression_manager.h"
+#include "game/settings/graphic_settings_manager.h"
+#include "game/settings/rendering/grass_compute_script.h"
+#include "game/settings/rendering/render_terrain_map.h"
+#include "journeys/lobby_journey.h"
+
+namespace pellinor {
+namespace {
+
+/// The ground of a battle: its grass and the scenery that fades out of the camera's way.
+class BattleStageJourney : public LobbyJourney {
+protected:
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    void EnterFight() {
+        EnterLobby();
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::Mission);
+        GameModeManager& modes = *Game().GetGameModeManager();
+        modes.SelectMode(GameModeEnum::Mission);
+        const Ref<BaseGameModeHandler> handler = modes.GameModeHandler();
+        ASSERT_TRUE(handler && handler->TrySetupSelectStageInfo("exped_01_n_01"));
+        handler->StartSelectedStage(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main));
+        AwaitBackend();
+        Game().InvokeTransitionToGameplaying();
+        WaitUntil(
+            [] {
+                return SharedContext::Get<GameplayController>() &&
+                       SharedContext::Get<GameplayController>()->IsCombatState();
+            },
+            "the fight", 60);
+    }
+    static std::vector<Ref<SubstageContainer>> PlacedSubstages() {
+        std::vector<Ref<SubstageContainer>> placed = FindComponents<SubstageContainer>();
+        std::erase_if(placed,
+                      [](const Ref<SubstageContainer>& substage) { return !substage->IsGrassesCreationDone(); });
+        return placed;
+    }
+};
+
+TEST_F(BattleStageJourney, TheStagesGrowGrassColouredFromTheirGroundAndDrawItEveryFrame) {
+    EnterFight();
+    const std::vector<Ref<SubstageContainer>> placed = PlacedSubstages();
+    ASSERT_FALSE(placed.empty());
+    for (const Ref<SubstageContainer>& substage : placed) {
+        ASSERT_EQ(substage->Grasses().size(), 1u);
+        const Ref<GrassComputeScript>& grass = substage->Grasses().front();
+        ASSERT_TRUE(grass && grass->IsInitialized());
+        EXPECT_TRUE(grass->InstantiatedMaterial()->GetTexture("_TerrainDiffuse"));
+        EXPECT_EQ(grass->InstantiatedMaterial()->GetFloat("_OrthographicCamSizeTerrain"), 18);
+    }
+    Frame();
+    EXPECT_GE(Service<RenderWorld>().QueuedDispatches().size(), 1u);
+    EXPECT_EQ(Service<RenderWorld>().QueuedDispatches().size(), Service<RenderWorld>().QueuedProceduralDraws().size());
+    Picture("battle-stage-grass");
+}
+
+// The gate over the courtyard's path stands between the camera and the fight beyond it.
+TEST_F(BattleStageJourney, AGateBetweenTheCameraAndTheFightFadesWhileItHidesSomeone) {
+    EnterFight();
+    const auto fadedGates = [] {
+        int faded = 0;
+        for (const Ref<TransparentObjectController>& gate : FindComponents<TransparentObjectController>()) {
+            const std::vector<Ref<Renderer>> parts = gate->GetComponentsInChildren<Renderer>();
+            faded += std::ranges::any_of(parts, [](const Ref<Renderer>& part) {
+                return part->GetMaterial().GetFloat("_TransParentFX") < 0.5f &&
+                       part->GetMaterial().GetFloat("_DisableAlpha") == 0;
+            });
+        }
+        return faded;
+    };
+    WaitUntil([&] { return fadedGates() > 0; }, "a faded gate", 30);
+    Seconds(0.3);
+    Picture("battle-stage-gate-faded");
+    EXPECT_EQ(fadedGates(), 1) << "only the gate in the way fades";
+}
+
+} // namespace
+} // namespace pellinor
