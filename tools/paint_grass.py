@@ -26,15 +26,15 @@ SETTINGS = {
 }
 
 
-def points(name, spec):
+def points(name, field):
     generator = random.Random(name)
     found = []
-    for x0, x1, z0, z1, y, density in spec["patches"]:
+    for x0, x1, z0, z1, y, density in field["patches"]:
         for _ in range(int((x1 - x0) * (z1 - z0) * density)):
             x, z = generator.uniform(x0, x1), generator.uniform(z0, z1)
             width = generator.uniform(0.1, 0.16)
-            height = generator.uniform(*spec["height"])
-            tint = generator.uniform(*spec["tint"])
+            height = generator.uniform(*field["height"])
+            tint = generator.uniform(*field["tint"])
             found.append(f"{x:.2f} {y:.2f} {z:.2f} 0 1 0 {width:.2f} {height:.2f} {tint:.2f} {tint:.2f} {tint:.2f}")
     return found
 
@@ -44,9 +44,9 @@ def main():
              " painted points. -->", "<assets>",
              '  <ComputeShaderAsset address="GrassCompute" program="grass"/>',
              '  <MaterialAsset address="GrassMaterial" shader="Grass"/>']
-    for name, spec in FIELDS.items():
+    for name, field in FIELDS.items():
         top, bottom = SETTINGS[name]
-        painted = points(name, spec)
+        painted = points(name, field)
         lines.append(f'  <SO_GrassSettings address="GrassSettings_{name}" shaderToUse="GrassCompute"'
                      f' materialToUse="GrassMaterial" bladeRadius="0.22" bladeForwardAmount="0.3"'
                      f' allowedBladesPerVertex="2" allowedSegmentsPerBlade="2" MaxHeight="0.9" MaxWidth="0.2"'
