@@ -13,6 +13,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/shared_context.h"
@@ -107,6 +108,7 @@ void OperationExpeditionState::OnPageLoaded(bool isLoaded) {
     expeditionVisualizer->ShowUIExpedition();
     if (operationMenuVisualizer)
         operationMenuVisualizer->DisableUI();
+    GameEvents::Raise(GameEventKeys::Expedition::SHOWED_MAIN_PANEL);
     // Back from a battle or a trip out of the squad screen: the squad screen opens again where the player left it.
     const bool isNavigated = !chapterIDNavigationData.empty() && !actIDNavigationData.empty();
     if (isNavigated && squadMenuNavigationData && squadMenuNavigationData->SquadMenuType)
@@ -350,6 +352,9 @@ void OperationExpeditionState::Subscribe() {
     ExpeditionVisualizer& view = *expeditionVisualizer;
     subscriptions.Add(view.EventActSelected, this, &OperationExpeditionState::SelectAct);
     subscriptions.Add(view.EventEnterActButtonClicked, this, &OperationExpeditionState::EnterAct);
+    // A tutorial presses the enter button through the game event.
+    GameEvents::Listen(subscriptions, GameEventKeys::Expedition::ENTER_BUTTON_CLICKED, this,
+                       [this](const std::any&) { EnterAct(); });
     subscriptions.Add(view.EventSweepButtonClicked, this, &OperationExpeditionState::SweepAct);
     subscriptions.Add(view.EventIncreaseSweepPointerDown, this, [this] { StartSweepCountRepeat(1); });
     subscriptions.Add(view.EventIncreaseSweepPointerUp, this, [this] { StopSweepCountRepeat(1); });

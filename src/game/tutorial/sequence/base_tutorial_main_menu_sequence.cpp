@@ -18,7 +18,7 @@ struct SnapPointRow {
 
 const Map<GameModeEnum, SnapPointRow>& AssaultSnapPoints() {
     static const Map<GameModeEnum, SnapPointRow> TABLE = {
-        {GameModeEnum::Mission, {{1, 1, 0, 1}}},
+        {GameModeEnum::Mission, {{0, 0, 0, 0}}},
         {GameModeEnum::AnimaHarvest, {{0, 0, 0, 0}}},
         {GameModeEnum::TacticalDrill, {{0, 0, 0, 0}}},
         {GameModeEnum::Blitz, {{0, 0, 0, 0}}},
@@ -27,7 +27,7 @@ const Map<GameModeEnum, SnapPointRow>& AssaultSnapPoints() {
 }
 
 const Map<StoryTypeEnum, SnapPointRow>& StorySnapPoints() {
-    static const Map<StoryTypeEnum, SnapPointRow> TABLE = {{StoryTypeEnum::SideStory, {{0, 0, 0, 0}}}};
+    static const Map<StoryTypeEnum, SnapPointRow> TABLE = {{StoryTypeEnum::SideStory, {{1, 1, 1, 1}}}};
     return TABLE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/tutorial_squad_sequence.h"
 
 namespace pellinor {
 
@@ -17,7 +18,7 @@ void Add(std::vector<Owned<BaseTutorialSequence>>& sequences, GameController& ga
 // One line per sequence, at its place in the order.
 std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController& gameController) {
     std::vector<Owned<BaseTutorialSequence>> sequences;
-    (void)gameController;
+    Add<TutorialSquadSequence>(sequences, gameController);
     return sequences;
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr Logger LOG = Logger("TutorialDialogVisualizer| ").On(LogChannel::All);
 constexpr Logger PANEL_LOG = Logger("UITutorialDialogPanel| ").On(LogChannel::All);
-/// The size of a spot when the request gives none, in canvas units.
-constexpr Vector2 DEFAULT_HIGHLIGHT_SIZE{240, 240};
 
 std::string ReplaceWrittenLineBreaks(std::string text) {
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
@@ -149,65 +147,24 @@ void UITutorialDialogPanel::SetContinueButtonActiveStatus(bool isActive) {
 }
 
 void UITutorialOverlayCanvas::Describe(Fields& fields) {
-    BaseUICanvas::Describe(fields);
+    UITutorialCanvas::Describe(fields);
     fields("tutorialDialogPanel", tutorialDialogPanel);
-    fields("blackOverlay", blackOverlay);
-    fields("highlightContainer", highlightContainer);
-    fields("squareHighlightContainer", squareHighlightContainer);
 }
 
 void UITutorialOverlayCanvas::Init() {
     if (isInitialized)
         return;
-    tutorialDialogPanel->Init();
     isInitialized = true;
+    tutorialDialogPanel->Init();
+    UITutorialCanvas::Init();
 }
 
 void UITutorialOverlayCanvas::Dispose() {
     if (!isInitialized)
         return;
-    tutorialDialogPanel->Dispose();
-    HideHighlight(false);
-    HideHighlight(true);
     isInitialized = false;
-}
-
-// The first child of a container is the spot that each position copies.
-void UITutorialOverlayCanvas::ShowHighlight(const HighlightInfoModel& model, bool isSquare) {
-    HideHighlight(isSquare);
-    const Ref<SceneObject>& container = isSquare ? squareHighlightContainer : highlightContainer;
-    std::vector<Ref<SceneObject>>& spots = isSquare ? squareHighlightSpots : highlightSpots;
-    Transform* spotTemplate = container->GetTransform()->GetChild(0);
-    const Ref<Camera> camera = Camera::Main();
-    const Vector2 canvasSize = GetCanvasRectTransform()->Size();
-    for (const Vector3& target : model.HighlightTargetsPosition().value_or(std::vector<Vector3>{})) {
-        Vector2 offset(target.x, target.y);
-        if (model.IsWorldObject() && camera) {
-            const Vector3 screen = camera->WorldToViewportPoint(target);
-            offset = (Vector2(screen.x, screen.y) - Vector2(0.5f)) * canvasSize;
-        }
-        const Ref<SceneObject> spot = Instantiate(spotTemplate->GetSceneObject(), container->GetTransform());
-        auto* rect = static_cast<RectTransform*>(spot->GetTransform());
-        rect->SetAnchoredPosition(offset);
-        rect->SetSizeDelta(model.HighlightSize().value_or(DEFAULT_HIGHLIGHT_SIZE));
-        if (const Ref<GameButton> button = spot->GetComponent<GameButton>())
-            button->SetInteractable(model.IsShowHighlightButton());
-        spot->SetActive(true);
-        spots.push_back(spot);
-    }
-    container->SetActive(true);
-}
-
-void UITutorialOverlayCanvas::HideHighlight(bool isSquare) {
-    std::vector<Ref<SceneObject>>& spots = isSquare ? squareHighlightSpots : highlightSpots;
-    for (const Ref<SceneObject>& spot : spots)
-        Destroy(spot.Get());
-    spots.clear();
-    (isSquare ? squareHighlightContainer : highlightContainer)->SetActive(false);
-}
-
-int UITutorialOverlayCanvas::ShownHighlightCount(bool isSquare) const {
-    return static_cast<int>((isSquare ? squareHighlightSpots : highlightSpots).size());
+    tutorialDialogPanel->Dispose();
+    UITutorialCanvas::Dispose();
 }
 
 void TutorialDialogVisualizer::Load(std::optional<UIConfigurationEnum> overriddenConfigurationEnum) {
@@ -359,22 +316,22 @@ void TutorialDialogVisualizer::HideBlackOverlay() {
 
 void TutorialDialogVisualizer::ShowHighlightOverlay(const HighlightInfoModel& model) {
     if (HasCanvas("ShowHighlightOverlay"))
-        mainCanvas->ShowHighlight(model, false);
+        mainCanvas->ShowHighlightOverlay(model);
 }
 
 void TutorialDialogVisualizer::HideHighlightOverlay() {
     if (HasCanvas("HideHighlightOverlay"))
-        mainCanvas->HideHighlight(false);
+        mainCanvas->HideHighlightOverlay();
 }
 
 void TutorialDialogVisualizer::ShowSquareHighlightOverlay(const HighlightInfoModel& model) {
     if (HasCanvas("ShowSquareHighlightOverlay"))
-        mainCanvas->ShowHighlight(model, true);
+        mainCanvas->ShowSquareHighlightOverlay(model);
 }
 
 void TutorialDialogVisualizer::HideSquareHighlightOverlay() {
     if (HasCanvas("HideSquareHighlightOverlay"))
-        mainCanvas->HideHighlight(true);
+        mainCanvas->HideSquareHighlightOverlay();
 }
 
 void TutorialDialogVisualizer::SetContinueButtonActiveStatus(bool isActive) {

@@ -2,12 +2,11 @@
 
 #include "engine/core/guid.h"
 #include "game/data/records/dialog_data.h"
+#include "game/tutorial/ui/ui_tutorial_canvas.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/ui_kit.h"
 
 namespace pellinor {
-
-class HighlightInfoModel;
 
 /// One line's place and portrait.
 struct UITutorialDialogModel {
@@ -74,30 +73,18 @@ private:
     bool isInitialized = false;
 };
 
-/// The one tutorial canvas: the dark layer, the highlights and the dialog panel over the real screen.
-class UITutorialOverlayCanvas : public BaseUICanvas {
+/// The one tutorial canvas that every tutorial page shares: the dark layer, the highlights and the dialog panel over
+/// the real screen.
+class UITutorialOverlayCanvas : public UITutorialCanvas {
 public:
     void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
     bool IsInitialized() const { return isInitialized; }
     const Ref<UITutorialDialogPanel>& TutorialDialogPanel() const { return tutorialDialogPanel; }
 
-    void ShowBlackOverlay() { blackOverlay->SetActive(true); }
-    void HideBlackOverlay() { blackOverlay->SetActive(false); }
-    bool IsBlackOverlayShown() const { return blackOverlay->IsActiveSelf(); }
-    /// One spot for each position: screen-centre offsets in canvas units, or world points seen by the main camera.
-    void ShowHighlight(const HighlightInfoModel& model, bool isSquare);
-    void HideHighlight(bool isSquare);
-    int ShownHighlightCount(bool isSquare) const;
-
 private:
     Ref<UITutorialDialogPanel> tutorialDialogPanel;
-    Ref<SceneObject> blackOverlay;
-    Ref<SceneObject> highlightContainer;
-    Ref<SceneObject> squareHighlightContainer;
-    std::vector<Ref<SceneObject>> highlightSpots;
-    std::vector<Ref<SceneObject>> squareHighlightSpots;
     bool isInitialized = false;
 };
 

@@ -1,0 +1,183 @@
+#include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
+
+#include "game/data/game_data_manager.h"
+#include "game/data/records/act_data.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/operation/widgets/ui_operation_menu_panel.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/ui/pages/ui_page_loader.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UITutorialOperationPanel);
+REGISTER_COMPONENT(UITutorialCameraCanvas);
+
+void UITutorialOperationPanel::Describe(Fields& fields) {
+    fields("storyButton", storyButton);
+    fields("sideStoryButton", sideStoryButton);
+    fields("expeditionButton", expeditionButton);
+    fields("animaHarvestButton", animaHarvestButton);
+    fields("tacticalDrillButton", tacticalDrillButton);
+    fields("blitzButton", blitzButton);
+}
+
+void UITutorialOperationPanel::Init() {
+    storyButton->Initialize();
+    expeditionButton->Initialize();
+    RemoveListeners();
+    isInitialized = true;
+    storyButton->EventButtonPressed.Add(this, [this](bool, std::string) { Raise(EventStoryButtonClicked); });
+    expeditionButton->EventButtonPressed.Add(this, [this](bool, std::string) { Raise(EventExpeditionButtonClicked); });
+    animaHarvestButton->ButtonClicked.Add(this, [this] { Raise(EventAnimaHarvestButtonClicked); });
+    tacticalDrillButton->ButtonClicked.Add(this, [this] { Raise(EventTacticalDrillButtonClicked); });
+    blitzButton->ButtonClicked.Add(this, [this] { Raise(EventBlitzButtonClicked); });
+}
+
+void UITutorialOperationPanel::RemoveListeners() {
+    if (storyButton)
+        storyButton->EventButtonPressed.Remove(this);
+    if (expeditionButton)
+        expeditionButton->EventButtonPressed.Remove(this);
+    for (const Ref<GameButton>& button : {animaHarvestButton, tacticalDrillButton, blitzButton})
+        if (button)
+            button->ButtonClicked.Remove(this);
+}
+
+void UITutorialOperationPanel::Dispose() {
+    if (!isInitialized)
+        return;
+    isInitialized = false;
+    RemoveListeners();
+    storyButton->Dispose();
+    expeditionButton->Dispose();
+}
+
+void UITutorialOperationPanel::SetActiveStoryButton(bool isActive) {
+    storyButton->SetActive(isActive);
+}
+
+void UITutorialOperationPanel::SetActiveExpeditionButton(bool isActive) {
+    expeditionButton->SetActive(isActive);
+}
+
+void UITutorialOperationPanel::SetStoryButtonData(const UIOperationButtonModel& model) {
+    storyButton->Populate(model);
+}
+
+void UITutorialOperationPanel::SetExpeditionButtonData(const UIOperationButtonModel& model) {
+    expeditionButton->Populate(model);
+}
+
+void UITutorialCameraCanvas::Describe(Fields& fields) {
+    UITutorialCanvas::Describe(fields);
+    fields("operationPanel", operationPanel);
+    fields("tabToContinueObject", tabToContinueObject);
+}
+
+void TutorialCameraCanvasVisualizer::LogError(std::string_view message) const {
+    Logger().On(LogChannel::All).Error("TutorialCameraCanvasVisualizer| {}", message);
+}
+
+void TutorialCameraCanvasVisualizer::Load() {
+    if (currentState != State::None)
+        return LogError(fmt::format("Load: Can't perform loading process in {} state.",
+                                    currentState == State::Loading ? "Loading" : "Loaded"));
+    currentState = State::Loading;
+    mainCanvas.Load(UIPageEnum::TutorialCameraCanvas, Bind(this, &TutorialCameraCanvasVisualizer::OnLoaded),
+                    Bind(this, [this] {
+                        LogError("LoadCanvasProcess: Canvas can not be null.");
+                        currentState = State::Loaded;
+                    }));
+}
+
+void TutorialCameraCanvasVisualizer::OnLoaded() {
+    currentState = State::Loaded;
+    mainCanvas->Init();
+    mainCanvas->SetActiveTabToContinue(false);
+    mainPanel = mainCanvas->OperationPanel();
+    if (!mainPanel)
+        return LogError("LoadCanvasProcess: the tutorial camera canvas has no operation panel.");
+    mainPanel->Init();
+    const auto relay = [this](Event<>& from, Event<>& to) {
+        subscriptions.Add(from, this, [&to] {
+            if (to.HasListeners())
+                to();
+        });
+    };
+    relay(mainPanel->EventStoryButtonClicked, EventStoryButtonClicked);
+    relay(mainPanel->EventExpeditionButtonClicked, EventExpeditionButtonClicked);
+    relay(mainPanel->EventAnimaHarvestButtonClicked, EventAnimaHarvestButtonClicked);
+    relay(mainPanel->EventTacticalDrillButtonClicked, EventTacticalDrillButtonClicked);
+    relay(mainPanel->EventBlitzButtonClicked, EventBlitzButtonClicked);
+}
+
+void TutorialCameraCanvasVisualizer::Unload() {
+    subscriptions.Clear();
+    if (mainPanel)
+        mainPanel->Dispose();
+    mainPanel = nullptr;
+    if (const Ref<UITutorialCameraCanvas> canvas = mainCanvas.Get())
+        canvas->Dispose();
+    mainCanvas.Release();
+    currentState = State::None;
+}
+
+void TutorialCameraCanvasVisualizer::Dispose() {
+    Unload();
+}
+
+void TutorialCameraCanvasVisualizer::ShowBlackOverlay() {
+    if (!mainCanvas)
+        return LogError("ShowBlackOverlay: can't show black overlay due to missing tutorial canvas");
+    mainCanvas->ShowBlackOverlay();
+}
+
+void TutorialCameraCanvasVisualizer::HideBlackOverlay() {
+    if (!mainCanvas)
+        return LogError("HideBlackOverlay: can't hide black overlay due to missing tutorial canvas");
+    mainCanvas->HideBlackOverlay();
+}
+
+void TutorialCameraCanvasVisualizer::OnPanel(void (UITutorialOperationPanel::*action)(bool), bool isActive) {
+    if (!mainPanel)
+        return LogError("can't change a copy due to missing tutorial operation panel");
+    ((*mainPanel).*action)(isActive);
+}
+
+void TutorialCameraCanvasVisualizer::SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData) {
+    if (!mainPanel)
+        return LogError("SetStoryButtonData: can't fill the story copy due to missing tutorial operation panel");
+    UIOperationButtonModel model;
+    model.ChapterNumberText = LocalizationHelper::GetLocalizedString(
+        "operations/story/main-story/current-chapter-text",
+        std::vector<std::string>{chapterData.ChapterNumber ? std::to_string(*chapterData.ChapterNumber) : ""});
+    model.ChapterNameText = LocalizationHelper::GetLocalizedString(chapterData.LocalizationName);
+    model.IsNotified = isShowNewTag;
+    model.IsUnlockByLevel = true;
+    mainPanel->SetStoryButtonData(model);
+}
+
+void TutorialCameraCanvasVisualizer::SetExpeditionButtonData(const std::string& missionActId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<MissionModeActData> act = gameData ? gameData->TryGetMissionActData(missionActId) : nullptr;
+    if (!act)
+        return LogError("SetExpeditionButtonData: mission act <" + missionActId + "> for display is missing");
+    if (!mainPanel)
+        return LogError("SetExpeditionButtonData: can't fill the expedition copy due to missing tutorial operation "
+                        "panel");
+    UIOperationButtonModel model;
+    model.ChapterNameText = LocalizationHelper::GetLocalizedString(
+        act->LocalizationName,
+        std::vector<std::string>{std::to_string(act->ChapterNumber), std::to_string(act->ActNumber)});
+    model.ChapterNumberText = LocalizationHelper::GetLocalizedString("operations/assault/expedition/current-area-text");
+    model.IsUnlockByLevel = true;
+    mainPanel->SetExpeditionButtonData(model);
+}
+
+UIConfigurationEnum TutorialCameraCanvasVisualizer::GetUIConfiguration() {
+    const Ref<UIPageLoader> loader = SharedContext::Get<UIPageLoader>();
+    return loader ? loader->CurrentUIConfiguration() : UIConfigurationEnum::Mobile16By9;
+}
+
+} // namespace pellinor

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "game/tutorial/ui/ui_tutorial_canvas.h"
+#include "game/ui/pages/page_handle.h"
+
+namespace pellinor {
+
+class UIOperationButton;
+struct StoryModeChapterData;
+struct UIOperationButtonModel;
+
+/// Copies of the operations board's mode cards, each standing where the real card stands once the board has scrolled
+/// to it. Only the copy that a tutorial shows can be pressed.
+class UITutorialOperationPanel : public BaseUIPage {
+public:
+    Event<> EventStoryButtonClicked;
+    Event<> EventExpeditionButtonClicked;
+    Event<> EventAnimaHarvestButtonClicked;
+    Event<> EventTacticalDrillButtonClicked;
+    Event<> EventBlitzButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+
+    void SetActiveStoryButton(bool isActive);
+    void SetActiveSideStoryButton(bool isActive) { sideStoryButton->SetActive(isActive); }
+    void SetActiveExpeditionButton(bool isActive);
+    void SetActiveAnimaHarvestButton(bool isActive) { animaHarvestButton->SetActive(isActive); }
+    void SetActiveTacticalDrillButton(bool isActive) { tacticalDrillButton->SetActive(isActive); }
+    void SetActiveBlitzButton(bool isActive) { blitzButton->SetActive(isActive); }
+    void SetStoryButtonData(const UIOperationButtonModel& model);
+    void SetExpeditionButtonData(const UIOperationButtonModel& model);
+
+private:
+    static void Raise(Event<>& event) {
+        if (event.HasListeners())
+            event();
+    }
+    void RemoveListeners();
+
+    Ref<UIOperationButton> storyButton;
+    Ref<GameButton> sideStoryButton;
+    Ref<UIOperationButton> expeditionButton;
+    Ref<GameButton> animaHarvestButton;
+    Ref<GameButton> tacticalDrillButton;
+    Ref<GameButton> blitzButton;
+    bool isInitialized = false;
+};
+
+/// A tutorial canvas of its own, with its dark layer and the operation copies above it.
+class UITutorialCameraCanvas : public UITutorialCanvas {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UITutorialOperationPanel>& OperationPanel() const { return operationPanel; }
+    void SetActiveTabToContinue(bool isActive) { tabToContinueObject->SetActive(isActive); }
+
+private:
+    Ref<UITutorialOperationPanel> operationPanel;
+    Ref<SceneObject> tabToContinueObject;
+};
+
+/// Loads the tutorial camera canvas and fills and shows its operation copies for a menu tutorial.
+class TutorialCameraCanvasVisualizer : public Object {
+public:
+    enum class State { None, Loading, Loaded };
+
+    Event<> EventStoryButtonClicked;
+    Event<> EventExpeditionButtonClicked;
+    Event<> EventAnimaHarvestButtonClicked;
+    Event<> EventTacticalDrillButtonClicked;
+    Event<> EventBlitzButtonClicked;
+
+    TutorialCameraCanvasVisualizer() { Init(); }
+    void Init() { currentState = State::None; }
+    void Load();
+    void Unload();
+    void Dispose();
+    State CurrentState() const { return currentState; }
+
+    void ShowBlackOverlay();
+    void HideBlackOverlay();
+    void SetActiveStoryButton(bool isActive) { OnPanel(&UITutorialOperationPanel::SetActiveStoryButton, isActive); }
+    void SetActiveSideStoryButton(bool isActive) {
+        OnPanel(&UITutorialOperationPanel::SetActiveSideStoryButton, isActive);
+    }
+    void SetActiveExpeditionButton(bool isActive) {
+        OnPanel(&UITutorialOperationPanel::SetActiveExpeditionButton, isActive);
+    }
+    void SetActiveAnimaHarvestButton(bool isActive) {
+        OnPanel(&UITutorialOperationPanel::SetActiveAnimaHarvestButton, isActive);
+    }
+    void SetActiveTacticalDrillButton(bool isActive) {
+        OnPanel(&UITutorialOperationPanel::SetActiveTacticalDrillButton, isActive);
+    }
+    void SetActiveBlitzButton(bool isActive) { OnPanel(&UITutorialOperationPanel::SetActiveBlitzButton, isActive); }
+    void SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData);
+    void SetExpeditionButtonData(const std::string& missionActId);
+    /// The screen shape that the pages are laid out for.
+    static UIConfigurationEnum GetUIConfiguration();
+
+    const Ref<UITutorialCameraCanvas> Canvas() const { return mainCanvas.Get(); }
+
+private:
+    void OnLoaded();
+    void OnPanel(void (UITutorialOperationPanel::*action)(bool), bool isActive);
+    void LogError(std::string_view message) const;
+
+    PageHandle<UITutorialCameraCanvas> mainCanvas;
+    Ref<UITutorialOperationPanel> mainPanel;
+    Subscriptions subscriptions;
+    State currentState = State::None;
+};
+
+} // namespace pellinor

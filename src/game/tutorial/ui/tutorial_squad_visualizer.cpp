@@ -1,0 +1,218 @@
+#include "game/tutorial/ui/tutorial_squad_visualizer.h"
+
+#include "game/backend/enums/currency_id.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/foundation/shared_context.h"
+#include "game/squad/squad_ui_models.h"
+#include "game/squad/squad_visualizer_helper.h"
+#include "game/squad/widgets/ui_squad_character_slot.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UITutorialSquadPanel);
+
+void UITutorialSquadPanel::Describe(Fields& fields) {
+    fields("operationButton", operationButton);
+    fields("areaTextContainer", areaTextContainer);
+    fields("enterExpeditionButton", enterExpeditionButton);
+    fields("squadEmptyButton", squadEmptyButton);
+    fields("squadCharacterNode", squadCharacterNode);
+    fields("squadConfirmButton", squadConfirmButton);
+    fields("squadDeployButton", squadDeployButton);
+    fields("squadAutoFormationButton", squadAutoFormationButton);
+}
+
+void UITutorialSquadPanel::Init() {
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    squadCharacterNode->Initialize();
+    operationButton->ButtonClicked.Add(this, &UITutorialSquadPanel::OnOperationButtonClicked);
+    enterExpeditionButton->EventButtonClicked.Add(this, &UITutorialSquadPanel::OnEnterActButtonClicked);
+    squadEmptyButton->ButtonClicked.Add(this, &UITutorialSquadPanel::OnSquadEmptyButtonClicked);
+    squadCharacterNode->EventCharacterSlotButtonClicked.Add(this, &UITutorialSquadPanel::OnSquadSelectSlotClicked);
+    squadConfirmButton->ButtonClicked.Add(this, &UITutorialSquadPanel::OnSquadConfirmButtonClicked);
+    squadDeployButton->ButtonClicked.Add(this, &UITutorialSquadPanel::OnSquadDeployButtonClicked);
+    squadAutoFormationButton->ButtonClicked.Add(this, &UITutorialSquadPanel::OnSquadAutoFormationButtonClicked);
+}
+
+void UITutorialSquadPanel::Unsubscribe() {
+    if (operationButton)
+        operationButton->ButtonClicked.Remove(this);
+    if (enterExpeditionButton)
+        enterExpeditionButton->EventButtonClicked.Remove(this);
+    if (squadEmptyButton)
+        squadEmptyButton->ButtonClicked.Remove(this);
+    if (squadCharacterNode)
+        squadCharacterNode->EventCharacterSlotButtonClicked.Remove(this);
+    if (squadConfirmButton)
+        squadConfirmButton->ButtonClicked.Remove(this);
+    if (squadDeployButton)
+        squadDeployButton->ButtonClicked.Remove(this);
+    if (squadAutoFormationButton)
+        squadAutoFormationButton->ButtonClicked.Remove(this);
+}
+
+void UITutorialSquadPanel::Dispose() {
+    if (!isInitialized)
+        return;
+    isInitialized = false;
+    Unsubscribe();
+    if (squadCharacterNode)
+        squadCharacterNode->Dispose();
+}
+
+void UITutorialSquadPanel::SetEnterActButton(bool isActive) {
+    enterExpeditionButton->SetActive(isActive);
+}
+
+void UITutorialSquadPanel::SetSquadCharacterNode(bool isActive) {
+    squadCharacterNode->SetActive(isActive);
+}
+
+void UITutorialSquadPanel::SetupSquadCharacterNode(const UISquadCharacterSlotModel* model) {
+    if (model)
+        squadCharacterNode->SetData(model);
+}
+
+void UITutorialSquadPanel::SetupEnterActButton(const UIGenericSecondaryButtonModel& model) {
+    enterExpeditionButton->Populate(model);
+}
+
+void UITutorialSquadPanel::OnSquadSelectSlotClicked(std::string characterId) {
+    if (EventSquadSelectSlotClicked.HasListeners())
+        EventSquadSelectSlotClicked(characterId);
+}
+
+TutorialSquadVisualizer::TutorialSquadVisualizer() : BaseTutorialPageVisualizer("TutorialSquadVisualizer") {
+    for (const UISpriteAtlasEnum atlas : {UISpriteAtlasEnum::RoleIconAtlas, UISpriteAtlasEnum::ElementAtlas}) {
+        const std::string name(atlas->AtlasName);
+        if (!Contains(genericAtlasNamesToLoad, name))
+            genericAtlasNamesToLoad.push_back(name);
+    }
+    Load();
+}
+
+TutorialSquadVisualizer::~TutorialSquadVisualizer() = default;
+
+void TutorialSquadVisualizer::OnPanelLoadStarted() {
+    genericAtlases.Load(LoadSource::Atlases(genericAtlasNamesToLoad));
+}
+
+bool TutorialSquadVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
+    mainPanel = page ? page->GetComponent<UITutorialSquadPanel>() : nullptr;
+    if (!mainPanel)
+        return false;
+    mainPanel->Init();
+    Subscribe();
+    return true;
+}
+
+void TutorialSquadVisualizer::Subscribe() {
+    UITutorialSquadPanel& panel = *mainPanel;
+    const auto relay = [this](Event<>& from, Event<>& to) {
+        subscriptions.Add(from, this, [&to] {
+            if (to.HasListeners())
+                to();
+        });
+    };
+    relay(panel.EventOperationButtonClicked, EventOperationButtonClicked);
+    relay(panel.EventEnterActButtonClicked, EventEnterActButtonClicked);
+    relay(panel.EventSquadEmptyButtonClicked, EventSquadEmptyButtonClicked);
+    subscriptions.Add(panel.EventSquadSelectSlotClicked, this, [this](std::string characterId) {
+        if (EventSquadSelectSlotClicked.HasListeners())
+            EventSquadSelectSlotClicked(characterId);
+    });
+    relay(panel.EventSquadConfirmButtonClicked, EventSquadConfirmButtonClicked);
+    relay(panel.EventSquadDeployButtonClicked, EventSquadDeployButtonClicked);
+    relay(panel.EventSquadAutoFormationButtonClicked, EventSquadAutoFormationButtonClicked);
+}
+
+void TutorialSquadVisualizer::Unsubscribe() {
+    subscriptions.Clear();
+}
+
+void TutorialSquadVisualizer::OnPanelUnloading() {
+    Unsubscribe();
+    if (mainPanel)
+        mainPanel->Dispose();
+    mainPanel = nullptr;
+    genericAtlases.Release();
+    characterAtlases.Release();
+}
+
+void TutorialSquadVisualizer::Dispose() {
+    Unsubscribe();
+    BaseTutorialPageVisualizer::Dispose();
+    genericAtlases.Release();
+    characterAtlases.Release();
+}
+
+void TutorialSquadVisualizer::OnPanel(void (UITutorialSquadPanel::*action)(bool), bool isActive) {
+    if (!mainPanel)
+        return LogError("can't change a copy due to missing tutorial squad panel");
+    ((*mainPanel).*action)(isActive);
+}
+
+// A second fill lets the first one's atlases go before it holds the new ones.
+void TutorialSquadVisualizer::SetupSquadCharacterNode(const std::string& characterId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<PlayableCharacterAssetData> asset =
+        gameData ? gameData->TryGetPlayableCharacterAssetData(characterId) : nullptr;
+    if (!asset)
+        return LogError("LoadUIProcess: Fail to find asset data for character <" + characterId + ">");
+    std::vector<std::string> atlases = {asset->CombineCharacterIconAtlas};
+    for (const UISpriteAtlasEnum atlas :
+         {UISpriteAtlasEnum::CharacterRarityAtlas, UISpriteAtlasEnum::CharacterRarityBGAtlas}) {
+        const std::string name(atlas->AtlasName);
+        if (!Contains(atlases, name))
+            atlases.push_back(name);
+    }
+    characterAtlases.Load(LoadSource::Atlases(std::move(atlases)), Bind(this, [this, characterId] {
+                              if (!mainPanel)
+                                  return;
+                              const std::optional<UISquadCharacterSlotModel> model =
+                                  SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(
+                                      characterId, EXPECTED_CHARACTER_QUALITY, EXPECTED_CHARACTER_LEVEL, false,
+                                      std::nullopt, false);
+                              mainPanel->SetupSquadCharacterNode(model ? &*model : nullptr);
+                          }));
+}
+
+std::optional<UIGenericSecondaryButtonModel> TutorialSquadVisualizer::GetEnterActButtonModel(int currencyAmountRequire,
+                                                                                             GameModeEnum gameMode) {
+    std::string key;
+    int spriteIndex = 0;
+    switch (gameMode) {
+    case GameModeEnum::Mission:
+        key = "expedition/area/enter-button";
+        spriteIndex = CurrencyTextIconSheet::SpriteIndex::StaminaCurrency;
+        break;
+    case GameModeEnum::AnimaHarvest:
+        key = "operations/assault/anima-harvest-screen/enter-button";
+        spriteIndex = CurrencyTextIconSheet::SpriteIndex::StaminaCurrency;
+        break;
+    case GameModeEnum::TacticalDrill:
+        key = "operations/assault/tactical-drills-screen/enter-button";
+        spriteIndex = CurrencyTextIconSheet::SpriteIndex::TacticalDrillsTicket;
+        break;
+    default: return std::nullopt;
+    }
+    return UIGenericSecondaryButtonModel::FromKey(key,
+                                                  {std::to_string(spriteIndex), std::to_string(currencyAmountRequire)});
+}
+
+void TutorialSquadVisualizer::SetupEnterActButton(int currencyAmountRequire, GameModeEnum gameMode) {
+    const std::optional<UIGenericSecondaryButtonModel> model = GetEnterActButtonModel(currencyAmountRequire, gameMode);
+    if (!model)
+        return LogError(
+            fmt::format("GetEnterActButtonModel: Can't get enter act button model for gamemode {}", gameMode));
+    if (!mainPanel)
+        return LogError("SetupEnterActButton: can't fill the enter copy due to missing tutorial squad panel");
+    mainPanel->SetupEnterActButton(*model);
+}
+
+} // namespace pellinor

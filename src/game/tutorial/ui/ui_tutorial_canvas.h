@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/ui/pages/base_ui_page.h"
+#include "game/ui/ui_kit.h"
+
+namespace pellinor {
+
+class HighlightInfoModel;
+
+/// The tutorial layer over a real screen: a dark overlay, up to four round openings with optional tap buttons over the
+/// controls the player must touch, and up to four square ones. A page may leave out either kind of opening.
+class UITutorialCanvas : public BaseUICanvas {
+public:
+    static constexpr int MAX_HIGHLIGHT_SLOT = 4;
+
+    /// A tap on the button of any round opening.
+    Event<> EventHighlightButtonClicked;
+
+    void Describe(Fields& fields) override;
+    virtual void Init();
+    virtual void Dispose();
+
+    void ShowBlackOverlay() { blackOverlay->SetActive(true); }
+    void HideBlackOverlay() { blackOverlay->SetActive(false); }
+    bool IsBlackOverlayShown() const { return blackOverlay->IsActiveSelf(); }
+    /// Positions are offsets from the screen centre in canvas units, or screen points in pixels for world objects.
+    void ShowHighlightOverlay(const HighlightInfoModel& model) { ShowHighlight(model, false); }
+    void HideHighlightOverlay() { HideHighlight(false); }
+    void ShowSquareHighlightOverlay(const HighlightInfoModel& model) { ShowHighlight(model, true); }
+    void HideSquareHighlightOverlay() { HideHighlight(true); }
+    int ShownHighlightCount(bool isSquare) const;
+
+private:
+    void ShowHighlight(const HighlightInfoModel& model, bool isSquare);
+    void HideHighlight(bool isSquare);
+    void OnHighlightButtonClicked();
+
+    Ref<SceneObject> blackOverlay;
+    Ref<SceneObject> highlightContainer;
+    Ref<SceneObject> squareHighlightContainer;
+    Vector2 highlightSize{240, 240};
+    Vector2 squareHighlightSize{240, 240};
+    std::vector<Ref<SceneObject>> highlightSpots;
+    std::vector<Ref<SceneObject>> squareHighlightSpots;
+};
+
+} // namespace pellinor

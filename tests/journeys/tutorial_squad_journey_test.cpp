@@ -1,0 +1,140 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/road_journey.h"
+#include "sandbox/sandbox.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pellinor {
+namespace {
+
+/// Every tutorial done but the squad one, and a cadet of the squad tutorial's owned outside the starter squad.
+constexpr std::string_view STARTER = R"({
+  "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-02",
+    "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
+    "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"],
+  "characters": ["ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan", "vistamaria"]
+})";
+
+/// The squad tutorial, taken by a new player through the copies it lays over the real screens.
+class TutorialSquadJourney : public RoadJourney {
+protected:
+    TutorialStateController& Tutorials() { return *Require<GameController>().GetTutorialStateController(); }
+    bool IsSquadTutorialRunning() {
+        return Tutorials().ActiveTutorialSequence() &&
+               Tutorials().ActiveTutorialSequence()->TutorialId() == "tut-squad-01";
+    }
+    /// A copy stands where the real control stands, to within a pixel.
+    void ExpectOver(std::string_view copy, std::string_view real) {
+        const Rect a = RectOf(copy), b = RectOf(real);
+        for (const auto& [x, y] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.width, b.width}, {a.height, b.height}})
+            EXPECT_NEAR(x, y, 1) << copy << " over " << real;
+    }
+    static std::string Unquoted(std::string text) {
+        return text.size() >= 2 && text.front() == '"' ? text.substr(1, text.size() - 2) : text;
+    }
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+    /// At 16:9, 4:3 and in Thai; only when pictures are asked for. A line already typed is written again in Thai.
+    void Pictures(const std::string& name, const std::string& dialogKey = {}) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.3);
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+        Seconds(0.1);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        Seconds(0.3);
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+    }
+};
+
+TEST_F(TutorialSquadJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattleWithTheNamedCadet) {
+    Server().EditStarter(STARTER);
+    FirstStart();
+    WaitForLobby();
+    WaitUntil([this] { return IsSquadTutorialRunning(); }, "the squad tutorial");
+
+    // The first line waits for a tap; only then is the copy of the operation button offered.
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("rightDialogNode/dialogText"), "Captain, your first expedition is waiting. Open Operations.");
+    EXPECT_FALSE(IsVisible("UITutorialSquad/operationButton"));
+    Pictures("tutorial-squad-dialog", "tutorial/tut-squad-01/00");
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/operationButton");
+    ExpectOver("UITutorialSquad/operationButton", "lobbyPanel/operationButton");
+    Pictures("tutorial-squad-operation");
+    Tap("UITutorialSquad/operationButton");
+
+    // The copy of the expedition card stands over the real one once the board has scrolled to it.
+    WaitFor("TutorialCameraCanvas/expeditionButton");
+    ExpectOver("TutorialCameraCanvas/expeditionButton", "assaultPanel/expeditionButton");
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/expeditionButton/chapterNameText"), "1-1 Lantern Gate");
+    EXPECT_FALSE(IsVisible("rightDialogNode"));
+    Pictures("tutorial-squad-expedition-mode");
+    Tap("TutorialCameraCanvas/expeditionButton");
+
+    WaitFor("UITutorialSquad/areaTextContainer");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("deploy."); }, "the second line");
+    Pictures("tutorial-squad-area", "tutorial/tut-squad-01/01");
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/enterExpeditionButton");
+    ExpectOver("UITutorialSquad/enterExpeditionButton", "actInfo/enterButton");
+    EXPECT_EQ(TextOf("UITutorialSquad/enterExpeditionButton"), TextOf("actInfo/enterButton")) << "the act's cost";
+    Pictures("tutorial-squad-enter");
+    Tap("UITutorialSquad/enterExpeditionButton");
+
+    // Vistamaria is not in the squad, so the script has her put into the second place.
+    WaitFor("UITutorialSquad/squadEmptyButton");
+    ExpectOver("UITutorialSquad/squadEmptyButton", "SquadDisplayPanel/area1");
+    Pictures("tutorial-squad-empty-slot");
+    Tap("UITutorialSquad/squadEmptyButton");
+    WaitFor("UITutorialSquad/squadCharacterNode");
+    EXPECT_EQ(TextOf("UITutorialSquad/squadCharacterNode/levelText"), "2") << "the copy's fixed level";
+    Pictures("tutorial-squad-character");
+    Tap("UITutorialSquad/squadCharacterNode");
+    WaitFor("UITutorialSquad/squadConfirmButton");
+    ExpectOver("UITutorialSquad/squadConfirmButton", "SquadDraftPanel/confirmButton");
+    Pictures("tutorial-squad-confirm");
+    Tap("UITutorialSquad/squadConfirmButton");
+    WaitFor("UITutorialSquad/squadDeployButton");
+    ExpectOver("UITutorialSquad/squadDeployButton", "SquadDisplayPanel/deployButton");
+    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/Main/Squads/0/Characters/1")), "vistamaria");
+    Pictures("tutorial-squad-deploy");
+    Tap("UITutorialSquad/squadDeployButton");
+
+    WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), 0u) << "the battle records the squad tutorial, not itself";
+
+    // The return from the battle goes to the main menu, where the tutorial, still not recorded, is offered again.
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
+    Press("continueButton");
+    WaitForLobby();
+    WaitUntil([this] { return IsSquadTutorialRunning(); }, "the squad tutorial again");
+    WaitFor("rightDialogNode/dialogText");
+}
+
+} // namespace
+} // namespace pellinor
