@@ -118,8 +118,8 @@ TEST_F(TutorialMachineTest, ADueSequenceRunsItsDialogAndCheckpointThenTheNextOne
     // The first tap completes the line being typed, the next releases it, since the line asks for a touch.
     Seconds(0.1);
     Tap("tabToContinue");
-    const std::string line = "Drag cadets into place to form two pairs.";
-    EXPECT_EQ(Dialog().Panel()->Node(DialogSide::Left).DialogText(), line);
+    const std::string line = "Captain, your first expedition is waiting. Open Operations.";
+    EXPECT_EQ(Dialog().Panel()->Node(DialogSide::Right).DialogText(), line);
     Picture("tutorial-dialog");
     EXPECT_TRUE(Machine().HasActiveTutorialSequence());
     Tap("tabToContinue");
