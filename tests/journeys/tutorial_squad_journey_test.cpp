@@ -1,10 +1,14 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
@@ -23,6 +27,53 @@ constexpr std::string_view STARTER = R"({
     "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"],
   "characters": ["ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan", "vistamaria"]
 })";
+
+/// A menu tutorial that points a round highlight at the main menu's real operation button and, when the player taps
+/// it, presses that button through the main menu's game event, then records its checkpoint.
+class HighlightedOperationSequence : public BaseTutorialMainMenuSequence {
+public:
+    using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
+
+    std::string TutorialId() const override { return "tut-cb-03"; }
+    std::string RequiredTutorialId() const override { return ""; }
+    bool CanStartSequence() const override { return target && BaseTutorialMainMenuSequence::CanStartSequence(); }
+    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> data, std::vector<Shared<TutorialDialogData>>,
+                                           Callback<bool> callback) override {
+        ++setups;
+        IsTutorialStarted = true;
+        SetupEventModules();
+        co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+            data, {GameDataManager->TryGetTutorialDialogData("tut-squad-01-00")}, callback);
+    }
+
+    /// The operation button's centre in screen pixels; the sequence waits for it.
+    std::optional<Vector3> target;
+    int setups = 0;
+
+protected:
+    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override {
+        co_await WaitMainMenuAvailable();
+        RaiseEventSetBlackOverlayActiveStatus(true);
+        co_await WaitDialog();
+        RaiseEventSetContinueButtonActiveStatus(false);
+        RaiseEventSetRightDialogNodeActiveStatus(false);
+        const Ref<UITutorialOverlayCanvas> canvas =
+            GameController->GetTutorialStateController()->GetTutorialSequenceHandler().DialogVisualizer().Canvas();
+        const auto isTapped = std::make_shared<bool>(false);
+        canvas->EventHighlightButtonClicked.Add(this, [isTapped] { *isTapped = true; });
+        ShowHighlightUI({*target}, true, true, Vector2(520, 180));
+        co_await WaitUntil([isTapped] { return *isTapped; });
+        canvas->EventHighlightButtonClicked.Remove(this);
+        HideHighlightUI();
+        CloseAllDialog();
+        RaiseEventSetDialogActiveStatus(false);
+        RaiseMainMenuEventModule(GameEventKeys::MainMenu::OPERATION_BUTTON_CLICKED);
+        co_await WaitUntil([] { return TutorialHelper::IsOperationSelectionMainPanelShowed(); });
+        co_await WaitBackendRequest();
+        Cleanup();
+        co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+    }
+};
 
 /// The squad tutorial, taken by a new player through the copies it lays over the real screens.
 class TutorialSquadJourney : public RoadJourney {
@@ -134,6 +185,68 @@ TEST_F(TutorialSquadJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoA
     WaitForLobby();
     WaitUntil([this] { return IsSquadTutorialRunning(); }, "the squad tutorial again");
     WaitFor("rightDialogNode/dialogText");
+}
+
+TEST_F(TutorialSquadJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsMenuAndIsNotOfferedAfterARestart) {
+    // The squad tutorial done, and in its place the tutorial id that the highlight tutorial records.
+    std::string starter(STARTER);
+    const std::string id = "\"tut-cb-03\", ";
+    starter.replace(starter.find(id), id.size(), "\"tut-squad-01\", ");
+    Server().EditStarter(starter);
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    Download();
+    WaitFor("loginPanel/guestBtn");
+    Tap("guestBtn");
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    Owned<HighlightedOperationSequence> owned = MakeOwned<HighlightedOperationSequence>(Require<GameController>());
+    const Ref<HighlightedOperationSequence> sequence = owned.Get();
+    Tutorials().RegisterTutorialSequence(std::move(owned));
+    PressStart();
+    WaitForLobby();
+    sequence->target = Vector3(RectOf("lobbyPanel/operationButton").Center(), 0);
+    GameEvents::Raise(GameEventKeys::Tutorial::VERIFY_CAN_START);
+    WaitUntil([&] { return Tutorials().ActiveTutorialSequence() == sequence; }, "the highlight tutorial");
+
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    Tap("tabToContinue");
+    // The highlight's button stands over the real button, at half the opening's size.
+    WaitUntil(
+        [this] {
+            return Tutorials().GetTutorialSequenceHandler().DialogVisualizer().Canvas()->ShownHighlightCount(false) ==
+                   1;
+        },
+        "the highlight");
+    Frames(2);
+    ASSERT_EQ(FindAll("highlightContainer/button").size(), 1u);
+    const Vector2 middle = RectOf("lobbyPanel/operationButton").Center();
+    const Rect spot = RectOf("highlightContainer/button");
+    EXPECT_NEAR(spot.Center().x, middle.x, 1);
+    EXPECT_NEAR(spot.Center().y, middle.y, 1);
+    Pictures("tutorial-highlight", "tutorial/tut-squad-01/00");
+    Tap("highlightContainer/button");
+
+    WaitFor("assaultPanel/expeditionButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-cb-03"), std::string::npos) << "the checkpoint was stored";
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+
+    // The game starts again from nothing but the server's record: the same tutorial is no longer due.
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    Owned<HighlightedOperationSequence> again = MakeOwned<HighlightedOperationSequence>(Require<GameController>());
+    const Ref<HighlightedOperationSequence> secondRun = again.Get();
+    Tutorials().RegisterTutorialSequence(std::move(again));
+    PressStart();
+    WaitForLobby();
+    secondRun->target = Vector3(RectOf("lobbyPanel/operationButton").Center(), 0);
+    GameEvents::Raise(GameEventKeys::Tutorial::VERIFY_CAN_START);
+    Seconds(2);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+    EXPECT_EQ(secondRun->setups, 0);
 }
 
 } // namespace

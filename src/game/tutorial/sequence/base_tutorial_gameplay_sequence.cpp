@@ -1,0 +1,338 @@
+#include "game/tutorial/sequence/base_tutorial_gameplay_sequence.h"
+
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/stats/character_stat_modification_helper.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/act_data.h"
+#include "game/data/records/character_data.h"
+#include "game/data/squad/squad_manager.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/story/conversation_manager.h"
+#include "game/story/storytelling_manager.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+StoryType ToStoryType(StoryTypeEnum storyType) {
+    if (storyType == StoryTypeEnum::MainStory)
+        return StoryType::Main;
+    if (storyType == StoryTypeEnum::SideStory)
+        return StoryType::Side;
+    if (storyType == StoryTypeEnum::Tutorial)
+        return StoryType::Tutorial;
+    return StoryType::None;
+}
+
+} // namespace
+
+BaseTutorialGameplaySequence::BaseTutorialGameplaySequence(pellinor::GameController& gameController)
+    : BaseTutorialSequence(gameController), StorytellingManager(gameController.GetStorytellingManager().Get()),
+      ConversationManager(gameController.GetConversationManager().Get()) {}
+
+BaseTutorialGameplaySequence::~BaseTutorialGameplaySequence() = default;
+
+Routine
+BaseTutorialGameplaySequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                                             std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                                             Callback<bool> callback) {
+    LoadingVisualizer = MakeOwned<pellinor::LoadingVisualizer>();
+    LoadingVisualizer->Init();
+    co_await BaseTutorialSequence::DoSetupTutorialSequenceRoutine(std::move(tutorialData),
+                                                                  std::move(tutorialDialogList), std::move(callback));
+}
+
+void BaseTutorialGameplaySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    SetupEventModules();
+    Subscribe();
+    BaseTutorialSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+Ref<BaseGameEventServiceModule> BaseTutorialGameplaySequence::TakeModule(std::string_view id) const {
+    Ref<BaseGameEventServiceModule> module =
+        EventServiceManager ? EventServiceManager->TryGetEventServiceModule(id) : nullptr;
+    if (!module)
+        LogError(fmt::format("SetupEventModules: Event module {} doesn't exist.", id));
+    return module;
+}
+
+void BaseTutorialGameplaySequence::SetupEventModules() {
+    GameplayingEventModule = TakeModule(TUTORIAL_EVENT_MODULE_ID);
+    GameplayEventModule = TakeModule(GAMEPLAY_EVENT_MODULE_ID);
+    StoryTellingEventModule = TakeModule(STORYTELLING_EVENT_MODULE_ID);
+    MainMenuEventModule = TakeModule(MAIN_MENU_EVENT_MODULE_ID);
+}
+
+void BaseTutorialGameplaySequence::CleanupEventModules() {
+    GameplayingEventModule = nullptr;
+    GameplayEventModule = nullptr;
+    StoryTellingEventModule = nullptr;
+    MainMenuEventModule = nullptr;
+}
+
+void BaseTutorialGameplaySequence::Subscribe() {
+    using Self = BaseTutorialGameplaySequence;
+    const auto listen = [this](const Ref<BaseGameEventServiceModule>& module, std::string_view key,
+                               void (Self::*hook)(const std::any&)) {
+        if (module)
+            module->AddListener(key, this, [this, hook](const std::any& param) { (this->*hook)(param); });
+    };
+    listen(GameplayingEventModule, Keys::Gameplaying::SCENE_LOAD_SUCCESS, &Self::OnTutorialSceneLoadSuccess);
+    listen(GameplayEventModule, Keys::Gameplay::PreGame::START_BUTTON_CLICKED, &Self::OnGameplayStartButtonClicked);
+    listen(GameplayEventModule, Keys::Gameplay::PreGame::PRECOMBAT_ENTER, &Self::OnEnterPreCombat);
+    listen(GameplayEventModule, Keys::Gameplay::BossOpening::BOSS_OPENING_CUTSCENE_LOADED,
+           &Self::OnBossOpeningCutsceneLoaded);
+    listen(GameplayEventModule, Keys::Gameplay::BossOpening::BOSS_OPENING_STARTED, &Self::OnStartBossOpening);
+    listen(GameplayEventModule, Keys::Gameplay::BossOpening::BOSS_OPENING_ENTERED, &Self::OnEnterBossOpening);
+    listen(GameplayEventModule, Keys::Gameplay::Result::CONTINUE_BUTTON_CLICKED,
+           &Self::OnGameplayContinueButtonClicked);
+    listen(GameplayEventModule, Keys::Gameplay::Result::PANEL_SHOW_COMPLETED,
+           &Self::OnGameplayResultPanelShowCompleted);
+    listen(StoryTellingEventModule, Keys::Storytelling::PreCombat::CONVERSATION_STARTED,
+           &Self::OnPreDialogConversionStarted);
+    listen(StoryTellingEventModule, Keys::Storytelling::PreCombat::CONVERSATION_ENDED,
+           &Self::OnPreDialogConversionEnded);
+    listen(StoryTellingEventModule, Keys::Storytelling::PostCombat::CONVERSATION_STARTED,
+           &Self::OnPostDialogConversionStarted);
+    listen(StoryTellingEventModule, Keys::Storytelling::PostCombat::CONVERSATION_ENDED,
+           &Self::OnPostDialogConversionEnded);
+    listen(StoryTellingEventModule, Keys::Storytelling::End::STORY_ENDED, &Self::OnStoryEnded);
+}
+
+void BaseTutorialGameplaySequence::Unsubscribe() {
+    const auto forget = [this](const Ref<BaseGameEventServiceModule>& module,
+                               std::initializer_list<std::string_view> keys) {
+        if (module)
+            for (const std::string_view key : keys)
+                module->RemoveListener(key, this);
+    };
+    forget(GameplayingEventModule, {Keys::Gameplaying::SCENE_LOAD_SUCCESS});
+    forget(GameplayEventModule,
+           {Keys::Gameplay::PreGame::START_BUTTON_CLICKED, Keys::Gameplay::PreGame::PRECOMBAT_ENTER,
+            Keys::Gameplay::BossOpening::BOSS_OPENING_CUTSCENE_LOADED,
+            Keys::Gameplay::BossOpening::BOSS_OPENING_STARTED, Keys::Gameplay::BossOpening::BOSS_OPENING_ENTERED,
+            Keys::Gameplay::Result::CONTINUE_BUTTON_CLICKED, Keys::Gameplay::Result::PANEL_SHOW_COMPLETED});
+    forget(StoryTellingEventModule,
+           {Keys::Storytelling::PreCombat::CONVERSATION_STARTED, Keys::Storytelling::PreCombat::CONVERSATION_ENDED,
+            Keys::Storytelling::PostCombat::CONVERSATION_STARTED, Keys::Storytelling::PostCombat::CONVERSATION_ENDED,
+            Keys::Storytelling::End::STORY_ENDED});
+}
+
+void BaseTutorialGameplaySequence::Cleanup() {
+    Unsubscribe();
+    isSetupStageCompleted = isTutorialSceneLoadSuccess = false;
+    isPreCombatDialogStarted = isPreCombatDialogCompleted = false;
+    isPostCombatDialogStarted = isPostCombatDialogCompleted = false;
+    hasCombat = false;
+    IsBossOpeningCutsceneLoaded = IsEnterBossOpening = IsStartBossOpening = IsEnterPreCombat = false;
+    IsGameplayStartButtonClicked = IsGameplayContinueButtonClicked = IsStoryEnded = IsShowResultPanelCompleted = false;
+    CleanupEventModules();
+    if (LoadingVisualizer)
+        LoadingVisualizer->Dispose();
+    LoadingVisualizer = nullptr;
+}
+
+void BaseTutorialGameplaySequence::OnPreRestart() {
+    Cleanup();
+    if (StorytellingManager)
+        StorytellingManager->CancelStoryAct();
+    BaseTutorialSequence::OnPreRestart();
+}
+
+void BaseTutorialGameplaySequence::Dispose() {
+    Unsubscribe();
+    Cleanup();
+    gameplayControllerSubscriptions.Clear();
+    flashSkillSubscriptions.Clear();
+    StorytellingManager = nullptr;
+    ConversationManager = nullptr;
+    BaseTutorialSequence::Dispose();
+}
+
+void BaseTutorialGameplaySequence::RequestErrorState() {
+    if (GameStateController)
+        GameStateController->ChangeState(GameStateType::Error);
+}
+
+void BaseTutorialGameplaySequence::SetupTutorialStage() {
+    GameController->GetGameModeManager()->SelectMode(GameMode());
+    bool result = false;
+    if (GameMode() == GameModeEnum::Mission) {
+        result = TrySetupMissionStage(ActId());
+    } else if (GameMode() == GameModeEnum::Story) {
+        result = TrySetupStoryStage(ActId());
+    } else {
+        LogError(fmt::format("SetupTutorialStage can't setup stage for active tutorial sequence with game mode {}",
+                             GameMode()));
+        RequestErrorState();
+    }
+    isSetupStageCompleted = result;
+}
+
+bool BaseTutorialGameplaySequence::TrySetupMissionStage(const std::string& actId) {
+    const Ref<BaseGameModeHandler> handler = GameController->GetGameModeManager()->GameModeHandler();
+    if (!handler) {
+        LogError("TrySetupMissionStage: can't get MissionModeHandler");
+        RequestErrorState();
+        return false;
+    }
+    if (!handler->TrySetupSelectStageInfo(actId)) {
+        LogError("TrySetupMissionStage: can't setup mission stage for act Id " + actId);
+        RequestErrorState();
+        return false;
+    }
+    const Shared<SquadInfo> squad = GameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    if (!squad) {
+        LogError(fmt::format("TrySetupMissionStage: can't get active squad for squad type {}", SquadTypeEnum::Main));
+        RequestErrorState();
+        return false;
+    }
+    handler->StartSelectedStage(squad);
+    hasCombat = true;
+    return true;
+}
+
+bool BaseTutorialGameplaySequence::TrySetupStoryStage(const std::string& actId) {
+    const Shared<StoryModeActData> act = GameDataManager->TryGetStoryActDataByID(actId);
+    if (!act) {
+        LogError("TrySetupStoryStage: can't get act data for act id " + actId);
+        RequestErrorState();
+        return false;
+    }
+    const Shared<StoryModeChapterData> chapter = GameDataManager->TryGetStoryChapterDataByID(act->ChapterID);
+    if (!chapter) {
+        LogError("TrySetupStoryStage: can't get chapter data for act id " + act->ChapterID);
+        RequestErrorState();
+        return false;
+    }
+    const StoryType storyType = ToStoryType(chapter->StoryType);
+    if (storyType == StoryType::None) {
+        LogError(fmt::format("TrySetupStoryStage: can't get story type for {}", chapter->StoryType));
+        RequestErrorState();
+        return false;
+    }
+    StorytellingManager->StartStoryAct(actId, storyType, IsNotRequiredUpdateStoryProgression());
+    hasCombat = act->HasCombat();
+    if (hasCombat) {
+        StorytellingManager->CreateStorySquad();
+        StorytellingManager->StartStoryCombat();
+    }
+    return true;
+}
+
+void BaseTutorialGameplaySequence::RaisePauseGameplayEvent() {
+    if (GameplayingEventModule)
+        GameplayingEventModule->RaiseEvent(Keys::Gameplaying::PAUSE_GAMEPLAY);
+}
+
+void BaseTutorialGameplaySequence::RaiseResumeGameplayEvent() {
+    if (GameplayingEventModule)
+        GameplayingEventModule->RaiseEvent(Keys::Gameplaying::RESUME_GAMEPLAY);
+}
+
+void BaseTutorialGameplaySequence::RaisePreCombatObjectivePanelActiveStatusChangedEvent(bool isActive) {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::PreGame::PRECOMBAT_OBJECTIVE_POPUP_ACTIVE_STATUS_CHANGED,
+                                        isActive);
+}
+
+void BaseTutorialGameplaySequence::RaisePreCombatIsHideObjectivePanelEvent(bool isActive) {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::PreGame::PRECOMBAT_IS_HIDE_OBJECTIVE_POPUP, isActive);
+}
+
+void BaseTutorialGameplaySequence::RaisePreCombatIsForceStartGameplayEvent(bool isActive) {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::PreGame::PRECOMBAT_IS_FORCE_START_GAMEPLAY, isActive);
+}
+
+void BaseTutorialGameplaySequence::RaiseGameplayContinueButtonClicked() {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::Result::CONTINUE_BUTTON_CLICKED);
+}
+
+void BaseTutorialGameplaySequence::RaiseIsBossOpeningNotAvailableGameplayEvent(bool isNotAvailable) {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, isNotAvailable);
+}
+
+void BaseTutorialGameplaySequence::RaiseSkipBossOpeningToTimeSecGameplayEvent(float timeSec) {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::BossOpening::SET_SKIP_OPENING_TO_TIME_SEC, timeSec);
+}
+
+void BaseTutorialGameplaySequence::RaisePauseCurrentCutsceneGameplayEvent() {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::Cutscene::PAUSE_CURRENT_CUTSCENE);
+}
+
+void BaseTutorialGameplaySequence::RaiseResumeCurrentCutsceneGameplayEvent() {
+    if (GameplayEventModule)
+        GameplayEventModule->RaiseEvent(Keys::Gameplay::Cutscene::RESUME_CURRENT_CUTSCENE);
+}
+
+void BaseTutorialGameplaySequence::SubscribeGameplayControllerEvents(GameplayController& gameplayController) {
+    gameplayControllerSubscriptions.Clear();
+    const auto apply = [this](const CharacterList& characters) { ModifyCharacterStats(characters); };
+    gameplayControllerSubscriptions.Add(gameplayController.EventSetPlayerCharactersCompleted, this, apply);
+    gameplayControllerSubscriptions.Add(gameplayController.EventSetEnemyCharactersCompleted, this, apply);
+}
+
+void BaseTutorialGameplaySequence::UnsubscribeGameplayControllerEvents(GameplayController*) {
+    gameplayControllerSubscriptions.Clear();
+}
+
+void BaseTutorialGameplaySequence::HideDialogGroup() {
+    RaiseEventSetLeftDialogNodeActiveStatus(false);
+    RaiseEventSetRightDialogNodeActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(false);
+}
+
+void BaseTutorialGameplaySequence::ModifyCharacterStats(const CharacterList& characters,
+                                                        const Map<CharacterStatTypeEnum, float>& stats) {
+    if (stats.empty())
+        return;
+    CharacterList living;
+    for (const Ref<BaseCharacterController>& character : characters)
+        if (character && !character->IsDead())
+            living.push_back(character);
+    if (!CharacterStatModificationHelper::TryModifyCharactersStats(living, stats))
+        LogError("ModifyCharacterStats: Modify character stat failed");
+}
+
+void BaseTutorialGameplaySequence::ModifyCharacterStats(GameplayController& gameplayController,
+                                                        const std::string& characterID,
+                                                        const Map<CharacterStatTypeEnum, float>& stats) {
+    for (const Ref<BaseCharacterController>& character : gameplayController.PlayerCharacters()) {
+        if (character && character->CharacterData() && character->CharacterData()->ID == characterID) {
+            ModifyCharacterStats(CharacterList{character}, stats);
+            return;
+        }
+    }
+    LogError("ModifyCharacterStats: GameplayController doesn't contain character with id : [" + characterID + "]");
+}
+
+void BaseTutorialGameplaySequence::SubscribeFlashSkillInputHandler(GameplayController& gameplayController) {
+    flashSkillSubscriptions.Clear();
+    FlashSkillInputHandler& handler = *gameplayController.GetSkillInputController()->FlashSkillInputHandler();
+    flashSkillSubscriptions.Add(handler.EventSkillAimingStarted, this,
+                                [this](std::string characterId) { OnFlashSkillAimingStarted(characterId); });
+    flashSkillSubscriptions.Add(handler.EventSkillAimingStopped, this,
+                                [this](std::string characterId) { OnFlashSkillAimingStopped(characterId); });
+}
+
+void BaseTutorialGameplaySequence::UnsubscribeFlashSkillInputHandler(GameplayController*) {
+    flashSkillSubscriptions.Clear();
+}
+
+} // namespace pellinor
