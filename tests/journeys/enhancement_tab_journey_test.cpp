@@ -342,6 +342,26 @@ TEST_F(EnhancementTabJourney, ARefusedEnhanceEndsInAnErrorThatThePlayerGetsPast)
     WaitUntilIdle();
     ExpectSlotsAgreeWithTheSandbox();
     EXPECT_EQ(ServerInt("/InventoryItems/misc_tag/Amount"), tagsBefore - 1);
+
+    // A refused stat selection keeps its popup, the slot and the prism.
+    Server().InjectFault({.path = "/api/character/enhance_selection", .kind = sandbox::FaultKind::Refuse});
+    AllowError("5030009");
+    const std::string slotBefore = Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "0");
+    Press("chooseBonusButton");
+    WaitUntil([this] { return Tab().SelectionVisualizer()->Popup() && Tab().SelectionVisualizer()->Popup()->IsShow(); },
+              "the stat selection");
+    Press("EnhancementSelectionPopup/confirmButton");
+    Press("ConfirmPopup/confirmButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030009");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_EQ(Tab().EnhanceState(), EnhanceState::Idle);
+    EXPECT_TRUE(Tab().SelectionVisualizer()->Popup()->IsShow());
+    EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "0"), slotBefore);
+    EXPECT_EQ(ServerInt("/InventoryItems/prism/Amount"), 1);
+    Press("EnhancementSelectionPopup/closeButton");
+    WaitUntil([this] { return !Tab().SelectionVisualizer()->Popup(); }, "the selection to close");
 }
 
 } // namespace
