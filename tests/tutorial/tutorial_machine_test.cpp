@@ -5,6 +5,7 @@
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/ui/opening_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
@@ -192,6 +193,42 @@ TEST_F(TutorialMachineTest, TheSkipPopupsCancelButtonRunsTheSkipSequence) {
 
     ExpectError("Skip tutorial <tut-skip-gameplay-0001> is not valid, all required tutorials are completed.");
     Machine().ShowGameplaySkipTutorialConfirmPopup();
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(TutorialMachineTest, TheOpeningPagesSkipButtonIsPressedOncePerTapAndTheVisualizerLoadsOnce) {
+    SignIn();
+    Owned<OpeningVisualizer> opening = MakeOwned<OpeningVisualizer>();
+    opening->Init();
+    opening->ShowSkipOpeningButton(); // without the page, nothing happens
+    opening->Load();
+    EXPECT_EQ(opening->CurrentState(), OpeningVisualizer::State::Loading);
+    ExpectError("Load: Can't perform loading process in Loading state.");
+    opening->Load();
+    ASSERT_TRUE(RunUntil([&] { return opening->CurrentState() == OpeningVisualizer::State::Loaded; }));
+
+    int skips = 0;
+    opening->EventSkipOpeningButtonClicked.Add(&listener, [&] { ++skips; });
+    opening->Show();
+    opening->ShowSkipOpeningButton();
+    WaitFor("OpeningCanvas/skipOpeningButton");
+    Picture("tutorial-opening-skip");
+    Tap("OpeningCanvas/skipOpeningButton");
+    EXPECT_EQ(skips, 1);
+    opening->HideSkipOpeningButton();
+    Frames(1);
+    EXPECT_FALSE(IsVisible("OpeningCanvas/skipOpeningButton"));
+
+    opening->Unload();
+    EXPECT_EQ(opening->CurrentState(), OpeningVisualizer::State::None);
+    ExpectError("Load: Can't perform loading process due to loadCanvasRoutine is not null.");
+    opening->Load();
+    opening->Dispose();
 }
 
 } // namespace
