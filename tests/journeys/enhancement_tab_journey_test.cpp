@@ -7,8 +7,10 @@
 #include "game/cadet/visualizers/enhancement_popup_visualizers.h"
 #include "game/cadet/visualizers/main_enhancement_panel_visualizer.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/inventory/states/inventory_menu_state.h"
 #include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
 
@@ -295,6 +297,20 @@ TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {
     Pictures("enhance-tab-selected");
     Press("EnhancementSelectionPopup/closeButton");
     WaitUntil([this] { return !Tab().SelectionVisualizer()->Popup(); }, "the selection to close");
+}
+
+// The header lists the enhancement material, the prism and the coins; a material leads to the inventory's gear
+// materials.
+TEST_F(EnhancementTabJourney, AHeaderMaterialLeadsToTheInventory) {
+    OpenEnhancementTab();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    EXPECT_EQ(TextOf("headerBarPanel/currency1/amountText"), std::to_string(OwnedOnClient("misc_tag")));
+    EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), std::to_string(OwnedOnClient("prism")));
+    Press("headerBarPanel/currency1/plusButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Inventory); }, "the inventory");
+    const auto& inventory = static_cast<InventoryMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Inventory));
+    WaitUntil([&] { return inventory.IsShown(); }, "the inventory's page");
+    EXPECT_EQ(inventory.CurrentInventoryGroup(), InventoryGroupEnum::GearMaterial);
 }
 
 // A cadet that the player does not own shows only the bonuses of its set, with no way into the enhance view.
