@@ -9,6 +9,7 @@
 #include "game/shop/states/shop_menu_state.h"
 #include "game/shop/states/shop_tab_states.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
+#include "game/shop/widgets/ui_growth_pass_panel.h"
 #include "game/shop/widgets/ui_shop_arena_panel.h"
 #include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
 #include "game/shop/widgets/ui_shop_membership_panel.h"
@@ -45,6 +46,9 @@ protected:
             Press("exchangeGroup");
             Seconds(1);
         }
+        // The bar holds every tab now, so the group's lower tabs lie below its fold.
+        Scroll("tabScroll", -10);
+        Seconds(0.5);
         Press(tab);
         Seconds(0.6);
     }
@@ -477,6 +481,77 @@ TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
     Seconds(0.6);
     Picture("shop-membership-4x3-thai");
+}
+
+TEST_F(ShopJourney, TheGrowthPassTabClaimsALevelSellsThePremiumAndClaimsItsReward) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 1000}, "GrowthPasses": {"pass-story": {"ObjectiveProgressions": {
+        "pass-story-1": {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-story-1": {"Id": "gc-pass-story-1",
+        "IsCompleted": true, "LastUpdate": null, "Progression": 1}}}}}}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("growthPassGroup");
+    Seconds(1);
+    Press("storyClearTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassStoryClear); }, "the story pass");
+    Seconds(0.8);
+    const UIGrowthPassPanel& panel = *Panel().GrowthPassPanel();
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::StoryClear);
+    ASSERT_EQ(Count(panel.PackButtons()), 1);
+    EXPECT_EQ(panel.PackButtons()[0]->HeaderTabId(), "pass-story");
+    EXPECT_EQ(TextOf("passHeader"), "Chronicle Pass");
+    const auto& groups = panel.RewardPanel()->RewardGroups();
+    ASSERT_EQ(Count(groups), 4);
+    EXPECT_TRUE(groups[0]->IsButtonInteractable()) << "the first task is done";
+    EXPECT_FALSE(groups[1]->IsButtonInteractable()) << "the second is not";
+    EXPECT_TRUE(IsVisible("passLevelTemplate[0]/freeDot"));
+    EXPECT_TRUE(IsVisible("passLevelTemplate[0]/premiumLock")) << "no premium held";
+    Picture("shop-growth-pass");
+
+    // The free reward of the first level.
+    Press("passLevelTemplate[0]/button");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "1030");
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), 1030);
+    EXPECT_FALSE(IsVisible("passLevelTemplate[0]/freeDot"));
+    EXPECT_FALSE(groups[0]->IsButtonInteractable()) << "the premium reward waits for the premium";
+    EXPECT_NE(Server().ReadPlayer("/GrowthPasses/pass-story/ObjectiveProgressions/pass-story-1/ClaimedAtByTier/"
+                                  "pass-story-free"),
+              "null");
+
+    // The premium, then its reward of the same level.
+    Press("premiumButton");
+    WaitFor("PackPurchasePopup/confirmButton");
+    Seconds(0.6);
+    Picture("shop-growth-pass-premium-popup");
+    Press("PackPurchasePopup/confirmButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "230");
+    EXPECT_EQ(Server().ReadPlayer("/GrowthPasses/pass-story/Tiers/pass-story-premium"), "true");
+    WaitUntil([this] { return !IsVisible("premiumButton"); }, "the premium owned");
+    EXPECT_TRUE(groups[0]->IsButtonInteractable());
+    EXPECT_TRUE(IsVisible("passLevelTemplate[0]/premiumDot"));
+    EXPECT_EQ(TextOf("passLimit"), "Purchased");
+
+    Press("claimAllButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "380");
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), 380);
+    EXPECT_FALSE(groups[0]->IsButtonInteractable()) << "both rewards of the level are claimed";
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("claimAllButton")->IsInteractable()) << "nothing is left to claim";
+    Picture("shop-growth-pass-claimed");
+
+    Service<Screen>().SetSize(1440, 1080);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Seconds(0.6);
+    Press("squadProgressionTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassSquadProgression); }, "the squad pass");
+    Press("storyClearTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassStoryClear); }, "the story pass again");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("passHeader"), LocalizationHelper::GetLocalizedString("shop/pass-story/name"));
+    Picture("shop-growth-pass-4x3-thai");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/shop/shop_purchase_handler.h"
 #include "game/shop/visualizers/shop_arena_visualizer.h"
 #include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
+#include "game/shop/visualizers/shop_growth_pass_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/shop/visualizers/shop_membership_visualizer.h"
 #include "game/shop/visualizers/shop_rezozada_visualizer.h"
@@ -87,6 +88,7 @@ void ShopMenuState::OnEnterState() {
     shopDevadiCacheVisualizer = MakeOwned<pellinor::ShopDevadiCacheVisualizer>(shopMainVisualizer.Get());
     shopSpecialOfferVisualizer = MakeOwned<pellinor::ShopSpecialOfferVisualizer>(shopMainVisualizer.Get());
     shopMembershipVisualizer = MakeOwned<pellinor::ShopMembershipVisualizer>(shopMainVisualizer.Get());
+    shopGrowthPassVisualizer = MakeOwned<pellinor::ShopGrowthPassVisualizer>(shopMainVisualizer.Get());
     confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
     const Ref<LobbyState> lobby = ParentState();
     headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
@@ -158,6 +160,9 @@ void ShopMenuState::OnExitState() {
     if (shopMembershipVisualizer)
         shopMembershipVisualizer->Dispose();
     shopMembershipVisualizer = nullptr;
+    if (shopGrowthPassVisualizer)
+        shopGrowthPassVisualizer->Dispose();
+    shopGrowthPassVisualizer = nullptr;
     shopRezozadaVisualizer = nullptr;
     shopArenaVisualizer = nullptr;
     shopDevadiCacheVisualizer = nullptr;

@@ -17,6 +17,7 @@ class ShopDevadiCacheVisualizer;
 class ShopRezozadaVisualizer;
 class ShopSpecialOfferVisualizer;
 class ShopMembershipVisualizer;
+class ShopGrowthPassVisualizer;
 class ShopMainVisualizer;
 class ShopManager;
 class ShopPurchaseHandler;
@@ -59,6 +60,9 @@ public:
     const Owned<pellinor::ShopStateController>& TabsController() const { return shopStateController; }
     const Owned<pellinor::ShopRezozadaVisualizer>& ShopRezozadaVisualizer() const { return shopRezozadaVisualizer; }
     const Owned<pellinor::ShopArenaVisualizer>& ShopArenaVisualizer() const { return shopArenaVisualizer; }
+    const Owned<pellinor::ShopGrowthPassVisualizer>& ShopGrowthPassVisualizer() const {
+        return shopGrowthPassVisualizer;
+    }
     const Owned<pellinor::ShopMembershipVisualizer>& ShopMembershipVisualizer() const {
         return shopMembershipVisualizer;
     }
@@ -112,6 +116,7 @@ private:
     Owned<pellinor::ShopDevadiCacheVisualizer> shopDevadiCacheVisualizer;
     Owned<pellinor::ShopSpecialOfferVisualizer> shopSpecialOfferVisualizer;
     Owned<pellinor::ShopMembershipVisualizer> shopMembershipVisualizer;
+    Owned<pellinor::ShopGrowthPassVisualizer> shopGrowthPassVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<pellinor::RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<pellinor::RewardPopupVisualizer> purchaseRewardPopup;

@@ -24,11 +24,21 @@ constexpr Logger CONTROLLER_LOG("{0}| ", "ShopStateController");
 constexpr std::string_view POPULATE_PROCESS = "PopulateCampaignProcess";
 
 // The order in which the tabs are registered; a category opens the first of its tabs.
-constexpr ShopStateTypeEnum REGISTRATION_ORDER[] = {
-    ShopStateTypeEnum::General,       ShopStateTypeEnum::Shards,         ShopStateTypeEnum::Blitz,
-    ShopStateTypeEnum::Tower,         ShopStateTypeEnum::RecurringShard, ShopStateTypeEnum::Arena,
-    ShopStateTypeEnum::Rezozada,      ShopStateTypeEnum::DevadiDaily,    ShopStateTypeEnum::DevadiWeekly,
-    ShopStateTypeEnum::DevadiMonthly, ShopStateTypeEnum::SpecialOffer,   ShopStateTypeEnum::Membership};
+constexpr ShopStateTypeEnum REGISTRATION_ORDER[] = {ShopStateTypeEnum::General,
+                                                    ShopStateTypeEnum::Shards,
+                                                    ShopStateTypeEnum::Blitz,
+                                                    ShopStateTypeEnum::Tower,
+                                                    ShopStateTypeEnum::RecurringShard,
+                                                    ShopStateTypeEnum::Arena,
+                                                    ShopStateTypeEnum::Rezozada,
+                                                    ShopStateTypeEnum::DevadiDaily,
+                                                    ShopStateTypeEnum::DevadiWeekly,
+                                                    ShopStateTypeEnum::DevadiMonthly,
+                                                    ShopStateTypeEnum::SpecialOffer,
+                                                    ShopStateTypeEnum::Membership,
+                                                    ShopStateTypeEnum::GrowthPassExpeditionLeader,
+                                                    ShopStateTypeEnum::GrowthPassStoryClear,
+                                                    ShopStateTypeEnum::GrowthPassSquadProgression};
 
 } // namespace
 
@@ -364,6 +374,9 @@ ShopStateController::ShopStateController(BaseState* ownerState, ShopCategoryType
     AddState<ShopDevadiMonthlyState>(param);
     AddState<ShopSpecialOfferState>(param);
     AddState<ShopMembershipState>(param);
+    AddState<ShopGrowthPassExpeditionLeaderState>(param);
+    AddState<ShopGrowthPassStoryClearState>(param);
+    AddState<ShopGrowthPassSquadProgressionState>(param);
     for (const ShopStateTypeEnum type : REGISTRATION_ORDER)
         registrationOrder.push_back(type->TypeIndex);
     InitializeStates();
@@ -401,7 +414,7 @@ const std::vector<ShopCategoryType>& ShopStateController::SupportedCategories() 
         ShopCategoryType::SoftCurrency, ShopCategoryType::Pity,           ShopCategoryType::Blitz,
         ShopCategoryType::Tower,        ShopCategoryType::RecurringShard, ShopCategoryType::Arena,
         ShopCategoryType::Rezozada,     ShopCategoryType::DevadiCache,    ShopCategoryType::SpecialOffer,
-        ShopCategoryType::Membership};
+        ShopCategoryType::Membership,   ShopCategoryType::GrowthPass};
     return CATEGORIES;
 }
 

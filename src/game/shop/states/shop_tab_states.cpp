@@ -5,6 +5,7 @@
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/reward_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/reward_data.h"
 #include "game/foundation/events/game_event_service.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/shop/growth_pass_manager.h"
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_purchase_handler.h"
 #include "game/shop/special_offer_popup_manager.h"
@@ -19,11 +21,14 @@
 #include "game/shop/subscription_manager.h"
 #include "game/shop/visualizers/shop_arena_visualizer.h"
 #include "game/shop/visualizers/shop_devadi_cache_visualizer.h"
+#include "game/shop/visualizers/shop_growth_pass_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/shop/visualizers/shop_membership_visualizer.h"
 #include "game/shop/visualizers/shop_rezozada_visualizer.h"
 #include "game/shop/visualizers/shop_special_offer_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 
 #include <algorithm>
@@ -35,6 +40,7 @@ constexpr Logger ARENA_LOG("{0}| ", "ShopArenaState");
 constexpr Logger REZOZADA_LOG("{0}| ", "ShopRezozadaState");
 constexpr Logger OFFER_LOG("{0}| ", "ShopSpecialOfferState");
 constexpr Logger MEMBERSHIP_LOG("{0}| ", "ShopMembershipState");
+constexpr Logger PASS_LOG("{0}| ", "BaseShopGrowthPassState");
 constexpr Logger DEVADI_LOG("{0}| ", "BaseShopDevadiCacheState");
 constexpr std::string_view SETUP_DATA = "SetupData";
 
@@ -731,6 +737,200 @@ Routine ShopMembershipState::DetectTouchToCloseTooltipRoutine() {
         }
         co_await NextFrame();
     }
+}
+
+// ---- Growth passes
+
+BaseShopGrowthPassState::BaseShopGrowthPassState(const ShopStateParam& param) : BaseShopState(param) {
+    if (const Ref<ShopMenuState> parent = ParentState())
+        ShopGrowthPassVisualizer = parent->ShopGrowthPassVisualizer().Get();
+}
+
+BaseShopGrowthPassState::~BaseShopGrowthPassState() = default;
+
+void BaseShopGrowthPassState::Initialize() {
+    BaseShopState::Initialize();
+    AddTransitionsToOtherTabs();
+}
+
+void BaseShopGrowthPassState::Dispose() {
+    ShopGrowthPassVisualizer = nullptr;
+    GrowthPassManager = nullptr;
+    cachedSelectedGrowthPassId.clear();
+    BaseShopState::Dispose();
+}
+
+void BaseShopGrowthPassState::OnEnterState() {
+    BaseShopState::OnEnterState();
+    GrowthPassManager = SharedContext::Get<pellinor::GrowthPassManager>();
+    Subscribe();
+    Populate();
+}
+
+void BaseShopGrowthPassState::OnExitState() {
+    SendAnalyticShopPageLeave();
+    Unsubscribe();
+    Depopulate();
+    cachedSelectedGrowthPassId.clear();
+    BaseShopState::OnExitState();
+}
+
+void BaseShopGrowthPassState::Subscribe() {
+    if (GrowthPassManager) {
+        GrowthPassManager->EventGrowthPassProgressionUpdatedSuccess.Add(
+            this, [this](const GrowthPassTable&) { OnGrowthPassProgressionUpdatedSuccess(); });
+        GrowthPassManager->EventClaimRewardSuccess.Add(this, &BaseShopGrowthPassState::OnClaimRewardSuccess);
+        GrowthPassManager->EventClaimRewardFailed.Add(this, &BaseShopGrowthPassState::OnClaimRewardFailed);
+    }
+    if (ShopGrowthPassVisualizer) {
+        ShopGrowthPassVisualizer->EventClaimAllButtonClicked.Add(this,
+                                                                 &BaseShopGrowthPassState::OnClaimAllButtonClicked);
+        ShopGrowthPassVisualizer->EventPackButtonClicked.Add(this, &BaseShopGrowthPassState::OnPackButtonClicked);
+        ShopGrowthPassVisualizer->EventRewardButtonClicked.Add(this, &BaseShopGrowthPassState::OnRewardButtonClicked);
+        ShopGrowthPassVisualizer->EventPremiumPurchaseButtonClicked.Add(
+            this, &BaseShopGrowthPassState::OnPremiumPurchaseButtonClicked);
+    }
+}
+
+void BaseShopGrowthPassState::Unsubscribe() {
+    if (GrowthPassManager)
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &GrowthPassManager->EventGrowthPassProgressionUpdatedSuccess,
+                 &GrowthPassManager->EventClaimRewardSuccess, &GrowthPassManager->EventClaimRewardFailed})
+            event->Remove(this);
+    if (ShopGrowthPassVisualizer)
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &ShopGrowthPassVisualizer->EventClaimAllButtonClicked,
+                 &ShopGrowthPassVisualizer->EventPackButtonClicked, &ShopGrowthPassVisualizer->EventRewardButtonClicked,
+                 &ShopGrowthPassVisualizer->EventPremiumPurchaseButtonClicked})
+            event->Remove(this);
+}
+
+void BaseShopGrowthPassState::SetupData() {
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const std::string& category = shopCategory().Value();
+    if (!shopData) {
+        PASS_LOG.Error("{0}: can't start populating shop {1} tab due to shop data is null ", SETUP_DATA, category);
+        return;
+    }
+    if (!categorizedCampaignList) {
+        std::vector<Shared<PlayerShopCampaign>> list;
+        if (!TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, list)) {
+            PASS_LOG.Error("{0}: shop {1} tab doesn't have any available campaign for populating", SETUP_DATA,
+                           category);
+            return;
+        }
+        categorizedCampaignList = std::move(list);
+    }
+    bool hasNewCampaign = false;
+    if (!TrySetupCurrentShopCampaign(hasNewCampaign)) {
+        PASS_LOG.Error("{0}: shop {1} can't setup current campaign", SETUP_DATA, category);
+        return;
+    }
+    if (!currentShopCampaign && nearestShopCampaign)
+        return;
+    if (!hasNewCampaign && currentProducts) {
+        LogCurrentCampaignInfo();
+        return;
+    }
+    std::vector<Shared<PlayerProductPrice>> products;
+    ShopManager::ProductsByCampaign byCampaign;
+    if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(&shopData->PlayerProductPriceList,
+                                                                      *currentAllShopCampaigns, products, byCampaign)) {
+        PASS_LOG.Error("{0}: shop {1} tab doesn't have any available products for populating", SETUP_DATA, category);
+        return;
+    }
+    currentProducts = std::move(products);
+    currentProductsByCampaign = std::move(byCampaign);
+    LogCurrentCampaignInfo();
+}
+
+void BaseShopGrowthPassState::Populate() {
+    SetupData();
+    if (headerBarVisualizer)
+        headerBarVisualizer->SetActiveCurrencies(shopCategory()->ActiveCurrencies());
+    if (shopMainVisualizer)
+        shopMainVisualizer->SetCurrentTab(tabType());
+    if (ShopGrowthPassVisualizer) {
+        ShopGrowthPassVisualizer->PopulateGrowthPassPanel(currentProductsByCampaign, growthPassCategory(),
+                                                          cachedSelectedGrowthPassId);
+        ShopGrowthPassVisualizer->ShowGrowthPassPanel();
+    }
+    if (shopMainVisualizer)
+        shopMainVisualizer->UpdateGrowthPassTabsNotificationStatuses();
+    SendAnalyticShopPageVisit();
+}
+
+void BaseShopGrowthPassState::Depopulate() {
+    if (!ShopGrowthPassVisualizer)
+        return;
+    ShopGrowthPassVisualizer->DepopulateGrowthPassPanel();
+    ShopGrowthPassVisualizer->HideGrowthPassPanel();
+}
+
+bool BaseShopGrowthPassState::HasShopAvailableItem() const {
+    return ShopGrowthPassVisualizer &&
+           ShopGrowthPassVisualizer->HasAvailableItem(growthPassCategory(), cachedSelectedGrowthPassId);
+}
+
+void BaseShopGrowthPassState::OnRewardButtonClicked(const std::string& growthPassId,
+                                                    const std::string& objectiveTierParentId) {
+    cachedSelectedGrowthPassId = growthPassId;
+    if (GrowthPassManager)
+        GrowthPassManager->ClaimLevelReward(growthPassId, objectiveTierParentId);
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
+}
+
+void BaseShopGrowthPassState::OnClaimAllButtonClicked(const std::string& growthPassId) {
+    cachedSelectedGrowthPassId = growthPassId;
+    if (GrowthPassManager)
+        GrowthPassManager->ClaimAll(growthPassId);
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingCircleScreen();
+}
+
+void BaseShopGrowthPassState::OnPackButtonClicked(const std::string& growthPassId) {
+    if (ShopGrowthPassVisualizer)
+        ShopGrowthPassVisualizer->PopulateGrowthPassSelectedPack(growthPassId, currentProductsByCampaign);
+}
+
+void BaseShopGrowthPassState::OnPremiumPurchaseButtonClicked(const std::string& productId,
+                                                             const std::string& growthPassId) {
+    cachedSelectedGrowthPassId = growthPassId;
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const Shared<PlayerProductPrice>* product = shopData ? shopData->PlayerProductPriceList.TryGet(productId) : nullptr;
+    Shared<PlayerShopCampaign> campaign;
+    for (const ShopManager::CampaignProducts& entry : currentProductsByCampaign)
+        if (!campaign && std::ranges::any_of(entry.products, [&productId](const Shared<PlayerProductPrice>& each) {
+                return each && each->ProductId == productId;
+            }))
+            campaign = entry.campaign;
+    if (!product || !*product || !campaign || !shopPurchaseHandler) {
+        PASS_LOG.Error("OnPremiumPurchaseButtonClicked: can't get product with {0}", productId);
+        return;
+    }
+    shopPurchaseHandler->SetPurchaseProductData(*product, campaign);
+    shopPurchaseHandler->ShowPackPurchasePopup();
+}
+
+void BaseShopGrowthPassState::OnClaimRewardSuccess(Shared<ClaimRewardModel> model) {
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    if (!model)
+        return;
+    if (const Ref<ShopMenuState> parent = ParentState(); parent && parent->RewardPopupVisualizer())
+        parent->RewardPopupVisualizer()->ShowRewards(model->Rewards, false);
+    Populate();
+    cachedSelectedGrowthPassId.clear();
+}
+
+void BaseShopGrowthPassState::OnClaimRewardFailed() {
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingCircleScreen();
+    cachedSelectedGrowthPassId.clear();
 }
 
 // ---- Devadi Cache

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/backend/enums/reward_enums.h"
 #include "game/shop/shop_product_helper.h"
 #include "game/shop/states/shop_states.h"
 #include "game/shop/widgets/ui_shop_panel.h"
@@ -11,6 +12,9 @@ class ShopDevadiCacheVisualizer;
 class ShopRezozadaVisualizer;
 class ShopSpecialOfferVisualizer;
 class ShopMembershipVisualizer;
+class ShopGrowthPassVisualizer;
+class GrowthPassManager;
+struct ClaimRewardModel;
 class SubscriptionManager;
 class GameDataManager;
 class BaseGameEventServiceModule;
@@ -181,6 +185,76 @@ private:
     Ref<BaseGameEventServiceModule> lobbyEventModule;
     bool isTooltipShowed = false;
 };
+
+/// What the three growth pass tabs share: the passes of one category, claims of a level or of all levels, and the
+/// purchase of a pass's premium. The pass the player acted on last stays selected until the tab is left.
+class BaseShopGrowthPassState : public BaseShopState {
+public:
+    explicit BaseShopGrowthPassState(const ShopStateParam& param);
+    ~BaseShopGrowthPassState() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    void Populate() override;
+    /// After a purchase the panel is shown again; the exchange list has nothing of the passes to refresh.
+    void Refresh() override { Populate(); }
+    void Depopulate() override;
+    bool HasShopAvailableItem() const override;
+
+    const std::string& CachedSelectedGrowthPassId() const { return cachedSelectedGrowthPassId; }
+
+protected:
+    virtual GrowthPassCategoryTypeEnum growthPassCategory() const = 0;
+    virtual UIShopTabTypeEnum tabType() const = 0;
+    void OnEnterState() override;
+    void OnExitState() override;
+    ShopCategoryType shopCategory() const override { return ShopCategoryType::GrowthPass; }
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void SetupData();
+    void OnGrowthPassProgressionUpdatedSuccess() { Populate(); }
+    void OnClaimRewardSuccess(Shared<ClaimRewardModel> model);
+    void OnClaimRewardFailed();
+    void OnClaimAllButtonClicked(const std::string& growthPassId);
+    void OnPackButtonClicked(const std::string& growthPassId);
+    void OnRewardButtonClicked(const std::string& growthPassId, const std::string& objectiveTierParentId);
+    void OnPremiumPurchaseButtonClicked(const std::string& productId, const std::string& growthPassId);
+
+    Ref<ShopGrowthPassVisualizer> ShopGrowthPassVisualizer;
+    Ref<pellinor::GrowthPassManager> GrowthPassManager;
+    std::string cachedSelectedGrowthPassId;
+};
+
+#define PELLINOR_SHOP_GROWTH_PASS_STATE(Class, TabType, Page, Category, UITab)                                         \
+    class Class : public BaseShopGrowthPassState {                                                                     \
+    public:                                                                                                            \
+        using BaseShopGrowthPassState::BaseShopGrowthPassState;                                                        \
+        int Type() const override {                                                                                    \
+            return ShopStateTypeEnum::TabType->TypeIndex;                                                              \
+        }                                                                                                              \
+        std::string AnalyticShopPage() const override {                                                                \
+            return Page;                                                                                               \
+        }                                                                                                              \
+                                                                                                                       \
+    protected:                                                                                                         \
+        GrowthPassCategoryTypeEnum growthPassCategory() const override {                                               \
+            return GrowthPassCategoryTypeEnum::Category;                                                               \
+        }                                                                                                              \
+        UIShopTabTypeEnum tabType() const override {                                                                   \
+            return UIShopTabTypeEnum::UITab;                                                                           \
+        }                                                                                                              \
+    }
+
+PELLINOR_SHOP_GROWTH_PASS_STATE(ShopGrowthPassStoryClearState, GrowthPassStoryClear, "StoryClear", StoryClear,
+                                StoryClear);
+PELLINOR_SHOP_GROWTH_PASS_STATE(ShopGrowthPassExpeditionLeaderState, GrowthPassExpeditionLeader, "ExpeditionLeader",
+                                ExpeditionLeader, ExpeditionLeader);
+PELLINOR_SHOP_GROWTH_PASS_STATE(ShopGrowthPassSquadProgressionState, GrowthPassSquadProgression, "SquadProgression",
+                                SquadProgression, SquadProgression);
+
+#undef PELLINOR_SHOP_GROWTH_PASS_STATE
 
 /// What the three Devadi Cache pages share: the cache campaigns of the category shown on one panel, filtered to the
 /// page's refresh period; a free product is claimed at once, any other opens the pack popup.

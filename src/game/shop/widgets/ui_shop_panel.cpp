@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/enums/color_style_enum.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/shop/widgets/ui_growth_pass_panel.h"
 #include "game/shop/widgets/ui_shop_arena_panel.h"
 #include "game/shop/widgets/ui_shop_devadi_cache_panel.h"
 #include "game/shop/widgets/ui_shop_membership_panel.h"
@@ -337,6 +338,7 @@ void UIShopPanel::Describe(Fields& fields) {
     fields("devadiCachePanel", devadiCachePanel);
     fields("specialOfferPanel", specialOfferPanel);
     fields("membershipPanel", membershipPanel);
+    fields("growthPassPanel", growthPassPanel);
 }
 
 void UIShopPanel::Init() {

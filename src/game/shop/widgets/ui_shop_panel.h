@@ -17,6 +17,7 @@ class UIShopDevadiCachePanel;
 class UIShopRezozadaPanel;
 class UIShopSpecialOfferPanel;
 class UIShopMembershipPanel;
+class UIGrowthPassPanel;
 
 /// The shop's tabs as the panel knows them; the numbers are stable.
 enum class UIShopTabTypeEnum {
@@ -237,6 +238,7 @@ public:
     const Ref<UIShopDevadiCachePanel>& DevadiCachePanel() const { return devadiCachePanel; }
     const Ref<UIShopSpecialOfferPanel>& SpecialOfferPanel() const { return specialOfferPanel; }
     const Ref<UIShopMembershipPanel>& MembershipPanel() const { return membershipPanel; }
+    const Ref<UIGrowthPassPanel>& GrowthPassPanel() const { return growthPassPanel; }
 
 protected:
     void OnDestroyed() override;
@@ -270,6 +272,7 @@ private:
     Ref<UIShopDevadiCachePanel> devadiCachePanel;
     Ref<UIShopSpecialOfferPanel> specialOfferPanel;
     Ref<UIShopMembershipPanel> membershipPanel;
+    Ref<UIGrowthPassPanel> growthPassPanel;
 
     std::vector<Ref<UIShopProductNode>> shopProductNodes;
     std::vector<TabEntry> shopTabButtonByUIShopTabTypeLookup;
