@@ -293,9 +293,14 @@ TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
     EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::PVP);
     ASSERT_EQ(Count(panel.Groups()), 3);
     EXPECT_TRUE(panel.Groups()[0]->GetSceneObject()->IsActiveSelf());
-    EXPECT_FALSE(panel.Groups()[1]->GetSceneObject()->IsActiveSelf()) << "one arena campaign, one group";
-    EXPECT_EQ(Count(panel.Groups()[0]->ProductNodes()), 4);
-    EXPECT_TRUE(TextOf("arenaGroup0/refreshText").starts_with("Refreshes in ")) << TextOf("arenaGroup0/refreshText");
+    EXPECT_TRUE(panel.Groups()[1]->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(panel.Groups()[2]->GetSceneObject()->IsActiveSelf()) << "two arena campaigns, two groups";
+    ASSERT_EQ(Count(panel.Groups()[0]->ProductNodes()), 4) << "the campaign that lasts longer comes first";
+    ASSERT_EQ(Count(panel.Groups()[1]->ProductNodes()), 2);
+    EXPECT_EQ(panel.Groups()[1]->ProductNodes()[0]->ProductID(), "arena-bounty-tear");
+    for (const std::string group : {"arenaGroup0", "arenaGroup1"})
+        EXPECT_TRUE(TextOf(group + "/refreshText").starts_with("Refreshes in ")) << TextOf(group + "/refreshText");
+    EXPECT_NE(TextOf("arenaGroup0/refreshText"), TextOf("arenaGroup1/refreshText")) << "a countdown each";
     Picture("shop-arena");
 
     // The toggle folds the group away and opens it again.
@@ -318,6 +323,17 @@ TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
     EXPECT_EQ(Held(CurrencyId::ArenaCurrency), 140);
     EXPECT_EQ(Bought("arena-vial-stable"), 1);
     EXPECT_EQ(TextOf(vial + "/amount"), "2/3") << "the group shows the purchases left again";
+
+    // A product of the second group is bought within its own campaign.
+    ASSERT_EQ(panel.Groups()[1]->ProductNodes()[1]->ProductID(), "arena-bounty-vial");
+    Press("arenaGroup1/cardTemplate[1]/tile");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    Press("DefaultPurchasePopup/confirmButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/ArenaCurrency"), "110");
+    EXPECT_EQ(Bought("arena-bounty-vial"), 1);
+    EXPECT_EQ(TextOf("arenaGroup1/cardTemplate[1]/amount"), "0/1");
 }
 
 TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughThePackPopup) {
