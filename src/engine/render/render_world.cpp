@@ -66,6 +66,17 @@ Frame RenderWorld::BuildFrame() const {
     std::vector<CanvasDraw> canvases;
     EventCollectCanvases(canvases);
     frame.dispatches = QueuedDispatches();
+    ScreenEffects& effects = frame.effects;
+    effects.impact = {GetGlobalFloat("_ImpactFrameEnableValue"), GetGlobalFloat("_ImpactStrength"),
+                      GetGlobalFloat("_ImpactDivide", 5), GetGlobalVector("_ImpactStep").x};
+    effects.impactChannels = globalVectors.contains("_ImpactFrame_RGB_Channel")
+                                 ? GetGlobalVector("_ImpactFrame_RGB_Channel")
+                                 : Vector4(1, 1, 1, 0);
+    effects.impactColor1 = globalVectors.contains("_ImpactColor1") ? GetGlobalVector("_ImpactColor1") : Vector4(1);
+    effects.impactColor2 = GetGlobalVector("_ImpactColor2");
+    const Vector4 smoothStep = GetGlobalVector("_InvertColorSmoothStep");
+    effects.invert = {GetGlobalFloat("_InvertColorEnableValue"), GetGlobalFloat("_InvertColorSaturate", 1),
+                      smoothStep.x, smoothStep.y};
     for (const Camera* camera : CameraStack())
         ViewBuilder::Build(frame.views.emplace_back(), *this, *camera, frame.size, canvases);
 

@@ -185,7 +185,8 @@ void MeshRenderer::Collect(ViewBuilder& view) const {
     const Color patternColor = material.patternColor.a > 0 ? material.patternColor : color * 0.72f;
     draw.instance.pattern = {patternColor.r, patternColor.g, patternColor.b, 1 / material.patternSize};
     draw.instance.surface = {inherited(&Material::outline, MODEL_OUTLINE) * scale,
-                             inherited(&Material::rim, MODEL_RIM) + special,
+                             (material.IsKeywordEnabled("_RIMLIGHT_OFF") ? 0 : inherited(&Material::rim, MODEL_RIM)) +
+                                 special,
                              isLit ? std::max(material.emission, special) : 1, brightness * (1 + special * 0.4f)};
     draw.instance.marks = {Clamp01(InheritedFloat("_Enable_Indicator")), Clamp01(InheritedFloat("_SelectTraget")),
                            material.gloss, 0};

@@ -81,6 +81,17 @@ struct View {
     std::deque<DrawList> lists;
 };
 
+/// Full-screen effects over the 3D picture, taken from the global values that switch them on.
+struct ScreenEffects {
+    /// Enable, strength, bands, threshold.
+    Vector4 impact{0, 0, 5, 0};
+    Vector4 impactChannels{1, 1, 1, 0}, impactColor1{1, 1, 1, 1}, impactColor2{0, 0, 0, 0};
+    /// Enable, saturation, and the two edges of the blend.
+    Vector4 invert{0, 1, 0, 0};
+
+    bool IsActive() const { return impact.x >= 1 || invert.x >= 1; }
+};
+
 struct Frame {
     glm::ivec2 size{1, 1};
     float renderScale = 1;
@@ -89,6 +100,7 @@ struct Frame {
     std::vector<ComputeDispatch> dispatches;
     std::deque<View> views;
     std::vector<CanvasDraw> overlays;
+    ScreenEffects effects;
 };
 
 } // namespace engine

@@ -71,6 +71,8 @@ void GraphicsDevice::Draw(const Frame& frame) {
     }
     if (isMultisampled)
         multisampled.CopyTo(output);
+    if (frame.effects.IsActive() && !frame.views.empty())
+        DrawEffects(frame.effects, output);
 
     target = &output;
     output.Bind();
@@ -104,6 +106,25 @@ void GraphicsDevice::DrawScaled(const View& view, const Frame& frame, const gl::
     scaled.Resolve();
     const char* filter = frame.antialiasing == Antialiasing::Fast ? "#define SMOOTH" : "";
     DrawScreenPass(filter, scaled, destination, 1.0f / Vector2(scaled.Size()));
+}
+
+void GraphicsDevice::DrawEffects(const ScreenEffects& effects, const gl::Target& destination) {
+    beforeEffects.Prepare(destination.Size());
+    destination.CopyTo(beforeEffects);
+    destination.Bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    const gl::Program& program = UseProgram(shaders::SCREEN_VERTEX, shaders::EFFECTS_FRAGMENT, "");
+    program.Set("impact", effects.impact);
+    program.Set("channels", effects.impactChannels);
+    program.Set("color1", effects.impactColor1);
+    program.Set("color2", effects.impactColor2);
+    program.Set("invert", effects.invert);
+    glBindTexture(GL_TEXTURE_2D, beforeEffects.Texture());
+    glBindVertexArray(emptyLayout);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    drawCalls++;
 }
 
 void GraphicsDevice::DrawScreenPass(const char* define, const gl::Target& source, const gl::Target& destination,

@@ -43,6 +43,7 @@ private:
     void DrawSolids(const View& view);
     void DrawBlended(const View& view);
     void DrawScaled(const View& view, const Frame& frame, const gl::Target& destination);
+    void DrawEffects(const ScreenEffects& effects, const gl::Target& destination);
     void DrawScreenPass(const char* define, const gl::Target& source, const gl::Target& destination, Vector2 texel);
 
     void UseMeshProgram(const View& view, const char* fragment, const std::string& defines);
@@ -64,7 +65,7 @@ private:
     std::set<const GraphicsBuffer*> sentThisFrame;
     std::map<const Mesh::Geometry*, Buffers> meshes;
     TextureCache textures;
-    gl::Target output, multisampled, scaled;
+    gl::Target output, multisampled, scaled, beforeEffects;
     std::array<gl::Target, 4> blurSteps;
     const gl::Target* target = nullptr;
 

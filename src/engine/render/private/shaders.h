@@ -73,6 +73,31 @@ void main() {
     result = vec4(color, 1.0);
 })";
 
+// The impact frame turns the picture into bands of two colours; the inversion turns its colours over.
+inline constexpr char EFFECTS_FRAGMENT[] = R"(
+uniform sampler2D picture;
+uniform vec4 impact, channels, color1, color2, invert;
+in vec2 vUv;
+out vec4 result;
+
+void main() {
+    vec3 color = textureLod(picture, vUv, 0.0).rgb;
+    if (impact.x >= 0.5) {
+        float brightness = dot(color, channels.rgb) / max(dot(channels.rgb, vec3(1.0)), 1e-4);
+        float bands = max(impact.z, 1.0);
+        float band = floor(brightness * bands + 0.5) / bands;
+        vec3 tone = mix(color2.rgb, color1.rgb, band > impact.w ? band : 0.0);
+        color = mix(color, tone, impact.y > 0.0 ? clamp(impact.y, 0.0, 1.0) : 1.0);
+    }
+    if (invert.x >= 0.5) {
+        vec3 turned = 1.0 - color;
+        turned = mix(vec3(dot(turned, vec3(0.3, 0.59, 0.11))), turned, invert.y);
+        float blend = invert.w > invert.z ? smoothstep(invert.z, invert.w, dot(color, vec3(0.3, 0.59, 0.11))) : 1.0;
+        color = mix(color, turned, blend);
+    }
+    result = vec4(color, 1.0);
+})";
+
 inline constexpr char MESH_VERTEX[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;

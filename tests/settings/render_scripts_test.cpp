@@ -1,0 +1,134 @@
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/layer.h"
+#include "game/settings/rendering/full_screen_controls.h"
+#include "game/settings/rendering/material_property_drivers.h"
+#include "support/engine/screen_test.h"
+
+namespace pellinor {
+namespace {
+
+class RenderScriptsTest : public ScreenTest {
+protected:
+    static RenderWorld& World() { return Service<RenderWorld>(); }
+};
+
+TEST_F(RenderScriptsTest, TheImpactFrameCopiesItsChangedFieldsToTheGlobalsAndKeepsItsPassInPlace) {
+    Mount(
+        R"(<FullScreenPass address="ImpactPass" effect="impact_frame" injectionPoint="BeforeRenderingTransparents"/>)");
+    const Ref<FullScreenControlImpactFrame> impact =
+        Build("<object><FullScreenControlImpactFrame _FullScreenImpactFrame='ImpactPass'/></object>")
+            ->GetComponent<FullScreenControlImpactFrame>();
+    Frame();
+    EXPECT_EQ(World().GetGlobalFloat("_ImpactDivide"), 5);
+    EXPECT_EQ(World().GetGlobalVector("_ImpactColor1"), Vector4(1, 1, 1, 1));
+    EXPECT_EQ(World().GetGlobalVector("_ImpactFrame_RGB_Channel"), Vector4(1, 1, 1, 0));
+    EXPECT_EQ(AssetLibrary::Load<FullScreenPass>("ImpactPass")->InjectionPoint(),
+              PassInjectionPoint::AfterRenderingPostProcessing);
+
+    impact->_Divide = 4;
+    impact->_EnableValue = 1;
+    Frame();
+    EXPECT_EQ(World().GetGlobalFloat("_ImpactDivide"), 4);
+    EXPECT_EQ(World().GetGlobalFloat("_ImpactFrameEnableValue"), 1);
+}
+
+TEST_F(RenderScriptsTest, TheInversionWritesItsEnableValueAsAWholeNumberHalvesGoingToEven) {
+    const Ref<FullScreenControlInvertColor> invert =
+        Build("<object><FullScreenControlInvertColor/></object>")->GetComponent<FullScreenControlInvertColor>();
+    const std::pair<float, float> cases[] = {{2.5f, 2}, {0.5f, 0}, {1.5f, 2}, {1, 1}};
+    for (const auto& [field, written] : cases) {
+        invert->_EnableValue = field;
+        Frame();
+        EXPECT_EQ(World().GetGlobalFloat("_InvertColorEnableValue"), written) << field;
+    }
+}
+
+TEST_F(RenderScriptsTest, TheInversionTurnsThePictureOverWhileItIsOn) {
+    Service<engine::Screen>().SetSize(64, 64);
+    Build("<camera position='0 0 -10' orthographic='true' orthographicSize='5' background='#000'/>");
+    Build("<mesh shader='unlit' color='#F00' size='20 20 1'/>");
+    const Ref<FullScreenControlInvertColor> invert =
+        Build("<object><FullScreenControlInvertColor/></object>")->GetComponent<FullScreenControlInvertColor>();
+    Frame();
+    EXPECT_GT(Shot()->GetPixel(32, 32).r, 0.9f);
+    invert->_EnableValue = 1;
+    Frame();
+    const Color turned = Shot()->GetPixel(32, 32);
+    EXPECT_LT(turned.r, 0.1f) << turned.ToHtml();
+    EXPECT_GT(turned.g, 0.9f) << turned.ToHtml();
+    EXPECT_GT(turned.b, 0.9f) << turned.ToHtml();
+}
+
+TEST_F(RenderScriptsTest, ATrailScrollsByTheDistanceItsOwnerTravelsKeepingTheRemainder) {
+    const Ref<SceneObject> mover = Build(R"(<object position='0 0 0'>
+        <MoveToTrailUV m_moveObject='self'><m_materialData m_trailRenderer='trail'/></MoveToTrailUV>
+        <trail id='trail'/></object>)");
+    const Ref<TrailRenderer> trail = mover->GetComponentInChildren<TrailRenderer>();
+    Frame();
+    EXPECT_EQ(trail->GetMaterial().GetFloat("_MoveToMaterialUV"), 0) << "standing still";
+    mover->GetTransform()->SetPosition({0, 0, 2.5f});
+    Frame();
+    EXPECT_FLOAT_EQ(trail->GetMaterial().GetFloat("_MoveToMaterialUV"), 0.5f);
+    Destroy(mover);
+    Frame();
+}
+
+TEST_F(RenderScriptsTest, AFaceTakesTheExpressionOfAnEventUnlessExpressionsAreOff) {
+    const Ref<SceneObject> face = Build(R"(<object><GIFaceExpression mouthRenderer='mouth'/>
+        <mesh id='mouth'/></object>)");
+    const Ref<SceneObject> still = Build(R"(<object><GIFaceExpression mouthRenderer='mouth' disableExpression='true'/>
+        <mesh id='mouth'/></object>)");
+    Frame();
+    face->GetComponent<GIFaceExpression>()->OnChangeFace(3);
+    still->GetComponent<GIFaceExpression>()->OnChangeFace(3);
+    EXPECT_EQ(face->GetComponentInChildren<MeshRenderer>()->GetMaterial().GetFloat("_FaceOffset"), 3);
+    const Ref<MeshRenderer> stillMouth = still->GetComponentInChildren<MeshRenderer>();
+    EXPECT_FALSE(stillMouth->GetMaterial().HasProperty("_FaceOffset"));
+    Destroy(still);
+    EXPECT_FALSE(stillMouth->GetMaterial().HasProperty("_FaceOffset"));
+    ExpectError("The mouth renderer reference is missing");
+    Build("<object name='Nameless'><GIFaceExpression/></object>");
+    Frame();
+}
+
+TEST_F(RenderScriptsTest, TheRimLightKeywordIsAppliedAFrameAfterEachEnable) {
+    const Ref<SceneObject> machine = Build(R"(<object><ToggleKeyword/>
+        <mesh/><object active='false'><mesh/></object></object>)");
+    const Ref<ToggleKeyword> toggle = machine->GetComponent<ToggleKeyword>();
+    const std::vector<Ref<Renderer>> parts = machine->GetComponentsInChildren<Renderer>(true);
+    EXPECT_FALSE(toggle->HasApplied());
+    Frame();
+    EXPECT_TRUE(toggle->HasApplied());
+    for (const Ref<Renderer>& part : parts) {
+        EXPECT_TRUE(part->GetMaterial().IsKeywordEnabled("_RIMLIGHT_OFF"));
+        part->GetMaterial().DisableKeyword("_RIMLIGHT_OFF");
+    }
+    toggle->SetEnabled(false);
+    toggle->SetEnabled(true);
+    EXPECT_FALSE(parts.front()->GetMaterial().IsKeywordEnabled("_RIMLIGHT_OFF"));
+    Frame();
+    EXPECT_TRUE(parts.front()->GetMaterial().IsKeywordEnabled("_RIMLIGHT_OFF"));
+}
+
+TEST_F(RenderScriptsTest, AnOutlinedMeshGoesBackToTheLayerItHadWhenEnabled) {
+    const int outline = LayerByName("MachineOutline");
+    const Ref<SceneObject> plain =
+        Build("<object><EffectOutlineOcclusion meshObject='body' isEnable='true'/><mesh id='body'/></object>");
+    const Ref<SceneObject> body = plain->GetComponentInChildren<MeshRenderer>()->GetSceneObject();
+    EXPECT_EQ(body->Layer(), outline);
+    plain->GetComponent<EffectOutlineOcclusion>()->OutlineDisable();
+    EXPECT_EQ(body->Layer(), 0);
+
+    const Ref<SceneObject> already =
+        Build("<object><EffectOutlineOcclusion meshObject='body'/><mesh id='body' layer='MachineOutline'/></object>");
+    already->GetComponent<EffectOutlineOcclusion>()->OutlineDisable();
+    EXPECT_EQ(already->GetComponentInChildren<MeshRenderer>()->GetSceneObject()->Layer(), outline);
+}
+
+} // namespace
+} // namespace pellinor
