@@ -153,8 +153,6 @@ TEST_F(LobbyJourney, ALeftLobbyTakesNoAnswerForTheCharacter) {
 
 TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EnterLobby();
-    Press("playerInfoPanel");
-    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
     Press("rightSideMenuButton");
     WaitFor("friendButton");
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond));

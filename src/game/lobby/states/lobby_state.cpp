@@ -21,6 +21,7 @@
 #include "game/lobby/states/main_menu_state.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
+#include "game/social/states/player_profile_states.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/tasks/tasks_helper.h"
@@ -129,6 +130,8 @@ void LobbyState::OnSceneLoadSuccess() {
     headerBarHandler->Initialize();
     cadetMenuHandler = MakeOwned<CadetMenuHandler>();
     cadetMenuHandler->Init(GetHeaderBarVisualizer());
+    playerProfileMenuHandler = MakeOwned<PlayerProfileMenuHandler>();
+    playerProfileMenuHandler->Init(GetHeaderBarVisualizer());
     squadMenuHandler = MakeOwned<SquadMenuHandler>();
     squadMenuHandler->Initialize(GetHeaderBarVisualizer(), cadetMenuHandler.Get());
     menuStateController = MakeOwned<MenuStateController>(*gameController, this);
@@ -300,6 +303,8 @@ void LobbyState::OnExitState() {
     menuStateController = nullptr;
     if (squadMenuHandler)
         std::exchange(squadMenuHandler, nullptr)->Dispose();
+    if (playerProfileMenuHandler)
+        std::exchange(playerProfileMenuHandler, nullptr)->Dispose();
     if (cadetMenuHandler)
         std::exchange(cadetMenuHandler, nullptr)->Dispose();
     if (headerBarHandler)

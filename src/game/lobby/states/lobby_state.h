@@ -11,6 +11,7 @@ namespace pellinor {
 class ApplicationStateHandler;
 class BaseGameEventServiceModule;
 class CadetMenuHandler;
+class PlayerProfileMenuHandler;
 class DailyResetTimeManager;
 class GameDataManager;
 class GameDataSoundManager;
@@ -64,6 +65,7 @@ public:
     const Owned<SquadMenuHandler>& GetSquadMenuHandler() const { return squadMenuHandler; }
     /// The character screen, shown by every menu that shows a character.
     const Owned<CadetMenuHandler>& GetCadetMenuHandler() const { return cadetMenuHandler; }
+    const Owned<PlayerProfileMenuHandler>& GetPlayerProfileMenuHandler() const { return playerProfileMenuHandler; }
     bool IsLoading() const { return isLoading; }
     bool IsFromExplorationState() const { return isFromExplorationState; }
 
@@ -92,6 +94,7 @@ private:
     Owned<HeaderBarHandler> headerBarHandler;
     Owned<SquadMenuHandler> squadMenuHandler;
     Owned<CadetMenuHandler> cadetMenuHandler;
+    Owned<PlayerProfileMenuHandler> playerProfileMenuHandler;
     Ref<StaminaManager> staminaManager;
     Ref<GameDataManager> gameDataManager;
     Ref<UserDataManager> userDataManager;

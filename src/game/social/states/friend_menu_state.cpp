@@ -16,6 +16,7 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/social/player_profile_manager.h"
+#include "game/social/states/player_profile_states.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -534,6 +535,7 @@ void FriendMenuState::OnEnterState() {
     }
     const Ref<LobbyState> lobby = ParentState();
     headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
+    playerProfileMenuHandler = lobby ? lobby->GetPlayerProfileMenuHandler().Get() : nullptr;
     friendMainVisualizer = MakeOwned<pellinor::FriendMainVisualizer>();
     friendMainVisualizer->Init();
     confirmPopupVisualizer = MakeOwned<pellinor::ConfirmPopupVisualizer>();
@@ -559,6 +561,26 @@ void FriendMenuState::Subscribe() {
         });
     subscriptions.Add(friendMainVisualizer->EventFriendTabButtonClicked, this,
                       &FriendMenuState::OnFriendTabButtonClicked);
+    if (playerProfileMenuHandler) {
+        subscriptions.Add(friendMainVisualizer->EventMyProfileButtonClicked, this, [this] {
+            if (userDataManager)
+                playerProfileMenuHandler->ShowPlayerProfile(userDataManager->UserData().GetPlayerData().Code(), true);
+        });
+        subscriptions.Add(friendMainVisualizer->EventShowProfileButtonClicked, this,
+                          [this](const std::string& code) { playerProfileMenuHandler->ShowPlayerProfile(code, true); });
+        subscriptions.Add(playerProfileMenuHandler->EventHidePlayerProfileMenu, this,
+                          &FriendMenuState::OnHidePlayerProfileMenu);
+    }
+}
+
+void FriendMenuState::OnHidePlayerProfileMenu() {
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+    if (playerProfileMenuHandler)
+        playerProfileMenuHandler->Hide();
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingTransitionScreen();
+    EnableHeaderBarComponents();
 }
 
 Routine FriendMenuState::MainStateRoutine() {
@@ -650,6 +672,9 @@ void FriendMenuState::OnExitState() {
         toastPopupVisualizer->Dispose();
     if (loadingVisualizer)
         loadingVisualizer->DisableLoadingCircleScreen();
+    if (playerProfileMenuHandler && playerProfileMenuHandler->IsShown())
+        playerProfileMenuHandler->Hide();
+    playerProfileMenuHandler = nullptr;
     if (friendManager && friendManager->ShouldUpdateFriends())
         friendManager->ForceUpdateFriends();
     friendMainVisualizer = nullptr;

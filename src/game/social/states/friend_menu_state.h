@@ -14,6 +14,7 @@ class FriendMenuState;
 class FriendStateController;
 class HeaderBarVisualizer;
 class LobbyLightManager;
+class PlayerProfileMenuHandler;
 class PlayerProfileManager;
 class RewardPopupVisualizer;
 class TimeManager;
@@ -333,6 +334,7 @@ private:
     Owned<pellinor::FriendStateController> friendSubStateController;
     Ref<LobbyLightManager> lobbyLightManager;
     Ref<PlayerProfileManager> playerProfileManager;
+    Ref<PlayerProfileMenuHandler> playerProfileMenuHandler;
     RoutineSlot mainRoutine;
     Guid preloadedAtlasId;
     bool isAtlasPreloaded = false;

@@ -1,0 +1,396 @@
+#include "game/social/states/player_profile_states.h"
+
+#include "game/app/game_controller.h"
+#include "game/backend/models/player_model.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/lobby/states/lobby_state.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/social/player_profile_manager.h"
+#include "game/social/visualizers/player_profile_visualizer.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG("{0}| ", "PlayerProfileStateController");
+constexpr Logger HANDLER_LOG("{0}| ", "PlayerProfileMenuHandler");
+
+} // namespace
+
+REGISTER_MENU_STATE(PlayerProfileMenuState);
+
+// ---- Shared base
+
+BasePlayerProfileState::BasePlayerProfileState(const PlayerProfileStateParam& param)
+    : BaseState(param.EventHandler), PlayerProfileMenuHandler(param.PlayerProfileMenuHandler),
+      PlayerProfileStateController(param.PlayerProfileStateController) {}
+
+BasePlayerProfileState::~BasePlayerProfileState() = default;
+
+void BasePlayerProfileState::Dispose() {
+    popupRoutine.Stop();
+    PlayerProfileMenuHandler = nullptr;
+    PlayerProfileStateController = nullptr;
+    BaseState::Dispose();
+}
+
+void BasePlayerProfileState::LogEnterState() {
+    LOG.Info("{0}: Entered {1} state", "PlayerProfileStateController", Name());
+}
+
+void BasePlayerProfileState::LogExitState() {
+    LOG.Info("{0}: Exit {1} state", "PlayerProfileStateController", Name());
+}
+
+void BasePlayerProfileState::HidePopup() {
+    popupRoutine.Stop();
+    isPopupOpen = false;
+    if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->AdjustmentPopupVisualizer())
+        PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->HideCurrentOpenPopup();
+}
+
+// ---- Main state
+
+void PlayerProfileMainState::OnEnterState() {
+    BasePlayerProfileState::OnEnterState();
+    SetupVariables();
+    Subscribe();
+    mainRoutine.Restart(MainRoutine());
+}
+
+void PlayerProfileMainState::SetupVariables() {
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    if (!users)
+        return;
+    playerName = users->UserData().GetPlayerData().Name();
+    playerSignature = users->UserData().GetPlayerProfile().Signature();
+    selectedCharacterIconId = users->UserData().GetPlayerProfile().AvatarId();
+}
+
+void PlayerProfileMainState::Subscribe() {
+    subscriptions.Clear();
+    const Ref<class PlayerProfileMenuHandler> handler = PlayerProfileMenuHandler;
+    if (!handler)
+        return;
+    if (const Ref<PlayerProfileManager>& manager = handler->PlayerProfileManager()) {
+        subscriptions.Add(manager->EventGetPlayerProfilesResponded, this,
+                          &PlayerProfileMainState::OnGetPlayerProfilesResponded);
+        subscriptions.Add(manager->EventPlayerNameUpdated, this, [this](bool isSuccess) {
+            if (!isSuccess) {
+                LOG.Error("OnPlayerNameUpdated: Failed to update player name.");
+                return;
+            }
+            const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+            playerName = users->UserData().GetPlayerData().Name();
+            if (playerProfileInfoModel)
+                playerProfileInfoModel->SetName(playerName);
+            Repopulate("player-profile/toast-message/name-updated");
+        });
+        subscriptions.Add(manager->EventPlayerSignatureUpdated, this, [this] {
+            playerSignature = SharedContext::Get<UserDataManager>()->UserData().GetPlayerProfile().Signature();
+            if (playerProfileInfoModel)
+                playerProfileInfoModel->SetSignature(playerSignature);
+            Repopulate("player-profile/toast-message/signature-updated");
+        });
+        subscriptions.Add(manager->EventPlayerAvatarUpdated, this, [this] {
+            selectedCharacterIconId = SharedContext::Get<UserDataManager>()->UserData().GetPlayerProfile().AvatarId();
+            if (playerProfileInfoModel)
+                playerProfileInfoModel->AvatarInfo.SetAvatar(selectedCharacterIconId);
+            Repopulate("player-profile/toast-message/profile-image-updated");
+        });
+    }
+    if (const Owned<PlayerProfileVisualizer>& page = handler->PlayerProfileVisualizer()) {
+        subscriptions.Add(page->EventEditNameButtonClicked, this, [this] { StartPopup(EditPopup::Name); });
+        subscriptions.Add(page->EventEditSignatureButtonClicked, this, [this] { StartPopup(EditPopup::Signature); });
+        subscriptions.Add(page->EventEditProfileImageButtonClicked, this, [this] { StartPopup(EditPopup::Avatar); });
+        subscriptions.Add(page->EventCopyUIDButtonClicked, this, [this] {
+            if (const Owned<ToastPopupVisualizer>& toast = PlayerProfileMenuHandler->ToastPopupVisualizer())
+                toast->ShowToastMessage("player-profile/toast-message/copied");
+            if (const Ref<GameController> game = SharedContext::Get<GameController>();
+                game && game->GetPelAnalyticsHandler())
+                game->GetPelAnalyticsHandler()->SendMainMenuCopyUID(AnalyticsEventValues::WhereUIDcopied::Profile);
+        });
+    }
+    if (const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = handler->AdjustmentPopupVisualizer()) {
+        subscriptions.Add(popups->EventCloseButtonClicked, this, &PlayerProfileMainState::CloseEdit);
+        subscriptions.Add(popups->EventCancelButtonClicked, this, &PlayerProfileMainState::CloseEdit);
+        subscriptions.Add(popups->EventEditNameInputTextChanged, this,
+                          &PlayerProfileMainState::OnEditNameInputTextChanged);
+        subscriptions.Add(popups->EventEditNameConfirmButtonClicked, this,
+                          &PlayerProfileMainState::OnEditNameConfirmButtonClicked);
+        subscriptions.Add(popups->EventEditSignatureInputTextChanged, this,
+                          &PlayerProfileMainState::OnEditSignatureInputTextChanged);
+        subscriptions.Add(popups->EventEditSignatureConfirmButtonClicked, this,
+                          &PlayerProfileMainState::OnEditSignatureConfirmButtonClicked);
+        subscriptions.Add(popups->EventCharacterNodeSelected, this,
+                          [this](const std::string& id) { selectedCharacterIconId = id; });
+        subscriptions.Add(popups->EventEditCharacterIconConfirmButtonClicked, this, [this] {
+            if (const Ref<PlayerProfileManager>& manager = PlayerProfileMenuHandler->PlayerProfileManager())
+                manager->UpdatePlayerAvatar(selectedCharacterIconId);
+            HidePopup();
+        });
+    }
+}
+
+Routine PlayerProfileMainState::MainRoutine() {
+    const Ref<class PlayerProfileMenuHandler> handler = PlayerProfileMenuHandler;
+    if (!handler || !handler->PlayerProfileManager())
+        co_return;
+    if (handler->LoadingVisualizer())
+        handler->LoadingVisualizer()->EnableLoadingTransitionScreen();
+    isPopulated = false;
+    isRequestGetPlayerProfiles = true;
+    handler->PlayerProfileManager()->GetPlayerProfiles(handler->PlayerCode());
+    co_await WaitUntil([this] { return !isRequestGetPlayerProfiles; });
+    if (!playerProfileInfoModel) {
+        if (PlayerProfileMenuHandler->LoadingVisualizer())
+            PlayerProfileMenuHandler->LoadingVisualizer()->DisableLoadingTransitionScreen();
+        PlayerProfileMenuHandler->RequestHide();
+        co_return;
+    }
+    const ProfileLayoutInfoModel* found =
+        playerProfileInfoModel->ProfileInfo.Layouts.TryGet(playerProfileInfoModel->ProfileInfo.CurrentLayout);
+    const ProfileLayoutInfoModel layout = found ? *found : ProfileLayoutInfoModel();
+    isAtlasPreloaded = false;
+    preloadedAtlasId = PlayerProfileMenuHandler->PlayerProfileVisualizer()->PreloadAtlas(
+        layout, playerProfileInfoModel->AvatarInfo.AvatarId, Bind(this, [this] { isAtlasPreloaded = true; }));
+    if (preloadedAtlasId.IsEmpty())
+        isAtlasPreloaded = true;
+    if (!layout.ShowcaseIds.empty() && layout.Layout != ProfileLayoutType::Memory)
+        PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(layout.ShowcaseIds.front());
+    co_await WaitUntil([this] { return isAtlasPreloaded; });
+    PlayerProfileMenuHandler->PlayerProfileVisualizer()->Populate(&*playerProfileInfoModel,
+                                                                  PlayerProfileMenuHandler->IsPreview());
+    PlayerProfileMenuHandler->PlayerProfileVisualizer()->Show();
+    isPopulated = true;
+    if (PlayerProfileMenuHandler->LoadingVisualizer())
+        PlayerProfileMenuHandler->LoadingVisualizer()->DisableLoadingTransitionScreen();
+}
+
+void PlayerProfileMainState::OnGetPlayerProfilesResponded(bool isSuccess,
+                                                          const Shared<GetPlayerProfilesResponseModel>& reply) {
+    isRequestGetPlayerProfiles = false;
+    if (isSuccess && reply)
+        playerProfileInfoModel =
+            PlayerProfileHelper::ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(*reply);
+}
+
+void PlayerProfileMainState::StartPopup(EditPopup popup) {
+    if (IsPopupOpening() || !playerProfileInfoModel)
+        return;
+    popupRoutine.Restart(ShowPopupRoutine(popup));
+}
+
+Routine PlayerProfileMainState::ShowPopupRoutine(EditPopup popup) {
+    co_await WaitUntil([this] {
+        return PlayerProfileMenuHandler && PlayerProfileMenuHandler->PlayerProfileVisualizer() &&
+               PlayerProfileMenuHandler->PlayerProfileVisualizer()->IsLoaded();
+    });
+    const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
+    if (!popups)
+        co_return;
+    isPopupOpen = true;
+    switch (popup) {
+    case EditPopup::Name: popups->ShowNamePopup(playerName); break;
+    case EditPopup::Signature: popups->ShowSignaturePopup(playerSignature); break;
+    case EditPopup::Avatar: popups->ShowAvatarPopup(selectedCharacterIconId); break;
+    }
+}
+
+void PlayerProfileMainState::CloseEdit() {
+    HidePopup();
+    SetupVariables();
+}
+
+void PlayerProfileMainState::OnEditNameInputTextChanged(const std::string& text) {
+    const bool wasEmpty = playerName.empty();
+    playerName = text;
+    const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
+    if (text.empty())
+        popups->UpdateNamePopup(true, false, NameVerificationErrorTypeEnum::None);
+    else if (wasEmpty)
+        popups->UpdateNamePopup(false, true, NameVerificationErrorTypeEnum::None);
+}
+
+void PlayerProfileMainState::OnEditNameConfirmButtonClicked() {
+    NameVerificationErrorTypeEnum error = NameVerificationErrorTypeEnum::None;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (gameData && gameData->VerifyName(playerName, error)) {
+        PlayerProfileMenuHandler->PlayerProfileManager()->UpdatePlayerName(playerName);
+        HidePopup();
+        return;
+    }
+    PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateNamePopup(playerName.empty(), false, error);
+}
+
+void PlayerProfileMainState::OnEditSignatureInputTextChanged(const std::string& text) {
+    playerSignature = text;
+    PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateSignaturePopup(text, text.empty(), true);
+}
+
+void PlayerProfileMainState::OnEditSignatureConfirmButtonClicked() {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (!gameData || !gameData->VerifySignature(playerSignature)) {
+        PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateSignaturePopup(playerSignature,
+                                                                                    playerSignature.empty(), false);
+        return;
+    }
+    PlayerProfileMenuHandler->PlayerProfileManager()->UpdatePlayerSignature(playerSignature);
+    HidePopup();
+}
+
+void PlayerProfileMainState::Repopulate(std::string_view toastKey) {
+    if (!playerProfileInfoModel || !PlayerProfileMenuHandler)
+        return;
+    PlayerProfileMenuHandler->PlayerProfileVisualizer()->Populate(&*playerProfileInfoModel, false);
+    if (const Owned<ToastPopupVisualizer>& toast = PlayerProfileMenuHandler->ToastPopupVisualizer())
+        toast->ShowToastMessage(toastKey);
+}
+
+void PlayerProfileMainState::OnExitState() {
+    subscriptions.Clear();
+    mainRoutine.Stop();
+    HidePopup();
+    if (!preloadedAtlasId.IsEmpty() && PlayerProfileMenuHandler && PlayerProfileMenuHandler->PlayerProfileVisualizer())
+        PlayerProfileMenuHandler->PlayerProfileVisualizer()->UnPreloadAtlas(preloadedAtlasId);
+    preloadedAtlasId = {};
+    playerProfileInfoModel.reset();
+    isRequestGetPlayerProfiles = false;
+    isPopulated = false;
+    BasePlayerProfileState::OnExitState();
+}
+
+// ---- Machine
+
+PlayerProfileStateController::PlayerProfileStateController(pellinor::PlayerProfileMenuHandler& handler)
+    : StateController(nullptr), param{this, this, &handler} {
+    AddState<PlayerProfileMainState>(param);
+    InitializeStates();
+    StartStateMachine(PlayerProfileStateTypeEnum::Main);
+}
+
+// ---- Handler
+
+PlayerProfileMenuHandler::PlayerProfileMenuHandler() = default;
+PlayerProfileMenuHandler::~PlayerProfileMenuHandler() = default;
+
+void PlayerProfileMenuHandler::Init(Ref<pellinor::HeaderBarVisualizer> headerBar) {
+    headerBarVisualizer = std::move(headerBar);
+    playerProfileManager = SharedContext::Get<pellinor::PlayerProfileManager>();
+    if (!playerProfileManager)
+        if (const Ref<GameController> game = SharedContext::Get<GameController>())
+            playerProfileManager = game->GetPlayerProfileManager().Get();
+    loadingVisualizer = MakeOwned<pellinor::LoadingVisualizer>();
+    loadingVisualizer->Init();
+    toastPopupVisualizer = MakeOwned<pellinor::ToastPopupVisualizer>();
+    toastPopupVisualizer->Init(false);
+}
+
+void PlayerProfileMenuHandler::ShowPlayerProfile(const std::string& code, bool preview) {
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetPelAnalyticsHandler())
+        game->GetPelAnalyticsHandler()->SendGenericScreenVisit("playerProfile");
+    isPreview = preview;
+    playerCode = code;
+    playerProfileVisualizer = MakeOwned<pellinor::PlayerProfileVisualizer>();
+    playerProfileVisualizer->Init();
+    adjustmentPopupVisualizer = MakeOwned<PlayerProfileAdjustmentPopupVisualizer>();
+    loadRoutine.Restart(LoadRoutine());
+    playerProfileVisualizer->EventCloseButtonClicked.Add(this, &PlayerProfileMenuHandler::RequestHide);
+}
+
+Routine PlayerProfileMenuHandler::LoadRoutine() {
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+    DisableHeaderBar();
+    if (playerProfileVisualizer->CurrentState() == PlayerProfileVisualizer::State::None)
+        playerProfileVisualizer->Load();
+    co_await WaitUntil([this] { return playerProfileVisualizer && playerProfileVisualizer->IsLoaded(); });
+    adjustmentPopupVisualizer->Init(*playerProfileVisualizer);
+    playerProfileStateController = MakeOwned<PlayerProfileStateController>(*this);
+}
+
+void PlayerProfileMenuHandler::DisableHeaderBar() {
+    if (headerBarVisualizer)
+        headerBarVisualizer->DisableHeaderBar();
+}
+
+void PlayerProfileMenuHandler::DisposeOpening() {
+    if (playerProfileVisualizer)
+        playerProfileVisualizer->EventCloseButtonClicked.Remove(this);
+    loadRoutine.Stop();
+    if (playerProfileStateController)
+        playerProfileStateController->Dispose();
+    playerProfileStateController = nullptr;
+    if (adjustmentPopupVisualizer)
+        adjustmentPopupVisualizer->Dispose();
+    if (playerProfileVisualizer)
+        playerProfileVisualizer->Dispose();
+    playerProfileVisualizer = nullptr;
+    adjustmentPopupVisualizer = nullptr;
+    playerCode.clear();
+    isPreview = false;
+}
+
+void PlayerProfileMenuHandler::Hide() {
+    DisposeOpening();
+}
+
+void PlayerProfileMenuHandler::Dispose() {
+    DisposeOpening();
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->Dispose();
+    loadingVisualizer = nullptr;
+    toastPopupVisualizer = nullptr;
+    playerProfileManager = nullptr;
+    headerBarVisualizer = nullptr;
+    HANDLER_LOG.Info("Disposed");
+}
+
+// ---- Menu state
+
+PlayerProfileMenuState::PlayerProfileMenuState(const MenuStateParam& param) : BaseMenuState(param) {}
+
+PlayerProfileMenuState::~PlayerProfileMenuState() = default;
+
+void PlayerProfileMenuState::Initialize() {
+    BaseMenuState::Initialize();
+    AddTransitionTo(MenuStateTypeEnum::MainMenu);
+}
+
+Ref<PlayerProfileMenuHandler> PlayerProfileMenuState::Handler() const {
+    const Ref<LobbyState> lobby = ParentState();
+    return lobby ? lobby->GetPlayerProfileMenuHandler().Get() : nullptr;
+}
+
+void PlayerProfileMenuState::OnEnterState() {
+    BaseMenuState::OnEnterState();
+    const Ref<PlayerProfileMenuHandler> handler = Handler();
+    if (!handler || !userDataManager)
+        return;
+    handler->EventHidePlayerProfileMenu.Add(this, &PlayerProfileMenuState::OnHidePlayerProfileMenu);
+    handler->ShowPlayerProfile(userDataManager->UserData().GetPlayerData().Code(), false);
+}
+
+void PlayerProfileMenuState::OnHidePlayerProfileMenu() {
+    if (HasNavigationBackData())
+        NavigateBack();
+    else
+        SetState(MenuStateTypeEnum::MainMenu);
+}
+
+void PlayerProfileMenuState::OnExitState() {
+    if (const Ref<PlayerProfileMenuHandler> handler = Handler()) {
+        handler->EventHidePlayerProfileMenu.Remove(this);
+        handler->Hide();
+    }
+    BaseMenuState::OnExitState();
+}
+
+} // namespace pellinor

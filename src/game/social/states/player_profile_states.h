@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/core/guid.h"
+#include "game/foundation/state/state_controller.h"
+#include "game/lobby/states/base_menu_state.h"
+#include "game/social/player_profile_info.h"
+
+namespace pellinor {
+
+class HeaderBarVisualizer;
+class LoadingVisualizer;
+class PlayerProfileAdjustmentPopupVisualizer;
+class PlayerProfileManager;
+class PlayerProfileMenuHandler;
+class PlayerProfileStateController;
+class PlayerProfileVisualizer;
+class ToastPopupVisualizer;
+struct GetPlayerProfilesResponseModel;
+
+struct PlayerProfileStateColumns {
+    int TypeIndex;
+};
+STRING_ENUM_WITH(PlayerProfileStateTypeEnum, PlayerProfileStateColumns, (Main, "Main", 0));
+
+struct PlayerProfileStateParam {
+    IStateHandler* EventHandler = nullptr;
+    pellinor::PlayerProfileStateController* PlayerProfileStateController = nullptr;
+    pellinor::PlayerProfileMenuHandler* PlayerProfileMenuHandler = nullptr;
+};
+
+/// What the profile's states share: the handler's page and popups, and the routine that opens an edit popup, one at
+/// a time.
+class BasePlayerProfileState : public BaseState {
+public:
+    explicit BasePlayerProfileState(const PlayerProfileStateParam& param);
+    ~BasePlayerProfileState() override;
+    void Dispose() override;
+    bool IsPopupOpening() const { return popupRoutine.IsRunning() || isPopupOpen; }
+
+protected:
+    void LogEnterState() override;
+    void LogExitState() override;
+    void HidePopup();
+
+    Ref<pellinor::PlayerProfileMenuHandler> PlayerProfileMenuHandler;
+    Ref<pellinor::PlayerProfileStateController> PlayerProfileStateController;
+    RoutineSlot popupRoutine;
+    bool isPopupOpen = false;
+};
+
+/// The profile page with its name, avatar and signature popups. Another player's profile runs it too, without the
+/// edit buttons.
+class PlayerProfileMainState : public BasePlayerProfileState {
+public:
+    using BasePlayerProfileState::BasePlayerProfileState;
+    int Type() const override { return PlayerProfileStateTypeEnum::Main->TypeIndex; }
+
+    const std::optional<PlayerProfileInfoModel>& ProfileInfo() const { return playerProfileInfoModel; }
+    bool IsPopulated() const { return isPopulated; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    enum class EditPopup { Name, Signature, Avatar };
+
+    void SetupVariables();
+    void Subscribe();
+    Routine MainRoutine();
+    Routine ShowPopupRoutine(EditPopup popup);
+    void StartPopup(EditPopup popup);
+    void CloseEdit();
+    void Repopulate(std::string_view toastKey);
+    void OnGetPlayerProfilesResponded(bool isSuccess, const Shared<GetPlayerProfilesResponseModel>& reply);
+    void OnEditNameInputTextChanged(const std::string& text);
+    void OnEditNameConfirmButtonClicked();
+    void OnEditSignatureInputTextChanged(const std::string& text);
+    void OnEditSignatureConfirmButtonClicked();
+
+    std::string playerName;
+    std::string playerSignature;
+    std::string selectedCharacterIconId;
+    std::optional<PlayerProfileInfoModel> playerProfileInfoModel;
+    RoutineSlot mainRoutine;
+    bool isRequestGetPlayerProfiles = false;
+    bool isAtlasPreloaded = false;
+    bool isPopulated = false;
+    Guid preloadedAtlasId;
+    Subscriptions subscriptions;
+};
+
+/// The profile's own machine; it is built each time a profile opens.
+class PlayerProfileStateController : public StateController {
+public:
+    explicit PlayerProfileStateController(pellinor::PlayerProfileMenuHandler& handler);
+
+private:
+    PlayerProfileStateParam param;
+};
+
+/// Opens a player's profile page over the screen that asks, and closes it when that screen says so. The lobby has
+/// one; the profile menu, the friend screen and the squad screen's pact members use it.
+class PlayerProfileMenuHandler : public Object {
+public:
+    /// The page's close button, or a profile that could not be fetched.
+    Event<> EventHidePlayerProfileMenu;
+
+    PlayerProfileMenuHandler();
+    ~PlayerProfileMenuHandler() override;
+
+    void Init(Ref<pellinor::HeaderBarVisualizer> headerBarVisualizer);
+    void ShowPlayerProfile(const std::string& playerCode, bool isPreview);
+    void Hide();
+    void DisableHeaderBar();
+    void Dispose();
+    void RequestHide() { EventHidePlayerProfileMenu(); }
+
+    const Ref<pellinor::PlayerProfileManager>& PlayerProfileManager() const { return playerProfileManager; }
+    const Owned<pellinor::PlayerProfileVisualizer>& PlayerProfileVisualizer() const { return playerProfileVisualizer; }
+    const Owned<PlayerProfileAdjustmentPopupVisualizer>& AdjustmentPopupVisualizer() const {
+        return adjustmentPopupVisualizer;
+    }
+    const Owned<pellinor::ToastPopupVisualizer>& ToastPopupVisualizer() const { return toastPopupVisualizer; }
+    const Owned<pellinor::LoadingVisualizer>& LoadingVisualizer() const { return loadingVisualizer; }
+    const Owned<pellinor::PlayerProfileStateController>& StateController() const {
+        return playerProfileStateController;
+    }
+    bool IsPreview() const { return isPreview; }
+    const std::string& PlayerCode() const { return playerCode; }
+    bool IsShown() const { return !playerCode.empty(); }
+
+private:
+    Routine LoadRoutine();
+    void DisposeOpening();
+
+    Ref<pellinor::PlayerProfileManager> playerProfileManager;
+    Owned<pellinor::PlayerProfileVisualizer> playerProfileVisualizer;
+    Owned<PlayerProfileAdjustmentPopupVisualizer> adjustmentPopupVisualizer;
+    Owned<pellinor::ToastPopupVisualizer> toastPopupVisualizer;
+    Owned<pellinor::LoadingVisualizer> loadingVisualizer;
+    bool isPreview = false;
+    std::string playerCode;
+    Ref<pellinor::HeaderBarVisualizer> headerBarVisualizer;
+    Owned<pellinor::PlayerProfileStateController> playerProfileStateController;
+    RoutineSlot loadRoutine;
+};
+
+/// The lobby menu of the player's own profile, from the main menu's profile button.
+class PlayerProfileMenuState : public BaseMenuState {
+public:
+    explicit PlayerProfileMenuState(const MenuStateParam& param);
+    ~PlayerProfileMenuState() override;
+
+    int Type() const override { return MenuStateTypeEnum::PlayerProfile->TypeIndex; }
+    void Initialize() override;
+    bool IsBGMPlayable() const override { return true; }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    Ref<PlayerProfileMenuHandler> Handler() const;
+    void OnHidePlayerProfileMenu();
+};
+
+} // namespace pellinor

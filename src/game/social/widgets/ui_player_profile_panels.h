@@ -1,0 +1,158 @@
+#pragma once
+
+#include "game/services/localization/progress_localization.h"
+#include "game/squad/squad_ui_models.h"
+#include "game/ui/ui_kit.h"
+
+namespace engine {
+class InputField;
+}
+
+namespace pellinor {
+
+class UICharacterIconSelectionPopup;
+class UIPlayerTitle;
+class UISquadCharacterSlot;
+
+/// A rank of one mode with the rank before it.
+struct UIPlayerProfileRankModel {
+    std::string ActiveRankText;
+    std::string PreviousRankText;
+};
+
+/// Everything the profile page says about one player.
+struct UIPlayerProfileDetailModel {
+    std::string ProfileImageAtlasName;
+    std::string ProfileImageSpriteName;
+    std::string LevelText;
+    std::string Name;
+    PlayerProfileLocalizationHelper::PlayerTitleModel Title;
+    std::string Signature;
+    UIPlayerProfileRankModel BlitzRank;
+    UIPlayerProfileRankModel ArenaRank;
+    std::string OwnedCharacters;
+    std::string FirstDate;
+    std::string TotalAchievements;
+    std::string Gold;
+    std::string Silver;
+    std::string Bronze;
+    std::string Friends;
+    std::optional<UISquadCharacterSlotModel> PactMember;
+};
+
+/// The cadet in the foreground of the page, with the name and stars that the layout may show.
+struct UIPlayerProfileShowcaseModel {
+    std::string CharacterId;
+    std::string CharacterName;
+    std::string LevelText;
+    bool IsDetailShown = false;
+};
+
+struct UIMainPlayerProfileModel {
+    std::string PlayerCode;
+    UIPlayerProfileDetailModel Detail;
+    std::optional<UIPlayerProfileShowcaseModel> Showcase;
+};
+
+/// A popup that takes one line of text, with a word on what is wrong with it and a confirm that waits for a valid
+/// text. The name and the signature popups are two of them.
+class BaseUITextAdjustmentPopup : public Component {
+public:
+    Event<std::string> EventInputTextChanged;
+    Event<> EventConfirmButtonClicked;
+    Event<> EventCancelButtonClicked;
+    Event<> EventCloseButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const std::string& text);
+    void SetValidation(const std::string& description, bool isWarning, bool isConfirmInteractable);
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    bool IsShown() const { return GetSceneObject()->IsActiveSelf(); }
+
+private:
+    Ref<engine::InputField> inputField;
+    Ref<Text> descriptionText;
+    Ref<SceneObject> warningIcon;
+    Ref<GameButton> confirmButton;
+    Ref<GameButton> cancelButton;
+    Ref<GameButton> closeButton;
+    Ref<GameButton> backgroundButton;
+};
+
+/// The profile page: the player's card on the left, the showcase cadet in the middle and the record on the right.
+/// The edit buttons are the player's own; a preview of anyone's profile hides them.
+class UIMainPlayerProfilePanel : public Component {
+public:
+    Event<> EventCloseButtonClicked;
+    Event<> EventEditNameButtonClicked;
+    Event<> EventEditSignatureButtonClicked;
+    Event<> EventEditProfileImageButtonClicked;
+    Event<> EventCopyUIDButtonClicked;
+
+    UIMainPlayerProfilePanel();
+    ~UIMainPlayerProfilePanel() override;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UIMainPlayerProfileModel& model, bool isPreview);
+    void Depopulate();
+
+    const Ref<BaseUITextAdjustmentPopup>& NamePopup() const { return nameAdjustmentPopup; }
+    const Ref<BaseUITextAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
+    const Ref<UICharacterIconSelectionPopup>& AvatarPopup() const { return avatarSelectionPopup; }
+    const Ref<Image>& ShowcaseArt() const { return showcaseArt; }
+    const std::string& PlayerCode() const { return playerCode; }
+
+private:
+    void OnCopyUIDClicked();
+
+    Ref<GameButton> closeButton;
+    Ref<Image> profileImage;
+    Ref<Text> levelText;
+    Ref<Text> nameText;
+    Ref<UIPlayerTitle> playerTitle;
+    Ref<Text> uidText;
+    Ref<GameButton> copyUIDButton;
+    Ref<Text> signatureText;
+    Ref<Text> blitzRankText;
+    Ref<Text> blitzPreviousRankText;
+    Ref<Text> arenaRankText;
+    Ref<Text> arenaPreviousRankText;
+    Ref<Text> ownedCharacterText;
+    Ref<Text> firstDateText;
+    Ref<Text> achievementText;
+    Ref<Text> goldText;
+    Ref<Text> silverText;
+    Ref<Text> bronzeText;
+    Ref<Text> friendText;
+    Ref<UISquadCharacterSlot> pactMemberSlot;
+    Ref<SceneObject> noPactMemberObject;
+    Ref<Image> showcaseArt;
+    Ref<SceneObject> showcaseDetail;
+    Ref<Text> showcaseNameText;
+    Ref<Text> showcaseLevelText;
+    std::vector<Ref<SceneObject>> editObjects;
+    Ref<GameButton> editNameButton;
+    Ref<GameButton> editSignatureButton;
+    Ref<GameButton> editProfileImageButton;
+    Ref<BaseUITextAdjustmentPopup> nameAdjustmentPopup;
+    Ref<BaseUITextAdjustmentPopup> signatureAdjustmentPopup;
+    Ref<UICharacterIconSelectionPopup> avatarSelectionPopup;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    std::string playerCode;
+};
+
+class UIMainPlayerProfileCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UIMainPlayerProfilePanel>& MainPanel() const { return mainPanel; }
+
+private:
+    Ref<UIMainPlayerProfilePanel> mainPanel;
+};
+
+} // namespace pellinor

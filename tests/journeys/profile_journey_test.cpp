@@ -1,0 +1,175 @@
+#include "engine/core/service.h"
+#include "engine/input/input.h"
+#include "engine/os/device.h"
+#include "engine/render/screen.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/social/states/friend_menu_state.h"
+#include "game/social/states/player_profile_states.h"
+#include "game/social/visualizers/player_profile_visualizer.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+class ProfileJourney : public LobbyJourney {
+protected:
+    PlayerProfileMenuHandler& Handler() const { return *Lobby().GetPlayerProfileMenuHandler(); }
+    PlayerProfileMainState* MainState() const {
+        const Owned<PlayerProfileStateController>& machine = Handler().StateController();
+        return machine ? dynamic_cast<PlayerProfileMainState*>(machine->CurrentState().Get()) : nullptr;
+    }
+    void WaitForProfile() {
+        WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the profile page");
+        Seconds(0.8);
+    }
+    void OpenOwnProfile() {
+        Press("playerInfoPanel");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::PlayerProfile); }, "the profile menu");
+        WaitForProfile();
+    }
+    /// Replaces what the field holds.
+    void Retype(std::string_view field, const std::string& text) {
+        Tap(field);
+        for (int i = 0; i < 40; ++i)
+            ScreenTest::Press(Key::Backspace);
+        Type(text);
+    }
+    std::string Stored(std::string_view pointer) { return Server().ReadPlayer(pointer); }
+};
+
+TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
+    EnterLobby();
+    OpenOwnProfile();
+    UserDataModel& user = Require<UserDataManager>().UserData();
+    EXPECT_EQ(TextOf("mainPanel/nameText"), user.GetPlayerData().Name());
+    EXPECT_THAT(TextOf("mainPanel/uidText"), testing::HasSubstr(user.GetPlayerData().Code()));
+    EXPECT_EQ(TextOf("mainPanel/blitzRankText"), "-") << "no blitz rank yet";
+    EXPECT_EQ(TextOf("mainPanel/friendText"), "2") << "the starter's two friends";
+    EXPECT_TRUE(IsVisible("mainPanel/editNameButton"));
+    Picture("profile-own");
+
+    LobbyJourney::Press("mainPanel/copyUIDButton");
+    EXPECT_EQ(Service<Device>().ClipboardText(), user.GetPlayerData().Code());
+    LobbyJourney::Press("mainPanel/closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_FALSE(Handler().IsShown());
+}
+
+TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
+    EnterLobby();
+    OpenOwnProfile();
+
+    LobbyJourney::Press("mainPanel/editNameButton");
+    WaitFor("nameAdjustmentPopup/nameInput");
+    Retype("nameInput", "");
+    LobbyJourney::Press("nameConfirm");
+    EXPECT_TRUE(IsVisible("nameAdjustmentPopup")) << "an empty name keeps the popup open";
+    EXPECT_THAT(TextOf("nameDescription"), testing::HasSubstr("ENTER A NAME"));
+    Picture("profile-name-empty");
+    Tap("nameInput");
+    Type("Ysolde");
+    Seconds(0.6);
+    Tap("nameConfirm");
+    AwaitBackend();
+    WaitUntil([this] { return TextOf("mainPanel/nameText") == "Ysolde"; }, "the new name on the page");
+    EXPECT_EQ(Stored("/Name"), R"("Ysolde")");
+    EXPECT_FALSE(IsVisible("nameAdjustmentPopup"));
+
+    LobbyJourney::Press("mainPanel/editSignatureButton");
+    WaitFor("signatureAdjustmentPopup/signatureInput");
+    Retype("signatureInput", "Night owl of the east tower.");
+    Picture("profile-signature");
+    LobbyJourney::Press("signatureConfirm");
+    AwaitBackend();
+    WaitUntil([this] { return TextOf("mainPanel/signatureText") == "Night owl of the east tower."; },
+              "the new signature on the page");
+    EXPECT_EQ(Stored("/SignatureText"), R"("Night owl of the east tower.")");
+}
+
+TEST_F(ProfileJourney, ARefusedNameEndsInAPopupAndKeepsTheOldName) {
+    EnterLobby();
+    OpenOwnProfile();
+    const std::string before = Stored("/Name");
+    Instantiate("ErrorPopupCanvas");
+    AllowError("3000003");
+    AllowError("NetworkBackendManager");
+    AllowError("PlayerProfileManager");
+    AllowError("Failed to update player name");
+    Server().InjectFault({.path = "/api/player/update_name", .kind = sandbox::FaultKind::Refuse});
+    LobbyJourney::Press("mainPanel/editNameButton");
+    WaitFor("nameAdjustmentPopup/nameInput");
+    Retype("nameInput", "Corvin");
+    LobbyJourney::Press("nameConfirm");
+    AwaitBackend();
+    WaitFor("errorPopup/okButton");
+    Seconds(0.4);
+    Picture("profile-name-refused");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "3000003");
+    LobbyJourney::Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_EQ(Stored("/Name"), before);
+    EXPECT_NE(TextOf("mainPanel/nameText"), "Corvin");
+}
+
+TEST_F(ProfileJourney, TheAvatarIsChosenAmongThoseOwned) {
+    EnterLobby();
+    OpenOwnProfile();
+    const std::string before = Stored("/Avatar/Id");
+    LobbyJourney::Press("mainPanel/editProfileImageButton");
+    WaitFor("avatarContainer/ProfileAvatarNode");
+    const std::vector<std::string>& owned = Handler().AdjustmentPopupVisualizer()->AvatarIds();
+    ASSERT_GE(Count(owned), 2);
+    Picture("profile-avatars");
+    const int other = owned[0] == before.substr(1, before.size() - 2) ? 1 : 0;
+    LobbyJourney::Press(fmt::format("avatarContainer/ProfileAvatarNode[{}]", other));
+    LobbyJourney::Press("avatarConfirm");
+    AwaitBackend();
+    EXPECT_EQ(Stored("/Avatar/Id"), fmt::format("\"{}\"", owned[other]));
+    WaitUntil([this, &owned, other] { return MainState()->ProfileInfo()->AvatarInfo.AvatarId == owned[other]; },
+              "the page to take the new avatar");
+}
+
+TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("friendButton");
+    WaitUntil(
+        [this] {
+            const Ref<BaseState> state = Menus().TryGetStateByIndex(MenuStateTypeEnum::Friend);
+            return Menus().IsCurrentState(MenuStateTypeEnum::Friend) && static_cast<FriendMenuState&>(*state).IsReady();
+        },
+        "the friend screen");
+    WaitFor("nodeContent/FriendListNode-rented");
+    Seconds(1);
+    const std::string code = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
+    LobbyJourney::Press("nodeContent/FriendListNode-rented[0]/showProfileButton");
+    WaitForProfile();
+    EXPECT_TRUE(Handler().IsPreview());
+    EXPECT_THAT(TextOf("mainPanel/uidText"), testing::HasSubstr(code));
+    EXPECT_FALSE(IsVisible("mainPanel/editNameButton"));
+    Picture("profile-friend");
+    LobbyJourney::Press("mainPanel/closeButton");
+    WaitUntil([this] { return !Handler().IsShown(); }, "the profile to close");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Friend));
+    EXPECT_TRUE(IsVisible("friendMainPanel"));
+}
+
+TEST_F(ProfileJourney, TheProfileReadsInThaiAndFitsAFourByThreeScreen) {
+    EnterLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    OpenOwnProfile();
+    Picture("profile-own-th-16x9");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Seconds(0.5);
+    Picture("profile-own-th-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+}
+
+} // namespace
+} // namespace pellinor
