@@ -10,6 +10,7 @@
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "game/tutorial/ui/tutorial_story_mode_visualizer.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -75,8 +76,8 @@ protected:
     }
 };
 
-/// The squad tutorial, taken by a new player through the copies it lays over the real screens.
-class TutorialSquadJourney : public RoadJourney {
+/// The menu tutorials and their pages, taken by a new player over the real screens.
+class TutorialJourney : public RoadJourney {
 protected:
     TutorialStateController& Tutorials() { return *Require<GameController>().GetTutorialStateController(); }
     bool IsSquadTutorialRunning() {
@@ -120,7 +121,7 @@ protected:
     }
 };
 
-TEST_F(TutorialSquadJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattleWithTheNamedCadet) {
+TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattleWithTheNamedCadet) {
     Server().EditStarter(STARTER);
     FirstStart();
     WaitForLobby();
@@ -187,7 +188,7 @@ TEST_F(TutorialSquadJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoA
     WaitFor("rightDialogNode/dialogText");
 }
 
-TEST_F(TutorialSquadJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsMenuAndIsNotOfferedAfterARestart) {
+TEST_F(TutorialJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsMenuAndIsNotOfferedAfterARestart) {
     // The squad tutorial done, and in its place the tutorial id that the highlight tutorial records.
     std::string starter(STARTER);
     const std::string id = "\"tut-cb-03\", ";
@@ -247,6 +248,51 @@ TEST_F(TutorialSquadJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsM
     Seconds(2);
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
     EXPECT_EQ(secondRun->setups, 0);
+}
+
+TEST_F(TutorialJourney, TheStoryModeCopiesStandOverTheRealButtonsOfTheWalkIntoAStoryAct) {
+    FirstStart();
+    WaitForLobby();
+    Owned<TutorialStoryModeVisualizer> page = MakeOwned<TutorialStoryModeVisualizer>();
+    page->Load();
+    WaitUntil([&] { return page->CurrentState() == TutorialPageState::Loaded; }, "the story mode page");
+    std::vector<std::string> taps;
+    page->EventOperationButtonClicked.Add(&listener, [&] { taps.push_back("operation"); });
+    page->EventChapterButtonClicked.Add(&listener, [&] { taps.push_back("chapter"); });
+    page->EventActButtonClicked.Add(&listener, [&] { taps.push_back("act"); });
+
+    page->SetActiveOperationButton(true);
+    WaitFor("UITutorial/operationButton");
+    ExpectOver("UITutorial/operationButton", "lobbyPanel/operationButton");
+    Tap("UITutorial/operationButton");
+    page->SetActiveOperationButton(false);
+
+    Press("operationButton");
+    Press("storyDot");
+    Press("mainStoryButton/operationButton");
+    WaitFor("MainStoryChapterNode[0]/chapterButton");
+    Seconds(1);
+    page->SetActiveChapterButton(true);
+    WaitFor("UITutorial/chapterButton");
+    Frames(2);
+    ExpectOver("UITutorial/chapterButton", "MainStoryChapterNode[0]/chapterButton");
+    Pictures("tutorial-story-mode-chapter");
+    Tap("UITutorial/chapterButton");
+    page->SetActiveChapterButton(false);
+
+    Press("MainStoryChapterNode[0]/chapterButton");
+    WaitFor("MainStoryActNode[0]/enterButton");
+    Seconds(1);
+    page->SetActiveActButton(true);
+    WaitFor("UITutorial/actButton");
+    Frames(2);
+    ExpectOver("UITutorial/actButton", "MainStoryActNode[0]/enterButton");
+    Pictures("tutorial-story-mode-act");
+    Tap("UITutorial/actButton");
+    EXPECT_EQ(taps, (std::vector<std::string>{"operation", "chapter", "act"}));
+    page->Dispose();
+    Frames(2);
+    EXPECT_FALSE(IsVisible("UITutorial"));
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "game/tutorial/ui/tutorial_story_mode_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+void RaiseWhenListened(Event<>& event) {
+    if (event.HasListeners())
+        event();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UITutorialStoryModePanel);
+
+void UITutorialStoryModePanel::Describe(Fields& fields) {
+    fields("operationButton", operationButton);
+    fields("chapterButton", chapterButton);
+    fields("actButton", actButton);
+    fields("actButtonParentObject", actButtonParentObject);
+    fields("deployButton", deployButton);
+}
+
+void UITutorialStoryModePanel::RemoveListeners() {
+    for (const Ref<GameButton>& button : {operationButton, chapterButton, actButton, deployButton})
+        if (button)
+            button->ButtonClicked.Clear();
+}
+
+// Whatever listened to the copies before, only this panel does afterwards.
+void UITutorialStoryModePanel::Init() {
+    RemoveListeners();
+    operationButton->ButtonClicked.Add(this, [this] { RaiseWhenListened(EventOperationButtonClicked); });
+    chapterButton->ButtonClicked.Add(this, [this] { RaiseWhenListened(EventChapterButtonClicked); });
+    actButton->ButtonClicked.Add(this, [this] { RaiseWhenListened(EventActButtonClicked); });
+    deployButton->ButtonClicked.Add(this, [this] { RaiseWhenListened(EventDeployButtonClicked); });
+}
+
+void UITutorialStoryModePanel::Dispose() {
+    RemoveListeners();
+}
+
+bool TutorialStoryModeVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
+    mainPanel = page ? page->GetComponent<UITutorialStoryModePanel>() : nullptr;
+    if (!mainPanel)
+        return false;
+    mainPanel->Init();
+    const auto relay = [this](Event<>& from, Event<>& to) {
+        subscriptions.Add(from, this, [&to] { RaiseWhenListened(to); });
+    };
+    relay(mainPanel->EventOperationButtonClicked, EventOperationButtonClicked);
+    relay(mainPanel->EventChapterButtonClicked, EventChapterButtonClicked);
+    relay(mainPanel->EventActButtonClicked, EventActButtonClicked);
+    relay(mainPanel->EventDeployButtonClicked, EventDeployButtonClicked);
+    return true;
+}
+
+void TutorialStoryModeVisualizer::OnPanelUnloading() {
+    subscriptions.Clear();
+    if (mainPanel)
+        mainPanel->Dispose();
+    mainPanel = nullptr;
+}
+
+void TutorialStoryModeVisualizer::Dispose() {
+    subscriptions.Clear();
+    BaseTutorialPageVisualizer::Dispose();
+}
+
+void TutorialStoryModeVisualizer::Show() {
+    if (!mainPanel)
+        return LogError("Show: can't show story mode panel due to missing ref");
+    mainPanel->Show();
+}
+
+void TutorialStoryModeVisualizer::Hide() {
+    if (!mainPanel)
+        return LogError("Hide: can't hide story mode panel due to missing ref");
+    mainPanel->Hide();
+}
+
+void TutorialStoryModeVisualizer::OnPanel(void (UITutorialStoryModePanel::*action)(bool), bool isActive) {
+    if (!mainPanel)
+        return LogError("can't change a copy due to missing tutorial story mode panel");
+    ((*mainPanel).*action)(isActive);
+}
+
+} // namespace pellinor

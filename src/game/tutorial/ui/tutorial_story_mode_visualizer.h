@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/tutorial/ui/base_tutorial_page_visualizer.h"
+
+namespace pellinor {
+
+/// Copies of the four buttons of the walk into a story act: the main menu's operation button, the first chapter, the
+/// first act and the squad's deploy button.
+class UITutorialStoryModePanel : public BaseUIPage {
+public:
+    Event<> EventOperationButtonClicked;
+    Event<> EventChapterButtonClicked;
+    Event<> EventActButtonClicked;
+    Event<> EventDeployButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void SetActiveOperationButton(bool isActive) { operationButton->SetActive(isActive); }
+    void SetActiveChapterButton(bool isActive) { chapterButton->SetActive(isActive); }
+    /// The act copy goes with the object that holds it.
+    void SetActiveActButton(bool isActive) { actButtonParentObject->SetActive(isActive); }
+    void SetActiveDeployButton(bool isActive) { deployButton->SetActive(isActive); }
+
+private:
+    void RemoveListeners();
+
+    Ref<GameButton> operationButton;
+    Ref<GameButton> chapterButton;
+    Ref<GameButton> actButton;
+    Ref<SceneObject> actButtonParentObject;
+    Ref<GameButton> deployButton;
+};
+
+/// The story-mode tutorial's page over the shared tutorial canvas.
+class TutorialStoryModeVisualizer : public BaseTutorialPageVisualizer {
+public:
+    Event<> EventOperationButtonClicked;
+    Event<> EventChapterButtonClicked;
+    Event<> EventActButtonClicked;
+    Event<> EventDeployButtonClicked;
+
+    TutorialStoryModeVisualizer() : BaseTutorialPageVisualizer("TutorialStoryModeVisualizer") {}
+    void Dispose() override;
+
+    void Show();
+    void Hide();
+    void SetActiveOperationButton(bool isActive) {
+        OnPanel(&UITutorialStoryModePanel::SetActiveOperationButton, isActive);
+    }
+    void SetActiveChapterButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveChapterButton, isActive); }
+    void SetActiveActButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveActButton, isActive); }
+    void SetActiveDeployButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveDeployButton, isActive); }
+
+protected:
+    UIPageEnum Page() const override { return UIPageEnum::TutorialStoryMode; }
+    bool OnPanelLoaded(const Ref<SceneObject>& page) override;
+    void OnPanelUnloading() override;
+
+private:
+    void OnPanel(void (UITutorialStoryModePanel::*action)(bool), bool isActive);
+
+    Ref<UITutorialStoryModePanel> mainPanel;
+    Subscriptions subscriptions;
+};
+
+} // namespace pellinor
