@@ -570,5 +570,39 @@ TEST_F(ShopJourney, TheGrowthPassTabClaimsALevelSellsThePremiumAndClaimsItsRewar
     Picture("shop-growth-pass-4x3-thai");
 }
 
+TEST_F(ShopJourney, AnOfferThatRanOutIsRefusedWithAToastAndLeavesTheTab) {
+    EnterLobby();
+    // Offered 48 hours less 40 seconds ago, the kit runs out while the tab is open.
+    const sandbox::Time now = Server().Now();
+    Server().SetTime(now - std::chrono::hours(48) + std::chrono::seconds(40));
+    Server().SendSpecialOffer("offer-freshman");
+    Server().SetTime(now);
+    AwaitBackend();
+    WaitFor("SingleSpecialOfferPopup/cancelButton");
+    Seconds(0.6);
+    Press("SingleSpecialOfferPopup/cancelButton");
+    WaitUntilGone("SingleSpecialOfferPopup");
+    Press("shopButton");
+    WaitForShop();
+    ASSERT_TRUE(IsTab(ShopStateTypeEnum::SpecialOffer)) << "the offers sort first";
+    const UIShopSpecialOfferPanel& panel = *Panel().SpecialOfferPanel();
+    WaitUntil([&panel] { return panel.ShownPack() && !panel.IsLoading(); }, "the first pack");
+    Seconds(0.6);
+    ASSERT_EQ(panel.ShownPack()->ProductId(), "offer-freshman-kit") << "the offer that ends first leads";
+
+    Seconds(45);
+    const std::string before = Server().ReadPlayer("/Wallet/HardCurrency");
+    Press("offerPackInfo/purchaseButton");
+    WaitFor("text=This offer has ended.");
+    Picture("shop-special-offer-expired");
+    EXPECT_FALSE(IsVisible("PackPurchasePopup"));
+    WaitUntil([&panel] { return !panel.IsLoading() && panel.ShownPack()->ProductId() == "offer-maple-box"; },
+              "the tab without the kit");
+    EXPECT_EQ(std::ranges::count_if(panel.PackButtons(),
+                                    [](const auto& button) { return button->GetSceneObject()->IsActiveSelf(); }),
+              1);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), before);
+}
+
 } // namespace
 } // namespace pellinor
