@@ -16,8 +16,8 @@ namespace pellinor {
 namespace {
 
 /// The main road at the shapes of common screens and in both languages, as a newcomer takes it by taps: at every
-/// screen and popup on it, each button lies on the screen with nothing over it, and no text is a text key or, in Thai,
-/// the English of one.
+/// screen and popup on it, each button lies on the screen with nothing over it, no text runs into another, and no text
+/// is a text key or, in Thai, the English of one.
 class RoadShapesJourney : public RoadJourney {
 protected:
     struct Shape {
@@ -90,7 +90,19 @@ protected:
         const std::string where =
             fmt::format("at {}x{}, with \"{}\" shown", Service<Screen>().Width(), Service<Screen>().Height(), sign);
         EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
+        EXPECT_THAT(OverlappingTexts(scope, "WorldPosCanvas"), testing::IsEmpty()) << where;
         EXPECT_THAT(UntranslatedTexts(scope), testing::IsEmpty()) << where;
+    }
+
+    /// The texts that run into each other, but for those of `piling` that both lie under it: numbers popping over the
+    /// fight may pile up for the moment that they show.
+    std::vector<std::string> OverlappingTexts(std::string_view scope, std::string_view piling) {
+        std::vector<std::string> faults = RoadJourney::OverlappingTexts(scope);
+        std::erase_if(faults, [&](const std::string& fault) {
+            const size_t first = fault.find(piling);
+            return first != fault.npos && fault.find(piling, first + piling.size()) != fault.npos;
+        });
+        return faults;
     }
 
     /// The texts shown that are a key, that name a missing one, or that are English shown in Thai.

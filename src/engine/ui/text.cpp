@@ -274,6 +274,11 @@ Rect Text::CharacterArea(size_t offset) {
     return ToLocal(Fitted().CharacterArea(std::min(offset, PlainText().size())));
 }
 
+Rect Text::InkArea() {
+    const Vector2 size = Fitted().Size(), origin = Origin();
+    return {origin.x, origin.y - size.y, size.x, size.y};
+}
+
 void Text::DrawContent(DrawList& list, const DrawState& state) {
     if (PlainText().empty())
         return;

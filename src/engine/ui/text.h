@@ -67,6 +67,8 @@ public:
     size_t NearestBoundary(Vector2 localPoint);
     /// The local box of the character at a byte offset of the plain text.
     Rect CharacterArea(size_t offset);
+    /// The local box that the laid-out lines cover, which may be smaller or larger than the rectangle.
+    Rect InkArea();
 
     /// How often this label has been turned into pixels.
     int RasterCount() const { return rasterCount; }

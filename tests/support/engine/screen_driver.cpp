@@ -3,10 +3,13 @@
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/click_throttle.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_component.h"
 
@@ -281,6 +284,81 @@ std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path
                 return;
             }
         });
+    }
+    return faults;
+}
+
+std::vector<std::string> ScreenDriver::OverlappingTexts(std::string_view path) const {
+    // Letters may touch by a rounding, and an outline reaches a little past them.
+    constexpr float SLACK = 2;
+    // A panel this solid hides the letters under it, as a lock over locked controls does.
+    constexpr float OPAQUE = 0.9f;
+    struct Drawn {
+        SceneObject* object;
+        Rect area;
+        /// The canvas's sorting order, then the canvas, then the order of the tree: the order of drawing.
+        std::tuple<int, int, int> order;
+    };
+    const Rect screen = Rect::FromMinMax({0, 0}, Service<Screen>().Size());
+    const Ref<SceneObject> scope = path.empty() ? nullptr : Find(path);
+    std::vector<Canvas*> roots = Service<CanvasSystem>().RootCanvases();
+    std::erase_if(roots, [](const Canvas* canvas) { return canvas->Mode() == CanvasMode::World; });
+    std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) { return canvas->SortingOrder(); });
+    std::vector<Drawn> texts, backdrops;
+    int sequence = 0;
+    for (int rootIndex = 0; rootIndex < int(roots.size()); rootIndex++) {
+        VisitShown(*roots[rootIndex]->GetSceneObject(), [&](SceneObject& object, int) {
+            const RectTransform* rect = RectTransform::Of(&object);
+            if (!rect)
+                return;
+            int sortingOrder = roots[rootIndex]->SortingOrder();
+            for (const Transform* at = object.GetTransform(); at; at = at->Parent())
+                if (const Ref<Canvas> canvas = at->GetSceneObject()->GetComponent<Canvas>();
+                    canvas && canvas->OverridesSorting()) {
+                    sortingOrder = canvas->SortingOrder();
+                    break;
+                }
+            const std::tuple order{sortingOrder, rootIndex, sequence++};
+            const Rect box = rect->ScreenRect();
+            const Ref<Text> label = object.GetComponent<Text>();
+            const bool isFullScreen = box.width >= screen.width - SLACK && box.height >= screen.height - SLACK;
+            if (const Ref<Image> image = object.GetComponent<Image>();
+                image && image->IsEnabled() && (isFullScreen || image->Box().fill.a >= OPAQUE))
+                backdrops.push_back({&object, box, order});
+            if (OwnText(object).empty() || !label || IsClippedOut(object, box))
+                return;
+            const Rect local = rect->GetRect(), ink = label->InkArea();
+            if (local.width <= 0 || local.height <= 0)
+                return;
+            const Vector2 scale = box.Size() / local.Size();
+            const Rect area{box.x + (ink.x - local.x) * scale.x, box.y + (ink.y - local.y) * scale.y,
+                            ink.width * scale.x, ink.height * scale.y};
+            texts.push_back({&object, area, order});
+        });
+    }
+    std::ranges::sort(texts, {}, &Drawn::order);
+    const auto isInScope = [&](const SceneObject& object) {
+        return !scope || object.GetTransform()->IsChildOf(scope->GetTransform());
+    };
+    std::vector<std::string> faults;
+    for (size_t below = 0; below < texts.size(); below++) {
+        for (size_t above = below + 1; above < texts.size(); above++) {
+            const Drawn &under = texts[below], &over = texts[above];
+            if (!isInScope(*under.object) && !isInScope(*over.object))
+                continue;
+            const Rect shared = under.area.Intersection(over.area);
+            if (shared.width <= SLACK || shared.height <= SLACK)
+                continue;
+            const bool isCovered = std::ranges::any_of(backdrops, [&](const Drawn& backdrop) {
+                const bool isFullScreen =
+                    backdrop.area.width >= screen.width - SLACK && backdrop.area.height >= screen.height - SLACK;
+                return backdrop.order > under.order && backdrop.order < over.order &&
+                       (isFullScreen || backdrop.area.Intersection(shared).Size() == shared.Size());
+            });
+            if (!isCovered)
+                faults.push_back(fmt::format("\"{}\" {} overlaps \"{}\" {}", OwnText(*over.object), over.object->Path(),
+                                             OwnText(*under.object), under.object->Path()));
+        }
     }
     return faults;
 }

@@ -87,6 +87,10 @@ public:
     /// edge, or that a press at its middle or near a corner does not reach, with its path and why. What spans the whole
     /// screen, or backs what else its parent holds, such as a popup's backdrop or a card's own button, is left out.
     std::vector<std::string> MisplacedPressables(std::string_view path = {}) const;
+    /// Each pair of visible texts on the screen's canvases whose letters overlap, one of them below `path`
+    /// (anywhere when it is empty), with their paths. A text drawn over a backdrop that covers the whole screen, as
+    /// a popup's is, or over a solid panel that covers the shared part, does not overlap what lies under it.
+    std::vector<std::string> OverlappingTexts(std::string_view path = {}) const;
     /// Plays at random. Throws a `DriveError` when a wait screen stays up for too long; whatever the game throws
     /// passes through.
     MonkeyReport Monkey(const MonkeyPlan& plan);
