@@ -13,6 +13,7 @@
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_tabs_visualizers.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/game_button.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -312,6 +313,34 @@ TEST_F(RecruitmentJourney, AFeaturedCadetsNodeOpensItsPreviewAndBackReturnsToThe
     EXPECT_EQ(Menu().RecentSelectedCampaignId(), std::string(RATE_UP));
     Press("backButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the lobby");
+}
+
+// A campaign whose condition fails says what unlocks it, shows no guarantee and takes no roll.
+TEST_F(RecruitmentJourney, ALockedCampaignSaysWhatUnlocksItAndItsRollButtonsAreDisabled) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 3}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int index = static_cast<int>(std::ranges::find(order, "lbc-reroll-0001") - order.begin());
+    ASSERT_LT(index, Count(order));
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
+    WaitFor("RecruitmentCanvas/unlockConditionGroup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("RecruitmentCanvas/unlockConditionText"), "Clear expedition 1-5");
+    EXPECT_FALSE(IsVisible("RecruitmentCanvas/guaranteeGroup"));
+    const auto& buttons = Menu().RecruitmentMainVisualizer()->Panel()->RollButtons();
+    ASSERT_FALSE(buttons.empty());
+    for (const auto& button : buttons)
+        EXPECT_FALSE(button->GetSceneObject()->FindById("button")->GetComponent<GameButton>()->IsInteractable());
+    Tap("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Seconds(0.5);
+    EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::Main)) << "a locked roll starts nothing";
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 3);
+    Pictures("recruitment-locked");
+
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string((index + 1) % Count(order)) + "]/button");
+    Seconds(0.4);
+    EXPECT_FALSE(IsVisible("RecruitmentCanvas/unlockConditionGroup")) << "an open campaign has no lock notice";
 }
 
 } // namespace

@@ -155,7 +155,13 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
                                        .RemainingTimeText = RemainingTimeText(additionalData, data.ID),
                                        .IsChangeCadetShown = !data.FeatureRewards.empty(),
                                        .IsDetailShown = true};
-    if (data.GuaranteeCount) {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const LootBoxController* loot = game ? game->GetRecruitmentManager().Get() : nullptr;
+    const bool isUnlocked = !loot || loot->IsCampaignUnlockByCondition(data);
+    model.IsUnlockConditionActive = !data.LockConditionLocalizationKey.empty() && !isUnlocked;
+    model.LocalizedUnlockConditionTextKey = data.LockConditionLocalizationKey;
+    // A campaign that names its lock never counts towards its guarantee on the banner.
+    if (data.GuaranteeCount && data.LockConditionLocalizationKey.empty()) {
         const Map<std::string, int>* counters = additionalData.PlayerGuaranteeAmountByCampaignId.TryGet(data.ID);
         const int* counted = counters ? counters->TryGet(std::string(LEGEND_RATE_GROUP)) : nullptr;
         model.GuaranteeRemaining = std::max(*data.GuaranteeCount - (counted ? *counted : 0), 1);
@@ -169,11 +175,13 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
     for (const auto& [id, price] : campaign.PriceDataById) {
         if (!price)
             continue;
-        model.RollButtons.push_back({.ButtonPos = price->ButtonPos,
-                                     .Currency = price->CurrencyID,
-                                     .Price = price->Price,
-                                     .Amount = price->Amount,
-                                     .IsAffordable = IsAffordable(*price)});
+        model.RollButtons.push_back(
+            {.ButtonPos = price->ButtonPos,
+             .Currency = price->CurrencyID,
+             .Price = price->Price,
+             .Amount = price->Amount,
+             .IsAffordable = IsAffordable(*price),
+             .IsEnabled = isUnlocked && (data.BannerType != LootBoxBannerTypeEnum::Beginner || IsAffordable(*price))});
     }
     std::ranges::stable_sort(model.RollButtons, {}, &UIRecruitmentRollButtonModel::ButtonPos);
     for (const std::string& characterId : ShownFeaturedCharacterIds(data)) {

@@ -66,6 +66,7 @@ void UIRecruitmentRollButton::Populate(const UIRecruitmentRollButtonModel& model
                                  : std::string();
     priceText->SetText(icon + LocalizationHelper::GetStringWithCommaFromIntNumber(model.Price));
     priceText->SetColor(model.IsAffordable ? PRICE_COLOUR : SHORT_COLOUR);
+    button->SetInteractable(model.IsEnabled);
 }
 
 // ---- UIRecruitmentDetailNode
@@ -110,6 +111,8 @@ void UIRecruitmentMainPanel::Describe(Fields& fields) {
     fields("changeCadetButton", changeCadetButton);
     fields("emptyGroup", emptyGroup);
     fields("bannerGroup", bannerGroup);
+    fields("unlockConditionGroup", unlockConditionGroup);
+    fields("unlockConditionText", unlockConditionText);
 }
 
 void UIRecruitmentMainPanel::Init() {
@@ -168,6 +171,9 @@ void UIRecruitmentMainPanel::SelectBanner(int bannerIndex, const UIRecruitmentMa
     else
         LocalizationHelper::SetLocalizedText(featureNameText, model.ChosenFeatureNameKey);
     detailButton->SetActive(model.IsDetailShown);
+    unlockConditionGroup->SetActive(model.IsUnlockConditionActive);
+    if (!model.LocalizedUnlockConditionTextKey.empty())
+        LocalizationHelper::SetLocalizedText(unlockConditionText, model.LocalizedUnlockConditionTextKey);
     int nodeIndex = 0;
     detailNodes.Populate(model.DetailNodes,
                          [&nodeIndex](UIRecruitmentDetailNode& row, const UIRecruitmentDetailNodeModel& node) {

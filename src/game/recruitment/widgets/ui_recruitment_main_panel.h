@@ -118,6 +118,8 @@ private:
     Ref<GameButton> changeCadetButton;
     Ref<SceneObject> emptyGroup;
     Ref<SceneObject> bannerGroup;
+    Ref<SceneObject> unlockConditionGroup;
+    Ref<Text> unlockConditionText;
     UISimpleAtlasSpriteLoader spriteLoader;
 };
 

@@ -21,9 +21,10 @@ struct UIRecruitmentRollButtonModel {
     int Price = 0;
     int Amount = 0;
     bool IsAffordable = false;
+    /// False while the campaign is locked.
+    bool IsEnabled = true;
 };
 
-/// The selected campaign's banner with its texts, art, guarantee and roll buttons.
 /// One featured cadet of a campaign: its portrait over its rarity's ground and frame.
 struct UIRecruitmentDetailNodeModel {
     std::string AtlasBGIcon;
@@ -34,6 +35,7 @@ struct UIRecruitmentDetailNodeModel {
     std::string SpriteCharacterIcon;
 };
 
+/// The selected campaign's banner with its texts, art, guarantee and roll buttons.
 struct UIRecruitmentMainBannerModel {
     std::string NameKey;
     std::string DescriptionKey;
@@ -49,6 +51,9 @@ struct UIRecruitmentMainBannerModel {
     std::string ChosenFeatureNameKey;
     bool IsChangeCadetShown = false;
     bool IsDetailShown = false;
+    /// The campaign is still locked and says what unlocks it; the key may be empty.
+    bool IsUnlockConditionActive = false;
+    std::string LocalizedUnlockConditionTextKey;
     /// One node per featured cadet, in the campaign's order.
     std::vector<UIRecruitmentDetailNodeModel> DetailNodes;
     std::vector<UIRecruitmentRollButtonModel> RollButtons;
