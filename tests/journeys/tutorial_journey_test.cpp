@@ -145,6 +145,8 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattl
     EXPECT_EQ(TextOf("TutorialCameraCanvas/expeditionButton/chapterNameText"), "1-1 Lantern Gate");
     EXPECT_FALSE(IsVisible("rightDialogNode"));
     Pictures("tutorial-squad-expedition-mode");
+    // The dark layer covers the rest of the board, so no press reaches it.
+    EXPECT_THROW(Reach("assaultPanel/tacticalDrillsButton"), DriveError);
     Tap("TutorialCameraCanvas/expeditionButton");
 
     WaitFor("UITutorialSquad/areaTextContainer");
