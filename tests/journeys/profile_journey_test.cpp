@@ -132,6 +132,29 @@ TEST_F(ProfileJourney, TheAvatarIsChosenAmongThoseOwned) {
               "the page to take the new avatar");
 }
 
+TEST_F(ProfileJourney, TheTitleIsPutTogetherFromTheOwnedWords) {
+    EnterLobby();
+    Server().Give("title_sleepless", 1);
+    RefreshPlayer();
+    OpenOwnProfile();
+    const std::string before = Stored("/Title/TitleByType/Prefix");
+    LobbyJourney::Press("mainPanel/editTitleButton");
+    WaitFor("prefixContainer/ProfileTitleNode");
+    ASSERT_GE(Count(FindAll("prefixContainer/ProfileTitleNode")), 2);
+    Picture("profile-title");
+    int chosen = 0;
+    for (; chosen < 2 && IsVisible(fmt::format("prefixContainer/ProfileTitleNode[{}]/selectedFrame", chosen));
+         ++chosen) {
+    }
+    LobbyJourney::Press(fmt::format("prefixContainer/ProfileTitleNode[{}]", chosen));
+    const std::string preview = TextOf("titlePreview/titleText");
+    LobbyJourney::Press("titleConfirm");
+    AwaitBackend();
+    EXPECT_NE(Stored("/Title/TitleByType/Prefix"), before);
+    WaitUntil([this, preview] { return TextOf("mainPanel/playerTitle/titleText") == preview; },
+              "the page to show the new title");
+}
+
 TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {
     EnterLobby();
     Press("rightSideMenuButton");

@@ -70,6 +70,19 @@ void PlayerProfileMainState::SetupVariables() {
     playerName = users->UserData().GetPlayerData().Name();
     playerSignature = users->UserData().GetPlayerProfile().Signature();
     selectedCharacterIconId = users->UserData().GetPlayerProfile().AvatarId();
+    const PlayerProfileData& profile = users->UserData().GetPlayerProfile();
+    const std::optional<std::string> prefix = profile.TryGetTitleByType(TitleType::Prefix);
+    if (!prefix) {
+        LOG.Error("SetupVariables: can't get selected prefix title from player");
+        return;
+    }
+    selectedPrefixTitleId = *prefix;
+    const std::optional<std::string> suffix = profile.TryGetTitleByType(TitleType::Suffix);
+    if (!suffix) {
+        LOG.Error("SetupVariables: can't get selected suffix title from player");
+        return;
+    }
+    selectedSuffixTitleId = *suffix;
 }
 
 void PlayerProfileMainState::Subscribe() {
@@ -103,11 +116,19 @@ void PlayerProfileMainState::Subscribe() {
                 playerProfileInfoModel->AvatarInfo.SetAvatar(selectedCharacterIconId);
             Repopulate("player-profile/toast-message/profile-image-updated");
         });
+        subscriptions.Add(manager->EventPlayerTitleUpdated, this, [this] {
+            SetupVariables();
+            if (playerProfileInfoModel)
+                playerProfileInfoModel->TitleInfo.SetTitles(
+                    {{TitleType::Prefix, selectedPrefixTitleId}, {TitleType::Suffix, selectedSuffixTitleId}});
+            Repopulate("player-profile/toast-message/title-updated");
+        });
     }
     if (const Owned<PlayerProfileVisualizer>& page = handler->PlayerProfileVisualizer()) {
         subscriptions.Add(page->EventEditNameButtonClicked, this, [this] { StartPopup(EditPopup::Name); });
         subscriptions.Add(page->EventEditSignatureButtonClicked, this, [this] { StartPopup(EditPopup::Signature); });
         subscriptions.Add(page->EventEditProfileImageButtonClicked, this, [this] { StartPopup(EditPopup::Avatar); });
+        subscriptions.Add(page->EventEditTitleButtonClicked, this, [this] { StartPopup(EditPopup::Title); });
         subscriptions.Add(page->EventCopyUIDButtonClicked, this, [this] {
             if (const Owned<ToastPopupVisualizer>& toast = PlayerProfileMenuHandler->ToastPopupVisualizer())
                 toast->ShowToastMessage("player-profile/toast-message/copied");
@@ -127,6 +148,15 @@ void PlayerProfileMainState::Subscribe() {
                           &PlayerProfileMainState::OnEditSignatureInputTextChanged);
         subscriptions.Add(popups->EventEditSignatureConfirmButtonClicked, this,
                           &PlayerProfileMainState::OnEditSignatureConfirmButtonClicked);
+        subscriptions.Add(popups->EventPrefixTitleSelected, this,
+                          [this](const std::string& id) { selectedPrefixTitleId = id; });
+        subscriptions.Add(popups->EventSuffixTitleSelected, this,
+                          [this](const std::string& id) { selectedSuffixTitleId = id; });
+        subscriptions.Add(popups->EventEditTitleConfirmButtonClicked, this, [this] {
+            if (const Ref<PlayerProfileManager>& manager = PlayerProfileMenuHandler->PlayerProfileManager())
+                manager->UpdatePlayerTitle(selectedPrefixTitleId, selectedSuffixTitleId);
+            HidePopup();
+        });
         subscriptions.Add(popups->EventCharacterNodeSelected, this,
                           [this](const std::string& id) { selectedCharacterIconId = id; });
         subscriptions.Add(popups->EventEditCharacterIconConfirmButtonClicked, this, [this] {
@@ -199,6 +229,7 @@ Routine PlayerProfileMainState::ShowPopupRoutine(EditPopup popup) {
     case EditPopup::Name: popups->ShowNamePopup(playerName); break;
     case EditPopup::Signature: popups->ShowSignaturePopup(playerSignature); break;
     case EditPopup::Avatar: popups->ShowAvatarPopup(selectedCharacterIconId); break;
+    case EditPopup::Title: popups->ShowTitlePopup(selectedPrefixTitleId, selectedSuffixTitleId); break;
     }
 }
 

@@ -63,7 +63,7 @@ protected:
     void OnExitState() override;
 
 private:
-    enum class EditPopup { Name, Signature, Avatar };
+    enum class EditPopup { Name, Signature, Avatar, Title };
 
     void SetupVariables();
     void Subscribe();
@@ -81,6 +81,8 @@ private:
     std::string playerName;
     std::string playerSignature;
     std::string selectedCharacterIconId;
+    std::string selectedPrefixTitleId;
+    std::string selectedSuffixTitleId;
     std::optional<PlayerProfileInfoModel> playerProfileInfoModel;
     RoutineSlot mainRoutine;
     bool isRequestGetPlayerProfiles = false;

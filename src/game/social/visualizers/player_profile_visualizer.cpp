@@ -104,6 +104,7 @@ void PlayerProfileVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
     mainPanel->EventEditNameButtonClicked.Relay(this, EventEditNameButtonClicked);
     mainPanel->EventEditSignatureButtonClicked.Relay(this, EventEditSignatureButtonClicked);
     mainPanel->EventEditProfileImageButtonClicked.Relay(this, EventEditProfileImageButtonClicked);
+    mainPanel->EventEditTitleButtonClicked.Relay(this, EventEditTitleButtonClicked);
     mainPanel->EventCopyUIDButtonClicked.Relay(this, EventCopyUIDButtonClicked);
 }
 
@@ -129,7 +130,7 @@ void PlayerProfileVisualizer::Dispose() {
         for (EventBase* event : std::initializer_list<EventBase*>{
                  &mainPanel->EventCloseButtonClicked, &mainPanel->EventEditNameButtonClicked,
                  &mainPanel->EventEditSignatureButtonClicked, &mainPanel->EventEditProfileImageButtonClicked,
-                 &mainPanel->EventCopyUIDButtonClicked})
+                 &mainPanel->EventEditTitleButtonClicked, &mainPanel->EventCopyUIDButtonClicked})
             event->Remove(this);
         mainPanel->Depopulate();
         mainPanel->Dispose();
@@ -296,6 +297,49 @@ void PlayerProfileAdjustmentPopupVisualizer::Init(PlayerProfileVisualizer& profi
     avatar->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
     avatar->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
     avatar->EventBackgroundButtonClicked.Relay(this, EventCloseButtonClicked);
+    const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup();
+    title->EventPrefixTitleSelected.Add(this, [this](const std::string& id) {
+        selectedPrefixId = id;
+        PopulateTitlePopup();
+        EventPrefixTitleSelected(id);
+    });
+    title->EventSuffixTitleSelected.Add(this, [this](const std::string& id) {
+        selectedSuffixId = id;
+        PopulateTitlePopup();
+        EventSuffixTitleSelected(id);
+    });
+    title->EventConfirmButtonClicked.Relay(this, EventEditTitleConfirmButtonClicked);
+    title->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+    title->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowTitlePopup(const std::string& prefixId, const std::string& suffixId) {
+    if (!panel)
+        return;
+    HideCurrentOpenPopup();
+    selectedPrefixId = prefixId;
+    selectedSuffixId = suffixId;
+    PopulateTitlePopup();
+    panel->TitlePopup()->Show();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::PopulateTitlePopup() {
+    UIPlayerTitleSelectionModel model;
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    if (users && gameDataManager)
+        for (const auto& [id, item] : users->UserData().GetPlayerInventory().InventoryItems()) {
+            const Shared<TitleData> title = gameDataManager->TryGetTitleData(id);
+            if (!title || users->UserData().GetPlayerInventory().GetOwnedAmount(id) <= 0)
+                continue;
+            const bool isPrefix = title->Type == TitleType::Prefix;
+            (isPrefix ? model.PrefixNodes : model.SuffixNodes)
+                .push_back({.TitleId = id,
+                            .TitleText = LocalizationHelper::GetLocalizedString(title->LocalizationDescription),
+                            .IsSelected = id == (isPrefix ? selectedPrefixId : selectedSuffixId)});
+        }
+    if (auto preview = PlayerProfileLocalizationHelper::TryGetLocalizedTitle(selectedPrefixId, selectedSuffixId))
+        model.Preview = *preview;
+    panel->TitlePopup()->Populate(model);
 }
 
 void PlayerProfileAdjustmentPopupVisualizer::Dispose() {
@@ -306,6 +350,18 @@ void PlayerProfileAdjustmentPopupVisualizer::Dispose() {
                          &(*popup)->EventInputTextChanged, &(*popup)->EventConfirmButtonClicked,
                          &(*popup)->EventCancelButtonClicked, &(*popup)->EventCloseButtonClicked})
                     event->Remove(this);
+        if (const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup())
+            for (EventBase* event :
+                 std::initializer_list<EventBase*>{&title->EventPrefixTitleSelected, &title->EventSuffixTitleSelected,
+                                                   &title->EventConfirmButtonClicked, &title->EventCancelButtonClicked,
+                                                   &title->EventCloseButtonClicked})
+                event->Remove(this);
+        if (const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup())
+            for (EventBase* event :
+                 std::initializer_list<EventBase*>{&title->EventPrefixTitleSelected, &title->EventSuffixTitleSelected,
+                                                   &title->EventConfirmButtonClicked, &title->EventCancelButtonClicked,
+                                                   &title->EventCloseButtonClicked})
+                event->Remove(this);
         if (const Ref<UICharacterIconSelectionPopup>& avatar = panel->AvatarPopup())
             for (EventBase* event : std::initializer_list<EventBase*>{
                      &avatar->EventNodeClicked, &avatar->EventConfirmButtonClicked, &avatar->EventCancelButtonClicked,
@@ -400,11 +456,12 @@ void PlayerProfileAdjustmentPopupVisualizer::HideCurrentOpenPopup() {
     panel->NamePopup()->Hide();
     panel->SignaturePopup()->Hide();
     panel->AvatarPopup()->Hide();
+    panel->TitlePopup()->Hide();
 }
 
 bool PlayerProfileAdjustmentPopupVisualizer::IsAnyPopupShown() const {
-    return panel &&
-           (panel->NamePopup()->IsShown() || panel->SignaturePopup()->IsShown() || panel->AvatarPopup()->IsShown());
+    return panel && (panel->NamePopup()->IsShown() || panel->SignaturePopup()->IsShown() ||
+                     panel->AvatarPopup()->IsShown() || panel->TitlePopup()->IsShown());
 }
 
 } // namespace pellinor

@@ -22,6 +22,7 @@ public:
     Event<> EventEditNameButtonClicked;
     Event<> EventEditSignatureButtonClicked;
     Event<> EventEditProfileImageButtonClicked;
+    Event<> EventEditTitleButtonClicked;
     Event<> EventCopyUIDButtonClicked;
 
     PlayerProfileVisualizer();
@@ -74,6 +75,9 @@ public:
     Event<> EventEditSignatureConfirmButtonClicked;
     Event<> EventEditCharacterIconConfirmButtonClicked;
     Event<std::string> EventCharacterNodeSelected;
+    Event<std::string> EventPrefixTitleSelected;
+    Event<std::string> EventSuffixTitleSelected;
+    Event<> EventEditTitleConfirmButtonClicked;
 
     void Init(PlayerProfileVisualizer& profileVisualizer);
     void Dispose();
@@ -83,6 +87,8 @@ public:
     void UpdateSignaturePopup(const std::string& signature, bool isEmpty, bool isPass);
     /// The avatars that the player owns, the chosen one framed.
     void ShowAvatarPopup(const std::string& selectedAvatarId);
+    /// The titles that the player owns, the chosen two marked, and the title they make.
+    void ShowTitlePopup(const std::string& prefixId, const std::string& suffixId);
     void HideCurrentOpenPopup();
     bool IsAnyPopupShown() const;
 
@@ -91,11 +97,14 @@ public:
 private:
     void OnAvatarNodeClicked(int index);
     void PopulateAvatarPopup();
+    void PopulateTitlePopup();
 
     Ref<UIMainPlayerProfilePanel> panel;
     Ref<GameDataManager> gameDataManager;
     std::vector<std::string> avatarIds;
     std::string selectedAvatarId;
+    std::string selectedPrefixId;
+    std::string selectedSuffixId;
 };
 
 } // namespace pellinor

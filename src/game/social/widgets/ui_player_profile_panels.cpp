@@ -59,6 +59,67 @@ void BaseUITextAdjustmentPopup::SetValidation(const std::string& description, bo
 
 REGISTER_COMPONENT(BaseUITextAdjustmentPopup);
 
+// ---- Title popup
+
+void UITitleNode::Describe(Fields& fields) {
+    fields("button", button);
+    fields("titleText", titleText);
+    fields("selectedFrame", selectedFrame);
+}
+
+void UITitleNode::Init() {
+    button->ButtonClicked.Add(this, [this] { EventNodeClicked(titleId); });
+}
+
+void UITitleNode::Populate(const UITitleNodeModel& model) {
+    titleId = model.TitleId;
+    titleText->SetText(model.TitleText);
+    selectedFrame->SetActive(model.IsSelected);
+}
+
+REGISTER_COMPONENT(UITitleNode);
+
+void UIPlayerTitleSelectionPopup::Describe(Fields& fields) {
+    fields("previewTitle", previewTitle);
+    fields("confirmButton", confirmButton);
+    fields("cancelButton", cancelButton);
+    fields("closeButton", closeButton);
+    fields("backgroundButton", backgroundButton);
+    prefixNodes.Describe(fields, "prefixNodeTemplate", "prefixContainer");
+    suffixNodes.Describe(fields, "suffixNodeTemplate", "suffixContainer");
+}
+
+void UIPlayerTitleSelectionPopup::Init() {
+    confirmButton->ButtonClicked.Relay(this, EventConfirmButtonClicked);
+    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
+    backgroundButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
+    prefixNodes.OnCreated(Bind(this, [this](UITitleNode& node) {
+        node.Init();
+        node.EventNodeClicked.Relay(this, EventPrefixTitleSelected);
+    }));
+    suffixNodes.OnCreated(Bind(this, [this](UITitleNode& node) {
+        node.Init();
+        node.EventNodeClicked.Relay(this, EventSuffixTitleSelected);
+    }));
+}
+
+void UIPlayerTitleSelectionPopup::Dispose() {
+    for (const Ref<GameButton>* button : {&confirmButton, &cancelButton, &closeButton, &backgroundButton})
+        if (*button)
+            (*button)->ButtonClicked.Remove(this);
+    prefixNodes.Clear();
+    suffixNodes.Clear();
+}
+
+void UIPlayerTitleSelectionPopup::Populate(const UIPlayerTitleSelectionModel& model) {
+    prefixNodes.Populate(model.PrefixNodes);
+    suffixNodes.Populate(model.SuffixNodes);
+    previewTitle->Populate(model.Preview);
+}
+
+REGISTER_COMPONENT(UIPlayerTitleSelectionPopup);
+
 // ---- Page
 
 UIMainPlayerProfilePanel::UIMainPlayerProfilePanel() = default;
@@ -94,6 +155,8 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("editNameButton", editNameButton);
     fields("editSignatureButton", editSignatureButton);
     fields("editProfileImageButton", editProfileImageButton);
+    fields("editTitleButton", editTitleButton);
+    fields("titleSelectionPopup", titleSelectionPopup);
     fields("nameAdjustmentPopup", nameAdjustmentPopup);
     fields("signatureAdjustmentPopup", signatureAdjustmentPopup);
     fields("avatarSelectionPopup", avatarSelectionPopup);
@@ -105,6 +168,8 @@ void UIMainPlayerProfilePanel::Init() {
     nameAdjustmentPopup->Init();
     signatureAdjustmentPopup->Init();
     avatarSelectionPopup->Init();
+    titleSelectionPopup->Init();
+    editTitleButton->ButtonClicked.Relay(this, EventEditTitleButtonClicked);
     closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
     editNameButton->ButtonClicked.Relay(this, EventEditNameButtonClicked);
     editSignatureButton->ButtonClicked.Relay(this, EventEditSignatureButtonClicked);
@@ -118,8 +183,8 @@ void UIMainPlayerProfilePanel::OnCopyUIDClicked() {
 }
 
 void UIMainPlayerProfilePanel::Dispose() {
-    for (const Ref<GameButton>* button :
-         {&closeButton, &editNameButton, &editSignatureButton, &editProfileImageButton, &copyUIDButton})
+    for (const Ref<GameButton>* button : {&closeButton, &editNameButton, &editSignatureButton, &editProfileImageButton,
+                                          &editTitleButton, &copyUIDButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);
     for (const Ref<BaseUITextAdjustmentPopup>* popup : {&nameAdjustmentPopup, &signatureAdjustmentPopup})
@@ -127,6 +192,8 @@ void UIMainPlayerProfilePanel::Dispose() {
             (*popup)->Dispose();
     if (avatarSelectionPopup)
         avatarSelectionPopup->Dispose();
+    if (titleSelectionPopup)
+        titleSelectionPopup->Dispose();
     if (pactMemberSlot)
         pactMemberSlot->Dispose();
     if (spriteLoader)

@@ -82,6 +82,61 @@ private:
     Ref<GameButton> backgroundButton;
 };
 
+struct UITitleNodeModel {
+    std::string TitleId;
+    std::string TitleText;
+    bool IsSelected = false;
+};
+
+struct UIPlayerTitleSelectionModel {
+    std::vector<UITitleNodeModel> PrefixNodes;
+    std::vector<UITitleNodeModel> SuffixNodes;
+    PlayerProfileLocalizationHelper::PlayerTitleModel Preview;
+};
+
+/// One title that the player owns; a tap names it.
+class UITitleNode : public Component {
+public:
+    Event<std::string> EventNodeClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Populate(const UITitleNodeModel& model);
+
+private:
+    Ref<GameButton> button;
+    Ref<Text> titleText;
+    Ref<SceneObject> selectedFrame;
+    std::string titleId;
+};
+
+/// The title popup: the owned first and second words side by side, and the whole title as it will read.
+class UIPlayerTitleSelectionPopup : public Component {
+public:
+    Event<std::string> EventPrefixTitleSelected;
+    Event<std::string> EventSuffixTitleSelected;
+    Event<> EventConfirmButtonClicked;
+    Event<> EventCancelButtonClicked;
+    Event<> EventCloseButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UIPlayerTitleSelectionModel& model);
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    bool IsShown() const { return GetSceneObject()->IsActiveSelf(); }
+
+private:
+    Ref<UIPlayerTitle> previewTitle;
+    Ref<GameButton> confirmButton;
+    Ref<GameButton> cancelButton;
+    Ref<GameButton> closeButton;
+    Ref<GameButton> backgroundButton;
+    RowList<UITitleNode> prefixNodes;
+    RowList<UITitleNode> suffixNodes;
+};
+
 /// The profile page: the player's card on the left, the showcase cadet in the middle and the record on the right.
 /// The edit buttons are the player's own; a preview of anyone's profile hides them.
 class UIMainPlayerProfilePanel : public Component {
@@ -90,6 +145,7 @@ public:
     Event<> EventEditNameButtonClicked;
     Event<> EventEditSignatureButtonClicked;
     Event<> EventEditProfileImageButtonClicked;
+    Event<> EventEditTitleButtonClicked;
     Event<> EventCopyUIDButtonClicked;
 
     UIMainPlayerProfilePanel();
@@ -104,6 +160,7 @@ public:
     const Ref<BaseUITextAdjustmentPopup>& NamePopup() const { return nameAdjustmentPopup; }
     const Ref<BaseUITextAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
     const Ref<UICharacterIconSelectionPopup>& AvatarPopup() const { return avatarSelectionPopup; }
+    const Ref<UIPlayerTitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
     const Ref<Image>& ShowcaseArt() const { return showcaseArt; }
     const std::string& PlayerCode() const { return playerCode; }
 
@@ -139,6 +196,8 @@ private:
     Ref<GameButton> editNameButton;
     Ref<GameButton> editSignatureButton;
     Ref<GameButton> editProfileImageButton;
+    Ref<GameButton> editTitleButton;
+    Ref<UIPlayerTitleSelectionPopup> titleSelectionPopup;
     Ref<BaseUITextAdjustmentPopup> nameAdjustmentPopup;
     Ref<BaseUITextAdjustmentPopup> signatureAdjustmentPopup;
     Ref<UICharacterIconSelectionPopup> avatarSelectionPopup;
