@@ -6,7 +6,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/layer.h"
 #include "game/settings/rendering/full_screen_controls.h"
+#include "engine/ui/rect_transform.h"
 #include "game/settings/rendering/material_property_drivers.h"
+#include "game/settings/rendering/scene_render_utilities.h"
 #include "support/engine/screen_test.h"
 
 namespace pellinor {
@@ -128,6 +130,33 @@ TEST_F(RenderScriptsTest, AnOutlinedMeshGoesBackToTheLayerItHadWhenEnabled) {
         Build("<object><EffectOutlineOcclusion meshObject='body'/><mesh id='body' layer='MachineOutline'/></object>");
     already->GetComponent<EffectOutlineOcclusion>()->OutlineDisable();
     EXPECT_EQ(already->GetComponentInChildren<MeshRenderer>()->GetSceneObject()->Layer(), outline);
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(RenderScriptsTest, TwoBorderLightsRunOppositeEachOtherRoundADiamondALegASecond) {
+    const Ref<SceneObject> frame = Build(R"(<panel size='100 100'><GIBorderEffect/>
+        <panel id='lightMovingAround' size='8 8'/><panel id='lightMovingAroundReverse' size='8 8'/></panel>)");
+    const Ref<GIBorderEffect> border = frame->GetComponent<GIBorderEffect>();
+    const auto light = frame->GetComponentsInChildren<RectTransform>()[1];
+    const auto mirrored = frame->GetComponentsInChildren<RectTransform>()[2];
+    const std::pair<GIBorderEffect::MovingPathEnum, Vector2> legs[] = {
+        {GIBorderEffect::MovingPathEnum::Left, {0, 28}},
+        {GIBorderEffect::MovingPathEnum::Bottom, {-28, 0}},
+        {GIBorderEffect::MovingPathEnum::Right, {0, -28}},
+        {GIBorderEffect::MovingPathEnum::Top, {28, 0}},
+    };
+    for (const auto& [next, corner] : legs) {
+        Seconds(0.5);
+        EXPECT_NEAR(glm::length(light->AnchoredPosition()), 28 / std::sqrt(2.0f), 0.8f) << "half way along the leg";
+        ASSERT_TRUE(RunUntil([&] { return border->MovingPath() == next; }, 0.6));
+        EXPECT_LT(glm::distance(light->AnchoredPosition(), corner), 1e-3f);
+        EXPECT_EQ(mirrored->AnchoredPosition(), -light->AnchoredPosition());
+    }
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "game/settings/rendering/scene_render_utilities.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(GIBorderEffect);
+
+void GIBorderEffect::Describe(Fields& fields) {
+    fields.Optional("lightMovingAround", lightMovingAround);
+    fields.Optional("lightMovingAroundReverse", lightMovingAroundReverse);
+    fields.Optional("moveAroundXValue", moveAroundXValue);
+    fields.Optional("moveAroundYValue", moveAroundYValue);
+    fields.Optional("maxBorderHeight", maxBorderHeight);
+    fields.Optional("maxBorderWidth", maxBorderWidth);
+    fields.Optional("minBorderHeight", minBorderHeight);
+    fields.Optional("minBorderWidth", minBorderWidth);
+    fields.Optional("speed", speed);
+    fields.Optional("lerpValue", lerpValue);
+    fields.Optional("movingVector", movingVector);
+    fields.Optional("movingPathEnum", movingPathEnum);
+}
+
+void GIBorderEffect::OnUpdate() {
+    switch (movingPathEnum) {
+    case MovingPathEnum::Top: return MoveToTop();
+    case MovingPathEnum::Left: return MoveToLeft();
+    case MovingPathEnum::Bottom: return MoveToBottom();
+    case MovingPathEnum::Right: return MoveToRight();
+    }
+    Log::Error("GIBorderEffectError");
+}
+
+void GIBorderEffect::MoveToTop() {
+    MoveLeg({maxBorderWidth, 0}, {0, maxBorderHeight}, MovingPathEnum::Left);
+}
+
+void GIBorderEffect::MoveToLeft() {
+    MoveLeg({0, maxBorderHeight}, {minBorderWidth, 0}, MovingPathEnum::Bottom);
+}
+
+void GIBorderEffect::MoveToBottom() {
+    MoveLeg({minBorderWidth, 0}, {0, minBorderHeight}, MovingPathEnum::Right);
+}
+
+void GIBorderEffect::MoveToRight() {
+    MoveLeg({0, minBorderHeight}, {maxBorderWidth, 0}, MovingPathEnum::Top);
+}
+
+void GIBorderEffect::MoveLeg(Vector2 from, Vector2 to, MovingPathEnum next) {
+    lerpValue += Clock::DeltaTime() * speed;
+    const Vector2 position = glm::mix(from, to, Clamp01(lerpValue));
+    moveAroundXValue = position.x;
+    moveAroundYValue = position.y;
+    movingVector = position;
+    if (lightMovingAround)
+        lightMovingAround->SetAnchoredPosition(position);
+    if (lightMovingAroundReverse)
+        lightMovingAroundReverse->SetAnchoredPosition(-position);
+    if (lerpValue >= 1) {
+        lerpValue = 0;
+        movingPathEnum = next;
+    }
+}
+
+} // namespace pellinor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace pellinor {
+
+/// Moves a pair of light spots round the border of a frame, one leg a second at the default speed: anticlockwise
+/// along a diamond, with the second light mirrored opposite the first.
+class GIBorderEffect : public Component {
+public:
+    enum class MovingPathEnum { Top, Bottom, Left, Right };
+
+    void Describe(Fields& fields) override;
+
+    void MoveToTop();
+    void MoveToLeft();
+    void MoveToBottom();
+    void MoveToRight();
+
+    MovingPathEnum MovingPath() const { return movingPathEnum; }
+    Vector2 MovingVector() const { return movingVector; }
+
+private:
+    void OnUpdate() override;
+    void MoveLeg(Vector2 from, Vector2 to, MovingPathEnum next);
+
+    Ref<RectTransform> lightMovingAround;
+    Ref<RectTransform> lightMovingAroundReverse;
+    float moveAroundXValue = 28;
+    float moveAroundYValue = 0;
+    float maxBorderHeight = 28;
+    float maxBorderWidth = 28;
+    float minBorderHeight = -28;
+    float minBorderWidth = -28;
+    float speed = 1;
+    float lerpValue = 0;
+    Vector2 movingVector{28, 0};
+    MovingPathEnum movingPathEnum = MovingPathEnum::Top;
+};
+
+} // namespace pellinor
