@@ -36,10 +36,6 @@ protected:
                   areaFocusedCamera="areaCamera" playerFocusedCameraPosition="focus"/>
             </object>
             <object id="fountain" position="0 0 20"/>
-            <object id="zone" position="0 0 20" scale="6">
-              <SphereCollider isTrigger="true"/>
-              <FocusedAreaZone followOffset="0 6 -9" trackOffset="0 1 0" cameraTarget="fountain"/>
-            </object>
             <object id="player" tag="Player"><SphereCollider/></object>
           </object>)");
         cameras = rig->FindById("cameras")->GetComponent<CameraExplorationController>();
@@ -54,15 +50,24 @@ protected:
         player->SetPosition(position);
         Frames(5);
     }
+    /// What the scene's focused area asks for while the player stands in it, and on the way out.
+    void EnterArea() {
+        cameras->SwitchToAreaFocusedCamera(rig->FindById("fountain")->GetTransform(), {0, 6, -9}, {0, 1, 0});
+        WalkTo({0, 0, 19});
+    }
+    void LeaveArea() {
+        cameras->SwitchToPlayerMoveFocusedCamera(true);
+        WalkTo({0, 0, 0});
+    }
 
     Ref<SceneObject> rig;
     Ref<CameraExplorationController> cameras;
     Ref<Transform> player;
 };
 
-TEST_F(ExplorationCameraTest, AnAreaHoldsItsCameraUntilThePlayerWalksOut) {
+TEST_F(ExplorationCameraTest, AnAreaHoldsItsCameraUntilThePlayerLeavesIt) {
     EXPECT_EQ(Live(), Camera("moveCamera"));
-    WalkTo({0, 0, 19});
+    EnterArea();
     EXPECT_EQ(cameras->CurrentCameraMode(), Mode::AreaFocused);
     EXPECT_EQ(Live(), Camera("areaCamera"));
     EXPECT_EQ(Camera("areaCamera")->GetComponent<CameraBody>()->FollowOffset(), Vector3(0, 6, -9));
@@ -73,7 +78,7 @@ TEST_F(ExplorationCameraTest, AnAreaHoldsItsCameraUntilThePlayerWalksOut) {
     Frames(3);
     EXPECT_EQ(Live(), Camera("areaCamera"));
 
-    WalkTo({0, 0, 0});
+    LeaveArea();
     EXPECT_EQ(cameras->CurrentCameraMode(), Mode::PlayerMoveFocused);
     EXPECT_EQ(cameras->PreviousCameraMode(), Mode::AreaFocused);
     EXPECT_EQ(Live(), Camera("moveCamera"));
@@ -81,8 +86,8 @@ TEST_F(ExplorationCameraTest, AnAreaHoldsItsCameraUntilThePlayerWalksOut) {
 }
 
 TEST_F(ExplorationCameraTest, GoingBackRestoresTheAreaWithItsTargetAndOffsets) {
-    WalkTo({0, 0, 19});
-    WalkTo({0, 0, 0});
+    EnterArea();
+    LeaveArea();
     Camera("areaCamera")->GetComponent<CameraBody>()->SetFollowOffset({1, 1, 1});
     cameras->ResetToPreviousCamera();
     Frames(3);

@@ -77,6 +77,7 @@ const std::vector<std::string> ROAD_PATHS = {
     "/cdn/content/android/cutscenes.bundle",
     "/cdn/content/android/drill.bundle",
     "/cdn/content/android/effects.bundle",
+    "/cdn/content/android/exploration.bundle",
     "/cdn/content/android/grounds.bundle",
     "/cdn/content/android/harvest.bundle",
     "/cdn/content/android/icons.bundle",

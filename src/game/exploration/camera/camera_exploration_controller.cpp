@@ -5,6 +5,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
+#include "game/exploration/exploration_controller.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
@@ -36,9 +37,6 @@ void CameraExplorationController::Describe(Fields& fields) {
 
 // The zones of the scene reach the cameras through the registry.
 void CameraExplorationController::OnCreated() {
-    PLAYER_MOVE_FOCUSED = HashName("playerMoveFocused");
-    PLAYER_IDLE_FOCUSED = HashName("playerIdleFocused");
-    AREA_FOCUSED = HashName("areaFocused");
     SharedContext::Add(this);
 }
 
@@ -138,7 +136,7 @@ void FocusedAreaZone::Describe(Fields& fields) {
 }
 
 void FocusedAreaZone::OnStart() {
-    cameraController = SharedContext::Get<CameraExplorationController>();
+    explorationGameplayController = SharedContext::Get<ExplorationController>();
 }
 
 bool FocusedAreaZone::IsPlayer(const Collider* other) const {
@@ -148,18 +146,18 @@ bool FocusedAreaZone::IsPlayer(const Collider* other) const {
 void FocusedAreaZone::OnTriggerEnter(Collider* other) {
     if (!IsPlayer(other))
         return;
-    if (!cameraController)
-        return ZONE_LOG.Error("the exploration cameras are missing.");
-    cameraController->SwitchToAreaFocusedCamera(cameraTarget.Get(), followOffset, trackOffset);
+    if (!explorationGameplayController)
+        return ZONE_LOG.Error("explorationGameplayController is missing.");
+    explorationGameplayController->EnterAreaFocusedZone(cameraTarget.Get(), followOffset, trackOffset);
 }
 
 // Every exit goes back to the move camera, also when another zone was entered in between.
 void FocusedAreaZone::OnTriggerExit(Collider* other) {
     if (!IsPlayer(other))
         return;
-    if (!cameraController)
-        return ZONE_LOG.Error("the exploration cameras are missing.");
-    cameraController->SwitchToPlayerMoveFocusedCamera(true);
+    if (!explorationGameplayController)
+        return ZONE_LOG.Error("explorationGameplayController is missing.");
+    explorationGameplayController->ExitAreaFocusedZone();
 }
 
 } // namespace pellinor

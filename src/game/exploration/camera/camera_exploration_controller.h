@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/name_hash.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
@@ -14,6 +15,8 @@ class VirtualCamera;
 } // namespace engine
 
 namespace pellinor {
+
+class ExplorationController;
 
 /// Follows the player's character, and is what the two player cameras follow and look at.
 class PlayerFocusedCameraPosition : public Component {
@@ -59,7 +62,9 @@ private:
     /// Every other trigger is reset first, so that one left from an earlier switch never fires late.
     void ResetStateDrivenAnimatorTrigger(int triggerHash);
 
-    int PLAYER_MOVE_FOCUSED = 0, PLAYER_IDLE_FOCUSED = 0, AREA_FOCUSED = 0;
+    static constexpr int PLAYER_MOVE_FOCUSED = HashName("playerMoveFocused");
+    static constexpr int PLAYER_IDLE_FOCUSED = HashName("playerIdleFocused");
+    static constexpr int AREA_FOCUSED = HashName("areaFocused");
     Ref<Camera> explorationMainCamera;
     Ref<Animator> stateDrivenAnimator;
     Ref<CameraBrain> cameraBrain;
@@ -88,7 +93,7 @@ private:
 
     Vector3 followOffset{}, trackOffset{};
     Ref<Transform> cameraTarget;
-    Ref<CameraExplorationController> cameraController;
+    Ref<ExplorationController> explorationGameplayController;
 };
 
 } // namespace pellinor

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_component.h"
+#include "game/exploration/widgets/ui_exploration_widgets.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 
@@ -20,6 +21,10 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("lobbyPanel", lobbyPanel);
     fields.Optional("eventDecorations", eventDecorations);
     fields("characterSelectPopup", characterSelectPopup);
+    fields("hangoutButton", hangoutButton);
+    fields("lobbyButton", lobbyButton);
+    fields("hangoutCharacterPanel", hangoutCharacterPanel);
+    fields("JoystickAreaController", joystickAreaController);
 }
 
 void UIMainMenu::Init() {
@@ -28,8 +33,11 @@ void UIMainMenu::Init() {
     recurringTaskNode->Subscribe();
     specialEventTaskNode->Subscribe();
     lobbyPanel->Init();
+    hangoutCharacterPanel->Init();
 
     eventsButton->ButtonClicked.Relay(this, EventMainPanelEventsButtonClicked);
+    hangoutButton->ButtonClicked.Relay(this, EventHangoutButtonClicked);
+    lobbyButton->ButtonClicked.Relay(this, EventLobbyButtonClicked);
     currencyPanel->EventCurrencyPlusButtonClicked.Relay(this, EventCurrencyPlusButtonClicked);
     const UIMainMenuQuickMenuPanel& quickMenu = *quickMenuPanelPanel;
     quickMenu.EventsButton()->Button()->ButtonClicked.Relay(this, EventQuickMenuEventsButtonClicked);
@@ -62,6 +70,8 @@ void UIMainMenu::Init() {
     popup.EventCloseButtonClicked.Relay(this, EventChangeCharacterCloseButtonClicked);
     popup.EventBackgroundButtonClicked.Relay(this, EventChangeCharacterBackgroundButtonClicked);
     popup.EventNodeClicked.Relay(this, EventChangeCharacterNodeClicked);
+    hangoutCharacterPanel->EventShowHideButonClicked.Relay(this, EventShowHideButtonClicked);
+    hangoutCharacterPanel->EventCharacterNodeClicked.Relay(this, EventHangoutPanelCharacterNodeClicked);
 }
 
 void UIMainMenu::Dispose() {
@@ -91,6 +101,43 @@ void UIMainMenu::Dispose() {
         }
     if (lobbyPanel)
         lobbyPanel->Dispose();
+    for (const Ref<GameButton>& button : {hangoutButton, lobbyButton})
+        if (button)
+            button->ButtonClicked.Remove(this);
+    if (hangoutCharacterPanel) {
+        hangoutCharacterPanel->EventShowHideButonClicked.Remove(this);
+        hangoutCharacterPanel->EventCharacterNodeClicked.Remove(this);
+        hangoutCharacterPanel->Depopulate();
+        hangoutCharacterPanel->Dispose();
+    }
+}
+
+void UIMainMenu::ShowHangoutCharacterPanel() {
+    hangoutCharacterPanel->GetSceneObject()->SetActive(true);
+}
+
+void UIMainMenu::HideHangoutCharacterPanel() {
+    hangoutCharacterPanel->GetSceneObject()->SetActive(false);
+}
+
+void UIMainMenu::ShowHangoutButton() {
+    hangoutButton->GetSceneObject()->SetActive(true);
+}
+
+void UIMainMenu::HideHangoutButton() {
+    hangoutButton->GetSceneObject()->SetActive(false);
+}
+
+void UIMainMenu::PopulateHangoutCharacterPanel(const std::vector<UIHangoutCharacterModel>& models) {
+    hangoutCharacterPanel->PopulateHangoutCharacterNodes(models);
+}
+
+void UIMainMenu::ForceUpdateHangoutCharacterPanelStatus(bool isShow) {
+    hangoutCharacterPanel->ForceUpdateStatus(isShow);
+}
+
+void UIMainMenu::ResetJoystick() {
+    joystickAreaController->ResetJoyStick();
 }
 
 void UIMainMenu::SetTrigger(int trigger) {

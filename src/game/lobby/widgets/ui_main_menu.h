@@ -5,8 +5,11 @@
 
 namespace pellinor {
 
+class JoystickAreaController;
 class UICharacterIconSelectionPopup;
+class UIHangoutCharacterPanel;
 struct UICharacterIconSelectionPopupModel;
+struct UIHangoutCharacterModel;
 
 /// The lobby's main screen: the lobby panel with its character and buttons, the quick menu, the player's strip, the
 /// counters, the task nodes and the character popup. It relays every control as an event and shows what it is given.
@@ -49,6 +52,12 @@ public:
     Event<> EventChangeCharacterCloseButtonClicked;
     Event<> EventChangeCharacterBackgroundButtonClicked;
     Event<int> EventChangeCharacterNodeClicked;
+    // The headquarters' face.
+    Event<> EventLobbyButtonClicked;
+    Event<> EventHangoutButtonClicked;
+    Event<int> EventHangoutPanelCharacterNodeClicked;
+    /// With the hangout panel's new shown state.
+    Event<bool> EventShowHideButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -57,6 +66,15 @@ public:
     const Ref<UIMainMenuLobbyPanel>& LobbyPanel() const { return lobbyPanel; }
     const Ref<UICharacterIconSelectionPopup>& CharacterSelectPopup() const { return characterSelectPopup; }
     const Ref<UIMainMenuQuickMenuPanel>& QuickMenuPanel() const { return quickMenuPanelPanel; }
+    const Ref<UIHangoutCharacterPanel>& HangoutCharacterPanel() const { return hangoutCharacterPanel; }
+
+    void ShowHangoutCharacterPanel();
+    void HideHangoutCharacterPanel();
+    void ShowHangoutButton();
+    void HideHangoutButton();
+    void PopulateHangoutCharacterPanel(const std::vector<UIHangoutCharacterModel>& models);
+    void ForceUpdateHangoutCharacterPanelStatus(bool isShow);
+    void ResetJoystick();
 
     void ShowLobbyPanel();
     void ShowLobbyPanelFromHeadquarter();
@@ -141,6 +159,10 @@ private:
     Ref<UIMainMenuLobbyPanel> lobbyPanel;
     std::vector<Ref<SceneObject>> eventDecorations;
     Ref<UICharacterIconSelectionPopup> characterSelectPopup;
+    Ref<GameButton> hangoutButton;
+    Ref<GameButton> lobbyButton;
+    Ref<UIHangoutCharacterPanel> hangoutCharacterPanel;
+    Ref<JoystickAreaController> joystickAreaController;
     bool isRightSideMenuShown = false;
 };
 

@@ -1,0 +1,396 @@
+#include "game/exploration/characters/exploration_character_controller.h"
+
+#include "engine/core/service.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
+#include "game/cadet/special_idle_event_handler.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
+#include "game/exploration/input/exploration_input_handler.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+
+namespace pellinor {
+
+namespace {
+constexpr Logger CHARACTER_LOG("ExplorationCharacterController| ");
+constexpr float EPSILON = 1e-5f;
+constexpr float SQR_EPSILON = 1e-10f;
+} // namespace
+
+REGISTER_COMPONENT(ExplorationCharacterAnimationController);
+REGISTER_COMPONENT(ExplorationCharacterModelController);
+REGISTER_COMPONENT(OutlineObject);
+REGISTER_COMPONENT(ExplorationCharacterMovementController);
+REGISTER_COMPONENT(ExplorationCharacterController);
+
+void ExplorationCharacterAnimationController::Describe(Fields& fields) {
+    GIBaseLayerAnimator::Describe(fields);
+    fields.Optional("specialIdleEventHandler", specialIdleEventHandler);
+}
+
+void ExplorationCharacterAnimationController::Init() {
+    GIBaseLayerAnimator::Init();
+    gameDataManager = SharedContext::Get<GameDataManager>();
+    if (specialIdleEventHandler)
+        specialIdleEventHandler->Init();
+}
+
+void ExplorationCharacterAnimationController::Dispose() {
+    if (specialIdleEventHandler)
+        specialIdleEventHandler->Dispose();
+    gameDataManager = nullptr;
+    GIBaseLayerAnimator::Dispose();
+}
+
+void ExplorationCharacterAnimationController::SetMoving(bool isMoving) {
+    if (animator)
+        animator->SetBool(MOVING_ANIM_ID, isMoving);
+}
+
+void ExplorationCharacterAnimationController::SetupAnimatorLayerByCharacterId(const std::string& characterId) {
+    if (!gameDataManager)
+        return;
+    if (const Shared<BaseCharacterAssetData> assetData = gameDataManager->TryGetCharacterAssetData(characterId))
+        SetupAnimatorLayer(assetData->AnimatorLayer);
+}
+
+void ExplorationCharacterAnimationController::SetupSpecialIdle(bool isPlayerCharacter) {
+    if (!specialIdleEventHandler || !gameDataManager)
+        return;
+    const Shared<CharacterGlobalConfig>& config = gameDataManager->GetCharacterGlobalConfig();
+    if (isPlayerCharacter)
+        specialIdleEventHandler->SetupSpecialIdle(animator.Get(), config->ExplorationPCSpecialIdleMinDelay,
+                                                  config->ExplorationPCSpecialIdleMaxDelay);
+    else
+        specialIdleEventHandler->SetupSpecialIdle(animator.Get(), config->ExplorationNPCSpecialIdleMinDelay,
+                                                  config->ExplorationNPCSpecialIdleMaxDelay);
+}
+
+void ExplorationCharacterModelController::Describe(Fields& fields) {
+    fields.Optional("renderers", renderers);
+}
+
+void ExplorationCharacterModelController::SetModelVisibleComponentActiveStatus(bool isActive) {
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer)
+            renderer->SetEnabled(isActive);
+    }
+}
+
+void OutlineObject::Describe(Fields& fields) {
+    fields.Optional("outlineColor", outlineColor);
+    fields.Optional("outlineWidth", outlineWidth);
+}
+
+void OutlineObject::OnStart() {
+    renderers = GetComponentsInChildren<Renderer>(true);
+    SetToggle(isOn);
+}
+
+void OutlineObject::SetToggle(bool isActive) {
+    isOn = isActive;
+    if (renderers.empty())
+        renderers = GetComponentsInChildren<Renderer>(true);
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer)
+            continue;
+        Material& material = renderer->GetMaterial();
+        material.SetFloat("_OutlineWidth", isActive ? outlineWidth : 0);
+        material.SetVector("_OutlineColor", {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a});
+        // The figures' shader draws its bright outline from this.
+        material.SetFloat("_SelectTraget", isActive ? 1 : 0);
+    }
+}
+
+void ExplorationCharacterMovementController::Describe(Fields& fields) {
+    fields("navMeshAgent", navMeshAgent);
+    fields.Optional("onClickLayerMask", onClickLayerMask);
+    fields.Optional("onHoldLayerMask", onHoldLayerMask);
+}
+
+void ExplorationCharacterMovementController::Init(ExplorationCharacterAnimationController* animationController) {
+    animController = animationController;
+    if (const Ref<Camera> camera = Camera::Main())
+        cameraTransform = camera->GetTransform();
+    inputHandler = SharedContext::Get<ExplorationInputHandler>();
+    if (const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>()) {
+        const Shared<GameConfig>& config = gameData->GetGameConfig();
+        controlSmoothing = config->ControlSmoothing;
+        maxSpeed = config->MaxMoveSpeed;
+        lerpSpeed = config->LerpSpeed;
+    }
+    navMeshAgent->SetSpeed(maxSpeed);
+    navMeshAgent->SetAcceleration(lerpSpeed);
+    navMeshAgent->SetAngularSpeed(lerpSpeed);
+    if (!inputHandler)
+        return;
+    inputHandler->MovePerformed.Add(this, &ExplorationCharacterMovementController::OnMoveInput);
+    inputHandler->MoveCanceled.Add(this, &ExplorationCharacterMovementController::OnMoveStop);
+    inputHandler->TapPerformed.Add(this, &ExplorationCharacterMovementController::OnTapPerformed);
+    inputHandler->HoldPerformed.Add(this, &ExplorationCharacterMovementController::OnHoldPerformed);
+    inputHandler->HoldCanceled.Add(this, &ExplorationCharacterMovementController::OnHoldCanceled);
+    inputHandler->MousePositionUpdated.Add(this, &ExplorationCharacterMovementController::OnMousePositionUpdated);
+}
+
+void ExplorationCharacterMovementController::Dispose() {
+    if (inputHandler) {
+        inputHandler->MovePerformed.Remove(this);
+        inputHandler->MoveCanceled.Remove(this);
+        inputHandler->TapPerformed.Remove(this);
+        inputHandler->HoldPerformed.Remove(this);
+        inputHandler->HoldCanceled.Remove(this);
+        inputHandler->MousePositionUpdated.Remove(this);
+    }
+    animController = nullptr;
+    cameraTransform = nullptr;
+    inputHandler = nullptr;
+}
+
+void ExplorationCharacterMovementController::SetEnableMovement(bool isEnableMovement) {
+    if (!inputHandler)
+        return;
+    isEnableMovement ? inputHandler->ActivateInput() : inputHandler->DeactivateInput();
+}
+
+void ExplorationCharacterMovementController::SetMoving(bool isMoving) {
+    if (animController)
+        animController->SetMoving(isMoving);
+}
+
+void ExplorationCharacterMovementController::UpdateLogic(float deltaTime) {
+    if (!navMeshAgent->IsEnabled())
+        return;
+    UpdateRemainingDistance();
+    if (isDirectionalInputOn)
+        DirectionMove(deltaTime);
+    else if (isHoldStageInputOn)
+        HoldToMove();
+}
+
+void ExplorationCharacterMovementController::UpdateRemainingDistance() {
+    if (!navMeshAgent->IsOnMesh() || navMeshAgent->IsPathPending())
+        return;
+    const bool isArrived = !isDirectionalInputOn && !navMeshAgent->IsStopped() &&
+                           navMeshAgent->RemainingDistance() <= 0 &&
+                           float(Clock::Time()) - lastSetDestinationTime > ARRIVAL_GRACE_SECONDS;
+    if (isArrived) {
+        if (isAutoNavigate) {
+            isAutoNavigate = false;
+            EventInteractObject(objectToInteractType);
+        }
+        if (isDestinationReached)
+            return;
+        SetMoving(false);
+        isDestinationReached = true;
+        EventDestinationReached();
+        return;
+    }
+    isDestinationReached = false;
+    EventCharacterPositionUpdated(navMeshAgent->IsStopped());
+}
+
+void ExplorationCharacterMovementController::OnMoveInput(Vector2 direction) {
+    if (!isDirectionalInputOn) {
+        isDirectionalInputOn = true;
+        SetMoving(true);
+    }
+    if (cameraTransform) {
+        cameraDirectionX = cameraTransform->Right();
+        cameraDirectionY = cameraTransform->Forward();
+    }
+    inputDirection = {direction.x, direction.y, 0};
+    navMeshAgent->SetStopped(true);
+    isAutoNavigate = false;
+}
+
+void ExplorationCharacterMovementController::OnMoveStop() {
+    isDirectionalInputOn = false;
+    SetMoving(false);
+    cameraDirectionX = cameraDirectionY = inputDirection = {0, 0, 0};
+    navMeshAgent->SetStopped(false);
+    // The arrival check then reports the stop once.
+    navMeshAgent->SetDestination(GetTransform()->Position());
+}
+
+void ExplorationCharacterMovementController::DirectionMove(float deltaTime) {
+    const Vector3 raw{cameraDirectionX.x * inputDirection.x + cameraDirectionY.x * inputDirection.y, 0,
+                      cameraDirectionX.z * inputDirection.x + cameraDirectionY.z * inputDirection.y};
+    moveDirection = Magnitude(raw) <= EPSILON ? Vector3{0, 0, 0} : Normalize(raw);
+    float smoothingTime = lerpTime;
+    if (SqrMagnitude(moveDirection - lastDirection) >= SQR_EPSILON) {
+        lerpTime = 0.01f;
+        smoothingTime = 0.01f;
+    }
+    const float t = Clamp(smoothingTime * lerpSpeed * (1 - controlSmoothing), 0.0f, 1.0f);
+    targetDirection = Lerp(targetDirection, moveDirection, t);
+    lastDirection = moveDirection;
+    navMeshAgent->Move(targetDirection * maxSpeed * deltaTime);
+    if (SqrMagnitude(moveDirection) >= SQR_EPSILON) {
+        Transform* root = GetTransform();
+        const float turn = Clamp01(lerpSpeed * lerpTime * (1 - controlSmoothing));
+        root->SetRotation(Lerp(root->Rotation(), LookRotation(moveDirection), turn));
+        EventCharacterPositionUpdated(true);
+    }
+    lerpTime += deltaTime;
+}
+
+bool ExplorationCharacterMovementController::IsRaycastDetectUI(Vector2 position) const {
+    return !Service<EventSystem>().RaycastAll(position).empty();
+}
+
+void ExplorationCharacterMovementController::OnTapPerformed(Vector2 screenPoint) {
+    if (isDirectionalInputOn || IsRaycastDetectUI(screenPoint))
+        return;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const std::optional<RaycastHit> hit =
+        Physics::TryRaycast(camera->ScreenPointToRay(screenPoint), RAYCAST_DISTANCE, onClickLayerMask);
+    if (!hit || !hit->collider)
+        return;
+    SceneObject* hitObject = hit->collider->GetSceneObject();
+    if (const Ref<InteractableObject> interactable = hitObject->GetComponent<InteractableObject>()) {
+        isAutoNavigate = true;
+        objectToInteractType = interactable->GetInteractObjectType();
+        navMeshAgent->SetDestination(hitObject->GetTransform()->Position());
+        lastSetDestinationTime = float(Clock::Time());
+        EventInteractableObjectClicked(interactable.Get());
+    } else {
+        isAutoNavigate = false;
+        navMeshAgent->SetDestination(hit->point);
+        EventDestinationClicked(hit->point);
+    }
+    SetMoving(true);
+    navMeshAgent->SetStopped(false);
+    isDestinationReached = false;
+}
+
+void ExplorationCharacterMovementController::HoldToMove() {
+    if (IsRaycastDetectUI(mouseScreenPoint))
+        return;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const std::optional<RaycastHit> hit =
+        Physics::TryRaycast(camera->ScreenPointToRay(mouseScreenPoint), RAYCAST_DISTANCE, onHoldLayerMask);
+    if (!hit)
+        return;
+    navMeshAgent->SetDestination(hit->point);
+    EventDestinationClicked(hit->point);
+    SetMoving(true);
+    navMeshAgent->SetStopped(false);
+}
+
+void ExplorationCharacterMovementController::SetAutoNavigateToDestination(Vector3 destination) {
+    isAutoNavigate = true;
+    navMeshAgent->SetDestination(destination);
+    lastSetDestinationTime = float(Clock::Time());
+    if (SqrMagnitude(navMeshAgent->Destination() - GetTransform()->Position()) >= SQR_EPSILON)
+        SetMoving(true);
+}
+
+void ExplorationCharacterMovementController::NavigateToClosestDestinationFromList(
+    const std::vector<Ref<Transform>>& list) {
+    const Vector3 here = GetTransform()->Position();
+    const Transform* closest = nullptr;
+    float best = FLOAT_INFINITY;
+    for (const Ref<Transform>& point : list) {
+        if (!point)
+            continue;
+        const float distance = Distance(here, point->Position());
+        if (distance < best) {
+            best = distance;
+            closest = point.Get();
+        }
+    }
+    if (closest)
+        SetAutoNavigateToDestination(closest->Position());
+}
+
+void ExplorationCharacterMovementController::PauseAutoNavigate() {
+    if (!isAutoNavigate)
+        return;
+    navMeshAgent->SetStopped(true);
+    SetMoving(false);
+}
+
+void ExplorationCharacterMovementController::ResumeAutoNavigate() {
+    if (!isAutoNavigate)
+        return;
+    navMeshAgent->SetStopped(false);
+    SetMoving(true);
+}
+
+void ExplorationCharacterController::Describe(Fields& fields) {
+    fields.Optional("movementController", movementController);
+    fields("animationController", animationController);
+    fields("modelController", modelController);
+    fields.Optional("outlineObject", outlineObject);
+}
+
+void ExplorationCharacterController::Init(const std::string& id, bool isEnableMovement, bool isPlayerCharacter) {
+    isInit = true;
+    defaultRotation = GetTransform()->Rotation();
+    characterId = id;
+    modelController->Init();
+    animationController->Init();
+    animationController->SetupAnimatorLayerByCharacterId(id);
+    animationController->SetupSpecialIdle(isPlayerCharacter);
+    if (!isEnableMovement || !movementController)
+        return;
+    movementController->Init(animationController.Get());
+    if (const Ref<Collider> collider = GetComponentInChildren<Collider>())
+        collider->SetEnabled(false);
+}
+
+void ExplorationCharacterController::Dispose() {
+    if (!isInit)
+        return CHARACTER_LOG.Error("Dispose : Init has not been completed or already disposed");
+    if (animationController)
+        animationController->Dispose();
+    if (movementController)
+        movementController->Dispose();
+    if (modelController)
+        modelController->Dispose();
+    isInit = false;
+}
+
+void ExplorationCharacterController::OnDestroyed() {
+    if (isInit)
+        Dispose();
+}
+
+void ExplorationCharacterController::UpdateLogic(float deltaTime) {
+    if (movementController)
+        movementController->UpdateLogic(deltaTime);
+}
+
+void ExplorationCharacterController::SetEnableMovement(bool isEnable) {
+    if (movementController)
+        movementController->SetEnableMovement(isEnable);
+}
+
+void ExplorationCharacterController::UpdateCharacterRotationLookAt(Transform* targetTransform) {
+    if (!targetTransform)
+        return;
+    const Vector3 toTarget = targetTransform->Position() - GetTransform()->Position();
+    if (SqrMagnitude(toTarget) >= SQR_EPSILON)
+        GetTransform()->SetRotation(LookRotation(toTarget, VECTOR_UP));
+}
+
+void ExplorationCharacterController::ResetRotation() {
+    GetTransform()->SetRotation(defaultRotation);
+}
+
+void ExplorationCharacterController::ToggleHighlightOnCharacter(bool isActive) {
+    if (outlineObject)
+        outlineObject->SetToggle(isActive);
+}
+
+} // namespace pellinor

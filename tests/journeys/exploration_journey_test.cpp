@@ -1,0 +1,174 @@
+#include "engine/core/service.h"
+#include "engine/input/input.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/exploration/camera/camera_exploration_controller.h"
+#include "game/exploration/characters/exploration_character_controller.h"
+#include "game/exploration/exploration_controller.h"
+#include "game/exploration/hangout_manager.h"
+#include "game/exploration/states/exploration_state.h"
+#include "game/exploration/states/hangout_state.h"
+#include "game/exploration/visualizers/hangout_visualizer.h"
+#include "game/exploration/widgets/ui_hangout_popups.h"
+#include "game/exploration/widgets/ui_hangout_selection.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+/// A guest who goes from the lobby to the headquarters, walks, meets a cadet and comes back.
+class ExplorationJourney : public LobbyJourney {
+protected:
+    void EnterHeadquarters() {
+        EnterLobby();
+        // The start-up lays the menus' routes from the lobby; this journey starts in the lobby.
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(&Lobby());
+        Press("headquarterButton");
+        WaitUntil([this] { return machine->IsCurrentState(GameStateType::Exploration); }, "the headquarters");
+        WaitUntil([this] { return Exploration().IsSceneLoaded() && !Exploration().IsLoading(); }, "the scene");
+        WaitFor("lobbyButton");
+        Seconds(1);
+    }
+
+    ExplorationState& Exploration() const {
+        return static_cast<ExplorationState&>(*machine->TryGetStateByIndex(GameStateType::Exploration));
+    }
+    ExplorationController& Scene() const { return *Exploration().GetExplorationController(); }
+    Transform& Walker() const { return *Scene().PlayerCharacter()->GetTransform(); }
+    HangoutVisualizer& Hangout() const { return *Exploration().GetHangoutVisualizer(); }
+    bool IsSelectionShown() const { return Hangout().SelectionPanel() && Hangout().SelectionPanel()->IsActive(); }
+
+    /// Holds the stick pushed toward a screen direction for a moment, then lets go.
+    void PushStick(Vector2 direction) {
+        const Vector2 centre = Reach("stickBase");
+        DragAt(centre, centre + direction * 100.0f);
+    }
+
+    void OpenHangout() {
+        PushStick({-0.6f, 0.4f});
+        WaitFor("hangoutButton");
+        Press("hangoutButton");
+        WaitUntil([this] { return IsSelectionShown(); }, "the hangout menu");
+        Seconds(0.5);
+    }
+};
+
+TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollow) {
+    EnterHeadquarters();
+    EXPECT_EQ(Scene().HangoutCharacterControllers().size(), 8u) << "every cadet of the starter is about";
+    EXPECT_EQ(Scene().PlayerCharacter()->CharacterId(), "ashford");
+    Picture("headquarters-16x9");
+
+    const Vector3 start = Walker().Position();
+    const Vector3 cameraStart = Camera::Main()->GetTransform()->Position();
+    PushStick({0, 1});
+    const Vector3 walked = Walker().Position();
+    EXPECT_GT(walked.z - start.z, 1.0f) << "up on the stick walks away from the camera";
+    EXPECT_GT(Camera::Main()->GetTransform()->Position().z - cameraStart.z, 0.5f) << "the camera follows";
+    // By the map table the area camera takes over, and gives the walker back once it walks away.
+    PushStick({0, 1});
+    EXPECT_EQ(Scene().CameraController()->CurrentCameraMode(), CameraExplorationController::CameraMode::AreaFocused);
+    Picture("headquarters-map-table");
+    PushStick({0, -1});
+    EXPECT_NE(Scene().CameraController()->CurrentCameraMode(), CameraExplorationController::CameraMode::AreaFocused);
+    const Vector3 back = Walker().Position();
+    PushStick({1, 0});
+    EXPECT_GT(Walker().Position().x - back.x, 1.0f) << "right on the stick walks to the right";
+
+    // On a desktop the arrow keys drive the same stick.
+    const Vector3 beforeKeys = Walker().Position();
+    Service<Input>().FeedKey(Key::Left, true);
+    Seconds(0.6);
+    Service<Input>().FeedKey(Key::Left, false);
+    Seconds(0.3);
+    EXPECT_LT(Walker().Position().x - beforeKeys.x, -1.0f);
+    Picture("headquarters-walked");
+
+    Service<Screen>().SetSize(1440, 1080);
+    Seconds(0.5);
+    Picture("headquarters-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+
+    const Vector3 left = Walker().Position();
+    Press("lobbyButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && !Lobby().IsLoading(); }, "the lobby");
+    WaitFor("lobbyPanel");
+    EXPECT_FALSE(IsVisible("lobbyButton"));
+
+    // The walker comes back where it was left.
+    Press("headquarterButton");
+    WaitUntil(
+        [this] {
+            return machine->IsCurrentState(GameStateType::Exploration) && Exploration().IsSceneLoaded() &&
+                   !Exploration().IsLoading();
+        },
+        "the headquarters again");
+    EXPECT_LT(Distance(Walker().Position(), left), 0.5f);
+}
+
+TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
+    EnterHeadquarters();
+    OpenHangout();
+    const std::string met = Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId();
+    const std::string partner = Exploration().GetHangoutStateController()->GetHangoutState()->SelectedCharacterId();
+    ASSERT_FALSE(met.empty());
+    ASSERT_FALSE(partner.empty());
+    EXPECT_NE(met, partner);
+    const float bondBefore = Game()
+                                 .GetUserDataManager()
+                                 ->UserData()
+                                 .GetPlayerCharacter()
+                                 .TryGetBondXPByCharacterId(partner, met)
+                                 .value_or(-1);
+    Picture("hangout-selection");
+
+    Press("partnerButton");
+    Seconds(0.5);
+    Picture("hangout-candidates");
+    Press("listConfirmButton");
+
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Seconds(0.4);
+    Picture("hangout-confirm");
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
+              "the result");
+    Seconds(2);
+    Picture("hangout-result");
+
+    const float bondAfter = Game()
+                                .GetUserDataManager()
+                                ->UserData()
+                                .GetPlayerCharacter()
+                                .TryGetBondXPByCharacterId(partner, met)
+                                .value_or(-1);
+    EXPECT_FLOAT_EQ(bondAfter - bondBefore, 20.0f) << "one hangout's bond";
+    const Set<std::string>& metToday = *Game().GetHangoutManager()->AlreadyHangoutCharacterIds();
+    EXPECT_TRUE(metToday.contains(met));
+    EXPECT_THAT(Server().ReadPlayer("/Private/MetToday"), testing::HasSubstr("\"" + met + "\""));
+
+    for (int tap = 0; tap < 4 && Exploration().GetHangoutStateController(); ++tap) {
+        Tap("resultBackground");
+        Seconds(0.6);
+    }
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    EXPECT_FALSE(IsVisible("hangoutButton")) << "the cadet met is no longer available";
+    // The next step finds the nearest cadet not met yet.
+    PushStick({0.6f, 0.4f});
+    ASSERT_TRUE(Scene().NearestAvailableHangoutCharacter());
+    EXPECT_NE(Scene().NearestAvailableHangoutCharacter()->CharacterId(), met);
+    EXPECT_TRUE(IsVisible("hangoutButton"));
+    Picture("headquarters-after-hangout");
+}
+
+} // namespace
+} // namespace pellinor
