@@ -264,6 +264,7 @@ TEST_F(ShopJourney, TheRezozadaTabSellsPacksAndTheFirstTimeBonusIsBoughtOnce) {
     EXPECT_EQ(panel.ProductNodes()[0]->ProductId(), "crowns-small")
         << "the plain pack takes the first-time pack's place";
     EXPECT_FALSE(IsVisible("rezozadaTemplate[0]/bonusTag")) << "the plain pack has no bonus";
+    EXPECT_EQ(TextOf("rezozadaTemplate[0]/limit"), "999/999 Daily") << "a bare restriction reads as daily";
     Picture("shop-rezozada-bought");
 
     // A pack dearer than the wallet is refused, and the player gets past the refusal.
@@ -334,6 +335,11 @@ TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
     EXPECT_EQ(Server().ReadPlayer("/Wallet/ArenaCurrency"), "110");
     EXPECT_EQ(Bought("arena-bounty-vial"), 1);
     EXPECT_EQ(TextOf("arenaGroup1/cardTemplate[1]/amount"), "0/1");
+
+    const std::string before = TextOf("arenaGroup1/refreshText");
+    Seconds(61);
+    EXPECT_NE(TextOf("arenaGroup1/refreshText"), before)
+        << "each group's countdown is written again as the minute turns";
 }
 
 TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughThePackPopup) {
@@ -385,6 +391,14 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     EXPECT_TRUE(panel.ProductNodes()[0]->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(panel.ProductNodes()[1]->GetSceneObject()->IsActiveSelf()) << "the surplus card is hidden";
     EXPECT_EQ(TextOf("devadiTemplate[0]/limit"), "2/2 Weekly");
+
+    Service<Screen>().SetSize(1440, 1080);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Press("devadiDailyTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiDaily); }, "the daily cache again");
+    Seconds(0.8);
+    Picture("shop-devadi-4x3-thai");
 }
 
 TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereItIsBought) {
@@ -602,6 +616,20 @@ TEST_F(ShopJourney, AnOfferThatRanOutIsRefusedWithAToastAndLeavesTheTab) {
                                     [](const auto& button) { return button->GetSceneObject()->IsActiveSelf(); }),
               1);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), before);
+
+    Service<Screen>().SetSize(1440, 1080);
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Press("rezozadaTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Rezozada); }, "the Rezozada tab");
+    Seconds(0.8);
+    Picture("shop-rezozada-4x3-thai");
+    Press("specialOfferTab");
+    WaitUntil(
+        [this, &panel] { return IsTab(ShopStateTypeEnum::SpecialOffer) && panel.ShownPack() && !panel.IsLoading(); },
+        "the offers again");
+    Seconds(0.8);
+    Picture("shop-special-offer-4x3-thai");
 }
 
 } // namespace
