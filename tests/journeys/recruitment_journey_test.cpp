@@ -343,5 +343,45 @@ TEST_F(RecruitmentJourney, ALockedCampaignSaysWhatUnlocksItAndItsRollButtonsAreD
     EXPECT_FALSE(IsVisible("RecruitmentCanvas/unlockConditionGroup")) << "an open campaign has no lock notice";
 }
 
+// A provisional draw's summary offers reroll, details and keep; details opens the campaign's information over it.
+TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopupOverTheSummary) {
+    Server().PublishGameData(R"({"loot_box_campaign": {"lbc-reroll-0001": {"unlock_condition": null}}})");
+    EnterLobby();
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int index = static_cast<int>(std::ranges::find(order, "lbc-reroll-0001") - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
+    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    if (IsVisible("ConfirmPopup/confirmButton"))
+        Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
+    WaitFor("ResultRecruitOverlayCanvas/skipButton");
+    Tap("ResultRecruitOverlayCanvas/skipButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
+    WaitFor("Recruitment_Summary_Canvas/detailsButton");
+    EXPECT_TRUE(IsVisible("Recruitment_Summary_Canvas/rerollButton"));
+    EXPECT_TRUE(IsVisible("Recruitment_Summary_Canvas/continueButton"));
+    EXPECT_FALSE(IsVisible("Recruitment_Summary_Canvas/okButton")) << "a provisional draw is kept or rerolled";
+
+    auto& summary = static_cast<RecruitmentResultSummaryState&>(
+        *Menu().StateController()->TryGetStateByIndex(RecruitmentStateTypeEnum::ResultSummary));
+    Press("Recruitment_Summary_Canvas/detailsButton");
+    WaitFor("Recruitment_TabsPopup/chanceToggle");
+    ASSERT_TRUE(summary.TabsStateController());
+    const Ref<UIRecruitmentTabsPopup> popup = summary.TabsStateController()->TabsVisualizer()->TabsPopup();
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::CHANCE_TAB; }, "the chance tab");
+    Seconds(0.6);
+    Pictures("recruitment-provisional-details");
+
+    Tap("Recruitment_TabsPopup/closeButton");
+    WaitUntilGone("Recruitment_TabsPopup/closeButton");
+    EXPECT_FALSE(summary.TabsStateController());
+    WaitFor("Recruitment_Summary_Canvas/continueButton");
+    EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::ResultSummary));
+    Seconds(0.4);
+    Pictures("recruitment-provisional-summary");
+}
+
 } // namespace
 } // namespace pellinor

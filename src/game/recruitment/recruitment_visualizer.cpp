@@ -334,7 +334,7 @@ void RecruitmentVisualizer::DisplayResultButtonPanel(const RewardDataContainer& 
                                  .IsOKShown = !result.IsRewardPending,
                                  .IsRerollShown = result.IsRewardPending && isCampaignAvailable,
                                  .IsContinueShown = result.IsRewardPending,
-                                 .IsDetailsShown = false,
+                                 .IsDetailsShown = result.IsRewardPending,
                                  .IsAffordable = isAffordable,
                                  .Currency = result.LootBoxPriceCurrency,
                                  .Price = result.LootBoxPriceAmount,

@@ -361,8 +361,10 @@ Ref<CadetMenuHandler> RecruitmentMainState::GetCadetMenuHandler() const {
 }
 
 void RecruitmentMainState::OnDetailButtonClicked() {
+    if (tabsStateController)
+        return LOG.Error("Already entering tabs state, cannot enter again.");
     const LootBoxDataByCampaign* campaign = GetLootBoxDataByCampaign();
-    if (tabsStateController || !campaign || !campaign->CampaignData)
+    if (!campaign || !campaign->CampaignData)
         return;
     const bool isDetailAndHistoryShown = campaign->CampaignData->IsDisplayDetailAndHistory;
     tabsStateController = MakeOwned<RecruitmentTabsStateController>(gameController, *this, isDetailAndHistoryShown,

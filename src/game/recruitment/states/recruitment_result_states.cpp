@@ -4,6 +4,7 @@
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
 #include "game/backend/config/preference_key_encryption.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
@@ -13,6 +14,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/lobby/lobby_controller.h"
+#include "game/lobby/states/lobby_state.h"
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -296,6 +298,8 @@ void RecruitmentResultSummaryState::OnEnterState() {
                           &RecruitmentResultSummaryState::OnRerollButtonClick);
         subscriptions.Add(recruitmentVisualizer->EventContinueButtonClick, this,
                           &RecruitmentResultSummaryState::OnContinueButtonClick);
+        subscriptions.Add(recruitmentVisualizer->EventDetailsButtonClick, this,
+                          &RecruitmentResultSummaryState::OnDetailsButtonClick);
     }
     if (currencyInsufficientPopupVisualizer)
         subscriptions.Add(currencyInsufficientPopupVisualizer->EventConfirmButtonClicked, this,
@@ -423,9 +427,56 @@ void RecruitmentResultSummaryState::Leave() {
     ExitFromRecruitResult();
 }
 
+void RecruitmentResultSummaryState::OnDetailsButtonClick() {
+    if (tabsStateController)
+        return LOG.Error("Already entering tabs state, cannot enter again.");
+    const Ref<LootBoxController> manager = RecruitmentManager();
+    tabsCampaign = manager ? manager->TryGetLootBoxDataByCampaign(GetCampaignId()) : std::nullopt;
+    if (!tabsCampaign || !tabsCampaign->CampaignData)
+        return LOG.Error("OnDetailsButtonClick: no campaign {0} for the information popup.", GetCampaignId());
+    const bool isDetailAndHistoryShown = tabsCampaign->CampaignData->IsDisplayDetailAndHistory;
+    tabsStateController = MakeOwned<RecruitmentTabsStateController>(
+        SharedContext::Get<pellinor::GameController>(), *this, isDetailAndHistoryShown, isDetailAndHistoryShown);
+    tabsStateController->Initialize();
+}
+
+std::string RecruitmentResultSummaryState::GetCampaignId() const {
+    if (!recruitmentResult.CampaignId.empty())
+        return recruitmentResult.CampaignId;
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    return menu ? menu->RecentSelectedCampaignId().value_or("") : "";
+}
+
+const LootBoxDataByCampaign* RecruitmentResultSummaryState::GetLootBoxDataByCampaign() const {
+    return tabsCampaign ? &*tabsCampaign : nullptr;
+}
+
+void RecruitmentResultSummaryState::ShowVisualizer() {
+    if (recruitmentVisualizer)
+        recruitmentVisualizer->SetActiveRecruitmentResult(true);
+}
+
+void RecruitmentResultSummaryState::HideVisualizer() {
+    if (recruitmentVisualizer)
+        recruitmentVisualizer->SetActiveRecruitmentResult(false);
+}
+
+void RecruitmentResultSummaryState::CloseRecruitmentTabs() {
+    if (tabsStateController)
+        std::exchange(tabsStateController, nullptr)->Dispose();
+    tabsCampaign.reset();
+}
+
+Ref<CadetMenuHandler> RecruitmentResultSummaryState::GetCadetMenuHandler() const {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const Ref<LobbyState> lobby = menu ? menu->ParentState() : nullptr;
+    return lobby ? lobby->GetCadetMenuHandler().Get() : nullptr;
+}
+
 void RecruitmentResultSummaryState::OnExitState() {
     preloadRoutine.Stop();
     subscriptions.Clear();
+    CloseRecruitmentTabs();
     if (recruitmentEventModule)
         recruitmentEventModule->RemoveListener(Keys::TUTORIAL_RECRUIT_RESULT_OK_BUTTON_CLICKED, this);
     isDoNotShowRerollConfirmation.reset();

@@ -3,6 +3,7 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/states/recruitment_menu_state.h"
+#include "game/recruitment/states/recruitment_tabs_states.h"
 
 namespace pellinor {
 
@@ -69,7 +70,9 @@ private:
 
 /// The end of a roll: the summary of a multi-draw and the buttons to roll again, finish, or for a provisional draw
 /// reroll or keep it.
-class RecruitmentResultSummaryState : public BaseRecruitmentState, public IBacktrackNavigator {
+class RecruitmentResultSummaryState : public BaseRecruitmentState,
+                                      public IBacktrackNavigator,
+                                      public IRecruitmentTabsParent {
 public:
     static constexpr std::string_view REROLL_CONFIRMATION_PREFIX_KEY = "RerollAsk_";
 
@@ -80,6 +83,18 @@ public:
     std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
     bool ShouldShowRerollConfirmation() const;
     const RewardDataContainer& RecruitmentResult() const { return recruitmentResult; }
+    const Owned<RecruitmentTabsStateController>& TabsStateController() const { return tabsStateController; }
+
+    // The information popup opened by the details button of a provisional draw.
+    std::string GetCampaignId() const override;
+    const LootBoxDataByCampaign* GetLootBoxDataByCampaign() const override;
+    void ShowVisualizer() override;
+    void HideVisualizer() override;
+    void CloseRecruitmentTabs() override;
+    Ref<CadetMenuHandler> GetCadetMenuHandler() const override;
+    /// The summary has no header bar of its own to give back.
+    void EnableHeaderBar() override {}
+    void DisableHeaderBar() override {}
 
 protected:
     void OnEnterState() override;
@@ -96,6 +111,7 @@ private:
     void OnOKButtonClick() { Finish(); }
     void OnRerollButtonClick();
     void OnContinueButtonClick();
+    void OnDetailsButtonClick();
     void OnCurrencyPopupConfirm();
     void OnConfirmPopupConfirm();
     void OnConfirmPopupDismissed() { isDoNotShowRerollConfirmation.reset(); }
@@ -105,6 +121,8 @@ private:
 
     RewardDataContainer recruitmentResult;
     RoutineSlot preloadRoutine;
+    Owned<RecruitmentTabsStateController> tabsStateController;
+    std::optional<LootBoxDataByCampaign> tabsCampaign;
     std::optional<bool> isDoNotShowRerollConfirmation;
     bool isSoundLoaded = false;
     Subscriptions subscriptions;
