@@ -21,6 +21,7 @@
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/drill/visualizers/tactical_drill_visualizer.h"
 #include "game/modes/drill/widgets/ui_tactical_drill_panel.h"
+#include "game/modes/operation_act_step.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/sweep_manager.h"
@@ -39,14 +40,7 @@ namespace {
 namespace Keys = GameEventKeys::TacticalDrill;
 
 constexpr std::string_view SQUAD_ROUTE = "TacticalDrillSquadState";
-constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
-constexpr char ACT_ID_KEY[] = "actID";
 constexpr GameModeEnum MODE = GameModeEnum::TacticalDrill;
-
-bool IsForceUnlocked(pellinor::GameController* gameController) {
-    return gameController && gameController->GetGameTestingController() &&
-           gameController->GetGameTestingController()->IsForceUnlockGameplay();
-}
 
 } // namespace
 
@@ -68,13 +62,11 @@ void TacticalDrillActSelectionState::ApplySaveNavigationData(const AdditionalDat
     const Ref<OperationTacticalDrillState> owner = ParentState();
     if (!owner)
         return;
-    if (const std::optional<std::string> mode =
-            additionalData.TryGetAdditionalDataValue<std::string>(GAMEPLAY_MODE_KEY))
-        owner->SetSelectedGameplayMode(GameplayModeEnum::FromString(*mode));
-    else if (const auto gameplayMode = additionalData.TryGetAdditionalDataValue<GameplayModeEnum>(GAMEPLAY_MODE_KEY))
-        owner->SetSelectedGameplayMode(*gameplayMode);
-    if (const std::optional<std::string> actId = additionalData.TryGetAdditionalDataValue<std::string>(ACT_ID_KEY))
-        owner->SetCachedCurrentActID(*actId);
+    const OperationActStepCore::SavedNavigation saved = OperationActStepCore::ReadSaveNavigationData(additionalData);
+    if (saved.Mode)
+        owner->SetSelectedGameplayMode(*saved.Mode);
+    if (saved.ActID)
+        owner->SetCachedCurrentActID(*saved.ActID);
 }
 
 void TacticalDrillActSelectionState::OnEnterState() {
@@ -144,7 +136,7 @@ Routine TacticalDrillActSelectionState::EnterStateRoutine() {
 }
 
 bool TacticalDrillActSelectionState::IsActLocked(const TacticalDrillActData& act) const {
-    if (IsForceUnlocked(gameController) || act.PreviousActID.empty())
+    if (OperationActStepCore::IsForceUnlocked(gameController) || act.PreviousActID.empty())
         return false;
     return !playerProgression || !playerProgression->HasPlayed(GameProgressionEnum::Training, act.PreviousActID);
 }
@@ -288,11 +280,11 @@ void TacticalDrillActSelectionState::ChangeMode(int order) {
 }
 
 void TacticalDrillActSelectionState::OnNextModeButtonClicked() {
-    ChangeMode(currentModeOrder == maxModeOrder ? minModeOrder : currentModeOrder + 1);
+    ChangeMode(OperationActStepCore::NextOrder(currentModeOrder, minModeOrder, maxModeOrder));
 }
 
 void TacticalDrillActSelectionState::OnPreviousModeButtonClicked() {
-    ChangeMode(currentModeOrder == minModeOrder ? maxModeOrder : currentModeOrder - 1);
+    ChangeMode(OperationActStepCore::PreviousOrder(currentModeOrder, minModeOrder, maxModeOrder));
 }
 
 void TacticalDrillActSelectionState::OnActSelected(std::string actID) {
@@ -305,10 +297,7 @@ void TacticalDrillActSelectionState::OnActSelected(std::string actID) {
     if (!act)
         return;
     if (IsActLocked(*act)) {
-        if (confirmPopupVisualizer)
-            confirmPopupVisualizer->ShowConfirmPopup(
-                PopupTypeEnum::Confirm,
-                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
         return;
     }
     SetTacticalDrillData(false, false, true, act);
@@ -343,14 +332,8 @@ void TacticalDrillActSelectionState::OnModuleEnterButtonClicked(const std::any&)
 }
 
 void TacticalDrillActSelectionState::SavePlayerPrefsProgression() {
-    if (!gameplayProgressionManager || !CurrentActData)
-        return;
-    Shared<BasePlayerPrefsGameModeData> saved =
-        gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
-    if (!saved)
-        saved = MakeShared<BasePlayerPrefsGameModeData>();
-    saved->CurrentActID = CurrentActData->ID;
-    gameplayProgressionManager->SavePlayerPrefsModeProgression(currentGameplayMode, saved);
+    if (CurrentActData)
+        OperationActStepCore::SaveCurrentAct(gameplayProgressionManager.Get(), currentGameplayMode, CurrentActData->ID);
 }
 
 void TacticalDrillActSelectionState::OnHeaderBackButtonClicked() {
@@ -496,34 +479,20 @@ void TacticalDrillActSelectionState::OnSweepButtonClicked() {
         ShowTicketPurchase();
         return;
     }
-    const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
-                                        ? gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)
-                                        : nullptr;
-    if (!squad)
-        return;
-    if (loadingVisualizer)
-        loadingVisualizer->EnableLoadingCircleScreen();
     SavePlayerPrefsProgression();
-    isSweeping = true;
-    sweepManager->Sweep(CurrentActData->ID, MODE, squad, currentSweepCount);
+    isSweeping = OperationActStepCore::SendSweep(SweepServices(), CurrentActData->ID, MODE, currentSweepCount);
 }
 
-// A refusal has been shown by the sweep service; the count stays and another sweep may be sent.
 void TacticalDrillActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
     if (!IsStateActive() || !isSweeping)
         return;
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingCircleScreen();
-    if (!response || response->Rewards.empty() || !rewardPopupVisualizer) {
-        isSweeping = false;
-        RefreshSweepControls();
-        return;
-    }
-    rewardPopupVisualizer->ShowRewards(response->Rewards, true);
-    if (gameController && gameController->GetPelAnalyticsHandler())
-        gameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(CurrentActData->ID, currentSweepCount,
-                                                                              false);
+    isSweeping = CurrentActData && OperationActStepCore::ShowSweepRewards(SweepServices(), response, CurrentActData->ID,
+                                                                          currentSweepCount);
     RefreshSweepControls();
+}
+
+OperationActStepCore::Sweep TacticalDrillActSelectionState::SweepServices() {
+    return {gameController, sweepManager.Get(), loadingVisualizer.Get(), rewardPopupVisualizer.Get()};
 }
 
 void TacticalDrillActSelectionState::OnRewardPopupClosed() {

@@ -18,6 +18,7 @@
 #include "game/modes/drill/visualizers/gauntlet_enemy_info_visualizer.h"
 #include "game/modes/drill/visualizers/gauntlet_visualizer.h"
 #include "game/modes/drill/widgets/ui_gauntlet_stage_selection_panel.h"
+#include "game/modes/operation_act_step.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
@@ -34,14 +35,6 @@ namespace {
 namespace GauntletKeys = GameEventKeys::Gauntlet;
 
 constexpr std::string_view GAUNTLET_SQUAD_ROUTE = "GauntletSquadState";
-constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
-constexpr char ACT_ID_KEY[] = "actID";
-constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
-
-bool IsForceUnlocked(pellinor::GameController* gameController) {
-    return gameController && gameController->GetGameTestingController() &&
-           gameController->GetGameTestingController()->IsForceUnlockGameplay();
-}
 
 } // namespace
 
@@ -62,13 +55,11 @@ void GauntletActSelectionState::ApplySaveNavigationData(const AdditionalDataCont
     const Ref<OperationGauntletState> owner = ParentState();
     if (!owner)
         return;
-    if (const std::optional<std::string> mode =
-            additionalData.TryGetAdditionalDataValue<std::string>(GAMEPLAY_MODE_KEY))
-        owner->SetSelectedGameplayMode(GameplayModeEnum::FromString(*mode));
-    else if (const auto gameplayMode = additionalData.TryGetAdditionalDataValue<GameplayModeEnum>(GAMEPLAY_MODE_KEY))
-        owner->SetSelectedGameplayMode(*gameplayMode);
-    if (const std::optional<std::string> actId = additionalData.TryGetAdditionalDataValue<std::string>(ACT_ID_KEY))
-        owner->SetCachedCurrentActID(*actId);
+    const OperationActStepCore::SavedNavigation saved = OperationActStepCore::ReadSaveNavigationData(additionalData);
+    if (saved.Mode)
+        owner->SetSelectedGameplayMode(*saved.Mode);
+    if (saved.ActID)
+        owner->SetCachedCurrentActID(*saved.ActID);
 }
 
 void GauntletActSelectionState::OnEnterState() {
@@ -136,7 +127,7 @@ Routine GauntletActSelectionState::EnterStateRoutine() {
 }
 
 bool GauntletActSelectionState::IsActLocked(const TacticalDrillActData& act) const {
-    return !IsForceUnlocked(gameController) && !GameConditionHelper::IsPassGameCondition(act.ID);
+    return !OperationActStepCore::IsForceUnlocked(gameController) && !GameConditionHelper::IsPassGameCondition(act.ID);
 }
 
 void GauntletActSelectionState::SetupGauntletData(const TacticalDrillModeChapterData& chapter, bool isInitial,
@@ -251,11 +242,11 @@ void GauntletActSelectionState::ChangeMode(int order) {
 }
 
 void GauntletActSelectionState::OnNextModeButtonClicked() {
-    ChangeMode(currentModeOrder == maxModeOrder ? minModeOrder : currentModeOrder + 1);
+    ChangeMode(OperationActStepCore::NextOrder(currentModeOrder, minModeOrder, maxModeOrder));
 }
 
 void GauntletActSelectionState::OnPreviousModeButtonClicked() {
-    ChangeMode(currentModeOrder == minModeOrder ? maxModeOrder : currentModeOrder - 1);
+    ChangeMode(OperationActStepCore::PreviousOrder(currentModeOrder, minModeOrder, maxModeOrder));
 }
 
 void GauntletActSelectionState::OnActButtonClicked(std::string actID) {
@@ -268,10 +259,7 @@ void GauntletActSelectionState::OnActButtonClicked(std::string actID) {
     if (!act)
         return;
     if (IsActLocked(*act)) {
-        if (confirmPopupVisualizer)
-            confirmPopupVisualizer->ShowConfirmPopup(
-                PopupTypeEnum::Confirm,
-                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
         return;
     }
     SetGauntletData(false, false, act);
@@ -310,14 +298,8 @@ void GauntletActSelectionState::OnModuleEnterButtonClicked(const std::any&) {
 }
 
 void GauntletActSelectionState::SavePlayerPrefsProgression() {
-    if (!gameplayProgressionManager || !CurrentActData)
-        return;
-    Shared<BasePlayerPrefsGameModeData> saved =
-        gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
-    if (!saved)
-        saved = MakeShared<BasePlayerPrefsGameModeData>();
-    saved->CurrentActID = CurrentActData->ID;
-    gameplayProgressionManager->SavePlayerPrefsModeProgression(currentGameplayMode, saved);
+    if (CurrentActData)
+        OperationActStepCore::SaveCurrentAct(gameplayProgressionManager.Get(), currentGameplayMode, CurrentActData->ID);
 }
 
 void GauntletActSelectionState::OnHeaderBackButtonClicked() {

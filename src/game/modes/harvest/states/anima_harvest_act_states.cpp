@@ -22,6 +22,7 @@
 #include "game/modes/harvest/states/anima_harvest_states.h"
 #include "game/modes/harvest/visualizers/anima_harvest_visualizer.h"
 #include "game/modes/harvest/widgets/ui_anima_harvest_panel.h"
+#include "game/modes/operation_act_step.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/sweep_manager.h"
@@ -40,14 +41,7 @@ namespace {
 namespace Keys = GameEventKeys::AnimaHarvest;
 
 constexpr std::string_view SQUAD_ROUTE = "AnimaHarvestSquadState";
-constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
-constexpr char ACT_ID_KEY[] = "actID";
 constexpr GameModeEnum MODE = GameModeEnum::AnimaHarvest;
-
-bool IsForceUnlocked(pellinor::GameController* gameController) {
-    return gameController && gameController->GetGameTestingController() &&
-           gameController->GetGameTestingController()->IsForceUnlockGameplay();
-}
 
 } // namespace
 
@@ -69,13 +63,11 @@ void AnimaHarvestActSelectionState::ApplySaveNavigationData(const AdditionalData
     const Ref<OperationAnimaHarvestState> owner = ParentState();
     if (!owner)
         return;
-    if (const std::optional<std::string> mode =
-            additionalData.TryGetAdditionalDataValue<std::string>(GAMEPLAY_MODE_KEY))
-        owner->SetSelectedGameplayMode(GameplayModeEnum::FromString(*mode));
-    else if (const auto gameplayMode = additionalData.TryGetAdditionalDataValue<GameplayModeEnum>(GAMEPLAY_MODE_KEY))
-        owner->SetSelectedGameplayMode(*gameplayMode);
-    if (const std::optional<std::string> actId = additionalData.TryGetAdditionalDataValue<std::string>(ACT_ID_KEY))
-        owner->SetCachedCurrentActID(*actId);
+    const OperationActStepCore::SavedNavigation saved = OperationActStepCore::ReadSaveNavigationData(additionalData);
+    if (saved.Mode)
+        owner->SetSelectedGameplayMode(*saved.Mode);
+    if (saved.ActID)
+        owner->SetCachedCurrentActID(*saved.ActID);
 }
 
 void AnimaHarvestActSelectionState::OnEnterState() {
@@ -138,7 +130,7 @@ Routine AnimaHarvestActSelectionState::EnterStateRoutine() {
 }
 
 bool AnimaHarvestActSelectionState::IsActLocked(const AnimaHarvestActData& act) const {
-    if (IsForceUnlocked(gameController) || act.PreviousActID.empty())
+    if (OperationActStepCore::IsForceUnlocked(gameController) || act.PreviousActID.empty())
         return false;
     return !playerProgression || !playerProgression->HasPlayed(GameProgressionEnum::Harvest, act.PreviousActID);
 }
@@ -277,11 +269,11 @@ void AnimaHarvestActSelectionState::ChangeMode(int order) {
 }
 
 void AnimaHarvestActSelectionState::OnNextModeButtonClicked() {
-    ChangeMode(currentModeOrder == maxModeOrder ? minModeOrder : currentModeOrder + 1);
+    ChangeMode(OperationActStepCore::NextOrder(currentModeOrder, minModeOrder, maxModeOrder));
 }
 
 void AnimaHarvestActSelectionState::OnPreviousModeButtonClicked() {
-    ChangeMode(currentModeOrder == minModeOrder ? maxModeOrder : currentModeOrder - 1);
+    ChangeMode(OperationActStepCore::PreviousOrder(currentModeOrder, minModeOrder, maxModeOrder));
 }
 
 void AnimaHarvestActSelectionState::OnActSelected(std::string actID) {
@@ -294,10 +286,7 @@ void AnimaHarvestActSelectionState::OnActSelected(std::string actID) {
     if (!act)
         return;
     if (IsActLocked(*act)) {
-        if (confirmPopupVisualizer)
-            confirmPopupVisualizer->ShowConfirmPopup(
-                PopupTypeEnum::Confirm,
-                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
         return;
     }
     SetAnimaHarvestData(false, false, true, act);
@@ -334,14 +323,8 @@ void AnimaHarvestActSelectionState::OnModuleEnterButtonClicked(const std::any&) 
 }
 
 void AnimaHarvestActSelectionState::SavePlayerPrefsProgression() {
-    if (!gameplayProgressionManager || !CurrentActData)
-        return;
-    Shared<BasePlayerPrefsGameModeData> saved =
-        gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
-    if (!saved)
-        saved = MakeShared<BasePlayerPrefsGameModeData>();
-    saved->CurrentActID = CurrentActData->ID;
-    gameplayProgressionManager->SavePlayerPrefsModeProgression(currentGameplayMode, saved);
+    if (CurrentActData)
+        OperationActStepCore::SaveCurrentAct(gameplayProgressionManager.Get(), currentGameplayMode, CurrentActData->ID);
 }
 
 void AnimaHarvestActSelectionState::OnHeaderBackButtonClicked() {
@@ -457,34 +440,20 @@ void AnimaHarvestActSelectionState::OnSweepButtonClicked() {
         ShowStaminaPurchase();
         return;
     }
-    const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
-                                        ? gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)
-                                        : nullptr;
-    if (!squad)
-        return;
-    if (loadingVisualizer)
-        loadingVisualizer->EnableLoadingCircleScreen();
     SavePlayerPrefsProgression();
-    isSweeping = true;
-    sweepManager->Sweep(CurrentActData->ID, MODE, squad, currentSweepCount);
+    isSweeping = OperationActStepCore::SendSweep(SweepServices(), CurrentActData->ID, MODE, currentSweepCount);
 }
 
-// A refusal has been shown by the sweep service; the count stays and another sweep may be sent.
 void AnimaHarvestActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
     if (!IsStateActive() || !isSweeping)
         return;
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingCircleScreen();
-    if (!response || response->Rewards.empty() || !rewardPopupVisualizer) {
-        isSweeping = false;
-        RefreshSweepControls();
-        return;
-    }
-    rewardPopupVisualizer->ShowRewards(response->Rewards, true);
-    if (gameController && gameController->GetPelAnalyticsHandler())
-        gameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(CurrentActData->ID, currentSweepCount,
-                                                                              false);
+    isSweeping = CurrentActData && OperationActStepCore::ShowSweepRewards(SweepServices(), response, CurrentActData->ID,
+                                                                          currentSweepCount);
     RefreshSweepControls();
+}
+
+OperationActStepCore::Sweep AnimaHarvestActSelectionState::SweepServices() {
+    return {gameController, sweepManager.Get(), loadingVisualizer.Get(), rewardPopupVisualizer.Get()};
 }
 
 void AnimaHarvestActSelectionState::OnRewardPopupClosed() {

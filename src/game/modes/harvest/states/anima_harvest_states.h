@@ -3,6 +3,7 @@
 #include "game/data/game_data_types.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
+#include "game/modes/operation_act_step.h"
 #include "game/modes/operation_squad_step.h"
 #include "game/operation/states/base_gameplay_state.h"
 #include "game/operation/states/base_operation_menu_state.h"
@@ -108,7 +109,6 @@ private:
 /// stamina before an act is set up for the squad step.
 class AnimaHarvestActSelectionState : public BaseAnimaHarvestState, public IStateTraversal, public IBacktrackNavigator {
 public:
-    static constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
     static constexpr std::string_view HEADER_TEXT = "operations/assault/anima-harvest-screen/header";
 
     explicit AnimaHarvestActSelectionState(const AnimaHarvestStateParam& param);
@@ -162,6 +162,7 @@ private:
     void ReleaseVisualizers();
     void RefreshSweepControls();
     void OnSweepRespondCallback(Shared<SweepResponseModel> response);
+    OperationActStepCore::Sweep SweepServices();
     void OnRewardPopupClosed();
 
     Owned<AnimaHarvestVisualizer> animaHarvestVisualizer;
