@@ -1,4 +1,6 @@
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
@@ -6,6 +8,7 @@
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/opening_visualizer.h"
+#include "game/tutorial/ui/tutorial_character_selection_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
@@ -229,6 +232,55 @@ TEST_F(TutorialMachineTest, TheOpeningPagesSkipButtonIsPressedOncePerTapAndTheVi
     ExpectError("Load: Can't perform loading process due to loadCanvasRoutine is not null.");
     opening->Load();
     opening->Dispose();
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(TutorialMachineTest, ThePickedCharacterCardShowsItsArtAndDescriptionAndTakesNoMoreTaps) {
+    SignIn();
+    Owned<TutorialCharacterSelectionVisualizer> choice = MakeOwned<TutorialCharacterSelectionVisualizer>();
+    choice->Init();
+    choice->Load();
+    ASSERT_TRUE(RunUntil([&] { return choice->CurrentState() == TutorialPageState::Loaded; }));
+    EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel")) << "hidden until the sequence shows it";
+    EXPECT_EQ(choice->GetAllCharacterCardIds(), (Set<std::string>{"momiji", "locke", "conrad"}));
+
+    std::vector<std::string> tapped;
+    int confirms = 0;
+    choice->EventCharacterCardClicked.Add(&listener, [&](const std::string& id) { tapped.push_back(id); });
+    choice->EventConfirmButtonClicked.Add(&listener, [&] { ++confirms; });
+    choice->ShowCharacterSelectionPanel();
+    WaitFor("TutorialCharacterSelectionPanel/card1");
+    EXPECT_TRUE(IsVisible("selectCharacterText"));
+    Tap("TutorialCharacterSelectionPanel/card1");
+    ASSERT_EQ(tapped, std::vector<std::string>{"locke"});
+
+    choice->SetCharacterCardSelectStatus("locke", true);
+    choice->SetActiveConfirmButton(true);
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("selectCharacterText"));
+    const std::string detail = LocalizationHelper::GetLocalizedString(
+        Game().GetGameDataManager()->TryGetPlayableCharacterProfileData("locke")->LocalizaitonCharacterDetail);
+    EXPECT_FALSE(detail.empty());
+    EXPECT_EQ(TextOf("characterDescriptionText"), detail);
+    Picture("tutorial-character-selection");
+    EXPECT_THROW(Reach("TutorialCharacterSelectionPanel/card1/gameButton"), DriveError) << "a picked card";
+
+    // Picking another releases the first, which takes taps again.
+    choice->SetCharacterCardSelectStatus("locke", false);
+    choice->SetCharacterCardSelectStatus("momiji", true);
+    Seconds(0.5);
+    Tap("TutorialCharacterSelectionPanel/card1");
+    Tap("TutorialCharacterSelectionPanel/confirmButton");
+    EXPECT_EQ(tapped, (std::vector<std::string>{"locke", "locke"}));
+    EXPECT_EQ(confirms, 1);
+    choice->Dispose();
+    Frames(2);
+    EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel"));
 }
 
 } // namespace
