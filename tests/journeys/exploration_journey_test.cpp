@@ -16,6 +16,7 @@
 #include "game/exploration/widgets/ui_hangout_popups.h"
 #include "game/exploration/widgets/ui_hangout_selection.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,20 @@ protected:
         DragAt(centre, centre + direction * 100.0f);
     }
 
+    /// At 16:9 and 4:3; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.4);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        Seconds(0.4);
+    }
+
     void OpenHangout() {
         PushStick({-0.6f, 0.4f});
         WaitFor("hangoutButton");
@@ -64,7 +79,7 @@ TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollo
     EnterHeadquarters();
     EXPECT_EQ(Scene().HangoutCharacterControllers().size(), 8u) << "every cadet of the starter is about";
     EXPECT_EQ(Scene().PlayerCharacter()->CharacterId(), "ashford");
-    Picture("headquarters-16x9");
+    Pictures("headquarters");
 
     const Vector3 start = Walker().Position();
     const Vector3 cameraStart = Camera::Main()->GetTransform()->Position();
@@ -90,11 +105,6 @@ TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollo
     Seconds(0.3);
     EXPECT_LT(Walker().Position().x - beforeKeys.x, -1.0f);
     Picture("headquarters-walked");
-
-    Service<Screen>().SetSize(1440, 1080);
-    Seconds(0.5);
-    Picture("headquarters-4x3");
-    Service<Screen>().SetSize(1920, 1080);
 
     const Vector3 left = Walker().Position();
     Press("lobbyButton");
@@ -127,7 +137,7 @@ TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
                                  .GetPlayerCharacter()
                                  .TryGetBondXPByCharacterId(partner, met)
                                  .value_or(-1);
-    Picture("hangout-selection");
+    Pictures("hangout-selection");
 
     Press("partnerButton");
     Seconds(0.5);
@@ -137,13 +147,13 @@ TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
     Press("startButton");
     WaitFor("confirmPopup/confirmButton");
     Seconds(0.4);
-    Picture("hangout-confirm");
+    Pictures("hangout-confirm");
     Press("confirmPopup/confirmButton");
     AwaitBackend();
     WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
               "the result");
     Seconds(2);
-    Picture("hangout-result");
+    Pictures("hangout-result");
 
     const float bondAfter = Game()
                                 .GetUserDataManager()
@@ -168,6 +178,74 @@ TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
     EXPECT_NE(Scene().NearestAvailableHangoutCharacter()->CharacterId(), met);
     EXPECT_TRUE(IsVisible("hangoutButton"));
     Picture("headquarters-after-hangout");
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(ExplorationJourney, ARefusedHangoutEndsInAPopupThatThePlayerGetsPast) {
+    EnterHeadquarters();
+    Instantiate("ErrorPopupCanvas");
+    OpenHangout();
+    const std::string met = Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId();
+    AllowError("5140003");
+    AllowError("start character hangout request has failed");
+    AllowError("NetworkBackendManager");
+    AllowError("NetworkBackendRequestBase");
+    Server().InjectFault({.path = "/api/hangout/hangout", .kind = sandbox::FaultKind::Refuse, .errorCode = "5140003"});
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Seconds(0.4);
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitFor("errorPopup/okButton");
+    Seconds(0.4);
+    Picture("hangout-refused");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5140003");
+    EXPECT_FALSE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds()->contains(met));
+    EXPECT_THAT(Server().ReadPlayer("/Private/MetToday"), testing::Not(testing::HasSubstr("\"" + met + "\"")));
+    // Past the popup the game starts again from its configuration, as after every error of its kind.
+    int restarts = 0;
+    const Owned<Object> listener = MakeOwned<Object>();
+    Game().EventPreRestart.Add(listener.Get(), [&restarts] { ++restarts; });
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    WaitUntil([&restarts] { return restarts > 0; }, "the restart");
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// Every text of the headquarters and of a meeting has its Thai, and the long ones fit.
+TEST_F(ExplorationJourney, TheHeadquartersAndAMeetingReadInThai) {
+    EnterHeadquarters();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Seconds(0.3);
+    EXPECT_EQ(TextOf("lobbyButton/label"), "ล็อบบี้");
+    OpenHangout();
+    Picture("hangout-selection-th");
+    Press("partnerButton");
+    Seconds(0.5);
+    Picture("hangout-candidates-th");
+    Press("listConfirmButton");
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Seconds(0.4);
+    Picture("hangout-confirm-th");
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
+              "the result");
+    Seconds(2);
+    Picture("hangout-result-th");
+    LocalizationHelper::SetLanguage("EN");
 }
 
 } // namespace
