@@ -1,0 +1,114 @@
+#include "game/data/game_data_manager.h"
+#include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
+#include "game/exploration/visualizers/hangout_visualizer.h"
+#include "game/exploration/widgets/ui_hangout_popups.h"
+#include "journeys/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace pellinor {
+namespace {
+
+using Sort = HangoutCharacterSortingTypeEnum;
+
+UIHangoutCharacterSelectionNodeModel Node(std::string id, float xp, BondTypeEnum bond, ElementTypeEnum element = {}) {
+    return {.CharacterId = id, .CharacterNameText = id, .BondXP = xp, .ElementType = element, .BondType = bond};
+}
+
+std::vector<std::string> Sorted(std::vector<UIHangoutCharacterSelectionNodeModel> nodes, Sort sort, bool ascending) {
+    CharacterHangoutInfoUIModelConverter::SortCharacterSelectionNodeModels(nodes, sort, ascending);
+    std::vector<std::string> ids;
+    for (const auto& node : nodes)
+        ids.push_back(node.CharacterId);
+    return ids;
+}
+
+TEST(HangoutSortTest, EachOptionOrdersTheCandidatesAsThePlayerExpects) {
+    const std::vector<UIHangoutCharacterSelectionNodeModel> nodes = {
+        Node("max", 40, BondTypeEnum::Rival, ElementTypeEnum::Void), Node("anne", 40, BondTypeEnum::Friend),
+        Node("lily", 90, BondTypeEnum::Rival, ElementTypeEnum::Blood), Node("jeff", 10, BondTypeEnum::Friend)};
+    struct Case {
+        Sort sort;
+        bool ascending;
+        std::vector<std::string> order;
+    };
+    // Equal bond puts the friend first either way; names read A to Z by default.
+    for (const Case& c : std::vector<Case>{{Sort::BondLevel, false, {"lily", "anne", "max", "jeff"}},
+                                           {Sort::BondLevel, true, {"jeff", "anne", "max", "lily"}},
+                                           {Sort::BondType, false, {"anne", "jeff", "lily", "max"}},
+                                           {Sort::Name, false, {"anne", "jeff", "lily", "max"}},
+                                           {Sort::Name, true, {"max", "lily", "jeff", "anne"}},
+                                           {Sort::Element, true, {"anne", "jeff", "lily", "max"}}})
+        EXPECT_EQ(Sorted(nodes, c.sort, c.ascending), c.order) << c.sort.Value() << " " << c.ascending;
+}
+
+/// The hangout page of a signed-in guest, with its result popup ready.
+class HangoutScreenTest : public LobbyJourney {
+protected:
+    void SetUp() override {
+        SignIn();
+        Instantiate("UIRoot");
+        pages->Init();
+        view = MakeOwned<HangoutVisualizer>();
+        view->Init();
+        view->LoadUIComponent();
+        WaitUntil([this] { return view->CurrentState() == HangoutVisualizer::State::Loaded; }, "the pages");
+    }
+    void TearDown() override {
+        view->Dispose();
+        view = nullptr;
+        LobbyJourney::TearDown();
+    }
+
+    void ShowResult(float from, float to) {
+        UIHangoutResultPopupModel model;
+        model.BondInitialXp = from;
+        model.BondTargetXp = to;
+        model.BondXpRequirements = Game().GetGameDataManager()->GetBondXPData();
+        model.LeftCharacterModel = model.RightCharacterModel = UIHangoutResultPopupModel::UIHangoutResultCharacterModel{
+            "Portrait_Atlas", "ashford", "", "", "", "", "character/ashford/name"};
+        ended = 0;
+        levelUps = 0;
+        view->EventResultPopupCompleted.Add(listener.Get(), [this] { ++ended; });
+        view->EventResultLevelUpShown.Add(listener.Get(), [this] { ++levelUps; });
+        view->PopulateAndShowHangoutResultPopup(model);
+        Seconds(2.5);
+    }
+    HangoutResultPopupState State() const { return view->ResultPopup()->CurrentState(); }
+    void TapResult() {
+        Tap("resultBackground");
+        Seconds(0.6);
+    }
+
+    Owned<HangoutVisualizer> view;
+    Owned<Object> listener = MakeOwned<Object>();
+    int ended = 0, levelUps = 0;
+};
+
+TEST_F(HangoutScreenTest, AResultWithinOneLevelGoesFromShowToHideAndEnds) {
+    ShowResult(25, 45);
+    EXPECT_EQ(State(), HangoutResultPopupState::Show);
+    EXPECT_EQ(TextOf("xpGainText"), "Bond +20");
+    EXPECT_EQ(TextOf("bondLevelText"), "2");
+    TapResult();
+    EXPECT_EQ(levelUps, 0);
+    EXPECT_FALSE(IsVisible("levelUp"));
+    EXPECT_EQ(ended, 1) << "the hide clip's end closes the sequence";
+    EXPECT_EQ(State(), HangoutResultPopupState::Idle);
+}
+
+TEST_F(HangoutScreenTest, AResultAcrossALevelShowsTheLevelsBeforeAndAfter) {
+    ShowResult(12.7f, 40.2f);
+    EXPECT_EQ(TextOf("xpGainText"), "Bond +27") << "the gain is cut, not rounded";
+    EXPECT_EQ(TextOf("bondLevelText"), "2") << "the bar named the level it passed";
+    TapResult();
+    EXPECT_EQ(State(), HangoutResultPopupState::ShowLevelUpResult);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_EQ(TextOf("levelBefore"), "1");
+    EXPECT_EQ(TextOf("levelAfter"), "2");
+    TapResult();
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace
+} // namespace pellinor
