@@ -10,6 +10,7 @@
 #include "game/tutorial/ui/opening_visualizer.h"
 #include "game/tutorial/ui/tutorial_character_selection_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
 #include "support/backend_test.h"
@@ -281,6 +282,44 @@ TEST_F(TutorialMachineTest, ThePickedCharacterCardShowsItsArtAndDescriptionAndTa
     choice->Dispose();
     Frames(2);
     EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel"));
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(TutorialMachineTest, TheFlashAndCrossSkillPageStartsHiddenAndShowsOnlyThePiecesAsked) {
+    SignIn();
+    Owned<TutorialFlashCrossSkillVisualizer> page = MakeOwned<TutorialFlashCrossSkillVisualizer>();
+    page->Init();
+    page->Load();
+    ExpectError("ShowPanel: missing panel");
+    page->ShowPanel(); // still loading: no later effect
+    ASSERT_TRUE(RunUntil([&] { return page->CurrentState() == TutorialFlashCrossSkillVisualizer::State::Loaded; }));
+    Frames(2);
+    EXPECT_FALSE(IsVisible("CombatTutorialPanel"));
+
+    page->ShowPanel();
+    page->SetActiveAshfordCharacterSlot(true);
+    page->SetActiveAshfordDragGuide(true);
+    Frames(2);
+    EXPECT_TRUE(IsVisible("CombatTutorialPanel/ashfordCharacterSlot"));
+    EXPECT_TRUE(IsVisible("CombatTutorialPanel/ashfordDragGuide"));
+    EXPECT_FALSE(IsVisible("CombatTutorialPanel/vistamariaCharacterSlot"));
+    EXPECT_FALSE(IsVisible("CombatTutorialPanel/rosettaCharacterSlot"));
+    Picture("tutorial-flash-skill");
+
+    page->SetFadeBlackBGActive(true);
+    page->FadeInBlackBG();
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("CombatTutorialPanel/fadeBlackBG"));
+    ExpectError("Load: Can't perform loading process in Loaded state.");
+    page->Load();
+    page->Dispose();
+    Frames(2);
+    EXPECT_FALSE(IsVisible("CombatTutorialPanel"));
 }
 
 } // namespace

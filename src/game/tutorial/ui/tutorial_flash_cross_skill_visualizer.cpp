@@ -1,0 +1,173 @@
+#include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
+
+#include "game/combat/presentation/widgets/ui_post_combat_panel.h"
+#include "game/foundation/logging.h"
+
+namespace pellinor {
+
+namespace {
+
+std::string_view StateName(TutorialFlashCrossSkillVisualizer::State state) {
+    switch (state) {
+    case TutorialFlashCrossSkillVisualizer::State::None: return "None";
+    case TutorialFlashCrossSkillVisualizer::State::LoadingCanvas: return "LoadingCanvas";
+    case TutorialFlashCrossSkillVisualizer::State::LoadingPanel: return "LoadingPanel";
+    default: return "Loaded";
+    }
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UITutorialCombatFlashCrossSkill);
+
+void UITutorialCombatFlashCrossSkill::Describe(Fields& fields) {
+    fields("ashfordCharacterSlot", ashfordCharacterSlot);
+    fields("vistamariaCharacterSlot", vistamariaCharacterSlot);
+    fields("rosettaCharacterSlot", rosettaCharacterSlot);
+    fields("ashfordDragGuide", ashfordDragGuide);
+    fields("vistamariaDragGuide", vistamariaDragGuide);
+    fields("rosettaDragGuide", rosettaDragGuide);
+    fields("fadeBlackBG", fadeBlackBG);
+}
+
+void UITutorialCombatFlashCrossSkill::HideAll() {
+    Hide();
+    for (const Ref<SceneObject>& piece :
+         {ashfordCharacterSlot, ashfordDragGuide, vistamariaCharacterSlot, vistamariaDragGuide})
+        if (piece)
+            piece->SetActive(false);
+}
+
+void UITutorialCombatFlashCrossSkill::FadeInBlackBG() {
+    if (fadeBlackBG)
+        fadeBlackBG->FadeInBlackBG();
+}
+
+void UITutorialCombatFlashCrossSkill::SetFadeBlackBGActive(bool isActive) {
+    if (fadeBlackBG)
+        fadeBlackBG->SetActive(isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::LogError(std::string_view message) const {
+    Logger().On(LogChannel::All).Error("TutorialFlashCrossSkillVisualizer| {}", message);
+}
+
+void TutorialFlashCrossSkillVisualizer::Load() {
+    if (currentState != State::None)
+        return LogError(fmt::format("Load: Can't perform loading process in {} state.", StateName(currentState)));
+    if (hasLoadRoutines)
+        return LogError("Load: Can't perform loading process due to loadCanvasRoutine is not null.");
+    hasLoadRoutines = true;
+    currentState = State::LoadingCanvas;
+    canvasRoutine.Restart(LoadCanvasProcess());
+    panelRoutine.Restart(LoadPanelProcess());
+}
+
+Routine TutorialFlashCrossSkillVisualizer::LoadCanvasProcess() {
+    if (isLoadCanvasPageCalled) {
+        LogError("LoadCanvasProcess: Same load process should not be called multiple times without unloading.");
+        co_return;
+    }
+    isLoadCanvasPageCompleted = false;
+    isLoadCanvasPageCalled = true;
+    currentState = State::LoadingCanvas;
+    mainCanvas.Load(UIPageEnum::TutorialOverlayCanvas,
+                    Bind(this,
+                         [this] {
+                             mainCanvas->Init();
+                             isLoadCanvasPageCompleted = true;
+                         }),
+                    Bind(this, [this] { LogError("LoadCanvasProcess: Canvas can not be null."); }));
+    co_await WaitUntil([this] { return !mainCanvas.IsLoading(); });
+    currentState = State::LoadingPanel;
+}
+
+// A canvas that never comes keeps this waiting until the visualizer is disposed.
+Routine TutorialFlashCrossSkillVisualizer::LoadPanelProcess() {
+    if (isLoadPanelPageCalled) {
+        LogError("LoadPanelProcess: Same load process should not be called multiple times without unloading.");
+        co_return;
+    }
+    isLoadPanelPageCalled = true;
+    co_await WaitUntil([this] { return isLoadCanvasPageCompleted; });
+    mainPanel.Load(UIPageEnum::TutorialFlashCrossSkillPanel, Bind(this, [this] { mainPanel->Init(); }),
+                   Bind(this, [this] { LogError("LoadPanelProcess: main panel can not be null."); }));
+    co_await WaitUntil([this] { return !mainPanel.IsLoading(); });
+    currentState = State::Loaded;
+}
+
+void TutorialFlashCrossSkillVisualizer::Unload() {
+    isLoadCanvasPageCalled = false;
+    if (const Ref<UITutorialOverlayCanvas> canvas = mainCanvas.Get())
+        canvas->Dispose();
+    mainCanvas.Release();
+    isLoadPanelPageCalled = false;
+    mainPanel.DisposeAndRelease();
+    currentState = State::None;
+}
+
+void TutorialFlashCrossSkillVisualizer::Dispose() {
+    if (currentState != State::None)
+        Unload();
+    canvasRoutine.Stop();
+    panelRoutine.Stop();
+}
+
+bool TutorialFlashCrossSkillVisualizer::HasPanel(std::string_view operation) const {
+    if (!mainPanel)
+        LogError(fmt::format("{}: missing panel", operation));
+    return static_cast<bool>(mainPanel);
+}
+
+void TutorialFlashCrossSkillVisualizer::OnPanel(std::string_view operation,
+                                                void (UITutorialCombatFlashCrossSkill::*action)(bool), bool isActive) {
+    if (HasPanel(operation))
+        ((*mainPanel).*action)(isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::ShowPanel() {
+    if (HasPanel("ShowPanel"))
+        mainPanel->Show();
+}
+
+void TutorialFlashCrossSkillVisualizer::HidePanel() {
+    if (HasPanel("HidePanel"))
+        mainPanel->Hide();
+}
+
+void TutorialFlashCrossSkillVisualizer::SetActiveAshfordCharacterSlot(bool isActive) {
+    OnPanel("SetActiveAshfordCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveAshfordCharacterSlot, isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::SetActiveAshfordDragGuide(bool isActive) {
+    OnPanel("SetActiveAshfordDragGuide", &UITutorialCombatFlashCrossSkill::SetActiveAshfordDragGuide, isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::SetActiveVistamariaCharacterSlot(bool isActive) {
+    OnPanel("SetActiveVistamariaCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveVistamariaCharacterSlot,
+            isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::SetActiveVistamariaDragGuide(bool isActive) {
+    OnPanel("SetActiveVistamariaDragGuide", &UITutorialCombatFlashCrossSkill::SetActiveVistamariaDragGuide, isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::SetActiveRosettaCharacterSlot(bool isActive) {
+    OnPanel("SetActiveRosettaCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveRosettaCharacterSlot, isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::SetActiveRosettaDragGuide(bool isActive) {
+    OnPanel("SetActiveRosettaDragGuide", &UITutorialCombatFlashCrossSkill::SetActiveRosettaDragGuide, isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::FadeInBlackBG() {
+    if (mainPanel)
+        mainPanel->FadeInBlackBG();
+}
+
+void TutorialFlashCrossSkillVisualizer::SetFadeBlackBGActive(bool isActive) {
+    if (mainPanel)
+        mainPanel->SetFadeBlackBGActive(isActive);
+}
+
+} // namespace pellinor
