@@ -984,6 +984,8 @@ TEST_F(BattleScreenJourney, ABossOfANewWaveIsAnnouncedWhileTheSquadClosesInOnIt)
         for (const char* other : {"alertPanel/alertObject", "panel/timer", "panel/settingGroup", "remainingEnemyPill"})
             EXPECT_FALSE(bar.Overlaps(RectOf(other))) << other << " at " << shape.x << "x" << shape.y;
     }
+    Service<engine::Screen>().SetSize(1920, 1080);
+    Seconds(0.2);
     Pictures("battle-boss-alert");
 
     WaitUntil([&] { return !encounter->IsAlertShown(); }, "the alert to go", 60);

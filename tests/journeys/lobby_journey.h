@@ -6,6 +6,7 @@
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/states/main_menu_state.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
@@ -87,7 +88,7 @@ protected:
         if (const char* folder = std::getenv("PELLINOR_PICTURES"))
             Shot(std::filesystem::path(folder) / (name + ".png"));
     }
-    /// The screen as it stands and again at 4:3, written only when PELLINOR_PICTURES names a folder.
+    /// The screen as it stands, again at 4:3 and in Thai, written only when PELLINOR_PICTURES names a folder.
     void Pictures(const std::string& name) {
         if (!std::getenv("PELLINOR_PICTURES"))
             return;
@@ -98,6 +99,10 @@ protected:
         Seconds(0.2);
         Picture(name + "-4x3");
         screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.2);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
         Seconds(0.2);
     }
 
