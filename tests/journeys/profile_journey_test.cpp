@@ -155,6 +155,66 @@ TEST_F(ProfileJourney, TheTitleIsPutTogetherFromTheOwnedWords) {
               "the page to show the new title");
 }
 
+TEST_F(ProfileJourney, TheShowcaseCadetAndTheMemoryLayoutAreChosenAndSaved) {
+    EnterLobby();
+    OpenOwnProfile();
+    const std::string shownBefore = Stored("/Profile/Layouts/Solo/ShowcaseIds/0");
+    LobbyJourney::Press("mainPanel/editLayoutButton");
+    WaitFor("customizeProfilePopup/layoutConfirm");
+    Seconds(0.5);
+    Picture("profile-layout");
+
+    // Another representative for the solo layout.
+    LobbyJourney::Press("editRepresentativeButton");
+    WaitFor("pickerContainer/ProfileAvatarNode");
+    const std::vector<std::string> showcases = Handler().LayoutPopupVisualizer()->PickerIds();
+    ASSERT_GE(Count(showcases), 2);
+    const int other = fmt::format("\"{}\"", showcases[0]) == shownBefore ? 1 : 0;
+    Picture("profile-layout-representatives");
+    LobbyJourney::Press(fmt::format("pickerContainer/ProfileAvatarNode[{}]", other));
+    LobbyJourney::Press("pickerConfirm");
+    WaitUntilGone("pickerContainer/ProfileAvatarNode");
+    LobbyJourney::Press("layoutConfirm");
+    AwaitBackend();
+    WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page with the saved layout");
+    EXPECT_EQ(Stored("/Profile/Layouts/Solo/ShowcaseIds/0"), fmt::format("\"{}\"", showcases[other]));
+    EXPECT_EQ(Stored("/Profile/CurrentLayout"), "0");
+
+    // The memory layout, with another memory picture; cancelling first leaves the stored layout as it was.
+    Seconds(0.8);
+    LobbyJourney::Press("mainPanel/editLayoutButton");
+    WaitFor("customizeProfilePopup/layoutDropdown");
+    Handler().LayoutPopupVisualizer()->EventProfileLayoutTypeChanged(ProfileLayoutType::Memory);
+    LobbyJourney::Press("layoutCancel");
+    WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page again");
+    EXPECT_EQ(Stored("/Profile/CurrentLayout"), "0") << "a cancelled edit sends nothing";
+    Seconds(0.8);
+    LobbyJourney::Press("mainPanel/editLayoutButton");
+    WaitFor("customizeProfilePopup/layoutDropdown");
+    Tap("layoutDropdown");
+    Seconds(0.3);
+    LobbyJourney::Press("text=Memory");
+    WaitUntil([this] { return !IsVisible("customizeProfilePopup/representativeGroup"); }, "the memory layout");
+    const std::string memoryBefore = Stored("/Profile/Layouts/Memory/MemoryId");
+    LobbyJourney::Press("editBackgroundButton");
+    WaitFor("pickerContainer/ProfileAvatarNode");
+    const std::vector<std::string> memories = Handler().LayoutPopupVisualizer()->PickerIds();
+    ASSERT_GE(Count(memories), 2);
+    const int otherMemory = fmt::format("\"{}\"", memories[0]) == memoryBefore ? 1 : 0;
+    LobbyJourney::Press(fmt::format("pickerContainer/ProfileAvatarNode[{}]", otherMemory));
+    LobbyJourney::Press("pickerConfirm");
+    WaitUntilGone("pickerContainer/ProfileAvatarNode");
+    Picture("profile-layout-memory");
+    LobbyJourney::Press("layoutConfirm");
+    AwaitBackend();
+    WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page with the memory");
+    EXPECT_EQ(Stored("/Profile/CurrentLayout"), "2");
+    EXPECT_EQ(Stored("/Profile/Layouts/Memory/MemoryId"), fmt::format("\"{}\"", memories[otherMemory]));
+    EXPECT_TRUE(IsVisible("mainPanel/memoryImage"));
+    Seconds(0.8);
+    Picture("profile-memory");
+}
+
 TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {
     EnterLobby();
     Press("rightSideMenuButton");

@@ -56,6 +56,11 @@ void BasePlayerProfileState::HidePopup() {
 
 // ---- Main state
 
+void PlayerProfileMainState::Initialize() {
+    BasePlayerProfileState::Initialize();
+    AddTransitionTo(PlayerProfileStateTypeEnum::Layout);
+}
+
 void PlayerProfileMainState::OnEnterState() {
     BasePlayerProfileState::OnEnterState();
     SetupVariables();
@@ -129,6 +134,10 @@ void PlayerProfileMainState::Subscribe() {
         subscriptions.Add(page->EventEditSignatureButtonClicked, this, [this] { StartPopup(EditPopup::Signature); });
         subscriptions.Add(page->EventEditProfileImageButtonClicked, this, [this] { StartPopup(EditPopup::Avatar); });
         subscriptions.Add(page->EventEditTitleButtonClicked, this, [this] { StartPopup(EditPopup::Title); });
+        subscriptions.Add(page->EventEditProfileLayoutButtonClicked, this, [this] {
+            if (!IsPopupOpening() && playerProfileInfoModel && PlayerProfileStateController)
+                PlayerProfileStateController->ChangeState(PlayerProfileStateTypeEnum::Layout);
+        });
         subscriptions.Add(page->EventCopyUIDButtonClicked, this, [this] {
             if (const Owned<ToastPopupVisualizer>& toast = PlayerProfileMenuHandler->ToastPopupVisualizer())
                 toast->ShowToastMessage("player-profile/toast-message/copied");
@@ -296,11 +305,146 @@ void PlayerProfileMainState::OnExitState() {
     BasePlayerProfileState::OnExitState();
 }
 
+// ---- Layout state
+
+void PlayerProfileLayoutState::Initialize() {
+    BasePlayerProfileState::Initialize();
+    AddTransitionTo(PlayerProfileStateTypeEnum::Main);
+}
+
+void PlayerProfileLayoutState::SetupVariables() {
+    cachedProfileLayoutInfos.clear();
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    if (!users)
+        return;
+    const PlayerProfileData& profile = users->UserData().GetPlayerProfile();
+    if (const auto& layouts = profile.PlayerProfileLayouts())
+        for (const auto& [type, stored] : *layouts) {
+            if (!stored)
+                continue;
+            ProfileLayoutInfoModel copy;
+            copy.Layout = stored->Layout;
+            copy.ShowcaseIds = stored->ShowcaseIds;
+            copy.BackgroundId = stored->BackgroundId;
+            copy.MemoryId = stored->MemoryId;
+            copy.IsShowData = stored->IsShowData;
+            cachedProfileLayoutInfos[type] = std::move(copy);
+        }
+    selectedProfileLayoutType = profile.CurrentLayout();
+}
+
+ProfileLayoutInfoModel* PlayerProfileLayoutState::Selected() {
+    ProfileLayoutInfoModel* layout = cachedProfileLayoutInfos.TryGet(selectedProfileLayoutType);
+    if (!layout)
+        LOG.Error("{0}: cached player profile layouts doesn't contain InfoModel for {1}", "PlayerProfileLayoutState",
+                  int(selectedProfileLayoutType));
+    return layout;
+}
+
+void PlayerProfileLayoutState::OnEnterState() {
+    BasePlayerProfileState::OnEnterState();
+    SetupVariables();
+    Subscribe();
+    if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer())
+        if (const ProfileLayoutInfoModel* layout = Selected())
+            PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
+}
+
+void PlayerProfileLayoutState::Subscribe() {
+    subscriptions.Clear();
+    const Ref<class PlayerProfileMenuHandler> handler = PlayerProfileMenuHandler;
+    if (!handler || !handler->LayoutPopupVisualizer())
+        return;
+    if (const Ref<PlayerProfileManager>& manager = handler->PlayerProfileManager())
+        subscriptions.Add(manager->EventPlayerProfileUpdated, this, [this] {
+            PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePopup();
+            if (const Owned<ToastPopupVisualizer>& toast = PlayerProfileMenuHandler->ToastPopupVisualizer())
+                toast->ShowToastMessage("player-profile/toast-message/profile-updated");
+            PlayerProfileStateController->ChangeState(PlayerProfileStateTypeEnum::Main);
+        });
+    PlayerProfileLayoutPopupVisualizer& popup = *handler->LayoutPopupVisualizer();
+    const auto leave = [this] { PlayerProfileStateController->ChangeState(PlayerProfileStateTypeEnum::Main); };
+    subscriptions.Add(popup.EventCancelButtonClicked, this, leave);
+    subscriptions.Add(popup.EventCloseButtonClicked, this, leave);
+    subscriptions.Add(popup.EventConfirmButtonClicked, this, [this] {
+        const ProfileLayoutInfoModel* layout = Selected();
+        if (layout && PlayerProfileMenuHandler->PlayerProfileManager())
+            PlayerProfileMenuHandler->PlayerProfileManager()->UpdatePlayerProfileLayout(
+                layout->Layout, layout->ShowcaseIds, layout->BackgroundId, layout->MemoryId, layout->IsShowData);
+    });
+    subscriptions.Add(popup.EventProfileLayoutTypeChanged, this, [this](ProfileLayoutType type) {
+        selectedProfileLayoutType = type;
+        if (const ProfileLayoutInfoModel* layout = Selected())
+            PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
+    });
+    subscriptions.Add(popup.EventShowCharacterDataCheckBoxClicked, this, [this] {
+        if (ProfileLayoutInfoModel* layout = Selected()) {
+            layout->SetIsShowData(!layout->IsShowData);
+            PlayerProfileMenuHandler->LayoutPopupVisualizer()->SetCheckBoxState(layout->IsShowData);
+        }
+    });
+    subscriptions.Add(popup.EventEditRepresentativeButtonClicked, this, [this] {
+        const ProfileLayoutInfoModel* layout = Selected();
+        if (!layout || layout->Layout == ProfileLayoutType::Memory)
+            return;
+        isPickingRepresentative = true;
+        pickedId = layout->ShowcaseIds.empty() ? std::string() : layout->ShowcaseIds.front();
+        PlayerProfileMenuHandler->LayoutPopupVisualizer()->ShowPicker(
+            PlayerProfileLayoutPopupVisualizer::PickerKind::Showcase, pickedId);
+    });
+    subscriptions.Add(popup.EventEditBackgroundButtonClicked, this, [this] {
+        const ProfileLayoutInfoModel* layout = Selected();
+        if (!layout)
+            return;
+        isPickingRepresentative = false;
+        const bool isMemory = layout->Layout == ProfileLayoutType::Memory;
+        pickedId = isMemory ? layout->MemoryId : layout->BackgroundId;
+        PlayerProfileMenuHandler->LayoutPopupVisualizer()->ShowPicker(
+            isMemory ? PlayerProfileLayoutPopupVisualizer::PickerKind::Memory
+                     : PlayerProfileLayoutPopupVisualizer::PickerKind::Background,
+            pickedId);
+    });
+    subscriptions.Add(popup.EventPickerNodeSelected, this, [this](const std::string& id) { pickedId = id; });
+    subscriptions.Add(popup.EventPickerConfirmButtonClicked, this, &PlayerProfileLayoutState::OnPickerConfirmed);
+    subscriptions.Add(popup.EventPickerClosed, this,
+                      [this] { PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePicker(); });
+}
+
+void PlayerProfileLayoutState::OnPickerConfirmed() {
+    PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePicker();
+    ProfileLayoutInfoModel* layout = Selected();
+    if (!layout || pickedId.empty())
+        return;
+    if (isPickingRepresentative) {
+        if (layout->ShowcaseIds.size() != 1) {
+            LOG.Error("OnEditCharacterIconConfirmButtonClicked : showcase ids amount not met requirement for solo "
+                      "layout");
+            return;
+        }
+        layout->ShowcaseIds[0] = pickedId;
+    } else if (layout->Layout == ProfileLayoutType::Memory) {
+        layout->SetMemoryId(pickedId);
+    } else {
+        layout->SetBackgroundId(pickedId);
+    }
+    PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
+}
+
+void PlayerProfileLayoutState::OnExitState() {
+    subscriptions.Clear();
+    if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer())
+        PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePopup();
+    cachedProfileLayoutInfos.clear();
+    pickedId.clear();
+    BasePlayerProfileState::OnExitState();
+}
+
 // ---- Machine
 
 PlayerProfileStateController::PlayerProfileStateController(pellinor::PlayerProfileMenuHandler& handler)
     : StateController(nullptr), param{this, this, &handler} {
     AddState<PlayerProfileMainState>(param);
+    AddState<PlayerProfileLayoutState>(param);
     InitializeStates();
     StartStateMachine(PlayerProfileStateTypeEnum::Main);
 }
@@ -330,6 +474,7 @@ void PlayerProfileMenuHandler::ShowPlayerProfile(const std::string& code, bool p
     playerProfileVisualizer = MakeOwned<pellinor::PlayerProfileVisualizer>();
     playerProfileVisualizer->Init();
     adjustmentPopupVisualizer = MakeOwned<PlayerProfileAdjustmentPopupVisualizer>();
+    layoutPopupVisualizer = MakeOwned<PlayerProfileLayoutPopupVisualizer>();
     loadRoutine.Restart(LoadRoutine());
     playerProfileVisualizer->EventCloseButtonClicked.Add(this, &PlayerProfileMenuHandler::RequestHide);
 }
@@ -342,6 +487,7 @@ Routine PlayerProfileMenuHandler::LoadRoutine() {
         playerProfileVisualizer->Load();
     co_await WaitUntil([this] { return playerProfileVisualizer && playerProfileVisualizer->IsLoaded(); });
     adjustmentPopupVisualizer->Init(*playerProfileVisualizer);
+    layoutPopupVisualizer->Init(*playerProfileVisualizer);
     playerProfileStateController = MakeOwned<PlayerProfileStateController>(*this);
 }
 
@@ -357,6 +503,9 @@ void PlayerProfileMenuHandler::DisposeOpening() {
     if (playerProfileStateController)
         playerProfileStateController->Dispose();
     playerProfileStateController = nullptr;
+    if (layoutPopupVisualizer)
+        layoutPopupVisualizer->Dispose();
+    layoutPopupVisualizer = nullptr;
     if (adjustmentPopupVisualizer)
         adjustmentPopupVisualizer->Dispose();
     if (playerProfileVisualizer)

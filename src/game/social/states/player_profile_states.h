@@ -10,6 +10,7 @@ namespace pellinor {
 class HeaderBarVisualizer;
 class LoadingVisualizer;
 class PlayerProfileAdjustmentPopupVisualizer;
+class PlayerProfileLayoutPopupVisualizer;
 class PlayerProfileManager;
 class PlayerProfileMenuHandler;
 class PlayerProfileStateController;
@@ -20,7 +21,7 @@ struct GetPlayerProfilesResponseModel;
 struct PlayerProfileStateColumns {
     int TypeIndex;
 };
-STRING_ENUM_WITH(PlayerProfileStateTypeEnum, PlayerProfileStateColumns, (Main, "Main", 0));
+STRING_ENUM_WITH(PlayerProfileStateTypeEnum, PlayerProfileStateColumns, (Main, "Main", 0), (Layout, "Layout", 1));
 
 struct PlayerProfileStateParam {
     IStateHandler* EventHandler = nullptr;
@@ -54,6 +55,7 @@ class PlayerProfileMainState : public BasePlayerProfileState {
 public:
     using BasePlayerProfileState::BasePlayerProfileState;
     int Type() const override { return PlayerProfileStateTypeEnum::Main->TypeIndex; }
+    void Initialize() override;
 
     const std::optional<PlayerProfileInfoModel>& ProfileInfo() const { return playerProfileInfoModel; }
     bool IsPopulated() const { return isPopulated; }
@@ -92,6 +94,36 @@ private:
     Subscriptions subscriptions;
 };
 
+/// The layout editor: every change is made on copies of the player's layouts, and only the chosen layout's copy is
+/// sent when the player saves.
+class PlayerProfileLayoutState : public BasePlayerProfileState {
+public:
+    using BasePlayerProfileState::BasePlayerProfileState;
+    int Type() const override { return PlayerProfileStateTypeEnum::Layout->TypeIndex; }
+    void Initialize() override;
+
+    ProfileLayoutType SelectedProfileLayoutType() const { return selectedProfileLayoutType; }
+    const Map<ProfileLayoutType, ProfileLayoutInfoModel>& CachedProfileLayoutInfos() const {
+        return cachedProfileLayoutInfos;
+    }
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void SetupVariables();
+    void Subscribe();
+    ProfileLayoutInfoModel* Selected();
+    void OnPickerConfirmed();
+
+    Map<ProfileLayoutType, ProfileLayoutInfoModel> cachedProfileLayoutInfos;
+    ProfileLayoutType selectedProfileLayoutType = ProfileLayoutType::Solo;
+    std::string pickedId;
+    bool isPickingRepresentative = false;
+    Subscriptions subscriptions;
+};
+
 /// The profile's own machine; it is built each time a profile opens.
 class PlayerProfileStateController : public StateController {
 public:
@@ -123,6 +155,7 @@ public:
     const Owned<PlayerProfileAdjustmentPopupVisualizer>& AdjustmentPopupVisualizer() const {
         return adjustmentPopupVisualizer;
     }
+    const Owned<PlayerProfileLayoutPopupVisualizer>& LayoutPopupVisualizer() const { return layoutPopupVisualizer; }
     const Owned<pellinor::ToastPopupVisualizer>& ToastPopupVisualizer() const { return toastPopupVisualizer; }
     const Owned<pellinor::LoadingVisualizer>& LoadingVisualizer() const { return loadingVisualizer; }
     const Owned<pellinor::PlayerProfileStateController>& StateController() const {
@@ -139,6 +172,7 @@ private:
     Ref<pellinor::PlayerProfileManager> playerProfileManager;
     Owned<pellinor::PlayerProfileVisualizer> playerProfileVisualizer;
     Owned<PlayerProfileAdjustmentPopupVisualizer> adjustmentPopupVisualizer;
+    Owned<PlayerProfileLayoutPopupVisualizer> layoutPopupVisualizer;
     Owned<pellinor::ToastPopupVisualizer> toastPopupVisualizer;
     Owned<pellinor::LoadingVisualizer> loadingVisualizer;
     bool isPreview = false;

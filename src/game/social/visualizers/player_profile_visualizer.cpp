@@ -10,7 +10,6 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/modes/blitz/blitz_manager.h"
-#include "game/services/assets/splash_art_loader.h"
 #include "game/squad/squad_visualizer_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 
@@ -98,13 +97,12 @@ void PlayerProfileVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
         return;
     }
     mainPanel->Init();
-    splashLoader = MakeOwned<SplashArtSimpleLoader>();
-    splashLoader->Init(mainPanel->ShowcaseArt() ? mainPanel->ShowcaseArt()->GetTransform() : nullptr);
     mainPanel->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
     mainPanel->EventEditNameButtonClicked.Relay(this, EventEditNameButtonClicked);
     mainPanel->EventEditSignatureButtonClicked.Relay(this, EventEditSignatureButtonClicked);
     mainPanel->EventEditProfileImageButtonClicked.Relay(this, EventEditProfileImageButtonClicked);
     mainPanel->EventEditTitleButtonClicked.Relay(this, EventEditTitleButtonClicked);
+    mainPanel->EventEditLayoutButtonClicked.Relay(this, EventEditProfileLayoutButtonClicked);
     mainPanel->EventCopyUIDButtonClicked.Relay(this, EventCopyUIDButtonClicked);
 }
 
@@ -120,17 +118,14 @@ void PlayerProfileVisualizer::Hide() {
 
 void PlayerProfileVisualizer::Dispose() {
     loadRoutine.Stop();
-    if (splashLoader) {
-        splashLoader->DeSpawnSplashArt();
-        splashLoader->Dispose();
-    }
+    artLoader.UnloadAll();
     shownCharacterId.clear();
-    splashLoader = nullptr;
     if (mainPanel) {
         for (EventBase* event : std::initializer_list<EventBase*>{
                  &mainPanel->EventCloseButtonClicked, &mainPanel->EventEditNameButtonClicked,
                  &mainPanel->EventEditSignatureButtonClicked, &mainPanel->EventEditProfileImageButtonClicked,
-                 &mainPanel->EventEditTitleButtonClicked, &mainPanel->EventCopyUIDButtonClicked})
+                 &mainPanel->EventEditTitleButtonClicked, &mainPanel->EventEditLayoutButtonClicked,
+                 &mainPanel->EventCopyUIDButtonClicked})
             event->Remove(this);
         mainPanel->Depopulate();
         mainPanel->Dispose();
@@ -176,22 +171,23 @@ void PlayerProfileVisualizer::UnPreloadAtlas(Guid id) {
 }
 
 void PlayerProfileVisualizer::ShowCharacterSplash(const std::string& showcaseId) {
-    if (!splashLoader || !mainPanel)
+    if (!mainPanel || !mainPanel->ShowcaseArt())
         return;
     const Shared<PlayableCharacterAssetData> asset =
         gameDataManager->TryGetCharacterAssetDataFromProfileShowcaseId(showcaseId);
     if (!asset) {
         LOG.Error("ShowCharacterSplash: GameDataManager doesn't contain profile showcase data for showcase id {0}",
                   showcaseId);
-        splashLoader->DeSpawnSplashArt();
+        artLoader.UnloadSprite(mainPanel->ShowcaseArt().Get());
         shownCharacterId.clear();
         return;
     }
-    // The same showcase is not loaded again.
+    // The same showcase is not loaded again. The page shows the still full-body art, without a ground of its own.
     if (shownCharacterId == asset->ID)
         return;
     shownCharacterId = asset->ID;
-    splashLoader->SpawnSplashArt(asset->ID, mainPanel->ShowcaseArt().Get(), nullptr);
+    artLoader.LoadSprite(mainPanel->ShowcaseArt().Get(), asset->FullBodyCharacterAtlas,
+                         asset->FullBodyCharacterImageName);
 }
 
 std::optional<UIPlayerProfileDetailModel>
@@ -270,8 +266,28 @@ void PlayerProfileVisualizer::Populate(const PlayerProfileInfoModel* playerProfi
     std::optional<UIPlayerProfileDetailModel> detail = GetPlayerProfileDetailModel(*playerProfileInfoModel);
     if (!detail)
         return;
-    mainPanel->Populate({playerProfileInfoModel->Code, std::move(*detail), GetShowcaseModel(*playerProfileInfoModel)},
-                        isPreview);
+    UIMainPlayerProfileModel model{playerProfileInfoModel->Code, std::move(*detail),
+                                   GetShowcaseModel(*playerProfileInfoModel)};
+    const ProfileInfoModel& info = playerProfileInfoModel->ProfileInfo;
+    const ProfileLayoutInfoModel* current = info.Layouts.TryGet(info.CurrentLayout);
+    if (current && info.CurrentLayout != ProfileLayoutType::Memory) {
+        if (const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(current->BackgroundId)) {
+            model.BackgroundAtlasName = background->AssetAtlas;
+            model.BackgroundSpriteName = background->AssetName;
+        } else {
+            LOG.Error("GetPlayerSoloCharacterGroupModel : background id {0} doesn't exist", current->BackgroundId);
+        }
+    }
+    if (const ProfileLayoutInfoModel* layout = current; layout && info.CurrentLayout == ProfileLayoutType::Memory) {
+        if (const Shared<ProfileData> memory = gameDataManager->TryGetMemoryData(layout->MemoryId)) {
+            model.MemoryAtlasName = memory->AssetAtlas;
+            model.MemorySpriteName = memory->AssetName;
+        } else {
+            LOG.Error("ShowMemoryBackground: GameDataManager doesn't contain profile data for memory background id {0}",
+                      layout->MemoryId);
+        }
+    }
+    mainPanel->Populate(model, isPreview);
 }
 
 // ---- Edit popups
@@ -462,6 +478,189 @@ void PlayerProfileAdjustmentPopupVisualizer::HideCurrentOpenPopup() {
 bool PlayerProfileAdjustmentPopupVisualizer::IsAnyPopupShown() const {
     return panel && (panel->NamePopup()->IsShown() || panel->SignaturePopup()->IsShown() ||
                      panel->AvatarPopup()->IsShown() || panel->TitlePopup()->IsShown());
+}
+
+} // namespace pellinor
+
+namespace pellinor {
+
+// ---- Layout editor
+
+namespace {
+
+constexpr Logger LAYOUT_LOG("{0}| ", "PlayerProfileLayoutPopupVisualizer");
+
+std::string_view LayoutOptionKey(ProfileLayoutType type) {
+    switch (type) {
+    case ProfileLayoutType::Solo: return "player-profile/popup/layout-selection/profile-type-solo";
+    case ProfileLayoutType::Duo: return "player-profile/popup/layout-selection/profile-type-duo";
+    case ProfileLayoutType::Memory: return "player-profile/popup/layout-selection/profile-type-memory";
+    }
+    return {};
+}
+
+} // namespace
+
+void PlayerProfileLayoutPopupVisualizer::Init(PlayerProfileVisualizer& profileVisualizer) {
+    gameDataManager = SharedContext::Get<GameDataManager>();
+    panel = profileVisualizer.MainPanel();
+    if (!panel)
+        return;
+    const Ref<UICustomizeProfilePopup>& popup = panel->CustomizePopup();
+    popup->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+    popup->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+    popup->EventConfirmButtonClicked.Relay(this, EventConfirmButtonClicked);
+    popup->EventCharacterDataCheckBoxClicked.Relay(this, EventShowCharacterDataCheckBoxClicked);
+    popup->EventEditCharacterButtonClicked.Relay(this, EventEditRepresentativeButtonClicked);
+    popup->EventEditBgButtonClicked.Relay(this, EventEditBackgroundButtonClicked);
+    popup->EventDropdownValueChanged.Add(this, [this](int index) {
+        const ProfileLayoutType* type = layoutTypeByOptionIndexLookup.TryGet(index);
+        if (!type) {
+            LAYOUT_LOG.Error("{0}: layout type options lookup doesn't contain layout type from option index {1}",
+                             "OnDropdownValueChanged", index);
+            return;
+        }
+        EventProfileLayoutTypeChanged(*type);
+    });
+    const Ref<UICharacterIconSelectionPopup>& picker = panel->PickerPopup();
+    picker->EventNodeClicked.Add(this, [this](int index) {
+        if (index < 0 || index >= Count(pickerIds))
+            return;
+        pickerSelectedId = pickerIds[index];
+        PopulatePicker();
+        EventPickerNodeSelected(pickerSelectedId);
+    });
+    picker->EventConfirmButtonClicked.Relay(this, EventPickerConfirmButtonClicked);
+    picker->EventCancelButtonClicked.Relay(this, EventPickerClosed);
+    picker->EventCloseButtonClicked.Relay(this, EventPickerClosed);
+    picker->EventBackgroundButtonClicked.Relay(this, EventPickerClosed);
+}
+
+void PlayerProfileLayoutPopupVisualizer::Dispose() {
+    if (panel) {
+        if (const Ref<UICustomizeProfilePopup>& popup = panel->CustomizePopup())
+            for (EventBase* event : std::initializer_list<EventBase*>{
+                     &popup->EventCloseButtonClicked, &popup->EventCancelButtonClicked,
+                     &popup->EventConfirmButtonClicked, &popup->EventCharacterDataCheckBoxClicked,
+                     &popup->EventEditCharacterButtonClicked, &popup->EventEditBgButtonClicked,
+                     &popup->EventDropdownValueChanged})
+                event->Remove(this);
+        if (const Ref<UICharacterIconSelectionPopup>& picker = panel->PickerPopup())
+            for (EventBase* event : std::initializer_list<EventBase*>{
+                     &picker->EventNodeClicked, &picker->EventConfirmButtonClicked, &picker->EventCancelButtonClicked,
+                     &picker->EventCloseButtonClicked, &picker->EventBackgroundButtonClicked})
+                event->Remove(this);
+    }
+    panel = nullptr;
+    gameDataManager = nullptr;
+    layoutTypeByOptionIndexLookup.clear();
+}
+
+void PlayerProfileLayoutPopupVisualizer::Populate(const ProfileLayoutInfoModel& layout) {
+    if (!panel) {
+        LAYOUT_LOG.Error("Populate: Can't start populating popup is missing");
+        return;
+    }
+    UICustomizeProfileModel model;
+    layoutTypeByOptionIndexLookup.clear();
+    for (const ProfileLayoutType type : {ProfileLayoutType::Solo, ProfileLayoutType::Duo, ProfileLayoutType::Memory}) {
+        if (std::ranges::find(DISABLE_LAYOUTS, type) != std::end(DISABLE_LAYOUTS))
+            continue;
+        if (type == layout.Layout)
+            model.ActiveIndex = Count(model.LayoutOptions);
+        layoutTypeByOptionIndexLookup[Count(model.LayoutOptions)] = type;
+        model.LayoutOptions.push_back(LocalizationHelper::GetLocalizedString(LayoutOptionKey(type)));
+    }
+    model.IsMemory = layout.Layout == ProfileLayoutType::Memory;
+    model.IsShowCharacterData = layout.IsShowData;
+    const Shared<ProfileData> background = model.IsMemory ? gameDataManager->TryGetMemoryData(layout.MemoryId)
+                                                          : gameDataManager->TryGetBackgroundData(layout.BackgroundId);
+    if (background) {
+        model.BackgroundIconAtlas = background->IconAtlas;
+        model.BackgroundIconName = background->IconName;
+    }
+    if (!model.IsMemory) {
+        if (layout.ShowcaseIds.size() != SOLO_SHOW_CASE_CHARACTER_AMOUNT)
+            LAYOUT_LOG.Error(
+                "ConvertDataToShowcaseCharacterInfoModel : showcase ids amount not met requirement for solo "
+                "layout");
+        else if (const Shared<ProfileData> showcase =
+                     gameDataManager->TryGetProfileShowcaseData(layout.ShowcaseIds.front())) {
+            model.RepresentativeIconAtlas = showcase->IconAtlas;
+            model.RepresentativeIconName = showcase->IconName;
+        }
+    }
+    panel->CustomizePopup()->Populate(model);
+    panel->CustomizePopup()->Show();
+}
+
+void PlayerProfileLayoutPopupVisualizer::SetCheckBoxState(bool isShowData) {
+    if (panel)
+        panel->CustomizePopup()->SetCheckBoxState(isShowData);
+}
+
+void PlayerProfileLayoutPopupVisualizer::HidePopup() {
+    if (!panel)
+        return;
+    panel->CustomizePopup()->Hide();
+    HidePicker();
+}
+
+void PlayerProfileLayoutPopupVisualizer::ShowPicker(PickerKind kind, const std::string& selectedId) {
+    if (!panel || !gameDataManager)
+        return;
+    pickerKind = kind;
+    pickerIds.clear();
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    if (users)
+        for (const auto& [id, item] : users->UserData().GetPlayerInventory().InventoryItems())
+            if (users->UserData().GetPlayerInventory().GetOwnedAmount(id) > 0 && PickerRecord(id))
+                pickerIds.push_back(id);
+    pickerSelectedId = selectedId;
+    PopulatePicker();
+    panel->PickerPopup()->Show();
+}
+
+Shared<ProfileData> PlayerProfileLayoutPopupVisualizer::PickerRecord(const std::string& id) const {
+    switch (pickerKind) {
+    case PickerKind::Showcase: return gameDataManager->TryGetProfileShowcaseData(id);
+    case PickerKind::Background: return gameDataManager->TryGetBackgroundData(id);
+    case PickerKind::Memory: return gameDataManager->TryGetMemoryData(id);
+    }
+    return nullptr;
+}
+
+void PlayerProfileLayoutPopupVisualizer::PopulatePicker() {
+    static constexpr std::string_view TITLE_KEYS[] = {
+        "player-profile/popup/layout-selection/select-representative/header",
+        "player-profile/popup/layout-selection/select-background/header",
+        "player-profile/popup/layout-selection/select-memory/header"};
+    UICharacterIconSelectionPopupModel model;
+    model.TitleKey = std::string(TITLE_KEYS[int(pickerKind)]);
+    for (const std::string& id : pickerIds) {
+        const Shared<ProfileData> record = PickerRecord(id);
+        const bool isSelected = id == pickerSelectedId;
+        if (isSelected && record) {
+            model.PopupIconAtlas = record->IconAtlas;
+            model.PopupIconName = record->IconName;
+        }
+        model.Nodes.push_back({.CharacterIconAtlas = record ? record->IconAtlas : std::string(),
+                               .CharacterIconName = record ? record->IconName : std::string(),
+                               .IsShowGlow = isSelected,
+                               .IsShowSelectedFrame = isSelected});
+    }
+    model.ConfirmButton =
+        UIGenericSecondaryButtonModel::FromKey("player-profile/popup/layout-selection/select-background/change-button");
+    panel->PickerPopup()->Populate(model);
+}
+
+void PlayerProfileLayoutPopupVisualizer::HidePicker() {
+    if (panel)
+        panel->PickerPopup()->Hide();
+}
+
+bool PlayerProfileLayoutPopupVisualizer::IsShown() const {
+    return panel && panel->CustomizePopup()->IsShown();
 }
 
 } // namespace pellinor

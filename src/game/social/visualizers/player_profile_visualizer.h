@@ -9,8 +9,8 @@ namespace pellinor {
 
 class CharacterManager;
 class GameDataManager;
-class SplashArtSimpleLoader;
 class UIPageLoader;
+struct ProfileData;
 
 /// Loads the profile page, turns a player's profile into what it shows, puts the showcase cadet's art in place and
 /// re-raises the page's presses.
@@ -23,6 +23,7 @@ public:
     Event<> EventEditSignatureButtonClicked;
     Event<> EventEditProfileImageButtonClicked;
     Event<> EventEditTitleButtonClicked;
+    Event<> EventEditProfileLayoutButtonClicked;
     Event<> EventCopyUIDButtonClicked;
 
     PlayerProfileVisualizer();
@@ -59,7 +60,7 @@ private:
     Ref<UIMainPlayerProfilePanel> mainPanel;
     RoutineSlot loadRoutine;
     Guid playerProfilePageLoadedId;
-    Owned<SplashArtSimpleLoader> splashLoader;
+    UISimpleAtlasSpriteLoader artLoader;
     std::string shownCharacterId;
 };
 
@@ -105,6 +106,47 @@ private:
     std::string selectedAvatarId;
     std::string selectedPrefixId;
     std::string selectedSuffixId;
+};
+
+/// The layout editor over the profile page, and the picker of its representative cadet, background or memory among
+/// those the player owns. The duo layout is not offered.
+class PlayerProfileLayoutPopupVisualizer : public Object {
+public:
+    enum class PickerKind { Showcase = 0, Background = 1, Memory = 2 };
+    static constexpr ProfileLayoutType DISABLE_LAYOUTS[] = {ProfileLayoutType::Duo};
+    static constexpr size_t SOLO_SHOW_CASE_CHARACTER_AMOUNT = 1;
+
+    Event<> EventCancelButtonClicked;
+    Event<> EventCloseButtonClicked;
+    Event<> EventConfirmButtonClicked;
+    Event<ProfileLayoutType> EventProfileLayoutTypeChanged;
+    Event<> EventShowCharacterDataCheckBoxClicked;
+    Event<> EventEditRepresentativeButtonClicked;
+    Event<> EventEditBackgroundButtonClicked;
+    Event<std::string> EventPickerNodeSelected;
+    Event<> EventPickerConfirmButtonClicked;
+    Event<> EventPickerClosed;
+
+    void Init(PlayerProfileVisualizer& profileVisualizer);
+    void Dispose();
+    void Populate(const ProfileLayoutInfoModel& layout);
+    void SetCheckBoxState(bool isShowData);
+    void HidePopup();
+    void ShowPicker(PickerKind kind, const std::string& selectedId);
+    void HidePicker();
+    bool IsShown() const;
+    const std::vector<std::string>& PickerIds() const { return pickerIds; }
+
+private:
+    Shared<ProfileData> PickerRecord(const std::string& id) const;
+    void PopulatePicker();
+
+    Ref<UIMainPlayerProfilePanel> panel;
+    Ref<GameDataManager> gameDataManager;
+    Map<int, ProfileLayoutType> layoutTypeByOptionIndexLookup;
+    PickerKind pickerKind = PickerKind::Showcase;
+    std::vector<std::string> pickerIds;
+    std::string pickerSelectedId;
 };
 
 } // namespace pellinor

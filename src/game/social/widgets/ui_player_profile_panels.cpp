@@ -5,6 +5,7 @@
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/social/widgets/ui_player_title.h"
 #include "game/squad/widgets/ui_squad_character_slot.h"
+#include "game/ui/widgets/game_toggle.h"
 
 namespace pellinor {
 namespace {
@@ -120,6 +121,79 @@ void UIPlayerTitleSelectionPopup::Populate(const UIPlayerTitleSelectionModel& mo
 
 REGISTER_COMPONENT(UIPlayerTitleSelectionPopup);
 
+// ---- Layout editor
+
+UICustomizeProfilePopup::UICustomizeProfilePopup() = default;
+UICustomizeProfilePopup::~UICustomizeProfilePopup() = default;
+
+void UICustomizeProfilePopup::Describe(Fields& fields) {
+    fields("dropdown", dropdown);
+    fields("representativeGroup", representativeGroup);
+    fields("representativeImage", representativeImage);
+    fields("editRepresentativeButton", editRepresentativeButton);
+    fields("backgroundImage", backgroundImage);
+    fields("editBackgroundButton", editBackgroundButton);
+    fields("backgroundLabel", backgroundLabel);
+    fields("showDataGroup", showDataGroup);
+    fields("showDataButton", showDataButton);
+    fields("showDataOn", showDataOn);
+    fields("showDataOff", showDataOff);
+    fields("confirmButton", confirmButton);
+    fields("cancelButton", cancelButton);
+    fields("closeButton", closeButton);
+    fields("backgroundButton", backgroundButton);
+}
+
+void UICustomizeProfilePopup::Init() {
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    dropdown->EventValueChanged.Relay(this, EventDropdownValueChanged);
+    showDataButton->ButtonClicked.Relay(this, EventCharacterDataCheckBoxClicked);
+    editRepresentativeButton->ButtonClicked.Relay(this, EventEditCharacterButtonClicked);
+    editBackgroundButton->ButtonClicked.Relay(this, EventEditBgButtonClicked);
+    confirmButton->ButtonClicked.Relay(this, EventConfirmButtonClicked);
+    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
+    backgroundButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
+}
+
+void UICustomizeProfilePopup::Dispose() {
+    if (dropdown)
+        dropdown->EventValueChanged.Remove(this);
+    for (const Ref<GameButton>* button : {&showDataButton, &editRepresentativeButton, &editBackgroundButton,
+                                          &confirmButton, &cancelButton, &closeButton, &backgroundButton})
+        if (*button)
+            (*button)->ButtonClicked.Remove(this);
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+}
+
+void UICustomizeProfilePopup::Populate(const UICustomizeProfileModel& model) {
+    dropdown->ClearOptions();
+    dropdown->AddOptions(model.LayoutOptions);
+    dropdown->SetValueWithoutNotify(model.ActiveIndex);
+    representativeGroup->SetActive(!model.IsMemory);
+    showDataGroup->SetActive(!model.IsMemory);
+    const auto load = [this](const Ref<Image>& image, const std::string& atlas, const std::string& name) {
+        image->SetActive(!atlas.empty() && !name.empty());
+        if (!atlas.empty() && !name.empty())
+            spriteLoader->LoadSprite(image.Get(), atlas, name);
+    };
+    load(representativeImage, model.RepresentativeIconAtlas, model.RepresentativeIconName);
+    load(backgroundImage, model.BackgroundIconAtlas, model.BackgroundIconName);
+    LocalizationHelper::SetLocalizedText(backgroundLabel.Get(),
+                                         model.IsMemory ? "player-profile/popup/layout-selection/select-memory/header"
+                                                        : "player-profile/popup/layout-selection/background");
+    SetCheckBoxState(model.IsShowCharacterData);
+}
+
+void UICustomizeProfilePopup::SetCheckBoxState(bool isShowData) {
+    showDataOn->SetActive(isShowData);
+    showDataOff->SetActive(!isShowData);
+}
+
+REGISTER_COMPONENT(UICustomizeProfilePopup);
+
 // ---- Page
 
 UIMainPlayerProfilePanel::UIMainPlayerProfilePanel() = default;
@@ -156,7 +230,12 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("editSignatureButton", editSignatureButton);
     fields("editProfileImageButton", editProfileImageButton);
     fields("editTitleButton", editTitleButton);
+    fields("editLayoutButton", editLayoutButton);
+    fields("memoryImage", memoryImage);
+    fields("groundImage", groundImage);
     fields("titleSelectionPopup", titleSelectionPopup);
+    fields("customizeProfilePopup", customizeProfilePopup);
+    fields("pickerPopup", pickerPopup);
     fields("nameAdjustmentPopup", nameAdjustmentPopup);
     fields("signatureAdjustmentPopup", signatureAdjustmentPopup);
     fields("avatarSelectionPopup", avatarSelectionPopup);
@@ -169,7 +248,10 @@ void UIMainPlayerProfilePanel::Init() {
     signatureAdjustmentPopup->Init();
     avatarSelectionPopup->Init();
     titleSelectionPopup->Init();
+    customizeProfilePopup->Init();
+    pickerPopup->Init();
     editTitleButton->ButtonClicked.Relay(this, EventEditTitleButtonClicked);
+    editLayoutButton->ButtonClicked.Relay(this, EventEditLayoutButtonClicked);
     closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
     editNameButton->ButtonClicked.Relay(this, EventEditNameButtonClicked);
     editSignatureButton->ButtonClicked.Relay(this, EventEditSignatureButtonClicked);
@@ -184,7 +266,7 @@ void UIMainPlayerProfilePanel::OnCopyUIDClicked() {
 
 void UIMainPlayerProfilePanel::Dispose() {
     for (const Ref<GameButton>* button : {&closeButton, &editNameButton, &editSignatureButton, &editProfileImageButton,
-                                          &editTitleButton, &copyUIDButton})
+                                          &editTitleButton, &editLayoutButton, &copyUIDButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);
     for (const Ref<BaseUITextAdjustmentPopup>* popup : {&nameAdjustmentPopup, &signatureAdjustmentPopup})
@@ -194,6 +276,10 @@ void UIMainPlayerProfilePanel::Dispose() {
         avatarSelectionPopup->Dispose();
     if (titleSelectionPopup)
         titleSelectionPopup->Dispose();
+    if (customizeProfilePopup)
+        customizeProfilePopup->Dispose();
+    if (pickerPopup)
+        pickerPopup->Dispose();
     if (pactMemberSlot)
         pactMemberSlot->Dispose();
     if (spriteLoader)
@@ -230,7 +316,14 @@ void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& model, b
     noPactMemberObject->SetActive(!detail.PactMember);
     if (detail.PactMember)
         pactMemberSlot->SetData(&*detail.PactMember);
-    const bool hasShowcase = model.Showcase.has_value();
+    const bool isMemory = !model.MemoryAtlasName.empty();
+    memoryImage->SetActive(isMemory);
+    if (isMemory)
+        spriteLoader->LoadSprite(memoryImage.Get(), model.MemoryAtlasName, model.MemorySpriteName);
+    showcaseArt->SetActive(!isMemory);
+    if (!model.BackgroundAtlasName.empty())
+        spriteLoader->LoadSprite(groundImage.Get(), model.BackgroundAtlasName, model.BackgroundSpriteName);
+    const bool hasShowcase = !isMemory && model.Showcase.has_value();
     showcaseDetail->SetActive(hasShowcase && model.Showcase->IsDetailShown);
     if (hasShowcase) {
         SetTextIfPresent(showcaseNameText, model.Showcase->CharacterName);

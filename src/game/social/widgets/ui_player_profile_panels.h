@@ -11,6 +11,7 @@ class InputField;
 namespace pellinor {
 
 class UICharacterIconSelectionPopup;
+class GameDropdown;
 class UIPlayerTitle;
 class UISquadCharacterSlot;
 
@@ -52,6 +53,67 @@ struct UIMainPlayerProfileModel {
     std::string PlayerCode;
     UIPlayerProfileDetailModel Detail;
     std::optional<UIPlayerProfileShowcaseModel> Showcase;
+    /// The memory picture that a memory layout shows in place of the showcase; empty for the other layouts.
+    std::string MemoryAtlasName;
+    std::string MemorySpriteName;
+    /// The chosen background of a solo or duo layout; empty keeps the page's own.
+    std::string BackgroundAtlasName;
+    std::string BackgroundSpriteName;
+};
+
+/// What the layout editor shows of the layout being edited.
+struct UICustomizeProfileModel {
+    std::vector<std::string> LayoutOptions;
+    int ActiveIndex = 0;
+    bool IsMemory = false;
+    std::string RepresentativeIconAtlas;
+    std::string RepresentativeIconName;
+    std::string BackgroundIconAtlas;
+    std::string BackgroundIconName;
+    bool IsShowCharacterData = false;
+};
+
+/// The layout editor: the layout's kind, its representative cadet (none for a memory), its background or memory
+/// picture, and whether the cadet's data shows.
+class UICustomizeProfilePopup : public Component {
+public:
+    Event<int> EventDropdownValueChanged;
+    Event<> EventCharacterDataCheckBoxClicked;
+    Event<> EventEditCharacterButtonClicked;
+    Event<> EventEditBgButtonClicked;
+    Event<> EventConfirmButtonClicked;
+    Event<> EventCancelButtonClicked;
+    Event<> EventCloseButtonClicked;
+
+    UICustomizeProfilePopup();
+    ~UICustomizeProfilePopup() override;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UICustomizeProfileModel& model);
+    void SetCheckBoxState(bool isShowData);
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    bool IsShown() const { return GetSceneObject()->IsActiveSelf(); }
+
+private:
+    Ref<GameDropdown> dropdown;
+    Ref<SceneObject> representativeGroup;
+    Ref<Image> representativeImage;
+    Ref<GameButton> editRepresentativeButton;
+    Ref<Image> backgroundImage;
+    Ref<GameButton> editBackgroundButton;
+    Ref<Text> backgroundLabel;
+    Ref<SceneObject> showDataGroup;
+    Ref<GameButton> showDataButton;
+    Ref<SceneObject> showDataOn;
+    Ref<SceneObject> showDataOff;
+    Ref<GameButton> confirmButton;
+    Ref<GameButton> cancelButton;
+    Ref<GameButton> closeButton;
+    Ref<GameButton> backgroundButton;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
 
 /// A popup that takes one line of text, with a word on what is wrong with it and a confirm that waits for a valid
@@ -146,6 +208,7 @@ public:
     Event<> EventEditSignatureButtonClicked;
     Event<> EventEditProfileImageButtonClicked;
     Event<> EventEditTitleButtonClicked;
+    Event<> EventEditLayoutButtonClicked;
     Event<> EventCopyUIDButtonClicked;
 
     UIMainPlayerProfilePanel();
@@ -161,6 +224,8 @@ public:
     const Ref<BaseUITextAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
     const Ref<UICharacterIconSelectionPopup>& AvatarPopup() const { return avatarSelectionPopup; }
     const Ref<UIPlayerTitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
+    const Ref<UICustomizeProfilePopup>& CustomizePopup() const { return customizeProfilePopup; }
+    const Ref<UICharacterIconSelectionPopup>& PickerPopup() const { return pickerPopup; }
     const Ref<Image>& ShowcaseArt() const { return showcaseArt; }
     const std::string& PlayerCode() const { return playerCode; }
 
@@ -197,7 +262,12 @@ private:
     Ref<GameButton> editSignatureButton;
     Ref<GameButton> editProfileImageButton;
     Ref<GameButton> editTitleButton;
+    Ref<GameButton> editLayoutButton;
+    Ref<Image> memoryImage;
+    Ref<Image> groundImage;
     Ref<UIPlayerTitleSelectionPopup> titleSelectionPopup;
+    Ref<UICustomizeProfilePopup> customizeProfilePopup;
+    Ref<UICharacterIconSelectionPopup> pickerPopup;
     Ref<BaseUITextAdjustmentPopup> nameAdjustmentPopup;
     Ref<BaseUITextAdjustmentPopup> signatureAdjustmentPopup;
     Ref<UICharacterIconSelectionPopup> avatarSelectionPopup;
