@@ -148,6 +148,16 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_FALSE(IsVisible("SquadDisplayPanel/deployButton")) << "an attack deploys from the arena's own button";
     Pictures("arena-squad");
 
+    // The element bonus sits with the arena's own buttons, and its tooltip goes with the next tap.
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/bonusElementRoot"));
+    Press("SquadDisplayPanel/arenaBonusButton");
+    WaitFor("SquadDisplayPanel/arenaBonusTooltip");
+    EXPECT_FALSE(TextOf("SquadDisplayPanel/arenaBonusTooltipText").empty());
+    Seconds(0.3);
+    Pictures("arena-squad-element-bonus");
+    TapAt({960, 40});
+    WaitUntilGone("SquadDisplayPanel/arenaBonusTooltip");
+
     // The squad's machina skills, in the order in which the fight uses them by itself.
     Press("SquadDisplayPanel/arenaMachinaButton");
     WaitFor("ArenaMachinaPopup/closeButton");

@@ -451,7 +451,10 @@ void SquadMenuDisplaySubstate::OnBonusElementButtonClicked() {
                        "OnBonusElementButtonClicked", count);
         return;
     }
-    if (displayVisualizer)
+    if (displayVisualizer && isArenaMode)
+        displayVisualizer->SetAndOpenArenaBonusElementTooltip(ELEMENT_BONUS_TOOLTIP, std::to_string(count),
+                                                              GetBonusElementText(*data));
+    else if (displayVisualizer)
         displayVisualizer->SetAndOpenBonusElementTooltip(ELEMENT_BONUS_TOOLTIP, std::to_string(count),
                                                          GetBonusElementText(*data));
     isShowBonusElementTooltip = true;
@@ -467,7 +470,9 @@ Routine SquadMenuDisplaySubstate::WaitForTouchToCloseBonusElementTooltipRoutine(
         else
             co_await NextFrame();
     }
-    if (displayVisualizer)
+    if (displayVisualizer && isArenaMode)
+        displayVisualizer->CloseArenaBonusElementTooltip();
+    else if (displayVisualizer)
         displayVisualizer->CloseBonusElementTooltip();
 }
 

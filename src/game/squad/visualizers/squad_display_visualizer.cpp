@@ -157,6 +157,7 @@ void SquadDisplayVisualizer::SetupSquad(const SquadInfo* squadInfo,
         return;
     if (!squadInfo || playerCharacterDatas.empty() || characterDatas.empty()) {
         displayPanel->SetBonusElement(0);
+        displayPanel->SetArenaBonusElement(0);
         displayPanel->SetupSquad(nullptr, isInteractable);
         return;
     }
@@ -165,6 +166,7 @@ void SquadDisplayVisualizer::SetupSquad(const SquadInfo* squadInfo,
     if (!model)
         return;
     displayPanel->SetBonusElement(squadInfo->BonusElement);
+    displayPanel->SetArenaBonusElement(squadInfo->BonusElement);
     displayPanel->SetupSquad(&*model, isInteractable);
 }
 
@@ -221,6 +223,10 @@ FORWARD(SetAndOpenBonusElementTooltip,
         (std::string_view localizationKey, const std::string& param, std::string_view bonusStatText),
         (localizationKey, param, bonusStatText))
 FORWARD(CloseBonusElementTooltip, (), ())
+FORWARD(SetAndOpenArenaBonusElementTooltip,
+        (std::string_view localizationKey, const std::string& param, std::string_view bonusStatText),
+        (localizationKey, param, bonusStatText))
+FORWARD(CloseArenaBonusElementTooltip, (), ())
 FORWARD(SetActiveStageRecommendation, (bool isActive), (isActive))
 FORWARD(SetActiveStageName, (bool isActive), (isActive))
 FORWARD(SetDeployButtonStatus, (bool canDeploy), (canDeploy))

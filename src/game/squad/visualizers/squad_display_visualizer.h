@@ -69,6 +69,9 @@ public:
     void SetAndOpenBonusElementTooltip(std::string_view localizationKey, const std::string& param,
                                        std::string_view bonusStatText);
     void CloseBonusElementTooltip();
+    void SetAndOpenArenaBonusElementTooltip(std::string_view localizationKey, const std::string& param,
+                                            std::string_view bonusStatText);
+    void CloseArenaBonusElementTooltip();
     void SetActiveStageRecommendation(bool isActive);
     void SetActiveStageName(bool isActive);
     void SetDeployButtonStatus(bool canDeploy);

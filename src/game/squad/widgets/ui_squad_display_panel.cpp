@@ -51,6 +51,7 @@ void UISquadDisplayPanel::Describe(Fields& fields) {
     fields("formationButton", formationButton);
     fields("autoFormationButton", autoFormationButton);
     fields("bonusElement", bonusElement);
+    fields("arenaBonusElement", arenaBonusElement);
     fields("stageRecommendation", stageRecommendation);
     fields("stageNameText", stageNameText);
     fields("stageNameComponent", stageNameComponent);
@@ -111,6 +112,7 @@ void UISquadDisplayPanel::Initialize() {
         objects.push_back(card->GetSceneObject());
     uiActiveStatusHandler.Init(objects);
     bonusElement->Initialize();
+    arenaBonusElement->Initialize();
     arenaModifierPanel->Init();
     for (const Ref<UIArenaPairCharacterGroup>& group : arenaOpponentCharacterGroups)
         group->Init();
@@ -130,6 +132,7 @@ void UISquadDisplayPanel::Subscribe() {
     for (const Ref<UIBlitzSquadButton>& button : blitzSquadButtons)
         button->EventSelectButtonClicked.Relay(this, EventSquadNumberSelected);
     bonusElement->EventBonusElementButtonClicked.Relay(this, EventBonusElementButtonClicked);
+    arenaBonusElement->EventBonusElementButtonClicked.Relay(this, EventBonusElementButtonClicked);
     arenaDeployButton->EventButtonClicked.Relay(this, EventDeployButtonClicked);
     arenaMachinaButton->EventButtonClicked.Relay(this, EventArenaMachinaButtonClicked);
     for (const Ref<UISquadCharacterCard>& card : characterCards) {
@@ -153,8 +156,9 @@ void UISquadDisplayPanel::Unsubscribe() {
     for (const Ref<UIBlitzSquadButton>& button : blitzSquadButtons)
         if (button)
             button->EventSelectButtonClicked.Remove(this);
-    if (bonusElement)
-        bonusElement->EventBonusElementButtonClicked.Remove(this);
+    for (UISquadBonusElement* each : {bonusElement.Get(), arenaBonusElement.Get()})
+        if (each)
+            each->EventBonusElementButtonClicked.Remove(this);
     for (const Ref<UISquadCharacterCard>& card : characterCards)
         if (card) {
             card->EventBeginDragCharacterCard.Remove(this);
@@ -181,8 +185,9 @@ void UISquadDisplayPanel::Dispose() {
         if (button)
             button->Dispose();
     uiActiveStatusHandler.Dispose();
-    if (bonusElement)
-        bonusElement->Dispose();
+    for (UISquadBonusElement* each : {bonusElement.Get(), arenaBonusElement.Get()})
+        if (each)
+            each->Dispose();
     if (stageRecommendation)
         stageRecommendation->SetSpriteNull();
     if (stageNameText)
@@ -289,6 +294,19 @@ void UISquadDisplayPanel::CloseBonusElementTooltip() {
     bonusElement->CloseTooltip();
 }
 
+void UISquadDisplayPanel::SetArenaBonusElement(int value) {
+    arenaBonusElement->SetBonusValue(value);
+}
+
+void UISquadDisplayPanel::SetAndOpenArenaBonusElementTooltip(std::string_view localizationKey, const std::string& param,
+                                                             std::string_view bonusStatText) {
+    arenaBonusElement->SetAndOpenTooltip(localizationKey, param, bonusStatText);
+}
+
+void UISquadDisplayPanel::CloseArenaBonusElementTooltip() {
+    arenaBonusElement->CloseTooltip();
+}
+
 void UISquadDisplayPanel::SetStageNameText(std::string_view localizedStageName) {
     stageNameText->SetText(localizedStageName);
 }
@@ -317,8 +335,10 @@ void UISquadDisplayPanel::SetActivePactMember(bool isActive) {
     pactMemberButton->GetSceneObject()->SetActive(isActive);
 }
 
+// The arena shows the element bonus in its own layout instead of the selection row.
 void UISquadDisplayPanel::SetActiveArenaButtonLayout(bool isActive) {
     arenaButtonLayout->SetActive(isActive);
+    bonusElement->GetSceneObject()->SetActive(!isActive);
 }
 
 void UISquadDisplayPanel::SetDeployButtonStatus(bool canDeploy) {

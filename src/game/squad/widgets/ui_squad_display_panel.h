@@ -75,6 +75,11 @@ public:
     void SetAndOpenBonusElementTooltip(std::string_view localizationKey, const std::string& param,
                                        std::string_view bonusStatText);
     void CloseBonusElementTooltip();
+    /// The arena's own element bonus, beside its deploy button.
+    void SetArenaBonusElement(int value);
+    void SetAndOpenArenaBonusElementTooltip(std::string_view localizationKey, const std::string& param,
+                                            std::string_view bonusStatText);
+    void CloseArenaBonusElementTooltip();
     void SetStageNameText(std::string_view localizedStageName);
     void SetStageRecommendation(int level, const std::vector<Shared<Sprite>>& recommendElementSprites);
     void SetActiveStageRecommendation(bool isActive);
@@ -113,6 +118,7 @@ private:
     Ref<ButtonWithEvent> formationButton;
     Ref<ButtonWithEvent> autoFormationButton;
     Ref<UISquadBonusElement> bonusElement;
+    Ref<UISquadBonusElement> arenaBonusElement;
     Ref<UISquadStageRecommendation> stageRecommendation;
     Ref<engine::Text> stageNameText;
     Ref<SceneObject> stageNameComponent;
