@@ -34,6 +34,14 @@ public:
     static int NextOrder(int current, int min, int max) { return current == max ? min : current + 1; }
     static int PreviousOrder(int current, int min, int max) { return current == min ? max : current - 1; }
     static void ShowLockedActPopup(ConfirmPopupVisualizer* popup);
+    /// The mode's menu state `owner` keeps `mode` as its chapter and forgets the act chosen in the last one.
+    template <class TOwner>
+    static void SetChapter(TOwner* owner, GameplayModeEnum mode) {
+        if (!owner)
+            return;
+        owner->SetCachedCurrentActID({});
+        owner->SetSelectedGameplayMode(mode);
+    }
     /// The act to open the mode on next time.
     static void SaveCurrentAct(GameplayProgressionManager* progression, GameplayModeEnum mode,
                                const std::string& actId);

@@ -272,10 +272,7 @@ void TacticalDrillActSelectionState::ChangeMode(int order) {
     if (!chapter)
         return;
     currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
-    if (const Ref<OperationTacticalDrillState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(currentGameplayMode);
-    }
+    OperationActStepCore::SetChapter(ParentState().Get(), currentGameplayMode);
     SetTacticalDrillData(true, false, true, nullptr);
 }
 
@@ -341,20 +338,16 @@ void TacticalDrillActSelectionState::OnHeaderBackButtonClicked() {
         NavigateBack();
         return;
     }
-    if (const Ref<OperationTacticalDrillState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
-    }
+    OperationActStepCore::SetChapter(ParentState().Get(), GameplayModeEnum::None);
     if (TacticalDrillStateController)
         TacticalDrillStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
 }
 
 void TacticalDrillActSelectionState::OnMainMenuButtonClicked() {
-    if (const Ref<OperationTacticalDrillState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+    const Ref<OperationTacticalDrillState> owner = ParentState();
+    OperationActStepCore::SetChapter(owner.Get(), GameplayModeEnum::None);
+    if (owner)
         owner->GoToMainMenu();
-    }
 }
 
 void TacticalDrillActSelectionState::OnPlayerDrillTicketUpdated() {

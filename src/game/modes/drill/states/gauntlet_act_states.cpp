@@ -234,10 +234,7 @@ void GauntletActSelectionState::ChangeMode(int order) {
     if (!chapter)
         return;
     currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
-    if (const Ref<OperationGauntletState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(currentGameplayMode);
-    }
+    OperationActStepCore::SetChapter(ParentState().Get(), currentGameplayMode);
     SetGauntletData(true, false, nullptr);
 }
 
@@ -307,10 +304,7 @@ void GauntletActSelectionState::OnHeaderBackButtonClicked() {
         NavigateBack();
         return;
     }
-    if (const Ref<OperationGauntletState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
-    }
+    OperationActStepCore::SetChapter(ParentState().Get(), GameplayModeEnum::None);
     if (modeDataList.size() == SKIP_MODE_SELECTION_CHAPTER_COUNT) {
         if (const Ref<OperationGauntletState> owner = ParentState())
             owner->GoToAssaultSelectionState();
@@ -321,11 +315,10 @@ void GauntletActSelectionState::OnHeaderBackButtonClicked() {
 }
 
 void GauntletActSelectionState::OnMainMenuButtonClicked() {
-    if (const Ref<OperationGauntletState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+    const Ref<OperationGauntletState> owner = ParentState();
+    OperationActStepCore::SetChapter(owner.Get(), GameplayModeEnum::None);
+    if (owner)
         owner->GoToMainMenu();
-    }
 }
 
 void GauntletActSelectionState::OnPlayerDrillTicketUpdated() {

@@ -261,10 +261,7 @@ void AnimaHarvestActSelectionState::ChangeMode(int order) {
     if (!chapter)
         return;
     currentGameplayMode = GameplayModeEnum::FromString(chapter->AnimaHarvestChapter);
-    if (const Ref<OperationAnimaHarvestState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(currentGameplayMode);
-    }
+    OperationActStepCore::SetChapter(ParentState().Get(), currentGameplayMode);
     SetAnimaHarvestData(true, false, true, nullptr);
 }
 
@@ -332,20 +329,16 @@ void AnimaHarvestActSelectionState::OnHeaderBackButtonClicked() {
         NavigateBack();
         return;
     }
-    if (const Ref<OperationAnimaHarvestState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
-    }
+    OperationActStepCore::SetChapter(ParentState().Get(), GameplayModeEnum::None);
     if (AnimaHarvestStateController)
         AnimaHarvestStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
 }
 
 void AnimaHarvestActSelectionState::OnMainMenuButtonClicked() {
-    if (const Ref<OperationAnimaHarvestState> owner = ParentState()) {
-        owner->SetCachedCurrentActID({});
-        owner->SetSelectedGameplayMode(GameplayModeEnum::None);
+    const Ref<OperationAnimaHarvestState> owner = ParentState();
+    OperationActStepCore::SetChapter(owner.Get(), GameplayModeEnum::None);
+    if (owner)
         owner->GoToMainMenu();
-    }
 }
 
 void AnimaHarvestActSelectionState::OnStaminaUpdated() {
