@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/foundation/time/time_manager.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/friend_manager.h"
 #include "game/social/states/friend_menu_state.h"
@@ -228,6 +229,47 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
         "the rows to show the claim");
     LobbyJourney::Press("PactRewardPopup/closeButton");
     WaitUntilGone("PactRewardPopup");
+}
+
+// Friends are grouped by status in the tab's order and sorted by the time since their last login, keeping the friend
+// data's order among equals; a request is expired from the moment it is as old as the configured days.
+TEST_F(FriendJourney, TheListGroupsSortsAndLeavesOutExpiredRequests) {
+    EnterLobby();
+    OpenFriends();
+    FriendListState* list = Tab<FriendListState>();
+    ASSERT_NE(list, nullptr);
+    const DateTime now = Require<TimeManager>().CurrentServerTime();
+    const auto entry = [](std::string code, FriendStatusEnum status, std::optional<DateTime> lastLogin,
+                          std::optional<DateTime> createdAt) {
+        auto model = MakeShared<FriendModel>();
+        model->Code = std::move(code);
+        model->Status = status;
+        model->LastLogin = lastLogin;
+        model->CreatedAt = createdAt;
+        return model;
+    };
+    const DateTime hourAgo = now - TimeSpan::FromHours(1);
+    BaseFriendState::FriendModelMap friends;
+    for (const auto& model : {entry("asked-old", FriendStatusEnum::Requested, hourAgo, now - TimeSpan::FromDays(14)),
+                              entry("first", FriendStatusEnum::Accepted, hourAgo, std::nullopt),
+                              entry("asked-young", FriendStatusEnum::Requested, hourAgo,
+                                    now - TimeSpan::FromDays(14) + TimeSpan::FromSeconds(1)),
+                              entry("second", FriendStatusEnum::Accepted, hourAgo, std::nullopt),
+                              entry("recent", FriendStatusEnum::Accepted, now, std::nullopt),
+                              entry("asked-undated", FriendStatusEnum::Requested, hourAgo, std::nullopt)})
+        friends[model->Code] = model;
+    const auto codes = [&](bool isAscending) {
+        std::vector<std::string> shown;
+        const auto displayed =
+            list->GetDisplayingFriendModels(friends, list->DisplayingFriendStatuses(), 0, isAscending);
+        for (const Shared<FriendModel>& model : displayed.value())
+            shown.push_back(model->Code);
+        return shown;
+    };
+    EXPECT_EQ(codes(true), (std::vector<std::string>{"recent", "first", "second", "asked-young"}));
+    EXPECT_EQ(codes(false), (std::vector<std::string>{"first", "second", "recent", "asked-young"}));
+    ExpectError("can't get sortingTypeEnum from dropdown index 1");
+    EXPECT_FALSE(list->GetDisplayingFriendModels(friends, list->DisplayingFriendStatuses(), 1, true).has_value());
 }
 
 TEST_F(FriendJourney, TheFriendScreenReadsInThaiAndFitsAFourByThreeScreen) {
