@@ -1,5 +1,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/act_data.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
@@ -8,6 +9,7 @@
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/opening_visualizer.h"
+#include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_character_selection_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
@@ -320,6 +322,39 @@ TEST_F(TutorialMachineTest, TheFlashAndCrossSkillPageStartsHiddenAndShowsOnlyThe
     page->Dispose();
     Frames(2);
     EXPECT_FALSE(IsVisible("CombatTutorialPanel"));
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(TutorialMachineTest, TheCameraCanvasChapterCopyShowsTheHuntingGroundAndNamesItWhenTapped) {
+    SignIn();
+    Owned<TutorialCameraCanvasVisualizer> camera = MakeOwned<TutorialCameraCanvasVisualizer>();
+    camera->Load();
+    ASSERT_TRUE(RunUntil([&] { return camera->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; }));
+    std::vector<std::string> chapters;
+    camera->EventAnimaHarvestChapterButtonClicked.Add(&listener,
+                                                      [&](const std::string& id) { chapters.push_back(id); });
+    ExpectError(
+        "SetAnimaHarvestChapterButtonData: Game data doesn't contain anima harvest chapter data for id [nowhere]");
+    camera->SetAnimaHarvestChapterButtonData("nowhere");
+    camera->SetAnimaHarvestChapterButtonData("vesper-hunt");
+    camera->ShowBlackOverlay();
+    camera->SetActiveAnimaHarvestChapterButton(true);
+    WaitFor("TutorialCameraCanvas/animaHarvestChapterButton/modeNameText");
+    Seconds(0.3);
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/animaHarvestChapterButton/modeNameText"),
+              LocalizationHelper::GetLocalizedString(
+                  Game().GetGameDataManager()->AnimaHarvestChapterData().at("vesper-hunt")->LocalizationName));
+    Picture("tutorial-camera-harvest-chapter");
+    Tap("TutorialCameraCanvas/animaHarvestChapterButton");
+    ASSERT_EQ(chapters.size(), 1u);
+    EXPECT_EQ(chapters[0],
+              Game().GetGameDataManager()->AnimaHarvestChapterData().at("vesper-hunt")->AnimaHarvestChapter);
+    camera->Dispose();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/data/records/act_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/harvest/widgets/ui_anima_harvest_mode_selection.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -20,11 +21,13 @@ void UITutorialOperationPanel::Describe(Fields& fields) {
     fields("animaHarvestButton", animaHarvestButton);
     fields("tacticalDrillButton", tacticalDrillButton);
     fields("blitzButton", blitzButton);
+    fields("animaHarvestChapterButton", animaHarvestChapterButton);
 }
 
 void UITutorialOperationPanel::Init() {
     storyButton->Initialize();
     expeditionButton->Initialize();
+    animaHarvestChapterButton->Initialize();
     RemoveListeners();
     isInitialized = true;
     storyButton->EventButtonPressed.Add(this, [this](bool, std::string) { Raise(EventStoryButtonClicked); });
@@ -32,6 +35,10 @@ void UITutorialOperationPanel::Init() {
     animaHarvestButton->ButtonClicked.Add(this, [this] { Raise(EventAnimaHarvestButtonClicked); });
     tacticalDrillButton->ButtonClicked.Add(this, [this] { Raise(EventTacticalDrillButtonClicked); });
     blitzButton->ButtonClicked.Add(this, [this] { Raise(EventBlitzButtonClicked); });
+    animaHarvestChapterButton->EventModeSelected.Add(this, [this](std::string chapterId) {
+        if (EventAnimaHarvestChapterButtonClicked.HasListeners())
+            EventAnimaHarvestChapterButtonClicked(chapterId);
+    });
 }
 
 void UITutorialOperationPanel::RemoveListeners() {
@@ -42,6 +49,8 @@ void UITutorialOperationPanel::RemoveListeners() {
     for (const Ref<GameButton>& button : {animaHarvestButton, tacticalDrillButton, blitzButton})
         if (button)
             button->ButtonClicked.Remove(this);
+    if (animaHarvestChapterButton)
+        animaHarvestChapterButton->EventModeSelected.Remove(this);
 }
 
 void UITutorialOperationPanel::Dispose() {
@@ -51,6 +60,15 @@ void UITutorialOperationPanel::Dispose() {
     RemoveListeners();
     storyButton->Dispose();
     expeditionButton->Dispose();
+    animaHarvestChapterButton->Dispose();
+}
+
+void UITutorialOperationPanel::SetActiveAnimaHarvestChapterButton(bool isActive) {
+    animaHarvestChapterButton->SetActive(isActive);
+}
+
+void UITutorialOperationPanel::SetAnimaHarvestChapterButtonData(const UIAnimaHarvestModeDataModel& dataModel) {
+    animaHarvestChapterButton->SetData(dataModel);
 }
 
 void UITutorialOperationPanel::SetActiveStoryButton(bool isActive) {
@@ -110,6 +128,10 @@ void TutorialCameraCanvasVisualizer::OnLoaded() {
     relay(mainPanel->EventAnimaHarvestButtonClicked, EventAnimaHarvestButtonClicked);
     relay(mainPanel->EventTacticalDrillButtonClicked, EventTacticalDrillButtonClicked);
     relay(mainPanel->EventBlitzButtonClicked, EventBlitzButtonClicked);
+    subscriptions.Add(mainPanel->EventAnimaHarvestChapterButtonClicked, this, [this](const std::string& chapterId) {
+        if (EventAnimaHarvestChapterButtonClicked.HasListeners())
+            EventAnimaHarvestChapterButtonClicked(chapterId);
+    });
 }
 
 void TutorialCameraCanvasVisualizer::Unload() {
@@ -173,6 +195,22 @@ void TutorialCameraCanvasVisualizer::SetExpeditionButtonData(const std::string& 
     model.ChapterNumberText = LocalizationHelper::GetLocalizedString("operations/assault/expedition/current-area-text");
     model.IsUnlockByLevel = true;
     mainPanel->SetExpeditionButtonData(model);
+}
+
+void TutorialCameraCanvasVisualizer::SetAnimaHarvestChapterButtonData(const std::string& chapterId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const auto& chapters = gameData ? gameData->AnimaHarvestChapterData() : Table<AnimaHarvestModeChapterData>{};
+    const auto found = chapters.find(chapterId);
+    if (found == chapters.end() || !found->second)
+        return LogError(
+            "SetAnimaHarvestChapterButtonData: Game data doesn't contain anima harvest chapter data for id [" +
+            chapterId + "]");
+    if (!mainPanel)
+        return LogError("SetAnimaHarvestChapterButtonData: can't fill the chapter copy due to missing tutorial "
+                        "operation panel");
+    const AnimaHarvestModeChapterData& chapter = *found->second;
+    mainPanel->SetAnimaHarvestChapterButtonData(
+        {chapter.AnimaHarvestChapter, chapter.LocalizationName, chapter.ImageAtlasName, chapter.ImageAssetName});
 }
 
 UIConfigurationEnum TutorialCameraCanvasVisualizer::GetUIConfiguration() {

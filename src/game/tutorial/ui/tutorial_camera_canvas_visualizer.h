@@ -5,8 +5,10 @@
 
 namespace pellinor {
 
+class UIAnimaHarvestModeSelectionNode;
 class UIOperationButton;
 struct StoryModeChapterData;
+struct UIAnimaHarvestModeDataModel;
 struct UIOperationButtonModel;
 
 /// Copies of the operations board's mode cards, each standing where the real card stands once the board has scrolled
@@ -18,6 +20,7 @@ public:
     Event<> EventAnimaHarvestButtonClicked;
     Event<> EventTacticalDrillButtonClicked;
     Event<> EventBlitzButtonClicked;
+    Event<const std::string&> EventAnimaHarvestChapterButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -29,6 +32,8 @@ public:
     void SetActiveAnimaHarvestButton(bool isActive) { animaHarvestButton->SetActive(isActive); }
     void SetActiveTacticalDrillButton(bool isActive) { tacticalDrillButton->SetActive(isActive); }
     void SetActiveBlitzButton(bool isActive) { blitzButton->SetActive(isActive); }
+    void SetActiveAnimaHarvestChapterButton(bool isActive);
+    void SetAnimaHarvestChapterButtonData(const UIAnimaHarvestModeDataModel& dataModel);
     void SetStoryButtonData(const UIOperationButtonModel& model);
     void SetExpeditionButtonData(const UIOperationButtonModel& model);
 
@@ -45,6 +50,7 @@ private:
     Ref<GameButton> animaHarvestButton;
     Ref<GameButton> tacticalDrillButton;
     Ref<GameButton> blitzButton;
+    Ref<UIAnimaHarvestModeSelectionNode> animaHarvestChapterButton;
     bool isInitialized = false;
 };
 
@@ -70,6 +76,7 @@ public:
     Event<> EventAnimaHarvestButtonClicked;
     Event<> EventTacticalDrillButtonClicked;
     Event<> EventBlitzButtonClicked;
+    Event<const std::string&> EventAnimaHarvestChapterButtonClicked;
 
     TutorialCameraCanvasVisualizer() { Init(); }
     void Init() { currentState = State::None; }
@@ -94,6 +101,11 @@ public:
         OnPanel(&UITutorialOperationPanel::SetActiveTacticalDrillButton, isActive);
     }
     void SetActiveBlitzButton(bool isActive) { OnPanel(&UITutorialOperationPanel::SetActiveBlitzButton, isActive); }
+    void SetActiveAnimaHarvestChapterButton(bool isActive) {
+        OnPanel(&UITutorialOperationPanel::SetActiveAnimaHarvestChapterButton, isActive);
+    }
+    /// The chapter card of the anima harvest's chapter selection, filled from the game data.
+    void SetAnimaHarvestChapterButtonData(const std::string& chapterId);
     void SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData);
     void SetExpeditionButtonData(const std::string& missionActId);
     /// The screen shape that the pages are laid out for.
