@@ -1,4 +1,5 @@
 #include "engine/ui/rect_transform.h"
+#include "game/modes/arena/widgets/ui_operation_arena_button.h"
 #include "game/modes/drill/widgets/ui_gauntlet_boss_selection.h"
 #include "game/modes/drill/widgets/ui_tactical_drill_mode_selection.h"
 #include "game/modes/harvest/widgets/ui_anima_harvest_mode_selection.h"
@@ -123,6 +124,38 @@ TEST_F(ModeSelectionWidgetsTest, ABossRaisesItsChapterAndOneWithoutAChapterRaise
     PressButton("rightBoss/chapterButton");
     EXPECT_EQ(chosen, std::vector<std::string>{"regius-gauntlet"});
     panel->Dispose();
+}
+
+// The arena's mode button shows the tickets or the lock, and a press tells which, with what unlocks it.
+TEST_F(ModeSelectionWidgetsTest, TheArenaButtonShowsTicketsOrItsLockAndAPressSaysWhich) {
+    const Ref<UIOperationArenaButton> button = Place<UIOperationArenaButton>("OperationArenaButton");
+    button->Initialize();
+    std::vector<std::pair<bool, std::string>> presses;
+    button->EventButtonPressed.Add(
+        button.Get(), [&](bool isLocked, std::string condition) { presses.emplace_back(isLocked, condition); });
+
+    button->Set({.IsLocked = true, .TicketAmountText = "5/5", .LockedLevelText = "Lv. 12", .UnlockCondition = "arena"});
+    Frame();
+    EXPECT_TRUE(IsVisible("widget/lockedModeObject"));
+    EXPECT_FALSE(IsVisible("widget/unlockModeObject"));
+    EXPECT_EQ(TextOf("widget/lockedLevelText"), "Lv. 12");
+    Picture("operation-arena-button-locked");
+    PressButton("widget/button");
+
+    button->Set({.IsLocked = false, .TicketAmountText = "5/5", .LockedLevelText = "", .UnlockCondition = ""});
+    Frame();
+    EXPECT_TRUE(IsVisible("widget/unlockModeObject"));
+    EXPECT_FALSE(IsVisible("widget/lockedModeObject"));
+    EXPECT_EQ(TextOf("widget/ticketAmountText"), "5/5");
+    Picture("operation-arena-button-open");
+    Seconds(0.6);
+    PressButton("widget/button");
+    EXPECT_EQ(presses, (std::vector<std::pair<bool, std::string>>{{true, "arena"}, {false, ""}}));
+
+    button->Dispose();
+    Seconds(0.6);
+    PressButton("widget/button");
+    EXPECT_EQ(presses.size(), 2u) << "a disposed button raises nothing";
 }
 
 } // namespace
