@@ -1,0 +1,102 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/app/game_controller.h"
+#include "game/backend/models/holding_models.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/debug/ui_debug_tools.h"
+#include "game/ui/widgets/game_button.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+class DebugPanel : public UIBaseDebugTools {
+public:
+    std::any Type() const override { return DebugToolsType::Options; }
+    void Open() override { opened++; }
+    void Close() override { closed++; }
+    int opened = 0, closed = 0;
+};
+
+class DebugPanelsTest : public BackendTest {};
+
+TEST_F(DebugPanelsTest, TheOverlayRemovesItselfWhenItsSceneStarts) {
+    const Ref<SceneObject> overlay = Build("<object><UIDebugToolsController/><object id='debugMain'/></object>");
+    Frame();
+    EXPECT_FALSE(overlay);
+}
+
+TEST_F(DebugPanelsTest, APanelFollowsTheSignInOnlyWhileSubscribed) {
+    StartServices();
+    const Ref<DebugPanel> panel = SceneObject::Create("Options Panel")->AddComponent<DebugPanel>();
+    Event<Shared<PlayerModel>>& signedIn = Game().GetUserDataManager()->EventUserSignedIn;
+    const size_t before = signedIn.ListenerCount();
+    panel->Init(42);
+    EXPECT_EQ(std::any_cast<int>(panel->Tools()), 42);
+    EXPECT_EQ(panel->Name(), "Options Panel");
+    panel->Unsubscribe();
+    EXPECT_FALSE(panel->IsSubscribed());
+    panel->Subscribe();
+    EXPECT_EQ(signedIn.ListenerCount(), before + 1);
+    panel->Unsubscribe();
+    EXPECT_FALSE(panel->IsSubscribed());
+    EXPECT_EQ(signedIn.ListenerCount(), before);
+    panel->Dispose();
+    EXPECT_FALSE(panel->Tools().has_value());
+}
+
+TEST_F(DebugPanelsTest, TheBattleHostOpensAndClosesOnlyTheSubPanelsItHolds) {
+    const Ref<UIGameplayDebugToolsHost> host = SceneObject::Create("Host")->AddComponent<UIGameplayDebugToolsHost>();
+    const Ref<DebugPanel> machina = SceneObject::Create("Machina")->AddComponent<DebugPanel>();
+    host->AddPanel(GameplayDebugToolsTypeEnum::Machina, *machina);
+    host->OpenPanel(GameplayDebugToolsTypeEnum::Healing);
+    host->OpenPanel(GameplayDebugToolsTypeEnum::Machina);
+    host->HideAllSubPanel();
+    EXPECT_EQ(machina->opened, 1);
+    EXPECT_EQ(machina->closed, 1);
+}
+
+TEST_F(DebugPanelsTest, AGraphicQualityButtonShowsItsPresetAndItsSelection) {
+    const Ref<SceneObject> root =
+        Build(R"(<panel size="200 60"><UIOptionsDebugGraphicQualityButton deselectedColor="#333333"/>
+        <image id="image" color="#5BD6F2"/><text id="text"/><button id="button"/></panel>)");
+    const Ref<UIOptionsDebugGraphicQualityButton> quality = root->GetComponent<UIOptionsDebugGraphicQualityButton>();
+    const Ref<Image> image = root->GetComponentInChildren<Image>();
+    const Color original = image->GetColor();
+    quality->Init(GraphicQualityEnum::High, false);
+    EXPECT_EQ(root->GetComponentInChildren<Text>()->GetText(), "High");
+    EXPECT_EQ(image->GetColor(), Color::FromHex(0x333333));
+    quality->SetButtonStatus(true);
+    EXPECT_EQ(image->GetColor(), original);
+    std::vector<GraphicQualityEnum> clicked;
+    quality->EventGraphicOptionButtonClicked.Add(&listener,
+                                                 [&](GraphicQualityEnum level) { clicked.push_back(level); });
+    root->GetComponentInChildren<ButtonWithEvent>()->RaiseButtonClicked();
+    EXPECT_EQ(clicked, std::vector<GraphicQualityEnum>{GraphicQualityEnum::High});
+    quality->Dispose();
+    EXPECT_EQ(quality->GraphicSetting(), GraphicQualityEnum::VeryLow);
+    EXPECT_EQ(root->GetComponentInChildren<Text>()->GetText(), "");
+}
+
+TEST_F(DebugPanelsTest, AnInventorySlotShowsItsEntryUntilItIsEmptied) {
+    const Ref<SceneObject> root =
+        Build(R"(<panel size="200 60"><UIInventorySlotDebugTools itemIdText="id" amountText="amount"/>
+        <text id="id"/><text id="amount"/></panel>)");
+    const Ref<UIInventorySlotDebugTools> slot = root->GetComponent<UIInventorySlotDebugTools>();
+    auto entry = MakeShared<InventoryModel>();
+    entry->ItemId = "potion";
+    entry->Amount = 12;
+    slot->Init();
+    slot->Populate(entry);
+    const std::vector<Ref<Text>> texts = root->GetComponentsInChildren<Text>();
+    EXPECT_EQ(texts[0]->GetText(), "potion");
+    EXPECT_EQ(texts[1]->GetText(), "12");
+    EXPECT_TRUE(slot->IsPopulated());
+    slot->Depopulate();
+    EXPECT_EQ(texts[0]->GetText(), "");
+    EXPECT_EQ(texts[1]->GetText(), "");
+    EXPECT_FALSE(slot->IsPopulated());
+}
+
+} // namespace
+} // namespace pellinor
