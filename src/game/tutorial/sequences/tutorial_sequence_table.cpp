@@ -3,6 +3,7 @@
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
+#include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
 
 namespace pellinor {
 
@@ -19,6 +20,7 @@ void Add(std::vector<Owned<BaseTutorialSequence>>& sequences, GameController& ga
 std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController& gameController) {
     std::vector<Owned<BaseTutorialSequence>> sequences;
     Add<TutorialSquadSequence>(sequences, gameController);
+    Add<TutorialStoryModeSequence>(sequences, gameController);
     return sequences;
 }
 
