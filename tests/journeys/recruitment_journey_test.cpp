@@ -383,5 +383,32 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     Pictures("recruitment-provisional-summary");
 }
 
+// A card of the featured-cadet choice opens the cadet's preview; back returns to the choice as it was.
+TEST_F(RecruitmentJourney, AChoiceCardsDetailButtonPreviewsTheCadetAndBackReopensTheChoice) {
+    EnterLobby();
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    Press("RecruitmentCanvas/changeCadetButton");
+    WaitFor("Recruitment_CharacterSelect_Canvas/cardTemplate[2]/detailButton");
+    Seconds(0.6);
+    Pictures("recruitment-featured-choice-details");
+
+    CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
+    Press("Recruitment_CharacterSelect_Canvas/cardTemplate[2]/detailButton");
+    WaitUntil([&] { return cadets.IsShown(); }, "the preview");
+    EXPECT_EQ(cadets.CurrentPreviewCharacter()->CharacterID, "marin") << "the third featured cadet";
+    EXPECT_FALSE(IsVisible("Recruitment_CharacterSelect_Canvas/chooseButton"));
+    EXPECT_EQ(Main().CharacterSelectVisualizer()->Popup()->Cards().size(), 3u);
+
+    Press("backButton");
+    WaitFor("Recruitment_CharacterSelect_Canvas/chooseButton");
+    EXPECT_FALSE(Main().IsShowingOverlay());
+    EXPECT_TRUE(Main().IsMainPanelShown());
+    EXPECT_TRUE(Main().CharacterSelectVisualizer()->IsShowing());
+}
+
 } // namespace
 } // namespace pellinor

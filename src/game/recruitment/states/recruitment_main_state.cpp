@@ -104,6 +104,8 @@ void RecruitmentMainState::Subscribe() {
                       &RecruitmentMainState::OnCharacterSelected);
     subscriptions.Add(characterSelectVisualizer->EventChooseCharacterButtonClicked, this,
                       &RecruitmentMainState::OnChooseCharacterButtonClicked);
+    subscriptions.Add(characterSelectVisualizer->EventCharacterDetailButtonClicked, this,
+                      &RecruitmentMainState::OnCharacterDetailButtonClicked);
     SubscribeHeaderBar();
 }
 
@@ -436,6 +438,16 @@ void RecruitmentMainState::OnDetailCharacterButtonClicked(int index) {
     ShowCadetFeatureCharacter(featured[index]);
 }
 
+void RecruitmentMainState::OnCharacterDetailButtonClicked(const std::string& rewardId) {
+    if (isShowingOverlay)
+        return LOG.Error("Already showing overlay. Cannot show Cadet again.");
+    const LootBoxDataByCampaign* campaign = GetLootBoxDataByCampaign();
+    const Shared<LootBoxRewardData>* reward = campaign ? campaign->RewardDataById.TryGet(rewardId) : nullptr;
+    if (!reward || !*reward)
+        return LOG.Error("ShowCadetFeatureCharacter: Cannot find reward data with reward id: {0}.", rewardId);
+    ShowCadetFeatureCharacter((*reward)->ItemId);
+}
+
 void RecruitmentMainState::ShowCadetFeatureCharacter(const std::string& characterId) {
     const Ref<CadetMenuHandler> cadetMenu = GetCadetMenuHandler();
     if (!cadetMenu)
@@ -456,7 +468,9 @@ void RecruitmentMainState::OnHideCadetMenu() {
     if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
         analytics->SendGenericScreenVisit(ANALYTIC_SCREEN_NAME);
     SubscribeHeaderBar();
+    // The choice popup lies over the main panel, as it did before the preview.
     if (characterSelectVisualizer && characterSelectVisualizer->IsShowing()) {
+        ShowMainPanel(true);
         characterSelectVisualizer->ReOpenPopup();
         return;
     }

@@ -70,6 +70,7 @@ void RecruitmentCharacterSelectVisualizer::OnLoaded() {
         popup->Init();
         popup->EventCharacterSelected.Relay(this, EventCharacterSelected);
         popup->EventChooseCharacterButtonClicked.Relay(this, EventChooseCharacterButtonClicked);
+        popup->EventCharacterDetailButtonClicked.Relay(this, EventCharacterDetailButtonClicked);
     }
     popup->Populate(models, selected);
     popup->GetTransform()->SetAsLastSibling();

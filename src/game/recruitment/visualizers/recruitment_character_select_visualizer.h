@@ -13,6 +13,7 @@ class RecruitmentCharacterSelectVisualizer : public Object {
 public:
     Event<const std::string&> EventCharacterSelected;
     Event<> EventChooseCharacterButtonClicked;
+    Event<const std::string&> EventCharacterDetailButtonClicked;
 
     void Dispose();
     /// Loads the page on first use; the marked reward is the one chosen before, if any.

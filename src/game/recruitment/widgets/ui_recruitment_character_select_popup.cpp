@@ -13,10 +13,12 @@ void UIRecruitmentFeatureCharacterCard::Describe(Fields& fields) {
     fields("portraitImage", portraitImage);
     fields("nameText", nameText);
     fields("selectedFrame", selectedFrame);
+    fields("detailButton", detailButton);
 }
 
 void UIRecruitmentFeatureCharacterCard::Init() {
     button->ButtonClicked.Add(this, &UIRecruitmentFeatureCharacterCard::OnClicked);
+    detailButton->ButtonClicked.Add(this, &UIRecruitmentFeatureCharacterCard::OnDetailClicked);
 }
 
 void UIRecruitmentFeatureCharacterCard::Populate(const UIRecruitmentFeatureCharacterModel& model) {
@@ -35,6 +37,7 @@ void UIRecruitmentCharacterSelectPopup::Describe(Fields& fields) {
 void UIRecruitmentCharacterSelectPopup::Init() {
     cards.OnCreated(Bind(this, [this](UIRecruitmentFeatureCharacterCard& card) {
         card.EventClicked.Relay(this, EventCharacterSelected);
+        card.EventDetailClicked.Relay(this, EventCharacterDetailButtonClicked);
     }));
     chooseButton->ButtonClicked.Add(this, &UIRecruitmentCharacterSelectPopup::OnChooseClicked);
 }

@@ -19,6 +19,8 @@ struct UIRecruitmentFeatureCharacterModel {
 class UIRecruitmentFeatureCharacterCard : public Component {
 public:
     Event<const std::string&> EventClicked;
+    /// The reward id of the cadet whose preview is asked for.
+    Event<const std::string&> EventDetailClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -30,8 +32,10 @@ public:
 
 private:
     void OnClicked() { EventClicked(rewardId); }
+    void OnDetailClicked() { EventDetailClicked(rewardId); }
 
     Ref<GameButton> button;
+    Ref<GameButton> detailButton;
     Ref<Image> portraitImage;
     Ref<Text> nameText;
     Ref<SceneObject> selectedFrame;
@@ -44,6 +48,7 @@ class UIRecruitmentCharacterSelectPopup : public BaseUICanvas {
 public:
     Event<const std::string&> EventCharacterSelected;
     Event<> EventChooseCharacterButtonClicked;
+    Event<const std::string&> EventCharacterDetailButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
