@@ -1,6 +1,8 @@
 #include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
 #include "game/exploration/visualizers/hangout_visualizer.h"
+#include "game/exploration/widgets/ui_exploration_character_select_group.h"
 #include "game/exploration/widgets/ui_hangout_popups.h"
 #include "journeys/lobby_journey.h"
 
@@ -108,6 +110,21 @@ TEST_F(HangoutScreenTest, AResultAcrossALevelShowsTheLevelsBeforeAndAfter) {
     EXPECT_EQ(TextOf("levelAfter"), "2");
     TapResult();
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(HangoutScreenTest, ThePickerRowShowsTheCharactersNameAndLevel) {
+    const Ref<UIExplorationCharacterSelectGroup> row =
+        Instantiate("ExplorationCharacterSelectGroup")->GetComponent<UIExplorationCharacterSelectGroup>();
+    row->Init();
+    row->Populate({"ashford", Game().GetGameDataManager()->TryGetPlayableCharacterAssetData("ashford"), 3, 0,
+                   Color::WHITE, 12, "rarity_star"});
+    Frame();
+    EXPECT_EQ(TextOf("characterName"), "Ashford");
+    EXPECT_EQ(TextOf("levelNumber"), "12");
+    row->Populate({"nobody", nullptr, 1, 0, Color::WHITE, 1, "rarity_star"});
+    Frame();
+    EXPECT_EQ(TextOf("characterName"), "") << "without a name key the name is cleared";
+    row->Dispose();
 }
 
 } // namespace

@@ -224,9 +224,18 @@ void ExplorationController::OnHangoutCharacterUpdated(const Map<std::string, int
     EventHangoutCharacterUpdated();
 }
 
-// The figures have no fade of their own, so each hook completes at once; the wait still lets the old set go first.
+// The figures have no fade of their own, so the hook completes at once.
+void ExplorationController::FadeSDCharacter(const Callback<>& onFaded) {
+    if (onFaded)
+        onFaded();
+}
+
 Routine ExplorationController::FadeOutHangoutCharacters() {
-    co_await NextFrame();
+    const Shared<int> faded = MakeShared<int>(0);
+    const int count = Count(hangoutCharacterAssetHandles);
+    for (int i = 0; i < count; ++i)
+        FadeSDCharacter(Bind(this, [faded] { ++*faded; }));
+    co_await WaitUntil([faded, count] { return *faded >= count; });
     ReplaceHangoutCharacters();
 }
 

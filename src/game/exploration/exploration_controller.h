@@ -103,6 +103,7 @@ private:
                                          const HangoutPositionModel& position);
     void OnHangoutCharacterUpdated(const Map<std::string, int>& spawnZones);
     void OnAlreadyHangoutCharactersUpdated(const Set<std::string>& characterIds);
+    void FadeSDCharacter(const Callback<>& onFaded);
     Routine FadeOutHangoutCharacters();
     void ReplaceHangoutCharacters();
     void OnLoadPlayerCharacterCompleted(const std::string& characterId, const Ref<SceneObject>& character,

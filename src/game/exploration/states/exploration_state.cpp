@@ -250,6 +250,12 @@ void ExplorationState::Subscribe() {
                       &ExplorationState::OnStartHangoutButtonClicked);
 }
 
+void ExplorationState::OnTaskProgressionUpdatedSuccess(const TasksEventTable& updatedTasks) {
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->ShowLocalizedToastMessages(
+            TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updatedTasks), TOAST_POPUP_DELAY);
+}
+
 void ExplorationState::Unsubscribe() {
     if (!isSubscribed)
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/app/states/base_game_state.h"
+#include "game/backend/models/tasks_models.h"
 #include "game/backend/request_slot.h"
 #include "game/exploration/spawn/exploration_spawn_points.h"
 
@@ -114,6 +115,7 @@ private:
     void PopulateExplorationPanel();
     void UpdateCurrencyBar();
     void OnApplicationFocus(bool hasFocus);
+    void OnTaskProgressionUpdatedSuccess(const TasksEventTable& updatedTasks);
     void OnStaminaDataUpdated();
     void OnStaminaUpdated(const StaminaInfo& info);
     void UpdatePlayerProfilePanelComponents();
