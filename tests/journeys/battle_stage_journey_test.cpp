@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
+#include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
@@ -27,8 +28,10 @@ protected:
         if (machine)
             machine->UpdateLogic(static_cast<float>(seconds));
     }
-    void EnterFight() {
+    void EnterFight(const std::function<void()>& beforeTheBattle = {}) {
         EnterLobby();
+        if (beforeTheBattle)
+            beforeTheBattle();
         Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
         Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::Mission);
         GameModeManager& modes = *Game().GetGameModeManager();
@@ -68,6 +71,16 @@ TEST_F(BattleStageJourney, TheStagesGrowGrassColouredFromTheirGroundAndDrawItEve
     EXPECT_GE(Service<RenderWorld>().QueuedDispatches().size(), 1u);
     EXPECT_EQ(Service<RenderWorld>().QueuedDispatches().size(), Service<RenderWorld>().QueuedProceduralDraws().size());
     Picture("battle-stage-grass");
+}
+
+TEST_F(BattleStageJourney, BelowMediumScenerySettingsTheStagesGrowNoGrass) {
+    EnterFight([this] { Game().GetGraphicSettingManager()->SelectMainGraphicQuality(GraphicQualityEnum::Low); });
+    const std::vector<Ref<SubstageContainer>> placed = PlacedSubstages();
+    ASSERT_FALSE(placed.empty());
+    for (const Ref<SubstageContainer>& substage : placed)
+        EXPECT_TRUE(substage->Grasses().empty());
+    Frame();
+    EXPECT_TRUE(Service<RenderWorld>().QueuedDispatches().empty());
 }
 
 // The gate over the courtyard's path stands between the camera and the fight beyond it.
