@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
@@ -157,6 +158,29 @@ TEST_F(RenderScriptsTest, TwoBorderLightsRunOppositeEachOtherRoundADiamondALegAS
         EXPECT_LT(glm::distance(light->AnchoredPosition(), corner), 1e-3f);
         EXPECT_EQ(mirrored->AnchoredPosition(), -light->AnchoredPosition());
     }
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(RenderScriptsTest, ALineFollowsItsTransformsAndIsDrawnThroughThem) {
+    Service<engine::Screen>().SetSize(64, 64);
+    Build("<camera position='0 0 -10' orthographic='true' orthographicSize='5' background='#000'/>");
+    const Ref<SceneObject> rope = Build(R"(<object><LineController transforms="a b"/>
+        <LineRenderer widthMultiplier="0.6" shader="Unlit" color="#F00"/>
+        <object id="a" position="-4 0 0"/><object id="b" position="4 0 0"/></object>)");
+    Frame();
+    const Ref<LineRenderer> line = rope->GetComponent<LineRenderer>();
+    ASSERT_EQ(line->PositionCount(), 2);
+    EXPECT_EQ(line->GetPosition(1), Vector3(4, 0, 0));
+    EXPECT_GT(Shot()->GetPixel(32, 32).r, 0.9f);
+    rope->GetComponentsInChildren<Transform>()[2]->SetPosition({-4, 4, 0});
+    Frame();
+    EXPECT_EQ(line->GetPosition(1), Vector3(-4, 4, 0));
+    EXPECT_LT(Shot()->GetPixel(32, 32).r, 0.1f) << "the line no longer crosses the middle";
 }
 
 } // namespace

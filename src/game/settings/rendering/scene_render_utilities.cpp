@@ -1,11 +1,13 @@
 #include "game/settings/rendering/scene_render_utilities.h"
 
 #include "engine/core/log.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace pellinor {
 
 REGISTER_COMPONENT(GIBorderEffect);
+REGISTER_COMPONENT(LineController);
 
 void GIBorderEffect::Describe(Fields& fields) {
     fields.Optional("lightMovingAround", lightMovingAround);
@@ -61,6 +63,24 @@ void GIBorderEffect::MoveLeg(Vector2 from, Vector2 to, MovingPathEnum next) {
     if (lerpValue >= 1) {
         lerpValue = 0;
         movingPathEnum = next;
+    }
+}
+
+void LineController::Describe(Fields& fields) {
+    fields.Optional("transforms", transforms);
+}
+
+void LineController::OnStart() {
+    _lineRenderer = GetComponent<LineRenderer>();
+}
+
+void LineController::OnUpdate() {
+    if (!_lineRenderer)
+        return;
+    _lineRenderer->SetPositionCount(Count(transforms));
+    for (int i = 0; i < Count(transforms); i++) {
+        if (const Ref<Transform>& point = transforms[size_t(i)])
+            _lineRenderer->SetPosition(i, point->Position());
     }
 }
 

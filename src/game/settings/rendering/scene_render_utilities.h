@@ -3,8 +3,9 @@
 #include "game/foundation/prelude.h"
 
 namespace engine {
+class LineRenderer;
 class RectTransform;
-}
+} // namespace engine
 
 namespace pellinor {
 
@@ -40,6 +41,19 @@ private:
     float lerpValue = 0;
     Vector2 movingVector{28, 0};
     MovingPathEnum movingPathEnum = MovingPathEnum::Top;
+};
+
+/// Draws a line through a list of moving transforms.
+class LineController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Ref<LineRenderer> _lineRenderer;
+    std::vector<Ref<Transform>> transforms;
 };
 
 } // namespace pellinor
