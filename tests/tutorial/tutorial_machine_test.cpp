@@ -354,6 +354,18 @@ TEST_F(TutorialMachineTest, TheCameraCanvasChapterCopyShowsTheHuntingGroundAndNa
     ASSERT_EQ(chapters.size(), 1u);
     EXPECT_EQ(chapters[0],
               Game().GetGameDataManager()->AnimaHarvestChapterData().at("vesper-hunt")->AnimaHarvestChapter);
+    camera->SetActiveAnimaHarvestChapterButton(false);
+
+    // The drill's card carries its featured rewards too.
+    camera->EventTacticalDrillChapterButtonClicked.Add(&listener,
+                                                       [&](const std::string& id) { chapters.push_back(id); });
+    camera->SetTacticalDrillChapterButtonData("artillery-drill");
+    camera->SetActiveTacticalDrillChapterButton(true);
+    WaitFor("TutorialCameraCanvas/tacticalDrillChapterButton/reward1");
+    Seconds(0.3);
+    Picture("tutorial-camera-drill-chapter");
+    Tap("TutorialCameraCanvas/tacticalDrillChapterButton");
+    EXPECT_EQ(chapters.back(), "artillery-drill");
     camera->Dispose();
 }
 

@@ -93,6 +93,10 @@ public:
 
     const Ref<UIOperationMenuPanel>& Panel() const { return uiOperationMenuPanel; }
 
+    /// What a chapter card of the drill or the harvest shows; the tutorial copies of those cards show the same.
+    static UITacticalDrillModeDataModel GetUITacticalDrillChapterDataModel(const TacticalDrillModeChapterData& chapter);
+    static UIAnimaHarvestModeDataModel GetUIAnimaHarvestChapterDataModel(const AnimaHarvestModeChapterData& chapter);
+
 private:
     void Subscribe();
     void Unsubscribe();
@@ -100,10 +104,8 @@ private:
     void LogError(std::string_view message) const;
     void SubscribeModePanels();
     void UnsubscribeModePanels();
-    static UITacticalDrillModeDataModel GetUITacticalDrillChapterDataModel(const TacticalDrillModeChapterData& chapter);
     static std::vector<std::string> GetTacticalDrillCurrencyParams(DrillsTicketTypeEnum drillsTicketType,
                                                                    int currentCurrency, int maxCurrency);
-    static UIAnimaHarvestModeDataModel GetUIAnimaHarvestChapterDataModel(const AnimaHarvestModeChapterData& chapter);
     std::optional<UIGauntletBossSelectionPanelModel>
     GetUIGauntletBossSelectionPanelModel(const std::vector<Shared<TacticalDrillModeChapterData>>& chapters) const;
     std::optional<UIGauntletBossGroupModel> GetUIGauntletBossGroupModel(const TacticalDrillModeChapterData& chapter,

@@ -4,7 +4,9 @@
 #include "game/data/records/act_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/drill/widgets/ui_tactical_drill_mode_selection.h"
 #include "game/modes/harvest/widgets/ui_anima_harvest_mode_selection.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -22,12 +24,14 @@ void UITutorialOperationPanel::Describe(Fields& fields) {
     fields("tacticalDrillButton", tacticalDrillButton);
     fields("blitzButton", blitzButton);
     fields("animaHarvestChapterButton", animaHarvestChapterButton);
+    fields("tacticalDrillChapterButton", tacticalDrillChapterButton);
 }
 
 void UITutorialOperationPanel::Init() {
     storyButton->Initialize();
     expeditionButton->Initialize();
     animaHarvestChapterButton->Initialize();
+    tacticalDrillChapterButton->Initialize();
     RemoveListeners();
     isInitialized = true;
     storyButton->EventButtonPressed.Add(this, [this](bool, std::string) { Raise(EventStoryButtonClicked); });
@@ -38,6 +42,10 @@ void UITutorialOperationPanel::Init() {
     animaHarvestChapterButton->EventModeSelected.Add(this, [this](std::string chapterId) {
         if (EventAnimaHarvestChapterButtonClicked.HasListeners())
             EventAnimaHarvestChapterButtonClicked(chapterId);
+    });
+    tacticalDrillChapterButton->EventModeSelected.Add(this, [this](std::string chapterId) {
+        if (EventTacticalDrillChapterButtonClicked.HasListeners())
+            EventTacticalDrillChapterButtonClicked(chapterId);
     });
 }
 
@@ -51,6 +59,8 @@ void UITutorialOperationPanel::RemoveListeners() {
             button->ButtonClicked.Remove(this);
     if (animaHarvestChapterButton)
         animaHarvestChapterButton->EventModeSelected.Remove(this);
+    if (tacticalDrillChapterButton)
+        tacticalDrillChapterButton->EventModeSelected.Remove(this);
 }
 
 void UITutorialOperationPanel::Dispose() {
@@ -61,6 +71,15 @@ void UITutorialOperationPanel::Dispose() {
     storyButton->Dispose();
     expeditionButton->Dispose();
     animaHarvestChapterButton->Dispose();
+    tacticalDrillChapterButton->Dispose();
+}
+
+void UITutorialOperationPanel::SetActiveTacticalDrillChapterButton(bool isActive) {
+    tacticalDrillChapterButton->SetActive(isActive);
+}
+
+void UITutorialOperationPanel::SetTacticalDrillChapterButtonData(const UITacticalDrillModeDataModel& dataModel) {
+    tacticalDrillChapterButton->SetData(dataModel);
 }
 
 void UITutorialOperationPanel::SetActiveAnimaHarvestChapterButton(bool isActive) {
@@ -131,6 +150,10 @@ void TutorialCameraCanvasVisualizer::OnLoaded() {
     subscriptions.Add(mainPanel->EventAnimaHarvestChapterButtonClicked, this, [this](const std::string& chapterId) {
         if (EventAnimaHarvestChapterButtonClicked.HasListeners())
             EventAnimaHarvestChapterButtonClicked(chapterId);
+    });
+    subscriptions.Add(mainPanel->EventTacticalDrillChapterButtonClicked, this, [this](const std::string& chapterId) {
+        if (EventTacticalDrillChapterButtonClicked.HasListeners())
+            EventTacticalDrillChapterButtonClicked(chapterId);
     });
 }
 
@@ -208,9 +231,22 @@ void TutorialCameraCanvasVisualizer::SetAnimaHarvestChapterButtonData(const std:
     if (!mainPanel)
         return LogError("SetAnimaHarvestChapterButtonData: can't fill the chapter copy due to missing tutorial "
                         "operation panel");
-    const AnimaHarvestModeChapterData& chapter = *found->second;
     mainPanel->SetAnimaHarvestChapterButtonData(
-        {chapter.AnimaHarvestChapter, chapter.LocalizationName, chapter.ImageAtlasName, chapter.ImageAssetName});
+        OperationMenuVisualizer::GetUIAnimaHarvestChapterDataModel(*found->second));
+}
+
+void TutorialCameraCanvasVisualizer::SetTacticalDrillChapterButtonData(const std::string& chapterId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<TacticalDrillModeChapterData> chapter =
+        gameData ? gameData->TryGetTacticalDrillChapterDataByID(chapterId) : nullptr;
+    if (!chapter)
+        return LogError(
+            "SetTacticalDrillChapterButtonData: Game data doesn't contain tactical drill chapter data for id [" +
+            chapterId + "]");
+    if (!mainPanel)
+        return LogError("SetTacticalDrillChapterButtonData: can't fill the chapter copy due to missing tutorial "
+                        "operation panel");
+    mainPanel->SetTacticalDrillChapterButtonData(OperationMenuVisualizer::GetUITacticalDrillChapterDataModel(*chapter));
 }
 
 UIConfigurationEnum TutorialCameraCanvasVisualizer::GetUIConfiguration() {

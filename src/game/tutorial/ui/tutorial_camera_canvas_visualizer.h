@@ -6,9 +6,11 @@
 namespace pellinor {
 
 class UIAnimaHarvestModeSelectionNode;
+class UITacticalDrillModeSelectionNode;
 class UIOperationButton;
 struct StoryModeChapterData;
 struct UIAnimaHarvestModeDataModel;
+struct UITacticalDrillModeDataModel;
 struct UIOperationButtonModel;
 
 /// Copies of the operations board's mode cards, each standing where the real card stands once the board has scrolled
@@ -21,6 +23,7 @@ public:
     Event<> EventTacticalDrillButtonClicked;
     Event<> EventBlitzButtonClicked;
     Event<const std::string&> EventAnimaHarvestChapterButtonClicked;
+    Event<const std::string&> EventTacticalDrillChapterButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -34,6 +37,8 @@ public:
     void SetActiveBlitzButton(bool isActive) { blitzButton->SetActive(isActive); }
     void SetActiveAnimaHarvestChapterButton(bool isActive);
     void SetAnimaHarvestChapterButtonData(const UIAnimaHarvestModeDataModel& dataModel);
+    void SetActiveTacticalDrillChapterButton(bool isActive);
+    void SetTacticalDrillChapterButtonData(const UITacticalDrillModeDataModel& dataModel);
     void SetStoryButtonData(const UIOperationButtonModel& model);
     void SetExpeditionButtonData(const UIOperationButtonModel& model);
 
@@ -51,6 +56,7 @@ private:
     Ref<GameButton> tacticalDrillButton;
     Ref<GameButton> blitzButton;
     Ref<UIAnimaHarvestModeSelectionNode> animaHarvestChapterButton;
+    Ref<UITacticalDrillModeSelectionNode> tacticalDrillChapterButton;
     bool isInitialized = false;
 };
 
@@ -77,6 +83,7 @@ public:
     Event<> EventTacticalDrillButtonClicked;
     Event<> EventBlitzButtonClicked;
     Event<const std::string&> EventAnimaHarvestChapterButtonClicked;
+    Event<const std::string&> EventTacticalDrillChapterButtonClicked;
 
     TutorialCameraCanvasVisualizer() { Init(); }
     void Init() { currentState = State::None; }
@@ -106,6 +113,11 @@ public:
     }
     /// The chapter card of the anima harvest's chapter selection, filled from the game data.
     void SetAnimaHarvestChapterButtonData(const std::string& chapterId);
+    void SetActiveTacticalDrillChapterButton(bool isActive) {
+        OnPanel(&UITutorialOperationPanel::SetActiveTacticalDrillChapterButton, isActive);
+    }
+    /// The chapter card of the tactical drill's chapter selection, with its featured rewards and elements.
+    void SetTacticalDrillChapterButtonData(const std::string& chapterId);
     void SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData);
     void SetExpeditionButtonData(const std::string& missionActId);
     /// The screen shape that the pages are laid out for.
