@@ -1,0 +1,110 @@
+#include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
+
+namespace pellinor {
+
+REGISTER_COMPONENT(UITutorialRecruitmentPanel);
+
+void UITutorialRecruitmentPanel::Describe(Fields& fields) {
+    fields("recruitmentShortcutButton", recruitmentShortcutButton);
+    fields("recruitmentOneRollButton", recruitmentOneRollButton);
+    fields("recruitmentConfirmButton", recruitmentConfirmButton);
+    fields("recruitmentResultButton", recruitmentResultButton);
+    fields("recruitmentHomeButton", recruitmentHomeButton);
+}
+
+std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Copies() {
+    return {{recruitmentShortcutButton, &EventRecruitmentShortcutButtonClicked},
+            {recruitmentOneRollButton, &EventRecruitmentOneRollButtonClicked},
+            {recruitmentConfirmButton, &EventRecruitmentConfirmButtonClicked},
+            {recruitmentResultButton, &EventRecruitmentResultButtonClicked},
+            {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked}};
+}
+
+void UITutorialRecruitmentPanel::Init() {
+    if (std::exchange(isInitialized, true))
+        return;
+    for (const auto& [button, event] : Copies()) {
+        if (!button)
+            continue;
+        button->ButtonClicked.Clear();
+        button->ButtonClicked.Add(this, [event] {
+            if (event->HasListeners())
+                (*event)();
+        });
+    }
+}
+
+void UITutorialRecruitmentPanel::Dispose() {
+    if (!std::exchange(isInitialized, false))
+        return;
+    for (const auto& [button, event] : Copies())
+        if (button)
+            button->ButtonClicked.Clear();
+}
+
+TutorialRecruitmentVisualizer::~TutorialRecruitmentVisualizer() = default;
+
+bool TutorialRecruitmentVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
+    mainPanel = page ? page->GetComponent<UITutorialRecruitmentPanel>() : nullptr;
+    if (!mainPanel)
+        return false;
+    mainPanel->Init();
+    UITutorialRecruitmentPanel& panel = *mainPanel;
+    const auto relay = [this](Event<>& from, Event<>& to) {
+        subscriptions.Add(from, this, [&to] {
+            if (to.HasListeners())
+                to();
+        });
+    };
+    relay(panel.EventRecruitmentShortcutButtonClicked, EventRecruitmentShortcutButtonClicked);
+    relay(panel.EventRecruitmentOneRollButtonClicked, EventRecruitmentOneRollButtonClicked);
+    relay(panel.EventRecruitmentConfirmButtonClicked, EventRecruitmentConfirmButtonClicked);
+    relay(panel.EventRecruitmentResultButtonClicked, EventRecruitmentResultButtonClicked);
+    relay(panel.EventRecruitmentHomeButtonClicked, EventRecruitmentHomeButtonClicked);
+    return true;
+}
+
+void TutorialRecruitmentVisualizer::OnPanelUnloading() {
+    subscriptions.Clear();
+    if (mainPanel)
+        mainPanel->Dispose();
+    mainPanel = nullptr;
+}
+
+void TutorialRecruitmentVisualizer::Dispose() {
+    if (CurrentState() != TutorialPageState::None) {
+        if (const Ref<UITutorialOverlayCanvas> canvas = TutorialCanvas())
+            canvas->ResetCanvasSortOrder();
+        else
+            LogError("ResetCanvasSortingOrder: can't reset canvas sorting order due to missing ref");
+    }
+    subscriptions.Clear();
+    BaseTutorialPageVisualizer::Dispose();
+}
+
+void TutorialRecruitmentVisualizer::Show() {
+    if (!mainPanel)
+        return LogError("Show: can't show recruitment panel due to missing ref");
+    mainPanel->GetSceneObject()->SetActive(true);
+}
+
+void TutorialRecruitmentVisualizer::Hide() {
+    if (!mainPanel)
+        return LogError("Hide: can't hide recruitment panel due to missing ref");
+    mainPanel->GetSceneObject()->SetActive(false);
+}
+
+void TutorialRecruitmentVisualizer::SetCanvasSortingOrder(int order) {
+    const Ref<UITutorialOverlayCanvas> canvas = TutorialCanvas();
+    if (!canvas)
+        return LogError("SetCanvasSortingOrder: can't set canvas sorting order due to missing ref");
+    canvas->SetCanvasSortingOrder(order);
+}
+
+void TutorialRecruitmentVisualizer::OnPanel(void (UITutorialRecruitmentPanel::*action)(bool), bool isActive) {
+    if (!mainPanel)
+        return LogError("can't change a copy due to missing tutorial recruitment panel");
+    ((*mainPanel).*action)(isActive);
+}
+
+} // namespace pellinor

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game/tutorial/ui/base_tutorial_page_visualizer.h"
+
+namespace pellinor {
+
+/// Copies of the controls that the recruitment tutorial lets the player press: the main menu's recruitment shortcut,
+/// the recruit-one button, the confirmation popup's confirm button, the result's OK button and the header bar's home
+/// button. Each copy stands where the real control stands on that screen shape.
+class UITutorialRecruitmentPanel : public BaseUIPage {
+public:
+    Event<> EventRecruitmentShortcutButtonClicked;
+    Event<> EventRecruitmentOneRollButtonClicked;
+    Event<> EventRecruitmentConfirmButtonClicked;
+    Event<> EventRecruitmentResultButtonClicked;
+    Event<> EventRecruitmentHomeButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+
+    void SetActiveRecruitmentShortcut(bool isActive) { recruitmentShortcutButton->SetActive(isActive); }
+    void SetActiveRecruitmentOneRoll(bool isActive) { recruitmentOneRollButton->SetActive(isActive); }
+    void SetActiveRecruitmentConfirm(bool isActive) { recruitmentConfirmButton->SetActive(isActive); }
+    void SetActiveRecruitmentResult(bool isActive) { recruitmentResultButton->SetActive(isActive); }
+    void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
+
+private:
+    std::vector<std::pair<Ref<GameButton>, Event<>*>> Copies();
+
+    Ref<GameButton> recruitmentShortcutButton;
+    Ref<GameButton> recruitmentOneRollButton;
+    Ref<GameButton> recruitmentConfirmButton;
+    Ref<GameButton> recruitmentResultButton;
+    Ref<GameButton> recruitmentHomeButton;
+    bool isInitialized = false;
+};
+
+/// The recruitment tutorial's page over the shared tutorial canvas. It loads nothing until `Load`; while it is loaded
+/// it can lift the tutorial canvas in the drawing order, and its `Dispose` puts the canvas back.
+class TutorialRecruitmentVisualizer : public BaseTutorialPageVisualizer {
+public:
+    Event<> EventRecruitmentShortcutButtonClicked;
+    Event<> EventRecruitmentOneRollButtonClicked;
+    Event<> EventRecruitmentConfirmButtonClicked;
+    Event<> EventRecruitmentResultButtonClicked;
+    Event<> EventRecruitmentHomeButtonClicked;
+
+    TutorialRecruitmentVisualizer() : BaseTutorialPageVisualizer("TutorialRecruitmentVisualizer") {}
+    ~TutorialRecruitmentVisualizer() override;
+    void Dispose() override;
+
+    void Show();
+    void Hide();
+    void SetCanvasSortingOrder(int order);
+
+    void SetActiveRecruitmentShortcut(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentShortcut, isActive);
+    }
+    void SetActiveRecruitmentOneRoll(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentOneRoll, isActive);
+    }
+    void SetActiveRecruitmentConfirm(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentConfirm, isActive);
+    }
+    void SetActiveRecruitmentResult(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentResult, isActive);
+    }
+    void SetActiveRecruitmentHome(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentHome, isActive);
+    }
+    const Ref<UITutorialRecruitmentPanel>& Panel() const { return mainPanel; }
+
+protected:
+    UIPageEnum Page() const override { return UIPageEnum::TutorialRecruitment; }
+    bool OnPanelLoaded(const Ref<SceneObject>& page) override;
+    void OnPanelUnloading() override;
+
+private:
+    void OnPanel(void (UITutorialRecruitmentPanel::*action)(bool), bool isActive);
+
+    Ref<UITutorialRecruitmentPanel> mainPanel;
+    Subscriptions subscriptions;
+};
+
+} // namespace pellinor
