@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "game/app/game_controller.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -17,6 +18,7 @@
 #include "game/exploration/widgets/ui_hangout_selection.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/settings/option_setting_controller.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -246,6 +248,66 @@ TEST_F(ExplorationJourney, TheHeadquartersAndAMeetingReadInThai) {
     Seconds(2);
     Picture("hangout-result-th");
     LocalizationHelper::SetLanguage("EN");
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// Under the tap control the stick goes away; a tap on the floor walks there, and a tap on a cadet walks up to it and
+// opens the meeting on arrival.
+TEST_F(ExplorationJourney, UnderTheTapControlATapOnACadetWalksUpAndOpensTheMeeting) {
+    EnterHeadquarters();
+    Game().GetOptionSettingController()->SetExplorationControllerType(ExplorationControllerTypeEnum::ScreenTap);
+    Seconds(0.3);
+    EXPECT_FALSE(IsVisible("stickBase"));
+
+    const Vector3 start = Walker().Position();
+    const Vector3 floor = start + Vector3(2, 0, 2);
+    Service<Input>().FeedMouseMove(Vector2(Camera::Main()->WorldToScreenPoint(floor)));
+    Frames(2);
+    TapAt(Vector2(Camera::Main()->WorldToScreenPoint(floor)));
+    Seconds(1.5);
+    EXPECT_LT(Distance(Walker().Position(), floor), 0.8f) << "the walker went to the tapped floor";
+
+    // The cadet seen nearest the middle of the screen, clear of the buttons round its edges.
+    const auto onScreen = [](const Ref<ExplorationCharacterController>& character) {
+        return Vector2(Camera::Main()->WorldToScreenPoint(character->GetTransform()->Position() + Vector3(0, 0.9f, 0)));
+    };
+    const Vector2 middle = Vector2(Service<Screen>().Size()) * 0.5f;
+    Ref<ExplorationCharacterController> cadet;
+    for (const Ref<ExplorationCharacterController>& character : Scene().HangoutCharacterControllers())
+        if (!cadet || Distance(onScreen(character), middle) < Distance(onScreen(cadet), middle))
+            cadet = character;
+    const Vector2 onCadet = onScreen(cadet);
+    Service<Input>().FeedMouseMove(onCadet);
+    Frames(2);
+    TapAt(onCadet);
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting after the walk");
+    EXPECT_TRUE(Hangout().IsInteractHangoutCharacterWithAutoNavigate());
+    EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId(), cadet->CharacterId());
+    Press("cancelButton");
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    Game().GetOptionSettingController()->SetExplorationControllerType(ExplorationControllerTypeEnum::Analog);
+}
+
+// The picker of the lobby's strip changes who walks: the new cadet stands where the old one stood.
+TEST_F(ExplorationJourney, PickingAnotherCadetMakesItTheWalker) {
+    EnterHeadquarters();
+    PushStick({0, 1});
+    const Vector3 stood = Walker().Position();
+    Press("selectCharacterButton");
+    WaitFor("characterSelectPopup");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    WaitUntilGone("characterSelectPopup");
+    WaitUntil([this] { return Scene().PlayerCharacter() && Scene().PlayerCharacter()->CharacterId() == "max"; },
+              "the new walker");
+    EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("max")");
+    EXPECT_LT(Distance(Walker().Position(), stood), 0.5f);
+    Picture("headquarters-new-walker");
 }
 
 } // namespace

@@ -256,10 +256,13 @@ void ExplorationCharacterMovementController::OnTapPerformed(Vector2 screenPoint)
         return;
     SceneObject* hitObject = hit->collider->GetSceneObject();
     if (const Ref<InteractableObject> interactable = hitObject->GetComponent<InteractableObject>()) {
-        isAutoNavigate = true;
+        // A character stands inside its own obstacle, so a walk to its very position would never end; the walk goes
+        // to the nearest of its meet-up points instead, as a walk chosen in the panel does.
         objectToInteractType = interactable->GetInteractObjectType();
-        navMeshAgent->SetDestination(hitObject->GetTransform()->Position());
-        lastSetDestinationTime = float(Clock::Time());
+        if (!interactable->SuitableInteractPositions().empty())
+            NavigateToClosestDestinationFromList(interactable->SuitableInteractPositions());
+        else
+            SetAutoNavigateToDestination(hitObject->GetTransform()->Position());
         EventInteractableObjectClicked(interactable.Get());
     } else {
         isAutoNavigate = false;
