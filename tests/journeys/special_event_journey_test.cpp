@@ -26,7 +26,7 @@ protected:
     }
     bool IsMenuReady() const {
         return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent) && !Events().IsEntering() &&
-               Events().CurrentSubState() == SpecialEventSubState::Main && Events().AutoClaimableSpecialEvents() &&
+               Events().CurrentSubState() == SpecialEventStateTypeEnum::Main && Events().AutoClaimableSpecialEvents() &&
                Events().AutoClaimableSpecialEvents()->empty();
     }
     void WaitForMenu() {
@@ -162,7 +162,7 @@ protected:
     }
     bool IsMenuReady() {
         return Lobby().GetMenuStateController()->IsCurrentState(MenuStateTypeEnum::SpecialEvent) &&
-               !Events().IsEntering() && Events().CurrentSubState() == SpecialEventSubState::Main &&
+               !Events().IsEntering() && Events().CurrentSubState() == SpecialEventStateTypeEnum::Main &&
                Events().AutoClaimableSpecialEvents() && Events().AutoClaimableSpecialEvents()->empty();
     }
 };
@@ -180,7 +180,7 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     Server().InjectFault({.path = "/api/specialevent/claim", .kind = sandbox::FaultKind::Refuse});
     AllowError("OnClaimRewardResponse");
     AllowError("NetworkBackendManager");
-    AllowError("OnClaimFailed");
+    AllowError("OnClaimRewardFailed");
     Press("nodeParent/nodeTemplate[0]/claimButton");
     Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
     WaitFor("errorPopup/okButton");

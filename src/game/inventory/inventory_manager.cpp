@@ -441,22 +441,23 @@ void InventoryManager::OnStaminaRefillWithExpirableItemResponsed(
     EventStaminaRefillRespond(response.Data->Stamina->Current + response.Data->ExceedStaminaAmount - before);
 }
 
-void InventoryManager::ClaimConsumableItem(const std::string& itemId, int rewardIndex, int amount) {
+bool InventoryManager::ClaimConsumableItem(const std::string& itemId, int rewardIndex, int amount) {
     const Shared<ConsumableItemData> record = gameDataManager->TryGetConsumableItemData(itemId);
     if (!record) {
         LOG.Error("ValidateConsumableItem: Fail to find consumable item data with id <{}>.", itemId);
-        return;
+        return false;
     }
     if (!record->IsActive)
         LOG.Error("ValidateConsumableItem: Item id <{}> is not active.", itemId);
     if (!record->IsRandom && (rewardIndex < 0 || rewardIndex >= Count(record->Rewards))) {
         LOG.Error("{}: Reward index <{}> for consumable item with id <{}> is invalid.", "ValidateConsumableItem",
                   rewardIndex, itemId);
-        return;
+        return false;
     }
     if (!ValidateOwnedItem(itemId, amount))
-        return;
+        return false;
     SendConsumableItemClaimRequestToBackend(userDataManager->GetUserID(), itemId, rewardIndex, amount);
+    return true;
 }
 
 void InventoryManager::OnConsumableItemClaimResponded(const EventResponseModel<ClaimRewardModel>& response) {

@@ -107,7 +107,8 @@ public:
     void UnlockCharacterByShard(const std::string& characterID);
     void RefillStaminaWithItem(const std::string& refillItemId, int useCount,
                                const std::vector<std::string>& refillItemUniqueIds);
-    void ClaimConsumableItem(const std::string& itemId, int rewardIndex, int amount);
+    /// False when the claim is refused before it is sent; it then raises no claimed event.
+    bool ClaimConsumableItem(const std::string& itemId, int rewardIndex, int amount);
     void SendCharacterShardConvertRequestToBackend(const std::string& playerId, const std::string& characterId,
                                                    int convertAmount);
 

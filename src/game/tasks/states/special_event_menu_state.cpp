@@ -29,12 +29,6 @@
 #include <algorithm>
 
 namespace pellinor {
-namespace {
-
-constexpr Logger LOG("{0}| ", "SpecialEventMenuState");
-
-} // namespace
-
 SpecialEventMenuState::SpecialEventMenuState(const MenuStateParam& param) : BaseMenuState(param) {}
 
 SpecialEventMenuState::~SpecialEventMenuState() = default;
@@ -58,8 +52,6 @@ void SpecialEventMenuState::OnEnterState() {
     specialEventVisualizer = MakeOwned<pellinor::SpecialEventVisualizer>();
     if (gameController)
         specialEventVisualizer->Initialize(*gameController);
-    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
-    rewardPopupVisualizer->Init();
     DailyAnimaPowerManager* meals = gameController ? gameController->GetDailyAnimaPowerManager().Get() : nullptr;
     foodMenuSelectionPopupVisualizer = MakeOwned<APLoginFoodMenuSelectionPopupVisualizer>();
     foodMenuSelectionPopupVisualizer->Initialize(meals, gameDataManager.Get());
@@ -72,13 +64,14 @@ void SpecialEventMenuState::OnEnterState() {
             selectedSpecialEventIdFromNavigation = cached->CurrentSelectedSpecialEventId;
         }
     Subscribe();
+    if (gameController)
+        specialEventStateController = MakeOwned<SpecialEventStateController>(*gameController, this);
     enterRoutine.Restart(EnterStateRoutine());
 }
 
 Routine SpecialEventMenuState::EnterStateRoutine() {
     isStateEntering = true;
-    subState = SpecialEventSubState::Main;
-    claimSubscriptions.Clear();
+    StopStateMachine();
     if (headerBarVisualizer)
         headerBarVisualizer->DisableHeaderBar();
     if (loadingVisualizer)
@@ -113,29 +106,46 @@ Routine SpecialEventMenuState::EnterStateRoutine() {
     isStateEntering = false;
     // The first selection was made while entering, so its content is drawn here once.
     RefreshCurrentContent();
-    EnterMain();
+    StartStateMachine();
+}
+
+void SpecialEventMenuState::StartStateMachine() {
+    if (specialEventStateController)
+        specialEventStateController->InitStateMachine();
+}
+
+void SpecialEventMenuState::StopStateMachine() {
+    if (specialEventStateController && specialEventStateController->CurrentState())
+        specialEventStateController->Dispose();
+}
+
+SpecialEventStateTypeEnum SpecialEventMenuState::CurrentSubState() const {
+    if (!specialEventStateController || !specialEventStateController->CurrentState())
+        return SpecialEventStateTypeEnum::Main;
+    const int type = specialEventStateController->CurrentStateType();
+    for (const SpecialEventStateTypeEnum state : SpecialEventStateTypeEnum::Members())
+        if (state->TypeIndex == type)
+            return state;
+    return SpecialEventStateTypeEnum::Main;
 }
 
 void SpecialEventMenuState::OnExitState() {
     enterRoutine.Stop();
+    StopStateMachine();
+    specialEventStateController = nullptr;
     Unsubscribe();
-    claimSubscriptions.Clear();
     DepopulateHeaderBar();
     if (specialEventVisualizer) {
         specialEventVisualizer->Depopulate();
         specialEventVisualizer->Dispose();
     }
     specialEventVisualizer = nullptr;
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->Dispose();
-    rewardPopupVisualizer = nullptr;
     for (PopupVisualizerCore* popups : std::initializer_list<PopupVisualizerCore*>{
              foodMenuSelectionPopupVisualizer.Get(), cookingResultPopupVisualizer.Get()})
         if (popups)
             popups->Dispose();
     foodMenuSelectionPopupVisualizer = nullptr;
     cookingResultPopupVisualizer = nullptr;
-    mealTaskId.clear();
     IsNotReadyToShowClaimedRewards = false;
     IsNotShowClaimingRewardLoadingCircle = false;
     if (loadingVisualizer) {
@@ -159,7 +169,6 @@ void SpecialEventMenuState::OnExitState() {
     selectedSpecialEventIdFromNavigation.clear();
     isFromNavigation = false;
     isStateEntering = false;
-    subState = SpecialEventSubState::Main;
     BaseMenuState::OnExitState();
 }
 
@@ -167,33 +176,10 @@ void SpecialEventMenuState::Subscribe() {
     subscriptions.Clear();
     subscriptions.Add(specialEventVisualizer->EventCloseButtonClicked, this,
                       &SpecialEventMenuState::OnCloseButtonClicked);
-    subscriptions.Add(specialEventVisualizer->EventBannerButtonClicked, this,
-                      &SpecialEventMenuState::OnBannerButtonClicked);
-    subscriptions.Add(specialEventVisualizer->EventTaskClaimButtonClicked, this,
-                      &SpecialEventMenuState::OnTaskClaimButtonClicked);
-    subscriptions.Add(specialEventVisualizer->EventTaskShortcutButtonClicked, this,
-                      &SpecialEventMenuState::OnTaskShortcutButtonClicked);
-    subscriptions.Add(specialEventVisualizer->EventMainButtonClicked, this,
-                      &SpecialEventMenuState::OnMainButtonClicked);
-    subscriptions.Add(specialEventVisualizer->EventTabClicked, this, [this](const std::string& eventId) {
-        if (!isStateEntering && subState == SpecialEventSubState::Main && eventId != currentSelectedEventId)
-            SetCurrentSelectedEvent(eventId);
-    });
-    subscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this, &SpecialEventMenuState::OnRewardPopupClosed);
-    subscriptions.Add(rewardPopupVisualizer->EventShowRewardsFailed, this,
-                      [this](const UIRewardItemModels&) { OnRewardPopupClosed(); });
     subscriptions.Add(foodMenuSelectionPopupVisualizer->EventFoodCardClicked, this,
                       &SpecialEventMenuState::OnFoodCardClicked);
     subscriptions.Add(cookingResultPopupVisualizer->EventCloseButtonClicked, this,
                       &SpecialEventMenuState::OnCookingResultClosed);
-    subscriptions.Add(rewardPopupVisualizer->EventShowUnlockedCharacterStarted, this, [this] {
-        if (specialEventVisualizer)
-            specialEventVisualizer->Hide();
-    });
-    subscriptions.Add(rewardPopupVisualizer->EventShowUnlockedCharacterCompleted, this, [this] {
-        if (specialEventVisualizer)
-            specialEventVisualizer->Show();
-    });
     if (specialEventManager) {
         subscriptions.Add(specialEventManager->EventGetSpecialEventSuccess, this,
                           &SpecialEventMenuState::OnGetSpecialEventSuccess);
@@ -412,145 +398,23 @@ void SpecialEventMenuState::DepopulateHeaderBar() {
     headerBarVisualizer->DisableHeaderBar();
 }
 
-// ---- Claims
+// ---- The claim machine's hooks
 
-void SpecialEventMenuState::EnterMain() {
-    subState = SpecialEventSubState::Main;
-    ClaimedRewards.reset();
-    VerifyAutoClaimable();
-}
-
-void SpecialEventMenuState::VerifyAutoClaimable() {
-    if (!autoClaimableSpecialEvents)
-        return;
-    // Before the beginner tasks' tutorial the rewards wait; the close button must not wait with them.
-    if (!IsPassBeginnerTaskTutorial()) {
-        autoClaimableSpecialEvents->clear();
-        return;
-    }
-    while (!autoClaimableSpecialEvents->empty()) {
-        if (std::ranges::find(*autoClaimableSpecialEvents, currentSelectedSpecialEventId) !=
-            autoClaimableSpecialEvents->end()) {
-            RemoveAutoClaim(currentSelectedSpecialEventId);
-            CreateClaimSpecialEventParam("", SpecialEventClaimType::ClaimReward, 1, 0);
-            SendClaim();
-            return;
-        }
-        const std::string next = autoClaimableSpecialEvents->front();
-        SetCurrentSelectedSpecialEvent(next);
-        if (currentSelectedSpecialEventId != next)
-            RemoveAutoClaim(next);
-    }
-}
-
-void SpecialEventMenuState::SendClaim() {
-    if (subState != SpecialEventSubState::Main)
-        return;
-    subState = SpecialEventSubState::Request;
-    ClaimedRewards.reset();
-    if (loadingVisualizer && !IsNotShowClaimingRewardLoadingCircle)
-        loadingVisualizer->EnableLoadingCircleScreen();
-    claimSubscriptions.Clear();
-    const ClaimSpecialEventParam param = ClaimParam;
-    if (param.ClaimType == SpecialEventClaimType::ClaimRewardByConsumableItemId) {
-        if (!inventoryManager) {
-            OnClaimFailed();
-            return;
-        }
-        claimSubscriptions.Add(inventoryManager->EventConsumableItemClaimed, this,
-                               [this](bool isSuccess, const Shared<ClaimRewardModel>& reward) {
-                                   if (isSuccess && reward)
-                                       OnClaimSucceeded(reward->Rewards);
-                                   else
-                                       OnClaimFailed();
-                               });
-        inventoryManager->ClaimConsumableItem(param.Id, param.Index, param.Amount);
-        return;
-    }
-    if (!specialEventManager) {
-        OnClaimFailed();
-        return;
-    }
-    claimSubscriptions.Add(
-        specialEventManager->EventClaimRewardSuccess, this,
-        [this](const Shared<ClaimRewardModel>& reward) { OnClaimSucceeded(reward ? reward->Rewards : RewardList{}); });
-    claimSubscriptions.Add(specialEventManager->EventClaimRewardFailed, this, &SpecialEventMenuState::OnClaimFailed);
-    if (param.ClaimType == SpecialEventClaimType::ClaimRewardByEvent)
-        specialEventManager->ClaimRewardByEvent(param.SpecialEventId, {param.EventId});
-    else
-        specialEventManager->ClaimReward(param.SpecialEventId, param.EventId, param.Id);
-}
-
-void SpecialEventMenuState::OnClaimSucceeded(const RewardList& rewards) {
-    claimSubscriptions.Clear();
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingCircleScreen();
-    SetClaimedReward(rewards);
-    subState = SpecialEventSubState::Result;
-    RefreshCurrentContent();
-    // A meal's rewards wait until its cooking result has been closed.
-    if (!IsNotReadyToShowClaimedRewards)
-        ShowClaimedRewards();
-}
-
-void SpecialEventMenuState::ShowClaimedRewards() {
-    if (!ClaimedRewards || ClaimedRewards->empty() || !rewardPopupVisualizer) {
-        LOG.Error("ShowReward : Unable to show reward since it's null");
-        EnterMain();
-        return;
-    }
-    rewardPopupVisualizer->ShowRewards(*ClaimedRewards, false);
+Shared<SpecialEventData> SpecialEventMenuState::CurrentSelectedSpecialEventData() const {
+    return gameDataManager && !currentSelectedSpecialEventId.empty()
+               ? gameDataManager->TryGetSpecialEventData(currentSelectedSpecialEventId)
+               : nullptr;
 }
 
 void SpecialEventMenuState::OnClaimFailed() {
-    claimSubscriptions.Clear();
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingCircleScreen();
     IsNotShowClaimingRewardLoadingCircle = false;
-    LOG.Error("OnClaimFailed : Failed to claim special event from network");
-    ShowError(ErrorCodes::SpecialEvent::CLAIM_SPECIAL_EVENT_EXCEPTION);
     RefreshCurrentContent();
-    EnterMain();
 }
 
-void SpecialEventMenuState::OnRewardPopupClosed() {
-    if (subState == SpecialEventSubState::Result)
-        EnterMain();
-}
-
-// ---- Taps
-
-void SpecialEventMenuState::OnCloseButtonClicked() {
-    if (!autoClaimableSpecialEvents || !autoClaimableSpecialEvents->empty() || subState != SpecialEventSubState::Main)
-        return;
-    if (HasNavigationBackData()) {
-        NavigateBack();
-        return;
-    }
-    GoToMainMenu();
-}
-
-void SpecialEventMenuState::OnBannerButtonClicked(const std::string& specialEventId) {
-    if (isStateEntering || subState != SpecialEventSubState::Main || specialEventId == currentSelectedSpecialEventId)
-        return;
-    SetCurrentSelectedSpecialEvent(specialEventId);
-}
-
-void SpecialEventMenuState::OnTaskClaimButtonClicked(const std::string& taskId) {
-    if (isStateEntering || subState != SpecialEventSubState::Main)
-        return;
-    if (TryOpenMeal(taskId))
-        return;
-    CreateClaimSpecialEventParam(taskId, SpecialEventClaimType::ClaimReward, 1, 0);
-    SendClaim();
-}
-
-// The first task of the meal event, by its sort order, is lunch and the second dinner.
-bool SpecialEventMenuState::TryOpenMeal(const std::string& taskId) {
-    const Shared<SpecialEventData> data =
-        gameDataManager ? gameDataManager->TryGetSpecialEventData(currentSelectedSpecialEventId) : nullptr;
-    if (!data || data->PageId != DAILY_ANIMA_POWER_PAGE_ID || !foodMenuSelectionPopupVisualizer)
-        return false;
+std::optional<DailyAnimaPowerMealType> SpecialEventMenuState::TryGetMealType(const std::string& taskId) const {
+    const Shared<SpecialEventData> data = CurrentSelectedSpecialEventData();
+    if (!data || data->PageId != DAILY_ANIMA_POWER_PAGE_ID)
+        return std::nullopt;
     std::vector<Shared<TasksObjectiveData>> meals;
     for (const auto& [id, task] : gameDataManager->FindAllTasksObjectiveData(currentSelectedEventId))
         if (task)
@@ -558,25 +422,15 @@ bool SpecialEventMenuState::TryOpenMeal(const std::string& taskId) {
     std::ranges::stable_sort(meals, {}, [](const Shared<TasksObjectiveData>& task) { return task->SortOrder; });
     const auto meal = std::ranges::find_if(meals, [&](const auto& task) { return task->Id == taskId; });
     const int position = int(meal - meals.begin());
-    if (position >= DailyAnimaPowerManager::MEAL_COUNT)
-        return false;
-    const DailyAnimaPowerMealType mealType =
-        position == 0 ? DailyAnimaPowerMealType::Lunch : DailyAnimaPowerMealType::Dinner;
-    if (!foodMenuSelectionPopupVisualizer->ShowPopup(mealType))
-        return false;
-    mealTaskId = taskId;
-    specialEventVisualizer->SetContentVisible(false);
-    return true;
+    if (position >= DailyAnimaPowerManager::MEAL_COUNT || position >= Count(meals))
+        return std::nullopt;
+    return position == 0 ? DailyAnimaPowerMealType::Lunch : DailyAnimaPowerMealType::Dinner;
 }
 
-void SpecialEventMenuState::OnFoodCardClicked(const std::string& foodId) {
-    SetIsNotReadyToShowClaimedRewards(cookingResultPopupVisualizer && cookingResultPopupVisualizer->ShowPopup(foodId));
-    SetIsNotShowClaimingRewardLoadingCircle(IsNotReadyToShowClaimedRewards);
-    if (!IsNotReadyToShowClaimedRewards && specialEventVisualizer)
-        specialEventVisualizer->SetContentVisible(true);
-    // The food is only shown; the claim names the meal's task.
-    CreateClaimSpecialEventParam(mealTaskId, SpecialEventClaimType::ClaimReward, 1, 0);
-    SendClaim();
+// The claim machine's food handler runs after this one, and opens the cooking result.
+void SpecialEventMenuState::OnFoodCardClicked(const std::string&) {
+    SetIsNotReadyToShowClaimedRewards(true);
+    SetIsNotShowClaimingRewardLoadingCircle(true);
 }
 
 void SpecialEventMenuState::OnCookingResultClosed() {
@@ -584,41 +438,25 @@ void SpecialEventMenuState::OnCookingResultClosed() {
         specialEventVisualizer->SetContentVisible(true);
     SetIsNotReadyToShowClaimedRewards(false);
     SetIsNotShowClaimingRewardLoadingCircle(false);
-    mealTaskId.clear();
-    if (subState == SpecialEventSubState::Result)
-        ShowClaimedRewards();
-    else if (subState == SpecialEventSubState::Request && loadingVisualizer)
+    // The answer has not come yet: the circle shows until it does.
+    if (CurrentSubState() == SpecialEventStateTypeEnum::Request && loadingVisualizer)
         loadingVisualizer->EnableLoadingCircleScreen();
 }
 
-void SpecialEventMenuState::OnTaskShortcutButtonClicked(const std::string& taskId) {
-    if (isStateEntering || subState != SpecialEventSubState::Main)
-        return;
-    TasksHelper::NavigateTask(taskId);
-}
+// ---- Taps
 
-void SpecialEventMenuState::OnMainButtonClicked(SpecialEventMainAction action) {
-    if (isStateEntering || subState != SpecialEventSubState::Main)
+void SpecialEventMenuState::OnCloseButtonClicked() {
+    // The automatic claims hold the screen while they run; before the beginner tasks' tutorial they wait, and the
+    // close button with them would hold the player for ever.
+    const bool isAutoClaiming =
+        !autoClaimableSpecialEvents || (!autoClaimableSpecialEvents->empty() && IsPassBeginnerTaskTutorial());
+    if (isStateEntering || isAutoClaiming || CurrentSubState() != SpecialEventStateTypeEnum::Main)
         return;
-    const Shared<SpecialEventData> data =
-        gameDataManager ? gameDataManager->TryGetSpecialEventData(currentSelectedSpecialEventId) : nullptr;
-    switch (action) {
-    case SpecialEventMainAction::ClaimAll:
-        CreateClaimSpecialEventParam("", SpecialEventClaimType::ClaimRewardByEvent, 1, 0);
-        break;
-    case SpecialEventMainAction::ClaimLogin:
-        CreateClaimSpecialEventParam("", SpecialEventClaimType::ClaimReward, 1, 0);
-        break;
-    case SpecialEventMainAction::ClaimConsumableItem:
-        if (!data || data->RewardClaimConsumableItemId.empty())
-            return;
-        CreateClaimSpecialEventParam(data->RewardClaimConsumableItemId,
-                                     SpecialEventClaimType::ClaimRewardByConsumableItemId,
-                                     SpecialEventUIModelConverter::CONSUMABLE_ITEM_USAGE_AMOUNT, 0);
-        break;
-    case SpecialEventMainAction::None: return;
+    if (HasNavigationBackData()) {
+        NavigateBack();
+        return;
     }
-    SendClaim();
+    GoToMainMenu();
 }
 
 // ---- Fetches and pushes

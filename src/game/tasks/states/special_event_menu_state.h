@@ -5,6 +5,7 @@
 #include "game/backend/models/special_event_models.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/lobby/states/base_menu_state.h"
+#include "game/tasks/states/special_event_sub_states.h"
 
 namespace pellinor {
 
@@ -15,10 +16,11 @@ class HeaderBarVisualizer;
 class InventoryManager;
 class RewardPopupVisualizer;
 class SpecialEventManager;
+class SpecialEventStateController;
 class SpecialEventVisualizer;
 class SubscriptionManager;
 class TasksManager;
-enum class SpecialEventMainAction;
+enum class DailyAnimaPowerMealType;
 struct ClaimRewardModel;
 struct SpecialEventData;
 
@@ -34,12 +36,10 @@ struct ClaimSpecialEventParam {
     int Amount = 1;
 };
 
-/// Where a claim stands: prepared from the screen, sent and awaited, or its rewards on show.
-enum class SpecialEventSubState { Main = 0, Request = 1, Result = 2 };
-
 /// The special events screen of the lobby: a side bar of the player's running events and the content of the one
-/// selected. It fetches the events, login calendars and tasks on every entry, picks the event to open on, claims the
-/// automatic rewards one after another and sends each claim the player taps, showing what it paid.
+/// selected. It fetches the events, login calendars and tasks on every entry, picks the event to open on and then
+/// hands the taps to its claim machine, which claims the automatic rewards one after another and sends each claim the
+/// player taps, showing what it paid.
 class SpecialEventMenuState : public BaseMenuState, public IStateTraversal {
 public:
     static constexpr std::string_view STATE_NAME = "SpecialEventMenuState";
@@ -72,15 +72,34 @@ public:
     /// The first phase of a task event that is open or still has rewards to claim; for any other, its first id.
     std::string GetCurrentDefaultEventId(const std::vector<std::string>& eventIds) const;
 
+    /// Draws the selected event again: its content, the side bar's dots and the header bar.
+    void RefreshCurrentContent();
+    /// The meal of the meal event's task, while that event is shown: its first task by sort order is lunch, the second
+    /// dinner.
+    [[nodiscard]] std::optional<DailyAnimaPowerMealType> TryGetMealType(const std::string& taskId) const;
+    /// A failed claim leaves the meal's flags cleared and the content drawn as the sandbox keeps it.
+    void OnClaimFailed();
+
+    [[nodiscard]] Shared<SpecialEventData> CurrentSelectedSpecialEventData() const;
     const std::string& CurrentSelectedSpecialEventId() const { return currentSelectedSpecialEventId; }
     const std::string& CurrentSelectedEventId() const { return currentSelectedEventId; }
     const std::optional<std::vector<std::string>>& AutoClaimableSpecialEvents() const {
         return autoClaimableSpecialEvents;
     }
-    SpecialEventSubState CurrentSubState() const { return subState; }
+    /// Main until the claim machine starts.
+    SpecialEventStateTypeEnum CurrentSubState() const;
     bool IsEntering() const { return isStateEntering; }
     const std::vector<Shared<SpecialEventData>>& SortedSpecialEvents() const { return sortedSpecialEventList; }
     const Owned<pellinor::SpecialEventVisualizer>& SpecialEventVisualizer() const { return specialEventVisualizer; }
+    const Owned<APLoginFoodMenuSelectionPopupVisualizer>& FoodMenuSelectionPopupVisualizer() const {
+        return foodMenuSelectionPopupVisualizer;
+    }
+    const Owned<APLoginCookingResultPopupVisualizer>& CookingResultPopupVisualizer() const {
+        return cookingResultPopupVisualizer;
+    }
+    const Owned<SpecialEventStateController>& GetSpecialEventStateController() const {
+        return specialEventStateController;
+    }
 
     ClaimSpecialEventParam ClaimParam;
     std::optional<RewardList> ClaimedRewards;
@@ -98,29 +117,16 @@ private:
     void Unsubscribe();
     void UpdateAutoClaimableSpecialEvent();
     void SelectDefaultSpecialEvent();
-    void RefreshCurrentContent();
     void PopulateHeaderBar();
     void DepopulateHeaderBar();
     void GoToMainMenu();
     void ShowError(const char* code);
 
-    // The claim's three steps.
-    void EnterMain();
-    void VerifyAutoClaimable();
-    void SendClaim();
-    void OnClaimSucceeded(const RewardList& rewards);
-    void OnClaimFailed();
-    void OnRewardPopupClosed();
-    void ShowClaimedRewards();
-    bool TryOpenMeal(const std::string& taskId);
+    void StartStateMachine();
+    void StopStateMachine();
     void OnFoodCardClicked(const std::string& foodId);
     void OnCookingResultClosed();
-
     void OnCloseButtonClicked();
-    void OnBannerButtonClicked(const std::string& specialEventId);
-    void OnTaskClaimButtonClicked(const std::string& taskId);
-    void OnTaskShortcutButtonClicked(const std::string& taskId);
-    void OnMainButtonClicked(SpecialEventMainAction action);
     void OnGetSpecialEventSuccess(const SpecialEventTable& table);
     void OnGetSpecialEventFailed();
     void OnGetEventLoginFailed();
@@ -135,12 +141,10 @@ private:
     Ref<InventoryManager> inventoryManager;
     Ref<HeaderBarVisualizer> headerBarVisualizer;
     Owned<pellinor::SpecialEventVisualizer> specialEventVisualizer;
-    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<APLoginFoodMenuSelectionPopupVisualizer> foodMenuSelectionPopupVisualizer;
     Owned<APLoginCookingResultPopupVisualizer> cookingResultPopupVisualizer;
-    std::string mealTaskId;
+    Owned<SpecialEventStateController> specialEventStateController;
     Subscriptions subscriptions;
-    Subscriptions claimSubscriptions;
     RoutineSlot enterRoutine;
     Guid preloadedAtlasId;
     std::string currentSelectedSpecialEventId;
@@ -149,7 +153,6 @@ private:
     std::string selectedSpecialEventIdFromNavigation;
     std::optional<SpecialEventTable> specialEventLookup;
     std::vector<Shared<SpecialEventData>> sortedSpecialEventList;
-    SpecialEventSubState subState = SpecialEventSubState::Main;
     bool isFromNavigation = false;
     bool isStateEntering = false;
     bool isAtlasPreloaded = false;
