@@ -19,15 +19,18 @@ constexpr std::string_view LEGEND_RATE_GROUP = "legen_rate";
 /// Beyond this a campaign counts as always open.
 constexpr int LONG_REMAINING_DAYS = 365;
 
-std::string RemainingTimeText(const LootBoxCampaignAdditionalData& data, const std::string& campaignId) {
+void SetRemainingTime(UIRecruitmentMainBannerModel& model, const LootBoxCampaignAdditionalData& data,
+                      const std::string& campaignId) {
     const TimeSpan* remaining = data.RemainingTimeByCampaignId.TryGet(campaignId);
     if (!remaining)
-        return {};
-    if (remaining->Days() > LONG_REMAINING_DAYS)
-        return LocalizationHelper::GetLocalizedString("recruitment/banner/long-remaining-time");
-    return LocalizationHelper::GetLocalizedString(
-        "recruitment/banner/remaining-time", std::vector<std::string>{std::to_string(std::max(remaining->Days(), 0)),
-                                                                      std::to_string(std::max(remaining->Hours(), 0))});
+        return;
+    if (remaining->Days() > LONG_REMAINING_DAYS) {
+        model.RemainingTimeKey = "recruitment/banner/long-remaining-time";
+        return;
+    }
+    model.RemainingTimeKey = "recruitment/banner/remaining-time";
+    model.RemainingTimeParams = {std::to_string(std::max(remaining->Days(), 0)),
+                                 std::to_string(std::max(remaining->Hours(), 0))};
 }
 
 bool IsAffordable(const LootBoxPriceData& price) {
@@ -152,9 +155,9 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
                                        .BackgroundSprite = data.MainBannerBGSprite,
                                        .CharacterAtlas = data.MainBannerAtlas,
                                        .CharacterSprite = data.MainBannerSprite,
-                                       .RemainingTimeText = RemainingTimeText(additionalData, data.ID),
                                        .IsChangeCadetShown = !data.FeatureRewards.empty(),
                                        .IsDetailShown = true};
+    SetRemainingTime(model, additionalData, data.ID);
     const Ref<GameController> game = SharedContext::Get<GameController>();
     const LootBoxController* loot = game ? game->GetRecruitmentManager().Get() : nullptr;
     const bool isUnlocked = !loot || loot->IsCampaignUnlockByCondition(data);

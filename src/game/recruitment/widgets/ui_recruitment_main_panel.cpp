@@ -160,8 +160,9 @@ void UIRecruitmentMainPanel::SelectBanner(int bannerIndex, const UIRecruitmentMa
     LocalizationHelper::SetLocalizedText(descriptionText, model.DescriptionKey);
     spriteLoader.LoadSprite(backgroundImage, model.BackgroundAtlas, model.BackgroundSprite);
     spriteLoader.LoadSprite(characterImage, model.CharacterAtlas, model.CharacterSprite);
-    remainingTimeText->SetText(model.RemainingTimeText);
-    remainingTimeGroup->SetActive(!model.RemainingTimeText.empty());
+    if (!model.RemainingTimeKey.empty())
+        LocalizationHelper::SetLocalizedText(remainingTimeText, model.RemainingTimeKey, model.RemainingTimeParams);
+    remainingTimeGroup->SetActive(!model.RemainingTimeKey.empty());
     guaranteeGroup->SetActive(model.GuaranteeRemaining.has_value());
     if (model.GuaranteeRemaining)
         guaranteeCountText->SetText(std::to_string(*model.GuaranteeRemaining));

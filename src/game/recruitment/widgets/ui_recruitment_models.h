@@ -43,8 +43,9 @@ struct UIRecruitmentMainBannerModel {
     std::string BackgroundSprite;
     std::string CharacterAtlas;
     std::string CharacterSprite;
-    /// Already localised; empty hides the line.
-    std::string RemainingTimeText;
+    /// The remaining-time line, localised by the label so that it follows the language; an empty key hides it.
+    std::string RemainingTimeKey;
+    std::vector<std::string> RemainingTimeParams;
     /// Draws left before the guarantee; none hides the line.
     std::optional<int> GuaranteeRemaining;
     /// The name key of the chosen featured cadet; empty when none is chosen.

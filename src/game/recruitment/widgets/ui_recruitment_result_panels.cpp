@@ -45,10 +45,16 @@ void UIRecruitmentResultCard::Describe(Fields& fields) {
     fields("iconImage", iconImage);
     fields("rarityFrame", rarityFrame);
     fields("nameText", nameText);
-    fields("rarityText", rarityText);
+    fields("rarityStars", rarityStars);
     fields("newBadge", newBadge);
     fields("shardGroup", shardGroup);
     fields("shardText", shardText);
+}
+
+void UIRecruitmentResultCard::Dispose() {
+    spriteLoader.Dispose();
+    if (rarityStars)
+        rarityStars->Dispose();
 }
 
 void UIRecruitmentResultCard::Populate(const UIRecruitmentResultCharacterModel& model) {
@@ -56,7 +62,7 @@ void UIRecruitmentResultCard::Populate(const UIRecruitmentResultCharacterModel& 
     spriteLoader.LoadSprite(iconImage, model.IconAtlas, model.IconSprite);
     rarityFrame->SetColor(Color::TryParseHtml(model.RarityColour).value_or(Color::WHITE));
     LocalizationHelper::SetLocalizedText(nameText, model.NameKey);
-    rarityText->SetText(std::string(static_cast<size_t>(std::max(model.RarityTier, 0)), '*'));
+    rarityStars->SetRarity(model.RarityTier, model.RarityStarIcon);
     newBadge->SetActive(model.IsNew);
     shardGroup->SetActive(model.ShardAmount > 0);
     if (model.ShardAmount > 0)

@@ -2,6 +2,7 @@
 
 #include "game/recruitment/widgets/ui_recruitment_models.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/widgets/rarity_stars.h"
 
 namespace pellinor {
 
@@ -35,7 +36,8 @@ private:
 class UIRecruitmentResultCard : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Dispose() { spriteLoader.Dispose(); }
+    void Init() { rarityStars->Init(); }
+    void Dispose();
     void Populate(const UIRecruitmentResultCharacterModel& model);
     void Depopulate() { spriteLoader.UnloadAll(); }
     const std::string& CharacterId() const { return characterId; }
@@ -44,7 +46,7 @@ private:
     Ref<Image> iconImage;
     Ref<Image> rarityFrame;
     Ref<Text> nameText;
-    Ref<Text> rarityText;
+    Ref<UIRarityStarGroup> rarityStars;
     Ref<SceneObject> newBadge;
     Ref<SceneObject> shardGroup;
     Ref<Text> shardText;
