@@ -21,6 +21,14 @@ constexpr char GAMEPLAY_MODE_KEY[] = "gameplayMode";
 
 } // namespace
 
+std::optional<std::string> OperationActStepCore::SavedActID(GameplayProgressionManager* progression,
+                                                            GameplayModeEnum mode, bool isInitial) {
+    if (!isInitial || !progression)
+        return std::nullopt;
+    const Shared<BasePlayerPrefsGameModeData> saved = progression->GetPlayerPrefsModeProgression(mode);
+    return saved && saved->CurrentActID ? *saved->CurrentActID : std::string();
+}
+
 // A way back that was stored names the chapter as text; one made in this run holds the value itself.
 OperationActStepCore::SavedNavigation
 OperationActStepCore::ReadSaveNavigationData(const AdditionalDataContainer& additionalData) {

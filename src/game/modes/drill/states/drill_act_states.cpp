@@ -99,10 +99,8 @@ void TacticalDrillActSelectionState::OnEnterState() {
 }
 
 Shared<TacticalDrillModeChapterData> TacticalDrillActSelectionState::FindChapter(GameplayModeEnum mode) const {
-    for (const Shared<TacticalDrillModeChapterData>& chapter : modeDataList)
-        if (chapter->TacticalDrillChapter == mode.Value())
-            return chapter;
-    return nullptr;
+    return OperationActStepCore::FindChapter(
+        modeDataList, mode, [](const TacticalDrillModeChapterData& chapter) { return chapter.TacticalDrillChapter; });
 }
 
 Routine TacticalDrillActSelectionState::EnterStateRoutine() {
@@ -147,34 +145,23 @@ void TacticalDrillActSelectionState::SetupTacticalDrillData(const TacticalDrillM
     currentModeOrder = chapter.Order;
     actDataList = gameDataManager->GetSortedTacticalDrillActDataByChapterID(
         GameplayModeEnum::FromString(chapter.TacticalDrillChapter));
-    if (targetAct) {
-        CurrentActData = targetAct;
-        return;
-    }
     const Ref<OperationTacticalDrillState> owner = ParentState();
-    if (isUseCachedAct && owner) {
-        CurrentActData = gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID());
-        return;
-    }
-    CurrentActData = actDataList.empty() ? nullptr : actDataList.front();
-    if (isInitial && gameplayProgressionManager) {
-        const Shared<BasePlayerPrefsGameModeData> saved =
-            gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
-        if (!saved || !saved->CurrentActID || saved->CurrentActID->empty())
-            return;
-        const Shared<TacticalDrillActData> savedAct =
-            gameDataManager->TryGetTacticalDrillActDataByID(*saved->CurrentActID);
-        if (savedAct && !IsActLocked(*savedAct)) {
-            CurrentActData = savedAct;
-            return;
-        }
-    }
-    // The last act of the leading run of played acts.
-    for (const Shared<TacticalDrillActData>& act : actDataList) {
-        if (!playerProgression || !playerProgression->TryGetActProgression(GameProgressionEnum::Training, act->ID))
-            break;
-        CurrentActData = act;
-    }
+    CurrentActData = OperationActStepCore::ChooseAct<TacticalDrillActData>({
+        .Acts = actDataList,
+        .Target = targetAct,
+        .Cached = isUseCachedAct && owner
+                      ? std::optional(gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID()))
+                      : std::nullopt,
+        .SavedActID =
+            OperationActStepCore::SavedActID(gameplayProgressionManager.Get(), currentGameplayMode, isInitial),
+        .FindAct = [this](const std::string& id) { return gameDataManager->TryGetTacticalDrillActDataByID(id); },
+        .IsLocked = [this](const TacticalDrillActData& act) { return IsActLocked(act); },
+        .IsPlayed =
+            [this](const TacticalDrillActData& act) {
+                return playerProgression &&
+                       playerProgression->TryGetActProgression(GameProgressionEnum::Training, act.ID) != nullptr;
+            },
+    });
 }
 
 void TacticalDrillActSelectionState::SetTacticalDrillData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
@@ -206,17 +193,9 @@ void TacticalDrillActSelectionState::SubscribeEvents() {
                                                             &TacticalDrillActSelectionState::OnMainMenuButtonClicked);
     }
     if (tacticalDrillVisualizer) {
-        TacticalDrillVisualizer& view = *tacticalDrillVisualizer;
-        view.EventNextModeButtonClicked.Add(this, &TacticalDrillActSelectionState::OnNextModeButtonClicked);
-        view.EventPreviousModeButtonClicked.Add(this, &TacticalDrillActSelectionState::OnPreviousModeButtonClicked);
-        view.EventTacticalDrillCurrencyButtonClicked.Add(this, &TacticalDrillActSelectionState::ShowTicketPurchase);
-        view.EventActSelected.Add(this, &TacticalDrillActSelectionState::OnActSelected);
-        view.EventEnterActButtonClicked.Add(this, &TacticalDrillActSelectionState::OnEnterActButtonClicked);
-        view.EventSweepButtonClicked.Add(this, &TacticalDrillActSelectionState::OnSweepButtonClicked);
-        view.EventDecreaseSweepPointerDown.Add(this, &TacticalDrillActSelectionState::OnDecreaseSweepPointerDown);
-        view.EventDecreaseSweepPointerUp.Add(this, &TacticalDrillActSelectionState::OnDecreaseSweepPointerUp);
-        view.EventIncreaseSweepPointerDown.Add(this, &TacticalDrillActSelectionState::OnIncreaseSweepPointerDown);
-        view.EventIncreaseSweepPointerUp.Add(this, &TacticalDrillActSelectionState::OnIncreaseSweepPointerUp);
+        tacticalDrillVisualizer->EventTacticalDrillCurrencyButtonClicked.Add(
+            this, &TacticalDrillActSelectionState::ShowTicketPurchase);
+        OperationActStepCore::SubscribeActPage(this, *tacticalDrillVisualizer);
     }
     if (DrillsTicketManager)
         DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(
@@ -242,14 +221,8 @@ void TacticalDrillActSelectionState::UnsubscribeEvents() {
         headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
     }
     if (tacticalDrillVisualizer) {
-        TacticalDrillVisualizer& view = *tacticalDrillVisualizer;
-        for (EventBase* event :
-             std::initializer_list<EventBase*>{&view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
-                                               &view.EventTacticalDrillCurrencyButtonClicked, &view.EventActSelected,
-                                               &view.EventEnterActButtonClicked, &view.EventSweepButtonClicked,
-                                               &view.EventDecreaseSweepPointerDown, &view.EventDecreaseSweepPointerUp,
-                                               &view.EventIncreaseSweepPointerDown, &view.EventIncreaseSweepPointerUp})
-            event->Remove(this);
+        tacticalDrillVisualizer->EventTacticalDrillCurrencyButtonClicked.Remove(this);
+        OperationActStepCore::UnsubscribeActPage(this, *tacticalDrillVisualizer);
     }
     if (DrillsTicketManager)
         DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
@@ -265,10 +238,7 @@ void TacticalDrillActSelectionState::UnsubscribeEvents() {
 
 void TacticalDrillActSelectionState::ChangeMode(int order) {
     currentModeOrder = order;
-    Shared<TacticalDrillModeChapterData> chapter;
-    for (const Shared<TacticalDrillModeChapterData>& candidate : modeDataList)
-        if (candidate->Order == order)
-            chapter = candidate;
+    const Shared<TacticalDrillModeChapterData> chapter = OperationActStepCore::FindByOrder(modeDataList, order);
     if (!chapter)
         return;
     currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
@@ -287,10 +257,7 @@ void TacticalDrillActSelectionState::OnPreviousModeButtonClicked() {
 void TacticalDrillActSelectionState::OnActSelected(std::string actID) {
     if (CurrentActData && CurrentActData->ID == actID)
         return;
-    Shared<TacticalDrillActData> act;
-    for (const Shared<TacticalDrillActData>& candidate : actDataList)
-        if (candidate->ID == actID)
-            act = candidate;
+    const Shared<TacticalDrillActData> act = OperationActStepCore::FindById(actDataList, actID);
     if (!act)
         return;
     if (IsActLocked(*act)) {

@@ -90,10 +90,8 @@ void GauntletActSelectionState::OnEnterState() {
 }
 
 Shared<TacticalDrillModeChapterData> GauntletActSelectionState::FindChapter(GameplayModeEnum mode) const {
-    for (const Shared<TacticalDrillModeChapterData>& chapter : modeDataList)
-        if (chapter->TacticalDrillChapter == mode.Value())
-            return chapter;
-    return nullptr;
+    return OperationActStepCore::FindChapter(
+        modeDataList, mode, [](const TacticalDrillModeChapterData& chapter) { return chapter.TacticalDrillChapter; });
 }
 
 Routine GauntletActSelectionState::EnterStateRoutine() {
@@ -135,34 +133,23 @@ void GauntletActSelectionState::SetupGauntletData(const TacticalDrillModeChapter
     currentModeOrder = chapter.Order;
     actDataList = gameDataManager->GetSortedTacticalDrillActDataByChapterID(
         GameplayModeEnum::FromString(chapter.TacticalDrillChapter));
-    if (targetAct) {
-        CurrentActData = targetAct;
-        return;
-    }
     const Ref<OperationGauntletState> owner = ParentState();
-    if (isUseCachedAct && owner) {
-        CurrentActData = gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID());
-        return;
-    }
-    CurrentActData = actDataList.empty() ? nullptr : actDataList.front();
-    if (isInitial && gameplayProgressionManager) {
-        const Shared<BasePlayerPrefsGameModeData> saved =
-            gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
-        if (!saved || !saved->CurrentActID || saved->CurrentActID->empty())
-            return;
-        const Shared<TacticalDrillActData> savedAct =
-            gameDataManager->TryGetTacticalDrillActDataByID(*saved->CurrentActID);
-        if (savedAct && !IsActLocked(*savedAct)) {
-            CurrentActData = savedAct;
-            return;
-        }
-    }
-    // The last act of the leading run of played acts.
-    for (const Shared<TacticalDrillActData>& act : actDataList) {
-        if (!playerProgression || !playerProgression->TryGetActProgression(GameProgressionEnum::Training, act->ID))
-            break;
-        CurrentActData = act;
-    }
+    CurrentActData = OperationActStepCore::ChooseAct<TacticalDrillActData>({
+        .Acts = actDataList,
+        .Target = targetAct,
+        .Cached = isUseCachedAct && owner
+                      ? std::optional(gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID()))
+                      : std::nullopt,
+        .SavedActID =
+            OperationActStepCore::SavedActID(gameplayProgressionManager.Get(), currentGameplayMode, isInitial),
+        .FindAct = [this](const std::string& id) { return gameDataManager->TryGetTacticalDrillActDataByID(id); },
+        .IsLocked = [this](const TacticalDrillActData& act) { return IsActLocked(act); },
+        .IsPlayed =
+            [this](const TacticalDrillActData& act) {
+                return playerProgression &&
+                       playerProgression->TryGetActProgression(GameProgressionEnum::Training, act.ID) != nullptr;
+            },
+    });
 }
 
 void GauntletActSelectionState::SetGauntletData(bool isInitial, bool isUseCachedAct,
@@ -227,10 +214,7 @@ void GauntletActSelectionState::UnsubscribeEvents() {
 
 void GauntletActSelectionState::ChangeMode(int order) {
     currentModeOrder = order;
-    Shared<TacticalDrillModeChapterData> chapter;
-    for (const Shared<TacticalDrillModeChapterData>& candidate : modeDataList)
-        if (candidate->Order == order)
-            chapter = candidate;
+    const Shared<TacticalDrillModeChapterData> chapter = OperationActStepCore::FindByOrder(modeDataList, order);
     if (!chapter)
         return;
     currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
@@ -249,10 +233,7 @@ void GauntletActSelectionState::OnPreviousModeButtonClicked() {
 void GauntletActSelectionState::OnActButtonClicked(std::string actID) {
     if (CurrentActData && CurrentActData->ID == actID)
         return;
-    Shared<TacticalDrillActData> act;
-    for (const Shared<TacticalDrillActData>& candidate : actDataList)
-        if (candidate->ID == actID)
-            act = candidate;
+    const Shared<TacticalDrillActData> act = OperationActStepCore::FindById(actDataList, actID);
     if (!act)
         return;
     if (IsActLocked(*act)) {

@@ -95,10 +95,8 @@ void AnimaHarvestActSelectionState::OnEnterState() {
 }
 
 Shared<AnimaHarvestModeChapterData> AnimaHarvestActSelectionState::FindChapter(GameplayModeEnum mode) const {
-    for (const Shared<AnimaHarvestModeChapterData>& chapter : modeDataList)
-        if (chapter->AnimaHarvestChapter == mode.Value())
-            return chapter;
-    return nullptr;
+    return OperationActStepCore::FindChapter(
+        modeDataList, mode, [](const AnimaHarvestModeChapterData& chapter) { return chapter.AnimaHarvestChapter; });
 }
 
 Routine AnimaHarvestActSelectionState::EnterStateRoutine() {
@@ -141,34 +139,23 @@ void AnimaHarvestActSelectionState::SetupAnimaHarvestData(const AnimaHarvestMode
     currentModeOrder = chapter.Order;
     actDataList = gameDataManager->GetSortedAnimaHarvestActDataByChapterID(
         GameplayModeEnum::FromString(chapter.AnimaHarvestChapter));
-    if (targetAct) {
-        CurrentActData = targetAct;
-        return;
-    }
     const Ref<OperationAnimaHarvestState> owner = ParentState();
-    if (isUseCachedAct && owner) {
-        CurrentActData = gameDataManager->TryGetAnimaHarvestActDataByID(owner->CachedCurrentActID());
-        return;
-    }
-    CurrentActData = actDataList.empty() ? nullptr : actDataList.front();
-    if (isInitial && gameplayProgressionManager) {
-        const Shared<BasePlayerPrefsGameModeData> saved =
-            gameplayProgressionManager->GetPlayerPrefsModeProgression(currentGameplayMode);
-        if (!saved || !saved->CurrentActID || saved->CurrentActID->empty())
-            return;
-        const Shared<AnimaHarvestActData> savedAct =
-            gameDataManager->TryGetAnimaHarvestActDataByID(*saved->CurrentActID);
-        if (savedAct && !IsActLocked(*savedAct)) {
-            CurrentActData = savedAct;
-            return;
-        }
-    }
-    // The last act of the leading run of played acts.
-    for (const Shared<AnimaHarvestActData>& act : actDataList) {
-        if (!playerProgression || !playerProgression->TryGetActProgression(GameProgressionEnum::Harvest, act->ID))
-            break;
-        CurrentActData = act;
-    }
+    CurrentActData = OperationActStepCore::ChooseAct<AnimaHarvestActData>({
+        .Acts = actDataList,
+        .Target = targetAct,
+        .Cached = isUseCachedAct && owner
+                      ? std::optional(gameDataManager->TryGetAnimaHarvestActDataByID(owner->CachedCurrentActID()))
+                      : std::nullopt,
+        .SavedActID =
+            OperationActStepCore::SavedActID(gameplayProgressionManager.Get(), currentGameplayMode, isInitial),
+        .FindAct = [this](const std::string& id) { return gameDataManager->TryGetAnimaHarvestActDataByID(id); },
+        .IsLocked = [this](const AnimaHarvestActData& act) { return IsActLocked(act); },
+        .IsPlayed =
+            [this](const AnimaHarvestActData& act) {
+                return playerProgression &&
+                       playerProgression->TryGetActProgression(GameProgressionEnum::Harvest, act.ID) != nullptr;
+            },
+    });
 }
 
 void AnimaHarvestActSelectionState::SetAnimaHarvestData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
@@ -197,18 +184,8 @@ void AnimaHarvestActSelectionState::SubscribeEvents() {
         headerBarVisualizer->EventMainMenuButtonClicked.Add(this,
                                                             &AnimaHarvestActSelectionState::OnMainMenuButtonClicked);
     }
-    if (animaHarvestVisualizer) {
-        AnimaHarvestVisualizer& view = *animaHarvestVisualizer;
-        view.EventNextModeButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnNextModeButtonClicked);
-        view.EventPreviousModeButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnPreviousModeButtonClicked);
-        view.EventActSelected.Add(this, &AnimaHarvestActSelectionState::OnActSelected);
-        view.EventEnterActButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnEnterActButtonClicked);
-        view.EventSweepButtonClicked.Add(this, &AnimaHarvestActSelectionState::OnSweepButtonClicked);
-        view.EventDecreaseSweepPointerDown.Add(this, &AnimaHarvestActSelectionState::OnDecreaseSweepPointerDown);
-        view.EventDecreaseSweepPointerUp.Add(this, &AnimaHarvestActSelectionState::OnDecreaseSweepPointerUp);
-        view.EventIncreaseSweepPointerDown.Add(this, &AnimaHarvestActSelectionState::OnIncreaseSweepPointerDown);
-        view.EventIncreaseSweepPointerUp.Add(this, &AnimaHarvestActSelectionState::OnIncreaseSweepPointerUp);
-    }
+    if (animaHarvestVisualizer)
+        OperationActStepCore::SubscribeActPage(this, *animaHarvestVisualizer);
     if (staminaManager)
         staminaManager->EventStaminaUpdated.Add(this, [this](const auto&) { OnStaminaUpdated(); });
     if (sweepManager)
@@ -231,15 +208,8 @@ void AnimaHarvestActSelectionState::UnsubscribeEvents() {
         headerBarVisualizer->EventBackButtonClicked.Remove(this);
         headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
     }
-    if (animaHarvestVisualizer) {
-        AnimaHarvestVisualizer& view = *animaHarvestVisualizer;
-        for (EventBase* event :
-             std::initializer_list<EventBase*>{&view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
-                                               &view.EventActSelected, &view.EventEnterActButtonClicked,
-                                               &view.EventDecreaseSweepPointerDown, &view.EventDecreaseSweepPointerUp,
-                                               &view.EventIncreaseSweepPointerDown, &view.EventIncreaseSweepPointerUp})
-            event->Remove(this);
-    }
+    if (animaHarvestVisualizer)
+        OperationActStepCore::UnsubscribeActPage(this, *animaHarvestVisualizer);
     if (staminaManager)
         staminaManager->EventStaminaUpdated.Remove(this);
     if (playerProgression)
@@ -254,10 +224,7 @@ void AnimaHarvestActSelectionState::UnsubscribeEvents() {
 
 void AnimaHarvestActSelectionState::ChangeMode(int order) {
     currentModeOrder = order;
-    Shared<AnimaHarvestModeChapterData> chapter;
-    for (const Shared<AnimaHarvestModeChapterData>& candidate : modeDataList)
-        if (candidate->Order == order)
-            chapter = candidate;
+    const Shared<AnimaHarvestModeChapterData> chapter = OperationActStepCore::FindByOrder(modeDataList, order);
     if (!chapter)
         return;
     currentGameplayMode = GameplayModeEnum::FromString(chapter->AnimaHarvestChapter);
@@ -276,10 +243,7 @@ void AnimaHarvestActSelectionState::OnPreviousModeButtonClicked() {
 void AnimaHarvestActSelectionState::OnActSelected(std::string actID) {
     if (CurrentActData && CurrentActData->ID == actID)
         return;
-    Shared<AnimaHarvestActData> act;
-    for (const Shared<AnimaHarvestActData>& candidate : actDataList)
-        if (candidate->ID == actID)
-            act = candidate;
+    const Shared<AnimaHarvestActData> act = OperationActStepCore::FindById(actDataList, actID);
     if (!act)
         return;
     if (IsActLocked(*act)) {
