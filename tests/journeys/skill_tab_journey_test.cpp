@@ -85,15 +85,23 @@ TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
         const SkillModel skill = ClientSkill(c.type);
         if (c.type == CharacterSkillTypeEnum::Passive) {
             EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillLevelUpButton")) << "not upgraded here";
+            EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/statGroup")) << "the passive skill has no rows";
         } else {
             EXPECT_EQ(TextOf("skillLevel"),
                       skill.IsLocked
                           ? LocalizationHelper::GetLocalizedString("cadet/skill-locked-text")
                           : LocalizationHelper::GetLocalizedString("cadet/level-prefix") + std::to_string(skill.Level));
             EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/skillLevelUpButton"));
+            EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/statGroup"));
         }
         Pictures(std::string("skill-tab-") + c.type.Value());
     }
+    // Every damage or healing action of the flash description becomes a row with its statistic's name.
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Frames(2);
+    ASSERT_FALSE(Page().StatInfoNodes().empty());
+    EXPECT_THAT(TextOf("statList/StatTextNode-rented/statName"),
+                testing::StrCaseEq(LocalizationHelper::GetLocalizedString("cadet/status/atk")));
     if (std::getenv("PELLINOR_PICTURES")) {
         LocalizationHelper::SetLanguage("TH");
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
@@ -137,6 +145,12 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     EXPECT_FALSE(Skills().IsShowSkillInfo());
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup"));
     Pictures("skill-tab-upgrade");
+    // The flash skill's damage row runs from this level's value to the next one's.
+    ASSERT_FALSE(Page().StatInfoNodes().empty());
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/statList/StatTextNode-rented/statNext"));
+    const std::string nowBefore = TextOf("statList/StatTextNode-rented/statNowValue");
+    const std::string nextBefore = TextOf("statList/StatTextNode-rented/statNextValue");
+    EXPECT_NE(nowBefore, nextBefore);
     const auto& [coinText, coins] = *requirements->Currencies.begin();
     EXPECT_EQ(TextOf("price"), std::to_string(coins.RequiredAmount));
     Press("PlayerCharacterSkillPanel/skillLevelUpButton");
@@ -153,6 +167,7 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     EXPECT_EQ(Server().ReadPlayer("/Characters/0/Skills/flash/Level"), std::to_string(levelBefore + 1));
     EXPECT_EQ(TextOf("skillLevel"),
               LocalizationHelper::GetLocalizedString("cadet/level-prefix") + std::to_string(levelBefore + 1));
+    EXPECT_EQ(TextOf("statList/StatTextNode-rented/statNowValue"), nextBefore) << "the rows follow the new level";
     EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - coins.RequiredAmount) << coinText;
     for (const auto& [itemId, material] : requirements->UpgradeMaterials) {
         const int left = material.OwnedAmount - material.RequiredAmount;

@@ -1,7 +1,13 @@
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
 
+#include "game/backend/enums/action_class_enum.h"
+#include "game/data/enums/status_effect_enums.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/skill_data.h"
+#include "game/data/records/status_effect_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -12,6 +18,54 @@ namespace {
 
 std::string L(std::string_view key) {
     return LocalizationHelper::GetLocalizedString(key);
+}
+
+Logger VisualizerLog() {
+    return Logger("{0}| ", "CharacterSkillInfoVisualizer").On(LogChannel::All);
+}
+
+/// What a row shows for one skill action: the statistic's name key, its icon and whether it is a percentage.
+struct SkillActionStatInfo {
+    std::string NameKey;
+    std::string IconName;
+    bool IsPercent = false;
+};
+
+std::optional<SkillActionStatInfo> TryGetUpgradableStatTypeInfo(std::string_view actionId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<SkillActionData> action = gameData ? gameData->TryGetSkillActionDataById(actionId) : nullptr;
+    if (!action) {
+        VisualizerLog().Error("TryGetUpgradableStatTypeInfo: can't find skill action data of ID <{}>.", actionId);
+        return std::nullopt;
+    }
+    if (!action->ActionClass->IsApplyStatusEffectAction) {
+        const bool isPercent = action->ActionClassStats == BonusStatTypeEnum::None ||
+                               action->ActionClassStats->IsMultiplicativeOrPercent();
+        return SkillActionStatInfo{std::string(action->ActionClass->LocalizationKey),
+                                   std::string(action->ActionClass->IconName), isPercent};
+    }
+    const Shared<StatusEffectData> effect = gameData->TryGetStatusEffectData(action->StatusEffectID);
+    if (!effect) {
+        VisualizerLog().Error("TryGetUpgradableStatTypeInfo: can't find status effect data of ID <{}>.",
+                              action->StatusEffectID);
+        return std::nullopt;
+    }
+    const StatusEffectGroupEnum group = effect->StatusEffectGroup;
+    if (group == StatusEffectGroupEnum::StatEffect || group == StatusEffectGroupEnum::FinalStatEffect) {
+        const BonusStatTypeEnum bonus = effect->GetStatsParamType();
+        const CharacterStatTypeEnum stat = bonus->AffectedCharacterStatType;
+        return SkillActionStatInfo{std::string(stat->LocalizationKey), std::string(stat->IconName),
+                                   bonus->IsMultiplicativeOrPercent()};
+    }
+    if (group == StatusEffectGroupEnum::DamageOverTimeEffect)
+        return SkillActionStatInfo{"cadet/status/dot", std::string(CharacterStatTypeEnum::Attack->IconName),
+                                   action->ActionClassStats->IsMultiplicativeOrPercent()};
+    if (group == StatusEffectGroupEnum::CombatUtilityEffect)
+        return SkillActionStatInfo{"cadet/status/time",
+                                   std::string(CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME), false};
+    VisualizerLog().Error("{0}: skill stat info doesn't support status effect type: {1}.",
+                          "TryGetUpgradableStatTypeInfo", group.Value());
+    return std::nullopt;
 }
 
 } // namespace
@@ -25,6 +79,8 @@ void CharacterSkillInfoVisualizer::Init() {
 }
 
 void CharacterSkillInfoVisualizer::Dispose() {
+    if (!playerModeAtlasLoadId.IsEmpty())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(playerModeAtlasLoadId, {}));
     if (uiPlayerCharacterSkillInfoPanel) {
         uiPlayerCharacterSkillInfoPanel->EventSkillButtonPressed.Remove(this);
         uiPlayerCharacterSkillInfoPanel->EventLevelUpButtonPressed.Remove(this);
@@ -66,8 +122,12 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
                 uiLevelUpPopup->Hide();
                 uiLevelUpPopup->EventShowAnimationFinished.Relay(this, EventLevelUpgradePopupShowFinished);
             }));
-    co_await WaitUntil(
-        [this] { return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId); });
+    if (playerModeAtlasLoadId.IsEmpty())
+        playerModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(STATS_ICON_ATLAS_NAME)});
+    co_await WaitUntil([this] {
+        return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId) &&
+               UISimpleAtlasSpriteHelper::IsPreloadedDone(playerModeAtlasLoadId);
+    });
     // The page callbacks may come a frame after the loads report done.
     if (!uiPlayerCharacterSkillInfoPanel || !uiLevelUpPopup)
         co_await NextFrame();
@@ -111,10 +171,65 @@ CharacterSkillInfoVisualizer::CreateUICharacterSkillInfoModel(const CharacterSki
     return result;
 }
 
+std::vector<UICharacterSkillStatInfoModel>
+CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string_view descriptionLocalizationKey,
+                                                                     int currentLevel, int nextLevel, bool isMaxLevel) {
+    const std::string text = L(descriptionLocalizationKey);
+    const std::optional<std::vector<std::string>> actionIds =
+        CharacterSkillLocalizationHelper::TryGetUpgradableSkillActionIds(text);
+    if (!actionIds) {
+        VisualizerLog().Error(
+            "ConvertToUICharacterSkillStatInfoModel: unable to get skill action ids from localization key: {}.",
+            descriptionLocalizationKey);
+        return {};
+    }
+    std::optional<std::vector<float>> values[2];
+    const int levels[2] = {currentLevel, nextLevel};
+    for (int i = 0; i < 2; ++i) {
+        values[i] = CharacterSkillLocalizationHelper::TryGetSkillDescriptionValues(text, levels[i]);
+        if (!values[i]) {
+            VisualizerLog().Error("{0}: unable to get skill action values at level {1} from localization key: {2}.",
+                                  "ConvertToUICharacterSkillStatInfoModel", levels[i], descriptionLocalizationKey);
+            return {};
+        }
+    }
+    if (actionIds->size() != values[0]->size() || actionIds->size() != values[1]->size()) {
+        VisualizerLog().Error(
+            "ConvertToUICharacterSkillStatInfoModel: skill action Ids don't match with skill action values.");
+        return {};
+    }
+    std::vector<UICharacterSkillStatInfoModel> rows;
+    for (size_t i = 0; i < actionIds->size(); ++i) {
+        const std::string& actionId = (*actionIds)[i];
+        // A placeholder of a passive skill names no action and gives no row.
+        if (actionId.empty())
+            continue;
+        const std::optional<SkillActionStatInfo> info = TryGetUpgradableStatTypeInfo(actionId);
+        if (!info) {
+            VisualizerLog().Error("ConvertToUICharacterSkillStatInfoModel: unable to get upgradable stat type info "
+                                  "for skill action Id: {}.",
+                                  actionId);
+            continue;
+        }
+        // An action that moves, summons or spawns has no statistic to show.
+        if (info->IconName.empty())
+            continue;
+        Shared<Sprite> icon =
+            UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(STATS_ICON_ATLAS_NAME, info->IconName);
+        if (!icon)
+            continue;
+        rows.push_back({info->NameKey, std::move(icon), (*values[0])[i], (*values[1])[i], info->IsPercent, isMaxLevel});
+    }
+    return rows;
+}
+
 void CharacterSkillInfoVisualizer::PopulateSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel) {
-    if (uiPlayerCharacterSkillInfoPanel)
-        uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(
-            CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel), false);
+    if (uiPlayerCharacterSkillInfoPanel) {
+        UICharacterSkillInfoPanelModel model = CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+        model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
+            infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
+        uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(model, false);
+    }
 }
 
 void CharacterSkillInfoVisualizer::PopulatePassiveSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel,
@@ -142,6 +257,8 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
     // The description shows the values of the next level while the level text shows the current one.
     static_cast<UICharacterSkillInfoPanelModel&>(model) =
         CreateUICharacterSkillInfoModel(infoModel, infoModel.NextSkillLevel);
+    model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
+        infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
     for (const CharacterSkillUpgradeMaterial& material : infoModel.UpgradeMaterialInfos)
         model.Materials.push_back({L(material.LocalizeNameKey), material.OwnedAmount, material.RequiredAmount});
     if (infoModel.OwnedAndRequiredCurrency) {

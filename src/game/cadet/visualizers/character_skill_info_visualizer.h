@@ -39,6 +39,9 @@ struct CharacterSkillUpgradeInfoModel : CharacterSkillInfoPanelModel {
 /// the page's buttons.
 class CharacterSkillInfoVisualizer : public Object {
 public:
+    static constexpr std::string_view STATS_ICON_ATLAS_NAME = "StatsIcon_Atlas";
+    static constexpr std::string_view TIME_STAT_ICON_ASSET_NAME = "Gameplay_Time_Icon";
+
     Event<CharacterSkillTypeEnum> EventSkillButtonPressed;
     Event<CharacterSkillTypeEnum> EventLevelUpButtonPressed;
     Event<> EventCancelButtonPressed;
@@ -74,6 +77,11 @@ public:
     /// and the next-level title.
     static UICharacterSkillInfoPanelModel CreateUICharacterSkillInfoModel(const CharacterSkillInfoPanelModel& model,
                                                                           int descriptionLevel);
+    /// One row for each action placeholder of the description whose statistic has an icon; none when the
+    /// placeholders cannot be read at both levels.
+    static std::vector<UICharacterSkillStatInfoModel>
+    ConvertToUICharacterSkillStatInfoModel(std::string_view descriptionLocalizationKey, int currentLevel, int nextLevel,
+                                           bool isMaxLevel);
 
 private:
     void LogError(std::string_view message) const;
@@ -82,6 +90,7 @@ private:
     Ref<UIPlayerCharacterSkillInfoPanel> uiPlayerCharacterSkillInfoPanel;
     Ref<UICharacterLevelUpPopup> uiLevelUpPopup;
     Guid playerPageId, levelUpPopupPageId;
+    Guid playerModeAtlasLoadId;
 };
 
 } // namespace pellinor

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
@@ -116,6 +117,9 @@ void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
     fields("skillLevelText", skillLevelText);
     fields("currentLevelSkillDescriptionText", currentLevelSkillDescriptionText);
     fields("nextLevelText", nextLevelText);
+    fields("nextLevelStatsGroup", nextLevelStatsGroup);
+    fields("nextLevelStatsContainer", nextLevelStatsContainer);
+    fields("statInfoNodeTemplate", statInfoNodeTemplate);
     fields("passiveSkillEXDetailGroup", passiveSkillEXDetailGroup);
     fields("passiveSkillEXNameText", passiveSkillEXNameText);
     fields("passiveSkillEXDescriptionText", passiveSkillEXDescriptionText);
@@ -169,6 +173,9 @@ void UIPlayerCharacterSkillInfoPanel::Dispose() {
         cancelButton->ButtonClicked.Remove(this);
     skillButtons.clear();
     selectedSkillType = {};
+    for (const Ref<UIStatInfoNode>& row : std::exchange(statInfoNodes, {}))
+        if (row)
+            row->Return();
     if (spriteLoader)
         std::exchange(spriteLoader, nullptr)->Dispose();
 }
@@ -207,9 +214,36 @@ void UIPlayerCharacterSkillInfoPanel::PopulateHeader(const UICharacterSkillInfoP
     SetTextOrHide(nextLevelText, model.NextLevelText);
 }
 
+void UIPlayerCharacterSkillInfoPanel::PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos) {
+    for (const Ref<UIStatInfoNode>& row : std::exchange(statInfoNodes, {}))
+        if (row)
+            row->Return();
+    if (!statInfoNodeTemplate || !nextLevelStatsContainer)
+        return;
+    for (const UICharacterSkillStatInfoModel& stat : statInfos) {
+        const Ref<UIStatInfoNode> row = statInfoNodeTemplate->Rent(nextLevelStatsContainer.Get());
+        row->Init();
+        Transform* transform = row->GetTransform();
+        transform->SetLocalScale(Vector3{1, 1, 1});
+        transform->SetLocalPosition(Vector3{});
+        transform->SetLocalRotation(Quaternion{1, 0, 0, 0});
+        statInfoNodes.push_back(row);
+        if (stat.IsMaxLevel)
+            row->SetMaxStatValue(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent);
+        else
+            row->SetStatInfo(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent, false,
+                             stat.NextStatValue, false, 1);
+    }
+    UIStatInfoNode::FormatInfoListStyle(statInfoNodes);
+}
+
 void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model,
                                                              bool isPassive) {
     PopulateHeader(model);
+    // The passive view keeps the rows of the skill shown before; their group is hidden.
+    SetActiveIf(nextLevelStatsGroup, !isPassive);
+    if (!isPassive)
+        PopulateStatInfos(model.UISkillStatInfos);
     const bool hasExBlock = isPassive && !model.EXSkillNameText.empty();
     SetActiveIf(passiveSkillEXDetailGroup, hasExBlock);
     if (hasExBlock) {
@@ -246,6 +280,8 @@ void UIPlayerCharacterSkillInfoPanel::PopulateMaterials(const std::vector<UIChar
 
 void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
     PopulateHeader(model);
+    SetActiveIf(nextLevelStatsGroup, true);
+    PopulateStatInfos(model.UISkillStatInfos);
     SetActiveIf(passiveSkillEXDetailGroup, false);
     SetActiveIf(upgradeGroup, !model.IsMaxLevel);
     if (levelUpButton) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class Text;
 } // namespace engine
 
@@ -13,6 +14,18 @@ namespace pellinor {
 class GameButton;
 class UIGenericSecondaryButton;
 class UISimpleAtlasSpriteLoader;
+class UIStatInfoNode;
+
+/// One statistic that a skill level changes: its name key, its icon and its value now and at the next level.
+struct UICharacterSkillStatInfoModel {
+    std::string StatName;
+    Shared<Sprite> StatIcon;
+    float CurrentStatValue = 0;
+    float NextStatValue = 0;
+    bool IsPercent = false;
+    /// Only the current value is shown.
+    bool IsMaxLevel = false;
+};
 
 /// What one skill button shows.
 struct UICharacterSkillImageInfoModel {
@@ -43,6 +56,8 @@ struct UICharacterSkillInfoPanelModel {
     std::string SkillDescriptionText;
     std::string NextLevelText;
     bool IsMaxLevel = false;
+    /// The statistics of the skill between its current and its next level, under `NextLevelText`.
+    std::vector<UICharacterSkillStatInfoModel> UISkillStatInfos;
     /// The passive skill's "ex" block; both empty when the skill is already "ex".
     std::string EXSkillNameText;
     std::string EXSkillDescriptionText;
@@ -110,10 +125,12 @@ public:
     Ref<UICharacterSkillButton> SkillButton(CharacterSkillTypeEnum skillType) const;
     const Ref<GameButton>& LevelUpButton() const { return levelUpButton; }
     const Ref<GameButton>& CancelButton() const { return cancelButton; }
+    const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return statInfoNodes; }
 
 private:
     void PopulateHeader(const UICharacterSkillInfoPanelModel& model);
     void PopulateMaterials(const std::vector<UICharacterSkillMaterialModel>& materials);
+    void PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos);
 
     Ref<UICharacterSkillButton> basicAttackButton, flashSkillButton, crossSkillButton, machinaSkillButton,
         combatSkillButton, passiveSkillButton;
@@ -124,6 +141,10 @@ private:
     Ref<SceneObject> choosePromptObject;
     Ref<Image> skillIconImage;
     Ref<Text> skillTypeText, skillNameText, skillLevelText, currentLevelSkillDescriptionText, nextLevelText;
+    Ref<SceneObject> nextLevelStatsGroup;
+    Ref<Transform> nextLevelStatsContainer;
+    Ref<UIStatInfoNode> statInfoNodeTemplate;
+    std::vector<Ref<UIStatInfoNode>> statInfoNodes;
     Ref<SceneObject> passiveSkillEXDetailGroup;
     Ref<Text> passiveSkillEXNameText, passiveSkillEXDescriptionText;
     Ref<SceneObject> upgradeGroup;
