@@ -5,6 +5,7 @@
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
 #include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
+#include "game/tutorial/sequences/tutorial_task_sequence.h"
 
 namespace pellinor {
 
@@ -23,6 +24,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialSquadSequence>(sequences, gameController);
     Add<TutorialStoryModeSequence>(sequences, gameController);
     Add<TutorialRecruitmentSequence>(sequences, gameController);
+    Add<TutorialTaskSequence>(sequences, gameController);
     return sequences;
 }
 

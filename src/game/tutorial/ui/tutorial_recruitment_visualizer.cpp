@@ -10,6 +10,8 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentConfirmButton", recruitmentConfirmButton);
     fields("recruitmentResultButton", recruitmentResultButton);
     fields("recruitmentHomeButton", recruitmentHomeButton);
+    fields("taskShortcutButton", taskShortcutButton);
+    fields("taskHighlightArea", taskHighlightArea);
 }
 
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Copies() {
@@ -17,7 +19,8 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
             {recruitmentOneRollButton, &EventRecruitmentOneRollButtonClicked},
             {recruitmentConfirmButton, &EventRecruitmentConfirmButtonClicked},
             {recruitmentResultButton, &EventRecruitmentResultButtonClicked},
-            {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked}};
+            {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked},
+            {taskShortcutButton, &EventTaskShortcutButtonClicked}};
 }
 
 void UITutorialRecruitmentPanel::Init() {
@@ -61,6 +64,7 @@ bool TutorialRecruitmentVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) 
     relay(panel.EventRecruitmentConfirmButtonClicked, EventRecruitmentConfirmButtonClicked);
     relay(panel.EventRecruitmentResultButtonClicked, EventRecruitmentResultButtonClicked);
     relay(panel.EventRecruitmentHomeButtonClicked, EventRecruitmentHomeButtonClicked);
+    relay(panel.EventTaskShortcutButtonClicked, EventTaskShortcutButtonClicked);
     return true;
 }
 
@@ -99,6 +103,14 @@ void TutorialRecruitmentVisualizer::SetCanvasSortingOrder(int order) {
     if (!canvas)
         return LogError("SetCanvasSortingOrder: can't set canvas sorting order due to missing ref");
     canvas->SetCanvasSortingOrder(order);
+}
+
+Vector2 TutorialRecruitmentVisualizer::GetCanvasScale() const {
+    const Ref<UITutorialOverlayCanvas> canvas = TutorialCanvas();
+    if (!canvas)
+        return Vector2(1);
+    const Vector3 scale = canvas->GetScale();
+    return {scale.x, scale.y};
 }
 
 void TutorialRecruitmentVisualizer::OnPanel(void (UITutorialRecruitmentPanel::*action)(bool), bool isActive) {

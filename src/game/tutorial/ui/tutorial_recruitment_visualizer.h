@@ -4,9 +4,10 @@
 
 namespace pellinor {
 
-/// Copies of the controls that the recruitment tutorial lets the player press: the main menu's recruitment shortcut,
-/// the recruit-one button, the confirmation popup's confirm button, the result's OK button and the header bar's home
-/// button. Each copy stands where the real control stands on that screen shape.
+/// Copies of the controls that the main-menu tutorials let the player press: the main menu's recruitment and task
+/// shortcuts, the recruit-one button, the confirmation popup's confirm button, the result's OK button and the header
+/// bar's home button. Each copy stands where the real control stands on that screen shape. A marker rectangle stands
+/// over the task list, for a frame around it.
 class UITutorialRecruitmentPanel : public BaseUIPage {
 public:
     Event<> EventRecruitmentShortcutButtonClicked;
@@ -14,6 +15,7 @@ public:
     Event<> EventRecruitmentConfirmButtonClicked;
     Event<> EventRecruitmentResultButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
+    Event<> EventTaskShortcutButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -24,6 +26,8 @@ public:
     void SetActiveRecruitmentConfirm(bool isActive) { recruitmentConfirmButton->SetActive(isActive); }
     void SetActiveRecruitmentResult(bool isActive) { recruitmentResultButton->SetActive(isActive); }
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
+    void SetActiveTaskShortcut(bool isActive) { taskShortcutButton->SetActive(isActive); }
+    RectTransform* GetTaskHighlightArea() const { return RectTransform::Of(taskHighlightArea.Get()); }
 
 private:
     std::vector<std::pair<Ref<GameButton>, Event<>*>> Copies();
@@ -33,6 +37,8 @@ private:
     Ref<GameButton> recruitmentConfirmButton;
     Ref<GameButton> recruitmentResultButton;
     Ref<GameButton> recruitmentHomeButton;
+    Ref<GameButton> taskShortcutButton;
+    Ref<SceneObject> taskHighlightArea;
     bool isInitialized = false;
 };
 
@@ -45,6 +51,7 @@ public:
     Event<> EventRecruitmentConfirmButtonClicked;
     Event<> EventRecruitmentResultButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
+    Event<> EventTaskShortcutButtonClicked;
 
     TutorialRecruitmentVisualizer() : BaseTutorialPageVisualizer("TutorialRecruitmentVisualizer") {}
     ~TutorialRecruitmentVisualizer() override;
@@ -53,6 +60,10 @@ public:
     void Show();
     void Hide();
     void SetCanvasSortingOrder(int order);
+    /// The tutorial canvas's scale, (1, 1) before it has loaded.
+    Vector2 GetCanvasScale() const;
+    /// Null without a page.
+    RectTransform* GetTaskHighlightArea() const { return mainPanel ? mainPanel->GetTaskHighlightArea() : nullptr; }
 
     void SetActiveRecruitmentShortcut(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentShortcut, isActive);
@@ -69,6 +80,7 @@ public:
     void SetActiveRecruitmentHome(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentHome, isActive);
     }
+    void SetActiveTaskShortcut(bool isActive) { OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskShortcut, isActive); }
     const Ref<UITutorialRecruitmentPanel>& Panel() const { return mainPanel; }
 
 protected:

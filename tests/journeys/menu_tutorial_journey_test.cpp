@@ -1,0 +1,210 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "game/recruitment/loot_box_controller.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/road_journey.h"
+#include "sandbox/sandbox.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pellinor {
+namespace {
+
+const std::vector<std::string> TUTORIALS = {"tut-umbra-01",
+                                            "tut-opening-01",
+                                            "tut-prologue-story-01",
+                                            "tut-prologue-story-02",
+                                            "tut-squad-01",
+                                            "tut-squad-02",
+                                            "tut-cb-03",
+                                            "tut-recruit-01",
+                                            "tut-levelup-01",
+                                            "tut-reroll-unlock-01",
+                                            "tut-reroll-01",
+                                            "tut-beginner-task-01",
+                                            "tut-task-01",
+                                            "tut-hunt-01",
+                                            "tut-tactical-01",
+                                            "tut-blitz-01",
+                                            "tut-blitz-intensity-01",
+                                            "tut-side-story-01",
+                                            "tut-hangout-01",
+                                            "tut-alchemy-01",
+                                            "tut-pact-member-01",
+                                            "tut-enhance-01",
+                                            "tut-skill-01",
+                                            "tut-bond-01"};
+
+/// A new player who has done every tutorial but one.
+std::string StarterWithout(std::string_view undone) {
+    std::string list;
+    for (const std::string& id : TUTORIALS)
+        if (id != undone)
+            list += (list.empty() ? "\"" : ", \"") + id + "\"";
+    return R"({"tutorials": [)" + list + "]}";
+}
+
+class MenuTutorialJourney : public RoadJourney {
+protected:
+    TutorialStateController& Tutorials() { return *Require<GameController>().GetTutorialStateController(); }
+    bool IsRunning(std::string_view id) {
+        return Tutorials().ActiveTutorialSequence() && Tutorials().ActiveTutorialSequence()->TutorialId() == id;
+    }
+    /// After a restart that reads only the server's record, the tutorial is not offered again.
+    void ExpectNotOfferedAfterARestart(std::string_view id) {
+        EXPECT_NE(Server().ReadPlayer("/Tutorials").find(id), std::string::npos) << "the checkpoint was stored";
+        RestartGame();
+        WaitForState(GameStateType::PressStart);
+        PressStart();
+        WaitForLobby();
+        Seconds(2);
+        EXPECT_FALSE(IsRunning(id));
+        EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    }
+    void ExpectOver(std::string_view copy, std::string_view real) {
+        const Rect a = RectOf(copy), b = RectOf(real);
+        for (const auto& [x, y] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.width, b.width}, {a.height, b.height}})
+            EXPECT_NEAR(x, y, 1) << copy << " over " << real;
+    }
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+    void Pictures(const std::string& name, const std::string& dialogKey = {}) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.3);
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+        Seconds(0.1);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        Seconds(0.3);
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+    }
+};
+
+TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOfferedAfterARestart) {
+    Server().EditStarter(StarterWithout("tut-recruit-01"));
+    FirstStart();
+    WaitForLobby();
+    WaitUntil([this] { return IsRunning("tut-recruit-01"); }, "the recruitment tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"),
+              "Captain, the academy needs more cadets. Recruitment is how we find them.");
+    Pictures("tutorial-recruitment-dialog", "tutorial/tut-recruit-01/00");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").ends_with("Open Recruit."); }, "the second line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorial3/recruitmentShortcutButton")) << "offered only past the lines";
+    Tap("tabToContinue");
+    WaitFor("UITutorial3/recruitmentShortcutButton");
+    ExpectOver("UITutorial3/recruitmentShortcutButton", "quickMenuPanelPanel/recruitmentButton");
+    Pictures("tutorial-recruitment-shortcut");
+    // Only the copy can be pressed: the dark layer takes the presses meant for the main menu.
+    EXPECT_THROW(Reach("quickMenuPanelPanel/shopButton"), DriveError);
+    Tap("UITutorial3/recruitmentShortcutButton");
+
+    // The recruitment menu offers the tutorial campaign alone.
+    WaitFor("UITutorial3/recruitmentOneRollButton");
+    EXPECT_TRUE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());
+    ExpectOver("UITutorial3/recruitmentOneRollButton", "rollButtonParent/button");
+    Pictures("tutorial-recruitment-one-roll");
+    Tap("UITutorial3/recruitmentOneRollButton");
+    WaitFor("UITutorial3/recruitmentConfirmButton");
+    ExpectOver("UITutorial3/recruitmentConfirmButton", "ConfirmPopup/confirmButton");
+    Pictures("tutorial-recruitment-confirm");
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("UITutorial3/recruitmentConfirmButton");
+
+    // The checkpoint goes out with the roll; the animation and the result are the real screens'.
+    WaitUntil([&] { return Server().RequestCount("/api/tutorial/Update") == updates + 1; }, "the checkpoint");
+    WaitUntil(
+        [this] {
+            if (IsVisible("UITutorial3/recruitmentResultButton"))
+                return true;
+            if (IsVisible("skipButton"))
+                Tap("skipButton");
+            return false;
+        },
+        "the result", 60);
+    ExpectOver("UITutorial3/recruitmentResultButton", "Recruitment_Summary_Canvas/okButton");
+    Pictures("tutorial-recruitment-result");
+    Tap("UITutorial3/recruitmentResultButton");
+    EXPECT_FALSE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());
+
+    WaitFor("UITutorial3/recruitmentHomeButton");
+    ExpectOver("UITutorial3/recruitmentHomeButton", "headerBarPanel/mainMenuButton");
+    Pictures("tutorial-recruitment-home");
+    Tap("UITutorial3/recruitmentHomeButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    WaitForLobby();
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectNotOfferedAfterARestart("tut-recruit-01");
+    EXPECT_FALSE(IsVisible("UITutorial3/recruitmentShortcutButton"));
+}
+
+TEST_F(MenuTutorialJourney, TheTasksMenuIsOpenedThroughTheShortcutCopyAndItsListFramedWhileTheLastLineIsRead) {
+    Server().EditStarter(StarterWithout("tut-task-01"));
+    FirstStart();
+    WaitForLobby();
+    WaitUntil([this] { return IsRunning("tut-task-01"); }, "the task tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText") == "Open Tasks to see them."; }, "the second line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorial3/taskShortcutButton"));
+    Tap("tabToContinue");
+    WaitFor("UITutorial3/taskShortcutButton");
+    ExpectOver("UITutorial3/taskShortcutButton", "quickMenuPanelPanel/tasksButton");
+    Pictures("tutorial-task-shortcut", "tutorial/tut-task-01/01");
+    EXPECT_THROW(Reach("quickMenuPanelPanel/recruitmentButton"), DriveError);
+    Tap("UITutorial3/taskShortcutButton");
+
+    // On the tasks menu only the frame marks the list; the dark layer is off.
+    const Ref<UITutorialOverlayCanvas> canvas = Tutorials().GetTutorialSequenceHandler().DialogVisualizer().Canvas();
+    WaitUntil([&] { return canvas->ShownHighlightCount(true) == 1; }, "the frame around the task list");
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    const std::vector<RectTransform*> spots =
+        RectTransform::Of(Find("squareHighlightContainer").Get())->ActiveChildRects();
+    ASSERT_EQ(spots.size(), 1u);
+    const Rect frame = spots[0]->ScreenRect(), list = RectOf("Task_Overlay_Default_Canvas/list");
+    EXPECT_NEAR(frame.Center().x, list.Center().x, 1);
+    EXPECT_NEAR(frame.Center().y, list.Center().y, 1);
+    EXPECT_NEAR(frame.width, list.width, 1);
+    EXPECT_NEAR(frame.height, list.height, 1);
+    EXPECT_EQ(TextOf("rightDialogNode/dialogText"),
+              "Tasks are renewed each day and each week. Finish them for rewards.");
+    Pictures("tutorial-task-frame", "tutorial/tut-task-01/02");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_FALSE(IsVisible("squareHighlightContainer"));
+    EXPECT_TRUE(IsVisible("Task_Overlay_Default_Canvas/list")) << "the tasks menu stays open";
+    ExpectNotOfferedAfterARestart("tut-task-01");
+}
+
+} // namespace
+} // namespace pellinor
