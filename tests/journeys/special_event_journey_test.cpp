@@ -153,6 +153,34 @@ TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
     EXPECT_TRUE(Find<UISpecialEventSideBarPanel>("specialEventSideBarPanel")->TryGetButton(bannerId)->IsSelected());
 }
 
+/// Two sealed letters from the pathfinder's trail wait in the bag.
+constexpr const char* TWO_LETTERS =
+    R"({"InventoryItems": {"box_gift": {"ItemId": "box_gift", "Type": 8, "Amount": 2}}})";
+
+TEST_F(SpecialEventJourney, ALetterIsOpenedFromItsEventAndTheSandboxTakesExactlyOne) {
+    EnterLobby(TWO_LETTERS);
+    Press("eventsButton");
+    WaitForMenu();
+    Select("pathfinder_01");
+    EXPECT_EQ(TextOf("statusText"), "LETTERS IN HAND: 2");
+    WaitFor("mainButton");
+    Seconds(0.6);
+    Tap("mainButton");
+    ASSERT_NE(Events().CurrentSubState(), SpecialEventStateTypeEnum::Main);
+    // A second click while the claim is on its way, past the button's own pause, sends nothing more.
+    Events().SpecialEventVisualizer()->EventMainButtonClicked(SpecialEventMainAction::ClaimConsumableItem);
+    // The letter's one reward is a cadet: the reveal hides the events page, and its end brings the page back.
+    WaitFor("ResultRecruitOverlayCanvas/finishButton");
+    EXPECT_FALSE(IsVisible("specialEventSideBarPanel"));
+    Press("ResultRecruitOverlayCanvas/finishButton");
+    WaitForMenu();
+    EXPECT_TRUE(IsVisible("specialEventSideBarPanel"));
+    EXPECT_TRUE(
+        SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("rosetta"));
+    EXPECT_EQ(Server().ReadPlayer("/InventoryItems/box_gift/Amount"), "1");
+    EXPECT_EQ(TextOf("statusText"), "LETTERS IN HAND: 1");
+}
+
 /// The whole game, from start-up, so that errors show their popup.
 class SpecialEventErrorJourney : public RoadJourney {
 protected:
