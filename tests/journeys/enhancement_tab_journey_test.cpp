@@ -4,8 +4,11 @@
 #include "game/backend/models/character_models.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_enhancement_state.h"
+#include "game/cadet/visualizers/cadet_canvas_visualizer.h"
 #include "game/cadet/visualizers/enhancement_popup_visualizers.h"
 #include "game/cadet/visualizers/main_enhancement_panel_visualizer.h"
+#include "game/cadet/widgets/gi_anima_gear_effect.h"
+#include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
@@ -132,6 +135,13 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     Press("enhanceView/enhanceButton");
     WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::Enhancing && Tab().Visualizer()->IsPresenting(); },
               "the enhance presentation");
+    const std::vector<Ref<GIAnimaGearEffect>> gear = Cadets()
+                                                         .GetCadetCanvasVisualizer()
+                                                         ->AnimaGearContainer()
+                                                         ->ModelContainer()
+                                                         ->GetComponentsInChildren<GIAnimaGearEffect>();
+    ASSERT_EQ(gear.size(), 1u) << "Ashford's gear model is on the stand";
+    EXPECT_TRUE(gear[0]->IsPlaying()) << "the gear flares up as the enhance starts";
     Seconds(0.35);
     Pictures("enhance-tab-presenting");
     WaitUntilIdle();

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::pair<std::string_view, float> DEFAULTS[] = {
     {"_isTarget", 1},     {"_SelectTraget", 0}, {"_Enable_Indicator", 0}, {"_isSpecialMode", 0}, {"_TransParentFX", 1},
-    {"_DisableAlpha", 1}, {"_Alpha", 1},        {"_Radius", 360},
+    {"_DisableAlpha", 1}, {"_Alpha", 1},        {"_Radius", 360},         {"_BlendUpgrade", 0},
 };
 
 std::optional<float> Find(const auto& pairs, std::string_view name) {

@@ -46,6 +46,7 @@ enum class Pattern { None, Checker, Tiles, Bricks, Hex, Stripes, Rings, Patches 
 /// | `_TransParentFX` | 1 | below 1 it is see-through |
 /// | `_Alpha` | 1 | multiplies the opacity |
 /// | `_Radius` | 360 | the opening angle of a decal |
+/// | `_BlendUpgrade` | 0 | towards 1 the surface glows and brightens |
 ///
 /// The keyword `_RIMLIGHT_OFF` takes the rim light away.
 class Material {

@@ -5,11 +5,14 @@
 #include "engine/render/render_world.h"
 #include "engine/scene/element.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 constexpr float MODEL_OUTLINE = 0.016f, MODEL_RIM = 0.3f;
 constexpr float DARKENED_BRIGHTNESS = 0.35f;
+constexpr float UPGRADE_BRIGHTENING = 0.8f;
 /// A closed eye keeps this share of its height, as a line.
 constexpr float CLOSED_HEIGHT = 0.12f;
 
@@ -180,14 +183,16 @@ void MeshRenderer::Collect(ViewBuilder& view) const {
     };
     const float scale = glm::length(GetTransform()->LocalToWorld()[0]);
     const float special = InheritedFloat("_isSpecialMode");
+    const float upgrade = Clamp01(InheritedFloat("_BlendUpgrade"));
     const float brightness =
         figure ? Lerp(1, DARKENED_BRIGHTNESS, view.aiming * (1 - InheritedFloat("_isTarget"))) : view.sceneryBrightness;
     const Color patternColor = material.patternColor.a > 0 ? material.patternColor : color * 0.72f;
     draw.instance.pattern = {patternColor.r, patternColor.g, patternColor.b, 1 / material.patternSize};
     draw.instance.surface = {inherited(&Material::outline, MODEL_OUTLINE) * scale,
                              (material.IsKeywordEnabled("_RIMLIGHT_OFF") ? 0 : inherited(&Material::rim, MODEL_RIM)) +
-                                 special,
-                             isLit ? std::max(material.emission, special) : 1, brightness * (1 + special * 0.4f)};
+                                 special + upgrade,
+                             isLit ? std::max({material.emission, special, upgrade}) : 1,
+                             brightness * (1 + special * 0.4f + upgrade * UPGRADE_BRIGHTENING)};
     draw.instance.marks = {Clamp01(InheritedFloat("_Enable_Indicator")), Clamp01(InheritedFloat("_SelectTraget")),
                            material.gloss, 0};
     if (color.a < 1)

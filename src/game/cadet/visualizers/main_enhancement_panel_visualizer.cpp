@@ -7,6 +7,7 @@
 #include "game/cadet/cadet_menu_types.h"
 #include "game/cadet/visualizers/cadet_canvas_visualizer.h"
 #include "game/cadet/visualizers/enhancement_visualizer_helper.h"
+#include "game/cadet/widgets/gi_anima_gear_effect.h"
 #include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/character/enhancement_helper.h"
@@ -437,6 +438,9 @@ Routine MainEnhancementPanelVisualizer::StartEnhanceCharacterRoutine(Shared<Play
             cadetMenuHandler ? cadetMenuHandler->GetCadetCanvasVisualizer() : nullptr)
         if (const Ref<ParticleSystem> vfx = canvas->EnhanceWeaponVFX())
             vfx->Play();
+    if (const Ref<SceneObject> gear = animaGearModelHandle ? animaGearModelHandle->Asset() : nullptr)
+        if (const Ref<GIAnimaGearEffect> effect = gear->GetComponent<GIAnimaGearEffect>())
+            effect->PlayEnhanceVFX();
     enhancementPanel->UpdateInfoPanel(infoModel);
     slotRoutines.emplace();
     for (int i = 0; i < Count(enhanceModel.UIEnhancementSlotModels); ++i) {
