@@ -168,6 +168,21 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     EXPECT_EQ(TextOf("skillLevel"),
               LocalizationHelper::GetLocalizedString("cadet/level-prefix") + std::to_string(levelBefore + 1));
     EXPECT_EQ(TextOf("statList/StatTextNode-rented/statNowValue"), nextBefore) << "the rows follow the new level";
+
+    // The result card names the two levels and the statistics that the level changed.
+    WaitFor("AdvanceRarityNotificationPanel/noteLevel");
+    const Ref<UIAdvanceQualityNotificationPanel> note = Skills().Visualizer()->LevelUpStatNotificationPopup();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(TextOf("AdvanceRarityNotificationPanel/noteLevel"),
+              fmt::format("{}  ›  {}", levelBefore, levelBefore + 1));
+    EXPECT_FALSE(IsVisible("AdvanceRarityNotificationPanel/noteQualityRow"));
+    ASSERT_EQ(note->SkillStatRows().size(), Page().StatInfoNodes().size());
+    EXPECT_EQ(TextOf("noteStats/StatTextNode-rented/statNowValue"), nowBefore);
+    EXPECT_EQ(TextOf("noteStats/StatTextNode-rented/statNextValue"), nextBefore);
+    Seconds(0.5);
+    Pictures("skill-tab-result-card");
+    Press("AdvanceRarityNotificationPanel/noteClose");
+    WaitUntilGone("AdvanceRarityNotificationPanel/noteLevel");
     EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - coins.RequiredAmount) << coinText;
     for (const auto& [itemId, material] : requirements->UpgradeMaterials) {
         const int left = material.OwnedAmount - material.RequiredAmount;

@@ -422,8 +422,9 @@ void CharacterSkillInfoState::OnCharacterSkillLevelUpdated() {
 Routine CharacterSkillInfoState::ShowSkillUpgradeResultRoutine() {
     if (!skillUpgradeInfo || !characterSkillInfoVisualizer)
         co_return;
-    characterSkillInfoVisualizer->PopulateSkillUpgradeResultPopups(skillUpgradeInfo->LevelBefore,
-                                                                   skillUpgradeInfo->LevelAfter);
+    characterSkillInfoVisualizer->PopulateSkillUpgradeResultPopups(
+        skillUpgradeInfo->CharacterId, skillUpgradeInfo->SkillType, skillUpgradeInfo->LevelBefore,
+        skillUpgradeInfo->LevelAfter);
     if (skillUpgradeInfo->LevelBefore < skillUpgradeInfo->LevelAfter) {
         isLevelUpgradePopupShowFinished = false;
         characterSkillInfoVisualizer->ShowUILevelUpgradePopup();
@@ -431,6 +432,8 @@ Routine CharacterSkillInfoState::ShowSkillUpgradeResultRoutine() {
         characterSkillInfoVisualizer->HideUILevelUpgradePopup();
     }
     RefreshSkillInfo();
+    if (characterSkillInfoVisualizer)
+        characterSkillInfoVisualizer->ShowUIUpgradeNotificationPanel();
 }
 
 // The service shows the refusal's code; the tab only lifts its loading circle so that the player can go on.

@@ -1,8 +1,10 @@
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
 
 #include "game/backend/enums/action_class_enum.h"
+#include "game/data/character_helper.h"
 #include "game/data/enums/status_effect_enums.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/skill_asset_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/status_effect_data.h"
 #include "game/foundation/logging.h"
@@ -89,8 +91,10 @@ void CharacterSkillInfoVisualizer::Dispose() {
     }
     if (uiLevelUpPopup)
         std::exchange(uiLevelUpPopup, nullptr)->EventShowAnimationFinished.Remove(this);
+    if (uiLevelUpStatNotificationPopup)
+        std::exchange(uiLevelUpStatNotificationPopup, nullptr)->Dispose();
     if (uiPageLoader)
-        for (Guid* id : {&playerPageId, &levelUpPopupPageId})
+        for (Guid* id : {&playerPageId, &levelUpPopupPageId, &levelUpStatNotificationPageLoadedId})
             if (!id->IsEmpty())
                 uiPageLoader->UnloadUIPage(std::exchange(*id, {}));
     uiPageLoader = nullptr;
@@ -122,14 +126,25 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
                 uiLevelUpPopup->Hide();
                 uiLevelUpPopup->EventShowAnimationFinished.Relay(this, EventLevelUpgradePopupShowFinished);
             }));
+    if (levelUpStatNotificationPageLoadedId.IsEmpty())
+        levelUpStatNotificationPageLoadedId =
+            uiPageLoader->LoadUIPage(UIPageEnum::CadetNotificationPopup, Bind(this, [this](Ref<BaseUIPage> page) {
+                                         uiLevelUpStatNotificationPopup =
+                                             dynamic_cast<UIAdvanceQualityNotificationPanel*>(page.Get());
+                                         if (!uiLevelUpStatNotificationPopup)
+                                             return;
+                                         uiLevelUpStatNotificationPopup->Init();
+                                         uiLevelUpStatNotificationPopup->SetActive(false);
+                                     }));
     if (playerModeAtlasLoadId.IsEmpty())
         playerModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(STATS_ICON_ATLAS_NAME)});
     co_await WaitUntil([this] {
         return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId) &&
+               uiPageLoader->IsLoadDone(levelUpStatNotificationPageLoadedId) &&
                UISimpleAtlasSpriteHelper::IsPreloadedDone(playerModeAtlasLoadId);
     });
     // The page callbacks may come a frame after the loads report done.
-    if (!uiPlayerCharacterSkillInfoPanel || !uiLevelUpPopup)
+    if (!uiPlayerCharacterSkillInfoPanel || !uiLevelUpPopup || !uiLevelUpStatNotificationPopup)
         co_await NextFrame();
     if (!uiPlayerCharacterSkillInfoPanel) {
         LogError("LoadPlayerCharacterPanel: Loading process is completed but the skill info panel result is null.");
@@ -137,6 +152,11 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
     }
     if (!uiLevelUpPopup) {
         LogError("LoadPlayerCharacterPanel: Loading process is completed but the level upgrade popup result is null.");
+        co_return;
+    }
+    if (!uiLevelUpStatNotificationPopup) {
+        LogError("LoadPlayerCharacterPanel: Loading process is completed but the upgrade stat notification popup "
+                 "result is null.");
         co_return;
     }
     if (onLoadCompleted)
@@ -270,9 +290,32 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
     uiPlayerCharacterSkillInfoPanel->PopulateSkillUpgradePanel(model);
 }
 
-void CharacterSkillInfoVisualizer::PopulateSkillUpgradeResultPopups(int levelBefore, int levelAfter) {
+void CharacterSkillInfoVisualizer::PopulateSkillUpgradeResultPopups(const std::string& characterId,
+                                                                    CharacterSkillTypeEnum skillType, int levelBefore,
+                                                                    int levelAfter) {
     if (uiLevelUpPopup)
         uiLevelUpPopup->Populate({std::to_string(levelBefore), std::to_string(levelAfter), false});
+    if (!uiLevelUpStatNotificationPopup)
+        return;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<ISkillAssetData> asset =
+        gameData ? gameData->TryGetSkillAssetData(characterId, skillType,
+                                                  CharacterHelper::GetSkillQuality(characterId, skillType))
+                 : nullptr;
+    if (!asset) {
+        LogError(fmt::format("{0}: Fail to find asset data of <{1}> skill of character with ID <{2}>.",
+                             "ConvertToUISkillLevelUpInfoModel", skillType ? skillType.Value() : "", characterId));
+        return;
+    }
+    uiLevelUpStatNotificationPopup->Populate(UISkillLevelUpInfoModel{
+        "cadet/levelup-complete-text", levelBefore, levelAfter,
+        uiPlayerCharacterSkillInfoPanel ? uiPlayerCharacterSkillInfoPanel->StatInfoNodeTemplate() : nullptr,
+        ConvertToUICharacterSkillStatInfoModel(asset->GetLocalizationDescKey(), levelBefore, levelAfter, false)});
+}
+
+void CharacterSkillInfoVisualizer::ShowUIUpgradeNotificationPanel() {
+    if (uiLevelUpStatNotificationPopup)
+        uiLevelUpStatNotificationPopup->Show();
 }
 
 void CharacterSkillInfoVisualizer::ShowUILevelUpgradePopup() {

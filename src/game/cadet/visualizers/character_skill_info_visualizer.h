@@ -58,10 +58,13 @@ public:
                                        const std::string& exSkillDescriptionKey);
     void PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel);
 
-    /// The level-up burst shows the skill's level before and after.
-    void PopulateSkillUpgradeResultPopups(int levelBefore, int levelAfter);
+    /// The level-up burst shows the skill's level before and after; the notification also the skill's statistics
+    /// between the two levels.
+    void PopulateSkillUpgradeResultPopups(const std::string& characterId, CharacterSkillTypeEnum skillType,
+                                          int levelBefore, int levelAfter);
     void ShowUILevelUpgradePopup();
     void HideUILevelUpgradePopup();
+    void ShowUIUpgradeNotificationPanel();
 
     void ShowUIPlayerPage();
     void HideUI();
@@ -72,6 +75,9 @@ public:
 
     const Ref<UIPlayerCharacterSkillInfoPanel>& PlayerPanel() const { return uiPlayerCharacterSkillInfoPanel; }
     const Ref<UICharacterLevelUpPopup>& LevelUpPopup() const { return uiLevelUpPopup; }
+    const Ref<UIAdvanceQualityNotificationPanel>& LevelUpStatNotificationPopup() const {
+        return uiLevelUpStatNotificationPopup;
+    }
 
     /// The texts of the panel: the type, the name, the level (or the lock), the description at `descriptionLevel`
     /// and the next-level title.
@@ -89,7 +95,8 @@ private:
     Ref<UIPageLoader> uiPageLoader;
     Ref<UIPlayerCharacterSkillInfoPanel> uiPlayerCharacterSkillInfoPanel;
     Ref<UICharacterLevelUpPopup> uiLevelUpPopup;
-    Guid playerPageId, levelUpPopupPageId;
+    Ref<UIAdvanceQualityNotificationPanel> uiLevelUpStatNotificationPopup;
+    Guid playerPageId, levelUpPopupPageId, levelUpStatNotificationPageLoadedId;
     Guid playerModeAtlasLoadId;
 };
 

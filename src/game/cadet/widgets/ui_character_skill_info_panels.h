@@ -126,6 +126,7 @@ public:
     const Ref<GameButton>& LevelUpButton() const { return levelUpButton; }
     const Ref<GameButton>& CancelButton() const { return cancelButton; }
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return statInfoNodes; }
+    const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return statInfoNodeTemplate; }
 
 private:
     void PopulateHeader(const UICharacterSkillInfoPanelModel& model);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -721,7 +722,9 @@ REGISTER_COMPONENT(UICharacterLevelUpPopup);
 
 void UIAdvanceQualityNotificationPanel::Describe(Fields& fields) {
     fields("titleText", titleText);
+    fields("levelContainer", levelContainer);
     fields("levelText", levelText);
+    fields("rarityStarContainer", rarityStarContainer);
     fields("qualityText", qualityText);
     fields("statRowTemplate", statRowTemplate);
     fields("statContainer", statContainer);
@@ -736,9 +739,61 @@ void UIAdvanceQualityNotificationPanel::Init() {
 void UIAdvanceQualityNotificationPanel::Dispose() {
     if (closeButton)
         closeButton->ButtonClicked.Remove(this);
+    Clear();
+    uiStatInfoNodeTemplate = nullptr;
+}
+
+void UIAdvanceQualityNotificationPanel::Clear() {
+    for (const Ref<UIStatInfoNode>& row : std::exchange(uiMainStatInfoList, {}))
+        if (row)
+            row->Return();
+}
+
+void UIAdvanceQualityNotificationPanel::SetTitle(const std::string& key) {
+    titleText->SetText(L(key));
+}
+
+void UIAdvanceQualityNotificationPanel::SetLevel(bool isActive, int currentLevel, int nextLevel) {
+    if (levelContainer)
+        levelContainer->SetActive(isActive);
+    levelText->SetText(fmt::format("{}  ›  {}", currentLevel, nextLevel));
+}
+
+void UIAdvanceQualityNotificationPanel::SetStatInfo(const std::vector<UICharacterSkillStatInfoModel>& skillStatInfos) {
+    if (!uiStatInfoNodeTemplate)
+        return;
+    for (const UICharacterSkillStatInfoModel& stat : skillStatInfos) {
+        const Ref<UIStatInfoNode> row = uiStatInfoNodeTemplate->Rent(statContainer.Get());
+        row->Init();
+        Transform* transform = row->GetTransform();
+        transform->SetLocalPosition(Vector3{});
+        transform->SetLocalRotation(Quaternion{1, 0, 0, 0});
+        transform->SetLocalScale(Vector3{1, 1, 1});
+        row->SetStatInfo(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent, false, stat.NextStatValue,
+                         false, 1);
+        row->SetBackgroundAlpha(0);
+        uiMainStatInfoList.push_back(row);
+    }
+}
+
+void UIAdvanceQualityNotificationPanel::Populate(const UISkillLevelUpInfoModel& model) {
+    uiStatInfoNodeTemplate = model.UIStatInfoNodeTemplate;
+    Clear();
+    // The character's own statistics give way to the skill's.
+    stats.Populate({});
+    SetTitle(model.TitleLocalizedKey);
+    SetLevel(true, model.LevelBefore, model.LevelAfter);
+    if (rarityStarContainer)
+        rarityStarContainer->SetActive(false);
+    SetStatInfo(model.StatsInfoModels);
 }
 
 void UIAdvanceQualityNotificationPanel::Populate(const UIUpgradeNotificationModel& model) {
+    Clear();
+    if (levelContainer)
+        levelContainer->SetActive(true);
+    if (rarityStarContainer)
+        rarityStarContainer->SetActive(true);
     titleText->SetText(L(model.TitleKey));
     levelText->SetText(fmt::format("{}  ›  {}", model.Before.Level, model.After.Level));
     qualityText->SetText(fmt::format("{}  ›  {}", Stars(model.Before.Quality), Stars(model.After.Quality)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cadet/cadet_navigation.h"
+#include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/enums/combat_character_enums.h"
 #include "game/ui/pages/base_ui_page.h"
@@ -425,6 +426,15 @@ struct UIUpgradeNotificationModel {
     CharacterStatInfo After;
 };
 
+/// A skill level-up: the levels before and after and the skill's statistics between them.
+struct UISkillLevelUpInfoModel {
+    std::string TitleLocalizedKey;
+    int LevelBefore = 0;
+    int LevelAfter = 0;
+    Ref<UIStatInfoNode> UIStatInfoNodeTemplate;
+    std::vector<UICharacterSkillStatInfoModel> StatsInfoModels;
+};
+
 /// The result card after an upgrade: its title and every main statistic before and after, until it is closed.
 class UIAdvanceQualityNotificationPanel : public BaseUIPage {
 public:
@@ -435,19 +445,32 @@ public:
     void Init();
     void Dispose();
     void Populate(const UIUpgradeNotificationModel& model);
+    void Populate(const UISkillLevelUpInfoModel& model);
     void Show() override;
     void Hide() override;
+    const std::vector<Ref<UIStatInfoNode>>& SkillStatRows() const { return uiMainStatInfoList; }
+
+    /// Returns the skill statistic rows to their pool.
+    void Clear();
+    void SetTitle(const std::string& key);
+    void SetLevel(bool isActive, int currentLevel, int nextLevel);
+    /// Rows of a skill's statistics, unscaled percentages with one decimal, without ground.
+    void SetStatInfo(const std::vector<UICharacterSkillStatInfoModel>& skillStatInfos);
 
 private:
     void OnCloseButtonClicked();
 
     Ref<Text> titleText;
+    Ref<SceneObject> levelContainer;
     Ref<Text> levelText;
+    Ref<SceneObject> rarityStarContainer;
     Ref<Text> qualityText;
     Ref<UIStatTextNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<GameButton> closeButton;
     UIStatRowList stats;
+    Ref<UIStatInfoNode> uiStatInfoNodeTemplate;
+    std::vector<Ref<UIStatInfoNode>> uiMainStatInfoList;
 };
 
 } // namespace pellinor
