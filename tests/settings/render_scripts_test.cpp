@@ -2,10 +2,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/settings/rendering/full_screen_controls.h"
 #include "game/settings/rendering/material_property_drivers.h"
@@ -181,6 +183,35 @@ TEST_F(RenderScriptsTest, ALineFollowsItsTransformsAndIsDrawnThroughThem) {
     Frame();
     EXPECT_EQ(line->GetPosition(1), Vector3(-4, 4, 0));
     EXPECT_LT(Shot()->GetPixel(32, 32).r, 0.1f) << "the line no longer crosses the middle";
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(RenderScriptsTest, ARenderTextureTakesTheScreenSizeOverItsDivisorOnceAndImagesCoverTheScreen) {
+    Service<engine::Screen>().SetSize(1920, 1080);
+    Mount(R"(<RenderTexture address="Blurred" width="64" height="64"/>)");
+    const Ref<SceneObject> scene = Build(R"(<canvas><RenderTextureAutoScaler targetRenderTexture="Blurred"
+        targetMaterial="quad" targetRawImages="picture" downscaleMultiplier="2"/>
+        <image id="picture" size="10 10"/><mesh id="quad"/></canvas>)");
+    Frame();
+    const Shared<RenderTexture> texture = AssetLibrary::Load<RenderTexture>("Blurred");
+    EXPECT_EQ(texture->Width(), 960);
+    EXPECT_EQ(texture->Height(), 540);
+    const Material& material = scene->GetComponentInChildren<MeshRenderer>()->GetMaterial();
+    EXPECT_EQ(material.GetTexture("_MainTex"), texture->GetTexture());
+    EXPECT_EQ(material.GetVector("_RT_TexelSize"), Vector4(1.0f / 960, 1.0f / 540, 960, 540));
+    const Ref<RectTransform> picture =
+        scene->GetComponentInChildren<Image>()->GetSceneObject()->GetComponent<RectTransform>();
+    EXPECT_EQ(picture->GetRect().Size(), Vector2(1920, 1080));
+    EXPECT_EQ(CountLogged("update size RenderTexture  960x540 (Downscale x2)"), 1);
+
+    Build(R"(<object><RenderTextureAutoScaler targetRenderTexture="Blurred" downscaleMultiplier="2"/></object>)");
+    Frame();
+    EXPECT_EQ(CountLogged("update size RenderTexture"), 1) << "a texture of the right size is left alone";
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 #include "game/settings/rendering/scene_render_utilities.h"
 
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace pellinor {
 
 REGISTER_COMPONENT(GIBorderEffect);
 REGISTER_COMPONENT(LineController);
+REGISTER_COMPONENT(RenderTextureAutoScaler);
 
 void GIBorderEffect::Describe(Fields& fields) {
     fields.Optional("lightMovingAround", lightMovingAround);
@@ -64,6 +70,46 @@ void GIBorderEffect::MoveLeg(Vector2 from, Vector2 to, MovingPathEnum next) {
         lerpValue = 0;
         movingPathEnum = next;
     }
+}
+
+void RenderTextureAutoScaler::Describe(Fields& fields) {
+    fields.Optional("targetRenderTexture", targetRenderTexture);
+    fields.Optional("targetMaterial", targetMaterial);
+    fields.Optional("targetRawImages", targetRawImages);
+    fields.Optional("downscaleMultiplier", downscaleMultiplier);
+}
+
+void RenderTextureAutoScaler::UpdateRenderTextureSize() {
+    const Vector2 screen = Service<engine::Screen>().Size();
+    const int screenWidth = int(screen.x), screenHeight = int(screen.y);
+    if (!targetRenderTexture)
+        return Log::Error("[RenderTextureAutoScaler]  RenderTexture = null");
+    // A divisor below one would only stretch the texture past the screen, or divide by zero.
+    const int divisor = std::max(downscaleMultiplier, 1);
+    const int width = std::max(screenWidth / divisor, 1), height = std::max(screenHeight / divisor, 1);
+    if (targetRenderTexture->Width() == width && targetRenderTexture->Height() == height)
+        return;
+    targetRenderTexture->Release();
+    targetRenderTexture->SetSize(width, height);
+    targetRenderTexture->Create();
+    Log::Info("[RenderTextureAutoScaler] update size RenderTexture  {}x{} (Downscale x{})", width, height,
+              downscaleMultiplier);
+    const TexturePtr& texture = targetRenderTexture->GetTexture();
+    if (targetMaterial) {
+        targetMaterial->GetMaterial().SetTexture(TEXTURE_PROPERTY_NAME, texture);
+        targetMaterial->GetMaterial().SetVector(
+            TEXEL_SIZE_PROPERTY_NAME, {1.0f / float(width), 1.0f / float(height), float(width), float(height)});
+    }
+    if (targetRawImages.empty())
+        return;
+    for (const Ref<Image>& image : targetRawImages) {
+        if (!image)
+            continue;
+        image->SetSprite(MakeShared<Sprite>("RenderTexture", texture));
+        if (const Ref<RectTransform> rect = image->GetSceneObject()->GetComponent<RectTransform>())
+            rect->SetSize(Vector2(float(screenWidth), float(screenHeight)));
+    }
+    Log::Info("[RenderTextureAutoScaler] update size RawImage {}  {}x{}", Count(targetRawImages), width, height);
 }
 
 void LineController::Describe(Fields& fields) {

@@ -3,8 +3,11 @@
 #include "game/foundation/prelude.h"
 
 namespace engine {
+class Image;
 class LineRenderer;
 class RectTransform;
+class Renderer;
+class RenderTexture;
 } // namespace engine
 
 namespace pellinor {
@@ -41,6 +44,27 @@ private:
     float lerpValue = 0;
     Vector2 movingVector{28, 0};
     MovingPathEnum movingPathEnum = MovingPathEnum::Top;
+};
+
+/// Sizes a render texture to the screen, divided by a factor, when the scene starts, and gives it to a material and
+/// to images that then cover the screen.
+class RenderTextureAutoScaler : public Component {
+public:
+    static constexpr char TEXTURE_PROPERTY_NAME[] = "_MainTex";
+    static constexpr char TEXEL_SIZE_PROPERTY_NAME[] = "_RT_TexelSize";
+
+    void Describe(Fields& fields) override;
+    void UpdateRenderTextureSize();
+
+private:
+    void OnStart() override { UpdateRenderTextureSize(); }
+
+    Shared<RenderTexture> targetRenderTexture;
+    /// The renderer whose material shows the texture.
+    Ref<Renderer> targetMaterial;
+    std::vector<Ref<Image>> targetRawImages;
+    /// A positive divisor.
+    int downscaleMultiplier = 1;
 };
 
 /// Draws a line through a list of moving transforms.
