@@ -72,6 +72,21 @@ protected:
         for (const auto& [x, y] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.width, b.width}, {a.height, b.height}})
             EXPECT_NEAR(x, y, 1) << copy << " over " << real;
     }
+    /// The one square frame that the tutorial canvas shows, in pixels.
+    Rect ShownFrame() {
+        const std::vector<RectTransform*> spots =
+            RectTransform::Of(Find("squareHighlightContainer").Get())->ActiveChildRects();
+        EXPECT_EQ(spots.size(), 1u);
+        return spots.empty() ? Rect{} : spots[0]->ScreenRect();
+    }
+    void ExpectFramed(std::string_view real) {
+        const Rect frame = ShownFrame(), target = RectOf(real);
+        for (const auto& [x, y] : {std::pair{frame.x, target.x},
+                                   {frame.y, target.y},
+                                   {frame.width, target.width},
+                                   {frame.height, target.height}})
+            EXPECT_NEAR(x, y, 1) << "the frame around " << real;
+    }
     void Picture(const std::string& name) {
         if (const char* folder = std::getenv("PELLINOR_PICTURES"))
             Shot(std::filesystem::path(folder) / (name + ".png"));
@@ -187,14 +202,7 @@ TEST_F(MenuTutorialJourney, TheTasksMenuIsOpenedThroughTheShortcutCopyAndItsList
     WaitFor("rightDialogNode/dialogText");
     Seconds(1);
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
-    const std::vector<RectTransform*> spots =
-        RectTransform::Of(Find("squareHighlightContainer").Get())->ActiveChildRects();
-    ASSERT_EQ(spots.size(), 1u);
-    const Rect frame = spots[0]->ScreenRect(), list = RectOf("Task_Overlay_Default_Canvas/list");
-    EXPECT_NEAR(frame.Center().x, list.Center().x, 1);
-    EXPECT_NEAR(frame.Center().y, list.Center().y, 1);
-    EXPECT_NEAR(frame.width, list.width, 1);
-    EXPECT_NEAR(frame.height, list.height, 1);
+    ExpectFramed("Task_Overlay_Default_Canvas/list");
     EXPECT_EQ(TextOf("rightDialogNode/dialogText"),
               "Tasks are renewed each day and each week. Finish them for rewards.");
     Pictures("tutorial-task-frame", "tutorial/tut-task-01/02");
@@ -204,6 +212,54 @@ TEST_F(MenuTutorialJourney, TheTasksMenuIsOpenedThroughTheShortcutCopyAndItsList
     EXPECT_FALSE(IsVisible("squareHighlightContainer"));
     EXPECT_TRUE(IsVisible("Task_Overlay_Default_Canvas/list")) << "the tasks menu stays open";
     ExpectNotOfferedAfterARestart("tut-task-01");
+}
+
+TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndTheirDetailsAndRewardsFramedInTurn) {
+    Server().EditStarter(StarterWithout("tut-beginner-task-01"));
+    FirstStart();
+    WaitForLobby();
+    WaitUntil([this] { return IsRunning("tut-beginner-task-01"); }, "the beginner task tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText") == "Open Events to find it."; }, "the second line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorial3/specialEventsButton"));
+    Tap("tabToContinue");
+    WaitFor("UITutorial3/specialEventsButton");
+    ExpectOver("UITutorial3/specialEventsButton", "quickMenuPanelPanel/eventsButton");
+    Pictures("tutorial-beginner-task-shortcut", "tutorial/tut-beginner-task-01/01");
+    // The real shortcut underneath cannot be reached, so only the copy moves the tutorial on.
+    EXPECT_THROW(Reach("quickMenuPanelPanel/eventsButton"), DriveError);
+    Tap("UITutorial3/specialEventsButton");
+
+    // The menu opens on the beginner tasks; their details are framed first, then their list of rewards.
+    const Ref<UITutorialOverlayCanvas> canvas = Tutorials().GetTutorialSequenceHandler().DialogVisualizer().Canvas();
+    WaitUntil([&] { return canvas->ShownHighlightCount(true) == 1; }, "the frame around the details");
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("SpecialEventCanvas/titleText"), "Freshman Course");
+    const Rect details = ShownFrame();
+    for (const std::string_view text : {"SpecialEventCanvas/titleText", "SpecialEventCanvas/descriptionText"}) {
+        const Rect inside = RectOf(text);
+        EXPECT_TRUE(details.x <= inside.x && details.y <= inside.y &&
+                    inside.x + inside.width <= details.x + details.width &&
+                    inside.y + inside.height <= details.y + details.height)
+            << text << " lies in the frame";
+    }
+    Pictures("tutorial-beginner-task-details", "tutorial/tut-beginner-task-01/02");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("claim its reward here."); },
+              "the last line");
+    Seconds(1);
+    ExpectFramed("SpecialEventCanvas/taskList");
+    Pictures("tutorial-beginner-task-rewards", "tutorial/tut-beginner-task-01/03");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_FALSE(IsVisible("squareHighlightContainer"));
+    ExpectNotOfferedAfterARestart("tut-beginner-task-01");
 }
 
 } // namespace

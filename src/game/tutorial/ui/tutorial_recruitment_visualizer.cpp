@@ -12,6 +12,9 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentHomeButton", recruitmentHomeButton);
     fields("taskShortcutButton", taskShortcutButton);
     fields("taskHighlightArea", taskHighlightArea);
+    fields("specialEventsButton", specialEventsButton);
+    fields("beginnerTaskDetailHighlightArea", beginnerTaskDetailHighlightArea);
+    fields("beginnerTaskRewardHighlightArea", beginnerTaskRewardHighlightArea);
 }
 
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Copies() {
@@ -20,7 +23,8 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
             {recruitmentConfirmButton, &EventRecruitmentConfirmButtonClicked},
             {recruitmentResultButton, &EventRecruitmentResultButtonClicked},
             {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked},
-            {taskShortcutButton, &EventTaskShortcutButtonClicked}};
+            {taskShortcutButton, &EventTaskShortcutButtonClicked},
+            {specialEventsButton, &EventSpecialEventsButtonClicked}};
 }
 
 void UITutorialRecruitmentPanel::Init() {
@@ -65,6 +69,7 @@ bool TutorialRecruitmentVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) 
     relay(panel.EventRecruitmentResultButtonClicked, EventRecruitmentResultButtonClicked);
     relay(panel.EventRecruitmentHomeButtonClicked, EventRecruitmentHomeButtonClicked);
     relay(panel.EventTaskShortcutButtonClicked, EventTaskShortcutButtonClicked);
+    relay(panel.EventSpecialEventsButtonClicked, EventSpecialEventsButtonClicked);
     return true;
 }
 

@@ -4,10 +4,10 @@
 
 namespace pellinor {
 
-/// Copies of the controls that the main-menu tutorials let the player press: the main menu's recruitment and task
-/// shortcuts, the recruit-one button, the confirmation popup's confirm button, the result's OK button and the header
-/// bar's home button. Each copy stands where the real control stands on that screen shape. A marker rectangle stands
-/// over the task list, for a frame around it.
+/// Copies of the controls that the main-menu tutorials let the player press: the main menu's recruitment,
+/// special-events and task shortcuts, the recruit-one button, the confirmation popup's confirm button, the result's OK
+/// button and the header bar's home button. Each copy stands where the real control stands on that screen shape. Marker
+/// rectangles stand over the task list and over the beginner tasks' details and rewards, for frames around them.
 class UITutorialRecruitmentPanel : public BaseUIPage {
 public:
     Event<> EventRecruitmentShortcutButtonClicked;
@@ -16,6 +16,7 @@ public:
     Event<> EventRecruitmentResultButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
+    Event<> EventSpecialEventsButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -27,7 +28,14 @@ public:
     void SetActiveRecruitmentResult(bool isActive) { recruitmentResultButton->SetActive(isActive); }
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
     void SetActiveTaskShortcut(bool isActive) { taskShortcutButton->SetActive(isActive); }
+    void SetActiveSpecialEventButton(bool isActive) { specialEventsButton->SetActive(isActive); }
     RectTransform* GetTaskHighlightArea() const { return RectTransform::Of(taskHighlightArea.Get()); }
+    RectTransform* GetBeginnerTaskDetailHighlightArea() const {
+        return RectTransform::Of(beginnerTaskDetailHighlightArea.Get());
+    }
+    RectTransform* GetBeginnerTaskRewardHighlightArea() const {
+        return RectTransform::Of(beginnerTaskRewardHighlightArea.Get());
+    }
 
 private:
     std::vector<std::pair<Ref<GameButton>, Event<>*>> Copies();
@@ -39,6 +47,9 @@ private:
     Ref<GameButton> recruitmentHomeButton;
     Ref<GameButton> taskShortcutButton;
     Ref<SceneObject> taskHighlightArea;
+    Ref<GameButton> specialEventsButton;
+    Ref<SceneObject> beginnerTaskDetailHighlightArea;
+    Ref<SceneObject> beginnerTaskRewardHighlightArea;
     bool isInitialized = false;
 };
 
@@ -52,6 +63,7 @@ public:
     Event<> EventRecruitmentResultButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
+    Event<> EventSpecialEventsButtonClicked;
 
     TutorialRecruitmentVisualizer() : BaseTutorialPageVisualizer("TutorialRecruitmentVisualizer") {}
     ~TutorialRecruitmentVisualizer() override;
@@ -64,6 +76,12 @@ public:
     Vector2 GetCanvasScale() const;
     /// Null without a page.
     RectTransform* GetTaskHighlightArea() const { return mainPanel ? mainPanel->GetTaskHighlightArea() : nullptr; }
+    RectTransform* GetBeginnerTaskDetailHighlightArea() const {
+        return mainPanel ? mainPanel->GetBeginnerTaskDetailHighlightArea() : nullptr;
+    }
+    RectTransform* GetBeginnerTaskRewardHighlightArea() const {
+        return mainPanel ? mainPanel->GetBeginnerTaskRewardHighlightArea() : nullptr;
+    }
 
     void SetActiveRecruitmentShortcut(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentShortcut, isActive);
@@ -81,6 +99,9 @@ public:
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentHome, isActive);
     }
     void SetActiveTaskShortcut(bool isActive) { OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskShortcut, isActive); }
+    void SetActiveSpecialEventButton(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveSpecialEventButton, isActive);
+    }
     const Ref<UITutorialRecruitmentPanel>& Panel() const { return mainPanel; }
 
 protected:
