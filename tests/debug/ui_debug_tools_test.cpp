@@ -3,6 +3,7 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/holding_models.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/debug/ui_debug_tool_panels.h"
 #include "game/debug/ui_debug_tools.h"
 #include "game/ui/widgets/game_button.h"
 #include "support/backend_test.h"
@@ -96,6 +97,28 @@ TEST_F(DebugPanelsTest, AnInventorySlotShowsItsEntryUntilItIsEmptied) {
     EXPECT_EQ(texts[0]->GetText(), "");
     EXPECT_EQ(texts[1]->GetText(), "");
     EXPECT_FALSE(slot->IsPopulated());
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(DebugPanelsTest, EachPanelAnswersTheTypeOfItsToolOrBattlePart) {
+    const auto type = [](auto* panel) { return panel->Type(); };
+    const Ref<SceneObject> host = SceneObject::Create("Panels");
+    EXPECT_EQ(std::any_cast<DebugToolsType>(type(host->AddComponent<UIOptionsDebugToolsPanel>().Get())),
+              DebugToolsType::Options);
+    EXPECT_EQ(std::any_cast<DebugToolsType>(type(host->AddComponent<UIGameplayDebugTools>().Get())),
+              DebugToolsType::Gameplay);
+    EXPECT_EQ(std::any_cast<DebugToolsType>(type(host->AddComponent<UIArenaDebugTools>().Get())),
+              DebugToolsType::Arena);
+    EXPECT_EQ(std::any_cast<GameplayDebugToolsTypeEnum>(type(host->AddComponent<UIMachinaDebugToolPanel>().Get())),
+              GameplayDebugToolsTypeEnum::Machina);
+    const Ref<UIGeneralDebugTools> general = host->AddComponent<UIGeneralDebugTools>();
+    general->Init(1);
+    EXPECT_FALSE(general->Tools().has_value()) << "the general panel's Init does nothing";
 }
 
 } // namespace
