@@ -7,6 +7,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/recruitment/loot_box_controller.h"
+#include "game/recruitment/recruitment_converter.h"
 #include "game/recruitment/widgets/ui_recruitment_character_splash_art.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/game_button.h"
@@ -189,7 +190,6 @@ void RecruitmentVisualizer::HideRecruitmentResult() {
     if (animationVisualizer)
         animationVisualizer->HideAnimation();
     if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get()) {
-        summary->Depopulate();
         summary->Hide();
     }
     if (cameraCanvas) {
@@ -218,11 +218,12 @@ void RecruitmentVisualizer::OnSummaryLoaded() {
     if (!summary)
         return;
     summary->Init();
-    summary->EventRecruitButtonClick.Relay(this, EventRecruitButtonClick);
-    summary->EventOKButtonClick.Relay(this, EventOKButtonClick);
-    summary->EventRerollButtonClick.Relay(this, EventRerollButtonClick);
-    summary->EventContinueButtonClick.Relay(this, EventContinueButtonClick);
-    summary->EventDetailsButtonClick.Relay(this, EventDetailsButtonClick);
+    UIRecruitmentResultButtonPanel& panel = *summary->ResultButtonPanel();
+    panel.EventRecruitButtonClick.Relay(this, EventRecruitButtonClick);
+    panel.EventOKButtonClick.Relay(this, EventOKButtonClick);
+    panel.EventRerollButtonClick.Relay(this, EventRerollButtonClick);
+    panel.EventContinueButtonClick.Relay(this, EventContinueButtonClick);
+    panel.EventDetailsButtonClick.Relay(this, EventDetailsButtonClick);
     summary->Hide();
 }
 
@@ -279,37 +280,6 @@ Routine RecruitmentVisualizer::DisplayCharactersRoutine(std::vector<std::string>
     EventDisplayCharacterEnded();
 }
 
-std::vector<UIRecruitmentResultCharacterModel>
-RecruitmentVisualizer::CreateResultModels(const RewardDataContainer& result) {
-    std::vector<UIRecruitmentResultCharacterModel> models;
-    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
-    Set<std::string> seen;
-    int index = 0;
-    for (const auto& draw : result.RewardData) {
-        UIRecruitmentResultCharacterModel model{.CharacterId = draw.Key};
-        if (const auto icon = CharacterHelper::TryGetCharacterIconAssetData(draw.Key)) {
-            model.NameKey = icon->NameLocalizationKey;
-            model.IconAtlas = icon->IconAtlasName;
-            model.IconSprite = icon->IconSpriteName;
-        }
-        const Shared<PlayableCharacterData> data = gameData ? gameData->TryGetPlayableCharacterData(draw.Key) : nullptr;
-        if (data && data->CharacterRarity) {
-            model.RarityTier = data->CharacterRarity->TierValue;
-            model.RarityStarIcon = std::string(data->CharacterRarity->StarIconName);
-            model.RarityColour = data->CharacterRarity->TryGetHighStarQualityVFXColor().value_or(Color::WHITE).ToHtml();
-        }
-        if (const auto* exchanged = result.ExchangedData.TryGet(index)) {
-            for (const Shared<ExchangedRewardItemModel>& item : *exchanged)
-                if (item)
-                    model.ShardAmount += item->Amount;
-        }
-        model.IsNew = model.ShardAmount == 0 && seen.insert(draw.Key);
-        models.push_back(std::move(model));
-        ++index;
-    }
-    return models;
-}
-
 void RecruitmentVisualizer::DisplayResultMultipleSummary(const RewardDataContainer& result) {
     const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
     if (!summary) {
@@ -318,7 +288,7 @@ void RecruitmentVisualizer::DisplayResultMultipleSummary(const RewardDataContain
     }
     summary->GetTransform()->SetAsLastSibling();
     summary->Show();
-    summary->DisplaySummary(CreateResultModels(result));
+    summary->ResultsMultipleSummary()->Display(RecruitmentConverter::GetResultSummaryModel(result));
 }
 
 void RecruitmentVisualizer::DisplayResultButtonPanel(const RewardDataContainer& result, bool isCampaignAvailable,
@@ -330,15 +300,8 @@ void RecruitmentVisualizer::DisplayResultButtonPanel(const RewardDataContainer& 
     }
     summary->GetTransform()->SetAsLastSibling();
     summary->Show();
-    summary->DisplayButtonPanel({.IsRecruitAgainShown = isCampaignAvailable && !result.IsRewardPending,
-                                 .IsOKShown = !result.IsRewardPending,
-                                 .IsRerollShown = result.IsRewardPending && isCampaignAvailable,
-                                 .IsContinueShown = result.IsRewardPending,
-                                 .IsDetailsShown = result.IsRewardPending,
-                                 .IsAffordable = isAffordable,
-                                 .Currency = result.LootBoxPriceCurrency,
-                                 .Price = result.LootBoxPriceAmount,
-                                 .Amount = result.OpenAmount});
+    summary->ResultButtonPanel()->Display(RecruitmentConverter::GetResultButtonPanelModel(
+        result, isCampaignAvailable, isAffordable, result.IsRewardPending));
 }
 
 void RecruitmentVisualizer::SetActiveRecruitmentResult(bool isActive) {

@@ -99,9 +99,6 @@ public:
     void SetActiveRecruitmentResult(bool isActive);
     const Ref<UIRecruitmentResultSummaryCanvas> SummaryCanvas() const { return summaryCanvas.Get(); }
 
-    /// The cards of a result, in draw order; a draw that was exchanged shows its shards.
-    static std::vector<UIRecruitmentResultCharacterModel> CreateResultModels(const RewardDataContainer& result);
-
 private:
     Routine DisplayRoutine();
     Routine DisplayCharactersRoutine(std::vector<std::string> characterIds);

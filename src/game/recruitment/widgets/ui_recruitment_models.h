@@ -60,18 +60,66 @@ struct UIRecruitmentMainBannerModel {
     std::vector<UIRecruitmentRollButtonModel> RollButtons;
 };
 
-/// One cadet of a finished recruitment, as the summary and the reveal show it.
-struct UIRecruitmentResultCharacterModel {
-    std::string CharacterId;
-    std::string NameKey;
-    std::string IconAtlas;
-    std::string IconSprite;
-    int RarityTier = 0;
-    std::string RarityStarIcon;
-    std::string RarityColour;
+/// What a recruited cadet is: its name, element and role, stars, and whether it is new to the player.
+struct UIRecruitmentResultCharacterInfoModel {
     bool IsNew = false;
-    /// Shards given instead of a cadet already owned; 0 for a new cadet.
-    int ShardAmount = 0;
+    std::string CharacterName;
+    std::string CharacterRoleAtlas, CharacterRoleSprite;
+    std::string CharacterElementAtlas, CharacterElementSprite;
+    std::string CharacterRaritySprite;
+    /// Stars shown: the cadet's starting quality.
+    int CharacterQuality = 0;
+    /// 1 for the lowest tier.
+    int CharacterRarity = 0;
+};
+
+/// What a cadet already owned was turned into; the empty model means no shards.
+struct UIRecruitmentResultShardInfoModel {
+    bool HaveShard = false;
+    std::string CharacterShardAtlas, CharacterShardSprite;
+    std::string CharacterShardAmountLocalizationKey;
+    std::vector<std::string> CharacterShardAmountLocalizationParams;
+    std::string ForsakenShardAmountLocalizationKey;
+    std::vector<std::string> ForsakenShardAmountLocalizationParams;
+};
+
+/// One cadet of a finished recruitment, as the summaries and the reveal show it.
+struct RecruitedCharacterModel {
+    std::string CharacterId;
+    std::string CharacterAtlas, CharacterSprite;
+    std::string BgAtlas, BgSprite;
+    /// Only for the top rarity.
+    std::string RoleThumbnailAtlas, RoleThumbnailSprite;
+    UIRecruitmentResultCharacterInfoModel CharacterInfo;
+    UIRecruitmentResultShardInfoModel ShardInfo;
+};
+
+/// The whole of a recruitment: its cadets in draw order and the forsaken shards its duplicates gave.
+struct UIRecruitmentResultSummaryModel {
+    int TotalForsakenShardAmount = 0;
+    std::vector<RecruitedCharacterModel> RecruitedCharacters;
+    /// The result waits to be kept or rerolled.
+    bool IsRewardPending = false;
+    bool IsShardNodeGroupActive = false;
+};
+
+/// The texts of the result buttons and which of them the panel offers.
+struct UIRecruitmentResultButtonPanelModel {
+    std::string RecruitButtonLocalizationKey;
+    std::vector<std::string> RecruitButtonLocalizationParams;
+    std::string OKButtonLocalizationKey;
+    std::vector<std::string> OKButtonLocalizationParams;
+    std::string RerollButtonLocalizationKey;
+    std::vector<std::string> RerollButtonLocalizationParams;
+    std::string DetailsButtonLocalizationKey;
+    std::vector<std::string> DetailsButtonLocalizationParams;
+    std::string ContinueButtonLocalizationKey;
+    std::vector<std::string> ContinueButtonLocalizationParams;
+    /// The campaign is still open, so it can be drawn again.
+    bool HaveRecruitButton = false;
+    bool HaveEnoughCurrency = false;
+    /// The result waits to be kept or rerolled.
+    bool IsReroll = false;
 };
 
 } // namespace pellinor

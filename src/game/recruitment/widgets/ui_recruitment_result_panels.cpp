@@ -1,12 +1,26 @@
 #include "game/recruitment/widgets/ui_recruitment_result_panels.h"
 
+#include "engine/animation/animator.h"
+#include "game/foundation/animation/animator_helpers.h"
+#include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
+namespace {
+
+constexpr Logger LOG("");
+
+} // namespace
 
 REGISTER_COMPONENT(UIRecruitmentAnimationCanvas);
-REGISTER_COMPONENT(UIRecruitmentResultCard);
+REGISTER_COMPONENT(UIRecruitmentResultCharacterInfo);
+REGISTER_COMPONENT(UIRecruitmentResultFullCharacterInfo);
+REGISTER_COMPONENT(UIRecruitmentResultShardInfo);
+REGISTER_COMPONENT(UIRecruitmentResultFullShardInfo);
+REGISTER_COMPONENT(UIRecruitmentResultCharacterOverviewDisplay);
+REGISTER_COMPONENT(UIRecruitmentResultMultipleSummary);
+REGISTER_COMPONENT(UIRecruitmentResultButtonPanel);
 REGISTER_COMPONENT(UIRecruitmentResultSummaryCanvas);
 
 // ---- UIRecruitmentAnimationCanvas
@@ -39,94 +53,313 @@ void UIRecruitmentAnimationCanvas::ShowPhase(int phase, Color rarityColour) {
     stampFlash->SetColor(rarityColour);
 }
 
-// ---- UIRecruitmentResultCard
+// ---- UIRecruitmentResultCharacterInfo
 
-void UIRecruitmentResultCard::Describe(Fields& fields) {
-    fields("iconImage", iconImage);
-    fields("rarityFrame", rarityFrame);
-    fields("nameText", nameText);
-    fields("rarityStars", rarityStars);
-    fields("newBadge", newBadge);
-    fields("shardGroup", shardGroup);
-    fields("shardText", shardText);
+void UIRecruitmentResultCharacterInfo::Describe(Fields& fields) {
+    fields.Optional("elementImage", elementImage);
+    fields.Optional("roleImage", roleImage);
+    fields.Optional("characterStars", characterStars);
+    fields.Optional("newTag", newTag);
 }
 
-void UIRecruitmentResultCard::Dispose() {
+void UIRecruitmentResultCharacterInfo::Init() {
+    if (elementImage)
+        defaultElementIcon = elementImage->GetSprite();
+    if (roleImage)
+        defaultRoleIcon = roleImage->GetSprite();
+    if (characterStars)
+        characterStars->Init();
+}
+
+void UIRecruitmentResultCharacterInfo::Dispose() {
     spriteLoader.Dispose();
-    if (rarityStars)
-        rarityStars->Dispose();
+    if (characterStars)
+        characterStars->Dispose();
 }
 
-void UIRecruitmentResultCard::Populate(const UIRecruitmentResultCharacterModel& model) {
+void UIRecruitmentResultCharacterInfo::SetIcon(const Ref<Image>& image, const Shared<Sprite>& fallback,
+                                               const std::string& atlas, const std::string& sprite) {
+    if (!image)
+        return;
+    if (atlas.empty() || sprite.empty()) {
+        spriteLoader.UnloadSprite(image);
+        image->SetSprite(fallback);
+        return;
+    }
+    spriteLoader.LoadSprite(image, atlas, sprite);
+}
+
+void UIRecruitmentResultCharacterInfo::SetCharacterQuality(const UIRecruitmentResultCharacterInfoModel& model) {
+    if (!characterStars) {
+        LOG.Error("[UIRecruitmentResultCharacterInfo].SetCharacterQuality : characterStars is null");
+        return;
+    }
+    characterStars->SetRarity(model.CharacterQuality, model.CharacterRaritySprite);
+}
+
+void UIRecruitmentResultCharacterInfo::Display(const UIRecruitmentResultCharacterInfoModel& model) {
+    SetActive(true);
+    SetIcon(elementImage, defaultElementIcon, model.CharacterElementAtlas, model.CharacterElementSprite);
+    SetIcon(roleImage, defaultRoleIcon, model.CharacterRoleAtlas, model.CharacterRoleSprite);
+    SetCharacterQuality(model);
+    if (newTag)
+        newTag->SetActive(model.IsNew);
+}
+
+void UIRecruitmentResultFullCharacterInfo::Describe(Fields& fields) {
+    UIRecruitmentResultCharacterInfo::Describe(fields);
+    fields("nameText", nameText);
+}
+
+void UIRecruitmentResultFullCharacterInfo::Display(const UIRecruitmentResultCharacterInfoModel& model) {
+    UIRecruitmentResultCharacterInfo::Display(model);
+    LocalizationHelper::SetLocalizedText(nameText, model.CharacterName);
+}
+
+// ---- UIRecruitmentResultShardInfo
+
+void UIRecruitmentResultShardInfo::Describe(Fields& fields) {
+    fields("shardPanel", shardPanel);
+    fields("shardIconImage", shardIconImage);
+    fields("shardAmountText", shardAmountText);
+}
+
+void UIRecruitmentResultShardInfo::Init() {
+    defaultShardSprite = shardIconImage->GetSprite();
+}
+
+void UIRecruitmentResultShardInfo::Display(const UIRecruitmentResultShardInfoModel& model) {
+    shardPanel->SetActive(model.HaveShard);
+    if (!model.HaveShard)
+        return;
+    LocalizationHelper::SetLocalizedText(shardAmountText, model.CharacterShardAmountLocalizationKey,
+                                         model.CharacterShardAmountLocalizationParams);
+    if (model.CharacterShardAtlas.empty() || model.CharacterShardSprite.empty()) {
+        spriteLoader.UnloadSprite(shardIconImage);
+        shardIconImage->SetSprite(defaultShardSprite);
+    } else {
+        spriteLoader.LoadSprite(shardIconImage, model.CharacterShardAtlas, model.CharacterShardSprite);
+    }
+}
+
+void UIRecruitmentResultFullShardInfo::Describe(Fields& fields) {
+    UIRecruitmentResultShardInfo::Describe(fields);
+    fields("forsakenShardAmountText", forsakenShardAmountText);
+}
+
+void UIRecruitmentResultFullShardInfo::Display(const UIRecruitmentResultShardInfoModel& model) {
+    UIRecruitmentResultShardInfo::Display(model);
+    if (model.HaveShard)
+        LocalizationHelper::SetLocalizedText(forsakenShardAmountText, model.ForsakenShardAmountLocalizationKey,
+                                             model.ForsakenShardAmountLocalizationParams);
+}
+
+// ---- UIRecruitmentResultCharacterOverviewDisplay
+
+void UIRecruitmentResultCharacterOverviewDisplay::Describe(Fields& fields) {
+    fields("fullBodyImage", fullBodyImage);
+    fields.Optional("borderCharacterRarity", borderCharacterRarity);
+    fields.Optional("backgroundCharacterRarityOverlay", backgroundCharacterRarityOverlay);
+    fields("characterInfo", characterInfo);
+    fields("shardInfo", shardInfo);
+    fields.Optional("animator", animator);
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::Init() {
+    defaultFullBodyCharacterSprite = fullBodyImage->GetSprite();
+    characterInfo->Init();
+    shardInfo->Init();
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::Dispose() {
+    flipRoutine.Stop();
+    spriteLoader.Dispose();
+    if (characterInfo)
+        characterInfo->Dispose();
+    if (shardInfo)
+        shardInfo->Dispose();
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::SetRarityNodes(const std::vector<Ref<SceneObject>>& nodes, int tier) {
+    for (int index = 0; index < Count(nodes); ++index)
+        if (nodes[static_cast<size_t>(index)])
+            nodes[static_cast<size_t>(index)]->SetActive(index == tier - 1);
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::Display(const RecruitedCharacterModel& model) {
     characterId = model.CharacterId;
-    spriteLoader.LoadSprite(iconImage, model.IconAtlas, model.IconSprite);
-    rarityFrame->SetColor(Color::TryParseHtml(model.RarityColour).value_or(Color::WHITE));
-    LocalizationHelper::SetLocalizedText(nameText, model.NameKey);
-    rarityStars->SetRarity(model.RarityTier, model.RarityStarIcon);
-    newBadge->SetActive(model.IsNew);
-    shardGroup->SetActive(model.ShardAmount > 0);
-    if (model.ShardAmount > 0)
-        LocalizationHelper::SetLocalizedText(shardText, "recruitment/result/x-amount",
-                                             std::vector<std::string>{std::to_string(model.ShardAmount)});
+    isFlip = model.ShardInfo.HaveShard;
+    shardInfo->Display(model.ShardInfo);
+    if (model.CharacterInfo.IsNew)
+        characterInfo->Display(model.CharacterInfo);
+    else
+        characterInfo->Hide();
+    if (model.CharacterAtlas.empty() || model.CharacterSprite.empty()) {
+        spriteLoader.UnloadSprite(fullBodyImage);
+        fullBodyImage->SetSprite(defaultFullBodyCharacterSprite);
+    } else {
+        spriteLoader.LoadSprite(fullBodyImage, model.CharacterAtlas, model.CharacterSprite);
+    }
+    SetRarityNodes(borderCharacterRarity, model.CharacterInfo.CharacterRarity);
+    SetRarityNodes(backgroundCharacterRarityOverlay, model.CharacterInfo.CharacterRarity);
+    Flip();
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::Flip() {
+    if (isFlip)
+        flipRoutine.Restart(FlipRoutine());
+}
+
+Routine UIRecruitmentResultCharacterOverviewDisplay::FlipRoutine() {
+    co_await EndOfFrame();
+    if (animator)
+        ResetAndSetTrigger(animator, HASH_TRIGGER_FLIP);
+}
+
+// ---- UIRecruitmentResultMultipleSummary
+
+void UIRecruitmentResultMultipleSummary::Describe(Fields& fields) {
+    cards.Describe(fields, "cardTemplate", "cardContainer");
+    fields("forsakenShardAmountText", forsakenShardAmountText);
+    fields("rerollGuideTitleText", rerollGuideTitleText);
+    fields("shardNodeGroup", shardNodeGroup);
+}
+
+void UIRecruitmentResultMultipleSummary::Init(Ref<SceneObject> backgroundObject) {
+    background = std::move(backgroundObject);
+}
+
+void UIRecruitmentResultMultipleSummary::Dispose() {
+    cards.Dispose();
+    background = nullptr;
+}
+
+void UIRecruitmentResultMultipleSummary::Display(const UIRecruitmentResultSummaryModel& model) {
+    if (model.RecruitedCharacters.empty()) {
+        LOG.Error("[UIRecruitmentResultMultipleSummary].Display : character model is empty");
+        return;
+    }
+    forsakenShardAmountText->SetText(std::to_string(model.TotalForsakenShardAmount));
+    shardNodeGroup->SetActive(model.IsShardNodeGroupActive && model.TotalForsakenShardAmount > 0);
+    rerollGuideTitleText->SetActive(model.IsRewardPending);
+    cards.Populate(model.RecruitedCharacters);
+    SetActive(true);
+    if (background)
+        background->SetActive(true);
+}
+
+void UIRecruitmentResultMultipleSummary::TriggerFlip() {
+    for (const Ref<UIRecruitmentResultCharacterOverviewDisplay>& card : cards)
+        card->Flip();
+}
+
+void UIRecruitmentResultMultipleSummary::Hide() {
+    SetActive(false);
+    if (background)
+        background->SetActive(false);
+}
+
+// ---- UIRecruitmentResultButtonPanel
+
+void UIRecruitmentResultButtonPanel::Describe(Fields& fields) {
+    fields.Optional("recruitButton", recruitButton);
+    fields.Optional("okButton", okButton);
+    fields.Optional("rerollButton", rerollButton);
+    fields.Optional("detailsButton", detailsButton);
+    fields.Optional("continueButton", continueButton);
+    fields.Optional("recruitButtonText", recruitButtonText);
+    fields.Optional("okButtonText", okButtonText);
+    fields.Optional("rerollButtonText", rerollButtonText);
+    fields.Optional("detailsButtonText", detailsButtonText);
+    fields.Optional("continueButtonText", continueButtonText);
+}
+
+void UIRecruitmentResultButtonPanel::Init() {
+    if (recruitButton)
+        recruitButton->ButtonClicked.Add(this, &UIRecruitmentResultButtonPanel::OnRecruitClicked);
+    if (okButton)
+        okButton->ButtonClicked.Add(this, &UIRecruitmentResultButtonPanel::OnOKClicked);
+    if (rerollButton)
+        rerollButton->ButtonClicked.Add(this, &UIRecruitmentResultButtonPanel::OnRerollClicked);
+    if (detailsButton)
+        detailsButton->ButtonClicked.Add(this, &UIRecruitmentResultButtonPanel::OnDetailsClicked);
+    if (continueButton)
+        continueButton->ButtonClicked.Add(this, &UIRecruitmentResultButtonPanel::OnContinueClicked);
+}
+
+void UIRecruitmentResultButtonPanel::Dispose() {
+    for (GameButton* each :
+         {recruitButton.Get(), okButton.Get(), rerollButton.Get(), detailsButton.Get(), continueButton.Get()})
+        if (each)
+            each->ButtonClicked.Remove(this);
+}
+
+namespace {
+
+void SetButtonText(const Ref<Text>& text, const std::string& key, const std::vector<std::string>& params) {
+    if (text && !key.empty())
+        LocalizationHelper::SetLocalizedText(text, key, params);
+}
+
+void SetButtonShown(const Ref<GameButton>& button, bool isShown) {
+    if (button)
+        button->SetActive(isShown);
+}
+
+} // namespace
+
+void UIRecruitmentResultButtonPanel::Display(const UIRecruitmentResultButtonPanelModel& model) {
+    const bool isReroll = model.IsReroll;
+    SetButtonShown(recruitButton, model.HaveRecruitButton && !isReroll);
+    SetButtonShown(okButton, !isReroll);
+    SetButtonShown(rerollButton, isReroll);
+    SetButtonShown(detailsButton, isReroll);
+    SetButtonShown(continueButton, isReroll);
+    if (isReroll) {
+        SetButtonText(rerollButtonText, model.RerollButtonLocalizationKey, model.RerollButtonLocalizationParams);
+        SetButtonText(detailsButtonText, model.DetailsButtonLocalizationKey, model.DetailsButtonLocalizationParams);
+        SetButtonText(continueButtonText, model.ContinueButtonLocalizationKey, model.ContinueButtonLocalizationParams);
+    } else {
+        SetButtonText(okButtonText, model.OKButtonLocalizationKey, model.OKButtonLocalizationParams);
+    }
+    if (model.HaveRecruitButton) {
+        SetButtonText(recruitButtonText, model.RecruitButtonLocalizationKey, model.RecruitButtonLocalizationParams);
+        if (recruitButton)
+            recruitButton->SetSFXType(model.HaveEnoughCurrency ? GameButtonSFXTypeEnum::RecruitmentButtonClick
+                                                               : GameButtonSFXTypeEnum::MainButtonClick);
+    }
+    SetActive(true);
 }
 
 // ---- UIRecruitmentResultSummaryCanvas
 
 void UIRecruitmentResultSummaryCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
-    cards.Describe(fields, "cardTemplate", "cardParent");
-    fields("summaryGroup", summaryGroup);
-    fields("buttonPanel", buttonPanel);
-    fields("recruitButton", recruitButton);
-    fields("recruitButtonText", recruitButtonText);
-    fields("okButton", okButton);
-    fields("rerollButton", rerollButton);
-    fields("continueButton", continueButton);
-    fields("detailsButton", detailsButton);
+    fields("resultsMultipleSummary", resultsMultipleSummary);
+    fields("resultButtonPanel", resultButtonPanel);
+    fields("resultMultipleSummaryBackground", resultMultipleSummaryBackground);
 }
 
 void UIRecruitmentResultSummaryCanvas::Init() {
-    recruitButton->ButtonClicked.Add(this, &UIRecruitmentResultSummaryCanvas::OnRecruitClicked);
-    okButton->ButtonClicked.Add(this, &UIRecruitmentResultSummaryCanvas::OnOKClicked);
-    rerollButton->ButtonClicked.Add(this, &UIRecruitmentResultSummaryCanvas::OnRerollClicked);
-    continueButton->ButtonClicked.Add(this, &UIRecruitmentResultSummaryCanvas::OnContinueClicked);
-    detailsButton->ButtonClicked.Add(this, &UIRecruitmentResultSummaryCanvas::OnDetailsClicked);
-    Depopulate();
+    resultsMultipleSummary->Init(resultMultipleSummaryBackground);
+    resultButtonPanel->Init();
+    resultsMultipleSummary->Hide();
+    resultButtonPanel->Hide();
 }
 
 void UIRecruitmentResultSummaryCanvas::Dispose() {
-    for (GameButton* each :
-         {recruitButton.Get(), okButton.Get(), rerollButton.Get(), continueButton.Get(), detailsButton.Get()})
-        if (each)
-            each->ButtonClicked.Remove(this);
-    cards.Dispose();
+    if (resultsMultipleSummary)
+        resultsMultipleSummary->Dispose();
+    if (resultButtonPanel)
+        resultButtonPanel->Dispose();
 }
 
-void UIRecruitmentResultSummaryCanvas::DisplaySummary(const std::vector<UIRecruitmentResultCharacterModel>& models) {
-    cards.Populate(models);
-    summaryGroup->SetActive(!models.empty());
-}
-
-void UIRecruitmentResultSummaryCanvas::DisplayButtonPanel(const UIRecruitmentResultButtonPanelModel& model) {
-    buttonPanel->SetActive(true);
-    recruitButton->SetActive(model.IsRecruitAgainShown);
-    okButton->SetActive(model.IsOKShown);
-    rerollButton->SetActive(model.IsRerollShown);
-    continueButton->SetActive(model.IsContinueShown);
-    detailsButton->SetActive(model.IsDetailsShown);
-    if (model.Currency && model.Currency->SpriteIconIndex >= 0)
-        LocalizationHelper::SetLocalizedText(
-            recruitButtonText, "recruitment/result/recruit-button",
-            std::vector<std::string>{std::to_string(model.Currency->SpriteIconIndex), std::to_string(model.Price)});
-    else
-        LocalizationHelper::SetLocalizedText(recruitButtonText, "recruitment/result/recruit-button-no-currency");
-    recruitButtonText->SetColor(model.IsAffordable ? Color::FromHex(0x1B2547) : Color::FromHex(0xF2606B));
-}
-
-void UIRecruitmentResultSummaryCanvas::Depopulate() {
-    cards.Clear();
-    summaryGroup->SetActive(false);
-    buttonPanel->SetActive(false);
+void UIRecruitmentResultSummaryCanvas::Hide() {
+    if (resultsMultipleSummary)
+        resultsMultipleSummary->Hide();
+    if (resultButtonPanel)
+        resultButtonPanel->Hide();
+    BaseUICanvas::Hide();
 }
 
 } // namespace pellinor

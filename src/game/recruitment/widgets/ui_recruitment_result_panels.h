@@ -32,75 +32,170 @@ private:
     Ref<GameButton> skipButton;
 };
 
-/// One cadet of a summary: portrait, name, rarity and whether it is new or came as shards.
-class UIRecruitmentResultCard : public Component {
+/// A recruited cadet's element, role, stars and "new" tag. Missing icons fall back to the ones the page sets.
+class UIRecruitmentResultCharacterInfo : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init() { rarityStars->Init(); }
+    void Init();
     void Dispose();
-    void Populate(const UIRecruitmentResultCharacterModel& model);
-    void Depopulate() { spriteLoader.UnloadAll(); }
-    const std::string& CharacterId() const { return characterId; }
+    virtual void Display(const UIRecruitmentResultCharacterInfoModel& model);
+    void Hide() { SetActive(false); }
 
 private:
-    Ref<Image> iconImage;
-    Ref<Image> rarityFrame;
-    Ref<Text> nameText;
-    Ref<UIRarityStarGroup> rarityStars;
-    Ref<SceneObject> newBadge;
-    Ref<SceneObject> shardGroup;
-    Ref<Text> shardText;
+    void SetIcon(const Ref<Image>& image, const Shared<Sprite>& fallback, const std::string& atlas,
+                 const std::string& sprite);
+    void SetCharacterQuality(const UIRecruitmentResultCharacterInfoModel& model);
+
+    Ref<Image> elementImage;
+    Ref<Image> roleImage;
+    Ref<UIRarityStarGroup> characterStars;
+    Ref<SceneObject> newTag;
+    Shared<Sprite> defaultElementIcon, defaultRoleIcon;
     UISimpleAtlasSpriteLoader spriteLoader;
-    std::string characterId;
 };
 
-/// What the result screen's buttons offer.
-struct UIRecruitmentResultButtonPanelModel {
-    bool IsRecruitAgainShown = false;
-    bool IsOKShown = false;
-    bool IsRerollShown = false;
-    bool IsContinueShown = false;
-    bool IsDetailsShown = false;
-    /// A price that the wallet cannot pay shows in red; the button then leads to the not-enough-currency offer.
-    bool IsAffordable = true;
-    CurrencyId Currency;
-    int Price = 0;
-    int Amount = 0;
-};
-
-/// The end of a recruitment: the cards of a multi-draw, and the buttons to roll again, finish, reroll or keep.
-class UIRecruitmentResultSummaryCanvas : public BaseUICanvas {
+/// The same with the cadet's name, for the full-size reveal and the single summary.
+class UIRecruitmentResultFullCharacterInfo : public UIRecruitmentResultCharacterInfo {
 public:
-    Event<> EventRecruitButtonClick;
-    Event<> EventOKButtonClick;
-    Event<> EventRerollButtonClick;
-    Event<> EventContinueButtonClick;
-    Event<> EventDetailsButtonClick;
+    void Describe(Fields& fields) override;
+    void Display(const UIRecruitmentResultCharacterInfoModel& model) override;
+
+private:
+    Ref<Text> nameText;
+};
+
+/// The shards a duplicate was turned into: their icon and amount, shown only for a duplicate.
+class UIRecruitmentResultShardInfo : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose() { spriteLoader.Dispose(); }
+    virtual void Display(const UIRecruitmentResultShardInfoModel& model);
+
+private:
+    Ref<SceneObject> shardPanel;
+    Ref<Image> shardIconImage;
+    Ref<Text> shardAmountText;
+    Shared<Sprite> defaultShardSprite;
+    UISimpleAtlasSpriteLoader spriteLoader;
+};
+
+/// The same with the forsaken shards the duplicate also gave.
+class UIRecruitmentResultFullShardInfo : public UIRecruitmentResultShardInfo {
+public:
+    void Describe(Fields& fields) override;
+    void Display(const UIRecruitmentResultShardInfoModel& model) override;
+
+private:
+    Ref<Text> forsakenShardAmountText;
+};
+
+/// One cadet of a multiple summary: its portrait on its rarity's border and ground, its info when it is new, and its
+/// shards. The card of a duplicate flips to its shard side.
+class UIRecruitmentResultCharacterOverviewDisplay : public Component {
+public:
+    static constexpr std::string_view HASH_TRIGGER_FLIP = "Flip";
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void DisplaySummary(const std::vector<UIRecruitmentResultCharacterModel>& models);
-    void DisplayButtonPanel(const UIRecruitmentResultButtonPanelModel& model);
-    void Depopulate();
-    const RowList<UIRecruitmentResultCard>& Cards() const { return cards; }
+    void Depopulate() { spriteLoader.UnloadAll(); }
+    void Populate(const RecruitedCharacterModel& model) { Display(model); }
+    void Display(const RecruitedCharacterModel& model);
+    /// Only a duplicate's card flips, at the end of the frame.
+    void Flip();
+    const std::string& CharacterId() const { return characterId; }
+    bool IsFlip() const { return isFlip; }
+
+private:
+    Routine FlipRoutine();
+    static void SetRarityNodes(const std::vector<Ref<SceneObject>>& nodes, int tier);
+
+    Ref<Image> fullBodyImage;
+    std::vector<Ref<SceneObject>> borderCharacterRarity;
+    std::vector<Ref<SceneObject>> backgroundCharacterRarityOverlay;
+    Ref<UIRecruitmentResultCharacterInfo> characterInfo;
+    Ref<UIRecruitmentResultShardInfo> shardInfo;
+    Ref<Animator> animator;
+    Shared<Sprite> defaultFullBodyCharacterSprite;
+    UISimpleAtlasSpriteLoader spriteLoader;
+    RoutineSlot flipRoutine;
+    std::string characterId;
+    bool isFlip = false;
+};
+
+/// The end of a multi-draw: a card for each cadet, the forsaken shards gained, and for a result that waits to be kept,
+/// the reroll guide.
+class UIRecruitmentResultMultipleSummary : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init(Ref<SceneObject> backgroundObject);
+    void Dispose();
+    void Display(const UIRecruitmentResultSummaryModel& model);
+    void TriggerFlip();
+    void Hide();
+    const RowList<UIRecruitmentResultCharacterOverviewDisplay>& Cards() const { return cards; }
+
+private:
+    RowList<UIRecruitmentResultCharacterOverviewDisplay> cards;
+    Ref<Text> forsakenShardAmountText;
+    Ref<Text> rerollGuideTitleText;
+    Ref<SceneObject> shardNodeGroup;
+    Ref<SceneObject> background;
+};
+
+/// The buttons under a summary: recruit again and OK, or, for a result that waits to be kept, reroll, details and
+/// continue.
+class UIRecruitmentResultButtonPanel : public Component {
+public:
+    Event<> EventRecruitButtonClick;
+    Event<> EventOKButtonClick;
+    Event<> EventRerollButtonClick;
+    Event<> EventDetailsButtonClick;
+    Event<> EventContinueButtonClick;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Display(const UIRecruitmentResultButtonPanelModel& model);
+    void Hide() { SetActive(false); }
 
 private:
     void OnRecruitClicked() { EventRecruitButtonClick(); }
     void OnOKClicked() { EventOKButtonClick(); }
     void OnRerollClicked() { EventRerollButtonClick(); }
-    void OnContinueClicked() { EventContinueButtonClick(); }
     void OnDetailsClicked() { EventDetailsButtonClick(); }
+    void OnContinueClicked() { EventContinueButtonClick(); }
 
-    RowList<UIRecruitmentResultCard> cards;
-    Ref<SceneObject> summaryGroup;
-    Ref<SceneObject> buttonPanel;
     Ref<GameButton> recruitButton;
-    Ref<Text> recruitButtonText;
     Ref<GameButton> okButton;
     Ref<GameButton> rerollButton;
-    Ref<GameButton> continueButton;
     Ref<GameButton> detailsButton;
+    Ref<GameButton> continueButton;
+    Ref<Text> recruitButtonText;
+    Ref<Text> okButtonText;
+    Ref<Text> rerollButtonText;
+    Ref<Text> detailsButtonText;
+    Ref<Text> continueButtonText;
+};
+
+/// The page of the summaries: the multiple summary over its ground, and the button panel.
+class UIRecruitmentResultSummaryCanvas : public BaseUICanvas {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Hide() override;
+    const Ref<UIRecruitmentResultMultipleSummary>& ResultsMultipleSummary() const { return resultsMultipleSummary; }
+    const Ref<UIRecruitmentResultButtonPanel>& ResultButtonPanel() const { return resultButtonPanel; }
+    const RowList<UIRecruitmentResultCharacterOverviewDisplay>& Cards() const {
+        return resultsMultipleSummary->Cards();
+    }
+
+private:
+    Ref<UIRecruitmentResultMultipleSummary> resultsMultipleSummary;
+    Ref<UIRecruitmentResultButtonPanel> resultButtonPanel;
+    Ref<SceneObject> resultMultipleSummaryBackground;
 };
 
 } // namespace pellinor
