@@ -1,10 +1,13 @@
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/app/game_controller.h"
 #include "game/backend/models/holding_models.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/debug/ui_debug_tool_panels.h"
 #include "game/debug/ui_debug_tools.h"
+#include "game/debug/ui_debug_widgets.h"
 #include "game/ui/widgets/game_button.h"
 #include "support/backend_test.h"
 
@@ -119,6 +122,40 @@ TEST_F(DebugPanelsTest, EachPanelAnswersTheTypeOfItsToolOrBattlePart) {
     const Ref<UIGeneralDebugTools> general = host->AddComponent<UIGeneralDebugTools>();
     general->Init(1);
     EXPECT_FALSE(general->Tools().has_value()) << "the general panel's Init does nothing";
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(DebugPanelsTest, TheRecordEditorsFieldsCannotBeReadBackWhileFiltersAndFieldsShowTheirState) {
+    const Ref<SceneObject> root = Build(R"(<panel size="300 200">
+        <UIDebugInputFieldController/><UIDebugObjectSerializerController/>
+        <UIInventoryFilterDebugTools toggle="filter"/><UIDebugInputFieldWithDropdown inputField="field"/>
+        <toggle id="filter"/><input id="field"/></panel>)");
+    const auto raised = [](const auto& call) {
+        try {
+            call();
+        } catch (const DebugToolsError& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing");
+    };
+    EXPECT_EQ(raised([&] { (void)root->GetComponent<UIDebugInputFieldController>()->GetValue(); }),
+              "This is a debug tools method UIDebugInputFieldController : GetValue, it should not be called in "
+              "production environment!");
+    EXPECT_EQ(raised([&] { (void)root->GetComponent<UIDebugObjectSerializerController>()->GetData(); }),
+              "This is debug tools method UIDebugObjectSerializerController : GetData, it should not be called in "
+              "production environment!");
+    const Ref<Toggle> filter = root->GetComponentInChildren<Toggle>();
+    filter->SetIsOn(true);
+    EXPECT_TRUE(root->GetComponent<UIInventoryFilterDebugTools>()->IsOn());
+    filter->SetIsOn(false);
+    EXPECT_FALSE(root->GetComponent<UIInventoryFilterDebugTools>()->IsOn());
+    root->GetComponentInChildren<InputField>()->SetText("potion");
+    EXPECT_EQ(root->GetComponent<UIDebugInputFieldWithDropdown>()->Text(), "potion");
 }
 
 } // namespace
