@@ -193,5 +193,45 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     Pictures("skill-tab-upgraded");
 }
 
+// A previewed cadet's skill tab opens on the flash skill with its statistics and no upgrade; the minimum and maximum
+// switch keeps the chosen skill and shows its level at that end.
+TEST_F(SkillTabJourney, APreviewShowsTheSkillsWithoutUpgradeAndKeepsTheChoiceAcrossItsEnds) {
+    EnterLobby();
+    Cadets().ShowPreviewCadet(std::string("zenith"));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    Press("skillTab");
+    WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Skills; }, "the skills tab");
+    WaitFor("PreviewCharacterSkillPanel/previewSkillColumn");
+    Seconds(0.5);
+    const Ref<UIPreviewCharacterSkillInfoPanel> page = Skills().Visualizer()->PreviewPanel();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(Skills().Visualizer()->PlayerPanel()) << "the owned character's page is not loaded";
+    EXPECT_EQ(page->SelectedSkillType(), CharacterSkillTypeEnum::Flash);
+    EXPECT_FALSE(TextOf("PreviewCharacterSkillPanel/skillName").empty());
+    EXPECT_FALSE(page->DescriptionPanel()->StatInfoNodes().empty());
+    EXPECT_TRUE(IsVisible("PreviewCharacterSkillPanel/minLevelButton")) << "the preview opens at its maximum";
+    EXPECT_FALSE(IsVisible("PreviewCharacterSkillPanel/maxLevelButton"));
+    const std::string levelAtMax = TextOf("PreviewCharacterSkillPanel/skillLevel");
+    Pictures("skill-tab-preview-max");
+
+    Press("PreviewCharacterSkillPanel/crossSkill/button");
+    Frames(2);
+    EXPECT_EQ(page->SelectedSkillType(), CharacterSkillTypeEnum::Cross);
+    Press("PreviewCharacterSkillPanel/minLevelButton");
+    WaitFor("PreviewCharacterSkillPanel/maxLevelButton");
+    Seconds(0.4);
+    EXPECT_EQ(page->SelectedSkillType(), CharacterSkillTypeEnum::Cross) << "the choice holds across the switch";
+    EXPECT_EQ(TextOf("PreviewCharacterSkillPanel/skillLevel"),
+              LocalizationHelper::GetLocalizedString("cadet/level-prefix") + "1");
+    EXPECT_NE(TextOf("PreviewCharacterSkillPanel/skillLevel"), levelAtMax);
+    Pictures("skill-tab-preview-min");
+
+    Press("PreviewCharacterSkillPanel/passiveSkill/button");
+    Frames(2);
+    EXPECT_FALSE(IsVisible("PreviewCharacterSkillPanel/statGroup"));
+    EXPECT_FALSE(TextOf("PreviewCharacterSkillPanel/skillDescription").empty());
+    Cadets().Hide();
+}
+
 } // namespace
 } // namespace pellinor

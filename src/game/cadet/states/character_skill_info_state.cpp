@@ -50,8 +50,10 @@ void CharacterSkillInfoState::OnEnterState() {
     isUpgradeInFlight = false;
     if (LoadingVisualizer)
         LoadingVisualizer->EnableLoadingTransitionScreen();
-    loadPanelRoutine.Restart(characterSkillInfoVisualizer->LoadPlayerCharacterPanel(
-        Bind(this, [this] { TriggerEventLoadComponentCompleted(); })));
+    Callback<> completed = Bind(this, [this] { TriggerEventLoadComponentCompleted(); });
+    loadPanelRoutine.Restart(currentCadetMode() != CadetMode::Player
+                                 ? characterSkillInfoVisualizer->LoadPreviewCharacterPanel(std::move(completed))
+                                 : characterSkillInfoVisualizer->LoadPlayerCharacterPanel(std::move(completed)));
 }
 
 void CharacterSkillInfoState::OnExitState() {
@@ -67,6 +69,7 @@ void CharacterSkillInfoState::OnExitState() {
         std::exchange(characterSkillInfoVisualizer, nullptr)->Dispose();
     }
     isSkillUpgradePanelOpen = false;
+    isDefaultSkillButtonTriggered = false;
     previewCharacter.reset();
     BaseCadetMenuSubstate::OnExitState();
 }
@@ -81,6 +84,7 @@ void CharacterSkillInfoState::Dispose() {
     Unsubscribe();
     if (characterSkillInfoVisualizer)
         std::exchange(characterSkillInfoVisualizer, nullptr)->Dispose();
+    isDefaultSkillButtonTriggered = false;
     BaseCadetMenuSubstate::Dispose();
 }
 
@@ -90,6 +94,18 @@ void CharacterSkillInfoState::Subscribe() {
     view.EventLevelUpButtonPressed.Add(this, &CharacterSkillInfoState::OnLevelUpButtonPressed);
     view.EventCancelButtonPressed.Add(this, &CharacterSkillInfoState::OnCancelButtonPressed);
     view.EventLevelUpgradePopupShowFinished.Add(this, [this] { isLevelUpgradePopupShowFinished = true; });
+    view.EventPreviewMinLevelButtonClicked.Add(this, [this] {
+        if (cadetMenuHandler)
+            cadetMenuHandler->ToggleMinMaxLevelButton();
+    });
+    view.EventPreviewMaxLevelButtonClicked.Add(this, [this] {
+        if (cadetMenuHandler)
+            cadetMenuHandler->ToggleMinMaxLevelButton();
+    });
+    view.EventPreviewBackButtonClicked.Add(this, [this] {
+        if (cadetMenuHandler)
+            cadetMenuHandler->TriggerPreviewBackButton();
+    });
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventCharacterSkillLevelUpdated.Add(this, &CharacterSkillInfoState::OnCharacterSkillLevelUpdated);
         characters->EventCharacterSkillUnlocked.Add(this, &CharacterSkillInfoState::RefreshSkillInfo);
@@ -124,6 +140,9 @@ void CharacterSkillInfoState::Unsubscribe() {
         characterSkillInfoVisualizer->EventLevelUpButtonPressed.Remove(this);
         characterSkillInfoVisualizer->EventCancelButtonPressed.Remove(this);
         characterSkillInfoVisualizer->EventLevelUpgradePopupShowFinished.Remove(this);
+        characterSkillInfoVisualizer->EventPreviewMinLevelButtonClicked.Remove(this);
+        characterSkillInfoVisualizer->EventPreviewMaxLevelButtonClicked.Remove(this);
+        characterSkillInfoVisualizer->EventPreviewBackButtonClicked.Remove(this);
     }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventCharacterSkillLevelUpdated.Remove(this);
@@ -153,8 +172,10 @@ int CharacterSkillInfoState::CurrentQuality() const {
     return owned ? owned->Quality : 0;
 }
 
-std::optional<UICharacterSkillImageInfoModel> CharacterSkillInfoState::TryCreateCharacterSkillInfoModel(
-    const std::string& characterId, CharacterSkillTypeEnum skillType, int quality, const SkillTable& skills) const {
+std::optional<UICharacterSkillImageInfoModel>
+CharacterSkillInfoState::TryCreateCharacterSkillInfoModel(const std::string& characterId,
+                                                          CharacterSkillTypeEnum skillType, std::optional<int> quality,
+                                                          const SkillTable& skills) const {
     if (!skillType)
         return std::nullopt;
     const Shared<ISkillAssetData> asset = gameDataManager()->TryGetSkillAssetData(
@@ -188,8 +209,8 @@ std::optional<UICharacterSkillImageInfoModel> CharacterSkillInfoState::TryCreate
     return model;
 }
 
-bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterId, int quality,
-                                                   const SkillTable& skills) {
+bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterId, std::optional<int> quality,
+                                                   const SkillTable& skills, bool isPreview) {
     Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel> models;
     for (const CharacterSkillTypeEnum skillType : PlayerCharacterLevelUpgradableSkillTypes) {
         std::optional<UICharacterSkillImageInfoModel> model =
@@ -209,7 +230,10 @@ bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterI
         }
         models.TryAdd(skillType, *model);
     }
-    characterSkillInfoVisualizer->PopulatePlayerCharacterSkillButtons(models);
+    if (isPreview)
+        characterSkillInfoVisualizer->PopulatePreviewCharacterSkillButtons(models);
+    else
+        characterSkillInfoVisualizer->PopulatePlayerCharacterSkillButtons(models);
     return true;
 }
 
@@ -228,15 +252,13 @@ void CharacterSkillInfoState::PopulateUI() {
         LogError("PopulateUI: can't find the unlocked character " + id);
         return characterSkillInfoVisualizer->HideUI();
     }
-    if (!PopulateSkillButtons(id, CurrentQuality(), *skills))
+    if (!PopulateSkillButtons(id, CurrentQuality(), *skills, false))
         return;
-    if (const Ref<UIPlayerCharacterSkillInfoPanel>& page = characterSkillInfoVisualizer->PlayerPanel())
-        page->SetReadOnly(false);
     characterSkillInfoVisualizer->ShowUIPlayerPage();
 }
 
-void CharacterSkillInfoState::PopulateUI(const PreviewCharacterModel& previewCharacterModel,
-                                         bool /*isPreviewButtonEnable*/, bool /*isPreviewMaxLevel*/) {
+void CharacterSkillInfoState::PopulateUI(const PreviewCharacterModel& previewCharacterModel, bool isPreviewButtonEnable,
+                                         bool isPreviewMaxLevel) {
     if (!characterSkillInfoVisualizer)
         return;
     previewCharacter = previewCharacterModel;
@@ -245,19 +267,23 @@ void CharacterSkillInfoState::PopulateUI(const PreviewCharacterModel& previewCha
         LogError("PopulateUI: gameData doesn't contain playable character asset data for ID " + id);
         return characterSkillInfoVisualizer->HideUI();
     }
-    if (!PopulateSkillButtons(id, previewCharacterModel.Quality, previewCharacterModel.CharacterSkillsProgression()))
+    if (!PopulateSkillButtons(id, std::nullopt, previewCharacterModel.CharacterSkillsProgression(), true))
         return;
-    if (const Ref<UIPlayerCharacterSkillInfoPanel>& page = characterSkillInfoVisualizer->PlayerPanel())
-        page->SetReadOnly(true);
-    characterSkillInfoVisualizer->ShowUIPlayerPage();
+    characterSkillInfoVisualizer->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);
+    characterSkillInfoVisualizer->ShowUIPreviewPage();
     // A preview opens on the flash skill, then keeps the skill chosen before.
-    const CharacterSkillTypeEnum shown = selectedSkillType ? selectedSkillType : CharacterSkillTypeEnum::Flash;
-    characterSkillInfoVisualizer->ModuleSetSelectedSkillTypeButton(shown);
-    OnSkillButtonPressed(shown);
+    if (isDefaultSkillButtonTriggered && selectedSkillType)
+        return PopulateSkillPreviewPanel(selectedSkillType, previewCharacterModel);
+    characterSkillInfoVisualizer->TriggerDefaultSkillButton();
+    isDefaultSkillButtonTriggered = true;
 }
 
 void CharacterSkillInfoState::ShowUI() {
-    if (characterSkillInfoVisualizer)
+    if (!characterSkillInfoVisualizer)
+        return;
+    if (currentCadetMode() != CadetMode::Player)
+        characterSkillInfoVisualizer->ShowUIPreviewPage();
+    else
         characterSkillInfoVisualizer->ShowUIPlayerPage();
 }
 
@@ -374,8 +400,62 @@ void CharacterSkillInfoState::CloseSkillUpgradePanel() {
 
 void CharacterSkillInfoState::OnSkillButtonPressed(CharacterSkillTypeEnum skillType) {
     selectedSkillType = skillType;
+    if (currentCadetMode() != CadetMode::Player) {
+        const std::optional<PreviewCharacterModel> preview =
+            cadetMenuHandler ? cadetMenuHandler->CurrentPreviewCharacter() : std::nullopt;
+        if (!preview)
+            return LogError("CharacterSkillInfoState| OnSkillButtonPressed: Preview character can't be null when not "
+                            "in player cadet mode");
+        return PopulateSkillPreviewPanel(skillType, *preview);
+    }
     PopulateSkillStatPanel(skillType);
     isShowSkillInfo = true;
+}
+
+void CharacterSkillInfoState::PopulateSkillPreviewPanel(CharacterSkillTypeEnum skillType,
+                                                        const PreviewCharacterModel& previewCharacterModel) {
+    if (!characterSkillInfoVisualizer || !gameDataManager() || !skillType)
+        return;
+    const std::string& id = previewCharacterModel.CharacterID;
+    const std::string prefix = "CharacterSkillInfoState| PopulateSkillPreviewPanel: ";
+    const Shared<PlayableCharacterAssetData> characterAsset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!characterAsset) {
+        LogError(prefix + "gameData doesn't contain playable character asset data for ID " + id);
+        return characterSkillInfoVisualizer->HideUI();
+    }
+    const CharacterSkillQualityEnum quality =
+        CharacterHelper::GetSkillQuality(id, skillType, previewCharacterModel.Quality);
+    const Shared<ISkillAssetData> asset = gameDataManager()->TryGetSkillAssetData(id, skillType, quality);
+    if (!asset) {
+        LogError(prefix + "gameData doesn't contain " + skillType.Value() + " asset data for character ID " + id);
+        return characterSkillInfoVisualizer->HideUI();
+    }
+    const SkillTable& skills = previewCharacterModel.CharacterSkillsProgression();
+    const auto progression = skills.find(skillType);
+    if (progression == skills.end()) {
+        LogError(prefix + "previewCharacterModel with ID " + id + " doesn't contain " + skillType.Value() +
+                 " skill model");
+        return characterSkillInfoVisualizer->HideUI();
+    }
+    CharacterSkillInfoPanelModel model;
+    model.SkillAtlasName = characterAsset->SkillIconAtlas;
+    model.SkillSpriteName = asset->GetSkillIconName();
+    model.SkillType = skillType;
+    model.LocalizeSkillNameKey = asset->GetLocalizationNameKey();
+    model.LocalizeSkillDescriptionKey = asset->GetLocalizationDescKey();
+    model.IsSkillLocked = progression->second.IsLocked;
+    model.SkillLevel = skillType == CharacterSkillTypeEnum::Passive ? 1 : progression->second.Level;
+    model.MaxSkillLevel = CharacterHelper::GetMaxSkillLevel(skillType);
+    model.NextSkillLevel = std::min(model.SkillLevel + 1, model.MaxSkillLevel);
+    if (skillType != CharacterSkillTypeEnum::Passive)
+        return characterSkillInfoVisualizer->PopulateSkillInfoPanel(model);
+    const Shared<ISkillAssetData> ex =
+        gameDataManager()->TryGetSkillAssetData(id, skillType, CharacterSkillQualityEnum::Ex);
+    if (!ex)
+        return LogError(prefix + "Fail to find ex skill " +
+                        fmt::format("asset data of {0} skill of character Id: {1}.", skillType.Value(), id));
+    characterSkillInfoVisualizer->PopulatePassiveSkillInfoPanel(model, quality, ex->GetLocalizationNameKey(),
+                                                                ex->GetLocalizationDescKey());
 }
 
 void CharacterSkillInfoState::OnLevelUpButtonPressed(CharacterSkillTypeEnum skillType) {

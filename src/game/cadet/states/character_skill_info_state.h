@@ -59,10 +59,15 @@ private:
     void LogError(std::string_view message) const override;
 
     /// The skills of `characterId` from `skills`; false, with a log, when a skill's data is missing.
-    bool PopulateSkillButtons(const std::string& characterId, int quality, const SkillTable& skills);
+    /// The icons are those of the skill quality of the player's own copy, "basic" when the player has none.
+    bool PopulateSkillButtons(const std::string& characterId, std::optional<int> quality, const SkillTable& skills,
+                              bool isPreview);
     [[nodiscard]] std::optional<UICharacterSkillImageInfoModel>
-    TryCreateCharacterSkillInfoModel(const std::string& characterId, CharacterSkillTypeEnum skillType, int quality,
-                                     const SkillTable& skills) const;
+    TryCreateCharacterSkillInfoModel(const std::string& characterId, CharacterSkillTypeEnum skillType,
+                                     std::optional<int> quality, const SkillTable& skills) const;
+    /// The preview page's read-only description of a skill, at the preview's quality.
+    void PopulateSkillPreviewPanel(CharacterSkillTypeEnum skillType,
+                                   const PreviewCharacterModel& previewCharacterModel);
     [[nodiscard]] std::optional<CharacterSkillInfoPanelModel>
     TryCreatePanelModel(std::string_view operation, CharacterSkillTypeEnum skillType) const;
     void PopulateSkillStatPanel(CharacterSkillTypeEnum skillType);
@@ -85,6 +90,7 @@ private:
     bool isShowSkillInfo = true;
     bool isUpgradeInFlight = false;
     bool isLevelUpgradePopupShowFinished = false;
+    bool isDefaultSkillButtonTriggered = false;
 };
 
 } // namespace pellinor

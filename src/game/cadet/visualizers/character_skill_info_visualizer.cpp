@@ -1,6 +1,7 @@
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
 
 #include "game/backend/enums/action_class_enum.h"
+#include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/data/character_helper.h"
 #include "game/data/enums/status_effect_enums.h"
 #include "game/data/game_data_manager.h"
@@ -81,20 +82,31 @@ void CharacterSkillInfoVisualizer::Init() {
 }
 
 void CharacterSkillInfoVisualizer::Dispose() {
-    if (!playerModeAtlasLoadId.IsEmpty())
-        UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(playerModeAtlasLoadId, {}));
+    for (Guid* id : {&playerModeAtlasLoadId, &previewModeAtlasLoadId})
+        if (!id->IsEmpty())
+            UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(*id, {}));
     if (uiPlayerCharacterSkillInfoPanel) {
         uiPlayerCharacterSkillInfoPanel->EventSkillButtonPressed.Remove(this);
         uiPlayerCharacterSkillInfoPanel->EventLevelUpButtonPressed.Remove(this);
         uiPlayerCharacterSkillInfoPanel->EventCancelButtonPressed.Remove(this);
         std::exchange(uiPlayerCharacterSkillInfoPanel, nullptr)->Dispose();
     }
+    if (uiPreviewCharacterSkillInfoPanel) {
+        uiPreviewCharacterSkillInfoPanel->EventSkillButtonPressed.Remove(this);
+        if (const Ref<UIPreviewPanelHelper>& helper = uiPreviewCharacterSkillInfoPanel->PreviewPanelHelper()) {
+            helper->EventMinLevelButtonClicked.Remove(this);
+            helper->EventMaxLevelButtonClicked.Remove(this);
+            helper->EventBackButtonClicked.Remove(this);
+        }
+        std::exchange(uiPreviewCharacterSkillInfoPanel, nullptr)->Dispose();
+    }
     if (uiLevelUpPopup)
         std::exchange(uiLevelUpPopup, nullptr)->EventShowAnimationFinished.Remove(this);
     if (uiLevelUpStatNotificationPopup)
         std::exchange(uiLevelUpStatNotificationPopup, nullptr)->Dispose();
     if (uiPageLoader)
-        for (Guid* id : {&playerPageId, &levelUpPopupPageId, &levelUpStatNotificationPageLoadedId})
+        for (Guid* id : {&playerPageId, &previewCharacterSkillPageLoadedId, &levelUpPopupPageId,
+                         &levelUpStatNotificationPageLoadedId})
             if (!id->IsEmpty())
                 uiPageLoader->UnloadUIPage(std::exchange(*id, {}));
     uiPageLoader = nullptr;
@@ -161,6 +173,78 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
     }
     if (onLoadCompleted)
         onLoadCompleted();
+}
+
+Routine CharacterSkillInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoadCompleted) {
+    if (!uiPageLoader)
+        co_return;
+    if (previewCharacterSkillPageLoadedId.IsEmpty())
+        previewCharacterSkillPageLoadedId = uiPageLoader->LoadUIPage(
+            UIPageEnum::PreviewCharacterSkill, Bind(this, [this](Ref<BaseUIPage> page) {
+                uiPreviewCharacterSkillInfoPanel = dynamic_cast<UIPreviewCharacterSkillInfoPanel*>(page.Get());
+                if (!uiPreviewCharacterSkillInfoPanel)
+                    return;
+                uiPreviewCharacterSkillInfoPanel->Init();
+                uiPreviewCharacterSkillInfoPanel->GetTransform()->SetAsLastSibling();
+                uiPreviewCharacterSkillInfoPanel->EventSkillButtonPressed.Relay(this, EventSkillButtonPressed);
+                UIPreviewPanelHelper& helper = *uiPreviewCharacterSkillInfoPanel->PreviewPanelHelper();
+                helper.EventMinLevelButtonClicked.Relay(this, EventPreviewMinLevelButtonClicked);
+                helper.EventMaxLevelButtonClicked.Relay(this, EventPreviewMaxLevelButtonClicked);
+                helper.EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
+            }));
+    if (previewModeAtlasLoadId.IsEmpty())
+        previewModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(STATS_ICON_ATLAS_NAME)});
+    co_await WaitUntil([this] {
+        return uiPageLoader->IsLoadDone(previewCharacterSkillPageLoadedId) &&
+               UISimpleAtlasSpriteHelper::IsPreloadedDone(previewModeAtlasLoadId);
+    });
+    if (!uiPreviewCharacterSkillInfoPanel)
+        co_await NextFrame();
+    if (!uiPreviewCharacterSkillInfoPanel) {
+        LogError("LoadPreviewCharacterPanel: Loading process is completed but the result is null");
+        co_return;
+    }
+    if (onLoadCompleted)
+        onLoadCompleted();
+}
+
+void CharacterSkillInfoVisualizer::PopulatePreviewCharacterSkillButtons(
+    const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models) {
+    if (uiPreviewCharacterSkillInfoPanel)
+        uiPreviewCharacterSkillInfoPanel->PopulateSkillButtons(models);
+}
+
+void CharacterSkillInfoVisualizer::PopulateSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel) {
+    if (!uiPreviewCharacterSkillInfoPanel)
+        return;
+    UICharacterSkillInfoPanelModel model = CreateUICharacterSkillInfoModel(panelModel, panelModel.SkillLevel);
+    model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
+        panelModel.LocalizeSkillDescriptionKey, panelModel.SkillLevel, panelModel.NextSkillLevel, model.IsMaxLevel);
+    uiPreviewCharacterSkillInfoPanel->PopulateSkillInfoPanel(model);
+}
+
+void CharacterSkillInfoVisualizer::PopulatePassiveSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel,
+                                                                 CharacterSkillQualityEnum skillQuality,
+                                                                 const std::string& exSkillNameKey,
+                                                                 const std::string& exSkillDescriptionKey) {
+    if (uiPreviewCharacterSkillInfoPanel)
+        uiPreviewCharacterSkillInfoPanel->PopulatePassiveStatInfos(
+            CreatePassiveSkillInfoModel(panelModel, skillQuality, exSkillNameKey, exSkillDescriptionKey));
+}
+
+void CharacterSkillInfoVisualizer::TriggerDefaultSkillButton() {
+    if (uiPreviewCharacterSkillInfoPanel)
+        uiPreviewCharacterSkillInfoPanel->TriggerDefaultSkillButton();
+}
+
+void CharacterSkillInfoVisualizer::SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    if (uiPreviewCharacterSkillInfoPanel)
+        uiPreviewCharacterSkillInfoPanel->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);
+}
+
+void CharacterSkillInfoVisualizer::ShowUIPreviewPage() {
+    if (uiPreviewCharacterSkillInfoPanel)
+        uiPreviewCharacterSkillInfoPanel->Show();
 }
 
 void CharacterSkillInfoVisualizer::PopulatePlayerCharacterSkillButtons(
@@ -252,12 +336,9 @@ void CharacterSkillInfoVisualizer::PopulateSkillStatPanel(const CharacterSkillIn
     }
 }
 
-void CharacterSkillInfoVisualizer::PopulatePassiveSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel,
-                                                                 CharacterSkillQualityEnum skillQuality,
-                                                                 const std::string& exSkillNameKey,
-                                                                 const std::string& exSkillDescriptionKey) {
-    if (!uiPlayerCharacterSkillInfoPanel)
-        return;
+UICharacterSkillInfoPanelModel CharacterSkillInfoVisualizer::CreatePassiveSkillInfoModel(
+    const CharacterSkillInfoPanelModel& infoModel, CharacterSkillQualityEnum skillQuality,
+    const std::string& exSkillNameKey, const std::string& exSkillDescriptionKey) {
     UICharacterSkillInfoPanelModel model = CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
     model.SkillLevelText.clear();
     model.NextLevelText.clear();
@@ -267,7 +348,16 @@ void CharacterSkillInfoVisualizer::PopulatePassiveSkillStatPanel(const Character
         model.EXSkillDescriptionText = CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
             exSkillDescriptionKey, infoModel.SkillLevel);
     }
-    uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(model, true);
+    return model;
+}
+
+void CharacterSkillInfoVisualizer::PopulatePassiveSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel,
+                                                                 CharacterSkillQualityEnum skillQuality,
+                                                                 const std::string& exSkillNameKey,
+                                                                 const std::string& exSkillDescriptionKey) {
+    if (uiPlayerCharacterSkillInfoPanel)
+        uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(
+            CreatePassiveSkillInfoModel(infoModel, skillQuality, exSkillNameKey, exSkillDescriptionKey), true);
 }
 
 void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel) {
@@ -338,6 +428,8 @@ void CharacterSkillInfoVisualizer::ShowUIPlayerPage() {
 void CharacterSkillInfoVisualizer::HideUI() {
     if (uiPlayerCharacterSkillInfoPanel)
         uiPlayerCharacterSkillInfoPanel->Hide();
+    if (uiPreviewCharacterSkillInfoPanel)
+        uiPreviewCharacterSkillInfoPanel->Hide();
 }
 
 void CharacterSkillInfoVisualizer::OpenSkillUpgradePanel() {

@@ -46,10 +46,14 @@ public:
     Event<CharacterSkillTypeEnum> EventLevelUpButtonPressed;
     Event<> EventCancelButtonPressed;
     Event<> EventLevelUpgradePopupShowFinished;
+    Event<> EventPreviewMinLevelButtonClicked;
+    Event<> EventPreviewMaxLevelButtonClicked;
+    Event<> EventPreviewBackButtonClicked;
 
     void Init();
     void Dispose();
     Routine LoadPlayerCharacterPanel(Callback<> onLoadCompleted);
+    Routine LoadPreviewCharacterPanel(Callback<> onLoadCompleted);
 
     void PopulatePlayerCharacterSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
     void PopulateSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel);
@@ -57,6 +61,17 @@ public:
                                        CharacterSkillQualityEnum skillQuality, const std::string& exSkillNameKey,
                                        const std::string& exSkillDescriptionKey);
     void PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel);
+
+    void
+    PopulatePreviewCharacterSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
+    /// The preview page's description view, without a button.
+    void PopulateSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel);
+    void PopulatePassiveSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel,
+                                       CharacterSkillQualityEnum skillQuality, const std::string& exSkillNameKey,
+                                       const std::string& exSkillDescriptionKey);
+    void TriggerDefaultSkillButton();
+    void SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+    void ShowUIPreviewPage();
 
     /// The level-up burst shows the skill's level before and after; the notification also the skill's statistics
     /// between the two levels.
@@ -74,6 +89,7 @@ public:
     CharacterSkillTypeEnum SelectedSkillType() const;
 
     const Ref<UIPlayerCharacterSkillInfoPanel>& PlayerPanel() const { return uiPlayerCharacterSkillInfoPanel; }
+    const Ref<UIPreviewCharacterSkillInfoPanel>& PreviewPanel() const { return uiPreviewCharacterSkillInfoPanel; }
     const Ref<UICharacterLevelUpPopup>& LevelUpPopup() const { return uiLevelUpPopup; }
     const Ref<UIAdvanceQualityNotificationPanel>& LevelUpStatNotificationPopup() const {
         return uiLevelUpStatNotificationPopup;
@@ -91,13 +107,20 @@ public:
 
 private:
     void LogError(std::string_view message) const;
+    /// The passive view's texts: the "ex" block until the skill is "ex", and no level.
+    static UICharacterSkillInfoPanelModel CreatePassiveSkillInfoModel(const CharacterSkillInfoPanelModel& infoModel,
+                                                                      CharacterSkillQualityEnum skillQuality,
+                                                                      const std::string& exSkillNameKey,
+                                                                      const std::string& exSkillDescriptionKey);
 
     Ref<UIPageLoader> uiPageLoader;
     Ref<UIPlayerCharacterSkillInfoPanel> uiPlayerCharacterSkillInfoPanel;
+    Ref<UIPreviewCharacterSkillInfoPanel> uiPreviewCharacterSkillInfoPanel;
     Ref<UICharacterLevelUpPopup> uiLevelUpPopup;
     Ref<UIAdvanceQualityNotificationPanel> uiLevelUpStatNotificationPopup;
     Guid playerPageId, levelUpPopupPageId, levelUpStatNotificationPageLoadedId;
-    Guid playerModeAtlasLoadId;
+    Guid previewCharacterSkillPageLoadedId;
+    Guid playerModeAtlasLoadId, previewModeAtlasLoadId;
 };
 
 } // namespace pellinor

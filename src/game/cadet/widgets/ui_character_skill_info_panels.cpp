@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
@@ -97,20 +98,9 @@ void UICharacterSkillButton::TriggerButtonClick() {
 
 REGISTER_COMPONENT(UICharacterSkillButton);
 
-// ---- the page
+// ---- the description
 
-UIPlayerCharacterSkillInfoPanel::UIPlayerCharacterSkillInfoPanel() = default;
-UIPlayerCharacterSkillInfoPanel::~UIPlayerCharacterSkillInfoPanel() = default;
-
-void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
-    fields("basicAttackButton", basicAttackButton);
-    fields("flashSkillButton", flashSkillButton);
-    fields("crossSkillButton", crossSkillButton);
-    fields("machinaSkillButton", machinaSkillButton);
-    fields("combatSkillButton", combatSkillButton);
-    fields("passiveSkillButton", passiveSkillButton);
-    fields("upgradePanel", upgradePanel);
-    fields("choosePromptObject", choosePromptObject);
+void UICharacterSkillDescriptionPanel::Describe(Fields& fields) {
     fields("skillIconImage", skillIconImage);
     fields("skillTypeText", skillTypeText);
     fields("skillNameText", skillNameText);
@@ -123,90 +113,23 @@ void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
     fields("passiveSkillEXDetailGroup", passiveSkillEXDetailGroup);
     fields("passiveSkillEXNameText", passiveSkillEXNameText);
     fields("passiveSkillEXDescriptionText", passiveSkillEXDescriptionText);
-    fields("upgradeGroup", upgradeGroup);
-    fields("materialContainer", materialContainer);
-    fields("materialRowTemplate", materialRowTemplate);
-    fields("priceText", priceText);
-    fields("levelUpButton", levelUpButton);
-    fields("levelUpButtonText", levelUpButtonText);
-    fields("cancelButton", cancelButton);
 }
 
-void UIPlayerCharacterSkillInfoPanel::Init() {
-    Hide();
-    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
-    skillButtons = {{CharacterSkillTypeEnum::BasicAttack, basicAttackButton},
-                    {CharacterSkillTypeEnum::Flash, flashSkillButton},
-                    {CharacterSkillTypeEnum::Cross, crossSkillButton},
-                    {CharacterSkillTypeEnum::Machina, machinaSkillButton},
-                    {CharacterSkillTypeEnum::Combat, combatSkillButton},
-                    {CharacterSkillTypeEnum::Passive, passiveSkillButton}};
-    for (const auto& [type, button] : skillButtons) {
-        if (!button)
-            continue;
-        button->Init(spriteLoader.Get());
-        if (const Ref<GameButton>& game = button->Button()) {
-            game->ClearListener();
-            game->ButtonClicked.Add(this, [this, type] { OnSkillButtonPressed(type); });
-        }
-    }
-    if (levelUpButton)
-        levelUpButton->ButtonClicked.Relay(this, EventLevelUpButtonPressed);
-    if (cancelButton)
-        cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
-    if (materialRowTemplate)
-        materialRowTemplate->SetActive(false);
-    SetActiveIf(upgradePanel, false);
-    SetActiveIf(choosePromptObject, true);
+void UICharacterSkillDescriptionPanel::Init(UISimpleAtlasSpriteLoader* spriteLoader) {
+    loader = spriteLoader;
+    statInfoNodes.clear();
 }
 
-void UIPlayerCharacterSkillInfoPanel::Dispose() {
-    for (const auto& [type, button] : skillButtons)
-        if (button) {
-            if (button->Button())
-                button->Button()->ClearListener();
-            button->SetIsSelected(false);
-        }
-    if (levelUpButton)
-        levelUpButton->ButtonClicked.Remove(this);
-    if (cancelButton)
-        cancelButton->ButtonClicked.Remove(this);
-    skillButtons.clear();
-    selectedSkillType = {};
+void UICharacterSkillDescriptionPanel::Dispose() {
     for (const Ref<UIStatInfoNode>& row : std::exchange(statInfoNodes, {}))
         if (row)
             row->Return();
-    if (spriteLoader)
-        std::exchange(spriteLoader, nullptr)->Dispose();
+    loader = nullptr;
 }
 
-Ref<UICharacterSkillButton> UIPlayerCharacterSkillInfoPanel::SkillButton(CharacterSkillTypeEnum skillType) const {
-    const auto found = skillButtons.find(skillType);
-    return found == skillButtons.end() ? nullptr : found->second;
-}
-
-void UIPlayerCharacterSkillInfoPanel::PopulateSkillButtons(
-    const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models) {
-    for (const auto& [type, model] : models)
-        if (const Ref<UICharacterSkillButton> button = SkillButton(type))
-            button->Populate(model);
-}
-
-void UIPlayerCharacterSkillInfoPanel::SetSkillButtonIsSelected(CharacterSkillTypeEnum skillType) {
-    selectedSkillType = skillType;
-    for (const auto& [type, button] : skillButtons)
-        if (button)
-            button->SetIsSelected(skillType && type == skillType);
-}
-
-void UIPlayerCharacterSkillInfoPanel::OnSkillButtonPressed(CharacterSkillTypeEnum skillType) {
-    SetSkillButtonIsSelected(skillType);
-    EventSkillButtonPressed(skillType);
-}
-
-void UIPlayerCharacterSkillInfoPanel::PopulateHeader(const UICharacterSkillInfoPanelModel& model) {
-    if (spriteLoader && skillIconImage && !model.SkillSpriteName.empty())
-        spriteLoader->LoadSprite(skillIconImage.Get(), model.SkillAtlasName, model.SkillSpriteName);
+void UICharacterSkillDescriptionPanel::PopulateHeader(const UICharacterSkillInfoPanelModel& model) {
+    if (loader && skillIconImage && !model.SkillSpriteName.empty())
+        loader->LoadSprite(skillIconImage.Get(), model.SkillAtlasName, model.SkillSpriteName);
     SetTextOrHide(skillTypeText, model.SkillTypeText);
     SetTextOrHide(skillNameText, model.SkillNameText);
     SetTextOrHide(skillLevelText, model.SkillLevelText);
@@ -214,7 +137,7 @@ void UIPlayerCharacterSkillInfoPanel::PopulateHeader(const UICharacterSkillInfoP
     SetTextOrHide(nextLevelText, model.NextLevelText);
 }
 
-void UIPlayerCharacterSkillInfoPanel::PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos) {
+void UICharacterSkillDescriptionPanel::PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos) {
     for (const Ref<UIStatInfoNode>& row : std::exchange(statInfoNodes, {}))
         if (row)
             row->Return();
@@ -237,23 +160,146 @@ void UIPlayerCharacterSkillInfoPanel::PopulateStatInfos(const std::vector<UIChar
     UIStatInfoNode::FormatInfoListStyle(statInfoNodes);
 }
 
-void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model,
-                                                             bool isPassive) {
+void UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(const UICharacterSkillInfoPanelModel& model) {
     PopulateHeader(model);
-    // The passive view keeps the rows of the skill shown before; their group is hidden.
-    SetActiveIf(nextLevelStatsGroup, !isPassive);
-    if (!isPassive)
-        PopulateStatInfos(model.UISkillStatInfos);
-    const bool hasExBlock = isPassive && !model.EXSkillNameText.empty();
+    PopulateStatInfos(model.UISkillStatInfos);
+    SetActiveIf(nextLevelStatsGroup, true);
+    SetActiveIf(passiveSkillEXDetailGroup, false);
+}
+
+void UICharacterSkillDescriptionPanel::PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model) {
+    PopulateHeader(model);
+    SetActiveIf(nextLevelStatsGroup, false);
+    const bool hasExBlock = !model.EXSkillNameText.empty();
     SetActiveIf(passiveSkillEXDetailGroup, hasExBlock);
     if (hasExBlock) {
         SetTextOrHide(passiveSkillEXNameText, model.EXSkillNameText);
         SetTextOrHide(passiveSkillEXDescriptionText, model.EXSkillDescriptionText);
     }
+}
+
+REGISTER_COMPONENT(UICharacterSkillDescriptionPanel);
+
+// ---- the common page
+
+BaseUICharacterSkillInfoPanel::BaseUICharacterSkillInfoPanel() = default;
+BaseUICharacterSkillInfoPanel::~BaseUICharacterSkillInfoPanel() = default;
+
+void BaseUICharacterSkillInfoPanel::Describe(Fields& fields) {
+    fields("basicAttackButton", basicAttackButton);
+    fields("flashSkillButton", flashSkillButton);
+    fields("crossSkillButton", crossSkillButton);
+    fields("machinaSkillButton", machinaSkillButton);
+    fields("combatSkillButton", combatSkillButton);
+    fields("passiveSkillButton", passiveSkillButton);
+}
+
+void BaseUICharacterSkillInfoPanel::Init() {
+    Hide();
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    skillButtons = {{CharacterSkillTypeEnum::BasicAttack, basicAttackButton},
+                    {CharacterSkillTypeEnum::Flash, flashSkillButton},
+                    {CharacterSkillTypeEnum::Cross, crossSkillButton},
+                    {CharacterSkillTypeEnum::Machina, machinaSkillButton},
+                    {CharacterSkillTypeEnum::Combat, combatSkillButton},
+                    {CharacterSkillTypeEnum::Passive, passiveSkillButton}};
+    for (const auto& [type, button] : skillButtons) {
+        if (!button)
+            continue;
+        button->Init(spriteLoader.Get());
+        if (const Ref<GameButton>& game = button->Button()) {
+            game->ClearListener();
+            game->ButtonClicked.Add(this, [this, type] { OnSkillButtonPressed(type); });
+        }
+    }
+}
+
+void BaseUICharacterSkillInfoPanel::Dispose() {
+    for (const auto& [type, button] : skillButtons)
+        if (button) {
+            if (button->Button())
+                button->Button()->ClearListener();
+            button->SetIsSelected(false);
+        }
+    skillButtons.clear();
+    selectedSkillType = {};
+    if (spriteLoader)
+        std::exchange(spriteLoader, nullptr)->Dispose();
+}
+
+Ref<UICharacterSkillButton> BaseUICharacterSkillInfoPanel::SkillButton(CharacterSkillTypeEnum skillType) const {
+    const auto found = skillButtons.find(skillType);
+    return found == skillButtons.end() ? nullptr : found->second;
+}
+
+void BaseUICharacterSkillInfoPanel::PopulateSkillButtons(
+    const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models) {
+    for (const auto& [type, model] : models)
+        if (const Ref<UICharacterSkillButton> button = SkillButton(type))
+            button->Populate(model);
+}
+
+void BaseUICharacterSkillInfoPanel::SetSkillButtonIsSelected(CharacterSkillTypeEnum skillType) {
+    selectedSkillType = skillType;
+    for (const auto& [type, button] : skillButtons)
+        if (button)
+            button->SetIsSelected(skillType && type == skillType);
+}
+
+void BaseUICharacterSkillInfoPanel::OnSkillButtonPressed(CharacterSkillTypeEnum skillType) {
+    SetSkillButtonIsSelected(skillType);
+    EventSkillButtonPressed(skillType);
+}
+
+// ---- the owned character's page
+
+void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
+    BaseUICharacterSkillInfoPanel::Describe(fields);
+    fields("upgradePanel", upgradePanel);
+    fields("choosePromptObject", choosePromptObject);
+    fields("descriptionPanel", descriptionPanel);
+    fields("upgradeGroup", upgradeGroup);
+    fields("materialContainer", materialContainer);
+    fields("materialRowTemplate", materialRowTemplate);
+    fields("priceText", priceText);
+    fields("levelUpButton", levelUpButton);
+    fields("levelUpButtonText", levelUpButtonText);
+    fields("cancelButton", cancelButton);
+}
+
+void UIPlayerCharacterSkillInfoPanel::Init() {
+    BaseUICharacterSkillInfoPanel::Init();
+    descriptionPanel->Init(spriteLoader.Get());
+    if (levelUpButton)
+        levelUpButton->ButtonClicked.Relay(this, EventLevelUpButtonPressed);
+    if (cancelButton)
+        cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
+    if (materialRowTemplate)
+        materialRowTemplate->SetActive(false);
+    SetActiveIf(upgradePanel, false);
+    SetActiveIf(choosePromptObject, true);
+}
+
+void UIPlayerCharacterSkillInfoPanel::Dispose() {
+    if (levelUpButton)
+        levelUpButton->ButtonClicked.Remove(this);
+    if (cancelButton)
+        cancelButton->ButtonClicked.Remove(this);
+    if (descriptionPanel)
+        descriptionPanel->Dispose();
+    BaseUICharacterSkillInfoPanel::Dispose();
+}
+
+void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model,
+                                                             bool isPassive) {
+    if (isPassive)
+        descriptionPanel->PopulatePassiveStatInfos(model);
+    else
+        descriptionPanel->PopulateSkillStatsPanel(model);
     SetActiveIf(upgradeGroup, false);
     // The passive skill is not upgraded here; a skill at its maximum has nothing more to upgrade.
     if (levelUpButton) {
-        levelUpButton->SetActive(!isReadOnly && !isPassive && !model.IsMaxLevel);
+        levelUpButton->SetActive(!isPassive && !model.IsMaxLevel);
         levelUpButton->SetInteractable(true);
     }
     if (levelUpButtonText)
@@ -279,10 +325,7 @@ void UIPlayerCharacterSkillInfoPanel::PopulateMaterials(const std::vector<UIChar
 }
 
 void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
-    PopulateHeader(model);
-    SetActiveIf(nextLevelStatsGroup, true);
-    PopulateStatInfos(model.UISkillStatInfos);
-    SetActiveIf(passiveSkillEXDetailGroup, false);
+    descriptionPanel->PopulateSkillStatsPanel(model);
     SetActiveIf(upgradeGroup, !model.IsMaxLevel);
     if (levelUpButton) {
         levelUpButton->SetActive(!model.IsMaxLevel);
@@ -315,5 +358,46 @@ bool UIPlayerCharacterSkillInfoPanel::IsUpgradePanelOpen() const {
 }
 
 REGISTER_COMPONENT(UIPlayerCharacterSkillInfoPanel);
+
+// ---- the previewed character's page
+
+void UIPreviewCharacterSkillInfoPanel::Describe(Fields& fields) {
+    BaseUICharacterSkillInfoPanel::Describe(fields);
+    fields("descriptionPanel", descriptionPanel);
+    fields("previewPanelHelper", previewPanelHelper);
+}
+
+void UIPreviewCharacterSkillInfoPanel::Init() {
+    BaseUICharacterSkillInfoPanel::Init();
+    previewPanelHelper->Init();
+    descriptionPanel->Init(spriteLoader.Get());
+}
+
+void UIPreviewCharacterSkillInfoPanel::Dispose() {
+    if (previewPanelHelper)
+        previewPanelHelper->Dispose();
+    if (descriptionPanel)
+        descriptionPanel->Dispose();
+    BaseUICharacterSkillInfoPanel::Dispose();
+}
+
+void UIPreviewCharacterSkillInfoPanel::PopulateSkillInfoPanel(const UICharacterSkillInfoPanelModel& model) {
+    descriptionPanel->PopulateSkillStatsPanel(model);
+}
+
+void UIPreviewCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model) {
+    descriptionPanel->PopulatePassiveStatInfos(model);
+}
+
+void UIPreviewCharacterSkillInfoPanel::TriggerDefaultSkillButton() {
+    if (const Ref<UICharacterSkillButton> button = SkillButton(DEFAULT_SKILL_BUTTON))
+        button->TriggerButtonClick();
+}
+
+void UIPreviewCharacterSkillInfoPanel::SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    previewPanelHelper->SetButtonsEnable(isPreviewButtonEnable, isPreviewMaxLevel);
+}
+
+REGISTER_COMPONENT(UIPreviewCharacterSkillInfoPanel);
 
 } // namespace pellinor

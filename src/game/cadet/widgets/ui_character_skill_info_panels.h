@@ -95,51 +95,24 @@ private:
     UISimpleAtlasSpriteLoader* loader = nullptr;
 };
 
-/// The skill tab's page for an owned character: six skill buttons with single selection, and the skill panel with
-/// its description view and its upgrade view.
-class UIPlayerCharacterSkillInfoPanel : public BaseUIPage {
+/// The description of one skill: its header, its description, the statistics between its current and its next
+/// level, and the passive skill's "ex" block.
+class UICharacterSkillDescriptionPanel : public Component {
 public:
-    Event<CharacterSkillTypeEnum> EventSkillButtonPressed;
-    Event<> EventLevelUpButtonPressed;
-    Event<> EventCancelButtonPressed;
-
-    UIPlayerCharacterSkillInfoPanel();
-    ~UIPlayerCharacterSkillInfoPanel() override;
     void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
+    virtual void Init(UISimpleAtlasSpriteLoader* spriteLoader);
+    virtual void Dispose();
+    /// The description view: header, rows under the next-level title, no "ex" block.
+    void PopulateSkillStatsPanel(const UICharacterSkillInfoPanelModel& model);
+    /// The passive view: header and the "ex" block; the rows of the skill shown before stay, hidden.
+    virtual void PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model);
+    void PopulateHeader(const UICharacterSkillInfoPanelModel& model);
+    void PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos);
 
-    void PopulateSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
-    /// An absent type deselects every button.
-    void SetSkillButtonIsSelected(CharacterSkillTypeEnum skillType);
-    void OnSkillButtonPressed(CharacterSkillTypeEnum skillType);
-    void PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model, bool isPassive);
-    void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
-    /// A read-only page offers no upgrade.
-    void SetReadOnly(bool value) { isReadOnly = value; }
-    void OpenUpgradePanel();
-    void CloseUpgradePanel();
-
-    CharacterSkillTypeEnum SelectedSkillType() const { return selectedSkillType; }
-    bool IsUpgradePanelOpen() const;
-    Ref<UICharacterSkillButton> SkillButton(CharacterSkillTypeEnum skillType) const;
-    const Ref<GameButton>& LevelUpButton() const { return levelUpButton; }
-    const Ref<GameButton>& CancelButton() const { return cancelButton; }
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return statInfoNodes; }
     const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return statInfoNodeTemplate; }
 
 private:
-    void PopulateHeader(const UICharacterSkillInfoPanelModel& model);
-    void PopulateMaterials(const std::vector<UICharacterSkillMaterialModel>& materials);
-    void PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos);
-
-    Ref<UICharacterSkillButton> basicAttackButton, flashSkillButton, crossSkillButton, machinaSkillButton,
-        combatSkillButton, passiveSkillButton;
-    Map<CharacterSkillTypeEnum, Ref<UICharacterSkillButton>> skillButtons;
-    CharacterSkillTypeEnum selectedSkillType;
-
-    Ref<SceneObject> upgradePanel;
-    Ref<SceneObject> choosePromptObject;
     Ref<Image> skillIconImage;
     Ref<Text> skillTypeText, skillNameText, skillLevelText, currentLevelSkillDescriptionText, nextLevelText;
     Ref<SceneObject> nextLevelStatsGroup;
@@ -148,6 +121,69 @@ private:
     std::vector<Ref<UIStatInfoNode>> statInfoNodes;
     Ref<SceneObject> passiveSkillEXDetailGroup;
     Ref<Text> passiveSkillEXNameText, passiveSkillEXDescriptionText;
+    UISimpleAtlasSpriteLoader* loader = nullptr;
+};
+
+/// The common page of the skill tab: six skill buttons, one per kind of skill, with single selection.
+class BaseUICharacterSkillInfoPanel : public BaseUIPage {
+public:
+    static constexpr CharacterSkillTypeEnum DEFAULT_SKILL_BUTTON = CharacterSkillTypeEnum::Flash;
+
+    Event<CharacterSkillTypeEnum> EventSkillButtonPressed;
+
+    BaseUICharacterSkillInfoPanel();
+    ~BaseUICharacterSkillInfoPanel() override;
+    void Describe(Fields& fields) override;
+    virtual void Init();
+    virtual void Dispose();
+
+    /// Buttons without a model keep their content.
+    void PopulateSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
+    /// An absent type deselects every button.
+    void SetSkillButtonIsSelected(CharacterSkillTypeEnum skillType);
+    void OnSkillButtonPressed(CharacterSkillTypeEnum skillType);
+
+    CharacterSkillTypeEnum SelectedSkillType() const { return selectedSkillType; }
+    Ref<UICharacterSkillButton> SkillButton(CharacterSkillTypeEnum skillType) const;
+
+protected:
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+
+private:
+    Ref<UICharacterSkillButton> basicAttackButton, flashSkillButton, crossSkillButton, machinaSkillButton,
+        combatSkillButton, passiveSkillButton;
+    Map<CharacterSkillTypeEnum, Ref<UICharacterSkillButton>> skillButtons;
+    CharacterSkillTypeEnum selectedSkillType;
+};
+
+/// The skill tab's page for an owned character: the skill buttons and the skill panel with its description view and
+/// its upgrade view.
+class UIPlayerCharacterSkillInfoPanel : public BaseUICharacterSkillInfoPanel {
+public:
+    Event<> EventLevelUpButtonPressed;
+    Event<> EventCancelButtonPressed;
+
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+
+    void PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model, bool isPassive);
+    void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
+    void OpenUpgradePanel();
+    void CloseUpgradePanel();
+
+    bool IsUpgradePanelOpen() const;
+    const Ref<GameButton>& LevelUpButton() const { return levelUpButton; }
+    const Ref<GameButton>& CancelButton() const { return cancelButton; }
+    const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return descriptionPanel->StatInfoNodes(); }
+    const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return descriptionPanel->StatInfoNodeTemplate(); }
+
+private:
+    void PopulateMaterials(const std::vector<UICharacterSkillMaterialModel>& materials);
+
+    Ref<SceneObject> upgradePanel;
+    Ref<SceneObject> choosePromptObject;
+    Ref<UICharacterSkillDescriptionPanel> descriptionPanel;
     Ref<SceneObject> upgradeGroup;
     Ref<SceneObject> materialContainer;
     Ref<SceneObject> materialRowTemplate;
@@ -156,8 +192,30 @@ private:
     Ref<Text> levelUpButtonText;
     Ref<GameButton> cancelButton;
     std::vector<Ref<SceneObject>> materialRows;
-    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
-    bool isReadOnly = false;
+};
+
+class UIPreviewPanelHelper;
+
+/// The skill tab's page for a previewed character: the skill buttons, a read-only description and the preview's
+/// minimum, maximum and back buttons.
+class UIPreviewCharacterSkillInfoPanel : public BaseUICharacterSkillInfoPanel {
+public:
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+
+    void PopulateSkillInfoPanel(const UICharacterSkillInfoPanelModel& model);
+    void PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model);
+    /// Presses the flash skill's button, as the player would.
+    void TriggerDefaultSkillButton();
+    void SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+
+    const Ref<UIPreviewPanelHelper>& PreviewPanelHelper() const { return previewPanelHelper; }
+    const Ref<UICharacterSkillDescriptionPanel>& DescriptionPanel() const { return descriptionPanel; }
+
+private:
+    Ref<UICharacterSkillDescriptionPanel> descriptionPanel;
+    Ref<UIPreviewPanelHelper> previewPanelHelper;
 };
 
 } // namespace pellinor
