@@ -87,7 +87,7 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventAndAMealIsClaimedAsThe
     // The membership is left out, since the player has none.
     EXPECT_EQ(ButtonIndex("membership_01"), -1);
     for (const char* id : {"beginner_tasks_01", "maple_festival_01", "daily_login_01", "canteen_01", "pathfinder_01",
-                           "winter_lights_01"})
+                           "winter_lights_01", "monthly_login_01"})
         EXPECT_GE(ButtonIndex(id), 0) << id;
     EXPECT_EQ(Events().SortedSpecialEvents().front()->Id, "winter_lights_01") << "the highest sort order leads";
 
@@ -139,6 +139,32 @@ TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedF
     EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/login-daily-01/IsTodayClaimed"), "true");
     EXPECT_EQ(TextOf("mainButton/disabledButtonText"), "Come back tomorrow");
     Pictures("special-event-login-claimed");
+}
+
+/// The next morning in both calendars: the roll call's and the library card's rewards wait.
+constexpr const char* TWO_LOGINS_WAIT = R"({"EventLoginStatus": {
+    "login-daily-01": {"LastClaimedDateTime": "2000-01-01T00:00:00Z", "IsTodayClaimed": false},
+    "month_login-01": {"LastClaimedDateTime": "2000-01-01T00:00:00Z", "IsTodayClaimed": false}}})";
+
+TEST_F(SpecialEventJourney, TwoWaitingLoginRewardsAreClaimedOneAfterTheOther) {
+    EnterLobby();
+    Server().EditPlayer(TWO_LOGINS_WAIT);
+    Game().GetEventLoginManager()->GetEventLoginData();
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+    // The roll call leads by its sort order; the library card waits for its popup to be closed.
+    CloseRewards();
+    EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/login-daily-01/IsTodayClaimed"), "true");
+    WaitUntil([this] { return Events().CurrentSelectedSpecialEventId() == "monthly_login_01"; }, "the library card");
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(0.8);
+    Pictures("special-event-monthly-login-reward");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/month_login-01/IsTodayClaimed"), "true");
+    EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/month_login-01/CurrentClaimDay"), "3");
+    Pictures("special-event-monthly-login");
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
 TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
