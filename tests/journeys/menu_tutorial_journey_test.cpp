@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/friend_manager.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -260,6 +261,49 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
     EXPECT_FALSE(IsVisible("squareHighlightContainer"));
     ExpectNotOfferedAfterARestart("tut-beginner-task-01");
+}
+
+TEST_F(MenuTutorialJourney, ThePactMemberPageIsExplainedTheFirstTimeAndItsChangeCopyOpensTheRealChoice) {
+    Server().EditStarter(StarterWithout("tut-pact-member-01"));
+    FirstStart();
+    WaitForLobby();
+    Seconds(1);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence()) << "the main menu does not start it";
+    Press("rightSideMenuButton");
+    Press("friendButton");
+    Press(fmt::format("tabContainer/tabTemplate[{}]/gameButton", FriendTabTypeEnum::PactMember->SortOrder));
+    WaitUntil([this] { return IsRunning("tut-pact-member-01"); }, "the pact member tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"),
+              "This is your pact member, Captain: the cadet your friends can borrow for a battle.");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Each time"); }, "the second line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorial3/changePactMemberButton"));
+    Tap("tabToContinue");
+
+    // The third line stays while the copy waits; the copy is what moves on.
+    WaitFor("UITutorial3/changePactMemberButton");
+    ExpectOver("UITutorial3/changePactMemberButton", "pactInfoColumn/pactMemberSelectionButton");
+    EXPECT_TRUE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    Seconds(1);
+    Pictures("tutorial-pact-member-change", "tutorial/tut-pact-member-01/02");
+    EXPECT_THROW(Reach("pactInfoColumn/pactRewardButton"), DriveError);
+    Tap("UITutorial3/changePactMemberButton");
+
+    // The real choice opens under the last line, without the dark layer.
+    WaitFor("slotContainer/SquadCharacterSlot-rented");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Choose a strong cadet"); },
+              "the last line");
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    Seconds(1);
+    Pictures("tutorial-pact-member-choice", "tutorial/tut-pact-member-01/03");
+    Tap("tabToContinue");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_TRUE(IsVisible("slotContainer/SquadCharacterSlot-rented")) << "the choice stays open";
+    ExpectNotOfferedAfterARestart("tut-pact-member-01");
 }
 
 } // namespace

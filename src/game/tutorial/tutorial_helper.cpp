@@ -22,6 +22,7 @@
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/social/states/friend_menu_state.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_pact_member_substate.h"
 
@@ -66,6 +67,11 @@ Ref<BaseState> TutorialHelper::CurrentMenuState() {
 Ref<BaseState> TutorialHelper::CurrentOperationState() {
     OperationMenuState* operation = As<OperationMenuState>(CurrentMenuState());
     return operation ? operation->GetCurrentState() : nullptr;
+}
+
+Ref<BaseState> TutorialHelper::CurrentFriendState() {
+    FriendMenuState* friendMenu = As<FriendMenuState>(CurrentMenuState());
+    return friendMenu ? friendMenu->GetCurrentFriendState() : nullptr;
 }
 
 Ref<CadetMenuHandler> TutorialHelper::TryGetCadetMenuHandler() {

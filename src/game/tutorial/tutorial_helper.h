@@ -44,6 +44,11 @@ public:
     static bool IsEnterCadetState(CadetMode cadetMode) {
         return dynamic_cast<T*>(CurrentCadetState(cadetMode).Get()) != nullptr;
     }
+    /// The lobby's menu is the friend menu and its current state is a `T`.
+    template <class T>
+    static bool IsEnterFriendState() {
+        return dynamic_cast<T*>(CurrentFriendState().Get()) != nullptr;
+    }
     static bool IsOperationSelectionMainPanelShowed();
     static bool IsBlitzMainPanelShown();
     static bool IsOpeningSceneLoadCompleted();
@@ -80,6 +85,7 @@ public:
     static Ref<BaseState> CurrentMenuState();
     /// The operation menu's current state; empty outside the operation menu.
     static Ref<BaseState> CurrentOperationState();
+    static Ref<BaseState> CurrentFriendState();
 
 private:
     static Ref<BaseState> CurrentCadetState(CadetMode cadetMode);

@@ -3,6 +3,7 @@
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
+#include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
 #include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
@@ -27,6 +28,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialRecruitmentSequence>(sequences, gameController);
     Add<TutorialBeginnerTaskSequence>(sequences, gameController);
     Add<TutorialTaskSequence>(sequences, gameController);
+    Add<TutorialPactMemberSequence>(sequences, gameController);
     return sequences;
 }
 

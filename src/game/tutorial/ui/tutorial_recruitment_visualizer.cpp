@@ -15,6 +15,7 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("specialEventsButton", specialEventsButton);
     fields("beginnerTaskDetailHighlightArea", beginnerTaskDetailHighlightArea);
     fields("beginnerTaskRewardHighlightArea", beginnerTaskRewardHighlightArea);
+    fields("changePactMemberButton", changePactMemberButton);
 }
 
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Copies() {
@@ -24,7 +25,8 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
             {recruitmentResultButton, &EventRecruitmentResultButtonClicked},
             {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked},
             {taskShortcutButton, &EventTaskShortcutButtonClicked},
-            {specialEventsButton, &EventSpecialEventsButtonClicked}};
+            {specialEventsButton, &EventSpecialEventsButtonClicked},
+            {changePactMemberButton, &EventChangePactMemberButtonClicked}};
 }
 
 void UITutorialRecruitmentPanel::Init() {
@@ -70,6 +72,7 @@ bool TutorialRecruitmentVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) 
     relay(panel.EventRecruitmentHomeButtonClicked, EventRecruitmentHomeButtonClicked);
     relay(panel.EventTaskShortcutButtonClicked, EventTaskShortcutButtonClicked);
     relay(panel.EventSpecialEventsButtonClicked, EventSpecialEventsButtonClicked);
+    relay(panel.EventChangePactMemberButtonClicked, EventChangePactMemberButtonClicked);
     return true;
 }
 

@@ -17,6 +17,7 @@ public:
     Event<> EventRecruitmentHomeButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
+    Event<> EventChangePactMemberButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -29,6 +30,7 @@ public:
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
     void SetActiveTaskShortcut(bool isActive) { taskShortcutButton->SetActive(isActive); }
     void SetActiveSpecialEventButton(bool isActive) { specialEventsButton->SetActive(isActive); }
+    void SetActiveChangePactMemberButton(bool isActive) { changePactMemberButton->SetActive(isActive); }
     RectTransform* GetTaskHighlightArea() const { return RectTransform::Of(taskHighlightArea.Get()); }
     RectTransform* GetBeginnerTaskDetailHighlightArea() const {
         return RectTransform::Of(beginnerTaskDetailHighlightArea.Get());
@@ -50,6 +52,7 @@ private:
     Ref<GameButton> specialEventsButton;
     Ref<SceneObject> beginnerTaskDetailHighlightArea;
     Ref<SceneObject> beginnerTaskRewardHighlightArea;
+    Ref<GameButton> changePactMemberButton;
     bool isInitialized = false;
 };
 
@@ -64,6 +67,7 @@ public:
     Event<> EventRecruitmentHomeButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
+    Event<> EventChangePactMemberButtonClicked;
 
     TutorialRecruitmentVisualizer() : BaseTutorialPageVisualizer("TutorialRecruitmentVisualizer") {}
     ~TutorialRecruitmentVisualizer() override;
@@ -101,6 +105,9 @@ public:
     void SetActiveTaskShortcut(bool isActive) { OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskShortcut, isActive); }
     void SetActiveSpecialEventButton(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveSpecialEventButton, isActive);
+    }
+    void SetActiveChangePactMemberButton(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveChangePactMemberButton, isActive);
     }
     const Ref<UITutorialRecruitmentPanel>& Panel() const { return mainPanel; }
 
