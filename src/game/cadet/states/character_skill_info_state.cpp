@@ -70,6 +70,7 @@ void CharacterSkillInfoState::OnExitState() {
     }
     isSkillUpgradePanelOpen = false;
     isDefaultSkillButtonTriggered = false;
+    currentSkillIconAtlasName.clear();
     previewCharacter.reset();
     BaseCadetMenuSubstate::OnExitState();
 }
@@ -77,6 +78,7 @@ void CharacterSkillInfoState::OnExitState() {
 void CharacterSkillInfoState::CleanupStateCoroutines() {
     BaseCadetMenuSubstate::CleanupStateCoroutines();
     loadPanelRoutine.Stop();
+    loadSkillIconAtlasRoutine.Stop();
     resultRoutine.Stop();
 }
 
@@ -243,10 +245,23 @@ void CharacterSkillInfoState::PopulateUI() {
         return;
     previewCharacter.reset();
     const std::string id = selectedCharacterID();
-    if (!gameDataManager()->TryGetPlayableCharacterAssetData(id)) {
+    const Shared<PlayableCharacterAssetData> characterAsset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!characterAsset) {
         LogError("PopulateUI: gameData doesn't contain playable character asset data for ID " + id);
         return characterSkillInfoVisualizer->HideUI();
     }
+    if (characterAsset->SkillIconAtlas == currentSkillIconAtlasName)
+        return PopulatePlayerCharacterUI(id);
+    loadSkillIconAtlasRoutine.Restart(characterSkillInfoVisualizer->LoadSkillIconAtlas(
+        characterAsset->SkillIconAtlas, Bind(this, [this, id, atlas = characterAsset->SkillIconAtlas] {
+            currentSkillIconAtlasName = atlas;
+            PopulatePlayerCharacterUI(id);
+        })));
+}
+
+void CharacterSkillInfoState::PopulatePlayerCharacterUI(const std::string& id) {
+    if (!characterSkillInfoVisualizer)
+        return;
     const SkillTable* skills = CurrentSkills();
     if (!skills) {
         LogError("PopulateUI: can't find the unlocked character " + id);
@@ -263,10 +278,25 @@ void CharacterSkillInfoState::PopulateUI(const PreviewCharacterModel& previewCha
         return;
     previewCharacter = previewCharacterModel;
     const std::string& id = previewCharacterModel.CharacterID;
-    if (!gameDataManager()->TryGetPlayableCharacterAssetData(id)) {
+    const Shared<PlayableCharacterAssetData> characterAsset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!characterAsset) {
         LogError("PopulateUI: gameData doesn't contain playable character asset data for ID " + id);
         return characterSkillInfoVisualizer->HideUI();
     }
+    // A preview has no cache: its character may change with every population.
+    loadSkillIconAtlasRoutine.Restart(characterSkillInfoVisualizer->LoadSkillIconAtlas(
+        characterAsset->SkillIconAtlas, Bind(this, [this, previewCharacterModel, isPreviewButtonEnable,
+                                                    isPreviewMaxLevel, atlas = characterAsset->SkillIconAtlas] {
+            currentSkillIconAtlasName = atlas;
+            PopulatePreviewCharacterUI(previewCharacterModel, isPreviewButtonEnable, isPreviewMaxLevel);
+        })));
+}
+
+void CharacterSkillInfoState::PopulatePreviewCharacterUI(const PreviewCharacterModel& previewCharacterModel,
+                                                         bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    if (!characterSkillInfoVisualizer)
+        return;
+    const std::string& id = previewCharacterModel.CharacterID;
     if (!PopulateSkillButtons(id, std::nullopt, previewCharacterModel.CharacterSkillsProgression(), true))
         return;
     characterSkillInfoVisualizer->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);

@@ -68,6 +68,9 @@ private:
     /// The preview page's read-only description of a skill, at the preview's quality.
     void PopulateSkillPreviewPanel(CharacterSkillTypeEnum skillType,
                                    const PreviewCharacterModel& previewCharacterModel);
+    void PopulatePlayerCharacterUI(const std::string& characterId);
+    void PopulatePreviewCharacterUI(const PreviewCharacterModel& previewCharacterModel, bool isPreviewButtonEnable,
+                                    bool isPreviewMaxLevel);
     [[nodiscard]] std::optional<CharacterSkillInfoPanelModel>
     TryCreatePanelModel(std::string_view operation, CharacterSkillTypeEnum skillType) const;
     void PopulateSkillStatPanel(CharacterSkillTypeEnum skillType);
@@ -81,11 +84,13 @@ private:
     int CurrentQuality() const;
 
     Owned<CharacterSkillInfoVisualizer> characterSkillInfoVisualizer;
-    RoutineSlot loadPanelRoutine, resultRoutine;
+    RoutineSlot loadPanelRoutine, loadSkillIconAtlasRoutine, resultRoutine;
     Guid soundLoadId;
     CharacterSkillTypeEnum selectedSkillType;
     std::optional<SkillUpgradeInfo> skillUpgradeInfo;
     std::optional<PreviewCharacterModel> previewCharacter;
+    /// The skill icon atlas whose sprites are loaded; empty after exit.
+    std::string currentSkillIconAtlasName;
     bool isSkillUpgradePanelOpen = false;
     bool isShowSkillInfo = true;
     bool isUpgradeInFlight = false;

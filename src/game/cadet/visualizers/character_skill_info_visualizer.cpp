@@ -82,7 +82,7 @@ void CharacterSkillInfoVisualizer::Init() {
 }
 
 void CharacterSkillInfoVisualizer::Dispose() {
-    for (Guid* id : {&playerModeAtlasLoadId, &previewModeAtlasLoadId})
+    for (Guid* id : {&playerModeAtlasLoadId, &previewModeAtlasLoadId, &skillIconAtlasLoadId})
         if (!id->IsEmpty())
             UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(*id, {}));
     if (uiPlayerCharacterSkillInfoPanel) {
@@ -204,6 +204,15 @@ Routine CharacterSkillInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoa
         LogError("LoadPreviewCharacterPanel: Loading process is completed but the result is null");
         co_return;
     }
+    if (onLoadCompleted)
+        onLoadCompleted();
+}
+
+Routine CharacterSkillInfoVisualizer::LoadSkillIconAtlas(std::string skillIconAtlasName, Callback<> onLoadCompleted) {
+    if (!skillIconAtlasLoadId.IsEmpty())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(skillIconAtlasLoadId, {}));
+    skillIconAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases({skillIconAtlasName});
+    co_await WaitUntil([this] { return UISimpleAtlasSpriteHelper::IsPreloadedDone(skillIconAtlasLoadId); });
     if (onLoadCompleted)
         onLoadCompleted();
 }

@@ -54,6 +54,8 @@ public:
     void Dispose();
     Routine LoadPlayerCharacterPanel(Callback<> onLoadCompleted);
     Routine LoadPreviewCharacterPanel(Callback<> onLoadCompleted);
+    /// Replaces the loaded skill icon atlas by this one.
+    Routine LoadSkillIconAtlas(std::string skillIconAtlasName, Callback<> onLoadCompleted);
 
     void PopulatePlayerCharacterSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
     void PopulateSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel);
@@ -120,7 +122,7 @@ private:
     Ref<UIAdvanceQualityNotificationPanel> uiLevelUpStatNotificationPopup;
     Guid playerPageId, levelUpPopupPageId, levelUpStatNotificationPageLoadedId;
     Guid previewCharacterSkillPageLoadedId;
-    Guid playerModeAtlasLoadId, previewModeAtlasLoadId;
+    Guid playerModeAtlasLoadId, previewModeAtlasLoadId, skillIconAtlasLoadId;
 };
 
 } // namespace pellinor
