@@ -90,4 +90,45 @@ bool OperationActStepCore::ShowSweepRewards(const Sweep& sweep, const Shared<Swe
     return true;
 }
 
+bool ActSweep::Decrease() {
+    if (count <= MINIMUM_COUNT)
+        return false;
+    --count;
+    return true;
+}
+
+bool ActSweep::Increase(const std::function<bool(int count)>& allows) {
+    if (!allows(count + 1))
+        return false;
+    ++count;
+    return true;
+}
+
+void ActSweep::Send(const OperationActStepCore::Sweep& services, const std::string& actId,
+                    const std::function<void()>& onShortOfCurrency, const std::function<void()>& beforeSend) {
+    if (isSweeping || !services.Sweeps)
+        return;
+    if (!services.Sweeps->IsCurrencyEnoughForSweep(actId, mode, count)) {
+        onShortOfCurrency();
+        return;
+    }
+    beforeSend();
+    isSweeping = OperationActStepCore::SendSweep(services, actId, mode, count);
+}
+
+bool ActSweep::OnResponse(const OperationActStepCore::Sweep& services, const Shared<SweepResponseModel>& response,
+                          const std::string* actId) {
+    if (!isSweeping)
+        return false;
+    isSweeping = actId && OperationActStepCore::ShowSweepRewards(services, response, *actId, count);
+    return true;
+}
+
+bool ActSweep::OnRewardPopupClosed() {
+    if (!isSweeping)
+        return false;
+    isSweeping = false;
+    return true;
+}
+
 } // namespace pellinor

@@ -154,4 +154,36 @@ public:
                                  const std::string& actId, int count);
 };
 
+/// The sweep of an act page: the number of runs chosen and the sweep on its way. Each call that answers true has
+/// changed what the page's sweep controls show.
+class ActSweep {
+public:
+    static constexpr int MINIMUM_COUNT = 1;
+
+    explicit ActSweep(GameModeEnum mode) : mode(mode) {}
+
+    int Count() const { return count; }
+    bool IsSweeping() const { return isSweeping; }
+    void ResetCount() { count = MINIMUM_COUNT; }
+    void Stop() { isSweeping = false; }
+    bool Decrease();
+    /// One run more, when `allows` accepts the larger count.
+    bool Increase(const std::function<bool(int count)>& allows);
+    /// Sends the chosen runs of `actId` when the currency suffices for them, after `beforeSend`; otherwise
+    /// `onShortOfCurrency`.
+    void Send(const OperationActStepCore::Sweep& services, const std::string& actId,
+              const std::function<void()>& onShortOfCurrency, const std::function<void()>& beforeSend);
+    /// The answer to the sweep on its way: its rewards are shown, or the sweep is over. `actId` is the page's act,
+    /// if it still has one.
+    bool OnResponse(const OperationActStepCore::Sweep& services, const Shared<SweepResponseModel>& response,
+                    const std::string* actId);
+    /// The rewards were seen: the sweep is over.
+    bool OnRewardPopupClosed();
+
+private:
+    GameModeEnum mode;
+    int count = MINIMUM_COUNT;
+    bool isSweeping = false;
+};
+
 } // namespace pellinor

@@ -172,7 +172,7 @@ void TacticalDrillActSelectionState::SetTacticalDrillData(bool isInitial, bool i
         return;
     SetupTacticalDrillData(*chapter, isInitial, isUseCachedAct, targetAct);
     if (isResetSweepCount)
-        currentSweepCount = 1;
+        sweep.ResetCount();
     if (!CurrentActData || !tacticalDrillVisualizer || !playerProgression)
         return;
     RefreshSweepControls();
@@ -382,7 +382,7 @@ void TacticalDrillActSelectionState::ReleaseVisualizers() {
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;
     sweepManager = nullptr;
-    isSweeping = false;
+    sweep.Stop();
     isLoadUIDone = false;
     modeDataList.clear();
     actDataList.clear();
@@ -410,45 +410,36 @@ void TacticalDrillActSelectionState::RefreshSweepControls() {
     if (!tacticalDrillVisualizer || !CurrentActData || !sweepManager)
         return;
     const auto& act = *CurrentActData;
-    const bool isAvailable = !isSweeping && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, currentSweepCount);
-    tacticalDrillVisualizer->SetSweepData(currentSweepCount, currentSweepCount * act.DrillsTicketRequiredAmount,
-                                          currentDrillsTicket, currentSweepCount > MINIMUM_SWEEP_COUNT,
-                                          sweepManager->CanSweep(act.ID, MODE, currentSweepCount + 1), isAvailable,
+    const bool isAvailable =
+        !sweep.IsSweeping() && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, sweep.Count());
+    tacticalDrillVisualizer->SetSweepData(sweep.Count(), sweep.Count() * act.DrillsTicketRequiredAmount,
+                                          currentDrillsTicket, sweep.Count() > MINIMUM_SWEEP_COUNT,
+                                          sweepManager->CanSweep(act.ID, MODE, sweep.Count() + 1), isAvailable,
                                           std::string(TacticalDrillVisualizer::SWEEP_BUTTON_KEY));
 }
 
 void TacticalDrillActSelectionState::OnDecreaseSweepButtonClicked() {
-    if (currentSweepCount <= MINIMUM_SWEEP_COUNT)
-        return;
-    --currentSweepCount;
-    RefreshSweepControls();
+    if (sweep.Decrease())
+        RefreshSweepControls();
 }
 
 void TacticalDrillActSelectionState::OnIncreaseSweepButtonClicked() {
-    if (!CurrentActData || !sweepManager ||
-        !sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, currentSweepCount + 1))
-        return;
-    ++currentSweepCount;
-    RefreshSweepControls();
+    if (CurrentActData && sweepManager && sweep.Increase([this](int count) {
+            return sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, count);
+        }))
+        RefreshSweepControls();
 }
 
 void TacticalDrillActSelectionState::OnSweepButtonClicked() {
-    if (isSweeping || !CurrentActData || !sweepManager)
-        return;
-    if (!sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, currentSweepCount)) {
-        ShowTicketPurchase();
-        return;
-    }
-    SavePlayerPrefsProgression();
-    isSweeping = OperationActStepCore::SendSweep(SweepServices(), CurrentActData->ID, MODE, currentSweepCount);
+    if (CurrentActData)
+        sweep.Send(
+            SweepServices(), CurrentActData->ID, [this] { ShowTicketPurchase(); },
+            [this] { SavePlayerPrefsProgression(); });
 }
 
 void TacticalDrillActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
-    if (!IsStateActive() || !isSweeping)
-        return;
-    isSweeping = CurrentActData && OperationActStepCore::ShowSweepRewards(SweepServices(), response, CurrentActData->ID,
-                                                                          currentSweepCount);
-    RefreshSweepControls();
+    if (IsStateActive() && sweep.OnResponse(SweepServices(), response, CurrentActData ? &CurrentActData->ID : nullptr))
+        RefreshSweepControls();
 }
 
 OperationActStepCore::Sweep TacticalDrillActSelectionState::SweepServices() {
@@ -456,10 +447,8 @@ OperationActStepCore::Sweep TacticalDrillActSelectionState::SweepServices() {
 }
 
 void TacticalDrillActSelectionState::OnRewardPopupClosed() {
-    if (!isSweeping)
-        return;
-    isSweeping = false;
-    RefreshSweepControls();
+    if (sweep.OnRewardPopupClosed())
+        RefreshSweepControls();
 }
 
 // The squad step.

@@ -159,8 +159,8 @@ public:
     const Owned<TacticalDrillVisualizer>& GetVisualizer() const { return tacticalDrillVisualizer; }
     void OnActSelected(std::string actID);
     void OnSweepButtonClicked();
-    int CurrentSweepCount() const { return currentSweepCount; }
-    bool IsSweeping() const { return isSweeping; }
+    int CurrentSweepCount() const { return sweep.Count(); }
+    bool IsSweeping() const { return sweep.IsSweeping(); }
     void OnNextModeButtonClicked();
     void OnPreviousModeButtonClicked();
     void OnEnterActButtonClicked();
@@ -201,7 +201,7 @@ private:
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<SweepManager> sweepManager;
-    bool isSweeping = false;
+    ActSweep sweep{GameModeEnum::TacticalDrill};
     Rows<TacticalDrillModeChapterData> modeDataList;
     Rows<TacticalDrillActData> actDataList;
     GameplayModeEnum currentGameplayMode;
@@ -210,7 +210,6 @@ private:
     int minModeOrder = 0;
     int maxModeOrder = 0;
     int currentModeOrder = 0;
-    int currentSweepCount = 1;
     bool isLoadUIDone = false;
     RoutineSlot enterRoutine;
     RoutineSlot loadRoutine;

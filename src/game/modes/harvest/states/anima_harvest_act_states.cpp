@@ -166,7 +166,7 @@ void AnimaHarvestActSelectionState::SetAnimaHarvestData(bool isInitial, bool isU
         return;
     SetupAnimaHarvestData(*chapter, isInitial, isUseCachedAct, targetAct);
     if (isResetSweepCount)
-        currentSweepCount = 1;
+        sweep.ResetCount();
     if (!CurrentActData || !animaHarvestVisualizer || !playerProgression)
         return;
     RefreshSweepControls();
@@ -341,7 +341,7 @@ void AnimaHarvestActSelectionState::ReleaseVisualizers() {
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;
     sweepManager = nullptr;
-    isSweeping = false;
+    sweep.Stop();
     isLoadUIDone = false;
     modeDataList.clear();
     actDataList.clear();
@@ -369,44 +369,35 @@ void AnimaHarvestActSelectionState::RefreshSweepControls() {
     if (!animaHarvestVisualizer || !CurrentActData || !sweepManager)
         return;
     const auto& act = *CurrentActData;
-    const bool isAvailable = !isSweeping && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, currentSweepCount);
-    animaHarvestVisualizer->SetSweepData(currentSweepCount, currentSweepCount * act.StaminaConsumption,
-                                         currentSweepCount > MINIMUM_SWEEP_COUNT,
-                                         sweepManager->CanSweep(act.ID, MODE, currentSweepCount + 1), isAvailable,
-                                         sweepManager->IsCurrencyEnoughForSweep(act.ID, MODE, currentSweepCount));
+    const bool isAvailable =
+        !sweep.IsSweeping() && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, sweep.Count());
+    animaHarvestVisualizer->SetSweepData(sweep.Count(), sweep.Count() * act.StaminaConsumption,
+                                         sweep.Count() > MINIMUM_SWEEP_COUNT,
+                                         sweepManager->CanSweep(act.ID, MODE, sweep.Count() + 1), isAvailable,
+                                         sweepManager->IsCurrencyEnoughForSweep(act.ID, MODE, sweep.Count()));
 }
 
 void AnimaHarvestActSelectionState::OnDecreaseSweepButtonClicked() {
-    if (currentSweepCount <= MINIMUM_SWEEP_COUNT)
-        return;
-    --currentSweepCount;
-    RefreshSweepControls();
+    if (sweep.Decrease())
+        RefreshSweepControls();
 }
 
 void AnimaHarvestActSelectionState::OnIncreaseSweepButtonClicked() {
-    if (!CurrentActData || !sweepManager || !sweepManager->CanSweep(CurrentActData->ID, MODE, currentSweepCount + 1))
-        return;
-    ++currentSweepCount;
-    RefreshSweepControls();
+    if (CurrentActData && sweepManager &&
+        sweep.Increase([this](int count) { return sweepManager->CanSweep(CurrentActData->ID, MODE, count); }))
+        RefreshSweepControls();
 }
 
 void AnimaHarvestActSelectionState::OnSweepButtonClicked() {
-    if (isSweeping || !CurrentActData || !sweepManager)
-        return;
-    if (!sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, currentSweepCount)) {
-        ShowStaminaPurchase();
-        return;
-    }
-    SavePlayerPrefsProgression();
-    isSweeping = OperationActStepCore::SendSweep(SweepServices(), CurrentActData->ID, MODE, currentSweepCount);
+    if (CurrentActData)
+        sweep.Send(
+            SweepServices(), CurrentActData->ID, [this] { ShowStaminaPurchase(); },
+            [this] { SavePlayerPrefsProgression(); });
 }
 
 void AnimaHarvestActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
-    if (!IsStateActive() || !isSweeping)
-        return;
-    isSweeping = CurrentActData && OperationActStepCore::ShowSweepRewards(SweepServices(), response, CurrentActData->ID,
-                                                                          currentSweepCount);
-    RefreshSweepControls();
+    if (IsStateActive() && sweep.OnResponse(SweepServices(), response, CurrentActData ? &CurrentActData->ID : nullptr))
+        RefreshSweepControls();
 }
 
 OperationActStepCore::Sweep AnimaHarvestActSelectionState::SweepServices() {
@@ -414,10 +405,8 @@ OperationActStepCore::Sweep AnimaHarvestActSelectionState::SweepServices() {
 }
 
 void AnimaHarvestActSelectionState::OnRewardPopupClosed() {
-    if (!isSweeping)
-        return;
-    isSweeping = false;
-    RefreshSweepControls();
+    if (sweep.OnRewardPopupClosed())
+        RefreshSweepControls();
 }
 
 // The squad step.

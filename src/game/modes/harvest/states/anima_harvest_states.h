@@ -127,8 +127,8 @@ public:
     const Owned<AnimaHarvestVisualizer>& GetVisualizer() const { return animaHarvestVisualizer; }
     void OnActSelected(std::string actID);
     void OnSweepButtonClicked();
-    int CurrentSweepCount() const { return currentSweepCount; }
-    bool IsSweeping() const { return isSweeping; }
+    int CurrentSweepCount() const { return sweep.Count(); }
+    bool IsSweeping() const { return sweep.IsSweeping(); }
     void OnNextModeButtonClicked();
     void OnPreviousModeButtonClicked();
     void OnEnterActButtonClicked();
@@ -169,7 +169,7 @@ private:
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Ref<SweepManager> sweepManager;
-    bool isSweeping = false;
+    ActSweep sweep{GameModeEnum::AnimaHarvest};
     Rows<AnimaHarvestModeChapterData> modeDataList;
     Rows<AnimaHarvestActData> actDataList;
     GameplayModeEnum currentGameplayMode;
@@ -177,7 +177,6 @@ private:
     int minModeOrder = 0;
     int maxModeOrder = 0;
     int currentModeOrder = 0;
-    int currentSweepCount = 1;
     bool isLoadUIDone = false;
     RoutineSlot enterRoutine;
     RoutineSlot loadRoutine;
