@@ -56,6 +56,9 @@ public:
     void DeleteGuestAccount();
     bool HasGuestUser() const;
     bool IsAlreadyBindedWithProvider(const std::string& providerId) const;
+    bool IsAlreadyBindedGoogleProvider() const { return IsAlreadyBindedWithProvider(GoogleProviderId); }
+    bool IsAlreadyBindedFacebookProvider() const { return IsAlreadyBindedWithProvider(FacebookProviderId); }
+    bool IsAlreadyBindedAppleProvider() const { return IsAlreadyBindedWithProvider(AppleProviderId); }
     std::string GetCurrentProviderId() const;
     /// The provider of that id, or none.
     [[nodiscard]] BaseProvider* TryGetProvider(const std::string& providerId) const { return FindProvider(providerId); }

@@ -15,11 +15,11 @@ constexpr Logger LOG("BaseGraphicsSettings| ");
 }
 
 void BaseGraphicsSettings::Init() {
-    settingToActionLookup.clear();
+    SettingToActionLookup.clear();
 }
 
 void BaseGraphicsSettings::Dispose() {
-    settingToActionLookup.clear();
+    SettingToActionLookup.clear();
     EventSettingChanged.Clear();
 }
 
@@ -40,7 +40,7 @@ std::optional<BaseGraphicsSettings::CurrentSetting<std::string>> BaseGraphicsSet
 }
 
 bool BaseGraphicsSettings::RunAction(const std::string& value) {
-    const auto* action = settingToActionLookup.TryGet(value);
+    const auto* action = SettingToActionLookup.TryGet(value);
     if (!action) {
         LOG.Error("SettingName: {}, Setting value: {} not found. Fail to select setting.", SettingsName(), value);
         return false;
@@ -50,7 +50,7 @@ bool BaseGraphicsSettings::RunAction(const std::string& value) {
 }
 
 bool BaseGraphicsSettings::SelectSetting(const std::string& settingValue, bool reportEventSettingChanged) {
-    if (!settingToActionLookup.TryGet(settingValue)) {
+    if (!SettingToActionLookup.TryGet(settingValue)) {
         LOG.Error("SettingName: {}, Setting value: {} not found. Fail to select setting.", SettingsName(),
                   settingValue);
         return false;

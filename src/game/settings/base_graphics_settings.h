@@ -67,7 +67,7 @@ public:
 
 protected:
     void AddAction(const std::string& level, std::function<void()> action) {
-        settingToActionLookup[level] = std::move(action);
+        SettingToActionLookup[level] = std::move(action);
     }
     int IndexOf(std::string_view value) const;
 
@@ -83,7 +83,7 @@ protected:
 private:
     bool RunAction(const std::string& value);
 
-    Map<std::string, std::function<void()>> settingToActionLookup;
+    Map<std::string, std::function<void()>> SettingToActionLookup;
     std::string currentSettingValue;
     bool isLocked = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/service.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/transform.h"
 
@@ -31,6 +32,7 @@ void GISettingBenchmark::Describe(Fields& fields) {
     fields.Optional("benchmarkSpeed", benchmarkSpeed);
     fields("hitEffect", hitEffect);
     fields.Optional("isLoopAnimation", isLoopAnimation);
+    fields.Optional("surface", surface);
 }
 
 const GISettingBenchmark::CharacterInfo& GISettingBenchmark::Info(size_t characterIndex) const {
@@ -40,9 +42,15 @@ const GISettingBenchmark::CharacterInfo& GISettingBenchmark::Info(size_t charact
 void GISettingBenchmark::StartBenchmark() {
     StopBenchmark();
     Service<RenderWorld>().SetGlobalFloat(SHADER_TIME_MULTIPLIER_NAME, benchmarkSpeed);
+    BuildNavMesh();
     characterRoutines.resize(playerCharacterInfoCollection.size() + 1);
     for (size_t index = 0; index < characterRoutines.size(); ++index)
         characterRoutines[index].Restart(PlayCharacter(index));
+}
+
+void GISettingBenchmark::BuildNavMesh() {
+    if (surface)
+        surface->Build();
 }
 
 void GISettingBenchmark::StopBenchmark() {

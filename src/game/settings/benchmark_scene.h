@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class NavigationSurface;
+} // namespace engine
 
 namespace pellinor {
 
@@ -29,6 +30,8 @@ public:
     void Describe(Fields& fields) override;
     void StartBenchmark();
     void StopBenchmark();
+    /// Builds the scene's navigation mesh from its surface, when it has one.
+    void BuildNavMesh();
     void PlayHitVFX(const CharacterInfo& character);
     void CleanupHitVFX();
     int RunningCharacterCount() const { return static_cast<int>(characterRoutines.size()); }
@@ -44,6 +47,7 @@ private:
     std::vector<CharacterInfo> playerCharacterInfoCollection;
     float benchmarkSpeed = 1.5f;
     Ref<SceneObject> hitEffect;
+    Ref<engine::NavigationSurface> surface;
     bool isLoopAnimation = true;
     std::vector<RoutineSlot> characterRoutines;
     std::vector<Ref<SceneObject>> hitEffects;

@@ -158,16 +158,20 @@ void SettingsGraphicsState::OnEnterState() {
                       &SettingsGraphicsState::OnGraphicSettingDropdownValueChanged);
     subscriptions.Add(view.EventFrameRateDropdownValueChanged, this,
                       &SettingsGraphicsState::OnFrameRateDropdownValueChanged);
-    const std::pair<Event<int>*, std::string_view> groups[] = {
-        {&view.EventRenderQualityDropdownValueChanged, "Rendering"},
-        {&view.EventCharacterQualityDropdownValueChanged, "Character"},
-        {&view.EventEnvironmentDetailDropdownValueChanged, "Environment"},
-        {&view.EventLightAndShadowQualityDropdownValueChanged, "LightAndShadow"},
-        {&view.EventAntiAliasingDropdownValueChanged, "Antialiasing"},
-        {&view.EventSpecialEffectsQualityDropdownValueChanged, "SpecialEffects"},
-        {&view.EventShaderQualityDropdownValueChanged, "Shader"}};
-    for (const auto& [event, name] : groups)
-        subscriptions.Add(*event, this, [this, name](int index) { OnSubGraphicSettingChosen(name, index); });
+    const std::pair<Event<int>*, void (SettingsGraphicsState::*)(int)> groups[] = {
+        {&view.EventRenderQualityDropdownValueChanged, &SettingsGraphicsState::OnRenderQualityDropdownValueChanged},
+        {&view.EventCharacterQualityDropdownValueChanged,
+         &SettingsGraphicsState::OnCharacterQualityDropdownValueChanged},
+        {&view.EventEnvironmentDetailDropdownValueChanged,
+         &SettingsGraphicsState::OnEnvironmentDetailDropdownValueChanged},
+        {&view.EventLightAndShadowQualityDropdownValueChanged,
+         &SettingsGraphicsState::OnLightAndShadowQualityDropdownValueChanged},
+        {&view.EventAntiAliasingDropdownValueChanged, &SettingsGraphicsState::OnAntiAliasingDropdownValueChanged},
+        {&view.EventSpecialEffectsQualityDropdownValueChanged,
+         &SettingsGraphicsState::OnSpecialEffectsQualityDropdownValueChanged},
+        {&view.EventShaderQualityDropdownValueChanged, &SettingsGraphicsState::OnShaderQualityDropdownValueChanged}};
+    for (const auto& [event, handler] : groups)
+        subscriptions.Add(*event, this, handler);
     if (graphicSettingsManager) {
         subscriptions.Add(graphicSettingsManager->EventMainGraphicSettingChanged, this,
                           &SettingsGraphicsState::OnMainGraphicsSettingChanged);

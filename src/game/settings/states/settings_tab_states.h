@@ -76,6 +76,13 @@ private:
     void OnGraphicSettingDropdownValueChanged(GraphicQualityEnum setting);
     void OnFrameRateDropdownValueChanged(FrameRateSettingEnum setting);
     void OnSubGraphicSettingChosen(std::string_view settingName, int index);
+    void OnRenderQualityDropdownValueChanged(int index) { OnSubGraphicSettingChosen("Rendering", index); }
+    void OnCharacterQualityDropdownValueChanged(int index) { OnSubGraphicSettingChosen("Character", index); }
+    void OnEnvironmentDetailDropdownValueChanged(int index) { OnSubGraphicSettingChosen("Environment", index); }
+    void OnLightAndShadowQualityDropdownValueChanged(int index) { OnSubGraphicSettingChosen("LightAndShadow", index); }
+    void OnAntiAliasingDropdownValueChanged(int index) { OnSubGraphicSettingChosen("Antialiasing", index); }
+    void OnSpecialEffectsQualityDropdownValueChanged(int index) { OnSubGraphicSettingChosen("SpecialEffects", index); }
+    void OnShaderQualityDropdownValueChanged(int index) { OnSubGraphicSettingChosen("Shader", index); }
     void OnMainGraphicsSettingChanged(GraphicQualityEnum) { Populate(); }
     void OnSubGraphicSettingChanged(const std::string&, int, GraphicQualityEnum) { Populate(); }
     void OnShowGraphicSettingWarning();
@@ -175,6 +182,8 @@ public:
     /// Empty without a hub connection.
     std::string GetConnectionId() const;
     const Owned<CreditsVisualizer>& GetCreditsVisualizer() const { return creditsVisualizer; }
+    /// The shared close handler under the name this tab gives it.
+    void OnSettingCloseButtonClicked() { OnCloseButtonClicked(); }
 
 protected:
     void OnEnterState() override;

@@ -483,9 +483,6 @@ void SettingsAccountVisualizer::Populate(bool isShowGoogleSignInButton, bool isS
     const Ref<UserDataManager> userData = SharedContext::Get<UserDataManager>();
     const std::string uid =
         userData && userData->VerifyPlayerData() ? userData->UserData().GetPlayerData().Code() : std::string();
-    const auto isLinked = [this](const char* providerId) {
-        return userSignInManager && userSignInManager->IsAlreadyBindedWithProvider(providerId);
-    };
     const auto buttonModel = [](bool isLinkedProvider, const char* key, const char* linkedKey) {
         UIGenericSecondaryButtonModel model;
         model.IsButtonDisabled = isLinkedProvider;
@@ -493,9 +490,9 @@ void SettingsAccountVisualizer::Populate(bool isShowGoogleSignInButton, bool isS
         model.DisabledButtonTextKey = linkedKey;
         return model;
     };
-    const bool isGoogle = isLinked(UserSignInManager::GoogleProviderId);
-    const bool isFacebook = isLinked(UserSignInManager::FacebookProviderId);
-    const bool isApple = isLinked(UserSignInManager::AppleProviderId);
+    const bool isGoogle = userSignInManager && userSignInManager->IsAlreadyBindedGoogleProvider();
+    const bool isFacebook = userSignInManager && userSignInManager->IsAlreadyBindedFacebookProvider();
+    const bool isApple = userSignInManager && userSignInManager->IsAlreadyBindedAppleProvider();
     const UISettingsPopupAccountPanelModel model(
         uid, isGoogle, isGoogle ? MOCKUP_GOOGLE_ID : "",
         buttonModel(isGoogle, "settings/tab-account/linked-accounts/sign-in-with-google-button",
