@@ -306,5 +306,46 @@ TEST_F(MenuTutorialJourney, ThePactMemberPageIsExplainedTheFirstTimeAndItsChange
     ExpectNotOfferedAfterARestart("tut-pact-member-01");
 }
 
+TEST_F(MenuTutorialJourney, TheOperationBoardScrollsToTheStoriesAndShowsCopiesOfTheirCardsWhileTheLinesAreRead) {
+    Server().EditStarter(StarterWithout("tut-side-story-01"));
+    FirstStart();
+    WaitForLobby();
+    Seconds(1);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence()) << "the main menu does not start it";
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-side-story-01"); }, "the side story tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    Tap("tabToContinue");
+
+    // The board has scrolled to the story page; the main story's copy first, over the camera canvas's dark layer.
+    WaitFor("TutorialCameraCanvas/storyButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("TutorialCameraCanvas/blackOverlay"));
+    ExpectOver("TutorialCameraCanvas/storyButton", "storyPanel/mainStoryButton");
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/storyButton/chapterNameText"),
+              TextOf("storyPanel/mainStoryButton/chapterNameText"));
+    Pictures("tutorial-side-story-main", "tutorial/tut-side-story-01/01");
+    // The copy cannot be tapped: the line's tap layer lies over it and alone moves the script on.
+    EXPECT_THROW(Reach("TutorialCameraCanvas/storyButton"), DriveError);
+    Tap("tabToContinue");
+
+    WaitFor("TutorialCameraCanvas/sideStoryButton");
+    EXPECT_FALSE(IsVisible("TutorialCameraCanvas/storyButton"));
+    ExpectOver("TutorialCameraCanvas/sideStoryButton", "storyPanel/sideStoryButton");
+    Seconds(1);
+    Pictures("tutorial-side-story-side", "tutorial/tut-side-story-01/02");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("New side stories"); }, "the last line");
+    EXPECT_FALSE(IsVisible("TutorialCameraCanvas/blackOverlay"));
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_FALSE(IsVisible("TutorialCameraCanvas/sideStoryButton"));
+    ExpectNotOfferedAfterARestart("tut-side-story-01");
+}
+
 } // namespace
 } // namespace pellinor

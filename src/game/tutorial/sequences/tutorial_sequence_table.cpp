@@ -5,6 +5,7 @@
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
+#include "game/tutorial/sequences/tutorial_side_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
 #include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
 #include "game/tutorial/sequences/tutorial_task_sequence.h"
@@ -28,6 +29,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialRecruitmentSequence>(sequences, gameController);
     Add<TutorialBeginnerTaskSequence>(sequences, gameController);
     Add<TutorialTaskSequence>(sequences, gameController);
+    Add<TutorialSideStorySequence>(sequences, gameController);
     Add<TutorialPactMemberSequence>(sequences, gameController);
     return sequences;
 }

@@ -1,0 +1,97 @@
+#include "game/tutorial/sequences/tutorial_side_story_sequence.h"
+
+#include "game/data/conditions/game_condition_helper.h"
+#include "game/data/records/act_data.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/operation/player_progression_helper.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+} // namespace
+
+TutorialSideStorySequence::~TutorialSideStorySequence() = default;
+
+bool TutorialSideStorySequence::CanStartSequence() const {
+    return !IsTutorialStarted && GameConditionHelper::IsPassGameCondition(TutorialId()) &&
+           TutorialHelper::IsEnterOperationState<OperationSelectionState>();
+}
+
+Routine
+TutorialSideStorySequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                                          std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                                          Callback<bool> callback) {
+    IsTutorialStarted = true;
+    cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
+    cameraCanvasVisualizer->Load();
+    co_await WaitUntil(
+        [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
+    SetupEventModules();
+    const StoryModeInfo story = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::MainStory);
+    if (story.CurrentChapterData)
+        cameraCanvasVisualizer->SetStoryButtonData(story.HasNewAvailableAct, *story.CurrentChapterData);
+    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+void TutorialSideStorySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    RaiseEventSetDialogActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+Routine TutorialSideStorySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await DoTutorialEnterOperation();
+    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
+    co_await WaitBackendRequest();
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteSideStory();
+    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+void TutorialSideStorySequence::SetHeaderBarDimmed(bool isDimmed) const {
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(isDimmed ? BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA
+                                                    : FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+}
+
+Routine TutorialSideStorySequence::DoTutorialEnterOperation() {
+    co_await WaitUntil([] { return TutorialHelper::IsOperationSelectionMainPanelShowed(); });
+    RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+    SetHeaderBarDimmed(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    RaiseEventSetDialogActiveStatus(true);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    co_await WaitDialog();
+    co_await WaitOperationScrollContentSnapped(StoryTypeEnum::SideStory,
+                                               TutorialCameraCanvasVisualizer::GetUIConfiguration());
+
+    cameraCanvasVisualizer->ShowBlackOverlay();
+    cameraCanvasVisualizer->SetActiveStoryButton(true);
+    SetHeaderBarDimmed(true);
+    co_await WaitDialog();
+    cameraCanvasVisualizer->SetActiveStoryButton(false);
+    cameraCanvasVisualizer->SetActiveSideStoryButton(true);
+    co_await WaitDialog();
+    cameraCanvasVisualizer->SetActiveSideStoryButton(false);
+    cameraCanvasVisualizer->HideBlackOverlay();
+    SetHeaderBarDimmed(false);
+    co_await WaitDialog();
+    RaiseEventSetContinueButtonActiveStatus(false);
+    CloseAllDialog();
+}
+
+void TutorialSideStorySequence::Cleanup() {
+    if (cameraCanvasVisualizer)
+        cameraCanvasVisualizer->Dispose();
+    cameraCanvasVisualizer = nullptr;
+    BaseTutorialMainMenuSequence::Cleanup();
+}
+
+} // namespace pellinor
