@@ -167,6 +167,36 @@ TEST_F(SpecialEventJourney, TwoWaitingLoginRewardsAreClaimedOneAfterTheOther) {
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
+/// A Lantern Club membership bought yesterday, with its first day not yet paid.
+constexpr const char* A_MEMBER = R"({"Subscriptions": {"membership-essential": [
+    {"ClaimedIndexes": [], "LastClaimedAt": null, "IsActive": true}]}})";
+
+TEST_F(SpecialEventJourney, AMembersDailyStarglassIsPaidByItselfOnceADay) {
+    EnterLobby();
+    Server().EditPlayer(A_MEMBER);
+    RefreshPlayer();
+    const int starglass = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
+    Press("eventsButton");
+    // The day's pay is claimed on entry, and the club is shown with it.
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "membership_01");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
+    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/0/ClaimedIndexes"), "[0]");
+    EXPECT_TRUE(IsVisible("dayParent/SpecialEventLoginDay[0]/claimedMark")) << "the day just paid";
+    EXPECT_EQ(TextOf("mainButton/buttonText"), "Extend");
+    Pictures("special-event-membership");
+    // Extending leads to the membership shop, and back comes to the club again, with nothing more paid.
+    Press("mainButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+    Seconds(1);
+    Press("backButton");
+    WaitForMenu();
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "membership_01");
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
+}
+
 TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
     EnterLobby();
     const Ref<UISpecialEventSidebarSlideShow> slideShow = Find<UISpecialEventSidebarSlideShow>("eventSlideShow");

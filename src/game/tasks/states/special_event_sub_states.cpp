@@ -6,11 +6,14 @@
 #include "game/backend/models/reward_models.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/tasks/special_event_manager.h"
+#include "game/tasks/special_event_state_model.h"
 #include "game/tasks/states/special_event_menu_state.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/visualizers/ap_login_popup_visualizers.h"
@@ -26,6 +29,8 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("SpecialEventStateController: ");
+constexpr std::string_view SHOP_MENU_STATE = "ShopMenuState";
+constexpr std::string_view SHOP_MEMBERSHIP_STATE = "ShopMembershipState";
 
 } // namespace
 
@@ -228,8 +233,22 @@ void SpecialEventMainState::OnMainButtonClicked(SpecialEventMainAction action) {
     case SpecialEventMainAction::ClaimAll: ClaimAllReward(); return;
     case SpecialEventMainAction::ClaimLogin: ClaimReward(""); return;
     case SpecialEventMainAction::ClaimConsumableItem: ClaimRewardByConsumableItemId(); return;
+    case SpecialEventMainAction::Extend: NavigateToMembershipShop(); return;
     case SpecialEventMainAction::None: return;
     }
+}
+
+// Coming back, the menu reads the record and opens on the same event.
+void SpecialEventMainState::NavigateToMembershipShop() {
+    const Ref<SpecialEventMenuState> parent = ParentState();
+    if (!parent || !GameController || !GameController->GetSaveNavigationDataManager() ||
+        !GameController->GetStateNavigationManager())
+        return;
+    GameController->GetSaveNavigationDataManager()->PushDataToStack(
+        SHOP_MENU_STATE, SPECIAL_EVENT_MENU_STATE,
+        MakeNavigationData({{std::string(SPECIAL_EVENT_MENU_STATE),
+                             CachedSpecialEventStateModel{parent->CurrentSelectedSpecialEventId()}}}));
+    GameController->GetStateNavigationManager()->Navigate(SHOP_MEMBERSHIP_STATE);
 }
 
 void SpecialEventMainState::OnTutorialUpdated() {

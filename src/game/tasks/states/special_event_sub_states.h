@@ -86,6 +86,7 @@ private:
     void ClaimReward(const std::string& taskId);
     void ClaimAllReward();
     void ClaimRewardByConsumableItemId();
+    void NavigateToMembershipShop();
 
     void OnBannerButtonClicked(const std::string& specialEventId);
     void OnClaimButtonClicked(const std::string& taskId);

@@ -3,6 +3,7 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/tasks_models.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/pass_data.h"
 #include "game/data/records/reward_data.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/logging.h"
@@ -33,7 +34,7 @@ constexpr std::string_view LOGIN_CLAIMED_KEY = "event/login/claimed-today";
 constexpr std::string_view LOGIN_STATUS_KEY = "event/login/status";
 constexpr std::string_view TASKS_STATUS_KEY = "event/tasks/status";
 constexpr std::string_view MEMBERSHIP_STATUS_KEY = "event/membership/status";
-constexpr std::string_view MEMBERSHIP_CLAIM_KEY = "event/membership/claim";
+constexpr std::string_view MEMBERSHIP_EXTEND_KEY = "special-event/membership/generic/extend-button";
 constexpr std::string_view ITEM_STATUS_KEY = "event/item/status";
 
 // The banner art names of the game data, drawn as glyphs.
@@ -228,13 +229,31 @@ void SpecialEventUIModelConverter::FillMembership(UISpecialEventContentModel& mo
                                                   const std::string& eventId) const {
     const std::optional<SubscriptionStatusInfo> status =
         subscriptionManager ? subscriptionManager->TryGetSubscriptionStatusInfo(eventId) : std::nullopt;
+    const Shared<SubscriptionData> subscription =
+        gameDataManager ? gameDataManager->TryGetSubscriptionDataById(eventId) : nullptr;
+    if (!status || !subscription) {
+        CONVERTER_LOG.Error("FillMembership: no membership status or data for id {0}", eventId);
+        return;
+    }
     model.StatusKey = std::string(MEMBERSHIP_STATUS_KEY);
-    model.StatusParams = {std::to_string(status ? status->RemainingDays : 0)};
-    const bool isClaimable =
-        specialEventManager && specialEventManager->IsSpecialEventClaimable(event.Id, event.EventIds, event.EventType);
+    model.StatusParams = {std::to_string(status->RemainingDays)};
+    // The day that was paid last, with its rewards marked as received.
+    const int paidDay = status->LatestClaimedRewardIndex;
+    if (paidDay >= 0 && paidDay < Count(subscription->RewardIds)) {
+        UISpecialEventLoginDayModel day;
+        day.Day = paidDay + 1;
+        day.IsClaimed = true;
+        if (const std::optional<UIRewardItemModels> rewards =
+                RewardItemHelper::ConvertToRewardItemModelList(subscription->RewardIds.at(paidDay), true, true);
+            rewards && !rewards->empty())
+            day.Reward = rewards->front();
+        model.LoginDays = std::vector{day};
+    } else {
+        CONVERTER_LOG.Error("FillMembership: latestClaimedRewardIndex <{0}> is invalid", paidDay);
+    }
     model.IsShowMainButton = true;
-    model.MainButton = UIGenericSecondaryButtonModel::FromKey(
-        std::string(isClaimable ? MEMBERSHIP_CLAIM_KEY : LOGIN_CLAIMED_KEY), {}, !isClaimable);
+    model.MainButton =
+        UIGenericSecondaryButtonModel::FromKey(std::string(MEMBERSHIP_EXTEND_KEY), {}, status->IsReachMaxLimit);
 }
 
 void SpecialEventUIModelConverter::FillConsumableItem(UISpecialEventContentModel& model,
@@ -280,6 +299,8 @@ SpecialEventMainAction SpecialEventUIModelConverter::MainActionOf(const SpecialE
         return SpecialEventMainAction::ClaimConsumableItem;
     if (event.EventType == SpecialEventTypeEnum::Tasks)
         return SpecialEventMainAction::ClaimAll;
+    if (event.EventType == SpecialEventTypeEnum::Membership)
+        return SpecialEventMainAction::Extend;
     return SpecialEventMainAction::ClaimLogin;
 }
 

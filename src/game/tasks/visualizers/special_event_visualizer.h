@@ -16,8 +16,8 @@ class UIPageLoader;
 struct SpecialEventData;
 struct TasksObjectiveProgressionModel;
 
-/// What the content panel's main button does for the shown event.
-enum class SpecialEventMainAction { None = 0, ClaimAll = 1, ClaimLogin = 2, ClaimConsumableItem = 3 };
+/// What the content panel's main button does for the shown event. A membership pays by itself; its button extends it.
+enum class SpecialEventMainAction { None = 0, ClaimAll = 1, ClaimLogin = 2, ClaimConsumableItem = 3, Extend = 4 };
 
 /// Turns game data and the player's standing into the special events screen's models: the side bar's buttons and
 /// the content of one event's current sub-event.
