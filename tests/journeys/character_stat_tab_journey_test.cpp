@@ -196,8 +196,12 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
     Press("limitBreakButton");
     WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
-    EXPECT_EQ(TextOf("maxLevelBefore"), "20");
-    EXPECT_EQ(TextOf("maxLevelAfter"), "30");
+    EXPECT_EQ(TextOf("levelBeforeValue"), "Lv.20/20");
+    EXPECT_EQ(TextOf("levelAfterValue"), "Lv.20/30");
+    const std::string hpShown = TextOf("hpAfterValue");
+    EXPECT_EQ(TextOf("limitBreakPrice"), "5,000");
+    Pictures("stat-tab-limit-break-stats");
+    EXPECT_EQ(TextOf("hpBeforeValue"), std::to_string(std::lround(Stats().SelectedCharacterStatInfo()->Health)));
     ASSERT_TRUE(View().PlayerPanel()->LimitBreakPanel()->IsConfirmable());
     Press("confirmLimitBreakButton");
     WaitFor("CharacterLevelUpPopup/burstMaxLevelTitle");
@@ -206,6 +210,8 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     WaitForResultCardAndClose("stat-tab-limit-break-result");
     EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/LimitBreak"), "1");
     EXPECT_EQ(ClientAshford()->LimitBreak, 1);
+    EXPECT_EQ(hpShown, std::to_string(std::lround(Stats().SelectedCharacterStatInfo()->Health)))
+        << "the health the panel promised is the health the cadet has after the break";
     EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 5000);
     EXPECT_FALSE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel) << "the new cap is above";
 }

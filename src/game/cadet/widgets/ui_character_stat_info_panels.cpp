@@ -1,5 +1,6 @@
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 
+#include "engine/core/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
@@ -517,13 +518,61 @@ REGISTER_COMPONENT(UIAdvanceQualityInfoPanel);
 
 // ---- limit break
 
+LimitBreakStatsModel LimitBreakStatsModel::From(int maxLevelBefore, int maxLevelAfter, const CharacterStatInfo& before,
+                                                const std::optional<CharacterStatInfo>& after) {
+    const CharacterStatInfo& next = after ? *after : before;
+    auto whole = [](float value) { return int(std::lround(value)); };
+    return {maxLevelBefore,         maxLevelAfter,        whole(before.Health),
+            whole(next.Health),     whole(before.Attack), whole(next.Attack),
+            whole(before.Defense),  whole(next.Defense),  whole(before.Restoration),
+            whole(next.Restoration)};
+}
+
+void UILimitBreakGroup::Describe(Fields& fields) {
+    fields("textLevelBefore", textLevelBefore);
+    fields("textHPBefore", textHPBefore);
+    fields("textATKBefore", textATKBefore);
+    fields("textDEFBefore", textDEFBefore);
+    fields("textRSTBefore", textRSTBefore);
+    fields("textLevelAfter", textLevelAfter);
+    fields("textHPAfter", textHPAfter);
+    fields("textATKAfter", textATKAfter);
+    fields("textDEFAfter", textDEFAfter);
+    fields("textRSTAfter", textRSTAfter);
+}
+
+void UILimitBreakGroup::Populate(std::string_view defaultHexColor, std::string_view previewHexColor,
+                                 const LimitBreakStatsModel& infoModel) {
+    SetLevelText(textLevelBefore, defaultHexColor, infoModel.MaxLevelBefore, infoModel.MaxLevelBefore);
+    SetStatsText(textHPBefore, defaultHexColor, infoModel.HpBefore);
+    SetStatsText(textATKBefore, defaultHexColor, infoModel.AtkBefore);
+    SetStatsText(textDEFBefore, defaultHexColor, infoModel.DefBefore);
+    SetStatsText(textRSTBefore, defaultHexColor, infoModel.RstBefore);
+    SetLevelText(textLevelAfter, previewHexColor, infoModel.MaxLevelBefore, infoModel.MaxLevelAfter);
+    SetStatsText(textHPAfter, previewHexColor, infoModel.HpAfter);
+    SetStatsText(textATKAfter, previewHexColor, infoModel.AtkAfter);
+    SetStatsText(textDEFAfter, previewHexColor, infoModel.DefAfter);
+    SetStatsText(textRSTAfter, previewHexColor, infoModel.RstAfter);
+}
+
+void UILimitBreakGroup::SetLevelText(const Ref<Text>& text, std::string_view hexColor, int level, int maxLevel) {
+    text->SetText(fmt::format(fmt::runtime(L("cadet/advance-level-display")), level, hexColor, maxLevel));
+}
+
+void UILimitBreakGroup::SetStatsText(const Ref<Text>& text, std::string_view hexColor, int value) {
+    text->SetText(fmt::format(fmt::runtime(L("cadet/advance-update-stats")), hexColor, value));
+}
+
+REGISTER_COMPONENT(UILimitBreakGroup);
+
 UILimitBreakInfo::UILimitBreakInfo() = default;
 UILimitBreakInfo::~UILimitBreakInfo() = default;
 
 void UILimitBreakInfo::Describe(Fields& fields) {
     fields("characterInfo", characterInfo);
-    fields("maxLevelBeforeText", maxLevelBeforeText);
-    fields("maxLevelAfterText", maxLevelAfterText);
+    fields("limitBreakGroup", limitBreakGroup);
+    fields.Optional("defaultTextColor", defaultTextColor);
+    fields.Optional("levelPreviewColor", levelPreviewColor);
     fields("hintText", hintText);
     fields("materialTemplate", materialTemplate);
     fields("materialContainer", materialContainer);
@@ -555,8 +604,9 @@ void UILimitBreakInfo::Dispose() {
 
 void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
     characterInfo->Populate(model.CharacterNameLocalizedKey, model.CharacterStat);
-    maxLevelBeforeText->SetText(std::to_string(model.MaxLevelBefore));
-    maxLevelAfterText->SetText(std::to_string(model.MaxLevelAfter));
+    limitBreakGroup->Populate(defaultTextColor.ToHtmlRGB(), levelPreviewColor.ToHtmlRGB(),
+                              LimitBreakStatsModel::From(model.MaxLevelBefore, model.MaxLevelAfter, model.CharacterStat,
+                                                         model.NextLimitBreakCharacterStat));
     hintText->SetText(
         L(model.CharacterStat.IsReachMaxLevel ? "cadet/limit-break/ready" : "cadet/limit-break/reach-max-level"));
     while (Count(materialNodes) < Count(model.MaterialGroups))
@@ -575,7 +625,7 @@ void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& mode
             text->GetComponent<Text>()->SetColor(
                 Color::FromHex(group.InventoryCount >= group.RequiredCount ? 0xF2F4FA : 0xF2606B));
     }
-    priceText->SetText(fmt::format("{}", model.Price));
+    priceText->SetText(ToText(model.Price, "N0"));
     priceText->SetColor(Color::FromHex(model.IsEnoughCurrency ? 0xF2F4FA : 0xF2606B));
     confirmButton->SetInteractable(model.IsUpgradeValid);
 }

@@ -307,7 +307,48 @@ struct UILimitBreakInfoModel {
     int Price = 0;
 };
 
-/// The limit break panel: the level cap before and after, the materials and coins it takes, and the confirm.
+/// The whole-number figures a limit break compares: the level cap and the four main statistics, before and after.
+struct LimitBreakStatsModel {
+    int MaxLevelBefore = 0;
+    int MaxLevelAfter = 0;
+    int HpBefore = 0;
+    int HpAfter = 0;
+    int AtkBefore = 0;
+    int AtkAfter = 0;
+    int DefBefore = 0;
+    int DefAfter = 0;
+    int RstBefore = 0;
+    int RstAfter = 0;
+
+    /// The figures of `before` and of `after`; without `after` the statistics stay as they are.
+    static LimitBreakStatsModel From(int maxLevelBefore, int maxLevelAfter, const CharacterStatInfo& before,
+                                     const std::optional<CharacterStatInfo>& after);
+};
+
+/// The before-and-after columns of a limit break: the level cap and the four main statistics.
+class UILimitBreakGroup : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Populate(std::string_view defaultHexColor, std::string_view previewHexColor,
+                  const LimitBreakStatsModel& infoModel);
+    static void SetLevelText(const Ref<Text>& text, std::string_view hexColor, int level, int maxLevel);
+    static void SetStatsText(const Ref<Text>& text, std::string_view hexColor, int value);
+
+private:
+    Ref<Text> textLevelBefore;
+    Ref<Text> textHPBefore;
+    Ref<Text> textATKBefore;
+    Ref<Text> textDEFBefore;
+    Ref<Text> textRSTBefore;
+    Ref<Text> textLevelAfter;
+    Ref<Text> textHPAfter;
+    Ref<Text> textATKAfter;
+    Ref<Text> textDEFAfter;
+    Ref<Text> textRSTAfter;
+};
+
+/// The limit break panel: the level cap and statistics before and after, the materials and coins it takes, and the
+/// confirm.
 class UILimitBreakInfo : public Component {
 public:
     Event<> EventConfirmButtonClicked;
@@ -324,8 +365,9 @@ public:
 
 private:
     Ref<UICharacterInfo> characterInfo;
-    Ref<Text> maxLevelBeforeText;
-    Ref<Text> maxLevelAfterText;
+    Ref<UILimitBreakGroup> limitBreakGroup;
+    Color defaultTextColor = Color::FromHex(0xF2F4FA);
+    Color levelPreviewColor = Color::FromHex(0xF5C84B);
     Ref<Text> hintText;
     Ref<SceneObject> materialTemplate;
     Ref<Transform> materialContainer;
