@@ -151,6 +151,21 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     const std::string nowBefore = TextOf("statList/StatTextNode-rented/statNowValue");
     const std::string nextBefore = TextOf("statList/StatTextNode-rented/statNextValue");
     EXPECT_NE(nowBefore, nextBefore);
+    // The upgrade view switches between the statistics and the description, and the choice holds.
+    EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/descriptionGroup"));
+    Press("PlayerCharacterSkillPanel/showDescriptionButton");
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/descriptionGroup"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillStatGroup"));
+    Pictures("skill-tab-upgrade-description");
+    Press("PlayerCharacterSkillPanel/skillCancelButton");
+    Frames(2);
+    EXPECT_TRUE(Skills().IsShowSkillInfo());
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/skillStatGroup")) << "the description view shows both";
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Frames(2);
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/descriptionGroup")) << "the upgrade view kept the description";
+    Press("PlayerCharacterSkillPanel/showStatButton");
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/skillStatGroup"));
     const auto& [coinText, coins] = *requirements->Currencies.begin();
     EXPECT_EQ(TextOf("price"), std::to_string(coins.RequiredAmount));
     Press("PlayerCharacterSkillPanel/skillLevelUpButton");

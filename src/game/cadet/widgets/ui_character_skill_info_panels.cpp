@@ -265,6 +265,11 @@ void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
     fields("levelUpButton", levelUpButton);
     fields("levelUpButtonText", levelUpButtonText);
     fields("cancelButton", cancelButton);
+    fields("switchGroup", switchGroup);
+    fields("DescriptionGroup", descriptionGroup);
+    fields("StatGroup", statGroup);
+    fields("ShowDescriptionButton", showDescriptionButton);
+    fields("ShowStatButton", showStatButton);
 }
 
 void UIPlayerCharacterSkillInfoPanel::Init() {
@@ -274,6 +279,10 @@ void UIPlayerCharacterSkillInfoPanel::Init() {
         levelUpButton->ButtonClicked.Relay(this, EventLevelUpButtonPressed);
     if (cancelButton)
         cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
+    if (showDescriptionButton)
+        showDescriptionButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(true); });
+    if (showStatButton)
+        showStatButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(false); });
     if (materialRowTemplate)
         materialRowTemplate->SetActive(false);
     SetActiveIf(upgradePanel, false);
@@ -285,6 +294,9 @@ void UIPlayerCharacterSkillInfoPanel::Dispose() {
         levelUpButton->ButtonClicked.Remove(this);
     if (cancelButton)
         cancelButton->ButtonClicked.Remove(this);
+    for (const Ref<GameButton>& button : {showDescriptionButton, showStatButton})
+        if (button)
+            button->ButtonClicked.Remove(this);
     if (descriptionPanel)
         descriptionPanel->Dispose();
     BaseUICharacterSkillInfoPanel::Dispose();
@@ -296,6 +308,10 @@ void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSk
         descriptionPanel->PopulatePassiveStatInfos(model);
     else
         descriptionPanel->PopulateSkillStatsPanel(model);
+    SetActiveIf(switchGroup, false);
+    SetActiveIf(descriptionGroup, true);
+    // A fully upgraded passive skill has no "ex" title to show.
+    SetActiveIf(statGroup, !isPassive || !model.EXSkillNameText.empty());
     SetActiveIf(upgradeGroup, false);
     // The passive skill is not upgraded here; a skill at its maximum has nothing more to upgrade.
     if (levelUpButton) {
@@ -326,6 +342,8 @@ void UIPlayerCharacterSkillInfoPanel::PopulateMaterials(const std::vector<UIChar
 
 void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
     descriptionPanel->PopulateSkillStatsPanel(model);
+    SetActiveIf(switchGroup, true);
+    ShowUpgradeDescription(isShowUpgradeDescription);
     SetActiveIf(upgradeGroup, !model.IsMaxLevel);
     if (levelUpButton) {
         levelUpButton->SetActive(!model.IsMaxLevel);
@@ -340,6 +358,12 @@ void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacte
         priceText->SetText(model.RequiredCurrencyAmountText.empty() ? "0" : model.RequiredCurrencyAmountText);
         priceText->SetColor(Color::FromHex(model.IsCurrencyEnough ? LEVEL_TEXT_COLOR : INSUFFICIENT_COLOR));
     }
+}
+
+void UIPlayerCharacterSkillInfoPanel::ShowUpgradeDescription(bool isDescription) {
+    isShowUpgradeDescription = isDescription;
+    SetActiveIf(descriptionGroup, isDescription);
+    SetActiveIf(statGroup, !isDescription);
 }
 
 void UIPlayerCharacterSkillInfoPanel::OpenUpgradePanel() {

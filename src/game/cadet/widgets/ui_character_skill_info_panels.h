@@ -177,6 +177,9 @@ public:
     const Ref<GameButton>& CancelButton() const { return cancelButton; }
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return descriptionPanel->StatInfoNodes(); }
     const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return descriptionPanel->StatInfoNodeTemplate(); }
+    /// The upgrade view shows the description rather than the statistics; the choice holds for later upgrade views.
+    bool IsShowUpgradeDescription() const { return isShowUpgradeDescription; }
+    void ShowUpgradeDescription(bool isDescription);
 
 private:
     void PopulateMaterials(const std::vector<UICharacterSkillMaterialModel>& materials);
@@ -191,7 +194,13 @@ private:
     Ref<GameButton> levelUpButton;
     Ref<Text> levelUpButtonText;
     Ref<GameButton> cancelButton;
+    Ref<SceneObject> switchGroup;
+    Ref<SceneObject> descriptionGroup;
+    Ref<SceneObject> statGroup;
+    Ref<GameButton> showDescriptionButton;
+    Ref<GameButton> showStatButton;
     std::vector<Ref<SceneObject>> materialRows;
+    bool isShowUpgradeDescription = false;
 };
 
 class UIPreviewPanelHelper;
