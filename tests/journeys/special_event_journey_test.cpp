@@ -209,6 +209,31 @@ TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
     EXPECT_TRUE(Find<UISpecialEventSideBarPanel>("specialEventSideBarPanel")->TryGetButton(bannerId)->IsSelected());
 }
 
+/// Two of the festival's stalls are ready, their rewards not yet claimed.
+constexpr const char* TWO_STALLS_READY = R"({"TasksEvents": {"maple-festival-01": {"TasksObjectiveProgressions": {
+    "maple-festival-01-01": {"IsCompleted": true}, "maple-festival-01-02": {"IsCompleted": true}}}}})";
+
+TEST_F(SpecialEventJourney, ClaimAllTakesEveryReadyTaskOfTheEventAtOnce) {
+    EnterLobby(TWO_STALLS_READY);
+    const auto shards = [this] {
+        const std::string amount = Server().ReadPlayer("/InventoryItems/shard_momiji/Amount");
+        return amount.empty() || amount == "null" ? 0 : std::stoi(amount);
+    };
+    const int shardsBefore = shards();
+    Press("eventsButton");
+    WaitForMenu();
+    Select("maple_festival_01");
+    Press("mainButton");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(StoredTask("maple-festival-01", "maple-festival-01-01", "IsClaim"), "true");
+    EXPECT_EQ(StoredTask("maple-festival-01", "maple-festival-01-02", "IsClaim"), "true");
+    EXPECT_EQ(StoredTask("maple-festival-01", "maple-festival-01-03", "IsClaim"), "false");
+    EXPECT_EQ(shards(), shardsBefore + 20);
+    EXPECT_TRUE(IsVisible("mainButton/disabledButton")) << "nothing is left to claim";
+    Pictures("special-event-festival-claimed");
+}
+
 /// Two sealed letters from the pathfinder's trail wait in the bag.
 constexpr const char* TWO_LETTERS =
     R"({"InventoryItems": {"box_gift": {"ItemId": "box_gift", "Type": 8, "Amount": 2}}})";
