@@ -1,0 +1,127 @@
+#include "engine/camera/camera_target_group.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/scene_object.h"
+#include "game/debug/visual_benchmark.h"
+#include "support/engine/engine_test.h"
+
+namespace pellinor {
+namespace {
+
+class VisualBenchmarkTest : public EngineTest {
+protected:
+    VisualBenchmarkTest() {
+        Mount(
+            R"(<object address="FieldMap"><object id="ground" position="0 -0.5 0"><BoxCollider size="20 1 20"/></object></object>
+            <object address="CaveMap"><object id="ground" position="0 -0.5 0"><BoxCollider size="8 1 8"/></object></object>
+            <object address="DuskVolume"><LightingVolume ambient="#886655"/></object>
+            <MockupMapVisualData address="Maps">
+              <MapVisualDataList MapName="Field" MapTemplate="FieldMap"/>
+              <MapVisualDataList MapName="Cave" MapTemplate="CaveMap"/>
+            </MockupMapVisualData>
+            <MockupLightVisualData address="Lights">
+              <LightVisualDataList LightName="Noon" LightIntensity="1.2" LightRotation="50 -30 0" LightColor="#FFFFFF"/>
+              <LightVisualDataList LightName="Dusk" LightIntensity="0.6" LightRotation="10 90 0" LightColor="#FF9966"
+                                   LightVolume="DuskVolume"/>
+            </MockupLightVisualData>)");
+        scene = Build(R"(<object><NavigationSurface/>
+            <object id="maps"/><object id="sun"><Light/></object>
+            <BenchmarkController mockupMapVisualData="Maps" mockupLightVisualData="Lights" MapGroup="maps"
+                                 directionalLight="sun" surface="self"/>
+            <object id="all"><CameraTargetGroup/></object><object id="ahead"><CameraTargetGroup/></object>
+            <object id="overview"><VirtualCamera/></object>
+            <object id="front" active="false"><VirtualCamera/></object>
+            <object id="rear" active="false"><VirtualCamera/></object>
+            <BenchmarkCameraController overviewCamera="overview" frontBattleCamera="front" rearBattleCamera="rear"
+                                       targetGroup="all" mostAheadTargetGroup="ahead"/>
+            <object id="first"/><object id="second"/></object>)");
+        Frame();
+        controller = scene->GetComponent<BenchmarkController>();
+        cameras = scene->GetComponent<BenchmarkCameraController>();
+    }
+
+    Ref<SceneObject> Child(const std::string& id) const {
+        for (Transform* child : scene->GetTransform()->Children()) {
+            if (child->GetSceneObject()->Id() == id)
+                return child->GetSceneObject();
+        }
+        return nullptr;
+    }
+
+    Ref<SceneObject> scene;
+    Ref<BenchmarkController> controller;
+    Ref<BenchmarkCameraController> cameras;
+};
+
+TEST_F(VisualBenchmarkTest, TheMapIsReplacedByTheChosenOneAndTheNavigationMeshIsBuiltOnIt) {
+    EXPECT_EQ(controller->MapList(), (std::vector<std::string>{"Field", "Cave"}));
+    EXPECT_EQ(controller->LightList(), (std::vector<std::string>{"Noon", "Dusk"}));
+    const Ref<Transform> maps = Child("maps")->GetTransform();
+    controller->OnInstantiateMap();
+    ASSERT_EQ(maps->ChildCount(), 1);
+    EXPECT_EQ(maps->GetChild(0)->GetSceneObject()->Name(), "Field");
+    EXPECT_TRUE(Navigation::TrySamplePosition({8, 0, 8}, 0.5f)) << "the field is walkable to its edge";
+
+    controller->SetMapIndex(1);
+    controller->OnInstantiateMap();
+    ASSERT_EQ(maps->ChildCount(), 1) << "the field is gone at once";
+    EXPECT_EQ(maps->GetChild(0)->GetSceneObject()->Name(), "Cave");
+    EXPECT_FALSE(Navigation::TrySamplePosition({8, 0, 8}, 0.5f)) << "the mesh now covers only the cave";
+    EXPECT_TRUE(Navigation::TrySamplePosition({2, 0, 2}, 0.5f));
+
+    controller->UpdateList();
+    EXPECT_EQ(controller->MapListIndex(), 0);
+}
+
+TEST_F(VisualBenchmarkTest, ALightSetUpGivesTheLightItsLookAndSwapsTheGlobalVolume) {
+    const Ref<Light> sun = Child("sun")->GetComponent<Light>();
+    controller->SetLightIndex(1);
+    controller->OnSetLight();
+    EXPECT_FLOAT_EQ(sun->intensity, 0.6f);
+    EXPECT_EQ(sun->color, Color::FromHex(0xFF9966));
+    const Vector3 forward = sun->GetTransform()->Forward();
+    EXPECT_NEAR(forward.x, std::cos(10 * PI / 180), 1e-4f) << "ten degrees down, facing +x";
+    ASSERT_TRUE(controller->GlobalVolume());
+    EXPECT_TRUE(controller->GlobalVolume()->GetComponent<LightingVolume>());
+
+    const Ref<SceneObject> dusk = controller->GlobalVolume();
+    controller->SetLightIndex(0);
+    controller->OnSetLight();
+    Frame();
+    EXPECT_FALSE(dusk) << "the previous volume is destroyed";
+    EXPECT_FALSE(controller->GlobalVolume()) << "noon has no volume of its own";
+    EXPECT_FLOAT_EQ(sun->intensity, 1.2f);
+}
+
+TEST_F(VisualBenchmarkTest, OneCameraIsOnAtATimeAndTheBattleCamerasFollowTheChosenGroup) {
+    cameras->ChangeCamera(2);
+    EXPECT_FALSE(Child("overview")->IsActiveSelf());
+    EXPECT_FALSE(Child("front")->IsActiveSelf());
+    EXPECT_TRUE(Child("rear")->IsActiveSelf());
+    cameras->ChangeCamera(3);
+    EXPECT_TRUE(Child("rear")->IsActiveSelf()) << "an unknown camera changes nothing";
+
+    const Ref<Transform> first = Child("first")->GetTransform(), second = Child("second")->GetTransform();
+    cameras->AddMemberTargetGroup(first);
+    cameras->AddMemberTargetGroup(second);
+    cameras->AddMostAheadTarget(first);
+    cameras->AddMostAheadTarget(second);
+    ASSERT_EQ(cameras->MostAheadTargetGroup()->Members().size(), 1u) << "only one character is in front";
+    EXPECT_EQ(cameras->MostAheadTargetGroup()->Members()[0].target, second);
+
+    cameras->SwitchToSelectedCharacter();
+    const Ref<VirtualCamera> front = Child("front")->GetComponent<VirtualCamera>();
+    EXPECT_EQ(front->Follow(), cameras->MostAheadTargetGroup()->GetTransform());
+    cameras->SwitchToTargetGroup();
+    EXPECT_EQ(front->LookAt(), cameras->TargetGroup()->GetTransform());
+    EXPECT_EQ(Child("rear")->GetComponent<VirtualCamera>()->Follow(), cameras->TargetGroup()->GetTransform());
+
+    cameras->RemoveMemberTargetGroup(first);
+    EXPECT_EQ(cameras->TargetGroup()->Members().size(), 1u);
+    cameras->ClearMostAheadTarget();
+    EXPECT_TRUE(cameras->MostAheadTargetGroup()->Members().empty());
+}
+
+} // namespace
+} // namespace pellinor
