@@ -347,5 +347,50 @@ TEST_F(MenuTutorialJourney, TheOperationBoardScrollsToTheStoriesAndShowsCopiesOf
     ExpectNotOfferedAfterARestart("tut-side-story-01");
 }
 
+TEST_F(MenuTutorialJourney, TheTacticalDrillsAreEnteredThroughCopiesOfTheirCardAChapterAndTheEnterButton) {
+    Server().EditStarter(StarterWithout("tut-tactical-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-tactical-01"); }, "the tactical drill tutorial");
+    for (int line = 0; line < 3; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+
+    WaitFor("TutorialCameraCanvas/tacticalDrillButton");
+    Seconds(1);
+    ExpectOver("TutorialCameraCanvas/tacticalDrillButton", "tacticalDrillsButton/operationButton");
+    Pictures("tutorial-tactical-drill-mode");
+    Tap("TutorialCameraCanvas/tacticalDrillButton");
+
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText") == "Choose the Enforcer Drill."; },
+              "the chapter line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("TutorialCameraCanvas/tacticalDrillChapterButton");
+    Seconds(1);
+    ExpectOver("TutorialCameraCanvas/tacticalDrillChapterButton", "TacticalDrillModeNode-rented[0]");
+    Pictures("tutorial-tactical-drill-chapter", "tutorial/tut-tactical-01/03");
+    Tap("TutorialCameraCanvas/tacticalDrillChapterButton");
+
+    WaitFor("Operation_TacticalDrillPanel/enterButton");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Pick an act"); }, "the act line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/enterExpeditionButton");
+    Seconds(1);
+    ExpectOver("UITutorialSquad/enterExpeditionButton", "Operation_TacticalDrillPanel/enterButton");
+    EXPECT_EQ(TextOf("UITutorialSquad/enterExpeditionButton"), TextOf("Operation_TacticalDrillPanel/enterButton"));
+    Pictures("tutorial-tactical-drill-enter");
+    Tap("UITutorialSquad/enterExpeditionButton");
+
+    // The act's squad step is the real one.
+    WaitFor("SquadDisplayPanel/deployButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    ExpectNotOfferedAfterARestart("tut-tactical-01");
+}
+
 } // namespace
 } // namespace pellinor

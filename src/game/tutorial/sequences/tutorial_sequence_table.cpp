@@ -8,6 +8,7 @@
 #include "game/tutorial/sequences/tutorial_side_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
 #include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
+#include "game/tutorial/sequences/tutorial_tactical_drill_sequence.h"
 #include "game/tutorial/sequences/tutorial_task_sequence.h"
 
 namespace pellinor {
@@ -29,6 +30,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialRecruitmentSequence>(sequences, gameController);
     Add<TutorialBeginnerTaskSequence>(sequences, gameController);
     Add<TutorialTaskSequence>(sequences, gameController);
+    Add<TutorialTacticalDrillSequence>(sequences, gameController);
     Add<TutorialSideStorySequence>(sequences, gameController);
     Add<TutorialPactMemberSequence>(sequences, gameController);
     return sequences;
