@@ -20,7 +20,12 @@ protected:
     CharacterAnimaGearInfoState* Gear() const {
         return dynamic_cast<CharacterAnimaGearInfoState*>(Cadets().GetSubstateController()->CurrentTab().Get());
     }
-    void OpenGearTab() {
+    void OpenGearTab(bool withStones = false) {
+        if (withStones) {
+            SignIn();
+            for (const char* stone : {"stone_helix_1", "stone_triquetra_1", "stone_quatrefoil_1", "stone_rhombus_1"})
+                Server().Give(stone, 8);
+        }
         EnterLobby();
         Press("cadetButton");
         WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
@@ -47,6 +52,21 @@ protected:
         Picture(name + "-4x3");
         screen.SetSize(width, height);
         Seconds(0.3);
+    }
+    Shared<PlayerCharacterModel> ClientCadet() const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(
+            Cadets().SelectedCharacterId());
+    }
+    int ServerInt(const std::string& pointer) {
+        const std::string value = Server().ReadPlayer(pointer);
+        return value.empty() || value == "null" ? 0 : std::stoi(value);
+    }
+    int OwnedOnClient(std::string_view itemId) const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerInventory().GetOwnedAmount(itemId);
+    }
+    int SoftOnClient() const {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerWallet().GetPlayerCurrency(
+            CurrencyId::SoftCurrency);
     }
 };
 
@@ -87,7 +107,11 @@ TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
         TextOf("gearInfoProgress"),
         fmt::format("{} - {}", *Gear()->Visualizer()->TryGetTierNumeral(gears[1].second.Tier), gears[1].second.Level));
     EXPECT_GT(page->CurrentLineCount(), 0) << "the selected gear's own bonus is listed";
+    EXPECT_TRUE(Gear()->IsAnimaGearUpgradePanelOpen) << "a gear of an owned cadet opens its upgrade";
     Pictures("gear-tab-selected");
+    Press("upgradeCancel");
+    WaitUntil([this] { return !Gear()->IsAnimaGearUpgradePanelOpen; }, "the closed upgrade panel");
+    Seconds(0.3);
 
     LocalizationHelper::SetLanguage("TH");
     Press("utilityGear");
@@ -97,6 +121,99 @@ TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
     EXPECT_EQ(TextOf("gearInfoTitle"), "โมดูลสนับสนุน");
     Picture("gear-tab-th");
     LocalizationHelper::SetLanguage("EN");
+}
+
+// Gear tickets picked by hand and by auto select raise the offensive gear to the cap of its first tier for soft
+// currency in proportion to the XP; at the cap the limit break takes the stones and the coins of the second tier.
+// Both sides agree on the gear, the tickets, the stones and the coins after each step.
+TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
+    OpenGearTab(true);
+    const std::string gearPointer = "/Characters/0/characterEquipmentProgression/Offensive/";
+    ASSERT_EQ(ServerInt(gearPointer + "XP"),
+              ClientCadet()->AnimaGearPathsProgression.GetOr(EquipmentAttributeEnum::Offensive).XP);
+    Press("offensiveGear");
+    WaitUntil([this] { return Gear()->IsAnimaGearUpgradePanelOpen; }, "the upgrade panel");
+    Seconds(0.4);
+    const Ref<UIPlayerCharacterAnimaGearInfoPanel> page = Gear()->Visualizer()->PlayerPanel();
+    EXPECT_TRUE(IsVisible("gearUpgrade"));
+    EXPECT_EQ(TextOf("upgradeTitle"), "Offensive Module");
+    EXPECT_EQ(TextOf("upgradeCurrent"), "I - 1");
+    EXPECT_EQ(TextOf("upgradeNext"), "I - 2") << "below the cap the next level of the same tier";
+    EXPECT_EQ(TextOf("upgradePrice"), "0");
+    EXPECT_TRUE(IsVisible("gearLevelUpButton"));
+    EXPECT_FALSE(IsVisible("gearLimitBreakButton"));
+    EXPECT_GT(page->NextLineCount(), 0) << "the bonus at the next level is listed";
+    const auto& usages = Gear()->MaterialUsages();
+    ASSERT_TRUE(usages.contains("card_gear_1"));
+    const int tickets = usages.GetOr("card_gear_1").InventoryCount;
+    ASSERT_EQ(tickets, 20);
+    EXPECT_EQ(TextOf("gearMaterial0/inventoryCountText"), "x20");
+
+    // One ticket, taken back again.
+    Press("gearMaterial0");
+    Frames(2);
+    EXPECT_EQ(usages.GetOr("card_gear_1").UsingCount, 1);
+    const int multiplier = Gear()->LevelUpPrice() / 100;
+    EXPECT_GT(multiplier, 0) << "the price follows the ticket's 100 XP";
+    EXPECT_EQ(TextOf("gearMaterial0/usingCountText"), "1");
+    Press("gearMaterial0/decreaseButton");
+    Frames(2);
+    EXPECT_EQ(usages.GetOr("card_gear_1").UsingCount, 0);
+    EXPECT_EQ(Gear()->LevelUpPrice(), 0);
+
+    // Auto select takes what the cap needs: 1,665 XP in tickets of 100, charged only up to the cap.
+    Press("gearAutoSelectButton");
+    Frames(2);
+    EXPECT_EQ(usages.GetOr("card_gear_1").UsingCount, 17);
+    EXPECT_TRUE(Gear()->IsPreviewReachMaxLevel());
+    EXPECT_EQ(Gear()->LevelUpPrice(), multiplier * 1665);
+    EXPECT_EQ(TextOf("upgradeNext"), "I - 10");
+    EXPECT_EQ(TextOf("upgradePrice"), LocalizationHelper::GetStringWithCommaFromIntNumber(multiplier * 1665));
+    Press("gearMaterial0");
+    Frames(2);
+    EXPECT_EQ(usages.GetOr("card_gear_1").UsingCount, 17) << "no ticket beyond the cap";
+    Seconds(0.3);
+    Pictures("gear-upgrade-levelup");
+
+    const int coins = ServerInt("/Wallet/SoftCurrency");
+    Press("gearLevelUpButton");
+    WaitUntil(
+        [&] { return ServerInt(gearPointer + "XP") == 1665 && Gear()->CachedAnimaGearInfos()[0].second.XP == 1665; },
+        "the levelled gear");
+    Frames(3);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coins - multiplier * 1665);
+    EXPECT_EQ(SoftOnClient(), coins - multiplier * 1665);
+    EXPECT_EQ(ServerInt("/InventoryItems/card_gear_1/Amount"), tickets - 17);
+    EXPECT_EQ(OwnedOnClient("card_gear_1"), tickets - 17);
+    EXPECT_EQ(Gear()->CachedAnimaGearInfos()[0].second.Level, 10);
+
+    // At the cap: the limit break with the second tier's stones and coins.
+    EXPECT_EQ(TextOf("upgradeCurrent"), "I - 10");
+    EXPECT_EQ(TextOf("upgradeNext"), "II - 1") << "at the cap the next tier's first level";
+    EXPECT_TRUE(IsVisible("gearLimitBreakButton"));
+    EXPECT_FALSE(IsVisible("gearLevelUpButton"));
+    EXPECT_EQ(TextOf("upgradePrice"), "6,000");
+    EXPECT_TRUE(IsVisible("gearMaterial0"));
+    EXPECT_FALSE(IsVisible("gearMaterial1")) << "one stone for this cadet's element";
+    Seconds(0.3);
+    Pictures("gear-upgrade-limit-break");
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    Press("gearLimitBreakButton");
+    WaitUntil(
+        [&] { return ServerInt(gearPointer + "Quality") == 2 && Gear()->CachedAnimaGearInfos()[0].second.Tier == 2; },
+        "the second tier");
+    Frames(3);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 6000);
+    EXPECT_EQ(SoftOnClient(), coinsBefore - 6000);
+    EXPECT_EQ(TextOf("offensiveGear/gearTier"), "II");
+    EXPECT_EQ(TextOf("upgradeCurrent"), "II - 10");
+    EXPECT_TRUE(IsVisible("gearLevelUpButton")) << "the new tier levels on with tickets";
+    Seconds(0.3);
+    Pictures("gear-upgrade-advanced");
+
+    Press("backButton");
+    WaitUntil([this] { return !Gear()->IsAnimaGearUpgradePanelOpen; }, "back closes the upgrade first");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
 }
 
 } // namespace

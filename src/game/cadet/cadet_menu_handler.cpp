@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/cadet/states/base_cadet_menu_substate.h"
+#include "game/cadet/states/character_anima_gear_info_state.h"
 #include "game/cadet/states/character_bond_info_state.h"
 #include "game/cadet/states/character_enhancement_state.h"
 #include "game/cadet/states/character_skill_info_state.h"
@@ -567,6 +568,10 @@ bool CadetMenuHandler::TryCloseStateUpgradePanel() {
     }
     if (auto* stats = dynamic_cast<CharacterStatInfoState*>(tab.Get()))
         return stats->TryCloseUpgradePanel();
+    if (auto* gear = dynamic_cast<CharacterAnimaGearInfoState*>(tab.Get()); gear && gear->IsAnimaGearUpgradePanelOpen) {
+        gear->CloseAnimaGearUpgradePanel();
+        return true;
+    }
     if (auto* enhancement = dynamic_cast<CharacterEnhancementState*>(tab.Get());
         enhancement && enhancement->IsEnhancePanelOpen()) {
         enhancement->SwitchMainPanelState();

@@ -1,12 +1,16 @@
 #include "game/cadet/states/character_anima_gear_info_state.h"
 
+#include "engine/core/clock.h"
 #include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/cadet_menu_types.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/character/character_manager.h"
+#include "game/data/character/upgrade_item_info.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/foundation/logging.h"
 #include "game/ui/loading_visualizer.h"
@@ -40,6 +44,10 @@ void CharacterAnimaGearInfoState::Initialize() {
     AddTransitionsToOtherTabs({CadetMenuSubstateTypeEnum::Stats, CadetMenuSubstateTypeEnum::Enhancement,
                                CadetMenuSubstateTypeEnum::Skills, CadetMenuSubstateTypeEnum::Bond,
                                CadetMenuSubstateTypeEnum::Profile});
+    upgradeGearLevelMaterialUsages.clear();
+    cachedAnimaGearInfos.clear();
+    const Ref<GameDataManager> data = gameDataManager();
+    xpToCurrencyMultiplier = data && data->GetGameConfig() ? data->GetGameConfig()->XPToCurrencyMultiplier : 0;
 }
 
 void CharacterAnimaGearInfoState::OnEnterState() {
@@ -54,9 +62,21 @@ void CharacterAnimaGearInfoState::OnEnterState() {
 }
 
 void CharacterAnimaGearInfoState::Subscribe() {
-    if (characterAnimaGearInfoVisualizer)
-        characterAnimaGearInfoVisualizer->EventAnimaGearPathButtonPressed.Add(
-            this, &CharacterAnimaGearInfoState::OnAnimaGearButtonPressed);
+    if (characterAnimaGearInfoVisualizer) {
+        CharacterAnimaGearInfoVisualizer& view = *characterAnimaGearInfoVisualizer;
+        view.EventAnimaGearPathButtonPressed.Add(this, &CharacterAnimaGearInfoState::OnAnimaGearButtonPressed);
+        view.EventMaterialButtonPointerDown.Add(this, &CharacterAnimaGearInfoState::OnMaterialButtonPointerDown);
+        view.EventMaterialButtonPointerUp.Add(this, &CharacterAnimaGearInfoState::OnMaterialButtonPointerUp);
+        view.EventDecreaseMaterialButtonPointerDown.Add(
+            this, &CharacterAnimaGearInfoState::OnDecreaseMaterialButtonPointerDown);
+        view.EventDecreaseMaterialButtonPointerUp.Add(this,
+                                                      &CharacterAnimaGearInfoState::OnDecreaseMaterialButtonPointerUp);
+        view.EventCancelButtonPressed.Add(this, &CharacterAnimaGearInfoState::OnCancelButtonPressed);
+        view.EventAutoSelectButtonPressed.Add(this, &CharacterAnimaGearInfoState::OnAutoSelectButtonPressed);
+        view.EventConfirmLevelUpButtonPressed.Add(this, &CharacterAnimaGearInfoState::OnConfirmLevelUpButtonPressed);
+        view.EventConfirmLimitBreakButtonPressed.Add(this,
+                                                     &CharacterAnimaGearInfoState::OnConfirmLimitBreakButtonPressed);
+    }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventAnimaGearXPUpdatedFromItem.Add(this,
                                                         &CharacterAnimaGearInfoState::OnAnimaGearXPUpdatedFromItem);
@@ -65,8 +85,18 @@ void CharacterAnimaGearInfoState::Subscribe() {
 }
 
 void CharacterAnimaGearInfoState::Unsubscribe() {
-    if (characterAnimaGearInfoVisualizer)
-        characterAnimaGearInfoVisualizer->EventAnimaGearPathButtonPressed.Remove(this);
+    if (characterAnimaGearInfoVisualizer) {
+        CharacterAnimaGearInfoVisualizer& view = *characterAnimaGearInfoVisualizer;
+        view.EventAnimaGearPathButtonPressed.Remove(this);
+        view.EventMaterialButtonPointerDown.Remove(this);
+        view.EventMaterialButtonPointerUp.Remove(this);
+        view.EventDecreaseMaterialButtonPointerDown.Remove(this);
+        view.EventDecreaseMaterialButtonPointerUp.Remove(this);
+        view.EventCancelButtonPressed.Remove(this);
+        view.EventAutoSelectButtonPressed.Remove(this);
+        view.EventConfirmLevelUpButtonPressed.Remove(this);
+        view.EventConfirmLimitBreakButtonPressed.Remove(this);
+    }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventAnimaGearXPUpdatedFromItem.Remove(this);
         characters->EventAnimaGearTierUpdated.Remove(this);
@@ -171,11 +201,283 @@ void CharacterAnimaGearInfoState::PopulateSelectedGearInfo() {
 void CharacterAnimaGearInfoState::OnAnimaGearButtonPressed(EquipmentAttributeEnum attribute) {
     selectedEquipmentAttribute = attribute;
     PopulateSelectedGearInfo();
+    if (cadetMenuHandler && cadetMenuHandler->CurrentCadetMode() != CadetMode::Player)
+        return;
+    levelUpPrice = 0;
+    PopulateUpgradePanel();
+    if (!IsAnimaGearUpgradePanelOpen && cadetMenuHandler && characterAnimaGearInfoVisualizer) {
+        cadetMenuHandler->ToAnimaGearUpgrade();
+        characterAnimaGearInfoVisualizer->ShowUIUpgradePage();
+        IsAnimaGearUpgradePanelOpen = true;
+    }
+}
+
+void CharacterAnimaGearInfoState::CloseAnimaGearUpgradePanel() {
+    if (!IsAnimaGearUpgradePanelOpen || !characterAnimaGearInfoVisualizer || !cadetMenuHandler)
+        return;
+    increaseRoutine.Stop();
+    decreaseRoutine.Stop();
+    characterAnimaGearInfoVisualizer->HideUIUpgradePage();
+    cadetMenuHandler->ExitAnimaGearUpgrade();
+    IsAnimaGearUpgradePanelOpen = false;
+}
+
+void CharacterAnimaGearInfoState::OnCancelButtonPressed() {
+    levelUpPrice = 0;
+    CloseAnimaGearUpgradePanel();
+}
+
+std::optional<BonusStatInfo> CharacterAnimaGearInfoState::TryCreateCurrentBonusStatInfo() const {
+    const AnimaGearInfoModel* gear = FindGearInfo(selectedEquipmentAttribute);
+    if (!gear || !characterManager()) {
+        LogError("TryCreateCurrentBonusStatInfo: can't get anima gear info");
+        return std::nullopt;
+    }
+    return characterManager()->GetBonusStatsFromAnimaGearPath(selectedCharacterID(), selectedEquipmentAttribute,
+                                                              gear->XP, gear->Tier);
+}
+
+BonusStatInfo CharacterAnimaGearInfoState::BonusAtLevel(int level, int tier) const {
+    const auto xp = gameDataManager()->GetEquipmentXPData().GetOr(level);
+    return characterManager()->GetBonusStatsFromAnimaGearPath(selectedCharacterID(), selectedEquipmentAttribute,
+                                                              xp ? xp->CumulativeXPRequired : 0, tier);
+}
+
+void CharacterAnimaGearInfoState::PopulateUpgradePanel() {
+    const AnimaGearInfoModel* found = FindGearInfo(selectedEquipmentAttribute);
+    if (!found)
+        return LogError(fmt::format("{}: cachedAnimaGearInfos doesn't contain anima gear info for path {}",
+                                    "PopulateUpgradePanel", int(selectedEquipmentAttribute)));
+    const AnimaGearInfoModel gear = *found;
+    const Ref<GameDataManager> data = gameDataManager();
+    const Ref<CharacterManager> characters = characterManager();
+    if (!data || !characters || !data->GetGameConfig() || !characterAnimaGearInfoVisualizer)
+        return;
+    isPreviewXPStatReachMaxLevel = false;
+    const int maxTier = data->GetGameConfig()->MaxEquipmentTier;
+    if (gear.Tier > maxTier)
+        return LogError(fmt::format("PopulateUpgradePanel: tier {} is above the maximum tier {}", gear.Tier, maxTier));
+    const std::optional<BonusStatInfo> current = TryCreateCurrentBonusStatInfo();
+    if (!current)
+        return LogError(
+            "PopulateUpgradePanel: Can't populate panel due to can't create current progression bonus stat info");
+    const auto tierData = data->GetEquipmentTierMaxLevelData().GetOr(gear.Tier);
+    const int nextTier = std::min(gear.Tier + 1, maxTier);
+    const auto nextTierData = data->GetEquipmentTierMaxLevelData().GetOr(nextTier);
+    if (!tierData || !nextTierData)
+        return LogError(fmt::format("{}: equipmentTierMaxLevelData doesn't contain max level data for tier {}",
+                                    "PopulateUpgradePanel", tierData ? nextTier : gear.Tier));
+    const LevelInfo level = characters->GetAnimaGearLevel(gear.XP, tierData->MaxLevel);
+    int nextProgressionTier = gear.Tier, nextProgressionLevel = level.Level;
+    BonusStatInfo next;
+    if (!level.IsReachMaxLevel) {
+        nextProgressionLevel = std::min(level.Level + 1, tierData->MaxLevel);
+        next = BonusAtLevel(nextProgressionLevel, gear.Tier);
+    } else if (gear.Tier < maxTier) {
+        nextProgressionTier = nextTier;
+        nextProgressionLevel = ANIMA_GEAR_MIN_LEVEL;
+        next = BonusAtLevel(ANIMA_GEAR_MIN_LEVEL, nextTier);
+    }
+    const std::string id = selectedCharacterID();
+    const std::optional<UpgradeRequirements> requirements =
+        characters->TryGetUpgradeRequirements(id, CharacterUpgradeTypeEnum::Gear, nextTier);
+    if (!requirements)
+        return LogError("PopulateUpgradePanel: can't get upgrade requirement : " + id);
+    const auto tickets =
+        characters->GetActiveUpgradeLevelMaterialsFromInventory(LevelUpgradeMaterialSubtype::GearTicket, false);
+    upgradeGearLevelMaterialUsages.clear();
+    for (const auto& [ticket, info] : tickets)
+        upgradeGearLevelMaterialUsages[ticket->ID] = {0, info.Amount, ticket->XPAmount};
+    const std::string softCurrency(CurrencyId(CurrencyId::SoftCurrency).Value());
+    const auto currency = requirements->Currencies.find(softCurrency);
+    if (currency == requirements->Currencies.end())
+        return LogError(fmt::format("{}: can't get currency info with {}", "PopulateUpgradePanel", softCurrency));
+    characterAnimaGearInfoVisualizer->PopulateUpgradePanel(
+        selectedEquipmentAttribute, *current, next, tickets, requirements->UpgradeMaterials, nextProgressionTier,
+        nextProgressionLevel, gear, currency->second.RequiredAmount, currency->second.OwnedAmount,
+        requirements->IsReachRequirement);
+}
+
+void CharacterAnimaGearInfoState::UpdateAnimaGearPreviewLevel() {
+    const AnimaGearInfoModel* gear = FindGearInfo(selectedEquipmentAttribute);
+    const Ref<GameDataManager> data = gameDataManager();
+    if (!gear || !data || !characterManager() || !characterAnimaGearInfoVisualizer)
+        return;
+    int addedXP = 0;
+    for (const auto& [material, usage] : upgradeGearLevelMaterialUsages)
+        addedXP += usage.XPAmount * usage.UsingCount;
+    const int previewXP = gear->XP + addedXP;
+    const auto tierData = data->GetEquipmentTierMaxLevelData().GetOr(gear->Tier);
+    if (!tierData)
+        return LogError(fmt::format("{}: equipmentTierMaxLevelData doesn't contain max level data for tier {}",
+                                    "UpdateAnimaGearPreviewLevel", gear->Tier));
+    const LevelInfo preview = characterManager()->GetAnimaGearLevel(previewXP, tierData->MaxLevel);
+    isPreviewXPStatReachMaxLevel = preview.IsReachMaxLevel;
+    const BonusStatInfo bonus = characterManager()->GetBonusStatsFromAnimaGearPath(
+        selectedCharacterID(), selectedEquipmentAttribute, previewXP, gear->Tier);
+    const auto capXP = data->GetEquipmentXPData().GetOr(tierData->MaxLevel);
+    if (!capXP)
+        return LogError(
+            fmt::format("{}: can't get equipment xp data from {}", "UpdateAnimaGearPreviewLevel", tierData->MaxLevel));
+    // XP beyond the tier's cap is not charged.
+    levelUpPrice = isPreviewXPStatReachMaxLevel ? xpToCurrencyMultiplier * (capXP->CumulativeXPRequired - gear->XP)
+                                                : addedXP * xpToCurrencyMultiplier;
+    const bool hasEnoughCurrency =
+        userDataManager() &&
+        userDataManager()->UserData().GetPlayerWallet().HasEnoughCurrency(levelUpPrice, CurrencyId::SoftCurrency);
+    const int maxTier = data->GetGameConfig() ? data->GetGameConfig()->MaxEquipmentTier : 0;
+    characterAnimaGearInfoVisualizer->UpdatePreviewAnimaGearLevelUp(
+        bonus, gear->Tier, previewXP, preview.Level, int(preview.CurrentLevelXPRequired),
+        int(preview.NextLevelXPRequired), levelUpPrice, isPreviewXPStatReachMaxLevel, gear->Tier == maxTier,
+        hasEnoughCurrency);
+}
+
+void CharacterAnimaGearInfoState::OnMaterialButtonPointerDown(const std::string& materialID) {
+    if (isPreviewXPStatReachMaxLevel)
+        return;
+    decreaseRoutine.Stop();
+    const auto usage = upgradeGearLevelMaterialUsages.find(materialID);
+    if (usage == upgradeGearLevelMaterialUsages.end())
+        return LogError("IncreaseUsingCountRoutine: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+                        materialID);
+    if (usage->second.UsingCount >= usage->second.InventoryCount)
+        return;
+    ++usage->second.UsingCount;
+    const int count = usage->second.UsingCount;
+    UpdateAnimaGearPreviewLevel();
+    if (characterAnimaGearInfoVisualizer)
+        characterAnimaGearInfoVisualizer->SetMaterialButtonUsingCount(count);
+    increaseRoutine.Restart(IncreaseUsingCountRoutine(materialID));
+}
+
+void CharacterAnimaGearInfoState::OnMaterialButtonPointerUp() {
+    increaseRoutine.Stop();
+}
+
+void CharacterAnimaGearInfoState::OnDecreaseMaterialButtonPointerDown(const std::string& materialID) {
+    increaseRoutine.Stop();
+    const auto usage = upgradeGearLevelMaterialUsages.find(materialID);
+    if (usage == upgradeGearLevelMaterialUsages.end())
+        return LogError("DecreaseUsingCountRoutine: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+                        materialID);
+    if (usage->second.UsingCount < 1)
+        return;
+    --usage->second.UsingCount;
+    const int count = usage->second.UsingCount;
+    UpdateAnimaGearPreviewLevel();
+    if (characterAnimaGearInfoVisualizer)
+        characterAnimaGearInfoVisualizer->SetMaterialButtonUsingCount(count);
+    decreaseRoutine.Restart(DecreaseUsingCountRoutine(materialID));
+}
+
+void CharacterAnimaGearInfoState::OnDecreaseMaterialButtonPointerUp() {
+    decreaseRoutine.Stop();
+}
+
+Routine CharacterAnimaGearInfoState::IncreaseUsingCountRoutine(std::string materialID) {
+    if (!upgradeGearLevelMaterialUsages.contains(materialID)) {
+        LogError("IncreaseUsingCountRoutine: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+                 materialID);
+        co_return;
+    }
+    const int owned = upgradeGearLevelMaterialUsages[materialID].InventoryCount;
+    float holdTime = 0;
+    while (upgradeGearLevelMaterialUsages.contains(materialID) &&
+           upgradeGearLevelMaterialUsages[materialID].UsingCount < owned) {
+        if (holdTime < HOLD_TIME_THRESHOLD) {
+            holdTime += Clock::DeltaTime();
+        } else {
+            if (isPreviewXPStatReachMaxLevel)
+                co_return;
+            const int count = ++upgradeGearLevelMaterialUsages[materialID].UsingCount;
+            UpdateAnimaGearPreviewLevel();
+            if (characterAnimaGearInfoVisualizer)
+                characterAnimaGearInfoVisualizer->SetMaterialButtonUsingCount(count);
+            co_await WaitSeconds(USING_COUNT_INCREASE_INTERVAL);
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine CharacterAnimaGearInfoState::DecreaseUsingCountRoutine(std::string materialID) {
+    if (!upgradeGearLevelMaterialUsages.contains(materialID)) {
+        LogError("DecreaseUsingCountRoutine: upgradeLevelMaterialUsages doesn't contain material info for ID " +
+                 materialID);
+        co_return;
+    }
+    float holdTime = 0;
+    while (upgradeGearLevelMaterialUsages.contains(materialID) &&
+           upgradeGearLevelMaterialUsages[materialID].UsingCount >= 1) {
+        if (holdTime < HOLD_TIME_THRESHOLD) {
+            holdTime += Clock::DeltaTime();
+        } else {
+            const int count = --upgradeGearLevelMaterialUsages[materialID].UsingCount;
+            UpdateAnimaGearPreviewLevel();
+            if (characterAnimaGearInfoVisualizer)
+                characterAnimaGearInfoVisualizer->SetMaterialButtonUsingCount(count);
+            co_await WaitSeconds(USING_COUNT_DECREASE_INTERVAL);
+        }
+        co_await NextFrame();
+    }
+}
+
+void CharacterAnimaGearInfoState::OnAutoSelectButtonPressed() {
+    const AnimaGearInfoModel* gear = FindGearInfo(selectedEquipmentAttribute);
+    const Ref<GameDataManager> data = gameDataManager();
+    if (!gear || !data || !characterManager())
+        return LogError("OnAutoSelectButtonPressed: can't get selected anima gear info");
+    const auto tierData = data->GetEquipmentTierMaxLevelData().GetOr(gear->Tier);
+    if (!tierData)
+        return LogError(fmt::format("{}: equipmentTierMaxLevelData doesn't contain max level data for tier {}",
+                                    "OnAutoSelectButtonPressed", gear->Tier));
+    const auto capXP = data->GetEquipmentXPData().GetOr(tierData->MaxLevel);
+    if (!capXP)
+        return LogError(
+            fmt::format("{}: can't get equipment xp data from {}", "OnAutoSelectButtonPressed", tierData->MaxLevel));
+    Map<std::string, int> counts;
+    for (const auto& [ticket, count] : characterManager()->TryGetAutoUpgradeLevelMaterialsFromInventory(
+             capXP->CumulativeXPRequired, gear->XP, LevelUpgradeMaterialSubtype::GearTicket)) {
+        // A ticket without a tile has no pick to take the count.
+        const auto usage = upgradeGearLevelMaterialUsages.find(ticket->ID);
+        if (usage == upgradeGearLevelMaterialUsages.end())
+            continue;
+        usage->second.UsingCount = std::min(count, usage->second.InventoryCount);
+        counts[ticket->ID] = usage->second.UsingCount;
+    }
+    UpdateAnimaGearPreviewLevel();
+    if (characterAnimaGearInfoVisualizer)
+        characterAnimaGearInfoVisualizer->UpdateUpgradeMaterialButtonsFromAutoSelect(counts);
+}
+
+void CharacterAnimaGearInfoState::OnConfirmLevelUpButtonPressed() {
+    const std::string id = selectedCharacterID();
+    if (id.empty())
+        return LogError("OnConfirmLevelUpButtonPressed: selectedCharacterID could not be null or empty before send "
+                        "update equipment xp request to backend");
+    if (levelUpPrice == 0 || !characterManager())
+        return;
+    CharacterManager::Amounts items;
+    for (const auto& [material, usage] : upgradeGearLevelMaterialUsages)
+        if (usage.UsingCount != 0)
+            items[material] = usage.UsingCount;
+    CharacterManager::Amounts currencies;
+    currencies[std::string(CurrencyId(CurrencyId::SoftCurrency).Value())] = levelUpPrice;
+    characterManager()->UpdateCharacterEquipmentXPFromItem(id, selectedEquipmentAttribute, currencies, items);
+}
+
+void CharacterAnimaGearInfoState::OnConfirmLimitBreakButtonPressed() {
+    const std::string id = selectedCharacterID();
+    if (id.empty())
+        return LogError("OnConfirmLimitBreakButtonPressed: selectedCharacterID could not be null or empty before send "
+                        "upgrade equipment tier request to backend");
+    if (characterManager())
+        characterManager()->UpgradeCharacterEquipmentTier(id, selectedEquipmentAttribute);
 }
 
 void CharacterAnimaGearInfoState::OnAnimaGearXPUpdatedFromItem(const Map<std::string, int>& newItems) {
     UpdateAnimaGearInfos();
     PopulatePanel();
+    PopulateUpgradePanel();
     if (!newItems.empty() && cadetMenuHandler)
         cadetMenuHandler->ShowRewardPopup(&newItems);
 }
@@ -183,6 +485,7 @@ void CharacterAnimaGearInfoState::OnAnimaGearXPUpdatedFromItem(const Map<std::st
 void CharacterAnimaGearInfoState::OnAnimaGearTierUpdated() {
     UpdateAnimaGearInfos();
     PopulatePanel();
+    PopulateUpgradePanel();
 }
 
 void CharacterAnimaGearInfoState::PopulateUI(const PreviewCharacterModel& /*previewCharacterModel*/,
@@ -198,13 +501,20 @@ void CharacterAnimaGearInfoState::OnExitState() {
         std::exchange(characterAnimaGearInfoVisualizer, nullptr)->Dispose();
     }
     cachedAnimaGearInfos.clear();
+    upgradeGearLevelMaterialUsages.clear();
+    isPreviewXPStatReachMaxLevel = false;
+    levelUpPrice = 0;
     loadRoutine.Stop();
+    increaseRoutine.Stop();
+    decreaseRoutine.Stop();
     BaseCadetMenuSubstate::OnExitState();
 }
 
 void CharacterAnimaGearInfoState::CleanupStateCoroutines() {
     BaseCadetMenuSubstate::CleanupStateCoroutines();
     loadRoutine.Stop();
+    increaseRoutine.Stop();
+    decreaseRoutine.Stop();
 }
 
 void CharacterAnimaGearInfoState::Dispose() {
@@ -212,6 +522,10 @@ void CharacterAnimaGearInfoState::Dispose() {
     if (characterAnimaGearInfoVisualizer)
         std::exchange(characterAnimaGearInfoVisualizer, nullptr)->Dispose();
     cachedAnimaGearInfos.clear();
+    upgradeGearLevelMaterialUsages.clear();
+    isPreviewXPStatReachMaxLevel = false;
+    IsAnimaGearUpgradePanelOpen = false;
+    levelUpPrice = 0;
     BaseCadetMenuSubstate::Dispose();
 }
 

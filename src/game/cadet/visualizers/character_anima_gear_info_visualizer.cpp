@@ -3,9 +3,13 @@
 #include "game/cadet/visualizers/cadet_canvas_visualizer.h"
 #include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/data/character/bonus_stat_info.h"
+#include "game/data/character/upgrade_item_info.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/item_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/asset_manager.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
@@ -14,6 +18,10 @@
 namespace pellinor {
 
 namespace Keys = LocalizationKeys::Cadet::AnimaGear;
+
+namespace {
+constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = "ItemsIcon_Atlas";
+} // namespace
 
 CharacterAnimaGearInfoVisualizer::CharacterAnimaGearInfoVisualizer()
     : intToRomanNumerals{{1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {5, "V"}, {6, "VI"}} {}
@@ -38,10 +46,32 @@ Routine CharacterAnimaGearInfoVisualizer::LoadPlayerCharacterPanel(Callback<> on
                 uiPlayerCharacterAnimaGearInfoPanel->Init();
                 // Over the character page, between its list and its tabs.
                 uiPlayerCharacterAnimaGearInfoPanel->GetTransform()->SetAsLastSibling();
-                uiPlayerCharacterAnimaGearInfoPanel->EventAnimaGearButtonPressed.Relay(this,
-                                                                                       EventAnimaGearPathButtonPressed);
+                UIPlayerCharacterAnimaGearInfoPanel& panel = *uiPlayerCharacterAnimaGearInfoPanel;
+                panel.EventAnimaGearButtonPressed.Relay(this, EventAnimaGearPathButtonPressed);
+                panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
+                panel.EventConfirmLevelUpButtonPressed.Relay(this, EventConfirmLevelUpButtonPressed);
+                panel.EventConfirmLimitBreakButtonPressed.Relay(this, EventConfirmLimitBreakButtonPressed);
+                panel.EventAutoSelectButtonPressed.Relay(this, EventAutoSelectButtonPressed);
+                panel.EventSelectedMaterialButtonPointerDown.Relay(this, EventMaterialButtonPointerDown);
+                panel.EventSelectedMaterialButtonPointerUp.Relay(this, EventMaterialButtonPointerUp);
+                panel.EventSelectedDecreaseMaterialButtonPointerDown.Relay(this,
+                                                                           EventDecreaseMaterialButtonPointerDown);
+                panel.EventSelectedDecreaseMaterialButtonPointerUp.Relay(this, EventDecreaseMaterialButtonPointerUp);
             }));
-    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(characterAnimaGearPageLoadedId); });
+    if (atlasLoadId.IsEmpty()) {
+        // The tiles' icons and tier grounds.
+        std::vector<std::string> atlases{std::string(ITEM_TIER_BG_ATLAS_NAME)};
+        if (const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>())
+            for (const auto& [id, material] : data->ActiveUpgradeMaterialData())
+                if (!material->ItemAtlasName.empty() &&
+                    std::find(atlases.begin(), atlases.end(), material->ItemAtlasName) == atlases.end())
+                    atlases.push_back(material->ItemAtlasName);
+        atlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases(atlases);
+    }
+    co_await WaitUntil([this] {
+        return uiPageLoader->IsLoadDone(characterAnimaGearPageLoadedId) &&
+               UISimpleAtlasSpriteHelper::IsPreloadedDone(atlasLoadId);
+    });
     // The page callback may come a frame after the load reports done.
     if (!uiPlayerCharacterAnimaGearInfoPanel)
         co_await NextFrame();
@@ -167,6 +197,119 @@ void CharacterAnimaGearInfoVisualizer::PopulateInfoPanel(const BonusStatInfo& cu
         AttributeModuleNameOf(selectedEquipmentAttribute)});
 }
 
+void CharacterAnimaGearInfoVisualizer::PopulateUpgradePanel(
+    EquipmentAttributeEnum selectedEquipmentAttribute, const BonusStatInfo& currentProgressionBonusStatInfo,
+    const BonusStatInfo& nextProgressionBonusStatInfo,
+    const Map<Shared<UpgradeLevelMaterialData>, UpgradeLevelMaterialInfoModel>& upgradeLevelMaterialDict,
+    const Map<std::string, UpgradeMaterialInfo>& upgradeMaterialDict, int nextProgressionGearTier,
+    int nextProgressionGearLevel, const AnimaGearInfoModel& gear, int requiredCurrencyAmount, int ownedCurrencyAmount,
+    bool isReachRequirement) {
+    if (!uiPlayerCharacterAnimaGearInfoPanel)
+        return;
+    UICharacterAnimaGearUpgradePanelInfoModel model;
+    for (const auto& [ticket, info] : upgradeLevelMaterialDict) {
+        Shared<Sprite> icon =
+            UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(ticket->ItemAtlasName, ticket->IconSpriteName);
+        if (!icon) {
+            LogError("PopulateUpgradePanel: can't get level up material icon " + ticket->IconSpriteName);
+            return;
+        }
+        model.UpgradeLevelMaterialDict[ticket->ID] =
+            UIUpgradeLevelMaterialInfo{info.Amount, std::move(icon), std::string(ITEM_TIER_BG_ATLAS_NAME),
+                                       std::string(ticket->Tier->ItemBgSpriteName)};
+    }
+    std::vector<std::pair<std::string, const UpgradeMaterialInfo*>> required;
+    for (const auto& [id, info] : upgradeMaterialDict)
+        if (info.UpgradeMaterialData)
+            required.emplace_back(id, &info);
+    std::stable_sort(required.begin(), required.end(), [](const auto& a, const auto& b) {
+        const BaseUpgradeMaterialData& left = *a.second->UpgradeMaterialData;
+        const BaseUpgradeMaterialData& right = *b.second->UpgradeMaterialData;
+        if (left.Type()->SortOrder != right.Type()->SortOrder)
+            return left.Type()->SortOrder < right.Type()->SortOrder;
+        return left.Tier->SortOrder > right.Tier->SortOrder;
+    });
+    for (const auto& [id, info] : required) {
+        const BaseUpgradeMaterialData& material = *info->UpgradeMaterialData;
+        Shared<Sprite> icon =
+            UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(material.ItemAtlasName, material.IconSpriteName);
+        if (!icon) {
+            LogError("PopulateUpgradePanel: can't get upgrade material icon " + material.IconSpriteName);
+            continue;
+        }
+        model.UpgradeMaterialDict[id] = UIUpgradeMaterialInfo{material.Type(),
+                                                              std::move(icon),
+                                                              info->RequiredAmount,
+                                                              info->OwnedAmount,
+                                                              std::string(ITEM_TIER_BG_ATLAS_NAME),
+                                                              std::string(material.Tier->ItemBgSpriteName)};
+    }
+    const std::optional<std::string> numeral = TryGetTierNumeral(gear.Tier);
+    const std::optional<std::string> nextNumeral = TryGetTierNumeral(nextProgressionGearTier);
+    if (!numeral || !nextNumeral) {
+        LogError(
+            fmt::format("PopulateUpgradePanel: Can't create anima gear info model due to can't get gear tier roman "
+                        "formate for {}",
+                        numeral ? nextProgressionGearTier : gear.Tier));
+        return;
+    }
+    model.CurrentProgressionBonusStatInfo = SortBonusStats(currentProgressionBonusStatInfo.BonusStatDict(), true, true);
+    model.AnimaGearInfo = UIAnimaGearInfoModel{*numeral,
+                                               gear.Level,
+                                               gear.XP,
+                                               gear.CurrentLevelXPRequired,
+                                               gear.NextLevelXPRequired,
+                                               gear.IsReachMaxLevel,
+                                               gear.IsReachMaxTier};
+    model.AttributeModuleName = AttributeModuleNameOf(selectedEquipmentAttribute);
+    model.NextProgressionBonusStatInfo = SortBonusStats(nextProgressionBonusStatInfo.BonusStatDict(), true, true);
+    model.RequiredCurrencyAmount = requiredCurrencyAmount;
+    model.OwnedCurrencyAmount = ownedCurrencyAmount;
+    model.NextProgressionGearTier = *nextNumeral;
+    model.NextProgressionGearLevel = nextProgressionGearLevel;
+    model.IsReachRequirement = isReachRequirement;
+    model.CancelButtonText = LocalizationHelper::GetLocalizedString(
+        gear.IsReachMaxLevel && gear.IsReachMaxTier ? "cadet/back-button" : "cadet/cancel-button");
+    uiPlayerCharacterAnimaGearInfoPanel->PopulateUpgradePanel(model);
+}
+
+void CharacterAnimaGearInfoVisualizer::UpdatePreviewAnimaGearLevelUp(
+    const BonusStatInfo& previewBonusStatInfo, int tier, int xp, int level, int currentLevelXPRequired,
+    int nextLevelXPRequired, int levelUpPrice, bool isReachMaxLevel, bool isReachMaxTier, bool hasEnoughCurrency) {
+    if (!uiPlayerCharacterAnimaGearInfoPanel)
+        return;
+    const std::optional<std::string> numeral = TryGetTierNumeral(tier);
+    if (!numeral)
+        return LogError(fmt::format("UpdatePreviewAnimaGearLevelUp: can't get gear tier roman formate for {}", tier));
+    uiPlayerCharacterAnimaGearInfoPanel->UpdatePreviewLevelBonusStats(
+        SortBonusStats(previewBonusStatInfo.BonusStatDict(), true, true), *numeral, xp, level, currentLevelXPRequired,
+        nextLevelXPRequired, levelUpPrice, isReachMaxLevel, isReachMaxTier, hasEnoughCurrency,
+        levelUpPrice > 0 && hasEnoughCurrency);
+}
+
+void CharacterAnimaGearInfoVisualizer::SetMaterialButtonUsingCount(int usingCount) {
+    if (uiPlayerCharacterAnimaGearInfoPanel)
+        uiPlayerCharacterAnimaGearInfoPanel->SetSelectedMaterialButtonUsingCount(usingCount);
+}
+
+void CharacterAnimaGearInfoVisualizer::UpdateUpgradeMaterialButtonsFromAutoSelect(
+    const Map<std::string, int>& autoLevelUpMaterials) {
+    if (uiPlayerCharacterAnimaGearInfoPanel)
+        uiPlayerCharacterAnimaGearInfoPanel->UpdateUpgradeMaterialButtonsFromAutoSelect(autoLevelUpMaterials);
+}
+
+void CharacterAnimaGearInfoVisualizer::ShowUIUpgradePage() {
+    if (uiPlayerCharacterAnimaGearInfoPanel)
+        uiPlayerCharacterAnimaGearInfoPanel->ShowUpgradePanel();
+}
+
+void CharacterAnimaGearInfoVisualizer::HideUIUpgradePage() {
+    if (!uiPlayerCharacterAnimaGearInfoPanel)
+        return;
+    uiPlayerCharacterAnimaGearInfoPanel->ResetAnimaGearButtonSelectedFrame();
+    uiPlayerCharacterAnimaGearInfoPanel->HideUpgradePanel();
+}
+
 void CharacterAnimaGearInfoVisualizer::ShowUIPlayerPage() {
     if (uiPlayerCharacterAnimaGearInfoPanel)
         uiPlayerCharacterAnimaGearInfoPanel->Show();
@@ -181,8 +324,19 @@ void CharacterAnimaGearInfoVisualizer::Dispose() {
     if (animaGearModelHandle)
         std::exchange(animaGearModelHandle, nullptr)->Release();
     animaGearModelName.clear();
+    if (!atlasLoadId.IsEmpty())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(atlasLoadId, {}));
     if (uiPlayerCharacterAnimaGearInfoPanel) {
-        uiPlayerCharacterAnimaGearInfoPanel->EventAnimaGearButtonPressed.Remove(this);
+        UIPlayerCharacterAnimaGearInfoPanel& panel = *uiPlayerCharacterAnimaGearInfoPanel;
+        panel.EventAnimaGearButtonPressed.Remove(this);
+        panel.EventCancelButtonPressed.Remove(this);
+        panel.EventConfirmLevelUpButtonPressed.Remove(this);
+        panel.EventConfirmLimitBreakButtonPressed.Remove(this);
+        panel.EventAutoSelectButtonPressed.Remove(this);
+        panel.EventSelectedMaterialButtonPointerDown.Remove(this);
+        panel.EventSelectedMaterialButtonPointerUp.Remove(this);
+        panel.EventSelectedDecreaseMaterialButtonPointerDown.Remove(this);
+        panel.EventSelectedDecreaseMaterialButtonPointerUp.Remove(this);
         std::exchange(uiPlayerCharacterAnimaGearInfoPanel, nullptr)->Dispose();
     }
     if (uiPageLoader && !characterAnimaGearPageLoadedId.IsEmpty())

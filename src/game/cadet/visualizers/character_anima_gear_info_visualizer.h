@@ -9,6 +9,9 @@ namespace pellinor {
 class BonusStatInfo;
 class CadetCanvasVisualizer;
 class UIPageLoader;
+struct UpgradeLevelMaterialData;
+struct UpgradeLevelMaterialInfoModel;
+struct UpgradeMaterialInfo;
 
 /// One gear of the selected character as the gear tab reads it from the rules.
 struct AnimaGearInfoModel {
@@ -29,6 +32,14 @@ using AnimaGearInfos = std::vector<std::pair<EquipmentAttributeEnum, AnimaGearIn
 class CharacterAnimaGearInfoVisualizer : public Object {
 public:
     Event<EquipmentAttributeEnum> EventAnimaGearPathButtonPressed;
+    Event<> EventConfirmLimitBreakButtonPressed;
+    Event<> EventConfirmLevelUpButtonPressed;
+    Event<> EventCancelButtonPressed;
+    Event<> EventAutoSelectButtonPressed;
+    Event<const std::string&> EventMaterialButtonPointerDown;
+    Event<> EventMaterialButtonPointerUp;
+    Event<const std::string&> EventDecreaseMaterialButtonPointerDown;
+    Event<> EventDecreaseMaterialButtonPointerUp;
 
     CharacterAnimaGearInfoVisualizer();
     ~CharacterAnimaGearInfoVisualizer() override;
@@ -42,7 +53,21 @@ public:
     void PopulateInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
                            const AnimaGearInfoModel& selectedAnimaGearInfoModel,
                            EquipmentAttributeEnum selectedEquipmentAttribute);
+    void PopulateUpgradePanel(
+        EquipmentAttributeEnum selectedEquipmentAttribute, const BonusStatInfo& currentProgressionBonusStatInfo,
+        const BonusStatInfo& nextProgressionBonusStatInfo,
+        const Map<Shared<UpgradeLevelMaterialData>, UpgradeLevelMaterialInfoModel>& upgradeLevelMaterialDict,
+        const Map<std::string, UpgradeMaterialInfo>& upgradeMaterialDict, int nextProgressionGearTier,
+        int nextProgressionGearLevel, const AnimaGearInfoModel& selectedAnimaGearInfoModel, int requiredCurrencyAmount,
+        int ownedCurrencyAmount, bool isReachRequirement);
+    void UpdatePreviewAnimaGearLevelUp(const BonusStatInfo& previewBonusStatInfo, int tier, int xp, int level,
+                                       int currentLevelXPRequired, int nextLevelXPRequired, int levelUpPrice,
+                                       bool isReachMaxLevel, bool isReachMaxTier, bool hasEnoughCurrency);
+    void SetMaterialButtonUsingCount(int usingCount);
+    void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& autoLevelUpMaterials);
     void ShowUIPlayerPage();
+    void ShowUIUpgradePage();
+    void HideUIUpgradePage();
     void HideUIPage();
     void Dispose();
 
@@ -68,6 +93,7 @@ private:
     Shared<AssetObjectHandle> animaGearModelHandle;
     std::string animaGearModelName;
     Guid characterAnimaGearPageLoadedId;
+    Guid atlasLoadId;
 };
 
 } // namespace pellinor

@@ -1,11 +1,15 @@
 #include "game/cadet/widgets/ui_anima_gear_panels.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/foundation/logging.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
 
@@ -171,6 +175,25 @@ void UIPlayerCharacterAnimaGearInfoPanel::Describe(Fields& fields) {
     fields("maxLevelSymbol", maxLevelSymbol);
     fields("currentProgressionBonusStatsContainer", currentProgressionBonusStatsContainer);
     fields("statLineTemplate", statLineTemplate);
+    fields("animator", animator);
+    fields("upgradePanel", upgradePanel);
+    fields("upgradeTitleText", upgradeTitleText);
+    fields("currentGearProgressionText", currentGearProgressionText);
+    fields("nextGearProgressionText", nextGearProgressionText);
+    fields("upgradeLevelGauge", upgradeLevelGauge);
+    fields("nextProgressionBonusStatsContainer", nextProgressionBonusStatsContainer);
+    fields("upgradeModeBonusStatsContainer", upgradeModeBonusStatsContainer);
+    fields("maxLevelText", maxLevelText);
+    fields("priceText", priceText);
+    fields("upgradeMaterialButtons", upgradeMaterialButtons);
+    fields.Optional("inSufficientCurrencyTextColor", inSufficientCurrencyTextColor);
+    fields("materialButtonsGroup", materialButtonsGroup);
+    fields("priceGroup", priceGroup);
+    fields("cancelButtonText", cancelButtonText);
+    fields("cancelButton", cancelButton);
+    fields("levelUpButton", levelUpButton);
+    fields("limitBreakButton", limitBreakButton);
+    fields("autoSelectButton", autoSelectButton);
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Init() {
@@ -188,6 +211,18 @@ void UIPlayerCharacterAnimaGearInfoPanel::Init() {
     currentLines.Bind(statLineTemplate, currentProgressionBonusStatsContainer);
     if (infoBox)
         infoBox->SetActive(false);
+    upgradeModeBonusLines.Bind(statLineTemplate, upgradeModeBonusStatsContainer);
+    nextLines.Bind(statLineTemplate, nextProgressionBonusStatsContainer);
+    upgradeLevelMaterialButtonsInfoPair.clear();
+    simpleAtlasSpriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    if (priceText)
+        defaultPriceTextColor = priceText->GetColor();
+    isUpgradePanelShown = false;
+    if (upgradePanel)
+        upgradePanel->SetActive(false);
+    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
+        if (button)
+            button->Init(simpleAtlasSpriteLoader.Get());
     Subscribe();
 }
 
@@ -197,6 +232,22 @@ void UIPlayerCharacterAnimaGearInfoPanel::Subscribe() {
     for (const auto& [attribute, button] : animaGearButtonsInfoPair)
         if (button)
             button->EventAnimaGearButtonPressed.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnGearButtonPressed);
+    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons) {
+        if (!button)
+            continue;
+        button->EventPointerDown.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnMaterialPointerDown);
+        button->EventPointerUp.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnMaterialPointerUp);
+        button->EventDecreaseButtonPointerDown.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnDecreasePointerDown);
+        button->EventDecreaseButtonPointerUp.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnDecreasePointerUp);
+    }
+    if (cancelButton)
+        cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
+    if (levelUpButton)
+        levelUpButton->EventButtonClicked.Relay(this, EventConfirmLevelUpButtonPressed);
+    if (limitBreakButton)
+        limitBreakButton->EventButtonClicked.Relay(this, EventConfirmLimitBreakButtonPressed);
+    if (autoSelectButton)
+        autoSelectButton->EventButtonClicked.Relay(this, EventAutoSelectButtonPressed);
     hasSubscribed = true;
 }
 
@@ -204,7 +255,47 @@ void UIPlayerCharacterAnimaGearInfoPanel::Unsubscribe() {
     for (const auto& [attribute, button] : animaGearButtonsInfoPair)
         if (button)
             button->EventAnimaGearButtonPressed.Remove(this);
+    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons) {
+        if (!button)
+            continue;
+        button->EventPointerDown.Remove(this);
+        button->EventPointerUp.Remove(this);
+        button->EventDecreaseButtonPointerDown.Remove(this);
+        button->EventDecreaseButtonPointerUp.Remove(this);
+    }
+    if (cancelButton)
+        cancelButton->ButtonClicked.Remove(this);
+    for (const Ref<UIGenericSecondaryButton>& button : {levelUpButton, limitBreakButton, autoSelectButton})
+        if (button)
+            button->EventButtonClicked.Remove(this);
     hasSubscribed = false;
+}
+
+const std::string* UIPlayerCharacterAnimaGearInfoPanel::TicketOf(UIUpgradeMaterialButton* button) const {
+    const auto found = upgradeLevelMaterialButtonsInfoPair.find(button);
+    return found == upgradeLevelMaterialButtonsInfoPair.end() ? nullptr : &found->second;
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::OnMaterialPointerDown(UIUpgradeMaterialButton* button) {
+    selectedUpgradeLevelMaterialButton = button;
+    if (const std::string* ticket = TicketOf(button))
+        EventSelectedMaterialButtonPointerDown(*ticket);
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::OnMaterialPointerUp(UIUpgradeMaterialButton* button) {
+    selectedUpgradeLevelMaterialButton = button;
+    EventSelectedMaterialButtonPointerUp();
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::OnDecreasePointerDown(UIUpgradeMaterialButton* button) {
+    selectedUpgradeLevelMaterialButton = button;
+    if (const std::string* ticket = TicketOf(button))
+        EventSelectedDecreaseMaterialButtonPointerDown(*ticket);
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::OnDecreasePointerUp(UIUpgradeMaterialButton* button) {
+    selectedUpgradeLevelMaterialButton = button;
+    EventSelectedDecreaseMaterialButtonPointerUp();
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::OnGearButtonPressed(UIAnimaGearButton* pressed) {
@@ -227,7 +318,9 @@ void UIPlayerCharacterAnimaGearInfoPanel::ResetAnimaGearButtonSelectedFrame() {
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) {
-    bonusLines.Populate(mainPanelInfo.BonusStatInfo);
+    bonusStatInfo = mainPanelInfo.BonusStatInfo;
+    bonusLines.Populate(bonusStatInfo);
+    upgradeModeBonusLines.Populate(bonusStatInfo);
     for (const auto& [attribute, button] : animaGearButtonsInfoPair) {
         if (!button)
             continue;
@@ -241,6 +334,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMai
     } else {
         SetAnimaGearButtonSelectedFrame(ButtonOf(mainPanelInfo.SelectedAttribute).Get());
     }
+    UpdateToolTipStatsContainer();
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::PopulateInfoPanel(const UICharacterAnimaGearInfoPanelModel& model) {
@@ -259,11 +353,14 @@ void UIPlayerCharacterAnimaGearInfoPanel::PopulateInfoPanel(const UICharacterAni
 
 void UIPlayerCharacterAnimaGearInfoPanel::SetGearXP(int xp, int currentLevelXPRequired, int nextLevelXPRequired,
                                                     bool isReachMaxLevel, bool isReachMaxTier) {
-    if (levelGauge) {
-        const float min = levelGauge->MinValue();
-        const float max = levelGauge->MaxValue();
+    // The info block's gauge, and the upgrade panel's over it.
+    for (const Ref<Slider>& gauge : {levelGauge, upgradeLevelGauge}) {
+        if (!gauge)
+            continue;
+        const float min = gauge->MinValue();
+        const float max = gauge->MaxValue();
         const int span = nextLevelXPRequired - currentLevelXPRequired;
-        levelGauge->SetValueWithoutNotify(
+        gauge->SetValueWithoutNotify(
             isReachMaxLevel || span <= 0 ? max : min + float(xp - currentLevelXPRequired) / float(span) * (max - min));
     }
     if (maxLevelSymbol) {
@@ -276,6 +373,163 @@ void UIPlayerCharacterAnimaGearInfoPanel::SetGearXP(int xp, int currentLevelXPRe
     }
 }
 
+void UIPlayerCharacterAnimaGearInfoPanel::UpdateToolTipStatsContainer() {
+    if (bonusStatsFromAllGearContainer)
+        bonusStatsFromAllGearContainer->GetSceneObject()->SetActive(!isUpgradePanelShown);
+    if (upgradeModeBonusStatsContainer)
+        upgradeModeBonusStatsContainer->GetSceneObject()->SetActive(isUpgradePanelShown);
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::ShowUpgradePanel() {
+    isUpgradePanelShown = true;
+    UpdateToolTipStatsContainer();
+    if (upgradePanel)
+        upgradePanel->SetActive(true);
+    if (!animator)
+        return Logger("{0}| ", "UIPlayerCharacterAnimaGearInfoPanel")
+            .On(LogChannel::All)
+            .Error("ResetAnimatorTrigger : Animator is missing");
+    animator->ResetTrigger(std::string(TRIGGER_CLOSE_UPGRADE_PANEL));
+    animator->SetTrigger(std::string(TRIGGER_OPEN_UPGRADE_PANEL));
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::HideUpgradePanel() {
+    isUpgradePanelShown = false;
+    UpdateToolTipStatsContainer();
+    if (upgradePanel)
+        upgradePanel->SetActive(false);
+    if (!animator)
+        return Logger("{0}| ", "UIPlayerCharacterAnimaGearInfoPanel")
+            .On(LogChannel::All)
+            .Error("ResetAnimatorTrigger : Animator is missing");
+    animator->ResetTrigger(std::string(TRIGGER_OPEN_UPGRADE_PANEL));
+    animator->SetTrigger(std::string(TRIGGER_CLOSE_UPGRADE_PANEL));
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacterAnimaGearUpgradePanelInfoModel& model) {
+    PopulateInfoPanel(model);
+    const UIAnimaGearInfoModel& gear = model.AnimaGearInfo;
+    if (upgradeTitleText)
+        upgradeTitleText->SetText(model.AttributeModuleName);
+    if (currentGearProgressionText)
+        currentGearProgressionText->SetText(
+            fmt::format(fmt::runtime(ANIMA_GEAR_PROGRESSION_STRING_FORMAT), gear.GearTier, gear.GearLevel));
+    if (nextGearProgressionText)
+        nextGearProgressionText->SetText(fmt::format(fmt::runtime(ANIMA_GEAR_PROGRESSION_STRING_FORMAT),
+                                                     model.NextProgressionGearTier, model.NextProgressionGearLevel));
+    for (const Ref<UIGenericSecondaryButton>& button : {levelUpButton, limitBreakButton, autoSelectButton})
+        if (button)
+            button->SetActive(false);
+    if (materialButtonsGroup)
+        materialButtonsGroup->SetActive(true);
+    if (priceGroup)
+        priceGroup->SetActive(true);
+    const bool isFullyUpgraded = gear.IsReachMaxLevel && gear.IsReachMaxTier;
+    if (maxLevelText)
+        maxLevelText->SetActive(isFullyUpgraded);
+    if (cancelButtonText)
+        cancelButtonText->SetText(model.CancelButtonText);
+    nextLines.Populate({});
+    upgradeLevelMaterialButtonsInfoPair.clear();
+    selectedUpgradeLevelMaterialButton = nullptr;
+    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
+        if (button) {
+            button->Clear();
+            button->SetInventoryCount(0);
+            button->SetUsingCount(0);
+            button->SetInteractable(false);
+        }
+    if (isFullyUpgraded) {
+        if (materialButtonsGroup)
+            materialButtonsGroup->SetActive(false);
+        if (priceGroup)
+            priceGroup->SetActive(false);
+        return;
+    }
+    nextLines.Populate(model.NextProgressionBonusStatInfo);
+    size_t index = 0;
+    if (gear.IsReachMaxLevel) {
+        for (const auto& [id, material] : model.UpgradeMaterialDict) {
+            if (index >= upgradeMaterialButtons.size())
+                break;
+            const Ref<UIUpgradeMaterialButton>& button = upgradeMaterialButtons[index++];
+            button->Show();
+            button->SetMaterialButton(material.Sprite, material.BGAtlasName, material.BGSpriteName,
+                                      material.OwnedAmount, material.RequiredAmount, false);
+        }
+        for (; index < upgradeMaterialButtons.size(); ++index)
+            upgradeMaterialButtons[index]->Hide();
+        SetPriceText(model.RequiredCurrencyAmount, model.OwnedCurrencyAmount >= model.RequiredCurrencyAmount);
+        if (limitBreakButton) {
+            limitBreakButton->SetActive(true);
+            limitBreakButton->SetInteractable(model.IsReachRequirement);
+        }
+        return;
+    }
+    bool hasAnyTicket = false;
+    for (const auto& [id, ticket] : model.UpgradeLevelMaterialDict) {
+        hasAnyTicket = hasAnyTicket || ticket.InventoryAmount > 0;
+        if (index >= upgradeMaterialButtons.size())
+            continue;
+        const Ref<UIUpgradeMaterialButton>& button = upgradeMaterialButtons[index++];
+        button->Show();
+        button->SetMaterialButton(ticket.Sprite, ticket.BGAtlasName, ticket.BGSpriteName, ticket.InventoryAmount,
+                                  false);
+        button->SetInteractable(ticket.InventoryAmount > 0);
+        ShowPick(*button, 0);
+        upgradeLevelMaterialButtonsInfoPair[button.Get()] = id;
+    }
+    for (; index < upgradeMaterialButtons.size(); ++index)
+        upgradeMaterialButtons[index]->Hide();
+    SetPriceText(0, true);
+    if (levelUpButton) {
+        levelUpButton->SetActive(true);
+        levelUpButton->SetInteractable(false);
+    }
+    if (autoSelectButton) {
+        autoSelectButton->SetActive(true);
+        autoSelectButton->SetInteractable(hasAnyTicket);
+    }
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::SetPriceText(int price, bool hasEnoughCurrency) {
+    if (!priceText)
+        return;
+    priceText->SetText(LocalizationHelper::GetStringWithCommaFromIntNumber(price));
+    priceText->SetColor(hasEnoughCurrency ? defaultPriceTextColor : inSufficientCurrencyTextColor);
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::UpdatePreviewLevelBonusStats(
+    const BonusStatLines& previewBonusStatInfo, const std::string& tier, int xp, int level, int currentLevelXPRequired,
+    int nextLevelXPRequired, int levelUpPrice, bool isReachMaxLevel, bool isReachMaxTier, bool hasEnoughCurrency,
+    bool isLevelUpgradeValid) {
+    nextLines.Populate(previewBonusStatInfo);
+    if (nextGearProgressionText)
+        nextGearProgressionText->SetText(fmt::format(fmt::runtime(ANIMA_GEAR_PROGRESSION_STRING_FORMAT), tier, level));
+    SetGearXP(xp, currentLevelXPRequired, nextLevelXPRequired, isReachMaxLevel, isReachMaxTier);
+    SetPriceText(levelUpPrice, hasEnoughCurrency);
+    if (levelUpButton)
+        levelUpButton->SetInteractable(isLevelUpgradeValid);
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::UpdateUpgradeMaterialButtonsFromAutoSelect(
+    const Map<std::string, int>& autoLevelUpMaterials) {
+    for (const auto& [button, ticket] : upgradeLevelMaterialButtonsInfoPair)
+        if (const auto found = autoLevelUpMaterials.find(ticket); found != autoLevelUpMaterials.end())
+            ShowPick(*button, found->second);
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::SetSelectedMaterialButtonUsingCount(int usingCount) {
+    if (selectedUpgradeLevelMaterialButton)
+        ShowPick(*selectedUpgradeLevelMaterialButton, usingCount);
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::ShowPick(UIUpgradeMaterialButton& button, int usingCount) {
+    button.SetUsingCount(usingCount);
+    if (button.DecreaseButton())
+        button.DecreaseButton()->SetActive(usingCount > 0);
+}
+
 const Ref<UIAnimaGearButton>& UIPlayerCharacterAnimaGearInfoPanel::ButtonOf(EquipmentAttributeEnum attribute) const {
     static const Ref<UIAnimaGearButton> NONE;
     const auto found = animaGearButtonsInfoPair.find(attribute);
@@ -283,6 +537,14 @@ const Ref<UIAnimaGearButton>& UIPlayerCharacterAnimaGearInfoPanel::ButtonOf(Equi
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Dispose() {
+    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
+        if (button)
+            button->Dispose();
+    nextLines.Populate({});
+    upgradeLevelMaterialButtonsInfoPair.clear();
+    if (simpleAtlasSpriteLoader)
+        std::exchange(simpleAtlasSpriteLoader, nullptr)->Dispose();
+    isUpgradePanelShown = false;
     Unsubscribe();
     for (const auto& [attribute, button] : animaGearButtonsInfoPair)
         if (button)

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "game/backend/enums/character_enums.h"
+#include "game/backend/enums/item_enums.h"
 #include "game/backend/enums/stat_enums.h"
 #include "game/ui/pages/base_ui_page.h"
 
 namespace engine {
+class Animator;
 class Slider;
+class Sprite;
 class Text;
 } // namespace engine
 
 namespace pellinor {
 
 class GameButton;
+class UIGenericSecondaryButton;
+class UISimpleAtlasSpriteLoader;
+class UIUpgradeMaterialButton;
 
 /// One gear path's button as the gear tab shows it.
 struct UIAnimaGearButtonInfoModel {
@@ -47,6 +53,38 @@ struct UICharacterAnimaGearInfoPanelModel {
     BonusStatLines CurrentProgressionBonusStatInfo;
     UIAnimaGearInfoModel AnimaGearInfo;
     std::string AttributeModuleName;
+};
+
+/// A gear ticket of the upgrade panel: what the player owns of it and how its tile looks.
+struct UIUpgradeLevelMaterialInfo {
+    int InventoryAmount = 0;
+    Shared<Sprite> Sprite;
+    std::string BGAtlasName;
+    std::string BGSpriteName;
+};
+
+/// A material that a tier advance consumes: its type, look, and the required and owned amounts.
+struct UIUpgradeMaterialInfo {
+    UpgradeMaterialTypeEnum MaterialType = UpgradeMaterialTypeEnum::None;
+    Shared<Sprite> Sprite;
+    int RequiredAmount = 0;
+    int OwnedAmount = 0;
+    std::string BGAtlasName;
+    std::string BGSpriteName;
+};
+
+/// The upgrade panel of one gear: the info block, the next progression and its bonus, the gear tickets of a level
+/// up or the materials of a tier advance, and the price.
+struct UICharacterAnimaGearUpgradePanelInfoModel : UICharacterAnimaGearInfoPanelModel {
+    BonusStatLines NextProgressionBonusStatInfo;
+    Map<std::string, UIUpgradeLevelMaterialInfo> UpgradeLevelMaterialDict;
+    Map<std::string, UIUpgradeMaterialInfo> UpgradeMaterialDict;
+    int RequiredCurrencyAmount = 0;
+    int OwnedCurrencyAmount = 0;
+    std::string NextProgressionGearTier;
+    int NextProgressionGearLevel = 0;
+    bool IsReachRequirement = false;
+    std::string CancelButtonText;
 };
 
 /// A bonus as the gear tab writes it: a percentage for rates and multiplicative bonuses, else a whole number.
@@ -112,13 +150,24 @@ private:
     std::optional<Color> maxLevelTextColor;
 };
 
-/// The gear tab's page of an owned character: the three gear buttons, the bonus total of all gears and the info
-/// block of the selected gear.
+/// The gear tab's page of an owned character: the three gear buttons, the bonus total of all gears, the info
+/// block of the selected gear, and its upgrade panel with the next progression, the materials, the price and the
+/// level-up, limit-break, auto-select and cancel buttons.
 class UIPlayerCharacterAnimaGearInfoPanel : public BaseUIPage {
 public:
     static constexpr std::string_view ANIMA_GEAR_PROGRESSION_STRING_FORMAT = "{0} - {1}";
+    static constexpr std::string_view TRIGGER_OPEN_UPGRADE_PANEL = "ToAnimaGearUpgrade";
+    static constexpr std::string_view TRIGGER_CLOSE_UPGRADE_PANEL = "ExitAnimaGearUpgrade";
 
     Event<EquipmentAttributeEnum> EventAnimaGearButtonPressed;
+    Event<> EventCancelButtonPressed;
+    Event<> EventConfirmLevelUpButtonPressed;
+    Event<> EventConfirmLimitBreakButtonPressed;
+    Event<> EventAutoSelectButtonPressed;
+    Event<const std::string&> EventSelectedMaterialButtonPointerDown;
+    Event<> EventSelectedMaterialButtonPointerUp;
+    Event<const std::string&> EventSelectedDecreaseMaterialButtonPointerDown;
+    Event<> EventSelectedDecreaseMaterialButtonPointerUp;
 
     UIPlayerCharacterAnimaGearInfoPanel();
     ~UIPlayerCharacterAnimaGearInfoPanel() override;
@@ -132,15 +181,38 @@ public:
     void SetGearXP(int xp, int currentLevelXPRequired, int nextLevelXPRequired, bool isReachMaxLevel,
                    bool isReachMaxTier);
 
+    void PopulateUpgradePanel(const UICharacterAnimaGearUpgradePanelInfoModel& model);
+    void ShowUpgradePanel();
+    void HideUpgradePanel();
+    void UpdatePreviewLevelBonusStats(const BonusStatLines& previewBonusStatInfo, const std::string& tier, int xp,
+                                      int level, int currentLevelXPRequired, int nextLevelXPRequired, int levelUpPrice,
+                                      bool isReachMaxLevel, bool isReachMaxTier, bool hasEnoughCurrency,
+                                      bool isLevelUpgradeValid);
+    void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& autoLevelUpMaterials);
+    void SetSelectedMaterialButtonUsingCount(int usingCount);
+    /// "N0": thousands separators and no decimals, in the insufficient colour when the currency falls short.
+    void SetPriceText(int price, bool hasEnoughCurrency);
+
     const Ref<UIAnimaGearButton>& ButtonOf(EquipmentAttributeEnum attribute) const;
     int BonusLineCount() const { return bonusLines.ShownCount(); }
     int CurrentLineCount() const { return currentLines.ShownCount(); }
+    int NextLineCount() const { return nextLines.ShownCount(); }
+    bool IsUpgradePanelShown() const { return isUpgradePanelShown; }
+    const std::vector<Ref<UIUpgradeMaterialButton>>& MaterialButtons() const { return upgradeMaterialButtons; }
 
 private:
     void Subscribe();
     void Unsubscribe();
     void OnGearButtonPressed(UIAnimaGearButton* button);
     void SetAnimaGearButtonSelectedFrame(UIAnimaGearButton* selected);
+    void UpdateToolTipStatsContainer();
+    void OnMaterialPointerDown(UIUpgradeMaterialButton* button);
+    void OnMaterialPointerUp(UIUpgradeMaterialButton* button);
+    void OnDecreasePointerDown(UIUpgradeMaterialButton* button);
+    void OnDecreasePointerUp(UIUpgradeMaterialButton* button);
+    const std::string* TicketOf(UIUpgradeMaterialButton* button) const;
+    /// A picked ticket shows its count and the button that takes one back.
+    static void ShowPick(UIUpgradeMaterialButton& button, int usingCount);
 
     Ref<UIAnimaGearButton> offensiveAnimaGearButton;
     Ref<UIAnimaGearButton> defensiveAnimaGearButton;
@@ -154,9 +226,37 @@ private:
     Ref<Transform> currentProgressionBonusStatsContainer;
     Ref<UIAnimaGearStatLine> statLineTemplate;
 
+    Ref<engine::Animator> animator;
+    Ref<SceneObject> upgradePanel;
+    Ref<Text> upgradeTitleText;
+    Ref<Text> currentGearProgressionText;
+    Ref<Text> nextGearProgressionText;
+    Ref<Slider> upgradeLevelGauge;
+    Ref<Transform> nextProgressionBonusStatsContainer;
+    Ref<Transform> upgradeModeBonusStatsContainer;
+    Ref<SceneObject> maxLevelText;
+    Ref<Text> priceText;
+    std::vector<Ref<UIUpgradeMaterialButton>> upgradeMaterialButtons;
+    Color inSufficientCurrencyTextColor = Color::RED;
+    Ref<SceneObject> materialButtonsGroup;
+    Ref<SceneObject> priceGroup;
+    Ref<Text> cancelButtonText;
+    Ref<GameButton> cancelButton;
+    Ref<UIGenericSecondaryButton> levelUpButton;
+    Ref<UIGenericSecondaryButton> limitBreakButton;
+    Ref<UIGenericSecondaryButton> autoSelectButton;
+
     Map<EquipmentAttributeEnum, Ref<UIAnimaGearButton>> animaGearButtonsInfoPair;
     UIAnimaGearStatLineList bonusLines;
+    UIAnimaGearStatLineList upgradeModeBonusLines;
     UIAnimaGearStatLineList currentLines;
+    UIAnimaGearStatLineList nextLines;
+    Map<UIUpgradeMaterialButton*, std::string> upgradeLevelMaterialButtonsInfoPair;
+    Color defaultPriceTextColor = Color::WHITE;
+    Ref<UIUpgradeMaterialButton> selectedUpgradeLevelMaterialButton;
+    Owned<UISimpleAtlasSpriteLoader> simpleAtlasSpriteLoader;
+    BonusStatLines bonusStatInfo;
+    bool isUpgradePanelShown = false;
     bool hasSubscribed = false;
 };
 
