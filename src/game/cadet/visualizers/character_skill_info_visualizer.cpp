@@ -341,18 +341,21 @@ void CharacterSkillInfoVisualizer::PopulateSkillStatPanel(const CharacterSkillIn
         UICharacterSkillInfoPanelModel model = CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
         model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
             infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
-        uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(model, false);
+        uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(model);
     }
 }
 
-UICharacterSkillInfoPanelModel CharacterSkillInfoVisualizer::CreatePassiveSkillInfoModel(
+UICharacterPassiveSkillInfoPanelModel CharacterSkillInfoVisualizer::CreatePassiveSkillInfoModel(
     const CharacterSkillInfoPanelModel& infoModel, CharacterSkillQualityEnum skillQuality,
     const std::string& exSkillNameKey, const std::string& exSkillDescriptionKey) {
-    UICharacterSkillInfoPanelModel model = CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+    UICharacterPassiveSkillInfoPanelModel model;
+    static_cast<UIBaseCharacterSkillInfoPanelModel&>(model) =
+        CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+    // The passive skill shows no level.
     model.SkillLevelText.clear();
-    model.NextLevelText.clear();
-    if (skillQuality != CharacterSkillQualityEnum::Ex) {
-        model.NextLevelText = L("cadet/skill/unlock-passive-ex-title");
+    model.IsFullyUpgraded = skillQuality == CharacterSkillQualityEnum::Ex;
+    if (!model.IsFullyUpgraded) {
+        model.TitleText = L("cadet/skill/unlock-passive-ex-title");
         model.EXSkillNameText = L(exSkillNameKey);
         model.EXSkillDescriptionText = CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
             exSkillDescriptionKey, infoModel.SkillLevel);
@@ -365,8 +368,8 @@ void CharacterSkillInfoVisualizer::PopulatePassiveSkillStatPanel(const Character
                                                                  const std::string& exSkillNameKey,
                                                                  const std::string& exSkillDescriptionKey) {
     if (uiPlayerCharacterSkillInfoPanel)
-        uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(
-            CreatePassiveSkillInfoModel(infoModel, skillQuality, exSkillNameKey, exSkillDescriptionKey), true);
+        uiPlayerCharacterSkillInfoPanel->PopulatePassiveStatInfos(
+            CreatePassiveSkillInfoModel(infoModel, skillQuality, exSkillNameKey, exSkillDescriptionKey));
 }
 
 void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel) {

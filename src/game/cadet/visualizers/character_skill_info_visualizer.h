@@ -110,10 +110,9 @@ public:
 private:
     void LogError(std::string_view message) const;
     /// The passive view's texts: the "ex" block until the skill is "ex", and no level.
-    static UICharacterSkillInfoPanelModel CreatePassiveSkillInfoModel(const CharacterSkillInfoPanelModel& infoModel,
-                                                                      CharacterSkillQualityEnum skillQuality,
-                                                                      const std::string& exSkillNameKey,
-                                                                      const std::string& exSkillDescriptionKey);
+    static UICharacterPassiveSkillInfoPanelModel
+    CreatePassiveSkillInfoModel(const CharacterSkillInfoPanelModel& infoModel, CharacterSkillQualityEnum skillQuality,
+                                const std::string& exSkillNameKey, const std::string& exSkillDescriptionKey);
 
     Ref<UIPageLoader> uiPageLoader;
     Ref<UIPlayerCharacterSkillInfoPanel> uiPlayerCharacterSkillInfoPanel;

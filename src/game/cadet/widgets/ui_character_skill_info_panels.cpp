@@ -105,6 +105,7 @@ void UICharacterSkillDescriptionPanel::Describe(Fields& fields) {
     fields("skillTypeText", skillTypeText);
     fields("skillNameText", skillNameText);
     fields("skillLevelText", skillLevelText);
+    fields.Optional("skillLevelObject", skillLevelObject);
     fields("currentLevelSkillDescriptionText", currentLevelSkillDescriptionText);
     fields("nextLevelText", nextLevelText);
     fields("nextLevelStatsGroup", nextLevelStatsGroup);
@@ -127,14 +128,14 @@ void UICharacterSkillDescriptionPanel::Dispose() {
     loader = nullptr;
 }
 
-void UICharacterSkillDescriptionPanel::PopulateHeader(const UICharacterSkillInfoPanelModel& model) {
+void UICharacterSkillDescriptionPanel::PopulateHeader(const UIBaseCharacterSkillInfoPanelModel& model) {
     if (loader && skillIconImage && !model.SkillSpriteName.empty())
         loader->LoadSprite(skillIconImage.Get(), model.SkillAtlasName, model.SkillSpriteName);
     SetTextOrHide(skillTypeText, model.SkillTypeText);
     SetTextOrHide(skillNameText, model.SkillNameText);
     SetTextOrHide(skillLevelText, model.SkillLevelText);
+    SetActiveIf(skillLevelObject, !model.SkillLevelText.empty());
     SetTextOrHide(currentLevelSkillDescriptionText, model.SkillDescriptionText);
-    SetTextOrHide(nextLevelText, model.NextLevelText);
 }
 
 void UICharacterSkillDescriptionPanel::PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos) {
@@ -162,17 +163,18 @@ void UICharacterSkillDescriptionPanel::PopulateStatInfos(const std::vector<UICha
 
 void UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(const UICharacterSkillInfoPanelModel& model) {
     PopulateHeader(model);
+    SetTextOrHide(nextLevelText, model.NextLevelText);
     PopulateStatInfos(model.UISkillStatInfos);
     SetActiveIf(nextLevelStatsGroup, true);
     SetActiveIf(passiveSkillEXDetailGroup, false);
 }
 
-void UICharacterSkillDescriptionPanel::PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model) {
+void UICharacterSkillDescriptionPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
     PopulateHeader(model);
     SetActiveIf(nextLevelStatsGroup, false);
-    const bool hasExBlock = !model.EXSkillNameText.empty();
-    SetActiveIf(passiveSkillEXDetailGroup, hasExBlock);
-    if (hasExBlock) {
+    SetActiveIf(passiveSkillEXDetailGroup, !model.IsFullyUpgraded);
+    if (!model.IsFullyUpgraded) {
+        SetTextOrHide(nextLevelText, model.TitleText);
         SetTextOrHide(passiveSkillEXNameText, model.EXSkillNameText);
         SetTextOrHide(passiveSkillEXDescriptionText, model.EXSkillDescriptionText);
     }
@@ -302,24 +304,29 @@ void UIPlayerCharacterSkillInfoPanel::Dispose() {
     BaseUICharacterSkillInfoPanel::Dispose();
 }
 
-void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model,
-                                                             bool isPassive) {
-    if (isPassive)
-        descriptionPanel->PopulatePassiveStatInfos(model);
-    else
-        descriptionPanel->PopulateSkillStatsPanel(model);
+void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model) {
+    descriptionPanel->PopulateSkillStatsPanel(model);
     SetActiveIf(switchGroup, false);
     SetActiveIf(descriptionGroup, true);
-    // A fully upgraded passive skill has no "ex" title to show.
-    SetActiveIf(statGroup, !isPassive || !model.EXSkillNameText.empty());
+    SetActiveIf(statGroup, true);
     SetActiveIf(upgradeGroup, false);
-    // The passive skill is not upgraded here; a skill at its maximum has nothing more to upgrade.
+    // A skill at its maximum has nothing more to upgrade.
     if (levelUpButton) {
-        levelUpButton->SetActive(!isPassive && !model.IsMaxLevel);
+        levelUpButton->SetActive(!model.IsMaxLevel);
         levelUpButton->SetInteractable(true);
     }
     if (levelUpButtonText)
         levelUpButtonText->SetText(LocalizationHelper::GetLocalizedString("cadet/level-up-button"));
+}
+
+void UIPlayerCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
+    descriptionPanel->PopulatePassiveStatInfos(model);
+    SetActiveIf(switchGroup, false);
+    SetActiveIf(descriptionGroup, true);
+    SetActiveIf(statGroup, !model.IsFullyUpgraded);
+    SetActiveIf(upgradeGroup, false);
+    if (levelUpButton)
+        levelUpButton->SetActive(false);
 }
 
 void UIPlayerCharacterSkillInfoPanel::PopulateMaterials(const std::vector<UICharacterSkillMaterialModel>& materials) {
@@ -409,7 +416,7 @@ void UIPreviewCharacterSkillInfoPanel::PopulateSkillInfoPanel(const UICharacterS
     descriptionPanel->PopulateSkillStatsPanel(model);
 }
 
-void UIPreviewCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model) {
+void UIPreviewCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
     descriptionPanel->PopulatePassiveStatInfos(model);
 }
 

@@ -46,19 +46,28 @@ struct UICharacterSkillMaterialModel {
     int RequiredAmount = 0;
 };
 
-/// The selected skill as the skill panel shows it. Empty texts hide their text objects.
-struct UICharacterSkillInfoPanelModel {
+/// The header and the description of the selected skill. Empty texts hide their text objects.
+struct UIBaseCharacterSkillInfoPanelModel {
     std::string SkillAtlasName;
     std::string SkillSpriteName;
     std::string SkillTypeText;
     std::string SkillNameText;
     std::string SkillLevelText;
     std::string SkillDescriptionText;
+};
+
+/// A skill that levels: its statistics between its current and its next level, under `NextLevelText`.
+struct UICharacterSkillInfoPanelModel : UIBaseCharacterSkillInfoPanelModel {
     std::string NextLevelText;
     bool IsMaxLevel = false;
-    /// The statistics of the skill between its current and its next level, under `NextLevelText`.
     std::vector<UICharacterSkillStatInfoModel> UISkillStatInfos;
-    /// The passive skill's "ex" block; both empty when the skill is already "ex".
+};
+
+/// The passive skill, with the "ex" form that a higher quality brings; the title and the "ex" texts are empty once
+/// the skill is "ex".
+struct UICharacterPassiveSkillInfoPanelModel : UIBaseCharacterSkillInfoPanelModel {
+    bool IsFullyUpgraded = false;
+    std::string TitleText;
     std::string EXSkillNameText;
     std::string EXSkillDescriptionText;
 };
@@ -105,8 +114,8 @@ public:
     /// The description view: header, rows under the next-level title, no "ex" block.
     void PopulateSkillStatsPanel(const UICharacterSkillInfoPanelModel& model);
     /// The passive view: header and the "ex" block; the rows of the skill shown before stay, hidden.
-    virtual void PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model);
-    void PopulateHeader(const UICharacterSkillInfoPanelModel& model);
+    virtual void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model);
+    void PopulateHeader(const UIBaseCharacterSkillInfoPanelModel& model);
     void PopulateStatInfos(const std::vector<UICharacterSkillStatInfoModel>& statInfos);
 
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return statInfoNodes; }
@@ -115,6 +124,8 @@ public:
 private:
     Ref<Image> skillIconImage;
     Ref<Text> skillTypeText, skillNameText, skillLevelText, currentLevelSkillDescriptionText, nextLevelText;
+    /// The ground of the level text, hidden with it.
+    Ref<SceneObject> skillLevelObject;
     Ref<SceneObject> nextLevelStatsGroup;
     Ref<Transform> nextLevelStatsContainer;
     Ref<UIStatInfoNode> statInfoNodeTemplate;
@@ -167,7 +178,9 @@ public:
     void Init() override;
     void Dispose() override;
 
-    void PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model, bool isPassive);
+    void PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model);
+    /// The passive skill is not upgraded here: no level-up button.
+    void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model);
     void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
     void OpenUpgradePanel();
     void CloseUpgradePanel();
@@ -214,7 +227,7 @@ public:
     void Dispose() override;
 
     void PopulateSkillInfoPanel(const UICharacterSkillInfoPanelModel& model);
-    void PopulatePassiveStatInfos(const UICharacterSkillInfoPanelModel& model);
+    void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model);
     /// Presses the flash skill's button, as the player would.
     void TriggerDefaultSkillButton();
     void SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel);
