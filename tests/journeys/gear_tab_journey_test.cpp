@@ -174,6 +174,14 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     EXPECT_EQ(usages.GetOr("card_gear_1").UsingCount, 17) << "no ticket beyond the cap";
     Seconds(0.3);
     Pictures("gear-upgrade-levelup");
+    if (std::getenv("PELLINOR_PICTURES")) {
+        LocalizationHelper::SetLanguage("TH");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+        Seconds(0.3);
+        Picture("gear-upgrade-levelup-th");
+        LocalizationHelper::SetLanguage("EN");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+    }
 
     const int coins = ServerInt("/Wallet/SoftCurrency");
     Press("gearLevelUpButton");
@@ -214,6 +222,38 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     Press("backButton");
     WaitUntil([this] { return !Gear()->IsAnimaGearUpgradePanelOpen; }, "back closes the upgrade first");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
+}
+
+// A refused level up ends in an error that the player gets past: the gear, the tickets and the coins stay as they
+// were on both sides, and the panel keeps the pick for another try.
+TEST_F(GearTabJourney, ARefusedLevelUpEndsInAnErrorThatThePlayerGetsPast) {
+    OpenGearTab();
+    Press("offensiveGear");
+    WaitUntil([this] { return Gear()->IsAnimaGearUpgradePanelOpen; }, "the upgrade panel");
+    Seconds(0.3);
+    Instantiate("ErrorPopupCanvas");
+    Server().InjectFault(
+        {.path = "/api/characterequipmentprogression/update_xp_from_item", .kind = sandbox::FaultKind::Refuse});
+    AllowError("5030004");
+    AllowError("NetworkBackendManager");
+    AllowError("CharacterManager");
+    const std::string gearPointer = "/Characters/0/characterEquipmentProgression/Offensive/";
+    const int xpBefore = ServerInt(gearPointer + "XP");
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    Press("gearMaterial0");
+    Frames(2);
+    Press("gearLevelUpButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030004");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_EQ(ServerInt(gearPointer + "XP"), xpBefore);
+    EXPECT_EQ(Gear()->CachedAnimaGearInfos()[0].second.XP, xpBefore);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore);
+    EXPECT_EQ(SoftOnClient(), coinsBefore);
+    EXPECT_EQ(ServerInt("/InventoryItems/card_gear_1/Amount"), OwnedOnClient("card_gear_1"));
+    EXPECT_TRUE(Gear()->IsAnimaGearUpgradePanelOpen);
+    EXPECT_EQ(Gear()->MaterialUsages().GetOr("card_gear_1").UsingCount, 1) << "the pick stays";
 }
 
 } // namespace
