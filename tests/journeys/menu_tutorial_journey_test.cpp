@@ -392,5 +392,80 @@ TEST_F(MenuTutorialJourney, TheTacticalDrillsAreEnteredThroughCopiesOfTheirCardA
     ExpectNotOfferedAfterARestart("tut-tactical-01");
 }
 
+TEST_F(MenuTutorialJourney, TheAnimaHarvestIsEnteredThroughCopiesOfItsCardAChapterAndTheEnterButton) {
+    Server().EditStarter(StarterWithout("tut-hunt-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-hunt-01"); }, "the anima harvest tutorial");
+    for (int line = 0; line < 3; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+
+    WaitFor("TutorialCameraCanvas/animaHarvestButton");
+    Seconds(1);
+    ExpectOver("TutorialCameraCanvas/animaHarvestButton", "animaHarvestButton/operationButton");
+    Pictures("tutorial-anima-harvest-mode");
+    Tap("TutorialCameraCanvas/animaHarvestButton");
+
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText") == "Choose the Gathering."; }, "the chapter line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("TutorialCameraCanvas/animaHarvestChapterButton");
+    Seconds(1);
+    ExpectOver("TutorialCameraCanvas/animaHarvestChapterButton", "AnimaHarvestModeNode-rented[0]");
+    Pictures("tutorial-anima-harvest-chapter", "tutorial/tut-hunt-01/03");
+    Tap("TutorialCameraCanvas/animaHarvestChapterButton");
+
+    WaitFor("Operation_AnimaHarvestPanel/enterButton");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Pick an act"); }, "the act line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/enterExpeditionButton");
+    Seconds(1);
+    ExpectOver("UITutorialSquad/enterExpeditionButton", "Operation_AnimaHarvestPanel/enterButton");
+    EXPECT_EQ(TextOf("UITutorialSquad/enterExpeditionButton"), TextOf("Operation_AnimaHarvestPanel/enterButton"));
+    Pictures("tutorial-anima-harvest-enter");
+    Tap("UITutorialSquad/enterExpeditionButton");
+
+    // The act's squad step is the real one.
+    WaitFor("SquadDisplayPanel/deployButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    ExpectNotOfferedAfterARestart("tut-hunt-01");
+}
+
+TEST_F(MenuTutorialJourney, WithoutTheStaminaForTheHarvestActTheTutorialEndsAtTheActSelection) {
+    Server().EditStarter(StarterWithout("tut-hunt-01"));
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(R"({"Stamina": {"Current": 0}})");
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    PressStart();
+    WaitForLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-hunt-01"); }, "the anima harvest tutorial");
+    for (int line = 0; line < 3; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitFor("TutorialCameraCanvas/animaHarvestButton");
+    Tap("TutorialCameraCanvas/animaHarvestButton");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText") == "Choose the Gathering."; }, "the chapter line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("TutorialCameraCanvas/animaHarvestChapterButton");
+    Tap("TutorialCameraCanvas/animaHarvestChapterButton");
+
+    // No last line and no enter copy: the tutorial is recorded as soon as the act selection is shown.
+    WaitFor("Operation_AnimaHarvestPanel/enterButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_FALSE(IsVisible("UITutorialSquad/enterExpeditionButton"));
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-hunt-01"), std::string::npos);
+}
+
 } // namespace
 } // namespace pellinor
