@@ -3,6 +3,8 @@
 #include "game/backend/models/tutorial_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/services/analytics/analytics_event_names.h"
+#include "game/services/analytics/pel_analytic_helper.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "support/backend_test.h"
 
@@ -53,6 +55,22 @@ TEST_F(TutorialManagerTest, CompletionIsUnknownUntilThePlayerIsSignedIn) {
     EXPECT_TRUE(Tutorials().IsTutorialGameplayFullyCompleted());
     EXPECT_FALSE(Tutorials().IsTutorialFullyCompleted());
     EXPECT_EQ(Count(Tutorials().GetUncompletedTutorials()), Count(Game().GetGameDataManager()->GetTutorialData()) - 4);
+}
+
+// The analytics that wait for the whole tutorial ask this manager through the shared context.
+TEST_F(TutorialManagerTest, TheAnalyticsHearWhenTheWholeTutorialIsDone) {
+    LoadGameData();
+    EXPECT_FALSE(PelAnalyticHelper::IsTutorialFullyCompleted("Daily_login"));
+
+    std::string every;
+    for (const auto& [id, tutorial] : Game().GetGameDataManager()->GetTutorialData())
+        every += (every.empty() ? "\"" : ", \"") + id + "\"";
+    Server().EditStarter(R"({"tutorials": [)" + every + "]}");
+    SignIn();
+    ASSERT_TRUE(Tutorials().IsTutorialFullyCompleted());
+    EXPECT_TRUE(PelAnalyticHelper::IsTutorialFullyCompleted("Daily_login"));
+    // No sequence runs, so the recruitment events may go out too.
+    EXPECT_TRUE(PelAnalyticHelper::IsTutorialFullyCompleted(AnalyticsEventNames::Recruitment::GACHA_OPEN_1));
 }
 
 TEST_F(TutorialManagerTest, ACheckpointReplacesTheCompletedListAndASecondOneIsRefusedAtOnce) {

@@ -1,5 +1,7 @@
 #include "game/tutorial/progress/tutorial_manager.h"
 
+#include "game/tutorial/state/tutorial_state_controller.h"
+
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
@@ -30,9 +32,16 @@ TutorialManager::TutorialManager(GameController& controller, GameDataManager& ga
       errorMessageController(&errorMessages) {
     SharedContext::Add(this);
     SharedContext::Add<ITutorialCompletion>(this);
+    SharedContext::Add<ITutorialProgress>(this);
 }
 
 TutorialManager::~TutorialManager() = default;
+
+bool TutorialManager::IsTutorialSequenceActive() const {
+    const TutorialStateController* machine =
+        gameController ? gameController->GetTutorialStateController().Get() : nullptr;
+    return machine && machine->HasActiveTutorialSequence();
+}
 
 void TutorialManager::Dispose() {
     updateTutorialBackendRequest.Cancel();
@@ -40,6 +49,7 @@ void TutorialManager::Dispose() {
     if (SharedContext::Get<TutorialManager>() == this) {
         SharedContext::Remove<TutorialManager>();
         SharedContext::Remove<ITutorialCompletion>();
+        SharedContext::Remove<ITutorialProgress>();
     }
     gameController = nullptr;
     gameDataManager = nullptr;

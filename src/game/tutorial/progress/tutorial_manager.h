@@ -2,6 +2,7 @@
 
 #include "game/backend/request_slot.h"
 #include "game/data/conditions/game_condition_helper.h"
+#include "game/services/analytics/pel_analytic_helper.h"
 
 namespace pellinor {
 
@@ -32,8 +33,8 @@ struct SkipTutorialToBackendParam {
 };
 
 /// Which tutorials the signed-in player has finished, and the backend calls that record progress and skips. The
-/// completed list is never marked here: it is replaced from each reply.
-class TutorialManager : public Object, public ITutorialCompletion {
+/// completed list is never marked here: it is replaced from each reply. The analytics ask it how far the tutorial is.
+class TutorialManager : public Object, public ITutorialCompletion, public ITutorialProgress {
 public:
     static constexpr char TUTORIAL_COMPLETED_CONDITION_GROUP_ID[] = "tutorial";
     static constexpr char TUTORIAL_GAMEPLAY_COMPLETED_CONDITION_GROUP_ID[] = "tutorial_gameplay";
@@ -53,6 +54,9 @@ public:
     bool IsTutorialCompleted(const std::string& tutorialId) const override;
     bool IsTutorialFullyCompleted() const;
     bool IsTutorialGameplayFullyCompleted() const;
+    bool IsWholeTutorialCompleted() const override { return IsTutorialFullyCompleted(); }
+    /// While the tutorial machine runs a sequence.
+    bool IsTutorialSequenceActive() const override;
     std::vector<std::string> GetCompletedTutorials() const;
     std::vector<Shared<TutorialData>> GetUncompletedTutorials() const;
 
