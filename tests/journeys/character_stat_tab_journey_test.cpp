@@ -226,6 +226,32 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     WaitFor("PlayerCharacterStatPanel/advancePanel");
     Seconds(0.4);
     Pictures("stat-tab-advance");
+    // One row per step that brings an EX skill; the step this advance reaches is lit, and all are still ahead.
+    const auto& nodes = View().PlayerPanel()->AdvancePanel()->SkillNodes();
+    ASSERT_EQ(nodes.size(), 4u);
+    const char* names[] = {"Rising Cut", "Rally", "Ember Arc", "Second Wind"};
+    for (size_t i = 0; i < nodes.size(); i++) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_TRUE(nodes[i]->IsActiveSelf());
+        EXPECT_EQ(nodes[i]->SkillName(), names[i]);
+        EXPECT_EQ(nodes[i]->Model().Quality, int(i) + 2);
+        EXPECT_TRUE(nodes[i]->Model().IsLocked);
+        EXPECT_EQ(nodes[i]->Model().IsHighlighted, nodes[i]->Model().Quality == qualityBefore + 1);
+        ASSERT_TRUE(nodes[i]->Model().TooltipModel.LocalizedStringList);
+        EXPECT_FALSE(nodes[i]->Model().TooltipModel.LocalizedStringList->front().value_or("").empty());
+    }
+    const UIAdvanceQualityInfoModel& advance = *View().CachedAdvanceQualityInfoModel();
+    EXPECT_EQ(advance.LocalizedUnlockedSkillName, "Rising Cut");
+    EXPECT_EQ(advance.LocalizedPrevSkillName, "Rising Cut");
+    EXPECT_EQ(advance.LocalizedUnlockedEnhanceSlotString, "") << "the second star opens no enhancement slot";
+    Tap("exSkill3TooltipButton");
+    Seconds(0.3);
+    EXPECT_TRUE(nodes[1]->IsTooltipShown());
+    Pictures("stat-tab-advance-skill-tooltip");
+    Tap("closeAdvanceTooltips");
+    Seconds(0.2);
+    EXPECT_FALSE(nodes[1]->IsTooltipShown());
+    EXPECT_FALSE(IsVisible("closeAdvanceTooltips"));
     ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
     Press("confirmAdvanceButton");
     WaitForResultCardAndClose("stat-tab-advance-result");
@@ -236,6 +262,8 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     EXPECT_EQ(OwnedOnClient("shard_ashford"), shardsBefore - spent);
     WaitFor("PlayerCharacterStatPanel/advancePanel");
     EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsConfirmable()) << "too few shards for the next star";
+    EXPECT_FALSE(nodes[0]->Model().IsLocked) << "the star the sandbox granted opens its EX skill";
+    EXPECT_TRUE(nodes[1]->Model().IsHighlighted);
 }
 
 // A level-up that the server refuses shows its code; past the popup the picked cards and the price are still there,

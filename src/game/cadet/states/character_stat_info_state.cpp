@@ -697,7 +697,7 @@ void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
     model.CharacterNameLocalizedKey = NameKeyOf(id);
     model.CharacterStat = *selectedCharacterStatInfo;
     model.IsMaxQuality = selectedCharacterStatInfo->IsReachMaxQuality;
-    model.OwnedShards = characterManager()->TryGetCharacterShardAmountFromInventory(id).value_or(0);
+    model.OwnedCharacterShardAmount = characterManager()->TryGetCharacterShardAmountFromInventory(id).value_or(0);
     requiredCharacterShardAmount = 0;
     if (!model.IsMaxQuality) {
         // The record of a quality holds what it takes to reach it.
@@ -707,7 +707,7 @@ void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
         if (const Shared<CharacterStatInfo> next = GetPreviewStatInfo(0, 1, 0))
             model.NextQualityCharacterStat = *next;
     }
-    model.RequiredShards = requiredCharacterShardAmount;
+    model.RequiredCharacterShardAmount = requiredCharacterShardAmount;
     if (const Shared<BaseItemData> shard = gameDataManager()->TryGetItemData(selectedCharacterShardID)) {
         model.ShardAtlasName = shard->ItemAtlasName;
         model.ShardSpriteName = shard->IconSpriteName;

@@ -1,7 +1,16 @@
 #include "game/cadet/visualizers/character_stat_info_visualizer.h"
 
+#include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/player_character_model.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/progression_data.h"
+#include "game/data/records/skill_asset_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/description_localization.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
@@ -221,7 +230,108 @@ void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityInfoPanel(const UIAdva
     if (!uiPlayerCharacterStatInfoPanel)
         return LogError(
             "PopulateUIAdvanceQualityInfoPanel: UICharacterStatInfoPanel can't populate due to panel is missing");
-    uiPlayerCharacterStatInfoPanel->PopulateAdvanceQualityPanel(model);
+    std::optional<int> nextQuality;
+    if (model.NextQualityCharacterStat)
+        nextQuality = model.NextQualityCharacterStat->Quality;
+    cachedAdvanceQualityInfoModel = model;
+    cachedAdvanceQualityInfoModel->EXSkillNodeModels =
+        ConvertToUIAdvanceQualitySkillNodeModels(model.CharacterStat, nextQuality);
+    const UnlockedDetailTexts unlocked = GetLocalizedUnlockedDetailTexts(model.CharacterStat, nextQuality);
+    cachedAdvanceQualityInfoModel->LocalizedPrevSkillName = unlocked.PrevSkillName;
+    cachedAdvanceQualityInfoModel->LocalizedUnlockedSkillName = unlocked.UnlockedSkillName;
+    cachedAdvanceQualityInfoModel->LocalizedUnlockedEnhanceSlotString = unlocked.UnlockedEnhanceSlot;
+    uiPlayerCharacterStatInfoPanel->PopulateAdvanceQualityPanel(*cachedAdvanceQualityInfoModel);
+}
+
+std::vector<std::optional<UIAdvanceQualitySkillNodeModel>>
+CharacterStatInfoVisualizer::ConvertToUIAdvanceQualitySkillNodeModels(const CharacterStatInfo& stat,
+                                                                      std::optional<int> nextQuality) const {
+    std::vector<std::optional<UIAdvanceQualitySkillNodeModel>> nodes;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (!gameData)
+        return nodes;
+    const Shared<CharacterGlobalConfig>& config = gameData->GetCharacterGlobalConfig();
+    const Shared<PlayableCharacterData> character = gameData->TryGetPlayableCharacterData(stat.CharacterID);
+    const CharacterRarityEnum rarity = character ? character->CharacterRarity : CharacterRarityEnum();
+    const int startingQuality = config ? config->StartingQuality : 1;
+    for (int quality = startingQuality + 1;
+         quality <= CharacterHelper::GetHighestCharacterQualityForUpgradableExSkill(); quality++) {
+        std::optional<UIAdvanceQualitySkillNodeModel>& node = nodes.emplace_back();
+        const auto [skillType, skillQuality] = CharacterHelper::GetUpgradedSkill(stat.CharacterID, quality);
+        if (!skillType)
+            continue;
+        const auto skill = TryGetSkillAssetDataAndSkillLevel(stat.CharacterID, skillType, skillQuality);
+        if (!skill)
+            continue;
+        const auto [vfxAmount, vfxColor] = CharacterHelper::GetDisplayQualityVFXInfo(rarity, quality);
+        UITooltipInfoModel tooltip;
+        tooltip.LocalizedStringList = std::vector<std::optional<std::string>>{
+            CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(skill->first->GetLocalizationDescKey(),
+                                                                                 skill->second)};
+        node = UIAdvanceQualitySkillNodeModel{
+            LocalizationHelper::GetLocalizedString(skill->first->GetLocalizationNameKey()),
+            quality,
+            vfxAmount,
+            vfxColor,
+            rarity ? std::string(rarity->StarIconName) : std::string(),
+            std::move(tooltip),
+            stat.Quality < quality,
+            nextQuality == quality};
+    }
+    return nodes;
+}
+
+std::optional<std::pair<Shared<ISkillAssetData>, int>> CharacterStatInfoVisualizer::TryGetSkillAssetDataAndSkillLevel(
+    const std::string& characterId, CharacterSkillTypeEnum skillType, CharacterSkillQualityEnum skillQuality) const {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<ISkillAssetData> asset =
+        gameData ? gameData->TryGetSkillAssetData(characterId, skillType, skillQuality) : nullptr;
+    if (!asset) {
+        LogError(fmt::format("TryGetSkillAssetDataAndSkillModel: Fail to find asset data of <{}> skill of character "
+                             "with ID <{}>.",
+                             skillType.Value(), characterId));
+        return std::nullopt;
+    }
+    const Shared<PlayerCharacterModel> character = CharacterHelper::GetPlayerCharacterModel(characterId);
+    if (!character) {
+        LogError(fmt::format("TryGetSkillAssetDataAndSkillModel: Fail to find skill model of <{}> skill of "
+                             "character with ID <{}>.",
+                             skillType.Value(), characterId));
+        return std::nullopt;
+    }
+    return std::pair{asset, character->GetSkillLevel(skillType)};
+}
+
+CharacterStatInfoVisualizer::UnlockedDetailTexts
+CharacterStatInfoVisualizer::GetLocalizedUnlockedDetailTexts(const CharacterStatInfo& stat,
+                                                             std::optional<int> nextQuality) const {
+    UnlockedDetailTexts texts;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (!nextQuality || !gameData)
+        return texts;
+    const auto [skillType, skillQuality] = CharacterHelper::GetUpgradedSkill(stat.CharacterID, *nextQuality);
+    if (!skillType)
+        return texts;
+    if (const Shared<ISkillAssetData> previous = gameData->TryGetSkillAssetData(
+            stat.CharacterID, skillType, CharacterHelper::GetSkillQuality(stat.CharacterID, skillType, stat.Quality)))
+        texts.PrevSkillName = LocalizationHelper::GetLocalizedString(previous->GetLocalizationNameKey());
+    if (const Shared<ISkillAssetData> unlocked =
+            gameData->TryGetSkillAssetData(stat.CharacterID, skillType, skillQuality))
+        texts.UnlockedSkillName = LocalizationHelper::GetLocalizedString(unlocked->GetLocalizationNameKey());
+    else
+        LogError(fmt::format("GetLocalizedUnlockedDetailTexts: Fail to find asset data of <{}> skill of character "
+                             "with ID <{}>.",
+                             skillType.Value(), stat.CharacterID));
+    const Shared<EnhancementConfig>& enhancement = gameData->GetEnhancementConfig();
+    if (enhancement && Contains(enhancement->CharacterQualitiesToUnlockExtraSlots, *nextQuality)) {
+        const CharacterHelper::UpgradeLocalizationKeys keys =
+            CharacterHelper::GetUpgradeLocalizationKeyFromQuality(*nextQuality);
+        if (!keys.NameKey.empty() && !keys.DetailKey.empty())
+            texts.UnlockedEnhanceSlot =
+                fmt::format(fmt::runtime(LocalizationHelper::GetLocalizedString(keys.DetailKey)),
+                            LocalizationHelper::GetLocalizedString(keys.NameKey));
+    }
+    return texts;
 }
 
 void CharacterStatInfoVisualizer::PopulateUILimitBreakInfoPanel(const UILimitBreakInfoModel& model) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/data/records/skill_asset_data.h"
 
 namespace pellinor {
 
@@ -74,8 +75,25 @@ public:
     const Ref<UIPreviewCharacterStatInfoPanel>& PreviewPanel() const { return uiPreviewCharacterStatInfoPanel; }
     const Ref<UICharacterLevelUpPopup>& LevelUpPopup() const { return uiCharacterLevelUpPopup; }
     const Ref<UIAdvanceQualityNotificationPanel>& NotificationPopup() const { return uiNotificationPopup; }
+    /// The advance panel's model as last shown, kept for the result of that advance.
+    const std::optional<UIAdvanceQualityInfoModel>& CachedAdvanceQualityInfoModel() const {
+        return cachedAdvanceQualityInfoModel;
+    }
 
 private:
+    struct UnlockedDetailTexts {
+        std::string PrevSkillName;
+        std::string UnlockedSkillName;
+        std::string UnlockedEnhanceSlot;
+    };
+
+    std::vector<std::optional<UIAdvanceQualitySkillNodeModel>>
+    ConvertToUIAdvanceQualitySkillNodeModels(const CharacterStatInfo& stat, std::optional<int> nextQuality) const;
+    std::optional<std::pair<Shared<ISkillAssetData>, int>>
+    TryGetSkillAssetDataAndSkillLevel(const std::string& characterId, CharacterSkillTypeEnum skillType,
+                                      CharacterSkillQualityEnum skillQuality) const;
+    UnlockedDetailTexts GetLocalizedUnlockedDetailTexts(const CharacterStatInfo& stat,
+                                                        std::optional<int> nextQuality) const;
     void SubscribePlayerPanel();
     void SubscribePreviewPanel();
     void UnsubscribeAll();
@@ -87,6 +105,7 @@ private:
     Ref<UICharacterLevelUpPopup> uiCharacterLevelUpPopup;
     Ref<UIAdvanceQualityNotificationPanel> uiNotificationPopup;
     Guid playerPageId, previewPageId, levelUpPopupPageId, notificationPageId;
+    std::optional<UIAdvanceQualityInfoModel> cachedAdvanceQualityInfoModel;
 };
 
 } // namespace pellinor

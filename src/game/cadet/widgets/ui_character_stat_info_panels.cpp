@@ -453,6 +453,76 @@ REGISTER_COMPONENT(UIUpgradeStatInfoPanel);
 
 // ---- quality advance
 
+void UIAdvanceQualitySkillNode::Describe(Fields& fields) {
+    fields("skillNameText", skillNameText);
+    fields("rarityStarGroup", rarityStarGroup);
+    fields("bgImage", bgImage);
+    fields.Optional("highlightObjects", highlightObjects);
+    fields("tooltip", tooltip);
+    fields("tooltipButton", tooltipButton);
+    fields.Optional("lockedBGColor", lockedBGColor);
+    fields.Optional("unlockedBGColor", unlockedBGColor);
+    fields.Optional("highlightedBGColor", highlightedBGColor);
+    fields.Optional("lockedTextColor", lockedTextColor);
+    fields.Optional("unlockedTextColor", unlockedTextColor);
+}
+
+void UIAdvanceQualitySkillNode::Init() {
+    rarityStarGroup->Init();
+    tooltipButton->ButtonClicked.Add(this, &UIAdvanceQualitySkillNode::OnTooltipButtonClicked);
+}
+
+void UIAdvanceQualitySkillNode::Dispose() {
+    if (tooltipButton)
+        tooltipButton->ButtonClicked.Remove(this);
+    if (rarityStarGroup)
+        rarityStarGroup->Dispose();
+}
+
+void UIAdvanceQualitySkillNode::Populate(const UIAdvanceQualitySkillNodeModel& nodeModel) {
+    model = nodeModel;
+    skillNameText->SetText(model.LocalizedSkillName);
+    rarityStarGroup->SetRarity(model.Quality, model.RarityIconSpriteName, true, model.QualityVFXToShowAmount,
+                               model.QualityVFXColor);
+    tooltip->SetTooltipData(model.TooltipModel);
+    SetHighlight(model.IsHighlighted);
+    SetComponentColor(model.IsLocked, model.IsHighlighted);
+}
+
+void UIAdvanceQualitySkillNode::ShowTooltip() {
+    tooltip->Show();
+}
+
+void UIAdvanceQualitySkillNode::HideTooltip() {
+    tooltip->Hide();
+}
+
+void UIAdvanceQualitySkillNode::SetHighlight(bool isActive) {
+    for (const Ref<SceneObject>& highlight : highlightObjects)
+        if (highlight)
+            highlight->SetActive(isActive);
+}
+
+void UIAdvanceQualitySkillNode::SetComponentColor(bool isLocked, bool isHighlighted) {
+    skillNameText->SetColor(isLocked ? lockedTextColor : unlockedTextColor);
+    bgImage->SetColor(isHighlighted ? highlightedBGColor : isLocked ? lockedBGColor : unlockedBGColor);
+}
+
+bool UIAdvanceQualitySkillNode::IsTooltipShown() const {
+    return tooltip->IsShow();
+}
+
+std::string UIAdvanceQualitySkillNode::SkillName() const {
+    return skillNameText->GetText();
+}
+
+void UIAdvanceQualitySkillNode::OnTooltipButtonClicked() {
+    ShowTooltip();
+    EventTooltipButtonClicked();
+}
+
+REGISTER_COMPONENT(UIAdvanceQualitySkillNode);
+
 UIAdvanceQualityInfoPanel::UIAdvanceQualityInfoPanel() = default;
 UIAdvanceQualityInfoPanel::~UIAdvanceQualityInfoPanel() = default;
 
@@ -468,6 +538,8 @@ void UIAdvanceQualityInfoPanel::Describe(Fields& fields) {
     fields("statContainer", statContainer);
     fields("confirmButton", confirmButton);
     fields("cancelButton", cancelButton);
+    fields("exSkillNodes", exSkillNodes);
+    fields("closeAllTooltipButton", closeAllTooltipButton);
 }
 
 void UIAdvanceQualityInfoPanel::Init() {
@@ -476,6 +548,12 @@ void UIAdvanceQualityInfoPanel::Init() {
     stats.Bind(statRowTemplate, statContainer);
     confirmButton->EventButtonClicked.Relay(this, EventConfirmAdvanceButtonClicked);
     cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+    closeAllTooltipButton->ButtonClicked.Add(this, &UIAdvanceQualityInfoPanel::OnCloseAllTooltipButtonClicked);
+    closeAllTooltipButton->SetActive(false);
+    for (const Ref<UIAdvanceQualitySkillNode>& node : exSkillNodes) {
+        node->Init();
+        node->EventTooltipButtonClicked.Add(this, &UIAdvanceQualityInfoPanel::OnSkillTooltipButtonClicked);
+    }
 }
 
 void UIAdvanceQualityInfoPanel::Dispose() {
@@ -485,8 +563,37 @@ void UIAdvanceQualityInfoPanel::Dispose() {
         confirmButton->EventButtonClicked.Remove(this);
     if (cancelButton)
         cancelButton->ButtonClicked.Remove(this);
+    if (closeAllTooltipButton)
+        closeAllTooltipButton->ButtonClicked.Remove(this);
+    for (const Ref<UIAdvanceQualitySkillNode>& node : exSkillNodes)
+        if (node) {
+            node->EventTooltipButtonClicked.Remove(this);
+            node->Dispose();
+        }
     if (spriteLoader)
         spriteLoader->Dispose();
+}
+
+void UIAdvanceQualityInfoPanel::SetSkillDetailNodes(
+    const std::vector<std::optional<UIAdvanceQualitySkillNodeModel>>& models) {
+    for (size_t i = 0; i < exSkillNodes.size(); i++) {
+        if (i < models.size() && models[i]) {
+            exSkillNodes[i]->Populate(*models[i]);
+            exSkillNodes[i]->Show();
+        } else {
+            exSkillNodes[i]->Hide();
+        }
+    }
+}
+
+void UIAdvanceQualityInfoPanel::OnSkillTooltipButtonClicked() {
+    closeAllTooltipButton->SetActive(true);
+}
+
+void UIAdvanceQualityInfoPanel::OnCloseAllTooltipButtonClicked() {
+    closeAllTooltipButton->SetActive(false);
+    for (const Ref<UIAdvanceQualitySkillNode>& node : exSkillNodes)
+        node->HideTooltip();
 }
 
 void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model) {
@@ -496,9 +603,10 @@ void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQuali
     upgradeObject->SetActive(!model.IsMaxQuality);
     if (!model.ShardAtlasName.empty())
         spriteLoader->LoadSprite(shardIcon.Get(), model.ShardAtlasName, model.ShardSpriteName, 1, 1, {}, true);
-    const bool isEnough = model.OwnedShards >= model.RequiredShards;
-    shardText->SetText(fmt::format("{} / {}", model.OwnedShards, model.RequiredShards));
+    const bool isEnough = model.OwnedCharacterShardAmount >= model.RequiredCharacterShardAmount;
+    shardText->SetText(fmt::format("{} / {}", model.OwnedCharacterShardAmount, model.RequiredCharacterShardAmount));
     shardText->SetColor(Color::FromHex(isEnough ? 0xF2F4FA : 0xF2606B));
+    SetSkillDetailNodes(model.EXSkillNodeModels);
     const Map<CharacterStatTypeEnum, float> current = model.CharacterStat.GetMainStats();
     if (model.NextQualityCharacterStat) {
         qualityAfterText->SetText(Stars(model.NextQualityCharacterStat->Quality));

@@ -5,6 +5,8 @@
 #include "game/data/character/character_stat_info.h"
 #include "game/data/enums/combat_character_enums.h"
 #include "game/ui/pages/base_ui_page.h"
+#include "game/ui/widgets/rarity_stars.h"
+#include "game/ui/widgets/tooltips.h"
 
 namespace engine {
 class Image;
@@ -244,6 +246,20 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
 
+/// One quality step that turns a skill into its EX form.
+struct UIAdvanceQualitySkillNodeModel {
+    std::string LocalizedSkillName;
+    int Quality = 0;
+    int QualityVFXToShowAmount = 0;
+    Color QualityVFXColor = UIRarityStarNode::DEFAULT_HIDE_COLOR;
+    std::string RarityIconSpriteName;
+    UITooltipInfoModel TooltipModel;
+    /// The character's quality is below this step.
+    bool IsLocked = true;
+    /// This step is the quality the advance reaches.
+    bool IsHighlighted = false;
+};
+
 struct UIAdvanceQualityInfoModel {
     std::string TitleKey;
     std::string CharacterNameLocalizedKey;
@@ -251,9 +267,52 @@ struct UIAdvanceQualityInfoModel {
     std::optional<CharacterStatInfo> NextQualityCharacterStat;
     std::string ShardAtlasName;
     std::string ShardSpriteName;
-    int OwnedShards = 0;
-    int RequiredShards = 0;
+    int OwnedCharacterShardAmount = 0;
+    int RequiredCharacterShardAmount = 0;
+    /// The skill the advance upgrades, before and after, and the enhancement slot it opens; empty when none.
+    std::string LocalizedPrevSkillName;
+    std::string LocalizedUnlockedSkillName;
+    std::string LocalizedUnlockedEnhanceSlotString;
     bool IsMaxQuality = false;
+    /// One slot per quality step that upgrades a skill, in quality order; an empty slot hides its row.
+    std::vector<std::optional<UIAdvanceQualitySkillNodeModel>> EXSkillNodeModels;
+};
+
+/// A row of the advance panel: the EX skill a quality step brings, its stars, and a tooltip with its description.
+class UIAdvanceQualitySkillNode : public Component {
+public:
+    Event<> EventTooltipButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void Populate(const UIAdvanceQualitySkillNodeModel& model);
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    void ShowTooltip();
+    void HideTooltip();
+    void SetHighlight(bool isActive);
+    void SetComponentColor(bool isLocked, bool isHighlighted);
+
+    bool IsTooltipShown() const;
+    std::string SkillName() const;
+    const UIAdvanceQualitySkillNodeModel& Model() const { return model; }
+
+private:
+    void OnTooltipButtonClicked();
+
+    Ref<Text> skillNameText;
+    Ref<UIRarityStarGroup> rarityStarGroup;
+    Ref<Image> bgImage;
+    std::vector<Ref<SceneObject>> highlightObjects;
+    Ref<UIGenericTooltip> tooltip;
+    Ref<GameButton> tooltipButton;
+    UIAdvanceQualitySkillNodeModel model;
+    Color lockedBGColor = Color::FromHex(0x1A2238, 0.6f);
+    Color unlockedBGColor = Color::FromHex(0x24406A, 0.8f);
+    Color highlightedBGColor = Color::FromHex(0x6A5420, 0.9f);
+    Color lockedTextColor = Color::FromHex(0x7C86A2);
+    Color unlockedTextColor = Color::FromHex(0xF2F4FA);
 };
 
 /// The quality advance panel: the stars before and after, the shards it takes and the statistics it brings.
@@ -268,9 +327,17 @@ public:
     void Init();
     void Dispose();
     void PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model);
+    void SetSkillDetailNodes(const std::vector<std::optional<UIAdvanceQualitySkillNodeModel>>& models);
     bool IsConfirmable() const;
 
+    const std::vector<Ref<UIAdvanceQualitySkillNode>>& SkillNodes() const { return exSkillNodes; }
+
 private:
+    void OnSkillTooltipButtonClicked();
+    void OnCloseAllTooltipButtonClicked();
+
+    std::vector<Ref<UIAdvanceQualitySkillNode>> exSkillNodes;
+    Ref<GameButton> closeAllTooltipButton;
     Ref<UICharacterInfo> characterInfo;
     Ref<Text> qualityBeforeText;
     Ref<Text> qualityAfterText;
