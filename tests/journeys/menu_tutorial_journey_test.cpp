@@ -467,5 +467,51 @@ TEST_F(MenuTutorialJourney, WithoutTheStaminaForTheHarvestActTheTutorialEndsAtTh
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-hunt-01"), std::string::npos);
 }
 
+TEST_F(MenuTutorialJourney, TheAlchemyMenuOpensOnTheSynthesisAndItsTabsAreTakenThroughCopiesOfTheirRows) {
+    Server().EditStarter(StarterWithout("tut-alchemy-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("rightSideMenuButton");
+    Press("alchemyButton");
+    WaitUntil([this] { return IsRunning("tut-alchemy-01"); }, "the alchemy tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("typeList/convertRow/selected")) << "opened on the synthesis";
+    Tap("tabToContinue");
+    WaitFor("UITutorial3/nightbloodObject");
+    ExpectOver("UITutorial3/nightbloodObject", "Alchemy_Overlay_Default_Canvas/craftingList");
+    Seconds(1);
+    Pictures("tutorial-alchemy-synthesis", "tutorial/tut-alchemy-01/01");
+    Tap("tabToContinue");
+
+    // The line of the refinement stays up while its row's copy waits.
+    WaitFor("UITutorial3/refinementTabButton");
+    ExpectOver("UITutorial3/refinementTabButton", "typeList/refineRow");
+    EXPECT_THROW(Reach("typeList/fragmentRow"), DriveError);
+    Seconds(1);
+    Pictures("tutorial-alchemy-refinement", "tutorial/tut-alchemy-01/02");
+    Tap("UITutorial3/refinementTabButton");
+    WaitFor("typeList/refineRow/selected");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Refinement raises"); }, "its line");
+    Seconds(1);
+    Tap("tabToContinue");
+
+    WaitFor("UITutorial3/fragmentationTabButton");
+    ExpectOver("UITutorial3/fragmentationTabButton", "typeList/fragmentRow");
+    Seconds(1);
+    Tap("UITutorial3/fragmentationTabButton");
+    WaitFor("typeList/fragmentRow/selected");
+    EXPECT_FALSE(IsVisible("typeList/refineRow/selected"));
+    for (const std::string_view start : {"Fragmentation breaks", "Come back"}) {
+        WaitUntil([&] { return TextOf("rightDialogNode/dialogText").starts_with(start); }, start);
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_FALSE(IsVisible("UITutorial3/alchemyTypeGroup"));
+    ExpectNotOfferedAfterARestart("tut-alchemy-01");
+}
+
 } // namespace
 } // namespace pellinor

@@ -4,6 +4,7 @@
 #include "game/backend/models/item_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/reward_data.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/inventory/navigation_to_alchemy_state_model.h"
@@ -70,6 +71,8 @@ Routine AlchemyMenuState::EnterRoutine() {
     PopulateMaterialCalculator(std::nullopt);
     alchemyMenuVisualizer->ShowMainPanel();
     isShown = true;
+    if (alchemyEventModule)
+        alchemyEventModule->RaiseEvent(GameEventKeys::Alchemy::MAIN_PANEL_SHOWED);
     if (loadingVisualizer)
         loadingVisualizer->DisableLoadingTransitionScreen();
 }
@@ -143,6 +146,10 @@ void AlchemyMenuState::Subscribe() {
     view.EventIncreasePointerUp.Add(this, [this] { holdRoutine.Stop(); });
     if (craftingManager)
         craftingManager->EventCraftingResponsedCallback.Add(this, &AlchemyMenuState::OnCraftingResponsedCallback);
+    alchemyEventModule = GameEvents::TryGetModule(GameEventKeys::Alchemy::MODULE);
+    if (alchemyEventModule)
+        alchemyEventModule->AddListener(GameEventKeys::Alchemy::TAB_BUTTON_CLICKED, this,
+                                        &AlchemyMenuState::OnModuleTabButtonClicked);
     if (headerBarVisualizer) {
         headerBarVisualizer->EventBackButtonClicked.Add(this, &AlchemyMenuState::OnBackButtonClicked);
         headerBarVisualizer->EventMainMenuButtonClicked.Add(this, &AlchemyMenuState::OnMainMenuButtonClicked);
@@ -155,6 +162,9 @@ void AlchemyMenuState::Unsubscribe() {
     isSubscribed = false;
     if (craftingManager)
         craftingManager->EventCraftingResponsedCallback.Remove(this);
+    if (alchemyEventModule)
+        alchemyEventModule->RemoveListener(GameEventKeys::Alchemy::TAB_BUTTON_CLICKED, this);
+    alchemyEventModule = nullptr;
     if (headerBarVisualizer) {
         headerBarVisualizer->EventBackButtonClicked.Remove(this);
         headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
@@ -302,6 +312,14 @@ void AlchemyMenuState::OnTypeRowClicked(RecipeTypeEnum type) {
     alchemyMenuVisualizer->SelectType(type);
     PopulateCraftingList({});
     PopulateMaterialCalculator(std::nullopt);
+}
+
+void AlchemyMenuState::OnModuleTabButtonClicked(const std::any& recipeType) {
+    const RecipeTypeEnum* type = std::any_cast<RecipeTypeEnum>(&recipeType);
+    if (!type || *type == RecipeTypeEnum::None)
+        return LOG.Error("AlchemyMenuState: the tab button event carries no recipe type");
+    if (isShown)
+        OnTypeRowClicked(*type);
 }
 
 void AlchemyMenuState::OnResultItemNodeClicked(const std::string& itemId) {

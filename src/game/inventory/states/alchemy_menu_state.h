@@ -9,6 +9,7 @@
 namespace pellinor {
 
 class AlchemyMenuVisualizer;
+class BaseGameEventServiceModule;
 class HeaderBarVisualizer;
 class RewardPopupVisualizer;
 struct CraftingResponseModel;
@@ -70,6 +71,8 @@ private:
     void GoToMainMenu(bool isForceCloseRightSide);
 
     void OnTypeRowClicked(RecipeTypeEnum type);
+    /// A recipe type chosen from outside the screen, as a tutorial does: a `RecipeTypeEnum` other than `None`.
+    void OnModuleTabButtonClicked(const std::any& recipeType);
     void OnResultItemNodeClicked(const std::string& itemId);
     void OnSortButtonClicked();
     void OnMinButtonClicked();
@@ -80,6 +83,7 @@ private:
     void OnMainMenuButtonClicked();
 
     Ref<CraftingManager> craftingManager;
+    Ref<BaseGameEventServiceModule> alchemyEventModule;
     Ref<HeaderBarVisualizer> headerBarVisualizer;
     Owned<AlchemyMenuVisualizer> alchemyMenuVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;

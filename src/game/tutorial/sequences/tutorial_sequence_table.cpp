@@ -2,6 +2,7 @@
 
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/tutorial_alchemy_sequence.h"
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
@@ -34,6 +35,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialAnimaHarvestSequence>(sequences, gameController);
     Add<TutorialTacticalDrillSequence>(sequences, gameController);
     Add<TutorialSideStorySequence>(sequences, gameController);
+    Add<TutorialAlchemySequence>(sequences, gameController);
     Add<TutorialPactMemberSequence>(sequences, gameController);
     return sequences;
 }

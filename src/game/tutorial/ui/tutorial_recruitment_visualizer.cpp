@@ -16,6 +16,10 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("beginnerTaskDetailHighlightArea", beginnerTaskDetailHighlightArea);
     fields("beginnerTaskRewardHighlightArea", beginnerTaskRewardHighlightArea);
     fields("changePactMemberButton", changePactMemberButton);
+    fields("refinementTabButton", refinementTabButton);
+    fields("fragmentationTabButton", fragmentationTabButton);
+    fields("alchemyTypeGroup", alchemyTypeGroup);
+    fields("nightbloodObject", nightbloodObject);
 }
 
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Copies() {
@@ -26,7 +30,9 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
             {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked},
             {taskShortcutButton, &EventTaskShortcutButtonClicked},
             {specialEventsButton, &EventSpecialEventsButtonClicked},
-            {changePactMemberButton, &EventChangePactMemberButtonClicked}};
+            {changePactMemberButton, &EventChangePactMemberButtonClicked},
+            {refinementTabButton, &EventRefinementTabButtonClicked},
+            {fragmentationTabButton, &EventFragmentationTabButtonClicked}};
 }
 
 void UITutorialRecruitmentPanel::Init() {
@@ -73,6 +79,8 @@ bool TutorialRecruitmentVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) 
     relay(panel.EventTaskShortcutButtonClicked, EventTaskShortcutButtonClicked);
     relay(panel.EventSpecialEventsButtonClicked, EventSpecialEventsButtonClicked);
     relay(panel.EventChangePactMemberButtonClicked, EventChangePactMemberButtonClicked);
+    relay(panel.EventRefinementTabButtonClicked, EventRefinementTabButtonClicked);
+    relay(panel.EventFragmentationTabButtonClicked, EventFragmentationTabButtonClicked);
     return true;
 }
 

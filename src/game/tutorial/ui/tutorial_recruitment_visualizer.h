@@ -18,6 +18,8 @@ public:
     Event<> EventTaskShortcutButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
     Event<> EventChangePactMemberButtonClicked;
+    Event<> EventRefinementTabButtonClicked;
+    Event<> EventFragmentationTabButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -31,6 +33,10 @@ public:
     void SetActiveTaskShortcut(bool isActive) { taskShortcutButton->SetActive(isActive); }
     void SetActiveSpecialEventButton(bool isActive) { specialEventsButton->SetActive(isActive); }
     void SetActiveChangePactMemberButton(bool isActive) { changePactMemberButton->SetActive(isActive); }
+    void SetActiveRefinementTabButton(bool isActive) { refinementTabButton->SetActive(isActive); }
+    void SetActiveFragmentationTabButton(bool isActive) { fragmentationTabButton->SetActive(isActive); }
+    void SetActiveAlchemyTypeGroup(bool isActive) { alchemyTypeGroup->SetActive(isActive); }
+    void SetActiveNightbloodObject(bool isActive) { nightbloodObject->SetActive(isActive); }
     RectTransform* GetTaskHighlightArea() const { return RectTransform::Of(taskHighlightArea.Get()); }
     RectTransform* GetBeginnerTaskDetailHighlightArea() const {
         return RectTransform::Of(beginnerTaskDetailHighlightArea.Get());
@@ -53,6 +59,10 @@ private:
     Ref<SceneObject> beginnerTaskDetailHighlightArea;
     Ref<SceneObject> beginnerTaskRewardHighlightArea;
     Ref<GameButton> changePactMemberButton;
+    Ref<GameButton> refinementTabButton;
+    Ref<GameButton> fragmentationTabButton;
+    Ref<SceneObject> alchemyTypeGroup;
+    Ref<SceneObject> nightbloodObject;
     bool isInitialized = false;
 };
 
@@ -68,6 +78,8 @@ public:
     Event<> EventTaskShortcutButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
     Event<> EventChangePactMemberButtonClicked;
+    Event<> EventRefinementTabButtonClicked;
+    Event<> EventFragmentationTabButtonClicked;
 
     TutorialRecruitmentVisualizer() : BaseTutorialPageVisualizer("TutorialRecruitmentVisualizer") {}
     ~TutorialRecruitmentVisualizer() override;
@@ -108,6 +120,18 @@ public:
     }
     void SetActiveChangePactMemberButton(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveChangePactMemberButton, isActive);
+    }
+    void SetActiveRefinementTabButton(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRefinementTabButton, isActive);
+    }
+    void SetActiveFragmentationTabButton(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveFragmentationTabButton, isActive);
+    }
+    void SetActiveAlchemyTypeGroup(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveAlchemyTypeGroup, isActive);
+    }
+    void SetActiveNightbloodObject(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveNightbloodObject, isActive);
     }
     const Ref<UITutorialRecruitmentPanel>& Panel() const { return mainPanel; }
 

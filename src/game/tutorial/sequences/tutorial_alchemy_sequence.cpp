@@ -1,0 +1,169 @@
+#include "game/tutorial/sequences/tutorial_alchemy_sequence.h"
+
+#include "game/backend/enums/item_enums.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/inventory/states/alchemy_menu_state.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+constexpr float STEP_DELAY = 0.5f;
+
+} // namespace
+
+TutorialAlchemySequence::~TutorialAlchemySequence() = default;
+
+bool TutorialAlchemySequence::CanStartSequence() const {
+    return !IsTutorialStarted && TutorialHelper::IsEnterMainmenuState<AlchemyMenuState>();
+}
+
+Routine
+TutorialAlchemySequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                                        std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                                        Callback<bool> callback) {
+    IsTutorialStarted = true;
+    SetupEventModules();
+    mainVisualizer = MakeOwned<TutorialRecruitmentVisualizer>();
+    mainVisualizer->Load();
+    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+void TutorialAlchemySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    Subscribe();
+    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+void TutorialAlchemySequence::OnPreRestart() {
+    Cleanup();
+    BaseTutorialMainMenuSequence::OnPreRestart();
+}
+
+Routine TutorialAlchemySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await DoTutorialSynthesisTab();
+    co_await DoTutorialRefinementTab();
+    co_await DoTutorialFragmentationTab();
+    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
+    co_await WaitBackendRequest();
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteAlchemy();
+    Cleanup();
+    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+void TutorialAlchemySequence::SetHeaderBarDimmed(bool isDimmed) const {
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(isDimmed ? BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA
+                                                    : FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+}
+
+void TutorialAlchemySequence::ShowDialogWithoutWaiting() {
+    if (CurrentDialogIndex >= static_cast<int>(TutorialDialogList.size()))
+        return LogError(
+            fmt::format("ShowDialog: tutorial {} has no dialog at index {}", TutorialId(), CurrentDialogIndex));
+    IsCurrentDialogFinished = false;
+    RaiseEventShowDialog(TutorialDialogList[CurrentDialogIndex],
+                         Bind(this, [this] { IsCurrentDialogFinished = true; }));
+}
+
+// The menu opens on the synthesis while this tutorial is undone, so the first lines need no tap of a tab.
+Routine TutorialAlchemySequence::DoTutorialSynthesisTab() {
+    co_await WaitUntil([this] { return isAlchemyPanelShowed; });
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+    SetHeaderBarDimmed(false);
+    co_await WaitSeconds(STEP_DELAY);
+    co_await WaitDialog();
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    mainVisualizer->SetActiveNightbloodObject(true);
+    SetHeaderBarDimmed(true);
+    co_await WaitDialog();
+    mainVisualizer->SetActiveNightbloodObject(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    SetHeaderBarDimmed(false);
+    co_await WaitSeconds(STEP_DELAY);
+}
+
+Routine TutorialAlchemySequence::DoTutorialRefinementTab() {
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    mainVisualizer->SetActiveAlchemyTypeGroup(true);
+    mainVisualizer->SetActiveRefinementTabButton(true);
+    SetHeaderBarDimmed(true);
+    ShowDialogWithoutWaiting();
+    co_await WaitUntil([this] { return isRefinementTabButtonClicked; });
+    RaiseEventModule(alchemyEventServiceModule, Keys::Alchemy::TAB_BUTTON_CLICKED, RecipeTypeEnum::Refine);
+    mainVisualizer->SetActiveRefinementTabButton(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    SetHeaderBarDimmed(false);
+    ++CurrentDialogIndex;
+    co_await WaitSeconds(STEP_DELAY);
+    co_await WaitDialog();
+}
+
+Routine TutorialAlchemySequence::DoTutorialFragmentationTab() {
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    mainVisualizer->SetActiveFragmentationTabButton(true);
+    SetHeaderBarDimmed(true);
+    ShowDialogWithoutWaiting();
+    co_await WaitUntil([this] { return isFragmentationTabButtonClicked; });
+    RaiseEventModule(alchemyEventServiceModule, Keys::Alchemy::TAB_BUTTON_CLICKED, RecipeTypeEnum::Fragment);
+    mainVisualizer->SetActiveFragmentationTabButton(false);
+    mainVisualizer->SetActiveAlchemyTypeGroup(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    SetHeaderBarDimmed(false);
+    ++CurrentDialogIndex;
+    co_await WaitSeconds(STEP_DELAY);
+    co_await WaitDialog();
+    co_await WaitDialog();
+    RaiseEventSetContinueButtonActiveStatus(false);
+    CloseAllDialog();
+}
+
+void TutorialAlchemySequence::SetupEventModules() {
+    alchemyEventServiceModule = GetEventServiceModule(Keys::Alchemy::MODULE);
+    if (alchemyEventServiceModule)
+        alchemyEventServiceModule->AddListener(Keys::Alchemy::MAIN_PANEL_SHOWED, this,
+                                               [this](const std::any&) { isAlchemyPanelShowed = true; });
+    BaseTutorialMainMenuSequence::SetupEventModules();
+}
+
+void TutorialAlchemySequence::CleanupEventModules() {
+    if (alchemyEventServiceModule)
+        alchemyEventServiceModule->RemoveListener(Keys::Alchemy::MAIN_PANEL_SHOWED, this);
+    alchemyEventServiceModule = nullptr;
+    BaseTutorialMainMenuSequence::CleanupEventModules();
+}
+
+void TutorialAlchemySequence::Subscribe() {
+    Unsubscribe();
+    if (!mainVisualizer)
+        return;
+    mainVisualizer->EventRefinementTabButtonClicked.Add(this, [this] { isRefinementTabButtonClicked = true; });
+    mainVisualizer->EventFragmentationTabButtonClicked.Add(this, [this] { isFragmentationTabButtonClicked = true; });
+}
+
+void TutorialAlchemySequence::Unsubscribe() {
+    if (!mainVisualizer)
+        return;
+    mainVisualizer->EventRefinementTabButtonClicked.Remove(this);
+    mainVisualizer->EventFragmentationTabButtonClicked.Remove(this);
+}
+
+void TutorialAlchemySequence::Cleanup() {
+    Unsubscribe();
+    if (mainVisualizer)
+        mainVisualizer->Dispose();
+    mainVisualizer = nullptr;
+    isAlchemyPanelShowed = false;
+    isRefinementTabButtonClicked = false;
+    isFragmentationTabButtonClicked = false;
+    BaseTutorialMainMenuSequence::Cleanup();
+}
+
+} // namespace pellinor
