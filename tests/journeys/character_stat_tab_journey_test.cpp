@@ -177,9 +177,20 @@ TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     EXPECT_EQ(Stats().LevelUpPrice(), 15590 * 7) << "only the XP up to the cap is paid";
     Tap("matPlus");
     EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0) << "no more at the cap";
+    const int smallCardsBefore = ServerOwned("card_cadet_1");
     Tap("confirmLevelUpButton");
     WaitForResultCardAndClose("stat-tab-level-cap-result");
     EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/XP"), "15590");
+
+    // The 410 XP beyond the cap come back as four of the smallest card, shown as new items after the result.
+    WaitFor("GenericRewardPopup/amountText");
+    Seconds(0.8);
+    Pictures("stat-tab-level-up-new-items");
+    EXPECT_EQ(TextOf("GenericRewardPopup/amountText"), "×4");
+    EXPECT_EQ(ServerOwned("card_cadet_1"), smallCardsBefore + 4);
+    EXPECT_EQ(OwnedOnClient("card_cadet_1"), smallCardsBefore + 4);
+    Tap("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
     WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
     Seconds(0.4);
     Pictures("stat-tab-limit-break");

@@ -632,21 +632,25 @@ void CharacterStatInfoState::OnCharacterXPUpdatedFromItem(bool isSuccess, const 
     if (!updated)
         return LogError("OnCharacterXPUpdatedFromItem: can't get character stat info from " +
                         selectedCharacterStatInfo->CharacterID);
+    SendAnalyticLevelUp();
+    ShowUICharacterLevelUpgradeResult(updated, newItems);
+    PlaySound(Sounds::Progress::LEVEL_UP_SFX_SOUND_ID);
+}
+
+void CharacterStatInfoState::SendAnalyticLevelUp() const {
     if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
         analytics->SendMembersLevelup(isAutoSelect);
-    levelUpResultRoutine.Restart(ShowCharacterLevelUpgradeResultRoutine(updated, newItems));
-    PlaySound(Sounds::Progress::LEVEL_UP_SFX_SOUND_ID);
+}
+
+void CharacterStatInfoState::ShowUICharacterLevelUpgradeResult(Shared<CharacterStatInfo> updated,
+                                                               const Map<std::string, int>& newItems) {
+    levelUpResultRoutine.Restart(ShowCharacterLevelUpgradeResultRoutine(std::move(updated), newItems));
 }
 
 Routine CharacterStatInfoState::ShowCharacterLevelUpgradeResultRoutine(Shared<CharacterStatInfo> updated,
                                                                        Map<std::string, int> newItems) {
     characterStatInfoVisualizer->PopulateUILevelUpResultPopups(*selectedCharacterStatInfo, *updated);
-    if (selectedCharacterStatInfo->Level < updated->Level) {
-        isCharacterLevelUpgradePopupShowFinished = false;
-        characterStatInfoVisualizer->ShowUICharacterLevelUpgradePopup();
-        co_await WaitUntil([this] { return isCharacterLevelUpgradePopupShowFinished; });
-        characterStatInfoVisualizer->HideUICharacterLevelUpgradePopup();
-    }
+    co_await ShowUICharacterLevelUpgradePopupRoutine(updated);
     PopulateUI();
     if (updated->IsReachMaxLevel) {
         if (!updated->IsReachMaxLimitBreak)
@@ -655,8 +659,21 @@ Routine CharacterStatInfoState::ShowCharacterLevelUpgradeResultRoutine(Shared<Ch
         PopulateUIUpgradeStatPanel();
     }
     co_await ShowUICharacterLevelNotificationRoutine();
-    if (isDisableRewardPopup)
+    ShowUICharacterLevelNewItemsRoutine(newItems);
+}
+
+Routine CharacterStatInfoState::ShowUICharacterLevelUpgradePopupRoutine(Shared<CharacterStatInfo> updated) {
+    if (selectedCharacterStatInfo->Level >= updated->Level)
         co_return;
+    isCharacterLevelUpgradePopupShowFinished = false;
+    characterStatInfoVisualizer->ShowUICharacterLevelUpgradePopup();
+    co_await WaitUntil([this] { return isCharacterLevelUpgradePopupShowFinished; });
+    characterStatInfoVisualizer->HideUICharacterLevelUpgradePopup();
+}
+
+void CharacterStatInfoState::ShowUICharacterLevelNewItemsRoutine(const Map<std::string, int>& newItems) {
+    if (isDisableRewardPopup)
+        return;
     if (!newItems.empty() && cadetMenuHandler)
         cadetMenuHandler->ShowRewardPopup(&newItems);
 }

@@ -93,8 +93,12 @@ private:
     void SendLevelUpRequestToBackend();
     Routine BlockLevelUpButtonInputRoutine();
     void OnCharacterXPUpdatedFromItem(bool isSuccess, const Map<std::string, int>& newItems);
+    void SendAnalyticLevelUp() const;
+    void ShowUICharacterLevelUpgradeResult(Shared<CharacterStatInfo> updated, const Map<std::string, int>& newItems);
     Routine ShowCharacterLevelUpgradeResultRoutine(Shared<CharacterStatInfo> updated, Map<std::string, int> newItems);
+    Routine ShowUICharacterLevelUpgradePopupRoutine(Shared<CharacterStatInfo> updated);
     Routine ShowUICharacterLevelNotificationRoutine();
+    void ShowUICharacterLevelNewItemsRoutine(const Map<std::string, int>& newItems);
     void OnCharacterLevelUpgradePopupShowFinished() { isCharacterLevelUpgradePopupShowFinished = true; }
     void OnNotificationPopupClosed();
     void OnRequestLimitBreakSound() { PlaySound(SoundConfigKeys::UISFX::Progress::CHARACTER_UPGRADE_SFX_SOUND_ID); }
