@@ -1,10 +1,18 @@
 #include "engine/camera/camera_target_group.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/service.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/lighting.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "game/debug/visual_benchmark.h"
+#include "support/engine/assets_dir.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/screen_test.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace pellinor {
 namespace {
@@ -121,6 +129,59 @@ TEST_F(VisualBenchmarkTest, OneCameraIsOnAtATimeAndTheBattleCamerasFollowTheChos
     EXPECT_EQ(cameras->TargetGroup()->Members().size(), 1u);
     cameras->ClearMostAheadTarget();
     EXPECT_TRUE(cameras->MostAheadTargetGroup()->Members().empty());
+}
+
+/// The scene as it ships: each map and lighting set-up, seen through the overview camera.
+class VisualBenchmarkScene : public ScreenTest {
+protected:
+    VisualBenchmarkScene() {
+        AssetLibrary::MountFolder((AssetsDir() / "packaged").string());
+        AssetLibrary::MountFolder((AssetsDir() / "content").string());
+        Service<Screen>().SetSize(1920, 1080);
+    }
+
+    TexturePtr Picture(const std::string& name) {
+        Frames(3);
+        TexturePtr shot = Shot();
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            shot->SavePng(std::filesystem::path(folder) / name);
+        return shot;
+    }
+};
+
+TEST_F(VisualBenchmarkScene, EachMapAndLightingSetUpShowsInPlaceOfThePrevious) {
+    const Ref<SceneObject> scene = Instantiate("VisualBenchmark");
+    Frame();
+    const Ref<BenchmarkController> controller = scene->GetComponentInChildren<BenchmarkController>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->MapList(), (std::vector<std::string>{"Ruins", "Forest"}));
+    const int builds = Navigation::BuildCount();
+    controller->OnInstantiateMap();
+    controller->OnSetLight();
+    EXPECT_EQ(Navigation::BuildCount(), builds + 1);
+    EXPECT_TRUE(Navigation::TrySamplePosition({0, 0, 6}, 0.5f)) << "the characters stand on the mesh";
+    const TexturePtr noon = Picture("visual_benchmark_ruins_noon.png");
+
+    controller->SetMapIndex(1);
+    controller->SetLightIndex(1);
+    controller->OnInstantiateMap();
+    controller->OnSetLight();
+    Ref<Transform> maps;
+    for (Transform* child : scene->GetTransform()->Children()) {
+        if (child->GetSceneObject()->Id() == "mapGroup")
+            maps = child;
+    }
+    ASSERT_TRUE(maps);
+    ASSERT_EQ(maps->ChildCount(), 1);
+    EXPECT_EQ(maps->GetChild(0)->GetSceneObject()->Name(), "Forest");
+    const TexturePtr dusk = Picture("visual_benchmark_forest_dusk.png");
+    EXPECT_NE(noon->GetPixel(noon->Width() / 2, noon->Height() / 8),
+              dusk->GetPixel(dusk->Width() / 2, dusk->Height() / 8))
+        << "the sky changed with the lighting";
+
+    scene->GetComponentInChildren<BenchmarkCameraController>()->ChangeCamera(2);
+    Seconds(3); // the brain blends to the new camera
+    Picture("visual_benchmark_rear_camera.png");
 }
 
 } // namespace
