@@ -263,6 +263,7 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     Seconds(0.2);
     EXPECT_FALSE(nodes[1]->IsTooltipShown());
     EXPECT_FALSE(IsVisible("closeAdvanceTooltips"));
+    EXPECT_EQ(TextOf("shardCount"), fmt::format("{}/{}", shardsBefore, shardsBefore)) << "exactly enough";
     ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
     Press("confirmAdvanceButton");
     WaitForResultCardAndClose("stat-tab-advance-result");
@@ -275,6 +276,8 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsConfirmable()) << "too few shards for the next star";
     EXPECT_FALSE(nodes[0]->Model().IsLocked) << "the star the sandbox granted opens its EX skill";
     EXPECT_TRUE(nodes[1]->Model().IsHighlighted);
+    Seconds(0.4);
+    Pictures("stat-tab-advance-after");
 }
 
 // A level-up that the server refuses shows its code; past the popup the picked cards and the price are still there,

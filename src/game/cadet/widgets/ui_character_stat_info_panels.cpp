@@ -540,6 +540,8 @@ void UIAdvanceQualityInfoPanel::Describe(Fields& fields) {
     fields("cancelButton", cancelButton);
     fields("exSkillNodes", exSkillNodes);
     fields("closeAllTooltipButton", closeAllTooltipButton);
+    fields.Optional("defaultTextColor", defaultTextColor);
+    fields.Optional("inSufficientCurrencyTextColor", inSufficientCurrencyTextColor);
 }
 
 void UIAdvanceQualityInfoPanel::Init() {
@@ -586,6 +588,11 @@ void UIAdvanceQualityInfoPanel::SetSkillDetailNodes(
     }
 }
 
+void UIAdvanceQualityInfoPanel::SetAdvanceRequirementText(int ownedShardAmount, int requireShardAmount) {
+    const Color& colour = ownedShardAmount < requireShardAmount ? inSufficientCurrencyTextColor : defaultTextColor;
+    shardText->SetText(fmt::format("<color={}>{}</color>/{}", colour.ToHtml(), ownedShardAmount, requireShardAmount));
+}
+
 void UIAdvanceQualityInfoPanel::OnSkillTooltipButtonClicked() {
     closeAllTooltipButton->SetActive(true);
 }
@@ -604,8 +611,7 @@ void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQuali
     if (!model.ShardAtlasName.empty())
         spriteLoader->LoadSprite(shardIcon.Get(), model.ShardAtlasName, model.ShardSpriteName, 1, 1, {}, true);
     const bool isEnough = model.OwnedCharacterShardAmount >= model.RequiredCharacterShardAmount;
-    shardText->SetText(fmt::format("{} / {}", model.OwnedCharacterShardAmount, model.RequiredCharacterShardAmount));
-    shardText->SetColor(Color::FromHex(isEnough ? 0xF2F4FA : 0xF2606B));
+    SetAdvanceRequirementText(model.OwnedCharacterShardAmount, model.RequiredCharacterShardAmount);
     SetSkillDetailNodes(model.EXSkillNodeModels);
     const Map<CharacterStatTypeEnum, float> current = model.CharacterStat.GetMainStats();
     if (model.NextQualityCharacterStat) {
@@ -615,6 +621,7 @@ void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQuali
     } else {
         stats.Populate(current);
     }
+    confirmButton->SetActive(!model.CharacterStat.IsReachMaxQuality);
     confirmButton->SetInteractable(!model.IsMaxQuality && model.NextQualityCharacterStat.has_value() && isEnough);
 }
 

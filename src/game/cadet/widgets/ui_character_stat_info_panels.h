@@ -328,6 +328,8 @@ public:
     void Dispose();
     void PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model);
     void SetSkillDetailNodes(const std::vector<std::optional<UIAdvanceQualitySkillNodeModel>>& models);
+    /// Only the owned count takes the colour that tells whether it is enough.
+    void SetAdvanceRequirementText(int ownedShardAmount, int requireShardAmount);
     bool IsConfirmable() const;
 
     const std::vector<Ref<UIAdvanceQualitySkillNode>>& SkillNodes() const { return exSkillNodes; }
@@ -338,6 +340,8 @@ private:
 
     std::vector<Ref<UIAdvanceQualitySkillNode>> exSkillNodes;
     Ref<GameButton> closeAllTooltipButton;
+    Color defaultTextColor = Color::FromHex(0xF2F4FA);
+    Color inSufficientCurrencyTextColor = Color::FromHex(0xF2606B);
     Ref<UICharacterInfo> characterInfo;
     Ref<Text> qualityBeforeText;
     Ref<Text> qualityAfterText;
