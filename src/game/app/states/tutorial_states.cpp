@@ -8,6 +8,8 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/story/storytelling_manager.h"
+#include "game/story/storytelling_state_controller.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
@@ -19,24 +21,28 @@ namespace pellinor {
 REGISTER_GAME_STATE(TutorialState);
 REGISTER_GAME_STATE(SkipTutorialState);
 
-TutorialState::TutorialState(const GameStateParam& param) : BaseLoadSingleSceneGameState(param) {}
+TutorialState::TutorialState(const GameStateParam& param) : BaseGameplayingState(param) {}
 TutorialState::~TutorialState() = default;
 
 void TutorialState::Initialize() {
-    BaseLoadSingleSceneGameState::Initialize();
+    BaseGameplayingState::Initialize();
     loginVisualizer = MakeOwned<LoginVisualizer>();
     AddTransitionsTo({GameStateType::Lobby, GameStateType::Error});
 }
 
 void TutorialState::Dispose() {
-    BaseLoadSingleSceneGameState::Dispose();
+    transitionSubscriptions.Clear();
+    BaseGameplayingState::Dispose();
     if (loginVisualizer)
         loginVisualizer->Dispose();
     loginVisualizer = nullptr;
 }
 
 void TutorialState::OnEnterState() {
-    BaseLoadSingleSceneGameState::OnEnterState();
+    BaseGameplayingState::OnEnterState();
+    isBattleSceneLoaded = false;
+    transitionSubscriptions.Add(gameController->EventTransitionToGameplaying, this,
+                                &TutorialState::OnTransitionToGameplaying);
     loginVisualizer->Init();
     tutorialEventServiceModule = GameEvents::TryGetModule(GameEventKeys::Gameplaying::MODULE);
     if (!tutorialEventServiceModule)
@@ -81,6 +87,10 @@ Routine TutorialState::MainRoutine() {
 }
 
 void TutorialState::GoToNextGameStateAfterGameplay() {
+    // Back from a story battle: the act goes on with its closing dialogue, as it does when the lobby takes over.
+    if (const Ref<StorytellingStateController> story = gameController->GetStorytellingStateController().Get();
+        story && story->IsCurrentState(StorytellingStateTypeEnum::Combat))
+        story->ChangeState(StorytellingStateTypeEnum::PostCombat);
     if (!tutorialSequence) {
         ChangeState(GameStateType::Lobby);
         return;
@@ -103,8 +113,36 @@ Routine TutorialState::EndOfBattleRoutine() {
     ChangeState(GameStateType::Lobby);
 }
 
+bool TutorialState::IsReadyForGameRestart() const {
+    if (isLoadingBattle)
+        return false;
+    return !isBattleSceneLoaded || BaseGameplayingState::IsReadyForGameRestart();
+}
+
+// The tutorial's story or mission has set its battle up and asks for it. A story act first plays the conversation
+// before its battle, whose controller the battle scene would unload, so the scene comes once the act has reached its
+// battle.
+void TutorialState::OnTransitionToGameplaying() {
+    if (isLoadingBattle || isBattleSceneLoaded)
+        return;
+    isLoadingBattle = true;
+    battleLoadRoutine.Restart(LoadBattleRoutine());
+}
+
+Routine TutorialState::LoadBattleRoutine() {
+    const Ref<StorytellingManager> story = gameController->GetStorytellingManager().Get();
+    const Ref<StorytellingStateController> storytelling = gameController->GetStorytellingStateController().Get();
+    co_await WaitUntil([story, storytelling] {
+        return !story || !story->IsPlayingStory() || !storytelling ||
+               storytelling->IsCurrentState(StorytellingStateTypeEnum::Combat);
+    });
+    LoadScene();
+}
+
 void TutorialState::OnSceneLoadSuccess() {
     isLoadingBattle = false;
+    isBattleSceneLoaded = true;
+    BaseGameplayingState::OnSceneLoadSuccess();
 }
 
 void TutorialState::OnSceneLoadFailed() {
@@ -113,6 +151,8 @@ void TutorialState::OnSceneLoadFailed() {
 }
 
 void TutorialState::OnExitState() {
+    transitionSubscriptions.Clear();
+    battleLoadRoutine.Stop();
     tutorialEventServiceModule = nullptr;
     mainRoutine.Stop();
     endOfBattleRoutine.Stop();
@@ -124,7 +164,8 @@ void TutorialState::OnExitState() {
         loadingVisualizer->Dispose();
     loadingVisualizer = nullptr;
     isLoadingBattle = false;
-    BaseLoadSingleSceneGameState::OnExitState();
+    isBattleSceneLoaded = false;
+    BaseGameplayingState::OnExitState();
 }
 
 SkipTutorialState::SkipTutorialState(const GameStateParam& param) : BaseGameState(param) {}

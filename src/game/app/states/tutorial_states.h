@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/states/base_game_state.h"
+#include "game/combat/states/gameplaying_state.h"
 
 namespace pellinor {
 
@@ -14,8 +15,9 @@ class UserDataManager;
 class WelcomeScreenVisualizer;
 
 /// Entered after every sign-in: hosts the battle tutorials that are due, one after another, and hands over to the
-/// lobby as soon as none is.
-class TutorialState : public BaseLoadSingleSceneGameState {
+/// lobby as soon as none is. A tutorial that fights has its battle scene loaded here when its story or mission asks
+/// for the battle, and the battle runs in this state as it would in the GamePlaying state.
+class TutorialState : public BaseGameplayingState {
 public:
     explicit TutorialState(const GameStateParam& param);
     ~TutorialState() override;
@@ -24,12 +26,13 @@ public:
     void Initialize() override;
     void Dispose() override;
     std::string SceneName() const override { return "Gameplay"; }
-    bool Is3DScene() const override { return true; }
     /// The battle scene is loaded only for a battle tutorial that fights.
     bool IsLoadSceneWhenEnterState() const override { return false; }
-    /// Outside a battle the state only waits, so a restart may come at any time except while the battle loads.
-    bool IsReadyForGameRestart() const override { return !isLoadingBattle; }
-    void GoToNextGameStateAfterGameplay();
+    /// Outside a battle the state only waits; in one, the battle's state says.
+    bool IsReadyForGameRestart() const override;
+    /// The state waits outside any menu's context; a battle it hosts keeps its own inner states.
+    StateContextEnum GetStateContextEnum() const override { return StateContextEnum::None; }
+    void GoToNextGameStateAfterGameplay() override;
 
 protected:
     void OnEnterState() override;
@@ -40,6 +43,8 @@ protected:
 private:
     Routine MainRoutine();
     Routine EndOfBattleRoutine();
+    void OnTransitionToGameplaying();
+    Routine LoadBattleRoutine();
     [[nodiscard]] Ref<BaseTutorialSequence> TakeBattleTutorial() const;
     bool IsSequenceOver(const Ref<BaseTutorialSequence>& sequence) const;
 
@@ -52,7 +57,10 @@ private:
     Owned<LoginVisualizer> loginVisualizer;
     RoutineSlot mainRoutine;
     RoutineSlot endOfBattleRoutine;
+    RoutineSlot battleLoadRoutine;
+    Subscriptions transitionSubscriptions;
     bool isLoadingBattle = false;
+    bool isBattleSceneLoaded = false;
 };
 
 /// Offers to skip the battle tutorials, and goes on to the opening however the player answers.
