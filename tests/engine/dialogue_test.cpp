@@ -61,7 +61,7 @@ protected:
               <field title="Actor" type="actor" value="2"/>
               <line actor="2" text="One."><field title="BG" type="location" value="1"/></line>
               <line actor="1" text="Two."/>
-              <line text="Three, a line long enough that it stays up for more than two seconds."/>
+              <line id="70" text="Three, a line long enough that it stays up for more than two seconds."/>
             </conversation>
           </DialogueDatabase>)");
         system().ResetDatabase();
@@ -81,6 +81,9 @@ TEST_F(DialogueTest, DatabaseRecordsKeepTheirOrderedTypedFields) {
     const DialogueSystem::FoundConversation found = system().FindConversation("intro");
     ASSERT_NE(found.conversation, nullptr);
     ASSERT_EQ(found.conversation->entries.size(), 3u);
+    // Lines are numbered by their place unless one names its own id.
+    EXPECT_EQ(found.conversation->entries[1].id, 2);
+    EXPECT_EQ(found.conversation->entries[2].id, 70);
     const DialogueField* background = found.conversation->entries[0].Find("BG");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->type, DialogueFieldType::Location);
@@ -144,7 +147,7 @@ TEST_F(DialogueTest, PlaysLinesInOrderAndTellsEveryStep) {
     EXPECT_FALSE(controller->IsConversationActive());
     EXPECT_THAT(receiver->heard,
                 ElementsAre("start", "prepare 1", "line One.", "line-end One.", "prepare 2", "line Two.",
-                            "line-end Two.", "prepare 3", testing::StartsWith("line Three"),
+                            "line-end Two.", "prepare 70", testing::StartsWith("line Three"),
                             testing::StartsWith("line-end Three"), "end"));
 }
 

@@ -1,8 +1,13 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +22,18 @@ constexpr std::string_view STARTER = R"({
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
     "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
 })";
+
+/// Every tutorial done but the first act of the prologue.
+constexpr std::string_view FIRST_ACT_DUE = R"({
+  "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-02", "tut-squad-01", "tut-squad-02",
+    "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
+    "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+})";
+
+/// The opening battle was played, with its progress recorded.
+constexpr std::string_view OPENING_PLAYED =
+    R"({"GameProgressions": {"Story": {"ActProgression": {"opening_story_01": {"CompletedObjectives": []}}}}})";
 
 /// The first act was played in the tutorial before, with its progress recorded.
 constexpr std::string_view FIRST_ACT_PLAYED = R"({"GameProgressions": {"Story": {"ActProgression": {
@@ -43,23 +60,122 @@ protected:
         if (const char* folder = std::getenv("PELLINOR_PICTURES"))
             Shot(std::filesystem::path(folder) / (name + ".png"));
     }
+    /// Replaces what the field holds.
+    void Retype(std::string_view field, const std::string& text) {
+        Tap(field);
+        for (int i = 0; i < 40; ++i)
+            ScreenTest::Press(Key::Backspace);
+        Type(text);
+    }
+    /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
+    void Pictures(const std::string& name) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.3);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.3);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        Seconds(0.3);
+    }
+    /// A new account whose story has come as far as the patch says, signed in and past the start button.
+    void StartNewAccount(std::string_view starter, std::string_view progress) {
+        Server().EditStarter(starter);
+        StartGame();
+        ChooseLanguageAndAcceptTerms();
+        Download();
+        WaitFor("loginPanel/guestBtn");
+        Tap("guestBtn");
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+        Tap("startButton");
+        // The account is made by the sign-in that the start button sends.
+        WaitUntil([this] { return !Server().PlayerIds().empty(); }, "the new account");
+        Server().EditPlayer(progress);
+    }
+    /// Through the act's battle, its closing lines and its reward, to the end of the tutorial and the lobby.
+    void PlayTheActToItsEnd() {
+        // The act's battle runs in the tutorial state, on the battle scene that it loads once the conversation is over.
+        WaitUntil([this] { return TutorialBattle() != nullptr; }, "the act's battle", 60);
+        WaitUntil(
+            [this] {
+                const GameplayStateController* battle = TutorialBattle();
+                return !battle || battle->CurrentStateType() == GameplayStateType::Result->TypeIndex;
+            },
+            "the result", BATTLE_LIMIT);
+        Seconds(1);
+        Offer("continueButton");
+        WaitUntil(
+            [this] {
+                Offer("skipButton");
+                Offer("StorySummaryPopup/confirmButton");
+                Offer("GenericRewardPopup/closeButton");
+                return !Tutorials().HasActiveTutorialSequence();
+            },
+            "the act's end", 120);
+        WaitForLobby();
+    }
+    /// The next start, from nothing but the server's record, goes straight to the lobby.
+    void ExpectStraightToTheLobbyAfterARestart() {
+        RestartGame();
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+        PressStart();
+        WaitForLobby();
+        EXPECT_EQ(Battle(), nullptr);
+        EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+    }
 };
+
+TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPlayedAgainAfterARestart) {
+    AllowError("doesn't contain bond progression with");
+    StartNewAccount(FIRST_ACT_DUE, OPENING_PLAYED);
+    WaitUntil([this] { return IsRunning("tut-prologue-story-01"); }, "the first prologue act");
+
+    // Skipping the conversation stops at the line before the name, where the popup opens with the saved name.
+    WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+    const std::string stored = Server().ReadPlayer("/Name");
+    const std::string savedName = stored.substr(1, stored.size() - 2);
+    SkipConversation();
+    WaitFor("TutorialEditName_Default_Canvas/nameAdjustmentPopup/nameInput");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("nameInput"), savedName);
+    EXPECT_EQ(TextOf("lineText"), savedName + ". I was told to report to the watch.")
+        << "the skipping stops at the line after the question";
+    Pictures("tutorial-prologue-name");
+
+    // Each change is checked as it is typed; a name against the rules is refused on confirm and the popup stays.
+    Retype("nameInput", "");
+    EXPECT_THAT(TextOf("nameDescription"), testing::HasSubstr("ENTER A NAME"));
+    Retype("nameInput", "Ysolde!");
+    Seconds(0.6);
+    Tap("nameConfirm");
+    EXPECT_TRUE(IsVisible("nameAdjustmentPopup"));
+    EXPECT_NE(TextOf("nameDescription"), "");
+    Pictures("tutorial-prologue-name-refused");
+    EXPECT_EQ(Server().RequestCount("/api/player/update_name"), 0u);
+
+    Retype("nameInput", "Ysolde");
+    Seconds(0.6);
+    Tap("nameConfirm");
+    WaitUntilGone("nameAdjustmentPopup/nameInput");
+    EXPECT_EQ(Server().ReadPlayer("/Name"), R"("Ysolde")");
+
+    PlayTheActToItsEnd();
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-prologue-story-01"), std::string::npos);
+    ExpectStraightToTheLobbyAfterARestart();
+}
 
 TEST_F(PrologueTutorialJourney, TheSecondActIsPlayedBeforeTheLobbyAndIsNotPlayedAgainAfterARestart) {
     // The story act's cadets come with the act's own bond levels rather than the player's.
     AllowError("doesn't contain bond progression with");
-    Server().EditStarter(STARTER);
-    StartGame();
-    ChooseLanguageAndAcceptTerms();
-    Download();
-    WaitFor("loginPanel/guestBtn");
-    Tap("guestBtn");
-    WaitForState(GameStateType::PressStart);
-    WaitFor("welcomePanel/startButton");
-    Tap("startButton");
-    // The account is made by the sign-in that the start button sends.
-    WaitUntil([this] { return !Server().PlayerIds().empty(); }, "the new account");
-    Server().EditPlayer(FIRST_ACT_PLAYED);
+    StartNewAccount(STARTER, FIRST_ACT_PLAYED);
     WaitUntil([this] { return IsRunning("tut-prologue-story-02"); }, "the second prologue act");
 
     // The act's own conversation comes first, uncovered by the loading screen.
@@ -67,39 +183,9 @@ TEST_F(PrologueTutorialJourney, TheSecondActIsPlayedBeforeTheLobbyAndIsNotPlayed
     Seconds(1);
     Picture("tutorial-prologue-second-conversation");
     SkipConversation();
-
-    // The act's battle runs in the tutorial state, on the battle scene that it loads once the conversation is over.
-    WaitUntil([this] { return TutorialBattle() != nullptr; }, "the act's battle", 60);
-    EXPECT_TRUE(IsRunning("tut-prologue-story-02"));
-    WaitUntil(
-        [this] {
-            const GameplayStateController* battle = TutorialBattle();
-            return !battle || battle->CurrentStateType() == GameplayStateType::Result->TypeIndex;
-        },
-        "the result", BATTLE_LIMIT);
-    Seconds(1);
-    Picture("tutorial-prologue-second-result");
-    if (IsVisible("continueButton"))
-        Tap("continueButton");
-    WaitUntil(
-        [this] {
-            Offer("skipButton");
-            Offer("StorySummaryPopup/confirmButton");
-            Offer("GenericRewardPopup/closeButton", [this] { Picture("tutorial-prologue-second-reward"); });
-            return !Tutorials().HasActiveTutorialSequence();
-        },
-        "the act's end", 120);
-    WaitForLobby();
+    PlayTheActToItsEnd();
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-prologue-story-02"), std::string::npos);
-
-    // From nothing but the server's record, the next start goes straight to the lobby.
-    RestartGame();
-    WaitForState(GameStateType::PressStart);
-    WaitFor("welcomePanel/startButton");
-    PressStart();
-    WaitForLobby();
-    EXPECT_EQ(Battle(), nullptr);
-    EXPECT_FALSE(IsRunning("tut-prologue-story-02"));
+    ExpectStraightToTheLobbyAfterARestart();
 }
 
 } // namespace

@@ -51,11 +51,12 @@ DialogueRecord ReadRecord(const XmlNode& node) {
     return record;
 }
 
-DialogueEntry ReadEntry(const XmlNode& node, int id) {
-    node.AllowOnly({"actor", "text"});
+// A line is numbered by its place in the conversation unless it names its own id, which scripts can wait for.
+DialogueEntry ReadEntry(const XmlNode& node, int position) {
+    node.AllowOnly({"id", "actor", "text"});
     RequireOnlyFields(node);
     DialogueEntry entry;
-    entry.id = id;
+    entry.id = node.Get<int>("id", position);
     entry.actorID = node.Get<int>("actor");
     entry.text = node.Get("text");
     ReadFields(node, entry);

@@ -36,6 +36,7 @@ struct DialogueRecord : DialogueFields {
 
 /// One line of a conversation: who speaks it, its own text and its fields.
 struct DialogueEntry : DialogueFields {
+    /// The line's place in its conversation, from 1, unless the line names another.
     int id = 0;
     /// The speaking actor's id; 0 for none.
     int actorID = 0;

@@ -6,6 +6,7 @@
 #include "game/app/visualizers/welcome_screen_visualizer.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/story/storytelling_manager.h"
@@ -136,6 +137,12 @@ Routine TutorialState::LoadBattleRoutine() {
         return !story || !story->IsPlayingStory() || !storytelling ||
                storytelling->IsCurrentState(StorytellingStateTypeEnum::Combat);
     });
+    // A reply during the conversation, such as the saved name's, brings the player's squads afresh; the battle
+    // takes the act's own squad.
+    const Ref<SquadManager> squads = gameController->GetSquadManager().Get();
+    if (story && story->IsPlayingStory() && story->StorySquad() && squads &&
+        !squads->TryGetSquadTypeInfo(SquadTypeEnum::Story))
+        squads->CreateStorySquadTypeInfo(story->StorySquad());
     LoadScene();
 }
 

@@ -6,6 +6,7 @@
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
+#include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
 #include "game/tutorial/sequences/tutorial_side_story_sequence.h"
@@ -28,6 +29,7 @@ void Add(std::vector<Owned<BaseTutorialSequence>>& sequences, GameController& ga
 // One line per sequence, at its place in the order.
 std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController& gameController) {
     std::vector<Owned<BaseTutorialSequence>> sequences;
+    Add<TutorialPrologueFirstStorySequence>(sequences, gameController);
     Add<TutorialPrologueSecondStorySequence>(sequences, gameController);
     Add<TutorialSquadSequence>(sequences, gameController);
     Add<TutorialStoryModeSequence>(sequences, gameController);

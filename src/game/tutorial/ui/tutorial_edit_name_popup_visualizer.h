@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/ui/pages/page_handle.h"
+#include "game/ui/ui_kit.h"
+
+namespace pellinor {
+
+class BaseUITextAdjustmentPopup;
+enum class NameVerificationErrorTypeEnum;
+
+/// The page of the player's name popup that the story tutorials open.
+class UITutorialEditNameCanvas : public BaseUIPage {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<BaseUITextAdjustmentPopup>& NameAdjustmentPopup() const { return nameAdjustmentPopup; }
+
+private:
+    Ref<BaseUITextAdjustmentPopup> nameAdjustmentPopup;
+};
+
+/// Loads the name popup, shows it filled with the player's saved name, passes every change of the text and every
+/// confirm on, and draws the verdict that the tutorial hands back.
+class TutorialEditNamePopupVisualizer : public Object {
+public:
+    enum class State { None, Loading, Loaded };
+
+    Event<> EventEditNameConfirmButtonClicked;
+    Event<std::string> EventEditNameInputTextChanged;
+
+    void Init();
+    void Load();
+    void Unload();
+    void Dispose();
+    State CurrentState() const { return currentState; }
+
+    void ShowNameAdjustmentPopup();
+    void UpdateNameAdjustmentPopup(bool isNameEmpty, bool isPassVerification,
+                                   NameVerificationErrorTypeEnum nameVerificationErrorType, bool isShowPassIcon);
+    void HidePopup();
+
+private:
+    void OnLoaded();
+    void Subscribe();
+    void Unsubscribe();
+    void LogError(std::string_view message) const;
+
+    PageHandle<UITutorialEditNameCanvas> mainCanvas;
+    Ref<BaseUITextAdjustmentPopup> mainPopup;
+    std::string playerName;
+    State currentState = State::None;
+};
+
+} // namespace pellinor
