@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(TutorialStateJourney, ABattleTutorialHoldsTheStateWhichStillTakesARestartErrorThenTheLobbyFollows) {
-    Server().EditStarter(R"({"tutorials": []})");
+    // The prologue acts that follow the first battle are done, so the lobby comes after it.
+    Server().EditStarter(R"({"tutorials": ["tut-prologue-story-01", "tut-prologue-story-02"]})");
     StartToTheTitle();
     Owned<HeldBattleSequence> owned = MakeOwned<HeldBattleSequence>(Game());
     const Ref<HeldBattleSequence> battle = owned.Get();
@@ -83,7 +84,7 @@ TEST_F(TutorialStateJourney, ABattleTutorialHoldsTheStateWhichStillTakesARestart
 
     battle->isReleased = true;
     WaitForState(GameStateType::Lobby);
-    EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-umbra-01"])");
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-prologue-story-01","tut-prologue-story-02","tut-umbra-01"])");
     EXPECT_FALSE(machine.HasActiveTutorialSequence());
 }
 
