@@ -513,5 +513,41 @@ TEST_F(MenuTutorialJourney, TheAlchemyMenuOpensOnTheSynthesisAndItsTabsAreTakenT
     ExpectNotOfferedAfterARestart("tut-alchemy-01");
 }
 
+TEST_F(MenuTutorialJourney, TheWayIntoTheExpeditionEndsAtTheSquadWhoseAutoFormationCopyFillsTheSquad) {
+    // A starter squad of one cadet, so that the automatic formation has places to fill.
+    std::string starter = StarterWithout("tut-squad-02");
+    starter.insert(starter.size() - 1, R"(, "squad": ["ashford"])");
+    Server().EditStarter(starter);
+    FirstStart();
+    WaitForLobby();
+    WaitUntil([this] { return IsRunning("tut-squad-02"); }, "the auto-formation tutorial");
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/operationButton");
+    Tap("UITutorialSquad/operationButton");
+    WaitFor("TutorialCameraCanvas/expeditionButton");
+    Tap("TutorialCameraCanvas/expeditionButton");
+    WaitFor("UITutorialSquad/enterExpeditionButton");
+    Seconds(1);
+    ExpectOver("UITutorialSquad/enterExpeditionButton", "actInfo/enterButton");
+    Tap("UITutorialSquad/enterExpeditionButton");
+
+    WaitFor("leftDialogNode/dialogText");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("In a hurry?"); }, "the squad line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/squadAutoFormationButton");
+    ExpectOver("UITutorialSquad/squadAutoFormationButton", "SquadDisplayPanel/autoFormationButton");
+    Pictures("tutorial-squad-auto-formation", "tutorial/tut-squad-02/01");
+    const std::string before = Server().ReadPlayer("/Squad/Main/Squads/0/Characters");
+    Tap("UITutorialSquad/squadAutoFormationButton");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    WaitUntil([&] { return Server().ReadPlayer("/Squad/Main/Squads/0/Characters") != before; }, "the formed squad");
+    EXPECT_TRUE(IsVisible("SquadDisplayPanel/deployButton")) << "the squad menu stays open, without a deploy";
+    ExpectNotOfferedAfterARestart("tut-squad-02");
+}
+
 } // namespace
 } // namespace pellinor

@@ -10,6 +10,7 @@
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
 #include "game/tutorial/sequences/tutorial_side_story_sequence.h"
+#include "game/tutorial/sequences/tutorial_squad_auto_formation_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
 #include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
 #include "game/tutorial/sequences/tutorial_tactical_drill_sequence.h"
@@ -34,6 +35,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialSquadSequence>(sequences, gameController);
     Add<TutorialStoryModeSequence>(sequences, gameController);
     Add<TutorialRecruitmentSequence>(sequences, gameController);
+    Add<TutorialSquadAutoFormationSequence>(sequences, gameController);
     Add<TutorialBeginnerTaskSequence>(sequences, gameController);
     Add<TutorialTaskSequence>(sequences, gameController);
     Add<TutorialAnimaHarvestSequence>(sequences, gameController);
