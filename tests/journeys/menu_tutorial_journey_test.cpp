@@ -152,15 +152,8 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
 
     // The checkpoint goes out with the roll; the animation and the result are the real screens'.
     WaitUntil([&] { return Server().RequestCount("/api/tutorial/Update") == updates + 1; }, "the checkpoint");
-    WaitUntil(
-        [this] {
-            if (IsVisible("UITutorial3/recruitmentResultButton"))
-                return true;
-            if (IsVisible("skipButton"))
-                Tap("skipButton");
-            return false;
-        },
-        "the result", 60);
+    // The scene and the reveal of a single cadet end by themselves.
+    WaitUntil([this] { return IsVisible("UITutorial3/recruitmentResultButton"); }, "the result", 60);
     ExpectOver("UITutorial3/recruitmentResultButton", "Recruitment_Summary_Canvas/okButton");
     Pictures("tutorial-recruitment-result");
     Tap("UITutorial3/recruitmentResultButton");

@@ -57,15 +57,26 @@ protected:
         Seconds(1.4);
         Pictures(picturePrefix + "-scene");
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
-        WaitFor("ResultRecruitOverlayCanvas/skipButton");
-        Seconds(0.6);
+        WaitFor("ResultRecruitOverlayCanvas/resultCharacter/fullCharacterInfo");
+        const UIRecruitmentResultCharacter& reveal =
+            *Menu().RecruitmentVisualizer()->OverlayCanvas()->ResultCharacter();
+        Seconds(0.3);
         Pictures(picturePrefix + "-reveal");
-        // A single reveal may have ended by now; a longer one is skipped.
-        if (IsVisible("ResultRecruitOverlayCanvas/skipButton"))
-            Tap("ResultRecruitOverlayCanvas/skipButton");
+        // A single cadet has no skip button and ends by itself; a longer reveal goes on with a tap, then is skipped.
+        if (IsVisible("ResultRecruitOverlayCanvas/revealSkipButton")) {
+            Tap("ResultRecruitOverlayCanvas/nextButton");
+            WaitUntil(
+                [&] { return reveal.DisplayIndex() == 1 && IsVisible("ResultRecruitOverlayCanvas/resultCharacter"); },
+                "the second cadet");
+            EXPECT_EQ(reveal.PreloadIndex(), 4) << "the three art slots load ahead";
+            Seconds(0.3);
+            Pictures(picturePrefix + "-reveal-next");
+            Tap("ResultRecruitOverlayCanvas/revealSkipButton");
+        }
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
         WaitFor("Recruitment_Summary_Canvas/okButton");
         Seconds(0.8);
+        EXPECT_FALSE(IsVisible("ResultRecruitOverlayCanvas/resultCharacter")) << picturePrefix;
         Pictures(picturePrefix + "-summary");
     }
     /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
@@ -113,6 +124,7 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     Pictures("recruitment-confirm");
     Press("ConfirmPopup/confirmButton");
     WatchResult("recruitment-single");
+    EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/summaryCharacterInfo/nameText"));
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 10);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "10");
     Press("Recruitment_Summary_Canvas/okButton");
@@ -126,6 +138,9 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     WatchResult("recruitment-ten");
     const auto& cards = Menu().RecruitmentVisualizer()->SummaryCanvas()->Cards();
     EXPECT_EQ(cards.size(), 10u);
+    const int flipped = static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return card->IsFlip(); }));
+    EXPECT_GT(flipped, 0) << "cadets already owned come as shards";
+    EXPECT_EQ(IsVisible("Recruitment_Summary_Canvas/shardNodeGroup"), flipped > 0);
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
     EXPECT_GT(OwnedCadets(), cadetsBefore);
@@ -356,8 +371,8 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     if (IsVisible("ConfirmPopup/confirmButton"))
         Press("ConfirmPopup/confirmButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
-    WaitFor("ResultRecruitOverlayCanvas/skipButton");
-    Tap("ResultRecruitOverlayCanvas/skipButton");
+    WaitFor("ResultRecruitOverlayCanvas/revealSkipButton");
+    Tap("ResultRecruitOverlayCanvas/revealSkipButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
     WaitFor("Recruitment_Summary_Canvas/detailsButton");
     EXPECT_TRUE(IsVisible("Recruitment_Summary_Canvas/rerollButton"));

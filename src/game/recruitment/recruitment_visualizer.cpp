@@ -34,51 +34,64 @@ REGISTER_COMPONENT(UIRecruitmentResultOverlayCanvas);
 void UIRecruitmentResultCameraCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
     fields("revealEffect", revealEffect);
-    fields("splashArt", splashArt);
+    fields("splashArts", splashArts);
+    fields("singleSummarySplashArt", singleSummarySplashArt);
+    fields("resultCharacterContainer", resultCharacterContainer);
+    fields("openingCharacters", openingCharacters);
+    fields("backgroundCharacterRarityOverlay", backgroundCharacterRarityOverlay);
 }
 
 void UIRecruitmentResultCameraCanvas::DisplayCharacter(const std::string& characterId) {
-    splashArt->Hide();
-    splashArt->Preload(characterId, true);
+    SplashArt()->Hide();
+    SplashArt()->Preload(characterId, true);
 }
 
 void UIRecruitmentResultCameraCanvas::Clear() {
     revealEffect->SetActive(false);
-    splashArt->Hide();
+    resultCharacterContainer->SetActive(false);
+    for (const Ref<UIRecruitmentCharacterSplashArt>& slot : splashArts)
+        slot->Hide();
+    singleSummarySplashArt->Hide();
 }
 
 void UIRecruitmentResultCameraCanvas::Dispose() {
-    splashArt->Dispose();
+    for (const Ref<UIRecruitmentCharacterSplashArt>& slot : splashArts)
+        slot->Dispose();
+    singleSummarySplashArt->Dispose();
 }
 
 void UIRecruitmentResultOverlayCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
+    fields("unlockedCharacterGroup", unlockedCharacterGroup);
     fields("nameText", nameText);
     fields("rarityStars", rarityStars);
+    fields("resultCharacter", resultCharacter);
+    fields("resultSingleSummary", resultSingleSummary);
     fields("buttonPanel", buttonPanel);
     fields("finishButton", finishButton);
-    fields("skipButton", skipButton);
 }
 
 void UIRecruitmentResultOverlayCanvas::OnCreated() {
     BaseUICanvas::OnCreated();
     rarityStars->Init();
     finishButton->ButtonClicked.Relay(this, EventFinishButtonClicked);
-    skipButton->ButtonClicked.Relay(this, EventSkipButtonClicked);
 }
 
 void UIRecruitmentResultOverlayCanvas::DisplayCharacter(const PlayableCharacterData& data,
                                                         const PlayableCharacterAssetData& assetData) {
+    unlockedCharacterGroup->SetActive(true);
     LocalizationHelper::SetLocalizedText(nameText, assetData.LocalizedNameKey);
     if (const CharacterRarityEnum rarity = data.CharacterRarity)
         rarityStars->SetRarity(rarity->TierValue, std::string(rarity->StarIconName));
 }
 
 void UIRecruitmentResultOverlayCanvas::Clear() {
+    unlockedCharacterGroup->SetActive(false);
     nameText->SetText("");
     rarityStars->SetRarity(0, "");
+    resultCharacter->Hide();
+    resultSingleSummary->Hide();
     ShowFinishButton(false);
-    ShowSkipButton(false);
 }
 
 RecruitmentVisualizer::RecruitmentVisualizer() : animationVisualizer(MakeOwned<RecruitmentAnimationVisualizer>()) {
@@ -91,6 +104,13 @@ void RecruitmentVisualizer::Dispose() {
     pendingCallbacks.clear();
     defaultAtlases.Release();
     characterAtlases.Release();
+    if (overlayCanvas && isComponentsInitialised) {
+        overlayCanvas->ResultCharacter()->EventDisplayCharacterEnded.Remove(this);
+        overlayCanvas->ResultCharacter()->EventDisplayPreviewCharacter.Remove(this);
+        overlayCanvas->ResultCharacter()->Dispose();
+        overlayCanvas->ResultSingleSummary()->Dispose();
+    }
+    isComponentsInitialised = false;
     if (cameraCanvas)
         cameraCanvas->Dispose();
     cameraCanvas.Release();
@@ -134,12 +154,23 @@ void RecruitmentVisualizer::LoadUIRecruitmentResult(Callback<> callback) {
 void RecruitmentVisualizer::OnCanvasDone() {
     if (cameraCanvas.IsLoading() || overlayCanvas.IsLoading())
         return;
-    if (overlayCanvas) {
+    if (overlayCanvas)
         overlayCanvas->EventFinishButtonClicked.Relay(this, EventOKButtonClick);
-        overlayCanvas->EventSkipButtonClicked.Add(this, &RecruitmentVisualizer::OnSkipCharacters);
-    }
+    InitComponents();
     for (const Callback<>& callback : std::exchange(pendingCallbacks, {}))
         callback();
+}
+
+void RecruitmentVisualizer::InitComponents() {
+    if (isComponentsInitialised || !cameraCanvas || !overlayCanvas)
+        return;
+    isComponentsInitialised = true;
+    const Ref<UIRecruitmentResultCharacter> character = overlayCanvas->ResultCharacter();
+    character->Init(cameraCanvas->ResultCharacterContainer(), cameraCanvas->SplashArts(),
+                    cameraCanvas->OpeningCharacters(), cameraCanvas->BackgroundCharacterRarityOverlay());
+    overlayCanvas->ResultSingleSummary()->Init(cameraCanvas->SingleSummarySplashArt());
+    character->EventDisplayCharacterEnded.Relay(this, EventDisplayCharacterEnded);
+    character->EventDisplayPreviewCharacter.Relay(this, EventDisplayPreviewCharacter);
 }
 
 bool RecruitmentVisualizer::IsReadyToDisplayRecruitmentResult() const {
@@ -232,52 +263,42 @@ void RecruitmentVisualizer::DisplayResultAnimation() {
     animationVisualizer->DisplayAnimation();
 }
 
-bool RecruitmentVisualizer::ShowCharacter(const std::string& characterId) {
-    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
-    const Shared<PlayableCharacterData> data = gameData ? gameData->TryGetPlayableCharacterData(characterId) : nullptr;
-    const Shared<PlayableCharacterAssetData> asset =
-        gameData ? gameData->TryGetPlayableCharacterAssetData(characterId) : nullptr;
-    if (!data || !asset) {
-        LOG.Error("DisplayResultCharacter: no character data for id {0}.", characterId);
-        return false;
-    }
-    if (cameraCanvas)
-        cameraCanvas->DisplayCharacter(characterId);
-    if (overlayCanvas) {
-        overlayCanvas->ShowFinishButton(false);
-        overlayCanvas->ShowSkipButton(true);
-        overlayCanvas->DisplayCharacter(*data, *asset);
-    }
-    return true;
-}
-
 void RecruitmentVisualizer::DisplayResultCharacter(const RewardDataContainer& result) {
     // Below the popups, so that a not-enough-currency offer or a confirmation shows over the result.
     if (cameraCanvas)
         cameraCanvas->SetCanvasSortingOrder(RESULT_CAMERA_ORDER);
     if (overlayCanvas)
         overlayCanvas->SetCanvasSortingOrder(RESULT_OVERLAY_ORDER);
-    std::vector<std::string> ids;
-    for (const auto& draw : result.RewardData)
-        ids.push_back(draw.Key);
     ShowRecruitmentResult();
-    display.Restart(DisplayCharactersRoutine(std::move(ids)));
+    if (!overlayCanvas) {
+        LOG.Error("[RecruitmentVisualizer].DisplayResultCharacter : UI resultCharacter is null");
+        return;
+    }
+    overlayCanvas->ResultCharacter()->Display({RecruitmentConverter::GetRecruitedCharacterModel(result)}, true);
 }
 
-Routine RecruitmentVisualizer::DisplayCharactersRoutine(std::vector<std::string> characterIds) {
-    isSkipRequested = false;
-    for (const std::string& id : characterIds) {
-        if (isSkipRequested)
-            break;
-        if (!ShowCharacter(id))
-            continue;
-        EventDisplayPreviewCharacter();
-        for (float waited = 0; waited < CHARACTER_DISPLAY_TIME && !isSkipRequested; waited += Clock::DeltaTime())
-            co_await NextFrame();
+void RecruitmentVisualizer::DisplayResultSingleSummary(const RewardDataContainer& result) {
+    if (!overlayCanvas) {
+        LOG.Error("[RecruitmentVisualizer].DisplayResultSingleSummary : UI resultSingleSummary is null");
+        return;
     }
+    overlayCanvas->ResultSingleSummary()->Display(RecruitmentConverter::GetResultSummaryModel(result));
+}
+
+void RecruitmentVisualizer::TriggerFlip() {
+    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
+    if (!summary) {
+        LOG.Error("[RecruitmentVisualizer].TriggerFlip : UI resultMultipleSummary is null");
+        return;
+    }
+    summary->ResultsMultipleSummary()->TriggerFlip();
+}
+
+void RecruitmentVisualizer::HideResultSummary() {
     if (overlayCanvas)
-        overlayCanvas->ShowSkipButton(false);
-    EventDisplayCharacterEnded();
+        overlayCanvas->ResultSingleSummary()->Hide();
+    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get())
+        summary->ResultsMultipleSummary()->Hide();
 }
 
 void RecruitmentVisualizer::DisplayResultMultipleSummary(const RewardDataContainer& result) {

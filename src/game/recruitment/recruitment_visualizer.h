@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/recruitment/visualizers/recruitment_animation_visualizer.h"
+#include "game/recruitment/widgets/ui_recruitment_result_character.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/widgets/rarity_stars.h"
 
@@ -20,34 +21,48 @@ public:
     void DisplayCharacter(const std::string& characterId);
     void Clear();
     void Dispose();
-    const Ref<UIRecruitmentCharacterSplashArt>& SplashArt() const { return splashArt; }
+    const Ref<UIRecruitmentCharacterSplashArt>& SplashArt() const { return splashArts.front(); }
+    const std::vector<Ref<UIRecruitmentCharacterSplashArt>>& SplashArts() const { return splashArts; }
+    const Ref<UIRecruitmentCharacterSplashArt>& SingleSummarySplashArt() const { return singleSummarySplashArt; }
+    const Ref<SceneObject>& ResultCharacterContainer() const { return resultCharacterContainer; }
+    const std::vector<Ref<UIRecruitmentResultOpeningCharacter>>& OpeningCharacters() const { return openingCharacters; }
+    const std::vector<Ref<SceneObject>>& BackgroundCharacterRarityOverlay() const {
+        return backgroundCharacterRarityOverlay;
+    }
 
 private:
     Ref<SceneObject> revealEffect;
-    Ref<UIRecruitmentCharacterSplashArt> splashArt;
+    /// The first also shows a character unlocked elsewhere.
+    std::vector<Ref<UIRecruitmentCharacterSplashArt>> splashArts;
+    Ref<UIRecruitmentCharacterSplashArt> singleSummarySplashArt;
+    Ref<SceneObject> resultCharacterContainer;
+    std::vector<Ref<UIRecruitmentResultOpeningCharacter>> openingCharacters;
+    std::vector<Ref<SceneObject>> backgroundCharacterRarityOverlay;
 };
 
 /// What is said over a recruitment result: the character's name and rarity, and the button that ends it.
 class UIRecruitmentResultOverlayCanvas : public BaseUICanvas {
 public:
     Event<> EventFinishButtonClicked;
-    Event<> EventSkipButtonClicked;
 
     void Describe(Fields& fields) override;
     void DisplayCharacter(const PlayableCharacterData& data, const PlayableCharacterAssetData& assetData);
     void ShowFinishButton(bool isShown) { buttonPanel->SetActive(isShown); }
-    void ShowSkipButton(bool isShown) { skipButton->SetActive(isShown); }
     void Clear();
+    const Ref<UIRecruitmentResultCharacter>& ResultCharacter() const { return resultCharacter; }
+    const Ref<UIRecruitmentResultSingleSummary>& ResultSingleSummary() const { return resultSingleSummary; }
 
 protected:
     void OnCreated() override;
 
 private:
+    Ref<SceneObject> unlockedCharacterGroup;
     Ref<Text> nameText;
     Ref<UIRarityStarGroup> rarityStars;
+    Ref<UIRecruitmentResultCharacter> resultCharacter;
+    Ref<UIRecruitmentResultSingleSummary> resultSingleSummary;
     Ref<SceneObject> buttonPanel;
     Ref<GameButton> finishButton;
-    Ref<GameButton> skipButton;
 };
 
 /// Presents a recruitment's result: the recruitment scene, each character revealed on its own screen, the summary of a
@@ -92,20 +107,23 @@ public:
     /// The drawn characters' atlases and the summary page.
     void PreloadRecruitmentResultComponent(const RewardDataContainer& result);
     void DisplayResultAnimation();
-    /// Reveals the draws one by one; the skip button ends the sequence at once.
+    /// Reveals the draws one by one; the next button goes on and the skip button ends the sequence at once.
     void DisplayResultCharacter(const RewardDataContainer& result);
+    void DisplayResultSingleSummary(const RewardDataContainer& result);
     void DisplayResultMultipleSummary(const RewardDataContainer& result);
+    /// Turns the cards of the duplicates over again.
+    void TriggerFlip();
+    void HideResultSummary();
     void DisplayResultButtonPanel(const RewardDataContainer& result, bool isCampaignAvailable, bool isAffordable);
     void SetActiveRecruitmentResult(bool isActive);
     const Ref<UIRecruitmentResultSummaryCanvas> SummaryCanvas() const { return summaryCanvas.Get(); }
+    const Ref<UIRecruitmentResultOverlayCanvas> OverlayCanvas() const { return overlayCanvas.Get(); }
 
 private:
     Routine DisplayRoutine();
-    Routine DisplayCharactersRoutine(std::vector<std::string> characterIds);
     void OnCanvasDone();
+    void InitComponents();
     void OnSummaryLoaded();
-    void OnSkipCharacters() { isSkipRequested = true; }
-    bool ShowCharacter(const std::string& characterId);
 
     LoadHandle defaultAtlases, characterAtlases;
     PageHandle<UIRecruitmentResultCameraCanvas> cameraCanvas;
@@ -114,7 +132,7 @@ private:
     Owned<RecruitmentAnimationVisualizer> animationVisualizer;
     std::vector<Callback<>> pendingCallbacks;
     RoutineSlot display;
-    bool isSkipRequested = false;
+    bool isComponentsInitialised = false;
     bool isResultActive = false;
 };
 

@@ -336,6 +336,8 @@ Routine RecruitmentResultSummaryState::PreloadRoutine() {
         recruitmentVisualizer->DisplayResultMultipleSummary(recruitmentResult);
         if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
             sounds->StartPlay(SUMMARY_SOUND);
+    } else {
+        recruitmentVisualizer->DisplayResultSingleSummary(recruitmentResult);
     }
     recruitmentVisualizer->DisplayResultButtonPanel(recruitmentResult, isAvailable,
                                                     manager && manager->CanOpen(recruitmentResult.LootBoxId));

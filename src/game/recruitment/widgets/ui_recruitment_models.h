@@ -94,6 +94,11 @@ struct RecruitedCharacterModel {
     UIRecruitmentResultShardInfoModel ShardInfo;
 };
 
+/// The cadets a reveal shows one by one, in draw order.
+struct UIRecruitmentResultCharacterModel {
+    std::vector<RecruitedCharacterModel> RecruitedCharacters;
+};
+
 /// The whole of a recruitment: its cadets in draw order and the forsaken shards its duplicates gave.
 struct UIRecruitmentResultSummaryModel {
     int TotalForsakenShardAmount = 0;

@@ -162,7 +162,7 @@ void UIRecruitmentResultCharacterOverviewDisplay::Describe(Fields& fields) {
     fields.Optional("backgroundCharacterRarityOverlay", backgroundCharacterRarityOverlay);
     fields("characterInfo", characterInfo);
     fields("shardInfo", shardInfo);
-    fields.Optional("animator", animator);
+    fields("animator", animator);
 }
 
 void UIRecruitmentResultCharacterOverviewDisplay::Init() {
