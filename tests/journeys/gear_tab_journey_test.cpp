@@ -256,5 +256,78 @@ TEST_F(GearTabJourney, ARefusedLevelUpEndsInAnErrorThatThePlayerGetsPast) {
     EXPECT_EQ(Gear()->MaterialUsages().GetOr("card_gear_1").UsingCount, 1) << "the pick stays";
 }
 
+// A previewed cadet's gear tab shows the preview's own gears and bonus total, opens on the offensive gear with no
+// upgrade, and keeps the chosen gear across the minimum and maximum ends of the preview.
+TEST_F(GearTabJourney, APreviewShowsTheGearsOfEachEndWithoutUpgrade) {
+    EnterLobby();
+    Cadets().ShowPreviewCadet(std::string("zenith"));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    Press("gearTab");
+    WaitUntil([this] { return Gear() && Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::AnimaGear; },
+              "the gear tab");
+    WaitFor("PreviewCharacterAnimaGearPanel/previewGearColumn");
+    Seconds(0.5);
+    const Ref<UIPreviewCharacterAnimaGearInfoPanel> page = Gear()->Visualizer()->PreviewPanel();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(Gear()->Visualizer()->PlayerPanel()) << "the owned character's page is not loaded";
+    EXPECT_EQ(Gear()->SelectedEquipmentAttribute(), EquipmentAttributeEnum::Offensive) << "the default gear";
+    EXPECT_TRUE(page->ButtonOf(EquipmentAttributeEnum::Offensive)->IsSelected());
+    EXPECT_FALSE(Gear()->IsAnimaGearUpgradePanelOpen) << "a preview offers no upgrade";
+    EXPECT_TRUE(page->IsInfoBoxShown());
+    EXPECT_TRUE(IsVisible("PreviewCharacterAnimaGearPanel/previewGearMinLevel")) << "the preview opens at its maximum";
+    EXPECT_FALSE(IsVisible("PreviewCharacterAnimaGearPanel/previewGearMaxLevel"));
+
+    // Each end shows the preview model's records, not an owned cadet's.
+    const auto expectGearsOfPreview = [this](const char* end) {
+        const std::optional<PreviewCharacterModel> preview = Cadets().CurrentPreviewCharacter();
+        ASSERT_TRUE(preview) << end;
+        const AnimaGearInfos& gears = Gear()->CachedAnimaGearInfos();
+        ASSERT_EQ(gears.size(), 3u) << end;
+        for (const auto& [path, gear] : gears) {
+            const EquipmentProgressionModel& record = preview->AnimaGearPathsProgression().GetOr(path);
+            EXPECT_EQ(gear.Tier, record.Tier) << end;
+            EXPECT_EQ(gear.XP, record.XP) << end;
+        }
+        EXPECT_EQ(TextOf("PreviewCharacterAnimaGearPanel/previewOffensiveGear/gearLevel"),
+                  std::to_string(gears[0].second.Level))
+            << end;
+        EXPECT_TRUE(Gear()->CurrentOverrideStatConfig().IsOverrideProgression) << end;
+    };
+    expectGearsOfPreview("maximum");
+    const int maxLevel = Gear()->CachedAnimaGearInfos()[2].second.Level;
+    const int maxTier = Gear()->CachedAnimaGearInfos()[2].second.Tier;
+    const int bonusLinesAtMax = page->BonusLineCount();
+    EXPECT_GT(bonusLinesAtMax, 0) << "the preview's bonus total is listed";
+    Pictures("gear-tab-preview-max");
+
+    Press("PreviewCharacterAnimaGearPanel/previewUtilityGear");
+    WaitUntil([this] { return Gear()->SelectedEquipmentAttribute() == EquipmentAttributeEnum::Utility; },
+              "the utility gear");
+    EXPECT_EQ(TextOf("PreviewCharacterAnimaGearPanel/previewGearInfoTitle"), "Utility Module");
+    EXPECT_FALSE(Gear()->IsAnimaGearUpgradePanelOpen);
+    const std::string progressAtMax = TextOf("PreviewCharacterAnimaGearPanel/previewGearInfoProgress");
+    EXPECT_EQ(progressAtMax, fmt::format("{} - {}", *Gear()->Visualizer()->TryGetTierNumeral(maxTier), maxLevel));
+
+    Press("PreviewCharacterAnimaGearPanel/previewGearMinLevel");
+    WaitFor("PreviewCharacterAnimaGearPanel/previewGearMaxLevel");
+    Seconds(0.5);
+    EXPECT_EQ(Gear()->SelectedEquipmentAttribute(), EquipmentAttributeEnum::Utility) << "the choice holds";
+    expectGearsOfPreview("minimum");
+    const AnimaGearInfoModel& utilityAtMin = Gear()->CachedAnimaGearInfos()[2].second;
+    EXPECT_TRUE(utilityAtMin.Tier < maxTier || utilityAtMin.Level < maxLevel) << "the minimum is below the maximum";
+    EXPECT_NE(TextOf("PreviewCharacterAnimaGearPanel/previewGearInfoProgress"), progressAtMax);
+    EXPECT_TRUE(page->ButtonOf(EquipmentAttributeEnum::Utility)->IsSelected());
+    Pictures("gear-tab-preview-min");
+
+    LocalizationHelper::SetLanguage("TH");
+    Press("PreviewCharacterAnimaGearPanel/previewDefensiveGear");
+    WaitUntil([this] { return Gear()->SelectedEquipmentAttribute() == EquipmentAttributeEnum::Defensive; },
+              "the defensive gear");
+    Seconds(0.3);
+    Picture("gear-tab-preview-th");
+    LocalizationHelper::SetLanguage("EN");
+    Cadets().Hide();
+}
+
 } // namespace
 } // namespace pellinor

@@ -57,8 +57,10 @@ void CharacterAnimaGearInfoState::OnEnterState() {
     Subscribe();
     if (LoadingVisualizer)
         LoadingVisualizer->EnableLoadingTransitionScreen();
-    loadRoutine.Restart(characterAnimaGearInfoVisualizer->LoadPlayerCharacterPanel(
-        Bind(this, [this] { TriggerEventLoadComponentCompleted(); })));
+    Callback<> completed = Bind(this, [this] { TriggerEventLoadComponentCompleted(); });
+    loadRoutine.Restart(currentCadetMode() != CadetMode::Player
+                            ? characterAnimaGearInfoVisualizer->LoadPreviewCharacterPanel(std::move(completed))
+                            : characterAnimaGearInfoVisualizer->LoadPlayerCharacterPanel(std::move(completed)));
 }
 
 void CharacterAnimaGearInfoState::Subscribe() {
@@ -76,6 +78,18 @@ void CharacterAnimaGearInfoState::Subscribe() {
         view.EventConfirmLevelUpButtonPressed.Add(this, &CharacterAnimaGearInfoState::OnConfirmLevelUpButtonPressed);
         view.EventConfirmLimitBreakButtonPressed.Add(this,
                                                      &CharacterAnimaGearInfoState::OnConfirmLimitBreakButtonPressed);
+        view.EventPreviewMinLevelButtonClicked.Add(this, [this] {
+            if (cadetMenuHandler)
+                cadetMenuHandler->ToggleMinMaxLevelButton();
+        });
+        view.EventPreviewMaxLevelButtonClicked.Add(this, [this] {
+            if (cadetMenuHandler)
+                cadetMenuHandler->ToggleMinMaxLevelButton();
+        });
+        view.EventPreviewBackButtonClicked.Add(this, [this] {
+            if (cadetMenuHandler)
+                cadetMenuHandler->TriggerPreviewBackButton();
+        });
     }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventAnimaGearXPUpdatedFromItem.Add(this,
@@ -96,6 +110,9 @@ void CharacterAnimaGearInfoState::Unsubscribe() {
         view.EventAutoSelectButtonPressed.Remove(this);
         view.EventConfirmLevelUpButtonPressed.Remove(this);
         view.EventConfirmLimitBreakButtonPressed.Remove(this);
+        view.EventPreviewMinLevelButtonClicked.Remove(this);
+        view.EventPreviewMaxLevelButtonClicked.Remove(this);
+        view.EventPreviewBackButtonClicked.Remove(this);
     }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventAnimaGearXPUpdatedFromItem.Remove(this);
@@ -200,9 +217,14 @@ void CharacterAnimaGearInfoState::PopulateSelectedGearInfo() {
 
 void CharacterAnimaGearInfoState::OnAnimaGearButtonPressed(EquipmentAttributeEnum attribute) {
     selectedEquipmentAttribute = attribute;
+    if (cadetMenuHandler && cadetMenuHandler->CurrentCadetMode() != CadetMode::Player) {
+        const std::optional<PreviewCharacterModel> preview = cadetMenuHandler->CurrentPreviewCharacter();
+        if (!preview)
+            return LogError("CharacterAnimaGearInfoState| OnAnimaGearButtonPressed: Preview character can't be null "
+                            "when not in player cadet mode");
+        return PopulatePreviewAnimaGearInfoPanel(attribute, *preview);
+    }
     PopulateSelectedGearInfo();
-    if (cadetMenuHandler && cadetMenuHandler->CurrentCadetMode() != CadetMode::Player)
-        return;
     levelUpPrice = 0;
     PopulateUpgradePanel();
     if (!IsAnimaGearUpgradePanelOpen && cadetMenuHandler && characterAnimaGearInfoVisualizer) {
@@ -488,10 +510,64 @@ void CharacterAnimaGearInfoState::OnAnimaGearTierUpdated() {
     PopulateUpgradePanel();
 }
 
-void CharacterAnimaGearInfoState::PopulateUI(const PreviewCharacterModel& /*previewCharacterModel*/,
-                                             bool /*isPreviewButtonEnable*/, bool /*isPreviewMaxLevel*/) {
-    if (characterAnimaGearInfoVisualizer)
+void CharacterAnimaGearInfoState::PopulateUI(const PreviewCharacterModel& previewCharacterModel,
+                                             bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    if (!characterAnimaGearInfoVisualizer)
+        return;
+    const std::string& id = previewCharacterModel.CharacterID;
+    const Shared<PlayableCharacterAssetData> asset =
+        gameDataManager() ? gameDataManager()->TryGetPlayableCharacterAssetData(id) : nullptr;
+    if (!asset) {
+        LogError("PopulateUI: gameData doesn't contain playable character asset data for ID " + id);
         characterAnimaGearInfoVisualizer->HideUIPage();
+        return;
+    }
+    loadRoutine.Restart(LoadPreviewModelThenPopulate(asset->ShowcaseAnimaGearModelPath, previewCharacterModel,
+                                                     isPreviewButtonEnable, isPreviewMaxLevel));
+}
+
+Routine CharacterAnimaGearInfoState::LoadPreviewModelThenPopulate(std::string modelPath,
+                                                                  PreviewCharacterModel previewCharacterModel,
+                                                                  bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    co_await characterAnimaGearInfoVisualizer->LoadAnimaGearModel(std::move(modelPath), [] {});
+    PopulatePreviewCharacterUI(previewCharacterModel, isPreviewButtonEnable, isPreviewMaxLevel);
+}
+
+void CharacterAnimaGearInfoState::PopulatePreviewCharacterUI(const PreviewCharacterModel& preview,
+                                                             bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    if (!characterAnimaGearInfoVisualizer || !characterManager() || !gameDataManager())
+        return;
+    UpdateAnimaGearInfos(&preview.AnimaGearPathsProgression());
+    const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(preview.CharacterID);
+    if (!data)
+        return LogError("SetOverrideStatConfigWithPreviewData: can't get character stat info from " +
+                        preview.CharacterID);
+    overrideStatConfig =
+        AnimaGearOnly(OverrideStatConfig(preview.XP, preview.Quality, preview.LimitBreak,
+                                         preview.AnimaGearPathsProgression(), preview.CharacterSkillsProgression(),
+                                         preview.EnhancementPresets(), preview.EnhancementPresetIndex, nullptr, data));
+    const BonusStatInfo total =
+        characterManager()->GetBonusStatsFromAllCalculation(preview.CharacterID, nullptr, overrideStatConfig, true);
+    characterAnimaGearInfoVisualizer->PopulatePreviewMainPanel(total, cachedAnimaGearInfos, selectedEquipmentAttribute);
+    characterAnimaGearInfoVisualizer->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);
+    characterAnimaGearInfoVisualizer->ShowUIPreviewPage();
+    // A preview opens on the offensive gear, then keeps the gear chosen before.
+    if (isDefaultGearButtonTriggered && selectedEquipmentAttribute != EquipmentAttributeEnum::None)
+        return PopulatePreviewAnimaGearInfoPanel(selectedEquipmentAttribute, preview);
+    characterAnimaGearInfoVisualizer->TriggerDefaultAnimaGearButton();
+    isDefaultGearButtonTriggered = true;
+}
+
+void CharacterAnimaGearInfoState::PopulatePreviewAnimaGearInfoPanel(EquipmentAttributeEnum attribute,
+                                                                    const PreviewCharacterModel& preview) {
+    selectedEquipmentAttribute = attribute;
+    UpdateAnimaGearInfos(&preview.AnimaGearPathsProgression());
+    const AnimaGearInfoModel* gear = FindGearInfo(attribute);
+    if (!gear || !characterAnimaGearInfoVisualizer || !characterManager())
+        return;
+    const BonusStatInfo current =
+        characterManager()->GetBonusStatsFromAnimaGearPath(preview.CharacterID, attribute, gear->XP, gear->Tier);
+    characterAnimaGearInfoVisualizer->PopulatePreviewInfoPanel(current, *gear, attribute);
 }
 
 void CharacterAnimaGearInfoState::OnExitState() {
@@ -525,6 +601,8 @@ void CharacterAnimaGearInfoState::Dispose() {
     upgradeGearLevelMaterialUsages.clear();
     isPreviewXPStatReachMaxLevel = false;
     IsAnimaGearUpgradePanelOpen = false;
+    isDefaultGearButtonTriggered = false;
+    overrideStatConfig = OverrideStatConfig();
     levelUpPrice = 0;
     BaseCadetMenuSubstate::Dispose();
 }

@@ -48,6 +48,7 @@ public:
     bool IsPreviewReachMaxLevel() const { return isPreviewXPStatReachMaxLevel; }
     const AnimaGearInfos& CachedAnimaGearInfos() const { return cachedAnimaGearInfos; }
     EquipmentAttributeEnum SelectedEquipmentAttribute() const { return selectedEquipmentAttribute; }
+    const OverrideStatConfig& CurrentOverrideStatConfig() const { return overrideStatConfig; }
 
 protected:
     void OnEnterState() override;
@@ -58,6 +59,12 @@ protected:
 private:
     void LogError(std::string_view message) const override;
     void PopulatePanel();
+    Routine LoadPreviewModelThenPopulate(std::string modelPath, PreviewCharacterModel previewCharacterModel,
+                                         bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+    void PopulatePreviewCharacterUI(const PreviewCharacterModel& previewCharacterModel, bool isPreviewButtonEnable,
+                                    bool isPreviewMaxLevel);
+    void PopulatePreviewAnimaGearInfoPanel(EquipmentAttributeEnum attribute,
+                                           const PreviewCharacterModel& previewCharacterModel);
     void PopulateSelectedGearInfo();
     void OnAnimaGearButtonPressed(EquipmentAttributeEnum attribute);
     void OnAnimaGearXPUpdatedFromItem(const Map<std::string, int>& newItems);
@@ -92,6 +99,7 @@ private:
     int levelUpPrice = 0;
     int xpToCurrencyMultiplier = 0;
     bool isPreviewXPStatReachMaxLevel = false;
+    bool isDefaultGearButtonTriggered = false;
 };
 
 } // namespace pellinor

@@ -2,6 +2,7 @@
 
 #include "game/cadet/visualizers/cadet_canvas_visualizer.h"
 #include "game/cadet/widgets/ui_cadet_canvases.h"
+#include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/character/upgrade_item_info.h"
 #include "game/data/game_data_manager.h"
@@ -77,6 +78,36 @@ Routine CharacterAnimaGearInfoVisualizer::LoadPlayerCharacterPanel(Callback<> on
         co_await NextFrame();
     if (!uiPlayerCharacterAnimaGearInfoPanel) {
         LogError("LoadPlayerCharacterPanel: Loading process is completed but the result is null");
+        co_return;
+    }
+    onLoadCompleted();
+}
+
+Routine CharacterAnimaGearInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoadCompleted) {
+    if (!uiPageLoader)
+        co_return;
+    if (previewCharacterAnimaGearPageLoadedId.IsEmpty())
+        previewCharacterAnimaGearPageLoadedId = uiPageLoader->LoadUIPage(
+            UIPageEnum::PreviewCharacterAnimaGear, Bind(this, [this](Ref<BaseUIPage> page) {
+                uiPreviewCharacterAnimaGearInfoPanel = dynamic_cast<UIPreviewCharacterAnimaGearInfoPanel*>(page.Get());
+                if (!uiPreviewCharacterAnimaGearInfoPanel)
+                    return;
+                uiPreviewCharacterAnimaGearInfoPanel->Init();
+                uiPreviewCharacterAnimaGearInfoPanel->GetTransform()->SetAsLastSibling();
+                uiPreviewCharacterAnimaGearInfoPanel->EventAnimaGearButtonPressed.Relay(
+                    this, EventAnimaGearPathButtonPressed);
+                if (const Ref<UIPreviewPanelHelper>& helper =
+                        uiPreviewCharacterAnimaGearInfoPanel->PreviewPanelHelper()) {
+                    helper->EventMinLevelButtonClicked.Relay(this, EventPreviewMinLevelButtonClicked);
+                    helper->EventMaxLevelButtonClicked.Relay(this, EventPreviewMaxLevelButtonClicked);
+                    helper->EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
+                }
+            }));
+    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(previewCharacterAnimaGearPageLoadedId); });
+    if (!uiPreviewCharacterAnimaGearInfoPanel)
+        co_await NextFrame();
+    if (!uiPreviewCharacterAnimaGearInfoPanel) {
+        LogError("LoadPreviewCharacterPanel: Loading process is completed but the result is null");
         co_return;
     }
     onLoadCompleted();
@@ -178,23 +209,75 @@ void CharacterAnimaGearInfoVisualizer::PopulatePlayerMainPanel(const std::string
     uiPlayerCharacterAnimaGearInfoPanel->Populate(*model);
 }
 
-void CharacterAnimaGearInfoVisualizer::PopulateInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
-                                                         const AnimaGearInfoModel& gear,
-                                                         EquipmentAttributeEnum selectedEquipmentAttribute) {
-    if (!uiPlayerCharacterAnimaGearInfoPanel)
-        return;
+std::optional<UICharacterAnimaGearInfoPanelModel>
+CharacterAnimaGearInfoVisualizer::TryCreateInfoPanelModel(const BonusStatInfo& currentProgressionBonusStatInfo,
+                                                          const AnimaGearInfoModel& gear,
+                                                          EquipmentAttributeEnum selectedEquipmentAttribute) const {
     const std::optional<std::string> numeral = TryGetTierNumeral(gear.Tier);
     if (!numeral) {
         LogError(fmt::format("PopulateInfoPanel: Can't create anima gear info model due to can't get gear tier roman "
                              "formate for {}",
                              gear.Tier));
-        return;
+        return std::nullopt;
     }
-    uiPlayerCharacterAnimaGearInfoPanel->PopulateInfoPanel(UICharacterAnimaGearInfoPanelModel{
+    return UICharacterAnimaGearInfoPanelModel{
         SortBonusStats(currentProgressionBonusStatInfo.BonusStatDict(), true, true),
         UIAnimaGearInfoModel{*numeral, gear.Level, gear.XP, gear.CurrentLevelXPRequired, gear.NextLevelXPRequired,
                              gear.IsReachMaxLevel, gear.IsReachMaxTier},
-        AttributeModuleNameOf(selectedEquipmentAttribute)});
+        AttributeModuleNameOf(selectedEquipmentAttribute)};
+}
+
+void CharacterAnimaGearInfoVisualizer::PopulateInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
+                                                         const AnimaGearInfoModel& gear,
+                                                         EquipmentAttributeEnum selectedEquipmentAttribute) {
+    if (!uiPlayerCharacterAnimaGearInfoPanel)
+        return;
+    if (const auto model = TryCreateInfoPanelModel(currentProgressionBonusStatInfo, gear, selectedEquipmentAttribute))
+        uiPlayerCharacterAnimaGearInfoPanel->PopulateInfoPanel(*model);
+}
+
+void CharacterAnimaGearInfoVisualizer::PopulatePreviewMainPanel(const BonusStatInfo& bonusStatInfo,
+                                                                const AnimaGearInfos& animaGearInfos,
+                                                                EquipmentAttributeEnum selectedAttribute) {
+    if (!uiPreviewCharacterAnimaGearInfoPanel) {
+        LogError(
+            "PopulatePreviewMainPanel: UIPreviewCharacterAnimaGearInfoPanel can't populate due to panel is missing");
+        return;
+    }
+    const std::optional<UICharacterAnimaGearMainPanelInfoModel> model =
+        TryCreateMainPanelInfoModel({}, bonusStatInfo, animaGearInfos, selectedAttribute);
+    if (!model) {
+        LogError("PopulatePreviewMainPanel: uiPreviewCharacterAnimaGearInfoPanel can't populate due can't create "
+                 "main panel info");
+        return;
+    }
+    uiPreviewCharacterAnimaGearInfoPanel->Populate(*model);
+}
+
+void CharacterAnimaGearInfoVisualizer::PopulatePreviewInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
+                                                                const AnimaGearInfoModel& gear,
+                                                                EquipmentAttributeEnum selectedEquipmentAttribute) {
+    if (!uiPreviewCharacterAnimaGearInfoPanel)
+        return;
+    const auto model = TryCreateInfoPanelModel(currentProgressionBonusStatInfo, gear, selectedEquipmentAttribute);
+    if (!model)
+        return LogError("PopulatePreviewInfoPanel: Can't populate panel due to can't create anima gear info model");
+    uiPreviewCharacterAnimaGearInfoPanel->PopulateInfoPanel(*model);
+}
+
+void CharacterAnimaGearInfoVisualizer::SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    if (uiPreviewCharacterAnimaGearInfoPanel)
+        uiPreviewCharacterAnimaGearInfoPanel->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);
+}
+
+void CharacterAnimaGearInfoVisualizer::TriggerDefaultAnimaGearButton() {
+    if (uiPreviewCharacterAnimaGearInfoPanel)
+        uiPreviewCharacterAnimaGearInfoPanel->TriggerDefaultAnimaGearButton();
+}
+
+void CharacterAnimaGearInfoVisualizer::ShowUIPreviewPage() {
+    if (uiPreviewCharacterAnimaGearInfoPanel)
+        uiPreviewCharacterAnimaGearInfoPanel->Show();
 }
 
 void CharacterAnimaGearInfoVisualizer::PopulateUpgradePanel(
@@ -318,6 +401,8 @@ void CharacterAnimaGearInfoVisualizer::ShowUIPlayerPage() {
 void CharacterAnimaGearInfoVisualizer::HideUIPage() {
     if (uiPlayerCharacterAnimaGearInfoPanel)
         uiPlayerCharacterAnimaGearInfoPanel->Hide();
+    if (uiPreviewCharacterAnimaGearInfoPanel)
+        uiPreviewCharacterAnimaGearInfoPanel->Hide();
 }
 
 void CharacterAnimaGearInfoVisualizer::Dispose() {
@@ -339,6 +424,17 @@ void CharacterAnimaGearInfoVisualizer::Dispose() {
         panel.EventSelectedDecreaseMaterialButtonPointerUp.Remove(this);
         std::exchange(uiPlayerCharacterAnimaGearInfoPanel, nullptr)->Dispose();
     }
+    if (uiPreviewCharacterAnimaGearInfoPanel) {
+        uiPreviewCharacterAnimaGearInfoPanel->EventAnimaGearButtonPressed.Remove(this);
+        if (const Ref<UIPreviewPanelHelper>& helper = uiPreviewCharacterAnimaGearInfoPanel->PreviewPanelHelper()) {
+            helper->EventMinLevelButtonClicked.Remove(this);
+            helper->EventMaxLevelButtonClicked.Remove(this);
+            helper->EventBackButtonClicked.Remove(this);
+        }
+        std::exchange(uiPreviewCharacterAnimaGearInfoPanel, nullptr)->Dispose();
+    }
+    if (uiPageLoader && !previewCharacterAnimaGearPageLoadedId.IsEmpty())
+        uiPageLoader->UnloadUIPage(std::exchange(previewCharacterAnimaGearPageLoadedId, {}));
     if (uiPageLoader && !characterAnimaGearPageLoadedId.IsEmpty())
         uiPageLoader->UnloadUIPage(std::exchange(characterAnimaGearPageLoadedId, {}));
     uiPageLoader = nullptr;

@@ -40,12 +40,17 @@ public:
     Event<> EventMaterialButtonPointerUp;
     Event<const std::string&> EventDecreaseMaterialButtonPointerDown;
     Event<> EventDecreaseMaterialButtonPointerUp;
+    Event<> EventPreviewMinLevelButtonClicked;
+    Event<> EventPreviewMaxLevelButtonClicked;
+    Event<> EventPreviewBackButtonClicked;
 
     CharacterAnimaGearInfoVisualizer();
     ~CharacterAnimaGearInfoVisualizer() override;
 
     void Init(Ref<CadetCanvasVisualizer> cadetCanvasVisualizer);
     Routine LoadPlayerCharacterPanel(Callback<> onLoadCompleted);
+    /// The read-only page of a previewed character; it needs no material atlases.
+    Routine LoadPreviewCharacterPanel(Callback<> onLoadCompleted);
     /// The same asset name keeps the instance and its rotation; another one replaces it.
     Routine LoadAnimaGearModel(std::string animaGearModelPath, Callback<> onLoadCompleted);
     void PopulatePlayerMainPanel(const std::string& characterID, const BonusStatInfo& bonusStatInfo,
@@ -53,6 +58,15 @@ public:
     void PopulateInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
                            const AnimaGearInfoModel& selectedAnimaGearInfoModel,
                            EquipmentAttributeEnum selectedEquipmentAttribute);
+    /// The preview page gets no notification dots.
+    void PopulatePreviewMainPanel(const BonusStatInfo& bonusStatInfo, const AnimaGearInfos& animaGearInfos,
+                                  EquipmentAttributeEnum selectedAttribute);
+    void PopulatePreviewInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
+                                  const AnimaGearInfoModel& selectedAnimaGearInfoModel,
+                                  EquipmentAttributeEnum selectedEquipmentAttribute);
+    void SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+    void TriggerDefaultAnimaGearButton();
+    void ShowUIPreviewPage();
     void PopulateUpgradePanel(
         EquipmentAttributeEnum selectedEquipmentAttribute, const BonusStatInfo& currentProgressionBonusStatInfo,
         const BonusStatInfo& nextProgressionBonusStatInfo,
@@ -76,10 +90,16 @@ public:
     [[nodiscard]] std::optional<UICharacterAnimaGearMainPanelInfoModel>
     TryCreateMainPanelInfoModel(const std::string& characterID, const BonusStatInfo& bonusStatInfo,
                                 const AnimaGearInfos& animaGearInfos, EquipmentAttributeEnum selectedAttribute) const;
+    [[nodiscard]] std::optional<UICharacterAnimaGearInfoPanelModel>
+    TryCreateInfoPanelModel(const BonusStatInfo& currentProgressionBonusStatInfo, const AnimaGearInfoModel& gear,
+                            EquipmentAttributeEnum selectedEquipmentAttribute) const;
     static std::string AttributeNameOf(EquipmentAttributeEnum attribute);
     static std::string AttributeModuleNameOf(EquipmentAttributeEnum attribute);
 
     const Ref<UIPlayerCharacterAnimaGearInfoPanel>& PlayerPanel() const { return uiPlayerCharacterAnimaGearInfoPanel; }
+    const Ref<UIPreviewCharacterAnimaGearInfoPanel>& PreviewPanel() const {
+        return uiPreviewCharacterAnimaGearInfoPanel;
+    }
     const std::string& LoadedModelName() const { return animaGearModelName; }
 
 private:
@@ -90,9 +110,11 @@ private:
     Ref<AssetManager> assetManager;
     Ref<CadetCanvasVisualizer> cadetCanvasVisualizer;
     Ref<UIPlayerCharacterAnimaGearInfoPanel> uiPlayerCharacterAnimaGearInfoPanel;
+    Ref<UIPreviewCharacterAnimaGearInfoPanel> uiPreviewCharacterAnimaGearInfoPanel;
     Shared<AssetObjectHandle> animaGearModelHandle;
     std::string animaGearModelName;
     Guid characterAnimaGearPageLoadedId;
+    Guid previewCharacterAnimaGearPageLoadedId;
     Guid atlasLoadId;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -160,10 +161,10 @@ REGISTER_COMPONENT(UIAnimaGearButton);
 
 // ---- page
 
-UIPlayerCharacterAnimaGearInfoPanel::UIPlayerCharacterAnimaGearInfoPanel() = default;
-UIPlayerCharacterAnimaGearInfoPanel::~UIPlayerCharacterAnimaGearInfoPanel() = default;
+BaseUICharacterAnimaGearInfoPanel::BaseUICharacterAnimaGearInfoPanel() = default;
+BaseUICharacterAnimaGearInfoPanel::~BaseUICharacterAnimaGearInfoPanel() = default;
 
-void UIPlayerCharacterAnimaGearInfoPanel::Describe(Fields& fields) {
+void BaseUICharacterAnimaGearInfoPanel::Describe(Fields& fields) {
     fields("offensiveAnimaGearButton", offensiveAnimaGearButton);
     fields("defensiveAnimaGearButton", defensiveAnimaGearButton);
     fields("utilityAnimaGearButton", utilityAnimaGearButton);
@@ -175,6 +176,53 @@ void UIPlayerCharacterAnimaGearInfoPanel::Describe(Fields& fields) {
     fields("maxLevelSymbol", maxLevelSymbol);
     fields("currentProgressionBonusStatsContainer", currentProgressionBonusStatsContainer);
     fields("statLineTemplate", statLineTemplate);
+}
+
+void BaseUICharacterAnimaGearInfoPanel::Init() {
+    Hide();
+    animaGearButtonsInfoPair.clear();
+    animaGearButtonsInfoPair.TryAdd(EquipmentAttributeEnum::Offensive, offensiveAnimaGearButton);
+    animaGearButtonsInfoPair.TryAdd(EquipmentAttributeEnum::Defensive, defensiveAnimaGearButton);
+    animaGearButtonsInfoPair.TryAdd(EquipmentAttributeEnum::Utility, utilityAnimaGearButton);
+    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
+        if (button)
+            button->Init();
+    if (statLineTemplate)
+        statLineTemplate->SetActive(false);
+    bonusLines.Bind(statLineTemplate, bonusStatsFromAllGearContainer);
+    currentLines.Bind(statLineTemplate, currentProgressionBonusStatsContainer);
+    if (infoBox)
+        infoBox->SetActive(false);
+}
+
+void BaseUICharacterAnimaGearInfoPanel::Subscribe() {
+    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
+        if (button)
+            button->EventAnimaGearButtonPressed.Add(this, &BaseUICharacterAnimaGearInfoPanel::OnGearButtonPressed);
+}
+
+void BaseUICharacterAnimaGearInfoPanel::Unsubscribe() {
+    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
+        if (button)
+            button->EventAnimaGearButtonPressed.Remove(this);
+}
+
+void BaseUICharacterAnimaGearInfoPanel::Dispose() {
+    Unsubscribe();
+    hasSubscribed = false;
+    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
+        if (button)
+            button->Dispose();
+    bonusLines.Populate({});
+    currentLines.Populate({});
+    animaGearButtonsInfoPair.clear();
+}
+
+UIPlayerCharacterAnimaGearInfoPanel::UIPlayerCharacterAnimaGearInfoPanel() = default;
+UIPlayerCharacterAnimaGearInfoPanel::~UIPlayerCharacterAnimaGearInfoPanel() = default;
+
+void UIPlayerCharacterAnimaGearInfoPanel::Describe(Fields& fields) {
+    BaseUICharacterAnimaGearInfoPanel::Describe(fields);
     fields("animator", animator);
     fields("upgradePanel", upgradePanel);
     fields("upgradeTitleText", upgradeTitleText);
@@ -197,20 +245,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::Describe(Fields& fields) {
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Init() {
-    Hide();
-    animaGearButtonsInfoPair.clear();
-    animaGearButtonsInfoPair.TryAdd(EquipmentAttributeEnum::Offensive, offensiveAnimaGearButton);
-    animaGearButtonsInfoPair.TryAdd(EquipmentAttributeEnum::Defensive, defensiveAnimaGearButton);
-    animaGearButtonsInfoPair.TryAdd(EquipmentAttributeEnum::Utility, utilityAnimaGearButton);
-    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
-        if (button)
-            button->Init();
-    if (statLineTemplate)
-        statLineTemplate->SetActive(false);
-    bonusLines.Bind(statLineTemplate, bonusStatsFromAllGearContainer);
-    currentLines.Bind(statLineTemplate, currentProgressionBonusStatsContainer);
-    if (infoBox)
-        infoBox->SetActive(false);
+    BaseUICharacterAnimaGearInfoPanel::Init();
     upgradeModeBonusLines.Bind(statLineTemplate, upgradeModeBonusStatsContainer);
     nextLines.Bind(statLineTemplate, nextProgressionBonusStatsContainer);
     upgradeLevelMaterialButtonsInfoPair.clear();
@@ -229,9 +264,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::Init() {
 void UIPlayerCharacterAnimaGearInfoPanel::Subscribe() {
     if (hasSubscribed)
         return;
-    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
-        if (button)
-            button->EventAnimaGearButtonPressed.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnGearButtonPressed);
+    BaseUICharacterAnimaGearInfoPanel::Subscribe();
     for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons) {
         if (!button)
             continue;
@@ -252,9 +285,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::Subscribe() {
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Unsubscribe() {
-    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
-        if (button)
-            button->EventAnimaGearButtonPressed.Remove(this);
+    BaseUICharacterAnimaGearInfoPanel::Unsubscribe();
     for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons) {
         if (!button)
             continue;
@@ -298,7 +329,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::OnDecreasePointerUp(UIUpgradeMaterialB
     EventSelectedDecreaseMaterialButtonPointerUp();
 }
 
-void UIPlayerCharacterAnimaGearInfoPanel::OnGearButtonPressed(UIAnimaGearButton* pressed) {
+void BaseUICharacterAnimaGearInfoPanel::OnGearButtonPressed(UIAnimaGearButton* pressed) {
     SetAnimaGearButtonSelectedFrame(pressed);
     for (const auto& [attribute, button] : animaGearButtonsInfoPair)
         if (button.Get() == pressed) {
@@ -307,20 +338,18 @@ void UIPlayerCharacterAnimaGearInfoPanel::OnGearButtonPressed(UIAnimaGearButton*
         }
 }
 
-void UIPlayerCharacterAnimaGearInfoPanel::SetAnimaGearButtonSelectedFrame(UIAnimaGearButton* selected) {
+void BaseUICharacterAnimaGearInfoPanel::SetAnimaGearButtonSelectedFrame(UIAnimaGearButton* selected) {
     for (const auto& [attribute, button] : animaGearButtonsInfoPair)
         if (button)
             button->SetSelectedStatus(button.Get() == selected);
 }
 
-void UIPlayerCharacterAnimaGearInfoPanel::ResetAnimaGearButtonSelectedFrame() {
+void BaseUICharacterAnimaGearInfoPanel::ResetAnimaGearButtonSelectedFrame() {
     SetAnimaGearButtonSelectedFrame(nullptr);
 }
 
-void UIPlayerCharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) {
-    bonusStatInfo = mainPanelInfo.BonusStatInfo;
-    bonusLines.Populate(bonusStatInfo);
-    upgradeModeBonusLines.Populate(bonusStatInfo);
+void BaseUICharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) {
+    bonusLines.Populate(mainPanelInfo.BonusStatInfo);
     for (const auto& [attribute, button] : animaGearButtonsInfoPair) {
         if (!button)
             continue;
@@ -334,10 +363,20 @@ void UIPlayerCharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMai
     } else {
         SetAnimaGearButtonSelectedFrame(ButtonOf(mainPanelInfo.SelectedAttribute).Get());
     }
+}
+
+bool BaseUICharacterAnimaGearInfoPanel::IsInfoBoxShown() const {
+    return infoBox && infoBox->IsActiveSelf();
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) {
+    bonusStatInfo = mainPanelInfo.BonusStatInfo;
+    BaseUICharacterAnimaGearInfoPanel::Populate(mainPanelInfo);
+    upgradeModeBonusLines.Populate(bonusStatInfo);
     UpdateToolTipStatsContainer();
 }
 
-void UIPlayerCharacterAnimaGearInfoPanel::PopulateInfoPanel(const UICharacterAnimaGearInfoPanelModel& model) {
+void BaseUICharacterAnimaGearInfoPanel::PopulateInfoPanel(const UICharacterAnimaGearInfoPanelModel& model) {
     const UIAnimaGearInfoModel& gear = model.AnimaGearInfo;
     if (infoBox)
         infoBox->SetActive(true);
@@ -351,18 +390,28 @@ void UIPlayerCharacterAnimaGearInfoPanel::PopulateInfoPanel(const UICharacterAni
     currentLines.Populate(model.CurrentProgressionBonusStatInfo);
 }
 
+void BaseUICharacterAnimaGearInfoPanel::SetGauge(const Ref<Slider>& gauge, int xp, int currentLevelXPRequired,
+                                                 int nextLevelXPRequired, bool isReachMaxLevel) {
+    if (!gauge)
+        return;
+    const float min = gauge->MinValue();
+    const float max = gauge->MaxValue();
+    const int span = nextLevelXPRequired - currentLevelXPRequired;
+    gauge->SetValueWithoutNotify(
+        isReachMaxLevel || span <= 0 ? max : min + float(xp - currentLevelXPRequired) / float(span) * (max - min));
+}
+
 void UIPlayerCharacterAnimaGearInfoPanel::SetGearXP(int xp, int currentLevelXPRequired, int nextLevelXPRequired,
                                                     bool isReachMaxLevel, bool isReachMaxTier) {
     // The info block's gauge, and the upgrade panel's over it.
-    for (const Ref<Slider>& gauge : {levelGauge, upgradeLevelGauge}) {
-        if (!gauge)
-            continue;
-        const float min = gauge->MinValue();
-        const float max = gauge->MaxValue();
-        const int span = nextLevelXPRequired - currentLevelXPRequired;
-        gauge->SetValueWithoutNotify(
-            isReachMaxLevel || span <= 0 ? max : min + float(xp - currentLevelXPRequired) / float(span) * (max - min));
-    }
+    BaseUICharacterAnimaGearInfoPanel::SetGearXP(xp, currentLevelXPRequired, nextLevelXPRequired, isReachMaxLevel,
+                                                 isReachMaxTier);
+    SetGauge(upgradeLevelGauge, xp, currentLevelXPRequired, nextLevelXPRequired, isReachMaxLevel);
+}
+
+void BaseUICharacterAnimaGearInfoPanel::SetGearXP(int xp, int currentLevelXPRequired, int nextLevelXPRequired,
+                                                  bool isReachMaxLevel, bool isReachMaxTier) {
+    SetGauge(levelGauge, xp, currentLevelXPRequired, nextLevelXPRequired, isReachMaxLevel);
     if (maxLevelSymbol) {
         maxLevelSymbol->SetActive(isReachMaxLevel);
         if (isReachMaxLevel)
@@ -530,7 +579,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::ShowPick(UIUpgradeMaterialButton& butt
         button.DecreaseButton()->SetActive(usingCount > 0);
 }
 
-const Ref<UIAnimaGearButton>& UIPlayerCharacterAnimaGearInfoPanel::ButtonOf(EquipmentAttributeEnum attribute) const {
+const Ref<UIAnimaGearButton>& BaseUICharacterAnimaGearInfoPanel::ButtonOf(EquipmentAttributeEnum attribute) const {
     static const Ref<UIAnimaGearButton> NONE;
     const auto found = animaGearButtonsInfoPair.find(attribute);
     return found == animaGearButtonsInfoPair.end() ? NONE : found->second;
@@ -545,13 +594,44 @@ void UIPlayerCharacterAnimaGearInfoPanel::Dispose() {
     if (simpleAtlasSpriteLoader)
         std::exchange(simpleAtlasSpriteLoader, nullptr)->Dispose();
     isUpgradePanelShown = false;
-    Unsubscribe();
-    for (const auto& [attribute, button] : animaGearButtonsInfoPair)
-        if (button)
-            button->Dispose();
-    animaGearButtonsInfoPair.clear();
+    BaseUICharacterAnimaGearInfoPanel::Dispose();
 }
 
 REGISTER_COMPONENT(UIPlayerCharacterAnimaGearInfoPanel);
+
+// ---- the previewed character's page
+
+void UIPreviewCharacterAnimaGearInfoPanel::Describe(Fields& fields) {
+    BaseUICharacterAnimaGearInfoPanel::Describe(fields);
+    fields.Optional("previewPanelHelper", previewPanelHelper);
+}
+
+void UIPreviewCharacterAnimaGearInfoPanel::Init() {
+    BaseUICharacterAnimaGearInfoPanel::Init();
+    if (!hasSubscribed) {
+        Subscribe();
+        hasSubscribed = true;
+    }
+    if (previewPanelHelper)
+        previewPanelHelper->Init();
+}
+
+void UIPreviewCharacterAnimaGearInfoPanel::Dispose() {
+    if (previewPanelHelper)
+        previewPanelHelper->Dispose();
+    BaseUICharacterAnimaGearInfoPanel::Dispose();
+}
+
+void UIPreviewCharacterAnimaGearInfoPanel::SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
+    if (previewPanelHelper)
+        previewPanelHelper->SetButtonsEnable(isPreviewButtonEnable, isPreviewMaxLevel);
+}
+
+void UIPreviewCharacterAnimaGearInfoPanel::TriggerDefaultAnimaGearButton() {
+    if (const Ref<UIAnimaGearButton>& button = ButtonOf(DEFAULT_ANIMA_GEAR_BUTTON))
+        button->TriggerButtonClick();
+}
+
+REGISTER_COMPONENT(UIPreviewCharacterAnimaGearInfoPanel);
 
 } // namespace pellinor

@@ -150,16 +150,66 @@ private:
     std::optional<Color> maxLevelTextColor;
 };
 
-/// The gear tab's page of an owned character: the three gear buttons, the bonus total of all gears, the info
-/// block of the selected gear, and its upgrade panel with the next progression, the materials, the price and the
-/// level-up, limit-break, auto-select and cancel buttons.
-class UIPlayerCharacterAnimaGearInfoPanel : public BaseUIPage {
+class UIPreviewPanelHelper;
+
+/// The gear tab's common page: the three gear buttons, the bonus total of all gears, and the info block of the
+/// selected gear (tier and level, XP gauge, current bonus).
+class BaseUICharacterAnimaGearInfoPanel : public BaseUIPage {
 public:
     static constexpr std::string_view ANIMA_GEAR_PROGRESSION_STRING_FORMAT = "{0} - {1}";
+
+    Event<EquipmentAttributeEnum> EventAnimaGearButtonPressed;
+
+    BaseUICharacterAnimaGearInfoPanel();
+    ~BaseUICharacterAnimaGearInfoPanel() override;
+
+    void Describe(Fields& fields) override;
+    virtual void Init();
+    virtual void Dispose();
+    virtual void Subscribe();
+    virtual void Unsubscribe();
+    virtual void Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo);
+    virtual void PopulateInfoPanel(const UICharacterAnimaGearInfoPanelModel& infoPanelModel);
+    void ResetAnimaGearButtonSelectedFrame();
+    virtual void SetGearXP(int xp, int currentLevelXPRequired, int nextLevelXPRequired, bool isReachMaxLevel,
+                           bool isReachMaxTier);
+
+    const Ref<UIAnimaGearButton>& ButtonOf(EquipmentAttributeEnum attribute) const;
+    int BonusLineCount() const { return bonusLines.ShownCount(); }
+    int CurrentLineCount() const { return currentLines.ShownCount(); }
+    bool IsInfoBoxShown() const;
+
+protected:
+    void OnGearButtonPressed(UIAnimaGearButton* button);
+    void SetAnimaGearButtonSelectedFrame(UIAnimaGearButton* selected);
+    static void SetGauge(const Ref<Slider>& gauge, int xp, int currentLevelXPRequired, int nextLevelXPRequired,
+                         bool isReachMaxLevel);
+
+    Ref<UIAnimaGearButton> offensiveAnimaGearButton;
+    Ref<UIAnimaGearButton> defensiveAnimaGearButton;
+    Ref<UIAnimaGearButton> utilityAnimaGearButton;
+    Ref<SceneObject> infoBox;
+    Ref<Transform> bonusStatsFromAllGearContainer;
+    Ref<Text> animaGearTitleText;
+    Ref<Text> animaGearProgressionText;
+    Ref<Slider> levelGauge;
+    Ref<SceneObject> maxLevelSymbol;
+    Ref<Transform> currentProgressionBonusStatsContainer;
+    Ref<UIAnimaGearStatLine> statLineTemplate;
+
+    Map<EquipmentAttributeEnum, Ref<UIAnimaGearButton>> animaGearButtonsInfoPair;
+    UIAnimaGearStatLineList bonusLines;
+    UIAnimaGearStatLineList currentLines;
+    bool hasSubscribed = false;
+};
+
+/// The gear tab's page of an owned character: the common page, and the upgrade panel of the selected gear with
+/// the next progression, the materials, the price and the level-up, limit-break, auto-select and cancel buttons.
+class UIPlayerCharacterAnimaGearInfoPanel : public BaseUICharacterAnimaGearInfoPanel {
+public:
     static constexpr std::string_view TRIGGER_OPEN_UPGRADE_PANEL = "ToAnimaGearUpgrade";
     static constexpr std::string_view TRIGGER_CLOSE_UPGRADE_PANEL = "ExitAnimaGearUpgrade";
 
-    Event<EquipmentAttributeEnum> EventAnimaGearButtonPressed;
     Event<> EventCancelButtonPressed;
     Event<> EventConfirmLevelUpButtonPressed;
     Event<> EventConfirmLimitBreakButtonPressed;
@@ -173,13 +223,13 @@ public:
     ~UIPlayerCharacterAnimaGearInfoPanel() override;
 
     void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
-    void Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo);
-    void PopulateInfoPanel(const UICharacterAnimaGearInfoPanelModel& infoPanelModel);
-    void ResetAnimaGearButtonSelectedFrame();
+    void Init() override;
+    void Dispose() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) override;
     void SetGearXP(int xp, int currentLevelXPRequired, int nextLevelXPRequired, bool isReachMaxLevel,
-                   bool isReachMaxTier);
+                   bool isReachMaxTier) override;
 
     void PopulateUpgradePanel(const UICharacterAnimaGearUpgradePanelInfoModel& model);
     void ShowUpgradePanel();
@@ -193,18 +243,11 @@ public:
     /// "N0": thousands separators and no decimals, in the insufficient colour when the currency falls short.
     void SetPriceText(int price, bool hasEnoughCurrency);
 
-    const Ref<UIAnimaGearButton>& ButtonOf(EquipmentAttributeEnum attribute) const;
-    int BonusLineCount() const { return bonusLines.ShownCount(); }
-    int CurrentLineCount() const { return currentLines.ShownCount(); }
     int NextLineCount() const { return nextLines.ShownCount(); }
     bool IsUpgradePanelShown() const { return isUpgradePanelShown; }
     const std::vector<Ref<UIUpgradeMaterialButton>>& MaterialButtons() const { return upgradeMaterialButtons; }
 
 private:
-    void Subscribe();
-    void Unsubscribe();
-    void OnGearButtonPressed(UIAnimaGearButton* button);
-    void SetAnimaGearButtonSelectedFrame(UIAnimaGearButton* selected);
     void UpdateToolTipStatsContainer();
     void OnMaterialPointerDown(UIUpgradeMaterialButton* button);
     void OnMaterialPointerUp(UIUpgradeMaterialButton* button);
@@ -213,18 +256,6 @@ private:
     const std::string* TicketOf(UIUpgradeMaterialButton* button) const;
     /// A picked ticket shows its count and the button that takes one back.
     static void ShowPick(UIUpgradeMaterialButton& button, int usingCount);
-
-    Ref<UIAnimaGearButton> offensiveAnimaGearButton;
-    Ref<UIAnimaGearButton> defensiveAnimaGearButton;
-    Ref<UIAnimaGearButton> utilityAnimaGearButton;
-    Ref<SceneObject> infoBox;
-    Ref<Transform> bonusStatsFromAllGearContainer;
-    Ref<Text> animaGearTitleText;
-    Ref<Text> animaGearProgressionText;
-    Ref<Slider> levelGauge;
-    Ref<SceneObject> maxLevelSymbol;
-    Ref<Transform> currentProgressionBonusStatsContainer;
-    Ref<UIAnimaGearStatLine> statLineTemplate;
 
     Ref<engine::Animator> animator;
     Ref<SceneObject> upgradePanel;
@@ -246,10 +277,7 @@ private:
     Ref<UIGenericSecondaryButton> limitBreakButton;
     Ref<UIGenericSecondaryButton> autoSelectButton;
 
-    Map<EquipmentAttributeEnum, Ref<UIAnimaGearButton>> animaGearButtonsInfoPair;
-    UIAnimaGearStatLineList bonusLines;
     UIAnimaGearStatLineList upgradeModeBonusLines;
-    UIAnimaGearStatLineList currentLines;
     UIAnimaGearStatLineList nextLines;
     Map<UIUpgradeMaterialButton*, std::string> upgradeLevelMaterialButtonsInfoPair;
     Color defaultPriceTextColor = Color::WHITE;
@@ -257,7 +285,26 @@ private:
     Owned<UISimpleAtlasSpriteLoader> simpleAtlasSpriteLoader;
     BonusStatLines bonusStatInfo;
     bool isUpgradePanelShown = false;
-    bool hasSubscribed = false;
+};
+
+/// The gear tab's page of a previewed character: the common page, read only, with the preview's minimum and
+/// maximum level buttons and the way back.
+class UIPreviewCharacterAnimaGearInfoPanel : public BaseUICharacterAnimaGearInfoPanel {
+public:
+    static constexpr EquipmentAttributeEnum DEFAULT_ANIMA_GEAR_BUTTON = EquipmentAttributeEnum::Offensive;
+
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+    /// Forwards to the preview buttons.
+    void SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+    /// Clicks the offensive gear as the player would.
+    void TriggerDefaultAnimaGearButton();
+
+    const Ref<UIPreviewPanelHelper>& PreviewPanelHelper() const { return previewPanelHelper; }
+
+private:
+    Ref<UIPreviewPanelHelper> previewPanelHelper;
 };
 
 } // namespace pellinor
