@@ -108,6 +108,11 @@ TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScree
     const Ref<UIRoleDescriptionTooltipPanel>& tooltip = View().PlayerPanel()->RoleTooltip();
     EXPECT_TRUE(tooltip->IsShown());
     EXPECT_EQ(tooltip->FocusedRole(), stat.BaseCharacterData->Role);
+    ASSERT_EQ(tooltip->Nodes().size(), 6u) << "every role but none";
+    for (const Ref<UIRoleDescriptionNode>& node : tooltip->Nodes())
+        EXPECT_EQ(node->IsFocused(), node->Role() == stat.BaseCharacterData->Role) << node->Role().Value();
+    EXPECT_EQ(TextOf("roleEnforcerName"), "Enforcer");
+    EXPECT_FALSE(TextOf("roleSupportDescription").empty());
     Seconds(0.4);
     Pictures("stat-tab-role-tooltip");
 

@@ -214,31 +214,67 @@ REGISTER_COMPONENT(UIDefaultStatInfoPanel);
 
 // ---- role tooltip
 
+void UIRoleDescriptionNode::Describe(Fields& fields) {
+    fields("role", role);
+    fields("defaultGroup", defaultGroup);
+    fields("focusGroup", focusGroup);
+    fields.Optional("roleNameTexts", roleNameTexts);
+    fields.Optional("descriptionTexts", descriptionTexts);
+}
+
+void UIRoleDescriptionNode::Init() {
+    if (!role)
+        return;
+    SetTexts(role->LocalizationNameKey, roleNameTexts);
+    SetTexts(role->LocalizationDescriptionKey, descriptionTexts);
+}
+
+void UIRoleDescriptionNode::SetTexts(std::string_view localizationKey, const std::vector<Ref<Text>>& texts) {
+    const std::string displayText = L(localizationKey);
+    for (const Ref<Text>& text : texts)
+        SetText(text, displayText);
+}
+
+void UIRoleDescriptionNode::SetText(const Ref<Text>& text, const std::string& displayText) {
+    if (text)
+        text->SetText(displayText);
+}
+
+void UIRoleDescriptionNode::SetDescriptionMode(bool isFocus) {
+    focusGroup->SetActive(isFocus);
+    defaultGroup->SetActive(!isFocus);
+}
+
+bool UIRoleDescriptionNode::IsFocused() const {
+    return focusGroup->IsActiveSelf();
+}
+
+REGISTER_COMPONENT(UIRoleDescriptionNode);
+
 void UIRoleDescriptionTooltipPanel::Describe(Fields& fields) {
-    fields("nodeTemplate", nodeTemplate);
-    fields("nodeContainer", nodeContainer);
+    fields("roleDescriptionNodes", roleDescriptionNodes);
+}
+
+void UIRoleDescriptionTooltipPanel::Init() {
+    InitDescriptionNodes();
+    Hide();
+}
+
+void UIRoleDescriptionTooltipPanel::InitDescriptionNodes() {
+    for (const Ref<UIRoleDescriptionNode>& node : roleDescriptionNodes)
+        node->Init();
+}
+
+void UIRoleDescriptionTooltipPanel::DisposeDescriptionNodes() {
+    for (const Ref<UIRoleDescriptionNode>& node : roleDescriptionNodes)
+        if (node)
+            node->Dispose();
 }
 
 void UIRoleDescriptionTooltipPanel::Show(CharacterRoleEnum role) {
-    if (nodes.empty())
-        for (const CharacterRoleEnum each : CharacterRoleEnum::Members())
-            if (each != CharacterRoleEnum::None) {
-                const Ref<SceneObject> node = Instantiate(nodeTemplate.Get(), nodeContainer.Get());
-                node->SetActive(true);
-                SetTextOf(node, "roleNameText", L(each->LocalizationNameKey));
-                SetTextOf(node, "roleDescriptionText", L(each->LocalizationDescriptionKey));
-                nodes.push_back(node);
-            }
     focusedRole = role;
-    size_t index = 0;
-    for (const CharacterRoleEnum each : CharacterRoleEnum::Members())
-        if (each != CharacterRoleEnum::None) {
-            const Ref<SceneObject>& node = nodes[index++];
-            if (const Ref<SceneObject> focus = node->FindById("focusFrame"))
-                focus->SetActive(each == role);
-            if (const Ref<SceneObject> dim = node->FindById("dimmer"))
-                dim->SetActive(each != role);
-        }
+    for (const Ref<UIRoleDescriptionNode>& node : roleDescriptionNodes)
+        node->SetDescriptionMode(node->Role() == role);
     SetActive(true);
 }
 
@@ -766,7 +802,7 @@ void UIPlayerCharacterStatInfoPanel::Init() {
     uiUpgradeStatInfoPanel->Init();
     uiAdvanceQualityInfoPanel->Init();
     uiLimitBreakInfo->Init();
-    roleDescriptionTooltip->Hide();
+    roleDescriptionTooltip->Init();
     ShowSubPanel(CadetMenuSubmenuEnum::Stats);
 }
 
@@ -779,6 +815,8 @@ void UIPlayerCharacterStatInfoPanel::Dispose() {
         uiAdvanceQualityInfoPanel->Dispose();
     if (uiLimitBreakInfo)
         uiLimitBreakInfo->Dispose();
+    if (roleDescriptionTooltip)
+        roleDescriptionTooltip->Dispose();
 }
 
 void UIPlayerCharacterStatInfoPanel::PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model) {
@@ -827,7 +865,7 @@ void UIPreviewCharacterStatInfoPanel::Describe(Fields& fields) {
 
 void UIPreviewCharacterStatInfoPanel::Init() {
     statPanel->Init();
-    roleDescriptionTooltip->Hide();
+    roleDescriptionTooltip->Init();
     minLevelButton->ButtonClicked.Relay(this, EventMinLevelButtonClicked);
     maxLevelButton->ButtonClicked.Relay(this, EventMaxLevelButtonClicked);
     backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
@@ -836,6 +874,8 @@ void UIPreviewCharacterStatInfoPanel::Init() {
 void UIPreviewCharacterStatInfoPanel::Dispose() {
     if (statPanel)
         statPanel->Dispose();
+    if (roleDescriptionTooltip)
+        roleDescriptionTooltip->Dispose();
     for (const Ref<GameButton>* button : {&minLevelButton, &maxLevelButton, &backButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);

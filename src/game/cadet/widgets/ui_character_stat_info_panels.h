@@ -132,18 +132,43 @@ private:
 };
 
 /// Every role with its name and description; the character's own is brought into focus.
+/// One role in the role tooltip: its name and description, in a plain look or brought into focus.
+class UIRoleDescriptionNode : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose() {}
+    void SetTexts(std::string_view localizationKey, const std::vector<Ref<Text>>& texts);
+    static void SetText(const Ref<Text>& text, const std::string& displayText);
+    void SetDescriptionMode(bool isFocus);
+
+    CharacterRoleEnum Role() const { return role; }
+    bool IsFocused() const;
+
+private:
+    CharacterRoleEnum role;
+    Ref<SceneObject> defaultGroup;
+    Ref<SceneObject> focusGroup;
+    std::vector<Ref<Text>> roleNameTexts;
+    std::vector<Ref<Text>> descriptionTexts;
+};
+
+/// Every role with its name and description; the character's own role is in focus.
 class UIRoleDescriptionTooltipPanel : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Init();
+    void InitDescriptionNodes();
+    void DisposeDescriptionNodes();
+    void Dispose() { DisposeDescriptionNodes(); }
     void Show(CharacterRoleEnum role);
     void Hide();
     bool IsShown() const;
     CharacterRoleEnum FocusedRole() const { return focusedRole; }
+    const std::vector<Ref<UIRoleDescriptionNode>>& Nodes() const { return roleDescriptionNodes; }
 
 private:
-    Ref<SceneObject> nodeTemplate;
-    Ref<Transform> nodeContainer;
-    std::vector<Ref<SceneObject>> nodes;
+    std::vector<Ref<UIRoleDescriptionNode>> roleDescriptionNodes;
     CharacterRoleEnum focusedRole;
 };
 
