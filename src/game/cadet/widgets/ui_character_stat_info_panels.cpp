@@ -724,6 +724,8 @@ void UILimitBreakInfo::Describe(Fields& fields) {
     fields("limitBreakGroup", limitBreakGroup);
     fields.Optional("defaultTextColor", defaultTextColor);
     fields.Optional("levelPreviewColor", levelPreviewColor);
+    fields.Optional("sufficientResourceColor", sufficientResourceColor);
+    fields.Optional("insufficientResourceColor", insufficientResourceColor);
     fields("hintText", hintText);
     fields("materialTemplate", materialTemplate);
     fields("materialContainer", materialContainer);
@@ -777,7 +779,7 @@ void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& mode
                 Color::FromHex(group.InventoryCount >= group.RequiredCount ? 0xF2F4FA : 0xF2606B));
     }
     priceText->SetText(ToText(model.Price, "N0"));
-    priceText->SetColor(Color::FromHex(model.IsEnoughCurrency ? 0xF2F4FA : 0xF2606B));
+    priceText->SetColor(model.IsEnoughCurrency ? sufficientResourceColor : insufficientResourceColor);
     confirmButton->SetInteractable(model.IsUpgradeValid);
 }
 

@@ -464,6 +464,8 @@ private:
     Ref<UILimitBreakGroup> limitBreakGroup;
     Color defaultTextColor = Color::FromHex(0xF2F4FA);
     Color levelPreviewColor = Color::FromHex(0xF5C84B);
+    Color sufficientResourceColor = Color::FromHex(0xF2F4FA);
+    Color insufficientResourceColor = Color::FromHex(0xF2606B);
     Ref<Text> hintText;
     Ref<SceneObject> materialTemplate;
     Ref<Transform> materialContainer;
