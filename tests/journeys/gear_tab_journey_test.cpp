@@ -320,10 +320,11 @@ TEST_F(GearTabJourney, APreviewShowsTheGearsOfEachEndWithoutUpgrade) {
     Pictures("gear-tab-preview-min");
 
     LocalizationHelper::SetLanguage("TH");
-    Press("PreviewCharacterAnimaGearPanel/previewDefensiveGear");
-    WaitUntil([this] { return Gear()->SelectedEquipmentAttribute() == EquipmentAttributeEnum::Defensive; },
-              "the defensive gear");
-    Seconds(0.3);
+    Press("PreviewCharacterAnimaGearPanel/previewGearMaxLevel");
+    WaitFor("PreviewCharacterAnimaGearPanel/previewGearMinLevel");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("PreviewCharacterAnimaGearPanel/previewGearInfoTitle"), "โมดูลสนับสนุน");
+    EXPECT_EQ(TextOf("PreviewCharacterAnimaGearPanel/previewGearInfoProgress"), progressAtMax) << "back at the maximum";
     Picture("gear-tab-preview-th");
     LocalizationHelper::SetLanguage("EN");
     Cadets().Hide();

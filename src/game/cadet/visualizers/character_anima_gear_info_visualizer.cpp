@@ -39,26 +39,17 @@ Routine CharacterAnimaGearInfoVisualizer::LoadPlayerCharacterPanel(Callback<> on
     if (!uiPageLoader)
         co_return;
     if (characterAnimaGearPageLoadedId.IsEmpty())
-        characterAnimaGearPageLoadedId = uiPageLoader->LoadUIPage(
-            UIPageEnum::PlayerCharacterAnimaGear, Bind(this, [this](Ref<BaseUIPage> page) {
-                uiPlayerCharacterAnimaGearInfoPanel = dynamic_cast<UIPlayerCharacterAnimaGearInfoPanel*>(page.Get());
-                if (!uiPlayerCharacterAnimaGearInfoPanel)
-                    return;
-                uiPlayerCharacterAnimaGearInfoPanel->Init();
-                // Over the character page, between its list and its tabs.
-                uiPlayerCharacterAnimaGearInfoPanel->GetTransform()->SetAsLastSibling();
-                UIPlayerCharacterAnimaGearInfoPanel& panel = *uiPlayerCharacterAnimaGearInfoPanel;
-                panel.EventAnimaGearButtonPressed.Relay(this, EventAnimaGearPathButtonPressed);
-                panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
-                panel.EventConfirmLevelUpButtonPressed.Relay(this, EventConfirmLevelUpButtonPressed);
-                panel.EventConfirmLimitBreakButtonPressed.Relay(this, EventConfirmLimitBreakButtonPressed);
-                panel.EventAutoSelectButtonPressed.Relay(this, EventAutoSelectButtonPressed);
-                panel.EventSelectedMaterialButtonPointerDown.Relay(this, EventMaterialButtonPointerDown);
-                panel.EventSelectedMaterialButtonPointerUp.Relay(this, EventMaterialButtonPointerUp);
-                panel.EventSelectedDecreaseMaterialButtonPointerDown.Relay(this,
-                                                                           EventDecreaseMaterialButtonPointerDown);
-                panel.EventSelectedDecreaseMaterialButtonPointerUp.Relay(this, EventDecreaseMaterialButtonPointerUp);
-            }));
+        characterAnimaGearPageLoadedId =
+            uiPageLoader->LoadUIPage(UIPageEnum::PlayerCharacterAnimaGear, Bind(this, [this](Ref<BaseUIPage> page) {
+                                         uiPlayerCharacterAnimaGearInfoPanel =
+                                             dynamic_cast<UIPlayerCharacterAnimaGearInfoPanel*>(page.Get());
+                                         if (!uiPlayerCharacterAnimaGearInfoPanel)
+                                             return;
+                                         uiPlayerCharacterAnimaGearInfoPanel->Init();
+                                         // Over the character page, between its list and its tabs.
+                                         uiPlayerCharacterAnimaGearInfoPanel->GetTransform()->SetAsLastSibling();
+                                         SubscribePlayerPanel();
+                                     }));
     if (atlasLoadId.IsEmpty()) {
         // The tiles' icons and tier grounds.
         std::vector<std::string> atlases{std::string(ITEM_TIER_BG_ATLAS_NAME)};
@@ -87,22 +78,16 @@ Routine CharacterAnimaGearInfoVisualizer::LoadPreviewCharacterPanel(Callback<> o
     if (!uiPageLoader)
         co_return;
     if (previewCharacterAnimaGearPageLoadedId.IsEmpty())
-        previewCharacterAnimaGearPageLoadedId = uiPageLoader->LoadUIPage(
-            UIPageEnum::PreviewCharacterAnimaGear, Bind(this, [this](Ref<BaseUIPage> page) {
-                uiPreviewCharacterAnimaGearInfoPanel = dynamic_cast<UIPreviewCharacterAnimaGearInfoPanel*>(page.Get());
-                if (!uiPreviewCharacterAnimaGearInfoPanel)
-                    return;
-                uiPreviewCharacterAnimaGearInfoPanel->Init();
-                uiPreviewCharacterAnimaGearInfoPanel->GetTransform()->SetAsLastSibling();
-                uiPreviewCharacterAnimaGearInfoPanel->EventAnimaGearButtonPressed.Relay(
-                    this, EventAnimaGearPathButtonPressed);
-                if (const Ref<UIPreviewPanelHelper>& helper =
-                        uiPreviewCharacterAnimaGearInfoPanel->PreviewPanelHelper()) {
-                    helper->EventMinLevelButtonClicked.Relay(this, EventPreviewMinLevelButtonClicked);
-                    helper->EventMaxLevelButtonClicked.Relay(this, EventPreviewMaxLevelButtonClicked);
-                    helper->EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
-                }
-            }));
+        previewCharacterAnimaGearPageLoadedId =
+            uiPageLoader->LoadUIPage(UIPageEnum::PreviewCharacterAnimaGear, Bind(this, [this](Ref<BaseUIPage> page) {
+                                         uiPreviewCharacterAnimaGearInfoPanel =
+                                             dynamic_cast<UIPreviewCharacterAnimaGearInfoPanel*>(page.Get());
+                                         if (!uiPreviewCharacterAnimaGearInfoPanel)
+                                             return;
+                                         uiPreviewCharacterAnimaGearInfoPanel->Init();
+                                         uiPreviewCharacterAnimaGearInfoPanel->GetTransform()->SetAsLastSibling();
+                                         SubscribePreviewPanel();
+                                     }));
     co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(previewCharacterAnimaGearPageLoadedId); });
     if (!uiPreviewCharacterAnimaGearInfoPanel)
         co_await NextFrame();
@@ -412,25 +397,11 @@ void CharacterAnimaGearInfoVisualizer::Dispose() {
     if (!atlasLoadId.IsEmpty())
         UISimpleAtlasSpriteHelper::UnPreloadAtlases(std::exchange(atlasLoadId, {}));
     if (uiPlayerCharacterAnimaGearInfoPanel) {
-        UIPlayerCharacterAnimaGearInfoPanel& panel = *uiPlayerCharacterAnimaGearInfoPanel;
-        panel.EventAnimaGearButtonPressed.Remove(this);
-        panel.EventCancelButtonPressed.Remove(this);
-        panel.EventConfirmLevelUpButtonPressed.Remove(this);
-        panel.EventConfirmLimitBreakButtonPressed.Remove(this);
-        panel.EventAutoSelectButtonPressed.Remove(this);
-        panel.EventSelectedMaterialButtonPointerDown.Remove(this);
-        panel.EventSelectedMaterialButtonPointerUp.Remove(this);
-        panel.EventSelectedDecreaseMaterialButtonPointerDown.Remove(this);
-        panel.EventSelectedDecreaseMaterialButtonPointerUp.Remove(this);
+        UnsubscribePlayerPanel();
         std::exchange(uiPlayerCharacterAnimaGearInfoPanel, nullptr)->Dispose();
     }
     if (uiPreviewCharacterAnimaGearInfoPanel) {
-        uiPreviewCharacterAnimaGearInfoPanel->EventAnimaGearButtonPressed.Remove(this);
-        if (const Ref<UIPreviewPanelHelper>& helper = uiPreviewCharacterAnimaGearInfoPanel->PreviewPanelHelper()) {
-            helper->EventMinLevelButtonClicked.Remove(this);
-            helper->EventMaxLevelButtonClicked.Remove(this);
-            helper->EventBackButtonClicked.Remove(this);
-        }
+        UnsubscribePreviewPanel();
         std::exchange(uiPreviewCharacterAnimaGearInfoPanel, nullptr)->Dispose();
     }
     if (uiPageLoader && !previewCharacterAnimaGearPageLoadedId.IsEmpty())
@@ -440,6 +411,51 @@ void CharacterAnimaGearInfoVisualizer::Dispose() {
     uiPageLoader = nullptr;
     assetManager = nullptr;
     cadetCanvasVisualizer = nullptr;
+}
+
+void CharacterAnimaGearInfoVisualizer::SubscribePlayerPanel() {
+    UIPlayerCharacterAnimaGearInfoPanel& panel = *uiPlayerCharacterAnimaGearInfoPanel;
+    panel.EventAnimaGearButtonPressed.Relay(this, EventAnimaGearPathButtonPressed);
+    panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
+    panel.EventConfirmLevelUpButtonPressed.Relay(this, EventConfirmLevelUpButtonPressed);
+    panel.EventConfirmLimitBreakButtonPressed.Relay(this, EventConfirmLimitBreakButtonPressed);
+    panel.EventAutoSelectButtonPressed.Relay(this, EventAutoSelectButtonPressed);
+    panel.EventSelectedMaterialButtonPointerDown.Relay(this, EventMaterialButtonPointerDown);
+    panel.EventSelectedMaterialButtonPointerUp.Relay(this, EventMaterialButtonPointerUp);
+    panel.EventSelectedDecreaseMaterialButtonPointerDown.Relay(this, EventDecreaseMaterialButtonPointerDown);
+    panel.EventSelectedDecreaseMaterialButtonPointerUp.Relay(this, EventDecreaseMaterialButtonPointerUp);
+}
+
+void CharacterAnimaGearInfoVisualizer::UnsubscribePlayerPanel() {
+    UIPlayerCharacterAnimaGearInfoPanel& panel = *uiPlayerCharacterAnimaGearInfoPanel;
+    panel.EventAnimaGearButtonPressed.Remove(this);
+    panel.EventCancelButtonPressed.Remove(this);
+    panel.EventConfirmLevelUpButtonPressed.Remove(this);
+    panel.EventConfirmLimitBreakButtonPressed.Remove(this);
+    panel.EventAutoSelectButtonPressed.Remove(this);
+    panel.EventSelectedMaterialButtonPointerDown.Remove(this);
+    panel.EventSelectedMaterialButtonPointerUp.Remove(this);
+    panel.EventSelectedDecreaseMaterialButtonPointerDown.Remove(this);
+    panel.EventSelectedDecreaseMaterialButtonPointerUp.Remove(this);
+}
+
+void CharacterAnimaGearInfoVisualizer::SubscribePreviewPanel() {
+    UIPreviewCharacterAnimaGearInfoPanel& panel = *uiPreviewCharacterAnimaGearInfoPanel;
+    panel.EventAnimaGearButtonPressed.Relay(this, EventAnimaGearPathButtonPressed);
+    if (const Ref<UIPreviewPanelHelper>& helper = panel.PreviewPanelHelper()) {
+        helper->EventMinLevelButtonClicked.Relay(this, EventPreviewMinLevelButtonClicked);
+        helper->EventMaxLevelButtonClicked.Relay(this, EventPreviewMaxLevelButtonClicked);
+        helper->EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
+    }
+}
+
+void CharacterAnimaGearInfoVisualizer::UnsubscribePreviewPanel() {
+    uiPreviewCharacterAnimaGearInfoPanel->EventAnimaGearButtonPressed.Remove(this);
+    if (const Ref<UIPreviewPanelHelper>& helper = uiPreviewCharacterAnimaGearInfoPanel->PreviewPanelHelper()) {
+        helper->EventMinLevelButtonClicked.Remove(this);
+        helper->EventMaxLevelButtonClicked.Remove(this);
+        helper->EventBackButtonClicked.Remove(this);
+    }
 }
 
 void CharacterAnimaGearInfoVisualizer::LogError(std::string_view message) const {

@@ -104,6 +104,10 @@ public:
 
 private:
     void LogError(std::string_view message) const;
+    void SubscribePlayerPanel();
+    void UnsubscribePlayerPanel();
+    void SubscribePreviewPanel();
+    void UnsubscribePreviewPanel();
 
     Map<int, std::string> intToRomanNumerals;
     Ref<UIPageLoader> uiPageLoader;
