@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/render/screen.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -10,7 +11,9 @@
 #include "game/inventory/visualizers/alchemy_menu_visualizer.h"
 #include "game/inventory/visualizers/inventory_visualizer.h"
 #include "game/inventory/visualizers/item_selection_box_popup_visualizer.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/purchase/character_shard_convert_handler.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
@@ -144,6 +147,115 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(Stored("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Held("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Stored("box_choice"), 0);
+}
+
+TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
+    OpenInventory();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    SelectItem("card_cadet_2");
+    const Ref<UIItemInformationGroup> info = Inventory().InventoryVisualizer()->ItemInfoGroup();
+    ASSERT_TRUE(info->IsHowToGetButtonShown());
+    EXPECT_FALSE(info->IsFooterButtonShown()) << "materials have nothing to use";
+    EXPECT_FALSE(info->IsMaterialFinderShown());
+
+    Press("itemInfoGroup/howToGetButton");
+    WaitUntil([&] { return info->IsMaterialFinderShown(); }, "the finder");
+    const Ref<UIMaterialFinder> finder = info->MaterialFinder();
+    ASSERT_FALSE(finder->DropAreas().empty());
+    EXPECT_TRUE(finder->DropAreas().front()->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(TextOf("materialFinder/itemName"), TextOf("itemInfoGroup/nameText"));
+    Seconds(0.4);
+    Pictures("inventory-how-to-get");
+    // Beside the box, where only the finder's background lies.
+    Seconds(0.6);
+    TapAt({20, 540});
+    WaitUntil([&] { return !info->IsMaterialFinderShown(); }, "the finder to close");
+
+    // A valuable has no sources, so no how-to-get.
+    OpenTab("valuableTab", InventoryGroupEnum::Valuable);
+    EXPECT_FALSE(info->IsHowToGetButtonShown());
+
+    // The recipe row opens the alchemy on the item; back there comes back to the tab and the selection.
+    OpenTab("tacticalTab", InventoryGroupEnum::TacticalMaterial);
+    SelectItem("tome_enforcer_3");
+    Press("itemInfoGroup/howToGetButton");
+    WaitUntil([&] { return info->IsMaterialFinderShown(); }, "the finder");
+    const auto rowOf = [&]<typename Source>() {
+        // The page is loaded afresh after a trip away.
+        const std::vector<Ref<UIMaterialDropArea>>& rows =
+            Inventory().InventoryVisualizer()->ItemInfoGroup()->MaterialFinder()->DropAreas();
+        const auto found = std::ranges::find_if(rows, [](const Ref<UIMaterialDropArea>& row) {
+            return row->GetSceneObject()->IsActiveSelf() && std::holds_alternative<Source>(row->NavigationObject());
+        });
+        return found == rows.end() ? -1 : int(found - rows.begin());
+    };
+    const int recipeRow = rowOf.operator()<RecipeDataMaterialFinderModel>();
+    ASSERT_GE(recipeRow, 0);
+    Seconds(0.4);
+    Picture("inventory-how-to-get-recipe");
+    Press(fmt::format("materialFinder/rowList/button[{0}]", recipeRow));
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Alchemy); }, "the alchemy");
+    Seconds(1);
+    Picture("inventory-how-to-get-alchemy");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Inventory) && Inventory().IsShown(); },
+              "the inventory again");
+    EXPECT_EQ(Inventory().CurrentInventoryGroup(), InventoryGroupEnum::TacticalMaterial);
+    EXPECT_EQ(Inventory().CurrentSelectedItemId(), "tome_enforcer_3");
+
+    // A stage row opens its act.
+    SelectItem("card_cadet_1");
+    Press("itemInfoGroup/howToGetButton");
+    WaitUntil([&] { return Inventory().InventoryVisualizer()->ItemInfoGroup()->IsMaterialFinderShown(); },
+              "the finder");
+    ASSERT_EQ(rowOf.operator()<ActDataMaterialFinderModel>(), 0);
+    Press("materialFinder/rowList/button[0]");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the act's operation");
+    Seconds(1.5);
+    Picture("inventory-how-to-get-act");
+}
+
+TEST_F(InventoryJourney, AnOwnedCadetsShardsConvertFromTheInformationFooterAndBothSidesAgree) {
+    OpenInventory();
+    OpenTab("shardTab", InventoryGroupEnum::CharacterShard);
+    const Ref<UIItemInformationGroup> info = Inventory().InventoryVisualizer()->ItemInfoGroup();
+    // Lily is owned but none of her shards are held: nothing to convert.
+    SelectItem("shard_lily");
+    EXPECT_EQ(TextOf("itemInfoGroup/footerButtonText"), "View Cadet");
+    EXPECT_TRUE(info->IsFooterExtraButtonShown());
+    EXPECT_FALSE(info->ExtraFooterButton()->IsInteractable());
+    SelectItem("shard_ashford");
+    ASSERT_TRUE(info->IsFooterButtonShown());
+    EXPECT_EQ(TextOf("itemInfoGroup/footerButtonText"), "View Cadet");
+    ASSERT_TRUE(info->IsFooterExtraButtonShown());
+    EXPECT_TRUE(info->ExtraFooterButton()->IsInteractable());
+    EXPECT_EQ(TextOf("itemInfoGroup/countText"), "Owned: 30");
+    Seconds(0.3);
+    Pictures("inventory-shard-footer");
+
+    const auto recurring = [this] { return TryParseInt(Server().ReadPlayer("/Wallet/RecurringShard")).value_or(0); };
+    const int before = recurring();
+    Press("itemInfoGroup/extraFooterButton");
+    WaitFor("DefaultPurchasePopup/confirmButton");
+    Seconds(0.6);
+    Tap("DefaultPurchasePopup/increaseButton");
+    Tap("DefaultPurchasePopup/increaseButton");
+    ASSERT_EQ(Inventory().ShardConvertHandler()->CurrentPurchaseCount(), 3);
+    Tap("DefaultPurchasePopup/confirmButton");
+    // Ashford can still rise a quality, so a reminder comes first.
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.6);
+    Tap("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Server().ReadPlayer("/InventoryItems/shard_ashford/Amount") == "27"; }, "the conversion");
+    WaitFor("GenericRewardPopup");
+    CloseRewards();
+    EXPECT_EQ(Held("shard_ashford"), 27);
+    EXPECT_GT(recurring(), before);
+    EXPECT_EQ(SharedContext::Get<UserDataManager>()->UserData().GetPlayerWallet().GetPlayerCurrency(
+                  CurrencyId::RecurringShard),
+              recurring());
+    WaitUntil([this] { return TextOf("itemInfoGroup/countText") == "Owned: 27"; }, "the panel to follow");
+    EXPECT_EQ(Inventory().CurrentSelectedItemId(), "shard_ashford");
 }
 
 class AlchemyJourney : public InventoryJourney {

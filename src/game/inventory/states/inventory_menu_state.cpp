@@ -8,21 +8,28 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/item_data.h"
 #include "game/data/records/reward_data.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/inventory/visualizers/inventory_visualizer.h"
 #include "game/inventory/visualizers/item_selection_box_popup_visualizer.h"
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/modes/arena/arena_ticket_manager.h"
 #include "game/modes/drill/drills_ticket_manager.h"
+#include "game/services/analytics/pel_analytic_helper.h"
+#include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/shop/shop_manager.h"
+#include "game/story/storytelling_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
+#include "game/ui/purchase/character_shard_convert_handler.h"
 
 #include <algorithm>
 
@@ -34,6 +41,9 @@ constexpr std::string_view EXPIRED_TOAST_KEY = "inventory/toast-message/item-alr
 constexpr std::string_view MINUS_SOUND = "s-generic-uisfx-minus-button-001";
 constexpr std::string_view CHARACTER_PREVIEW_SOUND = "s-gacha-sfx-character-preview-001";
 constexpr std::string_view PLUS_SOUND = "s-generic-uisfx-plus-button-001";
+constexpr std::string_view LOBBY_MODULE_ID = "lobby/module";
+constexpr std::string_view SET_ENABLED_HEADER_BAR = "lobby/set-enabled-header-bar-canvas-group";
+constexpr std::string_view SET_HEADER_BAR_ALPHA = "lobby/set-header-bar-canvas-group-alpha";
 
 const std::vector<std::string>& DefaultHeaderBarCurrencyIds() {
     static const std::vector<std::string> IDS = {
@@ -103,6 +113,8 @@ void InventoryMenuState::OnEnterState() {
     itemSelectionBoxPopupVisualizer->Init();
     rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
     rewardPopupVisualizer->Init();
+    characterShardConvertHandler = MakeOwned<CharacterShardConvertHandler>();
+    characterShardConvertHandler->Initialize();
     Subscribe();
     if (inventoryManager)
         inventoryManager->LoadItemsSeenFromPlayerPref();
@@ -180,6 +192,8 @@ void InventoryMenuState::OnExitState() {
                                        s.rewardPopupVisualizer->Dispose();
                                }})
         dispose(*this);
+    if (characterShardConvertHandler)
+        std::exchange(characterShardConvertHandler, nullptr)->Dispose();
     toastPopupVisualizer = nullptr;
     itemSelectionBoxPopupVisualizer = nullptr;
     rewardPopupVisualizer = nullptr;
@@ -200,6 +214,16 @@ void InventoryMenuState::Subscribe() {
     inventoryVisualizer->EventTabPressed.Add(this, &InventoryMenuState::OnTypeRowClicked);
     inventoryVisualizer->EventItemSelected.Add(this, &InventoryMenuState::OnItemNodeSelected);
     inventoryVisualizer->EventInformationButtonPressed.Add(this, [this] { OnButtonPressed(1); });
+    inventoryVisualizer->EventInformationExtraButtonPressed.Add(this,
+                                                                &InventoryMenuState::OnInformationExtraButtonPressed);
+    inventoryVisualizer->EventHowToGetButtonPressed.Add(this, &InventoryMenuState::OnHowToGetButtonPressed);
+    inventoryVisualizer->EventMaterialFinderBgButtonPressed.Add(this,
+                                                                &InventoryMenuState::OnMaterialFinderBgButtonPressed);
+    inventoryVisualizer->EventMaterialDropAreaNodePressed.Add(this, &InventoryMenuState::OnMaterialDropAreaNodePressed);
+    inventoryVisualizer->EventAlchemyMaterialFinderNodePressed.Add(
+        this, &InventoryMenuState::OnAlchemyMaterialFinderNodePressed);
+    inventoryVisualizer->EventShopMaterialFinderNodePressed.Add(this,
+                                                                &InventoryMenuState::OnShopMaterialFinderNodePressed);
     inventoryVisualizer->EventSortDirectionButtonPressed.Add(this, &InventoryMenuState::OnSortButtonClicked);
     inventoryVisualizer->EventSortDropDownValueChanged.Add(this, &InventoryMenuState::OnSortDropDownValueChanged);
     if (headerBarVisualizer) {
@@ -470,6 +494,7 @@ void InventoryMenuState::OnItemSelected() {
         return;
     }
     inventoryVisualizer->PopulateInformationPanel(currentInventoryGroup, currentSelectedItemId, count);
+    PopulateMaterialFinder(currentSelectedItemId);
     if (inventoryManager)
         inventoryManager->MarkItemAsSeen(currentInventoryGroup, currentSelectedItemId);
     inventoryVisualizer->SetSelectedItem(index);
@@ -533,6 +558,38 @@ void InventoryMenuState::OnButtonPressedInShardsMenu() {
     inventoryManager->UnlockCharacterByShard(*character);
 }
 
+void InventoryMenuState::OnInformationExtraButtonPressed() {
+    if (currentInventoryGroup == InventoryGroupEnum::CharacterShard)
+        OnExtraButtonPressedInShardsMenu();
+    else
+        LOG.Error("{0}: using <{1}> is not supported.", "OnInformationExtraButtonPressed",
+                  currentInventoryGroup.Value());
+}
+
+void InventoryMenuState::OnExtraButtonPressedInShardsMenu() {
+    const std::string shard = GetCurrentTabStatus().SelectedKeyId;
+    const std::optional<std::string> character = TryGetCharacterFromShardId(shard);
+    if (!character) {
+        LOG.Error("OnExtraButtonPressedInShardsMenu: Failed to get character id matched from shard id {0}.", shard);
+        return;
+    }
+    const Shared<InventoryModel> record =
+        inventoryManager ? inventoryManager->GetInventoryItemWithType(RewardTypeEnum::CharacterShard).first.GetOr(shard)
+                         : nullptr;
+    if (!record) {
+        LOG.Error("OnExtraButtonPressedInShardsMenu: Failed to get inventory item data from shard id {0}.", shard);
+        return;
+    }
+    const int amount = record->Amount;
+    if (amount < 1) {
+        LOG.Error("{0}: Failed to convert shard because the current amount is {1}.", "OnExtraButtonPressedInShardsMenu",
+                  amount);
+        return;
+    }
+    if (characterShardConvertHandler && characterShardConvertHandler->TrySetSelectedCharacterData(*character, shard))
+        characterShardConvertHandler->ShowPurchasePopup();
+}
+
 bool InventoryMenuState::IsSelectedItemExpired() const {
     if (!currentSelectedUniqueItemId)
         return false;
@@ -576,6 +633,101 @@ void InventoryMenuState::OnButtonPressedInConsumablesMenu(int amount) {
         LOG.Error("OnButtonPressedInConsumablesMenu: Failed to use item due to gamedata doesn't contain comsumeable "
                   "with item id <{0}>.",
                   currentSelectedItemId);
+}
+
+// ---- Where the selected item can be had
+
+void InventoryMenuState::PopulateMaterialFinder(const std::string& itemId) {
+    if (!inventoryManager || !gameDataManager || !inventoryVisualizer)
+        return;
+    const Ref<ShopManager> shop = gameController ? gameController->GetShopManager().Get() : nullptr;
+    const std::optional<MaterialFinderHelper::MaterialDatas> datas =
+        MaterialFinderHelper::TryGetMaterialDatas(*inventoryManager, *gameDataManager, shop.Get(), itemId);
+    std::optional<MaterialFinderDropAreaModel> model;
+    if (datas && datas->assetData && datas->itemData)
+        model = MaterialFinderHelper::ConvertToMaterialFinderModel(
+            itemId, datas->assetData->LocalizationNameKey, datas->assetData->LocalizationDescriptionKey,
+            MaterialFinderHelper::ConvertToItemNodeModel(*datas->itemData), &datas->actsByMode, datas->recipe,
+            datas->shopCategory, datas->productPrice);
+    if (model) {
+        inventoryVisualizer->PopulateMaterialFinder(*model);
+        return;
+    }
+    // Valuables have no sources to show.
+    inventoryVisualizer->SetHowToGetButtonActive(false);
+    if (!GameDataManager::IsCurrency(itemId))
+        LOG.Error("PopulateMaterialFinder: failed to get required item data for item <{0}>.", itemId);
+}
+
+void InventoryMenuState::RaiseLobbyEvent(std::string_view eventId, const std::any& value) const {
+    const Ref<BaseGameEventServiceModule> lobby =
+        gameEventServiceManager ? gameEventServiceManager->TryGetEventServiceModule(LOBBY_MODULE_ID) : nullptr;
+    if (lobby)
+        lobby->RaiseEvent(eventId, value);
+}
+
+void InventoryMenuState::OnHowToGetButtonPressed() {
+    inventoryVisualizer->SetMaterialFinderActive(true);
+    RaiseLobbyEvent(SET_ENABLED_HEADER_BAR, true);
+    RaiseLobbyEvent(SET_HEADER_BAR_ALPHA, FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+}
+
+void InventoryMenuState::OnMaterialFinderBgButtonPressed() {
+    inventoryVisualizer->SetMaterialFinderActive(false);
+    RaiseLobbyEvent(SET_ENABLED_HEADER_BAR, false);
+}
+
+void InventoryMenuState::HideForNavigation() {
+    if (loadingVisualizer)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+    if (inventoryVisualizer)
+        inventoryVisualizer->HideUI();
+}
+
+void InventoryMenuState::OnMaterialDropAreaNodePressed(const ActDataMaterialFinderModel& act) {
+    RaiseLobbyEvent(SET_ENABLED_HEADER_BAR, false);
+    if (!gameController)
+        return;
+    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
+    int storyType = 0;
+    if (act.GameMode == GameModeEnum::Story && gameController->GetStorytellingManager())
+        storyType = int(gameController->GetStorytellingManager()->CurrentStoryType());
+    HideForNavigation();
+    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendItemMaterialFinder(
+            AnalyticScreenName(),
+            PelAnalyticHelper::GetAnalyticScreenByStateName(
+                MaterialFinderHelper::GetNavigationStateByGameMode(act.GameMode, storyType)),
+            act.ItemId);
+    MaterialFinderHelper::OnMaterialDropAreaNodeClicked(act, std::string(STATE_NAME), back,
+                                                        *gameController->GetSaveNavigationDataManager(),
+                                                        *gameController->GetStateNavigationManager(), storyType);
+}
+
+void InventoryMenuState::OnAlchemyMaterialFinderNodePressed(const RecipeDataMaterialFinderModel& recipe) {
+    RaiseLobbyEvent(SET_ENABLED_HEADER_BAR, false);
+    if (!gameController)
+        return;
+    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
+    HideForNavigation();
+    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendItemMaterialFinder(AnalyticScreenName(), "alchemy", recipe.ItemId);
+    MaterialFinderHelper::OnMaterialFinderAlchemyNodeClicked(recipe, std::string(STATE_NAME), back,
+                                                             *gameController->GetSaveNavigationDataManager(),
+                                                             *gameController->GetStateNavigationManager());
+}
+
+void InventoryMenuState::OnShopMaterialFinderNodePressed(const ShopDataMaterialFinderModel& shop) {
+    RaiseLobbyEvent(SET_ENABLED_HEADER_BAR, false);
+    if (!gameController)
+        return;
+    const NavigationData back = CreateNavigateBackAdditionalDataContainer();
+    HideForNavigation();
+    if (const Ref<PelAnalyticsHandler> analytics = gameController->GetPelAnalyticsHandler())
+        analytics->SendItemMaterialFinder(AnalyticScreenName(), "shop", shop.ItemId);
+    MaterialFinderHelper::OnMaterialFinderShopNodeClicked(shop, std::string(STATE_NAME), back,
+                                                          *gameController->GetSaveNavigationDataManager(),
+                                                          *gameController->GetStateNavigationManager());
 }
 
 void InventoryMenuState::NavigateToCharacterAdvance(const std::string& characterId) {

@@ -8,16 +8,22 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/lobby/states/base_menu_state.h"
 
+#include <any>
+
 namespace pellinor {
 
 class ArenaTicketManager;
+class CharacterShardConvertHandler;
 class DrillsTicketManager;
 class HeaderBarVisualizer;
 class InventoryVisualizer;
 class ItemSelectionBoxPopupVisualizer;
 class RewardPopupVisualizer;
 class ToastPopupVisualizer;
+struct ActDataMaterialFinderModel;
 struct ConsumableItemData;
+struct RecipeDataMaterialFinderModel;
+struct ShopDataMaterialFinderModel;
 struct RewardItemData;
 
 /// The lobby's inventory screen: the player's items tab by tab with a sort and a selection kept per tab, the
@@ -34,6 +40,7 @@ public:
     static constexpr double SELECT_COUNT_DECREASE_INTERVAL = 0.2;
     /// How long the loading circle waits for an answer that may never come, as for a refill the manager refused.
     static constexpr double REQUEST_ANSWER_TIMEOUT = 15.0;
+    static constexpr float FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA = 1.0f;
 
     explicit InventoryMenuState(const MenuStateParam& param);
     ~InventoryMenuState() override;
@@ -51,6 +58,7 @@ public:
     bool IsShown() const { return isShown; }
     const Owned<pellinor::InventoryVisualizer>& InventoryVisualizer() const { return inventoryVisualizer; }
     const Owned<ItemSelectionBoxPopupVisualizer>& ItemSelectionPopup() const { return itemSelectionBoxPopupVisualizer; }
+    const Owned<CharacterShardConvertHandler>& ShardConvertHandler() const { return characterShardConvertHandler; }
     int CachedSelectedAmount() const { return cachedSelectedAmount; }
     int CachedAvailableAmount() const { return cachedAvailableAmount; }
     /// The back-data that brings the player back to this tab, sort and selection.
@@ -93,6 +101,18 @@ private:
     void OnButtonPressed(int amount);
     void OnButtonPressedInShardsMenu();
     void OnButtonPressedInConsumablesMenu(int amount);
+    void OnInformationExtraButtonPressed();
+    void OnExtraButtonPressedInShardsMenu();
+
+    // Where the selected item can be had.
+    void PopulateMaterialFinder(const std::string& itemId);
+    void OnHowToGetButtonPressed();
+    void OnMaterialFinderBgButtonPressed();
+    void OnMaterialDropAreaNodePressed(const ActDataMaterialFinderModel& act);
+    void OnAlchemyMaterialFinderNodePressed(const RecipeDataMaterialFinderModel& recipe);
+    void OnShopMaterialFinderNodePressed(const ShopDataMaterialFinderModel& shop);
+    void RaiseLobbyEvent(std::string_view eventId, const std::any& value) const;
+    void HideForNavigation();
     bool IsSelectedItemExpired() const;
     [[nodiscard]] std::optional<std::string> TryGetCharacterFromShardId(const std::string& shardId) const;
     void NavigateToCharacterAdvance(const std::string& characterId);
@@ -124,6 +144,7 @@ private:
     Owned<ItemSelectionBoxPopupVisualizer> itemSelectionBoxPopupVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    Owned<CharacterShardConvertHandler> characterShardConvertHandler;
     RoutineSlot enterRoutine;
     RoutineSlot holdRoutine;
     RoutineSlot answerTimeoutRoutine;

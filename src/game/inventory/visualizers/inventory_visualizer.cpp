@@ -5,6 +5,8 @@
 #include "game/data/records/item_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/widgets/ui_material_finder.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/economy_dot_notification_verifiers.h"
 #include "game/ui/pages/ui_page_loader.h"
 
@@ -65,6 +67,8 @@ Routine InventoryVisualizer::LoadUIComponentProcess() {
         dynamic_cast<UIInventoryCameraCanvas*>(uiPageLoader->TryGetUIPage(UIPageEnum::InventoryCameraCanvas).Get());
     if (!inventoryCameraCanvas)
         LOG.Error("LoadUIComponentProcess: Camera Canvas can not be null.");
+    if (inventoryPanel && inventoryOverlayCanvas)
+        inventoryPanel->ItemInfoGroup()->SetMaterialFinder(inventoryOverlayCanvas->MaterialFinder().Get());
     Subscribe();
     currentState = State::Loaded;
 }
@@ -77,7 +81,14 @@ void InventoryVisualizer::Subscribe() {
     inventoryPanel->InventoryGroup()->EventItemNodeClicked.Relay(this, EventItemSelected);
     inventoryPanel->InventoryGroup()->EventSortDirectionButtonPressed.Relay(this, EventSortDirectionButtonPressed);
     inventoryPanel->InventoryGroup()->EventSortDropDownValueChanged.Relay(this, EventSortDropDownValueChanged);
-    inventoryPanel->ItemInfoGroup()->EventFooterButtonPressed.Relay(this, EventInformationButtonPressed);
+    const Ref<UIItemInformationGroup> info = inventoryPanel->ItemInfoGroup();
+    info->EventFooterButtonPressed.Relay(this, EventInformationButtonPressed);
+    info->EventExtraFooterButtonPressed.Relay(this, EventInformationExtraButtonPressed);
+    info->EventHowToGetButtonPressed.Relay(this, EventHowToGetButtonPressed);
+    if (const Ref<UIMaterialFinder> finder = info->MaterialFinder()) {
+        finder->EventBackgroundButtonClicked.Relay(this, EventMaterialFinderBgButtonPressed);
+        finder->EventDropAreaButtonClicked.Add(this, &InventoryVisualizer::OnDropAreaButtonClicked);
+    }
 }
 
 void InventoryVisualizer::Unsubscribe() {
@@ -90,7 +101,42 @@ void InventoryVisualizer::Unsubscribe() {
     inventoryPanel->InventoryGroup()->EventItemNodeClicked.Remove(this);
     inventoryPanel->InventoryGroup()->EventSortDirectionButtonPressed.Remove(this);
     inventoryPanel->InventoryGroup()->EventSortDropDownValueChanged.Remove(this);
-    inventoryPanel->ItemInfoGroup()->EventFooterButtonPressed.Remove(this);
+    const Ref<UIItemInformationGroup> info = inventoryPanel->ItemInfoGroup();
+    info->EventFooterButtonPressed.Remove(this);
+    info->EventExtraFooterButtonPressed.Remove(this);
+    info->EventHowToGetButtonPressed.Remove(this);
+    if (const Ref<UIMaterialFinder> finder = info->MaterialFinder()) {
+        finder->EventBackgroundButtonClicked.Remove(this);
+        finder->EventDropAreaButtonClicked.Remove(this);
+    }
+}
+
+void InventoryVisualizer::OnDropAreaButtonClicked(const MaterialFinderNavigationObject& navigation) {
+    if (const auto* recipe = std::get_if<RecipeDataMaterialFinderModel>(&navigation))
+        EventAlchemyMaterialFinderNodePressed(*recipe);
+    else if (const auto* shop = std::get_if<ShopDataMaterialFinderModel>(&navigation))
+        EventShopMaterialFinderNodePressed(*shop);
+    else if (const auto* act = std::get_if<ActDataMaterialFinderModel>(&navigation))
+        EventMaterialDropAreaNodePressed(*act);
+    else
+        LOG.Error("OnDropAreaButtonClicked: Missing navigation info from Drop Area");
+}
+
+void InventoryVisualizer::PopulateMaterialFinder(const MaterialFinderDropAreaModel& model) {
+    if (const Ref<UIItemInformationGroup> info = ItemInfoGroup()) {
+        info->PopulateMaterialFinder(model);
+        info->SetHowToGetButtonActive(true);
+    }
+}
+
+void InventoryVisualizer::SetMaterialFinderActive(bool isActive) {
+    if (const Ref<UIItemInformationGroup> info = ItemInfoGroup())
+        info->SetMaterialFinderActive(isActive);
+}
+
+void InventoryVisualizer::SetHowToGetButtonActive(bool isActive) {
+    if (const Ref<UIItemInformationGroup> info = ItemInfoGroup())
+        info->SetHowToGetButtonActive(isActive);
 }
 
 void InventoryVisualizer::ShowUI() {
@@ -172,18 +218,45 @@ void InventoryVisualizer::PopulateInformationPanel(InventoryGroupEnum group, con
     const Ref<UIItemInformationGroup> info = ItemInfoGroup();
     if (!info)
         return;
-    UIItemInformationModel model;
+    UIInformationGroupModel model;
     model.Node = CreateNodeModel(group, itemId, std::nullopt);
-    model.Count = count;
+    model.ItemAmountTextValue = std::to_string(count);
     if (const Shared<AssetDataModel> asset = gameDataManager ? gameDataManager->TryGetItemAssetData(itemId) : nullptr) {
         model.NameKey = asset->LocalizationNameKey;
         model.DescriptionKey = asset->LocalizationDescriptionKey;
     }
-    if (group == InventoryGroupEnum::Consumable)
-        model.FooterButtonKey = FOOTER_BUTTON_TEXT_USE;
-    else if (group == InventoryGroupEnum::CharacterShard)
+    model.FooterButtonKey = FOOTER_BUTTON_TEXT_USE;
+    if (group == InventoryGroupEnum::Consumable) {
+        model.IsFooterShown = true;
+    } else if (group == InventoryGroupEnum::CharacterShard) {
+        model.IsFooterShown = true;
         model.FooterButtonKey = FOOTER_BUTTON_TEXT_UNLOCK_CHARACTER;
+        HandleCharacterShardConvertInfo(itemId, count, model);
+    }
     info->Populate(model);
+}
+
+void InventoryVisualizer::HandleCharacterShardConvertInfo(const std::string& shardId, int count,
+                                                          UIInformationGroupModel& model) const {
+    model.IsFooterExtraButtonShown = true;
+    bool isDisabled = true;
+    if (!gameDataManager) {
+        LOG.Error("HandleCharacterShardConvertInfo: Fail to get upgrade material data.");
+    } else {
+        for (const auto& [id, record] : gameDataManager->GetAllCharacterUpgradeMaterialData()) {
+            if (!record || record->Shards != shardId)
+                continue;
+            const bool isOwned =
+                userDataManager && userDataManager->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(record->ID);
+            if (isOwned)
+                model.FooterButtonKey = FOOTER_BUTTON_TEXT_TO_CHARACTER;
+            isDisabled = !isOwned || count < 1;
+            break;
+        }
+    }
+    model.ExtraButtonModel = UIGenericSecondaryButtonModel::FromKey(
+        LocalizationKeys::Generic::SHARD_CONVERSION_BUTTON,
+        {std::to_string(CurrencyTextIconSheet::SpriteIndex::RecurringShard)}, isDisabled);
 }
 
 void InventoryVisualizer::SetSelectedItemType(InventoryGroupEnum group) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_inventory_panels.h"
 
 #include <variant>
@@ -38,6 +39,12 @@ public:
     Event<InventoryGroupEnum> EventTabPressed;
     Event<int> EventItemSelected;
     Event<> EventInformationButtonPressed;
+    Event<> EventInformationExtraButtonPressed;
+    Event<> EventHowToGetButtonPressed;
+    Event<> EventMaterialFinderBgButtonPressed;
+    Event<const ActDataMaterialFinderModel&> EventMaterialDropAreaNodePressed;
+    Event<const RecipeDataMaterialFinderModel&> EventAlchemyMaterialFinderNodePressed;
+    Event<const ShopDataMaterialFinderModel&> EventShopMaterialFinderNodePressed;
     Event<> EventSortDirectionButtonPressed;
     Event<int> EventSortDropDownValueChanged;
 
@@ -54,6 +61,9 @@ public:
     void SetSelectedItemType(InventoryGroupEnum group);
     void SetSelectedItem(int index);
     void SetUseButtonInteractable(bool isInteractable);
+    void PopulateMaterialFinder(const MaterialFinderDropAreaModel& model);
+    void SetMaterialFinderActive(bool isActive);
+    void SetHowToGetButtonActive(bool isActive);
     [[nodiscard]] const InventoryNodeInfo* GetNodeInfoAtIndex(int index) const;
     void UpdateDotNotifications();
     void UpdateDotNotificationForGroup(InventoryGroupEnum group);
@@ -71,6 +81,9 @@ private:
     Routine LoadUIComponentProcess();
     void Subscribe();
     void Unsubscribe();
+    void OnDropAreaButtonClicked(const MaterialFinderNavigationObject& navigation);
+    /// The extra footer button converts the shards of an owned character.
+    void HandleCharacterShardConvertInfo(const std::string& shardId, int count, UIInformationGroupModel& model) const;
     UIAlchemyItemNodeModel CreateNodeModel(InventoryGroupEnum group, const std::string& itemId,
                                            std::optional<int> count) const;
 

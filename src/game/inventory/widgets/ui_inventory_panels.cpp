@@ -2,6 +2,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/logging.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
 
@@ -176,16 +177,20 @@ void UIItemInformationGroup::Describe(Fields& fields) {
     fields("nameText", nameText);
     fields("descriptionText", descriptionText);
     fields("countText", countText);
+    fields("informationFooter", informationFooter);
     fields("footerButton", footerButton);
     fields("footerButtonText", footerButtonText);
+    fields("extraFooterButton", extraFooterButton);
+    fields("howToGetButton", howToGetButton);
 }
 
 void UIItemInformationGroup::OnCreated() {
     footerButton->ButtonClicked.Relay(this, EventFooterButtonPressed);
+    extraFooterButton->EventButtonClicked.Relay(this, EventExtraFooterButtonPressed);
+    howToGetButton->ButtonClicked.Relay(this, EventHowToGetButtonPressed);
 }
 
-void UIItemInformationGroup::Populate(const UIItemInformationModel& model) {
-    SetItemSelected(true);
+void UIItemInformationGroup::Populate(const UIInformationGroupModel& model) {
     UIAlchemyItemNodeModel node = model.Node;
     node.ItemCount = std::nullopt;
     node.IsSelected = false;
@@ -195,25 +200,92 @@ void UIItemInformationGroup::Populate(const UIItemInformationModel& model) {
         descriptionText->SetText("");
     else
         LocalizationHelper::SetLocalizedText(descriptionText.Get(), model.DescriptionKey);
-    LocalizationHelper::SetLocalizedText(countText.Get(), "inventory/information/item-count-text",
-                                         {std::to_string(model.Count)});
-    footerButton->GetSceneObject()->SetActive(!model.FooterButtonKey.empty());
+    if (model.ItemAmountTextKey.empty())
+        countText->SetText("");
+    else
+        LocalizationHelper::SetLocalizedText(countText.Get(), model.ItemAmountTextKey, {model.ItemAmountTextValue});
     if (!model.FooterButtonKey.empty())
         LocalizationHelper::SetLocalizedText(footerButtonText.Get(), model.FooterButtonKey);
     SetUseButtonInteractable(model.IsFooterButtonInteractable);
+    if (model.ExtraButtonModel)
+        extraFooterButton->Populate(*model.ExtraButtonModel);
+    SetShowFooter(model.IsFooterShown);
+    SetShowFooterExtraButton(model.IsFooterExtraButtonShown);
+    SetItemSelected(true);
 }
 
 void UIItemInformationGroup::SetItemSelected(bool isSelected) {
     content->SetActive(isSelected);
     emptyContent->SetActive(!isSelected);
+    if (materialFinder)
+        materialFinder->SetActive(false);
 }
 
 void UIItemInformationGroup::SetUseButtonInteractable(bool isInteractable) {
     footerButton->SetInteractable(isInteractable);
 }
 
+void UIItemInformationGroup::SetShowFooter(bool isActive) {
+    informationFooter->SetActive(isActive);
+}
+
+void UIItemInformationGroup::SetShowFooterExtraButton(bool isActive) {
+    extraFooterButton->GetSceneObject()->SetActive(isActive);
+}
+
+void UIItemInformationGroup::SetHowToGetButtonActive(bool isActive) {
+    howToGetButton->GetSceneObject()->SetActive(isActive);
+}
+
+void UIItemInformationGroup::SetMaterialFinder(UIMaterialFinder* finder) {
+    materialFinder = finder;
+    if (materialFinder)
+        materialFinder->SetActive(false);
+}
+
+void UIItemInformationGroup::PopulateMaterialFinder(const MaterialFinderDropAreaModel& model) {
+    if (!materialFinder) {
+        LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
+        return;
+    }
+    materialFinder->Populate(&model, true);
+}
+
+void UIItemInformationGroup::DePopulateMaterialFinder() {
+    if (materialFinder)
+        materialFinder->Depopulate();
+}
+
+void UIItemInformationGroup::SetMaterialFinderActive(bool isActive) {
+    if (!materialFinder) {
+        LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
+        return;
+    }
+    materialFinder->SetActive(isActive);
+}
+
+void UIItemInformationGroup::ToggleMaterialFinderActive() {
+    if (!materialFinder) {
+        LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
+        return;
+    }
+    materialFinder->ToggleActive();
+}
+
 bool UIItemInformationGroup::IsFooterButtonShown() const {
-    return footerButton->GetSceneObject()->IsActiveSelf();
+    return informationFooter->IsActiveSelf() && footerButton->GetSceneObject()->IsActiveSelf();
+}
+
+bool UIItemInformationGroup::IsFooterExtraButtonShown() const {
+    return informationFooter->IsActiveSelf() && extraFooterButton->GetSceneObject()->IsActiveSelf();
+}
+
+bool UIItemInformationGroup::IsHowToGetButtonShown() const {
+    return howToGetButton->GetSceneObject()->IsActiveSelf();
+}
+
+bool UIItemInformationGroup::IsMaterialFinderShown() const {
+    return materialFinder && materialFinder->GetSceneObject()->IsActiveSelf();
 }
 
 // ---- Panel and canvases
@@ -228,6 +300,7 @@ void UIInventoryPanel::Describe(Fields& fields) {
 void UIInventoryOverlayCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
     fields("inventoryPanel", inventoryPanel);
+    fields("materialFinder", materialFinder);
 }
 
 } // namespace pellinor

@@ -3,6 +3,7 @@
 #include "game/backend/enums/item_enums.h"
 #include "game/inventory/widgets/ui_alchemy_item_node.h"
 #include "game/ui/pages/base_ui_page.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace engine {
 class ScrollView;
@@ -11,6 +12,8 @@ class ScrollView;
 namespace pellinor {
 
 class GameButton;
+class UIMaterialFinder;
+struct MaterialFinderDropAreaModel;
 
 /// One tab: its button, the selection mark and the new-item dot.
 class UIInventoryTab : public Component {
@@ -86,27 +89,49 @@ private:
 };
 
 /// What the information panel shows of the selected item.
-struct UIItemInformationModel {
+struct UIInformationGroupModel {
     UIAlchemyItemNodeModel Node;
     std::string NameKey;
     std::string DescriptionKey;
-    int Count = 0;
-    /// The footer button's text; no button when empty.
+    std::string ItemAmountTextKey = "inventory/information/item-count-text";
+    std::string ItemAmountTextValue;
+    bool IsFooterShown = false;
+    bool IsFooterExtraButtonShown = false;
+    /// The footer button's text.
     std::string FooterButtonKey;
     bool IsFooterButtonInteractable = true;
+    std::optional<UIGenericSecondaryButtonModel> ExtraButtonModel;
 };
 
-/// The selected item: its picture, name, description, the count held and the footer button that uses it.
+/// The selected item: its picture, name, description, the count held, the footer buttons that use it, and the
+/// how-to-get button that opens the finder of its sources.
 class UIItemInformationGroup : public Component {
 public:
     Event<> EventFooterButtonPressed;
+    Event<> EventExtraFooterButtonPressed;
+    Event<> EventHowToGetButtonPressed;
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void Populate(const UIItemInformationModel& model);
+    void Populate(const UIInformationGroupModel& model);
+    /// The information replaces the no-selection view, and the finder is closed.
     void SetItemSelected(bool isSelected);
     void SetUseButtonInteractable(bool isInteractable);
+    void SetShowFooter(bool isActive);
+    void SetShowFooterExtraButton(bool isActive);
+    void SetHowToGetButtonActive(bool isActive);
+    /// The finder lies over the whole screen, outside the panel; the screen hands it over once loaded.
+    void SetMaterialFinder(UIMaterialFinder* finder);
+    void PopulateMaterialFinder(const MaterialFinderDropAreaModel& model);
+    void DePopulateMaterialFinder();
+    void SetMaterialFinderActive(bool isActive);
+    void ToggleMaterialFinderActive();
     bool IsFooterButtonShown() const;
+    bool IsFooterExtraButtonShown() const;
+    bool IsHowToGetButtonShown() const;
+    bool IsMaterialFinderShown() const;
+    const Ref<UIGenericSecondaryButton>& ExtraFooterButton() const { return extraFooterButton; }
+    const Ref<UIMaterialFinder>& MaterialFinder() const { return materialFinder; }
 
 private:
     Ref<SceneObject> content;
@@ -115,8 +140,12 @@ private:
     Ref<Text> nameText;
     Ref<Text> descriptionText;
     Ref<Text> countText;
+    Ref<SceneObject> informationFooter;
     Ref<GameButton> footerButton;
     Ref<Text> footerButtonText;
+    Ref<UIGenericSecondaryButton> extraFooterButton;
+    Ref<GameButton> howToGetButton;
+    Ref<UIMaterialFinder> materialFinder;
 };
 
 class UIInventoryPanel : public Component {
@@ -136,9 +165,11 @@ class UIInventoryOverlayCanvas : public BaseUICanvas {
 public:
     void Describe(Fields& fields) override;
     const Ref<UIInventoryPanel>& InventoryPanel() const { return inventoryPanel; }
+    const Ref<UIMaterialFinder>& MaterialFinder() const { return materialFinder; }
 
 private:
     Ref<UIInventoryPanel> inventoryPanel;
+    Ref<UIMaterialFinder> materialFinder;
 };
 
 class UIInventoryCameraCanvas : public BaseUICanvas {};
