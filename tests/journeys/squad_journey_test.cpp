@@ -8,6 +8,8 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/inventory/material_finder_helper.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/social/states/player_profile_states.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_display_substate.h"
 #include "game/squad/states/squad_menu_draft_substate.h"
@@ -217,6 +219,56 @@ TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStore
     EXPECT_EQ(active->RentedCharacter->OwnerCode, nodes[0].PlayerUIDNumberString);
     EXPECT_EQ(active->Characters.at(3), active->RentedCharacter->Id);
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+}
+
+// The info button of a lender opens that player's profile over the squad screen, without edit controls, and closing
+// it shows the same list again; a second lender's profile opens after the first has closed.
+TEST_F(SquadJourney, ALendersProfileOpensOverThePactMemberListAndClosesBackToIt) {
+    OpenBlitzSquadMenu();
+    Press("pactMemberButton");
+    WaitUntil([this] { return PactMember() && PactMember()->IsPanelShown(); }, "the pact member panel");
+    Seconds(0.6);
+    const std::vector<UISquadPactMemberNodeModel> nodes = PactMember()->Visualizer()->NodeModels();
+    ASSERT_GE(nodes.size(), 2u) << "two lenders are listed";
+    PlayerProfileMenuHandler& profile = *Lobby().GetPlayerProfileMenuHandler();
+    const auto openProfile = [&](int node) {
+        Press(fmt::format("nodeContainer/nodeInfoButton[{}]", node));
+        WaitUntil(
+            [&] {
+                const Owned<PlayerProfileStateController>& machine = profile.StateController();
+                const auto* main =
+                    machine ? dynamic_cast<PlayerProfileMainState*>(machine->CurrentState().Get()) : nullptr;
+                return main && main->IsPopulated();
+            },
+            "the lender's profile");
+        Seconds(0.8);
+    };
+    const auto closeProfile = [&] {
+        Press("mainPanel/closeButton");
+        WaitUntil([&] { return !profile.IsShown(); }, "the profile to close");
+        Seconds(0.6);
+        ASSERT_TRUE(PactMember()) << "the squad screen stays on the pact member list";
+        EXPECT_FALSE(PactMember()->IsPlayerProfileShown());
+        EXPECT_TRUE(IsVisible("SquadPactMemberPanel/listFrame")) << "the list shows again";
+    };
+
+    openProfile(0);
+    EXPECT_TRUE(profile.IsPreview());
+    EXPECT_EQ(profile.PlayerCode(), nodes[0].PlayerUIDNumberString);
+    EXPECT_THAT(TextOf("mainPanel/uidText"), testing::HasSubstr(nodes[0].PlayerUIDNumberString));
+    EXPECT_FALSE(IsVisible("mainPanel/editNameButton")) << "another player's profile is not edited";
+    EXPECT_FALSE(IsVisible("SquadPactMemberPanel/listFrame")) << "the list makes way for the profile";
+    Pictures("squad_pact_member_profile");
+    closeProfile();
+    EXPECT_EQ(PactMember()->CurrentRentalPlayerCode(), nodes[0].PlayerUIDNumberString) << "the choice is kept";
+    Picture("squad_pact_member_after_profile");
+
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    openProfile(1);
+    EXPECT_EQ(profile.PlayerCode(), nodes[1].PlayerUIDNumberString);
+    Pictures("squad_pact_member_profile-th");
+    closeProfile();
 }
 
 // Closing asks first; staying keeps the choice, and leaving drops it with the presets as they were.

@@ -35,7 +35,8 @@ SquadMenuHandler::SquadMenuHandlerParams::SquadMenuHandlerParams(
 SquadMenuHandler::SquadMenuHandler() = default;
 SquadMenuHandler::~SquadMenuHandler() = default;
 
-void SquadMenuHandler::Initialize(Ref<HeaderBarVisualizer> headerBar, Ref<CadetMenuHandler> cadetMenu) {
+void SquadMenuHandler::Initialize(Ref<HeaderBarVisualizer> headerBar, Ref<CadetMenuHandler> cadetMenu,
+                                  Ref<PlayerProfileMenuHandler> playerProfileMenu) {
     navigationManager = SharedContext::Get<StateNavigationManager>();
     const Ref<GameController> gameController = SharedContext::Get<GameController>();
     squadManager = gameController ? gameController->GetSquadManager().Get() : nullptr;
@@ -43,6 +44,7 @@ void SquadMenuHandler::Initialize(Ref<HeaderBarVisualizer> headerBar, Ref<CadetM
     stateContextManager = SharedContext::Get<StateContextManager>();
     headerBarVisualizer = std::move(headerBar);
     cadetMenuHandler = std::move(cadetMenu);
+    playerProfileMenuHandler = std::move(playerProfileMenu);
 }
 
 void SquadMenuHandler::Dispose() {
@@ -70,6 +72,7 @@ void SquadMenuHandler::Dispose() {
     lobbyController = nullptr;
     headerBarVisualizer = nullptr;
     cadetMenuHandler = nullptr;
+    playerProfileMenuHandler = nullptr;
     pelAnalyticsHandler = nullptr;
     parameters.reset();
     isLoadedUISquadCanvas = isLoadedSquadScene = isFinishedSetupCamera = isLoadFailed = isShown = false;

@@ -14,6 +14,7 @@ class HeaderBarVisualizer;
 class LoadingVisualizer;
 class LobbyController;
 class PelAnalyticsHandler;
+class PlayerProfileMenuHandler;
 class SquadManager;
 class SquadMenuDraftSubstate;
 class SquadMenuSubstateController;
@@ -84,7 +85,8 @@ public:
     SquadMenuHandler();
     ~SquadMenuHandler() override;
 
-    void Initialize(Ref<HeaderBarVisualizer> headerBar, Ref<CadetMenuHandler> cadetMenu = nullptr);
+    void Initialize(Ref<HeaderBarVisualizer> headerBar, Ref<CadetMenuHandler> cadetMenu = nullptr,
+                    Ref<PlayerProfileMenuHandler> playerProfileMenu = nullptr);
     void Dispose();
     void Show(SquadMenuHandlerParams parameters);
     /// Safe on a hidden screen.
@@ -107,6 +109,10 @@ public:
     const std::string& CurrentCadetMenuSelectedCharacterId() const { return currentCadetMenuSelectedCharacterId; }
     /// The lobby's character screen, which the draft and the pact member step open over the squad screen.
     const Ref<pellinor::CadetMenuHandler>& GetCadetMenuHandler() const { return cadetMenuHandler; }
+    /// The lobby's profile screen, which the pact member step opens over the squad screen for a lender.
+    const Ref<pellinor::PlayerProfileMenuHandler>& GetPlayerProfileMenuHandler() const {
+        return playerProfileMenuHandler;
+    }
     const Owned<SquadMenuSubstateController>& GetSubstateController() const { return squadMenuSubstateController; }
     const Owned<SquadSceneVisualizer>& GetSceneVisualizer() const { return squadSceneVisualizer; }
     bool IsLoaded() const { return squadMenuSubstateController != nullptr; }
@@ -133,6 +139,7 @@ private:
     Ref<LobbyController> lobbyController;
     Ref<HeaderBarVisualizer> headerBarVisualizer;
     Ref<pellinor::CadetMenuHandler> cadetMenuHandler;
+    Ref<pellinor::PlayerProfileMenuHandler> playerProfileMenuHandler;
     Ref<PelAnalyticsHandler> pelAnalyticsHandler;
     Owned<SquadMenuSubstateController> squadMenuSubstateController;
     Owned<EmptySquadCanvasVisualizer> canvasVisualizer;

@@ -133,7 +133,7 @@ void LobbyState::OnSceneLoadSuccess() {
     playerProfileMenuHandler = MakeOwned<PlayerProfileMenuHandler>();
     playerProfileMenuHandler->Init(GetHeaderBarVisualizer());
     squadMenuHandler = MakeOwned<SquadMenuHandler>();
-    squadMenuHandler->Initialize(GetHeaderBarVisualizer(), cadetMenuHandler.Get());
+    squadMenuHandler->Initialize(GetHeaderBarVisualizer(), cadetMenuHandler.Get(), playerProfileMenuHandler.Get());
     menuStateController = MakeOwned<MenuStateController>(*gameController, this);
     menuStateController->InitStateMachine(MenuStateTypeEnum::MainMenu);
 

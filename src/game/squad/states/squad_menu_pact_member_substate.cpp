@@ -10,6 +10,7 @@
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/lobby_light_manager.h"
 #include "game/social/friend_manager.h"
+#include "game/social/states/player_profile_states.h"
 #include "game/squad/visualizers/squad_pact_member_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -59,6 +60,7 @@ void SquadMenuPactMemberSubstate::OnExitState() {
     enterStateRoutine.Stop();
     Unsubscribe();
     HideCadetMenu();
+    HidePlayerProfileMenu();
     SquadEventModule = nullptr;
     friendManager = nullptr;
     if (lobbyLightManager)
@@ -235,8 +237,32 @@ void SquadMenuPactMemberSubstate::OnSortAscendingButtonClicked() {
 }
 
 void SquadMenuPactMemberSubstate::OnNodeInfoButtonClicked(std::string playerCode) {
-    // The player profile screen is not part of this client yet; the lender's code is all there is to show.
-    Log(fmt::format("OnNodeInfoButtonClicked: profile of player <{}> requested.", playerCode));
+    const Ref<PlayerProfileMenuHandler> profile =
+        squadMenuHandler ? squadMenuHandler->GetPlayerProfileMenuHandler() : nullptr;
+    if (!profile || playerCode.empty() || isPlayerProfileShown)
+        return;
+    if (pactMemberVisualizer)
+        pactMemberVisualizer->HidePanel();
+    profile->ShowPlayerProfile(playerCode, true);
+    profile->EventHidePlayerProfileMenu.Add(this, &SquadMenuPactMemberSubstate::OnHidePlayerProfileMenu);
+    isPlayerProfileShown = true;
+}
+
+void SquadMenuPactMemberSubstate::OnHidePlayerProfileMenu() {
+    if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
+        analytics->SendGenericScreenVisit(SquadMenuHandler::ANALYTIC_SCREEN_NAME);
+    if (pactMemberVisualizer)
+        pactMemberVisualizer->ShowPanel();
+    HidePlayerProfileMenu();
+}
+
+void SquadMenuPactMemberSubstate::HidePlayerProfileMenu() {
+    const Ref<PlayerProfileMenuHandler> profile =
+        squadMenuHandler ? squadMenuHandler->GetPlayerProfileMenuHandler() : nullptr;
+    if (!std::exchange(isPlayerProfileShown, false) || !profile)
+        return;
+    profile->EventHidePlayerProfileMenu.Remove(this);
+    profile->Hide();
 }
 
 void SquadMenuPactMemberSubstate::OnCharacterDetailClicked() {

@@ -32,6 +32,7 @@ public:
     const Owned<SquadPactMemberVisualizer>& Visualizer() const { return pactMemberVisualizer; }
     const std::string& CurrentRentalPlayerCode() const { return currentRentalPlayerCode; }
     bool IsPanelShown() const { return isPanelShown; }
+    bool IsPlayerProfileShown() const { return isPlayerProfileShown; }
 
 protected:
     void OnEnterState() override;
@@ -53,6 +54,9 @@ private:
     void OnSortAscendingButtonClicked();
     void OnNodeButtonClicked(std::string playerCode);
     void OnNodeInfoButtonClicked(std::string playerCode);
+    void OnHidePlayerProfileMenu();
+    /// Closes the lender's profile when one is open.
+    void HidePlayerProfileMenu();
     void OnCharacterDetailClicked();
     void OnHideCadetMenu();
     /// Closes the lent cadet's preview when one is open.
@@ -80,6 +84,7 @@ private:
     bool isSquadCharacterLoaded = false;
     bool isPanelShown = false;
     bool isCadetMenuShown = false;
+    bool isPlayerProfileShown = false;
     RoutineSlot enterStateRoutine;
 };
 
