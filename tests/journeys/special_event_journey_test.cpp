@@ -209,6 +209,37 @@ TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
     EXPECT_TRUE(Find<UISpecialEventSideBarPanel>("specialEventSideBarPanel")->TryGetButton(bannerId)->IsSelected());
 }
 
+/// Each button of the side bar lights its frame while its event is shown and dims it when another is chosen, and
+/// the side bar scrolls to a chosen event that lies below the fold.
+TEST_F(SpecialEventJourney, TheSideBarLightsTheShownEventAndBringsItIntoView) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    const Ref<UISpecialEventSideBarPanel> sideBar = Find<UISpecialEventSideBarPanel>("specialEventSideBarPanel");
+    const auto frameOf = [this](const std::string& id) {
+        return fmt::format("buttonParent/SpecialEventBannerButton[{0}]/selectedFrame", ButtonIndex(id));
+    };
+    for (const auto& [shown, dimmed] : std::vector<std::pair<std::string, std::string>>{
+             {"canteen_01", "winter_lights_01"}, {"maple_festival_01", "canteen_01"}}) {
+        Select(shown);
+        EXPECT_TRUE(sideBar->TryGetButton(shown)->IsSelected()) << shown;
+        EXPECT_FALSE(sideBar->TryGetButton(dimmed)->IsSelected()) << dimmed;
+        EXPECT_TRUE(IsVisible(frameOf(shown))) << shown << "'s frame is lit";
+        EXPECT_FALSE(IsVisible(frameOf(dimmed))) << dimmed << "'s frame has faded";
+    }
+    Pictures("special-event-side-bar-selected");
+
+    // The library card is the last of the list, below the side bar's fold: choosing it scrolls down to it.
+    const std::string libraryCard =
+        fmt::format("buttonParent/SpecialEventBannerButton[{0}]", ButtonIndex("monthly_login_01"));
+    Events().SetCurrentSelectedSpecialEvent("monthly_login_01");
+    WaitUntil([this] { return Events().CurrentSelectedSpecialEventId() == "monthly_login_01"; }, "the library card");
+    Seconds(0.5);
+    EXPECT_NO_THROW(Reach(libraryCard)) << "the library card is in view";
+    EXPECT_TRUE(IsVisible(frameOf("monthly_login_01")));
+    Pictures("special-event-side-bar-below-the-fold");
+}
+
 /// Two of the festival's stalls are ready, their rewards not yet claimed.
 constexpr const char* TWO_STALLS_READY = R"({"TasksEvents": {"maple-festival-01": {"TasksObjectiveProgressions": {
     "maple-festival-01-01": {"IsCompleted": true}, "maple-festival-01-02": {"IsCompleted": true}}}}})";

@@ -403,7 +403,7 @@ void SpecialEventVisualizer::RefreshSideBar(const std::vector<Shared<SpecialEven
 
 void SpecialEventVisualizer::SetSelectedSpecialEvent(const std::string& specialEventId) {
     if (uiPanel)
-        uiPanel->SpecialEventSideBarPanel()->SetSelected(specialEventId);
+        uiPanel->SpecialEventSideBarPanel()->SetSelectedBannerButton(specialEventId);
 }
 
 void SpecialEventVisualizer::RefreshContent(const SpecialEventData& event, const std::string& eventId) {

@@ -1,5 +1,8 @@
 #include "game/tasks/widgets/ui_special_event_panels.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/scroll_view.h"
+#include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
@@ -42,6 +45,7 @@ void UISpecialEventBannerButton::Describe(Fields& fields) {
     fields("icon", icon);
     fields("selectedFrame", selectedFrame);
     fields("notification", notification);
+    fields("animator", animator);
 }
 
 void UISpecialEventBannerButton::Init() {
@@ -54,11 +58,12 @@ void UISpecialEventBannerButton::Populate(const UISpecialEventBannerButtonModel&
     if (icon && !model.Glyph.empty())
         icon->SetGlyph(model.Glyph);
     SetNotification(model.IsShowNotification);
-    SetSelected(false);
+    SetSelectedBannerButton(false);
 }
 
-void UISpecialEventBannerButton::SetSelected(bool isSelected) {
-    ShowObject(selectedFrame, isSelected);
+void UISpecialEventBannerButton::SetSelectedBannerButton(bool isSelected) {
+    this->isSelected = isSelected;
+    ResetAndSetTrigger(animator.Get(), isSelected ? HASH_TRIGGER_SELECTE : HASH_TRIGGER_DESELECTE);
 }
 
 void UISpecialEventBannerButton::SetNotification(bool isShown) {
@@ -66,7 +71,7 @@ void UISpecialEventBannerButton::SetNotification(bool isShown) {
 }
 
 bool UISpecialEventBannerButton::IsSelected() const {
-    return selectedFrame && selectedFrame->IsActiveSelf();
+    return isSelected;
 }
 
 bool UISpecialEventBannerButton::IsNotificationShown() const {
@@ -84,9 +89,16 @@ void UISpecialEventSideBarPanel::Populate(const std::vector<UISpecialEventBanner
     buttons.Populate(models);
 }
 
-void UISpecialEventSideBarPanel::SetSelected(const std::string& specialEventId) {
-    for (const Ref<UISpecialEventBannerButton>& button : buttons)
-        button->SetSelected(button->SpecialEventId() == specialEventId);
+void UISpecialEventSideBarPanel::SetSelectedBannerButton(const std::string& specialEventId) {
+    for (const Ref<UISpecialEventBannerButton>& button : buttons) {
+        const bool isSelected = button->SpecialEventId() == specialEventId;
+        button->SetSelectedBannerButton(isSelected);
+        if (!isSelected)
+            continue;
+        const auto* place = dynamic_cast<const RectTransform*>(button->GetTransform());
+        if (const Ref<ScrollView> scroll = button->GetComponentInParent<ScrollView>(); scroll && place)
+            scroll->ScrollIntoView(*place);
+    }
 }
 
 void UISpecialEventSideBarPanel::RefreshNotifications(const Map<std::string, bool>& notifications) {

@@ -19,15 +19,19 @@ struct UISpecialEventBannerButtonModel {
 };
 
 /// One event of the special events' side bar: its name and glyph, a dot while it has something to claim, and a frame
-/// while it is the one shown.
+/// that its animator fades in while it is the one shown.
 class UISpecialEventBannerButton : public Component {
 public:
+    static constexpr std::string_view HASH_TRIGGER_SELECTE = "Select";
+    static constexpr std::string_view HASH_TRIGGER_DESELECTE = "Deselect";
+
     Event<std::string> EventClicked;
 
     void Describe(Fields& fields) override;
     void Init();
     void Populate(const UISpecialEventBannerButtonModel& model);
-    void SetSelected(bool isSelected);
+    /// Clears the animator's triggers and sets the select or the deselect one.
+    void SetSelectedBannerButton(bool isSelected);
     void SetNotification(bool isShown);
     const std::string& SpecialEventId() const { return specialEventId; }
     bool IsSelected() const;
@@ -41,7 +45,9 @@ private:
     Ref<Text> icon;
     Ref<SceneObject> selectedFrame;
     Ref<SceneObject> notification;
+    Ref<Animator> animator;
     std::string specialEventId;
+    bool isSelected = false;
 };
 
 /// The special events' side bar: one banner button for each listed event, in display order.
@@ -52,7 +58,9 @@ public:
     void Describe(Fields& fields) override;
     void Populate(const std::vector<UISpecialEventBannerButtonModel>& models);
     void Depopulate() { buttons.Resize(0); }
-    void SetSelected(const std::string& specialEventId);
+    /// Selects the button of the event and deselects the others; the side bar scrolls just far enough to show the
+    /// selected one.
+    void SetSelectedBannerButton(const std::string& specialEventId);
     void RefreshNotifications(const Map<std::string, bool>& notifications);
     [[nodiscard]] Ref<UISpecialEventBannerButton> TryGetButton(const std::string& specialEventId) const;
 
