@@ -269,6 +269,13 @@ TEST_F(SquadJourney, ALendersProfileOpensOverThePactMemberListAndClosesBackToIt)
     EXPECT_EQ(profile.PlayerCode(), nodes[1].PlayerUIDNumberString);
     Pictures("squad_pact_member_profile-th");
     closeProfile();
+
+    // A squad screen that goes away takes the profile over it along.
+    openProfile(0);
+    Squads().Hide();
+    Frames(2);
+    EXPECT_FALSE(profile.IsShown());
+    EXPECT_FALSE(profile.StateController()) << "no profile state is left running";
 }
 
 // Closing asks first; staying keeps the choice, and leaving drops it with the presets as they were.
