@@ -156,6 +156,7 @@ TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
     const Ref<UIItemInformationGroup> info = Inventory().InventoryVisualizer()->ItemInfoGroup();
     ASSERT_TRUE(info->IsHowToGetButtonShown());
     EXPECT_FALSE(info->IsFooterButtonShown()) << "materials have nothing to use";
+    EXPECT_FALSE(info->IsShardCountBarShown());
     EXPECT_FALSE(info->IsMaterialFinderShown());
 
     Press("itemInfoGroup/howToGetButton");
@@ -224,12 +225,18 @@ TEST_F(InventoryJourney, AnOwnedCadetsShardsConvertFromTheInformationFooterAndBo
     EXPECT_EQ(TextOf("itemInfoGroup/footerButtonText"), "View Cadet");
     EXPECT_TRUE(info->IsFooterExtraButtonShown());
     EXPECT_FALSE(info->ExtraFooterButton()->IsInteractable());
+    EXPECT_TRUE(TextOf("itemInfoGroup/shardCountText").starts_with("0/"));
     SelectItem("shard_ashford");
     ASSERT_TRUE(info->IsFooterButtonShown());
     EXPECT_EQ(TextOf("itemInfoGroup/footerButtonText"), "View Cadet");
     ASSERT_TRUE(info->IsFooterExtraButtonShown());
     EXPECT_TRUE(info->ExtraFooterButton()->IsInteractable());
     EXPECT_EQ(TextOf("itemInfoGroup/countText"), "Owned: 30");
+    // The bar counts towards Ashford's next quality.
+    ASSERT_TRUE(info->IsShardCountBarShown());
+    const std::string needed = TextOf("itemInfoGroup/shardCountText").substr(3);
+    EXPECT_EQ(TextOf("itemInfoGroup/shardCountText"), "30/" + needed);
+    EXPECT_NEAR(info->ShardCountBar()->FillAmount(), std::min(1.0f, 30.0f / std::stof(needed)), 1e-4);
     Seconds(0.3);
     Pictures("inventory-shard-footer");
 
@@ -255,6 +262,7 @@ TEST_F(InventoryJourney, AnOwnedCadetsShardsConvertFromTheInformationFooterAndBo
                   CurrencyId::RecurringShard),
               recurring());
     WaitUntil([this] { return TextOf("itemInfoGroup/countText") == "Owned: 27"; }, "the panel to follow");
+    EXPECT_EQ(TextOf("itemInfoGroup/shardCountText"), "27/" + needed);
     EXPECT_EQ(Inventory().CurrentSelectedItemId(), "shard_ashford");
 }
 

@@ -1,8 +1,12 @@
 #include "game/inventory/visualizers/inventory_visualizer.h"
 
 #include "game/data/game_data_manager.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/player_character_model.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
+#include "game/data/records/progression_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/widgets/ui_material_finder.h"
@@ -229,11 +233,51 @@ void InventoryVisualizer::PopulateInformationPanel(InventoryGroupEnum group, con
     if (group == InventoryGroupEnum::Consumable) {
         model.IsFooterShown = true;
     } else if (group == InventoryGroupEnum::CharacterShard) {
-        model.IsFooterShown = true;
-        model.FooterButtonKey = FOOTER_BUTTON_TEXT_UNLOCK_CHARACTER;
+        HandleCharacterShardInfo(itemId, count, model);
         HandleCharacterShardConvertInfo(itemId, count, model);
     }
     info->Populate(model);
+}
+
+void InventoryVisualizer::HandleCharacterShardInfo(const std::string& shardId, int count,
+                                                   UIInformationGroupModel& model) const {
+    model.ShardCountBarValue = float(count);
+    model.IsFooterShown = true;
+    model.FooterButtonKey = FOOTER_BUTTON_TEXT_UNLOCK_CHARACTER;
+    model.IsFooterButtonInteractable = true;
+    if (!gameDataManager)
+        return;
+    const Shared<CharacterShardExchangeData> exchange =
+        gameDataManager->TryGetShardRequiredToUnlockCharacterByItemID(shardId);
+    if (!exchange) {
+        LOG.Error("HandleCharacterShardInfo: Can't get shard data of item {0}.", shardId);
+        return;
+    }
+    std::optional<std::string> characterId;
+    for (const auto& [id, record] : gameDataManager->GetAllCharacterUpgradeMaterialData())
+        if (record && record->Shards == shardId) {
+            characterId = record->ID;
+            break;
+        }
+    if (!characterId)
+        return;
+    model.ShardCountBarMaxValue = float(exchange->Amount);
+    model.IsFooterButtonInteractable = count >= exchange->Amount;
+    const Shared<PlayerCharacterModel> owned =
+        userDataManager ? userDataManager->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(*characterId)
+                        : nullptr;
+    if (!owned)
+        return;
+    model.FooterButtonKey = FOOTER_BUTTON_TEXT_TO_CHARACTER;
+    model.IsFooterButtonInteractable = true;
+    const Shared<BaseCharacterData> character = gameDataManager->TryGetCharacterData(owned->CharacterID);
+    if (!character) {
+        LOG.Error("HandleCharacterShardInfo: Can't get player character data for character {0}", owned->CharacterID);
+        return;
+    }
+    if (const Shared<PlayerCharacterQualityUpgradeRequirementData> requirement =
+            gameDataManager->TryGetQualityUpgradeRequirementData(character->CharacterRarity, owned->Quality))
+        model.ShardCountBarMaxValue = float(requirement->CharacterShardsRequire);
 }
 
 void InventoryVisualizer::HandleCharacterShardConvertInfo(const std::string& shardId, int count,

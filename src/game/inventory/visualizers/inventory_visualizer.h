@@ -82,6 +82,8 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnDropAreaButtonClicked(const MaterialFinderNavigationObject& navigation);
+    /// The footer unlocks the shard's cadet, or opens it once owned; the bar counts the shards towards the next step.
+    void HandleCharacterShardInfo(const std::string& shardId, int count, UIInformationGroupModel& model) const;
     /// The extra footer button converts the shards of an owned character.
     void HandleCharacterShardConvertInfo(const std::string& shardId, int count, UIInformationGroupModel& model) const;
     UIAlchemyItemNodeModel CreateNodeModel(InventoryGroupEnum group, const std::string& itemId,

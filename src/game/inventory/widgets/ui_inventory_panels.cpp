@@ -19,6 +19,7 @@ int TabIndex(InventoryGroupEnum group) {
 
 REGISTER_COMPONENT(UIInventoryTab);
 REGISTER_COMPONENT(UIItemTypeGroup);
+REGISTER_COMPONENT(UIInventoryShardCount);
 REGISTER_COMPONENT(UIInventoryGroup);
 REGISTER_COMPONENT(UIItemInformationGroup);
 REGISTER_COMPONENT(UIInventoryPanel);
@@ -169,6 +170,27 @@ int UIInventoryGroup::ShownNodeCount() const {
 
 // ---- Information
 
+void UIInventoryShardCount::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("fill", fill);
+    fields("shardCountText", countText);
+}
+
+void UIInventoryShardCount::SetBarValue(const std::string& key, const std::string& maxedKey, float value,
+                                        float maxValue) {
+    // Nothing more is needed at a maximum of 0: the bar shows full.
+    fill->SetFillAmount(maxValue > 0 ? value / maxValue : 1.0f);
+    if (maxValue == 0)
+        LocalizationHelper::SetLocalizedText(countText.Get(), maxedKey);
+    else if (!key.empty())
+        LocalizationHelper::SetLocalizedText(countText.Get(), key,
+                                             {fmt::format("{}", value), fmt::format("{}", maxValue)});
+}
+
+float UIInventoryShardCount::FillAmount() const {
+    return fill->FillAmount();
+}
+
 void UIItemInformationGroup::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("content", content);
@@ -177,6 +199,7 @@ void UIItemInformationGroup::Describe(Fields& fields) {
     fields("nameText", nameText);
     fields("descriptionText", descriptionText);
     fields("countText", countText);
+    fields("shardCountBar", shardCountBar);
     fields("informationFooter", informationFooter);
     fields("footerButton", footerButton);
     fields("footerButtonText", footerButtonText);
@@ -204,6 +227,8 @@ void UIItemInformationGroup::Populate(const UIInformationGroupModel& model) {
         countText->SetText("");
     else
         LocalizationHelper::SetLocalizedText(countText.Get(), model.ItemAmountTextKey, {model.ItemAmountTextValue});
+    SetShardCountBarValue(model.ShardCountBarKey, model.ShardCountBarMaxedKey, model.ShardCountBarValue,
+                          model.ShardCountBarMaxValue);
     if (!model.FooterButtonKey.empty())
         LocalizationHelper::SetLocalizedText(footerButtonText.Get(), model.FooterButtonKey);
     SetUseButtonInteractable(model.IsFooterButtonInteractable);
@@ -231,6 +256,23 @@ void UIItemInformationGroup::SetShowFooter(bool isActive) {
 
 void UIItemInformationGroup::SetShowFooterExtraButton(bool isActive) {
     extraFooterButton->GetSceneObject()->SetActive(isActive);
+}
+
+void UIItemInformationGroup::SetShardCountBarActive(bool isActive) {
+    if (shardCountBar)
+        shardCountBar->GetSceneObject()->SetActive(isActive);
+}
+
+void UIItemInformationGroup::SetShardCountBarValue(const std::string& key, const std::string& maxedKey, float value,
+                                                   float maxValue) {
+    if (!shardCountBar)
+        return;
+    SetShardCountBarActive(maxValue >= 0);
+    shardCountBar->SetBarValue(key, maxedKey, value, maxValue);
+}
+
+bool UIItemInformationGroup::IsShardCountBarShown() const {
+    return shardCountBar && shardCountBar->GetSceneObject()->IsActiveSelf();
 }
 
 void UIItemInformationGroup::SetHowToGetButtonActive(bool isActive) {

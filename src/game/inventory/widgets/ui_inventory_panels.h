@@ -88,6 +88,18 @@ private:
     int sortOptionIndex = 0;
 };
 
+/// The shards held against those needed next: a fill and its "held/needed" text, or the maxed text when none are.
+class UIInventoryShardCount : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void SetBarValue(const std::string& key, const std::string& maxedKey, float value, float maxValue);
+    float FillAmount() const;
+
+private:
+    Ref<Image> fill;
+    Ref<Text> countText;
+};
+
 /// What the information panel shows of the selected item.
 struct UIInformationGroupModel {
     UIAlchemyItemNodeModel Node;
@@ -95,6 +107,11 @@ struct UIInformationGroupModel {
     std::string DescriptionKey;
     std::string ItemAmountTextKey = "inventory/information/item-count-text";
     std::string ItemAmountTextValue;
+    std::string ShardCountBarKey = "inventory/information/shards-bar-text";
+    std::string ShardCountBarMaxedKey = "inventory/information/max-shards-bar-text";
+    float ShardCountBarValue = 0;
+    /// Below 0 the bar is hidden.
+    float ShardCountBarMaxValue = -1;
     bool IsFooterShown = false;
     bool IsFooterExtraButtonShown = false;
     /// The footer button's text.
@@ -119,6 +136,9 @@ public:
     void SetUseButtonInteractable(bool isInteractable);
     void SetShowFooter(bool isActive);
     void SetShowFooterExtraButton(bool isActive);
+    void SetShardCountBarActive(bool isActive);
+    void SetShardCountBarValue(const std::string& key, const std::string& maxedKey, float value, float maxValue);
+    bool IsShardCountBarShown() const;
     void SetHowToGetButtonActive(bool isActive);
     /// The finder lies over the whole screen, outside the panel; the screen hands it over once loaded.
     void SetMaterialFinder(UIMaterialFinder* finder);
@@ -132,6 +152,7 @@ public:
     bool IsMaterialFinderShown() const;
     const Ref<UIGenericSecondaryButton>& ExtraFooterButton() const { return extraFooterButton; }
     const Ref<UIMaterialFinder>& MaterialFinder() const { return materialFinder; }
+    const Ref<UIInventoryShardCount>& ShardCountBar() const { return shardCountBar; }
 
 private:
     Ref<SceneObject> content;
@@ -140,6 +161,7 @@ private:
     Ref<Text> nameText;
     Ref<Text> descriptionText;
     Ref<Text> countText;
+    Ref<UIInventoryShardCount> shardCountBar;
     Ref<SceneObject> informationFooter;
     Ref<GameButton> footerButton;
     Ref<Text> footerButtonText;
