@@ -14,6 +14,7 @@
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/purchase/character_shard_convert_handler.h"
+#include "game/ui/widgets/game_button.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
@@ -132,6 +133,7 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(Stored("box_random"), 0);
     EXPECT_EQ(Held("box_random"), 0);
     EXPECT_EQ(TextOf("itemInfoGroup/countText"), "Owned: 0") << "the panel follows the inventory";
+    EXPECT_FALSE(Find<GameButton>("itemInfoGroup/footerButton")->Interactable()) << "no box is left to open";
 
     // A choose-one box: nothing can be confirmed until an entry is chosen.
     const int fangsBefore = Stored("crystal_fang_2");

@@ -230,8 +230,10 @@ void InventoryVisualizer::PopulateInformationPanel(InventoryGroupEnum group, con
         model.DescriptionKey = asset->LocalizationDescriptionKey;
     }
     model.FooterButtonKey = FOOTER_BUTTON_TEXT_USE;
+    model.IsFooterButtonInteractable = false;
     if (group == InventoryGroupEnum::Consumable) {
         model.IsFooterShown = true;
+        model.IsFooterButtonInteractable = count >= 1;
     } else if (group == InventoryGroupEnum::CharacterShard) {
         HandleCharacterShardInfo(itemId, count, model);
         HandleCharacterShardConvertInfo(itemId, count, model);
