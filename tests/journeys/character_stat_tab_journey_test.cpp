@@ -8,6 +8,7 @@
 #include "game/data/records/character_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/rarity_stars.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +56,22 @@ protected:
         return SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(
             "ashford");
     }
+    /// The header of the panel whose ids start with `p` shows the character's level, role, element and stars.
+    void ExpectHeaderOf(const std::string& p, const CharacterStatInfo& stat) {
+        EXPECT_EQ(TextOf(p + "CharLevel"),
+                  LocalizationHelper::GetLocalizedString("cadet/level-prefix") + std::to_string(stat.Level));
+        EXPECT_EQ(TextOf(p + "CharRole"),
+                  LocalizationHelper::GetLocalizedString(stat.BaseCharacterData->Role->LocalizationNameKey));
+        ASSERT_FALSE(stat.BaseCharacterData->ElementTypes.empty());
+        EXPECT_EQ(TextOf(p + "CharElement"), LocalizationHelper::GetLocalizedString(
+                                                 stat.BaseCharacterData->ElementTypes.front()->LocalizationNameKey));
+        EXPECT_EQ(IsVisible(p + "CharMaxLevel"), stat.IsReachMaxLevel);
+        EXPECT_FALSE(IsVisible(p + "CharLevelPreview")) << "no upgrade is being chosen";
+        // Above the row's length the quality shows as glowing stars.
+        const auto& stars = Find<UIRarityStarGroup>(p + "CharStars")->Stars();
+        const int lit = int(std::ranges::count_if(stars, [](const auto& star) { return star->IsLit(); }));
+        EXPECT_EQ(lit, std::min(stat.Quality, int(stars.size())));
+    }
     void WaitForResultCardAndClose(const std::string& picture) {
         WaitFor("AdvanceRarityNotificationPanel/noteClose");
         Seconds(0.5);
@@ -96,8 +113,7 @@ TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScree
     OpenStatTab();
     EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford");
     const CharacterStatInfo& stat = *Stats().SelectedCharacterStatInfo();
-    EXPECT_EQ(TextOf("defaultCharLevel"),
-              LocalizationHelper::GetLocalizedString("cadet/stat/level-value", {stat.Level}));
+    ExpectHeaderOf("default", stat);
     EXPECT_FALSE(TextOf("defaultCharName").empty());
     EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/levelUpButton"));
     EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/limitBreakButton")) << "below the cap";
@@ -326,6 +342,8 @@ TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     EXPECT_FALSE(IsVisible("maxLevelButton"));
     EXPECT_FALSE(IsVisible("previewBackButton"));
     const int maxLevel = Stats().SelectedCharacterStatInfo()->Level;
+    ExpectHeaderOf("preview", *Stats().SelectedCharacterStatInfo());
+    EXPECT_TRUE(IsVisible("previewCharMaxLevel")) << "the preview's upper end is the maximum level";
     Pictures("stat-tab-preview-max");
 
     Press("minLevelButton");
@@ -333,6 +351,8 @@ TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     Seconds(0.4);
     EXPECT_LT(Stats().SelectedCharacterStatInfo()->Level, maxLevel);
     EXPECT_FALSE(IsVisible("minLevelButton"));
+    ExpectHeaderOf("preview", *Stats().SelectedCharacterStatInfo());
+    Pictures("stat-tab-preview-min");
     Press("previewRoleButton");
     EXPECT_TRUE(View().PreviewPanel()->RoleTooltip()->IsShown());
     Seconds(0.4);
@@ -351,7 +371,7 @@ TEST_F(StatTabJourney, TheStatsReadInThai) {
     Press("cadetButton");
     WaitFor("PlayerCharacterStatPanel/defaultPanel");
     Seconds(0.5);
-    EXPECT_EQ(TextOf("defaultCharLevel"), "เลเวล 1");
+    EXPECT_EQ(TextOf("defaultCharLevel"), "Lv.1");
     EXPECT_EQ(TextOf("defaultCharRole"), "ผู้บุกทะลวง");
     Picture("stat-tab-th");
     Press("defaultRoleButton");

@@ -1,9 +1,11 @@
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 
 #include "engine/core/format.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
+#include "game/data/character_helper.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -66,34 +68,163 @@ void UIStatTextNode::Populate(CharacterStatTypeEnum type, float value, std::opti
 REGISTER_COMPONENT(UIStatTextNode);
 
 void UICharacterInfo::Describe(Fields& fields) {
-    fields("nameText", nameText);
-    fields("levelText", levelText);
+    fields("characterNameText", characterNameText);
+    fields("characterLevelText", characterLevelText);
+    fields.Optional("characterLevelPreviewText", characterLevelPreviewText);
+    fields.Optional("levelPreviewIcon", levelPreviewIcon);
+    fields.Optional("levelGuage", levelGuage);
+    fields.Optional("levelPreviewGuage", levelPreviewGuage);
+    fields.Optional("maxLevelSymbol", maxLevelSymbol);
+    fields.Optional("elementTypeIcon", elementTypeIcon);
+    fields.Optional("elementText", elementText);
+    fields.Optional("roleIcon", roleIcon);
     fields("roleText", roleText);
-    fields("elementText", elementText);
-    fields("qualityText", qualityText);
-    fields("limitBreakText", limitBreakText);
+    fields.Optional("qualityText", qualityText);
+    fields.Optional("rarityStarGroup", rarityStarGroup);
+    fields.Optional("limitBreakText", limitBreakText);
     fields("roleInfoButton", roleInfoButton);
 }
 
 void UICharacterInfo::Init() {
+    if (rarityStarGroup)
+        rarityStarGroup->Init();
     roleInfoButton->ButtonClicked.Relay(this, EventRoleInfoButtonClicked);
 }
 
 void UICharacterInfo::Dispose() {
     if (roleInfoButton)
         roleInfoButton->ButtonClicked.Remove(this);
+    if (rarityStarGroup)
+        rarityStarGroup->Dispose();
 }
 
-void UICharacterInfo::Populate(const std::string& characterNameLocalizedKey, const CharacterStatInfo& characterStat) {
-    nameText->SetText(L(characterNameLocalizedKey));
-    levelText->SetText(LocalizationHelper::GetLocalizedString("cadet/stat/level-value", {characterStat.Level}));
-    const Shared<BaseCharacterData>& data = characterStat.BaseCharacterData;
-    roleText->SetText(data ? L(data->Role->LocalizationNameKey) : std::string());
-    elementText->SetText(data && !data->ElementTypes.empty() ? L(data->ElementTypes.front()->LocalizationNameKey)
-                                                             : std::string());
-    qualityText->SetText(Stars(characterStat.Quality));
-    limitBreakText->SetText(
-        LocalizationHelper::GetLocalizedString("cadet/stat/limit-break-value", {characterStat.LimitBreak}));
+std::string UICharacterInfo::LevelText(int level) const {
+    return L("cadet/level-prefix") + std::to_string(level);
+}
+
+void UICharacterInfo::SetCharacterInfo(const std::string& localizedName, const CharacterStatInfo& characterStat,
+                                       const Shared<SpriteAtlas>& roleIconAtlas,
+                                       const Shared<SpriteAtlas>& elementIconAtlas) {
+    characterNameText->SetText(L(localizedName));
+    if (const Shared<BaseCharacterData>& data = characterStat.BaseCharacterData) {
+        SetRarity(characterStat.Quality, data->CharacterRarity);
+        SetRole(data->Role, roleIconAtlas);
+        SetElement(data->ElementTypes, elementIconAtlas);
+    }
+    if (limitBreakText)
+        limitBreakText->SetText(
+            LocalizationHelper::GetLocalizedString("cadet/stat/limit-break-value", {characterStat.LimitBreak}));
+    SetCharacterLevel(characterStat.Level, float(characterStat.XP), characterStat.CurrentLevelXPRequired,
+                      characterStat.NextLevelXPRequired, characterStat.IsReachMaxLevel);
+}
+
+void UICharacterInfo::SetLimitBreakCharacterInfo(const std::string& localizedName,
+                                                 const CharacterStatInfo& characterStat, int previewLevel,
+                                                 const Shared<SpriteAtlas>& roleIconAtlas,
+                                                 const Shared<SpriteAtlas>& elementIconAtlas, bool viableLimitBreak) {
+    SetCharacterInfo(localizedName, characterStat, roleIconAtlas, elementIconAtlas);
+    if (characterLevelPreviewText)
+        characterLevelPreviewText->SetText(LevelText(previewLevel));
+    // The preview bar stays hidden: a limit break raises the cap, not the experience.
+    SetActivePreviewLevelText(viableLimitBreak);
+}
+
+void UICharacterInfo::SetCharacterLevel(int level, float xp, float currentLevelXPRequired, float nextLevelXPRequired,
+                                        bool isReachMaxLevel) {
+    SetActivePreviewElements(false);
+    characterLevelText->SetText(LevelText(level));
+    if (levelGuage) {
+        const float span = nextLevelXPRequired - currentLevelXPRequired;
+        levelGuage->SetFillAmount(isReachMaxLevel ? 1.f
+                                  : span > 0      ? std::clamp((xp - currentLevelXPRequired) / span, 0.f, 1.f)
+                                                  : 0.f);
+    }
+    if (maxLevelSymbol)
+        maxLevelSymbol->SetActive(isReachMaxLevel);
+}
+
+void UICharacterInfo::SetPreviewCharacterLevel(int initialLevel, int previewLevel, float currentXp, float previewXp,
+                                               float currentLevelXPRequired, float currentNextLevelXPRequired,
+                                               float previewLevelXPRequired, float previewNextLevelXPRequired,
+                                               bool isReachMaxLevel) {
+    SetActivePreviewElements(true);
+    characterLevelText->SetText(LevelText(initialLevel));
+    if (characterLevelPreviewText)
+        characterLevelPreviewText->SetText(LevelText(previewLevel));
+    const auto progress = [](float xp, float from, float to) {
+        return to > from ? std::clamp((xp - from) / (to - from), 0.f, 1.f) : 0.f;
+    };
+    // The current bar keeps its progress while the preview stays on the current level, or reaches the maximum
+    // level from the one just below it; it empties once the preview passes to a higher level.
+    const bool keepsCurrent = previewLevel == initialLevel || (isReachMaxLevel && previewLevel == initialLevel + 1);
+    if (levelGuage)
+        levelGuage->SetFillAmount(keepsCurrent ? progress(currentXp, currentLevelXPRequired, currentNextLevelXPRequired)
+                                               : 0.f);
+    if (levelPreviewGuage)
+        levelPreviewGuage->SetFillAmount(
+            isReachMaxLevel ? 1.f : progress(previewXp, previewLevelXPRequired, previewNextLevelXPRequired));
+    if (maxLevelSymbol)
+        maxLevelSymbol->SetActive(isReachMaxLevel);
+}
+
+void UICharacterInfo::SetCharacterName(const std::string& name) {
+    characterNameText->SetText(name);
+}
+
+void UICharacterInfo::SetRarity(int quality, CharacterRarityEnum characterRarity) {
+    if (qualityText)
+        qualityText->SetText(Stars(quality));
+    if (!rarityStarGroup)
+        return;
+    const auto [vfxAmount, vfxColor] = CharacterHelper::GetDisplayQualityVFXInfo(characterRarity, quality);
+    rarityStarGroup->SetRarity(quality, std::string(characterRarity->StarIconName), false, vfxAmount, vfxColor);
+}
+
+void UICharacterInfo::SetRole(CharacterRoleEnum roleType, const Shared<SpriteAtlas>& roleIconAtlas) {
+    roleText->SetText(L(roleType->LocalizationNameKey));
+    Shared<Sprite> icon;
+    if (roleIcon && TryGetIcon(roleIconAtlas, std::string(roleType->IconName), nullptr, icon))
+        roleIcon->SetSprite(icon);
+}
+
+void UICharacterInfo::SetElement(const std::vector<ElementTypeEnum>& elementTypes,
+                                 const Shared<SpriteAtlas>& elemtIconAtlas) {
+    if (elementText)
+        elementText->SetText(elementTypes.empty() ? std::string() : L(elementTypes.front()->LocalizationNameKey));
+    if (elementTypes.empty())
+        return;
+    Shared<Sprite> icon;
+    if (elementTypeIcon && TryGetIcon(elemtIconAtlas, std::string(elementTypes.front()->IconName), nullptr, icon))
+        elementTypeIcon->SetSprite(icon);
+}
+
+void UICharacterInfo::SetActivePreviewElements(bool active) {
+    if (levelPreviewGuage)
+        levelPreviewGuage->SetActive(active);
+    SetActivePreviewLevelText(active);
+}
+
+void UICharacterInfo::SetActivePreviewLevelText(bool active) {
+    if (levelPreviewIcon)
+        levelPreviewIcon->SetActive(active);
+    if (characterLevelPreviewText)
+        characterLevelPreviewText->SetActive(active);
+}
+
+bool UICharacterInfo::TryGetIcon(const Shared<SpriteAtlas>& statIconAtlas, const std::string& iconName,
+                                 const Shared<Sprite>& defaultIcon, Shared<Sprite>& icon) {
+    icon = defaultIcon;
+    if (!statIconAtlas || iconName.empty())
+        return false;
+    Shared<Sprite> found = statIconAtlas->GetSprite(iconName);
+    if (!found) {
+        Logger("{0}| ", "UICharacterInfo")
+            .On(LogChannel::All)
+            .Error("Fail to find the spriteIconName: {} from atlas: {}", iconName, statIconAtlas->Address());
+        return false;
+    }
+    icon = std::move(found);
+    return true;
 }
 
 REGISTER_COMPONENT(UICharacterInfo);
@@ -153,7 +284,7 @@ void BaseUICharacterStatInfoPanel::Dispose() {
 
 void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& model) {
     const CharacterStatInfo& stat = model.CharacterStat;
-    characterInfo->Populate(model.CharacterNameLocalizedKey, stat);
+    characterInfo->SetCharacterInfo(model.CharacterNameLocalizedKey, stat);
     const float span = stat.NextLevelXPRequired - stat.CurrentLevelXPRequired;
     xpBar->SetFillAmount(stat.IsReachMaxLevel ? 1.f
                          : span > 0           ? (float(stat.XP) - stat.CurrentLevelXPRequired) / span
@@ -389,7 +520,7 @@ void UIUpgradeStatInfoPanel::Dispose() {
 
 void UIUpgradeStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model) {
     const CharacterStatInfo& stat = model.CharacterStat;
-    characterInfo->Populate(model.CharacterNameLocalizedKey, stat);
+    characterInfo->SetCharacterInfo(model.CharacterNameLocalizedKey, stat);
     while (Count(materialNodes) < Count(model.Materials)) {
         const Ref<UIUpgradeMaterialNode> node = Instantiate(materialTemplate.Get(), materialContainer.Get());
         node->Init();
@@ -441,6 +572,13 @@ void UIUpgradeStatInfoPanel::UpdatePlayerPreviewLevel(int currentLevel, int prev
                         : fmt::format("{} / {}", int(float(previewXP) - previewCurrentLevelXPRequired),
                                       int(previewNextLevelXPRequired - previewCurrentLevelXPRequired)));
     maxLevelObject->SetActive(isPreviewReachMaxLevel);
+    if (previewXP > currentXP)
+        characterInfo->SetPreviewCharacterLevel(
+            currentLevel, previewLevel, float(currentXP), float(previewXP), currentLevelXPRequired, nextLevelXPRequired,
+            previewCurrentLevelXPRequired, previewNextLevelXPRequired, isPreviewReachMaxLevel);
+    else
+        characterInfo->SetCharacterLevel(currentLevel, float(currentXP), currentLevelXPRequired, nextLevelXPRequired,
+                                         isPreviewReachMaxLevel);
 }
 
 void UIUpgradeStatInfoPanel::UpdateNextStatsValue(const Map<CharacterStatTypeEnum, float>& nextStats) {
@@ -640,7 +778,7 @@ void UIAdvanceQualityInfoPanel::OnCloseAllTooltipButtonClicked() {
 }
 
 void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model) {
-    characterInfo->Populate(model.CharacterNameLocalizedKey, model.CharacterStat);
+    characterInfo->SetCharacterInfo(model.CharacterNameLocalizedKey, model.CharacterStat);
     qualityBeforeText->SetText(Stars(model.CharacterStat.Quality));
     maxQualityObject->SetActive(model.IsMaxQuality);
     upgradeObject->SetActive(!model.IsMaxQuality);
@@ -756,7 +894,8 @@ void UILimitBreakInfo::Dispose() {
 }
 
 void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
-    characterInfo->Populate(model.CharacterNameLocalizedKey, model.CharacterStat);
+    characterInfo->SetLimitBreakCharacterInfo(model.CharacterNameLocalizedKey, model.CharacterStat, model.MaxLevelAfter,
+                                              nullptr, nullptr, model.IsUpgradeValid);
     limitBreakGroup->Populate(defaultTextColor.ToHtmlRGB(), levelPreviewColor.ToHtmlRGB(),
                               LimitBreakStatsModel::From(model.MaxLevelBefore, model.MaxLevelAfter, model.CharacterStat,
                                                          model.NextLimitBreakCharacterStat));

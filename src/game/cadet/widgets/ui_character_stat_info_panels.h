@@ -10,6 +10,8 @@
 
 namespace engine {
 class Image;
+class Sprite;
+class SpriteAtlas;
 class Text;
 } // namespace engine
 
@@ -36,7 +38,8 @@ private:
     Ref<SceneObject> arrowObject;
 };
 
-/// The header of every stat panel: name, level, role with its info button, element, stars and limit break.
+/// The header of every stat panel: name, level, role with its info button, element, stars and limit break. While an
+/// upgrade is being chosen it also shows the level the character would reach.
 class UICharacterInfo : public Component {
 public:
     Event<> EventRoleInfoButtonClicked;
@@ -44,14 +47,44 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void Populate(const std::string& characterNameLocalizedKey, const CharacterStatInfo& characterStat);
+    void SetCharacterInfo(const std::string& localizedName, const CharacterStatInfo& characterStat,
+                          const Shared<SpriteAtlas>& roleIconAtlas = nullptr,
+                          const Shared<SpriteAtlas>& elementIconAtlas = nullptr);
+    void SetLimitBreakCharacterInfo(const std::string& localizedName, const CharacterStatInfo& characterStat,
+                                    int previewLevel, const Shared<SpriteAtlas>& roleIconAtlas,
+                                    const Shared<SpriteAtlas>& elementIconAtlas, bool viableLimitBreak);
+    /// Experience values are cumulative: the totals at which the current and the next level start.
+    void SetCharacterLevel(int level, float xp, float currentLevelXPRequired, float nextLevelXPRequired,
+                           bool isReachMaxLevel);
+    void SetPreviewCharacterLevel(int initialLevel, int previewLevel, float currentXp, float previewXp,
+                                  float currentLevelXPRequired, float currentNextLevelXPRequired,
+                                  float previewLevelXPRequired, float previewNextLevelXPRequired, bool isReachMaxLevel);
+    void SetCharacterName(const std::string& name);
+    void SetRarity(int quality, CharacterRarityEnum characterRarity);
+    void SetRole(CharacterRoleEnum roleType, const Shared<SpriteAtlas>& roleIconAtlas);
+    void SetElement(const std::vector<ElementTypeEnum>& elementTypes, const Shared<SpriteAtlas>& elemtIconAtlas);
+    void SetActivePreviewElements(bool active);
+    void SetActivePreviewLevelText(bool active);
+    /// `icon` starts as `defaultIcon`; false without an atlas or a name, or when the atlas lacks the name.
+    static bool TryGetIcon(const Shared<SpriteAtlas>& statIconAtlas, const std::string& iconName,
+                           const Shared<Sprite>& defaultIcon, Shared<Sprite>& icon);
 
 private:
-    Ref<Text> nameText;
-    Ref<Text> levelText;
-    Ref<Text> roleText;
+    std::string LevelText(int level) const;
+
+    Ref<Text> characterNameText;
+    Ref<Text> characterLevelText;
+    Ref<Text> characterLevelPreviewText;
+    Ref<SceneObject> levelPreviewIcon;
+    Ref<Image> levelGuage;
+    Ref<Image> levelPreviewGuage;
+    Ref<SceneObject> maxLevelSymbol;
+    Ref<Image> elementTypeIcon;
     Ref<Text> elementText;
+    Ref<Image> roleIcon;
+    Ref<Text> roleText;
     Ref<Text> qualityText;
+    Ref<UIRarityStarGroup> rarityStarGroup;
     Ref<Text> limitBreakText;
     Ref<GameButton> roleInfoButton;
 };
