@@ -227,6 +227,15 @@ TEST_F(SpecialEventJourney, TheSideBarLightsTheShownEventAndBringsItIntoView) {
         EXPECT_TRUE(IsVisible(frameOf(shown))) << shown << "'s frame is lit";
         EXPECT_FALSE(IsVisible(frameOf(dimmed))) << dimmed << "'s frame has faded";
     }
+    // The festival ends in three weeks and shows its days; the canteen runs for years and shows none.
+    const auto buttonOf = [this](const std::string& id) {
+        return fmt::format("buttonParent/SpecialEventBannerButton[{0}]", ButtonIndex(id));
+    };
+    ASSERT_TRUE(IsVisible(buttonOf("maple_festival_01") + "/timerText"));
+    const int festivalDays = std::stoi(TextOf(buttonOf("maple_festival_01") + "/timerText"));
+    EXPECT_TRUE(festivalDays == 20 || festivalDays == 21) << festivalDays;
+    EXPECT_FALSE(IsVisible(buttonOf("canteen_01") + "/timerContainer"));
+    EXPECT_TRUE(IsVisible(buttonOf("canteen_01") + "/label"));
     Pictures("special-event-side-bar-selected");
 
     // The library card is the last of the list, below the side bar's fold: choosing it scrolls down to it.

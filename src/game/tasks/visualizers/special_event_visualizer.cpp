@@ -3,11 +3,13 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/tasks_models.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/pass_data.h"
 #include "game/data/records/reward_data.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/foundation/time/time_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/shop/subscription_manager.h"
 #include "game/tasks/event_login_manager.h"
@@ -58,7 +60,7 @@ SpecialEventUIModelConverter::SpecialEventUIModelConverter(GameController& gameC
       eventLoginManager(gameController.GetEventLoginManager().Get()),
       specialEventManager(gameController.GetSpecialEventManager().Get()),
       subscriptionManager(gameController.GetSubscriptionManager().Get()),
-      inventoryManager(gameController.GetInventoryManager().Get()) {}
+      inventoryManager(gameController.GetInventoryManager().Get()), timeManager(gameController.GetTimeManager()) {}
 
 void SpecialEventUIModelConverter::Dispose() {
     tasksManager = nullptr;
@@ -67,6 +69,7 @@ void SpecialEventUIModelConverter::Dispose() {
     specialEventManager = nullptr;
     subscriptionManager = nullptr;
     inventoryManager = nullptr;
+    timeManager = nullptr;
 }
 
 bool SpecialEventUIModelConverter::HasNotification(const SpecialEventData& event) const {
@@ -82,11 +85,22 @@ std::vector<UISpecialEventBannerButtonModel> SpecialEventUIModelConverter::Creat
     std::vector<UISpecialEventBannerButtonModel> models;
     for (const Shared<SpecialEventData>& event : events)
         if (event)
-            models.push_back({.SpecialEventId = event->Id,
-                              .NameKey = event->LocalizationName,
+            models.push_back({.EventId = event->Id,
+                              .LocalizedNameKey = event->LocalizationName,
                               .Glyph = GlyphOf(event->BannerButtonIconName),
-                              .IsShowNotification = HasNotification(*event)});
+                              .TimeRemain = GetDayRemainingString(event->EndDate),
+                              .IsNotified = HasNotification(*event)});
     return models;
+}
+
+std::string SpecialEventUIModelConverter::GetDayRemainingString(const std::optional<DateTime>& endDate) const {
+    if (!endDate || !timeManager)
+        return {};
+    const int days = (*endDate - timeManager->CurrentServerTime()).Days();
+    const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr;
+    if (config && days > config->SpecialEventLongRemainingDays)
+        return {};
+    return std::to_string(days);
 }
 
 Map<std::string, bool> SpecialEventUIModelConverter::CreateUISpecialEventRefreshBannerButtonModel(

@@ -12,6 +12,7 @@ class InventoryManager;
 class SpecialEventManager;
 class SubscriptionManager;
 class TasksManager;
+class TimeManager;
 class UIPageLoader;
 struct SpecialEventData;
 struct TasksObjectiveProgressionModel;
@@ -34,6 +35,8 @@ public:
     Map<std::string, bool>
     CreateUISpecialEventRefreshBannerButtonModel(const std::vector<Shared<SpecialEventData>>& events) const;
     bool HasNotification(const SpecialEventData& event) const;
+    /// The whole days to the end, or empty without an end or while more than the configured long stretch is left.
+    std::string GetDayRemainingString(const std::optional<DateTime>& endDate) const;
 
     UISpecialEventContentModel CreateContentModel(const SpecialEventData& event, const std::string& eventId) const;
     SpecialEventMainAction MainActionOf(const SpecialEventData& event, const std::string& eventId) const;
@@ -56,6 +59,7 @@ private:
     Ref<SpecialEventManager> specialEventManager;
     Ref<SubscriptionManager> subscriptionManager;
     Ref<InventoryManager> inventoryManager;
+    Ref<TimeManager> timeManager;
 };
 
 /// The special events screen's page: it loads it, fills the side bar and the content panel and re-raises the

@@ -5,6 +5,7 @@
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -42,6 +43,9 @@ REGISTER_COMPONENT(UISpecialEventCanvas);
 void UISpecialEventBannerButton::Describe(Fields& fields) {
     fields("button", button);
     fields("label", label);
+    fields("nameContainer", nameContainer);
+    fields("timerText", timerText);
+    fields("timerContainer", timerContainer);
     fields("icon", icon);
     fields("selectedFrame", selectedFrame);
     fields("notification", notification);
@@ -53,12 +57,26 @@ void UISpecialEventBannerButton::Init() {
 }
 
 void UISpecialEventBannerButton::Populate(const UISpecialEventBannerButtonModel& model) {
-    specialEventId = model.SpecialEventId;
-    SetText(label, model.NameKey);
+    specialEventId = model.EventId;
+    SetName(model.LocalizedNameKey);
+    SetTimer(model.TimeRemain);
     if (icon && !model.Glyph.empty())
         icon->SetGlyph(model.Glyph);
-    SetNotification(model.IsShowNotification);
+    SetNotification(model.IsNotified);
     SetSelectedBannerButton(false);
+}
+
+void UISpecialEventBannerButton::SetName(const std::string& localizedKey) {
+    SetText(label, localizedKey);
+    ShowObject(nameContainer, !localizedKey.empty());
+}
+
+void UISpecialEventBannerButton::SetTimer(const std::string& timeRemain) {
+    ShowObject(timerContainer, !timeRemain.empty());
+    if (timeRemain.empty())
+        SetText(timerText, {});
+    else
+        SetText(timerText, std::string(LocalizationKeys::MainMenu::SpecialEvent::TIME_REMAIN), {timeRemain});
 }
 
 void UISpecialEventBannerButton::SetSelectedBannerButton(bool isSelected) {

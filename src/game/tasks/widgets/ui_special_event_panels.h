@@ -12,10 +12,12 @@ namespace pellinor {
 class GameButton;
 
 struct UISpecialEventBannerButtonModel {
-    std::string SpecialEventId;
-    std::string NameKey;
+    std::string EventId;
+    std::string LocalizedNameKey;
     std::string Glyph;
-    bool IsShowNotification = false;
+    /// The days left, already formatted; empty hides the timer.
+    std::string TimeRemain;
+    bool IsNotified = false;
 };
 
 /// One event of the special events' side bar: its name and glyph, a dot while it has something to claim, and a frame
@@ -30,6 +32,10 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Populate(const UISpecialEventBannerButtonModel& model);
+    /// An empty key hides the name.
+    void SetName(const std::string& localizedKey);
+    /// An empty time hides the timer.
+    void SetTimer(const std::string& timeRemain);
     /// Clears the animator's triggers and sets the select or the deselect one.
     void SetSelectedBannerButton(bool isSelected);
     void SetNotification(bool isShown);
@@ -42,6 +48,9 @@ private:
 
     Ref<GameButton> button;
     Ref<Text> label;
+    Ref<SceneObject> nameContainer;
+    Ref<Text> timerText;
+    Ref<SceneObject> timerContainer;
     Ref<Text> icon;
     Ref<SceneObject> selectedFrame;
     Ref<SceneObject> notification;
