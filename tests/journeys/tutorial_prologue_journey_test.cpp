@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/story/conversation_manager.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "journeys/road_journey.h"
@@ -30,6 +31,20 @@ constexpr std::string_view FIRST_ACT_DUE = R"({
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
     "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
 })";
+
+/// Every tutorial done up to the cross skill battle, but not the naming act after it.
+constexpr std::string_view NAMING_ACT_DUE = R"({
+  "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-cb-02",
+    "tut-squad-01", "tut-story-01", "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01",
+    "tut-reroll-01", "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01",
+    "tut-blitz-intensity-01", "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01",
+    "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+})";
+
+/// The first two acts were played, with their progress recorded.
+constexpr std::string_view PROLOGUE_PLAYED = R"({"GameProgressions": {"Story": {"ActProgression": {
+  "opening_story_01": {"CompletedObjectives": []}, "main-story_00_01": {"CompletedObjectives": []},
+  "main-story_00_02": {"CompletedObjectives": []}}}}})";
 
 /// The opening battle was played, with its progress recorded.
 constexpr std::string_view OPENING_PLAYED =
@@ -169,6 +184,36 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
 
     PlayTheActToItsEnd();
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-prologue-story-01"), std::string::npos);
+    ExpectStraightToTheLobbyAfterARestart();
+}
+
+// The naming act has no battle: the conversation, the name and the act's end come one after another.
+TEST_F(PrologueTutorialJourney, TheNamingActAfterTheCrossSkillBattleStopsAnAutoPlayingConversationForTheName) {
+    StartNewAccount(NAMING_ACT_DUE, PROLOGUE_PLAYED);
+    WaitUntil([this] { return IsRunning("tut-story-act-03"); }, "the naming act");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+    Press("autoModeButton");
+    WaitUntil([this] { return IsVisible("TutorialEditName_Default_Canvas/nameAdjustmentPopup/nameInput"); },
+              "the name popup", 60);
+    Seconds(0.6);
+    EXPECT_FALSE(Require<GameController>().GetConversationManager()->IsAutoPlay())
+        << "the auto-play holds for the name";
+    Pictures("tutorial-naming-act-name");
+    Retype("nameInput", "Maren");
+    Seconds(0.6);
+    Tap("nameConfirm");
+    WaitUntilGone("nameAdjustmentPopup/nameInput");
+    EXPECT_EQ(Server().ReadPlayer("/Name"), R"("Maren")");
+    EXPECT_TRUE(Require<GameController>().GetConversationManager()->IsAutoPlay()) << "and goes on after it";
+
+    // The act ends on its reward, uncovered.
+    WaitFor("GenericRewardPopup/closeButton", 60);
+    Seconds(0.6);
+    Pictures("tutorial-naming-act-reward");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the act's end", 60);
+    WaitForLobby();
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-story-act-03"), std::string::npos);
     ExpectStraightToTheLobbyAfterARestart();
 }
 

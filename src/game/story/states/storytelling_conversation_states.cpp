@@ -471,6 +471,9 @@ void StorytellingPreCombatState::OnModuleConversationEnded(const std::any&) {
         storytellingManager->OpenStorySquad();
         Controller().ChangeState(StorytellingStateTypeEnum::Combat);
     } else {
+        // An act without a battle ends on its reward, which the transition screen would cover.
+        if (const Ref<LoadingVisualizer> loading = Machine().GetLoadingVisualizer().Get())
+            loading->DisableLoadingTransitionScreen();
         Controller().ChangeState(StorytellingStateTypeEnum::End);
     }
 }

@@ -5,6 +5,7 @@
 #include "game/tutorial/sequences/tutorial_alchemy_sequence.h"
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
+#include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
@@ -32,6 +33,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     std::vector<Owned<BaseTutorialSequence>> sequences;
     Add<TutorialPrologueFirstStorySequence>(sequences, gameController);
     Add<TutorialPrologueSecondStorySequence>(sequences, gameController);
+    Add<TutorialCrossSkillStorySequence>(sequences, gameController);
     Add<TutorialSquadSequence>(sequences, gameController);
     Add<TutorialStoryModeSequence>(sequences, gameController);
     Add<TutorialRecruitmentSequence>(sequences, gameController);
