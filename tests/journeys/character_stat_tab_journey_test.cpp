@@ -72,9 +72,12 @@ protected:
         const int lit = int(std::ranges::count_if(stars, [](const auto& star) { return star->IsLit(); }));
         EXPECT_EQ(lit, std::min(stat.Quality, int(stars.size())));
     }
-    void WaitForResultCardAndClose(const std::string& picture) {
+    /// `check` looks at the card before it closes.
+    void WaitForResultCardAndClose(const std::string& picture, const std::function<void()>& check = {}) {
         WaitFor("AdvanceRarityNotificationPanel/noteClose");
         Seconds(0.5);
+        if (check)
+            check();
         Pictures(picture);
         Tap("AdvanceRarityNotificationPanel/noteClose");
         WaitUntilGone("AdvanceRarityNotificationPanel/noteClose");
@@ -168,7 +171,15 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
     WaitFor("CharacterLevelUpPopup/burst");
     Seconds(0.3);
     Pictures("stat-tab-level-up-popup");
-    WaitForResultCardAndClose("stat-tab-level-up-result");
+    WaitForResultCardAndClose("stat-tab-level-up-result", [&] {
+        // The level before and after and every main statistic; no stars for a level-up.
+        EXPECT_EQ(TextOf("noteLevel"),
+                  fmt::format("{}  ›  {}", levelBefore, Stats().SelectedCharacterStatInfo()->Level));
+        EXPECT_GT(Stats().SelectedCharacterStatInfo()->Level, levelBefore);
+        EXPECT_EQ(FindAll("noteStats/statName").size(), 4u);
+        EXPECT_FALSE(IsVisible("noteQualityRow"));
+        EXPECT_FALSE(IsVisible("noteStars"));
+    });
 
     EXPECT_EQ(ServerInt("/InventoryItems/card_cadet_1/Amount"), 37);
     EXPECT_EQ(OwnedOnClient("card_cadet_1"), 37);
@@ -287,7 +298,14 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     EXPECT_EQ(TextOf("shardCount"), fmt::format("{}/{}", shardsBefore, shardsBefore)) << "exactly enough";
     ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
     Press("confirmAdvanceButton");
-    WaitForResultCardAndClose("stat-tab-advance-result");
+    WaitForResultCardAndClose("stat-tab-advance-result", [&] {
+        // The stars light up to the quality reached; an advance shows no level row.
+        EXPECT_FALSE(IsVisible("noteLevelRow"));
+        const auto& stars = Find<UIRarityStarGroup>("noteStars")->Stars();
+        EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsLit(); }), qualityBefore + 1);
+        EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActiveSelf(); }), 5)
+            << "the empty stars show too";
+    });
     EXPECT_EQ(ClientAshford()->Quality, qualityBefore + 1);
     EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), qualityBefore + 1);
     const int spent = shardsBefore - ServerOwned("shard_ashford");

@@ -346,7 +346,8 @@ void CharacterStatInfoVisualizer::PopulateUILevelUpResultPopups(const CharacterS
     if (uiCharacterLevelUpPopup)
         uiCharacterLevelUpPopup->Populate({std::to_string(before.Level), std::to_string(after.Level), false});
     if (uiNotificationPopup)
-        uiNotificationPopup->Populate({"cadet/levelup-complete-text", before, after});
+        uiNotificationPopup->Populate(
+            UILevelUpInfoModel{"cadet/levelup-complete-text", before, after, nullptr, nullptr});
 }
 
 void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(const CharacterStatInfo& before,
@@ -354,7 +355,7 @@ void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(cons
     if (!uiNotificationPopup)
         return LogError("PopulateUIAdvanceQualityNotificationPanel: UIAdvanceQualityNotificationPanel can't "
                         "populate due to advanceQualityInfoModel is null");
-    uiNotificationPopup->Populate({"cadet/advancement-complete-text", before, after});
+    uiNotificationPopup->Populate(UIUpgradeNotificationModel{"cadet/advancement-complete-text", before, after});
 }
 
 void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelBefore, int maxLevelAfter,
@@ -363,7 +364,7 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelB
     if (uiCharacterLevelUpPopup)
         uiCharacterLevelUpPopup->Populate({std::to_string(maxLevelBefore), std::to_string(maxLevelAfter), true});
     if (uiNotificationPopup)
-        uiNotificationPopup->Populate({"cadet/limit-break-complete-text", before, after});
+        uiNotificationPopup->Populate(UIUpgradeNotificationModel{"cadet/limit-break-complete-text", before, after});
 }
 
 void CharacterStatInfoVisualizer::ShowUIPlayerPage() {

@@ -1071,7 +1071,7 @@ void UIAdvanceQualityNotificationPanel::Describe(Fields& fields) {
     fields("levelContainer", levelContainer);
     fields("levelText", levelText);
     fields("rarityStarContainer", rarityStarContainer);
-    fields("qualityText", qualityText);
+    fields("rarityStarGroup", rarityStarGroup);
     fields("statRowTemplate", statRowTemplate);
     fields("statContainer", statContainer);
     fields("closeButton", closeButton);
@@ -1079,6 +1079,7 @@ void UIAdvanceQualityNotificationPanel::Describe(Fields& fields) {
 
 void UIAdvanceQualityNotificationPanel::Init() {
     stats.Bind(statRowTemplate, statContainer);
+    rarityStarGroup->Init();
     closeButton->ButtonClicked.Add(this, &UIAdvanceQualityNotificationPanel::OnCloseButtonClicked);
 }
 
@@ -1087,6 +1088,38 @@ void UIAdvanceQualityNotificationPanel::Dispose() {
         closeButton->ButtonClicked.Remove(this);
     Clear();
     uiStatInfoNodeTemplate = nullptr;
+    if (rarityStarGroup)
+        rarityStarGroup->Dispose();
+    upgradedCharacterQualityAfter = 0;
+    upgradedCharacterRarity = {};
+}
+
+void UIAdvanceQualityNotificationPanel::SetQuality(bool isActive, int quality, CharacterRarityEnum characterRarity) {
+    if (rarityStarContainer)
+        rarityStarContainer->SetActive(isActive);
+    rarityStarGroup->SetActive(isActive);
+    if (!isActive || !characterRarity)
+        return;
+    const auto [vfxAmount, vfxColor] = CharacterHelper::GetDisplayQualityVFXInfo(characterRarity, quality);
+    rarityStarGroup->SetRarity(quality, std::string(characterRarity->StarIconName), true, vfxAmount, vfxColor);
+}
+
+void UIAdvanceQualityNotificationPanel::Populate(const UILevelUpInfoModel& uiLevelUpInfoModel) {
+    uiStatInfoNodeTemplate = uiLevelUpInfoModel.UIStatInfoNodeTemplate;
+    Clear();
+    upgradedCharacterQualityAfter = 0;
+    upgradedCharacterRarity = {};
+    SetTitle(uiLevelUpInfoModel.TitleLocalizedKey);
+    const CharacterStatInfo& before = uiLevelUpInfoModel.CharacterStat;
+    const std::optional<CharacterStatInfo>& after = uiLevelUpInfoModel.NextLevelCharacterStat;
+    SetLevel(true, before.Level, after ? after->Level : before.Level);
+    if (after) {
+        const Map<CharacterStatTypeEnum, float> next = after->GetMainStats();
+        stats.Populate(before.GetMainStats(), &next);
+    } else {
+        stats.Populate(before.GetMainStats());
+    }
+    SetQuality(false, 0, {});
 }
 
 void UIAdvanceQualityNotificationPanel::Clear() {
@@ -1129,20 +1162,22 @@ void UIAdvanceQualityNotificationPanel::Populate(const UISkillLevelUpInfoModel& 
     stats.Populate({});
     SetTitle(model.TitleLocalizedKey);
     SetLevel(true, model.LevelBefore, model.LevelAfter);
-    if (rarityStarContainer)
-        rarityStarContainer->SetActive(false);
+    SetQuality(false, 0, {});
+    upgradedCharacterQualityAfter = 0;
+    upgradedCharacterRarity = {};
     SetStatInfo(model.StatsInfoModels);
 }
 
 void UIAdvanceQualityNotificationPanel::Populate(const UIUpgradeNotificationModel& model) {
     Clear();
-    if (levelContainer)
-        levelContainer->SetActive(true);
-    if (rarityStarContainer)
-        rarityStarContainer->SetActive(true);
     titleText->SetText(L(model.TitleKey));
-    levelText->SetText(fmt::format("{}  ›  {}", model.Before.Level, model.After.Level));
-    qualityText->SetText(fmt::format("{}  ›  {}", Stars(model.Before.Quality), Stars(model.After.Quality)));
+    const Shared<BaseCharacterData>& data = model.Before.BaseCharacterData;
+    const bool isAdvance = model.After.Quality > model.Before.Quality;
+    // An advance shows its stars at the quality before; the show lights the new one.
+    SetLevel(!isAdvance, model.Before.Level, model.After.Level);
+    SetQuality(isAdvance, model.Before.Quality, data ? data->CharacterRarity : CharacterRarityEnum{});
+    upgradedCharacterQualityAfter = isAdvance && data ? model.After.Quality : 0;
+    upgradedCharacterRarity = isAdvance && data ? data->CharacterRarity : CharacterRarityEnum{};
     const Map<CharacterStatTypeEnum, float> after = model.After.GetMainStats();
     stats.Populate(model.Before.GetMainStats(), &after);
 }
@@ -1151,6 +1186,15 @@ void UIAdvanceQualityNotificationPanel::Show() {
     BaseUIPage::Show();
     GetTransform()->SetAsLastSibling();
     EventRequestLimitBreakSound();
+    if (upgradedCharacterQualityAfter == 0)
+        return;
+    const int quality = std::exchange(upgradedCharacterQualityAfter, 0);
+    SetQuality(true, quality, upgradedCharacterRarity);
+    const int index = CharacterHelper::GetQualityLastStarIndex(quality);
+    const int tier = CharacterHelper::IsHighQuality(quality) ? upgradedCharacterRarity->HighTierValue
+                                                             : upgradedCharacterRarity->TierValue;
+    rarityStarGroup->SetRarityEffect(tier, index);
+    rarityStarGroup->PlayShowAnimAtIndex(tier, index);
 }
 
 void UIAdvanceQualityNotificationPanel::Hide() {

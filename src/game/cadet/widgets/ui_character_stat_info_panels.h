@@ -599,6 +599,15 @@ struct UIUpgradeNotificationModel {
     CharacterStatInfo After;
 };
 
+/// A level-up: the character before and after it.
+struct UILevelUpInfoModel {
+    std::string TitleLocalizedKey;
+    CharacterStatInfo CharacterStat;
+    std::optional<CharacterStatInfo> NextLevelCharacterStat;
+    Shared<SpriteAtlas> StatIconAtlas;
+    Ref<UIStatInfoNode> UIStatInfoNodeTemplate;
+};
+
 /// A skill level-up: the levels before and after and the skill's statistics between them.
 struct UISkillLevelUpInfoModel {
     std::string TitleLocalizedKey;
@@ -617,6 +626,8 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
+    void Populate(const UILevelUpInfoModel& uiLevelUpInfoModel);
+    /// A quality advance when the quality rises, else a limit break.
     void Populate(const UIUpgradeNotificationModel& model);
     void Populate(const UISkillLevelUpInfoModel& model);
     void Show() override;
@@ -627,6 +638,8 @@ public:
     void Clear();
     void SetTitle(const std::string& key);
     void SetLevel(bool isActive, int currentLevel, int nextLevel);
+    /// Empty stars are shown, the high-quality ones glow.
+    void SetQuality(bool isActive, int quality, CharacterRarityEnum characterRarity);
     /// Rows of a skill's statistics, unscaled percentages with one decimal, without ground.
     void SetStatInfo(const std::vector<UICharacterSkillStatInfoModel>& skillStatInfos);
 
@@ -637,13 +650,16 @@ private:
     Ref<SceneObject> levelContainer;
     Ref<Text> levelText;
     Ref<SceneObject> rarityStarContainer;
-    Ref<Text> qualityText;
+    Ref<UIRarityStarGroup> rarityStarGroup;
     Ref<UIStatTextNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<GameButton> closeButton;
     UIStatRowList stats;
     Ref<UIStatInfoNode> uiStatInfoNodeTemplate;
     std::vector<Ref<UIStatInfoNode>> uiMainStatInfoList;
+    /// The quality that the advance being presented reaches, lit by the show; 0 when none.
+    int upgradedCharacterQualityAfter = 0;
+    CharacterRarityEnum upgradedCharacterRarity;
 };
 
 } // namespace pellinor
