@@ -87,6 +87,8 @@ std::vector<UISpecialEventBannerButtonModel> SpecialEventUIModelConverter::Creat
         if (event)
             models.push_back({.EventId = event->Id,
                               .LocalizedNameKey = event->LocalizationName,
+                              .AtlasName = event->BannerButtonAtlasName,
+                              .IconName = event->BannerButtonIconName,
                               .Glyph = GlyphOf(event->BannerButtonIconName),
                               .TimeRemain = GetDayRemainingString(event->EndDate),
                               .IsNotified = HasNotification(*event)});

@@ -42,6 +42,7 @@ REGISTER_COMPONENT(UISpecialEventCanvas);
 
 void UISpecialEventBannerButton::Describe(Fields& fields) {
     fields("button", button);
+    fields("bannerBg", bannerBg);
     fields("label", label);
     fields("nameContainer", nameContainer);
     fields("timerText", timerText);
@@ -53,13 +54,34 @@ void UISpecialEventBannerButton::Describe(Fields& fields) {
 }
 
 void UISpecialEventBannerButton::Init() {
+    spriteLoader.emplace();
+    if (isSubscribed)
+        return;
+    isSubscribed = true;
     button->ButtonClicked.Add(this, &UISpecialEventBannerButton::OnClicked);
+}
+
+void UISpecialEventBannerButton::Dispose() {
+    specialEventId.clear();
+    if (spriteLoader) {
+        spriteLoader->Dispose();
+        spriteLoader.reset();
+    }
+    if (isSubscribed && button)
+        button->ButtonClicked.Remove(this);
+    isSubscribed = false;
+}
+
+void UISpecialEventBannerButton::SetBackground(const std::string& atlasName, const std::string& iconName) {
+    if (spriteLoader && bannerBg && !atlasName.empty() && !iconName.empty())
+        spriteLoader->LoadSprite(bannerBg.Get(), atlasName, iconName, 1, 1, {}, true);
 }
 
 void UISpecialEventBannerButton::Populate(const UISpecialEventBannerButtonModel& model) {
     specialEventId = model.EventId;
     SetName(model.LocalizedNameKey);
     SetTimer(model.TimeRemain);
+    SetBackground(model.AtlasName, model.IconName);
     if (icon && !model.Glyph.empty())
         icon->SetGlyph(model.Glyph);
     SetNotification(model.IsNotified);

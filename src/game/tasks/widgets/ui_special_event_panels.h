@@ -14,6 +14,8 @@ class GameButton;
 struct UISpecialEventBannerButtonModel {
     std::string EventId;
     std::string LocalizedNameKey;
+    std::string AtlasName;
+    std::string IconName;
     std::string Glyph;
     /// The days left, already formatted; empty hides the timer.
     std::string TimeRemain;
@@ -32,8 +34,11 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Populate(const UISpecialEventBannerButtonModel& model);
+    /// Empties the id, lets the art go and stops listening to the button.
+    void Dispose();
     /// An empty key hides the name.
     void SetName(const std::string& localizedKey);
+    void SetBackground(const std::string& atlasName, const std::string& iconName);
     /// An empty time hides the timer.
     void SetTimer(const std::string& timeRemain);
     /// Clears the animator's triggers and sets the select or the deselect one.
@@ -47,6 +52,7 @@ private:
     void OnClicked() { EventClicked(specialEventId); }
 
     Ref<GameButton> button;
+    Ref<Image> bannerBg;
     Ref<Text> label;
     Ref<SceneObject> nameContainer;
     Ref<Text> timerText;
@@ -55,7 +61,9 @@ private:
     Ref<SceneObject> selectedFrame;
     Ref<SceneObject> notification;
     Ref<Animator> animator;
+    std::optional<UISimpleAtlasSpriteLoader> spriteLoader;
     std::string specialEventId;
+    bool isSubscribed = false;
     bool isSelected = false;
 };
 
