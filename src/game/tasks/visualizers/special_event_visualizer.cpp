@@ -413,8 +413,7 @@ void SpecialEventVisualizer::PopulateSideBarPanel(const std::vector<Shared<Speci
 
 void SpecialEventVisualizer::RefreshSideBar(const std::vector<Shared<SpecialEventData>>& events) {
     if (uiPanel && converter)
-        uiPanel->SpecialEventSideBarPanel()->RefreshNotifications(
-            converter->CreateUISpecialEventRefreshBannerButtonModel(events));
+        uiPanel->SpecialEventSideBarPanel()->Refresh(converter->CreateUISpecialEventRefreshBannerButtonModel(events));
 }
 
 void SpecialEventVisualizer::SetSelectedSpecialEvent(const std::string& specialEventId) {

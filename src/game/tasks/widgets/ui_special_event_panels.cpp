@@ -77,14 +77,14 @@ void UISpecialEventBannerButton::SetBackground(const std::string& atlasName, con
         spriteLoader->LoadSprite(bannerBg.Get(), atlasName, iconName, 1, 1, {}, true);
 }
 
-void UISpecialEventBannerButton::Populate(const UISpecialEventBannerButtonModel& model) {
+void UISpecialEventBannerButton::SetData(const UISpecialEventBannerButtonModel& model) {
     specialEventId = model.EventId;
     SetName(model.LocalizedNameKey);
     SetTimer(model.TimeRemain);
     SetBackground(model.AtlasName, model.IconName);
     if (icon && !model.Glyph.empty())
         icon->SetGlyph(model.Glyph);
-    SetNotification(model.IsNotified);
+    SetActiveNotification(model.IsNotified);
     SetSelectedBannerButton(false);
 }
 
@@ -106,8 +106,8 @@ void UISpecialEventBannerButton::SetSelectedBannerButton(bool isSelected) {
     ResetAndSetTrigger(animator.Get(), isSelected ? HASH_TRIGGER_SELECTE : HASH_TRIGGER_DESELECTE);
 }
 
-void UISpecialEventBannerButton::SetNotification(bool isShown) {
-    ShowObject(notification, isShown);
+void UISpecialEventBannerButton::SetActiveNotification(bool isActive) {
+    ShowObject(notification, isActive);
 }
 
 bool UISpecialEventBannerButton::IsSelected() const {
@@ -121,12 +121,14 @@ bool UISpecialEventBannerButton::IsNotificationShown() const {
 void UISpecialEventSideBarPanel::Describe(Fields& fields) {
     buttons.Describe(fields, "buttonTemplate", "buttonParent");
     buttons.OnCreated(Bind(this, [this](UISpecialEventBannerButton& button) {
-        button.EventClicked.Relay(this, EventBannerButtonClicked);
+        button.EventBannerButtonClicked.Relay(this, EventBannerButtonClicked);
     }));
 }
 
 void UISpecialEventSideBarPanel::Populate(const std::vector<UISpecialEventBannerButtonModel>& models) {
-    buttons.Populate(models);
+    buttons.Populate(models, [](UISpecialEventBannerButton& button, const UISpecialEventBannerButtonModel& model) {
+        button.SetData(model);
+    });
 }
 
 void UISpecialEventSideBarPanel::SetSelectedBannerButton(const std::string& specialEventId) {
@@ -141,10 +143,10 @@ void UISpecialEventSideBarPanel::SetSelectedBannerButton(const std::string& spec
     }
 }
 
-void UISpecialEventSideBarPanel::RefreshNotifications(const Map<std::string, bool>& notifications) {
+void UISpecialEventSideBarPanel::Refresh(const Map<std::string, bool>& notificationStatusLookup) {
     for (const Ref<UISpecialEventBannerButton>& button : buttons)
-        if (const bool* isShown = notifications.TryGet(button->SpecialEventId()))
-            button->SetNotification(*isShown);
+        if (const bool* isShown = notificationStatusLookup.TryGet(button->SpecialEventId()))
+            button->SetActiveNotification(*isShown);
 }
 
 Ref<UISpecialEventBannerButton> UISpecialEventSideBarPanel::TryGetButton(const std::string& specialEventId) const {

@@ -29,11 +29,11 @@ public:
     static constexpr std::string_view HASH_TRIGGER_SELECTE = "Select";
     static constexpr std::string_view HASH_TRIGGER_DESELECTE = "Deselect";
 
-    Event<std::string> EventClicked;
+    Event<std::string> EventBannerButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
-    void Populate(const UISpecialEventBannerButtonModel& model);
+    void SetData(const UISpecialEventBannerButtonModel& model);
     /// Empties the id, lets the art go and stops listening to the button.
     void Dispose();
     /// An empty key hides the name.
@@ -43,13 +43,13 @@ public:
     void SetTimer(const std::string& timeRemain);
     /// Clears the animator's triggers and sets the select or the deselect one.
     void SetSelectedBannerButton(bool isSelected);
-    void SetNotification(bool isShown);
+    void SetActiveNotification(bool isActive);
     const std::string& SpecialEventId() const { return specialEventId; }
     bool IsSelected() const;
     bool IsNotificationShown() const;
 
 private:
-    void OnClicked() { EventClicked(specialEventId); }
+    void OnClicked() { EventBannerButtonClicked(specialEventId); }
 
     Ref<GameButton> button;
     Ref<Image> bannerBg;
@@ -78,7 +78,8 @@ public:
     /// Selects the button of the event and deselects the others; the side bar scrolls just far enough to show the
     /// selected one.
     void SetSelectedBannerButton(const std::string& specialEventId);
-    void RefreshNotifications(const Map<std::string, bool>& notifications);
+    /// Shows or hides the dot of each button whose event is in the lookup; the others are left as they are.
+    void Refresh(const Map<std::string, bool>& notificationStatusLookup);
     [[nodiscard]] Ref<UISpecialEventBannerButton> TryGetButton(const std::string& specialEventId) const;
 
 private:
