@@ -179,6 +179,8 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
         EXPECT_EQ(FindAll("noteStats/statName").size(), 4u);
         EXPECT_FALSE(IsVisible("noteQualityRow"));
         EXPECT_FALSE(IsVisible("noteStars"));
+        EXPECT_FALSE(IsVisible("noteSkillRow"));
+        EXPECT_FALSE(IsVisible("noteEnhanceRow"));
     });
 
     EXPECT_EQ(ServerInt("/InventoryItems/card_cadet_1/Amount"), 37);
@@ -305,6 +307,9 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
         EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsLit(); }), qualityBefore + 1);
         EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActiveSelf(); }), 5)
             << "the empty stars show too";
+        EXPECT_EQ(TextOf("notePrevSkill"), "Rising Cut");
+        EXPECT_EQ(TextOf("noteUnlockedSkill"), "Rising Cut");
+        EXPECT_FALSE(IsVisible("noteEnhanceRow")) << "the second star opens no enhancement slot";
     });
     EXPECT_EQ(ClientAshford()->Quality, qualityBefore + 1);
     EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), qualityBefore + 1);

@@ -355,6 +355,14 @@ void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(cons
     if (!uiNotificationPopup)
         return LogError("PopulateUIAdvanceQualityNotificationPanel: UIAdvanceQualityNotificationPanel can't "
                         "populate due to advanceQualityInfoModel is null");
+    // The advance panel's model holds the character before, at the next quality, and what the step unlocks.
+    if (cachedAdvanceQualityInfoModel && cachedAdvanceQualityInfoModel->CharacterStat.Quality == before.Quality &&
+        cachedAdvanceQualityInfoModel->NextQualityCharacterStat) {
+        UIAdvanceQualityInfoModel model = *cachedAdvanceQualityInfoModel;
+        model.TitleKey = "cadet/advancement-complete-text";
+        uiNotificationPopup->Populate(model);
+        return;
+    }
     uiNotificationPopup->Populate(UIUpgradeNotificationModel{"cadet/advancement-complete-text", before, after});
 }
 

@@ -1072,6 +1072,11 @@ void UIAdvanceQualityNotificationPanel::Describe(Fields& fields) {
     fields("levelText", levelText);
     fields("rarityStarContainer", rarityStarContainer);
     fields("rarityStarGroup", rarityStarGroup);
+    fields("unlockedSkillGroup", unlockedSkillGroup);
+    fields("prevSkillNameText", prevSkillNameText);
+    fields("unlockedSkillNameText", unlockedSkillNameText);
+    fields("unlockedEnhancementGroup", unlockedEnhancementGroup);
+    fields("unlockedEnhancementText", unlockedEnhancementText);
     fields("statRowTemplate", statRowTemplate);
     fields("statContainer", statContainer);
     fields("closeButton", closeButton);
@@ -1104,6 +1109,49 @@ void UIAdvanceQualityNotificationPanel::SetQuality(bool isActive, int quality, C
     rarityStarGroup->SetRarity(quality, std::string(characterRarity->StarIconName), true, vfxAmount, vfxColor);
 }
 
+void UIAdvanceQualityNotificationPanel::SetUnlockedEnhancementDetail(const std::string& unlockedEnhancementString) {
+    unlockedEnhancementGroup->SetActive(!unlockedEnhancementString.empty());
+    if (!unlockedEnhancementString.empty())
+        unlockedEnhancementText->SetText(unlockedEnhancementString);
+}
+
+void UIAdvanceQualityNotificationPanel::SetUnlockedSkillDetail(const std::string& prevSkillName,
+                                                               const std::string& unlockedSkillName) {
+    const bool isShown = !prevSkillName.empty() && !unlockedSkillName.empty();
+    unlockedSkillGroup->SetActive(isShown);
+    if (!isShown)
+        return;
+    prevSkillNameText->SetText(prevSkillName);
+    unlockedSkillNameText->SetText(unlockedSkillName);
+}
+
+void UIAdvanceQualityNotificationPanel::DisableUnlockedDetail() {
+    SetUnlockedEnhancementDetail({});
+    SetUnlockedSkillDetail({}, {});
+}
+
+void UIAdvanceQualityNotificationPanel::Populate(const UIAdvanceQualityInfoModel& uiAdvanceQualityPanelModel) {
+    const UIAdvanceQualityInfoModel& model = uiAdvanceQualityPanelModel;
+    const CharacterStatInfo& stat = model.CharacterStat;
+    Clear();
+    SetTitle(model.TitleKey);
+    SetLevel(false, stat.Level, stat.Level);
+    if (model.NextQualityCharacterStat) {
+        const Map<CharacterStatTypeEnum, float> next = model.NextQualityCharacterStat->GetMainStats();
+        stats.Populate(stat.GetMainStats(), &next);
+    } else {
+        stats.Populate(stat.GetMainStats());
+    }
+    const CharacterRarityEnum rarity =
+        stat.BaseCharacterData ? stat.BaseCharacterData->CharacterRarity : CharacterRarityEnum{};
+    SetQuality(true, stat.Quality, rarity);
+    upgradedCharacterQualityAfter =
+        model.NextQualityCharacterStat && rarity ? model.NextQualityCharacterStat->Quality : 0;
+    upgradedCharacterRarity = upgradedCharacterQualityAfter ? rarity : CharacterRarityEnum{};
+    SetUnlockedEnhancementDetail(model.LocalizedUnlockedEnhanceSlotString);
+    SetUnlockedSkillDetail(model.LocalizedPrevSkillName, model.LocalizedUnlockedSkillName);
+}
+
 void UIAdvanceQualityNotificationPanel::Populate(const UILevelUpInfoModel& uiLevelUpInfoModel) {
     uiStatInfoNodeTemplate = uiLevelUpInfoModel.UIStatInfoNodeTemplate;
     Clear();
@@ -1120,6 +1168,7 @@ void UIAdvanceQualityNotificationPanel::Populate(const UILevelUpInfoModel& uiLev
         stats.Populate(before.GetMainStats());
     }
     SetQuality(false, 0, {});
+    DisableUnlockedDetail();
 }
 
 void UIAdvanceQualityNotificationPanel::Clear() {
@@ -1163,6 +1212,7 @@ void UIAdvanceQualityNotificationPanel::Populate(const UISkillLevelUpInfoModel& 
     SetTitle(model.TitleLocalizedKey);
     SetLevel(true, model.LevelBefore, model.LevelAfter);
     SetQuality(false, 0, {});
+    DisableUnlockedDetail();
     upgradedCharacterQualityAfter = 0;
     upgradedCharacterRarity = {};
     SetStatInfo(model.StatsInfoModels);
@@ -1180,6 +1230,7 @@ void UIAdvanceQualityNotificationPanel::Populate(const UIUpgradeNotificationMode
     upgradedCharacterRarity = isAdvance && data ? data->CharacterRarity : CharacterRarityEnum{};
     const Map<CharacterStatTypeEnum, float> after = model.After.GetMainStats();
     stats.Populate(model.Before.GetMainStats(), &after);
+    DisableUnlockedDetail();
 }
 
 void UIAdvanceQualityNotificationPanel::Show() {

@@ -627,6 +627,7 @@ public:
     void Init();
     void Dispose();
     void Populate(const UILevelUpInfoModel& uiLevelUpInfoModel);
+    void Populate(const UIAdvanceQualityInfoModel& uiAdvanceQualityPanelModel);
     /// A quality advance when the quality rises, else a limit break.
     void Populate(const UIUpgradeNotificationModel& model);
     void Populate(const UISkillLevelUpInfoModel& model);
@@ -640,6 +641,9 @@ public:
     void SetLevel(bool isActive, int currentLevel, int nextLevel);
     /// Empty stars are shown, the high-quality ones glow.
     void SetQuality(bool isActive, int quality, CharacterRarityEnum characterRarity);
+    void SetUnlockedEnhancementDetail(const std::string& unlockedEnhancementString);
+    void SetUnlockedSkillDetail(const std::string& prevSkillName, const std::string& unlockedSkillName);
+    void DisableUnlockedDetail();
     /// Rows of a skill's statistics, unscaled percentages with one decimal, without ground.
     void SetStatInfo(const std::vector<UICharacterSkillStatInfoModel>& skillStatInfos);
 
@@ -651,6 +655,11 @@ private:
     Ref<Text> levelText;
     Ref<SceneObject> rarityStarContainer;
     Ref<UIRarityStarGroup> rarityStarGroup;
+    Ref<SceneObject> unlockedSkillGroup;
+    Ref<Text> prevSkillNameText;
+    Ref<Text> unlockedSkillNameText;
+    Ref<SceneObject> unlockedEnhancementGroup;
+    Ref<Text> unlockedEnhancementText;
     Ref<UIStatTextNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<GameButton> closeButton;
