@@ -252,7 +252,10 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     WaitFor("CharacterLevelUpPopup/burstMaxLevelTitle");
     EXPECT_EQ(TextOf("burstAfter"), "30");
     Pictures("stat-tab-limit-break-popup");
-    WaitForResultCardAndClose("stat-tab-limit-break-result");
+    WaitForResultCardAndClose("stat-tab-limit-break-result", [&] {
+        EXPECT_EQ(TextOf("noteLevel"), "20  ›  30") << "the level cap before and after";
+        EXPECT_FALSE(IsVisible("noteStars"));
+    });
     EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/LimitBreak"), "1");
     EXPECT_EQ(ClientAshford()->LimitBreak, 1);
     EXPECT_EQ(hpShown, std::to_string(std::lround(Stats().SelectedCharacterStatInfo()->Health)))

@@ -371,8 +371,15 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelB
                                                                    const CharacterStatInfo& after) {
     if (uiCharacterLevelUpPopup)
         uiCharacterLevelUpPopup->Populate({std::to_string(maxLevelBefore), std::to_string(maxLevelAfter), true});
-    if (uiNotificationPopup)
-        uiNotificationPopup->Populate(UIUpgradeNotificationModel{"cadet/limit-break-complete-text", before, after});
+    if (uiNotificationPopup) {
+        UILimitBreakInfoModel model;
+        model.TitleKey = "cadet/limit-break-complete-text";
+        model.CharacterStat = before;
+        model.NextLimitBreakCharacterStat = after;
+        model.MaxLevelBefore = maxLevelBefore;
+        model.MaxLevelAfter = maxLevelAfter;
+        uiNotificationPopup->Populate(model);
+    }
 }
 
 void CharacterStatInfoVisualizer::ShowUIPlayerPage() {

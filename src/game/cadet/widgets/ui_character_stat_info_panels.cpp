@@ -1044,17 +1044,20 @@ void UICharacterLevelUpPopup::Describe(Fields& fields) {
 void UICharacterLevelUpPopup::Populate(const UICharacterLevelUpPopupModel& model) {
     levelBeforeText->SetText(model.LevelBeforeText);
     levelAfterText->SetText(model.LevelAfterText);
-    levelTextObject->SetActive(!model.IsShowMaxLevelText);
-    maxLevelTextObject->SetActive(model.IsShowMaxLevelText);
+    cachedIsShowMaxLevelText = model.IsShowMaxLevelText;
 }
 
 void UICharacterLevelUpPopup::Depopulate() {
     levelBeforeText->SetText({});
     levelAfterText->SetText({});
+    cachedIsShowMaxLevelText = false;
 }
 
 void UICharacterLevelUpPopup::Show() {
     BaseUIPage::Show();
+    // A limit break announces a new maximum level, the other upgrades a new level.
+    levelTextObject->SetActive(!cachedIsShowMaxLevelText);
+    maxLevelTextObject->SetActive(cachedIsShowMaxLevelText);
     GetTransform()->SetAsLastSibling();
     showRoutine.Restart(ShowRoutine());
 }
@@ -1150,6 +1153,24 @@ void UIAdvanceQualityNotificationPanel::Populate(const UIAdvanceQualityInfoModel
     upgradedCharacterRarity = upgradedCharacterQualityAfter ? rarity : CharacterRarityEnum{};
     SetUnlockedEnhancementDetail(model.LocalizedUnlockedEnhanceSlotString);
     SetUnlockedSkillDetail(model.LocalizedPrevSkillName, model.LocalizedUnlockedSkillName);
+}
+
+void UIAdvanceQualityNotificationPanel::Populate(const UILimitBreakInfoModel& uiLimitBreakInfoModel) {
+    const UILimitBreakInfoModel& model = uiLimitBreakInfoModel;
+    Clear();
+    upgradedCharacterQualityAfter = 0;
+    upgradedCharacterRarity = {};
+    SetTitle(model.TitleKey);
+    // A limit break raises the level cap: the row shows the cap before and after.
+    SetLevel(true, model.MaxLevelBefore, model.MaxLevelAfter);
+    if (model.NextLimitBreakCharacterStat) {
+        const Map<CharacterStatTypeEnum, float> next = model.NextLimitBreakCharacterStat->GetMainStats();
+        stats.Populate(model.CharacterStat.GetMainStats(), &next);
+    } else {
+        stats.Populate(model.CharacterStat.GetMainStats());
+    }
+    SetQuality(false, 0, {});
+    DisableUnlockedDetail();
 }
 
 void UIAdvanceQualityNotificationPanel::Populate(const UILevelUpInfoModel& uiLevelUpInfoModel) {

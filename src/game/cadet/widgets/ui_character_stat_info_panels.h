@@ -591,6 +591,7 @@ private:
     Ref<SceneObject> levelTextObject;
     Ref<SceneObject> maxLevelTextObject;
     RoutineSlot showRoutine;
+    bool cachedIsShowMaxLevelText = false;
 };
 
 struct UIUpgradeNotificationModel {
@@ -628,6 +629,7 @@ public:
     void Dispose();
     void Populate(const UILevelUpInfoModel& uiLevelUpInfoModel);
     void Populate(const UIAdvanceQualityInfoModel& uiAdvanceQualityPanelModel);
+    void Populate(const UILimitBreakInfoModel& uiLimitBreakInfoModel);
     /// A quality advance when the quality rises, else a limit break.
     void Populate(const UIUpgradeNotificationModel& model);
     void Populate(const UISkillLevelUpInfoModel& model);
