@@ -76,7 +76,7 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     AwaitBackend();
     WaitUntil([this] { return TextOf("mainPanel/nameText") == "Ysolde"; }, "the new name on the page");
     EXPECT_EQ(Stored("/Name"), R"("Ysolde")");
-    EXPECT_FALSE(IsVisible("nameAdjustmentPopup"));
+    WaitUntilGone("nameAdjustmentPopup");
 
     LobbyJourney::Press("mainPanel/editSignatureButton");
     WaitFor("signatureAdjustmentPopup/signatureInput");

@@ -2,6 +2,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/social/player_profile_info.h"
 #include "game/social/player_profile_manager.h"
+#include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "sandbox/sandbox.h"
 #include "support/backend_test.h"
 
@@ -109,7 +110,7 @@ TEST_F(PlayerProfileManagerTest, TheRenamePopupShowsTheNameChecksVerdict) {
         EXPECT_EQ(model.ValidationIconAtlasName, c.iconAtlas);
         EXPECT_EQ(model.ValidationIconSpriteName, c.icon);
         EXPECT_EQ(model.IsConfirmButtonInteractable, c.confirm);
-        EXPECT_EQ(model.DescriptionText.empty(), c.pass);
+        EXPECT_EQ(model.LocalizedValidationDescriptionText.empty(), c.pass);
     }
     const std::string tooLong =
         PlayerProfileHelper::GetEditNameLocalizationDescription(false, false, InvalidNameLength);

@@ -7,6 +7,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/ui/text_style_utilities.h"
 
@@ -29,16 +30,14 @@ UINameAdjustmentPopupModel ConvertDataToUINameAdjustmentPopupModel(bool isNameEm
         icon = VALIDATE_WARNING_ICON_NAME;
     else if (isShowPassIcon)
         icon = VALIDATE_PASS_ICON_NAME;
-    return {
-        .InputFieldBackgroundAtlasName = std::string(CHARACTER_PROFILE_ATLAS_NAME),
-        .InputFieldBackgroundSpriteName = std::string(isNameEmpty ? EDIT_NAME_INPUTFIELD_ERROR_BG_NAME
-                                                      : isPass    ? EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
-                                                                  : EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
-        .DescriptionText = GetEditNameLocalizationDescription(isPass, isNameEmpty, error),
-        .ValidationIconAtlasName = hasError || isShowPassIcon ? std::string(CHARACTER_PROFILE_ATLAS_NAME) : "",
-        .ValidationIconSpriteName = std::string(icon),
-        .IsConfirmButtonInteractable = !isNameEmpty,
-    };
+    return {std::string(CHARACTER_PROFILE_ATLAS_NAME),
+            std::string(isNameEmpty ? EDIT_NAME_INPUTFIELD_ERROR_BG_NAME
+                        : isPass    ? EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
+                                    : EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
+            GetEditNameLocalizationDescription(isPass, isNameEmpty, error),
+            hasError || isShowPassIcon ? std::string(CHARACTER_PROFILE_ATLAS_NAME) : "",
+            std::string(icon),
+            !isNameEmpty};
 }
 
 std::string GetEditNameLocalizationDescription(bool isPass, bool isNameEmpty, NameVerificationErrorTypeEnum error) {

@@ -8,6 +8,7 @@ namespace pellinor {
 
 struct GetPlayerProfilesResponseModel;
 enum class NameVerificationErrorTypeEnum;
+struct UINameAdjustmentPopupModel;
 
 struct AvatarInfoModel {
     void SetAvatar(std::string id) { AvatarId = std::move(id); }
@@ -81,17 +82,6 @@ struct PlayerProfileInfoModel {
     CharacterInfoModel RentalCharacter;
     /// By character id.
     Map<std::string, CharacterInfoModel> CharacterInfos;
-};
-
-/// How the rename popup looks for the name typed so far.
-struct UINameAdjustmentPopupModel {
-    std::string InputFieldBackgroundAtlasName;
-    std::string InputFieldBackgroundSpriteName;
-    std::string DescriptionText;
-    /// An icon without an atlas is the popup's to show or hide.
-    std::string ValidationIconAtlasName;
-    std::string ValidationIconSpriteName;
-    bool IsConfirmButtonInteractable = false;
 };
 
 namespace PlayerProfileHelper {

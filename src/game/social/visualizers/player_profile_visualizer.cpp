@@ -1,17 +1,21 @@
 #include "game/social/visualizers/player_profile_visualizer.h"
 
+#include "engine/core/text.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/profile_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/modes/blitz/blitz_manager.h"
+#include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/squad/squad_visualizer_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
+#include "game/ui/text_style_utilities.h"
 
 #include <algorithm>
 
@@ -24,6 +28,7 @@ constexpr std::string_view FIRST_DATE_FORMAT = "dd MMM yy";
 constexpr std::string_view AVATAR_POPUP_TITLE_KEY = "player-profile/popup/adjust-image/header";
 constexpr std::string_view AVATAR_POPUP_CONFIRM_KEY = "player-profile/popup/adjust-image/confirm-button";
 constexpr std::string_view EMPTY_SIGNATURE_KEY = "player-profile/popup/adjust-signature/validate-desc/empty-signature";
+constexpr std::string_view CHARACTER_COUNT_KEY = "player-profile/popup/adjust-signature/character-count";
 constexpr std::string_view RESTRICTED_SIGNATURE_KEY =
     "player-profile/popup/adjust-signature/validate-desc/restricted-word";
 
@@ -294,18 +299,23 @@ void PlayerProfileVisualizer::Populate(const PlayerProfileInfoModel* playerProfi
 
 void PlayerProfileAdjustmentPopupVisualizer::Init(PlayerProfileVisualizer& profileVisualizer) {
     gameDataManager = SharedContext::Get<GameDataManager>();
+    if (const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr) {
+        maxSignatureLine = config->MaxSignatureLine;
+        maxSignatureLength = config->MaxSignatureLength;
+    }
     panel = profileVisualizer.MainPanel();
     if (!panel)
         return;
-    const Ref<BaseUITextAdjustmentPopup>& name = panel->NamePopup();
-    const Ref<BaseUITextAdjustmentPopup>& signature = panel->SignaturePopup();
+    const Ref<UINameAdjustmentPopup>& name = panel->NamePopup();
+    const Ref<UISignatureAdjustmentPopup>& signature = panel->SignaturePopup();
     name->EventInputTextChanged.Relay(this, EventEditNameInputTextChanged);
     name->EventConfirmButtonClicked.Relay(this, EventEditNameConfirmButtonClicked);
     signature->EventInputTextChanged.Relay(this, EventEditSignatureInputTextChanged);
     signature->EventConfirmButtonClicked.Relay(this, EventEditSignatureConfirmButtonClicked);
-    for (const Ref<BaseUITextAdjustmentPopup>* popup : {&name, &signature}) {
-        (*popup)->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
-        (*popup)->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+    for (BaseUITextAdjustmentPopup* popup : {static_cast<BaseUITextAdjustmentPopup*>(name.Get()),
+                                             static_cast<BaseUITextAdjustmentPopup*>(signature.Get())}) {
+        popup->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+        popup->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
     }
     const Ref<UICharacterIconSelectionPopup>& avatar = panel->AvatarPopup();
     avatar->EventNodeClicked.Add(this, &PlayerProfileAdjustmentPopupVisualizer::OnAvatarNodeClicked);
@@ -360,11 +370,13 @@ void PlayerProfileAdjustmentPopupVisualizer::PopulateTitlePopup() {
 
 void PlayerProfileAdjustmentPopupVisualizer::Dispose() {
     if (panel) {
-        for (const Ref<BaseUITextAdjustmentPopup>* popup : {&panel->NamePopup(), &panel->SignaturePopup()})
-            if (*popup)
+        for (BaseUITextAdjustmentPopup* popup :
+             {static_cast<BaseUITextAdjustmentPopup*>(panel->NamePopup().Get()),
+              static_cast<BaseUITextAdjustmentPopup*>(panel->SignaturePopup().Get())})
+            if (popup)
                 for (EventBase* event : std::initializer_list<EventBase*>{
-                         &(*popup)->EventInputTextChanged, &(*popup)->EventConfirmButtonClicked,
-                         &(*popup)->EventCancelButtonClicked, &(*popup)->EventCloseButtonClicked})
+                         &popup->EventInputTextChanged, &popup->EventConfirmButtonClicked,
+                         &popup->EventCancelButtonClicked, &popup->EventCloseButtonClicked})
                     event->Remove(this);
         if (const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup())
             for (EventBase* event :
@@ -392,8 +404,10 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowNamePopup(const std::string& na
     if (!panel)
         return;
     HideCurrentOpenPopup();
-    panel->NamePopup()->Populate(name);
-    UpdateNamePopup(name.empty(), !name.empty(), NameVerificationErrorTypeEnum::None);
+    const UINameAdjustmentPopupModel model = PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(
+        false, true, NameVerificationErrorTypeEnum::None, false);
+    panel->NamePopup()->Populate(&model);
+    panel->NamePopup()->SetDefaultInputFieldText(name);
     panel->NamePopup()->Show();
 }
 
@@ -403,15 +417,16 @@ void PlayerProfileAdjustmentPopupVisualizer::UpdateNamePopup(bool isNameEmpty, b
         return;
     const UINameAdjustmentPopupModel model =
         PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(isNameEmpty, isPass, errorType, false);
-    panel->NamePopup()->SetValidation(model.DescriptionText, !isPass, model.IsConfirmButtonInteractable);
+    panel->NamePopup()->Populate(&model);
 }
 
 void PlayerProfileAdjustmentPopupVisualizer::ShowSignaturePopup(const std::string& signature) {
     if (!panel)
         return;
     HideCurrentOpenPopup();
-    panel->SignaturePopup()->Populate(signature);
-    UpdateSignaturePopup(signature, signature.empty(), true);
+    const UISignatureAdjustmentPopupModel model = GetSignatureModel(signature, signature.empty(), true);
+    panel->SignaturePopup()->Populate(&model);
+    panel->SignaturePopup()->SetDefaultInputFieldText(signature);
     panel->SignaturePopup()->Show();
 }
 
@@ -419,12 +434,32 @@ void PlayerProfileAdjustmentPopupVisualizer::UpdateSignaturePopup(const std::str
                                                                   bool isPass) {
     if (!panel)
         return;
+    const UISignatureAdjustmentPopupModel model = GetSignatureModel(signature, isEmpty, isPass);
+    panel->SignaturePopup()->Populate(&model);
+}
+
+UISignatureAdjustmentPopupModel PlayerProfileAdjustmentPopupVisualizer::GetSignatureModel(const std::string& signature,
+                                                                                          bool isEmpty,
+                                                                                          bool isPass) const {
     std::string description;
-    if (isEmpty)
+    if (isEmpty) {
         description = LocalizationHelper::GetLocalizedString(EMPTY_SIGNATURE_KEY);
-    else if (!isPass)
+    } else if (!isPass) {
         description = LocalizationHelper::GetLocalizedString(RESTRICTED_SIGNATURE_KEY);
-    panel->SignaturePopup()->SetValidation(description, isEmpty || !isPass, !isEmpty && isPass);
+        TextStyleUtilities::ApplyStyleToString(description, "ColorStatusWarningText");
+    }
+    const bool isFine = isPass && !isEmpty;
+    // The count is of 16-bit units, as the field's own limit is.
+    const int length = isEmpty ? 0 : Utf16Length(signature);
+    return {
+        std::string(PlayerProfileHelper::CHARACTER_PROFILE_ATLAS_NAME),
+        std::string(isFine ? PlayerProfileHelper::EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
+                           : PlayerProfileHelper::EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
+        description,
+        maxSignatureLine,
+        maxSignatureLength,
+        LocalizationHelper::GetLocalizedString(
+            CHARACTER_COUNT_KEY, std::vector<std::string>{std::to_string(length), std::to_string(maxSignatureLength)})};
 }
 
 void PlayerProfileAdjustmentPopupVisualizer::ShowAvatarPopup(const std::string& avatarId) {

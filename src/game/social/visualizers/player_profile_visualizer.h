@@ -11,6 +11,7 @@ class CharacterManager;
 class GameDataManager;
 class UIPageLoader;
 struct ProfileData;
+struct UISignatureAdjustmentPopupModel;
 
 /// Loads the profile page, turns a player's profile into what it shows, puts the showcase cadet's art in place and
 /// re-raises the page's presses.
@@ -96,6 +97,7 @@ public:
     const std::vector<std::string>& AvatarIds() const { return avatarIds; }
 
 private:
+    UISignatureAdjustmentPopupModel GetSignatureModel(const std::string& signature, bool isEmpty, bool isPass) const;
     void OnAvatarNodeClicked(int index);
     void PopulateAvatarPopup();
     void PopulateTitlePopup();
@@ -106,6 +108,8 @@ private:
     std::string selectedAvatarId;
     std::string selectedPrefixId;
     std::string selectedSuffixId;
+    int maxSignatureLine = 0;
+    int maxSignatureLength = 0;
 };
 
 /// The layout editor over the profile page, and the picker of its representative cadet, background or memory among

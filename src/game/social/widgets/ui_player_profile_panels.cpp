@@ -2,6 +2,7 @@
 
 #include "engine/ui/input_field.h"
 #include "game/foundation/scene/extensions.h"
+#include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/social/widgets/ui_player_title.h"
 #include "game/squad/widgets/ui_squad_character_slot.h"
@@ -18,47 +19,6 @@ void SetTextIfPresent(const Ref<Text>& text, const std::string& value) {
 } // namespace
 
 // ---- Text popup
-
-void BaseUITextAdjustmentPopup::Describe(Fields& fields) {
-    fields("inputField", inputField);
-    fields("descriptionText", descriptionText);
-    fields("warningIcon", warningIcon);
-    fields("confirmButton", confirmButton);
-    fields("cancelButton", cancelButton);
-    fields("closeButton", closeButton);
-    fields("backgroundButton", backgroundButton);
-}
-
-void BaseUITextAdjustmentPopup::Init() {
-    inputField->EventValueChanged.Relay(this, EventInputTextChanged);
-    confirmButton->ButtonClicked.Relay(this, EventConfirmButtonClicked);
-    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
-    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
-    backgroundButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
-}
-
-void BaseUITextAdjustmentPopup::Dispose() {
-    if (inputField)
-        inputField->EventValueChanged.Remove(this);
-    for (const Ref<GameButton>* button : {&confirmButton, &cancelButton, &closeButton, &backgroundButton})
-        if (*button)
-            (*button)->ButtonClicked.Remove(this);
-}
-
-void BaseUITextAdjustmentPopup::Populate(const std::string& text) {
-    inputField->SetTextWithoutNotify(text);
-    SetValidation("", false, true);
-}
-
-void BaseUITextAdjustmentPopup::SetValidation(const std::string& description, bool isWarning,
-                                              bool isConfirmInteractable) {
-    SetTextIfPresent(descriptionText, description);
-    if (warningIcon)
-        warningIcon->SetActive(isWarning);
-    confirmButton->SetInteractable(isConfirmInteractable);
-}
-
-REGISTER_COMPONENT(BaseUITextAdjustmentPopup);
 
 // ---- Title popup
 
@@ -269,9 +229,10 @@ void UIMainPlayerProfilePanel::Dispose() {
                                           &editTitleButton, &editLayoutButton, &copyUIDButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);
-    for (const Ref<BaseUITextAdjustmentPopup>* popup : {&nameAdjustmentPopup, &signatureAdjustmentPopup})
-        if (*popup)
-            (*popup)->Dispose();
+    if (nameAdjustmentPopup)
+        nameAdjustmentPopup->Dispose();
+    if (signatureAdjustmentPopup)
+        signatureAdjustmentPopup->Dispose();
     if (avatarSelectionPopup)
         avatarSelectionPopup->Dispose();
     if (titleSelectionPopup)

@@ -11,6 +11,8 @@ class InputField;
 namespace pellinor {
 
 class UICharacterIconSelectionPopup;
+class UINameAdjustmentPopup;
+class UISignatureAdjustmentPopup;
 class GameDropdown;
 class UIPlayerTitle;
 class UISquadCharacterSlot;
@@ -116,34 +118,6 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
 
-/// A popup that takes one line of text, with a word on what is wrong with it and a confirm that waits for a valid
-/// text. The name and the signature popups are two of them.
-class BaseUITextAdjustmentPopup : public Component {
-public:
-    Event<std::string> EventInputTextChanged;
-    Event<> EventConfirmButtonClicked;
-    Event<> EventCancelButtonClicked;
-    Event<> EventCloseButtonClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
-    void Populate(const std::string& text);
-    void SetValidation(const std::string& description, bool isWarning, bool isConfirmInteractable);
-    void Show() { SetActive(true); }
-    void Hide() { SetActive(false); }
-    bool IsShown() const { return GetSceneObject()->IsActiveSelf(); }
-
-private:
-    Ref<engine::InputField> inputField;
-    Ref<Text> descriptionText;
-    Ref<SceneObject> warningIcon;
-    Ref<GameButton> confirmButton;
-    Ref<GameButton> cancelButton;
-    Ref<GameButton> closeButton;
-    Ref<GameButton> backgroundButton;
-};
-
 struct UITitleNodeModel {
     std::string TitleId;
     std::string TitleText;
@@ -220,8 +194,8 @@ public:
     void Populate(const UIMainPlayerProfileModel& model, bool isPreview);
     void Depopulate();
 
-    const Ref<BaseUITextAdjustmentPopup>& NamePopup() const { return nameAdjustmentPopup; }
-    const Ref<BaseUITextAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
+    const Ref<UINameAdjustmentPopup>& NamePopup() const { return nameAdjustmentPopup; }
+    const Ref<UISignatureAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
     const Ref<UICharacterIconSelectionPopup>& AvatarPopup() const { return avatarSelectionPopup; }
     const Ref<UIPlayerTitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
     const Ref<UICustomizeProfilePopup>& CustomizePopup() const { return customizeProfilePopup; }
@@ -268,8 +242,8 @@ private:
     Ref<UIPlayerTitleSelectionPopup> titleSelectionPopup;
     Ref<UICustomizeProfilePopup> customizeProfilePopup;
     Ref<UICharacterIconSelectionPopup> pickerPopup;
-    Ref<BaseUITextAdjustmentPopup> nameAdjustmentPopup;
-    Ref<BaseUITextAdjustmentPopup> signatureAdjustmentPopup;
+    Ref<UINameAdjustmentPopup> nameAdjustmentPopup;
+    Ref<UISignatureAdjustmentPopup> signatureAdjustmentPopup;
     Ref<UICharacterIconSelectionPopup> avatarSelectionPopup;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     std::string playerCode;

@@ -6,7 +6,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/social/player_profile_info.h"
-#include "game/social/widgets/ui_player_profile_panels.h"
+#include "game/social/widgets/base_ui_text_adjustment_popup.h"
 
 namespace pellinor {
 
@@ -71,8 +71,10 @@ void TutorialEditNamePopupVisualizer::ShowNameAdjustmentPopup() {
         return LogError("ShowNameAdjustmentPopup: Can't showing name adjustment popup cause popup is missing");
     const Ref<GameController> game = SharedContext::Get<GameController>();
     const Ref<UserDataManager> users = game ? game->GetUserDataManager().Get() : nullptr;
-    mainPopup->Populate(users ? users->GetUserName() : std::string());
-    UpdateNameAdjustmentPopup(false, true, NameVerificationErrorTypeEnum::None, false);
+    const UINameAdjustmentPopupModel model = PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(
+        false, true, NameVerificationErrorTypeEnum::None, false);
+    mainPopup->Populate(&model);
+    mainPopup->SetDefaultInputFieldText(users ? users->GetUserName() : std::string());
     mainPopup->Show();
 }
 
@@ -83,15 +85,14 @@ void TutorialEditNamePopupVisualizer::UpdateNameAdjustmentPopup(bool isNameEmpty
         return LogError("UpdateNameAdjustmentPopup: Can't updating name adjustment popup cause popup is missing");
     const UINameAdjustmentPopupModel model = PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(
         isNameEmpty, isPassVerification, nameVerificationErrorType, isShowPassIcon);
-    mainPopup->SetValidation(model.DescriptionText, isNameEmpty || !isPassVerification,
-                             model.IsConfirmButtonInteractable);
+    mainPopup->Populate(&model);
 }
 
 void TutorialEditNamePopupVisualizer::HidePopup() {
     if (!mainPopup)
         return LogError("HidePopup: Can't hiding popup because popup is missing");
     mainPopup->Hide();
-    mainPopup->SetValidation("", false, false);
+    mainPopup->Depopulate();
 }
 
 void TutorialEditNamePopupVisualizer::Unload() {

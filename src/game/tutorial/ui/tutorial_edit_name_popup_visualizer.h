@@ -5,17 +5,17 @@
 
 namespace pellinor {
 
-class BaseUITextAdjustmentPopup;
+class UINameAdjustmentPopup;
 enum class NameVerificationErrorTypeEnum;
 
 /// The page of the player's name popup that the story tutorials open.
 class UITutorialEditNameCanvas : public BaseUIPage {
 public:
     void Describe(Fields& fields) override;
-    const Ref<BaseUITextAdjustmentPopup>& NameAdjustmentPopup() const { return nameAdjustmentPopup; }
+    const Ref<UINameAdjustmentPopup>& NameAdjustmentPopup() const { return nameAdjustmentPopup; }
 
 private:
-    Ref<BaseUITextAdjustmentPopup> nameAdjustmentPopup;
+    Ref<UINameAdjustmentPopup> nameAdjustmentPopup;
 };
 
 /// Loads the name popup, shows it filled with the player's saved name, passes every change of the text and every
@@ -45,7 +45,7 @@ private:
     void LogError(std::string_view message) const;
 
     PageHandle<UITutorialEditNameCanvas> mainCanvas;
-    Ref<BaseUITextAdjustmentPopup> mainPopup;
+    Ref<UINameAdjustmentPopup> mainPopup;
     std::string playerName;
     State currentState = State::None;
 };

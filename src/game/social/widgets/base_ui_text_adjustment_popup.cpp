@@ -1,0 +1,138 @@
+#include "game/social/widgets/base_ui_text_adjustment_popup.h"
+
+#include "engine/ui/input_field.h"
+#include "game/foundation/logging.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger NAME_LOG("{0}| ", "UINameAdjustmentPopup");
+constexpr Logger SIGNATURE_LOG("{0}| ", "UISignatureAdjustmentPopup");
+
+/// Empty hides the text.
+void ShowTextOrHide(const Ref<Text>& text, const std::string& value) {
+    if (!text)
+        return;
+    text->GetSceneObject()->SetActive(!value.empty());
+    if (!value.empty())
+        text->SetText(value);
+}
+
+} // namespace
+
+void BaseUITextAdjustmentPopup::Describe(Fields& fields) {
+    BaseSelectorUIPopup::Describe(fields);
+    fields("inputField", inputField);
+    fields("inputFieldBackground", inputFieldBackground);
+    fields("validationDescriptionText", validationDescriptionText);
+}
+
+void BaseUITextAdjustmentPopup::Init() {
+    Subscribe();
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+}
+
+void BaseUITextAdjustmentPopup::Dispose() {
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader.Reset();
+    Unsubscribe();
+}
+
+void BaseUITextAdjustmentPopup::Subscribe() {
+    BaseSelectorUIPopup::Subscribe();
+    inputField->EventValueChanged.Relay(this, EventInputTextChanged);
+}
+
+void BaseUITextAdjustmentPopup::Unsubscribe() {
+    if (inputField)
+        inputField->EventValueChanged.Remove(this);
+    BaseSelectorUIPopup::Unsubscribe();
+}
+
+void BaseUITextAdjustmentPopup::Populate(const BaseUITextAdjustmentPopupModel& model) {
+    if (spriteLoader)
+        spriteLoader->LoadSprite(inputFieldBackground.Get(), model.InputFieldBackgroundAtlasName,
+                                 model.InputFieldBackgroundSpriteName);
+    ShowTextOrHide(validationDescriptionText, model.LocalizedValidationDescriptionText);
+}
+
+void BaseUITextAdjustmentPopup::Depopulate() {
+    if (spriteLoader)
+        spriteLoader->UnloadSprite(inputFieldBackground.Get());
+    if (validationDescriptionText)
+        validationDescriptionText->GetSceneObject()->SetActive(false);
+}
+
+void BaseUITextAdjustmentPopup::SetDefaultInputFieldText(const std::string& value) {
+    inputField->SetTextWithoutNotify(value);
+}
+
+const std::string& BaseUITextAdjustmentPopup::InputText() const {
+    return inputField->GetText();
+}
+
+REGISTER_COMPONENT(BaseUITextAdjustmentPopup);
+
+// ---- Name
+
+void UINameAdjustmentPopup::Describe(Fields& fields) {
+    BaseUITextAdjustmentPopup::Describe(fields);
+    fields("validationIcon", validationIcon);
+}
+
+void UINameAdjustmentPopup::Populate(const UINameAdjustmentPopupModel* model) {
+    if (!model) {
+        NAME_LOG.Error("Populate: Model can't be null.");
+        return;
+    }
+    BaseUITextAdjustmentPopup::Populate(*model);
+    const bool isShowIcon = !model->ValidationIconAtlasName.empty() && !model->ValidationIconSpriteName.empty();
+    validationIcon->GetSceneObject()->SetActive(isShowIcon);
+    if (spriteLoader && isShowIcon)
+        spriteLoader->LoadSprite(validationIcon.Get(), model->ValidationIconAtlasName, model->ValidationIconSpriteName);
+    else if (spriteLoader)
+        spriteLoader->UnloadSprite(validationIcon.Get());
+    confirmButton->SetInteractable(model->IsConfirmButtonInteractable);
+}
+
+void UINameAdjustmentPopup::Depopulate() {
+    BaseUITextAdjustmentPopup::Depopulate();
+    validationIcon->GetSceneObject()->SetActive(false);
+    if (spriteLoader)
+        spriteLoader->UnloadSprite(validationIcon.Get());
+    confirmButton->SetInteractable(false);
+}
+
+REGISTER_COMPONENT(UINameAdjustmentPopup);
+
+// ---- Signature
+
+void UISignatureAdjustmentPopup::Describe(Fields& fields) {
+    BaseUITextAdjustmentPopup::Describe(fields);
+    fields("characterCountText", characterCountText);
+}
+
+void UISignatureAdjustmentPopup::Populate(const UISignatureAdjustmentPopupModel* model) {
+    if (!model) {
+        SIGNATURE_LOG.Error("Populate: Model can't be null.");
+        return;
+    }
+    BaseUITextAdjustmentPopup::Populate(*model);
+    inputField->SetLineLimit(model->LineCountLimit);
+    inputField->SetCharacterLimit(model->CharacterCountLimit);
+    ShowTextOrHide(characterCountText, model->LocalizedCharacterCountText);
+}
+
+void UISignatureAdjustmentPopup::Depopulate() {
+    BaseUITextAdjustmentPopup::Depopulate();
+    inputField->SetLineLimit(0);
+    inputField->SetCharacterLimit(0);
+    if (characterCountText)
+        characterCountText->GetSceneObject()->SetActive(false);
+}
+
+REGISTER_COMPONENT(UISignatureAdjustmentPopup);
+
+} // namespace pellinor
