@@ -542,5 +542,82 @@ TEST_F(MenuTutorialJourney, TheWayIntoTheExpeditionEndsAtTheSquadWhoseAutoFormat
     ExpectNotOfferedAfterARestart("tut-squad-02");
 }
 
+TEST_F(MenuTutorialJourney, TheFirstLevelUpIsTakenThroughCopiesOfTheCharacterScreenAndNotOfferedAfterARestart) {
+    std::string starter = StarterWithout("tut-levelup-01");
+    starter.insert(starter.size() - 1,
+                   R"(, "characters": ["ruvozoda", "ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan"])");
+    Server().EditStarter(starter);
+    FirstStart();
+    WaitForLobby();
+    WaitUntil([this] { return IsRunning("tut-levelup-01"); }, "the level-up tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Lesson notes raise a cadet's level.");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText") == "Open Cadets and pick the cadet to train."; },
+              "the second line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorialLevelUp/shortcutCadetButton")) << "offered only past the lines";
+    Tap("tabToContinue");
+    WaitFor("UITutorialLevelUp/shortcutCadetButton");
+    ExpectOver("UITutorialLevelUp/shortcutCadetButton", "quickMenuPanelPanel/cadetButton");
+    Pictures("tutorial-level-up-shortcut");
+    EXPECT_THROW(Reach("quickMenuPanelPanel/recruitmentButton"), DriveError);
+    Tap("UITutorialLevelUp/shortcutCadetButton");
+
+    // The copy of the list's node stands over the levelled cadet's own node.
+    WaitFor("UITutorialLevelUp/characterSelectNode");
+    Seconds(1);
+    ExpectOver("UITutorialLevelUp/characterSelectNode", "nodeList/toggle[0]");
+    Pictures("tutorial-level-up-node");
+    EXPECT_THROW(Reach("nodeList/toggle[1]"), DriveError);
+    Tap("UITutorialLevelUp/characterSelectNode");
+
+    WaitFor("UITutorialLevelUp/levelUpButton");
+    Seconds(1);
+    ExpectOver("UITutorialLevelUp/levelUpButton", "defaultPanel/levelUpButton");
+    Pictures("tutorial-level-up-button");
+    EXPECT_THROW(Reach("defaultPanel/advanceButton"), DriveError);
+    Tap("UITutorialLevelUp/levelUpButton");
+
+    WaitFor("UITutorialLevelUp/autoSelectButton");
+    Seconds(1);
+    ExpectOver("UITutorialLevelUp/autoSelectButton", "levelUpPanel/autoSelectButton");
+    Pictures("tutorial-level-up-auto-select");
+    Tap("UITutorialLevelUp/autoSelectButton");
+
+    WaitFor("UITutorialLevelUp/confirmLevelUpButton");
+    Seconds(1);
+    ExpectOver("UITutorialLevelUp/confirmLevelUpButton", "levelUpPanel/confirmLevelUpButton");
+    Pictures("tutorial-level-up-confirm");
+    ASSERT_EQ(Server().ReadPlayer("/Characters/0/Id"), "\"ruvozoda\"");
+    const std::string xpBefore = Server().ReadPlayer("/Characters/0/XP");
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("UITutorialLevelUp/confirmLevelUpButton");
+
+    // The checkpoint goes out beside the level up, whose notification the player closes on the real screen.
+    WaitUntil([&] { return Server().RequestCount("/api/tutorial/Update") == updates + 1; }, "the checkpoint");
+    WaitUntil([&] { return Server().ReadPlayer("/Characters/0/XP") != xpBefore; }, "the level up");
+    WaitFor("AdvanceRarityNotificationPanel/noteClose");
+    Seconds(2);
+    Pictures("tutorial-level-up-notification");
+    EXPECT_FALSE(IsVisible("UITutorialLevelUp/backButton")) << "offered only once the notification is closed";
+    Tap("AdvanceRarityNotificationPanel/noteClose");
+    WaitFor("UITutorialLevelUp/backButton");
+    Seconds(1);
+    ExpectOver("UITutorialLevelUp/backButton", "headerBarPanel/backButton");
+    Pictures("tutorial-level-up-back");
+    Tap("UITutorialLevelUp/backButton");
+
+    // The back closes the level-up panel; the character screen stays, free to use.
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    WaitFor("defaultPanel/levelUpButton");
+    EXPECT_FALSE(IsVisible("levelUpPanel/autoSelectButton"));
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_FALSE(IsVisible("UITutorialLevelUp/backButton"));
+    ExpectNotOfferedAfterARestart("tut-levelup-01");
+}
+
 } // namespace
 } // namespace pellinor

@@ -6,6 +6,7 @@
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
+#include "game/tutorial/sequences/tutorial_level_up_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
@@ -37,6 +38,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialSquadSequence>(sequences, gameController);
     Add<TutorialStoryModeSequence>(sequences, gameController);
     Add<TutorialRecruitmentSequence>(sequences, gameController);
+    Add<TutorialLevelUpSequence>(sequences, gameController);
     Add<TutorialSquadAutoFormationSequence>(sequences, gameController);
     Add<TutorialBeginnerTaskSequence>(sequences, gameController);
     Add<TutorialTaskSequence>(sequences, gameController);

@@ -1,0 +1,174 @@
+#include "game/tutorial/sequences/tutorial_level_up_sequence.h"
+
+#include "game/foundation/events/game_event_service.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/ui/tutorial_level_up_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+} // namespace
+
+TutorialLevelUpSequence::~TutorialLevelUpSequence() = default;
+
+Routine
+TutorialLevelUpSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                                        std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                                        Callback<bool> callback) {
+    IsTutorialStarted = true;
+    mainVisualizer = MakeOwned<TutorialLevelUpVisualizer>();
+    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    SetupEventModules();
+    SubscribeVisualizer();
+    mainVisualizer->SetupCharacterSelectNode(CHARACTER_ID);
+    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+void TutorialLevelUpSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    RaiseEventSetDialogActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(false);
+    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+Routine TutorialLevelUpSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await DoTutorialEnterCadet();
+    co_await DoTutorialLevelUpCharacter();
+    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+Routine TutorialLevelUpSequence::DoTutorialEnterCadet() {
+    co_await WaitMainMenuAvailable();
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    co_await WaitDialog();
+    co_await WaitDialog();
+
+    mainVisualizer->SetShortcutCadetButton(true);
+    co_await WaitUntil([this] { return isCadetButtonClicked; });
+    mainVisualizer->SetShortcutCadetButton(false);
+    RaiseMainMenuEventModule(Keys::MainMenu::TUTORIAL_CADET_BUTTON_CLICKED);
+    RaiseExplorationEventModule(Keys::Exploration::TUTORIAL_SET_ENABLED_CHARACTER_MOVEMENT, true);
+    CloseAllDialog();
+}
+
+Routine TutorialLevelUpSequence::DoTutorialLevelUpCharacter() {
+    co_await WaitUntil([this] { return isCadetEntered; });
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialLandingMembers();
+    mainVisualizer->SetCharacterSelectNode(true);
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    co_await WaitUntil([this] { return isCadetCharacterSelected; });
+
+    mainVisualizer->SetCharacterSelectNode(false);
+    mainVisualizer->SetLevelUpButton(true);
+    RaiseEventModule(cadetEventModule, Keys::Cadet::SET_IS_DISABLE_REWARD_POPUP, true);
+    RaiseEventModule(cadetEventModule, Keys::Cadet::CHARACTER_SELECTED, std::string(CHARACTER_ID));
+    co_await WaitUntil([this] { return isLevelupButtonClicked; });
+
+    mainVisualizer->SetLevelUpButton(false);
+    mainVisualizer->SetAutoSelectButton(true);
+    RaiseEventModule(cadetEventModule, Keys::Cadet::STAT_INFO_LEVELUP_BUTTON_CLICKED);
+    co_await WaitUntil([this] { return isAutoSelectButtonClicked; });
+
+    mainVisualizer->SetAutoSelectButton(false);
+    mainVisualizer->SetConfirmLevelUpButton(true);
+    RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+    RaiseEventModule(cadetEventModule, Keys::Cadet::UPGRADE_AUTO_SELECT_BUTTON_CLICKED);
+    isLevelupButtonClicked = false;
+    co_await WaitUntil([this] { return isLevelupButtonClicked; });
+
+    mainVisualizer->SetConfirmLevelUpButton(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    RaiseEventModule(cadetEventModule, Keys::Cadet::UPGRADE_LEVELUP_BUTTON_CLICKED);
+    // The checkpoint goes out beside the level-up request; its answer is awaited only after the notification.
+    const auto isReplied = std::make_shared<bool>(false);
+    RaiseEventUpdateTutorialToBackend(Bind(this, [this, isReplied](bool success) {
+        if (PelAnalyticsHandler)
+            PelAnalyticsHandler->SendTutorialCompleteMembers();
+        *isReplied = true;
+        if (!success)
+            LogError("WaitBackendRequest: Abort sequence due to Updating tutorial " + TutorialId() + " had failed");
+    }));
+    isCadetLevelupNotificationShown = false;
+    co_await WaitUntil([this] { return isCadetLevelupNotificationShown; });
+
+    RaiseEventSetContinueButtonActiveStatus(false);
+    isCadetLevelupCompleted = false;
+    co_await WaitUntil([this] { return isCadetLevelupCompleted; });
+
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    co_await WaitUntil([isReplied] { return *isReplied; });
+
+    mainVisualizer->SetBackButton(true);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    co_await WaitUntil([this] { return isBackButtonClicked; });
+    mainVisualizer->SetBackButton(false);
+    RaiseEventModule(cadetEventModule, Keys::Cadet::BACK_BUTTON_CLICKED);
+    RaiseEventSetDialogActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(false);
+    CloseAllDialog();
+}
+
+void TutorialLevelUpSequence::SubscribeVisualizer() {
+    UnsubscribeVisualizer();
+    if (!mainVisualizer)
+        return;
+    TutorialLevelUpVisualizer& page = *mainVisualizer;
+    const auto flag = [this](Event<>& event, bool& isSet) {
+        visualizerSubscriptions.Add(event, this, [&isSet] { isSet = true; });
+    };
+    flag(page.EventShortcutCadetButtonClicked, isCadetButtonClicked);
+    visualizerSubscriptions.Add(page.EventCharacterSelectNodeClicked, this,
+                                [this](const std::string&) { isCadetCharacterSelected = true; });
+    flag(page.EventLevelUpButtonClicked, isLevelupButtonClicked);
+    flag(page.EventAutoSelectButtonClicked, isAutoSelectButtonClicked);
+    flag(page.EventBackButtonClicked, isBackButtonClicked);
+}
+
+void TutorialLevelUpSequence::UnsubscribeVisualizer() {
+    visualizerSubscriptions.Clear();
+}
+
+void TutorialLevelUpSequence::SetupEventModules() {
+    BaseTutorialMainMenuSequence::SetupEventModules();
+    cadetEventModule = GetEventServiceModule(Keys::Cadet::MODULE);
+    if (!cadetEventModule)
+        return;
+    cadetEventModule->AddListener(Keys::Cadet::SHOWED, this, [this](const std::any&) { isCadetEntered = true; });
+    cadetEventModule->AddListener(Keys::Cadet::NOTIFICATION_POPUP_HIDED, this,
+                                  [this](const std::any&) { isCadetLevelupCompleted = true; });
+    cadetEventModule->AddListener(Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN, this,
+                                  [this](const std::any&) { isCadetLevelupNotificationShown = true; });
+}
+
+void TutorialLevelUpSequence::CleanupEventModules() {
+    if (cadetEventModule)
+        for (const std::string_view key :
+             {Keys::Cadet::SHOWED, Keys::Cadet::NOTIFICATION_POPUP_HIDED, Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN})
+            cadetEventModule->RemoveListener(key, this);
+    cadetEventModule = nullptr;
+    BaseTutorialMainMenuSequence::CleanupEventModules();
+}
+
+// The framework's end, a restart and disposal all come here; the level-up flag that the script clears itself stays.
+void TutorialLevelUpSequence::Cleanup() {
+    isCadetButtonClicked = false;
+    isCadetEntered = false;
+    isCadetCharacterSelected = false;
+    isLevelupButtonClicked = false;
+    isAutoSelectButtonClicked = false;
+    isCadetLevelupNotificationShown = false;
+    isBackButtonClicked = false;
+    UnsubscribeVisualizer();
+    if (mainVisualizer)
+        mainVisualizer->Dispose();
+    mainVisualizer = nullptr;
+    BaseTutorialMainMenuSequence::Cleanup();
+}
+
+} // namespace pellinor
