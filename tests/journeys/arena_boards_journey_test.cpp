@@ -78,6 +78,19 @@ TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMat
     WaitUntilGone("ArenaLeaderboardPopup");
     Seconds(1);
 
+    // A second visit within the cache's minutes is served the board that the first one read.
+    constexpr std::string_view LIST = "/api/ArenaLeaderboard/list_range_by_server";
+    const size_t listed = Server().RequestCount(LIST);
+    EXPECT_GT(listed, 0u);
+    Press("Arena_MainPanel/leaderboardButton");
+    WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented/playerRankText"), "1");
+    EXPECT_EQ(Server().RequestCount(LIST), listed) << "the board comes from the cache";
+    Press("ArenaLeaderboardPopup/closeButton");
+    WaitUntilGone("ArenaLeaderboardPopup");
+    Seconds(1);
+
     Press("Arena_MainPanel/rewardsButton");
     WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardHighestRankRewardNode");
     Seconds(0.8);

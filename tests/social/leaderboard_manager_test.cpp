@@ -52,9 +52,29 @@ TEST_F(LeaderboardManagerTest, TheDefaultBoardIsCachedForItsOwnSeasonAndForgotte
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount(LIST), 3u) << "nor another channel";
 
+    EXPECT_FALSE(Boards().TryGetLeaderboard<BossRaidLeaderboardItemModel>(LeaderboardTypeEnum::Arena))
+        << "the arena's record holds arena rows";
+    ASSERT_TRUE(Boards().TryGetLeaderboard<ArenaLeaderboardItemModel>(LeaderboardTypeEnum::Arena));
     Game().RestartGame(false, true, false);
-    EXPECT_FALSE(Boards().CachedArenaBoard());
-    EXPECT_FALSE(Boards().CachedArenaRank());
+    EXPECT_FALSE(Boards().TryGetLeaderboard<ArenaLeaderboardItemModel>(LeaderboardTypeEnum::Arena));
+    EXPECT_FALSE(Boards().TryGetRankInfo<ArenaRankInfoResponseModel>(LeaderboardTypeEnum::Arena));
+}
+
+TEST_F(LeaderboardManagerTest, ThePlayersRankIsAskedOnceAndThenServedFromItsRecord) {
+    constexpr std::string_view RANK = "/api/ArenaLeaderboard/get_rank_by_server";
+    std::vector<int> ranks;
+    Boards().EventGetRankArenaLeaderboardCallback.Add(Callback<bool, Shared<ArenaRankInfoResponseModel>>(
+        Unguarded([&](bool ok, Shared<ArenaRankInfoResponseModel> rank) { ranks.push_back(ok ? rank->Rank : -1); })));
+    Boards().GetRankArenaLeaderboardBackendRequest();
+    AwaitBackend();
+    ASSERT_EQ(ranks.size(), 1u);
+    Boards().GetRankArenaLeaderboardBackendRequest();
+    EXPECT_EQ(ranks.size(), 2u) << "answered inside the call";
+    EXPECT_EQ(Server().RequestCount(RANK), 1u);
+    const auto* record = Boards().TryGetRankInfo<ArenaRankInfoResponseModel>(LeaderboardTypeEnum::Arena);
+    ASSERT_TRUE(record && record->RankModel);
+    EXPECT_EQ(record->RankModel->Rank, ranks[0]);
+    EXPECT_FALSE(Boards().TryGetRankInfo<BossRaidRankInfoResponseModel>(LeaderboardTypeEnum::Arena));
 }
 
 TEST_F(LeaderboardManagerTest, EveryCallIsAnsweredWhenNothingIsSentAndOnlyTheBackendsWordIsASuccess) {

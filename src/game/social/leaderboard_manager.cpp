@@ -59,19 +59,15 @@ void LeaderboardManager::DisposeRequests() {
 }
 
 void LeaderboardManager::DropCaches() {
-    blitzBoard.reset();
-    arenaBoard.reset();
-    blitzRank.reset();
-    arenaRank.reset();
+    leaderboardInfoDict.clear();
+    rankInfoDict.clear();
 }
 
-std::optional<std::string> LeaderboardManager::TryGetServerId(std::string_view caller) const {
+std::optional<std::string> LeaderboardManager::TryGetServerId() const {
     std::optional<std::string> serverId =
         regionManager ? regionManager->TryGetSelectedOrDefaultServerId() : std::nullopt;
-    if (!serverId || serverId->empty()) {
-        LOG.Error("{}: Unable to get selected server Id.", caller);
+    if (!serverId || serverId->empty())
         return std::nullopt;
-    }
     return serverId;
 }
 
@@ -95,10 +91,45 @@ bool LeaderboardManager::IsExpired(const std::optional<DateTime>& since, double 
 }
 
 template <class T>
-bool LeaderboardManager::TryServeCachedBoard(std::optional<LeaderboardInfo<T>>& board, const BoardKey& key,
-                                             double minutes, Event<bool, const std::vector<Shared<T>>&>& event) {
+LeaderboardManager::LeaderboardInfo<T>* LeaderboardManager::FindLeaderboard(LeaderboardTypeEnum type) {
+    AnyLeaderboardInfo* info = leaderboardInfoDict.TryGet(type);
+    return info ? std::get_if<LeaderboardInfo<T>>(info) : nullptr;
+}
+
+template <class T>
+LeaderboardManager::RankInfo<T>* LeaderboardManager::FindRankInfo(LeaderboardTypeEnum type) {
+    AnyRankInfo* info = rankInfoDict.TryGet(type);
+    return info ? std::get_if<RankInfo<T>>(info) : nullptr;
+}
+
+template <class T>
+void LeaderboardManager::AddLeaderboard(LeaderboardTypeEnum type, LeaderboardInfo<T> info) {
+    leaderboardInfoDict[type] = std::move(info);
+}
+
+template <class T>
+void LeaderboardManager::AddRankInfo(LeaderboardTypeEnum type, RankInfo<T> info) {
+    rankInfoDict[type] = std::move(info);
+}
+
+bool LeaderboardManager::TryListCacheDefaultLeaderBoard(LeaderboardTypeEnum type, const BoardKey& key, double minutes) {
+    if (type == LeaderboardTypeEnum::Blitz)
+        return TryServeCachedBoard<BossRaidLeaderboardItemModel>(type, key, minutes,
+                                                                 EventListDefaultBossRaidLeaderboardCallback);
+    if (type == LeaderboardTypeEnum::Arena)
+        return TryServeCachedBoard<ArenaLeaderboardItemModel>(type, key, minutes,
+                                                              EventListDefaultArenaLeaderboardCallback);
+    LOG.Error("{0} : not support leaderboard type {1}", "TryListCacheDefaultLeaderBoard", type.Value());
+    return false;
+}
+
+template <class T>
+bool LeaderboardManager::TryServeCachedBoard(LeaderboardTypeEnum type, const BoardKey& key, double minutes,
+                                             Event<bool, const std::vector<Shared<T>>&>& event) {
+    LeaderboardInfo<T>* board = FindLeaderboard<T>(type);
     if (!board || !board->DefautBoardListingTime)
         return false;
+    // A board of another server, season or channel is not this one.
     if (board->ServerId != key.ServerId || board->CampaignId != key.CampaignId || board->ChannelId != key.ChannelId)
         return false;
     if (IsExpired(board->DefautBoardListingTime, minutes)) {
@@ -109,22 +140,51 @@ bool LeaderboardManager::TryServeCachedBoard(std::optional<LeaderboardInfo<T>>& 
     return true;
 }
 
+bool LeaderboardManager::TryInvokeGetCacheRankInfo(LeaderboardTypeEnum type) {
+    if (type == LeaderboardTypeEnum::Blitz)
+        return TryServeCachedRank<BossRaidRankInfoResponseModel>(type, EventGetRankBossRaidLeaderboardCallback);
+    if (type == LeaderboardTypeEnum::Arena)
+        return TryServeCachedRank<ArenaRankInfoResponseModel>(type, EventGetRankArenaLeaderboardCallback);
+    LOG.Error("{0} : not support leaderboard type {1}", "TryInvokeGetCacheRankInfo", type.Value());
+    return false;
+}
+
+template <class T>
+bool LeaderboardManager::TryServeCachedRank(LeaderboardTypeEnum type, Event<bool, Shared<T>>& event) {
+    RankInfo<T>* rank = FindRankInfo<T>(type);
+    if (!rank || !rank->LatestGetRankTime)
+        return false;
+    const Shared<GameConfig> config = gameDataManager->GetGameConfig();
+    if (IsExpired(rank->LatestGetRankTime, config ? config->RankCacheDuration : 0)) {
+        rank->LatestGetRankTime.reset();
+        return false;
+    }
+    event(true, rank->RankModel);
+    return true;
+}
+
 // The lifetime runs from the first answer stored since the record was made or expired.
 template <class T>
-void LeaderboardManager::StoreBoard(std::optional<LeaderboardInfo<T>>& board, const BoardKey& key,
-                                    const std::vector<Shared<T>>& rows) {
+void LeaderboardManager::StoreBoard(LeaderboardTypeEnum type, const BoardKey& key, const std::vector<Shared<T>>& rows) {
+    LeaderboardInfo<T>* board = FindLeaderboard<T>(type);
     if (!board || board->ServerId != key.ServerId || board->CampaignId != key.CampaignId ||
-        board->ChannelId != key.ChannelId)
-        board = LeaderboardInfo<T>{.ServerId = key.ServerId, .CampaignId = key.CampaignId, .ChannelId = key.ChannelId};
+        board->ChannelId != key.ChannelId) {
+        AddLeaderboard(type, LeaderboardInfo<T>{
+                                 .ServerId = key.ServerId, .CampaignId = key.CampaignId, .ChannelId = key.ChannelId});
+        board = FindLeaderboard<T>(type);
+    }
     board->DefaultBoard = rows;
     if (!board->DefautBoardListingTime && timeManager)
         board->DefautBoardListingTime = timeManager->CurrentServerTime();
 }
 
 template <class T>
-void LeaderboardManager::StoreRank(std::optional<RankInfo<T>>& rank, Shared<T> model) {
-    if (!rank)
-        rank = RankInfo<T>{};
+void LeaderboardManager::StoreRank(LeaderboardTypeEnum type, Shared<T> model) {
+    RankInfo<T>* rank = FindRankInfo<T>(type);
+    if (!rank) {
+        AddRankInfo(type, RankInfo<T>{});
+        rank = FindRankInfo<T>(type);
+    }
     rank->RankModel = std::move(model);
     if (!rank->LatestGetRankTime && timeManager)
         rank->LatestGetRankTime = timeManager->CurrentServerTime();
@@ -161,20 +221,21 @@ std::optional<LeaderboardRange> LeaderboardManager::TryGetFetchingLeaderboardRan
 
 void LeaderboardManager::ListDefaultLeaderBoard(const std::string& campaignId, LeaderboardTypeEnum type,
                                                 const std::string& channelId) {
-    const std::optional<std::string> serverId = TryGetServerId("ListDefaultLeaderBoard");
+    const std::optional<std::string> serverId = TryGetServerId();
+    if (!serverId)
+        LOG.Error("ListDefaultLeaderBoard: Unable to get selected server Id.");
     const Shared<LeaderboardConfigData> config = serverId ? TryGetConfig(type, "ListDefaultLeaderBoard") : nullptr;
     // A call that sends nothing still answers, so that the screen's running flag is cleared.
     if (!config)
         return RaiseListFailed(type, true);
     const LeaderboardRange range{MIN_LEADERBOARD_ITEM_INDEX, config->DefaultFetchingRange - 1};
+    const BoardKey key{*serverId, campaignId, type == LeaderboardTypeEnum::Arena ? channelId : std::string()};
+    if (TryListCacheDefaultLeaderBoard(type, key, config->CacheDuration))
+        return;
     if (type == LeaderboardTypeEnum::Blitz) {
-        const BoardKey key{*serverId, campaignId, {}};
-        if (!TryServeCachedBoard(blitzBoard, key, config->CacheDuration, EventListDefaultBossRaidLeaderboardCallback))
-            SendBlitzList(key, range, true);
+        SendBlitzList(key, range, true);
     } else if (type == LeaderboardTypeEnum::Arena) {
-        const BoardKey key{*serverId, campaignId, channelId};
-        if (!TryServeCachedBoard(arenaBoard, key, config->CacheDuration, EventListDefaultArenaLeaderboardCallback))
-            SendArenaList(key, range, true);
+        SendArenaList(key, range, true);
     } else {
         LOG.Error("{0} : not support leaderboard type {1}", "ListDefaultLeaderBoard", type.Value());
     }
@@ -182,7 +243,9 @@ void LeaderboardManager::ListDefaultLeaderBoard(const std::string& campaignId, L
 
 void LeaderboardManager::ListLeaderBoard(const std::string& campaignId, LeaderboardTypeEnum type, int start, int end,
                                          const std::string& channelId, bool isOverrideDefaultFetchingRangeConfig) {
-    const std::optional<std::string> serverId = TryGetServerId("ListLeaderBoard");
+    const std::optional<std::string> serverId = TryGetServerId();
+    if (!serverId)
+        LOG.Error("ListLeaderBoard: Unable to get selected server Id.");
     const Shared<LeaderboardConfigData> config = serverId ? TryGetConfig(type, "ListLeaderBoard") : nullptr;
     if (!config)
         return RaiseListFailed(type, false);
@@ -222,7 +285,7 @@ void LeaderboardManager::OnListBossRaidResponsed(BoardKey key, bool isDefault,
     auto& event = isDefault ? EventListDefaultBossRaidLeaderboardCallback : EventFetchBossRaidLeaderboardCallback;
     if (response.IsSuccess && response.Data) {
         if (isDefault)
-            StoreBoard(blitzBoard, key, *response.Data);
+            StoreBoard(LeaderboardTypeEnum::Blitz, key, *response.Data);
         event(true, *response.Data);
         return;
     }
@@ -242,7 +305,7 @@ void LeaderboardManager::OnListArenaRespond(BoardKey key, bool isDefault,
     auto& event = isDefault ? EventListDefaultArenaLeaderboardCallback : EventFetchArenaLeaderboardCallback;
     if (response.IsSuccess && response.Data) {
         if (isDefault)
-            StoreBoard(arenaBoard, key, *response.Data);
+            StoreBoard(LeaderboardTypeEnum::Arena, key, *response.Data);
         event(true, *response.Data);
         return;
     }
@@ -258,38 +321,29 @@ void LeaderboardManager::OnListArenaRespond(BoardKey key, bool isDefault,
 // ---- Ranks
 
 void LeaderboardManager::GetRankBossRaidLeaderboardBackendRequest() {
-    const Shared<GameConfig> config = gameDataManager->GetGameConfig();
-    const double minutes = config ? config->RankCacheDuration : 0;
-    if (blitzRank && blitzRank->LatestGetRankTime) {
-        if (!IsExpired(blitzRank->LatestGetRankTime, minutes)) {
-            EventGetRankBossRaidLeaderboardCallback(true, blitzRank->RankModel);
-            return;
-        }
-        blitzRank->LatestGetRankTime.reset();
-    }
-    getRankBossRaidLeaderboardBackendRequest.Send<GetRankInfoByServerBossRaidLeadboardBackendRequest>(
-        userDataManager->GetUserID(), Bind(this, &LeaderboardManager::OnGetRankBossRaidResponsed));
+    GetRank(LeaderboardTypeEnum::Blitz);
 }
 
 void LeaderboardManager::GetRankArenaLeaderboardBackendRequest() {
-    const Shared<GameConfig> config = gameDataManager->GetGameConfig();
-    const double minutes = config ? config->RankCacheDuration : 0;
-    if (arenaRank && arenaRank->LatestGetRankTime) {
-        if (!IsExpired(arenaRank->LatestGetRankTime, minutes)) {
-            EventGetRankArenaLeaderboardCallback(true, arenaRank->RankModel);
-            return;
-        }
-        arenaRank->LatestGetRankTime.reset();
-    }
-    getRankArenaLeaderboardBackendRequest.Send<GetRankInfoByServerArenaLeaderboardBackendRequest>(
-        userDataManager->GetUserID(), Bind(this, &LeaderboardManager::OnGetRankArenaRespond));
+    GetRank(LeaderboardTypeEnum::Arena);
+}
+
+void LeaderboardManager::GetRank(LeaderboardTypeEnum type) {
+    if (TryInvokeGetCacheRankInfo(type))
+        return;
+    if (type == LeaderboardTypeEnum::Blitz)
+        getRankBossRaidLeaderboardBackendRequest.Send<GetRankInfoByServerBossRaidLeadboardBackendRequest>(
+            userDataManager->GetUserID(), Bind(this, &LeaderboardManager::OnGetRankBossRaidResponsed));
+    else if (type == LeaderboardTypeEnum::Arena)
+        getRankArenaLeaderboardBackendRequest.Send<GetRankInfoByServerArenaLeaderboardBackendRequest>(
+            userDataManager->GetUserID(), Bind(this, &LeaderboardManager::OnGetRankArenaRespond));
 }
 
 void LeaderboardManager::OnGetRankBossRaidResponsed(const EventResponseModel<BossRaidRankInfoResponseModel>& response) {
     if (isDisposed)
         return;
     if (response.IsSuccess && response.Data) {
-        StoreRank(blitzRank, response.Data);
+        StoreRank(LeaderboardTypeEnum::Blitz, response.Data);
         EventGetRankBossRaidLeaderboardCallback(true, response.Data);
         return;
     }
@@ -308,7 +362,7 @@ void LeaderboardManager::OnGetRankArenaRespond(const EventResponseModel<ArenaRan
     if (isDisposed)
         return;
     if (response.IsSuccess && response.Data) {
-        StoreRank(arenaRank, response.Data);
+        StoreRank(LeaderboardTypeEnum::Arena, response.Data);
         if (!response.Data->ChannelId.empty() && userDataManager->VerifyPlayerData())
             userDataManager->UserData().GetPlayerArena().SetChannelId(response.Data->ChannelId);
         EventGetRankArenaLeaderboardCallback(true, response.Data);
@@ -329,7 +383,7 @@ void LeaderboardManager::OnArenaEndCallback(bool isSuccess, Shared<ArenaEndRespo
         return;
     const Shared<ArenaRankInfoResponseModel> rank = MakeShared<ArenaRankInfoResponseModel>();
     rank->Rank = reply->NewPlayerRank;
-    StoreRank(arenaRank, rank);
+    StoreRank(LeaderboardTypeEnum::Arena, rank);
 }
 
 void LeaderboardManager::GetOpponentRankArenaLeaderboardBackendRequest(const std::string& opponentCode,

@@ -5,6 +5,8 @@
 #include "game/backend/request_slot.h"
 #include "game/backend/requests/leaderboard_requests.h"
 
+#include <variant>
+
 namespace pellinor {
 
 class ArenaManager;
@@ -73,29 +75,49 @@ public:
     /// Always answers: a call that sends nothing answers (false, none) at once.
     void GetOpponentRankArenaLeaderboardBackendRequest(const std::string& opponentCode, OpponentRankCallback callback);
 
-    const std::optional<LeaderboardInfo<BossRaidLeaderboardItemModel>>& CachedBlitzBoard() const { return blitzBoard; }
-    const std::optional<LeaderboardInfo<ArenaLeaderboardItemModel>>& CachedArenaBoard() const { return arenaBoard; }
-    const std::optional<RankInfo<ArenaRankInfoResponseModel>>& CachedArenaRank() const { return arenaRank; }
+    /// Empty when the type has no board of this row kind.
+    template <class T>
+    [[nodiscard]] const LeaderboardInfo<T>* TryGetLeaderboard(LeaderboardTypeEnum type) const;
+    template <class T>
+    [[nodiscard]] const RankInfo<T>* TryGetRankInfo(LeaderboardTypeEnum type) const;
 
 private:
     struct BoardKey {
         std::string ServerId, CampaignId, ChannelId;
     };
+    using AnyLeaderboardInfo =
+        std::variant<LeaderboardInfo<BossRaidLeaderboardItemModel>, LeaderboardInfo<ArenaLeaderboardItemModel>>;
+    using AnyRankInfo = std::variant<RankInfo<BossRaidRankInfoResponseModel>, RankInfo<ArenaRankInfoResponseModel>>;
 
     void OnUserCleared(bool isAccountChanged);
     void DisposeRequests();
     void DropCaches();
-    std::optional<std::string> TryGetServerId(std::string_view caller) const;
+    std::optional<std::string> TryGetServerId() const;
     Shared<LeaderboardConfigData> TryGetConfig(LeaderboardTypeEnum type, std::string_view caller) const;
     void RaiseListFailed(LeaderboardTypeEnum type, bool isDefault);
     bool IsExpired(const std::optional<DateTime>& since, double minutes) const;
     template <class T>
-    bool TryServeCachedBoard(std::optional<LeaderboardInfo<T>>& board, const BoardKey& key, double minutes,
+    LeaderboardInfo<T>* FindLeaderboard(LeaderboardTypeEnum type);
+    template <class T>
+    RankInfo<T>* FindRankInfo(LeaderboardTypeEnum type);
+    template <class T>
+    void AddLeaderboard(LeaderboardTypeEnum type, LeaderboardInfo<T> info);
+    template <class T>
+    void AddRankInfo(LeaderboardTypeEnum type, RankInfo<T> info);
+    /// Raises the type's default-board event with the cached board while it is fresh for the same board.
+    bool TryListCacheDefaultLeaderBoard(LeaderboardTypeEnum type, const BoardKey& key, double minutes);
+    template <class T>
+    bool TryServeCachedBoard(LeaderboardTypeEnum type, const BoardKey& key, double minutes,
                              Event<bool, const std::vector<Shared<T>>&>& event);
+    /// Raises the type's rank event with the cached rank while it is fresh.
+    bool TryInvokeGetCacheRankInfo(LeaderboardTypeEnum type);
     template <class T>
-    void StoreBoard(std::optional<LeaderboardInfo<T>>& board, const BoardKey& key, const std::vector<Shared<T>>& rows);
+    bool TryServeCachedRank(LeaderboardTypeEnum type, Event<bool, Shared<T>>& event);
+    void GetRank(LeaderboardTypeEnum type);
     template <class T>
-    void StoreRank(std::optional<RankInfo<T>>& rank, Shared<T> model);
+    void StoreBoard(LeaderboardTypeEnum type, const BoardKey& key, const std::vector<Shared<T>>& rows);
+    template <class T>
+    void StoreRank(LeaderboardTypeEnum type, Shared<T> model);
 
     void SendBlitzList(const BoardKey& key, LeaderboardRange range, bool isDefault);
     void SendArenaList(const BoardKey& key, LeaderboardRange range, bool isDefault);
@@ -118,12 +140,22 @@ private:
     RequestSlot listDefaultArenaLeaderboardBackendRequest;
     RequestSlot getRankArenaLeaderboardBackendRequest;
     RequestSlot getOpponentRankArenaLeaderboardBackendRequest;
-    std::optional<LeaderboardInfo<BossRaidLeaderboardItemModel>> blitzBoard;
-    std::optional<LeaderboardInfo<ArenaLeaderboardItemModel>> arenaBoard;
-    std::optional<RankInfo<BossRaidRankInfoResponseModel>> blitzRank;
-    std::optional<RankInfo<ArenaRankInfoResponseModel>> arenaRank;
+    Map<LeaderboardTypeEnum, AnyLeaderboardInfo> leaderboardInfoDict;
+    Map<LeaderboardTypeEnum, AnyRankInfo> rankInfoDict;
     Subscriptions subscriptions;
     bool isDisposed = false;
 };
+
+template <class T>
+const LeaderboardManager::LeaderboardInfo<T>* LeaderboardManager::TryGetLeaderboard(LeaderboardTypeEnum type) const {
+    const AnyLeaderboardInfo* info = leaderboardInfoDict.TryGet(type);
+    return info ? std::get_if<LeaderboardInfo<T>>(info) : nullptr;
+}
+
+template <class T>
+const LeaderboardManager::RankInfo<T>* LeaderboardManager::TryGetRankInfo(LeaderboardTypeEnum type) const {
+    const AnyRankInfo* info = rankInfoDict.TryGet(type);
+    return info ? std::get_if<RankInfo<T>>(info) : nullptr;
+}
 
 } // namespace pellinor
