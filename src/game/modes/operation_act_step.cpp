@@ -2,14 +2,30 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/models/gameplay_models.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/debug/game_testing_controller.h"
+#include "game/foundation/coroutine_helper.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/save_navigation_data.h"
+#include "game/modes/drill/states/drill_states.h"
+#include "game/modes/drill/visualizers/gauntlet_visualizer.h"
+#include "game/modes/drill/visualizers/tactical_drill_visualizer.h"
+#include "game/modes/drill/widgets/ui_gauntlet_stage_selection_panel.h"
+#include "game/modes/drill/widgets/ui_tactical_drill_panel.h"
+#include "game/modes/harvest/states/anima_harvest_states.h"
+#include "game/modes/harvest/visualizers/anima_harvest_visualizer.h"
+#include "game/modes/harvest/widgets/ui_anima_harvest_panel.h"
 #include "game/modes/operation_squad_step.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/sweep_manager.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
@@ -130,5 +146,420 @@ bool ActSweep::OnRewardPopupClosed() {
     isSweeping = false;
     return true;
 }
+
+// The act step. Its members are built here for the three modes, at the end of the file.
+
+template <class TBase, class TView, class TChapter, class TAct>
+OperationActStep<TBase, TView, TChapter, TAct>::~OperationActStep() = default;
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::Initialize() {
+    TBase::Initialize();
+    this->AddTransitionTo(OperationGameplayStateTypeEnum::GameplayModeSelection);
+    if (StepController() && StepController()->HasState(OperationGameplayStateTypeEnum::Squad))
+        this->AddTransitionTo(OperationGameplayStateTypeEnum::Squad);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::ApplySaveNavigationData(
+    const AdditionalDataContainer& additionalData) {
+    const auto owner = this->ParentState();
+    if (!owner)
+        return;
+    const OperationActStepCore::SavedNavigation saved = OperationActStepCore::ReadSaveNavigationData(additionalData);
+    if (saved.Mode)
+        owner->SetSelectedGameplayMode(*saved.Mode);
+    if (saved.ActID)
+        owner->SetCachedCurrentActID(*saved.ActID);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnEnterState() {
+    TBase::OnEnterState();
+    if (StepController())
+        StepController()->TryForceShowLoadingOnEnterState();
+    OnEnterMode();
+    visualizer = MakeOwned<TView>();
+    visualizer->Initialize();
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
+    if (mode.HasSweep) {
+        rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
+        rewardPopupVisualizer->Init();
+        sweepManager = this->gameController ? this->gameController->GetSweepManager().Get() : nullptr;
+    }
+    currentGameplayMode =
+        this->gameplayProgressionManager ? this->gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
+    if (!currentGameplayMode || currentGameplayMode->GameMode != mode.GameMode) {
+        OnWrongGameMode();
+        return;
+    }
+    modeDataList = LoadChapters();
+    if (!modeDataList.empty()) {
+        minModeOrder = modeDataList.front()->Order;
+        maxModeOrder = modeDataList.back()->Order;
+    }
+    enterRoutine.Restart(EnterStateRoutine());
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+Shared<TChapter> OperationActStep<TBase, TView, TChapter, TAct>::FindChapter(GameplayModeEnum chapter) const {
+    return OperationActStepCore::FindChapter(modeDataList, chapter,
+                                             [this](const TChapter& row) { return ChapterKey(row); });
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+Routine OperationActStep<TBase, TView, TChapter, TAct>::EnterStateRoutine() {
+    const auto owner = this->ParentState();
+    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
+    const Shared<TChapter> chapter = FindChapter(currentGameplayMode);
+    if (!chapter)
+        co_return;
+    SetupActData(*chapter, true, isUseCachedAct, nullptr);
+    isLoadUIDone = false;
+    loadRoutine.Restart(visualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
+    co_await WaitUntil([this] { return isLoadUIDone || !visualizer; });
+    if (!visualizer)
+        co_return;
+
+    SubscribeEvents();
+    if (StepController())
+        StepController()->HideLoading();
+    if (this->headerBarVisualizer) {
+        this->headerBarVisualizer->Populate(HeaderText(*chapter), true, true, true, HeaderCurrencies(), false);
+        this->headerBarVisualizer->EnableHeaderBar();
+    }
+    SetActData(true, isUseCachedAct, true, nullptr);
+    visualizer->ShowUI();
+    if (this->operationMenuVisualizer)
+        this->operationMenuVisualizer->DisableUI();
+    OnPageShown();
+    if (BaseGameEventServiceModule* module = EventModule())
+        module->RaiseEvent(mode.ActSelectionShowedKey);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+bool OperationActStep<TBase, TView, TChapter, TAct>::IsPlayed(const TAct& act) const {
+    return this->playerProgression &&
+           this->playerProgression->TryGetActProgression(mode.GameMode->GameProgression, act.ID) != nullptr;
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+bool OperationActStep<TBase, TView, TChapter, TAct>::IsActLocked(const TAct& act) const {
+    if (OperationActStepCore::IsForceUnlocked(this->gameController) || act.PreviousActID.empty())
+        return false;
+    return !this->playerProgression ||
+           !this->playerProgression->HasPlayed(mode.GameMode->GameProgression, act.PreviousActID);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::SetupActData(const TChapter& chapter, bool isInitial,
+                                                                  bool isUseCachedAct, const Shared<TAct>& targetAct) {
+    currentModeOrder = chapter.Order;
+    actDataList = LoadActs(GameplayModeEnum::FromString(ChapterKey(chapter)));
+    const auto owner = this->ParentState();
+    CurrentActData = OperationActStepCore::ChooseAct<TAct>({
+        .Acts = actDataList,
+        .Target = targetAct,
+        .Cached = isUseCachedAct && owner ? std::optional(FindAct(owner->CachedCurrentActID())) : std::nullopt,
+        .SavedActID =
+            OperationActStepCore::SavedActID(this->gameplayProgressionManager.Get(), currentGameplayMode, isInitial),
+        .FindAct = [this](const std::string& id) { return FindAct(id); },
+        .IsLocked = [this](const TAct& act) { return IsActLocked(act); },
+        .IsPlayed = [this](const TAct& act) { return IsPlayed(act); },
+    });
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::SetActData(bool isInitial, bool isUseCachedAct,
+                                                                bool isResetSweepCount, const Shared<TAct>& targetAct) {
+    const Shared<TChapter> chapter =
+        FindChapter(this->gameplayProgressionManager ? this->gameplayProgressionManager->CurrentGameplayMode()
+                                                     : currentGameplayMode);
+    if (!chapter)
+        return;
+    SetupActData(*chapter, isInitial, isUseCachedAct, targetAct);
+    if (isResetSweepCount)
+        sweep.ResetCount();
+    if (!CurrentActData || !visualizer || !this->playerProgression)
+        return;
+    RefreshSweepControls();
+    FillPage(*chapter, isInitial);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::SubscribeEvents() {
+    if (this->hasSubscribed)
+        return;
+    TBase::SubscribeEvents();
+    if (this->headerBarVisualizer) {
+        this->headerBarVisualizer->EventBackButtonClicked.Add(this, &OperationActStep::OnHeaderBackButtonClicked);
+        this->headerBarVisualizer->EventMainMenuButtonClicked.Add(this, &OperationActStep::OnMainMenuButtonClicked);
+    }
+    if (visualizer) {
+        TView& view = *visualizer;
+        view.EventNextModeButtonClicked.Add(this, &OperationActStep::OnNextModeButtonClicked);
+        view.EventPreviousModeButtonClicked.Add(this, &OperationActStep::OnPreviousModeButtonClicked);
+        view.EventEnterActButtonClicked.Add(this, &OperationActStep::OnEnterActButtonClicked);
+        if constexpr (requires { view.EventActSelected; })
+            view.EventActSelected.Add(this, &OperationActStep::OnActSelected);
+        if (mode.HasSweep) {
+            view.EventSweepButtonClicked.Add(this, &OperationActStep::OnSweepButtonClicked);
+            view.EventDecreaseSweepPointerDown.Add(this, &OperationActStep::OnDecreaseSweepPointerDown);
+            view.EventDecreaseSweepPointerUp.Add(this, &OperationActStep::OnDecreaseSweepPointerUp);
+            view.EventIncreaseSweepPointerDown.Add(this, &OperationActStep::OnIncreaseSweepPointerDown);
+            view.EventIncreaseSweepPointerUp.Add(this, &OperationActStep::OnIncreaseSweepPointerUp);
+        }
+    }
+    if (sweepManager)
+        sweepManager->EventSweepRespondCallback.Add(this, &OperationActStep::OnSweepRespondCallback);
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->EventRewardPopupClosed.Add(this, &OperationActStep::OnRewardPopupClosed);
+    if (this->playerProgression)
+        this->playerProgression->EventPlayerProgressionUpdated.Add(
+            this, [this](const auto&) { OnPlayerProgressionUpdated(); });
+    if (BaseGameEventServiceModule* module = EventModule())
+        module->AddListener(mode.EnterButtonClickedKey, this, &OperationActStep::OnModuleEnterButtonClicked);
+    SubscribeModeEvents();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::UnsubscribeEvents() {
+    if (!this->hasSubscribed)
+        return;
+    TBase::UnsubscribeEvents();
+    if (this->headerBarVisualizer) {
+        this->headerBarVisualizer->EventBackButtonClicked.Remove(this);
+        this->headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
+    }
+    if (visualizer) {
+        TView& view = *visualizer;
+        for (EventBase* event :
+             std::initializer_list<EventBase*>{&view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
+                                               &view.EventEnterActButtonClicked, &view.EventSweepButtonClicked,
+                                               &view.EventDecreaseSweepPointerDown, &view.EventDecreaseSweepPointerUp,
+                                               &view.EventIncreaseSweepPointerDown, &view.EventIncreaseSweepPointerUp})
+            event->Remove(this);
+        if constexpr (requires { view.EventActSelected; })
+            view.EventActSelected.Remove(this);
+    }
+    if (sweepManager)
+        sweepManager->EventSweepRespondCallback.Remove(this);
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->EventRewardPopupClosed.Remove(this);
+    if (this->playerProgression)
+        this->playerProgression->EventPlayerProgressionUpdated.Remove(this);
+    if (BaseGameEventServiceModule* module = EventModule())
+        module->RemoveListener(mode.EnterButtonClickedKey, this);
+    UnsubscribeModeEvents();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::ChangeMode(int order) {
+    currentModeOrder = order;
+    const Shared<TChapter> chapter = OperationActStepCore::FindByOrder(modeDataList, order);
+    if (!chapter)
+        return;
+    currentGameplayMode = GameplayModeEnum::FromString(ChapterKey(*chapter));
+    OperationActStepCore::SetChapter(this->ParentState().Get(), currentGameplayMode);
+    SetActData(true, false, true, nullptr);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnNextModeButtonClicked() {
+    ChangeMode(OperationActStepCore::NextOrder(currentModeOrder, minModeOrder, maxModeOrder));
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnPreviousModeButtonClicked() {
+    ChangeMode(OperationActStepCore::PreviousOrder(currentModeOrder, minModeOrder, maxModeOrder));
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnActSelected(std::string actID) {
+    if (CurrentActData && CurrentActData->ID == actID)
+        return;
+    const Shared<TAct> act = OperationActStepCore::FindById(actDataList, actID);
+    if (!act)
+        return;
+    if (IsActLocked(*act)) {
+        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
+        return;
+    }
+    SetActData(false, false, true, act);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnEnterActButtonClicked() {
+    if (!this->IsAvailableToPlay() || !CurrentActData)
+        return;
+    if (!HasEntryCurrency(*CurrentActData)) {
+        ShowEntryCurrencyPurchase();
+        return;
+    }
+    if (!this->gameModeHandler || !this->gameModeHandler->TrySetupSelectStageInfo(CurrentActData->ID)) {
+        OnStageSetupRefused(*CurrentActData);
+        return;
+    }
+    if (const auto owner = this->ParentState())
+        owner->SetCachedCurrentActID(CurrentActData->ID);
+    SavePlayerPrefsProgression();
+    if (StepController())
+        StepController()->ChangeState(OperationGameplayStateTypeEnum::Squad);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnModuleEnterButtonClicked(const std::any&) {
+    OnEnterActButtonClicked();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::SavePlayerPrefsProgression() {
+    if (CurrentActData)
+        OperationActStepCore::SaveCurrentAct(this->gameplayProgressionManager.Get(), currentGameplayMode,
+                                             CurrentActData->ID);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnHeaderBackButtonClicked() {
+    if (this->HasNavigationBackData()) {
+        this->NavigateBack();
+        return;
+    }
+    OperationActStepCore::SetChapter(this->ParentState().Get(), GameplayModeEnum::None);
+    GoToModeSelection();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::GoToModeSelection() {
+    if (StepController())
+        StepController()->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnMainMenuButtonClicked() {
+    const auto owner = this->ParentState();
+    OperationActStepCore::SetChapter(owner.Get(), GameplayModeEnum::None);
+    if (owner)
+        owner->GoToMainMenu();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnPlayerProgressionUpdated() {
+    RefreshPage();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+std::optional<SaveNavigationDataModel>
+OperationActStep<TBase, TView, TChapter, TAct>::GetNavigationBackData(const std::string& targetStateName) {
+    return mode.BackModel(targetStateName, this->Name(),
+                          this->gameplayProgressionManager
+                              ? std::any(this->gameplayProgressionManager->CurrentGameplayMode())
+                              : std::any(),
+                          CurrentActData ? std::optional<std::string>(CurrentActData->ID) : std::nullopt);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+Routine OperationActStep<TBase, TView, TChapter, TAct>::GetNavigationProcess(std::string route,
+                                                                             NavigationCallback callback) {
+    if (route == mode.SquadRoute)
+        StateNavigationHelper::ChangeStateAndContinue(StepController(), OperationGameplayStateTypeEnum::Squad,
+                                                      callback);
+    co_return;
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::ReleaseVisualizers() {
+    enterRoutine.Stop();
+    loadRoutine.Stop();
+    ReleaseMode();
+    if (visualizer)
+        visualizer->Dispose();
+    visualizer = nullptr;
+    if (confirmPopupVisualizer)
+        confirmPopupVisualizer->Dispose();
+    confirmPopupVisualizer = nullptr;
+    if (rewardPopupVisualizer)
+        rewardPopupVisualizer->Dispose();
+    rewardPopupVisualizer = nullptr;
+    sweepManager = nullptr;
+    sweep.Stop();
+    isLoadUIDone = false;
+    modeDataList.clear();
+    actDataList.clear();
+    CurrentActData = nullptr;
+    currentGameplayMode = {};
+    minModeOrder = maxModeOrder = currentModeOrder = 0;
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnExitState() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    TBase::OnExitState();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::Dispose() {
+    UnsubscribeEvents();
+    ReleaseVisualizers();
+    TBase::Dispose();
+}
+
+// The sweep.
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::RefreshSweepControls() {
+    if (!visualizer || !CurrentActData || !sweepManager)
+        return;
+    ShowSweepControls(*CurrentActData, !sweep.IsSweeping() && sweepManager->IsSweepUnlockAndAvailable(
+                                                                  CurrentActData->ID, mode.GameMode, sweep.Count()));
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnDecreaseSweepButtonClicked() {
+    if (sweep.Decrease())
+        RefreshSweepControls();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnIncreaseSweepButtonClicked() {
+    if (CurrentActData && sweepManager &&
+        sweep.Increase([this](int count) { return CanIncreaseSweep(*CurrentActData, count); }))
+        RefreshSweepControls();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnSweepButtonClicked() {
+    if (CurrentActData && mode.HasSweep)
+        sweep.Send(
+            SweepServices(), CurrentActData->ID, [this] { ShowEntryCurrencyPurchase(); },
+            [this] { SavePlayerPrefsProgression(); });
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
+    if (this->IsStateActive() &&
+        sweep.OnResponse(SweepServices(), response, CurrentActData ? &CurrentActData->ID : nullptr))
+        RefreshSweepControls();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+OperationActStepCore::Sweep OperationActStep<TBase, TView, TChapter, TAct>::SweepServices() {
+    return {this->gameController, sweepManager.Get(), this->loadingVisualizer.Get(), rewardPopupVisualizer.Get()};
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnRewardPopupClosed() {
+    if (sweep.OnRewardPopupClosed())
+        RefreshSweepControls();
+}
+
+template class OperationActStep<BaseTacticalDrillState, TacticalDrillVisualizer, TacticalDrillModeChapterData,
+                                TacticalDrillActData>;
+template class OperationActStep<BaseGauntletState, GauntletVisualizer, TacticalDrillModeChapterData,
+                                TacticalDrillActData>;
+template class OperationActStep<BaseAnimaHarvestState, AnimaHarvestVisualizer, AnimaHarvestModeChapterData,
+                                AnimaHarvestActData>;
 
 } // namespace pellinor

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "game/backend/enums/game_mode_enums.h"
+#include "game/data/game_data_types.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/prelude.h"
+#include "game/operation/states/base_gameplay_state.h"
 
 #include "engine/core/event.h"
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 
 namespace pellinor {
 
+class BaseStateControllerWithLoading;
 class ConfirmPopupVisualizer;
 class GameController;
 class GameplayProgressionManager;
@@ -117,30 +121,6 @@ public:
     [[nodiscard]] static std::optional<std::string> SavedActID(GameplayProgressionManager* progression,
                                                                GameplayModeEnum mode, bool isInitial);
 
-    /// The act page's controls that the act step of a mode with sweeps answers: the chapter round, the act list, the
-    /// enter button and the sweep count's buttons.
-    template <class TStep, class TView>
-    static void SubscribeActPage(TStep* step, TView& view) {
-        view.EventNextModeButtonClicked.Add(step, &TStep::OnNextModeButtonClicked);
-        view.EventPreviousModeButtonClicked.Add(step, &TStep::OnPreviousModeButtonClicked);
-        view.EventActSelected.Add(step, &TStep::OnActSelected);
-        view.EventEnterActButtonClicked.Add(step, &TStep::OnEnterActButtonClicked);
-        view.EventSweepButtonClicked.Add(step, &TStep::OnSweepButtonClicked);
-        view.EventDecreaseSweepPointerDown.Add(step, &TStep::OnDecreaseSweepPointerDown);
-        view.EventDecreaseSweepPointerUp.Add(step, &TStep::OnDecreaseSweepPointerUp);
-        view.EventIncreaseSweepPointerDown.Add(step, &TStep::OnIncreaseSweepPointerDown);
-        view.EventIncreaseSweepPointerUp.Add(step, &TStep::OnIncreaseSweepPointerUp);
-    }
-    template <class TView>
-    static void UnsubscribeActPage(const Object* step, TView& view) {
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked, &view.EventActSelected,
-                 &view.EventEnterActButtonClicked, &view.EventSweepButtonClicked, &view.EventDecreaseSweepPointerDown,
-                 &view.EventDecreaseSweepPointerUp, &view.EventIncreaseSweepPointerDown,
-                 &view.EventIncreaseSweepPointerUp})
-            event->Remove(step);
-    }
-
     struct Sweep {
         pellinor::GameController* GameController;
         SweepManager* Sweeps;
@@ -184,6 +164,137 @@ private:
     GameModeEnum mode;
     int count = MINIMUM_COUNT;
     bool isSweeping = false;
+};
+
+/// The act step of an operation mode whose menu is a machine of its own: it shows one chapter's acts on the mode's act
+/// page, picks the act to open on, moves round the chapters, refuses a locked act, sweeps a cleared act where the mode
+/// has sweeps, checks the entry currency and sets the act up for the squad step. `TBase` is the mode's base sub-state,
+/// `TView` its act page, `TChapter` and `TAct` its chapter and act records; the mode answers the hooks below.
+template <class TBase, class TView, class TChapter, class TAct>
+class OperationActStep : public TBase, public IStateTraversal, public IBacktrackNavigator {
+public:
+    /// What tells the modes apart and never changes.
+    struct Mode {
+        GameModeEnum GameMode;
+        /// Drill and harvest sweep a cleared act; the gauntlet does not.
+        bool HasSweep = false;
+        std::string_view SquadRoute;
+        std::string_view ActSelectionShowedKey;
+        std::string_view EnterButtonClickedKey;
+        /// Builds the record that leads back to this step.
+        NavigationPathHelper::Model (*BackModel)(const std::string& targetState, const std::string& ownerState,
+                                                 const std::any& gameplayMode, const NavigationPathHelper::Id& actId);
+    };
+
+    template <class TParam>
+    OperationActStep(const TParam& param, const Mode& mode) : TBase(param), mode(mode), sweep(mode.GameMode) {}
+    ~OperationActStep() override;
+
+    int Type() const override { return OperationGameplayStateTypeEnum::ActSelection->TypeIndex; }
+    void Initialize() override;
+    void Dispose() override;
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
+
+    /// The act shown and selected; none before the page is filled.
+    Shared<TAct> CurrentActData;
+    bool IsLoaded() const { return isLoadUIDone && this->hasSubscribed; }
+    GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
+    const Owned<TView>& GetVisualizer() const { return visualizer; }
+    int CurrentSweepCount() const { return sweep.Count(); }
+    bool IsSweeping() const { return sweep.IsSweeping(); }
+    void OnActSelected(std::string actID);
+    void OnSweepButtonClicked();
+    void OnNextModeButtonClicked();
+    void OnPreviousModeButtonClicked();
+    void OnEnterActButtonClicked();
+    /// Drill and harvest: an act opens once the act before it has been played in the mode's progression.
+    virtual bool IsActLocked(const TAct& act) const;
+
+protected:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+    void OnDecreaseSweepButtonClicked() override;
+    void OnIncreaseSweepButtonClicked() override;
+
+    // The mode's hooks.
+    /// The machine that the mode's steps share.
+    virtual BaseStateControllerWithLoading* StepController() const = 0;
+    /// The mode's game event module; none when the tutorial has not made one.
+    virtual BaseGameEventServiceModule* EventModule() const = 0;
+    virtual Rows<TChapter> LoadChapters() const = 0;
+    /// The chapter's gameplay mode, as the chapter record spells it.
+    virtual const std::string& ChapterKey(const TChapter& chapter) const = 0;
+    virtual Rows<TAct> LoadActs(GameplayModeEnum chapter) const = 0;
+    virtual Shared<TAct> FindAct(const std::string& actId) const = 0;
+    virtual std::string HeaderText(const TChapter& chapter) const = 0;
+    virtual std::vector<std::string> HeaderCurrencies() const = 0;
+    virtual bool HasEntryCurrency(const TAct& act) const = 0;
+    /// The refill popup of the entry currency.
+    virtual void ShowEntryCurrencyPurchase() = 0;
+    /// Passes the chapter, its acts and the current act to the page; `isInitial` scrolls it to the act.
+    virtual void FillPage(const TChapter& chapter, bool isInitial) = 0;
+    /// The page's sweep controls for the current act and the chosen count, which `isAvailable` lets the player send.
+    virtual void ShowSweepControls(const TAct&, bool /*isAvailable*/) {}
+    /// Whether the sweep count may grow to `count`.
+    virtual bool CanIncreaseSweep(const TAct&, int /*count*/) const { return false; }
+    /// Reads the mode's services and creates its extra visualizers, before the page loads.
+    virtual void OnEnterMode() {}
+    /// Entered with a gameplay mode of another game mode: the step stays empty.
+    virtual void OnWrongGameMode() {}
+    /// The page has been shown for the first time since the entry.
+    virtual void OnPageShown() {}
+    virtual void SubscribeModeEvents() {}
+    virtual void UnsubscribeModeEvents() {}
+    virtual void ReleaseMode() {}
+    /// The selected mode handler refused to set the act up; the player stays on the page.
+    virtual void OnStageSetupRefused(const TAct&) {}
+    /// Back without a navigation to return to.
+    virtual void GoToModeSelection();
+
+    /// Refreshes the page for the current act, keeping the sweep count.
+    void RefreshPage() { SetActData(false, false, false, CurrentActData); }
+    /// Refreshes the sweep controls for the current act.
+    void RefreshSweepControls();
+    void SavePlayerPrefsProgression();
+
+    const Mode mode;
+    Owned<TView> visualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Ref<SweepManager> sweepManager;
+    ActSweep sweep;
+    Rows<TChapter> modeDataList;
+    Rows<TAct> actDataList;
+    GameplayModeEnum currentGameplayMode;
+    int minModeOrder = 0;
+    int maxModeOrder = 0;
+    int currentModeOrder = 0;
+
+private:
+    Routine EnterStateRoutine();
+    Shared<TChapter> FindChapter(GameplayModeEnum chapter) const;
+    /// Chooses the act to show in `chapter`: `targetAct` when given, else the kept or saved or latest played one.
+    void SetupActData(const TChapter& chapter, bool isInitial, bool isUseCachedAct, const Shared<TAct>& targetAct);
+    /// Chooses the act in the current chapter and passes both to the page.
+    void SetActData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount, const Shared<TAct>& targetAct);
+    void ChangeMode(int order);
+    bool IsPlayed(const TAct& act) const;
+    void OnHeaderBackButtonClicked();
+    void OnMainMenuButtonClicked();
+    void OnPlayerProgressionUpdated();
+    void OnModuleEnterButtonClicked(const std::any& param);
+    void OnSweepRespondCallback(Shared<SweepResponseModel> response);
+    void OnRewardPopupClosed();
+    OperationActStepCore::Sweep SweepServices();
+    void ReleaseVisualizers();
+
+    bool isLoadUIDone = false;
+    RoutineSlot enterRoutine;
+    RoutineSlot loadRoutine;
 };
 
 } // namespace pellinor

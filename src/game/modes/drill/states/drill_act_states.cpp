@@ -47,295 +47,112 @@ constexpr GameModeEnum MODE = GameModeEnum::TacticalDrill;
 // The act step.
 
 TacticalDrillActSelectionState::TacticalDrillActSelectionState(const TacticalDrillStateParam& param)
-    : BaseTacticalDrillState(param) {}
+    : OperationActStep(param, {.GameMode = MODE,
+                               .HasSweep = true,
+                               .SquadRoute = SQUAD_ROUTE,
+                               .ActSelectionShowedKey = Keys::ACT_SELECTION_SHOWED,
+                               .EnterButtonClickedKey = Keys::ENTER_BUTTON_CLICKED,
+                               .BackModel = &NavigationPathHelper::GetModelForDrillMode}) {}
 
 TacticalDrillActSelectionState::~TacticalDrillActSelectionState() = default;
 
-void TacticalDrillActSelectionState::Initialize() {
-    BaseTacticalDrillState::Initialize();
-    AddTransitionTo(OperationGameplayStateTypeEnum::GameplayModeSelection);
-    if (TacticalDrillStateController && TacticalDrillStateController->HasState(OperationGameplayStateTypeEnum::Squad))
-        AddTransitionTo(OperationGameplayStateTypeEnum::Squad);
-}
-
-void TacticalDrillActSelectionState::ApplySaveNavigationData(const AdditionalDataContainer& additionalData) {
-    const Ref<OperationTacticalDrillState> owner = ParentState();
-    if (!owner)
-        return;
-    const OperationActStepCore::SavedNavigation saved = OperationActStepCore::ReadSaveNavigationData(additionalData);
-    if (saved.Mode)
-        owner->SetSelectedGameplayMode(*saved.Mode);
-    if (saved.ActID)
-        owner->SetCachedCurrentActID(*saved.ActID);
-}
-
-void TacticalDrillActSelectionState::OnEnterState() {
-    BaseTacticalDrillState::OnEnterState();
-    if (TacticalDrillStateController)
-        TacticalDrillStateController->TryForceShowLoadingOnEnterState();
+void TacticalDrillActSelectionState::OnEnterMode() {
     currentDrillsTicket =
         DrillsTicketManager ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket) : 0;
     const Shared<DrillsTicketData> ticketData =
         gameDataManager ? gameDataManager->TryGetDrillsTicketDataByType(DrillsTicketTypeEnum::TacticalDrillTicket)
                         : nullptr;
     maxDrillsTicket = ticketData ? ticketData->MaxAmount : 0;
-    tacticalDrillVisualizer = MakeOwned<TacticalDrillVisualizer>();
-    tacticalDrillVisualizer->Initialize();
-    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
-    confirmPopupVisualizer->Init();
-    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
-    rewardPopupVisualizer->Init();
-    sweepManager = gameController ? gameController->GetSweepManager().Get() : nullptr;
-    currentGameplayMode =
-        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
-    if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::TacticalDrill)
-        return;
-    modeDataList = gameDataManager->GetSortedTacticalDrillChapterDataByDrillsMode(DrillsModeTypeEnum::Tactical);
-    if (!modeDataList.empty()) {
-        minModeOrder = modeDataList.front()->Order;
-        maxModeOrder = modeDataList.back()->Order;
-    }
-    enterRoutine.Restart(EnterStateRoutine());
 }
 
-Shared<TacticalDrillModeChapterData> TacticalDrillActSelectionState::FindChapter(GameplayModeEnum mode) const {
-    return OperationActStepCore::FindChapter(
-        modeDataList, mode, [](const TacticalDrillModeChapterData& chapter) { return chapter.TacticalDrillChapter; });
+Rows<TacticalDrillModeChapterData> TacticalDrillActSelectionState::LoadChapters() const {
+    return gameDataManager->GetSortedTacticalDrillChapterDataByDrillsMode(DrillsModeTypeEnum::Tactical);
 }
 
-Routine TacticalDrillActSelectionState::EnterStateRoutine() {
-    const Ref<OperationTacticalDrillState> owner = ParentState();
-    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
-    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(currentGameplayMode);
-    if (!chapter)
-        co_return;
-    SetupTacticalDrillData(*chapter, true, isUseCachedAct, nullptr);
-    isLoadUIDone = false;
-    loadRoutine.Restart(tacticalDrillVisualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
-    co_await WaitUntil([this] { return isLoadUIDone || !tacticalDrillVisualizer; });
-    if (!tacticalDrillVisualizer)
-        co_return;
-
-    SubscribeEvents();
-    if (TacticalDrillStateController)
-        TacticalDrillStateController->HideLoading();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->Populate(std::string(HEADER_TEXT), true, true, true, ACTIVE_CURRENCIES, false);
-        headerBarVisualizer->EnableHeaderBar();
-    }
-    SetTacticalDrillData(true, isUseCachedAct, true, nullptr);
-    tacticalDrillVisualizer->ShowUI();
-    if (operationMenuVisualizer)
-        operationMenuVisualizer->DisableUI();
-    if (currentDrillsTicket < maxDrillsTicket)
-        rechargeRoutine.Restart(RechargeCountdownRoutine());
-    if (TacticalDrillEventServiceModule)
-        TacticalDrillEventServiceModule->RaiseEvent(Keys::ACT_SELECTION_SHOWED);
+const std::string& TacticalDrillActSelectionState::ChapterKey(const TacticalDrillModeChapterData& chapter) const {
+    return chapter.TacticalDrillChapter;
 }
 
-bool TacticalDrillActSelectionState::IsActLocked(const TacticalDrillActData& act) const {
-    if (OperationActStepCore::IsForceUnlocked(gameController) || act.PreviousActID.empty())
-        return false;
-    return !playerProgression || !playerProgression->HasPlayed(GameProgressionEnum::Training, act.PreviousActID);
+Rows<TacticalDrillActData> TacticalDrillActSelectionState::LoadActs(GameplayModeEnum chapter) const {
+    return gameDataManager->GetSortedTacticalDrillActDataByChapterID(chapter);
 }
 
-void TacticalDrillActSelectionState::SetupTacticalDrillData(const TacticalDrillModeChapterData& chapter, bool isInitial,
-                                                            bool isUseCachedAct,
-                                                            const Shared<TacticalDrillActData>& targetAct) {
-    currentModeOrder = chapter.Order;
-    actDataList = gameDataManager->GetSortedTacticalDrillActDataByChapterID(
-        GameplayModeEnum::FromString(chapter.TacticalDrillChapter));
-    const Ref<OperationTacticalDrillState> owner = ParentState();
-    CurrentActData = OperationActStepCore::ChooseAct<TacticalDrillActData>({
-        .Acts = actDataList,
-        .Target = targetAct,
-        .Cached = isUseCachedAct && owner
-                      ? std::optional(gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID()))
-                      : std::nullopt,
-        .SavedActID =
-            OperationActStepCore::SavedActID(gameplayProgressionManager.Get(), currentGameplayMode, isInitial),
-        .FindAct = [this](const std::string& id) { return gameDataManager->TryGetTacticalDrillActDataByID(id); },
-        .IsLocked = [this](const TacticalDrillActData& act) { return IsActLocked(act); },
-        .IsPlayed =
-            [this](const TacticalDrillActData& act) {
-                return playerProgression &&
-                       playerProgression->TryGetActProgression(GameProgressionEnum::Training, act.ID) != nullptr;
-            },
-    });
+Shared<TacticalDrillActData> TacticalDrillActSelectionState::FindAct(const std::string& actId) const {
+    return gameDataManager->TryGetTacticalDrillActDataByID(actId);
 }
 
-void TacticalDrillActSelectionState::SetTacticalDrillData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
-                                                          const Shared<TacticalDrillActData>& targetAct) {
-    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(
-        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : currentGameplayMode);
-    if (!chapter)
-        return;
-    SetupTacticalDrillData(*chapter, isInitial, isUseCachedAct, targetAct);
-    if (isResetSweepCount)
-        sweep.ResetCount();
-    if (!CurrentActData || !tacticalDrillVisualizer || !playerProgression)
-        return;
-    RefreshSweepControls();
-    tacticalDrillVisualizer->SetTacticalDrillData(
-        *chapter, actDataList, *CurrentActData, *playerProgression, currentDrillsTicket, maxDrillsTicket,
-        DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{}, isInitial,
-        IsAvailableToPlay());
+bool TacticalDrillActSelectionState::HasEntryCurrency(const TacticalDrillActData& act) const {
+    return DrillsTicketManager && DrillsTicketManager->HasEnoughTicket(DrillsTicketTypeEnum::TacticalDrillTicket,
+                                                                       act.DrillsTicketRequiredAmount);
 }
 
-void TacticalDrillActSelectionState::SubscribeEvents() {
-    if (hasSubscribed)
-        return;
-    BaseTacticalDrillState::SubscribeEvents();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Add(this,
-                                                        &TacticalDrillActSelectionState::OnHeaderBackButtonClicked);
-        headerBarVisualizer->EventMainMenuButtonClicked.Add(this,
-                                                            &TacticalDrillActSelectionState::OnMainMenuButtonClicked);
-    }
-    if (tacticalDrillVisualizer) {
-        tacticalDrillVisualizer->EventTacticalDrillCurrencyButtonClicked.Add(
-            this, &TacticalDrillActSelectionState::ShowTicketPurchase);
-        OperationActStepCore::SubscribeActPage(this, *tacticalDrillVisualizer);
-    }
-    if (DrillsTicketManager)
-        DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(
-            this, &TacticalDrillActSelectionState::OnPlayerDrillTicketUpdated);
-    if (sweepManager)
-        sweepManager->EventSweepRespondCallback.Add(this, &TacticalDrillActSelectionState::OnSweepRespondCallback);
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->EventRewardPopupClosed.Add(this, &TacticalDrillActSelectionState::OnRewardPopupClosed);
-    if (playerProgression)
-        playerProgression->EventPlayerProgressionUpdated.Add(this,
-                                                             [this](const auto&) { OnPlayerProgressionUpdated(); });
-    if (TacticalDrillEventServiceModule)
-        TacticalDrillEventServiceModule->AddListener(Keys::ENTER_BUTTON_CLICKED, this,
-                                                     &TacticalDrillActSelectionState::OnModuleEnterButtonClicked);
-}
-
-void TacticalDrillActSelectionState::UnsubscribeEvents() {
-    if (!hasSubscribed)
-        return;
-    BaseTacticalDrillState::UnsubscribeEvents();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Remove(this);
-        headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
-    }
-    if (tacticalDrillVisualizer) {
-        tacticalDrillVisualizer->EventTacticalDrillCurrencyButtonClicked.Remove(this);
-        OperationActStepCore::UnsubscribeActPage(this, *tacticalDrillVisualizer);
-    }
-    if (DrillsTicketManager)
-        DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
-    if (playerProgression)
-        playerProgression->EventPlayerProgressionUpdated.Remove(this);
-    if (sweepManager)
-        sweepManager->EventSweepRespondCallback.Remove(this);
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->EventRewardPopupClosed.Remove(this);
-    if (TacticalDrillEventServiceModule)
-        TacticalDrillEventServiceModule->RemoveListener(Keys::ENTER_BUTTON_CLICKED, this);
-}
-
-void TacticalDrillActSelectionState::ChangeMode(int order) {
-    currentModeOrder = order;
-    const Shared<TacticalDrillModeChapterData> chapter = OperationActStepCore::FindByOrder(modeDataList, order);
-    if (!chapter)
-        return;
-    currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
-    OperationActStepCore::SetChapter(ParentState().Get(), currentGameplayMode);
-    SetTacticalDrillData(true, false, true, nullptr);
-}
-
-void TacticalDrillActSelectionState::OnNextModeButtonClicked() {
-    ChangeMode(OperationActStepCore::NextOrder(currentModeOrder, minModeOrder, maxModeOrder));
-}
-
-void TacticalDrillActSelectionState::OnPreviousModeButtonClicked() {
-    ChangeMode(OperationActStepCore::PreviousOrder(currentModeOrder, minModeOrder, maxModeOrder));
-}
-
-void TacticalDrillActSelectionState::OnActSelected(std::string actID) {
-    if (CurrentActData && CurrentActData->ID == actID)
-        return;
-    const Shared<TacticalDrillActData> act = OperationActStepCore::FindById(actDataList, actID);
-    if (!act)
-        return;
-    if (IsActLocked(*act)) {
-        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
-        return;
-    }
-    SetTacticalDrillData(false, false, true, act);
-}
-
-void TacticalDrillActSelectionState::ShowTicketPurchase() {
+void TacticalDrillActSelectionState::ShowEntryCurrencyPurchase() {
     if (!DrillsTicketPurchaseHandler)
         return;
     DrillsTicketPurchaseHandler->SetDrillsTicketTypeToRefill(DrillsTicketTypeEnum::TacticalDrillTicket);
     DrillsTicketPurchaseHandler->ShowPurchasePopup();
 }
 
-void TacticalDrillActSelectionState::OnEnterActButtonClicked() {
-    if (!IsAvailableToPlay() || !CurrentActData)
-        return;
-    if (!DrillsTicketManager || !DrillsTicketManager->HasEnoughTicket(DrillsTicketTypeEnum::TacticalDrillTicket,
-                                                                      CurrentActData->DrillsTicketRequiredAmount)) {
-        ShowTicketPurchase();
-        return;
-    }
-    if (!gameModeHandler || !gameModeHandler->TrySetupSelectStageInfo(CurrentActData->ID))
-        return;
-    if (const Ref<OperationTacticalDrillState> owner = ParentState())
-        owner->SetCachedCurrentActID(CurrentActData->ID);
-    SavePlayerPrefsProgression();
-    if (TacticalDrillStateController)
-        TacticalDrillStateController->ChangeState(OperationGameplayStateTypeEnum::Squad);
+void TacticalDrillActSelectionState::FillPage(const TacticalDrillModeChapterData& chapter, bool isInitial) {
+    visualizer->SetTacticalDrillData(
+        chapter, actDataList, *CurrentActData, *playerProgression, currentDrillsTicket, maxDrillsTicket,
+        DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{}, isInitial,
+        IsAvailableToPlay());
 }
 
-void TacticalDrillActSelectionState::OnModuleEnterButtonClicked(const std::any&) {
-    OnEnterActButtonClicked();
+void TacticalDrillActSelectionState::ShowSweepControls(const TacticalDrillActData& act, bool isAvailable) {
+    visualizer->SetSweepData(sweep.Count(), sweep.Count() * act.DrillsTicketRequiredAmount, currentDrillsTicket,
+                             sweep.Count() > MINIMUM_SWEEP_COUNT,
+                             sweepManager->CanSweep(act.ID, MODE, sweep.Count() + 1), isAvailable,
+                             std::string(TacticalDrillVisualizer::SWEEP_BUTTON_KEY));
 }
 
-void TacticalDrillActSelectionState::SavePlayerPrefsProgression() {
-    if (CurrentActData)
-        OperationActStepCore::SaveCurrentAct(gameplayProgressionManager.Get(), currentGameplayMode, CurrentActData->ID);
+// The ticket counter caps the count, beside the daily limit.
+bool TacticalDrillActSelectionState::CanIncreaseSweep(const TacticalDrillActData& act, int count) const {
+    return sweepManager->IsCurrencyEnoughForSweep(act.ID, MODE, count);
 }
 
-void TacticalDrillActSelectionState::OnHeaderBackButtonClicked() {
-    if (HasNavigationBackData()) {
-        NavigateBack();
-        return;
-    }
-    OperationActStepCore::SetChapter(ParentState().Get(), GameplayModeEnum::None);
-    if (TacticalDrillStateController)
-        TacticalDrillStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
+void TacticalDrillActSelectionState::OnPageShown() {
+    if (currentDrillsTicket < maxDrillsTicket)
+        rechargeRoutine.Restart(RechargeCountdownRoutine());
 }
 
-void TacticalDrillActSelectionState::OnMainMenuButtonClicked() {
-    const Ref<OperationTacticalDrillState> owner = ParentState();
-    OperationActStepCore::SetChapter(owner.Get(), GameplayModeEnum::None);
-    if (owner)
-        owner->GoToMainMenu();
+void TacticalDrillActSelectionState::SubscribeModeEvents() {
+    if (visualizer)
+        visualizer->EventTacticalDrillCurrencyButtonClicked.Add(
+            this, &TacticalDrillActSelectionState::ShowEntryCurrencyPurchase);
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(
+            this, &TacticalDrillActSelectionState::OnPlayerDrillTicketUpdated);
+}
+
+void TacticalDrillActSelectionState::UnsubscribeModeEvents() {
+    if (visualizer)
+        visualizer->EventTacticalDrillCurrencyButtonClicked.Remove(this);
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
+}
+
+void TacticalDrillActSelectionState::ReleaseMode() {
+    rechargeRoutine.Stop();
+    currentDrillsTicket = maxDrillsTicket = 0;
 }
 
 void TacticalDrillActSelectionState::OnPlayerDrillTicketUpdated() {
     currentDrillsTicket =
         DrillsTicketManager ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket) : 0;
     const bool isRecharging = currentDrillsTicket < maxDrillsTicket;
-    if (tacticalDrillVisualizer) {
-        tacticalDrillVisualizer->SetCurrencyText(currentDrillsTicket, maxDrillsTicket);
-        tacticalDrillVisualizer->SetActiveRechargeTimer(isRecharging);
+    if (visualizer) {
+        visualizer->SetCurrencyText(currentDrillsTicket, maxDrillsTicket);
+        visualizer->SetActiveRechargeTimer(isRecharging);
     }
     if (isRecharging)
         rechargeRoutine.Restart(RechargeCountdownRoutine());
     else
         rechargeRoutine.Stop();
-    SetTacticalDrillData(false, false, false, CurrentActData);
+    RefreshPage();
     if (headerBarVisualizer)
         headerBarVisualizer->RefreshPlayerCurrencies();
-}
-
-void TacticalDrillActSelectionState::OnPlayerProgressionUpdated() {
-    SetTacticalDrillData(false, false, false, CurrentActData);
 }
 
 Routine TacticalDrillActSelectionState::RechargeCountdownRoutine() {
@@ -343,112 +160,14 @@ Routine TacticalDrillActSelectionState::RechargeCountdownRoutine() {
         const TimeSpan timeLeft =
             DailyResetTimeManager ? DailyResetTimeManager->GetTimeLeftBeforeDailyReset() : TimeSpan{};
         if (timeLeft.TotalSeconds() <= 0) {
-            if (tacticalDrillVisualizer)
-                tacticalDrillVisualizer->SetRechargeTimerText(TimeSpan{});
+            if (visualizer)
+                visualizer->SetRechargeTimerText(TimeSpan{});
             co_return;
         }
-        if (tacticalDrillVisualizer)
-            tacticalDrillVisualizer->SetRechargeTimerText(timeLeft);
+        if (visualizer)
+            visualizer->SetRechargeTimerText(timeLeft);
         co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(timeLeft));
     }
-}
-
-std::optional<SaveNavigationDataModel>
-TacticalDrillActSelectionState::GetNavigationBackData(const std::string& targetStateName) {
-    return NavigationPathHelper::GetModelForDrillMode(
-        targetStateName, Name(),
-        gameplayProgressionManager ? std::any(gameplayProgressionManager->CurrentGameplayMode()) : std::any(),
-        CurrentActData ? std::optional<std::string>(CurrentActData->ID) : std::nullopt);
-}
-
-Routine TacticalDrillActSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
-    if (route == SQUAD_ROUTE)
-        StateNavigationHelper::ChangeStateAndContinue(TacticalDrillStateController.Get(),
-                                                      OperationGameplayStateTypeEnum::Squad, callback);
-    co_return;
-}
-
-void TacticalDrillActSelectionState::ReleaseVisualizers() {
-    enterRoutine.Stop();
-    loadRoutine.Stop();
-    rechargeRoutine.Stop();
-    if (tacticalDrillVisualizer)
-        tacticalDrillVisualizer->Dispose();
-    tacticalDrillVisualizer = nullptr;
-    if (confirmPopupVisualizer)
-        confirmPopupVisualizer->Dispose();
-    confirmPopupVisualizer = nullptr;
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->Dispose();
-    rewardPopupVisualizer = nullptr;
-    sweepManager = nullptr;
-    sweep.Stop();
-    isLoadUIDone = false;
-    modeDataList.clear();
-    actDataList.clear();
-    CurrentActData = nullptr;
-    currentGameplayMode = {};
-    currentDrillsTicket = maxDrillsTicket = 0;
-    minModeOrder = maxModeOrder = currentModeOrder = 0;
-}
-
-void TacticalDrillActSelectionState::OnExitState() {
-    UnsubscribeEvents();
-    ReleaseVisualizers();
-    BaseTacticalDrillState::OnExitState();
-}
-
-void TacticalDrillActSelectionState::Dispose() {
-    UnsubscribeEvents();
-    ReleaseVisualizers();
-    BaseTacticalDrillState::Dispose();
-}
-
-// The sweep.
-
-void TacticalDrillActSelectionState::RefreshSweepControls() {
-    if (!tacticalDrillVisualizer || !CurrentActData || !sweepManager)
-        return;
-    const auto& act = *CurrentActData;
-    const bool isAvailable =
-        !sweep.IsSweeping() && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, sweep.Count());
-    tacticalDrillVisualizer->SetSweepData(sweep.Count(), sweep.Count() * act.DrillsTicketRequiredAmount,
-                                          currentDrillsTicket, sweep.Count() > MINIMUM_SWEEP_COUNT,
-                                          sweepManager->CanSweep(act.ID, MODE, sweep.Count() + 1), isAvailable,
-                                          std::string(TacticalDrillVisualizer::SWEEP_BUTTON_KEY));
-}
-
-void TacticalDrillActSelectionState::OnDecreaseSweepButtonClicked() {
-    if (sweep.Decrease())
-        RefreshSweepControls();
-}
-
-void TacticalDrillActSelectionState::OnIncreaseSweepButtonClicked() {
-    if (CurrentActData && sweepManager && sweep.Increase([this](int count) {
-            return sweepManager->IsCurrencyEnoughForSweep(CurrentActData->ID, MODE, count);
-        }))
-        RefreshSweepControls();
-}
-
-void TacticalDrillActSelectionState::OnSweepButtonClicked() {
-    if (CurrentActData)
-        sweep.Send(
-            SweepServices(), CurrentActData->ID, [this] { ShowTicketPurchase(); },
-            [this] { SavePlayerPrefsProgression(); });
-}
-
-void TacticalDrillActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
-    if (IsStateActive() && sweep.OnResponse(SweepServices(), response, CurrentActData ? &CurrentActData->ID : nullptr))
-        RefreshSweepControls();
-}
-
-OperationActStepCore::Sweep TacticalDrillActSelectionState::SweepServices() {
-    return {gameController, sweepManager.Get(), loadingVisualizer.Get(), rewardPopupVisualizer.Get()};
-}
-
-void TacticalDrillActSelectionState::OnRewardPopupClosed() {
-    if (sweep.OnRewardPopupClosed())
-        RefreshSweepControls();
 }
 
 // The squad step.

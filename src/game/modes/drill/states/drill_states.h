@@ -135,84 +135,42 @@ private:
     RoutineSlot rechargeRoutine;
 };
 
-/// One drill chapter's acts on the act page: it picks the act to show, moves between the chapters, and checks the
-/// tickets before an act is set up for the squad step.
-class TacticalDrillActSelectionState : public BaseTacticalDrillState,
-                                       public IStateTraversal,
-                                       public IBacktrackNavigator {
+/// One drill chapter's acts on the act page: besides the shared act step, the ticket counter and its button, and the
+/// countdown to the next recharge.
+class TacticalDrillActSelectionState : public OperationActStep<BaseTacticalDrillState, TacticalDrillVisualizer,
+                                                               TacticalDrillModeChapterData, TacticalDrillActData> {
 public:
     static constexpr std::string_view HEADER_TEXT = "operations/assault/tactical-drills-screen/header";
 
     explicit TacticalDrillActSelectionState(const TacticalDrillStateParam& param);
     ~TacticalDrillActSelectionState() override;
 
-    int Type() const override { return OperationGameplayStateTypeEnum::ActSelection->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
-    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
-
-    /// The act shown and selected; none before the page is filled.
-    Shared<TacticalDrillActData> CurrentActData;
-    bool IsLoaded() const { return isLoadUIDone && hasSubscribed; }
-    GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
-    const Owned<TacticalDrillVisualizer>& GetVisualizer() const { return tacticalDrillVisualizer; }
-    void OnActSelected(std::string actID);
-    void OnSweepButtonClicked();
-    int CurrentSweepCount() const { return sweep.Count(); }
-    bool IsSweeping() const { return sweep.IsSweeping(); }
-    void OnNextModeButtonClicked();
-    void OnPreviousModeButtonClicked();
-    void OnEnterActButtonClicked();
-    bool IsActLocked(const TacticalDrillActData& act) const;
-
 protected:
-    void OnEnterState() override;
-    void OnExitState() override;
-    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
-    void OnDecreaseSweepButtonClicked() override;
-    void OnIncreaseSweepButtonClicked() override;
+    BaseStateControllerWithLoading* StepController() const override { return TacticalDrillStateController.Get(); }
+    BaseGameEventServiceModule* EventModule() const override { return TacticalDrillEventServiceModule.Get(); }
+    Rows<TacticalDrillModeChapterData> LoadChapters() const override;
+    const std::string& ChapterKey(const TacticalDrillModeChapterData& chapter) const override;
+    Rows<TacticalDrillActData> LoadActs(GameplayModeEnum chapter) const override;
+    Shared<TacticalDrillActData> FindAct(const std::string& actId) const override;
+    std::string HeaderText(const TacticalDrillModeChapterData&) const override { return std::string(HEADER_TEXT); }
+    std::vector<std::string> HeaderCurrencies() const override { return ACTIVE_CURRENCIES; }
+    bool HasEntryCurrency(const TacticalDrillActData& act) const override;
+    void ShowEntryCurrencyPurchase() override;
+    void FillPage(const TacticalDrillModeChapterData& chapter, bool isInitial) override;
+    void ShowSweepControls(const TacticalDrillActData& act, bool isAvailable) override;
+    bool CanIncreaseSweep(const TacticalDrillActData& act, int count) const override;
+    void OnEnterMode() override;
+    void OnPageShown() override;
+    void SubscribeModeEvents() override;
+    void UnsubscribeModeEvents() override;
+    void ReleaseMode() override;
 
 private:
-    Routine EnterStateRoutine();
-    Shared<TacticalDrillModeChapterData> FindChapter(GameplayModeEnum mode) const;
-    void SetupTacticalDrillData(const TacticalDrillModeChapterData& chapter, bool isInitial, bool isUseCachedAct,
-                                const Shared<TacticalDrillActData>& targetAct);
-    void SetTacticalDrillData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
-                              const Shared<TacticalDrillActData>& targetAct);
-    void ChangeMode(int order);
-    void SavePlayerPrefsProgression();
-    void ShowTicketPurchase();
-    void OnHeaderBackButtonClicked();
-    void OnMainMenuButtonClicked();
     void OnPlayerDrillTicketUpdated();
-    void OnPlayerProgressionUpdated();
-    void OnModuleEnterButtonClicked(const std::any& param);
-    void ReleaseVisualizers();
-    void RefreshSweepControls();
-    void OnSweepRespondCallback(Shared<SweepResponseModel> response);
-    OperationActStepCore::Sweep SweepServices();
-    void OnRewardPopupClosed();
     Routine RechargeCountdownRoutine();
 
-    Owned<TacticalDrillVisualizer> tacticalDrillVisualizer;
-    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
-    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
-    Ref<SweepManager> sweepManager;
-    ActSweep sweep{GameModeEnum::TacticalDrill};
-    Rows<TacticalDrillModeChapterData> modeDataList;
-    Rows<TacticalDrillActData> actDataList;
-    GameplayModeEnum currentGameplayMode;
     int currentDrillsTicket = 0;
     int maxDrillsTicket = 0;
-    int minModeOrder = 0;
-    int maxModeOrder = 0;
-    int currentModeOrder = 0;
-    bool isLoadUIDone = false;
-    RoutineSlot enterRoutine;
-    RoutineSlot loadRoutine;
     RoutineSlot rechargeRoutine;
 };
 
@@ -303,64 +261,43 @@ private:
     void OnModuleChapterClicked(const std::any& param);
 };
 
-/// A gauntlet boss's difficulties on the act page: it picks the difficulty to show, steps to the other boss, shows
-/// the boss's information and checks the tickets before a difficulty is set up for the squad step.
-class GauntletActSelectionState : public BaseGauntletState, public IStateTraversal, public IBacktrackNavigator {
+/// A gauntlet boss's difficulties on the act page: besides the shared act step, the boss's information, the lock by
+/// the difficulty's game condition, and no sweep.
+class GauntletActSelectionState : public OperationActStep<BaseGauntletState, GauntletVisualizer,
+                                                          TacticalDrillModeChapterData, TacticalDrillActData> {
 public:
     explicit GauntletActSelectionState(const GauntletStateParam& param);
     ~GauntletActSelectionState() override;
 
-    int Type() const override { return OperationGameplayStateTypeEnum::ActSelection->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
-    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
-
-    Shared<TacticalDrillActData> CurrentActData;
-    bool IsLoaded() const { return isLoadUIDone && hasSubscribed; }
-    GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
-    void OnActButtonClicked(std::string actID);
-    void OnNextModeButtonClicked();
-    void OnPreviousModeButtonClicked();
-    void OnEnterActButtonClicked();
-    bool IsActLocked(const TacticalDrillActData& act) const;
+    void OnActButtonClicked(std::string actID) { OnActSelected(std::move(actID)); }
+    bool IsActLocked(const TacticalDrillActData& act) const override;
 
 protected:
-    void OnEnterState() override;
-    void OnExitState() override;
-    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
+    BaseStateControllerWithLoading* StepController() const override { return GauntletStateController.Get(); }
+    BaseGameEventServiceModule* EventModule() const override { return GauntletEventServiceModule.Get(); }
+    Rows<TacticalDrillModeChapterData> LoadChapters() const override;
+    const std::string& ChapterKey(const TacticalDrillModeChapterData& chapter) const override;
+    Rows<TacticalDrillActData> LoadActs(GameplayModeEnum chapter) const override;
+    Shared<TacticalDrillActData> FindAct(const std::string& actId) const override;
+    std::string HeaderText(const TacticalDrillModeChapterData& chapter) const override;
+    std::vector<std::string> HeaderCurrencies() const override { return ACTIVE_CURRENCIES; }
+    bool HasEntryCurrency(const TacticalDrillActData& act) const override;
+    void ShowEntryCurrencyPurchase() override;
+    void FillPage(const TacticalDrillModeChapterData& chapter, bool isInitial) override;
+    void OnEnterMode() override;
+    void OnWrongGameMode() override;
+    void SubscribeModeEvents() override;
+    void UnsubscribeModeEvents() override;
+    void ReleaseMode() override;
+    void OnStageSetupRefused(const TacticalDrillActData& act) override;
+    void GoToModeSelection() override;
 
 private:
-    Routine EnterStateRoutine();
-    Shared<TacticalDrillModeChapterData> FindChapter(GameplayModeEnum mode) const;
-    void SetupGauntletData(const TacticalDrillModeChapterData& chapter, bool isInitial, bool isUseCachedAct,
-                           const Shared<TacticalDrillActData>& targetAct);
-    void SetGauntletData(bool isInitial, bool isUseCachedAct, const Shared<TacticalDrillActData>& targetAct);
-    void ChangeMode(int order);
-    void SavePlayerPrefsProgression();
-    void ShowTicketPurchase();
     void OnEnemyInfoButtonClicked();
-    void OnHeaderBackButtonClicked();
-    void OnMainMenuButtonClicked();
     void OnPlayerDrillTicketUpdated();
-    void OnModuleEnterButtonClicked(const std::any& param);
-    void ReleaseVisualizers();
 
-    Owned<GauntletVisualizer> gauntletVisualizer;
-    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<GauntletEnemyInfoVisualizer> gauntletEnemyInfoVisualizer;
-    Rows<TacticalDrillModeChapterData> modeDataList;
-    Rows<TacticalDrillActData> actDataList;
-    GameplayModeEnum currentGameplayMode;
     int currentDrillsTicket = 0;
-    int minModeOrder = 0;
-    int maxModeOrder = 0;
-    int currentModeOrder = 0;
-    bool isLoadUIDone = false;
-    RoutineSlot enterRoutine;
-    RoutineSlot loadRoutine;
 };
 
 /// The squad screen before a gauntlet fight; its deploy starts the difficulty that the act page set up.

@@ -40,266 +40,108 @@ constexpr std::string_view GAUNTLET_SQUAD_ROUTE = "GauntletSquadState";
 
 // The gauntlet's act step.
 
-GauntletActSelectionState::GauntletActSelectionState(const GauntletStateParam& param) : BaseGauntletState(param) {}
+GauntletActSelectionState::GauntletActSelectionState(const GauntletStateParam& param)
+    : OperationActStep(param, {.GameMode = GameModeEnum::Gauntlet,
+                               .SquadRoute = GAUNTLET_SQUAD_ROUTE,
+                               .ActSelectionShowedKey = GauntletKeys::ACT_SELECTION_SHOWED,
+                               .EnterButtonClickedKey = GauntletKeys::ENTER_BUTTON_CLICKED,
+                               .BackModel = &NavigationPathHelper::GetModelForDrillMode}) {}
 
 GauntletActSelectionState::~GauntletActSelectionState() = default;
 
-void GauntletActSelectionState::Initialize() {
-    BaseGauntletState::Initialize();
-    AddTransitionTo(OperationGameplayStateTypeEnum::GameplayModeSelection);
-    if (GauntletStateController && GauntletStateController->HasState(OperationGameplayStateTypeEnum::Squad))
-        AddTransitionTo(OperationGameplayStateTypeEnum::Squad);
-}
-
-void GauntletActSelectionState::ApplySaveNavigationData(const AdditionalDataContainer& additionalData) {
-    const Ref<OperationGauntletState> owner = ParentState();
-    if (!owner)
-        return;
-    const OperationActStepCore::SavedNavigation saved = OperationActStepCore::ReadSaveNavigationData(additionalData);
-    if (saved.Mode)
-        owner->SetSelectedGameplayMode(*saved.Mode);
-    if (saved.ActID)
-        owner->SetCachedCurrentActID(*saved.ActID);
-}
-
-void GauntletActSelectionState::OnEnterState() {
-    BaseGauntletState::OnEnterState();
-    if (GauntletStateController)
-        GauntletStateController->TryForceShowLoadingOnEnterState();
+void GauntletActSelectionState::OnEnterMode() {
     currentDrillsTicket = DrillsTicketManager
                               ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::GauntletDrillsTicket)
                               : 0;
-    gauntletVisualizer = MakeOwned<GauntletVisualizer>();
-    gauntletVisualizer->Initialize();
-    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
-    confirmPopupVisualizer->Init();
     gauntletEnemyInfoVisualizer = MakeOwned<GauntletEnemyInfoVisualizer>();
     gauntletEnemyInfoVisualizer->Init();
-    currentGameplayMode =
-        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
-    if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::Gauntlet) {
-        LogError("GauntletActSelectionState : OnEnterState - Current gameplay mode is not Gauntlet.");
-        return;
-    }
-    modeDataList = gameDataManager->GetSortedTacticalDrillChapterDataByDrillsMode(DrillsModeTypeEnum::Gauntlet);
-    if (!modeDataList.empty()) {
-        minModeOrder = modeDataList.front()->Order;
-        maxModeOrder = modeDataList.back()->Order;
-    }
-    enterRoutine.Restart(EnterStateRoutine());
 }
 
-Shared<TacticalDrillModeChapterData> GauntletActSelectionState::FindChapter(GameplayModeEnum mode) const {
-    return OperationActStepCore::FindChapter(
-        modeDataList, mode, [](const TacticalDrillModeChapterData& chapter) { return chapter.TacticalDrillChapter; });
+void GauntletActSelectionState::OnWrongGameMode() {
+    LogError("GauntletActSelectionState : OnEnterState - Current gameplay mode is not Gauntlet.");
 }
 
-Routine GauntletActSelectionState::EnterStateRoutine() {
-    const Ref<OperationGauntletState> owner = ParentState();
-    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
-    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(currentGameplayMode);
-    if (!chapter)
-        co_return;
-    SetupGauntletData(*chapter, true, isUseCachedAct, nullptr);
-    isLoadUIDone = false;
-    loadRoutine.Restart(gauntletVisualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
-    co_await WaitUntil([this] { return isLoadUIDone || !gauntletVisualizer; });
-    if (!gauntletVisualizer)
-        co_return;
+Rows<TacticalDrillModeChapterData> GauntletActSelectionState::LoadChapters() const {
+    return gameDataManager->GetSortedTacticalDrillChapterDataByDrillsMode(DrillsModeTypeEnum::Gauntlet);
+}
 
-    SubscribeEvents();
-    if (GauntletStateController)
-        GauntletStateController->HideLoading();
-    if (headerBarVisualizer) {
-        const Shared<TacticalDrillModeChapterData> shown = FindChapter(currentGameplayMode);
-        headerBarVisualizer->Populate(shown ? shown->LocalizationName : std::string(), true, true, true,
-                                      ACTIVE_CURRENCIES, false);
-        headerBarVisualizer->EnableHeaderBar();
-    }
-    SetGauntletData(true, isUseCachedAct, nullptr);
-    gauntletVisualizer->ShowUI();
-    if (operationMenuVisualizer)
-        operationMenuVisualizer->DisableUI();
-    if (GauntletEventServiceModule)
-        GauntletEventServiceModule->RaiseEvent(GauntletKeys::ACT_SELECTION_SHOWED);
+const std::string& GauntletActSelectionState::ChapterKey(const TacticalDrillModeChapterData& chapter) const {
+    return chapter.TacticalDrillChapter;
+}
+
+Rows<TacticalDrillActData> GauntletActSelectionState::LoadActs(GameplayModeEnum chapter) const {
+    return gameDataManager->GetSortedTacticalDrillActDataByChapterID(chapter);
+}
+
+Shared<TacticalDrillActData> GauntletActSelectionState::FindAct(const std::string& actId) const {
+    return gameDataManager->TryGetTacticalDrillActDataByID(actId);
+}
+
+std::string GauntletActSelectionState::HeaderText(const TacticalDrillModeChapterData& chapter) const {
+    return chapter.LocalizationName;
 }
 
 bool GauntletActSelectionState::IsActLocked(const TacticalDrillActData& act) const {
     return !OperationActStepCore::IsForceUnlocked(gameController) && !GameConditionHelper::IsPassGameCondition(act.ID);
 }
 
-void GauntletActSelectionState::SetupGauntletData(const TacticalDrillModeChapterData& chapter, bool isInitial,
-                                                  bool isUseCachedAct, const Shared<TacticalDrillActData>& targetAct) {
-    currentModeOrder = chapter.Order;
-    actDataList = gameDataManager->GetSortedTacticalDrillActDataByChapterID(
-        GameplayModeEnum::FromString(chapter.TacticalDrillChapter));
-    const Ref<OperationGauntletState> owner = ParentState();
-    CurrentActData = OperationActStepCore::ChooseAct<TacticalDrillActData>({
-        .Acts = actDataList,
-        .Target = targetAct,
-        .Cached = isUseCachedAct && owner
-                      ? std::optional(gameDataManager->TryGetTacticalDrillActDataByID(owner->CachedCurrentActID()))
-                      : std::nullopt,
-        .SavedActID =
-            OperationActStepCore::SavedActID(gameplayProgressionManager.Get(), currentGameplayMode, isInitial),
-        .FindAct = [this](const std::string& id) { return gameDataManager->TryGetTacticalDrillActDataByID(id); },
-        .IsLocked = [this](const TacticalDrillActData& act) { return IsActLocked(act); },
-        .IsPlayed =
-            [this](const TacticalDrillActData& act) {
-                return playerProgression &&
-                       playerProgression->TryGetActProgression(GameProgressionEnum::Training, act.ID) != nullptr;
-            },
-    });
+bool GauntletActSelectionState::HasEntryCurrency(const TacticalDrillActData& act) const {
+    return DrillsTicketManager && DrillsTicketManager->HasEnoughTicket(DrillsTicketTypeEnum::GauntletDrillsTicket,
+                                                                       act.DrillsTicketRequiredAmount);
 }
 
-void GauntletActSelectionState::SetGauntletData(bool isInitial, bool isUseCachedAct,
-                                                const Shared<TacticalDrillActData>& targetAct) {
-    const Shared<TacticalDrillModeChapterData> chapter = FindChapter(
-        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : currentGameplayMode);
-    if (!chapter)
-        return;
-    SetupGauntletData(*chapter, isInitial, isUseCachedAct, targetAct);
-    if (!CurrentActData || !gauntletVisualizer || !playerProgression)
-        return;
-    gauntletVisualizer->SetGauntletDrillData(
-        *chapter, actDataList, *CurrentActData, *playerProgression, currentDrillsTicket,
-        modeDataList.size() == SKIP_MODE_SELECTION_CHAPTER_COUNT, IsAvailableToPlay());
-}
-
-void GauntletActSelectionState::SubscribeEvents() {
-    if (hasSubscribed)
-        return;
-    BaseGauntletState::SubscribeEvents();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Add(this, &GauntletActSelectionState::OnHeaderBackButtonClicked);
-        headerBarVisualizer->EventMainMenuButtonClicked.Add(this, &GauntletActSelectionState::OnMainMenuButtonClicked);
-    }
-    if (gauntletVisualizer) {
-        GauntletVisualizer& view = *gauntletVisualizer;
-        view.EventNextModeButtonClicked.Add(this, &GauntletActSelectionState::OnNextModeButtonClicked);
-        view.EventPreviousModeButtonClicked.Add(this, &GauntletActSelectionState::OnPreviousModeButtonClicked);
-        view.EventActButtonClicked.Add(this, &GauntletActSelectionState::OnActButtonClicked);
-        view.EventEnemyInfoButtonClicked.Add(this, &GauntletActSelectionState::OnEnemyInfoButtonClicked);
-        view.EventEnterActButtonClicked.Add(this, &GauntletActSelectionState::OnEnterActButtonClicked);
-    }
-    if (DrillsTicketManager)
-        DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(this,
-                                                               &GauntletActSelectionState::OnPlayerDrillTicketUpdated);
-    if (GauntletEventServiceModule)
-        GauntletEventServiceModule->AddListener(GauntletKeys::ENTER_BUTTON_CLICKED, this,
-                                                &GauntletActSelectionState::OnModuleEnterButtonClicked);
-}
-
-void GauntletActSelectionState::UnsubscribeEvents() {
-    if (!hasSubscribed)
-        return;
-    BaseGauntletState::UnsubscribeEvents();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Remove(this);
-        headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
-    }
-    if (gauntletVisualizer) {
-        GauntletVisualizer& view = *gauntletVisualizer;
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked, &view.EventActButtonClicked,
-                 &view.EventEnemyInfoButtonClicked, &view.EventEnterActButtonClicked})
-            event->Remove(this);
-    }
-    if (DrillsTicketManager)
-        DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
-
-    if (GauntletEventServiceModule)
-        GauntletEventServiceModule->RemoveListener(GauntletKeys::ENTER_BUTTON_CLICKED, this);
-}
-
-void GauntletActSelectionState::ChangeMode(int order) {
-    currentModeOrder = order;
-    const Shared<TacticalDrillModeChapterData> chapter = OperationActStepCore::FindByOrder(modeDataList, order);
-    if (!chapter)
-        return;
-    currentGameplayMode = GameplayModeEnum::FromString(chapter->TacticalDrillChapter);
-    OperationActStepCore::SetChapter(ParentState().Get(), currentGameplayMode);
-    SetGauntletData(true, false, nullptr);
-}
-
-void GauntletActSelectionState::OnNextModeButtonClicked() {
-    ChangeMode(OperationActStepCore::NextOrder(currentModeOrder, minModeOrder, maxModeOrder));
-}
-
-void GauntletActSelectionState::OnPreviousModeButtonClicked() {
-    ChangeMode(OperationActStepCore::PreviousOrder(currentModeOrder, minModeOrder, maxModeOrder));
-}
-
-void GauntletActSelectionState::OnActButtonClicked(std::string actID) {
-    if (CurrentActData && CurrentActData->ID == actID)
-        return;
-    const Shared<TacticalDrillActData> act = OperationActStepCore::FindById(actDataList, actID);
-    if (!act)
-        return;
-    if (IsActLocked(*act)) {
-        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
-        return;
-    }
-    SetGauntletData(false, false, act);
-}
-
-void GauntletActSelectionState::ShowTicketPurchase() {
+void GauntletActSelectionState::ShowEntryCurrencyPurchase() {
     if (!DrillsTicketPurchaseHandler)
         return;
     DrillsTicketPurchaseHandler->SetDrillsTicketTypeToRefill(DrillsTicketTypeEnum::GauntletDrillsTicket);
     DrillsTicketPurchaseHandler->ShowPurchasePopup();
 }
 
-void GauntletActSelectionState::OnEnterActButtonClicked() {
-    if (!IsAvailableToPlay() || !CurrentActData)
-        return;
-    if (!DrillsTicketManager || !DrillsTicketManager->HasEnoughTicket(DrillsTicketTypeEnum::GauntletDrillsTicket,
-                                                                      CurrentActData->DrillsTicketRequiredAmount)) {
-        ShowTicketPurchase();
-        return;
-    }
-    if (!gameModeHandler || !gameModeHandler->TrySetupSelectStageInfo(CurrentActData->ID)) {
-        LogError(
-            "GauntletActSelectionState : OnEnterActButtonClicked - Failed to setup selected stage info for act id " +
-            CurrentActData->ID + ".");
+// With one boss the page offers no way to the other.
+void GauntletActSelectionState::FillPage(const TacticalDrillModeChapterData& chapter, bool) {
+    visualizer->SetGauntletDrillData(chapter, actDataList, *CurrentActData, *playerProgression, currentDrillsTicket,
+                                     modeDataList.size() == SKIP_MODE_SELECTION_CHAPTER_COUNT, IsAvailableToPlay());
+}
+
+void GauntletActSelectionState::OnStageSetupRefused(const TacticalDrillActData& act) {
+    LogError("GauntletActSelectionState : OnEnterActButtonClicked - Failed to setup selected stage info for act id " +
+             act.ID + ".");
+}
+
+// With one boss there is no boss choice to go back to.
+void GauntletActSelectionState::GoToModeSelection() {
+    if (modeDataList.size() != SKIP_MODE_SELECTION_CHAPTER_COUNT) {
+        OperationActStep::GoToModeSelection();
         return;
     }
     if (const Ref<OperationGauntletState> owner = ParentState())
-        owner->SetCachedCurrentActID(CurrentActData->ID);
-    SavePlayerPrefsProgression();
-    if (GauntletStateController)
-        GauntletStateController->ChangeState(OperationGameplayStateTypeEnum::Squad);
+        owner->GoToAssaultSelectionState();
 }
 
-void GauntletActSelectionState::OnModuleEnterButtonClicked(const std::any&) {
-    OnEnterActButtonClicked();
-}
-
-void GauntletActSelectionState::SavePlayerPrefsProgression() {
-    if (CurrentActData)
-        OperationActStepCore::SaveCurrentAct(gameplayProgressionManager.Get(), currentGameplayMode, CurrentActData->ID);
-}
-
-void GauntletActSelectionState::OnHeaderBackButtonClicked() {
-    if (HasNavigationBackData()) {
-        NavigateBack();
-        return;
+void GauntletActSelectionState::SubscribeModeEvents() {
+    if (visualizer) {
+        visualizer->EventActButtonClicked.Add(this, &GauntletActSelectionState::OnActButtonClicked);
+        visualizer->EventEnemyInfoButtonClicked.Add(this, &GauntletActSelectionState::OnEnemyInfoButtonClicked);
     }
-    OperationActStepCore::SetChapter(ParentState().Get(), GameplayModeEnum::None);
-    if (modeDataList.size() == SKIP_MODE_SELECTION_CHAPTER_COUNT) {
-        if (const Ref<OperationGauntletState> owner = ParentState())
-            owner->GoToAssaultSelectionState();
-        return;
-    }
-    if (GauntletStateController)
-        GauntletStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Add(this,
+                                                               &GauntletActSelectionState::OnPlayerDrillTicketUpdated);
 }
 
-void GauntletActSelectionState::OnMainMenuButtonClicked() {
-    const Ref<OperationGauntletState> owner = ParentState();
-    OperationActStepCore::SetChapter(owner.Get(), GameplayModeEnum::None);
-    if (owner)
-        owner->GoToMainMenu();
+void GauntletActSelectionState::UnsubscribeModeEvents() {
+    if (visualizer) {
+        visualizer->EventActButtonClicked.Remove(this);
+        visualizer->EventEnemyInfoButtonClicked.Remove(this);
+    }
+    if (DrillsTicketManager)
+        DrillsTicketManager->EventPlayerDrillTicketUpdated.Remove(this);
+}
+
+void GauntletActSelectionState::ReleaseMode() {
+    if (gauntletEnemyInfoVisualizer)
+        gauntletEnemyInfoVisualizer->Dispose();
+    gauntletEnemyInfoVisualizer = nullptr;
+    currentDrillsTicket = 0;
 }
 
 void GauntletActSelectionState::OnPlayerDrillTicketUpdated() {
@@ -308,60 +150,12 @@ void GauntletActSelectionState::OnPlayerDrillTicketUpdated() {
     currentDrillsTicket = DrillsTicketManager
                               ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::GauntletDrillsTicket)
                               : 0;
-    SetGauntletData(false, false, CurrentActData);
+    RefreshPage();
 }
 
 void GauntletActSelectionState::OnEnemyInfoButtonClicked() {
     if (gauntletEnemyInfoVisualizer && CurrentActData)
         gauntletEnemyInfoVisualizer->ShowPopup(CurrentActData->StageID);
-}
-
-std::optional<SaveNavigationDataModel>
-GauntletActSelectionState::GetNavigationBackData(const std::string& targetStateName) {
-    return NavigationPathHelper::GetModelForDrillMode(
-        targetStateName, Name(),
-        gameplayProgressionManager ? std::any(gameplayProgressionManager->CurrentGameplayMode()) : std::any(),
-        CurrentActData ? std::optional<std::string>(CurrentActData->ID) : std::nullopt);
-}
-
-Routine GauntletActSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
-    if (route == GAUNTLET_SQUAD_ROUTE)
-        StateNavigationHelper::ChangeStateAndContinue(GauntletStateController.Get(),
-                                                      OperationGameplayStateTypeEnum::Squad, callback);
-    co_return;
-}
-
-void GauntletActSelectionState::ReleaseVisualizers() {
-    enterRoutine.Stop();
-    loadRoutine.Stop();
-    if (gauntletVisualizer)
-        gauntletVisualizer->Dispose();
-    gauntletVisualizer = nullptr;
-    if (confirmPopupVisualizer)
-        confirmPopupVisualizer->Dispose();
-    confirmPopupVisualizer = nullptr;
-    if (gauntletEnemyInfoVisualizer)
-        gauntletEnemyInfoVisualizer->Dispose();
-    gauntletEnemyInfoVisualizer = nullptr;
-    isLoadUIDone = false;
-    modeDataList.clear();
-    actDataList.clear();
-    CurrentActData = nullptr;
-    currentGameplayMode = {};
-    currentDrillsTicket = 0;
-    minModeOrder = maxModeOrder = currentModeOrder = 0;
-}
-
-void GauntletActSelectionState::OnExitState() {
-    UnsubscribeEvents();
-    ReleaseVisualizers();
-    BaseGauntletState::OnExitState();
-}
-
-void GauntletActSelectionState::Dispose() {
-    UnsubscribeEvents();
-    ReleaseVisualizers();
-    BaseGauntletState::Dispose();
 }
 
 // The gauntlet's squad step.

@@ -48,365 +48,76 @@ constexpr GameModeEnum MODE = GameModeEnum::AnimaHarvest;
 // The act step.
 
 AnimaHarvestActSelectionState::AnimaHarvestActSelectionState(const AnimaHarvestStateParam& param)
-    : BaseAnimaHarvestState(param) {}
+    : OperationActStep(param, {.GameMode = MODE,
+                               .HasSweep = true,
+                               .SquadRoute = SQUAD_ROUTE,
+                               .ActSelectionShowedKey = Keys::ACT_SELECTION_SHOWED,
+                               .EnterButtonClickedKey = Keys::ENTER_BUTTON_CLICKED,
+                               .BackModel = &NavigationPathHelper::GetModelForAnimaHarvest}) {}
 
 AnimaHarvestActSelectionState::~AnimaHarvestActSelectionState() = default;
 
-void AnimaHarvestActSelectionState::Initialize() {
-    BaseAnimaHarvestState::Initialize();
-    AddTransitionTo(OperationGameplayStateTypeEnum::GameplayModeSelection);
-    if (AnimaHarvestStateController && AnimaHarvestStateController->HasState(OperationGameplayStateTypeEnum::Squad))
-        AddTransitionTo(OperationGameplayStateTypeEnum::Squad);
-}
-
-void AnimaHarvestActSelectionState::ApplySaveNavigationData(const AdditionalDataContainer& additionalData) {
-    const Ref<OperationAnimaHarvestState> owner = ParentState();
-    if (!owner)
-        return;
-    const OperationActStepCore::SavedNavigation saved = OperationActStepCore::ReadSaveNavigationData(additionalData);
-    if (saved.Mode)
-        owner->SetSelectedGameplayMode(*saved.Mode);
-    if (saved.ActID)
-        owner->SetCachedCurrentActID(*saved.ActID);
-}
-
-void AnimaHarvestActSelectionState::OnEnterState() {
-    BaseAnimaHarvestState::OnEnterState();
-    if (AnimaHarvestStateController)
-        AnimaHarvestStateController->TryForceShowLoadingOnEnterState();
+void AnimaHarvestActSelectionState::OnEnterMode() {
     staminaManager = SharedContext::Get<StaminaManager>();
-    animaHarvestVisualizer = MakeOwned<AnimaHarvestVisualizer>();
-    animaHarvestVisualizer->Initialize();
-    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
-    confirmPopupVisualizer->Init();
-    rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
-    rewardPopupVisualizer->Init();
-    sweepManager = gameController ? gameController->GetSweepManager().Get() : nullptr;
-    currentGameplayMode =
-        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
-    if (!currentGameplayMode || currentGameplayMode->GameMode != GameModeEnum::AnimaHarvest)
-        return;
-    modeDataList = gameDataManager->GetSortedAnimaHarvestChapterData();
-    if (!modeDataList.empty()) {
-        minModeOrder = modeDataList.front()->Order;
-        maxModeOrder = modeDataList.back()->Order;
-    }
-    enterRoutine.Restart(EnterStateRoutine());
 }
 
-Shared<AnimaHarvestModeChapterData> AnimaHarvestActSelectionState::FindChapter(GameplayModeEnum mode) const {
-    return OperationActStepCore::FindChapter(
-        modeDataList, mode, [](const AnimaHarvestModeChapterData& chapter) { return chapter.AnimaHarvestChapter; });
+Rows<AnimaHarvestModeChapterData> AnimaHarvestActSelectionState::LoadChapters() const {
+    return gameDataManager->GetSortedAnimaHarvestChapterData();
 }
 
-Routine AnimaHarvestActSelectionState::EnterStateRoutine() {
-    const Ref<OperationAnimaHarvestState> owner = ParentState();
-    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
-    const Shared<AnimaHarvestModeChapterData> chapter = FindChapter(currentGameplayMode);
-    if (!chapter)
-        co_return;
-    SetupAnimaHarvestData(*chapter, true, isUseCachedAct, nullptr);
-    isLoadUIDone = false;
-    loadRoutine.Restart(animaHarvestVisualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
-    co_await WaitUntil([this] { return isLoadUIDone || !animaHarvestVisualizer; });
-    if (!animaHarvestVisualizer)
-        co_return;
-
-    SubscribeEvents();
-    if (AnimaHarvestStateController)
-        AnimaHarvestStateController->HideLoading();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->Populate(std::string(HEADER_TEXT), true, true, true, std::vector<std::string>{}, false);
-        headerBarVisualizer->EnableHeaderBar();
-    }
-    SetAnimaHarvestData(true, isUseCachedAct, true, nullptr);
-    animaHarvestVisualizer->ShowUI();
-    if (operationMenuVisualizer)
-        operationMenuVisualizer->DisableUI();
-    if (AnimaHarvestEventServiceModule)
-        AnimaHarvestEventServiceModule->RaiseEvent(Keys::ACT_SELECTION_SHOWED);
+const std::string& AnimaHarvestActSelectionState::ChapterKey(const AnimaHarvestModeChapterData& chapter) const {
+    return chapter.AnimaHarvestChapter;
 }
 
-bool AnimaHarvestActSelectionState::IsActLocked(const AnimaHarvestActData& act) const {
-    if (OperationActStepCore::IsForceUnlocked(gameController) || act.PreviousActID.empty())
-        return false;
-    return !playerProgression || !playerProgression->HasPlayed(GameProgressionEnum::Harvest, act.PreviousActID);
+Rows<AnimaHarvestActData> AnimaHarvestActSelectionState::LoadActs(GameplayModeEnum chapter) const {
+    return gameDataManager->GetSortedAnimaHarvestActDataByChapterID(chapter);
 }
 
-void AnimaHarvestActSelectionState::SetupAnimaHarvestData(const AnimaHarvestModeChapterData& chapter, bool isInitial,
-                                                          bool isUseCachedAct,
-                                                          const Shared<AnimaHarvestActData>& targetAct) {
-    currentModeOrder = chapter.Order;
-    actDataList = gameDataManager->GetSortedAnimaHarvestActDataByChapterID(
-        GameplayModeEnum::FromString(chapter.AnimaHarvestChapter));
-    const Ref<OperationAnimaHarvestState> owner = ParentState();
-    CurrentActData = OperationActStepCore::ChooseAct<AnimaHarvestActData>({
-        .Acts = actDataList,
-        .Target = targetAct,
-        .Cached = isUseCachedAct && owner
-                      ? std::optional(gameDataManager->TryGetAnimaHarvestActDataByID(owner->CachedCurrentActID()))
-                      : std::nullopt,
-        .SavedActID =
-            OperationActStepCore::SavedActID(gameplayProgressionManager.Get(), currentGameplayMode, isInitial),
-        .FindAct = [this](const std::string& id) { return gameDataManager->TryGetAnimaHarvestActDataByID(id); },
-        .IsLocked = [this](const AnimaHarvestActData& act) { return IsActLocked(act); },
-        .IsPlayed =
-            [this](const AnimaHarvestActData& act) {
-                return playerProgression &&
-                       playerProgression->TryGetActProgression(GameProgressionEnum::Harvest, act.ID) != nullptr;
-            },
-    });
+Shared<AnimaHarvestActData> AnimaHarvestActSelectionState::FindAct(const std::string& actId) const {
+    return gameDataManager->TryGetAnimaHarvestActDataByID(actId);
 }
 
-void AnimaHarvestActSelectionState::SetAnimaHarvestData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
-                                                        const Shared<AnimaHarvestActData>& targetAct) {
-    const Shared<AnimaHarvestModeChapterData> chapter = FindChapter(
-        gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : currentGameplayMode);
-    if (!chapter)
-        return;
-    SetupAnimaHarvestData(*chapter, isInitial, isUseCachedAct, targetAct);
-    if (isResetSweepCount)
-        sweep.ResetCount();
-    if (!CurrentActData || !animaHarvestVisualizer || !playerProgression)
-        return;
-    RefreshSweepControls();
-    animaHarvestVisualizer->SetAnimaHarvestData(*chapter, actDataList, *CurrentActData, *playerProgression, isInitial,
-                                                IsAvailableToPlay(), IsStaminaEnough());
+bool AnimaHarvestActSelectionState::HasEntryCurrency(const AnimaHarvestActData& act) const {
+    return staminaManager && staminaManager->CalculateCurrentStamina().CurrentStamina >= act.StaminaConsumption;
 }
 
-void AnimaHarvestActSelectionState::SubscribeEvents() {
-    if (hasSubscribed)
-        return;
-    BaseAnimaHarvestState::SubscribeEvents();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Add(this,
-                                                        &AnimaHarvestActSelectionState::OnHeaderBackButtonClicked);
-        headerBarVisualizer->EventMainMenuButtonClicked.Add(this,
-                                                            &AnimaHarvestActSelectionState::OnMainMenuButtonClicked);
-    }
-    if (animaHarvestVisualizer)
-        OperationActStepCore::SubscribeActPage(this, *animaHarvestVisualizer);
-    if (staminaManager)
-        staminaManager->EventStaminaUpdated.Add(this, [this](const auto&) { OnStaminaUpdated(); });
-    if (sweepManager)
-        sweepManager->EventSweepRespondCallback.Add(this, &AnimaHarvestActSelectionState::OnSweepRespondCallback);
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->EventRewardPopupClosed.Add(this, &AnimaHarvestActSelectionState::OnRewardPopupClosed);
-    if (playerProgression)
-        playerProgression->EventPlayerProgressionUpdated.Add(this,
-                                                             [this](const auto&) { OnPlayerProgressionUpdated(); });
-    if (AnimaHarvestEventServiceModule)
-        AnimaHarvestEventServiceModule->AddListener(Keys::ENTER_BUTTON_CLICKED, this,
-                                                    &AnimaHarvestActSelectionState::OnModuleEnterButtonClicked);
-}
-
-void AnimaHarvestActSelectionState::UnsubscribeEvents() {
-    if (!hasSubscribed)
-        return;
-    BaseAnimaHarvestState::UnsubscribeEvents();
-    if (headerBarVisualizer) {
-        headerBarVisualizer->EventBackButtonClicked.Remove(this);
-        headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
-    }
-    if (animaHarvestVisualizer)
-        OperationActStepCore::UnsubscribeActPage(this, *animaHarvestVisualizer);
-    if (staminaManager)
-        staminaManager->EventStaminaUpdated.Remove(this);
-    if (playerProgression)
-        playerProgression->EventPlayerProgressionUpdated.Remove(this);
-    if (sweepManager)
-        sweepManager->EventSweepRespondCallback.Remove(this);
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->EventRewardPopupClosed.Remove(this);
-    if (AnimaHarvestEventServiceModule)
-        AnimaHarvestEventServiceModule->RemoveListener(Keys::ENTER_BUTTON_CLICKED, this);
-}
-
-void AnimaHarvestActSelectionState::ChangeMode(int order) {
-    currentModeOrder = order;
-    const Shared<AnimaHarvestModeChapterData> chapter = OperationActStepCore::FindByOrder(modeDataList, order);
-    if (!chapter)
-        return;
-    currentGameplayMode = GameplayModeEnum::FromString(chapter->AnimaHarvestChapter);
-    OperationActStepCore::SetChapter(ParentState().Get(), currentGameplayMode);
-    SetAnimaHarvestData(true, false, true, nullptr);
-}
-
-void AnimaHarvestActSelectionState::OnNextModeButtonClicked() {
-    ChangeMode(OperationActStepCore::NextOrder(currentModeOrder, minModeOrder, maxModeOrder));
-}
-
-void AnimaHarvestActSelectionState::OnPreviousModeButtonClicked() {
-    ChangeMode(OperationActStepCore::PreviousOrder(currentModeOrder, minModeOrder, maxModeOrder));
-}
-
-void AnimaHarvestActSelectionState::OnActSelected(std::string actID) {
-    if (CurrentActData && CurrentActData->ID == actID)
-        return;
-    const Shared<AnimaHarvestActData> act = OperationActStepCore::FindById(actDataList, actID);
-    if (!act)
-        return;
-    if (IsActLocked(*act)) {
-        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
-        return;
-    }
-    SetAnimaHarvestData(false, false, true, act);
-}
-
-void AnimaHarvestActSelectionState::ShowStaminaPurchase() {
+void AnimaHarvestActSelectionState::ShowEntryCurrencyPurchase() {
     if (StaminaPurchaseHandler)
         StaminaPurchaseHandler->ShowPurchasePopup();
 }
 
-bool AnimaHarvestActSelectionState::IsStaminaEnough() const {
-    return CurrentActData && staminaManager &&
-           staminaManager->CalculateCurrentStamina().CurrentStamina >= CurrentActData->StaminaConsumption;
+void AnimaHarvestActSelectionState::FillPage(const AnimaHarvestModeChapterData& chapter, bool isInitial) {
+    visualizer->SetAnimaHarvestData(chapter, actDataList, *CurrentActData, *playerProgression, isInitial,
+                                    IsAvailableToPlay(), HasEntryCurrency(*CurrentActData));
 }
 
-void AnimaHarvestActSelectionState::OnEnterActButtonClicked() {
-    if (!IsAvailableToPlay() || !CurrentActData)
+void AnimaHarvestActSelectionState::ShowSweepControls(const AnimaHarvestActData& act, bool isAvailable) {
+    visualizer->SetSweepData(sweep.Count(), sweep.Count() * act.StaminaConsumption, sweep.Count() > MINIMUM_SWEEP_COUNT,
+                             sweepManager->CanSweep(act.ID, MODE, sweep.Count() + 1), isAvailable,
+                             sweepManager->IsCurrencyEnoughForSweep(act.ID, MODE, sweep.Count()));
+}
+
+// One more run must be unlocked, within the daily limit and paid for.
+bool AnimaHarvestActSelectionState::CanIncreaseSweep(const AnimaHarvestActData& act, int count) const {
+    return sweepManager->CanSweep(act.ID, MODE, count);
+}
+
+void AnimaHarvestActSelectionState::SubscribeModeEvents() {
+    if (!staminaManager)
         return;
-    if (!IsStaminaEnough()) {
-        ShowStaminaPurchase();
+    staminaManager->EventStaminaUpdated.Add(this, [this](const auto&) { RefreshPage(); });
+    staminaManager->EventStaminaDataUpdated.Add(this, [this] { RefreshPage(); });
+}
+
+void AnimaHarvestActSelectionState::UnsubscribeModeEvents() {
+    if (!staminaManager)
         return;
-    }
-    if (!gameModeHandler || !gameModeHandler->TrySetupSelectStageInfo(CurrentActData->ID))
-        return;
-    if (const Ref<OperationAnimaHarvestState> owner = ParentState())
-        owner->SetCachedCurrentActID(CurrentActData->ID);
-    SavePlayerPrefsProgression();
-    if (AnimaHarvestStateController)
-        AnimaHarvestStateController->ChangeState(OperationGameplayStateTypeEnum::Squad);
+    staminaManager->EventStaminaUpdated.Remove(this);
+    staminaManager->EventStaminaDataUpdated.Remove(this);
 }
 
-void AnimaHarvestActSelectionState::OnModuleEnterButtonClicked(const std::any&) {
-    OnEnterActButtonClicked();
-}
-
-void AnimaHarvestActSelectionState::SavePlayerPrefsProgression() {
-    if (CurrentActData)
-        OperationActStepCore::SaveCurrentAct(gameplayProgressionManager.Get(), currentGameplayMode, CurrentActData->ID);
-}
-
-void AnimaHarvestActSelectionState::OnHeaderBackButtonClicked() {
-    if (HasNavigationBackData()) {
-        NavigateBack();
-        return;
-    }
-    OperationActStepCore::SetChapter(ParentState().Get(), GameplayModeEnum::None);
-    if (AnimaHarvestStateController)
-        AnimaHarvestStateController->ChangeState(OperationGameplayStateTypeEnum::GameplayModeSelection);
-}
-
-void AnimaHarvestActSelectionState::OnMainMenuButtonClicked() {
-    const Ref<OperationAnimaHarvestState> owner = ParentState();
-    OperationActStepCore::SetChapter(owner.Get(), GameplayModeEnum::None);
-    if (owner)
-        owner->GoToMainMenu();
-}
-
-void AnimaHarvestActSelectionState::OnStaminaUpdated() {
-    SetAnimaHarvestData(false, false, false, CurrentActData);
-}
-
-void AnimaHarvestActSelectionState::OnPlayerProgressionUpdated() {
-    SetAnimaHarvestData(false, false, false, CurrentActData);
-}
-
-std::optional<SaveNavigationDataModel>
-AnimaHarvestActSelectionState::GetNavigationBackData(const std::string& targetStateName) {
-    return NavigationPathHelper::GetModelForAnimaHarvest(
-        targetStateName, Name(),
-        gameplayProgressionManager ? std::any(gameplayProgressionManager->CurrentGameplayMode()) : std::any(),
-        CurrentActData ? std::optional<std::string>(CurrentActData->ID) : std::nullopt);
-}
-
-Routine AnimaHarvestActSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
-    if (route == SQUAD_ROUTE)
-        StateNavigationHelper::ChangeStateAndContinue(AnimaHarvestStateController.Get(),
-                                                      OperationGameplayStateTypeEnum::Squad, callback);
-    co_return;
-}
-
-void AnimaHarvestActSelectionState::ReleaseVisualizers() {
-    enterRoutine.Stop();
-    loadRoutine.Stop();
-    if (animaHarvestVisualizer)
-        animaHarvestVisualizer->Dispose();
-    animaHarvestVisualizer = nullptr;
-    if (confirmPopupVisualizer)
-        confirmPopupVisualizer->Dispose();
-    confirmPopupVisualizer = nullptr;
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->Dispose();
-    rewardPopupVisualizer = nullptr;
-    sweepManager = nullptr;
-    sweep.Stop();
-    isLoadUIDone = false;
-    modeDataList.clear();
-    actDataList.clear();
-    CurrentActData = nullptr;
-    currentGameplayMode = {};
+void AnimaHarvestActSelectionState::ReleaseMode() {
     staminaManager = nullptr;
-    minModeOrder = maxModeOrder = currentModeOrder = 0;
-}
-
-void AnimaHarvestActSelectionState::OnExitState() {
-    UnsubscribeEvents();
-    ReleaseVisualizers();
-    BaseAnimaHarvestState::OnExitState();
-}
-
-void AnimaHarvestActSelectionState::Dispose() {
-    UnsubscribeEvents();
-    ReleaseVisualizers();
-    BaseAnimaHarvestState::Dispose();
-}
-
-// The sweep.
-
-void AnimaHarvestActSelectionState::RefreshSweepControls() {
-    if (!animaHarvestVisualizer || !CurrentActData || !sweepManager)
-        return;
-    const auto& act = *CurrentActData;
-    const bool isAvailable =
-        !sweep.IsSweeping() && sweepManager->IsSweepUnlockAndAvailable(act.ID, MODE, sweep.Count());
-    animaHarvestVisualizer->SetSweepData(sweep.Count(), sweep.Count() * act.StaminaConsumption,
-                                         sweep.Count() > MINIMUM_SWEEP_COUNT,
-                                         sweepManager->CanSweep(act.ID, MODE, sweep.Count() + 1), isAvailable,
-                                         sweepManager->IsCurrencyEnoughForSweep(act.ID, MODE, sweep.Count()));
-}
-
-void AnimaHarvestActSelectionState::OnDecreaseSweepButtonClicked() {
-    if (sweep.Decrease())
-        RefreshSweepControls();
-}
-
-void AnimaHarvestActSelectionState::OnIncreaseSweepButtonClicked() {
-    if (CurrentActData && sweepManager &&
-        sweep.Increase([this](int count) { return sweepManager->CanSweep(CurrentActData->ID, MODE, count); }))
-        RefreshSweepControls();
-}
-
-void AnimaHarvestActSelectionState::OnSweepButtonClicked() {
-    if (CurrentActData)
-        sweep.Send(
-            SweepServices(), CurrentActData->ID, [this] { ShowStaminaPurchase(); },
-            [this] { SavePlayerPrefsProgression(); });
-}
-
-void AnimaHarvestActSelectionState::OnSweepRespondCallback(Shared<SweepResponseModel> response) {
-    if (IsStateActive() && sweep.OnResponse(SweepServices(), response, CurrentActData ? &CurrentActData->ID : nullptr))
-        RefreshSweepControls();
-}
-
-OperationActStepCore::Sweep AnimaHarvestActSelectionState::SweepServices() {
-    return {gameController, sweepManager.Get(), loadingVisualizer.Get(), rewardPopupVisualizer.Get()};
-}
-
-void AnimaHarvestActSelectionState::OnRewardPopupClosed() {
-    if (sweep.OnRewardPopupClosed())
-        RefreshSweepControls();
 }
 
 // The squad step.

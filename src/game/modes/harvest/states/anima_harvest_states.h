@@ -105,81 +105,36 @@ private:
     void OnModuleChapterClicked(const std::any& param);
 };
 
-/// One hunting ground's acts on the act page: it picks the act to show, moves between the grounds, and checks the
-/// stamina before an act is set up for the squad step.
-class AnimaHarvestActSelectionState : public BaseAnimaHarvestState, public IStateTraversal, public IBacktrackNavigator {
+/// One hunting ground's acts on the act page: the shared act step, paid in stamina.
+class AnimaHarvestActSelectionState : public OperationActStep<BaseAnimaHarvestState, AnimaHarvestVisualizer,
+                                                              AnimaHarvestModeChapterData, AnimaHarvestActData> {
 public:
     static constexpr std::string_view HEADER_TEXT = "operations/assault/anima-harvest-screen/header";
 
     explicit AnimaHarvestActSelectionState(const AnimaHarvestStateParam& param);
     ~AnimaHarvestActSelectionState() override;
 
-    int Type() const override { return OperationGameplayStateTypeEnum::ActSelection->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
-    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
-
-    /// The act shown and selected; none before the page is filled.
-    Shared<AnimaHarvestActData> CurrentActData;
-    bool IsLoaded() const { return isLoadUIDone && hasSubscribed; }
-    GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
-    const Owned<AnimaHarvestVisualizer>& GetVisualizer() const { return animaHarvestVisualizer; }
-    void OnActSelected(std::string actID);
-    void OnSweepButtonClicked();
-    int CurrentSweepCount() const { return sweep.Count(); }
-    bool IsSweeping() const { return sweep.IsSweeping(); }
-    void OnNextModeButtonClicked();
-    void OnPreviousModeButtonClicked();
-    void OnEnterActButtonClicked();
-    bool IsActLocked(const AnimaHarvestActData& act) const;
-
 protected:
-    void OnEnterState() override;
-    void OnExitState() override;
-    void ApplySaveNavigationData(const AdditionalDataContainer& additionalData) override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
-    void OnDecreaseSweepButtonClicked() override;
-    void OnIncreaseSweepButtonClicked() override;
+    BaseStateControllerWithLoading* StepController() const override { return AnimaHarvestStateController.Get(); }
+    BaseGameEventServiceModule* EventModule() const override { return AnimaHarvestEventServiceModule.Get(); }
+    Rows<AnimaHarvestModeChapterData> LoadChapters() const override;
+    const std::string& ChapterKey(const AnimaHarvestModeChapterData& chapter) const override;
+    Rows<AnimaHarvestActData> LoadActs(GameplayModeEnum chapter) const override;
+    Shared<AnimaHarvestActData> FindAct(const std::string& actId) const override;
+    std::string HeaderText(const AnimaHarvestModeChapterData&) const override { return std::string(HEADER_TEXT); }
+    std::vector<std::string> HeaderCurrencies() const override { return {}; }
+    bool HasEntryCurrency(const AnimaHarvestActData& act) const override;
+    void ShowEntryCurrencyPurchase() override;
+    void FillPage(const AnimaHarvestModeChapterData& chapter, bool isInitial) override;
+    void ShowSweepControls(const AnimaHarvestActData& act, bool isAvailable) override;
+    bool CanIncreaseSweep(const AnimaHarvestActData& act, int count) const override;
+    void OnEnterMode() override;
+    void SubscribeModeEvents() override;
+    void UnsubscribeModeEvents() override;
+    void ReleaseMode() override;
 
 private:
-    Routine EnterStateRoutine();
-    Shared<AnimaHarvestModeChapterData> FindChapter(GameplayModeEnum mode) const;
-    void SetupAnimaHarvestData(const AnimaHarvestModeChapterData& chapter, bool isInitial, bool isUseCachedAct,
-                               const Shared<AnimaHarvestActData>& targetAct);
-    void SetAnimaHarvestData(bool isInitial, bool isUseCachedAct, bool isResetSweepCount,
-                             const Shared<AnimaHarvestActData>& targetAct);
-    void ChangeMode(int order);
-    void SavePlayerPrefsProgression();
-    void ShowStaminaPurchase();
-    bool IsStaminaEnough() const;
-    void OnHeaderBackButtonClicked();
-    void OnMainMenuButtonClicked();
-    void OnStaminaUpdated();
-    void OnPlayerProgressionUpdated();
-    void OnModuleEnterButtonClicked(const std::any& param);
-    void ReleaseVisualizers();
-    void RefreshSweepControls();
-    void OnSweepRespondCallback(Shared<SweepResponseModel> response);
-    OperationActStepCore::Sweep SweepServices();
-    void OnRewardPopupClosed();
-
-    Owned<AnimaHarvestVisualizer> animaHarvestVisualizer;
-    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
-    Owned<RewardPopupVisualizer> rewardPopupVisualizer;
-    Ref<SweepManager> sweepManager;
-    ActSweep sweep{GameModeEnum::AnimaHarvest};
-    Rows<AnimaHarvestModeChapterData> modeDataList;
-    Rows<AnimaHarvestActData> actDataList;
-    GameplayModeEnum currentGameplayMode;
     Ref<StaminaManager> staminaManager;
-    int minModeOrder = 0;
-    int maxModeOrder = 0;
-    int currentModeOrder = 0;
-    bool isLoadUIDone = false;
-    RoutineSlot enterRoutine;
-    RoutineSlot loadRoutine;
 };
 
 /// The squad screen before a harvest act; its deploy starts the act that the act page set up.
