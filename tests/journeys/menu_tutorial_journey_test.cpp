@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace pellinor {
 namespace {
@@ -67,6 +68,16 @@ protected:
         Seconds(2);
         EXPECT_FALSE(IsRunning(id));
         EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    }
+    /// Every cadet far enough up to be enhanced, as the client reads it after a restart.
+    void TrainEveryCadet() {
+        const std::string characters =
+            std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+        Server().EditPlayer(R"({"Characters": )" + characters + "}");
+        RestartGame();
+        WaitForState(GameStateType::PressStart);
+        PressStart();
+        WaitForLobby();
     }
     void ExpectOver(std::string_view copy, std::string_view real) {
         const Rect a = RectOf(copy), b = RectOf(real);
@@ -617,6 +628,58 @@ TEST_F(MenuTutorialJourney, TheFirstLevelUpIsTakenThroughCopiesOfTheCharacterScr
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     EXPECT_FALSE(IsVisible("UITutorialLevelUp/backButton"));
     ExpectNotOfferedAfterARestart("tut-levelup-01");
+}
+
+TEST_F(MenuTutorialJourney, TheEnhancementTabIsExplainedOnCopiesOfItsDetailAndEnhanceButtonsWithoutEnhancing) {
+    Server().EditStarter(StarterWithout("tut-enhance-01"));
+    FirstStart();
+    WaitForLobby();
+    // Below the level from which enhancement is allowed the tab is shown without the tutorial.
+    Press("cadetButton");
+    WaitFor("enhancementTab");
+    Seconds(0.5);
+    Press("enhancementTab");
+    WaitFor("infoView");
+    Seconds(1);
+    EXPECT_FALSE(IsRunning("tut-enhance-01"));
+    Press("headerBarPanel/mainMenuButton");
+
+    TrainEveryCadet();
+    Press("cadetButton");
+    WaitFor("enhancementTab");
+    Seconds(0.5);
+    Press("enhancementTab");
+    WaitUntil([this] { return IsRunning("tut-enhance-01"); }, "the enhancement tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Enhancement rolls extra stats. Lock the ones you like.");
+    Pictures("tutorial-enhancement-dialog", "tutorial/tut-enhance-01/00");
+    EXPECT_FALSE(IsVisible("UITutorialLevelUp/enhanceDetailButton")) << "offered only past the first line";
+    Tap("tabToContinue");
+    WaitFor("UITutorialLevelUp/enhanceDetailButton");
+    ExpectOver("UITutorialLevelUp/enhanceDetailButton", "Cadet_EnhancementGear_PlayerPanel/detailsButton");
+    Pictures("tutorial-enhancement-detail");
+    EXPECT_THROW(Reach("skillTab"), DriveError);
+    Tap("UITutorialLevelUp/enhanceDetailButton");
+
+    // The real tab turns to its enhance view; the copy of its enhance button stands over the real one.
+    WaitFor("UITutorialLevelUp/enhanceButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("enhanceView/enhanceButton"));
+    ExpectOver("UITutorialLevelUp/enhanceButton", "enhanceView/enhanceButton");
+    EXPECT_EQ(TextOf("UITutorialLevelUp/enhanceCostText"), TextOf("enhanceView/enhanceCostText"));
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Enhance to roll the bonuses of the open slots.");
+    Pictures("tutorial-enhancement-enhance", "tutorial/tut-enhance-01/01");
+    const std::string before = Server().ReadPlayer("/Characters/0");
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("UITutorialLevelUp/enhanceButton");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_EQ(Server().ReadPlayer("/Characters/0"), before) << "the copy enhances nothing";
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_TRUE(IsVisible("enhanceView/enhanceButton"));
+    ExpectNotOfferedAfterARestart("tut-enhance-01");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
+#include "game/tutorial/sequences/tutorial_enhancement_sequence.h"
 #include "game/tutorial/sequences/tutorial_level_up_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
@@ -47,6 +48,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialSideStorySequence>(sequences, gameController);
     Add<TutorialAlchemySequence>(sequences, gameController);
     Add<TutorialPactMemberSequence>(sequences, gameController);
+    Add<TutorialEnhancementSequence>(sequences, gameController);
     return sequences;
 }
 

@@ -1,16 +1,29 @@
 #include "game/tutorial/ui/tutorial_level_up_visualizer.h"
 
 #include "game/cadet/widgets/ui_cadet_panels.h"
+#include "game/cadet/widgets/ui_enhancement_panels.h"
+#include "game/data/character/character_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/item_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/game_toggle.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
 
 REGISTER_COMPONENT(UITutorialLevelUpPanel);
+
+namespace {
+
+constexpr const char* ENHANCE_BUTTON_EMPTY_KEY = "cadet/enhance/enhance-panel/enhance-button/empty";
+
+} // namespace
+
+UITutorialLevelUpPanel::UITutorialLevelUpPanel() = default;
+UITutorialLevelUpPanel::~UITutorialLevelUpPanel() = default;
 
 void UITutorialLevelUpPanel::Describe(Fields& fields) {
     fields("shortcutCadetButton", shortcutCadetButton);
@@ -20,6 +33,12 @@ void UITutorialLevelUpPanel::Describe(Fields& fields) {
     fields("autoSelectButton", autoSelectButton);
     fields("backButton", backButton);
     fields("backButtonContainer", backButtonContainer);
+    fields("enhanceDetailButton", enhanceDetailButton);
+    fields("enhanceButton", enhanceButton);
+    fields("defaultEnhanceItemIcon", defaultEnhanceItemIcon);
+    fields("disableEnhanceItemIcon", disableEnhanceItemIcon);
+    fields("defaultEnhanceCostText", defaultEnhanceCostText);
+    fields("disableEnhanceCostText", disableEnhanceCostText);
 }
 
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialLevelUpPanel::Copies() {
@@ -28,7 +47,8 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialLevelUpPanel::Copies
             {levelUpButton, &EventLevelUpButtonClicked},
             {confirmLevelUpButton, &EventLevelUpButtonClicked},
             {autoSelectButton, &EventAutoSelectButtonClicked},
-            {backButton, &EventBackButtonClicked}};
+            {backButton, &EventBackButtonClicked},
+            {enhanceDetailButton, &EventEnhanceDetailButtonClicked}};
 }
 
 void UITutorialLevelUpPanel::Init() {
@@ -44,6 +64,12 @@ void UITutorialLevelUpPanel::Init() {
         characterSelectNode->Init();
         characterSelectNode->EventCharacterSelect.Add(this, &UITutorialLevelUpPanel::OnCharacterSelect);
     }
+    if (enhanceButton)
+        enhanceButton->EventButtonClicked.Add(this, [this] {
+            if (EventEnhanceButtonClicked.HasListeners())
+                EventEnhanceButtonClicked();
+        });
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
 }
 
 void UITutorialLevelUpPanel::Dispose() {
@@ -56,6 +82,25 @@ void UITutorialLevelUpPanel::Dispose() {
         characterSelectNode->EventCharacterSelect.Remove(this);
         characterSelectNode->Dispose();
     }
+    if (enhanceButton)
+        enhanceButton->EventButtonClicked.Remove(this);
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+}
+
+void UITutorialLevelUpPanel::SetEnhanceButton(bool isActive) {
+    enhanceButton->SetActive(isActive);
+}
+
+void UITutorialLevelUpPanel::SetupEnhanceButton(const UIEnhancementPanelEnhanceButtonModel& model) {
+    for (const Ref<Image>& icon : {defaultEnhanceItemIcon, disableEnhanceItemIcon})
+        if (icon && spriteLoader && !model.MaterialIconAtlasName.empty() && !model.MaterialIconAssetName.empty())
+            spriteLoader->LoadSprite(icon.Get(), model.MaterialIconAtlasName, model.MaterialIconAssetName, 1, 0);
+    defaultEnhanceCostText->SetText(model.CostText);
+    disableEnhanceCostText->SetText(model.CostText);
+    enhanceButton->Populate(model);
+    enhanceButton->SetInteractableDirectly(true);
 }
 
 // The node is a toggle: it is switched off again whenever it is shown, so that the next tap turns it on.
@@ -99,6 +144,8 @@ bool TutorialLevelUpVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
     relay(panel.EventLevelUpButtonClicked, EventLevelUpButtonClicked);
     relay(panel.EventAutoSelectButtonClicked, EventAutoSelectButtonClicked);
     relay(panel.EventBackButtonClicked, EventBackButtonClicked);
+    relay(panel.EventEnhanceDetailButtonClicked, EventEnhanceDetailButtonClicked);
+    relay(panel.EventEnhanceButtonClicked, EventEnhanceButtonClicked);
     subscriptions.Add(panel.EventCharacterSelectNodeClicked, this, [this](std::string characterId) {
         if (EventCharacterSelectNodeClicked.HasListeners())
             EventCharacterSelectNodeClicked(characterId);
@@ -155,6 +202,29 @@ void TutorialLevelUpVisualizer::SetupCharacterSelectNode(const std::string& char
             if (icon && frame && ground)
                 mainPanel->SetupCharacterSelectNode(characterId, std::move(icon), std::move(ground), std::move(frame));
         }));
+}
+
+// The level-0 requirements are those of the first enhancement; only their materials and whether they are met count.
+void TutorialLevelUpVisualizer::SetupEnhanceButton(const std::string& characterId) {
+    if (characterId.empty())
+        return;
+    const Ref<CharacterManager> characters = SharedContext::Get<CharacterManager>();
+    const std::optional<UpgradeRequirements> requirements =
+        characters ? characters->TryGetUpgradeRequirements(characterId, CharacterUpgradeTypeEnum::Enhancement, 0)
+                   : std::nullopt;
+    std::string costText = "0", atlasName, iconName;
+    if (requirements && !requirements->UpgradeMaterials.empty()) {
+        const UpgradeMaterialInfo& first = requirements->UpgradeMaterials.begin()->second;
+        costText = std::to_string(first.RequiredAmount);
+        if (first.UpgradeMaterialData) {
+            atlasName = first.UpgradeMaterialData->ItemAtlasName;
+            iconName = first.UpgradeMaterialData->IconSpriteName;
+        }
+    }
+    const bool isReached = requirements && requirements->IsReachRequirement;
+    if (!mainPanel)
+        return LogError("SetupEnhanceButton: can't fill the enhance copy due to missing tutorial level up panel");
+    mainPanel->SetupEnhanceButton({atlasName, iconName, costText, ENHANCE_BUTTON_EMPTY_KEY, !isReached});
 }
 
 } // namespace pellinor

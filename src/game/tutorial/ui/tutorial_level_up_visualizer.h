@@ -6,11 +6,14 @@
 namespace pellinor {
 
 class UICharacterSelectNode;
+class UIGenericSecondaryButton;
+class UISimpleAtlasSpriteLoader;
+struct UIEnhancementPanelEnhanceButtonModel;
 
 /// Copies of the controls that the character-screen tutorials let the player press: the main menu's character
 /// shortcut, one node of the character list, the stats tab's level-up button, the level-up panel's auto-select and
-/// confirm buttons and the header bar's back button. Each copy stands where the real control stands on that screen
-/// shape.
+/// confirm buttons, the header bar's back button, and the enhancement tab's detail and enhance buttons. Each copy
+/// stands where the real control stands on that screen shape.
 class UITutorialLevelUpPanel : public BaseUIPage {
 public:
     Event<> EventShortcutCadetButtonClicked;
@@ -18,7 +21,11 @@ public:
     Event<> EventLevelUpButtonClicked;
     Event<> EventAutoSelectButtonClicked;
     Event<> EventBackButtonClicked;
+    Event<> EventEnhanceDetailButtonClicked;
+    Event<> EventEnhanceButtonClicked;
 
+    UITutorialLevelUpPanel();
+    ~UITutorialLevelUpPanel() override;
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
@@ -29,8 +36,12 @@ public:
     void SetConfirmLevelUpButton(bool isActive) { confirmLevelUpButton->SetActive(isActive); }
     void SetAutoSelectButton(bool isActive) { autoSelectButton->SetActive(isActive); }
     void SetBackButton(bool isActive) { backButtonContainer->SetActive(isActive); }
+    void SetEnhanceDetailButton(bool isActive) { enhanceDetailButton->SetActive(isActive); }
+    void SetEnhanceButton(bool isActive);
     void SetupCharacterSelectNode(const std::string& characterId, Shared<Sprite> characterIcon, Shared<Sprite> bgIcon,
                                   Shared<Sprite> frameIcon);
+    /// Wears the real button's look, disabled one included, but always takes the tap.
+    void SetupEnhanceButton(const UIEnhancementPanelEnhanceButtonModel& model);
 
 private:
     std::vector<std::pair<Ref<GameButton>, Event<>*>> Copies();
@@ -43,6 +54,13 @@ private:
     Ref<GameButton> autoSelectButton;
     Ref<GameButton> backButton;
     Ref<SceneObject> backButtonContainer;
+    Ref<GameButton> enhanceDetailButton;
+    Ref<UIGenericSecondaryButton> enhanceButton;
+    Ref<Image> defaultEnhanceItemIcon;
+    Ref<Image> disableEnhanceItemIcon;
+    Ref<Text> defaultEnhanceCostText;
+    Ref<Text> disableEnhanceCostText;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     bool isInitialized = false;
 };
 
@@ -55,6 +73,8 @@ public:
     Event<> EventLevelUpButtonClicked;
     Event<> EventAutoSelectButtonClicked;
     Event<> EventBackButtonClicked;
+    Event<> EventEnhanceDetailButtonClicked;
+    Event<> EventEnhanceButtonClicked;
 
     TutorialLevelUpVisualizer();
     ~TutorialLevelUpVisualizer() override;
@@ -62,6 +82,9 @@ public:
 
     /// Looks like the character's node in the list; a second fill lets the first one's atlases go.
     void SetupCharacterSelectNode(const std::string& characterId);
+    /// Shows the first material and its amount for the character's first enhancement, enabled only when the player
+    /// holds enough; an empty id does nothing.
+    void SetupEnhanceButton(const std::string& characterId);
 
     void SetShortcutCadetButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetShortcutCadetButton, isActive); }
     void SetCharacterSelectNode(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetCharacterSelectNode, isActive); }
@@ -69,6 +92,8 @@ public:
     void SetConfirmLevelUpButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetConfirmLevelUpButton, isActive); }
     void SetAutoSelectButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetAutoSelectButton, isActive); }
     void SetBackButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetBackButton, isActive); }
+    void SetEnhanceDetailButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetEnhanceDetailButton, isActive); }
+    void SetEnhanceButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetEnhanceButton, isActive); }
     const Ref<UITutorialLevelUpPanel>& Panel() const { return mainPanel; }
 
 protected:
