@@ -38,6 +38,11 @@ protected:
         Type(text);
     }
     std::string Stored(std::string_view pointer) { return Server().ReadPlayer(pointer); }
+    std::string SpriteOf(std::string_view path) {
+        const Ref<SceneObject> object = Find(path);
+        const Ref<Image> image = object ? object->GetComponent<Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+    }
 };
 
 TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
@@ -47,6 +52,8 @@ TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
     EXPECT_EQ(TextOf("mainPanel/nameText"), user.GetPlayerData().Name());
     EXPECT_THAT(TextOf("mainPanel/uidText"), testing::HasSubstr(user.GetPlayerData().Code()));
     EXPECT_EQ(TextOf("mainPanel/blitzRankText"), "-") << "no blitz rank yet";
+    EXPECT_EQ(SpriteOf("mainPanel/blitzRankIconImage"), "PlayerProfile_BlitzRank-Bronze") << "the unranked icon";
+    EXPECT_EQ(SpriteOf("mainPanel/arenaRankIconImage"), "PlayerProfile_ArenaRankIcon_T5");
     EXPECT_EQ(TextOf("mainPanel/friendText"), "2") << "the starter's two friends";
     EXPECT_TRUE(IsVisible("mainPanel/editNameButton"));
     Picture("profile-own");
@@ -245,6 +252,12 @@ TEST_F(ProfileJourney, TheProfileReadsInThaiAndFitsAFourByThreeScreen) {
     LocalizationHelper::SetLanguage("TH");
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
     OpenOwnProfile();
+    const DateTime enrolled = *MainState()->ProfileInfo()->CreatedAt;
+    const std::string month =
+        LocalizationHelper::GetLocalizedString(fmt::format("generic/date/month-short/{}", enrolled.Month()));
+    EXPECT_EQ(TextOf("mainPanel/firstDateText"), enrolled.ToString("dd ") + month + enrolled.ToString(" yy"));
+    EXPECT_EQ(TextOf("mainPanel/firstDateText").find(enrolled.ToString("MMM")), std::string::npos)
+        << "no English month";
     Picture("profile-own-th-16x9");
     Service<Screen>().SetSize(1440, 1080);
     Frames(2);

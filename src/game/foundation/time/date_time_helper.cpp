@@ -220,6 +220,17 @@ float DateTimeHelper::GetWaitingTimeToUpdate(TimeSpan timeSpan) {
     return seconds == 0 ? MIN_WAITING_TIME_SEC : seconds;
 }
 
+std::string DateTimeHelper::GetDateTimeString(DateTime dateTime, std::string_view format) {
+    const size_t month = format.find("MMM");
+    const bool isShortMonth = month != format.npos && format.substr(month, 4) != "MMMM";
+    const Ref<ITextLocalizer> localizer = SharedContext::Get<ITextLocalizer>();
+    if (!isShortMonth || !localizer || localizer->CurrentLanguageCode() == "EN")
+        return dateTime.ToString(format);
+    return dateTime.ToString(format.substr(0, month)) +
+           localizer->LocalizeText(fmt::format("generic/date/month-short/{}", dateTime.Month()), {}) +
+           GetDateTimeString(dateTime, format.substr(month + 3));
+}
+
 std::string DateTimeHelper::GetDaySuffix(int day) {
     if (Require<ITextLocalizer>().CurrentLanguageCode() != "EN")
         return {};

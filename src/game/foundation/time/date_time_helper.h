@@ -72,9 +72,8 @@ public:
     static float GetWaitingTimeToUpdate(TimeSpan timeSpan);
     /// "st", "nd", "rd" or "th" in English; empty in other languages.
     static std::string GetDaySuffix(int day);
-    static std::string GetDateTimeString(DateTime dateTime, std::string_view format) {
-        return dateTime.ToString(format);
-    }
+    /// A short month ("MMM") is written in the player's language.
+    static std::string GetDateTimeString(DateTime dateTime, std::string_view format);
 };
 
 } // namespace pellinor

@@ -25,6 +25,9 @@ namespace {
 constexpr Logger LOG("{0}| ", "PlayerProfileVisualizer");
 constexpr Logger POPUP_LOG("{0}| ", "PlayerProfileAdjustmentPopupVisualizer");
 constexpr std::string_view FIRST_DATE_FORMAT = "dd MMM yy";
+constexpr std::string_view PLAYER_PROFILE_ATLAS = "PlayerProfile_Atlas";
+constexpr std::string_view BLITZ_RANK_DEFAULT_ICON = "PlayerProfile_BlitzRank-Bronze";
+constexpr std::string_view ARENA_RANK_ICON = "PlayerProfile_ArenaRankIcon_T5";
 constexpr std::string_view AVATAR_POPUP_TITLE_KEY = "player-profile/popup/adjust-image/header";
 constexpr std::string_view AVATAR_POPUP_CONFIRM_KEY = "player-profile/popup/adjust-image/confirm-button";
 constexpr std::string_view EMPTY_SIGNATURE_KEY = "player-profile/popup/adjust-signature/validate-desc/empty-signature";
@@ -217,8 +220,24 @@ PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoMode
     detail.Name = profile.Name;
     detail.Title = *title;
     detail.Signature = profile.SignatureText;
-    detail.BlitzRank = {RankText(profile.RankInfo.BlitzRank), RankText(profile.PreviousRankInfo.BlitzRank)};
-    detail.ArenaRank = {RankText(profile.RankInfo.ArenaRank), RankText(profile.PreviousRankInfo.ArenaRank)};
+    detail.BlizRank = {RankText(profile.RankInfo.BlitzRank), RankText(profile.PreviousRankInfo.BlitzRank),
+                       std::string(PLAYER_PROFILE_ATLAS), std::string(BLITZ_RANK_DEFAULT_ICON)};
+    if (profile.RankInfo.BlitzRank != 0) {
+        const Ref<BlitzManager> blitz = SharedContext::Get<BlitzManager>();
+        const Shared<BlitzCampaignData> campaign = blitz ? blitz->GetCurrentBlitzCampaign() : nullptr;
+        const Shared<BlitzRankingTierData> tier =
+            campaign ? gameDataManager->TryGetBlitzRankingTierByRank(campaign->Id, profile.RankInfo.BlitzRank)
+                     : nullptr;
+        if (tier) {
+            detail.BlizRank.RankIconAtlas = tier->IconAtlasName;
+            detail.BlizRank.RankIconName = tier->IconSpriteName;
+        } else {
+            LOG.Error("{0} : gamedata can't get blitz tier data from rank {1}", "GetPlayerProfileDetailModel",
+                      profile.RankInfo.BlitzRank);
+        }
+    }
+    detail.ArenaRank = {RankText(profile.RankInfo.ArenaRank), RankText(profile.PreviousRankInfo.ArenaRank),
+                        std::string(PLAYER_PROFILE_ATLAS), std::string(ARENA_RANK_ICON)};
     detail.OwnedCharacters = std::to_string(
         std::ranges::count_if(profile.CharacterInfos, [](const auto& entry) { return !entry.second.IsLocked; }));
     detail.FirstDate = DateTimeHelper::GetDateTimeString(*profile.CreatedAt, FIRST_DATE_FORMAT);

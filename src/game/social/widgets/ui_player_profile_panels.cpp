@@ -168,6 +168,8 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("uidText", uidText);
     fields("copyUIDButton", copyUIDButton);
     fields("signatureText", signatureText);
+    fields("blitzRankIconImage", blitzRankIconImage);
+    fields("arenaRankIconImage", arenaRankIconImage);
     fields("blitzRankText", blitzRankText);
     fields("blitzPreviousRankText", blitzPreviousRankText);
     fields("arenaRankText", arenaRankText);
@@ -262,8 +264,13 @@ void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& model, b
     playerTitle->Populate(detail.Title);
     LocalizationHelper::SetLocalizedText(uidText.Get(), "player-profile/player-data-panel/uid", {model.PlayerCode});
     SetTextIfPresent(signatureText, detail.Signature);
-    SetTextIfPresent(blitzRankText, detail.BlitzRank.ActiveRankText);
-    SetTextIfPresent(blitzPreviousRankText, detail.BlitzRank.PreviousRankText);
+    SetTextIfPresent(blitzRankText, detail.BlizRank.ActiveRankText);
+    SetTextIfPresent(blitzPreviousRankText, detail.BlizRank.PreviousRankText);
+    // The rank icons are the player's own, lent cadet or not.
+    for (const auto& [image, rank] :
+         {std::pair{&blitzRankIconImage, &detail.BlizRank}, {&arenaRankIconImage, &detail.ArenaRank}})
+        if (*image && !rank->RankIconAtlas.empty() && !rank->RankIconName.empty())
+            spriteLoader->LoadSprite(image->Get(), rank->RankIconAtlas, rank->RankIconName);
     SetTextIfPresent(arenaRankText, detail.ArenaRank.ActiveRankText);
     SetTextIfPresent(arenaPreviousRankText, detail.ArenaRank.PreviousRankText);
     SetTextIfPresent(ownedCharacterText, detail.OwnedCharacters);

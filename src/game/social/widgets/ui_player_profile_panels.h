@@ -17,12 +17,6 @@ class GameDropdown;
 class UIPlayerTitle;
 class UISquadCharacterSlot;
 
-/// A rank of one mode with the rank before it.
-struct UIPlayerProfileRankModel {
-    std::string ActiveRankText;
-    std::string PreviousRankText;
-};
-
 /// Everything the profile page says about one player.
 struct UIPlayerProfileDetailModel {
     std::string ProfileImageAtlasName;
@@ -31,8 +25,8 @@ struct UIPlayerProfileDetailModel {
     std::string Name;
     PlayerProfileLocalizationHelper::PlayerTitleModel Title;
     std::string Signature;
-    UIPlayerProfileRankModel BlitzRank;
-    UIPlayerProfileRankModel ArenaRank;
+    PlayerRankModel BlizRank;
+    PlayerRankModel ArenaRank;
     std::string OwnedCharacters;
     std::string FirstDate;
     std::string TotalAchievements;
@@ -214,6 +208,8 @@ private:
     Ref<Text> uidText;
     Ref<GameButton> copyUIDButton;
     Ref<Text> signatureText;
+    Ref<Image> blitzRankIconImage;
+    Ref<Image> arenaRankIconImage;
     Ref<Text> blitzRankText;
     Ref<Text> blitzPreviousRankText;
     Ref<Text> arenaRankText;
