@@ -682,5 +682,68 @@ TEST_F(MenuTutorialJourney, TheEnhancementTabIsExplainedOnCopiesOfItsDetailAndEn
     ExpectNotOfferedAfterARestart("tut-enhance-01");
 }
 
+TEST_F(MenuTutorialJourney, TheSkillTabIsExplainedOnTheFlashSkillWithFramesAroundItsDetailsMaterialsAndConfirm) {
+    Server().EditStarter(StarterWithout("tut-skill-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("cadetButton");
+    WaitFor("skillTab");
+    Seconds(0.5);
+    Press("skillTab");
+    WaitUntil([this] { return IsRunning("tut-skill-01"); }, "the skill tutorial");
+    WaitFor("UITutorialLevelUp/skillButton");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Tomes and scrolls make skills stronger.");
+    ExpectOver("UITutorialLevelUp/skillButton", "skillColumn/flashSkill");
+    EXPECT_EQ(TextOf("UITutorialLevelUp/skillButton/levelText"), TextOf("skillColumn/flashSkill/levelText"));
+    Pictures("tutorial-skill-button", "tutorial/tut-skill-01/00");
+    EXPECT_THROW(Reach("skillColumn/crossSkill/button"), DriveError);
+    Tap("UITutorialLevelUp/skillButton/button");
+
+    // The real tab shows the flash skill's details, framed, and the dark layer is off.
+    WaitFor("skillPanel/skillName");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Here is"); }, "the details line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    {
+        // The details are the skill's panel above its row of buttons, 104 high and 10 below them.
+        const Rect frame = ShownFrame(), panel = RectOf("skillPanel"), button = RectOf("skillPanel/skillLevelUpButton");
+        const float unit = Service<Screen>().Height() / 1080.0f;
+        EXPECT_NEAR(frame.x, panel.x, 1);
+        EXPECT_NEAR(frame.width, panel.width, 1);
+        EXPECT_NEAR(frame.y + frame.height, panel.y + panel.height, 1);
+        EXPECT_NEAR(frame.y, button.y + button.height + 14 * unit, 1);
+    }
+    Pictures("tutorial-skill-details", "tutorial/tut-skill-01/01");
+    Tap("tabToContinue");
+
+    WaitFor("UITutorialLevelUp/skillUpgradeButton");
+    Seconds(1);
+    ExpectOver("UITutorialLevelUp/skillUpgradeButton", "skillPanel/skillLevelUpButton");
+    Pictures("tutorial-skill-upgrade-button", "tutorial/tut-skill-01/02");
+    const std::string before = Server().ReadPlayer("/Characters/0/CharacterSkillsProgression");
+    Tap("UITutorialLevelUp/skillUpgradeButton");
+
+    WaitFor("skillPanel/upgradeGroup");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("These are"); }, "the materials line");
+    Seconds(1);
+    ExpectFramed("skillPanel/upgradeGroup");
+    Pictures("tutorial-skill-materials", "tutorial/tut-skill-01/03");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("When you"); }, "the confirm line");
+    Seconds(1);
+    ExpectFramed("skillPanel/skillLevelUpButton");
+    Pictures("tutorial-skill-confirm", "tutorial/tut-skill-01/04");
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_EQ(Server().ReadPlayer("/Characters/0/CharacterSkillsProgression"), before) << "nothing is upgraded";
+    EXPECT_TRUE(IsVisible("skillPanel/upgradeGroup")) << "the upgrade stays open for the player";
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectNotOfferedAfterARestart("tut-skill-01");
+}
+
 } // namespace
 } // namespace pellinor

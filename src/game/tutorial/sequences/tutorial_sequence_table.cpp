@@ -13,6 +13,7 @@
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
 #include "game/tutorial/sequences/tutorial_side_story_sequence.h"
+#include "game/tutorial/sequences/tutorial_skill_upgrade_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_auto_formation_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
 #include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
@@ -49,6 +50,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialAlchemySequence>(sequences, gameController);
     Add<TutorialPactMemberSequence>(sequences, gameController);
     Add<TutorialEnhancementSequence>(sequences, gameController);
+    Add<TutorialSkillUpgradeSequence>(sequences, gameController);
     return sequences;
 }
 

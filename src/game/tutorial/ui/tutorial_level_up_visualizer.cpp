@@ -1,13 +1,17 @@
 #include "game/tutorial/ui/tutorial_level_up_visualizer.h"
 
 #include "game/cadet/widgets/ui_cadet_panels.h"
+#include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_enhancement_panels.h"
 #include "game/data/character/character_manager.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -39,6 +43,11 @@ void UITutorialLevelUpPanel::Describe(Fields& fields) {
     fields("disableEnhanceItemIcon", disableEnhanceItemIcon);
     fields("defaultEnhanceCostText", defaultEnhanceCostText);
     fields("disableEnhanceCostText", disableEnhanceCostText);
+    fields("skillButton", skillButton);
+    fields("skillUpgradeButton", skillUpgradeButton);
+    fields("skillDetailHighlightArea", skillDetailHighlightArea);
+    fields("skillUpgradeMaterialHighlightArea", skillUpgradeMaterialHighlightArea);
+    fields("skillUpgradeConfirmButtonHighlightArea", skillUpgradeConfirmButtonHighlightArea);
 }
 
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialLevelUpPanel::Copies() {
@@ -48,7 +57,8 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialLevelUpPanel::Copies
             {confirmLevelUpButton, &EventLevelUpButtonClicked},
             {autoSelectButton, &EventAutoSelectButtonClicked},
             {backButton, &EventBackButtonClicked},
-            {enhanceDetailButton, &EventEnhanceDetailButtonClicked}};
+            {enhanceDetailButton, &EventEnhanceDetailButtonClicked},
+            {skillUpgradeButton, &EventSkillUpgradeButtonClicked}};
 }
 
 void UITutorialLevelUpPanel::Init() {
@@ -70,6 +80,13 @@ void UITutorialLevelUpPanel::Init() {
                 EventEnhanceButtonClicked();
         });
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    if (skillButton) {
+        skillButton->Init(spriteLoader.Get());
+        skillButton->Button()->ButtonClicked.Add(this, [this] {
+            if (EventSkillButtonClicked.HasListeners())
+                EventSkillButtonClicked();
+        });
+    }
 }
 
 void UITutorialLevelUpPanel::Dispose() {
@@ -84,6 +101,8 @@ void UITutorialLevelUpPanel::Dispose() {
     }
     if (enhanceButton)
         enhanceButton->EventButtonClicked.Remove(this);
+    if (skillButton)
+        skillButton->Button()->ButtonClicked.Clear();
     if (spriteLoader)
         spriteLoader->Dispose();
     spriteLoader = nullptr;
@@ -91,6 +110,14 @@ void UITutorialLevelUpPanel::Dispose() {
 
 void UITutorialLevelUpPanel::SetEnhanceButton(bool isActive) {
     enhanceButton->SetActive(isActive);
+}
+
+void UITutorialLevelUpPanel::SetActiveSkillButton(bool isActive) {
+    skillButton->SetActive(isActive);
+}
+
+void UITutorialLevelUpPanel::SetSkillButton(const UICharacterSkillImageInfoModel& model) {
+    skillButton->Populate(model);
 }
 
 void UITutorialLevelUpPanel::SetupEnhanceButton(const UIEnhancementPanelEnhanceButtonModel& model) {
@@ -146,6 +173,8 @@ bool TutorialLevelUpVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
     relay(panel.EventBackButtonClicked, EventBackButtonClicked);
     relay(panel.EventEnhanceDetailButtonClicked, EventEnhanceDetailButtonClicked);
     relay(panel.EventEnhanceButtonClicked, EventEnhanceButtonClicked);
+    relay(panel.EventSkillButtonClicked, EventSkillButtonClicked);
+    relay(panel.EventSkillUpgradeButtonClicked, EventSkillUpgradeButtonClicked);
     subscriptions.Add(panel.EventCharacterSelectNodeClicked, this, [this](std::string characterId) {
         if (EventCharacterSelectNodeClicked.HasListeners())
             EventCharacterSelectNodeClicked(characterId);
@@ -159,12 +188,22 @@ void TutorialLevelUpVisualizer::OnPanelUnloading() {
         mainPanel->Dispose();
     mainPanel = nullptr;
     characterAtlases.Release();
+    skillAtlases.Release();
 }
 
 void TutorialLevelUpVisualizer::Dispose() {
     subscriptions.Clear();
     BaseTutorialPageVisualizer::Dispose();
     characterAtlases.Release();
+    skillAtlases.Release();
+}
+
+Vector2 TutorialLevelUpVisualizer::GetCanvasScale() const {
+    const Ref<UITutorialOverlayCanvas> canvas = TutorialCanvas();
+    if (!canvas)
+        return Vector2(1);
+    const Vector3 scale = canvas->GetScale();
+    return {scale.x, scale.y};
 }
 
 void TutorialLevelUpVisualizer::OnPanel(void (UITutorialLevelUpPanel::*action)(bool), bool isActive) {
@@ -225,6 +264,60 @@ void TutorialLevelUpVisualizer::SetupEnhanceButton(const std::string& characterI
     if (!mainPanel)
         return LogError("SetupEnhanceButton: can't fill the enhance copy due to missing tutorial level up panel");
     mainPanel->SetupEnhanceButton({atlasName, iconName, costText, ENHANCE_BUTTON_EMPTY_KEY, !isReached});
+}
+
+void TutorialLevelUpVisualizer::SetSkillButton(const std::string& characterId, CharacterSkillTypeEnum skillType) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Ref<UserDataManager> userData = SharedContext::Get<UserDataManager>();
+    const Shared<PlayableCharacterAssetData> asset =
+        gameData ? gameData->TryGetPlayableCharacterAssetData(characterId) : nullptr;
+    if (!asset)
+        return LogError("TryGetCharacterAssetData: Failed to get character[" + characterId + "] data");
+    const Shared<PlayerCharacterModel> owned =
+        userData ? userData->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(characterId) : nullptr;
+    const Shared<ISkillAssetData> skillAsset = gameData->TryGetSkillAssetData(
+        characterId, skillType,
+        CharacterHelper::GetSkillQuality(characterId, skillType, owned ? std::optional(owned->Quality) : std::nullopt));
+    if (!skillAsset)
+        return LogError(fmt::format("{}: Failed to get [{}] skill asset data of character[{}]",
+                                    "TryGetCharacterSkillData", skillType.Value(), characterId));
+    if (!gameData->TryGetPlayableCharacterData(characterId))
+        return LogError("TryGetCharacterData: Failed to get charcter[" + characterId + "] character data");
+    if (!owned)
+        return LogError("TryGetPlayerCharacterModel: Faield to get player character model with id [" + characterId +
+                        "]");
+    const std::string atlasName = asset->SkillIconAtlas, spriteName = skillAsset->GetSkillIconName();
+    skillAtlases.Load(
+        LoadSource::Atlases({atlasName}), Bind(this, [this, characterId, skillType, atlasName, spriteName] {
+            if (!mainPanel)
+                return;
+            if (!UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(atlasName, spriteName))
+                return LogError("SetSkillButton: Fail to get sprite from atlases for character [" + characterId + "]");
+            const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+            const Shared<PlayerCharacterModel> character =
+                users ? users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(characterId) : nullptr;
+            const SkillModel* skill = nullptr;
+            if (character)
+                if (const auto found = character->CharacterSkillsProgression.find(skillType);
+                    found != character->CharacterSkillsProgression.end())
+                    skill = &found->second;
+            if (!skill)
+                return LogError(fmt::format("{}: Fail to get [{}] skill progression from character [{}]",
+                                            "SetSkillButton", skillType.Value(), characterId));
+            const bool isPassive = skillType == CharacterSkillTypeEnum::Passive;
+            UICharacterSkillImageInfoModel model;
+            model.SkillAtlasName = atlasName;
+            model.SkillSpriteName = spriteName;
+            model.IsLocked = skill->IsLocked;
+            model.UnlockAtQuality = CharacterHelper::GetQualityToUnlockSkill(skillType);
+            model.IsNotified =
+                !isPassive && CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus(characterId, skillType)
+                                  .HasNotification();
+            model.IsLevelTextShowed = !isPassive && !skill->IsLocked;
+            model.IsMaxLevel = skill->Level == CharacterHelper::GetMaxSkillLevel(skillType);
+            model.Level = skill->Level;
+            mainPanel->SetSkillButton(model);
+        }));
 }
 
 } // namespace pellinor

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "game/backend/enums/character_enums.h"
 #include "game/services/assets/load_handle.h"
 #include "game/tutorial/ui/base_tutorial_page_visualizer.h"
 
 namespace pellinor {
 
 class UICharacterSelectNode;
+class UICharacterSkillButton;
+struct UICharacterSkillImageInfoModel;
 class UIGenericSecondaryButton;
 class UISimpleAtlasSpriteLoader;
 struct UIEnhancementPanelEnhanceButtonModel;
 
 /// Copies of the controls that the character-screen tutorials let the player press: the main menu's character
 /// shortcut, one node of the character list, the stats tab's level-up button, the level-up panel's auto-select and
-/// confirm buttons, the header bar's back button, and the enhancement tab's detail and enhance buttons. Each copy
-/// stands where the real control stands on that screen shape.
+/// confirm buttons, the header bar's back button, the enhancement tab's detail and enhance buttons, and the skill
+/// tab's flash skill and upgrade buttons. Each copy stands where the real control stands on that screen shape. Three
+/// marker rectangles stand over the skill's details, its upgrade materials and its upgrade confirm, for frames.
 class UITutorialLevelUpPanel : public BaseUIPage {
 public:
     Event<> EventShortcutCadetButtonClicked;
@@ -23,6 +27,8 @@ public:
     Event<> EventBackButtonClicked;
     Event<> EventEnhanceDetailButtonClicked;
     Event<> EventEnhanceButtonClicked;
+    Event<> EventSkillButtonClicked;
+    Event<> EventSkillUpgradeButtonClicked;
 
     UITutorialLevelUpPanel();
     ~UITutorialLevelUpPanel() override;
@@ -38,6 +44,16 @@ public:
     void SetBackButton(bool isActive) { backButtonContainer->SetActive(isActive); }
     void SetEnhanceDetailButton(bool isActive) { enhanceDetailButton->SetActive(isActive); }
     void SetEnhanceButton(bool isActive);
+    void SetActiveSkillButton(bool isActive);
+    void SetActiveSkillUpgradeButton(bool isActive) { skillUpgradeButton->SetActive(isActive); }
+    void SetSkillButton(const UICharacterSkillImageInfoModel& model);
+    RectTransform* GetSkillDetailHighLightArea() const { return RectTransform::Of(skillDetailHighlightArea.Get()); }
+    RectTransform* GetSkillUpgradeMaterialHighLightArea() const {
+        return RectTransform::Of(skillUpgradeMaterialHighlightArea.Get());
+    }
+    RectTransform* GetSkillUpgradeConfirmButtonHighLightArea() const {
+        return RectTransform::Of(skillUpgradeConfirmButtonHighlightArea.Get());
+    }
     void SetupCharacterSelectNode(const std::string& characterId, Shared<Sprite> characterIcon, Shared<Sprite> bgIcon,
                                   Shared<Sprite> frameIcon);
     /// Wears the real button's look, disabled one included, but always takes the tap.
@@ -60,6 +76,11 @@ private:
     Ref<Image> disableEnhanceItemIcon;
     Ref<Text> defaultEnhanceCostText;
     Ref<Text> disableEnhanceCostText;
+    Ref<UICharacterSkillButton> skillButton;
+    Ref<GameButton> skillUpgradeButton;
+    Ref<SceneObject> skillDetailHighlightArea;
+    Ref<SceneObject> skillUpgradeMaterialHighlightArea;
+    Ref<SceneObject> skillUpgradeConfirmButtonHighlightArea;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     bool isInitialized = false;
 };
@@ -75,6 +96,8 @@ public:
     Event<> EventBackButtonClicked;
     Event<> EventEnhanceDetailButtonClicked;
     Event<> EventEnhanceButtonClicked;
+    Event<> EventSkillButtonClicked;
+    Event<> EventSkillUpgradeButtonClicked;
 
     TutorialLevelUpVisualizer();
     ~TutorialLevelUpVisualizer() override;
@@ -85,6 +108,20 @@ public:
     /// Shows the first material and its amount for the character's first enhancement, enabled only when the player
     /// holds enough; an empty id does nothing.
     void SetupEnhanceButton(const std::string& characterId);
+    /// Looks like the owned character's button of that skill: icon, lock, level, maximum mark and upgrade dot.
+    void SetSkillButton(const std::string& characterId, CharacterSkillTypeEnum skillType);
+    /// Null without a page.
+    RectTransform* GetSkillDetailHighLightArea() const {
+        return mainPanel ? mainPanel->GetSkillDetailHighLightArea() : nullptr;
+    }
+    RectTransform* GetSkillUpgradeMaterialHighLightArea() const {
+        return mainPanel ? mainPanel->GetSkillUpgradeMaterialHighLightArea() : nullptr;
+    }
+    RectTransform* GetSkillUpgradeConfirmButtonHighLightArea() const {
+        return mainPanel ? mainPanel->GetSkillUpgradeConfirmButtonHighLightArea() : nullptr;
+    }
+    /// The tutorial canvas's scale, (1, 1) before it has loaded.
+    Vector2 GetCanvasScale() const;
 
     void SetShortcutCadetButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetShortcutCadetButton, isActive); }
     void SetCharacterSelectNode(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetCharacterSelectNode, isActive); }
@@ -94,6 +131,10 @@ public:
     void SetBackButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetBackButton, isActive); }
     void SetEnhanceDetailButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetEnhanceDetailButton, isActive); }
     void SetEnhanceButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetEnhanceButton, isActive); }
+    void SetActiveSkillButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetActiveSkillButton, isActive); }
+    void SetActiveSkillUpgradeButton(bool isActive) {
+        OnPanel(&UITutorialLevelUpPanel::SetActiveSkillUpgradeButton, isActive);
+    }
     const Ref<UITutorialLevelUpPanel>& Panel() const { return mainPanel; }
 
 protected:
@@ -106,6 +147,7 @@ private:
 
     Ref<UITutorialLevelUpPanel> mainPanel;
     LoadHandle characterAtlases;
+    LoadHandle skillAtlases;
     Subscriptions subscriptions;
 };
 
