@@ -12,9 +12,11 @@
 #include "game/inventory/visualizers/inventory_visualizer.h"
 #include "game/inventory/visualizers/item_selection_box_popup_visualizer.h"
 #include "game/inventory/widgets/ui_material_finder.h"
+#include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/purchase/character_shard_convert_handler.h"
 #include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
@@ -44,7 +46,7 @@ protected:
     void SelectItem(const std::string& itemId) {
         const int index = IndexOf(ListedKeys(), itemId);
         ASSERT_GE(index, 0) << itemId << " is not listed";
-        Press(fmt::format("inventoryGroup/nodeParent/button[{0}]", index));
+        Press(fmt::format("nodeContainer/button[{0}]", index));
         WaitUntil([this, itemId] { return Inventory().CurrentSelectedItemId() == itemId; }, "the selection");
     }
     int Stored(const std::string& itemId) {
@@ -58,8 +60,9 @@ protected:
         Tap("GenericRewardPopup/closeButton");
         WaitUntilGone("GenericRewardPopup");
     }
+    std::string SortCaption() { return Find<DropdownWithEvent>("sortDropDown")->CaptionText()->GetText(); }
     void UseSelected() {
-        Press("itemInfoGroup/footerButton");
+        Press("itemInformationGroup/footerButton");
         WaitFor("SelectionBoxPopup/confirmButton");
         Seconds(0.6);
     }
@@ -73,32 +76,34 @@ TEST_F(InventoryJourney, TheInventoryListsEachTabWithItsSortAndTheSelectedItemsD
     // Cadet cards come before tomes and scrolls, by item type.
     EXPECT_LT(IndexOf(tactical, std::string("card_cadet_1")), IndexOf(tactical, std::string("tome_enforcer_1")));
     EXPECT_EQ(Inventory().CurrentSelectedItemId(), tactical.front()) << "the first entry is selected";
-    EXPECT_EQ(TextOf("itemInfoGroup/countText"), fmt::format("Owned: {0}", Held(tactical.front())));
-    EXPECT_FALSE(TextOf("itemInfoGroup/nameText").empty());
+    EXPECT_EQ(TextOf("itemInformationGroup/itemAmountText"), fmt::format("Owned: {0}", Held(tactical.front())));
+    EXPECT_FALSE(TextOf("itemInformationGroup/headerText").empty());
     Picture("inventory-tactical");
 
     SelectItem("card_cadet_2");
-    EXPECT_EQ(TextOf("itemInfoGroup/countText"), "Owned: 10");
+    EXPECT_EQ(TextOf("itemInformationGroup/itemAmountText"), "Owned: 10");
     Press("sortDirectionButton");
     WaitUntil([&] { return ListedKeys().front() == tactical.back(); }, "the reversed list");
     EXPECT_EQ(Inventory().CurrentSelectedItemId(), "card_cadet_2") << "the selection stays with its item";
-    Press("sortOptionButton");
-    WaitUntil([this] { return TextOf("sortOptionText") == "Rarity"; }, "the rarity sort");
+    Tap("sortDropDown");
+    WaitFor("text=Rarity");
+    Tap("text=Rarity");
+    WaitUntil([this] { return SortCaption() == "Rarity"; }, "the rarity sort");
 
     OpenTab("gearTab", InventoryGroupEnum::GearMaterial);
     EXPECT_TRUE(Contains(ListedKeys(), std::string("card_gear_1")));
     OpenTab("consumableTab", InventoryGroupEnum::Consumable);
     EXPECT_TRUE(Contains(ListedKeys(), std::string("box_random")));
-    EXPECT_TRUE(IsVisible("itemInfoGroup/footerButton")) << "consumables can be used";
+    EXPECT_TRUE(IsVisible("itemInformationGroup/footerButton")) << "consumables can be used";
     OpenTab("valuableTab", InventoryGroupEnum::Valuable);
     EXPECT_TRUE(Contains(ListedKeys(), std::string("RegularGachaTicket")));
     SelectItem("RegularGachaTicket");
-    EXPECT_EQ(TextOf("itemInfoGroup/countText"), "Owned: 10");
+    EXPECT_EQ(TextOf("itemInformationGroup/itemAmountText"), "Owned: 10");
     Picture("inventory-valuables");
 
     // Coming back keeps each tab's sort for as long as the screen is open.
     OpenTab("tacticalTab", InventoryGroupEnum::TacticalMaterial);
-    EXPECT_EQ(TextOf("sortOptionText"), "Rarity");
+    EXPECT_EQ(SortCaption(), "Rarity");
 
     Service<Screen>().SetSize(1440, 1080);
     Seconds(0.5);
@@ -132,8 +137,8 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     CloseRewards();
     EXPECT_EQ(Stored("box_random"), 0);
     EXPECT_EQ(Held("box_random"), 0);
-    EXPECT_EQ(TextOf("itemInfoGroup/countText"), "Owned: 0") << "the panel follows the inventory";
-    EXPECT_FALSE(Find<GameButton>("itemInfoGroup/footerButton")->Interactable()) << "no box is left to open";
+    EXPECT_EQ(TextOf("itemInformationGroup/itemAmountText"), "Owned: 0") << "the panel follows the inventory";
+    EXPECT_FALSE(Find<GameButton>("itemInformationGroup/footerButton")->Interactable()) << "no box is left to open";
 
     // A choose-one box: nothing can be confirmed until an entry is chosen.
     const int fangsBefore = Stored("crystal_fang_2");
@@ -161,12 +166,12 @@ TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
     EXPECT_FALSE(info->IsShardCountBarShown());
     EXPECT_FALSE(info->IsMaterialFinderShown());
 
-    Press("itemInfoGroup/howToGetButton");
+    Press("itemInformationGroup/howToGetButton");
     WaitUntil([&] { return info->IsMaterialFinderShown(); }, "the finder");
     const Ref<UIMaterialFinder> finder = info->MaterialFinder();
     ASSERT_FALSE(finder->DropAreas().empty());
     EXPECT_TRUE(finder->DropAreas().front()->GetSceneObject()->IsActiveSelf());
-    EXPECT_EQ(TextOf("materialFinder/itemName"), TextOf("itemInfoGroup/nameText"));
+    EXPECT_EQ(TextOf("materialFinder/itemName"), TextOf("itemInformationGroup/headerText"));
     Seconds(0.4);
     Pictures("inventory-how-to-get");
     // Beside the box, where only the finder's background lies.
@@ -181,7 +186,7 @@ TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
     // The recipe row opens the alchemy on the item; back there comes back to the tab and the selection.
     OpenTab("tacticalTab", InventoryGroupEnum::TacticalMaterial);
     SelectItem("tome_enforcer_3");
-    Press("itemInfoGroup/howToGetButton");
+    Press("itemInformationGroup/howToGetButton");
     WaitUntil([&] { return info->IsMaterialFinderShown(); }, "the finder");
     const auto rowOf = [&]<typename Source>() {
         // The page is loaded afresh after a trip away.
@@ -208,7 +213,7 @@ TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
 
     // A stage row opens its act.
     SelectItem("card_cadet_1");
-    Press("itemInfoGroup/howToGetButton");
+    Press("itemInformationGroup/howToGetButton");
     WaitUntil([&] { return Inventory().InventoryVisualizer()->ItemInfoGroup()->IsMaterialFinderShown(); },
               "the finder");
     ASSERT_EQ(rowOf.operator()<ActDataMaterialFinderModel>(), 0);
@@ -224,27 +229,27 @@ TEST_F(InventoryJourney, AnOwnedCadetsShardsConvertFromTheInformationFooterAndBo
     const Ref<UIItemInformationGroup> info = Inventory().InventoryVisualizer()->ItemInfoGroup();
     // Lily is owned but none of her shards are held: nothing to convert.
     SelectItem("shard_lily");
-    EXPECT_EQ(TextOf("itemInfoGroup/footerButtonText"), "View Cadet");
+    EXPECT_EQ(TextOf("itemInformationGroup/footerButton/buttonText"), "View Cadet");
     EXPECT_TRUE(info->IsFooterExtraButtonShown());
     EXPECT_FALSE(info->ExtraFooterButton()->IsInteractable());
-    EXPECT_TRUE(TextOf("itemInfoGroup/shardCountText").starts_with("0/"));
+    EXPECT_TRUE(TextOf("itemInformationGroup/shardCountText").starts_with("0/"));
     SelectItem("shard_ashford");
     ASSERT_TRUE(info->IsFooterButtonShown());
-    EXPECT_EQ(TextOf("itemInfoGroup/footerButtonText"), "View Cadet");
+    EXPECT_EQ(TextOf("itemInformationGroup/footerButton/buttonText"), "View Cadet");
     ASSERT_TRUE(info->IsFooterExtraButtonShown());
     EXPECT_TRUE(info->ExtraFooterButton()->IsInteractable());
-    EXPECT_EQ(TextOf("itemInfoGroup/countText"), "Owned: 30");
+    EXPECT_EQ(TextOf("itemInformationGroup/itemAmountText"), "Owned: 30");
     // The bar counts towards Ashford's next quality.
     ASSERT_TRUE(info->IsShardCountBarShown());
-    const std::string needed = TextOf("itemInfoGroup/shardCountText").substr(3);
-    EXPECT_EQ(TextOf("itemInfoGroup/shardCountText"), "30/" + needed);
+    const std::string needed = TextOf("itemInformationGroup/shardCountText").substr(3);
+    EXPECT_EQ(TextOf("itemInformationGroup/shardCountText"), "30/" + needed);
     EXPECT_NEAR(info->ShardCountBar()->FillAmount(), std::min(1.0f, 30.0f / std::stof(needed)), 1e-4);
     Seconds(0.3);
     Pictures("inventory-shard-footer");
 
     const auto recurring = [this] { return TryParseInt(Server().ReadPlayer("/Wallet/RecurringShard")).value_or(0); };
     const int before = recurring();
-    Press("itemInfoGroup/extraFooterButton");
+    Press("itemInformationGroup/extraFooterButton");
     WaitFor("DefaultPurchasePopup/confirmButton");
     Seconds(0.6);
     Tap("DefaultPurchasePopup/increaseButton");
@@ -263,9 +268,105 @@ TEST_F(InventoryJourney, AnOwnedCadetsShardsConvertFromTheInformationFooterAndBo
     EXPECT_EQ(SharedContext::Get<UserDataManager>()->UserData().GetPlayerWallet().GetPlayerCurrency(
                   CurrencyId::RecurringShard),
               recurring());
-    WaitUntil([this] { return TextOf("itemInfoGroup/countText") == "Owned: 27"; }, "the panel to follow");
-    EXPECT_EQ(TextOf("itemInfoGroup/shardCountText"), "27/" + needed);
+    WaitUntil([this] { return TextOf("itemInformationGroup/itemAmountText") == "Owned: 27"; }, "the panel to follow");
+    EXPECT_EQ(TextOf("itemInformationGroup/shardCountText"), "27/" + needed);
     EXPECT_EQ(Inventory().CurrentSelectedItemId(), "shard_ashford");
+}
+
+TEST_F(InventoryJourney, AnExpiringVialShowsItsDaysLeftAndValuablesComeInTheTabsOrder) {
+    Server().EditStarter(R"({"items": {"vial_volatile": 2, "vial_stable": 3}})");
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    // The vial's units are one entry, the one that lasts longest; it shows a count of one and its days left.
+    const std::vector<std::string> listed = ListedKeys();
+    ASSERT_EQ(std::ranges::count(listed, std::string("vial_volatile")), 1);
+    const int index = IndexOf(listed, std::string("vial_volatile"));
+    const Ref<UIInventoryItemList> list = Inventory().InventoryVisualizer()->InventoryGroup()->ItemList();
+    const Ref<UIInventoryItemNode> vial = list->ItemNodes().at(index);
+    EXPECT_TRUE(vial->IsTimerShown());
+    EXPECT_EQ(vial->TimerText(), "6d") << "whole days left of seven";
+    EXPECT_EQ(TextOf(fmt::format("nodeContainer/node[{0}]/itemCountText", index)), "×1");
+    const Ref<UIInventoryItemNode> stable = list->ItemNodes().at(IndexOf(listed, std::string("vial_stable")));
+    EXPECT_FALSE(stable->IsTimerShown()) << "a stable vial does not expire";
+    SelectItem("vial_volatile");
+    Pictures("inventory-expiring-vial");
+
+    // With the direction flag off the valuables list their order backwards; the flag turns it round.
+    OpenTab("valuableTab", InventoryGroupEnum::Valuable);
+    const std::vector<std::string> backwards = {"PrimeArenaTicket",     "StandardArenaTicket", "GauntletDrillsTicket",
+                                                "TacticalDrillsTicket", "BeginnerGachaTicket", "RegularGachaTicket",
+                                                "EpicPlusGachaTicket",  "LimitGachaTicket"};
+    std::vector<std::string> expected;
+    std::ranges::copy_if(backwards, std::back_inserter(expected),
+                         [&](const std::string& key) { return Contains(ListedKeys(), key); });
+    ASSERT_GE(expected.size(), 5u);
+    EXPECT_EQ(ListedKeys(), expected);
+    EXPECT_EQ(Inventory().CurrentSelectedItemId(), expected.front());
+    Pictures("inventory-valuables-sorted");
+    Press("sortDirectionButton");
+    std::ranges::reverse(expected);
+    WaitUntil([&] { return ListedKeys() == expected; }, "the valuables turned round");
+}
+
+TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
+    Server().EditStarter(R"({"items": {"box_gift": 1, "box_cadet": 1}})");
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    const auto owns = [](const std::string& id) {
+        return bool(SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(id));
+    };
+    const auto stored = [this](const std::string& id) {
+        return Server().ReadPlayer("/Characters").find("\"" + id + "\"") != std::string::npos;
+    };
+    ASSERT_FALSE(owns("lucille"));
+
+    // A letter offers its cadets; nothing can be chosen until a card is marked, and the choice is asked again.
+    SelectItem("box_gift");
+    Press("itemInformationGroup/footerButton");
+    WaitFor("Recruitment_CharacterSelect_Canvas/chooseButton");
+    Seconds(0.6);
+    const Ref<RecruitmentCharacterSelectVisualizer>& select = Inventory().CharacterSelectVisualizer();
+    ASSERT_EQ(select->Popup()->Cards().size(), 3u);
+    EXPECT_FALSE(Find<GameButton>("Recruitment_CharacterSelect_Canvas/chooseButton")->Interactable());
+    EXPECT_TRUE(IsVisible("Recruitment_CharacterSelect_Canvas/closeButton"));
+    Tap("Recruitment_CharacterSelect_Canvas/cardParent/button[1]");
+    WaitUntil([this] { return Find<GameButton>("Recruitment_CharacterSelect_Canvas/chooseButton")->Interactable(); },
+              "a marked card");
+    Pictures("inventory-cadet-letter");
+    Tap("Recruitment_CharacterSelect_Canvas/chooseButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.6);
+    Picture("inventory-cadet-letter-confirm");
+    Tap("ConfirmPopup/confirmButton");
+    WaitFor("ResultRecruitOverlayCanvas/finishButton");
+    EXPECT_TRUE(Inventory().IsShowCharacterUnlockedActive());
+    Press("ResultRecruitOverlayCanvas/finishButton");
+    WaitUntil([this] { return !Inventory().IsShowCharacterUnlockedActive(); }, "the inventory back");
+    EXPECT_TRUE(owns("lucille"));
+    EXPECT_TRUE(stored("lucille"));
+    EXPECT_EQ(Stored("box_gift"), 0);
+    EXPECT_EQ(Held("box_gift"), 0);
+    EXPECT_FALSE(owns("rosetta")) << "only the marked cadet";
+
+    // Sealed papers draw one of their cadets, shown like any other box's contents.
+    SelectItem("box_cadet");
+    UseSelected();
+    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x1");
+    Picture("inventory-cadet-papers");
+    Press("SelectionBoxPopup/confirmButton");
+    // A cadet already held comes as the shards that stand for it.
+    WaitUntil(
+        [this] { return IsVisible("ResultRecruitOverlayCanvas/finishButton") || IsVisible("GenericRewardPopup"); },
+        "the draw");
+    if (IsVisible("ResultRecruitOverlayCanvas/finishButton"))
+        Press("ResultRecruitOverlayCanvas/finishButton");
+    else
+        CloseRewards();
+    WaitUntil([this] { return !Inventory().IsShowCharacterUnlockedActive(); }, "the inventory back");
+    for (const std::string id : {"rosetta", "lucille", "vistamaria"})
+        EXPECT_EQ(owns(id), stored(id)) << id;
+    EXPECT_EQ(Stored("box_cadet"), 0);
+    EXPECT_EQ(Held("box_cadet"), 0);
 }
 
 class AlchemyJourney : public InventoryJourney {
@@ -364,9 +465,9 @@ TEST_F(InventoryRoadJourney, ARefusedBoxEndsInAnErrorThePlayerCanDismissAndKeeps
     Press("rightSideMenuButton");
     Press("inventoryButton");
     Press("consumableTab");
-    Press("inventoryGroup/nodeParent/button[3]");
-    WaitUntil([this] { return TextOf("itemInfoGroup/nameText") == "Supply Crate"; }, "the box");
-    Press("itemInfoGroup/footerButton");
+    Press("nodeContainer/button[3]");
+    WaitUntil([this] { return TextOf("itemInformationGroup/headerText") == "Supply Crate"; }, "the box");
+    Press("itemInformationGroup/footerButton");
     WaitFor("SelectionBoxPopup/confirmButton");
     Server().InjectFault({.path = "/api/ConsumableItem/claim-item", .kind = sandbox::FaultKind::Refuse});
     Press("SelectionBoxPopup/confirmButton");
@@ -378,7 +479,7 @@ TEST_F(InventoryRoadJourney, ARefusedBoxEndsInAnErrorThePlayerCanDismissAndKeeps
     EXPECT_FALSE(IsVisible("errorPopup/okButton"));
     EXPECT_EQ(Server().ReadPlayer("/InventoryItems/box_random/Amount"), "2");
     // The screen takes taps again: the box opens once more.
-    Press("itemInfoGroup/footerButton");
+    Press("itemInformationGroup/footerButton");
     WaitFor("SelectionBoxPopup/confirmButton");
 }
 

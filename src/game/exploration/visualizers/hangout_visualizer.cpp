@@ -76,8 +76,8 @@ void HangoutVisualizer::SubscribeWidgets() {
     list.EventSelectCharacterButtonClicked.Relay(this, EventSelectedHangoutCharacterChanged);
     list.EventConfirmButtonClicked.Relay(this, EventConfirmCharacterButtonClicked);
     list.EventBGButtonClicked.Relay(this, EventConfirmCharacterButtonClicked);
-    list.CharacterSort()->EventSortDropDownValueChanged.Relay(this, EventSortDropDownValueChanged);
-    list.CharacterSort()->EventSortDirectionButtonClicked.Relay(this, EventSortDirectionButtonClicked);
+    list.CharacterSort()->EventDropDownValueChanged.Relay(this, EventSortDropDownValueChanged);
+    list.CharacterSort()->EventSortButtonClicked.Relay(this, EventSortDirectionButtonClicked);
     panel.CharacterSelectionButton()->EventButtonClicked.Relay(this, EventCharacterSelectionButtonClicked);
     uiHangoutConfirmPopup->EventDontShowAgainToggleValueChanged.Relay(this, EventPopupDisableToggleValueChanged);
     uiHangoutConfirmPopup->EventConfirmButtonClicked.Relay(this, EventPopupConfirmButtonClicked);
@@ -96,8 +96,8 @@ void HangoutVisualizer::UnsubscribeWidgets() {
             list->EventConfirmButtonClicked.Remove(this);
             list->EventBGButtonClicked.Remove(this);
             if (list->CharacterSort()) {
-                list->CharacterSort()->EventSortDropDownValueChanged.Remove(this);
-                list->CharacterSort()->EventSortDirectionButtonClicked.Remove(this);
+                list->CharacterSort()->EventDropDownValueChanged.Remove(this);
+                list->CharacterSort()->EventSortButtonClicked.Remove(this);
             }
         }
         if (uiHangoutCharacterSelectionPanel->CharacterSelectionButton())

@@ -260,7 +260,9 @@ void UIHangoutCharacterSelectionList::Depopulate() {
 
 void UIHangoutCharacterSelectionList::PopulateDropDown(const std::vector<std::string>& dropDownTexts, int currentIndex,
                                                        bool isSortAscending) {
-    characterSortGroup->PopulateDropDown(dropDownTexts, currentIndex, isSortAscending);
+    characterSortGroup->PopulateDropDown(dropDownTexts);
+    characterSortGroup->SetDropDownValueWithoutNotify(currentIndex);
+    characterSortGroup->SetSortDirection(isSortAscending);
 }
 
 void UIHangoutCharacterSelectionList::SetDefaultNode(const std::string& characterId) {

@@ -3,9 +3,11 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/reward_models.h"
 #include "game/backend/reward_type_helper.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/cadet_navigation.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
 #include "game/data/records/reward_data.h"
 #include "game/foundation/events/game_event_service.h"
@@ -20,6 +22,7 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/modes/arena/arena_ticket_manager.h"
 #include "game/modes/drill/drills_ticket_manager.h"
+#include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -27,6 +30,8 @@
 #include "game/story/storytelling_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
+#include "game/ui/popups/confirm_popup_visualizer.h"
+#include "game/ui/popups/currency_purchase_popup_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 #include "game/ui/purchase/character_shard_convert_handler.h"
@@ -45,12 +50,8 @@ constexpr std::string_view LOBBY_MODULE_ID = "lobby/module";
 constexpr std::string_view SET_ENABLED_HEADER_BAR = "lobby/set-enabled-header-bar-canvas-group";
 constexpr std::string_view SET_HEADER_BAR_ALPHA = "lobby/set-header-bar-canvas-group-alpha";
 
-const std::vector<std::string>& DefaultHeaderBarCurrencyIds() {
-    static const std::vector<std::string> IDS = {
-        std::string(CurrencyId::RecurringShard.Value()), std::string(CurrencyId::StaminaCurrency.Value()),
-        std::string(CurrencyId::SoftCurrency.Value()), std::string(CurrencyId::HardCurrency.Value())};
-    return IDS;
-}
+constexpr std::string_view CHARACTER_CONFIRM_TEXT_KEY = "inventory/character-selection/confirm-popup/text";
+constexpr std::string_view CONFIRM_KEY = "generic/pop-up/confirm";
 
 using ItemCache = Map<std::string, InventoryItemWithGroupAndTypeModel>;
 
@@ -79,6 +80,24 @@ std::pair<std::string, int> ShownItemOf(const RewardItemData& entry) {
 } // namespace
 
 InventoryMenuState::InventoryMenuState(const MenuStateParam& param) : BaseMenuState(param) {}
+
+const std::vector<std::string>& InventoryMenuState::DEFAULT_HEADER_BAR_CURRENCY_IDS() {
+    static const std::vector<std::string> IDS = [] {
+        std::vector<std::string> ids;
+        for (const CurrencyId currency : {CurrencyId::RecurringShard, CurrencyId::StaminaCurrency,
+                                          CurrencyId::SoftCurrency, CurrencyId::HardCurrency})
+            if (!Contains(ids, std::string(currency.Value())))
+                ids.emplace_back(currency.Value());
+        return ids;
+    }();
+    return IDS;
+}
+
+const Set<std::string>& InventoryMenuState::SFXs() {
+    static const Set<std::string> SOUNDS{std::string(CHARACTER_PREVIEW_SOUND), std::string(PLUS_SOUND),
+                                         std::string(MINUS_SOUND)};
+    return SOUNDS;
+}
 
 InventoryMenuState::~InventoryMenuState() = default;
 
@@ -111,10 +130,14 @@ void InventoryMenuState::OnEnterState() {
     toastPopupVisualizer->Init(false);
     itemSelectionBoxPopupVisualizer = MakeOwned<ItemSelectionBoxPopupVisualizer>();
     itemSelectionBoxPopupVisualizer->Init();
+    recruitmentCharacterSelectVisualizer = MakeOwned<RecruitmentCharacterSelectVisualizer>();
     rewardPopupVisualizer = MakeOwned<RewardPopupVisualizer>();
     rewardPopupVisualizer->Init();
+    confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
+    confirmPopupVisualizer->Init();
     characterShardConvertHandler = MakeOwned<CharacterShardConvertHandler>();
     characterShardConvertHandler->Initialize();
+    cadetMenuHandler = lobby ? lobby->GetCadetMenuHandler().Get() : nullptr;
     Subscribe();
     if (inventoryManager)
         inventoryManager->LoadItemsSeenFromPlayerPref();
@@ -136,9 +159,7 @@ Routine InventoryMenuState::EnterRoutine() {
     inventoryVisualizer->LoadUIComponent();
     isSoundLoaded = !gameDataSoundManager;
     if (gameDataSoundManager)
-        soundLoadId = gameDataSoundManager->LoadSoundId(
-            Set<std::string>{std::string(CHARACTER_PREVIEW_SOUND), std::string(PLUS_SOUND), std::string(MINUS_SOUND)},
-            Bind(this, [this] { isSoundLoaded = true; }));
+        soundLoadId = gameDataSoundManager->LoadSoundId(SFXs(), Bind(this, [this] { isSoundLoaded = true; }));
     co_await WaitUntil([this] {
         return isSoundLoaded && inventoryVisualizer &&
                inventoryVisualizer->CurrentState() == InventoryVisualizer::State::Loaded;
@@ -188,10 +209,21 @@ void InventoryMenuState::OnExitState() {
                                        s.itemSelectionBoxPopupVisualizer->Dispose();
                                },
                                +[](InventoryMenuState& s) {
+                                   if (s.recruitmentCharacterSelectVisualizer)
+                                       s.recruitmentCharacterSelectVisualizer->Dispose();
+                               },
+                               +[](InventoryMenuState& s) {
                                    if (s.rewardPopupVisualizer)
                                        s.rewardPopupVisualizer->Dispose();
+                               },
+                               +[](InventoryMenuState& s) {
+                                   if (s.confirmPopupVisualizer)
+                                       s.confirmPopupVisualizer->Dispose();
                                }})
         dispose(*this);
+    isShowCharacterUnlockedActive = false;
+    recruitmentCharacterSelectVisualizer = nullptr;
+    confirmPopupVisualizer = nullptr;
     if (characterShardConvertHandler)
         std::exchange(characterShardConvertHandler, nullptr)->Dispose();
     toastPopupVisualizer = nullptr;
@@ -213,7 +245,7 @@ void InventoryMenuState::Subscribe() {
     }
     inventoryVisualizer->EventTabPressed.Add(this, &InventoryMenuState::OnTypeRowClicked);
     inventoryVisualizer->EventItemSelected.Add(this, &InventoryMenuState::OnItemNodeSelected);
-    inventoryVisualizer->EventInformationButtonPressed.Add(this, [this] { OnButtonPressed(1); });
+    inventoryVisualizer->EventInformationButtonPressed.Add(this, &InventoryMenuState::OnInformationButtonPressed);
     inventoryVisualizer->EventInformationExtraButtonPressed.Add(this,
                                                                 &InventoryMenuState::OnInformationExtraButtonPressed);
     inventoryVisualizer->EventHowToGetButtonPressed.Add(this, &InventoryMenuState::OnHowToGetButtonPressed);
@@ -241,6 +273,18 @@ void InventoryMenuState::Subscribe() {
     popup.EventMinButtonClicked.Add(this, &InventoryMenuState::OnMinButtonClicked);
     popup.EventMaxButtonClicked.Add(this, &InventoryMenuState::OnMaxButtonClicked);
     popup.EventItemNodeClicked.Add(this, &InventoryMenuState::OnItemSelectionNodeClicked);
+    rewardPopupVisualizer->EventShowUnlockedCharacterStarted.Add(this,
+                                                                 &InventoryMenuState::OnShowUnlockedCharacterStarted);
+    rewardPopupVisualizer->EventShowUnlockedCharacterCompleted.Add(
+        this, &InventoryMenuState::OnShowUnlockedCharacterCompleted);
+    RecruitmentCharacterSelectVisualizer& select = *recruitmentCharacterSelectVisualizer;
+    select.EventChooseCharacterButtonClicked.Add(this, &InventoryMenuState::OnChooseCharacterButtonClicked);
+    select.EventCharacterSelected.Add(this, &InventoryMenuState::OnCharacterSelected);
+    select.EventCharacterDetailButtonClicked.Add(this, [this](const std::string&) { ShowCadetFeatureCharacter(); });
+    select.EventCloseButtonClicked.Add(this, &InventoryMenuState::OnCharacterSelectClosed);
+    confirmPopupVisualizer->EventConfirmButtonClicked.Add(this, &InventoryMenuState::OnConfirmButtonClicked);
+    confirmPopupVisualizer->EventCancelButtonClicked.Add(this, &InventoryMenuState::OnConfirmPopupDeclined);
+    confirmPopupVisualizer->EventCloseButtonClicked.Add(this, &InventoryMenuState::OnConfirmPopupDeclined);
 }
 
 void InventoryMenuState::Unsubscribe() {
@@ -256,6 +300,8 @@ void InventoryMenuState::Unsubscribe() {
         headerBarVisualizer->EventBackButtonClicked.Remove(this);
         headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
     }
+    if (cadetMenuHandler)
+        cadetMenuHandler->EventHideCadetMenu.Remove(this);
     // The visualizers' own events go with them when they are disposed.
 }
 
@@ -387,6 +433,19 @@ int InventoryMenuState::GetCurrencyAmount(CurrencyId currency) const {
     return 0;
 }
 
+InventoryItemWithGroupAndTypeModel InventoryMenuState::ConvertCurrencyToInventoryItemModel(CurrencyId currency,
+                                                                                           const std::string& value,
+                                                                                           int amount,
+                                                                                           bool isItemSeen) {
+    InventoryModel record;
+    record.ItemId = value;
+    record.Type = RewardTypeEnum::Currency;
+    record.Amount = amount;
+    InventoryItemModel item{value,  currency->Tier, currency->SortOrder, isItemSeen, MakeShared<InventoryModel>(record),
+                            nullptr};
+    return InventoryItemWithGroupAndTypeModel{InventoryGroupEnum::Valuable, InventoryItemTypeEnum::Currency, item};
+}
+
 void InventoryMenuState::OnValuableTabSelected() {
     if (!inventoryManager)
         return;
@@ -399,50 +458,47 @@ void InventoryMenuState::OnValuableTabSelected() {
             continue;
         const std::string value(currency.Value());
         amounts[value] = amount;
-        InventoryModel record;
-        record.ItemId = value;
-        record.Type = RewardTypeEnum::Currency;
-        record.Amount = amount;
-        InventoryItemModel item{value,
-                                currency->Tier,
-                                currency->SortOrder,
-                                inventoryManager->IsItemSeen(InventoryGroupEnum::Valuable, value),
-                                MakeShared<InventoryModel>(record),
-                                nullptr};
-        cachedInventoryItems[value] =
-            InventoryItemWithGroupAndTypeModel{InventoryGroupEnum::Valuable, InventoryItemTypeEnum::Currency, item};
+        AddOrOverwriteDictElement(
+            cachedInventoryItems, value,
+            ConvertCurrencyToInventoryItemModel(currency, value, amount,
+                                                inventoryManager->IsItemSeen(InventoryGroupEnum::Valuable, value)));
         inventoryManager->MarkValuableAsSeen(InventoryGroupEnum::Valuable, currency, amount);
     }
     if (amounts.empty()) {
         ShowEmptyInventory();
         return;
     }
-    // The valuables tab lists its default order reversed while the flag is false.
+    inventoryVisualizer->PopulateValuables(InventoryGroupEnum::Valuable, SortCurrencies(amounts), seenCopy);
+    OnItemSelected();
+}
+
+Map<std::string, int> InventoryMenuState::SortCurrencies(const Map<std::string, int>& amounts) {
     const InventoryTabStatusModel status = GetCurrentTabStatus();
     const std::vector<InventorySortingTypeEnum> sortings = InventoryGroupEnum::Valuable->SortingTypes();
     const InventorySortingTypeEnum sorting = status.SortingTypeIndex >= 0 && status.SortingTypeIndex < Count(sortings)
                                                  ? sortings[status.SortingTypeIndex]
                                                  : InventorySortingTypeEnum{};
-    Map<std::string, int> sorted = amounts;
-    if (sorting == InventorySortingTypeEnum::Rarity || sorting == InventorySortingTypeEnum::Default) {
-        if (sorting == InventorySortingTypeEnum::Rarity) {
-            SortByRarity(InventoryGroupEnum::Valuable, status.IsSortAscending, cachedInventoryItems);
-        } else {
-            SortByDefault(InventoryGroupEnum::Valuable, cachedInventoryItems);
-            if (!status.IsSortAscending) {
-                auto entries = ToEntries(cachedInventoryItems);
-                std::ranges::reverse(entries);
-                cachedInventoryItems = FromEntries(entries);
-            }
+    if (sorting == InventorySortingTypeEnum::Rarity) {
+        SortByRarity(InventoryGroupEnum::Valuable, status.IsSortAscending, cachedInventoryItems);
+    } else if (sorting == InventorySortingTypeEnum::Default) {
+        SortByDefault(InventoryGroupEnum::Valuable, cachedInventoryItems);
+        if (!status.IsSortAscending) {
+            auto entries = ToEntries(cachedInventoryItems);
+            std::ranges::reverse(entries);
+            cachedInventoryItems = FromEntries(entries);
         }
-        sorted.clear();
-        for (const auto& [key, entry] : cachedInventoryItems)
-            sorted[key] = amounts.at(key);
     } else {
         LOG.Error("{0}: Invalid sorting type <{1}>.", "GetSortedItemInfos", status.SortingTypeIndex);
+        return amounts;
     }
-    inventoryVisualizer->PopulateValuables(InventoryGroupEnum::Valuable, sorted, seenCopy);
-    OnItemSelected();
+    Map<std::string, int> sorted;
+    for (const auto& [key, entry] : cachedInventoryItems)
+        if (const int* amount = amounts.TryGet(key))
+            sorted[key] = *amount;
+    for (const auto& [key, amount] : amounts)
+        if (!sorted.TryGet(key))
+            sorted[key] = amount;
+    return sorted;
 }
 
 void InventoryMenuState::OnInventoryUpdated() {
@@ -464,6 +520,16 @@ void InventoryMenuState::OnItemNodeSelected(int index) {
     }
     GetCurrentTabStatus().SelectedKeyId = (cachedInventoryItems.begin() + index)->first;
     OnItemSelected();
+    // A shard's dot tells that it can be used, and stays until it cannot.
+    if (currentInventoryGroup != InventoryGroupEnum::CharacterShard && inventoryVisualizer)
+        inventoryVisualizer->HideSelectedItemNotification(index);
+}
+
+std::optional<int> InventoryMenuState::TryGetItemIndexFromId(const std::string& keyId) const {
+    const auto found = cachedInventoryItems.find(keyId);
+    if (found == cachedInventoryItems.end())
+        return std::nullopt;
+    return int(found - cachedInventoryItems.begin());
 }
 
 void InventoryMenuState::OnItemSelected() {
@@ -472,12 +538,10 @@ void InventoryMenuState::OnItemSelected() {
         return;
     }
     InventoryTabStatusModel& status = GetCurrentTabStatus();
-    const auto found = cachedInventoryItems.find(status.SelectedKeyId);
-    int index = found == cachedInventoryItems.end() ? -1 : int(found - cachedInventoryItems.begin());
-    if (index < 0) {
-        index = 0;
+    const std::optional<int> found = TryGetItemIndexFromId(status.SelectedKeyId);
+    const int index = found.value_or(0);
+    if (!found)
         status.SelectedKeyId = cachedInventoryItems.begin()->first;
-    }
     const InventoryNodeInfo* node = inventoryVisualizer->GetNodeInfoAtIndex(index);
     int count = 0;
     if (const auto* item = node ? std::get_if<InventoryItemModel>(node) : nullptr) {
@@ -490,7 +554,7 @@ void InventoryMenuState::OnItemSelected() {
         currentSelectedUniqueItemId.reset();
         count = currency->Amount;
     } else {
-        LOG.Error("{0}: Invalid node info at index <{1}>.", "OnItemSelected", index);
+        LOG.Error("{0}: Invalid cached node info type <{1}>.", "OnItemSelected", node ? "unknown" : "none");
         return;
     }
     inventoryVisualizer->PopulateInformationPanel(currentInventoryGroup, currentSelectedItemId, count);
@@ -514,7 +578,7 @@ void InventoryMenuState::OnSortDropDownValueChanged(int index) {
         return;
     }
     GetCurrentTabStatus().SortingTypeIndex = index;
-    PopulateInventory(currentInventoryGroup);
+    RefreshCurrentTab();
 }
 
 // ---- Using the selected item
@@ -543,7 +607,7 @@ void InventoryMenuState::OnButtonPressedInShardsMenu() {
     const std::string shard = GetCurrentTabStatus().SelectedKeyId;
     const std::optional<std::string> character = TryGetCharacterFromShardId(shard);
     if (!character) {
-        LOG.Error("OnButtonPressedInShardsMenu: Failed to get character id matched from shard id {0}.", shard);
+        LOG.Error("OnButtonPressedInShardsMenu: Failed to get character id matched from shard id.");
         return;
     }
     if (userDataManager && userDataManager->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(*character)) {
@@ -604,13 +668,18 @@ bool InventoryMenuState::IsSelectedItemExpired() const {
     return unit && time && time->GetTimeLeftBeforeDate(unit->ExpireDate) <= TimeSpan{};
 }
 
+void InventoryMenuState::OnUseItemExpired() {
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->ShowToastMessage(EXPIRED_TOAST_KEY);
+    cachedInventoryItems.erase(GetCurrentSelectedKeyId());
+    RefreshCurrentTab();
+}
+
 void InventoryMenuState::OnButtonPressedInConsumablesMenu(int amount) {
     if (currentInventoryGroup != InventoryGroupEnum::Consumable || !gameDataManager || !inventoryManager)
         return;
     if (IsSelectedItemExpired()) {
-        if (toastPopupVisualizer)
-            toastPopupVisualizer->ShowToastMessage(EXPIRED_TOAST_KEY);
-        RefreshCurrentTab();
+        OnUseItemExpired();
         return;
     }
     if (const Shared<ConsumableAnimaPowerItemData> vial =
@@ -783,36 +852,70 @@ void InventoryMenuState::OnStaminaRefilled(int /*stamina*/) {
     HideLoadingCircle();
 }
 
+void InventoryMenuState::SendAnalyticCharacterUnlocked(const std::string& characterId) const {
+    if (const Ref<PelAnalyticsHandler> analytics = gameController ? gameController->GetPelAnalyticsHandler() : nullptr)
+        analytics->SendCharacterUnlocked(characterId);
+}
+
 void InventoryMenuState::OnCharacterUnlockedByShards(bool success) {
-    HideLoadingCircle();
-    if (inventoryVisualizer)
-        inventoryVisualizer->SetUseButtonInteractable(true);
-    const std::optional<std::string> character = std::exchange(cachedShardCharacterId, std::nullopt);
-    if (!success)
+    const Callback<> completion = Bind(this, [this] {
+        HideLoadingCircle();
+        if (inventoryVisualizer)
+            inventoryVisualizer->SetUseButtonInteractable(true);
+    });
+    if (!success) {
+        cachedShardCharacterId.reset();
+        completion();
         return;
+    }
     if (currentInventoryGroup != InventoryGroupEnum::CharacterShard) {
         LOG.Error("OnCharacterUnlockedByShards: Invalid item type. When unlocking character with shards.");
+        cachedShardCharacterId.reset();
+        completion();
         return;
     }
-    if (!character) {
-        LOG.Error("OnCharacterUnlockedByShards: missing cached character id.");
+    if (!cachedShardCharacterId) {
+        LOG.Error("OnCharacterUnlockedByShards: missing cached shard characterId");
+        completion();
         return;
     }
-    RewardModel reward;
-    reward.ItemID = *character;
-    reward.Type = RewardTypeEnum::Character;
-    reward.Amount = 1;
-    if (rewardPopupVisualizer)
-        rewardPopupVisualizer->ShowRewards(RewardList{MakeShared<RewardModel>(reward)}, true);
+    const std::string character = *std::exchange(cachedShardCharacterId, std::nullopt);
+    SendAnalyticCharacterUnlocked(character);
+    ShowCharacterUnlockResult(character, completion);
     RefreshCurrentTab();
 }
 
-void InventoryMenuState::OnConsumableItemClaimed(bool success, Shared<ClaimRewardModel> claim) {
-    HideLoadingCircle();
-    if (!success || !claim)
-        return;
+void InventoryMenuState::ShowCharacterUnlockResult(const std::string& characterId, Callback<> completion) {
     if (rewardPopupVisualizer)
-        rewardPopupVisualizer->ShowRewards(claim->Rewards, true);
+        rewardPopupVisualizer->ShowRewards(Map<std::string, int>{{characterId, 1}}, std::move(completion));
+    else
+        completion();
+}
+
+void InventoryMenuState::OnConsumableItemClaimed(bool success, Shared<ClaimRewardModel> claim) {
+    const Callback<> completion = Bind(this, [this] { HideLoadingCircle(); });
+    if (!success || !claim || !rewardPopupVisualizer) {
+        completion();
+        return;
+    }
+    rewardPopupVisualizer->ShowRewards(claim->Rewards, true, completion);
+    for (const Shared<RewardModel>& reward : claim->Rewards)
+        if (reward && reward->Type == RewardTypeEnum::Character)
+            SendAnalyticCharacterUnlocked(reward->ItemID);
+}
+
+void InventoryMenuState::OnShowUnlockedCharacterStarted() {
+    isShowCharacterUnlockedActive = true;
+    DisableHeaderBar();
+    if (inventoryVisualizer)
+        inventoryVisualizer->HideUI();
+}
+
+void InventoryMenuState::OnShowUnlockedCharacterCompleted() {
+    isShowCharacterUnlockedActive = false;
+    EnableHeaderBar();
+    if (inventoryVisualizer)
+        inventoryVisualizer->ShowUI();
 }
 
 // ---- Header bar
@@ -820,8 +923,13 @@ void InventoryMenuState::OnConsumableItemClaimed(bool success, Shared<ClaimRewar
 void InventoryMenuState::EnableHeaderBar() {
     if (!headerBarVisualizer)
         return;
-    headerBarVisualizer->Populate(std::string(TITLE_KEY), true, true, true, DefaultHeaderBarCurrencyIds(), false);
+    headerBarVisualizer->Populate(std::string(TITLE_KEY), true, true, true, DEFAULT_HEADER_BAR_CURRENCY_IDS(), false);
     headerBarVisualizer->EnableHeaderBar();
+}
+
+void InventoryMenuState::DisableHeaderBar() {
+    if (headerBarVisualizer)
+        headerBarVisualizer->DisableHeaderBar();
 }
 
 void InventoryMenuState::OnBackButtonClicked() {
@@ -868,33 +976,72 @@ void InventoryMenuState::PopulateItemSelectionPopup(const ConsumableItemData& bo
         else
             list.insert(list.end(), reward->Items.begin(), reward->Items.end());
     }
-    const bool hasFirst = !list.empty() && list.front();
-    const RewardTypeEnum firstType = hasFirst ? list.front()->Type : RewardTypeEnum::None;
-    // A random box may also start with a currency: it is drawn like any other entry.
-    const bool isSelectionPopupType = firstType == RewardTypeEnum::None || firstType == RewardTypeEnum::Consumable ||
-                                      (firstType == RewardTypeEnum::Currency && box.IsRandom) ||
-                                      firstType == RewardTypeEnum::Material ||
-                                      (firstType == RewardTypeEnum::Character && box.IsRandom);
-    if (!hasFirst || !isSelectionPopupType) {
+    cachedItemSelectionList = list;
+    cachedSelectedBoxItem = nullptr;
+    const RewardTypeEnum firstType = !list.empty() && list.front() ? list.front()->Type : RewardTypeEnum::None;
+    if (list.empty() || !list.front()) {
         LOG.Error("{0}: Item selection box does not support item type <{1}>.", "PopulateItemSelectionPopup",
                   int(firstType));
+        ClearItemSelection();
+        return;
+    }
+    if (firstType == RewardTypeEnum::Character) {
+        if (box.IsRandom)
+            PopulateCharacterRandomBox(box);
+        else
+            PopulateCharacterOrShardSelectionBox();
+        return;
+    }
+    if (firstType == RewardTypeEnum::CharacterShard) {
+        PopulateCharacterOrShardSelectionBox();
+        return;
+    }
+    // A random box of the sample data starts with a currency; it is drawn like any other entry.
+    const bool isSelectionPopupType = firstType == RewardTypeEnum::None || firstType == RewardTypeEnum::Consumable ||
+                                      firstType == RewardTypeEnum::Material ||
+                                      (firstType == RewardTypeEnum::Currency && box.IsRandom);
+    if (!isSelectionPopupType) {
+        LOG.Error("{0}: Item selection box does not support item type <{1}>.", "PopulateItemSelectionPopup",
+                  int(firstType));
+        ClearItemSelection();
         return;
     }
     if (firstType == RewardTypeEnum::None && !RewardTypeHelper::TryGetActionRewardItemData(*list.front())) {
         LOG.Error("PopulateItemSelectionPopup: Cached item list contains invalid item. Item with reward type <{0}> "
                   "should be an action reward item.",
                   int(firstType));
+        ClearItemSelection();
         return;
     }
+    ShowBoxByCount(box, "PopulateItemSelectionPopup");
+}
+
+bool InventoryMenuState::ShowBoxByCount(const ConsumableItemData& box, const char* caller) {
     const auto held = cachedInventoryItems.TryGet(currentSelectedItemId);
+    if (!held || !held->InventoryItem.ItemInfo)
+        LOG.Error("{0}: Something's wrong, cached inventory data doesn't contain Id <{1}>.", caller,
+                  currentSelectedItemId);
     cachedAvailableAmount =
         held && held->InventoryItem.ItemInfo ? held->InventoryItem.ItemInfo->Amount : DEFAULT_ITEM_AMOUNT;
-    isRandomBox = box.IsRandom;
+    isRandomBox = itemSelectionBoxPopupVisualizer->IsRandomItemBox(box.ID);
     cachedSelectedAmount = isRandomBox ? DEFAULT_ITEM_AMOUNT : 0;
-    cachedSelectedBoxItem = nullptr;
-    cachedItemSelectionList = list;
     itemSelectionBoxPopupVisualizer->ShowPopup(box.LocalizationNameKey, currentSelectedItemId, cachedAvailableAmount,
-                                               list);
+                                               *cachedItemSelectionList);
+    return bool(held);
+}
+
+void InventoryMenuState::PopulateCharacterRandomBox(const ConsumableItemData& box) {
+    ShowBoxByCount(box, "PopulateCharacterRandomBox");
+    cachedSelectedAmount = MINIMUM_SELECTED_AMOUNT;
+}
+
+PurchasePopupButtonModel InventoryMenuState::ConvertToSelectionButtonModel() const {
+    PurchasePopupButtonModel buttons;
+    buttons.IsEnableDecreaseButton = buttons.IsEnableMinButton = MINIMUM_SELECTED_AMOUNT < cachedSelectedAmount;
+    buttons.IsEnableIncreaseButton = buttons.IsEnableMaxButton = cachedSelectedAmount < cachedAvailableAmount;
+    buttons.HasEnoughCurrency = true;
+    buttons.IsEnableConfirmButton = true;
+    return buttons;
 }
 
 void InventoryMenuState::UpdateSelectedBoxItemInfo() {
@@ -920,14 +1067,9 @@ void InventoryMenuState::UpdateSelectedBoxItemInfo() {
     } else if (inventoryManager) {
         owned = inventoryManager->GetOwnedAmount(itemId);
     }
-    PurchasePopupButtonModel buttons;
-    buttons.IsEnableDecreaseButton = buttons.IsEnableMinButton = MINIMUM_SELECTED_AMOUNT < cachedSelectedAmount;
-    buttons.IsEnableIncreaseButton = buttons.IsEnableMaxButton = cachedSelectedAmount < cachedAvailableAmount;
-    buttons.HasEnoughCurrency = true;
-    buttons.IsEnableConfirmButton = true;
-    itemSelectionBoxPopupVisualizer->UpdateSelectedItemInfo(itemId, cachedSelectedAmount,
-                                                            unitAmount * cachedSelectedAmount, owned,
-                                                            currentSelectedItemId, cachedAvailableAmount, buttons);
+    itemSelectionBoxPopupVisualizer->UpdateSelectedItemInfo(
+        itemId, cachedSelectedAmount, unitAmount * cachedSelectedAmount, owned, currentSelectedItemId,
+        cachedAvailableAmount, ConvertToSelectionButtonModel());
 }
 
 void InventoryMenuState::ChangeSelectedAmount(int amount) {
@@ -1013,6 +1155,118 @@ void InventoryMenuState::ClearItemSelection() {
     cachedSelectedAmount = 0;
     cachedAvailableAmount = 0;
     isRandomBox = false;
+}
+
+// ---- Boxes that give a character of the player's choice
+
+void InventoryMenuState::PopulateCharacterOrShardSelectionBox() {
+    if (!cachedItemSelectionList || !recruitmentCharacterSelectVisualizer)
+        return;
+    std::vector<std::string> candidates;
+    for (const Shared<RewardItemData>& entry : *cachedItemSelectionList)
+        if (entry && entry->Type == RewardTypeEnum::Character)
+            candidates.push_back(entry->ItemID);
+    std::string iconAtlas, iconName;
+    if (const Shared<AssetDataModel> asset =
+            gameDataManager ? gameDataManager->TryGetItemAssetData(currentSelectedItemId) : nullptr) {
+        iconAtlas = asset->SpriteHolderName;
+        iconName = asset->SpriteIconName;
+    } else {
+        LOG.Error("PopulateCharacterOrShardSelectionBox: Unable to find item asset data with Id <{0}>.",
+                  currentSelectedItemId);
+    }
+    recruitmentCharacterSelectVisualizer->ShowPopup(candidates, "", iconAtlas, iconName);
+    DisableHeaderBar();
+}
+
+void InventoryMenuState::OnCharacterSelected(const std::string& characterId) {
+    if (!cachedItemSelectionList)
+        return;
+    const auto found = std::ranges::find_if(*cachedItemSelectionList, [&](const Shared<RewardItemData>& entry) {
+        return entry && entry->ItemID == characterId;
+    });
+    cachedSelectedBoxItem = found == cachedItemSelectionList->end() ? nullptr : *found;
+    recruitmentCharacterSelectVisualizer->SelectCharacter(characterId);
+}
+
+void InventoryMenuState::ShowCadetFeatureCharacter() {
+    if (!cachedSelectedBoxItem || !cadetMenuHandler)
+        return;
+    cadetMenuHandler->EventHideCadetMenu.Add(this, &InventoryMenuState::OnCadetMenuHandlerHideCadetMenu);
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Remove(this);
+        headerBarVisualizer->EventMainMenuButtonClicked.Remove(this);
+    }
+    cadetMenuHandler->ShowPreviewCadet(cachedSelectedBoxItem->ItemID);
+    if (inventoryVisualizer)
+        inventoryVisualizer->HideUI();
+    recruitmentCharacterSelectVisualizer->HideOverlaidPopup();
+}
+
+void InventoryMenuState::OnCadetMenuHandlerHideCadetMenu() {
+    SendAnalyticGenericScreenVisit();
+    cadetMenuHandler->Hide();
+    cadetMenuHandler->EventHideCadetMenu.Remove(this);
+    if (headerBarVisualizer) {
+        headerBarVisualizer->EventBackButtonClicked.Add(this, &InventoryMenuState::OnBackButtonClicked);
+        headerBarVisualizer->EventMainMenuButtonClicked.Add(this, &InventoryMenuState::OnMainMenuButtonClicked);
+    }
+    EnableHeaderBar();
+    if (inventoryVisualizer)
+        inventoryVisualizer->ShowUI();
+    recruitmentCharacterSelectVisualizer->ReOpenPopup();
+    DisableHeaderBar();
+}
+
+void InventoryMenuState::OnChooseCharacterButtonClicked() {
+    if (!cachedSelectedBoxItem || !confirmPopupVisualizer)
+        return;
+    const Shared<PlayableCharacterAssetData> asset = GetPlayableCharacterAssetData(cachedSelectedBoxItem->ItemID);
+    const std::string name = asset ? LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey) : "";
+    ConfirmPopupKeys keys;
+    keys.descriptionKey = CHARACTER_CONFIRM_TEXT_KEY;
+    keys.descriptionParams = {name};
+    keys.titleKey = CONFIRM_KEY;
+    keys.confirmButtonKey = CONFIRM_KEY;
+    // The question lies below the choice's canvas, so the choice steps aside until it is answered.
+    recruitmentCharacterSelectVisualizer->HideOverlaidPopup();
+    confirmPopupVisualizer->ShowConfirmPopup(PopupTypeEnum::Confirm, keys);
+}
+
+void InventoryMenuState::OnConfirmPopupDeclined() {
+    if (recruitmentCharacterSelectVisualizer && recruitmentCharacterSelectVisualizer->HasActivePopup())
+        recruitmentCharacterSelectVisualizer->ReOpenPopup();
+}
+
+void InventoryMenuState::OnConfirmButtonClicked() {
+    if (!cachedItemSelectionList || !cachedSelectedBoxItem || !inventoryManager)
+        return;
+    const int rewardIndex = IndexOf(*cachedItemSelectionList, cachedSelectedBoxItem);
+    if (inventoryVisualizer)
+        inventoryVisualizer->ShowUI();
+    // The claim is under way: closing must not give the choice back.
+    ClearItemSelection();
+    recruitmentCharacterSelectVisualizer->ClosePopup();
+    EnableHeaderBar();
+    ShowLoadingCircle();
+    inventoryManager->ClaimConsumableItem(currentSelectedItemId, rewardIndex, MINIMUM_SELECTED_AMOUNT);
+}
+
+void InventoryMenuState::OnCharacterSelectClosed() {
+    if (!isShowCharacterUnlockedActive) {
+        if (inventoryVisualizer)
+            inventoryVisualizer->ShowUI();
+        EnableHeaderBar();
+    }
+    cachedSelectedBoxItem = nullptr;
+}
+
+Shared<PlayableCharacterAssetData> InventoryMenuState::GetPlayableCharacterAssetData(const std::string& id) const {
+    const Shared<PlayableCharacterAssetData> asset =
+        gameDataManager ? gameDataManager->TryGetPlayableCharacterAssetData(id) : nullptr;
+    if (!asset)
+        LOG.Error("GetPlayableCharacterAssetData : PlayableCharacterAssetData of Id <{0}> not found.", id);
+    return asset;
 }
 
 REGISTER_MENU_STATE(InventoryMenuState);

@@ -13,6 +13,11 @@
 namespace pellinor {
 
 class ArenaTicketManager;
+class CadetMenuHandler;
+class ConfirmPopupVisualizer;
+class RecruitmentCharacterSelectVisualizer;
+struct PlayableCharacterAssetData;
+struct PurchasePopupButtonModel;
 class CharacterShardConvertHandler;
 class DrillsTicketManager;
 class HeaderBarVisualizer;
@@ -41,6 +46,10 @@ public:
     /// How long the loading circle waits for an answer that may never come, as for a refill the manager refused.
     static constexpr double REQUEST_ANSWER_TIMEOUT = 15.0;
     static constexpr float FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA = 1.0f;
+    /// The header bar's currencies, without repeats.
+    static const std::vector<std::string>& DEFAULT_HEADER_BAR_CURRENCY_IDS();
+    /// The sounds loaded while the screen is open.
+    static const Set<std::string>& SFXs();
 
     explicit InventoryMenuState(const MenuStateParam& param);
     ~InventoryMenuState() override;
@@ -64,6 +73,21 @@ public:
     /// The back-data that brings the player back to this tab, sort and selection.
     NavigationData CreateNavigateBackAdditionalDataContainer() const;
 
+    /// The valuables in the tab's order: the sorted cache's keys first, then any amount it lacks. The valuables'
+    /// default order is reversed while the direction flag is false, the opposite of the item tabs.
+    Map<std::string, int> SortCurrencies(const Map<std::string, int>& amounts);
+    /// The list entry of a valuable, as the item tabs have theirs.
+    static InventoryItemWithGroupAndTypeModel
+    ConvertCurrencyToInventoryItemModel(CurrencyId currency, const std::string& value, int amount, bool isItemSeen);
+    template <class Key, class Value>
+    static void AddOrOverwriteDictElement(Map<Key, Value>& map, const Key& key, const Value& value) {
+        map[key] = value;
+    }
+    bool IsShowCharacterUnlockedActive() const { return isShowCharacterUnlockedActive; }
+    const Owned<RecruitmentCharacterSelectVisualizer>& CharacterSelectVisualizer() const {
+        return recruitmentCharacterSelectVisualizer;
+    }
+
     /// Stable sorts of one tab's entries.
     static void SortByDefault(InventoryGroupEnum group, Map<std::string, InventoryItemWithGroupAndTypeModel>& items);
     static void SortByRarity(InventoryGroupEnum group, bool isAscending,
@@ -81,6 +105,11 @@ private:
     void Unsubscribe();
     void SetInitialValues();
     InventoryTabStatusModel& GetCurrentTabStatus();
+    const std::string& GetCurrentSelectedKeyId() { return GetCurrentTabStatus().SelectedKeyId; }
+    [[nodiscard]] std::optional<int> TryGetItemIndexFromId(const std::string& keyId) const;
+    void DisableHeaderBar();
+    void SendAnalyticCharacterUnlocked(const std::string& characterId) const;
+    [[nodiscard]] Shared<PlayableCharacterAssetData> GetPlayableCharacterAssetData(const std::string& id) const;
     void PopulateInventory(InventoryGroupEnum group);
     void RefreshCurrentTab();
     Map<std::string, InventoryItemModel> GetSortedItemInfos(InventoryGroupEnum group);
@@ -99,6 +128,7 @@ private:
     void OnSortButtonClicked();
     void OnSortDropDownValueChanged(int index);
     void OnButtonPressed(int amount);
+    void OnInformationButtonPressed() { OnButtonPressed(1); }
     void OnButtonPressedInShardsMenu();
     void OnButtonPressedInConsumablesMenu(int amount);
     void OnInformationExtraButtonPressed();
@@ -114,16 +144,24 @@ private:
     void RaiseLobbyEvent(std::string_view eventId, const std::any& value) const;
     void HideForNavigation();
     bool IsSelectedItemExpired() const;
+    void OnUseItemExpired();
     [[nodiscard]] std::optional<std::string> TryGetCharacterFromShardId(const std::string& shardId) const;
     void NavigateToCharacterAdvance(const std::string& characterId);
     void OnBackButtonClicked();
     void OnMainMenuButtonClicked();
     void OnCharacterUnlockedByShards(bool success);
     void OnConsumableItemClaimed(bool success, Shared<ClaimRewardModel> claim);
+    void ShowCharacterUnlockResult(const std::string& characterId, Callback<> completion);
+    void OnShowUnlockedCharacterStarted();
+    void OnShowUnlockedCharacterCompleted();
     void OnStaminaRefilled(int stamina);
 
     // Item boxes.
     void PopulateItemSelectionPopup(const ConsumableItemData& box);
+    /// The item-selection popup for a box that is opened by count; false when the box's entry is missing.
+    bool ShowBoxByCount(const ConsumableItemData& box, const char* caller);
+    void PopulateCharacterRandomBox(const ConsumableItemData& box);
+    [[nodiscard]] PurchasePopupButtonModel ConvertToSelectionButtonModel() const;
     void UpdateSelectedBoxItemInfo();
     void ChangeSelectedAmount(int amount);
     void OnDecreasePointerDown();
@@ -136,6 +174,16 @@ private:
     void OnItemSelectionConfirmed();
     void ClearItemSelection();
 
+    // Boxes that give a character of the player's choice.
+    void PopulateCharacterOrShardSelectionBox();
+    void OnCharacterSelected(const std::string& characterId);
+    void ShowCadetFeatureCharacter();
+    void OnCadetMenuHandlerHideCadetMenu();
+    void OnChooseCharacterButtonClicked();
+    void OnConfirmButtonClicked();
+    void OnConfirmPopupDeclined();
+    void OnCharacterSelectClosed();
+
     Ref<InventoryManager> inventoryManager;
     Ref<DrillsTicketManager> drillsTicketManager;
     Ref<ArenaTicketManager> arenaTicketManager;
@@ -145,6 +193,9 @@ private:
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     Owned<ToastPopupVisualizer> toastPopupVisualizer;
     Owned<CharacterShardConvertHandler> characterShardConvertHandler;
+    Owned<RecruitmentCharacterSelectVisualizer> recruitmentCharacterSelectVisualizer;
+    Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
+    Ref<CadetMenuHandler> cadetMenuHandler;
     RoutineSlot enterRoutine;
     RoutineSlot holdRoutine;
     RoutineSlot answerTimeoutRoutine;
@@ -164,6 +215,7 @@ private:
     std::optional<std::vector<Shared<RewardItemData>>> cachedItemSelectionList;
     Shared<RewardItemData> cachedSelectedBoxItem;
     bool isRandomBox = false;
+    bool isShowCharacterUnlockedActive = false;
     int cachedSelectedAmount = 0;
     int cachedAvailableAmount = 0;
 };

@@ -4,12 +4,14 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_inventory_panels.h"
+#include "game/ui/badges/dot_notification_manager.h"
 
 #include <variant>
 
 namespace pellinor {
 
 class GameDataManager;
+class TimeManager;
 class UIPageLoader;
 class UserDataManager;
 
@@ -29,12 +31,19 @@ class InventoryVisualizer : public Object {
 public:
     enum class State { None = 0, Loading = 1, Loaded = 2 };
 
+    static constexpr ItemTierEnum DEFAULT_ITEM_TIER = ItemTierEnum::FirstTier;
     static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
     static constexpr char CURRENCY_SPRITE_SHEET_NAME[] = "DefaultTextIcon";
     static constexpr char FOOTER_BUTTON_TEXT_USE[] = "inventory/information/footer/button/use";
     static constexpr char FOOTER_BUTTON_TEXT_TO_CHARACTER[] = "inventory/information/footer/button/to-character";
     static constexpr char FOOTER_BUTTON_TEXT_UNLOCK_CHARACTER[] =
         "inventory/information/footer/button/unlock-character";
+    static constexpr float DEFAULT_SHARD_MAX_VALUE = -1;
+    static constexpr int DEFAULT_INVALID_INDEX = -1;
+    /// Groups whose nodes light no tier stars.
+    static bool IsIgnoreTierStarsGroup(InventoryGroupEnum group) { return group == InventoryGroupEnum::CharacterShard; }
+    /// The earliest expiry among the units, or the smallest date when there are none.
+    static DateTime GetMinExpireTime(const Map<std::string, Shared<InventoryItemDetailModel>>* items);
 
     Event<InventoryGroupEnum> EventTabPressed;
     Event<int> EventItemSelected;
@@ -60,6 +69,7 @@ public:
     void PopulateInformationPanel(InventoryGroupEnum group, const std::string& itemId, int count);
     void SetSelectedItemType(InventoryGroupEnum group);
     void SetSelectedItem(int index);
+    void HideSelectedItemNotification(int index);
     void SetUseButtonInteractable(bool isInteractable);
     void PopulateMaterialFinder(const MaterialFinderDropAreaModel& model);
     void SetMaterialFinderActive(bool isActive);
@@ -76,25 +86,42 @@ public:
     Ref<UIInventoryGroup> InventoryGroup() const;
     Ref<UIItemTypeGroup> ItemTypeGroup() const;
     Ref<UIItemInformationGroup> ItemInfoGroup() const;
+    Ref<UIInventoryPanel> InventoryPanel() const { return inventoryPanel; }
 
 private:
     Routine LoadUIComponentProcess();
+    void OnOverlayPageLoaded();
     void Subscribe();
     void Unsubscribe();
+    void OnItemNodeClicked(const UIItemNodeClickedCallbackModel& model) { EventItemSelected(model.NodeIndex); }
     void OnDropAreaButtonClicked(const MaterialFinderNavigationObject& navigation);
+    std::vector<std::optional<UIInventoryItemNodeModel>>
+    ConvertToUIInventoryItemNodeListModel(InventoryGroupEnum group, const Map<std::string, InventoryItemModel>& items);
+    [[nodiscard]] std::optional<UIInventoryItemNodeModel>
+    GetUIInventoryItemNodeModelFromItemID(const std::string& itemId, int count) const;
+    void HandleShardsNotification(InventoryGroupEnum group,
+                                  std::vector<std::optional<UIInventoryItemNodeModel>>* models) const;
+    std::vector<std::optional<UIInventoryItemNodeModel>>
+    ConvertCurrencyToItemNodeListModel(const Map<std::string, int>& amounts, const std::vector<std::string>& seenKeys);
+    [[nodiscard]] std::optional<UIInformationGroupModel>
+    GetItemUIInformationGroupModel(InventoryGroupEnum group, const std::string& itemId, int count) const;
+    [[nodiscard]] std::optional<UIInformationGroupModel> GetCurrencyUIInformationGroupModel(const std::string& key,
+                                                                                            int amount) const;
     /// The footer unlocks the shard's cadet, or opens it once owned; the bar counts the shards towards the next step.
     void HandleCharacterShardInfo(const std::string& shardId, int count, UIInformationGroupModel& model) const;
     /// The extra footer button converts the shards of an owned character.
     void HandleCharacterShardConvertInfo(const std::string& shardId, int count, UIInformationGroupModel& model) const;
-    UIAlchemyItemNodeModel CreateNodeModel(InventoryGroupEnum group, const std::string& itemId,
-                                           std::optional<int> count) const;
 
+    Ref<UIPageLoader> uiPageLoader;
     Ref<GameDataManager> gameDataManager;
+    Ref<TimeManager> timeManager;
     Ref<UserDataManager> userDataManager;
     Ref<InventoryManager> inventoryManager;
-    Ref<UIPageLoader> uiPageLoader;
     RoutineSlot loadRoutine;
     bool isLoadPageCalled = false;
+    bool isItemListPopulated = false;
+    bool isItemInfoPopulated = false;
+    bool isMaterialFinderPopulated = false;
     bool isSubscribed = false;
     Guid inventoryPageLoadedId;
     Guid inventoryEnvironmentLoadedId;
@@ -102,6 +129,7 @@ private:
     Ref<UIInventoryCameraCanvas> inventoryCameraCanvas;
     Ref<UIInventoryPanel> inventoryPanel;
     std::vector<InventoryNodeInfo> cachedInventoryNodeInfo;
+    Map<InventoryGroupEnum, DotNotificationStatus> cacheDotNotificationStatus;
     State currentState = State::None;
 };
 

@@ -1,23 +1,25 @@
 #include "game/inventory/widgets/ui_inventory_panels.h"
 
-#include "engine/ui/scroll_view.h"
+#include "game/backend/config/game_environment.h"
+#include "game/backend/config/remote_config_controller.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
 namespace {
-constexpr Logger LOG("{0}| ", "UIInventoryPanel");
+constexpr Logger INFO_LOG("{0}| ", "UIItemInformationGroup");
 
-int TabIndex(InventoryGroupEnum group) {
-    const std::vector<InventoryGroupEnum> groups = AllInventoryGroups();
-    const auto found = std::ranges::find(groups, group);
-    return found == groups.end() ? -1 : int(found - groups.begin());
+bool IsFocusGroupRelease() {
+    const Ref<RemoteConfigController> remoteConfig = SharedContext::Get<RemoteConfigController>();
+    const Shared<GameEnvironmentConfig> config = remoteConfig ? remoteConfig->GetGameEnvironmentConfig() : nullptr;
+    return config && config->ReleasePhase == RemoteConfigController::ALPHA_2_VERSION;
 }
 } // namespace
 
-REGISTER_COMPONENT(UIInventoryTab);
+REGISTER_COMPONENT(UIInventoryItemTypeTab);
 REGISTER_COMPONENT(UIItemTypeGroup);
 REGISTER_COMPONENT(UIInventoryShardCount);
 REGISTER_COMPONENT(UIInventoryGroup);
@@ -28,210 +30,215 @@ REGISTER_COMPONENT(UIInventoryCameraCanvas);
 
 // ---- Tabs
 
-void UIInventoryTab::Describe(Fields& fields) {
+void UIInventoryItemTypeTab::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("button", button);
-    fields("selected", selected);
-    fields("dot", dot);
-    fields("label", label);
+    fields("tabNameText", tabNameText);
+    fields("icon", icon);
+    fields("notification", notification);
+    fields("expireTag", expireTag);
+    fields("expireText", expireText);
+    fields("selectedMark", selectedMark);
+    fields("type", type);
 }
 
-void UIInventoryTab::OnCreated() {
-    button->ButtonClicked.Relay(this, EventClicked);
+void UIInventoryItemTypeTab::OnCreated() {
+    button->ButtonClicked.Add(this, [this] { EventButtonPressed(Type()); });
 }
 
-void UIInventoryTab::SetSelected(bool isSelected) {
-    selected->SetActive(isSelected);
-    label->SetColor(isSelected ? selectedColor : notSelectedColor);
+void UIInventoryItemTypeTab::SetTabColor(const Color& color) {
+    tabNameText->SetColor(color);
+    icon->SetColor(color);
 }
 
-void UIInventoryTab::SetDot(bool isShown) {
-    dot->SetActive(isShown);
+void UIInventoryItemTypeTab::SetActiveNotification(bool isActive) {
+    notification->SetActive(isActive);
 }
 
-bool UIInventoryTab::IsDotShown() const {
-    return dot->IsActiveSelf();
+void UIInventoryItemTypeTab::SetActiveExpireTag(bool isActive) {
+    expireTag->SetActive(isActive);
+}
+
+void UIInventoryItemTypeTab::SetExpireText(const std::string& text) {
+    expireText->SetText(text);
+}
+
+void UIInventoryItemTypeTab::SetSelectedMark(bool isSelected) {
+    selectedMark->SetActive(isSelected);
+}
+
+bool UIInventoryItemTypeTab::IsDotShown() const {
+    return notification->IsActiveSelf();
 }
 
 void UIItemTypeGroup::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("tabs", tabs);
+    fields("defaultColor", defaultColor);
+    fields("selectedColor", selectedColor);
+    fields("itemTypeTabs", itemTypeTabs);
 }
 
 void UIItemTypeGroup::OnCreated() {
-    const std::vector<InventoryGroupEnum> groups = AllInventoryGroups();
-    if (tabs.size() != groups.size())
-        LOG.Error("UIItemTypeGroup: {0} tabs for {1} groups.", tabs.size(), groups.size());
-    for (size_t i = 0; i < tabs.size() && i < groups.size(); ++i)
-        tabs[i]->EventClicked.Add(this, [this, group = groups[i]] { EventTabPressed(group); });
+    for (const Ref<UIInventoryItemTypeTab>& tab : itemTypeTabs)
+        if (tab)
+            tab->EventButtonPressed.Add(this, &UIItemTypeGroup::OnTabPressed);
 }
 
-void UIItemTypeGroup::SetSelected(InventoryGroupEnum group) {
-    const int selected = TabIndex(group);
-    for (int i = 0; i < Count(tabs); ++i)
-        tabs[i]->SetSelected(i == selected);
+void UIItemTypeGroup::OnDestroyed() {
+    for (const Ref<UIInventoryItemTypeTab>& tab : itemTypeTabs)
+        if (tab)
+            tab->EventButtonPressed.Remove(this);
 }
 
-void UIItemTypeGroup::SetDotNotification(InventoryGroupEnum group, bool isShown) {
-    const int index = TabIndex(group);
-    if (index >= 0 && index < Count(tabs))
-        tabs[index]->SetDot(isShown);
+void UIItemTypeGroup::SetSelectedType(InventoryGroupEnum group) {
+    for (const Ref<UIInventoryItemTypeTab>& tab : itemTypeTabs) {
+        const bool isSelected = tab->Type() == group;
+        tab->SetTabColor(isSelected ? selectedColor : defaultColor);
+        tab->SetSelectedMark(isSelected);
+    }
+}
+
+void UIItemTypeGroup::SetActiveNotification(InventoryGroupEnum group, bool isActive) {
+    if (const Ref<UIInventoryItemTypeTab> tab = GetTabOfType(group))
+        tab->SetActiveNotification(isActive);
+}
+
+bool UIItemTypeGroup::ContainsTabType(InventoryGroupEnum group) const {
+    return bool(GetTabOfType(group));
+}
+
+Ref<UIInventoryItemTypeTab> UIItemTypeGroup::GetTabOfType(InventoryGroupEnum group) const {
+    for (const Ref<UIInventoryItemTypeTab>& tab : itemTypeTabs)
+        if (tab && tab->Type() == group)
+            return tab;
+    return nullptr;
 }
 
 bool UIItemTypeGroup::IsDotShown(InventoryGroupEnum group) const {
-    const int index = TabIndex(group);
-    return index >= 0 && index < Count(tabs) && tabs[index]->IsDotShown();
+    const Ref<UIInventoryItemTypeTab> tab = GetTabOfType(group);
+    return tab && tab->IsDotShown();
 }
 
 // ---- Item list
 
 void UIInventoryGroup::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("nodeTemplate", nodeTemplate);
-    fields("nodeParent", nodeParent);
-    fields("scrollRect", scrollRect);
-    fields("emptyState", emptyState);
-    fields("sortOptionButton", sortOptionButton);
-    fields("sortOptionText", sortOptionText);
-    fields("sortDirectionButton", sortDirectionButton);
-    fields("sortAscendingIcon", sortAscendingIcon);
-    fields("sortDescendingIcon", sortDescendingIcon);
-}
-
-void UIInventoryGroup::OnCreated() {
-    sortDirectionButton->ButtonClicked.Relay(this, EventSortDirectionButtonPressed);
-    sortOptionButton->ButtonClicked.Add(this, &UIInventoryGroup::OnSortOptionClicked);
-}
-
-void UIInventoryGroup::OnStart() {
-    Component::OnStart();
-    if (nodeTemplate && nodeTemplate->GetSceneObject()->GetTransform()->Parent())
-        nodeTemplate->GetSceneObject()->SetActive(false);
-}
-
-void UIInventoryGroup::Populate(const std::vector<UIAlchemyItemNodeModel>& models) {
-    SetEmptyInventory(models.empty());
-    while (Count(nodes) < Count(models)) {
-        Ref<UIAlchemyItemNode> node = Instantiate(nodeTemplate.Get(), nodeParent.Get());
-        node->SetNodeIndex(Count(nodes));
-        node->EventNodeClicked.Add(this, &UIInventoryGroup::OnNodeClicked);
-        nodes.push_back(node);
-    }
-    for (int i = 0; i < Count(nodes); ++i) {
-        const bool isShown = i < Count(models);
-        nodes[i]->GetSceneObject()->SetActive(isShown);
-        if (isShown)
-            nodes[i]->Populate(models[i]);
-        else
-            nodes[i]->DePopulate();
-    }
-}
-
-void UIInventoryGroup::Depopulate() {
-    for (const Ref<UIAlchemyItemNode>& node : nodes) {
-        node->DePopulate();
-        node->GetSceneObject()->SetActive(false);
-    }
-}
-
-void UIInventoryGroup::SetSelected(int index) {
-    for (int i = 0; i < Count(nodes); ++i)
-        nodes[i]->SetSelected(i == index);
+    fields("itemList", itemList);
+    fields("emptyInventoryGroup", emptyInventoryGroup);
+    fields("itemSortGroup", itemSortGroup);
 }
 
 void UIInventoryGroup::SetEmptyInventory(bool isEmpty) {
-    emptyState->SetActive(isEmpty);
-    scrollRect->GetSceneObject()->SetActive(!isEmpty);
+    itemList->GetSceneObject()->SetActive(!isEmpty);
+    itemSortGroup->GetSceneObject()->SetActive(!isEmpty);
+    emptyInventoryGroup->SetActive(isEmpty);
 }
 
-void UIInventoryGroup::PopulateDropDown(const std::vector<std::string>& optionKeys, int index, bool isAscending) {
-    sortOptionKeys = optionKeys;
-    sortOptionIndex = index;
-    if (index >= 0 && index < Count(optionKeys))
-        LocalizationHelper::SetLocalizedText(sortOptionText.Get(), optionKeys[index]);
-    SetSortDirection(isAscending);
+void UIInventoryGroup::Populate(const std::vector<std::optional<UIInventoryItemNodeModel>>* nodeModels) {
+    SetEmptyInventory(!nodeModels || nodeModels->empty());
+    itemList->PopulateNodes(nodeModels);
+}
+
+void UIInventoryGroup::PopulateDropDown(const std::vector<std::string>& dropDownTexts, int currentIndex,
+                                        bool isSortAscending) {
+    itemSortGroup->PopulateDropDown(dropDownTexts);
+    itemSortGroup->SetDropDownValue(currentIndex);
+    SetSortDirection(isSortAscending);
 }
 
 void UIInventoryGroup::SetSortDirection(bool isAscending) {
-    sortAscendingIcon->SetActive(isAscending);
-    sortDescendingIcon->SetActive(!isAscending);
+    itemSortGroup->SetSortDirection(isAscending);
 }
 
-void UIInventoryGroup::OnSortOptionClicked() {
-    if (sortOptionKeys.empty())
-        return;
-    EventSortDropDownValueChanged((sortOptionIndex + 1) % Count(sortOptionKeys));
+void UIInventoryGroup::DePopulate() {
+    itemList->DePopulate();
+    itemSortGroup->DePopulate();
 }
 
-int UIInventoryGroup::ShownNodeCount() const {
-    return int(std::ranges::count_if(
-        nodes, [](const Ref<UIAlchemyItemNode>& node) { return node->GetSceneObject()->IsActiveSelf(); }));
+bool UIInventoryGroup::IsEmptyShown() const {
+    return emptyInventoryGroup->IsActiveSelf();
 }
 
 // ---- Information
 
 void UIInventoryShardCount::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("fill", fill);
-    fields("shardCountText", countText);
+    fields("bar", bar);
+    fields("shardCountText", shardCountText);
 }
 
-void UIInventoryShardCount::SetBarValue(const std::string& key, const std::string& maxedKey, float value,
-                                        float maxValue) {
-    // Nothing more is needed at a maximum of 0: the bar shows full.
-    fill->SetFillAmount(maxValue > 0 ? value / maxValue : 1.0f);
-    if (maxValue == 0)
-        LocalizationHelper::SetLocalizedText(countText.Get(), maxedKey);
-    else if (!key.empty())
-        LocalizationHelper::SetLocalizedText(countText.Get(), key,
-                                             {fmt::format("{}", value), fmt::format("{}", maxValue)});
+void UIInventoryShardCount::SetBarValue(float value) {
+    bar->SetFillAmount(value);
+}
+
+void UIInventoryShardCount::SetShardCountText(const std::string& key, const std::vector<std::string>& values) {
+    LocalizationHelper::SetLocalizedText(shardCountText.Get(), key, values);
 }
 
 float UIInventoryShardCount::FillAmount() const {
-    return fill->FillAmount();
+    return bar->FillAmount();
+}
+
+std::string UIInventoryShardCount::CountText() const {
+    return shardCountText->GetText();
 }
 
 void UIItemInformationGroup::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("content", content);
-    fields("emptyContent", emptyContent);
-    fields("itemNode", itemNode);
-    fields("nameText", nameText);
-    fields("descriptionText", descriptionText);
-    fields("countText", countText);
-    fields("shardCountBar", shardCountBar);
+    fields("noSelectedItemGroup", noSelectedItemGroup);
+    fields("informationViewPort", informationViewPort);
     fields("informationFooter", informationFooter);
-    fields("footerButton", footerButton);
-    fields("footerButtonText", footerButtonText);
-    fields("extraFooterButton", extraFooterButton);
+    fields("headerText", headerText);
+    fields("itemImageBg", itemImageBg);
+    fields("itemImage", itemImage);
+    fields("itemAmountText", itemAmountText);
     fields("howToGetButton", howToGetButton);
+    fields.Optional("materialFinder", materialFinder);
+    fields.Optional("shardCountBar", shardCountBar);
+    fields("itemDescriptionText", itemDescriptionText);
+    fields.Optional("itemStoryTextFirstHalf", itemStoryTextFirstHalf);
+    fields.Optional("itemStoryTextSecondHalf", itemStoryTextSecondHalf);
+    fields("footerButton", footerButton);
+    fields("extraFooterButton", extraFooterButton);
 }
 
 void UIItemInformationGroup::OnCreated() {
-    footerButton->ButtonClicked.Relay(this, EventFooterButtonPressed);
-    extraFooterButton->EventButtonClicked.Relay(this, EventExtraFooterButtonPressed);
-    howToGetButton->ButtonClicked.Relay(this, EventHowToGetButtonPressed);
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    isFocusGroupVersion = IsFocusGroupRelease();
+}
+
+void UIItemInformationGroup::OnDestroyed() {
+    if (spriteLoader)
+        std::exchange(spriteLoader, nullptr)->Dispose();
+}
+
+void UIItemInformationGroup::SetText(const Ref<Text>& text, const std::string& key) {
+    if (!text)
+        return;
+    if (key.empty())
+        LocalizationHelper::ClearLocalizedTextValues(text.Get());
+    else
+        LocalizationHelper::SetLocalizedText(text.Get(), key);
 }
 
 void UIItemInformationGroup::Populate(const UIInformationGroupModel& model) {
-    UIAlchemyItemNodeModel node = model.Node;
-    node.ItemCount = std::nullopt;
-    node.IsSelected = false;
-    itemNode->Populate(node);
-    LocalizationHelper::SetLocalizedText(nameText.Get(), model.NameKey);
-    if (model.DescriptionKey.empty())
-        descriptionText->SetText("");
-    else
-        LocalizationHelper::SetLocalizedText(descriptionText.Get(), model.DescriptionKey);
+    SetText(headerText, model.HeaderText);
+    if (spriteLoader) {
+        spriteLoader->LoadSprite(itemImage.Get(), model.ItemSpriteAtlas, model.ItemSpriteName, 1, 1, {}, true);
+        spriteLoader->LoadSprite(itemImageBg.Get(), model.ItemBgSpriteAtlas, model.ItemBgSpriteName, 1, 1, {}, true);
+    }
     if (model.ItemAmountTextKey.empty())
-        countText->SetText("");
+        LocalizationHelper::ClearLocalizedTextValues(itemAmountText.Get());
     else
-        LocalizationHelper::SetLocalizedText(countText.Get(), model.ItemAmountTextKey, {model.ItemAmountTextValue});
+        LocalizationHelper::SetLocalizedText(itemAmountText.Get(), model.ItemAmountTextKey,
+                                             {model.ItemAmountTextValue});
     SetShardCountBarValue(model.ShardCountBarKey, model.ShardCountBarMaxedKey, model.ShardCountBarValue,
                           model.ShardCountBarMaxValue);
-    if (!model.FooterButtonKey.empty())
-        LocalizationHelper::SetLocalizedText(footerButtonText.Get(), model.FooterButtonKey);
-    SetUseButtonInteractable(model.IsFooterButtonInteractable);
+    SetText(itemDescriptionText, model.ItemDescriptionText);
+    SetText(itemStoryTextFirstHalf, model.ItemStoryTextFirstHalf);
+    SetText(itemStoryTextSecondHalf, model.ItemStoryTextSecondHalf);
+    if (model.ButtonModel)
+        footerButton->Populate(*model.ButtonModel);
     if (model.ExtraButtonModel)
         extraFooterButton->Populate(*model.ExtraButtonModel);
     SetShowFooter(model.IsFooterShown);
@@ -240,8 +247,8 @@ void UIItemInformationGroup::Populate(const UIInformationGroupModel& model) {
 }
 
 void UIItemInformationGroup::SetItemSelected(bool isSelected) {
-    content->SetActive(isSelected);
-    emptyContent->SetActive(!isSelected);
+    informationViewPort->SetActive(isSelected);
+    noSelectedItemGroup->SetActive(!isSelected);
     if (materialFinder)
         materialFinder->SetActive(false);
 }
@@ -268,7 +275,14 @@ void UIItemInformationGroup::SetShardCountBarValue(const std::string& key, const
     if (!shardCountBar)
         return;
     SetShardCountBarActive(maxValue >= 0);
-    shardCountBar->SetBarValue(key, maxedKey, value, maxValue);
+    if (maxValue < 0)
+        return;
+    // A maximum of 0 means no more shards are needed: the bar shows full.
+    shardCountBar->SetBarValue(maxValue > 0 ? value / maxValue : 1.0f);
+    if (maxValue == 0)
+        shardCountBar->SetShardCountText(maxedKey, {});
+    else if (!key.empty())
+        shardCountBar->SetShardCountText(key, {fmt::format("{}", value), fmt::format("{}", maxValue)});
 }
 
 bool UIItemInformationGroup::IsShardCountBarShown() const {
@@ -287,10 +301,11 @@ void UIItemInformationGroup::SetMaterialFinder(UIMaterialFinder* finder) {
 
 void UIItemInformationGroup::PopulateMaterialFinder(const MaterialFinderDropAreaModel& model) {
     if (!materialFinder) {
-        LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
+        INFO_LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
         return;
     }
     materialFinder->Populate(&model, true);
+    SetHowToGetButtonActive(!model.DropAreas.empty() && !isFocusGroupVersion);
 }
 
 void UIItemInformationGroup::DePopulateMaterialFinder() {
@@ -300,7 +315,7 @@ void UIItemInformationGroup::DePopulateMaterialFinder() {
 
 void UIItemInformationGroup::SetMaterialFinderActive(bool isActive) {
     if (!materialFinder) {
-        LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
+        INFO_LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
         return;
     }
     materialFinder->SetActive(isActive);
@@ -308,10 +323,15 @@ void UIItemInformationGroup::SetMaterialFinderActive(bool isActive) {
 
 void UIItemInformationGroup::ToggleMaterialFinderActive() {
     if (!materialFinder) {
-        LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
+        INFO_LOG.Error("SetMaterialFinderActive: MaterialFinder is missing");
         return;
     }
     materialFinder->ToggleActive();
+}
+
+void UIItemInformationGroup::DePopulate() {
+    if (spriteLoader)
+        spriteLoader->UnloadAll();
 }
 
 bool UIItemInformationGroup::IsFooterButtonShown() const {
@@ -334,9 +354,31 @@ bool UIItemInformationGroup::IsMaterialFinderShown() const {
 
 void UIInventoryPanel::Describe(Fields& fields) {
     Component::Describe(fields);
+    fields("itemInformationGroup", itemInformationGroup);
     fields("itemTypeGroup", itemTypeGroup);
     fields("inventoryGroup", inventoryGroup);
-    fields("itemInfoGroup", itemInfoGroup);
+    fields.Optional("toastPopupPanel", toastPopupPanel);
+}
+
+void UIInventoryPanel::SetActive(bool isActive) {
+    GetSceneObject()->SetActive(isActive);
+}
+
+void UIInventoryPanel::SetItemInformationGroupActive(bool isActive) {
+    itemInformationGroup->GetSceneObject()->SetActive(isActive);
+}
+
+void UIInventoryPanel::SetItemTypeGroupActive(bool isActive) {
+    itemTypeGroup->GetSceneObject()->SetActive(isActive);
+}
+
+void UIInventoryPanel::SetInventoryGroupActive(bool isActive) {
+    inventoryGroup->GetSceneObject()->SetActive(isActive);
+}
+
+void UIInventoryPanel::SetToastPanelActive() {
+    if (toastPopupPanel)
+        toastPopupPanel->SetActive(true);
 }
 
 void UIInventoryOverlayCanvas::Describe(Fields& fields) {

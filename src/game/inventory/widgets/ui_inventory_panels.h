@@ -1,13 +1,10 @@
 #pragma once
 
 #include "game/backend/enums/item_enums.h"
-#include "game/inventory/widgets/ui_alchemy_item_node.h"
+#include "game/inventory/widgets/ui_inventory_item_list.h"
+#include "game/inventory/widgets/ui_item_sort.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
-
-namespace engine {
-class ScrollView;
-}
 
 namespace pellinor {
 
@@ -15,108 +12,108 @@ class GameButton;
 class UIMaterialFinder;
 struct MaterialFinderDropAreaModel;
 
-/// One tab: its button, the selection mark and the new-item dot.
-class UIInventoryTab : public Component {
+/// One tab of the inventory: its name and icon, the dot, and an expiry tag. The group it stands for is set on the page.
+class UIInventoryItemTypeTab : public Component {
 public:
-    Event<> EventClicked;
+    Event<InventoryGroupEnum> EventButtonPressed;
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void SetSelected(bool isSelected);
-    void SetDot(bool isShown);
+    /// Read from the page's text every time.
+    InventoryGroupEnum Type() const { return InventoryGroupEnum::FromString(type); }
+    void SetTabColor(const Color& color);
+    void SetActiveNotification(bool isActive);
+    void SetActiveExpireTag(bool isActive);
+    void SetExpireText(const std::string& text);
+    void SetSelectedMark(bool isSelected);
     bool IsDotShown() const;
 
 private:
     Ref<GameButton> button;
-    Ref<SceneObject> selected;
-    Ref<SceneObject> dot;
-    Ref<Text> label;
-    Color selectedColor{0.357f, 0.839f, 0.949f, 1};
-    Color notSelectedColor{0.949f, 0.957f, 0.98f, 1};
+    Ref<Text> tabNameText;
+    Ref<Text> icon;
+    Ref<SceneObject> notification;
+    Ref<SceneObject> expireTag;
+    Ref<Text> expireText;
+    Ref<SceneObject> selectedMark;
+    std::string type;
 };
 
-/// The inventory's tabs, one for each group in the order of `AllInventoryGroups`.
+/// The inventory's tabs, one for each tab group.
 class UIItemTypeGroup : public Component {
 public:
     Event<InventoryGroupEnum> EventTabPressed;
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void SetSelected(InventoryGroupEnum group);
-    void SetDotNotification(InventoryGroupEnum group, bool isShown);
+    void OnDestroyed() override;
+    void SetSelectedType(InventoryGroupEnum group);
+    void SetActiveNotification(InventoryGroupEnum group, bool isActive);
+    bool ContainsTabType(InventoryGroupEnum group) const;
+    [[nodiscard]] Ref<UIInventoryItemTypeTab> GetTabOfType(InventoryGroupEnum group) const;
     bool IsDotShown(InventoryGroupEnum group) const;
 
 private:
-    std::vector<Ref<UIInventoryTab>> tabs;
+    void OnTabPressed(InventoryGroupEnum group) { EventTabPressed(group); }
+
+    Color defaultColor{0.949f, 0.957f, 0.98f, 1};
+    Color selectedColor{0.357f, 0.839f, 0.949f, 1};
+    std::vector<Ref<UIInventoryItemTypeTab>> itemTypeTabs;
 };
 
-/// The item list of a tab with its sort controls and its empty state. The sort option is a button that moves to the
-/// next option of the tab.
+/// A tab's items with the sort control, or the empty view.
 class UIInventoryGroup : public Component {
 public:
-    Event<int> EventItemNodeClicked;
-    Event<> EventSortDirectionButtonPressed;
-    Event<int> EventSortDropDownValueChanged;
-
     void Describe(Fields& fields) override;
-    void OnCreated() override;
-    void OnStart() override;
-    void Populate(const std::vector<UIAlchemyItemNodeModel>& models);
-    void Depopulate();
-    void SetSelected(int index);
+    const Ref<UIInventoryItemList>& ItemList() const { return itemList; }
+    const Ref<UIItemSort>& ItemSort() const { return itemSortGroup; }
     void SetEmptyInventory(bool isEmpty);
-    void PopulateDropDown(const std::vector<std::string>& optionKeys, int index, bool isAscending);
+    void Populate(const std::vector<std::optional<UIInventoryItemNodeModel>>* nodeModels);
+    void PopulateDropDown(const std::vector<std::string>& dropDownTexts, int currentIndex, bool isSortAscending);
     void SetSortDirection(bool isAscending);
-    int ShownNodeCount() const;
-    const std::vector<Ref<UIAlchemyItemNode>>& Nodes() const { return nodes; }
+    void DePopulate();
+    bool IsEmptyShown() const;
 
 private:
-    void OnNodeClicked(const UIItemNodeClickedCallbackModel& model) { EventItemNodeClicked(model.NodeIndex); }
-    void OnSortOptionClicked();
-
-    Ref<UIAlchemyItemNode> nodeTemplate;
-    Ref<Transform> nodeParent;
-    Ref<engine::ScrollView> scrollRect;
-    Ref<SceneObject> emptyState;
-    Ref<GameButton> sortOptionButton;
-    Ref<Text> sortOptionText;
-    Ref<GameButton> sortDirectionButton;
-    Ref<SceneObject> sortAscendingIcon;
-    Ref<SceneObject> sortDescendingIcon;
-    std::vector<Ref<UIAlchemyItemNode>> nodes;
-    std::vector<std::string> sortOptionKeys;
-    int sortOptionIndex = 0;
+    Ref<UIInventoryItemList> itemList;
+    Ref<SceneObject> emptyInventoryGroup;
+    Ref<UIItemSort> itemSortGroup;
 };
 
 /// The shards held against those needed next: a fill and its "held/needed" text, or the maxed text when none are.
 class UIInventoryShardCount : public Component {
 public:
     void Describe(Fields& fields) override;
-    void SetBarValue(const std::string& key, const std::string& maxedKey, float value, float maxValue);
+    void SetBarValue(float value);
+    void SetShardCountText(const std::string& key, const std::vector<std::string>& values);
     float FillAmount() const;
+    std::string CountText() const;
 
 private:
-    Ref<Image> fill;
-    Ref<Text> countText;
+    Ref<Image> bar;
+    Ref<Text> shardCountText;
 };
 
 /// What the information panel shows of the selected item.
 struct UIInformationGroupModel {
-    UIAlchemyItemNodeModel Node;
-    std::string NameKey;
-    std::string DescriptionKey;
-    std::string ItemAmountTextKey = "inventory/information/item-count-text";
+    std::string HeaderText;
+    std::string ItemSpriteName;
+    std::string ItemSpriteAtlas;
+    std::string ItemBgSpriteName;
+    std::string ItemBgSpriteAtlas;
+    std::string ItemAmountTextKey;
     std::string ItemAmountTextValue;
-    std::string ShardCountBarKey = "inventory/information/shards-bar-text";
-    std::string ShardCountBarMaxedKey = "inventory/information/max-shards-bar-text";
+    std::string ShardCountBarKey;
+    std::string ShardCountBarMaxedKey;
     float ShardCountBarValue = 0;
     /// Below 0 the bar is hidden.
     float ShardCountBarMaxValue = -1;
+    std::string ItemDescriptionText;
+    std::string ItemStoryTextFirstHalf;
+    std::string ItemStoryTextSecondHalf;
     bool IsFooterShown = false;
     bool IsFooterExtraButtonShown = false;
-    /// The footer button's text.
-    std::string FooterButtonKey;
-    bool IsFooterButtonInteractable = true;
+    std::optional<UIGenericSecondaryButtonModel> ButtonModel;
     std::optional<UIGenericSecondaryButtonModel> ExtraButtonModel;
 };
 
@@ -124,12 +121,9 @@ struct UIInformationGroupModel {
 /// how-to-get button that opens the finder of its sources.
 class UIItemInformationGroup : public Component {
 public:
-    Event<> EventFooterButtonPressed;
-    Event<> EventExtraFooterButtonPressed;
-    Event<> EventHowToGetButtonPressed;
-
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnDestroyed() override;
     void Populate(const UIInformationGroupModel& model);
     /// The information replaces the no-selection view, and the finder is closed.
     void SetItemSelected(bool isSelected);
@@ -146,41 +140,57 @@ public:
     void DePopulateMaterialFinder();
     void SetMaterialFinderActive(bool isActive);
     void ToggleMaterialFinderActive();
+    virtual void DePopulate();
     bool IsFooterButtonShown() const;
     bool IsFooterExtraButtonShown() const;
     bool IsHowToGetButtonShown() const;
     bool IsMaterialFinderShown() const;
+    const Ref<UIGenericSecondaryButton>& FooterButton() const { return footerButton; }
     const Ref<UIGenericSecondaryButton>& ExtraFooterButton() const { return extraFooterButton; }
+    const Ref<GameButton>& HowToGetButton() const { return howToGetButton; }
     const Ref<UIMaterialFinder>& MaterialFinder() const { return materialFinder; }
     const Ref<UIInventoryShardCount>& ShardCountBar() const { return shardCountBar; }
 
 private:
-    Ref<SceneObject> content;
-    Ref<SceneObject> emptyContent;
-    Ref<UIAlchemyItemNode> itemNode;
-    Ref<Text> nameText;
-    Ref<Text> descriptionText;
-    Ref<Text> countText;
-    Ref<UIInventoryShardCount> shardCountBar;
+    void SetText(const Ref<Text>& text, const std::string& key);
+
+    Ref<SceneObject> noSelectedItemGroup;
+    Ref<SceneObject> informationViewPort;
     Ref<SceneObject> informationFooter;
-    Ref<GameButton> footerButton;
-    Ref<Text> footerButtonText;
-    Ref<UIGenericSecondaryButton> extraFooterButton;
+    Ref<Text> headerText;
+    Ref<Image> itemImageBg;
+    Ref<Image> itemImage;
+    Ref<Text> itemAmountText;
     Ref<GameButton> howToGetButton;
     Ref<UIMaterialFinder> materialFinder;
+    Ref<UIInventoryShardCount> shardCountBar;
+    Ref<Text> itemDescriptionText;
+    Ref<Text> itemStoryTextFirstHalf;
+    Ref<Text> itemStoryTextSecondHalf;
+    Ref<UIGenericSecondaryButton> footerButton;
+    Ref<UIGenericSecondaryButton> extraFooterButton;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    bool isFocusGroupVersion = false;
 };
 
+/// The inventory screen's three areas, and the panel its toasts show on.
 class UIInventoryPanel : public Component {
 public:
     void Describe(Fields& fields) override;
     const Ref<UIItemTypeGroup>& ItemTypeGroup() const { return itemTypeGroup; }
     const Ref<UIInventoryGroup>& InventoryGroup() const { return inventoryGroup; }
-    const Ref<UIItemInformationGroup>& ItemInfoGroup() const { return itemInfoGroup; }
+    const Ref<UIItemInformationGroup>& ItemInformationGroup() const { return itemInformationGroup; }
+    void SetActive(bool isActive);
+    void SetItemInformationGroupActive(bool isActive);
+    void SetItemTypeGroupActive(bool isActive);
+    void SetInventoryGroupActive(bool isActive);
+    void SetToastPanelActive();
 
 private:
+    Ref<UIItemInformationGroup> itemInformationGroup;
     Ref<UIItemTypeGroup> itemTypeGroup;
     Ref<UIInventoryGroup> inventoryGroup;
-    Ref<UIItemInformationGroup> itemInfoGroup;
+    Ref<SceneObject> toastPopupPanel;
 };
 
 class UIInventoryOverlayCanvas : public BaseUICanvas {

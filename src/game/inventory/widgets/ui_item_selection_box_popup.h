@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/records/item_data.h"
-#include "game/inventory/widgets/ui_alchemy_item_node.h"
+#include "game/inventory/widgets/ui_inventory_item_list.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/popups/ui_operation_cost_exchange_popup.h"
 
@@ -10,11 +10,6 @@ namespace pellinor {
 class UIGenericSecondaryButton;
 class UIHoldableButton;
 class UIOperationTooltipPanel;
-
-/// One entry of an item box or of the inventory list.
-struct UIInventoryItemNodeModel : UIAlchemyItemNodeModel {
-    std::string ItemID;
-};
 
 struct UIItemSelectionInfoModel {
     std::string PopupTitleText;

@@ -32,6 +32,9 @@ void UIRecruitmentCharacterSelectPopup::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
     cards.Describe(fields, "cardTemplate", "cardParent");
     fields("chooseButton", chooseButton);
+    fields.Optional("titleText", titleText);
+    fields.Optional("descriptionText", descriptionText);
+    fields.Optional("closeButton", closeButton);
 }
 
 void UIRecruitmentCharacterSelectPopup::Init() {
@@ -40,11 +43,15 @@ void UIRecruitmentCharacterSelectPopup::Init() {
         card.EventDetailClicked.Relay(this, EventCharacterDetailButtonClicked);
     }));
     chooseButton->ButtonClicked.Add(this, &UIRecruitmentCharacterSelectPopup::OnChooseClicked);
+    if (closeButton)
+        closeButton->ButtonClicked.Add(this, &UIRecruitmentCharacterSelectPopup::OnCloseClicked);
 }
 
 void UIRecruitmentCharacterSelectPopup::Dispose() {
     if (chooseButton)
         chooseButton->ButtonClicked.Remove(this);
+    if (closeButton)
+        closeButton->ButtonClicked.Remove(this);
     cards.Dispose();
 }
 
@@ -52,6 +59,16 @@ void UIRecruitmentCharacterSelectPopup::Populate(const std::vector<UIRecruitment
                                                  const std::string& selectedRewardId) {
     cards.Populate(models);
     MarkSelected(selectedRewardId);
+}
+
+void UIRecruitmentCharacterSelectPopup::SetHeader(const std::string& titleKey, const std::string& descriptionKey,
+                                                  bool isCloseButtonActive) {
+    if (titleText)
+        LocalizationHelper::SetLocalizedText(titleText.Get(), titleKey);
+    if (descriptionText)
+        LocalizationHelper::SetLocalizedText(descriptionText.Get(), descriptionKey);
+    if (closeButton)
+        closeButton->GetSceneObject()->SetActive(isCloseButtonActive);
 }
 
 void UIRecruitmentCharacterSelectPopup::MarkSelected(const std::string& rewardId) {

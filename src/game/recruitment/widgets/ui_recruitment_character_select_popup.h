@@ -49,19 +49,26 @@ public:
     Event<const std::string&> EventCharacterSelected;
     Event<> EventChooseCharacterButtonClicked;
     Event<const std::string&> EventCharacterDetailButtonClicked;
+    Event<> EventCloseButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
     void Populate(const std::vector<UIRecruitmentFeatureCharacterModel>& models, const std::string& selectedRewardId);
+    /// A choice that may be put off shows its close button; a campaign's must be made.
+    void SetHeader(const std::string& titleKey, const std::string& descriptionKey, bool isCloseButtonActive);
     void MarkSelected(const std::string& rewardId);
     const RowList<UIRecruitmentFeatureCharacterCard>& Cards() const { return cards; }
 
 private:
     void OnChooseClicked() { EventChooseCharacterButtonClicked(); }
+    void OnCloseClicked() { EventCloseButtonClicked(); }
 
     RowList<UIRecruitmentFeatureCharacterCard> cards;
     Ref<GameButton> chooseButton;
+    Ref<Text> titleText;
+    Ref<Text> descriptionText;
+    Ref<GameButton> closeButton;
 };
 
 } // namespace pellinor
