@@ -745,5 +745,70 @@ TEST_F(MenuTutorialJourney, TheSkillTabIsExplainedOnTheFlashSkillWithFramesAroun
     ExpectNotOfferedAfterARestart("tut-skill-01");
 }
 
+TEST_F(MenuTutorialJourney, TheBondTabOpensTheFirstPartnersBondThroughARoundHighlightAndShowsItsPartsInTurn) {
+    Server().EditStarter(StarterWithout("tut-bond-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("cadetButton");
+    WaitFor("bondTab");
+    Seconds(0.5);
+    Press("bondTab");
+    WaitUntil([this] { return IsRunning("tut-bond-01"); }, "the bond tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Friends protect each other, and rivals hit harder.");
+    Pictures("tutorial-bond-dialog", "tutorial/tut-bond-01/00");
+    Tap("tabToContinue");
+
+    // The round highlight stands on the first partner of the list, and its button takes the tap.
+    const Ref<UITutorialOverlayCanvas> canvas = Tutorials().GetTutorialSequenceHandler().DialogVisualizer().Canvas();
+    WaitUntil([&] { return canvas->ShownHighlightCount(false) == 1; }, "the highlight over the first partner");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Tap a partner to see the bond between the two.");
+    const std::vector<RectTransform*> rings = RectTransform::Of(Find("highlightContainer").Get())->ActiveChildRects();
+    ASSERT_EQ(rings.size(), 1u);
+    const Rect ring = rings[0]->ScreenRect(), node = RectOf("partnerList/nodeButton[0]");
+    EXPECT_NEAR(ring.x + ring.width / 2, node.x + node.width / 2, 2);
+    EXPECT_NEAR(ring.y + ring.height / 2, node.y + node.height / 2, 2);
+    Pictures("tutorial-bond-highlight", "tutorial/tut-bond-01/01");
+    TapAt(Vector2(ring.x + ring.width / 2, ring.y + ring.height / 2));
+
+    // The real tab opens the pair's bond; the copy shows its parts one at a time with the same model.
+    WaitFor("UITutorialLevelUp/bondTypeGroup");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("statPanel/leftName"));
+    EXPECT_EQ(TextOf("UITutorialLevelUp/leftName"), TextOf("statPanel/leftName"));
+    EXPECT_EQ(TextOf("UITutorialLevelUp/rightName"), TextOf("statPanel/rightName"));
+    ExpectOver("UITutorialLevelUp/leftName", "statPanel/leftName");
+    Pictures("tutorial-bond-type", "tutorial/tut-bond-01/02");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("The next bond level"); }, "next level");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorialLevelUp/bondTypeGroup"));
+    EXPECT_EQ(TextOf("UITutorialLevelUp/nextHeader"), TextOf("statPanel/nextHeader"));
+    ExpectOver("UITutorialLevelUp/nextGroup", "statPanel/nextGroup");
+    Pictures("tutorial-bond-next-level", "tutorial/tut-bond-01/03");
+    Tap("tabToContinue");
+    WaitFor("UITutorialLevelUp/xpGaugeGroup");
+    Seconds(1);
+    EXPECT_EQ(TextOf("UITutorialLevelUp/xpText"), TextOf("statPanel/xpText"));
+    ExpectOver("UITutorialLevelUp/levelText", "statPanel/levelText");
+    Pictures("tutorial-bond-gauge", "tutorial/tut-bond-01/04");
+    Tap("tabToContinue");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Pair cadets"); }, "the last line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorialLevelUp/xpGaugeGroup"));
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_TRUE(IsVisible("statPanel/leftName")) << "the pair's bond stays open";
+    ExpectNotOfferedAfterARestart("tut-bond-01");
+}
+
 } // namespace
 } // namespace pellinor

@@ -5,6 +5,7 @@
 #include "game/tutorial/sequences/tutorial_alchemy_sequence.h"
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
+#include "game/tutorial/sequences/tutorial_bond_sequence.h"
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_enhancement_sequence.h"
 #include "game/tutorial/sequences/tutorial_level_up_sequence.h"
@@ -51,6 +52,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialPactMemberSequence>(sequences, gameController);
     Add<TutorialEnhancementSequence>(sequences, gameController);
     Add<TutorialSkillUpgradeSequence>(sequences, gameController);
+    Add<TutorialBondSequence>(sequences, gameController);
     return sequences;
 }
 

@@ -1,5 +1,7 @@
 #include "game/tutorial/ui/tutorial_level_up_visualizer.h"
 
+#include "game/cadet/character_bond_info_ui_model_converter.h"
+#include "game/cadet/widgets/ui_bond_panels.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_enhancement_panels.h"
@@ -48,6 +50,10 @@ void UITutorialLevelUpPanel::Describe(Fields& fields) {
     fields("skillDetailHighlightArea", skillDetailHighlightArea);
     fields("skillUpgradeMaterialHighlightArea", skillUpgradeMaterialHighlightArea);
     fields("skillUpgradeConfirmButtonHighlightArea", skillUpgradeConfirmButtonHighlightArea);
+    fields("bondStatPanel", bondStatPanel);
+    fields("bondTypeGroup", bondTypeGroup);
+    fields("xpGaugeGroup", xpGaugeGroup);
+    fields("nextLVStatGroup", nextLVStatGroup);
 }
 
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialLevelUpPanel::Copies() {
@@ -79,6 +85,8 @@ void UITutorialLevelUpPanel::Init() {
             if (EventEnhanceButtonClicked.HasListeners())
                 EventEnhanceButtonClicked();
         });
+    if (bondStatPanel)
+        bondStatPanel->Init();
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     if (skillButton) {
         skillButton->Init(spriteLoader.Get());
@@ -103,6 +111,8 @@ void UITutorialLevelUpPanel::Dispose() {
         enhanceButton->EventButtonClicked.Remove(this);
     if (skillButton)
         skillButton->Button()->ButtonClicked.Clear();
+    if (bondStatPanel)
+        bondStatPanel->Dispose();
     if (spriteLoader)
         spriteLoader->Dispose();
     spriteLoader = nullptr;
@@ -118,6 +128,14 @@ void UITutorialLevelUpPanel::SetActiveSkillButton(bool isActive) {
 
 void UITutorialLevelUpPanel::SetSkillButton(const UICharacterSkillImageInfoModel& model) {
     skillButton->Populate(model);
+}
+
+void UITutorialLevelUpPanel::SetNextLVStat(bool isActive) {
+    nextLVStatGroup->SetAlpha(isActive ? 1.0f : 0.0f);
+}
+
+void UITutorialLevelUpPanel::SetBondStatPanel(const UIBondStatPanelModel* model) {
+    bondStatPanel->Populate(model);
 }
 
 void UITutorialLevelUpPanel::SetupEnhanceButton(const UIEnhancementPanelEnhanceButtonModel& model) {
@@ -149,7 +167,10 @@ void UITutorialLevelUpPanel::OnCharacterSelect(std::string characterId) {
         EventCharacterSelectNodeClicked(characterId);
 }
 
-TutorialLevelUpVisualizer::TutorialLevelUpVisualizer() : BaseTutorialPageVisualizer("TutorialLevelUpVisualizer") {
+TutorialLevelUpVisualizer::TutorialLevelUpVisualizer()
+    : BaseTutorialPageVisualizer("TutorialLevelUpVisualizer"),
+      characterBondInfoUIModelConverter(std::make_unique<CharacterBondInfoUIModelConverter>(
+          SharedContext::Get<GameDataManager>(), SharedContext::Get<CharacterManager>())) {
     Load();
 }
 
@@ -175,6 +196,8 @@ bool TutorialLevelUpVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
     relay(panel.EventEnhanceButtonClicked, EventEnhanceButtonClicked);
     relay(panel.EventSkillButtonClicked, EventSkillButtonClicked);
     relay(panel.EventSkillUpgradeButtonClicked, EventSkillUpgradeButtonClicked);
+    if (const Ref<UITutorialOverlayCanvas> canvas = TutorialCanvas())
+        relay(canvas->EventHighlightButtonClicked, EventHighlightButtonClicked);
     subscriptions.Add(panel.EventCharacterSelectNodeClicked, this, [this](std::string characterId) {
         if (EventCharacterSelectNodeClicked.HasListeners())
             EventCharacterSelectNodeClicked(characterId);
@@ -193,6 +216,9 @@ void TutorialLevelUpVisualizer::OnPanelUnloading() {
 
 void TutorialLevelUpVisualizer::Dispose() {
     subscriptions.Clear();
+    if (characterBondInfoUIModelConverter)
+        characterBondInfoUIModelConverter->Dispose();
+    characterBondInfoUIModelConverter.reset();
     BaseTutorialPageVisualizer::Dispose();
     characterAtlases.Release();
     skillAtlases.Release();
@@ -318,6 +344,15 @@ void TutorialLevelUpVisualizer::SetSkillButton(const std::string& characterId, C
             model.Level = skill->Level;
             mainPanel->SetSkillButton(model);
         }));
+}
+
+void TutorialLevelUpVisualizer::SetBondStatPanel(const std::string& characterId,
+                                                 const std::string& partnerCharacterId) {
+    if (!mainPanel || !characterBondInfoUIModelConverter)
+        return LogError("SetBondStatPanel: can't fill the bond copy due to missing tutorial level up panel");
+    const std::optional<UIBondStatPanelModel> model =
+        characterBondInfoUIModelConverter->CreateUIStatModel(characterId, partnerCharacterId);
+    mainPanel->SetBondStatPanel(model ? &*model : nullptr);
 }
 
 } // namespace pellinor

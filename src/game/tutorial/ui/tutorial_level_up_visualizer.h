@@ -7,7 +7,10 @@
 namespace pellinor {
 
 class UICharacterSelectNode;
+class CharacterBondInfoUIModelConverter;
+class UIBondStatPanel;
 class UICharacterSkillButton;
+struct UIBondStatPanelModel;
 struct UICharacterSkillImageInfoModel;
 class UIGenericSecondaryButton;
 class UISimpleAtlasSpriteLoader;
@@ -17,7 +20,8 @@ struct UIEnhancementPanelEnhanceButtonModel;
 /// shortcut, one node of the character list, the stats tab's level-up button, the level-up panel's auto-select and
 /// confirm buttons, the header bar's back button, the enhancement tab's detail and enhance buttons, and the skill
 /// tab's flash skill and upgrade buttons. Each copy stands where the real control stands on that screen shape. Three
-/// marker rectangles stand over the skill's details, its upgrade materials and its upgrade confirm, for frames.
+/// marker rectangles stand over the skill's details, its upgrade materials and its upgrade confirm, for frames. A copy
+/// of the bond tab's stat panel shows its bond type, experience gauge and next-level stats one at a time.
 class UITutorialLevelUpPanel : public BaseUIPage {
 public:
     Event<> EventShortcutCadetButtonClicked;
@@ -47,6 +51,11 @@ public:
     void SetActiveSkillButton(bool isActive);
     void SetActiveSkillUpgradeButton(bool isActive) { skillUpgradeButton->SetActive(isActive); }
     void SetSkillButton(const UICharacterSkillImageInfoModel& model);
+    void SetBondType(bool isActive) { bondTypeGroup->SetActive(isActive); }
+    void SetXPGauge(bool isActive) { xpGaugeGroup->SetActive(isActive); }
+    /// Seen or not; the group keeps its place either way.
+    void SetNextLVStat(bool isActive);
+    void SetBondStatPanel(const UIBondStatPanelModel* model);
     RectTransform* GetSkillDetailHighLightArea() const { return RectTransform::Of(skillDetailHighlightArea.Get()); }
     RectTransform* GetSkillUpgradeMaterialHighLightArea() const {
         return RectTransform::Of(skillUpgradeMaterialHighlightArea.Get());
@@ -81,6 +90,10 @@ private:
     Ref<SceneObject> skillDetailHighlightArea;
     Ref<SceneObject> skillUpgradeMaterialHighlightArea;
     Ref<SceneObject> skillUpgradeConfirmButtonHighlightArea;
+    Ref<UIBondStatPanel> bondStatPanel;
+    Ref<SceneObject> bondTypeGroup;
+    Ref<SceneObject> xpGaugeGroup;
+    Ref<CanvasGroup> nextLVStatGroup;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     bool isInitialized = false;
 };
@@ -98,6 +111,8 @@ public:
     Event<> EventEnhanceButtonClicked;
     Event<> EventSkillButtonClicked;
     Event<> EventSkillUpgradeButtonClicked;
+    /// A tap on the button of the tutorial canvas's round highlight.
+    Event<> EventHighlightButtonClicked;
 
     TutorialLevelUpVisualizer();
     ~TutorialLevelUpVisualizer() override;
@@ -110,6 +125,11 @@ public:
     void SetupEnhanceButton(const std::string& characterId);
     /// Looks like the owned character's button of that skill: icon, lock, level, maximum mark and upgrade dot.
     void SetSkillButton(const std::string& characterId, CharacterSkillTypeEnum skillType);
+    /// The pair's bond, as the bond tab shows it.
+    void SetBondStatPanel(const std::string& characterId, const std::string& partnerCharacterId);
+    void SetBondType(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetBondType, isActive); }
+    void SetXPGauge(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetXPGauge, isActive); }
+    void SetNextLVStat(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetNextLVStat, isActive); }
     /// Null without a page.
     RectTransform* GetSkillDetailHighLightArea() const {
         return mainPanel ? mainPanel->GetSkillDetailHighLightArea() : nullptr;
@@ -145,6 +165,7 @@ protected:
 private:
     void OnPanel(void (UITutorialLevelUpPanel::*action)(bool), bool isActive);
 
+    std::unique_ptr<CharacterBondInfoUIModelConverter> characterBondInfoUIModelConverter;
     Ref<UITutorialLevelUpPanel> mainPanel;
     LoadHandle characterAtlases;
     LoadHandle skillAtlases;

@@ -1,0 +1,164 @@
+#include "game/tutorial/sequences/tutorial_bond_sequence.h"
+
+#include "game/cadet/cadet_menu_types.h"
+#include "game/cadet/states/character_bond_info_state.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/tutorial_level_up_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+} // namespace
+
+TutorialBondSequence::TutorialBondSequence(pellinor::GameController& gameController)
+    : BaseTutorialMainMenuSequence(gameController), HIGHLIGHT_SIZE(300, 300) {}
+
+TutorialBondSequence::~TutorialBondSequence() = default;
+
+bool TutorialBondSequence::CanStartSequence() const {
+    return TutorialHelper::IsEnterCadetState<CharacterBondInfoState>(CadetMode::Player);
+}
+
+Routine TutorialBondSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                                             std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                                             Callback<bool> callback) {
+    IsTutorialStarted = true;
+    mainVisualizer = MakeOwned<TutorialLevelUpVisualizer>();
+    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    SetupEventModules();
+    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+void TutorialBondSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    RaiseEventSetDialogActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(false);
+    Subscribe();
+    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+Routine TutorialBondSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await DoTutorialEnterCadetBond();
+    co_await DoTutorialEnterCadetBondPartnerInfo();
+    co_await WaitBackendRequest();
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteBond();
+    Cleanup();
+    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseEventSetDialogActiveStatus(true);
+    RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    selectedCharacterId = GetCurrentCadetSelectedCharacterId();
+    co_await WaitDialog();
+
+    // The line stays up while the highlight waits; the selection does not wait for its end.
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    if (CurrentDialogIndex < static_cast<int>(TutorialDialogList.size()))
+        RaiseEventShowDialog(TutorialDialogList.at(CurrentDialogIndex),
+                             Bind(this, [this] { IsCurrentDialogFinished = true; }));
+    RaiseEventSetContinueButtonActiveStatus(false);
+    RaiseEventSetHighlightOverlayActiveStatus(HighlightInfoModel(
+        true, true, true, std::vector{GetBondCharacterSelectionNodePositionByIndex(PARTNER_LIST_INDEX)},
+        HIGHLIGHT_SIZE));
+    RaiseEventModule(cadetEventModule, Keys::Cadet::SET_IS_BOND_CURVE_LAYOUT_DISABLE, true);
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    co_await WaitUntil([this] { return isHighlightButtonClicked; });
+
+    RaiseEventModule(cadetEventModule, Keys::Cadet::BOND_CHARACTER_INDEX_SELECTED, PARTNER_LIST_INDEX);
+    co_await WaitUntil([this] { return isBondCharacterSelectionNodeClicked; });
+
+    CurrentDialogIndex++;
+    RaiseEventSetContinueButtonActiveStatus(false);
+    RaiseEventSetHighlightOverlayActiveStatus(HighlightInfoModel(false, false, false, std::nullopt, std::nullopt));
+    RaiseEventSetRightDialogNodeActiveStatus(false);
+    RaiseEventModule(cadetEventModule, Keys::Cadet::SET_IS_BOND_CURVE_LAYOUT_DISABLE, false);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    mainVisualizer->SetBondStatPanel(selectedCharacterId, partnerCharacterId);
+    co_await WaitSeconds(STEP_DELAY);
+}
+
+Routine TutorialBondSequence::DoTutorialEnterCadetBondPartnerInfo() {
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    RaiseEventSetDialogActiveStatus(true);
+    mainVisualizer->SetBondType(true);
+    co_await WaitDialog();
+    co_await WaitSeconds(STEP_DELAY);
+
+    mainVisualizer->SetBondType(false);
+    mainVisualizer->SetNextLVStat(true);
+    co_await WaitDialog();
+    co_await WaitSeconds(STEP_DELAY);
+
+    mainVisualizer->SetNextLVStat(false);
+    mainVisualizer->SetXPGauge(true);
+    co_await WaitDialog();
+    co_await WaitDialog();
+    co_await WaitSeconds(STEP_DELAY);
+
+    mainVisualizer->SetXPGauge(false);
+    co_await WaitDialog();
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    co_await WaitSeconds(STEP_DELAY);
+    RaiseEventSetContinueButtonActiveStatus(false);
+    CloseAllDialog();
+}
+
+void TutorialBondSequence::Subscribe() {
+    Unsubscribe();
+    if (mainVisualizer)
+        visualizerSubscriptions.Add(mainVisualizer->EventHighlightButtonClicked, this,
+                                    [this] { isHighlightButtonClicked = true; });
+}
+
+void TutorialBondSequence::Unsubscribe() {
+    visualizerSubscriptions.Clear();
+}
+
+void TutorialBondSequence::OnBondCharacterSelected(const std::any& value) {
+    const auto* id = std::any_cast<std::string>(&value);
+    if (!id)
+        return LogError("OnBondCharacterSelected: Module event cadet/bond-character-selected param is invalid");
+    partnerCharacterId = *id;
+    isBondCharacterSelectionNodeClicked = true;
+}
+
+void TutorialBondSequence::SetupEventModules() {
+    BaseTutorialMainMenuSequence::SetupEventModules();
+    cadetEventModule = GetEventServiceModule(Keys::Cadet::MODULE);
+    if (cadetEventModule)
+        cadetEventModule->AddListener(Keys::Cadet::BOND_CHARACTER_SELECTED, this,
+                                      &TutorialBondSequence::OnBondCharacterSelected);
+}
+
+void TutorialBondSequence::CleanupEventModules() {
+    if (cadetEventModule)
+        cadetEventModule->RemoveListener(Keys::Cadet::BOND_CHARACTER_SELECTED, this);
+    cadetEventModule = nullptr;
+    BaseTutorialMainMenuSequence::CleanupEventModules();
+}
+
+// The partner list's dragging is left to the bond tab: a run interrupted while it is held gives it back there.
+void TutorialBondSequence::Cleanup() {
+    Unsubscribe();
+    isHighlightButtonClicked = false;
+    isBondCharacterSelectionNodeClicked = false;
+    selectedCharacterId.clear();
+    partnerCharacterId.clear();
+    if (mainVisualizer)
+        mainVisualizer->Dispose();
+    mainVisualizer = nullptr;
+    BaseTutorialMainMenuSequence::Cleanup();
+}
+
+} // namespace pellinor
