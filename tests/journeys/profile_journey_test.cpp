@@ -127,7 +127,7 @@ TEST_F(ProfileJourney, TheAvatarIsChosenAmongThoseOwned) {
     const std::string before = Stored("/Avatar/Id");
     LobbyJourney::Press("mainPanel/editProfileImageButton");
     WaitFor("avatarContainer/ProfileAvatarNode");
-    const std::vector<std::string>& owned = Handler().AdjustmentPopupVisualizer()->AvatarIds();
+    const std::vector<std::string> owned = Handler().AdjustmentPopupVisualizer()->CachedCharacterIconIds();
     ASSERT_GE(Count(owned), 2);
     Picture("profile-avatars");
     const int other = owned[0] == before.substr(1, before.size() - 2) ? 1 : 0;
@@ -135,7 +135,8 @@ TEST_F(ProfileJourney, TheAvatarIsChosenAmongThoseOwned) {
     LobbyJourney::Press("avatarConfirm");
     AwaitBackend();
     EXPECT_EQ(Stored("/Avatar/Id"), fmt::format("\"{}\"", owned[other]));
-    WaitUntil([this, &owned, other] { return MainState()->ProfileInfo()->AvatarInfo.AvatarId == owned[other]; },
+    const std::string chosen = owned[other];
+    WaitUntil([this, chosen] { return MainState()->ProfileInfo()->AvatarInfo.AvatarId == chosen; },
               "the page to take the new avatar");
 }
 
@@ -162,29 +163,44 @@ TEST_F(ProfileJourney, TheTitleIsPutTogetherFromTheOwnedWords) {
               "the page to show the new title");
 }
 
-TEST_F(ProfileJourney, TheShowcaseCadetAndTheMemoryLayoutAreChosenAndSaved) {
+TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChosenAndSaved) {
     EnterLobby();
     OpenOwnProfile();
     const std::string shownBefore = Stored("/Profile/Layouts/Solo/ShowcaseIds/0");
+    const std::string groundBefore = Stored("/Profile/Layouts/Solo/BackgroundId");
     LobbyJourney::Press("mainPanel/editLayoutButton");
     WaitFor("customizeProfilePopup/layoutConfirm");
     Seconds(0.5);
+    EXPECT_TRUE(IsVisible("soloProfileLayout"));
+    EXPECT_FALSE(IsVisible("duoProfileLayout")) << "the duo layout is not offered";
     Picture("profile-layout");
 
     // Another representative for the solo layout.
-    LobbyJourney::Press("editRepresentativeButton");
-    WaitFor("pickerContainer/ProfileAvatarNode");
-    const std::vector<std::string> showcases = Handler().LayoutPopupVisualizer()->PickerIds();
+    LobbyJourney::Press("soloEditCharacterButton");
+    WaitFor("avatarContainer/ProfileAvatarNode");
+    const std::vector<std::string> showcases = Handler().AdjustmentPopupVisualizer()->CachedCharacterIconIds();
     ASSERT_GE(Count(showcases), 2);
     const int other = fmt::format("\"{}\"", showcases[0]) == shownBefore ? 1 : 0;
     Picture("profile-layout-representatives");
-    LobbyJourney::Press(fmt::format("pickerContainer/ProfileAvatarNode[{}]", other));
-    LobbyJourney::Press("pickerConfirm");
-    WaitUntilGone("pickerContainer/ProfileAvatarNode");
+    LobbyJourney::Press(fmt::format("avatarContainer/ProfileAvatarNode[{}]", other));
+    LobbyJourney::Press("avatarConfirm");
+    WaitUntilGone("avatarContainer/ProfileAvatarNode");
+    // And another background.
+    LobbyJourney::Press("soloEditBgButton");
+    WaitFor("backgroundContainer/ProfileBackgroundNode");
+    Seconds(0.4);
+    const std::vector<std::string> grounds = Handler().AdjustmentPopupVisualizer()->CachedBackgroundIds();
+    ASSERT_GE(Count(grounds), 2);
+    const int otherGround = fmt::format("\"{}\"", grounds[0]) == groundBefore ? 1 : 0;
+    LobbyJourney::Press(fmt::format("backgroundContainer/ProfileBackgroundNode[{}]", otherGround));
+    Picture("profile-layout-backgrounds");
+    LobbyJourney::Press("backgroundConfirm");
+    WaitUntilGone("backgroundContainer/ProfileBackgroundNode");
     LobbyJourney::Press("layoutConfirm");
     AwaitBackend();
     WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page with the saved layout");
     EXPECT_EQ(Stored("/Profile/Layouts/Solo/ShowcaseIds/0"), fmt::format("\"{}\"", showcases[other]));
+    EXPECT_EQ(Stored("/Profile/Layouts/Solo/BackgroundId"), fmt::format("\"{}\"", grounds[otherGround]));
     EXPECT_EQ(Stored("/Profile/CurrentLayout"), "0");
 
     // The memory layout, with another memory picture; cancelling first leaves the stored layout as it was.
@@ -201,16 +217,17 @@ TEST_F(ProfileJourney, TheShowcaseCadetAndTheMemoryLayoutAreChosenAndSaved) {
     Tap("layoutDropdown");
     Seconds(0.3);
     LobbyJourney::Press("text=Memory");
-    WaitUntil([this] { return !IsVisible("customizeProfilePopup/representativeGroup"); }, "the memory layout");
+    WaitUntil([this] { return IsVisible("memoryProfileLayout"); }, "the memory layout");
+    EXPECT_FALSE(IsVisible("soloProfileLayout"));
     const std::string memoryBefore = Stored("/Profile/Layouts/Memory/MemoryId");
-    LobbyJourney::Press("editBackgroundButton");
-    WaitFor("pickerContainer/ProfileAvatarNode");
-    const std::vector<std::string> memories = Handler().LayoutPopupVisualizer()->PickerIds();
+    LobbyJourney::Press("memoryEditBgButton");
+    WaitFor("backgroundContainer/ProfileBackgroundNode");
+    const std::vector<std::string> memories = Handler().AdjustmentPopupVisualizer()->CachedBackgroundIds();
     ASSERT_GE(Count(memories), 2);
     const int otherMemory = fmt::format("\"{}\"", memories[0]) == memoryBefore ? 1 : 0;
-    LobbyJourney::Press(fmt::format("pickerContainer/ProfileAvatarNode[{}]", otherMemory));
-    LobbyJourney::Press("pickerConfirm");
-    WaitUntilGone("pickerContainer/ProfileAvatarNode");
+    LobbyJourney::Press(fmt::format("backgroundContainer/ProfileBackgroundNode[{}]", otherMemory));
+    LobbyJourney::Press("backgroundConfirm");
+    WaitUntilGone("backgroundContainer/ProfileBackgroundNode");
     Picture("profile-layout-memory");
     LobbyJourney::Press("layoutConfirm");
     AwaitBackend();
@@ -220,6 +237,58 @@ TEST_F(ProfileJourney, TheShowcaseCadetAndTheMemoryLayoutAreChosenAndSaved) {
     EXPECT_TRUE(IsVisible("mainPanel/memoryImage"));
     Seconds(0.8);
     Picture("profile-memory");
+}
+
+TEST_F(ProfileJourney, ASavedDuoLayoutTakesTwoCadetsPickedLeftThenRightAndARefusedSaveKeepsTheEditorOpen) {
+    EnterLobby(R"({"Profile": {"CurrentLayout": 1}})");
+    OpenOwnProfile();
+    Picture("profile-duo");
+    LobbyJourney::Press("mainPanel/editLayoutButton");
+    WaitFor("duoProfileLayout/duoEditCharacterButton");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("soloProfileLayout"));
+    LobbyJourney::Press("duoEditCharacterButton");
+    WaitFor("avatarContainer/ProfileAvatarNode");
+    Seconds(0.4);
+    const std::vector<std::string> showcases = Handler().AdjustmentPopupVisualizer()->CachedCharacterIconIds();
+    ASSERT_GE(Count(showcases), 3);
+    EXPECT_TRUE(IsVisible("avatarContainer/ProfileAvatarNode[0]/leftIndicator")) << "the saved pair is marked";
+    EXPECT_TRUE(IsVisible("avatarContainer/ProfileAvatarNode[1]/rightIndicator"));
+    // Empty both sides, then pick the third cadet first and the first cadet second.
+    LobbyJourney::Press("avatarContainer/ProfileAvatarNode[0]");
+    LobbyJourney::Press("avatarContainer/ProfileAvatarNode[1]");
+    EXPECT_FALSE(Find("avatarConfirm")->GetComponentInChildren<GameButton>()->Interactable())
+        << "a duo needs both sides";
+    LobbyJourney::Press("avatarContainer/ProfileAvatarNode[2]");
+    LobbyJourney::Press("avatarContainer/ProfileAvatarNode[0]");
+    EXPECT_TRUE(IsVisible("avatarContainer/ProfileAvatarNode[2]/leftIndicator"));
+    EXPECT_TRUE(IsVisible("avatarContainer/ProfileAvatarNode[0]/rightIndicator"));
+    Picture("profile-duo-pick");
+    LobbyJourney::Press("avatarConfirm");
+    WaitUntilGone("avatarContainer/ProfileAvatarNode");
+
+    // The sandbox refuses the first save: the editor stays open with the picks, and the second save goes through.
+    Instantiate("ErrorPopupCanvas");
+    AllowError("NetworkBackendManager");
+    AllowError("PlayerProfileManager");
+    AllowError("5160004");
+    Server().InjectFault({.path = "/api/Player/update_profile", .kind = sandbox::FaultKind::Refuse});
+    LobbyJourney::Press("layoutConfirm");
+    AwaitBackend();
+    WaitFor("errorPopup/okButton");
+    Seconds(0.4);
+    Picture("profile-duo-refused");
+    EXPECT_EQ(Stored("/Profile/Layouts/Duo/ShowcaseIds/0"), fmt::format("\"{}\"", showcases[0]));
+    LobbyJourney::Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_TRUE(IsVisible("duoProfileLayout"));
+    LobbyJourney::Press("layoutConfirm");
+    AwaitBackend();
+    WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page with the saved duo");
+    EXPECT_EQ(Stored("/Profile/Layouts/Duo/ShowcaseIds"), fmt::format(R"(["{}","{}"])", showcases[2], showcases[0]));
+    EXPECT_EQ(Stored("/Profile/CurrentLayout"), "1");
+    Seconds(0.8);
+    Picture("profile-duo-saved");
 }
 
 TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {

@@ -228,9 +228,9 @@ void LobbyMainVisualizer::HideSpecialEventTaskNode() {
 std::vector<std::string>
 LobbyMainVisualizer::PopulateCharacterSelectPopup(const std::string& selectedCharacterId,
                                                   const std::vector<Shared<PlayerCharacterModel>>& owned) {
-    UICharacterIconSelectionPopupModel model{.TitleKey = std::string(CHARACTER_POPUP_HEADER_KEY),
-                                             .PopupIconAtlas = std::string(POPUP_ICON_ATLAS),
-                                             .PopupIconName = std::string(CHARACTER_SELECT_POPUP_ICON)};
+    UICharacterIconSelectionPopupModel model{.TitleLocalizationKey = std::string(CHARACTER_POPUP_HEADER_KEY),
+                                             .PopupIconAtlasName = std::string(POPUP_ICON_ATLAS),
+                                             .PopupIconSpriteName = std::string(CHARACTER_SELECT_POPUP_ICON)};
     std::vector<std::string> shownIds;
     for (const Shared<PlayerCharacterModel>& character : owned) {
         const Shared<PlayableCharacterAssetData> asset =
@@ -242,13 +242,13 @@ LobbyMainVisualizer::PopulateCharacterSelectPopup(const std::string& selectedCha
             continue;
         }
         const bool isSelected = character->CharacterID == selectedCharacterId;
-        model.Nodes.push_back({.CharacterIconAtlas = asset->CharacterIconAtlas,
-                               .CharacterIconName = asset->CharacterIconName,
-                               .IsShowGlow = isSelected,
-                               .IsShowSelectedFrame = isSelected});
+        model.NodeModels.push_back({.IconAtlasName = asset->CharacterIconAtlas,
+                                    .IconSpriteName = asset->CharacterIconName,
+                                    .IsShowGlowEffect = isSelected,
+                                    .IsShowSelectedFrame = isSelected});
         shownIds.push_back(character->CharacterID);
     }
-    model.ConfirmButton = UIGenericSecondaryButtonModel::FromKey(std::string(CHARACTER_POPUP_CONFIRM_KEY));
+    model.ConfirmButtonModel = UIGenericSecondaryButtonModel::FromKey(std::string(CHARACTER_POPUP_CONFIRM_KEY));
     mainMenuPanel->PopulateCharacterSelectPanel(model);
     return shownIds;
 }

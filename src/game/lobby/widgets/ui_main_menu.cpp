@@ -69,7 +69,7 @@ void UIMainMenu::Init() {
     popup.EventCancelButtonClicked.Relay(this, EventChangeCharacterCancelButtonClicked);
     popup.EventCloseButtonClicked.Relay(this, EventChangeCharacterCloseButtonClicked);
     popup.EventBackgroundButtonClicked.Relay(this, EventChangeCharacterBackgroundButtonClicked);
-    popup.EventNodeClicked.Relay(this, EventChangeCharacterNodeClicked);
+    popup.EventCharacterNodeClicked.Relay(this, EventChangeCharacterNodeClicked);
     hangoutCharacterPanel->EventShowHideButonClicked.Relay(this, EventShowHideButtonClicked);
     hangoutCharacterPanel->EventCharacterNodeClicked.Relay(this, EventHangoutPanelCharacterNodeClicked);
 }
@@ -233,7 +233,7 @@ void UIMainMenu::UpdateSideMenuDotNotification(bool hasNotification) {
 }
 
 void UIMainMenu::PopulateCharacterSelectPanel(const UICharacterIconSelectionPopupModel& model) {
-    characterSelectPopup->Populate(model);
+    characterSelectPopup->Populate(&model);
 }
 
 void UIMainMenu::ShowCharacterSelectPanel() {

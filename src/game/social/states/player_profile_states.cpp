@@ -47,10 +47,42 @@ void BasePlayerProfileState::LogExitState() {
     LOG.Info("{0}: Exit {1} state", "PlayerProfileStateController", Name());
 }
 
+void BasePlayerProfileState::ShowAdjustmentPopup(AdjustmentPopupTypeEnum type,
+                                                 const ProfileLayoutInfoModel& layoutInfoModel,
+                                                 CharacterIconPopupModeEnum mode) {
+    if (IsPopupOpening())
+        return;
+    popupRoutine.Restart(ShowPopupRoutine(type, layoutInfoModel, mode));
+}
+
+Routine BasePlayerProfileState::ShowPopupRoutine(AdjustmentPopupTypeEnum type, ProfileLayoutInfoModel layoutInfoModel,
+                                                 CharacterIconPopupModeEnum mode) {
+    co_await WaitUntil([this] {
+        return PlayerProfileMenuHandler && PlayerProfileMenuHandler->PlayerProfileVisualizer() &&
+               PlayerProfileMenuHandler->PlayerProfileVisualizer()->IsLoaded();
+    });
+    if (!PlayerProfileMenuHandler->AdjustmentPopupVisualizer())
+        co_return;
+    isPopupOpen = true;
+    ShowPopup(type, layoutInfoModel, mode);
+}
+
+void BasePlayerProfileState::ShowPopup(AdjustmentPopupTypeEnum type, const ProfileLayoutInfoModel& layoutInfoModel,
+                                       CharacterIconPopupModeEnum mode) {
+    PlayerProfileAdjustmentPopupVisualizer& popups = *PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
+    switch (type) {
+    case AdjustmentPopupTypeEnum::CharacterIcon: popups.ShowCharacterIconAdjustmentPopup(layoutInfoModel, mode); break;
+    case AdjustmentPopupTypeEnum::Background: popups.ShowBackgroundAdjustmentPopup(layoutInfoModel); break;
+    case AdjustmentPopupTypeEnum::Memory: popups.ShowMemoryAdjustmentPopup(layoutInfoModel); break;
+    default: LOG.Error("{0}: Invalid AdjustmentPopupTypeEnum: {1}", "ShowAdjustmentPopup", int(type)); break;
+    }
+}
+
 void BasePlayerProfileState::HidePopup() {
+    const bool wasOpen = isPopupOpen;
     popupRoutine.Stop();
     isPopupOpen = false;
-    if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->AdjustmentPopupVisualizer())
+    if (wasOpen && PlayerProfileMenuHandler && PlayerProfileMenuHandler->AdjustmentPopupVisualizer())
         PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->HideCurrentOpenPopup();
 }
 
@@ -130,10 +162,15 @@ void PlayerProfileMainState::Subscribe() {
         });
     }
     if (const Owned<PlayerProfileVisualizer>& page = handler->PlayerProfileVisualizer()) {
-        subscriptions.Add(page->EventEditNameButtonClicked, this, [this] { StartPopup(EditPopup::Name); });
-        subscriptions.Add(page->EventEditSignatureButtonClicked, this, [this] { StartPopup(EditPopup::Signature); });
-        subscriptions.Add(page->EventEditProfileImageButtonClicked, this, [this] { StartPopup(EditPopup::Avatar); });
-        subscriptions.Add(page->EventEditTitleButtonClicked, this, [this] { StartPopup(EditPopup::Title); });
+        subscriptions.Add(page->EventEditNameButtonClicked, this,
+                          [this] { StartPopup(AdjustmentPopupTypeEnum::Name); });
+        subscriptions.Add(page->EventEditSignatureButtonClicked, this,
+                          [this] { StartPopup(AdjustmentPopupTypeEnum::Signature); });
+        subscriptions.Add(page->EventEditProfileImageButtonClicked, this, [this] {
+            StartPopup(AdjustmentPopupTypeEnum::CharacterIcon, CharacterIconPopupModeEnum::Avatar);
+        });
+        subscriptions.Add(page->EventEditTitleButtonClicked, this,
+                          [this] { StartPopup(AdjustmentPopupTypeEnum::Title); });
         subscriptions.Add(page->EventEditProfileLayoutButtonClicked, this, [this] {
             if (!IsPopupOpening() && playerProfileInfoModel && PlayerProfileStateController)
                 PlayerProfileStateController->ChangeState(PlayerProfileStateTypeEnum::Layout);
@@ -219,26 +256,21 @@ void PlayerProfileMainState::OnGetPlayerProfilesResponded(bool isSuccess,
             PlayerProfileHelper::ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(*reply);
 }
 
-void PlayerProfileMainState::StartPopup(EditPopup popup) {
-    if (IsPopupOpening() || !playerProfileInfoModel)
-        return;
-    popupRoutine.Restart(ShowPopupRoutine(popup));
+void PlayerProfileMainState::StartPopup(AdjustmentPopupTypeEnum type, CharacterIconPopupModeEnum mode) {
+    if (playerProfileInfoModel)
+        ShowAdjustmentPopup(type, {}, mode);
 }
 
-Routine PlayerProfileMainState::ShowPopupRoutine(EditPopup popup) {
-    co_await WaitUntil([this] {
-        return PlayerProfileMenuHandler && PlayerProfileMenuHandler->PlayerProfileVisualizer() &&
-               PlayerProfileMenuHandler->PlayerProfileVisualizer()->IsLoaded();
-    });
-    const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
-    if (!popups)
-        co_return;
-    isPopupOpen = true;
-    switch (popup) {
-    case EditPopup::Name: popups->ShowNamePopup(playerName); break;
-    case EditPopup::Signature: popups->ShowSignaturePopup(playerSignature); break;
-    case EditPopup::Avatar: popups->ShowAvatarPopup(selectedCharacterIconId); break;
-    case EditPopup::Title: popups->ShowTitlePopup(selectedPrefixTitleId, selectedSuffixTitleId); break;
+void PlayerProfileMainState::ShowPopup(AdjustmentPopupTypeEnum type, const ProfileLayoutInfoModel& layoutInfoModel,
+                                       CharacterIconPopupModeEnum mode) {
+    PlayerProfileAdjustmentPopupVisualizer& popups = *PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
+    switch (type) {
+    case AdjustmentPopupTypeEnum::Name: popups.ShowNameAdjustmentPopup(playerName); break;
+    case AdjustmentPopupTypeEnum::Signature: popups.ShowSignatureAdjustmentPopup(playerSignature); break;
+    case AdjustmentPopupTypeEnum::Title:
+        popups.ShowTitleAdjustmentPopup(selectedPrefixTitleId, selectedSuffixTitleId);
+        break;
+    default: BasePlayerProfileState::ShowPopup(type, layoutInfoModel, mode); break;
     }
 }
 
@@ -252,9 +284,9 @@ void PlayerProfileMainState::OnEditNameInputTextChanged(const std::string& text)
     playerName = text;
     const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
     if (text.empty())
-        popups->UpdateNamePopup(true, false, NameVerificationErrorTypeEnum::None);
+        popups->UpdateNameAdjustmentPopup(true, false, NameVerificationErrorTypeEnum::None);
     else if (wasEmpty)
-        popups->UpdateNamePopup(false, true, NameVerificationErrorTypeEnum::None);
+        popups->UpdateNameAdjustmentPopup(false, true, NameVerificationErrorTypeEnum::None);
 }
 
 void PlayerProfileMainState::OnEditNameConfirmButtonClicked() {
@@ -265,19 +297,19 @@ void PlayerProfileMainState::OnEditNameConfirmButtonClicked() {
         HidePopup();
         return;
     }
-    PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateNamePopup(playerName.empty(), false, error);
+    PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateNameAdjustmentPopup(playerName.empty(), false, error);
 }
 
 void PlayerProfileMainState::OnEditSignatureInputTextChanged(const std::string& text) {
     playerSignature = text;
-    PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateSignaturePopup(text, text.empty(), true);
+    PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateSignatureAdjustmentPopup(text, text.empty(), true);
 }
 
 void PlayerProfileMainState::OnEditSignatureConfirmButtonClicked() {
     const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
     if (!gameData || !gameData->VerifySignature(playerSignature)) {
-        PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateSignaturePopup(playerSignature,
-                                                                                    playerSignature.empty(), false);
+        PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->UpdateSignatureAdjustmentPopup(
+            playerSignature, playerSignature.empty(), false);
         return;
     }
     PlayerProfileMenuHandler->PlayerProfileManager()->UpdatePlayerSignature(playerSignature);
@@ -341,9 +373,35 @@ ProfileLayoutInfoModel* PlayerProfileLayoutState::Selected() {
     return layout;
 }
 
+void PlayerProfileLayoutState::SetupSelectedVariables() {
+    const ProfileLayoutInfoModel* layout = Selected();
+    if (!layout)
+        return;
+    if (layout->Layout == ProfileLayoutType::Memory) {
+        selectedBackgroundId = layout->MemoryId;
+        return;
+    }
+    selectedBackgroundId = layout->BackgroundId;
+    if (layout->Layout == ProfileLayoutType::Duo) {
+        if (layout->ShowcaseIds.size() != DUO_SHOW_CASE_CHARACTER_AMOUNT) {
+            LOG.Error("SetupSelectedVariables : showcase ids amount not met requirement for duo layout");
+            return;
+        }
+        selectedLeftShowcaseId = layout->ShowcaseIds[LEFT_SHOW_CASE_CHARACTER_INDEX];
+        selectedRightShowcaseId = layout->ShowcaseIds[RIGHT_SHOW_CASE_CHARACTER_INDEX];
+        return;
+    }
+    if (layout->ShowcaseIds.size() != SOLO_SHOW_CASE_CHARACTER_AMOUNT) {
+        LOG.Error("SetupSelectedVariables : showcase ids amount not met requirement for solo layout");
+        return;
+    }
+    soloSelectedShowcaseId = layout->ShowcaseIds[0];
+}
+
 void PlayerProfileLayoutState::OnEnterState() {
     BasePlayerProfileState::OnEnterState();
     SetupVariables();
+    SetupSelectedVariables();
     Subscribe();
     if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer())
         if (const ProfileLayoutInfoModel* layout = Selected())
@@ -374,6 +432,7 @@ void PlayerProfileLayoutState::Subscribe() {
     });
     subscriptions.Add(popup.EventProfileLayoutTypeChanged, this, [this](ProfileLayoutType type) {
         selectedProfileLayoutType = type;
+        SetupSelectedVariables();
         if (const ProfileLayoutInfoModel* layout = Selected())
             PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
     });
@@ -384,58 +443,87 @@ void PlayerProfileLayoutState::Subscribe() {
         }
     });
     subscriptions.Add(popup.EventEditRepresentativeButtonClicked, this, [this] {
-        const ProfileLayoutInfoModel* layout = Selected();
-        if (!layout || layout->Layout == ProfileLayoutType::Memory)
-            return;
-        isPickingRepresentative = true;
-        pickedId = layout->ShowcaseIds.empty() ? std::string() : layout->ShowcaseIds.front();
-        PlayerProfileMenuHandler->LayoutPopupVisualizer()->ShowPicker(
-            PlayerProfileLayoutPopupVisualizer::PickerKind::Showcase, pickedId);
+        if (const ProfileLayoutInfoModel* layout = Selected())
+            ShowAdjustmentPopup(AdjustmentPopupTypeEnum::CharacterIcon, *layout,
+                                selectedProfileLayoutType == ProfileLayoutType::Duo ? CharacterIconPopupModeEnum::Duo
+                                                                                    : CharacterIconPopupModeEnum::Solo);
     });
     subscriptions.Add(popup.EventEditBackgroundButtonClicked, this, [this] {
-        const ProfileLayoutInfoModel* layout = Selected();
-        if (!layout)
-            return;
-        isPickingRepresentative = false;
-        const bool isMemory = layout->Layout == ProfileLayoutType::Memory;
-        pickedId = isMemory ? layout->MemoryId : layout->BackgroundId;
-        PlayerProfileMenuHandler->LayoutPopupVisualizer()->ShowPicker(
-            isMemory ? PlayerProfileLayoutPopupVisualizer::PickerKind::Memory
-                     : PlayerProfileLayoutPopupVisualizer::PickerKind::Background,
-            pickedId);
+        if (const ProfileLayoutInfoModel* layout = Selected())
+            ShowAdjustmentPopup(selectedProfileLayoutType == ProfileLayoutType::Memory
+                                    ? AdjustmentPopupTypeEnum::Memory
+                                    : AdjustmentPopupTypeEnum::Background,
+                                *layout);
     });
-    subscriptions.Add(popup.EventPickerNodeSelected, this, [this](const std::string& id) { pickedId = id; });
-    subscriptions.Add(popup.EventPickerConfirmButtonClicked, this, &PlayerProfileLayoutState::OnPickerConfirmed);
-    subscriptions.Add(popup.EventPickerClosed, this,
-                      [this] { PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePicker(); });
+    if (const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = handler->AdjustmentPopupVisualizer()) {
+        subscriptions.Add(popups->EventCloseButtonClicked, this, &PlayerProfileLayoutState::OnAdjustmentPopupClosed);
+        subscriptions.Add(popups->EventCancelButtonClicked, this, &PlayerProfileLayoutState::OnAdjustmentPopupClosed);
+        subscriptions.Add(popups->EventBackgroundNodeSelected, this,
+                          [this](const std::string& id) { selectedBackgroundId = id; });
+        subscriptions.Add(popups->EventEditBackgroundConfirmButtonClicked, this,
+                          &PlayerProfileLayoutState::OnEditBackgroundConfirmButtonClicked);
+        subscriptions.Add(popups->EventCharacterNodeSelected, this,
+                          [this](const std::string& id) { soloSelectedShowcaseId = id; });
+        subscriptions.Add(popups->EventLeftCharacterNodeSelected, this,
+                          [this](const std::string& id) { selectedLeftShowcaseId = id; });
+        subscriptions.Add(popups->EventRightCharacterNodeSelected, this,
+                          [this](const std::string& id) { selectedRightShowcaseId = id; });
+        subscriptions.Add(popups->EventEditCharacterIconConfirmButtonClicked, this,
+                          &PlayerProfileLayoutState::OnEditCharacterIconConfirmButtonClicked);
+    }
 }
 
-void PlayerProfileLayoutState::OnPickerConfirmed() {
-    PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePicker();
+void PlayerProfileLayoutState::OnAdjustmentPopupClosed() {
+    HidePopup();
+    SetupSelectedVariables();
+}
+
+void PlayerProfileLayoutState::OnEditBackgroundConfirmButtonClicked() {
+    HidePopup();
     ProfileLayoutInfoModel* layout = Selected();
-    if (!layout || pickedId.empty())
+    if (!layout)
         return;
-    if (isPickingRepresentative) {
-        if (layout->ShowcaseIds.size() != 1) {
+    if (selectedProfileLayoutType == ProfileLayoutType::Memory)
+        layout->SetMemoryId(selectedBackgroundId);
+    else
+        layout->SetBackgroundId(selectedBackgroundId);
+    PlayerProfileMenuHandler->LayoutPopupVisualizer()->UpdateSelectedBackgroundImage(*layout, selectedBackgroundId);
+}
+
+void PlayerProfileLayoutState::OnEditCharacterIconConfirmButtonClicked() {
+    HidePopup();
+    ProfileLayoutInfoModel* layout = Selected();
+    if (!layout || selectedProfileLayoutType == ProfileLayoutType::Memory)
+        return;
+    if (selectedProfileLayoutType == ProfileLayoutType::Duo) {
+        if (layout->ShowcaseIds.size() != DUO_SHOW_CASE_CHARACTER_AMOUNT) {
+            LOG.Error("OnEditCharacterIconConfirmButtonClicked : showcase ids amount not met requirement for duo "
+                      "layout");
+            return;
+        }
+        layout->ShowcaseIds[RIGHT_SHOW_CASE_CHARACTER_INDEX] = selectedRightShowcaseId;
+        layout->ShowcaseIds[LEFT_SHOW_CASE_CHARACTER_INDEX] = selectedLeftShowcaseId;
+    } else {
+        if (layout->ShowcaseIds.size() != SOLO_SHOW_CASE_CHARACTER_AMOUNT) {
             LOG.Error("OnEditCharacterIconConfirmButtonClicked : showcase ids amount not met requirement for solo "
                       "layout");
             return;
         }
-        layout->ShowcaseIds[0] = pickedId;
-    } else if (layout->Layout == ProfileLayoutType::Memory) {
-        layout->SetMemoryId(pickedId);
-    } else {
-        layout->SetBackgroundId(pickedId);
+        layout->ShowcaseIds[0] = soloSelectedShowcaseId;
     }
-    PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
+    PlayerProfileMenuHandler->LayoutPopupVisualizer()->UpdateSelectedShowcaseCharacterImage(*layout);
 }
 
 void PlayerProfileLayoutState::OnExitState() {
     subscriptions.Clear();
+    HidePopup();
     if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer())
         PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePopup();
     cachedProfileLayoutInfos.clear();
-    pickedId.clear();
+    selectedBackgroundId.clear();
+    soloSelectedShowcaseId.clear();
+    selectedLeftShowcaseId.clear();
+    selectedRightShowcaseId.clear();
     BasePlayerProfileState::OnExitState();
 }
 

@@ -4,6 +4,7 @@
 #include "game/foundation/state/state_controller.h"
 #include "game/lobby/states/base_menu_state.h"
 #include "game/social/player_profile_info.h"
+#include "game/social/visualizers/player_profile_visualizer.h"
 
 namespace pellinor {
 
@@ -41,7 +42,14 @@ public:
 protected:
     void LogEnterState() override;
     void LogExitState() override;
+    /// Opens one edit popup once the page is there; further edit buttons wait until it is hidden.
+    void ShowAdjustmentPopup(AdjustmentPopupTypeEnum type, const ProfileLayoutInfoModel& layoutInfoModel = {},
+                             CharacterIconPopupModeEnum mode = CharacterIconPopupModeEnum::None);
+    virtual void ShowPopup(AdjustmentPopupTypeEnum type, const ProfileLayoutInfoModel& layoutInfoModel,
+                           CharacterIconPopupModeEnum mode);
     void HidePopup();
+    Routine ShowPopupRoutine(AdjustmentPopupTypeEnum type, ProfileLayoutInfoModel layoutInfoModel,
+                             CharacterIconPopupModeEnum mode);
 
     Ref<pellinor::PlayerProfileMenuHandler> PlayerProfileMenuHandler;
     Ref<pellinor::PlayerProfileStateController> PlayerProfileStateController;
@@ -64,14 +72,14 @@ protected:
     void OnEnterState() override;
     void OnExitState() override;
 
-private:
-    enum class EditPopup { Name, Signature, Avatar, Title };
+    void ShowPopup(AdjustmentPopupTypeEnum type, const ProfileLayoutInfoModel& layoutInfoModel,
+                   CharacterIconPopupModeEnum mode) override;
 
+private:
     void SetupVariables();
     void Subscribe();
     Routine MainRoutine();
-    Routine ShowPopupRoutine(EditPopup popup);
-    void StartPopup(EditPopup popup);
+    void StartPopup(AdjustmentPopupTypeEnum type, CharacterIconPopupModeEnum mode = CharacterIconPopupModeEnum::None);
     void CloseEdit();
     void Repopulate(std::string_view toastKey);
     void OnGetPlayerProfilesResponded(bool isSuccess, const Shared<GetPlayerProfilesResponseModel>& reply);
@@ -112,15 +120,25 @@ protected:
     void OnExitState() override;
 
 private:
+    static constexpr size_t SOLO_SHOW_CASE_CHARACTER_AMOUNT = 1;
+    static constexpr size_t DUO_SHOW_CASE_CHARACTER_AMOUNT = 2;
+    static constexpr int LEFT_SHOW_CASE_CHARACTER_INDEX = 0;
+    static constexpr int RIGHT_SHOW_CASE_CHARACTER_INDEX = 1;
+
     void SetupVariables();
+    void SetupSelectedVariables();
     void Subscribe();
     ProfileLayoutInfoModel* Selected();
-    void OnPickerConfirmed();
+    void OnEditBackgroundConfirmButtonClicked();
+    void OnEditCharacterIconConfirmButtonClicked();
+    void OnAdjustmentPopupClosed();
 
     Map<ProfileLayoutType, ProfileLayoutInfoModel> cachedProfileLayoutInfos;
     ProfileLayoutType selectedProfileLayoutType = ProfileLayoutType::Solo;
-    std::string pickedId;
-    bool isPickingRepresentative = false;
+    std::string selectedBackgroundId;
+    std::string soloSelectedShowcaseId;
+    std::string selectedLeftShowcaseId;
+    std::string selectedRightShowcaseId;
     Subscriptions subscriptions;
 };
 

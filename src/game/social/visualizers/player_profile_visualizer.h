@@ -12,6 +12,7 @@ class GameDataManager;
 class UIPageLoader;
 struct ProfileData;
 struct UISignatureAdjustmentPopupModel;
+enum class RewardTypeEnum;
 
 /// Loads the profile page, turns a player's profile into what it shows, puts the showcase cadet's art in place and
 /// re-raises the page's presses.
@@ -65,60 +66,107 @@ private:
     std::string shownCharacterId;
 };
 
-/// The page's edit popups: the name and the signature, each checked as it is typed and when confirmed, and the avatar
-/// chosen among those the player owns.
+enum class AdjustmentPopupTypeEnum {
+    None = 0,
+    Name = 1,
+    Signature = 2,
+    Title = 3,
+    CharacterIcon = 4,
+    Background = 5,
+    Memory = 6
+};
+enum class CharacterIconPopupModeEnum { None = 0, Avatar = 1, Solo = 2, Duo = 3 };
+
+/// The page's edit popups, one shown at a time: the name and the signature, the title's two words, the avatar or the
+/// showcase cadets of a layout, and a layout's background or memory picture. It fills each from what the player owns,
+/// moves the marks as the player picks, and reports every pick and button; the profile's states decide and send.
 class PlayerProfileAdjustmentPopupVisualizer : public Object {
 public:
+    static constexpr int NON_SELECTED_INDEX = -1;
+    static constexpr int LEFT_SHOW_CASE_CHARACTER_INDEX = 0;
+    static constexpr int RIGHT_SHOW_CASE_CHARACTER_INDEX = 1;
+    static constexpr size_t SOLO_SHOW_CASE_CHARACTER_AMOUNT = 1;
+    static constexpr size_t DUO_SHOW_CASE_CHARACTER_AMOUNT = 2;
+
     Event<> EventCloseButtonClicked;
     Event<> EventCancelButtonClicked;
     Event<std::string> EventEditNameInputTextChanged;
     Event<> EventEditNameConfirmButtonClicked;
     Event<std::string> EventEditSignatureInputTextChanged;
     Event<> EventEditSignatureConfirmButtonClicked;
-    Event<> EventEditCharacterIconConfirmButtonClicked;
-    Event<std::string> EventCharacterNodeSelected;
     Event<std::string> EventPrefixTitleSelected;
     Event<std::string> EventSuffixTitleSelected;
     Event<> EventEditTitleConfirmButtonClicked;
+    Event<std::string> EventCharacterNodeSelected;
+    /// A duo side filled with an id, or emptied with none.
+    Event<std::string> EventLeftCharacterNodeSelected;
+    Event<std::string> EventRightCharacterNodeSelected;
+    Event<> EventEditCharacterIconConfirmButtonClicked;
+    Event<std::string> EventBackgroundNodeSelected;
+    Event<> EventEditBackgroundConfirmButtonClicked;
 
     void Init(PlayerProfileVisualizer& profileVisualizer);
     void Dispose();
-    void ShowNamePopup(const std::string& name);
-    void UpdateNamePopup(bool isNameEmpty, bool isPass, NameVerificationErrorTypeEnum errorType);
-    void ShowSignaturePopup(const std::string& signature);
-    void UpdateSignaturePopup(const std::string& signature, bool isEmpty, bool isPass);
-    /// The avatars that the player owns, the chosen one framed.
-    void ShowAvatarPopup(const std::string& selectedAvatarId);
+    void ShowNameAdjustmentPopup(const std::string& name);
+    void UpdateNameAdjustmentPopup(bool isNameEmpty, bool isPass, NameVerificationErrorTypeEnum errorType);
+    void ShowSignatureAdjustmentPopup(const std::string& signature);
+    void UpdateSignatureAdjustmentPopup(const std::string& signature, bool isEmpty, bool isPass);
     /// The titles that the player owns, the chosen two marked, and the title they make.
-    void ShowTitlePopup(const std::string& prefixId, const std::string& suffixId);
+    void ShowTitleAdjustmentPopup(const std::string& prefixId, const std::string& suffixId);
+    /// The avatars that the player owns for `Avatar`; the showcase cadets of the layout being edited for `Solo` and
+    /// `Duo`.
+    void ShowCharacterIconAdjustmentPopup(const ProfileLayoutInfoModel& layoutInfoModel,
+                                          CharacterIconPopupModeEnum mode);
+    void ShowBackgroundAdjustmentPopup(const ProfileLayoutInfoModel& layoutInfoModel);
+    void ShowMemoryAdjustmentPopup(const ProfileLayoutInfoModel& layoutInfoModel);
     void HideCurrentOpenPopup();
     bool IsAnyPopupShown() const;
 
-    const std::vector<std::string>& AvatarIds() const { return avatarIds; }
+    AdjustmentPopupTypeEnum CurrentAdjustmentPopup() const { return currentAdjustmentPopup; }
+    const std::vector<std::string>& CachedCharacterIconIds() const { return cachedCharacterIconIds; }
+    const std::vector<std::string>& CachedBackgroundIds() const { return cachedBackgroundIds; }
 
 private:
     UISignatureAdjustmentPopupModel GetSignatureModel(const std::string& signature, bool isEmpty, bool isPass) const;
-    void OnAvatarNodeClicked(int index);
-    void PopulateAvatarPopup();
+    std::vector<std::string> OwnedIds(RewardTypeEnum type) const;
+    Shared<ProfileData> TryGetRecord(RewardTypeEnum type, const std::string& id) const;
+    void OnCharacterIconNodeClicked(int index);
+    void OnBackgroundNodeClicked(int index);
+    void ShowBackgroundOrMemory(const ProfileLayoutInfoModel& layoutInfoModel, bool isMemory);
     void PopulateTitlePopup();
 
     Ref<UIMainPlayerProfilePanel> panel;
     Ref<GameDataManager> gameDataManager;
-    std::vector<std::string> avatarIds;
-    std::string selectedAvatarId;
+    AdjustmentPopupTypeEnum currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
+    CharacterIconPopupModeEnum currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
+    std::vector<std::string> cachedCharacterIconIds;
+    int selectedCharacterIconIndex = NON_SELECTED_INDEX;
+    int selectedLeftCharacterIconIndex = NON_SELECTED_INDEX;
+    int selectedRightCharacterIconIndex = NON_SELECTED_INDEX;
+    std::vector<std::string> cachedBackgroundIds;
+    int selectedBackgroundIndex = NON_SELECTED_INDEX;
     std::string selectedPrefixId;
     std::string selectedSuffixId;
     int maxSignatureLine = 0;
     int maxSignatureLength = 0;
 };
 
-/// The layout editor over the profile page, and the picker of its representative cadet, background or memory among
-/// those the player owns. The duo layout is not offered.
+/// The layout editor over the profile page: the kind of layout, its showcase cadets, its background or memory
+/// picture and whether the cadet's data shows. The duo layout is not offered in the dropdown; a saved duo layout is
+/// still edited in its own preview.
 class PlayerProfileLayoutPopupVisualizer : public Object {
 public:
-    enum class PickerKind { Showcase = 0, Background = 1, Memory = 2 };
     static constexpr ProfileLayoutType DISABLE_LAYOUTS[] = {ProfileLayoutType::Duo};
     static constexpr size_t SOLO_SHOW_CASE_CHARACTER_AMOUNT = 1;
+    static constexpr size_t DUO_SHOW_CASE_CHARACTER_AMOUNT = 2;
+
+    /// The icons of a layout's showcase cadets.
+    struct ShowcaseCharacterInfoModel {
+        std::string LeftCharacterIconAtlas;
+        std::string LeftCharacterIconName;
+        std::string RightCharacterIconAtlas;
+        std::string RightCharacterIconName;
+    };
 
     Event<> EventCancelButtonClicked;
     Event<> EventCloseButtonClicked;
@@ -127,30 +175,26 @@ public:
     Event<> EventShowCharacterDataCheckBoxClicked;
     Event<> EventEditRepresentativeButtonClicked;
     Event<> EventEditBackgroundButtonClicked;
-    Event<std::string> EventPickerNodeSelected;
-    Event<> EventPickerConfirmButtonClicked;
-    Event<> EventPickerClosed;
 
     void Init(PlayerProfileVisualizer& profileVisualizer);
     void Dispose();
-    void Populate(const ProfileLayoutInfoModel& layout);
+    void Populate(const ProfileLayoutInfoModel& layoutInfoModel);
     void SetCheckBoxState(bool isShowData);
     void HidePopup();
-    void ShowPicker(PickerKind kind, const std::string& selectedId);
-    void HidePicker();
+    void UpdateSelectedBackgroundImage(const ProfileLayoutInfoModel& layoutInfoModel, const std::string& backgroundId);
+    void UpdateSelectedShowcaseCharacterImage(const ProfileLayoutInfoModel& layoutInfoModel);
     bool IsShown() const;
-    const std::vector<std::string>& PickerIds() const { return pickerIds; }
 
 private:
-    Shared<ProfileData> PickerRecord(const std::string& id) const;
-    void PopulatePicker();
+    ProfileLayoutModel GetLayoutModel(const ProfileLayoutInfoModel& layoutInfoModel) const;
+    std::optional<ShowcaseCharacterInfoModel>
+    ConvertDataToShowcaseCharacterInfoModel(const ProfileLayoutInfoModel& layoutInfoModel) const;
+    Shared<ProfileData> GetBackgroundDataFromProfileLayoutType(const ProfileLayoutInfoModel& layoutInfoModel) const;
 
     Ref<UIMainPlayerProfilePanel> panel;
+    Ref<UICustomizeProfilePopup> mainPopup;
     Ref<GameDataManager> gameDataManager;
     Map<int, ProfileLayoutType> layoutTypeByOptionIndexLookup;
-    PickerKind pickerKind = PickerKind::Showcase;
-    std::vector<std::string> pickerIds;
-    std::string pickerSelectedId;
 };
 
 } // namespace pellinor

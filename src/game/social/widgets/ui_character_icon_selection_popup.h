@@ -5,13 +5,14 @@
 
 namespace pellinor {
 
-/// One character of a selection: its icon, and whether it is the one chosen.
+/// One icon of a selection. The four marks are independent; what they mean is the owner's.
 struct UICharacterIconNodeModel {
-    std::string CharacterIconAtlas;
-    std::string CharacterIconName;
-    bool IsShowGlow = false;
+    std::string IconAtlasName;
+    std::string IconSpriteName;
+    bool IsShowGlowEffect = false;
     bool IsShowSelectedFrame = false;
-    bool IsShowSideIndicators = false;
+    bool IsShowLeftIndicator = false;
+    bool IsShowRightIndicator = false;
 };
 
 /// A character's icon in a selection popup; a tap names its place in the list.
@@ -21,45 +22,58 @@ public:
 
     void Describe(Fields& fields) override;
     void Init();
-    void Populate(const UICharacterIconNodeModel& model, int nodeIndex);
-    void Depopulate() { spriteLoader.UnloadAll(); }
+    void Dispose();
+    void Populate(const UICharacterIconNodeModel& model);
+    void SetIsSelected(bool isShowGlowEffect, bool isShowSelectedFrame, bool isShowLeftIndicator,
+                       bool isShowRightIndicator);
+    void Depopulate();
+    void SetNodeIndex(int index) { nodeIndex = index; }
+    int NodeIndex() const { return nodeIndex; }
 
 private:
-    void OnClicked() { EventNodeClicked(index); }
+    void OnClicked() { EventNodeClicked(nodeIndex); }
 
-    Ref<GameButton> button;
-    Ref<Image> icon;
-    Ref<SceneObject> glow;
-    Ref<SceneObject> selectedFrame;
-    Ref<SceneObject> sideIndicators;
+    Ref<Image> iconImage;
+    Ref<GameButton> iconButton;
+    Ref<SceneObject> glowEffectObject;
+    Ref<SceneObject> selectedFrameObject;
+    Ref<SceneObject> leftIndicatorObject;
+    Ref<SceneObject> rightIndicatorObject;
     UISimpleAtlasSpriteLoader spriteLoader;
-    int index = 0;
+    int nodeIndex = -1;
 };
 
 struct UICharacterIconSelectionPopupModel {
-    std::string TitleKey;
-    std::string PopupIconAtlas;
-    std::string PopupIconName;
-    std::vector<UICharacterIconNodeModel> Nodes;
-    UIGenericSecondaryButtonModel ConfirmButton;
+    /// Empty hides the title.
+    std::string TitleLocalizationKey;
+    std::string PopupIconAtlasName;
+    std::string PopupIconSpriteName;
+    std::vector<UICharacterIconNodeModel> NodeModels;
+    UIGenericSecondaryButtonModel ConfirmButtonModel;
 };
 
-/// A popup in which the player picks one of their characters.
+/// A grid of character icons to pick from: the profile's avatar and showcase cadets, and the lobby's character. It
+/// keeps no choice of its own; the owner moves the marks and enables the confirm.
 class UICharacterIconSelectionPopup : public Component {
 public:
     Event<> EventConfirmButtonClicked;
     Event<> EventCancelButtonClicked;
     Event<> EventCloseButtonClicked;
     Event<> EventBackgroundButtonClicked;
-    Event<int> EventNodeClicked;
+    Event<int> EventCharacterNodeClicked;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void Populate(const UICharacterIconSelectionPopupModel& model);
+    void Populate(const UICharacterIconSelectionPopupModel* model);
+    void Depopulate();
+    void SetIsSelectedAtIndex(int index, bool isShowGlowEffect, bool isShowSelectedFrame, bool isShowLeftIndicator,
+                              bool isShowRightIndicator);
+    void SetComfirmButtonInteractable(bool isInteractable);
     void Show();
     void Hide();
     bool IsShown() const;
+    int NodeCount() const { return int(nodes.size()); }
 
 private:
     Ref<Text> titleText;

@@ -1,12 +1,15 @@
 #include "game/social/widgets/ui_player_profile_panels.h"
 
 #include "engine/ui/input_field.h"
+#include "game/foundation/logging.h"
 #include "game/foundation/scene/extensions.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
+#include "game/social/widgets/ui_background_selection_popup.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/social/widgets/ui_player_title.h"
 #include "game/squad/widgets/ui_squad_character_slot.h"
 #include "game/ui/widgets/game_toggle.h"
+#include "game/ui/widgets/ui_small_widgets.h"
 
 namespace pellinor {
 namespace {
@@ -83,73 +86,194 @@ REGISTER_COMPONENT(UIPlayerTitleSelectionPopup);
 
 // ---- Layout editor
 
-UICustomizeProfilePopup::UICustomizeProfilePopup() = default;
-UICustomizeProfilePopup::~UICustomizeProfilePopup() = default;
+namespace {
 
-void UICustomizeProfilePopup::Describe(Fields& fields) {
-    fields("dropdown", dropdown);
-    fields("representativeGroup", representativeGroup);
-    fields("representativeImage", representativeImage);
-    fields("editRepresentativeButton", editRepresentativeButton);
-    fields("backgroundImage", backgroundImage);
-    fields("editBackgroundButton", editBackgroundButton);
-    fields("backgroundLabel", backgroundLabel);
-    fields("showDataGroup", showDataGroup);
-    fields("showDataButton", showDataButton);
-    fields("showDataOn", showDataOn);
-    fields("showDataOff", showDataOff);
-    fields("confirmButton", confirmButton);
-    fields("cancelButton", cancelButton);
-    fields("closeButton", closeButton);
-    fields("backgroundButton", backgroundButton);
+constexpr Logger LAYOUT_LOG("{0} | ", "UIProfileLayout");
+constexpr Logger CUSTOMIZE_LOG("{0} | ", "UICustomizeProfilePopup");
+
+} // namespace
+
+void UIProfileLayout::Describe(Fields& fields) {
+    fields.Optional("editCharacterButton", editCharacterButton);
+    fields.Optional("leftCharacterImage", leftCharacterImage);
+    fields.Optional("rightCharacterImage", rightCharacterImage);
+    fields.Optional("editBgButton", editBgButton);
+    fields.Optional("selectedBgImage", selectedBgImage);
+    fields.Optional("checkBoxShowCharacterData", checkBoxShowCharacterData);
 }
 
-void UICustomizeProfilePopup::Init() {
+void UIProfileLayout::Init() {
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
-    dropdown->EventValueChanged.Relay(this, EventDropdownValueChanged);
-    showDataButton->ButtonClicked.Relay(this, EventCharacterDataCheckBoxClicked);
-    editRepresentativeButton->ButtonClicked.Relay(this, EventEditCharacterButtonClicked);
-    editBackgroundButton->ButtonClicked.Relay(this, EventEditBgButtonClicked);
-    confirmButton->ButtonClicked.Relay(this, EventConfirmButtonClicked);
-    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
-    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
-    backgroundButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
+    if (editCharacterButton)
+        editCharacterButton->ButtonClicked.Relay(this, EventEditCharacterButtonClicked);
+    if (editBgButton)
+        editBgButton->ButtonClicked.Relay(this, EventEditBgButtonClicked);
+    if (checkBoxShowCharacterData)
+        checkBoxShowCharacterData->AddListener(Bind(this, [this] { EventCheckBoxClicked(); }));
 }
 
-void UICustomizeProfilePopup::Dispose() {
-    if (dropdown)
-        dropdown->EventValueChanged.Remove(this);
-    for (const Ref<GameButton>* button : {&showDataButton, &editRepresentativeButton, &editBackgroundButton,
-                                          &confirmButton, &cancelButton, &closeButton, &backgroundButton})
+void UIProfileLayout::Dispose() {
+    for (const Ref<GameButton>* button : {&editCharacterButton, &editBgButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);
+    if (checkBoxShowCharacterData)
+        checkBoxShowCharacterData->RemoveListener(this);
     if (spriteLoader)
         spriteLoader->Dispose();
     spriteLoader = nullptr;
 }
 
-void UICustomizeProfilePopup::Populate(const UICustomizeProfileModel& model) {
-    dropdown->ClearOptions();
-    dropdown->AddOptions(model.LayoutOptions);
-    dropdown->SetValueWithoutNotify(model.ActiveIndex);
-    representativeGroup->SetActive(!model.IsMemory);
-    showDataGroup->SetActive(!model.IsMemory);
-    const auto load = [this](const Ref<Image>& image, const std::string& atlas, const std::string& name) {
-        image->SetActive(!atlas.empty() && !name.empty());
-        if (!atlas.empty() && !name.empty())
-            spriteLoader->LoadSprite(image.Get(), atlas, name);
-    };
-    load(representativeImage, model.RepresentativeIconAtlas, model.RepresentativeIconName);
-    load(backgroundImage, model.BackgroundIconAtlas, model.BackgroundIconName);
-    LocalizationHelper::SetLocalizedText(backgroundLabel.Get(),
-                                         model.IsMemory ? "player-profile/popup/layout-selection/select-memory/header"
-                                                        : "player-profile/popup/layout-selection/background");
-    SetCheckBoxState(model.IsShowCharacterData);
+void UIProfileLayout::LoadImage(const Ref<Image>& image, const std::string& atlasName, const std::string& spriteName) {
+    if (!image)
+        return;
+    if (atlasName.empty() || spriteName.empty()) {
+        image->SetActive(false);
+        return;
+    }
+    image->SetActive(true);
+    if (spriteLoader)
+        spriteLoader->LoadSprite(image.Get(), atlasName, spriteName);
 }
 
-void UICustomizeProfilePopup::SetCheckBoxState(bool isShowData) {
-    showDataOn->SetActive(isShowData);
-    showDataOff->SetActive(!isShowData);
+void UIProfileLayout::Populate(const ProfileLayoutModel* model) {
+    if (!model) {
+        LAYOUT_LOG.Error("Populate: Model can't be null.");
+        return;
+    }
+    LoadImage(leftCharacterImage, model->LeftCharacterAtlasName, model->LeftCharacterSpriteName);
+    LoadImage(rightCharacterImage, model->RightCharacterAtlasName, model->RightCharacterSpriteName);
+    LoadImage(selectedBgImage, model->BgAtlasName, model->BgSpriteName);
+    SetCheckBoxState(model->IsShowCharacterData);
+}
+
+void UIProfileLayout::SetCheckBoxState(bool isOn) {
+    if (checkBoxShowCharacterData)
+        checkBoxShowCharacterData->SetIsOn(isOn);
+}
+
+void UIProfileLayout::UpdateSelectedBackgroundImage(const std::string& bgAtlasName, const std::string& bgIconName) {
+    LoadImage(selectedBgImage, bgAtlasName, bgIconName);
+}
+
+void UIProfileLayout::UpdateSelectedShowcaseCharacterImage(const std::string& leftAtlas, const std::string& leftSprite,
+                                                           const std::string& rightAtlas,
+                                                           const std::string& rightSprite) {
+    LoadImage(leftCharacterImage, leftAtlas, leftSprite);
+    LoadImage(rightCharacterImage, rightAtlas, rightSprite);
+}
+
+REGISTER_COMPONENT(UIProfileLayout);
+
+void UICustomizeProfilePopup::Describe(Fields& fields) {
+    BaseSelectorUIPopup::Describe(fields);
+    fields("titleText", titleText);
+    fields("profileTypeText", profileTypeText);
+    fields("profileTypeDropdown", profileTypeDropdown);
+    fields("soloProfileLayout", soloProfileLayout);
+    fields("duoProfileLayout", duoProfileLayout);
+    fields("memoryProfileLayout", memoryProfileLayout);
+}
+
+void UICustomizeProfilePopup::Init() {
+    Subscribe();
+    for (const Ref<UIProfileLayout>* layout : {&soloProfileLayout, &duoProfileLayout, &memoryProfileLayout})
+        (*layout)->Init();
+}
+
+void UICustomizeProfilePopup::Dispose() {
+    for (const Ref<UIProfileLayout>* layout : {&soloProfileLayout, &duoProfileLayout, &memoryProfileLayout})
+        if (*layout)
+            (*layout)->Dispose();
+    Unsubscribe();
+}
+
+void UICustomizeProfilePopup::Subscribe() {
+    BaseSelectorUIPopup::Subscribe();
+    profileTypeDropdown->EventValueChanged.Relay(this, EventDropdownValueChanged);
+    for (const Ref<UIProfileLayout>* layout : {&soloProfileLayout, &duoProfileLayout, &memoryProfileLayout}) {
+        (*layout)->EventEditCharacterButtonClicked.Relay(this, EventEditCharacterButtonClicked);
+        (*layout)->EventEditBgButtonClicked.Relay(this, EventEditBgButtonClicked);
+    }
+    // Only the solo layout shows the cadet's data.
+    soloProfileLayout->EventCheckBoxClicked.Relay(this, EventCharacterDataCheckBoxClicked);
+}
+
+void UICustomizeProfilePopup::Unsubscribe() {
+    if (profileTypeDropdown)
+        profileTypeDropdown->EventValueChanged.Remove(this);
+    for (const Ref<UIProfileLayout>* layout : {&soloProfileLayout, &duoProfileLayout, &memoryProfileLayout})
+        if (*layout)
+            for (EventBase* event : std::initializer_list<EventBase*>{&(*layout)->EventEditCharacterButtonClicked,
+                                                                      &(*layout)->EventEditBgButtonClicked,
+                                                                      &(*layout)->EventCheckBoxClicked})
+                event->Remove(this);
+    BaseSelectorUIPopup::Unsubscribe();
+}
+
+void UICustomizeProfilePopup::PopulateMain(const CustomizeProfileModel* model) {
+    if (!model) {
+        CUSTOMIZE_LOG.Error("PopulateMain: Popup model can't be null.");
+        return;
+    }
+    LocalizationHelper::SetLocalizedText(titleText.Get(), "player-profile/popup/layout-selection/header");
+    LocalizationHelper::SetLocalizedText(profileTypeText.Get(), "player-profile/popup/layout-selection/profile-type");
+    confirmButton->Populate(model->SecondaryButtonModel);
+    if (model->DropdownOptions.empty())
+        return;
+    std::vector<std::string> options;
+    for (const std::string& key : model->DropdownOptions)
+        options.push_back(LocalizationHelper::GetLocalizedString(key));
+    profileTypeDropdown->ClearOptions();
+    profileTypeDropdown->AddOptions(options);
+    profileTypeDropdown->SetValueWithoutNotify(model->ActiveIndex);
+}
+
+void UICustomizeProfilePopup::PopulateAndShow(const Ref<UIProfileLayout>& shown, const ProfileLayoutModel& model) {
+    shown->Populate(&model);
+    for (const Ref<UIProfileLayout>* layout : {&soloProfileLayout, &duoProfileLayout, &memoryProfileLayout})
+        (*layout)->SetLayoutActive(*layout == shown);
+}
+
+void UICustomizeProfilePopup::PopulateAndShowSoloLayout(const ProfileLayoutModel& model) {
+    PopulateAndShow(soloProfileLayout, model);
+}
+
+void UICustomizeProfilePopup::PopulateAndShowDuoLayout(const ProfileLayoutModel& model) {
+    PopulateAndShow(duoProfileLayout, model);
+}
+
+void UICustomizeProfilePopup::PopulateAndShowMemoryLayout(const ProfileLayoutModel& model) {
+    PopulateAndShow(memoryProfileLayout, model);
+}
+
+void UICustomizeProfilePopup::SetCheckBoxState(bool isOn) {
+    soloProfileLayout->SetCheckBoxState(isOn);
+}
+
+void UICustomizeProfilePopup::UpdateSoloSelectedBackgroundImage(const std::string& atlas, const std::string& name) {
+    soloProfileLayout->UpdateSelectedBackgroundImage(atlas, name);
+}
+
+void UICustomizeProfilePopup::UpdateDuoSelectedBackgroundImage(const std::string& atlas, const std::string& name) {
+    duoProfileLayout->UpdateSelectedBackgroundImage(atlas, name);
+}
+
+void UICustomizeProfilePopup::UpdateMemorySelectedBackgroundImage(const std::string& atlas, const std::string& name) {
+    memoryProfileLayout->UpdateSelectedBackgroundImage(atlas, name);
+}
+
+void UICustomizeProfilePopup::UpdateSoloSelectedShowcaseCharacterImage(const std::string& leftAtlas,
+                                                                       const std::string& leftSprite,
+                                                                       const std::string& rightAtlas,
+                                                                       const std::string& rightSprite) {
+    soloProfileLayout->UpdateSelectedShowcaseCharacterImage(leftAtlas, leftSprite, rightAtlas, rightSprite);
+}
+
+void UICustomizeProfilePopup::UpdateDuoSelectedShowcaseCharacterImage(const std::string& leftAtlas,
+                                                                      const std::string& leftSprite,
+                                                                      const std::string& rightAtlas,
+                                                                      const std::string& rightSprite) {
+    duoProfileLayout->UpdateSelectedShowcaseCharacterImage(leftAtlas, leftSprite, rightAtlas, rightSprite);
 }
 
 REGISTER_COMPONENT(UICustomizeProfilePopup);
@@ -197,7 +321,7 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("groundImage", groundImage);
     fields("titleSelectionPopup", titleSelectionPopup);
     fields("customizeProfilePopup", customizeProfilePopup);
-    fields("pickerPopup", pickerPopup);
+    fields("backgroundSelectionPopup", backgroundSelectionPopup);
     fields("nameAdjustmentPopup", nameAdjustmentPopup);
     fields("signatureAdjustmentPopup", signatureAdjustmentPopup);
     fields("avatarSelectionPopup", avatarSelectionPopup);
@@ -211,7 +335,7 @@ void UIMainPlayerProfilePanel::Init() {
     avatarSelectionPopup->Init();
     titleSelectionPopup->Init();
     customizeProfilePopup->Init();
-    pickerPopup->Init();
+    backgroundSelectionPopup->Init();
     editTitleButton->ButtonClicked.Relay(this, EventEditTitleButtonClicked);
     editLayoutButton->ButtonClicked.Relay(this, EventEditLayoutButtonClicked);
     closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
@@ -241,8 +365,8 @@ void UIMainPlayerProfilePanel::Dispose() {
         titleSelectionPopup->Dispose();
     if (customizeProfilePopup)
         customizeProfilePopup->Dispose();
-    if (pickerPopup)
-        pickerPopup->Dispose();
+    if (backgroundSelectionPopup)
+        backgroundSelectionPopup->Dispose();
     if (pactMemberSlot)
         pactMemberSlot->Dispose();
     if (spriteLoader)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/services/localization/progress_localization.h"
+#include "game/social/widgets/base_selector_ui_popup.h"
 #include "game/squad/squad_ui_models.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace engine {
 class InputField;
@@ -16,6 +18,8 @@ class UISignatureAdjustmentPopup;
 class GameDropdown;
 class UIPlayerTitle;
 class UISquadCharacterSlot;
+class UIToggleableButton;
+class UIBackgroundSelectionPopup;
 
 /// Everything the profile page says about one player.
 struct UIPlayerProfileDetailModel {
@@ -57,59 +61,99 @@ struct UIMainPlayerProfileModel {
     std::string BackgroundSpriteName;
 };
 
-/// What the layout editor shows of the layout being edited.
-struct UICustomizeProfileModel {
-    std::vector<std::string> LayoutOptions;
+/// The layout editor's dropdown and its confirm.
+struct CustomizeProfileModel {
+    /// The dropdown entry to select.
     int ActiveIndex = 0;
-    bool IsMemory = false;
-    std::string RepresentativeIconAtlas;
-    std::string RepresentativeIconName;
-    std::string BackgroundIconAtlas;
-    std::string BackgroundIconName;
+    /// Text keys, one an entry.
+    std::vector<std::string> DropdownOptions;
+    UIGenericSecondaryButtonModel SecondaryButtonModel;
+};
+
+/// What one layout's preview shows. The two text keys are the caller's; the preview does not show them.
+struct ProfileLayoutModel {
+    std::string RepresentativeTextKey;
+    std::string LeftCharacterAtlasName;
+    std::string LeftCharacterSpriteName;
+    std::string RightCharacterAtlasName;
+    std::string RightCharacterSpriteName;
+    std::string BgTextKey;
+    std::string BgAtlasName;
+    std::string BgSpriteName;
     bool IsShowCharacterData = false;
 };
 
-/// The layout editor: the layout's kind, its representative cadet (none for a memory), its background or memory
-/// picture, and whether the cadet's data shows.
-class UICustomizeProfilePopup : public Component {
+/// The preview of one layout in the layout editor: its showcase cadets, its background or memory picture and, on the
+/// solo layout, whether the cadet's data shows. Any of its parts may be missing from a layout.
+class UIProfileLayout : public Component {
 public:
-    Event<int> EventDropdownValueChanged;
-    Event<> EventCharacterDataCheckBoxClicked;
     Event<> EventEditCharacterButtonClicked;
     Event<> EventEditBgButtonClicked;
-    Event<> EventConfirmButtonClicked;
-    Event<> EventCancelButtonClicked;
-    Event<> EventCloseButtonClicked;
-
-    UICustomizeProfilePopup();
-    ~UICustomizeProfilePopup() override;
+    Event<> EventCheckBoxClicked;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void Populate(const UICustomizeProfileModel& model);
-    void SetCheckBoxState(bool isShowData);
-    void Show() { SetActive(true); }
-    void Hide() { SetActive(false); }
-    bool IsShown() const { return GetSceneObject()->IsActiveSelf(); }
+    void Populate(const ProfileLayoutModel* model);
+    void SetCheckBoxState(bool isOn);
+    void SetLayoutActive(bool isActive) { GetSceneObject()->SetActive(isActive); }
+    void UpdateSelectedBackgroundImage(const std::string& bgAtlasName, const std::string& bgIconName);
+    void UpdateSelectedShowcaseCharacterImage(const std::string& leftCharacterAtlasName,
+                                              const std::string& leftCharacterSpriteName,
+                                              const std::string& rightCharacterAtlasName,
+                                              const std::string& rightCharacterSpriteName);
 
 private:
-    Ref<GameDropdown> dropdown;
-    Ref<SceneObject> representativeGroup;
-    Ref<Image> representativeImage;
-    Ref<GameButton> editRepresentativeButton;
-    Ref<Image> backgroundImage;
-    Ref<GameButton> editBackgroundButton;
-    Ref<Text> backgroundLabel;
-    Ref<SceneObject> showDataGroup;
-    Ref<GameButton> showDataButton;
-    Ref<SceneObject> showDataOn;
-    Ref<SceneObject> showDataOff;
-    Ref<GameButton> confirmButton;
-    Ref<GameButton> cancelButton;
-    Ref<GameButton> closeButton;
-    Ref<GameButton> backgroundButton;
+    void LoadImage(const Ref<Image>& image, const std::string& atlasName, const std::string& spriteName);
+
+    Ref<GameButton> editCharacterButton;
+    Ref<Image> leftCharacterImage;
+    Ref<Image> rightCharacterImage;
+    Ref<GameButton> editBgButton;
+    Ref<Image> selectedBgImage;
+    Ref<UIToggleableButton> checkBoxShowCharacterData;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+};
+
+/// The layout editor: the dropdown of layout kinds and one preview a kind, of which the chosen one shows.
+class UICustomizeProfilePopup : public BaseSelectorUIPopup {
+public:
+    Event<> EventCharacterDataCheckBoxClicked;
+    Event<> EventEditCharacterButtonClicked;
+    Event<> EventEditBgButtonClicked;
+    Event<int> EventDropdownValueChanged;
+
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void PopulateMain(const CustomizeProfileModel* model);
+    void PopulateAndShowSoloLayout(const ProfileLayoutModel& model);
+    void PopulateAndShowDuoLayout(const ProfileLayoutModel& model);
+    void PopulateAndShowMemoryLayout(const ProfileLayoutModel& model);
+    void SetCheckBoxState(bool isOn);
+    void UpdateSoloSelectedBackgroundImage(const std::string& bgIconAtlas, const std::string& bgIconName);
+    void UpdateDuoSelectedBackgroundImage(const std::string& bgIconAtlas, const std::string& bgIconName);
+    void UpdateMemorySelectedBackgroundImage(const std::string& bgIconAtlas, const std::string& bgIconName);
+    void UpdateSoloSelectedShowcaseCharacterImage(const std::string& leftCharacterAtlasName,
+                                                  const std::string& leftCharacterSpriteName,
+                                                  const std::string& rightCharacterAtlasName,
+                                                  const std::string& rightCharacterSpriteName);
+    void UpdateDuoSelectedShowcaseCharacterImage(const std::string& leftCharacterAtlasName,
+                                                 const std::string& leftCharacterSpriteName,
+                                                 const std::string& rightCharacterAtlasName,
+                                                 const std::string& rightCharacterSpriteName);
+
+private:
+    void PopulateAndShow(const Ref<UIProfileLayout>& shown, const ProfileLayoutModel& model);
+
+    Ref<Text> titleText;
+    Ref<Text> profileTypeText;
+    Ref<GameDropdown> profileTypeDropdown;
+    Ref<UIProfileLayout> soloProfileLayout;
+    Ref<UIProfileLayout> duoProfileLayout;
+    Ref<UIProfileLayout> memoryProfileLayout;
 };
 
 struct UITitleNodeModel {
@@ -193,7 +237,7 @@ public:
     const Ref<UICharacterIconSelectionPopup>& AvatarPopup() const { return avatarSelectionPopup; }
     const Ref<UIPlayerTitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
     const Ref<UICustomizeProfilePopup>& CustomizePopup() const { return customizeProfilePopup; }
-    const Ref<UICharacterIconSelectionPopup>& PickerPopup() const { return pickerPopup; }
+    const Ref<UIBackgroundSelectionPopup>& BackgroundPopup() const { return backgroundSelectionPopup; }
     const Ref<Image>& ShowcaseArt() const { return showcaseArt; }
     const std::string& PlayerCode() const { return playerCode; }
 
@@ -237,7 +281,7 @@ private:
     Ref<Image> groundImage;
     Ref<UIPlayerTitleSelectionPopup> titleSelectionPopup;
     Ref<UICustomizeProfilePopup> customizeProfilePopup;
-    Ref<UICharacterIconSelectionPopup> pickerPopup;
+    Ref<UIBackgroundSelectionPopup> backgroundSelectionPopup;
     Ref<UINameAdjustmentPopup> nameAdjustmentPopup;
     Ref<UISignatureAdjustmentPopup> signatureAdjustmentPopup;
     Ref<UICharacterIconSelectionPopup> avatarSelectionPopup;

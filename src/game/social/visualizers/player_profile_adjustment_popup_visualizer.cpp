@@ -1,0 +1,477 @@
+#include "engine/core/text.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/profile_data.h"
+#include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/social/visualizers/player_profile_visualizer.h"
+#include "game/social/widgets/base_ui_text_adjustment_popup.h"
+#include "game/social/widgets/ui_background_selection_popup.h"
+#include "game/ui/text_style_utilities.h"
+
+namespace pellinor {
+namespace {
+
+constexpr Logger LOG("{0}| ", "PlayerProfileAdjustmentPopupVisualizer");
+constexpr std::string_view EMPTY_SIGNATURE_KEY = "player-profile/popup/adjust-signature/validate-desc/empty-signature";
+constexpr std::string_view CHARACTER_COUNT_KEY = "player-profile/popup/adjust-signature/character-count";
+constexpr std::string_view RESTRICTED_SIGNATURE_KEY =
+    "player-profile/popup/adjust-signature/validate-desc/restricted-word";
+constexpr std::string_view POPUP_ICON_ATLAS = "PopupIcon_Atlas";
+constexpr std::string_view PROFILE_IMAGE_POPUP_ICON = "ProfileImage_Popup_Icon";
+constexpr std::string_view PROFILE_CUSTOM_POPUP_ICON = "ProfileCustom_Popup_Icon";
+
+UIGenericSecondaryButtonModel ConfirmModel(std::string_view key) {
+    return UIGenericSecondaryButtonModel::FromKey(std::string(key));
+}
+
+int IndexOf(const std::vector<std::string>& ids, const std::string& id) {
+    const auto found = std::ranges::find(ids, id);
+    return found == ids.end() || id.empty() ? PlayerProfileAdjustmentPopupVisualizer::NON_SELECTED_INDEX
+                                            : int(found - ids.begin());
+}
+
+} // namespace
+
+void PlayerProfileAdjustmentPopupVisualizer::Init(PlayerProfileVisualizer& profileVisualizer) {
+    gameDataManager = SharedContext::Get<GameDataManager>();
+    if (const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr) {
+        maxSignatureLine = config->MaxSignatureLine;
+        maxSignatureLength = config->MaxSignatureLength;
+    }
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
+    currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
+    panel = profileVisualizer.MainPanel();
+    if (!panel)
+        return;
+    const Ref<UINameAdjustmentPopup>& name = panel->NamePopup();
+    const Ref<UISignatureAdjustmentPopup>& signature = panel->SignaturePopup();
+    name->EventInputTextChanged.Relay(this, EventEditNameInputTextChanged);
+    name->EventConfirmButtonClicked.Relay(this, EventEditNameConfirmButtonClicked);
+    signature->EventInputTextChanged.Relay(this, EventEditSignatureInputTextChanged);
+    signature->EventConfirmButtonClicked.Relay(this, EventEditSignatureConfirmButtonClicked);
+    for (BaseSelectorUIPopup* popup :
+         std::initializer_list<BaseSelectorUIPopup*>{name.Get(), signature.Get(), panel->BackgroundPopup().Get()}) {
+        popup->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+        popup->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+    }
+    const Ref<UIBackgroundSelectionPopup>& background = panel->BackgroundPopup();
+    background->EventBackgroundNodeClicked.Add(this, &PlayerProfileAdjustmentPopupVisualizer::OnBackgroundNodeClicked);
+    background->EventConfirmButtonClicked.Relay(this, EventEditBackgroundConfirmButtonClicked);
+    const Ref<UICharacterIconSelectionPopup>& icons = panel->AvatarPopup();
+    icons->EventCharacterNodeClicked.Add(this, &PlayerProfileAdjustmentPopupVisualizer::OnCharacterIconNodeClicked);
+    icons->EventConfirmButtonClicked.Relay(this, EventEditCharacterIconConfirmButtonClicked);
+    icons->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+    icons->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+    const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup();
+    title->EventPrefixTitleSelected.Add(this, [this](const std::string& id) {
+        selectedPrefixId = id;
+        PopulateTitlePopup();
+        EventPrefixTitleSelected(id);
+    });
+    title->EventSuffixTitleSelected.Add(this, [this](const std::string& id) {
+        selectedSuffixId = id;
+        PopulateTitlePopup();
+        EventSuffixTitleSelected(id);
+    });
+    title->EventConfirmButtonClicked.Relay(this, EventEditTitleConfirmButtonClicked);
+    title->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+    title->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::Dispose() {
+    if (panel) {
+        for (BaseSelectorUIPopup* popup : std::initializer_list<BaseSelectorUIPopup*>{
+                 panel->NamePopup().Get(), panel->SignaturePopup().Get(), panel->BackgroundPopup().Get()})
+            if (popup)
+                for (EventBase* event : std::initializer_list<EventBase*>{&popup->EventConfirmButtonClicked,
+                                                                          &popup->EventCancelButtonClicked,
+                                                                          &popup->EventCloseButtonClicked})
+                    event->Remove(this);
+        for (BaseUITextAdjustmentPopup* popup :
+             std::initializer_list<BaseUITextAdjustmentPopup*>{panel->NamePopup().Get(), panel->SignaturePopup().Get()})
+            if (popup)
+                popup->EventInputTextChanged.Remove(this);
+        if (const Ref<UIBackgroundSelectionPopup>& background = panel->BackgroundPopup())
+            background->EventBackgroundNodeClicked.Remove(this);
+        if (const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup())
+            for (EventBase* event :
+                 std::initializer_list<EventBase*>{&title->EventPrefixTitleSelected, &title->EventSuffixTitleSelected,
+                                                   &title->EventConfirmButtonClicked, &title->EventCancelButtonClicked,
+                                                   &title->EventCloseButtonClicked})
+                event->Remove(this);
+        if (const Ref<UICharacterIconSelectionPopup>& icons = panel->AvatarPopup())
+            for (EventBase* event :
+                 std::initializer_list<EventBase*>{&icons->EventCharacterNodeClicked, &icons->EventConfirmButtonClicked,
+                                                   &icons->EventCancelButtonClicked, &icons->EventCloseButtonClicked})
+                event->Remove(this);
+    }
+    panel = nullptr;
+    gameDataManager = nullptr;
+    cachedCharacterIconIds.clear();
+    cachedBackgroundIds.clear();
+    selectedCharacterIconIndex = selectedLeftCharacterIconIndex = selectedRightCharacterIconIndex =
+        selectedBackgroundIndex = NON_SELECTED_INDEX;
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
+    currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
+}
+
+std::vector<std::string> PlayerProfileAdjustmentPopupVisualizer::OwnedIds(RewardTypeEnum type) const {
+    std::vector<std::string> ids;
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    const auto items =
+        users ? users->UserData().GetPlayerInventory().TryGetAllInventoryItemWithType(type) : std::nullopt;
+    if (!items) {
+        LOG.Error("{0} : can't get items with type {1} from player inventory", "OwnedIds", int(type));
+        return ids;
+    }
+    for (const Shared<InventoryModel>& item : *items)
+        if (item && item->Amount > 0)
+            ids.push_back(item->ItemId);
+    return ids;
+}
+
+Shared<ProfileData> PlayerProfileAdjustmentPopupVisualizer::TryGetRecord(RewardTypeEnum type,
+                                                                         const std::string& id) const {
+    switch (type) {
+    case RewardTypeEnum::ProfileAvatar: return gameDataManager->TryGetAvatarData(id);
+    case RewardTypeEnum::ProfileShowcase: return gameDataManager->TryGetProfileShowcaseData(id);
+    case RewardTypeEnum::ProfileBackground: return gameDataManager->TryGetBackgroundData(id);
+    case RewardTypeEnum::ProfileMemory: return gameDataManager->TryGetMemoryData(id);
+    default: return nullptr;
+    }
+}
+
+// ---- Name and signature
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowNameAdjustmentPopup(const std::string& name) {
+    if (!panel) {
+        LOG.Error("ShowNameAdjustmentPopup: Can't showing name adjustment popup cause main canvas is missing");
+        return;
+    }
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::Name;
+    const UINameAdjustmentPopupModel model = PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(
+        false, true, NameVerificationErrorTypeEnum::None, false);
+    panel->NamePopup()->Populate(&model);
+    panel->NamePopup()->SetDefaultInputFieldText(name);
+    panel->NamePopup()->Show();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::UpdateNameAdjustmentPopup(bool isNameEmpty, bool isPass,
+                                                                       NameVerificationErrorTypeEnum errorType) {
+    if (currentAdjustmentPopup != AdjustmentPopupTypeEnum::Name) {
+        LOG.Error("UpdateNameAdjustmentPopup: Can't updating name adjustment popup cause not match with current "
+                  "popup type");
+        return;
+    }
+    const UINameAdjustmentPopupModel model =
+        PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(isNameEmpty, isPass, errorType, false);
+    panel->NamePopup()->Populate(&model);
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowSignatureAdjustmentPopup(const std::string& signature) {
+    if (!panel) {
+        LOG.Error(
+            "ShowSignatureAdjustmentPopup: Can't showing signature adjustment popup cause main canvas is missing");
+        return;
+    }
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::Signature;
+    const UISignatureAdjustmentPopupModel model = GetSignatureModel(signature, signature.empty(), true);
+    panel->SignaturePopup()->Populate(&model);
+    panel->SignaturePopup()->SetDefaultInputFieldText(signature);
+    panel->SignaturePopup()->Show();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::UpdateSignatureAdjustmentPopup(const std::string& signature, bool isEmpty,
+                                                                            bool isPass) {
+    if (currentAdjustmentPopup != AdjustmentPopupTypeEnum::Signature) {
+        LOG.Error("UpdateSignatureAdjustmentPopup: Can't updating signature adjustment popup cause not match with "
+                  "current popup type");
+        return;
+    }
+    const UISignatureAdjustmentPopupModel model = GetSignatureModel(signature, isEmpty, isPass);
+    panel->SignaturePopup()->Populate(&model);
+}
+
+UISignatureAdjustmentPopupModel PlayerProfileAdjustmentPopupVisualizer::GetSignatureModel(const std::string& signature,
+                                                                                          bool isEmpty,
+                                                                                          bool isPass) const {
+    std::string description;
+    if (isEmpty) {
+        description = LocalizationHelper::GetLocalizedString(EMPTY_SIGNATURE_KEY);
+    } else if (!isPass) {
+        description = LocalizationHelper::GetLocalizedString(RESTRICTED_SIGNATURE_KEY);
+        TextStyleUtilities::ApplyStyleToString(description, "ColorStatusWarningText");
+    }
+    const bool isFine = isPass && !isEmpty;
+    // The count is of 16-bit units, as the field's own limit is.
+    const int length = isEmpty ? 0 : Utf16Length(signature);
+    return {
+        std::string(PlayerProfileHelper::CHARACTER_PROFILE_ATLAS_NAME),
+        std::string(isFine ? PlayerProfileHelper::EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
+                           : PlayerProfileHelper::EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
+        description,
+        maxSignatureLine,
+        maxSignatureLength,
+        LocalizationHelper::GetLocalizedString(
+            CHARACTER_COUNT_KEY, std::vector<std::string>{std::to_string(length), std::to_string(maxSignatureLength)})};
+}
+
+// ---- Title
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowTitleAdjustmentPopup(const std::string& prefixId,
+                                                                      const std::string& suffixId) {
+    if (!panel) {
+        LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause main canvas is missing");
+        return;
+    }
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::Title;
+    selectedPrefixId = prefixId;
+    selectedSuffixId = suffixId;
+    PopulateTitlePopup();
+    panel->TitlePopup()->Show();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::PopulateTitlePopup() {
+    UIPlayerTitleSelectionModel model;
+    for (const std::string& id : OwnedIds(RewardTypeEnum::Title)) {
+        const Shared<TitleData> title = gameDataManager->TryGetTitleData(id);
+        if (!title) {
+            LOG.Error("CacheTitleNodeInfo: title {0} doesn't exist in game data", id);
+            continue;
+        }
+        const bool isPrefix = title->Type == TitleType::Prefix;
+        (isPrefix ? model.PrefixNodes : model.SuffixNodes)
+            .push_back({.TitleId = id,
+                        .TitleText = LocalizationHelper::GetLocalizedString(title->LocalizationDescription),
+                        .IsSelected = id == (isPrefix ? selectedPrefixId : selectedSuffixId)});
+    }
+    if (auto preview = PlayerProfileLocalizationHelper::TryGetLocalizedTitle(selectedPrefixId, selectedSuffixId))
+        model.Preview = *preview;
+    panel->TitlePopup()->Populate(model);
+}
+
+// ---- Character icons
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowCharacterIconAdjustmentPopup(
+    const ProfileLayoutInfoModel& layoutInfoModel, CharacterIconPopupModeEnum mode) {
+    if (!panel) {
+        LOG.Error("ShowCharacterIconAdjustmentPopup: Can't showing character icon adjustment popup cause main canvas "
+                  "is missing");
+        return;
+    }
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::CharacterIcon;
+    currentCharacterIconPopupMode = mode;
+    cachedCharacterIconIds.clear();
+    selectedCharacterIconIndex = selectedLeftCharacterIconIndex = selectedRightCharacterIconIndex = NON_SELECTED_INDEX;
+    const bool isAvatar = mode == CharacterIconPopupModeEnum::Avatar;
+    const RewardTypeEnum type = isAvatar ? RewardTypeEnum::ProfileAvatar : RewardTypeEnum::ProfileShowcase;
+    const size_t required =
+        mode == CharacterIconPopupModeEnum::Duo ? DUO_SHOW_CASE_CHARACTER_AMOUNT : SOLO_SHOW_CASE_CHARACTER_AMOUNT;
+    const bool isCountMet = isAvatar || layoutInfoModel.ShowcaseIds.size() == required;
+    if (!isCountMet)
+        LOG.Error("{}", mode == CharacterIconPopupModeEnum::Duo
+                            ? "CacheDuoShowcaseCharacterIconInfo : showcase ids amount not met requirement for duo "
+                              "layout"
+                            : "CacheSoloShowcaseCharacterIconInfo : showcase ids amount not met requirement for solo "
+                              "layout");
+    std::optional<UICharacterIconSelectionPopupModel> model;
+    if (isCountMet) {
+        for (const std::string& id : OwnedIds(type)) {
+            if (TryGetRecord(type, id))
+                cachedCharacterIconIds.push_back(id);
+            else if (isAvatar)
+                LOG.Error("CacheAvatarIconInfo: Avatar {0} doesn't exist in game data", id);
+        }
+        if (isAvatar) {
+            const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+            selectedCharacterIconIndex = IndexOf(cachedCharacterIconIds, users ? users->GetAvatarId() : "");
+        } else if (mode == CharacterIconPopupModeEnum::Solo) {
+            selectedCharacterIconIndex = IndexOf(cachedCharacterIconIds, layoutInfoModel.ShowcaseIds[0]);
+        } else {
+            selectedLeftCharacterIconIndex =
+                IndexOf(cachedCharacterIconIds, layoutInfoModel.ShowcaseIds[LEFT_SHOW_CASE_CHARACTER_INDEX]);
+            selectedRightCharacterIconIndex =
+                IndexOf(cachedCharacterIconIds, layoutInfoModel.ShowcaseIds[RIGHT_SHOW_CASE_CHARACTER_INDEX]);
+        }
+        model = UICharacterIconSelectionPopupModel{
+            .TitleLocalizationKey = isAvatar ? "player-profile/popup/adjust-image/header"
+                                    : mode == CharacterIconPopupModeEnum::Solo
+                                        ? "player-profile/popup/layout-selection/select-representative/header"
+                                        : "player-profile/popup/layout-selection/select-representative-duo/header",
+            .PopupIconAtlasName = std::string(POPUP_ICON_ATLAS),
+            .PopupIconSpriteName = std::string(PROFILE_IMAGE_POPUP_ICON),
+            .ConfirmButtonModel =
+                ConfirmModel(isAvatar ? "player-profile/popup/adjust-image/confirm-button"
+                                      : "player-profile/popup/layout-selection/select-representative/change-button")};
+        for (int index = 0; index < Count(cachedCharacterIconIds); ++index) {
+            const Shared<ProfileData> record = TryGetRecord(type, cachedCharacterIconIds[index]);
+            const bool isLeft = index == selectedLeftCharacterIconIndex,
+                       isRight = index == selectedRightCharacterIconIndex;
+            const bool isCurrent = index == selectedCharacterIconIndex;
+            model->NodeModels.push_back({.IconAtlasName = record->IconAtlas,
+                                         .IconSpriteName = record->IconName,
+                                         .IsShowGlowEffect = isCurrent || isLeft || isRight,
+                                         .IsShowSelectedFrame = isAvatar && isCurrent,
+                                         .IsShowLeftIndicator = isLeft,
+                                         .IsShowRightIndicator = isRight});
+        }
+    } else {
+        LOG.Error("ConvertDataToUICharacterIconAdjustmentPopupModel: can't convert data to "
+                  "UICharacterIconSelectionPopupModel because characterIconNodes is null");
+    }
+    const Ref<UICharacterIconSelectionPopup>& popup = panel->AvatarPopup();
+    popup->Populate(model ? &*model : nullptr);
+    if (mode == CharacterIconPopupModeEnum::Duo)
+        popup->SetComfirmButtonInteractable(selectedLeftCharacterIconIndex != NON_SELECTED_INDEX &&
+                                            selectedRightCharacterIconIndex != NON_SELECTED_INDEX);
+    popup->Show();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::OnCharacterIconNodeClicked(int index) {
+    if (currentAdjustmentPopup != AdjustmentPopupTypeEnum::CharacterIcon) {
+        LOG.Error("UpdateCharacterIconSelected: Can't updating character icon adjustment popup cause not match with "
+                  "current popup type");
+        return;
+    }
+    if (index < 0 || index >= Count(cachedCharacterIconIds))
+        return;
+    UICharacterIconSelectionPopup& popup = *panel->AvatarPopup();
+    const std::string& id = cachedCharacterIconIds[index];
+    switch (currentCharacterIconPopupMode) {
+    case CharacterIconPopupModeEnum::Avatar:
+    case CharacterIconPopupModeEnum::Solo: {
+        const bool isFramed = currentCharacterIconPopupMode == CharacterIconPopupModeEnum::Avatar;
+        if (selectedCharacterIconIndex != NON_SELECTED_INDEX)
+            popup.SetIsSelectedAtIndex(selectedCharacterIconIndex, false, false, false, false);
+        popup.SetIsSelectedAtIndex(index, true, isFramed, false, false);
+        selectedCharacterIconIndex = index;
+        EventCharacterNodeSelected(id);
+        return;
+    }
+    case CharacterIconPopupModeEnum::Duo:
+        if (index == selectedLeftCharacterIconIndex) {
+            popup.SetIsSelectedAtIndex(index, false, false, false, false);
+            selectedLeftCharacterIconIndex = NON_SELECTED_INDEX;
+            EventLeftCharacterNodeSelected("");
+        } else if (index == selectedRightCharacterIconIndex) {
+            popup.SetIsSelectedAtIndex(index, false, false, false, false);
+            selectedRightCharacterIconIndex = NON_SELECTED_INDEX;
+            EventRightCharacterNodeSelected("");
+        } else if (selectedLeftCharacterIconIndex == NON_SELECTED_INDEX) {
+            popup.SetIsSelectedAtIndex(index, true, false, true, false);
+            selectedLeftCharacterIconIndex = index;
+            EventLeftCharacterNodeSelected(id);
+        } else if (selectedRightCharacterIconIndex == NON_SELECTED_INDEX) {
+            popup.SetIsSelectedAtIndex(index, true, false, false, true);
+            selectedRightCharacterIconIndex = index;
+            EventRightCharacterNodeSelected(id);
+        }
+        popup.SetComfirmButtonInteractable(selectedLeftCharacterIconIndex != NON_SELECTED_INDEX &&
+                                           selectedRightCharacterIconIndex != NON_SELECTED_INDEX);
+        return;
+    case CharacterIconPopupModeEnum::None: return;
+    }
+}
+
+// ---- Backgrounds and memories
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowBackgroundAdjustmentPopup(const ProfileLayoutInfoModel& layout) {
+    ShowBackgroundOrMemory(layout, false);
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowMemoryAdjustmentPopup(const ProfileLayoutInfoModel& layout) {
+    ShowBackgroundOrMemory(layout, true);
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::ShowBackgroundOrMemory(const ProfileLayoutInfoModel& layout,
+                                                                    bool isMemory) {
+    if (!panel) {
+        LOG.Error("{0}: Can't showing {1} adjustment popup cause main canvas is missing",
+                  isMemory ? "ShowMemoryAdjustmentPopup" : "ShowBackgroundAdjustmentPopup",
+                  isMemory ? "memory" : "background");
+        return;
+    }
+    currentAdjustmentPopup = isMemory ? AdjustmentPopupTypeEnum::Memory : AdjustmentPopupTypeEnum::Background;
+    const RewardTypeEnum type = isMemory ? RewardTypeEnum::ProfileMemory : RewardTypeEnum::ProfileBackground;
+    cachedBackgroundIds.clear();
+    for (const std::string& id : OwnedIds(type)) {
+        if (TryGetRecord(type, id))
+            cachedBackgroundIds.push_back(id);
+        else
+            LOG.Error("CacheBackgroundIconInfo: {0} {1} doesn't exist in game data", isMemory ? "Memory" : "Background",
+                      id);
+    }
+    selectedBackgroundIndex = IndexOf(cachedBackgroundIds, isMemory ? layout.MemoryId : layout.BackgroundId);
+    UIBackgroundSelectionPopupModel model{
+        .TitleLocalizationKey = isMemory ? "player-profile/popup/layout-selection/select-memory/header"
+                                         : "player-profile/popup/layout-selection/select-background/header",
+        .PopupIconAtlasName = std::string(POPUP_ICON_ATLAS),
+        .PopupIconSpriteName = std::string(PROFILE_CUSTOM_POPUP_ICON),
+        .ConfirmButtonModel =
+            ConfirmModel(isMemory ? "player-profile/popup/layout-selection/select-memory/change-button"
+                                  : "player-profile/popup/layout-selection/select-background/change-button")};
+    for (int index = 0; index < Count(cachedBackgroundIds); ++index) {
+        const Shared<ProfileData> record = TryGetRecord(type, cachedBackgroundIds[index]);
+        const bool isCurrent = index == selectedBackgroundIndex;
+        model.NodeModels.push_back({record->IconAtlas, record->IconName, isCurrent, isCurrent});
+    }
+    panel->BackgroundPopup()->Populate(&model);
+    panel->BackgroundPopup()->Show();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::OnBackgroundNodeClicked(int index) {
+    if (currentAdjustmentPopup != AdjustmentPopupTypeEnum::Background &&
+        currentAdjustmentPopup != AdjustmentPopupTypeEnum::Memory)
+        return;
+    if (index < 0 || index >= Count(cachedBackgroundIds))
+        return;
+    UIBackgroundSelectionPopup& popup = *panel->BackgroundPopup();
+    if (selectedBackgroundIndex != NON_SELECTED_INDEX)
+        popup.SetIsSelectedAtIndex(selectedBackgroundIndex, false, false);
+    popup.SetIsSelectedAtIndex(index, true, true);
+    selectedBackgroundIndex = index;
+    EventBackgroundNodeSelected(cachedBackgroundIds[index]);
+}
+
+// ---- Hiding
+
+void PlayerProfileAdjustmentPopupVisualizer::HideCurrentOpenPopup() {
+    if (!panel)
+        return;
+    switch (currentAdjustmentPopup) {
+    case AdjustmentPopupTypeEnum::Name:
+        panel->NamePopup()->Hide();
+        panel->NamePopup()->Depopulate();
+        break;
+    case AdjustmentPopupTypeEnum::Signature:
+        panel->SignaturePopup()->Hide();
+        panel->SignaturePopup()->Depopulate();
+        break;
+    case AdjustmentPopupTypeEnum::Title: panel->TitlePopup()->Hide(); break;
+    case AdjustmentPopupTypeEnum::CharacterIcon:
+        panel->AvatarPopup()->Hide();
+        panel->AvatarPopup()->Depopulate();
+        cachedCharacterIconIds.clear();
+        currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
+        break;
+    case AdjustmentPopupTypeEnum::Background:
+    case AdjustmentPopupTypeEnum::Memory:
+        panel->BackgroundPopup()->Hide();
+        cachedBackgroundIds.clear();
+        break;
+    case AdjustmentPopupTypeEnum::None:
+        LOG.Error("{0}: Invalid AdjustmentPopupTypeEnum: {1}", "HideCurrentOpenPopup", int(currentAdjustmentPopup));
+        return;
+    }
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
+}
+
+bool PlayerProfileAdjustmentPopupVisualizer::IsAnyPopupShown() const {
+    return panel &&
+           (panel->NamePopup()->IsShown() || panel->SignaturePopup()->IsShown() || panel->AvatarPopup()->IsShown() ||
+            panel->TitlePopup()->IsShown() || panel->BackgroundPopup()->IsShown());
+}
+
+} // namespace pellinor
