@@ -190,6 +190,15 @@ void Sandbox::SignInElsewhere(std::string_view playerId) {
     });
 }
 
+void Sandbox::ExpireTokens() {
+    state->server.Run([&] {
+        state->world.Transact([&] {
+            for (const std::string& key : state->world.store.Keys("token"))
+                state->world.store.Open("token", key).Set(nullptr);
+        });
+    });
+}
+
 void Sandbox::Push(std::string_view event, std::string_view payload, bool compress) {
     const HubMessage message{"", std::string(event), compress ? CompressToText(payload) : std::string(payload)};
     state->server.Run([&] { state->server.Send(message); });

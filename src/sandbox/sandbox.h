@@ -151,6 +151,8 @@ public:
     void SendSpecialOffer(std::string_view campaignId, std::string_view playerId = "");
     /// Does what a sign-in on another device does to the player's connection.
     void SignInElsewhere(std::string_view playerId = "");
+    /// Lets every request token expire: a call that carries one is answered 401 until the client asks for another.
+    void ExpireTokens();
     /// Sends an event to every hub connection. `compress` turns the payload into Base64 of its gzip form.
     void Push(std::string_view event, std::string_view payload, bool compress = false);
 

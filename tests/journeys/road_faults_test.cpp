@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace pellinor {
 namespace {
@@ -195,6 +197,43 @@ TEST_F(RoadFaultJourneyBase, WithoutAnEncryptionKeyTheRoadIsPlayedAndTheGuestIdI
     }
     EXPECT_EQ(Server().RequestCount("/api/gameuser/register_or_get"), 2);
     EXPECT_GE(CountLogged("the configuration has no encryption key"), 2);
+}
+
+// A token that the server refuses, cannot give or lets expire, and a content catalogue that cannot be loaded, end in a
+// popup whose button starts the game again; the new start asks for them again, and the road goes on to the lobby with
+// what the server holds.
+TEST_F(RoadFaultJourneyBase, ARefusedOrExpiredTokenAndALostCatalogueEndInAPopupThatLeadsOn) {
+    AllowError("");
+    const struct {
+        const char* name;
+        std::optional<sandbox::Fault> fault;
+        const char* code;
+    } CASES[] = {
+        {"a refused token", sandbox::Fault{.path = "create-token", .kind = FaultKind::Refuse, .errorCode = "4000601"},
+         "4000601"},
+        {"an unreadable token", sandbox::Fault{.path = "create-token", .kind = FaultKind::Garbage}, "4000601"},
+        {"a busy server's token", sandbox::Fault{.path = "create-token", .kind = FaultKind::Status503}, "4000601"},
+        {"an expired token", std::nullopt, "1000001"},
+        {"a lost catalogue", sandbox::Fault{.path = "catalog_root.json", .kind = FaultKind::Status500}, "2000500"},
+    };
+    bool isFirst = true;
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.name);
+        if (!std::exchange(isFirst, false))
+            StartOver();
+        if (each.fault)
+            Server().InjectFault(*each.fault);
+        StartGame();
+        const std::string outcome = PlayTheRoad(600, [&] {
+            if (!each.fault)
+                Server().ExpireTokens();
+        });
+        fmt::print("{}: errors [{}], {} restarts\n", each.name, fmt::join(shownCodes, " "), restarts);
+        ASSERT_EQ(outcome, "");
+        EXPECT_EQ(restarts, 0) << "the player had to start the game again";
+        EXPECT_THAT(shownCodes, testing::Contains(each.code));
+        EXPECT_THAT(Differences(), testing::IsEmpty());
+    }
 }
 
 /// One request of the road. Each ctest run injects one fault kind there, chosen by the request's place;

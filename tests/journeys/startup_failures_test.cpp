@@ -7,6 +7,7 @@
 #include "support/engine/assets_dir.h"
 #include "support/journey.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -59,6 +60,13 @@ protected:
         }
         return "none";
     }
+    /// Once the popup has eased in.
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES")) {
+            Seconds(0.6);
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
 };
 
 TEST_P(StartupFailureJourney, EndsInItsErrorOnScreen) {
@@ -75,7 +83,12 @@ TEST_P(StartupFailureJourney, EndsInItsErrorOnScreen) {
         WaitUntil([&] { return IsIn(GameStateType::Lobby); }, "the lobby");
         failure.arrange(Server());
     }
-    EXPECT_THAT(ShownCode(), testing::StartsWith(failure.expected));
+    const std::string shown = ShownCode();
+    Picture("startup-" + failure.name);
+    EXPECT_THAT(shown, testing::StartsWith(failure.expected));
+    // A code comes on a popup, whose button leads on.
+    if (!failure.expected.starts_with("Error screen"))
+        EXPECT_TRUE(IsVisible("errorPopup/okButton"));
 }
 
 // A network error restarts the game when it is closed, and the start-up then goes on.
@@ -100,6 +113,8 @@ TEST_F(StartupFailureJourney, TheCatalogueWaitStopsAtItsError) {
     Server().InjectFault({.path = "catalog_root.json", .kind = sandbox::FaultKind::Status503, .always = true});
     StartGame();
     EXPECT_EQ(ShownCode(), "2000500");
+    Picture("startup-catalogue-error");
+    EXPECT_TRUE(IsVisible("errorPopup/okButton")) << "a catalogue that failed may load on the next try";
     const std::string shown = TextOf("loadingProgressPanel/nowLoadingText");
     EXPECT_THAT(shown, testing::Not(testing::IsEmpty()));
     Seconds(3);
@@ -142,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                            .always = true,
                                                            .errorCode = "4000601"});
                                    },
-                                   "Error screen: Something went wrong. Please restart the game."},
+                                   "4000601"},
                     StartupFailure{"Maintenance", [](sandbox::Sandbox& server) { server.SetMaintenance(true); },
                                    "Error screen: The academy is closed for maintenance."},
                     StartupFailure{"UnsupportedVersion",

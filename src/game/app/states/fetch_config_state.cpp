@@ -15,6 +15,8 @@
 #include "game/backend/config/fetch_config_manager.h"
 #include "game/backend/config/maintenance_bypass.h"
 #include "game/backend/config/remote_config_controller.h"
+#include "game/backend/errors/error_codes.h"
+#include "game/backend/errors/error_message_controller.h"
 #include "game/backend/hub/network_signalr_controller.h"
 #include "game/backend/network_backend_manager.h"
 #include "game/data/game_data_manager.h"
@@ -232,8 +234,11 @@ Routine FetchConfigState::LoadDataProcess() {
     co_await WaitUntil([this] {
         return !LocalizationHelper::IsSettingLocalization() && isGameDataLoaded && isCreateTokenCompleted.has_value();
     });
+    // Without a token nothing can be signed in. The popup's button starts the game again, which asks for a new one;
+    // it waits behind a network error that the token request has shown already.
     if (!*isCreateTokenCompleted)
-        co_return static_cast<void>(ChangeState(GameStateType::Error));
+        co_return gameController->GetErrorMessageController()->ShowRestartError(
+            ErrorCodes::Authentication::AUTHEN_USER_DATA_EXCEPTION);
 
     co_await WaitInitializePushMessaging();
     const Ref<MaintenanceManager> maintenance = gameController->GetMaintenanceManager().Get();

@@ -129,7 +129,7 @@ Routine StartLoadingRemoteState::LoadingRemoteAssetRoutine() {
     co_await WaitUntil([this] { return isCatalogLoaded.has_value(); });
     if (!*isCatalogLoaded) {
         LogError("Failed to load remote catalog. Fail to progress further because local addressable is not usable.");
-        co_return ShowError(RemoteCodes::REMOTE_LOAD_CATALOG, true);
+        co_return ShowError(RemoteCodes::REMOTE_LOAD_CATALOG);
     }
 
     Log("Remote catalog loaded, path: " + remoteAssetManager->CatalogPath());
@@ -143,7 +143,7 @@ Routine StartLoadingRemoteState::LoadingRemoteAssetRoutine() {
     if (!isCompatible) {
         LogError("Applied remote catalog is version mismatched and incompatible. Fail to progress further because "
                  "local addressable is not usable.");
-        co_return ShowError(RemoteCodes::REMOTE_CATALOG_INCOMPACTABLE, true);
+        co_return ShowError(RemoteCodes::REMOTE_CATALOG_INCOMPACTABLE);
     }
 
     isSized.reset();
@@ -154,7 +154,7 @@ Routine StartLoadingRemoteState::LoadingRemoteAssetRoutine() {
     co_await WaitUntil([this] { return isSized.has_value(); });
     if (!*isSized) {
         LogError("Failed to get remote asset size to download.");
-        co_return ShowError(RemoteCodes::REMOTE_GET_ASSET_SIZE, false);
+        co_return ShowError(RemoteCodes::REMOTE_GET_ASSET_SIZE);
     }
     Log(fmt::format("Get remote asset to download size: {}", totalSizeInBytesToDownload));
     if (totalSizeInBytesToDownload < 1) {
@@ -197,11 +197,12 @@ void StartLoadingRemoteState::OnDownloadAssetConfirmed() {
 
 void StartLoadingRemoteState::OnDownloadErrorCallbackOneTime(std::string errorMessage) {
     if (errorMessage.find(ERROR_UNABLE_TO_WRITE) != std::string::npos)
-        ShowError(RemoteCodes::REMOTE_DISK_FULL, true);
+        ShowError(RemoteCodes::REMOTE_DISK_FULL);
 }
 
-// Each error ends in a restart that fetches the configuration again; with its button hidden, the popup stays.
-void StartLoadingRemoteState::ShowError(std::string_view errorCode, bool isHideButton) {
+// Each error ends in a restart that fetches the configuration again, from the popup's button: a catalogue that could
+// not be loaded or does not fit may load on the next try, and a full disk may have been cleared meanwhile.
+void StartLoadingRemoteState::ShowError(std::string_view errorCode) {
     // The catalogue wait stops where it is: a bar that counts on under an error would promise progress.
     if (loadingVisualizer)
         loadingVisualizer->StopAutoUpdateLoadingProgress();
@@ -209,8 +210,7 @@ void StartLoadingRemoteState::ShowError(std::string_view errorCode, bool isHideB
     gameController->GetErrorMessageController()->ShowError(errorCode, true, false, Unguarded([controller] {
                                                                if (controller)
                                                                    controller->RestartGame(true, false, false);
-                                                           }),
-                                                           isHideButton);
+                                                           }));
 }
 
 WaitingRemoteContentState::WaitingRemoteContentState(const GameStateParam& param)

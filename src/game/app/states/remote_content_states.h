@@ -45,7 +45,7 @@ private:
     void ShowLoadingSize(int64_t sizeInBytes);
     void OnDownloadAssetConfirmed();
     void OnDownloadErrorCallbackOneTime(std::string errorMessage);
-    void ShowError(std::string_view errorCode, bool isHideButton);
+    void ShowError(std::string_view errorCode);
 
     Ref<RemoteAssetManager> remoteAssetManager;
     Owned<LoadingVisualizer> loadingVisualizer;
