@@ -163,7 +163,10 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
 
     // The checkpoint goes out with the roll; the animation and the result are the real screens'.
     WaitUntil([&] { return Server().RequestCount("/api/tutorial/Update") == updates + 1; }, "the checkpoint");
-    // The scene and the reveal of a single cadet end by themselves.
+    // The scene waits for the seal's stamp; the reveal of a single cadet ends by itself.
+    WaitFor("Gacha_animation/stampArea", 60);
+    WaitUntil([this] { return IsVisible("Gacha_animation/loopPart"); }, "the seal to wait for its stamp");
+    Tap("Gacha_animation/stampArea");
     WaitUntil([this] { return IsVisible("UITutorial3/recruitmentResultButton"); }, "the result", 60);
     ExpectOver("UITutorial3/recruitmentResultButton", "Recruitment_Summary_Canvas/okButton");
     Pictures("tutorial-recruitment-result");

@@ -9,9 +9,11 @@
 #include "game/recruitment/states/recruitment_menu_state.h"
 #include "game/recruitment/states/recruitment_result_states.h"
 #include "game/recruitment/states/recruitment_tabs_states.h"
+#include "game/recruitment/visualizers/recruitment_animation_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_tabs_visualizers.h"
+#include "game/recruitment/widgets/gi_recruitment_animation_scene.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
 #include "journeys/lobby_journey.h"
@@ -51,11 +53,31 @@ protected:
     int OwnedCadets() const {
         return Count(Game().GetUserDataManager()->UserData().GetPlayerCharacter().OwnedCharacters());
     }
-    /// Taps through the scene and the reveals to the summary's buttons.
-    void WatchResult(const std::string& picturePrefix) {
+    const GIRecruitmentAnimationScene* Scene() const {
+        const Ref<RecruitmentAnimationVisualizer> animation = Menu().RecruitmentVisualizer()->AnimationVisualizer();
+        return animation ? animation->Scene().Get() : nullptr;
+    }
+    /// Watches the scene to its stamp and its closing part, or skips it during the intro.
+    void WatchScene(const std::string& picturePrefix, bool isSkipped) {
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultPreview); }, "the recruitment scene");
-        Seconds(1.4);
-        Pictures(picturePrefix + "-scene");
+        WaitUntil([this] { return Scene() && Scene()->IsActiveInHierarchy(); }, "the scene to start");
+        Seconds(0.7);
+        Pictures(picturePrefix + "-scene-intro");
+        if (isSkipped) {
+            Tap("ResultRecruitOverlayCanvas/skipButton");
+            return;
+        }
+        WaitUntil([this] { return Scene()->IsStampable(); }, "the seal to wait for its stamp");
+        Seconds(0.4);
+        Pictures(picturePrefix + "-scene-seal");
+        Tap("Gacha_animation/stampArea");
+        WaitUntil([this] { return !Scene()->IsStampable(); }, "the stamp");
+        Seconds(1.2);
+        Pictures(picturePrefix + "-scene-end");
+    }
+    /// Taps through the scene and the reveals to the summary's buttons.
+    void WatchResult(const std::string& picturePrefix, bool isSceneSkipped = false) {
+        WatchScene(picturePrefix, isSceneSkipped);
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
         WaitFor("ResultRecruitOverlayCanvas/resultCharacter/fullCharacterInfo");
         const UIRecruitmentResultCharacter& reveal =
@@ -135,7 +157,7 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     Seconds(0.6);
     Press("RecruitmentCanvas/rollButtonTemplate[1]/button");
     Press("ConfirmPopup/confirmButton");
-    WatchResult("recruitment-ten");
+    WatchResult("recruitment-ten", true);
     const auto& cards = Menu().RecruitmentVisualizer()->SummaryCanvas()->Cards();
     EXPECT_EQ(cards.size(), 10u);
     const int flipped = static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return card->IsFlip(); }));
@@ -370,6 +392,7 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
     if (IsVisible("ConfirmPopup/confirmButton"))
         Press("ConfirmPopup/confirmButton");
+    WatchScene("recruitment-provisional", true);
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
     WaitFor("ResultRecruitOverlayCanvas/revealSkipButton");
     Tap("ResultRecruitOverlayCanvas/revealSkipButton");

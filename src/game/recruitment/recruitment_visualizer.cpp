@@ -9,6 +9,7 @@
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_converter.h"
 #include "game/recruitment/widgets/ui_recruitment_character_splash_art.h"
+#include "game/recruitment/widgets/ui_recruitment_result_animation.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/game_button.h"
 
@@ -67,6 +68,7 @@ void UIRecruitmentResultOverlayCanvas::Describe(Fields& fields) {
     fields("rarityStars", rarityStars);
     fields("resultCharacter", resultCharacter);
     fields("resultSingleSummary", resultSingleSummary);
+    fields("resultAnimation", resultAnimation);
     fields("buttonPanel", buttonPanel);
     fields("finishButton", finishButton);
 }
@@ -94,9 +96,7 @@ void UIRecruitmentResultOverlayCanvas::Clear() {
     ShowFinishButton(false);
 }
 
-RecruitmentVisualizer::RecruitmentVisualizer() : animationVisualizer(MakeOwned<RecruitmentAnimationVisualizer>()) {
-    animationVisualizer->EventDisplayAnimationEnded.Relay(this, EventDisplayPreviewEnded);
-}
+RecruitmentVisualizer::RecruitmentVisualizer() = default;
 RecruitmentVisualizer::~RecruitmentVisualizer() = default;
 
 void RecruitmentVisualizer::Dispose() {
@@ -120,6 +120,7 @@ void RecruitmentVisualizer::Dispose() {
     summaryCanvas.Release();
     if (animationVisualizer)
         animationVisualizer->Dispose();
+    animationVisualizer = nullptr;
 }
 
 void RecruitmentVisualizer::PreloadDefaultComponent() {
@@ -171,6 +172,9 @@ void RecruitmentVisualizer::InitComponents() {
     overlayCanvas->ResultSingleSummary()->Init(cameraCanvas->SingleSummarySplashArt());
     character->EventDisplayCharacterEnded.Relay(this, EventDisplayCharacterEnded);
     character->EventDisplayPreviewCharacter.Relay(this, EventDisplayPreviewCharacter);
+    animationVisualizer =
+        MakeOwned<RecruitmentAnimationVisualizer>(RecruitmentAnimationVisualizerParams(this, overlayCanvas.Get()));
+    animationVisualizer->EventDisplayAnimationEnded.Relay(this, EventDisplayPreviewEnded);
 }
 
 bool RecruitmentVisualizer::IsReadyToDisplayRecruitmentResult() const {
@@ -260,7 +264,11 @@ void RecruitmentVisualizer::OnSummaryLoaded() {
 
 void RecruitmentVisualizer::DisplayResultAnimation() {
     isResultActive = true;
-    animationVisualizer->DisplayAnimation();
+    // The scene is its own ground: the reveal's ground comes back with the first reveal.
+    if (cameraCanvas)
+        cameraCanvas->Hide();
+    if (animationVisualizer)
+        animationVisualizer->DisplayResultAnimation();
 }
 
 void RecruitmentVisualizer::DisplayResultCharacter(const RewardDataContainer& result) {

@@ -11,6 +11,7 @@ struct PlayableCharacterAssetData;
 struct PlayableCharacterData;
 struct RewardDataContainer;
 class UIRecruitmentCharacterSplashArt;
+class UIRecruitmentResultAnimation;
 
 /// The ground of a recruitment result: the reveal light and the character's full figure.
 class UIRecruitmentResultCameraCanvas : public BaseUICanvas {
@@ -51,6 +52,7 @@ public:
     void Clear();
     const Ref<UIRecruitmentResultCharacter>& ResultCharacter() const { return resultCharacter; }
     const Ref<UIRecruitmentResultSingleSummary>& ResultSingleSummary() const { return resultSingleSummary; }
+    const Ref<UIRecruitmentResultAnimation>& ResultAnimation() const { return resultAnimation; }
 
 protected:
     void OnCreated() override;
@@ -61,6 +63,7 @@ private:
     Ref<UIRarityStarGroup> rarityStars;
     Ref<UIRecruitmentResultCharacter> resultCharacter;
     Ref<UIRecruitmentResultSingleSummary> resultSingleSummary;
+    Ref<UIRecruitmentResultAnimation> resultAnimation;
     Ref<SceneObject> buttonPanel;
     Ref<GameButton> finishButton;
 };
@@ -100,7 +103,8 @@ public:
     void DisplayResultFinishButton();
     void HideRecruitmentResult();
 
-    RecruitmentAnimationVisualizer& AnimationVisualizer() { return *animationVisualizer; }
+    /// There once the result pages have loaded.
+    Ref<RecruitmentAnimationVisualizer> AnimationVisualizer() const { return animationVisualizer.Get(); }
     bool IsLoadUIRecruitmentResultCalled() const { return cameraCanvas.IsHeld() && overlayCanvas.IsHeld(); }
     /// Both reveal pages exist.
     bool IsRecruitmentResultLoaded() const { return cameraCanvas && overlayCanvas; }

@@ -57,15 +57,10 @@ void RecruitmentResultPreviewState::OnEnterState() {
     sounds = SharedContext::Get<GameDataSoundManager>();
     isPreviewEnded = false;
     isSoundLoaded = false;
-    if (recruitmentVisualizer) {
+    isAnimationPreloadStarted = false;
+    if (recruitmentVisualizer)
         subscriptions.Add(recruitmentVisualizer->EventDisplayPreviewEnded, this,
                           &RecruitmentResultPreviewState::OnDisplayPreviewEnded);
-        RecruitmentAnimationVisualizer& animation = recruitmentVisualizer->AnimationVisualizer();
-        subscriptions.Add(animation.EventDisplayAnimationIntroEnded, this,
-                          &RecruitmentResultPreviewState::OnIntroEnded);
-        subscriptions.Add(animation.EventDisplayAnimationStampTriggered, this,
-                          &RecruitmentResultPreviewState::OnStampTriggered);
-    }
     const std::optional<RewardDataContainer> result = TryGetCurrentReward();
     if (!result || !recruitmentVisualizer) {
         if (loadingVisualizer)
@@ -75,7 +70,8 @@ void RecruitmentResultPreviewState::OnEnterState() {
     recruitmentVisualizer->ShowRecruitmentResult();
     recruitmentVisualizer->PreloadRecruitmentResultComponent(*result);
     resultRoutine.Restart(ResultRoutine());
-    recruitmentVisualizer->AnimationVisualizer().PreloadRecruitmentResultAnimationComponent(*result);
+    // The scene is shown through the result pages, which the main screen has usually loaded already.
+    recruitmentVisualizer->LoadUIRecruitmentResult(Bind(this, [this, drawn = *result] { OnResultPagesLoaded(drawn); }));
     animationRoutine.Restart(AnimationRoutine());
     RaiseModuleEvent(Keys::START_PREVIEW_STATE);
     SendRollAnalytics(*result);
@@ -88,18 +84,38 @@ Routine RecruitmentResultPreviewState::ResultRoutine() {
     recruitmentStateController->ChangeState(RecruitmentStateTypeEnum::ResultCharacter);
 }
 
+void RecruitmentResultPreviewState::OnResultPagesLoaded(const RewardDataContainer& result) {
+    isAnimationPreloadStarted = true;
+    const Ref<RecruitmentAnimationVisualizer> animation =
+        recruitmentVisualizer ? recruitmentVisualizer->AnimationVisualizer() : nullptr;
+    if (!animation)
+        return;
+    subscriptions.Add(animation->EventDisplayAnimationIntroEnded, this, &RecruitmentResultPreviewState::OnIntroEnded);
+    subscriptions.Add(animation->EventDisplayAnimationStampTriggered, this,
+                      &RecruitmentResultPreviewState::OnStampTriggered);
+    animation->PreloadRecruitmentResultAnimationComponent(result);
+}
+
 Routine RecruitmentResultPreviewState::AnimationRoutine() {
     LoadRecruitmentSound(PREVIEW_SOUNDS, Bind(this, [this] { isSoundLoaded = true; }));
     co_await WaitUntil([this] {
-        return isSoundLoaded && recruitmentVisualizer &&
-               recruitmentVisualizer->AnimationVisualizer().IsReadyToDisplayAnimation();
+        const Ref<RecruitmentAnimationVisualizer> animation =
+            recruitmentVisualizer ? recruitmentVisualizer->AnimationVisualizer() : nullptr;
+        return isSoundLoaded && isAnimationPreloadStarted && (!animation || animation->IsReadyToDisplayAnimation());
     });
     if (loadingVisualizer)
         loadingVisualizer->DisableLoadingTransitionScreen();
     co_await WaitSeconds(DELAY_FOR_LOADING_SCREEN);
-    recruitmentVisualizer->DisplayResultAnimation();
+    const Ref<RecruitmentAnimationVisualizer> animation = recruitmentVisualizer->AnimationVisualizer();
+    if (!animation || !animation->Scene()) {
+        // Without its scene the recruitment goes straight to the reveal.
+        OnDisplayPreviewEnded();
+        co_return;
+    }
+    // The scene's cameras take over from the lobby's before its first part plays.
     if (const Ref<LobbyController> lobby = SharedContext::Get<LobbyController>())
         lobby->DisableMainCamera();
+    recruitmentVisualizer->DisplayResultAnimation();
     PlayMusic("s-gacha-bgm-intro-001");
     PlayEffect("s-gacha-sfx-intro-001");
 }

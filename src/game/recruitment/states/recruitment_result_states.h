@@ -31,6 +31,7 @@ protected:
 private:
     Routine ResultRoutine();
     Routine AnimationRoutine();
+    void OnResultPagesLoaded(const RewardDataContainer& result);
     void OnDisplayPreviewEnded();
     void OnIntroEnded();
     void OnStampTriggered();
@@ -43,6 +44,7 @@ private:
     RoutineSlot resultRoutine;
     bool isPreviewEnded = false;
     bool isSoundLoaded = false;
+    bool isAnimationPreloadStarted = false;
     Subscriptions subscriptions;
 };
 
@@ -65,6 +67,7 @@ private:
 
     RoutineSlot preloadRoutine;
     bool isSoundLoaded = false;
+    bool isAnimationPreloadStarted = false;
     Subscriptions subscriptions;
 };
 
@@ -125,6 +128,7 @@ private:
     std::optional<LootBoxDataByCampaign> tabsCampaign;
     std::optional<bool> isDoNotShowRerollConfirmation;
     bool isSoundLoaded = false;
+    bool isAnimationPreloadStarted = false;
     Subscriptions subscriptions;
 };
 

@@ -1,86 +1,196 @@
 #include "game/recruitment/visualizers/recruitment_animation_visualizer.h"
 
+#include "engine/core/random.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/recruitment/loot_box_controller.h"
-#include "game/ui/widgets/game_button.h"
+#include "game/recruitment/recruitment_visualizer.h"
+#include "game/recruitment/widgets/gi_recruitment_animation_scene.h"
+#include "game/recruitment/widgets/ui_recruitment_result_animation.h"
+#include "game/story/timeline_player.h"
 
 namespace pellinor {
 
-void RecruitmentAnimationVisualizer::Dispose() {
-    routine.Stop();
-    if (const Ref<UIRecruitmentAnimationCanvas> scene = canvas.Get())
-        scene->Dispose();
-    canvas.Release();
+RecruitmentAnimationVisualizer::RecruitmentAnimationVisualizer(const RecruitmentAnimationVisualizerParams& param)
+    : assetManager(SharedContext::Get<AssetManager>()), visualizer(param.Visualizer),
+      recruitmentResult(param.RecruitmentResult) {
+    resultAnimation = recruitmentResult ? recruitmentResult->ResultAnimation() : nullptr;
+    if (!resultAnimation)
+        return;
+    resultAnimation->Init();
+    resultAnimation->EventDisplayAnimationEnded.Add(this, &RecruitmentAnimationVisualizer::OnAnimationEnded);
 }
 
-Color RecruitmentAnimationVisualizer::BestRarityColour(const RewardDataContainer& result) {
+RecruitmentAnimationVisualizer::~RecruitmentAnimationVisualizer() = default;
+
+void RecruitmentAnimationVisualizer::PreloadRecruitmentResultAnimationComponent(
+    const RewardDataContainer& recruitedResult) {
+    LoadAnimationScene();
+    currentTimelinePartName = ChooseTimelinePartName(recruitedResult);
+    LoadAnimationTimeline(currentTimelinePartName);
+}
+
+void RecruitmentAnimationVisualizer::LoadAnimationScene() {
+    if (resultAnimationSceneHandle || !assetManager)
+        return;
+    animationSceneLoading = true;
+    resultAnimationSceneHandle = assetManager->InstantiateAsync<GIRecruitmentAnimationScene>(
+        GI_ANIMATION_SCENE_NAME, nullptr, Bind(this, &RecruitmentAnimationVisualizer::OnAnimationSceneLoaded));
+}
+
+void RecruitmentAnimationVisualizer::OnAnimationSceneLoaded(Ref<GIRecruitmentAnimationScene> scene) {
+    animationSceneLoading = false;
+    if (!scene) {
+        LootBoxController::LogError(
+            "[RecruitmentAnimationVisualizer].LoadAnimationScene : resultAnimationScene is null");
+        return;
+    }
+    resultAnimationScene = scene;
+    scene->Init();
+    scene->EventEndSequenceEnded.Add(this, &RecruitmentAnimationVisualizer::OnAnimationEnded);
+    scene->EventIntroEnded.Add(this, &RecruitmentAnimationVisualizer::OnIntroEnded);
+    scene->EventStampTriggered.Add(this, &RecruitmentAnimationVisualizer::OnStampTriggered);
+    scene->GetSceneObject()->SetActive(false);
+}
+
+std::string RecruitmentAnimationVisualizer::ChooseTimelinePartName(const RewardDataContainer& recruitedResult) const {
+    // Draws that are items rather than characters do not count, and are no fault.
     const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
     CharacterRarityEnum best;
-    for (const auto& draw : result.RewardData) {
+    for (const auto& draw : recruitedResult.RewardData) {
         const Shared<PlayableCharacterData> data = gameData ? gameData->TryGetPlayableCharacterData(draw.Key) : nullptr;
-        if (data && data->CharacterRarity && (!best || data->CharacterRarity->TierValue > best->TierValue))
+        if (!data || !data->CharacterRarity)
+            continue;
+        if (!best || data->CharacterRarity->TierValue > best->TierValue)
             best = data->CharacterRarity;
     }
-    if (!best)
-        return Color::WHITE;
-    return best->TryGetHighStarQualityVFXColor().value_or(Color::WHITE);
+    if (best == CharacterRarityEnum::Legend)
+        return ANIMATION_3_STAR_TYPE_1_TIMELINE_NAME;
+    if (best == CharacterRarityEnum::Epic)
+        return Random::Range(0, 2) == 0 ? ANIMATION_2_STAR_TYPE_1_TIMELINE_NAME : ANIMATION_2_STAR_TYPE_2_TIMELINE_NAME;
+    if (best == CharacterRarityEnum::Rare)
+        return ANIMATION_1_STAR_TYPE_1_TIMELINE_NAME;
+    return ANIMATION_DEFAULT_TIMELINE_NAME;
 }
 
-void RecruitmentAnimationVisualizer::PreloadRecruitmentResultAnimationComponent(const RewardDataContainer& result) {
-    stampColour = BestRarityColour(result);
-    if (canvas.IsHeld())
+void RecruitmentAnimationVisualizer::LoadAnimationTimeline(const std::string& address) {
+    animationTimelineLoading = true;
+    if (cacheTimelineDict.contains(address) || !assetManager) {
+        animationTimelineLoading = false;
         return;
-    canvas.Load(UIPageEnum::RecruitmentAnimationCanvas, Bind(this, &RecruitmentAnimationVisualizer::OnCanvasLoaded));
+    }
+    cacheTimelineDict[address] = assetManager->InstantiateAsync<TimelinePlayer>(
+        address, nullptr, Bind(this, [this, address](Ref<TimelinePlayer> timeline) {
+            OnAnimationTimelineLoaded(address, std::move(timeline));
+        }));
 }
 
-void RecruitmentAnimationVisualizer::OnCanvasLoaded() {
-    if (const Ref<UIRecruitmentAnimationCanvas> scene = canvas.Get()) {
-        scene->Init();
-        scene->EventSkipButtonClicked.Add(this, &RecruitmentAnimationVisualizer::OnSkip);
-        scene->Hide();
+void RecruitmentAnimationVisualizer::OnAnimationTimelineLoaded(std::string address, Ref<TimelinePlayer> timeline) {
+    animationTimelineLoading = false;
+    if (timeline) {
+        timeline->GetSceneObject()->SetActive(false);
+        return;
+    }
+    LootBoxController::LogError(
+        "[RecruitmentAnimationVisualizer].LoadAnimationTimeline : resultAnimationTimeline is null");
+    if (const Shared<TimelineHandle>* handle = cacheTimelineDict.TryGet(address)) {
+        (*handle)->Release();
+        cacheTimelineDict.erase(address);
     }
 }
 
-void RecruitmentAnimationVisualizer::DisplayAnimation() {
-    routine.Restart(AnimationRoutine());
-}
-
-Routine RecruitmentAnimationVisualizer::WaitPhase(float seconds) {
-    isSkipRequested = false;
-    for (float waited = 0; waited < seconds && !isSkipRequested; waited += Clock::DeltaTime())
-        co_await NextFrame();
-}
-
-Routine RecruitmentAnimationVisualizer::AnimationRoutine() {
-    const Ref<UIRecruitmentAnimationCanvas> scene = canvas.Get();
-    if (scene) {
-        scene->GetTransform()->SetAsLastSibling();
-        scene->Show();
-        scene->ShowPhase(0, stampColour);
+Ref<TimelinePlayer> RecruitmentAnimationVisualizer::GetAnimationTimeline(const std::string& address) const {
+    constexpr std::string_view PREFIX = "[RecruitmentAnimationVisualizer].GetAnimationTimeline : ";
+    if (cacheTimelineDict.empty()) {
+        LootBoxController::LogError(fmt::format("{0}cacheTimelineDict is empty", PREFIX));
+        return nullptr;
     }
-    co_await WaitPhase(INTRO_SECONDS);
-    EventDisplayAnimationIntroEnded();
-    if (scene)
-        scene->ShowPhase(1, stampColour);
-    co_await WaitPhase(LOOP_SECONDS);
-    EventDisplayAnimationStampTriggered();
-    if (scene)
-        scene->ShowPhase(2, stampColour);
-    co_await WaitPhase(STAMP_SECONDS);
-    if (scene)
-        scene->ShowPhase(3, stampColour);
-    co_await WaitPhase(OUTRO_SECONDS);
+    const Shared<TimelineHandle>* handle = cacheTimelineDict.TryGet(address);
+    if (!handle) {
+        LootBoxController::LogError(fmt::format("{0}timeline[{1}] has not been loaded yet", PREFIX, address));
+        return nullptr;
+    }
+    const Ref<TimelinePlayer> timeline = (*handle)->Component();
+    if (!timeline)
+        LootBoxController::LogError(fmt::format("{0}timeline[{1}] is null", PREFIX, address));
+    return timeline;
+}
+
+void RecruitmentAnimationVisualizer::ReleaseAnimationTimeline(const std::string& address) {
+    constexpr std::string_view PREFIX = "[RecruitmentAnimationVisualizer].GetAnimationTimeline : ";
+    if (address.empty())
+        return;
+    if (cacheTimelineDict.empty()) {
+        LootBoxController::LogError(
+            fmt::format("{0}cacheTimelineDict is empty, cannot remove timeline[{1}]", PREFIX, address));
+        return;
+    }
+    const Shared<TimelineHandle>* handle = cacheTimelineDict.TryGet(address);
+    if (!handle) {
+        LootBoxController::LogError(fmt::format("{0}timeline[{1}] has not been loaded yet", PREFIX, address));
+        return;
+    }
+    (*handle)->Release();
+    cacheTimelineDict.erase(address);
+}
+
+void RecruitmentAnimationVisualizer::DisplayResultAnimation() {
+    if (!resultAnimation) {
+        LootBoxController::LogError(
+            "[RecruitmentAnimationVisualizer].DisplayResultAnimation : UI resultAnimation is null");
+        return;
+    }
+    if (!resultAnimationScene) {
+        LootBoxController::LogError(
+            "[RecruitmentAnimationVisualizer].DisplayResultAnimation : GI resultAnimationScene is null");
+        return;
+    }
+    resultAnimation->Display();
+    const Ref<Camera> referenceCamera = recruitmentResult ? recruitmentResult->GetCamera() : nullptr;
+    resultAnimationScene->Show({referenceCamera, GetAnimationTimeline(currentTimelinePartName)});
+}
+
+void RecruitmentAnimationVisualizer::OnAnimationEnded() {
     HideAnimation();
     EventDisplayAnimationEnded();
 }
 
 void RecruitmentAnimationVisualizer::HideAnimation() {
-    if (const Ref<UIRecruitmentAnimationCanvas> scene = canvas.Get()) {
-        scene->Clear();
-        scene->Hide();
+    if (resultAnimationScene)
+        resultAnimationScene->Hide();
+    if (resultAnimation)
+        resultAnimation->Hide();
+    ReleaseAnimationTimeline(std::exchange(currentTimelinePartName, {}));
+}
+
+void RecruitmentAnimationVisualizer::Dispose() {
+    for (const auto& [address, handle] : cacheTimelineDict)
+        if (handle)
+            handle->Release();
+    cacheTimelineDict.clear();
+    if (resultAnimationSceneHandle) {
+        if (resultAnimationScene) {
+            resultAnimationScene->EventEndSequenceEnded.Remove(this);
+            resultAnimationScene->EventIntroEnded.Remove(this);
+            resultAnimationScene->EventStampTriggered.Remove(this);
+            resultAnimationScene->Dispose();
+        }
+        resultAnimationSceneHandle->Release();
+        resultAnimationSceneHandle = nullptr;
     }
+    resultAnimationScene = nullptr;
+    if (resultAnimation) {
+        resultAnimation->EventDisplayAnimationEnded.Remove(this);
+        resultAnimation->Dispose();
+    }
+    assetManager = nullptr;
+    visualizer = nullptr;
+    recruitmentResult = nullptr;
+    resultAnimation = nullptr;
+    animationSceneLoading = false;
+    animationTimelineLoading = false;
+    currentTimelinePartName.clear();
 }
 
 } // namespace pellinor

@@ -1,47 +1,81 @@
 #pragma once
 
-#include "game/recruitment/widgets/ui_recruitment_result_panels.h"
-#include "game/ui/pages/page_handle.h"
+#include "game/services/assets/asset_manager.h"
 
 namespace pellinor {
 
+class GIRecruitmentAnimationScene;
+class RecruitmentVisualizer;
+class TimelinePlayer;
+class UIRecruitmentResultAnimation;
+class UIRecruitmentResultOverlayCanvas;
 struct RewardDataContainer;
 
-/// Plays the recruitment scene: its intro, a loop until the letter is ready, the stamp in the colour of the best
-/// rarity drawn, and the outro. A tap skips to the stamp, or from it to the end.
+/// What the recruitment scene is shown with: the result presentation and the screen laid over the scene.
+struct RecruitmentAnimationVisualizerParams {
+    RecruitmentAnimationVisualizerParams(Ref<RecruitmentVisualizer> visualizer,
+                                         Ref<UIRecruitmentResultOverlayCanvas> recruitmentResult)
+        : Visualizer(std::move(visualizer)), RecruitmentResult(std::move(recruitmentResult)) {}
+
+    Ref<RecruitmentVisualizer> Visualizer;
+    Ref<UIRecruitmentResultOverlayCanvas> RecruitmentResult;
+};
+
+/// Plays the recruitment scene between a roll and its reveal, with the closing part that the best rarity drawn calls
+/// for, and tells when its intro has ended, when the player stamped the seal and when it is over or skipped.
 class RecruitmentAnimationVisualizer : public Object {
 public:
-    static constexpr float INTRO_SECONDS = 1.0f;
-    static constexpr float LOOP_SECONDS = 1.2f;
-    static constexpr float STAMP_SECONDS = 0.8f;
-    static constexpr float OUTRO_SECONDS = 0.6f;
+    static constexpr char ANIMATION_3_STAR_TYPE_1_TIMELINE_NAME[] = "Gacha02A_prefab";
+    static constexpr char ANIMATION_2_STAR_TYPE_1_TIMELINE_NAME[] = "Gacha02B_prefab";
+    static constexpr char ANIMATION_2_STAR_TYPE_2_TIMELINE_NAME[] = "Gacha02C_prefab";
+    static constexpr char ANIMATION_1_STAR_TYPE_1_TIMELINE_NAME[] = "Gacha02D_prefab";
+    static constexpr char ANIMATION_DEFAULT_TIMELINE_NAME[] = "Gacha02D_prefab";
+    static constexpr char GI_ANIMATION_SCENE_NAME[] = "Gacha_animation";
 
+    Event<> EventDisplayAnimationEnded;
     Event<> EventDisplayAnimationIntroEnded;
     Event<> EventDisplayAnimationStampTriggered;
-    Event<> EventDisplayAnimationEnded;
 
+    explicit RecruitmentAnimationVisualizer(const RecruitmentAnimationVisualizerParams& param);
+    ~RecruitmentAnimationVisualizer() override;
     void Dispose();
-    /// Loads the scene's page once; the draw decides the stamp's colour.
-    void PreloadRecruitmentResultAnimationComponent(const RewardDataContainer& result);
-    bool IsReadyToDisplayAnimation() const { return !canvas.IsLoading(); }
-    void DisplayAnimation();
-    void HideAnimation();
-    bool IsPlaying() const { return routine.IsRunning(); }
-    const Ref<UIRecruitmentAnimationCanvas> Canvas() const { return canvas.Get(); }
 
-    /// The colour of the best rarity among the draws.
-    static Color BestRarityColour(const RewardDataContainer& result);
+    /// Loads the scene once, and the closing part that this result calls for.
+    void PreloadRecruitmentResultAnimationComponent(const RewardDataContainer& recruitedResult);
+    bool IsReadyToDisplayAnimation() const { return !animationSceneLoading && !animationTimelineLoading; }
+    void DisplayResultAnimation();
+    /// Ends a showing under way without telling of its end, as when the results are left.
+    void HideAnimation();
+
+    /// The closing part for these draws, by the best rarity among them.
+    std::string ChooseTimelinePartName(const RewardDataContainer& recruitedResult) const;
+    const std::string& CurrentTimelinePartName() const { return currentTimelinePartName; }
+    const Ref<GIRecruitmentAnimationScene>& Scene() const { return resultAnimationScene; }
 
 private:
-    Routine AnimationRoutine();
-    void OnCanvasLoaded();
-    void OnSkip() { isSkipRequested = true; }
-    Routine WaitPhase(float seconds);
+    using SceneHandle = AssetObjectComponentHandle<GIRecruitmentAnimationScene>;
+    using TimelineHandle = AssetObjectComponentHandle<TimelinePlayer>;
 
-    PageHandle<UIRecruitmentAnimationCanvas> canvas;
-    RoutineSlot routine;
-    Color stampColour = Color::WHITE;
-    bool isSkipRequested = false;
+    void LoadAnimationScene();
+    void OnAnimationSceneLoaded(Ref<GIRecruitmentAnimationScene> scene);
+    void LoadAnimationTimeline(const std::string& address);
+    void OnAnimationTimelineLoaded(std::string address, Ref<TimelinePlayer> timeline);
+    Ref<TimelinePlayer> GetAnimationTimeline(const std::string& address) const;
+    void ReleaseAnimationTimeline(const std::string& address);
+    void OnIntroEnded() { EventDisplayAnimationIntroEnded(); }
+    void OnStampTriggered() { EventDisplayAnimationStampTriggered(); }
+    void OnAnimationEnded();
+
+    Ref<AssetManager> assetManager;
+    Ref<RecruitmentVisualizer> visualizer;
+    Ref<UIRecruitmentResultOverlayCanvas> recruitmentResult;
+    Ref<UIRecruitmentResultAnimation> resultAnimation;
+    Shared<SceneHandle> resultAnimationSceneHandle;
+    Ref<GIRecruitmentAnimationScene> resultAnimationScene;
+    Map<std::string, Shared<TimelineHandle>> cacheTimelineDict;
+    bool animationSceneLoading = false;
+    bool animationTimelineLoading = false;
+    std::string currentTimelinePartName;
 };
 
 } // namespace pellinor

@@ -13,7 +13,6 @@ constexpr Logger LOG("");
 
 } // namespace
 
-REGISTER_COMPONENT(UIRecruitmentAnimationCanvas);
 REGISTER_COMPONENT(UIRecruitmentResultCharacterInfo);
 REGISTER_COMPONENT(UIRecruitmentResultFullCharacterInfo);
 REGISTER_COMPONENT(UIRecruitmentResultShardInfo);
@@ -22,36 +21,6 @@ REGISTER_COMPONENT(UIRecruitmentResultCharacterOverviewDisplay);
 REGISTER_COMPONENT(UIRecruitmentResultMultipleSummary);
 REGISTER_COMPONENT(UIRecruitmentResultButtonPanel);
 REGISTER_COMPONENT(UIRecruitmentResultSummaryCanvas);
-
-// ---- UIRecruitmentAnimationCanvas
-
-void UIRecruitmentAnimationCanvas::Describe(Fields& fields) {
-    BaseUICanvas::Describe(fields);
-    fields("introGroup", introGroup);
-    fields("loopGroup", loopGroup);
-    fields("stampGroup", stampGroup);
-    fields("outroGroup", outroGroup);
-    fields("stampFlash", stampFlash);
-    fields("skipButton", skipButton);
-}
-
-void UIRecruitmentAnimationCanvas::Init() {
-    skipButton->ButtonClicked.Add(this, &UIRecruitmentAnimationCanvas::OnSkipClicked);
-    Clear();
-}
-
-void UIRecruitmentAnimationCanvas::Dispose() {
-    if (skipButton)
-        skipButton->ButtonClicked.Remove(this);
-}
-
-void UIRecruitmentAnimationCanvas::ShowPhase(int phase, Color rarityColour) {
-    introGroup->SetActive(phase == 0);
-    loopGroup->SetActive(phase == 1);
-    stampGroup->SetActive(phase == 2 || phase == 3);
-    outroGroup->SetActive(phase == 3);
-    stampFlash->SetColor(rarityColour);
-}
 
 // ---- UIRecruitmentResultCharacterInfo
 

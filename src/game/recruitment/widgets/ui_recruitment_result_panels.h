@@ -8,30 +8,6 @@ namespace pellinor {
 
 class GameButton;
 
-/// The recruitment scene: a sealed letter that glows, breaks open in the colour of the best rarity drawn and fades.
-/// The player may tap through it.
-class UIRecruitmentAnimationCanvas : public BaseUICanvas {
-public:
-    Event<> EventSkipButtonClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
-    /// 0 intro, 1 loop, 2 stamp, 3 outro; each shows its layer.
-    void ShowPhase(int phase, Color rarityColour);
-    void Clear() { ShowPhase(-1, Color::WHITE); }
-
-private:
-    void OnSkipClicked() { EventSkipButtonClicked(); }
-
-    Ref<SceneObject> introGroup;
-    Ref<SceneObject> loopGroup;
-    Ref<SceneObject> stampGroup;
-    Ref<SceneObject> outroGroup;
-    Ref<Image> stampFlash;
-    Ref<GameButton> skipButton;
-};
-
 /// A recruited cadet's element, role, stars and "new" tag. Missing icons fall back to the ones the page sets.
 class UIRecruitmentResultCharacterInfo : public Component {
 public:
