@@ -15,7 +15,7 @@ class HeldBattleSequence : public BaseTutorialSequence {
 public:
     using BaseTutorialSequence::BaseTutorialSequence;
 
-    std::string TutorialId() const override { return "tut-umbra-01"; }
+    std::string TutorialId() const override { return "tut-reroll-unlock-01"; }
     std::string RequiredTutorialId() const override { return ""; }
     TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Gameplay; }
     bool CanStartSequence() const override {
@@ -58,8 +58,9 @@ protected:
 };
 
 TEST_F(TutorialStateJourney, ABattleTutorialHoldsTheStateWhichStillTakesARestartErrorThenTheLobbyFollows) {
-    // The prologue acts that follow the first battle are done, so the lobby comes after it.
-    Server().EditStarter(R"({"tutorials": ["tut-prologue-story-01", "tut-prologue-story-02"]})");
+    // The opening and the prologue acts are done, so the lobby comes after this one.
+    Server().EditStarter(
+        R"({"tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02"]})");
     StartToTheTitle();
     Owned<HeldBattleSequence> owned = MakeOwned<HeldBattleSequence>(Game());
     const Ref<HeldBattleSequence> battle = owned.Get();
@@ -84,7 +85,9 @@ TEST_F(TutorialStateJourney, ABattleTutorialHoldsTheStateWhichStillTakesARestart
 
     battle->isReleased = true;
     WaitForState(GameStateType::Lobby);
-    EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-prologue-story-01","tut-prologue-story-02","tut-umbra-01"])");
+    EXPECT_EQ(
+        Server().ReadPlayer("/Tutorials"),
+        R"(["tut-umbra-01","tut-opening-01","tut-prologue-story-01","tut-prologue-story-02","tut-reroll-unlock-01"])");
     EXPECT_FALSE(machine.HasActiveTutorialSequence());
 }
 

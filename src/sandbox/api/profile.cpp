@@ -1,4 +1,5 @@
 #include "sandbox/api/call.h"
+#include "sandbox/rules/battles.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/rules/roster.h"
 #include "sandbox/rules/seasons.h"
@@ -146,12 +147,26 @@ void PayTutorialReward(Player& player, const std::string& tutorialId, std::size_
     }
 }
 
+/// A tutorial that plays a story act without the story's own requests clears that act when it is recorded, so the act
+/// after it can be started.
+bool RecordTutorialActs(Player& player, const std::string& tutorialId) {
+    bool isRecorded = false;
+    for (const std::string& actId : player.world.Table("tutorial_data")[tutorialId]["story_act_ids"].Texts()) {
+        if (!player["GameProgressions"]["Story"]["ActProgression"][actId]) {
+            RecordClear(player, "Story", actId, 1);
+            isRecorded = true;
+        }
+    }
+    return isRecorded;
+}
+
 Json UpdateTutorial(Call& call) {
     Player& me = call.Me();
     const std::string id = call.Text("TutorialId");
     Require(call.world.Table("tutorial_data")[id] || call.world.Rule("tutorials").Contains(id),
             "There is no such tutorial.");
     me["Tutorials"].AddOnce(id);
+    RecordTutorialActs(me, id);
     if (!call.Flag("IsClaimReward")) {
         return me.Report({"Tutorials"}, {{"RewardResult", nullptr}});
     }
@@ -163,6 +178,7 @@ Json SkipTutorial(Call& call) {
     Player& me = call.Me();
     for (const std::string& id : call.world.Row("tutorial_skip", call.Text("TutorialSkipId"))["tutorial_ids"].Texts()) {
         me["Tutorials"].AddOnce(id);
+        RecordTutorialActs(me, id);
         for (std::size_t index = 0; index < call.world.Table("tutorial_data")[id]["reward_group_ids"].Size(); ++index) {
             PayTutorialReward(me, id, index);
         }

@@ -9,6 +9,7 @@
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_enhancement_sequence.h"
 #include "game/tutorial/sequences/tutorial_level_up_sequence.h"
+#include "game/tutorial/sequences/tutorial_opening_with_gameplay_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
@@ -35,6 +36,7 @@ void Add(std::vector<Owned<BaseTutorialSequence>>& sequences, GameController& ga
 // One line per sequence, at its place in the order.
 std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController& gameController) {
     std::vector<Owned<BaseTutorialSequence>> sequences;
+    Add<TutorialOpeningWithGameplaySequence>(sequences, gameController);
     Add<TutorialPrologueFirstStorySequence>(sequences, gameController);
     Add<TutorialPrologueSecondStorySequence>(sequences, gameController);
     Add<TutorialCrossSkillStorySequence>(sequences, gameController);

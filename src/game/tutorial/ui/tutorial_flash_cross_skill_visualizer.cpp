@@ -98,8 +98,10 @@ Routine TutorialFlashCrossSkillVisualizer::LoadPanelProcess() {
 
 void TutorialFlashCrossSkillVisualizer::Unload() {
     isLoadCanvasPageCalled = false;
-    if (const Ref<UITutorialOverlayCanvas> canvas = mainCanvas.Get())
+    if (const Ref<UITutorialOverlayCanvas> canvas = mainCanvas.Get()) {
+        canvas->SetBlackOverlayBlocksTouches(true);
         canvas->Dispose();
+    }
     mainCanvas.Release();
     isLoadPanelPageCalled = false;
     mainPanel.DisposeAndRelease();
@@ -137,6 +139,7 @@ void TutorialFlashCrossSkillVisualizer::HidePanel() {
 
 void TutorialFlashCrossSkillVisualizer::SetActiveAshfordCharacterSlot(bool isActive) {
     OnPanel("SetActiveAshfordCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveAshfordCharacterSlot, isActive);
+    UpdateOverlayTouches();
 }
 
 void TutorialFlashCrossSkillVisualizer::SetActiveAshfordDragGuide(bool isActive) {
@@ -146,6 +149,7 @@ void TutorialFlashCrossSkillVisualizer::SetActiveAshfordDragGuide(bool isActive)
 void TutorialFlashCrossSkillVisualizer::SetActiveVistamariaCharacterSlot(bool isActive) {
     OnPanel("SetActiveVistamariaCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveVistamariaCharacterSlot,
             isActive);
+    UpdateOverlayTouches();
 }
 
 void TutorialFlashCrossSkillVisualizer::SetActiveVistamariaDragGuide(bool isActive) {
@@ -154,10 +158,16 @@ void TutorialFlashCrossSkillVisualizer::SetActiveVistamariaDragGuide(bool isActi
 
 void TutorialFlashCrossSkillVisualizer::SetActiveRosettaCharacterSlot(bool isActive) {
     OnPanel("SetActiveRosettaCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveRosettaCharacterSlot, isActive);
+    UpdateOverlayTouches();
 }
 
 void TutorialFlashCrossSkillVisualizer::SetActiveRosettaDragGuide(bool isActive) {
     OnPanel("SetActiveRosettaDragGuide", &UITutorialCombatFlashCrossSkill::SetActiveRosettaDragGuide, isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::UpdateOverlayTouches() {
+    if (mainCanvas && mainPanel)
+        mainCanvas->SetBlackOverlayBlocksTouches(!mainPanel->IsAnyCharacterSlotShown());
 }
 
 void TutorialFlashCrossSkillVisualizer::FadeInBlackBG() {

@@ -23,6 +23,10 @@ public:
     void SetActiveRosettaDragGuide(bool isActive) { rosettaDragGuide->SetActive(isActive); }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
+    bool IsAnyCharacterSlotShown() const {
+        return ashfordCharacterSlot->IsActiveSelf() || vistamariaCharacterSlot->IsActiveSelf() ||
+               rosettaCharacterSlot->IsActiveSelf();
+    }
 
 private:
     /// The Rosetta pieces and the black ground keep what the page or the last call gave them.
@@ -65,6 +69,8 @@ private:
     Routine LoadPanelProcess();
     bool HasPanel(std::string_view operation) const;
     void OnPanel(std::string_view operation, void (UITutorialCombatFlashCrossSkill::*action)(bool), bool isActive);
+    /// A shown slot opens the dark layer to touches, so that its card can be dragged.
+    void UpdateOverlayTouches();
     void LogError(std::string_view message) const;
 
     PageHandle<UITutorialOverlayCanvas> mainCanvas;

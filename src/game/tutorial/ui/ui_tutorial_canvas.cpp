@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 
@@ -10,6 +11,11 @@
 namespace pellinor {
 
 REGISTER_COMPONENT(UITutorialCanvas);
+
+void UITutorialCanvas::SetBlackOverlayBlocksTouches(bool isBlocking) {
+    if (const Ref<Graphic> layer = blackOverlay->GetComponent<Graphic>())
+        layer->SetRaycastTarget(isBlocking);
+}
 
 void UITutorialCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);

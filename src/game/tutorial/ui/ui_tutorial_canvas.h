@@ -23,6 +23,9 @@ public:
     void ShowBlackOverlay() { blackOverlay->SetActive(true); }
     void HideBlackOverlay() { blackOverlay->SetActive(false); }
     bool IsBlackOverlayShown() const { return blackOverlay->IsActiveSelf(); }
+    /// A battle lesson lets the player's drag through the dark layer onto the battle's own card; its input blocks keep
+    /// every other card still.
+    void SetBlackOverlayBlocksTouches(bool isBlocking);
     /// Positions are offsets from the screen centre in canvas units, or screen points in pixels for world objects.
     void ShowHighlightOverlay(const HighlightInfoModel& model) { ShowHighlight(model, false); }
     void HideHighlightOverlay() { HideHighlight(false); }

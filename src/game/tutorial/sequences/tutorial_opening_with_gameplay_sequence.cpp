@@ -1,0 +1,528 @@
+#include "game/tutorial/sequences/tutorial_opening_with_gameplay_sequence.h"
+
+#include "engine/core/clock.h"
+#include "game/app/game_controller.h"
+#include "game/app/game_state_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/characters/enemy_character_controller.h"
+#include "game/combat/characters/enemy_hyper_gauge_controller.h"
+#include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/skills/handlers/cutscene_skill_handlers.h"
+#include "game/combat/skills/handlers/machina_auto_handler.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/mixer_sound_manager.h"
+#include "game/tutorial/ui/opening_cutscene_controller.h"
+#include "game/tutorial/ui/opening_visualizer.h"
+#include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
+#include "game/ui/loading_visualizer.h"
+
+namespace pellinor {
+
+TutorialOpeningWithGameplaySequence::TutorialOpeningWithGameplaySequence(pellinor::GameController& gameController)
+    : BaseTutorialGameplaySequence(gameController), soundManager(gameController.GetSoundManager()),
+      gameDataSoundManager(gameController.GetGameDataSoundManager().Get()) {}
+
+TutorialOpeningWithGameplaySequence::~TutorialOpeningWithGameplaySequence() = default;
+
+bool TutorialOpeningWithGameplaySequence::IsOpeningCompleted() const {
+    return TutorialManager && TutorialManager->IsTutorialCompleted(OPENING_TUTORIAL_ID);
+}
+
+// A player whose battle was recorded but not the clip before it is offered the whole again.
+bool TutorialOpeningWithGameplaySequence::IsAvailable() const {
+    if (!TutorialManager)
+        return false;
+    return !TutorialManager->IsTutorialCompleted(TutorialId()) || !IsOpeningCompleted();
+}
+
+bool TutorialOpeningWithGameplaySequence::CanStartSequence() const {
+    return GameStateController && GameStateController->CurrentState() &&
+           GameStateController->CurrentStateType() == TUTORIAL_STATE_INDEX;
+}
+
+void TutorialOpeningWithGameplaySequence::Dispose() {
+    Cleanup();
+    soundManager = nullptr;
+    gameDataSoundManager = nullptr;
+    BaseTutorialGameplaySequence::Dispose();
+}
+
+Routine TutorialOpeningWithGameplaySequence::DoSetupTutorialSequenceRoutine(
+    Shared<TutorialData> tutorialData, std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+    Callback<bool> callback) {
+    flashTutorialVisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
+    flashTutorialVisualizer->Init();
+    flashTutorialVisualizer->Load();
+    if (!IsOpeningCompleted()) {
+        openingVisualizer = MakeOwned<OpeningVisualizer>();
+        openingVisualizer->Init();
+        openingVisualizer->Load();
+    }
+    co_await WaitUntil([this] {
+        return flashTutorialVisualizer &&
+               flashTutorialVisualizer->CurrentState() == TutorialFlashCrossSkillVisualizer::State::Loaded &&
+               (!openingVisualizer || openingVisualizer->CurrentState() == OpeningVisualizer::State::Loaded);
+    });
+    co_await BaseTutorialGameplaySequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+void TutorialOpeningWithGameplaySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    SetupTutorialStage();
+    if (soundManager) {
+        currentPlaylistVolume = soundManager->GetPlaylistMasterVolume();
+        currentSFXVolume = soundManager->GetSFXVolume();
+    }
+    BaseTutorialGameplaySequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+void TutorialOpeningWithGameplaySequence::OnPreRestart() {
+    Cleanup();
+    BaseTutorialGameplaySequence::OnPreRestart();
+}
+
+void TutorialOpeningWithGameplaySequence::Subscribe() {
+    BaseTutorialGameplaySequence::Subscribe();
+    if (openingVisualizer)
+        openingVisualizer->EventSkipOpeningButtonClicked.Add(
+            this, &TutorialOpeningWithGameplaySequence::OnSkipOpeningButtonClicked);
+}
+
+void TutorialOpeningWithGameplaySequence::Unsubscribe() {
+    if (openingVisualizer)
+        openingVisualizer->EventSkipOpeningButtonClicked.Remove(this);
+    if (openingCutsceneController) {
+        openingCutsceneController->EventOpeningVideoEnded.Remove(this);
+        openingCutsceneController->EventOpeningVideoNotReceiveFrame.Remove(this);
+    }
+    BaseTutorialGameplaySequence::Unsubscribe();
+}
+
+// The saved volumes come back whatever stopped the script; the clip's end flag is cleared where it is used.
+void TutorialOpeningWithGameplaySequence::Cleanup() {
+    isFirstFlashSkillReady = isFlashSkillStarted = isFlashSkillEnded = isSkipOpening = false;
+    if (flashTutorialVisualizer)
+        flashTutorialVisualizer->Dispose();
+    flashTutorialVisualizer = nullptr;
+    if (openingVisualizer) {
+        openingVisualizer->EventSkipOpeningButtonClicked.Remove(this);
+        openingVisualizer->Dispose();
+    }
+    openingVisualizer = nullptr;
+    if (gameplayController) {
+        UnsubscribeGameplayControllerEvents(gameplayController.Get());
+        UnsubscribeFlashSkillHandler(gameplayController.Get());
+        UnsubscribeFlashSkillInputHandler(gameplayController.Get());
+    }
+    UnsubscribeTutorialFlashSkillReady();
+    if (soundManager) {
+        soundManager->SetPlaylistMasterVolume(currentPlaylistVolume);
+        soundManager->SetSFXVolume(currentSFXVolume);
+    }
+    gameplayController = nullptr;
+    mainCombatVisualizer = nullptr;
+    boss = nullptr;
+    isGameplayControllerSubscribed = false;
+    BaseTutorialGameplaySequence::Cleanup();
+}
+
+void TutorialOpeningWithGameplaySequence::OnEnterBossOpening(const std::any& param) {
+    BaseTutorialGameplaySequence::OnEnterBossOpening(param);
+    if (!IsOpeningCompleted())
+        RaiseIsBossOpeningNotAvailableGameplayEvent(true);
+}
+
+void TutorialOpeningWithGameplaySequence::OnFlashSkillAimingStarted(const std::string& characterId) {
+    if (!isFlashSkillEnded)
+        BaseTutorialGameplaySequence::OnFlashSkillAimingStarted(characterId);
+}
+
+int TutorialOpeningWithGameplaySequence::CurrentBattleStateType() const {
+    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
+    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
+    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
+    return battle && battle->CurrentState() ? battle->CurrentStateType() : -1;
+}
+
+bool TutorialOpeningWithGameplaySequence::IsInSkillCutscene() const {
+    const int state = CurrentBattleStateType();
+    return state == GameplayStateType::PreCutscene->TypeIndex || state == GameplayStateType::Cutscene->TypeIndex ||
+           state == GameplayStateType::PostCutscene->TypeIndex;
+}
+
+void TutorialOpeningWithGameplaySequence::TakeGameplayController() {
+    if (!gameplayController)
+        gameplayController = SharedContext::Get<GameplayController>();
+    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
+    if (const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
+        host && host->GetGameplayStateController())
+        mainCombatVisualizer = host->GetGameplayStateController()->GetMainCombatVisualizer().Get();
+}
+
+Routine TutorialOpeningWithGameplaySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await OpeningProcess();
+    co_await PreCombatProcess();
+    co_await FlashSkillProcess();
+    co_await BossProcess();
+    co_await UpdateCheckPointOf(TutorialId());
+    Cleanup();
+    co_await BaseTutorialGameplaySequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+Routine TutorialOpeningWithGameplaySequence::OpeningProcess() {
+    if (IsOpeningCompleted()) {
+        RaiseIsBossOpeningNotAvailableGameplayEvent(false);
+        co_await WaitUntil([this] { return IsStartBossOpening; });
+        if (LoadingVisualizer) {
+            LoadingVisualizer->DisableLoadingProgressScreen(true);
+            LoadingVisualizer->DisableLoadingTransitionScreen();
+        }
+        co_return;
+    }
+    co_await WaitUntil([this] { return IsBossOpeningCutsceneLoaded; });
+    openingCutsceneController = SharedContext::Get<OpeningCutsceneController>();
+    TakeGameplayController();
+    if (!openingCutsceneController || !gameplayController) {
+        LogError(!openingCutsceneController ? "OpeningSequenceProcess: OpeningCutsceneController is null, cannot "
+                                              "proceed with opening sequence."
+                                            : "OpeningSequenceProcess: GameplayController is null, cannot proceed with "
+                                              "opening sequence.");
+        if (openingVisualizer)
+            openingVisualizer->Hide();
+        co_return;
+    }
+    SubscribeOpeningCutsceneController(*openingCutsceneController);
+    const float skipButtonTime = GameDataManager && GameDataManager->GetGameConfig()
+                                     ? GameDataManager->GetGameConfig()->SkipButtonActiveTimeSec
+                                     : 0;
+    isCutsceneEnded = false;
+    RaiseEventSetContinueButtonActiveStatus(false);
+    if (TutorialManager && TutorialManager->IsTutorialOpeningSeen() && openingVisualizer)
+        openingVisualizer->ShowSkipOpeningButton();
+    if (gameDataSoundManager)
+        gameDataSoundManager->StopCurrentBGM();
+    if (gameplayController->GetStageManager())
+        gameplayController->GetStageManager()->DisableStageComponentsExceptAdditionalScenes({OPENING_SCENE_NAME});
+    if (gameplayController->GetCameraGameplayController())
+        gameplayController->GetCameraGameplayController()->DisableMainCamera();
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialLandingOpeningScene();
+    co_await WaitSeconds(OPENING_DELAY);
+
+    co_await openingCutsceneController->PlayVideo();
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialLandingOpeningVideoStarted();
+    if (LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingProgressScreen(true);
+    RaiseSkipBossOpeningToTimeSecGameplayEvent(SKIP_BOSS_OPENING_TO_SEC);
+
+    float elapsed = 0;
+    while (!isCutsceneEnded && elapsed < skipButtonTime) {
+        co_await NextFrame();
+        elapsed += Clock::DeltaTime();
+    }
+    if (openingVisualizer) {
+        openingVisualizer->ShowSkipOpeningButton();
+        openingVisualizer->Show();
+    }
+    elapsed = 0;
+    while (!isCutsceneEnded && elapsed < START_FADE_OPENING_VIDEO_TIME - skipButtonTime) {
+        co_await NextFrame();
+        elapsed += Clock::DeltaTime();
+    }
+
+    RaiseIsBossOpeningNotAvailableGameplayEvent(false);
+    if (gameplayController && gameplayController->GetStageManager())
+        gameplayController->GetStageManager()->EnableStageComponents();
+    // The battle's camera was switched off for the clip; without it the fight would play on a black screen.
+    if (gameplayController && gameplayController->GetCameraGameplayController())
+        gameplayController->GetCameraGameplayController()->EnableMainCamera();
+    if (openingVisualizer)
+        openingVisualizer->HideSkipOpeningButton();
+    if (openingCutsceneController)
+        co_await openingCutsceneController->FadeVideoAlphaThenHide(FADE_OPENING_VIDEO_DURATION);
+    if (LoadingVisualizer)
+        LoadingVisualizer->DisableLoadingProgressScreen(true);
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteOpeningScene(isSkipOpening);
+    co_await UpdateCheckPointOf(OPENING_TUTORIAL_ID);
+}
+
+Routine TutorialOpeningWithGameplaySequence::PreCombatProcess() {
+    if (!IsOpeningCompleted()) {
+        LogError(fmt::format("Abort sequence due to Tutorial {} is not completed yet", OPENING_TUTORIAL_ID));
+        GameController->RestartGame(true, false, false);
+        co_return;
+    }
+    co_await WaitUntil([this] { return IsEnterPreCombat; });
+    RaisePreCombatIsForceStartGameplayEvent(true);
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialLandingOpeningCombat();
+    TakeGameplayController();
+    if (gameplayController && !isGameplayControllerSubscribed) {
+        SubscribeGameplayControllerEvents(*gameplayController);
+        isGameplayControllerSubscribed = true;
+    }
+    if (mainCombatVisualizer) {
+        mainCombatVisualizer->HideMachinaSkillPanel();
+        mainCombatVisualizer->SetMachinaSkillPanelDisableStatus(true);
+    }
+    co_await WaitUntil([this] { return gameplayController && gameplayController->GetMachinaAutoHandler(); });
+    gameplayController->GetMachinaAutoHandler()->DisableMachinaAutoBehaviour();
+    gameplayController->GetMachinaAutoHandler()->SetBlockIsEnableStatusChange(true);
+    co_await WaitUntil([this] { return IsGameplayStartButtonClicked; });
+
+    SubscribeTutorialFlashSkillReady(*gameplayController);
+    if (!characterCache) {
+        // Without the character to teach, the lesson cannot be given; the game starts again rather than wait.
+        GameController->RestartGame(true, false, false);
+        co_return;
+    }
+    ModifyCharacterStats(gameplayController->PlayerCharacters(), {{CharacterStatTypeEnum::CritRate, 1},
+                                                                  {CharacterStatTypeEnum::Defense, 200},
+                                                                  {CharacterStatTypeEnum::AssistRate, 1},
+                                                                  {CharacterStatTypeEnum::AnimaRechargeRate, 0.5f}});
+    ModifyCharacterStats(*gameplayController, TUTORIAL_COMBAT_1_CHARACTER_ID,
+                         {{CharacterStatTypeEnum::CritRate, 1},
+                          {CharacterStatTypeEnum::Evasion, 0},
+                          {CharacterStatTypeEnum::AssistRate, 1},
+                          {CharacterStatTypeEnum::AnimaRechargeRate, 1.7f}});
+    gameplayController->GetSkillInputController()->SetBlockUISkillInteraction(true);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseEventSetDialogActiveStatus(true);
+    RaisePauseGameplayEvent();
+    for (const int index : {0, 1, 2})
+        co_await ShowDialogIndex(index);
+    HideDialogGroup();
+    RaiseResumeGameplayEvent();
+}
+
+Routine TutorialOpeningWithGameplaySequence::FlashSkillProcess() {
+    co_await WaitUntil([this] { return isFirstFlashSkillReady; });
+    if (GameController->GetGameplaySettingManager())
+        GameController->GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::FullCutscene);
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialLandingOpeningCombatFlashSkill();
+    RaisePauseGameplayEvent();
+    if (gameplayController && gameplayController->GetFlashSkillHandler())
+        SubscribeFlashSkillHandler(*gameplayController->GetFlashSkillHandler());
+    if (gameplayController)
+        SubscribeFlashSkillInputHandler(*gameplayController);
+    RaiseEventSetDialogActiveStatus(true);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    for (const int index : {3, 4})
+        co_await ShowDialogIndex(index);
+
+    // The drag is made on the battle's own card, so nothing of the dialog may lie over it.
+    RaiseEventSetContinueButtonActiveStatus(false);
+    ShowDialogWithoutWaiting(5);
+    SkillInputController& input = *gameplayController->GetSkillInputController();
+    input.SetBlockTapInput(true);
+    input.SetBlockUISkillInteraction(false);
+    flashTutorialVisualizer->ShowPanel();
+    flashTutorialVisualizer->SetActiveRosettaCharacterSlot(true);
+    flashTutorialVisualizer->SetActiveRosettaDragGuide(true);
+    co_await WaitUntil([this] { return isFlashSkillStarted; });
+
+    HideDialogGroup();
+    gameplayController->GetSkillInputController()->SetBlockUISkillInteraction(true);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialLandingOpeningCombatCrossSkill();
+    flashTutorialVisualizer->SetActiveRosettaCharacterSlot(false);
+    flashTutorialVisualizer->SetActiveRosettaDragGuide(false);
+    co_await WaitUntil([this] { return IsBattleIn(GameplayStateType::Cutscene->TypeIndex); });
+    // A cut-scene shorter than the wait is explained once it has ended.
+    const double cutsceneStart = Clock::Time();
+    co_await WaitUntil([this, cutsceneStart] {
+        return Clock::Time() - cutsceneStart >= ROSETTA_FLASH_WAITING_TIME ||
+               !IsBattleIn(GameplayStateType::Cutscene->TypeIndex);
+    });
+
+    RaisePauseCurrentCutsceneGameplayEvent();
+    gameplayController->GetSkillInputController()->SetBlockTapInput(false);
+    gameplayController->GetSkillInputController()->SetBlockUISkillInteraction(false);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    for (const int index : {6, 7, 8, 9})
+        co_await ShowDialogIndex(index);
+    HideDialogGroup();
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    RaiseResumeCurrentCutsceneGameplayEvent();
+    co_await WaitUntil([this] { return !IsInSkillCutscene(); });
+
+    RaiseEventSetContinueButtonActiveStatus(true);
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteOpeningCombatSkills();
+    for (const int index : {10, 11, 12, 13})
+        co_await ShowDialogIndex(index);
+    HideDialogGroup();
+    RaiseResumeGameplayEvent();
+}
+
+Routine TutorialOpeningWithGameplaySequence::BossProcess() {
+    co_await WaitSeconds(AFTER_FLASH_SKILL_WAITING_TIME);
+    boss = gameplayController && !gameplayController->EnemyCharacters().empty()
+               ? gameplayController->EnemyCharacters().front()
+               : nullptr;
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaisePauseGameplayEvent();
+    for (const int index : {14, 15, 16, 17, 18})
+        co_await ShowDialogIndex(index);
+    HideDialogGroup();
+    RaiseResumeGameplayEvent();
+    // A paused battle does not hold a boss whose gauge is full, so it is filled once its lines have been read.
+    if (auto* enemy = dynamic_cast<EnemyCharacterController*>(boss.Get()); enemy && enemy->HyperGaugeController()) {
+        enemy->HyperGaugeController()->EnableHyperGauge();
+        enemy->HyperGaugeController()->IncreaseGauge(BOSS_GAUGE_INCREASE);
+    }
+    co_await WaitUntil([this] { return IsBattleIn(GameplayStateType::Cutscene->TypeIndex); });
+    co_await WaitSeconds(BEFORE_FADE_BLACK_WAITING_TIME);
+
+    flashTutorialVisualizer->SetFadeBlackBGActive(true);
+    flashTutorialVisualizer->FadeInBlackBG();
+    RaiseEventSetContinueButtonActiveStatus(true);
+    if (soundManager) {
+        soundManager->FadeAllPlaylistsToVolume(TARGET_VOLUME, VOLUME_FADE_DURATION);
+        soundManager->FadeSFXToVolume(TARGET_VOLUME, VOLUME_FADE_DURATION);
+    }
+    co_await WaitUntil([this] { return IsBattleIn(GameplayStateType::Combat->TypeIndex); });
+    if (gameplayController)
+        gameplayController->ForceEndGameplay(GameEndTypeEnum::AllPlayerCharacterDead, boss.Get());
+    // A result that reports nothing passes on at once, so its end counts as well.
+    co_await WaitUntil([this] {
+        const int state = CurrentBattleStateType();
+        return state < 0 || state == GameplayStateType::Result->TypeIndex || state == GameplayStateType::End->TypeIndex;
+    });
+
+    ShowDialogWithoutWaiting(19);
+    co_await WaitSeconds(AFTER_FADE_BLACK_WAITING_TIME);
+    HideDialogGroup();
+    IsGameplayContinueButtonClicked = false;
+    RaiseGameplayContinueButtonClicked();
+    co_await WaitUntil([this] { return IsGameplayContinueButtonClicked; });
+
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteOpeningCombat();
+    if (LoadingVisualizer) {
+        LoadingVisualizer->EnableLoadingProgressScreen(false, true);
+        LoadingVisualizer->EnableLoadingTransitionScreen();
+        LoadingVisualizer->ResetNowLoadingText();
+    }
+    if (gameDataSoundManager)
+        gameDataSoundManager->StopCurrentBGM();
+    RaiseEventSetDialogActiveStatus(false);
+    flashTutorialVisualizer->HidePanel();
+    co_await WaitUntil([this] { return IsStoryEnded; });
+}
+
+Routine TutorialOpeningWithGameplaySequence::ShowDialogIndex(int index) {
+    IsCurrentDialogFinished = false;
+    if (index < 0 || index >= std::ssize(TutorialDialogList)) {
+        LogError(fmt::format("ShowDialogIndex: the tutorial {} has no dialog {}", TutorialId(), index));
+        co_return;
+    }
+    RaiseEventShowDialog(TutorialDialogList[index], Bind(this, [this] { IsCurrentDialogFinished = true; }));
+    co_await WaitUntil([this] { return IsCurrentDialogFinished; });
+}
+
+void TutorialOpeningWithGameplaySequence::ShowDialogWithoutWaiting(int index) {
+    if (index < 0 || index >= std::ssize(TutorialDialogList))
+        return LogError(fmt::format("ShowDialogIndex: the tutorial {} has no dialog {}", TutorialId(), index));
+    RaiseEventShowDialog(TutorialDialogList[index]);
+}
+
+Routine TutorialOpeningWithGameplaySequence::UpdateCheckPointOf(std::string tutorialId) {
+    struct Waiting {
+        bool isFinished = false;
+        bool result = false;
+    };
+    const auto waiting = std::make_shared<Waiting>();
+    RaiseEventUpdateTutorialToBackend(tutorialId, Bind(this, [waiting](bool isSuccess) {
+                                          waiting->isFinished = true;
+                                          waiting->result = isSuccess;
+                                      }));
+    co_await WaitUntil([waiting] { return waiting->isFinished; });
+    if (!waiting->result)
+        LogError("Abort sequence due to Updating tutorial " + tutorialId + " had failed");
+}
+
+void TutorialOpeningWithGameplaySequence::OnSkipOpeningButtonClicked() {
+    isSkipOpening = true;
+    if (openingVisualizer)
+        openingVisualizer->HideSkipOpeningButton();
+    if (openingCutsceneController)
+        openingCutsceneController->SkipVideoToEnd();
+}
+
+void TutorialOpeningWithGameplaySequence::OnOpeningVideoEnded() {
+    isCutsceneEnded = true;
+    if (openingVisualizer)
+        openingVisualizer->Hide();
+    if (openingCutsceneController)
+        openingCutsceneController->HidePlayingVideoComponents();
+    if (TutorialManager)
+        TutorialManager->SetIsTutorialOpeningSeen(true);
+}
+
+void TutorialOpeningWithGameplaySequence::OnOpeningVideoNotReceiveFrame() {
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialLandingOpeningVideoBlackScreen();
+}
+
+void TutorialOpeningWithGameplaySequence::SubscribeOpeningCutsceneController(OpeningCutsceneController& controller) {
+    controller.EventOpeningVideoEnded.Add(this, &TutorialOpeningWithGameplaySequence::OnOpeningVideoEnded);
+    controller.EventOpeningVideoNotReceiveFrame.Add(
+        this, &TutorialOpeningWithGameplaySequence::OnOpeningVideoNotReceiveFrame);
+}
+
+void TutorialOpeningWithGameplaySequence::SubscribeTutorialFlashSkillReady(GameplayController& controller) {
+    if (characterCache)
+        return LogError("SubscribeTutorialFlashSkillReady : Please Cleanup before Subscribing again");
+    const Ref<BaseCharacterController> character = controller.TryGetPlayerCharacter(TUTORIAL_COMBAT_1_CHARACTER_ID);
+    auto* player = dynamic_cast<PlayerCharacterController*>(character.Get());
+    if (!player)
+        return LogError(fmt::format("SubscribeTutorialFlashSkillReady : character with id : {} not found ",
+                                    TUTORIAL_COMBAT_1_CHARACTER_ID));
+    characterCache = character;
+    energySubscription.Add(player->EventEnergyUpdated, this, [this](std::string characterId, float energy, float cost) {
+        OnCharacterEnergyUpdated(characterId, energy, cost);
+    });
+}
+
+void TutorialOpeningWithGameplaySequence::UnsubscribeTutorialFlashSkillReady() {
+    energySubscription.Clear();
+    characterCache = nullptr;
+}
+
+void TutorialOpeningWithGameplaySequence::OnCharacterEnergyUpdated(const std::string&, float energy, float cost) {
+    if (energy >= cost)
+        isFirstFlashSkillReady = true;
+}
+
+void TutorialOpeningWithGameplaySequence::SubscribeFlashSkillHandler(FlashSkillHandler& flashSkillHandler) {
+    flashSkillHandler.EventSkillPrestart.Add(this, &TutorialOpeningWithGameplaySequence::OnFlashSkillPreStart);
+    flashSkillHandler.EventSkillCompleted.Add(this, &TutorialOpeningWithGameplaySequence::OnFlashSkillCompleted);
+}
+
+void TutorialOpeningWithGameplaySequence::UnsubscribeFlashSkillHandler(GameplayController* controller) {
+    if (!controller || !controller->GetFlashSkillHandler())
+        return;
+    controller->GetFlashSkillHandler()->EventSkillPrestart.Remove(this);
+    controller->GetFlashSkillHandler()->EventSkillCompleted.Remove(this);
+}
+
+} // namespace pellinor

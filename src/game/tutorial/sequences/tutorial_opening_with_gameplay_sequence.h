@@ -1,0 +1,115 @@
+#pragma once
+
+#include "game/tutorial/sequence/base_tutorial_gameplay_sequence.h"
+
+namespace pellinor {
+
+class BaseCharacterController;
+class FlashSkillHandler;
+class GameDataSoundManager;
+class GameplayStateController;
+class MainCombatVisualizer;
+class MixerSoundManager;
+class OpeningCutsceneController;
+class OpeningVisualizer;
+class TutorialFlashCrossSkillVisualizer;
+class ISkillUser;
+
+/// The player's first minutes: the opening clip plays over the first battle's stage while the boss's opening waits,
+/// then the party fights, Rosetta's flash skill is taught by a drag, the boss unleashes its skill and the battle ends
+/// in a defeat that the story goes on from. The clip and the battle are recorded as two tutorials.
+class TutorialOpeningWithGameplaySequence : public BaseTutorialGameplaySequence {
+public:
+    static constexpr char OPENING_TUTORIAL_ID[] = "tut-opening-01";
+    static constexpr int TUTORIAL_STATE_INDEX = 7;
+    static constexpr char TUTORIAL_COMBAT_1_CHARACTER_ID[] = "rosetta";
+    static constexpr char OPENING_SCENE_NAME[] = "Opening";
+    static constexpr float OPENING_DELAY = 0.5f;
+    static constexpr float START_FADE_OPENING_VIDEO_TIME = 53.5f;
+    static constexpr float FADE_OPENING_VIDEO_DURATION = 1;
+    static constexpr float SKIP_BOSS_OPENING_TO_SEC = 3;
+    static constexpr float ROSETTA_FLASH_WAITING_TIME = 10;
+    static constexpr float AFTER_FLASH_SKILL_WAITING_TIME = 5;
+    static constexpr float BEFORE_FADE_BLACK_WAITING_TIME = 1.5f;
+    static constexpr float AFTER_FADE_BLACK_WAITING_TIME = 3;
+    static constexpr float VOLUME_FADE_DURATION = 4;
+    static constexpr float TARGET_VOLUME = 0;
+    static constexpr float BOSS_GAUGE_INCREASE = 1000;
+
+    explicit TutorialOpeningWithGameplaySequence(pellinor::GameController& gameController);
+    ~TutorialOpeningWithGameplaySequence() override;
+
+    std::string TutorialId() const override { return "tut-umbra-01"; }
+    std::string RequiredTutorialId() const override { return {}; }
+    bool IsAvailable() const override;
+    bool CanStartSequence() const override;
+    void Dispose() override;
+    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                           Callback<bool> callback) override;
+    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
+    void OnPreRestart() override;
+    GameModeEnum GameMode() const override { return GameModeEnum::Story; }
+    std::string ActId() const override { return "opening_story_01"; }
+
+protected:
+    Map<CharacterStatTypeEnum, float> ModifiedCharacterStats() const override {
+        return {{CharacterStatTypeEnum::Evasion, 0}};
+    }
+    bool IsNotRequiredUpdateStoryProgression() const override { return true; }
+    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
+    void Cleanup() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void OnEnterBossOpening(const std::any& param) override;
+    void OnFlashSkillAimingStarted(const std::string& characterId) override;
+
+private:
+    Routine OpeningProcess();
+    Routine PreCombatProcess();
+    Routine FlashSkillProcess();
+    Routine BossProcess();
+    Routine ShowDialogIndex(int index);
+    Routine UpdateCheckPointOf(std::string tutorialId);
+    void ShowDialogWithoutWaiting(int index);
+
+    void OnSkipOpeningButtonClicked();
+    void OnOpeningVideoEnded();
+    void OnOpeningVideoNotReceiveFrame();
+    void SubscribeOpeningCutsceneController(OpeningCutsceneController& controller);
+    void SubscribeTutorialFlashSkillReady(GameplayController& controller);
+    void UnsubscribeTutorialFlashSkillReady();
+    void OnCharacterEnergyUpdated(const std::string& characterId, float energy, float cost);
+    void SubscribeFlashSkillHandler(FlashSkillHandler& flashSkillHandler);
+    void UnsubscribeFlashSkillHandler(GameplayController* controller);
+    void OnFlashSkillPreStart(ISkillUser*) { isFlashSkillStarted = true; }
+    void OnFlashSkillCompleted(ISkillUser*) { isFlashSkillEnded = true; }
+    bool IsOpeningCompleted() const;
+    /// The in-battle state, or -1 outside a battle.
+    int CurrentBattleStateType() const;
+    bool IsBattleIn(int stateType) const { return CurrentBattleStateType() == stateType; }
+    /// Until the skill's cut-scene and the states on either side of it are over.
+    bool IsInSkillCutscene() const;
+    void TakeGameplayController();
+
+    Owned<OpeningVisualizer> openingVisualizer;
+    Owned<TutorialFlashCrossSkillVisualizer> flashTutorialVisualizer;
+    Ref<OpeningCutsceneController> openingCutsceneController;
+    Ref<GameplayController> gameplayController;
+    Ref<MainCombatVisualizer> mainCombatVisualizer;
+    Ref<BaseCharacterController> characterCache;
+    Ref<MixerSoundManager> soundManager;
+    Ref<GameDataSoundManager> gameDataSoundManager;
+    Ref<BaseCharacterController> boss;
+    Subscriptions energySubscription;
+    float currentPlaylistVolume = 1;
+    float currentSFXVolume = 1;
+    bool isCutsceneEnded = false;
+    bool isSkipOpening = false;
+    bool isFirstFlashSkillReady = false;
+    bool isFlashSkillStarted = false;
+    bool isFlashSkillEnded = false;
+    bool isGameplayControllerSubscribed = false;
+};
+
+} // namespace pellinor

@@ -1,0 +1,180 @@
+#include "engine/core/service.h"
+#include "engine/media/clip_player.h"
+#include "engine/os/device.h"
+#include "engine/render/screen.h"
+#include "game/app/game_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/ui/opening_cutscene_controller.h"
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/road_journey.h"
+#include "sandbox/sandbox.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pellinor {
+namespace {
+
+/// Every tutorial done but the opening clip and the first battle.
+constexpr std::string_view OPENING_DUE = R"({
+  "tutorials": ["tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01", "tut-squad-02",
+    "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
+    "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+})";
+
+/// The battle tutorials, taken by a new player from the first start.
+class OpeningTutorialJourney : public RoadJourney {
+protected:
+    TutorialStateController& Tutorials() { return *Require<GameController>().GetTutorialStateController(); }
+    bool IsRunning(std::string_view id) {
+        return Tutorials().ActiveTutorialSequence() && Tutorials().ActiveTutorialSequence()->TutorialId() == id;
+    }
+    GameplayStateController* TutorialBattle() {
+        if (!IsIn(GameStateType::Tutorial))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
+        return host.GetGameplayStateController().Get();
+    }
+    bool IsBattleIn(GameplayStateType state) {
+        const GameplayStateController* battle = TutorialBattle();
+        return battle && battle->CurrentState() && battle->CurrentStateType() == state->TypeIndex;
+    }
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+    /// At 16:9, 4:3 and in Thai; only when pictures are asked for. A line already typed is written again in Thai.
+    void Pictures(const std::string& name, const std::string& dialogKey = {}) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.1);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.1);
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+        Seconds(0.1);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+        Seconds(0.1);
+    }
+    void StartNewAccount(std::string_view starter) {
+        Server().EditStarter(starter);
+        StartGame();
+        ChooseLanguageAndAcceptTerms();
+        Download();
+        WaitFor("loginPanel/guestBtn");
+        Tap("guestBtn");
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+        Tap("startButton");
+    }
+    /// The line on show, or empty.
+    std::string ShownLine() {
+        for (const char* node : {"leftDialogNode/dialogText", "rightDialogNode/dialogText"})
+            if (IsVisible(node))
+                return TextOf(node);
+        return {};
+    }
+    /// Taps through the lines shown, each once it is typed out, until the condition holds.
+    void ReadLinesUntil(const std::function<bool()>& condition, std::string_view what, double limit = 90) {
+        std::string previous;
+        WaitUntil(
+            [&] {
+                if (condition())
+                    return true;
+                const std::string line = ShownLine();
+                if (!line.empty() && line == previous)
+                    Offer("tabToContinue");
+                previous = line;
+                return false;
+            },
+            what, limit);
+    }
+    bool HasTutorial(std::string_view id) {
+        return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
+    }
+};
+
+TEST_F(OpeningTutorialJourney, ANewPlayerSeesTheOpeningClipSkipsItFightsTheFirstBattleAndIsNotOfferedItAgain) {
+    AllowError("doesn't contain bond progression with");
+    std::filesystem::remove(Service<Device>().PersistentDataPath() / "MockOpening.clip");
+    StartNewAccount(OPENING_DUE);
+    WaitUntil([this] { return IsRunning("tut-umbra-01"); }, "the opening tutorial");
+
+    // The clip is copied into the data folder and plays over the stage, which is hidden behind it.
+    WaitUntil(
+        [] {
+            const Ref<OpeningCutsceneController> opening = SharedContext::Get<OpeningCutsceneController>();
+            return opening && opening->VideoPlayer() && opening->VideoPlayer()->Frame() >= 30;
+        },
+        "the opening clip", 60);
+    const Ref<OpeningCutsceneController> opening = SharedContext::Get<OpeningCutsceneController>();
+    EXPECT_TRUE(std::filesystem::exists(Service<Device>().PersistentDataPath() / "MockOpening.clip"));
+    EXPECT_EQ(opening->CanvasAlpha(), 1);
+    EXPECT_FALSE(IsVisible("OpeningCanvas/skipOpeningButton")) << "a first-time player waits for the skip";
+    Pictures("tutorial-opening-clip");
+
+    // The skip comes after the configured seconds, and jumps the clip to its end.
+    WaitFor("OpeningCanvas/skipOpeningButton", 20);
+    Seconds(0.5);
+    Pictures("tutorial-opening-skip");
+    Tap("OpeningCanvas/skipOpeningButton");
+    WaitUntil([&] { return opening->CanvasAlpha() == 0; }, "the clip's fade");
+    EXPECT_EQ(opening->VideoPlayer()->Frame(), opening->VideoPlayer()->FrameCount() - 1);
+    WaitUntil([this] { return HasTutorial("tut-opening-01"); }, "the opening's checkpoint");
+    EXPECT_FALSE(HasTutorial("tut-umbra-01"));
+
+    // The fight starts by itself and stops for the first lines.
+    WaitFor("leftDialogNode/dialogText", 90);
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Captain, the Umbra has broken through the courtyard gate!");
+    Pictures("tutorial-opening-first-line", "tutorial/tut-umbra-01/00");
+    ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill drag", 120);
+
+    // Only a drag of Rosetta's card starts her flash skill.
+    Seconds(1);
+    Pictures("tutorial-opening-drag", "tutorial/tut-umbra-01/05");
+    const Vector2 card = Reach("flashSkillPanel/slot3");
+    DragAt(card, card + Vector2(0, -420));
+    WaitUntil([this] { return !IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill");
+    // After the lesson the boss's gauge fills at once, and the boss speaks before its skill.
+    ReadLinesUntil(
+        [this] {
+            return IsVisible("rightDialogNode/dialogText") &&
+                   TextOf("rightDialogNode/dialogText").starts_with("Insects");
+        },
+        "the boss's line", 240);
+    Seconds(2);
+    Pictures("tutorial-opening-boss-line", "tutorial/tut-umbra-01/14");
+
+    // The boss's skill ends the fight in a defeat that the act's story goes on from, and the tutorial is recorded
+    // with the act that it played.
+    ReadLinesUntil([this] { return HasTutorial("tut-umbra-01"); }, "the battle's checkpoint", 300);
+    EXPECT_NE(Server().ReadPlayer("/GameProgressions/Story/ActProgression/opening_story_01"), "null");
+    EXPECT_EQ(Server().RequestCount("/api/Story/Start"), 0u) << "the opening plays without the story's requests";
+    WaitForLobby();
+
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    PressStart();
+    WaitForLobby();
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+}
+
+} // namespace
+} // namespace pellinor
