@@ -135,8 +135,13 @@ void Target::Resolve() const {
 }
 
 void Target::CopyTo(GLuint framebuffer, glm::ivec2 framebufferSize) const {
-    Resolve();
-    BindForReading();
+    // Samples are resolved straight into a framebuffer of the same size, which saves a pass over the picture.
+    if (isMultisampled && size == framebufferSize) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);
+    } else {
+        Resolve();
+        BindForReading();
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, framebufferSize.x, framebufferSize.y, GL_COLOR_BUFFER_BIT,
                       size == framebufferSize ? GL_NEAREST : GL_LINEAR);

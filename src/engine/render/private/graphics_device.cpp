@@ -47,7 +47,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
 
     // Canvases stay at full resolution, so only a view without them is scaled or smoothed afterwards.
     const auto isScaled = [&](const View& view) {
-        const bool needsPass = frame.renderScale != 1 || frame.antialiasing != Antialiasing::None;
+        const bool needsPass = frame.renderScale != 1 || frame.antialiasing == Antialiasing::Fast;
         return needsPass && view.isBase && !view.hasCameraCanvas && !view.solids.empty() && view.background.a == 1;
     };
     const bool isMultisampled =
@@ -63,6 +63,10 @@ void GraphicsDevice::Draw(const Frame& frame) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (const View& view : frame.views) {
+        // A camera over others that has nothing to draw would only clear the depth.
+        if (!view.isBase && view.solids.empty() && view.procedurals.empty() && view.blended.empty() &&
+            view.sky.Runs().empty())
+            continue;
         if (isScaled(view)) {
             DrawScaled(view, frame, stack);
         } else {
@@ -275,7 +279,7 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         glDispatchCompute(GLuint(std::max(dispatch.groups.x, 0)), GLuint(std::max(dispatch.groups.y, 0)),
                           GLuint(std::max(dispatch.groups.z, 0)));
     }
-    glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT);
+    glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
 }
 
 void GraphicsDevice::DrawProcedurals(const View& view) {
@@ -307,9 +311,14 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
             program.Set("terrainSlot", Vector4(slot.offset, slot.scale));
         }
         program.Set("hasTerrain", terrain && terrain->Width() > 0 ? 1.0f : 0.0f);
-        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, shaders::GRASS_TRIANGLES_BINDING, Send(triangles));
+        glBindVertexArray(grassLayout);
+        glBindBuffer(GL_ARRAY_BUFFER, Send(triangles));
+        constexpr size_t CORNER = shaders::GRASS_CORNER_BYTES, FIRST = shaders::GRASS_TRIANGLE_HEADER_BYTES;
+        SetAttribute(0, 3, CORNER, FIRST);
+        glEnableVertexAttribArray(1);
+        glVertexAttribIPointer(1, 4, GL_UNSIGNED_INT, GLsizei(CORNER),
+                               reinterpret_cast<void*>(FIRST + 3 * sizeof(float)));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, Send(draw.arguments));
-        glBindVertexArray(emptyLayout);
         glDrawArraysIndirect(GL_TRIANGLES, reinterpret_cast<const void*>(intptr_t(draw.argumentsOffset)));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
         drawCalls++;

@@ -69,7 +69,7 @@ private:
     std::array<gl::Target, 4> blurSteps;
     const gl::Target* target = nullptr;
 
-    gl::Name instanceBuffer{gl::Kind::Buffer}, emptyLayout{gl::Kind::VertexArray};
+    gl::Name instanceBuffer{gl::Kind::Buffer}, emptyLayout{gl::Kind::VertexArray}, grassLayout{gl::Kind::VertexArray};
     std::vector<MeshInstance> instances;
     /// The program that has this view's uniforms and is in use, if any.
     const gl::Program* meshProgram = nullptr;

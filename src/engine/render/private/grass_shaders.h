@@ -2,14 +2,16 @@
 
 // The grass program: a kernel that turns visible grass points into blades, and the draw of those blades.
 //
-// A point is 11 floats: position, normal, width and height, colour. A triangle is 21 floats: its normal, its colour,
-// then each corner's position and its place on the blade (across from 0 to 1, up from root to tip). The triangle
-// buffer opens with its counter, padded to 16 bytes.
+// A point is 11 floats: position, normal, width and height, colour. A triangle is 21 floats, 7 for each corner: its
+// position, then four halves of its blade's colour and height on the blade (from root to tip) and four of the blade's
+// normal. The triangle buffer opens with its counter, padded to 16 bytes, and the draw reads the corners as vertices:
+// a software rasteriser fetches those far faster than it reads a storage buffer in a vertex shader.
 namespace engine::shaders {
 
 inline constexpr int GRASS_SOURCE_BINDING = 0, GRASS_TRIANGLES_BINDING = 1, GRASS_ARGUMENTS_BINDING = 2,
                      GRASS_VISIBLE_BINDING = 3;
 inline constexpr int GRASS_TRIANGLE_HEADER_BYTES = 16;
+inline constexpr int GRASS_CORNER_BYTES = 28;
 inline constexpr int GRASS_MAX_INTERACTORS = 16;
 
 inline constexpr char GRASS_COMPUTE[] = R"(
@@ -30,10 +32,13 @@ uniform vec4 _PositionsMoving[16];
 
 float Random(vec3 seed) { return fract(sin(dot(seed, vec3(12.9898, 78.233, 53.539))) * 43758.5453); }
 
-void Corner(uint base, int corner, vec3 position, vec2 place) {
-    uint at = base + 6u + uint(corner) * 5u;
+void Corner(uint triangle, int corner, vec3 position, float height, vec3 color, vec3 normal) {
+    uint at = triangle * 21u + uint(corner) * 7u;
     drawData[at] = position.x; drawData[at + 1u] = position.y; drawData[at + 2u] = position.z;
-    drawData[at + 3u] = place.x; drawData[at + 4u] = place.y;
+    drawData[at + 3u] = uintBitsToFloat(packHalf2x16(color.rg));
+    drawData[at + 4u] = uintBitsToFloat(packHalf2x16(vec2(color.b, height)));
+    drawData[at + 5u] = uintBitsToFloat(packHalf2x16(normal.xy));
+    drawData[at + 6u] = uintBitsToFloat(packHalf2x16(vec2(normal.z, 0.0)));
 }
 
 void main() {
@@ -86,20 +91,14 @@ void main() {
             float halfWidth = width * 0.5 * (1.0 - t);
             vec3 left = spine - side * halfWidth, right = spine + side * halfWidth;
             uint triangle = first + uint(segment - 1) * 2u;
-            uint at = triangle * 21u;
-            drawData[at] = normal.x; drawData[at + 1u] = normal.y; drawData[at + 2u] = normal.z;
-            drawData[at + 3u] = color.r; drawData[at + 4u] = color.g; drawData[at + 5u] = color.b;
             float below = float(segment - 1) / float(segments);
-            Corner(at, 0, previousLeft, vec2(0.0, below));
-            Corner(at, 1, previousRight, vec2(1.0, below));
-            Corner(at, 2, segment == segments ? spine : right, vec2(segment == segments ? 0.5 : 1.0, t));
+            Corner(triangle, 0, previousLeft, below, color, normal);
+            Corner(triangle, 1, previousRight, below, color, normal);
+            Corner(triangle, 2, segment == segments ? spine : right, t, color, normal);
             if (segment < segments) {
-                at = (triangle + 1u) * 21u;
-                drawData[at] = normal.x; drawData[at + 1u] = normal.y; drawData[at + 2u] = normal.z;
-                drawData[at + 3u] = color.r; drawData[at + 4u] = color.g; drawData[at + 5u] = color.b;
-                Corner(at, 0, previousLeft, vec2(0.0, below));
-                Corner(at, 1, right, vec2(1.0, t));
-                Corner(at, 2, left, vec2(0.0, t));
+                Corner(triangle + 1u, 0, previousLeft, below, color, normal);
+                Corner(triangle + 1u, 1, right, t, color, normal);
+                Corner(triangle + 1u, 2, left, t, color, normal);
             }
             previousLeft = left;
             previousRight = right;
@@ -108,7 +107,8 @@ void main() {
 })";
 
 inline constexpr char GRASS_VERTEX[] = R"(
-layout(std430, binding = 1) readonly buffer DrawTriangles { uint triangleCount; uint pad0; uint pad1; uint pad2; float drawData[]; };
+layout(location = 0) in vec3 world;
+layout(location = 1) in uvec4 halves;
 uniform mat4 toClip;
 uniform vec3 eye, forward, toLight, light, ambient, fog, fogRange;
 uniform vec4 _TopTint, _BottomTint, terrainSlot, _OrthographicCamPosTerrain;
@@ -118,12 +118,10 @@ out vec2 vTerrain;
 out float vHeight, vFog;
 
 void main() {
-    int triangle = gl_VertexID / 3, corner = gl_VertexID - triangle * 3;
-    int at = triangle * 21, v = at + 6 + corner * 5;
-    vec3 normal = vec3(drawData[at], drawData[at + 1], drawData[at + 2]);
-    vec3 color = vec3(drawData[at + 3], drawData[at + 4], drawData[at + 5]);
-    vec3 world = vec3(drawData[v], drawData[v + 1], drawData[v + 2]);
-    vHeight = drawData[v + 4];
+    vec2 blueAndHeight = unpackHalf2x16(halves.y);
+    vec3 color = vec3(unpackHalf2x16(halves.x), blueAndHeight.x);
+    vec3 normal = vec3(unpackHalf2x16(halves.z), unpackHalf2x16(halves.w).x);
+    vHeight = blueAndHeight.y;
     float lit = 0.55 + 0.45 * abs(dot(normal, toLight));
     vec3 shade = min(ambient + light * 0.42, 1.12);
     vTip = _TopTint.rgb * color * shade * lit;
