@@ -813,5 +813,50 @@ TEST_F(MenuTutorialJourney, TheBondTabOpensTheFirstPartnersBondThroughARoundHigh
     ExpectNotOfferedAfterARestart("tut-bond-01");
 }
 
+TEST_F(MenuTutorialJourney, TheFirstMeetingOpensTheListOfPartnersThroughACopyOfThePartnerButton) {
+    Server().EditStarter(StarterWithout("tut-hangout-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("headquarterButton");
+    WaitFor("stickBase");
+    Seconds(1);
+    const Vector2 centre = Reach("stickBase");
+    DragAt(centre, centre + Vector2(-0.6f, 0.4f) * 100.0f);
+    WaitFor("hangoutButton");
+    Press("hangoutButton");
+    WaitUntil([this] { return IsRunning("tut-hangout-01"); }, "the hangout tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Spend time with cadets to deepen their bonds.");
+    EXPECT_TRUE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    Pictures("tutorial-hangout-dialog", "tutorial/tut-hangout-01/00");
+    Tap("tabToContinue");
+
+    // The copy shows the partner whom the real button shows, where it shows it.
+    WaitFor("UITutorialHangout/characterSelectionButton");
+    Seconds(1);
+    ExpectOver("UITutorialHangout/characterSelectionButton", "selectionPanel/partnerButton");
+    EXPECT_EQ(TextOf("UITutorialHangout/partnerName"), TextOf("selectionPanel/partnerName"));
+    EXPECT_EQ(TextOf("UITutorialHangout/partnerLevel"), TextOf("selectionPanel/partnerLevel"));
+    EXPECT_FALSE(IsVisible("candidateList"));
+    Pictures("tutorial-hangout-partner", "tutorial/tut-hangout-01/01");
+    EXPECT_THROW(Reach("selectionPanel/startButton"), DriveError);
+    Tap("UITutorialHangout/characterSelectionButton");
+
+    WaitFor("candidateList");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A partner"); }, "the last line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorialHangout/characterSelectionButton"));
+    Pictures("tutorial-hangout-list", "tutorial/tut-hangout-01/02");
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_TRUE(IsVisible("candidateList")) << "the list stays open for the choice";
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectNotOfferedAfterARestart("tut-hangout-01");
+}
+
 } // namespace
 } // namespace pellinor

@@ -12,6 +12,8 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/data/squad/squad_manager.h"
+#include "game/exploration/states/exploration_state.h"
+#include "game/exploration/states/hangout_state.h"
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/states/main_menu_state.h"
@@ -93,6 +95,12 @@ bool TutorialHelper::IsMainMenuAvailable() {
 bool TutorialHelper::IsOperationSelectionMainPanelShowed() {
     const OperationSelectionState* selection = As<OperationSelectionState>(CurrentOperationState());
     return selection && selection->IsMainPanelShowed();
+}
+
+bool TutorialHelper::IsEnterHangoutState() {
+    const ExplorationState* exploration = As<ExplorationState>(CurrentGameState());
+    const Owned<HangoutStateController>* hangout = exploration ? &exploration->GetHangoutStateController() : nullptr;
+    return hangout && *hangout && As<HangoutState>((*hangout)->CurrentState());
 }
 
 bool TutorialHelper::IsBlitzMainPanelShown() {

@@ -49,6 +49,8 @@ public:
     static bool IsEnterFriendState() {
         return dynamic_cast<T*>(CurrentFriendState().Get()) != nullptr;
     }
+    /// The headquarters are the top-level state and their hangout menu shows the meeting.
+    static bool IsEnterHangoutState();
     static bool IsOperationSelectionMainPanelShowed();
     static bool IsBlitzMainPanelShown();
     static bool IsOpeningSceneLoadCompleted();

@@ -8,6 +8,7 @@
 #include "game/tutorial/sequences/tutorial_bond_sequence.h"
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_enhancement_sequence.h"
+#include "game/tutorial/sequences/tutorial_hangout_sequence.h"
 #include "game/tutorial/sequences/tutorial_level_up_sequence.h"
 #include "game/tutorial/sequences/tutorial_opening_with_gameplay_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
@@ -50,6 +51,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialAnimaHarvestSequence>(sequences, gameController);
     Add<TutorialTacticalDrillSequence>(sequences, gameController);
     Add<TutorialSideStorySequence>(sequences, gameController);
+    Add<TutorialHangoutSequence>(sequences, gameController);
     Add<TutorialAlchemySequence>(sequences, gameController);
     Add<TutorialPactMemberSequence>(sequences, gameController);
     Add<TutorialEnhancementSequence>(sequences, gameController);

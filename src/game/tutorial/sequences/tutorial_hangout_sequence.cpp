@@ -1,0 +1,129 @@
+#include "game/tutorial/sequences/tutorial_hangout_sequence.h"
+
+#include "game/foundation/events/game_event_service.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/tutorial_hangout_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+} // namespace
+
+TutorialHangoutSequence::~TutorialHangoutSequence() = default;
+
+bool TutorialHangoutSequence::CanStartSequence() const {
+    return TutorialHelper::IsEnterHangoutState();
+}
+
+Routine
+TutorialHangoutSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                                        std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                                        Callback<bool> callback) {
+    IsTutorialStarted = true;
+    // From here on the menu's fill of its partner button is caught.
+    SetupEventModules();
+    mainVisualizer = MakeOwned<TutorialHangoutVisualizer>();
+    mainVisualizer->Init();
+    mainVisualizer->Load(OverriddenConfigurationEnum());
+    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+void TutorialHangoutSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    Subscribe();
+    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+void TutorialHangoutSequence::OnPreRestart() {
+    Cleanup();
+    BaseTutorialMainMenuSequence::OnPreRestart();
+}
+
+Routine TutorialHangoutSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await DoTutorialHangoutPage();
+    co_await WaitBackendRequest();
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteHangout();
+    Cleanup();
+    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+Routine TutorialHangoutSequence::DoTutorialHangoutPage() {
+    co_await WaitUntil([this] { return isHangoutCharacterSelectionPopulated; });
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    co_await WaitSeconds(STEP_DELAY);
+    co_await WaitDialog();
+
+    if (currentSelectedInfo)
+        mainVisualizer->SetupHangoutCharacterSelectionButton(*currentSelectedInfo);
+    co_await WaitSeconds(STEP_DELAY);
+
+    // The line stays up while the copy waits for its tap; its end is not waited for.
+    mainVisualizer->SetActiveHangoutCharacterSelectionButton(true);
+    if (CurrentDialogIndex < static_cast<int>(TutorialDialogList.size()))
+        RaiseEventShowDialog(TutorialDialogList.at(CurrentDialogIndex),
+                             Bind(this, [this] { IsCurrentDialogFinished = true; }));
+    co_await WaitUntil([this] { return isHangoutCharacterSelectionButtonClicked; });
+
+    CurrentDialogIndex++;
+    mainVisualizer->SetActiveHangoutCharacterSelectionButton(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    RaiseEventModule(hangoutEventServiceModule, Keys::Hangout::CHARACTER_SELECTION_BUTTON_CLICKED);
+    co_await WaitSeconds(STEP_DELAY);
+    co_await WaitDialog();
+    RaiseEventSetContinueButtonActiveStatus(false);
+    CloseAllDialog();
+}
+
+void TutorialHangoutSequence::Subscribe() {
+    Unsubscribe();
+    if (mainVisualizer)
+        visualizerSubscriptions.Add(mainVisualizer->EventHangoutCharacterSelectionButtonClicked, this,
+                                    [this] { isHangoutCharacterSelectionButtonClicked = true; });
+}
+
+void TutorialHangoutSequence::Unsubscribe() {
+    visualizerSubscriptions.Clear();
+}
+
+void TutorialHangoutSequence::OnCharacterSelectionPopulated(const std::any& param) {
+    const auto* info = std::any_cast<HangoutSelectedCharacterInfoModel>(&param);
+    if (!info)
+        return LogError("OnCharacterSelectionPopulated: Param from hangout/character-selection-populated is invalid");
+    currentSelectedInfo = *info;
+    isHangoutCharacterSelectionPopulated = true;
+}
+
+void TutorialHangoutSequence::SetupEventModules() {
+    hangoutEventServiceModule = GetEventServiceModule(Keys::Hangout::MODULE);
+    if (hangoutEventServiceModule)
+        hangoutEventServiceModule->AddListener(Keys::Hangout::CHARACTER_SELECTION_POPULATED, this,
+                                               &TutorialHangoutSequence::OnCharacterSelectionPopulated);
+    BaseTutorialMainMenuSequence::SetupEventModules();
+}
+
+void TutorialHangoutSequence::CleanupEventModules() {
+    if (hangoutEventServiceModule)
+        hangoutEventServiceModule->RemoveListener(Keys::Hangout::CHARACTER_SELECTION_POPULATED, this);
+    hangoutEventServiceModule = nullptr;
+    BaseTutorialMainMenuSequence::CleanupEventModules();
+}
+
+void TutorialHangoutSequence::Cleanup() {
+    Unsubscribe();
+    if (mainVisualizer)
+        mainVisualizer->Dispose();
+    mainVisualizer = nullptr;
+    isHangoutCharacterSelectionPopulated = false;
+    isHangoutCharacterSelectionButtonClicked = false;
+    currentSelectedInfo.reset();
+    BaseTutorialMainMenuSequence::Cleanup();
+}
+
+} // namespace pellinor

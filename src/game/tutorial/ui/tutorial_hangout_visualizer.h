@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/tutorial/ui/base_tutorial_page_visualizer.h"
+
+namespace pellinor {
+
+class CharacterHangoutInfoUIModelConverter;
+class UIHangoutCharacterSelectionButton;
+struct HangoutSelectedCharacterInfoModel;
+
+/// The copy of the hangout menu's partner button, standing where the real one stands and showing the same partner.
+class UITutorialHangoutPanel : public BaseUIPage {
+public:
+    Event<> EventHangoutCharacterSelectionButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void SetActiveHangoutCharacterSelectionButton(bool isActive);
+    const Ref<UIHangoutCharacterSelectionButton>& CharacterSelectionButton() const { return characterSelectionButton; }
+
+private:
+    void OnCharacterSelectionButtonClicked();
+
+    Ref<UIHangoutCharacterSelectionButton> characterSelectionButton;
+};
+
+/// The hangout tutorial's page over the shared tutorial canvas, loaded in whichever screen shape the caller names.
+class TutorialHangoutVisualizer : public BaseTutorialPageVisualizer {
+public:
+    Event<> EventHangoutCharacterSelectionButtonClicked;
+
+    TutorialHangoutVisualizer();
+    ~TutorialHangoutVisualizer() override;
+    void Init();
+    void Dispose() override;
+
+    void Show();
+    void Hide();
+    /// Nothing without the page.
+    void SetActiveHangoutCharacterSelectionButton(bool isActive);
+    /// Shows the partner and the bond that the menu published; a record that cannot be shown leaves the copy as it was.
+    void SetupHangoutCharacterSelectionButton(const HangoutSelectedCharacterInfoModel& infoModel);
+    const Ref<UITutorialHangoutPanel>& Panel() const { return mainPanel; }
+
+protected:
+    UIPageEnum Page() const override { return UIPageEnum::TutorialHangout; }
+    bool OnPanelLoaded(const Ref<SceneObject>& page) override;
+    void OnPanelUnloading() override;
+
+private:
+    std::unique_ptr<CharacterHangoutInfoUIModelConverter> uiModelConverter;
+    Ref<UITutorialHangoutPanel> mainPanel;
+    Subscriptions subscriptions;
+};
+
+} // namespace pellinor
