@@ -288,7 +288,17 @@ TEST_F(ProfileJourney, ASavedDuoLayoutTakesTwoCadetsPickedLeftThenRightAndARefus
     EXPECT_EQ(Stored("/Profile/Layouts/Duo/ShowcaseIds"), fmt::format(R"(["{}","{}"])", showcases[2], showcases[0]));
     EXPECT_EQ(Stored("/Profile/CurrentLayout"), "1");
     Seconds(0.8);
+    EXPECT_TRUE(IsVisible("duoCharacterGroup/duoBond")) << "the pair's bond between their names";
+    EXPECT_FALSE(IsVisible("soloCharacterGroup"));
+    EXPECT_TRUE(IsVisible("rightCharacterGroup/rightShowcaseArt"));
+    EXPECT_NE(TextOf("duoLeftNameText"), TextOf("duoRightNameText"));
     Picture("profile-duo-saved");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    Seconds(0.5);
+    Picture("profile-duo-saved-4x3");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
 }
 
 TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {

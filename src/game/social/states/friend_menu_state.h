@@ -160,7 +160,7 @@ private:
     void Search();
     void Refresh();
     void ShowPlayers(bool isAppend);
-    void OnSearchCompleted(bool isSuccess, const Shared<PagingModel<FriendSearchModel>>& page);
+    void OnSearchPlayerByKeyCompleted(bool isSuccess, const Shared<PagingModel<FriendSearchModel>>& page);
     void OnFriendUpdated(bool isSuccess, const FriendTable& snapshot);
     void OnCancelCompleted(bool isSuccess);
     void ShowRowAs(const std::string& code, bool isRequested);

@@ -81,7 +81,7 @@ void FriendRequestsState::Subscribe() {
                               ShowPlayers(false);
                           });
         subscriptions.Add(FriendManager->EventSearchPlayerByKeyCompleted, this,
-                          &FriendRequestsState::OnSearchCompleted);
+                          &FriendRequestsState::OnSearchPlayerByKeyCompleted);
         subscriptions.Add(FriendManager->EventFriendUpdated, this, &FriendRequestsState::OnFriendUpdated);
         subscriptions.Add(FriendManager->EventCancelFriendCompleted, this, &FriendRequestsState::OnCancelCompleted);
     }
@@ -181,7 +181,8 @@ void FriendRequestsState::ShowPlayers(bool isAppend) {
                                                           IsSortByAscending, false);
 }
 
-void FriendRequestsState::OnSearchCompleted(bool isSuccess, const Shared<PagingModel<FriendSearchModel>>& page) {
+void FriendRequestsState::OnSearchPlayerByKeyCompleted(bool isSuccess,
+                                                       const Shared<PagingModel<FriendSearchModel>>& page) {
     const bool isFirstBatch = batchStartPage == SEARCH_STARTING_PAGE_NUMBER;
     if (!isSuccess || !page) {
         isNextPageAvailable = false;

@@ -239,6 +239,9 @@ Routine PlayerProfileMainState::MainRoutine() {
         isAtlasPreloaded = true;
     if (!layout.ShowcaseIds.empty() && layout.Layout != ProfileLayoutType::Memory)
         PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(layout.ShowcaseIds.front());
+    // The duo's second cadet stands on the right.
+    if (layout.Layout == ProfileLayoutType::Duo && layout.ShowcaseIds.size() > 1)
+        PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(layout.ShowcaseIds[1], true);
     co_await WaitUntil([this] { return isAtlasPreloaded; });
     PlayerProfileMenuHandler->PlayerProfileVisualizer()->Populate(&*playerProfileInfoModel,
                                                                   PlayerProfileMenuHandler->IsPreview());

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "game/data/character/character_manager.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/campaign_data.h"
@@ -16,6 +17,7 @@
 #include "game/squad/squad_visualizer_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/text_style_utilities.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <algorithm>
 
@@ -121,6 +123,7 @@ void PlayerProfileVisualizer::Dispose() {
     loadRoutine.Stop();
     artLoader.UnloadAll();
     shownCharacterId.clear();
+    shownRightCharacterId.clear();
     if (mainPanel) {
         for (EventBase* event : std::initializer_list<EventBase*>{
                  &mainPanel->EventCloseButtonClicked, &mainPanel->EventEditNameButtonClicked,
@@ -171,24 +174,125 @@ void PlayerProfileVisualizer::UnPreloadAtlas(Guid id) {
         UISimpleAtlasSpriteHelper::UnPreloadAtlases(id);
 }
 
-void PlayerProfileVisualizer::ShowCharacterSplash(const std::string& showcaseId) {
-    if (!mainPanel || !mainPanel->ShowcaseArt())
+void PlayerProfileVisualizer::ShowCharacterSplash(const std::string& showcaseId, bool isRight) {
+    if (!mainPanel || !mainPanel->CharacterGroupPanel())
         return;
+    const Ref<Image>& art = isRight ? mainPanel->CharacterGroupPanel()->RightCharacterArt()
+                                    : mainPanel->CharacterGroupPanel()->LeftCharacterArt();
+    std::string& shown = isRight ? shownRightCharacterId : shownCharacterId;
     const Shared<PlayableCharacterAssetData> asset =
         gameDataManager->TryGetCharacterAssetDataFromProfileShowcaseId(showcaseId);
     if (!asset) {
         LOG.Error("ShowCharacterSplash: GameDataManager doesn't contain profile showcase data for showcase id {0}",
                   showcaseId);
-        artLoader.UnloadSprite(mainPanel->ShowcaseArt().Get());
-        shownCharacterId.clear();
+        artLoader.UnloadSprite(art.Get());
+        shown.clear();
         return;
     }
     // The same showcase is not loaded again. The page shows the still full-body art, without a ground of its own.
-    if (shownCharacterId == asset->ID)
+    if (shown == asset->ID)
         return;
-    shownCharacterId = asset->ID;
-    artLoader.LoadSprite(mainPanel->ShowcaseArt().Get(), asset->FullBodyCharacterAtlas,
-                         asset->FullBodyCharacterImageName);
+    shown = asset->ID;
+    artLoader.LoadSprite(art.Get(), asset->FullBodyCharacterAtlas, asset->FullBodyCharacterImageName);
+}
+
+bool PlayerProfileVisualizer::TryGetCharacterDetail(const std::string& showcaseId,
+                                                    const Map<std::string, CharacterInfoModel>& characterInfos,
+                                                    UISoloCharacterDetailGroupModel& detail,
+                                                    std::string& characterId) const {
+    const Shared<PlayableCharacterAssetData> asset =
+        gameDataManager->TryGetCharacterAssetDataFromProfileShowcaseId(showcaseId);
+    if (!asset) {
+        LOG.Error("TryGetCharacterDetail : gamedata can't get character asset from showcase id {0}", showcaseId);
+        return false;
+    }
+    const CharacterInfoModel* character = characterInfos.TryGet(asset->ID);
+    if (!character) {
+        LOG.Error("TryGetCharacterDetail : player profile doesn't have character {0}", asset->ID);
+        return false;
+    }
+    const Shared<PlayableCharacterData> record = gameDataManager->TryGetPlayableCharacterData(asset->ID);
+    if (!record) {
+        LOG.Error("TryGetCharacterDetail : gamedata can't get character data from character Id {0}", asset->ID);
+        return false;
+    }
+    const std::optional<LevelInfo> level =
+        characterManager ? characterManager->GetPlayerCharacterLevelInfo(character->XP, character->LimitBreak)
+                         : std::nullopt;
+    characterId = asset->ID;
+    const auto [vfxAmount, vfxColor] =
+        CharacterHelper::GetDisplayQualityVFXInfo(record->CharacterRarity, character->Quality);
+    detail.CharacterNameKey = asset->LocalizedNameKey;
+    detail.Stars = character->Quality;
+    detail.QualityVFXToShowAmount = vfxAmount;
+    detail.QualityVFXColor = vfxColor;
+    detail.RarityIconAtlasName = std::string(UISpriteAtlasEnum::CharacterRarityStarAtlas->AtlasName);
+    detail.RarityIconSpriteName = std::string(record->CharacterRarity->StarIconName);
+    detail.Level = level ? level->Level : 1;
+    return true;
+}
+
+Shared<BaseUIProfileCharacterGroupModel>
+PlayerProfileVisualizer::GetPlayerProfileCharacterGroupModel(const PlayerProfileInfoModel& profile) const {
+    const ProfileInfoModel& info = profile.ProfileInfo;
+    const ProfileLayoutInfoModel* layout = info.Layouts.TryGet(info.CurrentLayout);
+    if (info.CurrentLayout == ProfileLayoutType::Memory) {
+        if (!layout) {
+            LOG.Error("GetPlayerMemoryCharacterGroupModel : can't create memory character group model cause player "
+                      "profile data is missing");
+            return nullptr;
+        }
+        return MakeShared<UIMemoryCharacterGroupModel>();
+    }
+    const bool isDuo = info.CurrentLayout == ProfileLayoutType::Duo;
+    const size_t required = isDuo ? 2 : 1;
+    if (!layout || layout->ShowcaseIds.size() != required) {
+        LOG.Error("{0} : verification not pass cause {1}", isDuo ? "VerifyDuoLayoutData" : "VerifySoloLayoutData",
+                  layout ? "showcase ids amount not met requirement" : "player profile data is missing");
+        return nullptr;
+    }
+    const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(layout->BackgroundId);
+    if (!background) {
+        LOG.Error("{0} : verification not pass cause background id {1} doesn't exist",
+                  isDuo ? "VerifyDuoLayoutData" : "VerifySoloLayoutData", layout->BackgroundId);
+        return nullptr;
+    }
+    std::vector<UISoloCharacterDetailGroupModel> details(required);
+    std::vector<std::string> characterIds(required);
+    for (size_t index = 0; index < required; ++index)
+        if (!TryGetCharacterDetail(layout->ShowcaseIds[index], profile.CharacterInfos, details[index],
+                                   characterIds[index])) {
+            LOG.Error("{}", isDuo ? "GetPlayerDuoCharacterGroupModel : can't create duo character group model cause "
+                                    "verification not pass"
+                                  : "GetPlayerSoloCharacterGroupModel : can't create solo character group model cause "
+                                    "verification not pass");
+            return nullptr;
+        }
+    if (!isDuo) {
+        const Shared<UISoloCharacterGroupModel> solo = MakeShared<UISoloCharacterGroupModel>();
+        solo->BGAtlasName = background->AssetAtlas;
+        solo->BGSpriteName = background->AssetName;
+        solo->Character.CharacterSplashAssetName = layout->ShowcaseIds[0];
+        solo->Detail = details[0];
+        solo->Detail.IsDetailShown = layout->IsShowData;
+        return solo;
+    }
+    const Shared<UIDuoCharacterGroupModel> duo = MakeShared<UIDuoCharacterGroupModel>();
+    duo->BGAtlasName = background->AssetAtlas;
+    duo->BGSpriteName = background->AssetName;
+    duo->LeftCharacter.CharacterSplashAssetName = layout->ShowcaseIds[0];
+    duo->RightCharacter.CharacterSplashAssetName = layout->ShowcaseIds[1];
+    duo->Detail.LeftCharacter = details[0];
+    duo->Detail.RightCharacter = details[1];
+    // A pair without bond progression on this account shows a bond of level 0 rather than no showcase at all.
+    duo->Detail.Bond.IsFriend =
+        gameDataManager->TryGetCharacterBond(characterIds[0], characterIds[1]) == BondTypeEnum::Friend;
+    if (const std::optional<LevelInfo> bond =
+            characterManager ? characterManager->TryGetBondLevelInfo(characterIds[0], characterIds[1]) : std::nullopt) {
+        duo->Detail.Bond.Level = bond->Level;
+        duo->Detail.Bond.IsMaxedBond = bond->IsReachMaxLevel;
+    }
+    return duo;
 }
 
 std::optional<UIPlayerProfileDetailModel>
@@ -254,25 +358,6 @@ PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoMode
     return detail;
 }
 
-std::optional<UIPlayerProfileShowcaseModel>
-PlayerProfileVisualizer::GetShowcaseModel(const PlayerProfileInfoModel& profile) const {
-    const ProfileLayoutInfoModel* layout = profile.ProfileInfo.Layouts.TryGet(profile.ProfileInfo.CurrentLayout);
-    if (!layout || layout->ShowcaseIds.empty())
-        return std::nullopt;
-    const Shared<PlayableCharacterAssetData> asset =
-        gameDataManager->TryGetCharacterAssetDataFromProfileShowcaseId(layout->ShowcaseIds.front());
-    if (!asset)
-        return std::nullopt;
-    UIPlayerProfileShowcaseModel model;
-    model.CharacterId = asset->ID;
-    model.CharacterName = LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey);
-    model.IsDetailShown = layout->IsShowData;
-    if (const CharacterInfoModel* character = profile.CharacterInfos.TryGet(asset->ID); character && characterManager)
-        if (const auto level = characterManager->GetPlayerCharacterLevelInfo(character->XP, character->LimitBreak))
-            model.LevelText = std::to_string(level->Level);
-    return model;
-}
-
 void PlayerProfileVisualizer::Populate(const PlayerProfileInfoModel* playerProfileInfoModel, bool isPreview) {
     if (!playerProfileInfoModel) {
         LOG.Error("Populate: can't populate profile due to playerProfileInfoModel being missing");
@@ -283,18 +368,12 @@ void PlayerProfileVisualizer::Populate(const PlayerProfileInfoModel* playerProfi
     std::optional<UIPlayerProfileDetailModel> detail = GetPlayerProfileDetailModel(*playerProfileInfoModel);
     if (!detail)
         return;
-    UIMainPlayerProfileModel model{playerProfileInfoModel->Code, std::move(*detail),
-                                   GetShowcaseModel(*playerProfileInfoModel)};
+    Shared<BaseUIProfileCharacterGroupModel> group = GetPlayerProfileCharacterGroupModel(*playerProfileInfoModel);
+    if (!group)
+        return;
+    UIMainPlayerProfileModel model{playerProfileInfoModel->Code, std::move(*detail), std::move(group)};
     const ProfileInfoModel& info = playerProfileInfoModel->ProfileInfo;
     const ProfileLayoutInfoModel* current = info.Layouts.TryGet(info.CurrentLayout);
-    if (current && info.CurrentLayout != ProfileLayoutType::Memory) {
-        if (const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(current->BackgroundId)) {
-            model.BackgroundAtlasName = background->AssetAtlas;
-            model.BackgroundSpriteName = background->AssetName;
-        } else {
-            LOG.Error("GetPlayerSoloCharacterGroupModel : background id {0} doesn't exist", current->BackgroundId);
-        }
-    }
     if (const ProfileLayoutInfoModel* layout = current; layout && info.CurrentLayout == ProfileLayoutType::Memory) {
         if (const Shared<ProfileData> memory = gameDataManager->TryGetMemoryData(layout->MemoryId)) {
             model.MemoryAtlasName = memory->AssetAtlas;

@@ -39,11 +39,14 @@ public:
     /// The avatar's and the showcase's atlases, with those of every avatar the player owns for the avatar popup.
     Guid PreloadAtlas(const ProfileLayoutInfoModel& layout, const std::string& avatarId, Callback<> callback);
     void UnPreloadAtlas(Guid id);
-    void ShowCharacterSplash(const std::string& showcaseId);
+    /// The left one is also the solo layout's cadet.
+    void ShowCharacterSplash(const std::string& showcaseId, bool isRight = false);
     void Populate(const PlayerProfileInfoModel* playerProfileInfoModel, bool isPreview);
 
     std::optional<UIPlayerProfileDetailModel> GetPlayerProfileDetailModel(const PlayerProfileInfoModel& profile) const;
-    std::optional<UIPlayerProfileShowcaseModel> GetShowcaseModel(const PlayerProfileInfoModel& profile) const;
+    /// None when the current layout's cadets or background cannot be shown.
+    Shared<BaseUIProfileCharacterGroupModel>
+    GetPlayerProfileCharacterGroupModel(const PlayerProfileInfoModel& profile) const;
     static std::string RankText(int rank) { return rank == 0 ? std::string("-") : std::to_string(rank); }
 
     State CurrentState() const { return currentState; }
@@ -51,6 +54,9 @@ public:
     const Ref<UIMainPlayerProfilePanel>& MainPanel() const { return mainPanel; }
 
 private:
+    bool TryGetCharacterDetail(const std::string& showcaseId,
+                               const Map<std::string, CharacterInfoModel>& characterInfos,
+                               UISoloCharacterDetailGroupModel& detail, std::string& characterId) const;
     Routine LoadRoutine();
     void OnPageLoaded(Ref<BaseUIPage> page);
 
@@ -64,6 +70,7 @@ private:
     Guid playerProfilePageLoadedId;
     UISimpleAtlasSpriteLoader artLoader;
     std::string shownCharacterId;
+    std::string shownRightCharacterId;
 };
 
 enum class AdjustmentPopupTypeEnum {

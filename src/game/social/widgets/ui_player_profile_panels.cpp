@@ -307,10 +307,7 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("friendText", friendText);
     fields("pactMemberSlot", pactMemberSlot);
     fields("noPactMemberObject", noPactMemberObject);
-    fields("showcaseArt", showcaseArt);
-    fields("showcaseDetail", showcaseDetail);
-    fields("showcaseNameText", showcaseNameText);
-    fields("showcaseLevelText", showcaseLevelText);
+    fields("characterGroupPanel", characterGroupPanel);
     fields("editObjects", editObjects);
     fields("editNameButton", editNameButton);
     fields("editSignatureButton", editSignatureButton);
@@ -318,7 +315,6 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("editTitleButton", editTitleButton);
     fields("editLayoutButton", editLayoutButton);
     fields("memoryImage", memoryImage);
-    fields("groundImage", groundImage);
     fields("titleSelectionPopup", titleSelectionPopup);
     fields("customizeProfilePopup", customizeProfilePopup);
     fields("backgroundSelectionPopup", backgroundSelectionPopup);
@@ -408,19 +404,10 @@ void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& model, b
     noPactMemberObject->SetActive(!detail.PactMember);
     if (detail.PactMember)
         pactMemberSlot->SetData(&*detail.PactMember);
-    const bool isMemory = !model.MemoryAtlasName.empty();
-    memoryImage->SetActive(isMemory);
-    if (isMemory)
+    if (model.ProfileCharacterGroupModel)
+        characterGroupPanel->Populate(*model.ProfileCharacterGroupModel);
+    if (!model.MemoryAtlasName.empty())
         spriteLoader->LoadSprite(memoryImage.Get(), model.MemoryAtlasName, model.MemorySpriteName);
-    showcaseArt->SetActive(!isMemory);
-    if (!model.BackgroundAtlasName.empty())
-        spriteLoader->LoadSprite(groundImage.Get(), model.BackgroundAtlasName, model.BackgroundSpriteName);
-    const bool hasShowcase = !isMemory && model.Showcase.has_value();
-    showcaseDetail->SetActive(hasShowcase && model.Showcase->IsDetailShown);
-    if (hasShowcase) {
-        SetTextIfPresent(showcaseNameText, model.Showcase->CharacterName);
-        SetTextIfPresent(showcaseLevelText, model.Showcase->LevelText);
-    }
     for (const Ref<SceneObject>& object : editObjects)
         if (object)
             object->SetActive(!isPreview);

@@ -2,6 +2,7 @@
 
 #include "game/services/localization/progress_localization.h"
 #include "game/social/widgets/base_selector_ui_popup.h"
+#include "game/social/widgets/ui_player_profile_character_group.h"
 #include "game/squad/squad_ui_models.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -41,24 +42,13 @@ struct UIPlayerProfileDetailModel {
     std::optional<UISquadCharacterSlotModel> PactMember;
 };
 
-/// The cadet in the foreground of the page, with the name and stars that the layout may show.
-struct UIPlayerProfileShowcaseModel {
-    std::string CharacterId;
-    std::string CharacterName;
-    std::string LevelText;
-    bool IsDetailShown = false;
-};
-
 struct UIMainPlayerProfileModel {
     std::string PlayerCode;
     UIPlayerProfileDetailModel Detail;
-    std::optional<UIPlayerProfileShowcaseModel> Showcase;
+    Shared<BaseUIProfileCharacterGroupModel> ProfileCharacterGroupModel;
     /// The memory picture that a memory layout shows in place of the showcase; empty for the other layouts.
     std::string MemoryAtlasName;
     std::string MemorySpriteName;
-    /// The chosen background of a solo or duo layout; empty keeps the page's own.
-    std::string BackgroundAtlasName;
-    std::string BackgroundSpriteName;
 };
 
 /// The layout editor's dropdown and its confirm.
@@ -238,7 +228,7 @@ public:
     const Ref<UIPlayerTitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
     const Ref<UICustomizeProfilePopup>& CustomizePopup() const { return customizeProfilePopup; }
     const Ref<UIBackgroundSelectionPopup>& BackgroundPopup() const { return backgroundSelectionPopup; }
-    const Ref<Image>& ShowcaseArt() const { return showcaseArt; }
+    const Ref<UIPlayerProfileCharacterGroup>& CharacterGroupPanel() const { return characterGroupPanel; }
     const std::string& PlayerCode() const { return playerCode; }
 
 private:
@@ -267,10 +257,7 @@ private:
     Ref<Text> friendText;
     Ref<UISquadCharacterSlot> pactMemberSlot;
     Ref<SceneObject> noPactMemberObject;
-    Ref<Image> showcaseArt;
-    Ref<SceneObject> showcaseDetail;
-    Ref<Text> showcaseNameText;
-    Ref<Text> showcaseLevelText;
+    Ref<UIPlayerProfileCharacterGroup> characterGroupPanel;
     std::vector<Ref<SceneObject>> editObjects;
     Ref<GameButton> editNameButton;
     Ref<GameButton> editSignatureButton;
@@ -278,7 +265,6 @@ private:
     Ref<GameButton> editTitleButton;
     Ref<GameButton> editLayoutButton;
     Ref<Image> memoryImage;
-    Ref<Image> groundImage;
     Ref<UIPlayerTitleSelectionPopup> titleSelectionPopup;
     Ref<UICustomizeProfilePopup> customizeProfilePopup;
     Ref<UIBackgroundSelectionPopup> backgroundSelectionPopup;

@@ -148,16 +148,20 @@ void UIPopupMailPanel::Init() {
 void UIPopupMailPanel::PopulatePanel(const UIPopupMailPanelModel& model) {
     mailQTYText->SetText(model.MailQTYText);
     unreadMailText->SetText(model.UnreadMailText);
-    int index = 0;
-    mailNodes.Populate(model.MailNodes, [&index](UIPopupMailNode& node, const UIPopupMailNodeModel& row) {
-        node.Init(index++);
-        node.Populate(row);
-    });
+    SetMailNode(model.MailNodes);
     mailDetail->GetSceneObject()->SetActive(model.HasMail);
     mailListLayout->SetActive(model.HasMail);
     noMailList->SetActive(!model.HasMail);
     noMailDetail->SetActive(!model.HasMail);
     claimAllButton->SetInteractable(model.HasUnclaimedReward, false);
+}
+
+void UIPopupMailPanel::SetMailNode(const std::vector<UIPopupMailNodeModel>& rows) {
+    int index = 0;
+    mailNodes.Populate(rows, [&index](UIPopupMailNode& node, const UIPopupMailNodeModel& row) {
+        node.Init(index++);
+        node.Populate(row);
+    });
 }
 
 void UIPopupMailPanel::PopulateMailDetail(const std::optional<UIPopupMailDetailModel>& model) {

@@ -111,7 +111,10 @@ public:
     const Ref<UIGenericSecondaryButton>& ClaimAllButton() const { return claimAllButton; }
 
 private:
+    void SetMailNode(const std::vector<UIPopupMailNodeModel>& rows);
+
     Ref<SceneObject> noMailList, mailListLayout, noMailDetail;
+
     RowList<UIPopupMailNode> mailNodes;
     Ref<UIPopupMailDetail> mailDetail;
     Ref<UIGenericSecondaryButton> claimAllButton, deleteReadButton;
