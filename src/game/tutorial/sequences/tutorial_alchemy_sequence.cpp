@@ -129,7 +129,7 @@ void TutorialAlchemySequence::SetupEventModules() {
     alchemyEventServiceModule = GetEventServiceModule(Keys::Alchemy::MODULE);
     if (alchemyEventServiceModule)
         alchemyEventServiceModule->AddListener(Keys::Alchemy::MAIN_PANEL_SHOWED, this,
-                                               [this](const std::any&) { isAlchemyPanelShowed = true; });
+                                               &TutorialAlchemySequence::OnAlchemyMainPanelShowed);
     BaseTutorialMainMenuSequence::SetupEventModules();
 }
 
@@ -144,8 +144,9 @@ void TutorialAlchemySequence::Subscribe() {
     Unsubscribe();
     if (!mainVisualizer)
         return;
-    mainVisualizer->EventRefinementTabButtonClicked.Add(this, [this] { isRefinementTabButtonClicked = true; });
-    mainVisualizer->EventFragmentationTabButtonClicked.Add(this, [this] { isFragmentationTabButtonClicked = true; });
+    mainVisualizer->EventRefinementTabButtonClicked.Add(this, &TutorialAlchemySequence::OnRefinementTabButtonClicked);
+    mainVisualizer->EventFragmentationTabButtonClicked.Add(this,
+                                                           &TutorialAlchemySequence::OnFragmentationTabButtonClicked);
 }
 
 void TutorialAlchemySequence::Unsubscribe() {

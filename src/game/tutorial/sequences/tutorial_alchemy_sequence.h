@@ -40,6 +40,9 @@ private:
     void SetHeaderBarDimmed(bool isDimmed) const;
     void Subscribe();
     void Unsubscribe();
+    void OnRefinementTabButtonClicked() { isRefinementTabButtonClicked = true; }
+    void OnFragmentationTabButtonClicked() { isFragmentationTabButtonClicked = true; }
+    void OnAlchemyMainPanelShowed(const std::any&) { isAlchemyPanelShowed = true; }
 
     Owned<TutorialRecruitmentVisualizer> mainVisualizer;
     Ref<BaseGameEventServiceModule> alchemyEventServiceModule;

@@ -85,7 +85,7 @@ void TutorialHangoutSequence::Subscribe() {
     Unsubscribe();
     if (mainVisualizer)
         visualizerSubscriptions.Add(mainVisualizer->EventHangoutCharacterSelectionButtonClicked, this,
-                                    [this] { isHangoutCharacterSelectionButtonClicked = true; });
+                                    &TutorialHangoutSequence::OnHangoutCharacterSelectionButtonClicked);
 }
 
 void TutorialHangoutSequence::Unsubscribe() {

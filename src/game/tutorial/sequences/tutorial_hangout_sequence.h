@@ -41,6 +41,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnCharacterSelectionPopulated(const std::any& param);
+    void OnHangoutCharacterSelectionButtonClicked() { isHangoutCharacterSelectionButtonClicked = true; }
 
     Owned<TutorialHangoutVisualizer> mainVisualizer;
     Ref<BaseGameEventServiceModule> hangoutEventServiceModule;

@@ -1,55 +1,32 @@
 #pragma once
 
-#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
+#include "game/tutorial/sequences/base_tutorial_assault_mode_sequence.h"
 
 namespace pellinor {
 
-class TutorialCameraCanvasVisualizer;
-class TutorialSquadVisualizer;
-
-/// Introduces the tactical drills the first time the player is on the operation selection after they have unlocked:
-/// the board scrolls to them, and copies of the drill card, of one chapter card and of the act selection's enter
-/// button take the player to the squad step of an act.
-class TutorialTacticalDrillSequence : public BaseTutorialMainMenuSequence {
+/// Introduces the tactical drills the first time the player is on the operation selection after they have unlocked.
+/// Too few tickets still show the enter copy: its tap opens the act selection's ticket refill instead of the squad.
+class TutorialTacticalDrillSequence : public BaseTutorialAssaultModeSequence {
 public:
-    /// The chapter that the chapter copy always shows and opens.
     static constexpr char CHAPTER_ID[] = "enforcer-drill";
 
-    using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
+    explicit TutorialTacticalDrillSequence(pellinor::GameController& gameController);
     ~TutorialTacticalDrillSequence() override;
 
     std::string TutorialId() const override { return "tut-tactical-01"; }
-    std::string RequiredTutorialId() const override { return ""; }
-    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
-    /// The drills have unlocked and the player is on the operation selection.
-    bool CanStartSequence() const override;
-    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                           Callback<bool> callback) override;
-    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
 
 protected:
-    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
-    void Cleanup() override;
-    void SetupEventModules() override;
-    void CleanupEventModules() override;
+    void SetActiveModeButton(bool isActive) override;
+    void SetActiveChapterButton(bool isActive) override;
+    void SetChapterButtonData() override;
+    void SubscribeCopies(Subscriptions& subscriptions) override;
+    int GetCurrentActCurrencyRequire() const override { return GetCurrentTacticalDrillActCurrencyRequire(); }
+    void SendCompletionAnalytics() override;
 
 private:
-    Routine DoTutorialEnterOperation();
-    Routine DoTutorialEnterTacticalDrillActSelection();
-    void SubscribeVisualizer();
-    void UnsubscribeVisualizer();
-    void SetHeaderBarDimmed(bool isDimmed) const;
-
-    Owned<TutorialSquadVisualizer> mainVisualizer;
-    Owned<TutorialCameraCanvasVisualizer> cameraCanvasVisualizer;
-    Ref<BaseGameEventServiceModule> tacticalDrillEventModule;
-    Subscriptions visualizerSubscriptions;
-    bool isTacticalDrillButtonClicked = false;
-    bool isChapterSelectionShown = false;
-    bool isChapterButtonClicked = false;
-    bool isActSelectionShown = false;
-    bool isEnterAct = false;
+    void OnTacticalDrillButtonClicked() { OnModeButtonClicked(); }
+    void OnEnterTacticalDrillChapterButtonClicked(const std::string& chapterId) { OnChapterButtonClicked(chapterId); }
+    void OnEnterTacticalDrillButtonClicked() { OnEnterButtonClicked(); }
 };
 
 } // namespace pellinor

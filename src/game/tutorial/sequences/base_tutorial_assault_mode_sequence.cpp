@@ -1,0 +1,179 @@
+#include "game/tutorial/sequences/base_tutorial_assault_mode_sequence.h"
+
+#include "game/foundation/events/game_event_service.h"
+#include "game/operation/player_progression_helper.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
+#include "game/tutorial/ui/tutorial_squad_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+} // namespace
+
+BaseTutorialAssaultModeSequence::BaseTutorialAssaultModeSequence(pellinor::GameController& gameController,
+                                                                 const TutorialAssaultModeKeys& keys)
+    : BaseTutorialMainMenuSequence(gameController), keys(keys) {}
+
+BaseTutorialAssaultModeSequence::~BaseTutorialAssaultModeSequence() = default;
+
+bool BaseTutorialAssaultModeSequence::CanStartSequence() const {
+    return !IsTutorialStarted && PlayerProgressionHelper::IsGameModeUnlocked(keys.GameMode) &&
+           TutorialHelper::IsEnterOperationState<OperationSelectionState>();
+}
+
+Routine BaseTutorialAssaultModeSequence::DoSetupTutorialSequenceRoutine(
+    Shared<TutorialData> tutorialData, std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+    Callback<bool> callback) {
+    IsTutorialStarted = true;
+    mainVisualizer = MakeOwned<TutorialSquadVisualizer>();
+    cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
+    cameraCanvasVisualizer->Load();
+    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    co_await WaitUntil(
+        [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
+    SetupEventModules();
+    SubscribeVisualizer();
+    SetChapterButtonData();
+    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+void BaseTutorialAssaultModeSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    RaiseEventSetDialogActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+Routine BaseTutorialAssaultModeSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await DoTutorialEnterOperation();
+    co_await DoTutorialEnterActSelection();
+    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
+    co_await WaitBackendRequest();
+    SendCompletionAnalytics();
+    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+void BaseTutorialAssaultModeSequence::SetHeaderBarDimmed(bool isDimmed) const {
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(isDimmed ? BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA
+                                                    : FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+}
+
+Routine BaseTutorialAssaultModeSequence::DoTutorialEnterOperation() {
+    co_await WaitUntil([] { return TutorialHelper::IsOperationSelectionMainPanelShowed(); });
+    RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+    SetHeaderBarDimmed(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    RaiseEventSetDialogActiveStatus(true);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    co_await WaitDialog();
+    co_await WaitDialog();
+    co_await WaitDialog();
+    co_await WaitOperationScrollContentSnapped(keys.GameMode, TutorialCameraCanvasVisualizer::GetUIConfiguration());
+
+    RaiseEventSetContinueButtonActiveStatus(false);
+    cameraCanvasVisualizer->ShowBlackOverlay();
+    SetActiveModeButton(true);
+    SetHeaderBarDimmed(true);
+    co_await WaitUntil([this] { return isModeButtonClicked; });
+    cameraCanvasVisualizer->HideBlackOverlay();
+    SetActiveModeButton(false);
+    SetHeaderBarDimmed(false);
+    co_await WaitUntil([this] { return isChapterSelectionShown; });
+
+    RaiseEventSetContinueButtonActiveStatus(true);
+    co_await WaitDialog();
+    RaiseEventSetContinueButtonActiveStatus(false);
+    cameraCanvasVisualizer->ShowBlackOverlay();
+    SetActiveChapterButton(true);
+    SetHeaderBarDimmed(true);
+    co_await WaitUntil([this] { return isChapterButtonClicked; });
+    RaiseEventSetContinueButtonActiveStatus(true);
+    cameraCanvasVisualizer->HideBlackOverlay();
+    SetActiveChapterButton(false);
+    SetHeaderBarDimmed(false);
+}
+
+Routine BaseTutorialAssaultModeSequence::DoTutorialEnterActSelection() {
+    co_await WaitUntil([this] { return isActSelectionShown; });
+    RaiseEventSetContinueButtonActiveStatus(false);
+    const int cost = GetCurrentActCurrencyRequire();
+    if (!CanAffordAct(cost))
+        co_return;
+    RaiseEventSetContinueButtonActiveStatus(true);
+    co_await WaitDialog();
+    RaiseEventSetContinueButtonActiveStatus(false);
+    cameraCanvasVisualizer->ShowBlackOverlay();
+    mainVisualizer->SetupEnterActButton(cost, keys.GameMode);
+    SetHeaderBarDimmed(true);
+    mainVisualizer->SetEnterActButton(true);
+    co_await WaitUntil([this] { return isEnterAct; });
+    mainVisualizer->SetEnterActButton(false);
+    cameraCanvasVisualizer->HideBlackOverlay();
+    RaiseEventSetContinueButtonActiveStatus(false);
+    SetHeaderBarDimmed(false);
+    CloseAllDialog();
+}
+
+void BaseTutorialAssaultModeSequence::OnModeButtonClicked() {
+    isModeButtonClicked = true;
+    RaiseOperationEventModule(keys.ModeButtonClicked);
+}
+
+void BaseTutorialAssaultModeSequence::OnChapterButtonClicked(const std::string& chapterId) {
+    isChapterButtonClicked = true;
+    RaiseEventModule(modeEventModule, keys.ChapterClicked, chapterId);
+}
+
+void BaseTutorialAssaultModeSequence::OnEnterButtonClicked() {
+    isEnterAct = true;
+    RaiseEventModule(modeEventModule, keys.EnterButtonClicked);
+}
+
+void BaseTutorialAssaultModeSequence::SetupEventModules() {
+    BaseTutorialMainMenuSequence::SetupEventModules();
+    modeEventModule = GetEventServiceModule(keys.ModuleId);
+    if (!modeEventModule)
+        return;
+    modeEventModule->AddListener(keys.ChapterSelectionShowed, this,
+                                 &BaseTutorialAssaultModeSequence::OnChapterSelectionShown);
+    modeEventModule->AddListener(keys.ActSelectionShowed, this, &BaseTutorialAssaultModeSequence::OnActSelectionShown);
+}
+
+void BaseTutorialAssaultModeSequence::CleanupEventModules() {
+    if (modeEventModule)
+        for (const std::string_view key : {keys.ChapterSelectionShowed, keys.ActSelectionShowed})
+            modeEventModule->RemoveListener(key, this);
+    modeEventModule = nullptr;
+    BaseTutorialMainMenuSequence::CleanupEventModules();
+}
+
+void BaseTutorialAssaultModeSequence::SubscribeVisualizer() {
+    SubscribeCopies(visualizerSubscriptions);
+}
+
+void BaseTutorialAssaultModeSequence::UnsubscribeVisualizer() {
+    visualizerSubscriptions.Clear();
+}
+
+void BaseTutorialAssaultModeSequence::Cleanup() {
+    isModeButtonClicked = false;
+    isChapterSelectionShown = false;
+    isChapterButtonClicked = false;
+    isActSelectionShown = false;
+    isEnterAct = false;
+    UnsubscribeVisualizer();
+    if (mainVisualizer)
+        mainVisualizer->Dispose();
+    mainVisualizer = nullptr;
+    if (cameraCanvasVisualizer)
+        cameraCanvasVisualizer->Dispose();
+    cameraCanvasVisualizer = nullptr;
+    BaseTutorialMainMenuSequence::Cleanup();
+}
+
+} // namespace pellinor
