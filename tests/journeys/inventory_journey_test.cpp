@@ -396,20 +396,20 @@ TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
     SelectResult("tome_enforcer_2");
     // Three first tomes and 300 coins a craft; twelve tomes allow four.
     EXPECT_EQ(Alchemy().CurrentMaxCraftingCount(), 4);
-    EXPECT_EQ(TextOf("calculator/countText"), "1");
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "1");
     Picture("alchemy-refine");
-    Press("calculator/maxButton");
-    WaitUntil([this] { return TextOf("calculator/countText") == "4"; }, "the maximum");
+    Press("numberSelector/maxButton");
+    WaitUntil([this] { return TextOf("numberSelector/numberText") == "4"; }, "the maximum");
     const int coins = std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency"));
     const int made = Stored("tome_enforcer_2");
-    Press("calculator/convertButton");
+    Press("materialCalculator/convertButton");
     CloseRewards();
     EXPECT_EQ(Stored("tome_enforcer_1"), 0);
     EXPECT_EQ(Stored("tome_enforcer_2"), made + 4);
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency")), coins - 1200);
     EXPECT_EQ(Held("tome_enforcer_1"), 0);
     EXPECT_EQ(Held("tome_enforcer_2"), made + 4);
-    EXPECT_EQ(TextOf("calculator/countText"), "1") << "the count starts again";
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "1") << "the count starts again";
     EXPECT_FALSE(Alchemy().Visualizer()->Calculator()->IsConvertInteractable()) << "no tomes are left";
 
     Press("convertRow");
@@ -424,6 +424,86 @@ TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
     Service<Screen>().SetSize(1920, 1080);
     Press("backButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+TEST_F(AlchemyJourney, TheFilterSelectorAndCountLeadToACraftWhoseAnimationEndsInItsResult) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("alchemyButton");
+    WaitForAlchemy();
+    const std::vector<std::string> everything = Alchemy().Visualizer()->ListedItemIds();
+    EXPECT_EQ(
+        Alchemy().Visualizer()->FilterOptions(),
+        (std::vector<std::string>{"All", "Action Role", "General Role", "Anima Gear", "Runic Stones", "Miscellany"}));
+
+    // The filter keeps to one kind of material, and its first item is selected.
+    Tap("filterDropDown");
+    WaitFor("text=Action Role");
+    Tap("text=Action Role");
+    WaitUntil([this] { return Alchemy().CurrentMaterialType() == UpgradeMaterialTypeEnum::ActionRole; }, "the filter");
+    const std::vector<std::string> tomes = Alchemy().Visualizer()->ListedItemIds();
+    ASSERT_FALSE(tomes.empty());
+    EXPECT_LT(tomes.size(), everything.size());
+    for (const std::string& id : tomes)
+        EXPECT_TRUE(id.starts_with("tome_")) << id;
+    EXPECT_EQ(Alchemy().CurrentResultMaterialID(), tomes.front());
+    Seconds(0.4);
+    Pictures("alchemy-filter");
+    Tap("filterDropDown");
+    WaitFor("text=All");
+    Tap("text=All");
+    WaitUntil([this] { return Alchemy().CurrentMaterialType() == UpgradeMaterialTypeEnum::None; }, "all again");
+
+    // A crystal made two ways asks for its recipe before anything can be crafted.
+    Press("convertRow");
+    WaitUntil([this] { return Alchemy().CurrentRecipeType() == RecipeTypeEnum::Convert; }, "the synthesis tab");
+    SelectResult("crystal_fang_1");
+    const Ref<UIAlchemyMaterialCalculator> calculator = Alchemy().Visualizer()->Calculator();
+    EXPECT_FALSE(Alchemy().CurrentCraftingInfo());
+    EXPECT_TRUE(calculator->IsEmptyButtonShown());
+    EXPECT_FALSE(calculator->IsConvertInteractable());
+    Press("materialCalculator/emptyButton");
+    WaitUntil([&] { return calculator->MaterialSelector()->IsShown(); }, "the recipes");
+    ASSERT_TRUE(calculator->MaterialSelector()->Nodes()[1]->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(calculator->MaterialSelector()->Nodes()[2]->GetSceneObject()->IsActiveSelf());
+    Seconds(0.4);
+    Pictures("alchemy-selector");
+    Tap("selector1/button");
+    WaitUntil([&] { return !calculator->MaterialSelector()->IsShown(); }, "the chosen recipe");
+    ASSERT_TRUE(Alchemy().CurrentCraftingInfo());
+    EXPECT_EQ(Alchemy().CurrentCraftingInfo()->RecipeID, "convert-crystal_fang_1");
+
+    // Twelve blood crystals at two a craft allow six; the count steps one at a time.
+    EXPECT_EQ(Alchemy().CurrentMaxCraftingCount(), 6);
+    Tap("numberSelector/increaseButton");
+    Tap("numberSelector/increaseButton");
+    WaitUntil([this] { return TextOf("numberSelector/numberText") == "3"; }, "three crafts");
+    EXPECT_EQ(TextOf("material1/itemTypeCountText"), "12/2") << "held against needed for one craft";
+    Seconds(0.4);
+    Pictures("alchemy-amount");
+
+    const auto essence = [this] { return std::stoi(Server().ReadPlayer("/Wallet/CraftingCurrency")); };
+    const int essenceBefore = essence();
+    const int fangs = Stored("crystal_fang_1");
+    Press("materialCalculator/convertButton");
+    WaitUntil([this] { return IsVisible("craftingAnimator"); }, "the crafting animation");
+    Seconds(0.3);
+    Picture("alchemy-crafting");
+    WaitFor("GenericRewardPopup/closeButton");
+    EXPECT_FALSE(IsVisible("craftingAnimator")) << "the animation plays out before the result";
+    Seconds(0.8);
+    Picture("alchemy-crafted");
+    CloseRewards();
+    EXPECT_EQ(Stored("crystal_fang_1"), fangs + 3);
+    EXPECT_EQ(Stored("crystal_blood_1"), 6);
+    EXPECT_EQ(essence(), essenceBefore - 30);
+    EXPECT_EQ(SharedContext::Get<UserDataManager>()->UserData().GetPlayerWallet().GetPlayerCurrency(
+                  CurrencyId::AlchemyCurrency),
+              essence());
+    EXPECT_EQ(Held("crystal_fang_1"), fangs + 3);
+    EXPECT_EQ(Held("crystal_blood_1"), 6);
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "1") << "the count starts again";
+    EXPECT_EQ(TextOf("ownedNumberText"), std::to_string(fangs + 3));
 }
 
 TEST_F(AlchemyJourney, TheSquadScreensTripOpensTheRecipeAndBackReturnsToTheSquad) {

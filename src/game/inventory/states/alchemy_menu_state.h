@@ -6,13 +6,18 @@
 #include "game/inventory/crafting_manager.h"
 #include "game/lobby/states/base_menu_state.h"
 
+#include <any>
+
 namespace pellinor {
 
 class AlchemyMenuVisualizer;
 class BaseGameEventServiceModule;
 class HeaderBarVisualizer;
 class RewardPopupVisualizer;
+struct ActDataMaterialFinderModel;
 struct CraftingResponseModel;
+struct RecipeDataMaterialFinderModel;
+struct ShopDataMaterialFinderModel;
 
 /// The lobby's alchemy screen: recipes by type, the item they make, the chosen recipe's materials and count, and the
 /// craft with its animation and rewards.
@@ -30,6 +35,18 @@ public:
     static constexpr double CRAFT_COUNT_MIN_INTERVAL = 0.01;
     static constexpr double CRAFT_COUNT_ACCELERATION_STEP = 0.01;
 
+    static constexpr char ALCHEMY_MODULE_ID[] = "alchemy/module";
+    static constexpr char LOBBY_MODULE_ID[] = "lobby/module";
+    static constexpr RecipeTypeEnum DEFAULT_RECIPE_TYPE = RecipeTypeEnum::Refine;
+    static constexpr UpgradeMaterialTypeEnum DEFAULT_MATERIAL_TYPE = UpgradeMaterialTypeEnum::None;
+    static constexpr char DEFAULT_SELECTED_MATERIAL_ID[] = "";
+    /// The tabs, in order: every recipe type but `None`.
+    static const std::vector<RecipeTypeEnum>& ALCHEMY_RECIPE_TYPES();
+    /// The filter's material kinds: every kind but `LevelUp`.
+    static const std::vector<UpgradeMaterialTypeEnum>& ALCHEMY_MATERIAL_TYPES();
+    static const std::vector<std::string>& HEADER_BAR_ACTIVE_CURRENCIES();
+    static const Set<std::string>& UISFXs();
+
     explicit AlchemyMenuState(const MenuStateParam& param);
     ~AlchemyMenuState() override;
 
@@ -40,6 +57,9 @@ public:
     bool IsShown() const { return isShown; }
     RecipeTypeEnum CurrentRecipeType() const { return currentRecipeType; }
     const std::string& CurrentResultMaterialID() const { return currentResultMaterialID; }
+    UpgradeMaterialTypeEnum CurrentMaterialType() const { return currentMaterialType; }
+    bool IsCurrentSortAscending() const { return isCurrentSortAscending; }
+    const std::optional<CraftingInfo>& CurrentCraftingInfo() const { return currentCraftingInfo; }
     int CurrentCraftingCount() const { return currentCraftingCount; }
     int CurrentMaxCraftingCount() const { return currentMaxCraftingCount; }
     bool IsCrafting() const { return craftingRoutine.IsRunning(); }
@@ -56,17 +76,26 @@ protected:
 private:
     Routine EnterRoutine();
     Routine CraftingRoutine();
-    Routine HoldRoutine(bool isIncrease);
+    Routine DecreaseRoutine();
+    Routine IncreaseRoutine();
     void Subscribe();
     void Unsubscribe();
     void CacheCraftingInfos();
     std::vector<CraftingInfo> GetCraftingInfosByID(RecipeTypeEnum type, const std::string& itemId) const;
     void SetInitialValues();
     void PopulateCraftingList(const std::string& selectedId);
+    void PopulateCraftingResult(bool isShowSelectionAnimation);
     void PopulateMaterialCalculator(std::optional<CraftingInfo> recipe);
     void PopulateCraftButton();
     void RefreshCount();
-    void Step(bool isIncrease);
+    void StepDown();
+    void StepUp();
+    void StartCraftingProcess(const std::string& recipeId, int count);
+    void EndCraftingProcess(const std::string& recipeId);
+    void SendAnalyticCraftCompleted(const Map<std::string, int>& results) const;
+    void PopulateAndShowMaterialFinder(const std::string& itemId);
+    void RaiseLobbyEvent(std::string_view eventId, const std::any& value) const;
+    void SetHeaderBarCanvasGroup(bool isEnabled, std::optional<float> alpha);
     void EnableHeaderBar();
     void GoToMainMenu(bool isForceCloseRightSide);
 
@@ -75,6 +104,16 @@ private:
     void OnModuleTabButtonClicked(const std::any& recipeType);
     void OnResultItemNodeClicked(const std::string& itemId);
     void OnSortButtonClicked();
+    void OnFilterDropDownValueChanged(UpgradeMaterialTypeEnum type);
+    void OnEmptyMaterialButtonClicked();
+    void OnCraftingNodeButtonClicked(const std::string& itemId);
+    void OnMaterialSelectorNodeClicked(const std::string& itemId);
+    void OnMaterialDropAreaNodeClicked(const ActDataMaterialFinderModel& act);
+    void OnMaterialFinderAlchemyNodeClicked(const RecipeDataMaterialFinderModel& recipe);
+    void OnMaterialFinderShopNodeClicked(const ShopDataMaterialFinderModel& shop);
+    void OnMaterialFinderBackgroundButtonClicked();
+    void OnDecreasePointerDown();
+    void OnIncreasePointerDown();
     void OnMinButtonClicked();
     void OnMaxButtonClicked();
     void OnConvertButtonClicked();
@@ -89,7 +128,9 @@ private:
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
     RoutineSlot enterRoutine;
     RoutineSlot craftingRoutine;
-    RoutineSlot holdRoutine;
+    RoutineSlot increaseRoutine;
+    RoutineSlot decreaseRoutine;
+    Ref<BaseGameEventServiceModule> lobbyEventModule;
     bool isSubscribed = false;
     bool isShown = false;
     bool isSoundLoaded = false;
