@@ -149,12 +149,20 @@ TEST_F(ProfileJourney, TheTitleIsPutTogetherFromTheOwnedWords) {
     LobbyJourney::Press("mainPanel/editTitleButton");
     WaitFor("prefixContainer/ProfileTitleNode");
     ASSERT_GE(Count(FindAll("prefixContainer/ProfileTitleNode")), 2);
+    Seconds(0.5);
     Picture("profile-title");
     int chosen = 0;
     for (; chosen < 2 && IsVisible(fmt::format("prefixContainer/ProfileTitleNode[{}]/selectedFrame", chosen));
          ++chosen) {
     }
-    LobbyJourney::Press(fmt::format("prefixContainer/ProfileTitleNode[{}]", chosen));
+    const std::string node = fmt::format("prefixContainer/ProfileTitleNode[{}]", chosen);
+    LobbyJourney::Press(node);
+    EXPECT_TRUE(IsVisible(node + "/selectedFrame"));
+    // A second tap takes the word away, and a third chooses it again.
+    LobbyJourney::Press(node);
+    EXPECT_FALSE(IsVisible(node + "/selectedFrame"));
+    EXPECT_EQ(Count(FindAll("prefixContainer/ProfileTitleNode/selectedFrame")), 0);
+    LobbyJourney::Press(node);
     const std::string preview = TextOf("titlePreview/titleText");
     LobbyJourney::Press("titleConfirm");
     AwaitBackend();

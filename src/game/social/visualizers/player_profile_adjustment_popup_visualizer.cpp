@@ -64,17 +64,9 @@ void PlayerProfileAdjustmentPopupVisualizer::Init(PlayerProfileVisualizer& profi
     icons->EventConfirmButtonClicked.Relay(this, EventEditCharacterIconConfirmButtonClicked);
     icons->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
     icons->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
-    const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup();
-    title->EventPrefixTitleSelected.Add(this, [this](const std::string& id) {
-        selectedPrefixId = id;
-        PopulateTitlePopup();
-        EventPrefixTitleSelected(id);
-    });
-    title->EventSuffixTitleSelected.Add(this, [this](const std::string& id) {
-        selectedSuffixId = id;
-        PopulateTitlePopup();
-        EventSuffixTitleSelected(id);
-    });
+    const Ref<UITitleSelectionPopup>& title = panel->TitlePopup();
+    title->EventPrefixNodeClicked.Add(this, [this](int index) { OnTitleNodeClicked(true, index); });
+    title->EventSuffixNodeClicked.Add(this, [this](int index) { OnTitleNodeClicked(false, index); });
     title->EventConfirmButtonClicked.Relay(this, EventEditTitleConfirmButtonClicked);
     title->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
     title->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
@@ -95,11 +87,10 @@ void PlayerProfileAdjustmentPopupVisualizer::Dispose() {
                 popup->EventInputTextChanged.Remove(this);
         if (const Ref<UIBackgroundSelectionPopup>& background = panel->BackgroundPopup())
             background->EventBackgroundNodeClicked.Remove(this);
-        if (const Ref<UIPlayerTitleSelectionPopup>& title = panel->TitlePopup())
-            for (EventBase* event :
-                 std::initializer_list<EventBase*>{&title->EventPrefixTitleSelected, &title->EventSuffixTitleSelected,
-                                                   &title->EventConfirmButtonClicked, &title->EventCancelButtonClicked,
-                                                   &title->EventCloseButtonClicked})
+        if (const Ref<UITitleSelectionPopup>& title = panel->TitlePopup())
+            for (EventBase* event : std::initializer_list<EventBase*>{
+                     &title->EventPrefixNodeClicked, &title->EventSuffixNodeClicked, &title->EventConfirmButtonClicked,
+                     &title->EventCancelButtonClicked, &title->EventCloseButtonClicked})
                 event->Remove(this);
         if (const Ref<UICharacterIconSelectionPopup>& icons = panel->AvatarPopup())
             for (EventBase* event :
@@ -226,15 +217,20 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowTitleAdjustmentPopup(const std:
         LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause main canvas is missing");
         return;
     }
+    if (prefixId.empty()) {
+        LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause popup selectedPrefixTitleId is "
+                  "missing");
+        return;
+    }
+    if (suffixId.empty()) {
+        LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause popup selectedSuffixTitleId is "
+                  "missing");
+        return;
+    }
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::Title;
-    selectedPrefixId = prefixId;
-    selectedSuffixId = suffixId;
-    PopulateTitlePopup();
-    panel->TitlePopup()->Show();
-}
-
-void PlayerProfileAdjustmentPopupVisualizer::PopulateTitlePopup() {
-    UIPlayerTitleSelectionModel model;
+    cachedPrefixTitleNodeIds.clear();
+    cachedSuffixTitleNodeIds.clear();
+    UITitleSelectionPopupModel model;
     for (const std::string& id : OwnedIds(RewardTypeEnum::Title)) {
         const Shared<TitleData> title = gameDataManager->TryGetTitleData(id);
         if (!title) {
@@ -242,14 +238,54 @@ void PlayerProfileAdjustmentPopupVisualizer::PopulateTitlePopup() {
             continue;
         }
         const bool isPrefix = title->Type == TitleType::Prefix;
-        (isPrefix ? model.PrefixNodes : model.SuffixNodes)
-            .push_back({.TitleId = id,
-                        .TitleText = LocalizationHelper::GetLocalizedString(title->LocalizationDescription),
-                        .IsSelected = id == (isPrefix ? selectedPrefixId : selectedSuffixId)});
+        (isPrefix ? cachedPrefixTitleNodeIds : cachedSuffixTitleNodeIds).push_back(id);
+        (isPrefix ? model.PrefixNodeModels : model.SuffixNodeModels)
+            .push_back({title->LocalizationDescription, id == (isPrefix ? prefixId : suffixId)});
     }
-    if (auto preview = PlayerProfileLocalizationHelper::TryGetLocalizedTitle(selectedPrefixId, selectedSuffixId))
-        model.Preview = *preview;
-    panel->TitlePopup()->Populate(model);
+    selectedPrefixTitleIndex = IndexOf(cachedPrefixTitleNodeIds, prefixId);
+    selectedSuffixTitleIndex = IndexOf(cachedSuffixTitleNodeIds, suffixId);
+    panel->TitlePopup()->Populate(&model);
+    UpdateTitlePreview();
+    panel->TitlePopup()->Show();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::OnTitleNodeClicked(bool isPrefix, int index) {
+    if (currentAdjustmentPopup != AdjustmentPopupTypeEnum::Title) {
+        LOG.Error("UpdateTitleSelectedBackground: Can't updating title adjustment popup cause not match with current "
+                  "popup type");
+        return;
+    }
+    const std::vector<std::string>& ids = isPrefix ? cachedPrefixTitleNodeIds : cachedSuffixTitleNodeIds;
+    if (index < 0 || index >= Count(ids))
+        return;
+    UITitleSelectionPopup& popup = *panel->TitlePopup();
+    int& selected = isPrefix ? selectedPrefixTitleIndex : selectedSuffixTitleIndex;
+    const auto mark = [&popup, isPrefix](int at, bool isShown) {
+        if (isPrefix)
+            popup.SetPrefixShowSelectedBackgroundAtIndex(at, isShown);
+        else
+            popup.SetSuffixShowSelectedBackgroundAtIndex(at, isShown);
+    };
+    // A second tap on the chosen word takes it away.
+    const bool isClearing = selected == index;
+    if (selected != NON_SELECTED_INDEX)
+        mark(selected, false);
+    selected = isClearing ? NON_SELECTED_INDEX : index;
+    if (!isClearing)
+        mark(index, true);
+    UpdateTitlePreview();
+    const std::string id = isClearing ? std::string() : ids[index];
+    (isPrefix ? EventPrefixTitleSelected : EventSuffixTitleSelected)(id);
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::UpdateTitlePreview() {
+    const auto idAt = [](const std::vector<std::string>& ids, int index) {
+        return index == NON_SELECTED_INDEX ? std::string() : ids[index];
+    };
+    if (auto preview = PlayerProfileLocalizationHelper::TryGetLocalizedTitle(
+            idAt(cachedPrefixTitleNodeIds, selectedPrefixTitleIndex),
+            idAt(cachedSuffixTitleNodeIds, selectedSuffixTitleIndex)))
+        panel->TitlePopup()->SetPreviewTitle(*preview);
 }
 
 // ---- Character icons
@@ -449,7 +485,12 @@ void PlayerProfileAdjustmentPopupVisualizer::HideCurrentOpenPopup() {
         panel->SignaturePopup()->Hide();
         panel->SignaturePopup()->Depopulate();
         break;
-    case AdjustmentPopupTypeEnum::Title: panel->TitlePopup()->Hide(); break;
+    case AdjustmentPopupTypeEnum::Title:
+        panel->TitlePopup()->Hide();
+        cachedPrefixTitleNodeIds.clear();
+        cachedSuffixTitleNodeIds.clear();
+        selectedPrefixTitleIndex = selectedSuffixTitleIndex = NON_SELECTED_INDEX;
+        break;
     case AdjustmentPopupTypeEnum::CharacterIcon:
         panel->AvatarPopup()->Hide();
         panel->AvatarPopup()->Depopulate();

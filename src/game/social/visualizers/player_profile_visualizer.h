@@ -140,7 +140,8 @@ private:
     void OnCharacterIconNodeClicked(int index);
     void OnBackgroundNodeClicked(int index);
     void ShowBackgroundOrMemory(const ProfileLayoutInfoModel& layoutInfoModel, bool isMemory);
-    void PopulateTitlePopup();
+    void OnTitleNodeClicked(bool isPrefix, int index);
+    void UpdateTitlePreview();
 
     Ref<UIMainPlayerProfilePanel> panel;
     Ref<GameDataManager> gameDataManager;
@@ -152,8 +153,10 @@ private:
     int selectedRightCharacterIconIndex = NON_SELECTED_INDEX;
     std::vector<std::string> cachedBackgroundIds;
     int selectedBackgroundIndex = NON_SELECTED_INDEX;
-    std::string selectedPrefixId;
-    std::string selectedSuffixId;
+    std::vector<std::string> cachedPrefixTitleNodeIds;
+    std::vector<std::string> cachedSuffixTitleNodeIds;
+    int selectedPrefixTitleIndex = NON_SELECTED_INDEX;
+    int selectedSuffixTitleIndex = NON_SELECTED_INDEX;
     int maxSignatureLine = 0;
     int maxSignatureLength = 0;
 };

@@ -25,64 +25,121 @@ void SetTextIfPresent(const Ref<Text>& text, const std::string& value) {
 
 // ---- Title popup
 
-void UITitleNode::Describe(Fields& fields) {
+namespace {
+
+constexpr Logger TITLE_LOG("{0}| ", "UITitleSelectionPopup");
+
+} // namespace
+
+void UITitleSelectionNode::Describe(Fields& fields) {
     fields("button", button);
-    fields("titleText", titleText);
-    fields("selectedFrame", selectedFrame);
+    fields("titleNameText", titleNameText);
+    fields("selectedBackgroundObject", selectedBackgroundObject);
 }
 
-void UITitleNode::Init() {
-    button->ButtonClicked.Add(this, [this] { EventNodeClicked(titleId); });
+void UITitleSelectionNode::Init() {
+    button->ButtonClicked.Add(this, &UITitleSelectionNode::OnClicked);
 }
 
-void UITitleNode::Populate(const UITitleNodeModel& model) {
-    titleId = model.TitleId;
-    titleText->SetText(model.TitleText);
-    selectedFrame->SetActive(model.IsSelected);
+void UITitleSelectionNode::Dispose() {
+    nodeIndex = -1;
+    if (button)
+        button->ButtonClicked.Remove(this);
 }
 
-REGISTER_COMPONENT(UITitleNode);
+void UITitleSelectionNode::Populate(const UITitleSelectionNodeModel* model) {
+    if (!model) {
+        Logger("{0}| ", "UITitleSelectionNode").Error("Populate: Model can't be null.");
+        return;
+    }
+    titleNameText->SetActive(!model->NameLocalizationKey.empty());
+    if (!model->NameLocalizationKey.empty())
+        titleNameText->SetText(LocalizationHelper::GetLocalizedString(model->NameLocalizationKey));
+    SetShowSelectedBackground(model->IsShowSelectedBackground);
+}
 
-void UIPlayerTitleSelectionPopup::Describe(Fields& fields) {
+void UITitleSelectionNode::SetShowSelectedBackground(bool isShowSelectedBackground) {
+    selectedBackgroundObject->SetActive(isShowSelectedBackground);
+}
+
+void UITitleSelectionNode::Depopulate() {
+    titleNameText->SetActive(false);
+    selectedBackgroundObject->SetActive(false);
+}
+
+REGISTER_COMPONENT(UITitleSelectionNode);
+
+void UITitleSelectionPopup::Describe(Fields& fields) {
+    BaseSelectorUIPopup::Describe(fields);
+    fields("uiSelectionNodeTemplate", uiSelectionNodeTemplate);
+    fields("prefixNodeContainer", prefixNodeContainer);
+    fields("suffixNodeContainer", suffixNodeContainer);
     fields("previewTitle", previewTitle);
-    fields("confirmButton", confirmButton);
-    fields("cancelButton", cancelButton);
-    fields("closeButton", closeButton);
-    fields("backgroundButton", backgroundButton);
-    prefixNodes.Describe(fields, "prefixNodeTemplate", "prefixContainer");
-    suffixNodes.Describe(fields, "suffixNodeTemplate", "suffixContainer");
 }
 
-void UIPlayerTitleSelectionPopup::Init() {
-    confirmButton->ButtonClicked.Relay(this, EventConfirmButtonClicked);
-    cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
-    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
-    backgroundButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
-    prefixNodes.OnCreated(Bind(this, [this](UITitleNode& node) {
-        node.Init();
-        node.EventNodeClicked.Relay(this, EventPrefixTitleSelected);
-    }));
-    suffixNodes.OnCreated(Bind(this, [this](UITitleNode& node) {
-        node.Init();
-        node.EventNodeClicked.Relay(this, EventSuffixTitleSelected);
-    }));
+void UITitleSelectionPopup::Init() {
+    BaseSelectorUIPopup::Init();
+    prefixNodes.SetSource(uiSelectionNodeTemplate, prefixNodeContainer.Get());
+    suffixNodes.SetSource(uiSelectionNodeTemplate, suffixNodeContainer.Get());
+    prefixNodes.OnCreated(
+        Bind(this, [this](UITitleSelectionNode& node) { node.EventNodeClicked.Relay(this, EventPrefixNodeClicked); }));
+    suffixNodes.OnCreated(
+        Bind(this, [this](UITitleSelectionNode& node) { node.EventNodeClicked.Relay(this, EventSuffixNodeClicked); }));
 }
 
-void UIPlayerTitleSelectionPopup::Dispose() {
-    for (const Ref<GameButton>* button : {&confirmButton, &cancelButton, &closeButton, &backgroundButton})
-        if (*button)
-            (*button)->ButtonClicked.Remove(this);
-    prefixNodes.Clear();
-    suffixNodes.Clear();
+void UITitleSelectionPopup::Dispose() {
+    for (Nodes* nodes : {&prefixNodes, &suffixNodes}) {
+        for (const Ref<UITitleSelectionNode>& node : *nodes)
+            node->EventNodeClicked.Remove(this);
+        nodes->Clear();
+    }
+    BaseSelectorUIPopup::Dispose();
 }
 
-void UIPlayerTitleSelectionPopup::Populate(const UIPlayerTitleSelectionModel& model) {
-    prefixNodes.Populate(model.PrefixNodes);
-    suffixNodes.Populate(model.SuffixNodes);
-    previewTitle->Populate(model.Preview);
+void UITitleSelectionPopup::PopulateNodes(Nodes& nodes, const std::vector<UITitleSelectionNodeModel>& models) {
+    int index = 0;
+    nodes.Populate(models, [&index](UITitleSelectionNode& node, const UITitleSelectionNodeModel& model) {
+        node.SetIndex(index++);
+        node.Populate(&model);
+    });
 }
 
-REGISTER_COMPONENT(UIPlayerTitleSelectionPopup);
+void UITitleSelectionPopup::Populate(const UITitleSelectionPopupModel* model) {
+    if (!model) {
+        TITLE_LOG.Error("Populate: Model can't be null.");
+        return;
+    }
+    PopulateNodes(prefixNodes, model->PrefixNodeModels);
+    PopulateNodes(suffixNodes, model->SuffixNodeModels);
+}
+
+void UITitleSelectionPopup::Depopulate() {
+    for (Nodes* nodes : {&prefixNodes, &suffixNodes})
+        for (const Ref<UITitleSelectionNode>& node : *nodes)
+            node->Depopulate();
+}
+
+void UITitleSelectionPopup::SetShowSelectedBackgroundAtIndex(Nodes& nodes, int index, bool isShow) {
+    if (index < 0 || index >= int(nodes.size())) {
+        TITLE_LOG.Error("{0}: Index {1} is invalid.", "SetShowSelectedBackgroundAtIndex", index);
+        return;
+    }
+    nodes[index]->SetShowSelectedBackground(isShow);
+}
+
+void UITitleSelectionPopup::SetPrefixShowSelectedBackgroundAtIndex(int index, bool isShowSelectedBackground) {
+    SetShowSelectedBackgroundAtIndex(prefixNodes, index, isShowSelectedBackground);
+}
+
+void UITitleSelectionPopup::SetSuffixShowSelectedBackgroundAtIndex(int index, bool isShowSelectedBackground) {
+    SetShowSelectedBackgroundAtIndex(suffixNodes, index, isShowSelectedBackground);
+}
+
+void UITitleSelectionPopup::SetPreviewTitle(const PlayerProfileLocalizationHelper::PlayerTitleModel& title) {
+    previewTitle->Populate(title);
+}
+
+REGISTER_COMPONENT(UITitleSelectionPopup);
 
 // ---- Layout editor
 

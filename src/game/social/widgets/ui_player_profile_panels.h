@@ -146,59 +146,73 @@ private:
     Ref<UIProfileLayout> memoryProfileLayout;
 };
 
-struct UITitleNodeModel {
-    std::string TitleId;
-    std::string TitleText;
-    bool IsSelected = false;
+struct UITitleSelectionNodeModel {
+    /// Empty hides the word.
+    std::string NameLocalizationKey;
+    bool IsShowSelectedBackground = false;
 };
 
-struct UIPlayerTitleSelectionModel {
-    std::vector<UITitleNodeModel> PrefixNodes;
-    std::vector<UITitleNodeModel> SuffixNodes;
-    PlayerProfileLocalizationHelper::PlayerTitleModel Preview;
+struct UITitleSelectionPopupModel {
+    std::vector<UITitleSelectionNodeModel> PrefixNodeModels;
+    std::vector<UITitleSelectionNodeModel> SuffixNodeModels;
 };
 
-/// One title that the player owns; a tap names it.
-class UITitleNode : public Component {
+/// One word of a title; a tap names its place in its list.
+class UITitleSelectionNode : public Component {
 public:
-    Event<std::string> EventNodeClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Populate(const UITitleNodeModel& model);
-
-private:
-    Ref<GameButton> button;
-    Ref<Text> titleText;
-    Ref<SceneObject> selectedFrame;
-    std::string titleId;
-};
-
-/// The title popup: the owned first and second words side by side, and the whole title as it will read.
-class UIPlayerTitleSelectionPopup : public Component {
-public:
-    Event<std::string> EventPrefixTitleSelected;
-    Event<std::string> EventSuffixTitleSelected;
-    Event<> EventConfirmButtonClicked;
-    Event<> EventCancelButtonClicked;
-    Event<> EventCloseButtonClicked;
+    Event<int> EventNodeClicked;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void Populate(const UIPlayerTitleSelectionModel& model);
+    void Populate(const UITitleSelectionNodeModel* model);
+    void SetShowSelectedBackground(bool isShowSelectedBackground);
+    void Depopulate();
+    void SetIndex(int index) { nodeIndex = index; }
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
-    bool IsShown() const { return GetSceneObject()->IsActiveSelf(); }
 
 private:
+    void OnClicked() { EventNodeClicked(nodeIndex); }
+
+    Ref<GameButton> button;
+    Ref<Text> titleNameText;
+    Ref<SceneObject> selectedBackgroundObject;
+    int nodeIndex = -1;
+};
+
+/// The title popup: the owned first and second words side by side, one of each chosen, and the whole title as it
+/// will read. It keeps no choice of its own.
+class UITitleSelectionPopup : public BaseSelectorUIPopup {
+public:
+    Event<int> EventPrefixNodeClicked;
+    Event<int> EventSuffixNodeClicked;
+
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+    void Populate(const UITitleSelectionPopupModel* model);
+    void Depopulate();
+    void SetPrefixShowSelectedBackgroundAtIndex(int index, bool isShowSelectedBackground);
+    void SetSuffixShowSelectedBackgroundAtIndex(int index, bool isShowSelectedBackground);
+    /// The title that the two chosen words make.
+    void SetPreviewTitle(const PlayerProfileLocalizationHelper::PlayerTitleModel& title);
+
+    int PrefixNodeCount() const { return int(prefixNodes.size()); }
+    int SuffixNodeCount() const { return int(suffixNodes.size()); }
+
+private:
+    using Nodes = RowList<UITitleSelectionNode>;
+
+    static void PopulateNodes(Nodes& nodes, const std::vector<UITitleSelectionNodeModel>& models);
+    static void SetShowSelectedBackgroundAtIndex(Nodes& nodes, int index, bool isShow);
+
+    Ref<UITitleSelectionNode> uiSelectionNodeTemplate;
+    Ref<Transform> prefixNodeContainer;
+    Ref<Transform> suffixNodeContainer;
     Ref<UIPlayerTitle> previewTitle;
-    Ref<GameButton> confirmButton;
-    Ref<GameButton> cancelButton;
-    Ref<GameButton> closeButton;
-    Ref<GameButton> backgroundButton;
-    RowList<UITitleNode> prefixNodes;
-    RowList<UITitleNode> suffixNodes;
+    Nodes prefixNodes;
+    Nodes suffixNodes;
 };
 
 /// The profile page: the player's card on the left, the showcase cadet in the middle and the record on the right.
@@ -225,7 +239,7 @@ public:
     const Ref<UINameAdjustmentPopup>& NamePopup() const { return nameAdjustmentPopup; }
     const Ref<UISignatureAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
     const Ref<UICharacterIconSelectionPopup>& AvatarPopup() const { return avatarSelectionPopup; }
-    const Ref<UIPlayerTitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
+    const Ref<UITitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
     const Ref<UICustomizeProfilePopup>& CustomizePopup() const { return customizeProfilePopup; }
     const Ref<UIBackgroundSelectionPopup>& BackgroundPopup() const { return backgroundSelectionPopup; }
     const Ref<UIPlayerProfileCharacterGroup>& CharacterGroupPanel() const { return characterGroupPanel; }
@@ -265,7 +279,7 @@ private:
     Ref<GameButton> editTitleButton;
     Ref<GameButton> editLayoutButton;
     Ref<Image> memoryImage;
-    Ref<UIPlayerTitleSelectionPopup> titleSelectionPopup;
+    Ref<UITitleSelectionPopup> titleSelectionPopup;
     Ref<UICustomizeProfilePopup> customizeProfilePopup;
     Ref<UIBackgroundSelectionPopup> backgroundSelectionPopup;
     Ref<UINameAdjustmentPopup> nameAdjustmentPopup;
