@@ -350,8 +350,22 @@ TEST_F(ProfileJourney, TheProfileReadsInThaiAndFitsAFourByThreeScreen) {
     Frames(2);
     Seconds(0.5);
     Picture("profile-own-th-4x3");
+
+    // The layout editor and its background popup, still at 4:3.
+    LobbyJourney::Press("mainPanel/editLayoutButton");
+    WaitFor("customizeProfilePopup/layoutConfirm");
+    Seconds(0.5);
+    Picture("profile-layout-th-4x3");
+    LobbyJourney::Press("soloEditBgButton");
+    WaitFor("backgroundContainer/ProfileBackgroundNode");
+    Seconds(0.5);
+    Picture("profile-backgrounds-th-4x3");
+    LobbyJourney::Press("backgroundCancel");
+    WaitUntilGone("backgroundContainer/ProfileBackgroundNode");
     Service<Screen>().SetSize(1920, 1080);
     Frames(2);
+    Seconds(0.5);
+    Picture("profile-layout-th-16x9");
 }
 
 } // namespace
