@@ -249,7 +249,7 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
     Seconds(1);
     EXPECT_EQ(TextOf("SpecialEventCanvas/titleText"), "Freshman Course");
     const Rect details = ShownFrame();
-    for (const std::string_view text : {"SpecialEventCanvas/titleText", "SpecialEventCanvas/descriptionText"}) {
+    for (const std::string_view text : {"SpecialEventCanvas/titleText", "SpecialEventCanvas/headerTabScrollRect"}) {
         const Rect inside = RectOf(text);
         EXPECT_TRUE(details.x <= inside.x && details.y <= inside.y &&
                     inside.x + inside.width <= details.x + details.width &&

@@ -6,7 +6,9 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/states/special_event_menu_state.h"
+#include "game/tasks/visualizers/special_event_content_visualizer.h"
 #include "game/tasks/visualizers/special_event_visualizer.h"
+#include "game/tasks/widgets/ui_special_event_login_panels.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/road_journey.h"
@@ -74,13 +76,37 @@ protected:
         return Server().ReadPlayer(
             fmt::format("/TasksEvents/{0}/TasksObjectiveProgressions/{1}/{2}", eventId, taskId, field));
     }
+    int ServerInt(const std::string& pointer) {
+        const std::string value = Server().ReadPlayer(pointer);
+        return value.empty() || value == "null" ? 0 : std::stoi(value);
+    }
+    /// What the client holds of a currency and of an item, beside what the sandbox stores.
+    static int ClientCurrency(CurrencyId currency) {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerWallet().GetPlayerCurrency(currency);
+    }
+    static int ClientItem(std::string_view itemId) {
+        return SharedContext::Get<UserDataManager>()->UserData().GetPlayerInventory().GetOwnedAmount(itemId);
+    }
+    void ExpectWalletAgrees() {
+        for (const CurrencyId currency : {CurrencyId::SoftCurrency, CurrencyId::HardCurrency})
+            EXPECT_EQ(ClientCurrency(currency), ServerInt(fmt::format("/Wallet/{0}", currency.Value())))
+                << currency.Value();
+    }
+    template <class T>
+    Ref<T> ShownPanel() {
+        return Events()
+            .SpecialEventVisualizer()
+            ->ContentVisualizer()
+            ->TryGetContentPanel(Events().CurrentSelectedSpecialEventId())
+            .template As<T>();
+    }
 };
 
 /// The morning's login reward waits: the last one was claimed on an earlier day.
 constexpr const char* LOGIN_WAITS = R"({"EventLoginStatus": {"login-daily-01": {
     "LastClaimedDateTime": "2000-01-01T00:00:00Z", "IsTodayClaimed": false}}})";
 
-TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventAndAMealIsClaimedAsTheSandboxStoresIt) {
+TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealIsClaimedAsTheSandboxStoresIt) {
     EnterLobby();
     Press("eventsButton");
     WaitForMenu();
@@ -90,13 +116,19 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventAndAMealIsClaimedAsThe
                            "winter_lights_01", "monthly_login_01"})
         EXPECT_GE(ButtonIndex(id), 0) << id;
     EXPECT_EQ(Events().SortedSpecialEvents().front()->Id, "winter_lights_01") << "the highest sort order leads";
+    // One template for each page the events name: the two task pages, the two calendars, the canteen, the trail and
+    // the winter lights.
+    EXPECT_EQ(Events().SpecialEventVisualizer()->ContentVisualizer()->LoadedTemplateCount(), 7);
 
-    // The meal event: both meals are ready, one is claimed and the sandbox stores it.
+    // The canteen: both meals are ready; lunch is claimed by choosing a food from today's menu, and the cooked food
+    // shows before the rewards.
     Select("canteen_01");
+    ASSERT_TRUE(ShownPanel<UIAPLoginEventPanel>());
+    EXPECT_TRUE(IsVisible("lunchButton/notification"));
     Pictures("special-event-canteen");
     ASSERT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "false");
-    // A meal is claimed by choosing a food from today's menu; the cooked food is shown before the rewards.
-    Press("nodeParent/nodeTemplate[0]/claimButton");
+    const int animaPower = ServerInt("/Stamina/Current");
+    Press("lunchButton/gameButton");
     WaitFor("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
     Seconds(0.6);
     Pictures("special-event-meal-menu");
@@ -108,16 +140,26 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventAndAMealIsClaimedAsThe
     CloseRewards();
     WaitForMenu();
     EXPECT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "true");
-    EXPECT_EQ(TextOf("statusText"), "REWARDS CLAIMED: 1/2");
+    EXPECT_GT(ServerInt("/Stamina/Current"), animaPower);
+    // The refresh after the claim: lunch is eaten and cannot be pressed again; dinner still waits.
+    EXPECT_TRUE(IsVisible("lunchButton/claimedBackground"));
+    EXPECT_FALSE(IsVisible("lunchButton/notification"));
+    EXPECT_TRUE(IsVisible("dinnerButton/notification"));
     Picture("special-event-canteen-claimed");
 
-    // The freshman course has two terms; the second stays locked until the first is done.
+    // The freshman course has two terms; the second is shown with its tasks locked until the first is done.
     Select("beginner_tasks_01");
+    ASSERT_TRUE(ShownPanel<UISpecialEventTaskPanel>());
     EXPECT_EQ(Events().CurrentSelectedEventId(), "beginner-01");
-    EXPECT_TRUE(IsVisible("tabParent/SpecialEventTab[1]/lockIcon"));
-    Press("tabParent/SpecialEventTab[1]");
+    EXPECT_TRUE(IsVisible("characterInfo")) << "the course features its cadet";
+    Press("headerTabContainer/HeaderTabButton[1]");
+    WaitUntil([this] { return Events().CurrentSelectedEventId() == "beginner-02"; }, "the second term");
     Frames(2);
-    EXPECT_EQ(Events().CurrentSelectedEventId(), "beginner-01") << "a locked term does not open";
+    EXPECT_TRUE(IsVisible("taskContainer/SpecialEventTaskNode[0]/lockButton"));
+    EXPECT_FALSE(IsVisible("taskContainer/SpecialEventTaskNode[0]/claimButton"));
+    Pictures("special-event-beginner-locked-term");
+    Press("headerTabContainer/HeaderTabButton[0]");
+    WaitUntil([this] { return Events().CurrentSelectedEventId() == "beginner-01"; }, "the first term");
     for (const char* id :
          {"daily_login_01", "maple_festival_01", "beginner_tasks_01", "pathfinder_01", "winter_lights_01"}) {
         Select(id);
@@ -131,13 +173,20 @@ TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedF
     EnterLobby();
     // The next morning: the calendars are fetched again and today's reward waits.
     Server().EditPlayer(LOGIN_WAITS);
+    const int day = ServerInt("/EventLoginStatus/login-daily-01/CurrentClaimDay");
     Game().GetEventLoginManager()->GetEventLoginData();
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
     CloseRewards();
     WaitForMenu();
     EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "daily_login_01");
     EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/login-daily-01/IsTodayClaimed"), "true");
-    EXPECT_EQ(TextOf("mainButton/disabledButtonText"), "Come back tomorrow");
+    ExpectWalletAgrees();
+    // The calendar was refreshed: the day just claimed shows its claimed look, and the next one its tag.
+    const Ref<UISpecialEventLoginPanel> calendar = ShownPanel<UISpecialEventLoginPanel>();
+    ASSERT_TRUE(calendar);
+    EXPECT_TRUE(IsVisible(fmt::format("rewardContainer/SpecialEventDailyLoginDay[{0}]/claimedContent", day - 1)));
+    EXPECT_FALSE(IsVisible(fmt::format("rewardContainer/SpecialEventDailyLoginDay[{0}]/claimedContent", day)));
+    EXPECT_GT(calendar->ProgressionValue(), 0);
     Pictures("special-event-login-claimed");
 }
 
@@ -162,6 +211,10 @@ TEST_F(SpecialEventJourney, TwoWaitingLoginRewardsAreClaimedOneAfterTheOther) {
     WaitForMenu();
     EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/month_login-01/IsTodayClaimed"), "true");
     EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/month_login-01/CurrentClaimDay"), "3");
+    // The second day is claimed and keeps its reward in view under the mark.
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[1]/claimedObject"));
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[1]/bannerRewardIcon"));
+    ExpectWalletAgrees();
     Pictures("special-event-monthly-login");
     Press("closeButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
@@ -182,12 +235,16 @@ TEST_F(SpecialEventJourney, AMembersDailyStarglassIsPaidByItselfOnceADay) {
     WaitForMenu();
     EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "membership_01");
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
+    EXPECT_EQ(ClientCurrency(CurrencyId::HardCurrency), starglass + 40);
     EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/0/ClaimedIndexes"), "[0]");
-    EXPECT_TRUE(IsVisible("dayParent/SpecialEventLoginDay[0]/claimedMark")) << "the day just paid";
-    EXPECT_EQ(TextOf("mainButton/buttonText"), "Extend");
+    ASSERT_TRUE(ShownPanel<UIMembershipEventPanel>());
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMembershipRewardSlot[0]/claimedGroup")) << "the day just paid";
+    EXPECT_TRUE(IsVisible("essentialArtwork"));
+    EXPECT_FALSE(IsVisible("deluxeArtwork"));
+    EXPECT_EQ(TextOf("extendButton/buttonText"), "Extend");
     Pictures("special-event-membership");
     // Extending leads to the membership shop, and back comes to the club again, with nothing more paid.
-    Press("mainButton");
+    Press("extendButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
     Seconds(1);
     Press("backButton");
@@ -255,41 +312,87 @@ constexpr const char* TWO_STALLS_READY = R"({"TasksEvents": {"maple-festival-01"
 
 TEST_F(SpecialEventJourney, ClaimAllTakesEveryReadyTaskOfTheEventAtOnce) {
     EnterLobby(TWO_STALLS_READY);
-    const auto shards = [this] {
-        const std::string amount = Server().ReadPlayer("/InventoryItems/shard_momiji/Amount");
-        return amount.empty() || amount == "null" ? 0 : std::stoi(amount);
-    };
+    const auto shards = [this] { return ServerInt("/InventoryItems/shard_momiji/Amount"); };
     const int shardsBefore = shards();
     Press("eventsButton");
     WaitForMenu();
     Select("maple_festival_01");
-    Press("mainButton");
+    const Ref<UISpecialEventTaskPanel> festival = ShownPanel<UISpecialEventTaskPanel>();
+    ASSERT_TRUE(festival);
+    // Ready tasks lead the list.
+    ASSERT_GE(Count(festival->TaskNodes()), 2);
+    EXPECT_EQ(festival->TaskNodes()[0]->TaskId(), "maple-festival-01-01");
+    EXPECT_TRUE(IsVisible("headerTabContainer/HeaderTabButton[0]/notification"));
+    Pictures("special-event-festival-ready");
+    Press("claimAllButton");
     CloseRewards();
     WaitForMenu();
     EXPECT_EQ(StoredTask("maple-festival-01", "maple-festival-01-01", "IsClaim"), "true");
     EXPECT_EQ(StoredTask("maple-festival-01", "maple-festival-01-02", "IsClaim"), "true");
     EXPECT_EQ(StoredTask("maple-festival-01", "maple-festival-01-03", "IsClaim"), "false");
     EXPECT_EQ(shards(), shardsBefore + 20);
-    EXPECT_TRUE(IsVisible("mainButton/disabledButton")) << "nothing is left to claim";
+    EXPECT_EQ(ClientItem("shard_momiji"), shards());
+    // The refresh: nothing is left to claim, the claimed tasks went to the end under their overlay, the dot is gone.
+    EXPECT_TRUE(IsVisible("claimAllButton/disabledButton")) << "nothing is left to claim";
+    EXPECT_EQ(festival->TaskNodes()[0]->TaskId(), "maple-festival-01-03");
+    EXPECT_TRUE(IsVisible("taskContainer/SpecialEventTaskNode[3]/claimedOverlay"));
+    EXPECT_FALSE(IsVisible("headerTabContainer/HeaderTabButton[0]/notification"));
     Pictures("special-event-festival-claimed");
 }
 
-/// Two sealed letters from the pathfinder's trail wait in the bag.
-constexpr const char* TWO_LETTERS =
-    R"({"InventoryItems": {"box_gift": {"ItemId": "box_gift", "Type": 8, "Amount": 2}}})";
+/// The pathfinder's first leg is cleared, its reward not yet taken.
+constexpr const char* FIRST_LEG_CLEARED = R"({"TasksEvents": {"pathfinder-01": {"TasksObjectiveProgressions": {
+    "pathfinder-01-01": {"IsCompleted": true}}}}})";
 
-TEST_F(SpecialEventJourney, ALetterIsOpenedFromItsEventAndTheSandboxTakesExactlyOne) {
-    EnterLobby(TWO_LETTERS);
+TEST_F(SpecialEventJourney, AnExpeditionLeadersReadyRewardIsClaimedFromItsButton) {
+    EnterLobby(FIRST_LEG_CLEARED);
+    const int starglass = ServerInt("/Wallet/HardCurrency");
     Press("eventsButton");
     WaitForMenu();
     Select("pathfinder_01");
-    EXPECT_EQ(TextOf("statusText"), "LETTERS IN HAND: 2");
-    WaitFor("mainButton");
+    const Ref<UIExpeditionLeaderEventPanel> trail = ShownPanel<UIExpeditionLeaderEventPanel>();
+    ASSERT_TRUE(trail);
+    EXPECT_TRUE(IsVisible("reward0/notificationObject")) << "the cleared leg is ready";
+    EXPECT_TRUE(IsVisible("reward1/inProgressBackground"));
+    Pictures("special-event-pathfinder-ready");
+    Press("reward0/rewardButton");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(StoredTask("pathfinder-01", "pathfinder-01-01", "IsClaim"), "true");
+    EXPECT_EQ(ServerInt("/Wallet/HardCurrency"), starglass + 100);
+    ExpectWalletAgrees();
+    EXPECT_TRUE(IsVisible("reward0/claimedTag"));
+    EXPECT_FALSE(IsVisible("reward0/notificationObject"));
+    EXPECT_FALSE(trail->RewardButtons()[0]->IsClaimable());
+    Pictures("special-event-pathfinder-claimed");
+}
+
+/// Two sealed letters of the winter lights wait in the bag.
+constexpr const char* TWO_LETTERS =
+    R"({"InventoryItems": {"box_gift": {"ItemId": "box_gift", "Type": 8, "Amount": 2}}})";
+
+TEST_F(SpecialEventJourney, ALetterIsOpenedFromTheSeasonalCalendarAndTheSandboxTakesExactlyOne) {
+    EnterLobby(TWO_LETTERS);
+    Press("eventsButton");
+    WaitForMenu();
+    Select("winter_lights_01");
+    ASSERT_TRUE(ShownPanel<UISeasonalLoginEventPanel>());
+    // The calendar's days with two rewards show both, each with its own button.
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventSeasonalLoginDay[1]/topRewardContent"));
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventSeasonalLoginDay[1]/bottomInfoButton"));
+    EXPECT_FALSE(IsVisible("rewardContainer/SpecialEventSeasonalLoginDay[0]/topRewardContent"));
+    // The tooltip tells what a letter can hold, and a tap beside it closes it.
+    Press("tooltipButton");
+    WaitFor("tooltip/headerText");
+    Pictures("special-event-winter-lights-tooltip");
+    Press("hideTooltipButton");
+    WaitUntilGone("tooltip/headerText");
+    WaitFor("claimButton");
     Seconds(0.6);
-    Tap("mainButton");
+    Tap("claimButton");
     ASSERT_NE(Events().CurrentSubState(), SpecialEventStateTypeEnum::Main);
     // A second click while the claim is on its way, past the button's own pause, sends nothing more.
-    Events().SpecialEventVisualizer()->EventMainButtonClicked(SpecialEventMainAction::ClaimConsumableItem);
+    Events().SpecialEventVisualizer()->ContentVisualizer()->EventClaimConsumableItemRewardButtonClicked();
     // The letter's one reward is a cadet: the reveal hides the events page, and its end brings the page back.
     WaitFor("ResultRecruitOverlayCanvas/finishButton");
     EXPECT_FALSE(IsVisible("specialEventSideBarPanel"));
@@ -299,7 +402,8 @@ TEST_F(SpecialEventJourney, ALetterIsOpenedFromItsEventAndTheSandboxTakesExactly
     EXPECT_TRUE(
         SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("rosetta"));
     EXPECT_EQ(Server().ReadPlayer("/InventoryItems/box_gift/Amount"), "1");
-    EXPECT_EQ(TextOf("statusText"), "LETTERS IN HAND: 1");
+    EXPECT_EQ(ClientItem("box_gift"), 1);
+    EXPECT_FALSE(IsVisible("claimButton/disabledButton")) << "one letter is left";
 }
 
 /// The whole game, from start-up, so that errors show their popup.
@@ -330,7 +434,7 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     AllowError("OnClaimRewardResponse");
     AllowError("NetworkBackendManager");
     AllowError("OnClaimRewardFailed");
-    Press("nodeParent/nodeTemplate[0]/claimButton");
+    Press("lunchButton/gameButton");
     Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
     WaitFor("errorPopup/okButton");
     EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5190003");
@@ -344,7 +448,7 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     Press("FoodCookingAPRechargePopup/closeButton");
     WaitUntilGone("FoodCookingAPRechargePopup");
     // The meal can still be claimed once the server answers.
-    Press("nodeParent/nodeTemplate[0]/claimButton");
+    Press("lunchButton/gameButton");
     Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
     Press("FoodCookingAPRechargePopup/closeButton");
     WaitFor("GenericRewardPopup/closeButton");

@@ -194,9 +194,13 @@ bool SpecialEventManager::IsSpecialEventClaimable(const std::string& specialEven
         return false;
     return std::ranges::any_of(eventIds, [this](const std::string& eventId) {
         const Shared<TasksEventModel> event = tasksManager->TryGetTasksEventStatus(eventId);
-        return event && tasksManager->IsTasksEventTabUnlocked(eventId) &&
-               TasksHelper::GetUnclaimedTasksCount(*event) > 0;
+        return event && IsTaskClaimable(*event);
     });
+}
+
+bool SpecialEventManager::IsTaskClaimable(const TasksEventModel& tasksEvent) const {
+    return tasksManager && tasksManager->IsTasksEventTabUnlocked(tasksEvent.Id) &&
+           TasksHelper::GetUnclaimedTasksCount(tasksEvent) > 0;
 }
 
 bool SpecialEventManager::HaveClaimableSpecialEvent() const {

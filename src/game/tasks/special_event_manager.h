@@ -16,6 +16,7 @@ class TimeManager;
 class UserDataManager;
 struct ClaimRewardModel;
 struct PlayerModel;
+struct TasksEventModel;
 
 /// The player's special events: fetches them, sends their claims, decides which can be claimed (the badge and the
 /// menu) and which the lobby opens by itself, and counts down to the next daily refresh of the task-based ones.
@@ -50,6 +51,8 @@ public:
     bool HaveClaimableSpecialEvent() const;
     bool IsSpecialEventClaimable(const std::string& specialEventId, const std::vector<std::string>& eventIds,
                                  SpecialEventTypeEnum eventType) const;
+    /// Its tab is open and at least one of its tasks is done and not yet claimed.
+    bool IsTaskClaimable(const TasksEventModel& tasksEvent) const;
     bool IsAllTasksClaimed(const std::vector<std::string>& eventIds) const;
 
     [[nodiscard]] std::optional<TimeSpan> TryGetSpecialEventRefreshDuration() const;

@@ -20,6 +20,7 @@
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/visualizers/ap_login_popup_visualizers.h"
+#include "game/tasks/visualizers/special_event_content_visualizer.h"
 #include "game/tasks/visualizers/special_event_visualizer.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -51,7 +52,7 @@ void SpecialEventMenuState::OnEnterState() {
     headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
     specialEventVisualizer = MakeOwned<pellinor::SpecialEventVisualizer>();
     if (gameController)
-        specialEventVisualizer->Initialize(*gameController);
+        specialEventVisualizer->Init(*gameController);
     DailyAnimaPowerManager* meals = gameController ? gameController->GetDailyAnimaPowerManager().Get() : nullptr;
     foodMenuSelectionPopupVisualizer = MakeOwned<APLoginFoodMenuSelectionPopupVisualizer>();
     foodMenuSelectionPopupVisualizer->Initialize(meals, gameDataManager.Get());
@@ -83,10 +84,11 @@ Routine SpecialEventMenuState::EnterStateRoutine() {
         eventLoginManager->GetEventLoginData();
     if (tasksManager)
         tasksManager->UpdateCurrentTasks();
-    if (specialEventVisualizer->CurrentLoadState() == SpecialEventVisualizer::LoadState::None)
+    if (specialEventVisualizer->CurrentLoadProcessState() == SpecialEventVisualizer::LoadProcessState::None)
         specialEventVisualizer->Load();
-    co_await WaitUntil(
-        [this] { return specialEventVisualizer->CurrentLoadState() == SpecialEventVisualizer::LoadState::Loaded; });
+    co_await WaitUntil([this] {
+        return specialEventVisualizer->CurrentLoadProcessState() == SpecialEventVisualizer::LoadProcessState::Loaded;
+    });
     co_await WaitUntil(
         [this] { return isGettingSpecialEventCompleted && isGettingEventLoginCompleted && isGettingTasksCompleted; });
 
@@ -97,6 +99,7 @@ Routine SpecialEventMenuState::EnterStateRoutine() {
     }
     sortedSpecialEventList = CreateSortedSpecialEventDataList();
     specialEventVisualizer->PopulateSideBarPanel(sortedSpecialEventList);
+    co_await specialEventVisualizer->PopulateContentPanel(sortedSpecialEventList);
     UpdateAutoClaimableSpecialEvent();
     SelectDefaultSpecialEvent();
     if (loadingVisualizer)
@@ -136,7 +139,9 @@ void SpecialEventMenuState::OnExitState() {
     Unsubscribe();
     DepopulateHeaderBar();
     if (specialEventVisualizer) {
-        specialEventVisualizer->Depopulate();
+        specialEventVisualizer->DepopulateSideBarPanel();
+        specialEventVisualizer->DepopulateContentPanel();
+        specialEventVisualizer->Unload();
         specialEventVisualizer->Dispose();
     }
     specialEventVisualizer = nullptr;
@@ -176,6 +181,13 @@ void SpecialEventMenuState::Subscribe() {
     subscriptions.Clear();
     subscriptions.Add(specialEventVisualizer->EventCloseButtonClicked, this,
                       &SpecialEventMenuState::OnCloseButtonClicked);
+    // The claim machine's meal handler runs after this one, and opens the food menu.
+    if (specialEventVisualizer->ContentVisualizer())
+        subscriptions.Add(specialEventVisualizer->ContentVisualizer()->EventMealButtonClicked, this,
+                          [this](const APLoginButtonCallbackModel&) {
+                              specialEventVisualizer->ContentVisualizer()->TriggerHideAnimation(
+                                  currentSelectedSpecialEventId);
+                          });
     subscriptions.Add(foodMenuSelectionPopupVisualizer->EventFoodCardClicked, this,
                       &SpecialEventMenuState::OnFoodCardClicked);
     subscriptions.Add(cookingResultPopupVisualizer->EventCloseButtonClicked, this,
@@ -411,22 +423,6 @@ void SpecialEventMenuState::OnClaimFailed() {
     RefreshCurrentContent();
 }
 
-std::optional<DailyAnimaPowerMealType> SpecialEventMenuState::TryGetMealType(const std::string& taskId) const {
-    const Shared<SpecialEventData> data = CurrentSelectedSpecialEventData();
-    if (!data || data->PageId != DAILY_ANIMA_POWER_PAGE_ID)
-        return std::nullopt;
-    std::vector<Shared<TasksObjectiveData>> meals;
-    for (const auto& [id, task] : gameDataManager->FindAllTasksObjectiveData(currentSelectedEventId))
-        if (task)
-            meals.push_back(task);
-    std::ranges::stable_sort(meals, {}, [](const Shared<TasksObjectiveData>& task) { return task->SortOrder; });
-    const auto meal = std::ranges::find_if(meals, [&](const auto& task) { return task->Id == taskId; });
-    const int position = int(meal - meals.begin());
-    if (position >= DailyAnimaPowerManager::MEAL_COUNT || position >= Count(meals))
-        return std::nullopt;
-    return position == 0 ? DailyAnimaPowerMealType::Lunch : DailyAnimaPowerMealType::Dinner;
-}
-
 // The claim machine's food handler runs after this one, and opens the cooking result.
 void SpecialEventMenuState::OnFoodCardClicked(const std::string&) {
     SetIsNotReadyToShowClaimedRewards(true);
@@ -434,8 +430,8 @@ void SpecialEventMenuState::OnFoodCardClicked(const std::string&) {
 }
 
 void SpecialEventMenuState::OnCookingResultClosed() {
-    if (specialEventVisualizer)
-        specialEventVisualizer->SetContentVisible(true);
+    if (specialEventVisualizer && specialEventVisualizer->ContentVisualizer())
+        specialEventVisualizer->ContentVisualizer()->TriggerShownAnimation(currentSelectedSpecialEventId);
     SetIsNotReadyToShowClaimedRewards(false);
     SetIsNotShowClaimingRewardLoadingCircle(false);
     // The answer has not come yet: the circle shows until it does.
@@ -496,8 +492,10 @@ void SpecialEventMenuState::OnGetPlayerProcessCompleted() {
     if (isStateEntering)
         return;
     enterRoutine.Stop();
-    if (specialEventVisualizer)
-        specialEventVisualizer->Depopulate();
+    if (specialEventVisualizer) {
+        specialEventVisualizer->DepopulateSideBarPanel();
+        specialEventVisualizer->DepopulateContentPanel();
+    }
     enterRoutine.Restart(EnterStateRoutine());
 }
 

@@ -46,8 +46,6 @@ public:
     static constexpr std::string_view SPECIAL_EVENT_MODULE_ID = "special-event/module";
     static constexpr std::string_view BEGINNER_TASK_TUTORIAL_ID = "tut-beginner-task-01";
     static constexpr std::string_view BEGINNER_TASK_SPECIAL_EVENT_ID = "beginner_tasks_01";
-    /// The page of the daily meals, whose claims go through a food menu.
-    static constexpr std::string_view DAILY_ANIMA_POWER_PAGE_ID = "SpecialEventDailyAnimaPowerPanel";
 
     explicit SpecialEventMenuState(const MenuStateParam& param);
     ~SpecialEventMenuState() override;
@@ -74,9 +72,6 @@ public:
 
     /// Draws the selected event again: its content, the side bar's dots and the header bar.
     void RefreshCurrentContent();
-    /// The meal of the meal event's task, while that event is shown: its first task by sort order is lunch, the second
-    /// dinner.
-    [[nodiscard]] std::optional<DailyAnimaPowerMealType> TryGetMealType(const std::string& taskId) const;
     /// A failed claim leaves the meal's flags cleared and the content drawn as the sandbox keeps it.
     void OnClaimFailed();
 

@@ -17,6 +17,7 @@
 #include "game/tasks/states/special_event_menu_state.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/visualizers/ap_login_popup_visualizers.h"
+#include "game/tasks/visualizers/special_event_content_visualizer.h"
 #include "game/tasks/visualizers/special_event_visualizer.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/header/header_bar_handler.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr Logger LOG("SpecialEventStateController: ");
 constexpr std::string_view SHOP_MENU_STATE = "ShopMenuState";
 constexpr std::string_view SHOP_MEMBERSHIP_STATE = "ShopMembershipState";
+constexpr std::string_view RECRUITMENT_MAIN_STATE = "RecruitmentMainState";
+constexpr std::string_view CAMPAIGN_ID_KEY = "campaignID";
 
 } // namespace
 
@@ -102,14 +105,33 @@ void SpecialEventMainState::Subscribe() {
     if (SpecialEventVisualizer) {
         subscriptions.Add(SpecialEventVisualizer->EventBannerButtonClicked, this,
                           &SpecialEventMainState::OnBannerButtonClicked);
-        subscriptions.Add(SpecialEventVisualizer->EventTaskClaimButtonClicked, this,
-                          &SpecialEventMainState::OnClaimButtonClicked);
-        subscriptions.Add(SpecialEventVisualizer->EventTaskShortcutButtonClicked, this,
-                          &SpecialEventMainState::OnShortcutButtonClicked);
-        subscriptions.Add(SpecialEventVisualizer->EventTabClicked, this,
-                          &SpecialEventMainState::OnHeaderTabButtonClicked);
-        subscriptions.Add(SpecialEventVisualizer->EventMainButtonClicked, this,
-                          &SpecialEventMainState::OnMainButtonClicked);
+        if (const Owned<SpecialEventContentVisualizer>& content = SpecialEventVisualizer->ContentVisualizer()) {
+            subscriptions.Add(content->EventClaimButtonClicked, this, &SpecialEventMainState::ClaimReward);
+            subscriptions.Add(content->EventClaimAllButtonClicked, this, &SpecialEventMainState::ClaimAllReward);
+            subscriptions.Add(content->EventShortcutButtonClicked, this,
+                              &SpecialEventMainState::OnShortcutButtonClicked);
+            subscriptions.Add(content->EventHeaderTabButtonClicked, this,
+                              &SpecialEventMainState::OnHeaderTabButtonClicked);
+            subscriptions.Add(content->EventCharacterInfoButtonClicked, this,
+                              &SpecialEventMainState::NavigateToRecruitment);
+            subscriptions.Add(content->EventExtendButtonClicked, this,
+                              &SpecialEventMainState::NavigateToMembershipShop);
+            subscriptions.Add(content->EventMealButtonClicked, this, &SpecialEventMainState::OnMealButtonClicked);
+            subscriptions.Add(content->EventItemInfoButtonClicked, this,
+                              [this](Ref<Transform> referenceTransform, const std::string& itemId) {
+                                  if (SpecialEventVisualizer)
+                                      SpecialEventVisualizer->ShowTooltip(referenceTransform, itemId);
+                              });
+            subscriptions.Add(content->EventClaimConsumableItemRewardButtonClicked, this,
+                              &SpecialEventMainState::ClaimRewardByConsumableItemId);
+            subscriptions.Add(content->EventExpeditionLeaderRewardButtonClicked, this,
+                              [this](const std::string& taskId, bool isClaimable) {
+                                  if (isClaimable)
+                                      ClaimAllReward();
+                                  else
+                                      TasksHelper::NavigateTask(taskId);
+                              });
+        }
     }
     if (FoodMenuSelectionPopupVisualizer)
         subscriptions.Add(FoodMenuSelectionPopupVisualizer->EventFoodCardClicked, this,
@@ -170,8 +192,7 @@ void SpecialEventMainState::ClaimRewardByConsumableItemId() {
             parent ? parent->CurrentSelectedSpecialEventId() : std::string());
         return;
     }
-    Claim(data->RewardClaimConsumableItemId, SpecialEventClaimType::ClaimRewardByConsumableItemId,
-          SpecialEventUIModelConverter::CONSUMABLE_ITEM_USAGE_AMOUNT, 0);
+    Claim(data->RewardClaimConsumableItemId, SpecialEventClaimType::ClaimRewardByConsumableItemId, 1, 0);
 }
 
 void SpecialEventMainState::OnBannerButtonClicked(const std::string& specialEventId) {
@@ -180,20 +201,19 @@ void SpecialEventMainState::OnBannerButtonClicked(const std::string& specialEven
         parent->SetCurrentSelectedSpecialEvent(specialEventId);
 }
 
-void SpecialEventMainState::OnClaimButtonClicked(const std::string& taskId) {
+void SpecialEventMainState::OnMealButtonClicked(const APLoginButtonCallbackModel& callbackModel) {
     const Ref<SpecialEventMenuState> parent = ParentState();
     if (!parent)
         return;
-    // A meal's claim goes through its food menu first.
-    if (const std::optional<DailyAnimaPowerMealType> meal = parent->TryGetMealType(taskId)) {
-        if (FoodMenuSelectionPopupVisualizer && FoodMenuSelectionPopupVisualizer->ShowPopup(*meal)) {
-            currentAPLoginSelectedTaskId = taskId;
-            if (SpecialEventVisualizer)
-                SpecialEventVisualizer->SetContentVisible(false);
-        }
+    if (callbackModel.EventId != parent->CurrentSelectedEventId())
+        parent->SetCurrentSelectedEvent(callbackModel.EventId);
+    if (!FoodMenuSelectionPopupVisualizer || !FoodMenuSelectionPopupVisualizer->ShowPopup(callbackModel.MealType)) {
+        // Without a menu there is nothing to choose: the panel comes back.
+        if (SpecialEventVisualizer && SpecialEventVisualizer->ContentVisualizer())
+            SpecialEventVisualizer->ContentVisualizer()->TriggerShownAnimation(parent->CurrentSelectedSpecialEventId());
         return;
     }
-    ClaimReward(taskId);
+    currentAPLoginSelectedTaskId = callbackModel.TaskId;
 }
 
 void SpecialEventMainState::OnFoodCardClicked(const std::string& foodId) {
@@ -204,8 +224,8 @@ void SpecialEventMainState::OnFoodCardClicked(const std::string& foodId) {
         // Without the cooking result the rewards are shown as soon as they come.
         parent->SetIsNotReadyToShowClaimedRewards(false);
         parent->SetIsNotShowClaimingRewardLoadingCircle(false);
-        if (SpecialEventVisualizer)
-            SpecialEventVisualizer->SetContentVisible(true);
+        if (SpecialEventVisualizer && SpecialEventVisualizer->ContentVisualizer())
+            SpecialEventVisualizer->ContentVisualizer()->TriggerShownAnimation(parent->CurrentSelectedSpecialEventId());
     }
     // The food is only shown; the claim names the meal's task.
     ClaimReward(currentAPLoginSelectedTaskId);
@@ -228,14 +248,23 @@ void SpecialEventMainState::OnHeaderTabButtonClicked(const std::string& eventId)
         parent->SetCurrentSelectedEvent(eventId);
 }
 
-void SpecialEventMainState::OnMainButtonClicked(SpecialEventMainAction action) {
-    switch (action) {
-    case SpecialEventMainAction::ClaimAll: ClaimAllReward(); return;
-    case SpecialEventMainAction::ClaimLogin: ClaimReward(""); return;
-    case SpecialEventMainAction::ClaimConsumableItem: ClaimRewardByConsumableItemId(); return;
-    case SpecialEventMainAction::Extend: NavigateToMembershipShop(); return;
-    case SpecialEventMainAction::None: return;
+// Coming back, the menu reads the record and opens on the same event.
+void SpecialEventMainState::NavigateToRecruitment() {
+    const Ref<SpecialEventMenuState> parent = ParentState();
+    if (!parent || !GameController || !GameController->GetSaveNavigationDataManager() ||
+        !GameController->GetStateNavigationManager())
+        return;
+    GameController->GetSaveNavigationDataManager()->PushDataToStack(
+        RECRUITMENT_MAIN_STATE, SPECIAL_EVENT_MENU_STATE,
+        MakeNavigationData({{std::string(SPECIAL_EVENT_MENU_STATE),
+                             CachedSpecialEventStateModel{parent->CurrentSelectedSpecialEventId()}}}));
+    const Shared<SpecialEventData> data = parent->CurrentSelectedSpecialEventData();
+    if (!data) {
+        GameController->GetStateNavigationManager()->Navigate(RECRUITMENT_MAIN_STATE);
+        return;
     }
+    GameController->GetStateNavigationManager()->Navigate(
+        RECRUITMENT_MAIN_STATE, MakeNavigationData({{std::string(CAMPAIGN_ID_KEY), data->FeaturedLootBoxId}}));
 }
 
 // Coming back, the menu reads the record and opens on the same event.

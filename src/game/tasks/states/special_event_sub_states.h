@@ -18,7 +18,7 @@ class SpecialEventStateController;
 class SpecialEventVisualizer;
 class TutorialManager;
 struct ClaimRewardModel;
-enum class SpecialEventMainAction;
+struct APLoginButtonCallbackModel;
 enum class SpecialEventClaimType;
 
 struct SpecialEventStateTypeColumns {
@@ -87,12 +87,12 @@ private:
     void ClaimAllReward();
     void ClaimRewardByConsumableItemId();
     void NavigateToMembershipShop();
+    void NavigateToRecruitment();
 
     void OnBannerButtonClicked(const std::string& specialEventId);
-    void OnClaimButtonClicked(const std::string& taskId);
+    void OnMealButtonClicked(const APLoginButtonCallbackModel& callbackModel);
     void OnShortcutButtonClicked(const std::string& taskId);
     void OnHeaderTabButtonClicked(const std::string& eventId);
-    void OnMainButtonClicked(SpecialEventMainAction action);
     void OnFoodCardClicked(const std::string& foodId);
     void OnTutorialUpdated();
 

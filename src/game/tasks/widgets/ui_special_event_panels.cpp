@@ -11,8 +11,6 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view DAY_KEY = "event/login/day";
-
 // An empty key clears the text.
 void SetText(const Ref<Text>& text, const std::string& key, const std::vector<std::string>& parameters = {}) {
     if (!text)
@@ -32,9 +30,6 @@ void ShowObject(const Ref<SceneObject>& object, bool isActive) {
 
 REGISTER_COMPONENT(UISpecialEventBannerButton);
 REGISTER_COMPONENT(UISpecialEventSideBarPanel);
-REGISTER_COMPONENT(UISpecialEventTab);
-REGISTER_COMPONENT(UISpecialEventLoginDay);
-REGISTER_COMPONENT(UISpecialEventContentPanel);
 REGISTER_COMPONENT(UISpecialEventPanel);
 REGISTER_COMPONENT(UISpecialEventCanvas);
 
@@ -156,160 +151,30 @@ Ref<UISpecialEventBannerButton> UISpecialEventSideBarPanel::TryGetButton(const s
     return nullptr;
 }
 
-// ---- Phases
-
-void UISpecialEventTab::Describe(Fields& fields) {
-    fields("button", button);
-    fields("label", label);
-    fields("selectedFrame", selectedFrame);
-    fields("lockIcon", lockIcon);
-    fields("notification", notification);
-}
-
-void UISpecialEventTab::Init() {
-    button->ButtonClicked.Add(this, &UISpecialEventTab::OnClicked);
-}
-
-// A phase that has not opened yet cannot be shown.
-void UISpecialEventTab::OnClicked() {
-    if (!isLocked)
-        EventClicked(eventId);
-}
-
-void UISpecialEventTab::Populate(const UISpecialEventTabModel& model) {
-    eventId = model.EventId;
-    isLocked = model.IsLocked;
-    SetText(label, model.LabelKey);
-    ShowObject(selectedFrame, model.IsSelected);
-    ShowObject(lockIcon, model.IsLocked);
-    ShowObject(notification, model.IsShowNotification);
-}
-
-// ---- Login calendar
-
-void UISpecialEventLoginDay::Describe(Fields& fields) {
-    fields("dayText", dayText);
-    fields("reward", reward);
-    fields("claimedMark", claimedMark);
-    fields("todayFrame", todayFrame);
-}
-
-void UISpecialEventLoginDay::Init() {
-    reward->Initialize();
-}
-
-void UISpecialEventLoginDay::Populate(const UISpecialEventLoginDayModel& model) {
-    SetText(dayText, std::string(DAY_KEY), {std::to_string(model.Day)});
-    reward->SetData(model.Reward);
-    ShowObject(claimedMark, model.IsClaimed);
-    ShowObject(todayFrame, model.IsToday);
-}
-
-void UISpecialEventLoginDay::Depopulate() {
-    if (reward.IsLive())
-        reward->Depopulate();
-}
-
-void UISpecialEventLoginDay::Dispose() {
-    if (reward.IsLive())
-        reward->Dispose();
-}
-
-bool UISpecialEventLoginDay::IsClaimedShown() const {
-    return claimedMark && claimedMark->IsActiveSelf();
-}
-
-// ---- Content
-
-void UISpecialEventContentPanel::Describe(Fields& fields) {
-    BasePanel::Describe(fields);
-    fields("titleText", titleText);
-    fields("descriptionText", descriptionText);
-    fields("statusText", statusText);
-    fields("taskParent", taskParent);
-    fields("taskList", taskList);
-    fields("loginParent", loginParent);
-    loginDays.Describe(fields, "dayTemplate", "dayParent");
-    tabs.Describe(fields, "tabTemplate", "tabParent");
-    tabs.OnCreated(Bind(this, [this](UISpecialEventTab& tab) { tab.EventClicked.Relay(this, EventTabClicked); }));
-    fields("mainButton", mainButton);
-    fields("emptyState", emptyState);
-    fields("background", background);
-    fields("decorCharacter", decorCharacter);
-}
-
-void UISpecialEventContentPanel::Init() {
-    if (isInitialized)
-        return;
-    isInitialized = true;
-    taskList->EventClaimedButtonClicked.Relay(this, EventTaskClaimClicked);
-    taskList->EventShortcutButtonClicked.Relay(this, EventTaskShortcutClicked);
-    mainButton->EventButtonClicked.Relay(this, EventMainButtonClicked);
-}
-
-void UISpecialEventContentPanel::Populate(const UISpecialEventContentModel& model) {
-    Init();
-    specialEventId = model.SpecialEventId;
-    SetText(titleText, model.TitleKey);
-    SetText(descriptionText, model.DescriptionKey);
-    SetText(statusText, model.StatusKey, model.StatusParams);
-    background->GetSceneObject()->SetActive(model.IsShowBackground && !model.BackgroundIconName.empty());
-    if (model.IsShowBackground && !model.BackgroundIconName.empty())
-        backgroundLoader.LoadSprite(background.Get(), model.BackgroundAtlasName, model.BackgroundIconName);
-    decorCharacter->GetSceneObject()->SetActive(!model.DecorCharacterIconName.empty());
-    if (!model.DecorCharacterIconName.empty())
-        decorCharacterLoader.LoadSprite(decorCharacter.Get(), model.DecorCharacterAtlasName,
-                                        model.DecorCharacterIconName);
-    ShowObject(taskParent, model.Tasks.has_value());
-    UITaskListModel tasks;
-    tasks.Nodes = model.Tasks.value_or(std::vector<UITaskNodeModel>{});
-    taskList->Populate(tasks, 1);
-    ShowObject(loginParent, model.LoginDays.has_value());
-    loginDays.Populate(model.LoginDays.value_or(std::vector<UISpecialEventLoginDayModel>{}));
-    ShowObject(emptyState, !model.Tasks && !model.LoginDays);
-    tabs.Populate(model.Tabs);
-    mainButton->GetSceneObject()->SetActive(model.IsShowMainButton);
-    if (model.IsShowMainButton)
-        mainButton->Populate(model.MainButton);
-}
-
-void UISpecialEventContentPanel::Depopulate() {
-    if (taskList.IsLive())
-        taskList->DePopulate();
-    loginDays.Resize(0);
-    specialEventId.clear();
-}
-
-void UISpecialEventContentPanel::Dispose() {
-    Depopulate();
-    backgroundLoader.Dispose();
-    decorCharacterLoader.Dispose();
-    if (!isInitialized)
-        return;
-    isInitialized = false;
-    if (taskList.IsLive()) {
-        taskList->EventClaimedButtonClicked.Remove(this);
-        taskList->EventShortcutButtonClicked.Remove(this);
-    }
-    if (mainButton.IsLive())
-        mainButton->EventButtonClicked.Remove(this);
-}
-
 // ---- Frame and canvas
 
 void UISpecialEventPanel::Describe(Fields& fields) {
-    BasePanel::Describe(fields);
     fields("specialEventSideBarPanel", specialEventSideBarPanel);
-    fields("contentPanel", contentPanel);
+    fields("tooltipPanel", tooltipPanel);
+    fields("contentContainer", contentContainer);
     fields("closeButton", closeButton);
 }
 
 void UISpecialEventPanel::Init() {
+    if (tooltipPanel)
+        tooltipPanel->Initialize();
     if (isSubscribed)
         return;
     isSubscribed = true;
     closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
-    contentPanel->Init();
+}
+
+void UISpecialEventPanel::Dispose() {
+    if (tooltipPanel)
+        tooltipPanel->Dispose();
+    if (isSubscribed && closeButton)
+        closeButton->ButtonClicked.Remove(this);
+    isSubscribed = false;
 }
 
 void UISpecialEventCanvas::Describe(Fields& fields) {

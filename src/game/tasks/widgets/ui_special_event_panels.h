@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/services/assets/atlas_sprite_loader.h"
-#include "game/tasks/widgets/ui_task_panels.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/row_list.h"
-#include "game/ui/widgets/reward_item.h"
-#include "game/ui/widgets/ui_generic_secondary_button.h"
+#include "game/ui/widgets/tooltips.h"
 
 namespace pellinor {
 
@@ -86,128 +84,23 @@ private:
     RowList<UISpecialEventBannerButton> buttons;
 };
 
-struct UISpecialEventTabModel {
-    std::string EventId;
-    std::string LabelKey;
-    bool IsSelected = false;
-    bool IsLocked = false;
-    bool IsShowNotification = false;
-};
-
-/// One phase of an event with several: its name, a lock until it opens, and a dot while it has a reward.
-class UISpecialEventTab : public Component {
-public:
-    Event<std::string> EventClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Populate(const UISpecialEventTabModel& model);
-
-private:
-    void OnClicked();
-
-    Ref<GameButton> button;
-    Ref<Text> label;
-    Ref<SceneObject> selectedFrame;
-    Ref<SceneObject> lockIcon;
-    Ref<SceneObject> notification;
-    std::string eventId;
-    bool isLocked = false;
-};
-
-struct UISpecialEventLoginDayModel {
-    int Day = 0;
-    std::optional<UIRewardItemModel> Reward;
-    bool IsClaimed = false;
-    bool IsToday = false;
-};
-
-/// One day of a login calendar: its number, its first reward, a tick once claimed and a gold frame on today's.
-class UISpecialEventLoginDay : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void Init();
-    void Populate(const UISpecialEventLoginDayModel& model);
-    void Depopulate();
-    void Dispose();
-    bool IsClaimedShown() const;
-
-private:
-    Ref<Text> dayText;
-    Ref<UIRewardItem> reward;
-    Ref<SceneObject> claimedMark;
-    Ref<SceneObject> todayFrame;
-};
-
-/// What the content panel shows of one event: its title and text, then either its tasks or its login calendar, a
-/// status line and the panel's one main button.
-struct UISpecialEventContentModel {
-    std::string SpecialEventId;
-    std::string TitleKey;
-    std::string DescriptionKey;
-    std::string BackgroundAtlasName;
-    std::string BackgroundIconName;
-    std::string DecorCharacterAtlasName;
-    std::string DecorCharacterIconName;
-    bool IsShowBackground = false;
-    std::string StatusKey;
-    std::vector<std::string> StatusParams;
-    std::optional<std::vector<UITaskNodeModel>> Tasks;
-    /// Shown for an event of more than one phase.
-    std::vector<UISpecialEventTabModel> Tabs;
-    std::optional<std::vector<UISpecialEventLoginDayModel>> LoginDays;
-    bool IsShowMainButton = false;
-    UIGenericSecondaryButtonModel MainButton;
-};
-
-/// The shown event's content: a task list or a login calendar, whichever the event has.
-class UISpecialEventContentPanel : public BasePanel {
-public:
-    Event<int> EventTaskClaimClicked;
-    Event<int> EventTaskShortcutClicked;
-    Event<> EventMainButtonClicked;
-    Event<std::string> EventTabClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Populate(const UISpecialEventContentModel& model);
-    void Depopulate();
-    void Dispose();
-    const std::string& SpecialEventId() const { return specialEventId; }
-    const Ref<UITaskList>& TaskList() const { return taskList; }
-
-private:
-    Ref<Text> titleText;
-    Ref<Text> descriptionText;
-    Ref<Text> statusText;
-    Ref<SceneObject> taskParent;
-    Ref<UITaskList> taskList;
-    Ref<SceneObject> loginParent;
-    RowList<UISpecialEventLoginDay> loginDays;
-    RowList<UISpecialEventTab> tabs;
-    Ref<UIGenericSecondaryButton> mainButton;
-    Ref<SceneObject> emptyState;
-    Ref<Image> background;
-    Ref<Image> decorCharacter;
-    UISimpleAtlasSpriteLoader backgroundLoader;
-    UISimpleAtlasSpriteLoader decorCharacterLoader;
-    std::string specialEventId;
-    bool isInitialized = false;
-};
-
-/// The frame of the special events screen: the close button, the side bar and the content panel.
-class UISpecialEventPanel : public BasePanel {
+/// The frame of the special events screen: the close button, the side bar, the tooltip panel and the container that
+/// the events' content panels are placed in.
+class UISpecialEventPanel : public BaseUIPage {
 public:
     Event<> EventCloseButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
+    void Dispose();
     const Ref<UISpecialEventSideBarPanel>& SpecialEventSideBarPanel() const { return specialEventSideBarPanel; }
-    const Ref<UISpecialEventContentPanel>& ContentPanel() const { return contentPanel; }
+    const Ref<UIOperationTooltipPanel>& TooltipPanel() const { return tooltipPanel; }
+    const Ref<Transform>& ContentContainer() const { return contentContainer; }
 
 private:
     Ref<UISpecialEventSideBarPanel> specialEventSideBarPanel;
-    Ref<UISpecialEventContentPanel> contentPanel;
+    Ref<UIOperationTooltipPanel> tooltipPanel;
+    Ref<Transform> contentContainer;
     Ref<GameButton> closeButton;
     bool isSubscribed = false;
 };

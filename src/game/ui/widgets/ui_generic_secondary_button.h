@@ -43,6 +43,9 @@ public:
     void SetInteractableDirectly(bool isInteractable) { button->SetInteractable(isInteractable); }
     void SetActiveTextWithSpriteGroup(bool isDisable, bool isUsingTextWithSpriteGroup,
                                       const std::optional<UITextWithSpriteGroupModel>& model);
+    /// The contents of the enabled and the disabled look when they show an icon between texts.
+    const Ref<UITextWithSpriteGroup>& TextWithSpriteGroup() const { return textWithSpriteGroup; }
+    const Ref<UITextWithSpriteGroup>& DisableTextWithSpriteGroup() const { return disableTextWithSpriteGroup; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
