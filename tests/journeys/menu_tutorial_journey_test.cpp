@@ -152,7 +152,7 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     // The recruitment menu offers the tutorial campaign alone.
     WaitFor("UITutorial3/recruitmentOneRollButton");
     EXPECT_TRUE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());
-    ExpectOver("UITutorial3/recruitmentOneRollButton", "rollButtonParent/button");
+    ExpectOver("UITutorial3/recruitmentOneRollButton", "rollButton1/button");
     Pictures("tutorial-recruitment-one-roll");
     Tap("UITutorial3/recruitmentOneRollButton");
     WaitFor("UITutorial3/recruitmentConfirmButton");

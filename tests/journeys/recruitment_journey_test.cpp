@@ -25,6 +25,7 @@ namespace pellinor {
 namespace {
 
 constexpr char RATE_UP[] = "lbc-rateup-0001";
+constexpr char BEGINNER[] = "lbc-beginner-0001";
 
 /// The recruitment menu opened from the lobby's button, against the sandbox's campaigns.
 class RecruitmentJourney : public LobbyJourney {
@@ -44,7 +45,7 @@ protected:
         WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Recruit); }, "the recruitment menu");
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); },
                   "the recruitment screen");
-        WaitFor("RecruitmentCanvas/rollButtonTemplate[0]/button");
+        WaitFor("RecruitmentCanvas/rollButton1/button");
         Seconds(0.6);
     }
     int Wallet(CurrencyId currency) const {
@@ -140,7 +141,7 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     Pictures("recruitment-rateup");
 
     // One draw, after the confirmation that names its price.
-    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Press("RecruitmentCanvas/rollButton1/button");
     WaitFor("ConfirmPopup/confirmButton");
     Seconds(0.6);
     Pictures("recruitment-confirm");
@@ -155,7 +156,7 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
 
     // Ten draws: the summary shows ten cards.
     Seconds(0.6);
-    Press("RecruitmentCanvas/rollButtonTemplate[1]/button");
+    Press("RecruitmentCanvas/rollButton2/button");
     Press("ConfirmPopup/confirmButton");
     WatchResult("recruitment-ten", true);
     const auto& cards = Menu().RecruitmentVisualizer()->SummaryCanvas()->Cards();
@@ -182,16 +183,17 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
     EnterLobby(R"({"Wallet": {"LimitGachaTicket": 3}})");
     OpenRecruitment();
     const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
-    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
-    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
-    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
-    EXPECT_EQ(TextOf("RecruitmentCanvas/featureNameText"), "Not chosen yet");
+    const int beginnerIndex = static_cast<int>(std::ranges::find(order, BEGINNER) - order.begin());
+    ASSERT_LT(beginnerIndex, Count(order));
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(beginnerIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(BEGINNER); }, "the beginner banner");
 
-    // The choice popup lists the three featured cadets; the second is marked and chosen.
-    Press("RecruitmentCanvas/changeCadetButton");
+    // With no featured cadet chosen yet, the beginner banner opens the choice of its two at once; the second is
+    // marked and chosen.
     WaitFor("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/button");
+    EXPECT_FALSE(Main().IsMainPanelShown()) << "the choice comes before the banner";
     const auto& cards = Main().CharacterSelectVisualizer()->Popup()->Cards();
-    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_EQ(cards.size(), 2u);
     Press("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/button");
     const std::string chosen = cards[1]->RewardId();
     Seconds(0.4);
@@ -205,13 +207,25 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
                   ->UserData()
                   .GetPlayerLootBoxCampaign()
                   .CampaignPool()
-                  .at(RATE_UP)
+                  .at(BEGINNER)
                   ->SelectedRewardFromPool,
               chosen);
-    EXPECT_EQ(Server().ReadPlayer(std::string("/LootBoxCampaignInfo/") + RATE_UP + "/SelectedRewardFromPool"),
+    EXPECT_EQ(Server().ReadPlayer(std::string("/LootBoxCampaignInfo/") + BEGINNER + "/SelectedRewardFromPool"),
               "\"" + chosen + "\"")
         << "the sandbox keeps the choice";
-    EXPECT_NE(TextOf("RecruitmentCanvas/featureNameText"), "Not chosen yet");
+    WaitFor("RecruitmentCanvas/beginnerBanner/changeCadetButton");
+    Seconds(0.6);
+    Pictures("recruitment-beginner");
+
+    // The choice is made, so the banner shows at once when it is selected again.
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitFor("RecruitmentCanvas/mainBanner/rollButton1/button");
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(beginnerIndex) + "]/button");
+    WaitFor("RecruitmentCanvas/beginnerBanner/changeCadetButton");
+    EXPECT_FALSE(Main().CharacterSelectVisualizer()->HasActivePopup());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
 
     // A draw that the server refuses shows its error; past it, the screen and the tickets are as they were.
     Instantiate("ErrorPopupCanvas");
@@ -220,7 +234,7 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
     AllowError("NetworkBackendManager");
     AllowError("Open loot box has failed");
     AllowError("Fail to open a lootbox");
-    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Press("RecruitmentCanvas/rollButton1/button");
     Press("ConfirmPopup/confirmButton");
     WaitFor("errorPopup/okButton");
     Seconds(0.6);
@@ -231,7 +245,7 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 3);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "3");
-    WaitFor("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    WaitFor("RecruitmentCanvas/rollButton1/button");
 }
 
 TEST_F(RecruitmentJourney, AShortRollIsPaidByExchangingGemsForTheMissingTicket) {
@@ -243,7 +257,7 @@ TEST_F(RecruitmentJourney, AShortRollIsPaidByExchangingGemsForTheMissingTicket) 
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
 
     // One ticket short: the offer buys it for 160 gems, and the draw follows.
-    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Press("RecruitmentCanvas/rollButton1/button");
     WaitFor("CurrencyInsufficientPopup/confirmButton");
     EXPECT_EQ(Main().DisplayedPopupType(), RecruitmentMainState::PopupType::InsufficientExchange);
     Seconds(0.6);
@@ -266,7 +280,7 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
-    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Press("RecruitmentCanvas/rollButton1/button");
     Press("ConfirmPopup/confirmButton");
     WatchResult("recruitment-before-info");
     Press("Recruitment_Summary_Canvas/okButton");
@@ -327,12 +341,12 @@ TEST_F(RecruitmentJourney, AFeaturedCadetsNodeOpensItsPreviewAndBackReturnsToThe
     const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
-    WaitFor("RecruitmentCanvas/detailNodeTemplate[2]/button");
+    WaitFor("RecruitmentCanvas/node3/button");
     Seconds(0.6);
     Pictures("recruitment-featured-cadets");
 
     CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
-    Press("RecruitmentCanvas/detailNodeTemplate[1]/button");
+    Press("RecruitmentCanvas/node2/button");
     WaitUntil([&] { return cadets.IsShown(); }, "the preview");
     EXPECT_TRUE(Main().IsShowingOverlay());
     EXPECT_EQ(cadets.CurrentCadetMode(), CadetMode::MinMaxPreview);
@@ -361,15 +375,16 @@ TEST_F(RecruitmentJourney, ALockedCampaignSaysWhatUnlocksItAndItsRollButtonsAreD
     ASSERT_LT(index, Count(order));
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
-    WaitFor("RecruitmentCanvas/unlockConditionGroup");
+    WaitFor("RecruitmentCanvas/unlockCondition");
     Seconds(0.6);
     EXPECT_EQ(TextOf("RecruitmentCanvas/unlockConditionText"), "Clear expedition 1-5");
-    EXPECT_FALSE(IsVisible("RecruitmentCanvas/guaranteeGroup"));
-    const auto& buttons = Menu().RecruitmentMainVisualizer()->Panel()->RollButtons();
+    EXPECT_FALSE(IsVisible("RecruitmentCanvas/mainBanner/guarantee"));
+    const auto& buttons = Menu().RecruitmentMainVisualizer()->Panel()->MainBanner()->RollButtons();
     ASSERT_FALSE(buttons.empty());
     for (const auto& button : buttons)
-        EXPECT_FALSE(button->GetSceneObject()->FindById("button")->GetComponent<GameButton>()->IsInteractable());
-    Tap("RecruitmentCanvas/rollButtonTemplate[0]/button");
+        if (button->IsActiveSelf())
+            EXPECT_FALSE(button->GetSceneObject()->FindById("button")->GetComponent<GameButton>()->IsInteractable());
+    Tap("RecruitmentCanvas/rollButton1/button");
     Seconds(0.5);
     EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::Main)) << "a locked roll starts nothing";
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 3);
@@ -377,7 +392,7 @@ TEST_F(RecruitmentJourney, ALockedCampaignSaysWhatUnlocksItAndItsRollButtonsAreD
 
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string((index + 1) % Count(order)) + "]/button");
     Seconds(0.4);
-    EXPECT_FALSE(IsVisible("RecruitmentCanvas/unlockConditionGroup")) << "an open campaign has no lock notice";
+    EXPECT_FALSE(IsVisible("RecruitmentCanvas/unlockCondition")) << "an open campaign has no lock notice";
 }
 
 // A provisional draw's summary offers reroll, details and keep; details opens the campaign's information over it.
@@ -389,7 +404,7 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     const int index = static_cast<int>(std::ranges::find(order, "lbc-reroll-0001") - order.begin());
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
-    Press("RecruitmentCanvas/rollButtonTemplate[0]/button");
+    Press("RecruitmentCanvas/rollButton1/button");
     if (IsVisible("ConfirmPopup/confirmButton"))
         Press("ConfirmPopup/confirmButton");
     WatchScene("recruitment-provisional", true);
@@ -426,25 +441,23 @@ TEST_F(RecruitmentJourney, AChoiceCardsDetailButtonPreviewsTheCadetAndBackReopen
     EnterLobby();
     OpenRecruitment();
     const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
-    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
-    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
-    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
-    Press("RecruitmentCanvas/changeCadetButton");
-    WaitFor("Recruitment_CharacterSelect_Canvas/cardTemplate[2]/detailButton");
+    const int beginnerIndex = static_cast<int>(std::ranges::find(order, BEGINNER) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(beginnerIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(BEGINNER); }, "the beginner banner");
+    WaitFor("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/detailButton");
     Seconds(0.6);
     Pictures("recruitment-featured-choice-details");
 
     CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
-    Press("Recruitment_CharacterSelect_Canvas/cardTemplate[2]/detailButton");
+    Press("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/detailButton");
     WaitUntil([&] { return cadets.IsShown(); }, "the preview");
-    EXPECT_EQ(cadets.CurrentPreviewCharacter()->CharacterID, "marin") << "the third featured cadet";
+    EXPECT_EQ(cadets.CurrentPreviewCharacter()->CharacterID, "vistamaria") << "the second featured cadet";
     EXPECT_FALSE(IsVisible("Recruitment_CharacterSelect_Canvas/chooseButton"));
-    EXPECT_EQ(Main().CharacterSelectVisualizer()->Popup()->Cards().size(), 3u);
+    EXPECT_EQ(Main().CharacterSelectVisualizer()->Popup()->Cards().size(), 2u);
 
     Press("backButton");
     WaitFor("Recruitment_CharacterSelect_Canvas/chooseButton");
     EXPECT_FALSE(Main().IsShowingOverlay());
-    EXPECT_TRUE(Main().IsMainPanelShown());
     EXPECT_TRUE(Main().CharacterSelectVisualizer()->IsShowing());
 }
 

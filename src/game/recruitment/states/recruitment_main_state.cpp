@@ -88,6 +88,8 @@ void RecruitmentMainState::Subscribe() {
         subscriptions.Add(mainVisualizer->EventDetailButtonClicked, this, &RecruitmentMainState::OnDetailButtonClicked);
         subscriptions.Add(mainVisualizer->EventDetailCharacterButtonClicked, this,
                           &RecruitmentMainState::OnDetailCharacterButtonClicked);
+        subscriptions.Add(mainVisualizer->EventGachaInfoButtonClicked, this,
+                          [this] { OnDetailCharacterButtonClicked(0); });
     }
     if (confirmPopupVisualizer) {
         subscriptions.Add(confirmPopupVisualizer->EventConfirmButtonClicked, this,
@@ -131,10 +133,11 @@ void RecruitmentMainState::Unsubscribe() {
 
 Routine RecruitmentMainState::EntryRoutine() {
     ShowLoadingTransition(true);
-    if (mainVisualizer && mainVisualizer->State() == RecruitmentVisualizerState::None)
+    if (mainVisualizer && mainVisualizer->CurrentState() == RecruitmentMainVisualizer::State::None)
         mainVisualizer->Load();
-    co_await WaitUntil(
-        [this] { return !mainVisualizer || mainVisualizer->State() != RecruitmentVisualizerState::Loading; });
+    co_await WaitUntil([this] {
+        return !mainVisualizer || mainVisualizer->CurrentState() != RecruitmentMainVisualizer::State::Loading;
+    });
     if (recruitmentVisualizer && !recruitmentVisualizer->IsLoadUIRecruitmentResultCalled()) {
         recruitmentVisualizer->LoadUIRecruitmentResult({});
         recruitmentVisualizer->PreloadDefaultComponent();
@@ -148,7 +151,7 @@ void RecruitmentMainState::OnAvailableCampaignUpdated(const LootBoxController::C
                                                       const LootBoxCampaignAdditionalData& additionalData) {
     if (!IsStateActive())
         return;
-    if (!mainVisualizer || mainVisualizer->State() == RecruitmentVisualizerState::Loading) {
+    if (!mainVisualizer || mainVisualizer->CurrentState() == RecruitmentMainVisualizer::State::Loading) {
         LOG.Warning("mainVisualizer must be loaded before it can be populated. MainVisualizer state is Loading");
         return;
     }
@@ -431,8 +434,7 @@ void RecruitmentMainState::OnDetailCharacterButtonClicked(int index) {
     const LootBoxDataByCampaign* campaign = updatedCampaignLookup.TryGet(campaignId);
     if (!campaign || !campaign->CampaignData)
         return;
-    const std::vector<std::string> featured =
-        RecruitmentMainVisualizer::ShownFeaturedCharacterIds(*campaign->CampaignData);
+    const std::vector<std::string>& featured = campaign->CampaignData->FeaturedItemIDs;
     if (index < 0 || index >= Count(featured))
         return LOG.Error("ShowCadetFeatureCharacter: no featured character at index {0}.", index);
     ShowCadetFeatureCharacter(featured[index]);

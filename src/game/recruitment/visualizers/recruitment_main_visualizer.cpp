@@ -1,41 +1,40 @@
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
 
 #include "game/app/game_controller.h"
-#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
-#include "game/data/player/user_data_manager.h"
-#include "game/data/player/user_data_model.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/loot_box_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
-#include "game/recruitment/recruitment_seen_campaign_manager.h"
-#include "game/services/localization/localization_helper.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 namespace {
 
 constexpr Logger LOG("RecruitmentMainVisualizer: ");
-constexpr std::string_view LEGEND_RATE_GROUP = "legen_rate";
-/// Beyond this a campaign counts as always open.
-constexpr int LONG_REMAINING_DAYS = 365;
 
-void SetRemainingTime(UIRecruitmentMainBannerModel& model, const LootBoxCampaignAdditionalData& data,
-                      const std::string& campaignId) {
-    const TimeSpan* remaining = data.RemainingTimeByCampaignId.TryGet(campaignId);
-    if (!remaining)
-        return;
-    if (remaining->Days() > LONG_REMAINING_DAYS) {
-        model.RemainingTimeKey = "recruitment/banner/long-remaining-time";
-        return;
-    }
-    model.RemainingTimeKey = "recruitment/banner/remaining-time";
-    model.RemainingTimeParams = {std::to_string(std::max(remaining->Days(), 0)),
-                                 std::to_string(std::max(remaining->Hours(), 0))};
+std::string AtlasOf(UISpriteAtlasEnum atlas) {
+    return std::string(atlas->AtlasName);
 }
 
-bool IsAffordable(const LootBoxPriceData& price) {
-    const Ref<UserDataManager> user = SharedContext::Get<UserDataManager>();
-    return user && user->UserData().GetPlayerWallet().GetPlayerCurrency(price.CurrencyID) >= price.Price;
+void AddAtlas(Set<std::string>& atlases, const std::string& atlas) {
+    if (!atlas.empty())
+        atlases.insert(atlas);
+}
+
+// The remaining-time line: days and hours while the campaign ends soon, a plain "long" text otherwise.
+void SetRemainingTime(UIRecruitmentDetailBlockModel& block, std::optional<TimeSpan> remaining) {
+    if (!remaining)
+        return;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const int longDays = gameData ? gameData->GetRecruitmentLongRemainingDays() : 0;
+    if (remaining->Days() < longDays) {
+        block.LocalizedRemainingTimeKey = "recruitment/banner/remaining-time";
+        block.RemainingTimeParams = {std::to_string(remaining->Days()), std::to_string(remaining->Hours())};
+    } else {
+        block.LocalizedRemainingTimeKey = "recruitment/banner/long-remaining-time";
+    }
 }
 
 } // namespace
@@ -43,181 +42,320 @@ bool IsAffordable(const LootBoxPriceData& price) {
 RecruitmentMainVisualizer::RecruitmentMainVisualizer() = default;
 RecruitmentMainVisualizer::~RecruitmentMainVisualizer() = default;
 
-void RecruitmentMainVisualizer::Dispose() {
-    if (const Ref<UIRecruitmentMainPanel> panel = page.Get()) {
-        panel->Depopulate();
-        panel->Dispose();
-    }
-    page.Release();
-    assets.Release();
-    state = RecruitmentVisualizerState::None;
-}
-
 void RecruitmentMainVisualizer::Load() {
-    if (state != RecruitmentVisualizerState::None)
+    if (currentState != State::None) {
+        LOG.Error("loadState is not none. Unable to perform Load()");
         return;
-    state = RecruitmentVisualizerState::Loading;
-    page.Load(UIPageEnum::RecruitmentCanvas, Bind(this, &RecruitmentMainVisualizer::OnLoaded),
-              Bind(this, &RecruitmentMainVisualizer::OnFailed));
+    }
+    currentState = State::Loading;
+    page.Load(UIPageEnum::RecruitmentCanvas, Bind(this, &RecruitmentMainVisualizer::OnPageLoaded),
+              Bind(this, &RecruitmentMainVisualizer::OnPageFailed));
 }
 
-void RecruitmentMainVisualizer::OnLoaded() {
-    const Ref<UIRecruitmentMainPanel> panel = page.Get();
-    if (!panel)
-        return OnFailed();
-    panel->Init();
-    panel->EventRollButtonClicked.Relay(this, EventRollButtonClicked);
-    panel->EventBannerButtonClicked.Relay(this, EventBannerButtonClicked);
-    panel->EventDetailButtonClicked.Relay(this, EventDetailButtonClicked);
-    panel->EventChangeCadetButtonClicked.Relay(this, EventChangeCadetButtonClicked);
-    panel->EventDetailCharacterButtonClicked.Relay(this, EventDetailCharacterButtonClicked);
-    panel->Hide();
-    state = RecruitmentVisualizerState::Loaded;
+void RecruitmentMainVisualizer::OnPageLoaded() {
+    canvas = page.Get();
+    panel = canvas ? canvas->RecruitMainPanel() : nullptr;
+    if (panel) {
+        panel->EventBannerButtonClicked.Relay(this, EventBannerButtonClicked);
+        panel->EventRollButtonClicked.Relay(this, EventRollButtonClicked);
+        panel->EventGachaInfoButtonClicked.Relay(this, EventGachaInfoButtonClicked);
+        panel->EventDetailCharacterButtonClicked.Relay(this, EventDetailCharacterButtonClicked);
+        panel->EventDetailButtonClicked.Relay(this, EventDetailButtonClicked);
+        panel->EventChangeCadetButtonClicked.Relay(this, EventChangeCadetButtonClicked);
+    }
+    Hide();
+    currentState = State::Loaded;
 }
 
-void RecruitmentMainVisualizer::OnFailed() {
+void RecruitmentMainVisualizer::OnPageFailed() {
     LOG.Error("Failed to load the recruitment page.");
-    state = RecruitmentVisualizerState::Failed;
+    currentState = State::Loaded;
 }
 
-void RecruitmentMainVisualizer::PreloadAssets(const LootBoxController::CampaignMap& lookup,
-                                              const LootBoxCampaignAdditionalData&, Callback<> onReady) {
-    Set<std::string> atlases;
-    for (const auto& [id, campaign] : lookup) {
-        if (!campaign.CampaignData)
-            continue;
-        for (const std::string* atlas :
-             {&campaign.CampaignData->ButtonBannerAtlas, &campaign.CampaignData->MainBannerBGAtlas,
-              &campaign.CampaignData->MainBannerAtlas})
-            if (!atlas->empty())
-                atlases.insert(*atlas);
-        for (const auto& [rewardId, reward] : campaign.RewardDataById)
-            if (const auto icon = reward ? CharacterHelper::TryGetCharacterIconAssetData(reward->ItemId) : std::nullopt)
-                atlases.insert(icon->IconAtlasName);
-        for (const std::string& characterId : campaign.CampaignData->FeaturedItemIDs)
-            if (const auto icon = CharacterHelper::TryGetCharacterIconAssetData(characterId))
-                for (const std::string* atlas :
-                     {&icon->IconAtlasName, &icon->RarityBackgroundAtlasName, &icon->RarityFrameAtlasName})
-                    if (!atlas->empty())
-                        atlases.insert(*atlas);
-    }
-    assets.Release();
-    assets.Load(LoadSource::Atlases({atlases.begin(), atlases.end()}), onReady, onReady);
+void RecruitmentMainVisualizer::Show() {
+    if (canvas)
+        canvas->Show();
 }
 
-bool RecruitmentMainVisualizer::Populate(const LootBoxController::CampaignMap& lookup) {
-    const Ref<UIRecruitmentMainPanel> panel = page.Get();
-    if (!panel) {
-        LOG.Error("Populate: the page is not loaded.");
-        return false;
-    }
-    std::vector<UIRecruitmentBannerButtonModel> models;
-    const Ref<GameController> game = SharedContext::Get<GameController>();
-    const Ref<LootBoxController> recruitment = game ? game->GetRecruitmentManager().Get() : nullptr;
-    const std::vector<std::string> newIds =
-        recruitment ? recruitment->GetRecruitmentSeenCampaignManager().GetNewCampaignIds() : std::vector<std::string>{};
-    for (const auto& [id, campaign] : lookup) {
+void RecruitmentMainVisualizer::Hide() {
+    if (canvas)
+        canvas->Hide();
+}
+
+UIRecruitmentBannerListModel
+RecruitmentMainVisualizer::CreateBannerListModel(const LootBoxController::CampaignMap& campaigns) {
+    UIRecruitmentBannerListModel model;
+    for (const auto& [id, campaign] : campaigns) {
         if (!campaign.CampaignData)
             continue;
         const LootBoxCampaignData& data = *campaign.CampaignData;
-        models.push_back({.CampaignId = id,
-                          .NameKey = data.ButtonLocalizationNameKey.empty() ? data.LocalizationNameKey
-                                                                            : data.ButtonLocalizationNameKey,
-                          .IconAtlas = data.ButtonBannerAtlas,
-                          .IconSprite = data.ButtonBannerSprite,
-                          .IsEvent = data.IsEvent,
-                          .IsNew = std::ranges::find(newIds, id) != newIds.end()});
-    }
-    panel->PopulateBanners(models);
-    if (models.empty()) {
-        LOG.Error("Populate: there is no campaign to show.");
-        return false;
-    }
-    return true;
-}
-
-// A featured id without its character's art has no node, as the preview could not show it.
-std::vector<std::string> RecruitmentMainVisualizer::ShownFeaturedCharacterIds(const LootBoxCampaignData& campaign) {
-    std::vector<std::string> ids;
-    for (const std::string& characterId : campaign.FeaturedItemIDs)
-        if (CharacterHelper::TryGetCharacterIconAssetData(characterId))
-            ids.push_back(characterId);
-    return ids;
-}
-
-UIRecruitmentMainBannerModel
-RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campaign,
-                                             const LootBoxCampaignAdditionalData& additionalData) {
-    const LootBoxCampaignData& data = *campaign.CampaignData;
-    UIRecruitmentMainBannerModel model{.NameKey = data.LocalizationNameKey,
-                                       .DescriptionKey = data.LocalizationDescriptionKey,
-                                       .BackgroundAtlas = data.MainBannerBGAtlas,
-                                       .BackgroundSprite = data.MainBannerBGSprite,
-                                       .CharacterAtlas = data.MainBannerAtlas,
-                                       .CharacterSprite = data.MainBannerSprite,
-                                       .IsChangeCadetShown = !data.FeatureRewards.empty(),
-                                       .IsDetailShown = true};
-    SetRemainingTime(model, additionalData, data.ID);
-    const Ref<GameController> game = SharedContext::Get<GameController>();
-    const LootBoxController* loot = game ? game->GetRecruitmentManager().Get() : nullptr;
-    const bool isUnlocked = !loot || loot->IsCampaignUnlockByCondition(data);
-    model.IsUnlockConditionActive = !data.LockConditionLocalizationKey.empty() && !isUnlocked;
-    model.LocalizedUnlockConditionTextKey = data.LockConditionLocalizationKey;
-    // A campaign that names its lock never counts towards its guarantee on the banner.
-    if (data.GuaranteeCount && data.LockConditionLocalizationKey.empty()) {
-        const Map<std::string, int>* counters = additionalData.PlayerGuaranteeAmountByCampaignId.TryGet(data.ID);
-        const int* counted = counters ? counters->TryGet(std::string(LEGEND_RATE_GROUP)) : nullptr;
-        model.GuaranteeRemaining = std::max(*data.GuaranteeCount - (counted ? *counted : 0), 1);
-    }
-    if (const LootBoxCampaignInfoModel* info = additionalData.PlayerCampaignInfoByCampaignId.TryGet(data.ID)) {
-        const Shared<LootBoxRewardData>* reward = campaign.RewardDataById.TryGet(info->SelectedRewardFromPool);
-        if (!info->SelectedRewardFromPool.empty() && reward && *reward)
-            if (const auto icon = CharacterHelper::TryGetCharacterIconAssetData((*reward)->ItemId))
-                model.ChosenFeatureNameKey = icon->NameLocalizationKey;
-    }
-    for (const auto& [id, price] : campaign.PriceDataById) {
-        if (!price)
-            continue;
-        model.RollButtons.push_back(
-            {.ButtonPos = price->ButtonPos,
-             .Currency = price->CurrencyID,
-             .Price = price->Price,
-             .Amount = price->Amount,
-             .IsAffordable = IsAffordable(*price),
-             .IsEnabled = isUnlocked && (data.BannerType != LootBoxBannerTypeEnum::Beginner || IsAffordable(*price))});
-    }
-    std::ranges::stable_sort(model.RollButtons, {}, &UIRecruitmentRollButtonModel::ButtonPos);
-    for (const std::string& characterId : ShownFeaturedCharacterIds(data)) {
-        const auto icon = CharacterHelper::TryGetCharacterIconAssetData(characterId);
-        model.DetailNodes.push_back({.AtlasBGIcon = icon->RarityBackgroundAtlasName,
-                                     .SpriteBGIcon = icon->RarityBackgroundSpriteName,
-                                     .AtlasFrameIcon = icon->RarityFrameAtlasName,
-                                     .SpriteFrameIcon = icon->RarityFrameSpriteName,
-                                     .AtlasCharacterIcon = icon->IconAtlasName,
-                                     .SpriteCharacterIcon = icon->IconSpriteName});
+        model.BannerModels.push_back({.IsTagEventActive = data.IsEvent,
+                                      .NameLocalizedKey = data.ButtonLocalizationNameKey,
+                                      .IsHighlighted = false,
+                                      .IconAtlasName = data.ButtonBannerAtlas,
+                                      .IconSpriteName = data.ButtonBannerSprite});
     }
     return model;
 }
 
-void RecruitmentMainVisualizer::SelectAndPopulateCampaign(const LootBoxDataByCampaign& campaign,
-                                                          const LootBoxCampaignAdditionalData& additionalData,
-                                                          int bannerIndex) {
-    const Ref<UIRecruitmentMainPanel> panel = page.Get();
-    if (!panel || !campaign.CampaignData) {
-        LOG.Error("SelectAndPopulateCampaign: no page or no campaign.");
+void RecruitmentMainVisualizer::Populate(const LootBoxController::CampaignMap& availableCampaigns) {
+    if (currentState < State::Loaded) {
+        LOG.Error("currentState is not Loaded. Unable to perform Populate()");
         return;
     }
-    panel->SelectBanner(bannerIndex, CreateBannerModel(campaign, additionalData));
+    if (availableCampaigns.empty()) {
+        currentState = State::Populated;
+        LOG.Error("Populate: an empty campaign list cannot be shown.");
+        return;
+    }
+    panel = canvas ? canvas->RecruitMainPanel() : nullptr;
+    if (!panel)
+        return;
+    currentState = State::Populating;
+    panel->PopulateBannerList(CreateBannerListModel(availableCampaigns));
+    currentState = State::Populated;
 }
 
-void RecruitmentMainVisualizer::Show() {
-    if (const Ref<UIRecruitmentMainPanel> panel = page.Get())
-        panel->Show();
+void RecruitmentMainVisualizer::SelectAndPopulateCampaign(const LootBoxDataByCampaign& campaign,
+                                                          const LootBoxCampaignAdditionalData& additionalData,
+                                                          int highlightIndex) {
+    if (!panel || !campaign.CampaignData)
+        return;
+    const TimeSpan* remaining = additionalData.RemainingTimeByCampaignId.TryGet(campaign.CampaignData->ID);
+    std::optional<TimeSpan> remainingTime;
+    if (remaining && remaining->Ticks() != 0)
+        remainingTime = *remaining;
+    panel->ShowHighlightBanner(highlightIndex);
+    panel->PopulateBanner(*CreateBannerModel(campaign, additionalData, remainingTime));
 }
 
-void RecruitmentMainVisualizer::Hide() {
-    if (const Ref<UIRecruitmentMainPanel> panel = page.Get())
-        panel->Hide();
+void RecruitmentMainVisualizer::DePopulateBannerList() {
+    if (panel)
+        panel->DePopulateBannerList();
+}
+
+void RecruitmentMainVisualizer::DePopulateMainBannerPanel() {
+    if (panel)
+        panel->DePopulateBanner();
+}
+
+std::optional<std::pair<Shared<PlayableCharacterAssetData>, Shared<PlayableCharacterData>>>
+RecruitmentMainVisualizer::TryGetCharacterAssetAndData(const std::string& characterId) const {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (!gameData || characterId.empty())
+        return std::nullopt;
+    Shared<PlayableCharacterAssetData> asset = gameData->TryGetPlayableCharacterAssetData(characterId);
+    Shared<PlayableCharacterData> data = gameData->TryGetPlayableCharacterData(characterId);
+    if (!asset || !data || !data->IsActive)
+        return std::nullopt;
+    return std::pair{std::move(asset), std::move(data)};
+}
+
+UIRecruitmentDetailNodeModel RecruitmentMainVisualizer::CreateDetailNodeModel(const std::string& characterId) const {
+    const auto records = TryGetCharacterAssetAndData(characterId);
+    if (!records) {
+        LOG.Error("Cannot find character asset or data with ID: {0}, Asset: {1}", characterId, "False");
+        return {};
+    }
+    const auto& [asset, data] = *records;
+    const CharacterRarityEnum rarity = data->CharacterRarity;
+    const ElementTypeEnum element = data->ElementTypes.empty() ? ElementTypeEnum() : data->ElementTypes.front();
+    return {.AtlasBGIcon = AtlasOf(UISpriteAtlasEnum::CharacterRarityBGAtlas),
+            .SpriteBGIcon = rarity ? std::string(rarity->BackgroundIconName) : "",
+            .AtlasFrameIcon = AtlasOf(UISpriteAtlasEnum::CharacterRarityAtlas),
+            .SpriteFrameIcon = rarity ? std::string(rarity->CharacterFrameIconName) : "",
+            .AtlasElementIcon = AtlasOf(UISpriteAtlasEnum::ElementAtlas),
+            .SpriteElementIcon = element ? std::string(element->BgName) : "",
+            .AtlasRoleIcon = AtlasOf(UISpriteAtlasEnum::RoleIconAtlas),
+            .SpriteRoleIcon = data->Role ? std::string(data->Role->IconName) : "",
+            .AtlasCharacterIcon = asset->CharacterIconAtlas,
+            .SpriteCharacterIcon = asset->CharacterIconName};
+}
+
+UIRecruitmentGachaInfoModel RecruitmentMainVisualizer::CreateGachaInfoModel(const std::string& characterId) const {
+    const auto records = TryGetCharacterAssetAndData(characterId);
+    if (!records)
+        return {};
+    const auto& [asset, data] = *records;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<CharacterGlobalConfig>& config = gameData->GetCharacterGlobalConfig();
+    const ElementTypeEnum element = data->ElementTypes.empty() ? ElementTypeEnum() : data->ElementTypes.front();
+    return {.HasGachaInfo = true,
+            .AtlasRoleIconName = AtlasOf(UISpriteAtlasEnum::RoleIconAtlas),
+            .SpriteRoleIconName = data->Role ? std::string(data->Role->IconName) : "",
+            .AtlasElementIconName = AtlasOf(UISpriteAtlasEnum::ElementAtlas),
+            .SpriteElementIconName = element ? std::string(element->BgName) : "",
+            .LocalizedCharacterNameKey = asset->LocalizedNameKey,
+            .QualityStarCount = config ? config->StartingQuality : 0,
+            .AtlasRarityIconName = AtlasOf(UISpriteAtlasEnum::CharacterRarityStarAtlas),
+            .SpriteRarityIconName = data->CharacterRarity ? std::string(data->CharacterRarity->StarIconName) : ""};
+}
+
+RecruitmentMainVisualizer::SelectedCharacterAssetModel
+RecruitmentMainVisualizer::ConvertToSelectedCharacterModel(const LootBoxDataByCampaign& campaign,
+                                                           const LootBoxCampaignAdditionalData& data) const {
+    const LootBoxCampaignInfoModel* info = data.PlayerCampaignInfoByCampaignId.TryGet(campaign.CampaignData->ID);
+    if (!info || info->SelectedRewardFromPool.empty())
+        return {};
+    const Shared<LootBoxRewardData>* reward = campaign.RewardDataById.TryGet(info->SelectedRewardFromPool);
+    if (!reward || !*reward)
+        return {};
+    const auto records = TryGetCharacterAssetAndData((*reward)->ItemId);
+    if (!records) {
+        LOG.Error("ConvertToSelectedCharacterModel: Cannot find character asset or data with ID: {0}",
+                  (*reward)->ItemId);
+        return {};
+    }
+    const PlayableCharacterAssetData& asset = *records->first;
+    return {asset.LootBoxMainBannerAssetName, asset.CharacterIconAtlas, asset.CharacterIconName};
+}
+
+std::unique_ptr<UIBaseRecruitmentBannerModel>
+RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campaign,
+                                             const LootBoxCampaignAdditionalData& additionalData,
+                                             std::optional<TimeSpan> remainingTime) const {
+    const LootBoxCampaignData& data = *campaign.CampaignData;
+    const std::string headline = data.FeaturedItemIDs.empty() ? std::string() : data.FeaturedItemIDs.front();
+
+    UIRecruitmentDetailBlockModel block{.LocalizedDetailNameKey = data.LocalizationNameKey,
+                                        .IsShowingRemainingTime = data.EndDate.has_value()};
+    SetRemainingTime(block, remainingTime);
+    for (const std::string& characterId : data.FeaturedItemIDs)
+        block.DetailNodes.push_back(CreateDetailNodeModel(characterId));
+
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const Ref<LootBoxController> loot = game ? game->GetRecruitmentManager().Get() : nullptr;
+    const bool isUnlocked = !loot || loot->IsCampaignUnlockByCondition(data);
+    const bool isBeginner = data.BannerType == LootBoxBannerTypeEnum::Beginner;
+    std::vector<UIRecruitmentRollButtonModel> buttons;
+    for (const auto& [id, price] : campaign.PriceDataById) {
+        if (!price)
+            continue;
+        const int* held = additionalData.PlayerCurrencyById.TryGet(price->CurrencyID);
+        const bool canPay = additionalData.PlayerCurrencyById.empty() || (held && *held >= price->Price);
+        const bool isEnabled = isUnlocked && (!isBeginner || canPay);
+        UIGenericSecondaryButtonModel button =
+            data.IsDisplayCurrency ? UIGenericSecondaryButtonModel::FromKey(
+                                         "recruitment/result/recruit-button",
+                                         {std::to_string(price->CurrencyID ? price->CurrencyID->SpriteIconIndex : 0),
+                                          std::to_string(price->Price)},
+                                         !isEnabled)
+                                   : UIGenericSecondaryButtonModel::FromKey(
+                                         "recruitment/result/recruit-button-no-currency", {}, !isEnabled);
+        button.ButtonSFXType = GameButtonSFXTypeEnum::None;
+        buttons.push_back({.ButtonPos = price->ButtonPos, .ButtonModel = std::move(button)});
+    }
+    std::ranges::stable_sort(buttons, std::greater<>(), &UIRecruitmentRollButtonModel::ButtonPos);
+
+    const Map<std::string, int>* counters = additionalData.PlayerGuaranteeAmountByCampaignId.TryGet(data.ID);
+    const int count = counters ? counters->GetOr(GUARANTEE_COUNT_RATE, 0) : 0;
+    const int total = data.GuaranteeCount.value_or(0);
+    const bool isShownLocked = !data.LockConditionLocalizationKey.empty() && !isUnlocked;
+
+    std::unique_ptr<UIBaseRecruitmentBannerModel> model;
+    if (isBeginner) {
+        const SelectedCharacterAssetModel selected = ConvertToSelectedCharacterModel(campaign, additionalData);
+        auto beginner = std::make_unique<UIRecruitmentBeginnerBannerModel>();
+        beginner->BannerArtPrefab =
+            selected.BannerPrefabName.empty() ? data.MainBannerPrefab : selected.BannerPrefabName;
+        beginner->AtlasCharacterIcon = selected.IconAtlasName;
+        beginner->SpriteCharacterIcon = selected.IconSpriteName;
+        model = std::move(beginner);
+    } else {
+        auto banner = std::make_unique<UIRecruitmentMainBannerModel>();
+        banner->BannerArtPrefab = data.MainBannerPrefab;
+        banner->IsTagEventActive = data.IsEvent;
+        banner->IsUnlockConditionActive = isShownLocked;
+        banner->LocalizedUnlockConditionTextKey = data.LockConditionLocalizationKey;
+        model = std::move(banner);
+    }
+    model->DetailBlock = std::move(block);
+    model->RollButtons = std::move(buttons);
+    model->GachaInfo = CreateGachaInfoModel(headline);
+    model->GuaranteeCount = count;
+    model->TotalGuarantee = total;
+    model->IsGuaranteeActive = total > 0 && data.LockConditionLocalizationKey.empty();
+    return model;
+}
+
+std::vector<std::string> RecruitmentMainVisualizer::NeededAtlases(const UIBaseRecruitmentBannerModel& model,
+                                                                  const UIBaseRecruitmentBannerModel* beginner) {
+    Set<std::string> atlases;
+    for (const UIRecruitmentDetailNodeModel& node : model.DetailBlock.DetailNodes)
+        for (const std::string* atlas : {&node.AtlasBGIcon, &node.AtlasFrameIcon, &node.AtlasElementIcon,
+                                         &node.AtlasRoleIcon, &node.AtlasCharacterIcon})
+            AddAtlas(atlases, *atlas);
+    AddAtlas(atlases, model.GachaInfo.AtlasRoleIconName);
+    if (const auto* selected = dynamic_cast<const UIRecruitmentBeginnerBannerModel*>(beginner))
+        AddAtlas(atlases, selected->AtlasCharacterIcon);
+    return {atlases.begin(), atlases.end()};
+}
+
+void RecruitmentMainVisualizer::PreloadAssets(const LootBoxController::CampaignMap& availableCampaigns,
+                                              const LootBoxCampaignAdditionalData& additionalData,
+                                              Callback<> callback) {
+    if (preloadedAtlases.IsHeld())
+        UnPreloadAssets();
+    Set<std::string> atlases;
+    for (const UIRecruitmentBannerModel& banner : CreateBannerListModel(availableCampaigns).BannerModels)
+        AddAtlas(atlases, banner.IconAtlasName);
+    Set<std::string> arts;
+    for (const auto& [id, campaign] : availableCampaigns) {
+        if (!campaign.CampaignData)
+            continue;
+        const std::unique_ptr<UIBaseRecruitmentBannerModel> model =
+            CreateBannerModel(campaign, additionalData, std::nullopt);
+        for (const std::string& atlas : NeededAtlases(*model, model.get()))
+            atlases.insert(atlas);
+        if (!model->BannerArtPrefab.empty())
+            arts.insert(model->BannerArtPrefab);
+    }
+    preloadCallback = std::move(callback);
+    preloadCounter = atlases.empty() ? 0 : 1;
+    const Ref<UIBannerArtHolder> holder = panel ? panel->BannerArtHolder() : nullptr;
+    std::vector<std::string> started;
+    for (const std::string& art : arts)
+        if (holder && holder->LoadAsset(art, Bind(this, &RecruitmentMainVisualizer::OnAssetLoaded)))
+            ++preloadCounter;
+    if (atlases.empty()) {
+        if (preloadCounter <= 0)
+            preloadCallback();
+        return;
+    }
+    const Callback<> done = Bind(this, &RecruitmentMainVisualizer::OnAssetLoaded);
+    preloadedAtlases.Load(LoadSource::Atlases({atlases.begin(), atlases.end()}), done, done);
+}
+
+void RecruitmentMainVisualizer::OnAssetLoaded() {
+    if (--preloadCounter <= 0 && preloadCallback)
+        std::exchange(preloadCallback, {})();
+}
+
+void RecruitmentMainVisualizer::UnPreloadAssets() {
+    if (panel && panel->BannerArtHolder())
+        panel->BannerArtHolder()->ClearAll();
+    preloadedAtlases.Release();
+}
+
+void RecruitmentMainVisualizer::Dispose() {
+    if (currentState != State::None) {
+        UnPreloadAssets();
+        if (panel) {
+            panel->DePopulateBanner();
+            panel->DePopulateBannerList();
+            for (Event<int>* event : {&panel->EventBannerButtonClicked, &panel->EventRollButtonClicked,
+                                      &panel->EventDetailCharacterButtonClicked})
+                event->Remove(this);
+            for (Event<>* event : {&panel->EventGachaInfoButtonClicked, &panel->EventDetailButtonClicked,
+                                   &panel->EventChangeCadetButtonClicked})
+                event->Remove(this);
+        }
+        page.Release();
+    }
+    canvas = nullptr;
+    panel = nullptr;
+    preloadCallback = {};
+    currentState = State::None;
 }
 
 } // namespace pellinor

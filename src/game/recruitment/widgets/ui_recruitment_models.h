@@ -1,63 +1,94 @@
 #pragma once
 
 #include "game/backend/enums/currency_id.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
 
-/// One campaign in the list of banners down the side of the recruitment screen.
-struct UIRecruitmentBannerButtonModel {
-    std::string CampaignId;
-    std::string NameKey;
-    std::string IconAtlas;
-    std::string IconSprite;
-    bool IsEvent = false;
-    bool IsNew = false;
+/// One campaign's button in the banner list.
+struct UIRecruitmentBannerModel {
+    /// The campaign is an event, and says so on its button.
+    bool IsTagEventActive = false;
+    std::string NameLocalizedKey;
+    /// The list highlights the selected button after it is filled.
+    bool IsHighlighted = false;
+    std::string IconAtlasName;
+    std::string IconSpriteName;
 };
 
-/// One roll button: the price in its currency and the number of cadets it recruits.
+/// The banner list, in display order: a banner's index is its campaign's position.
+struct UIRecruitmentBannerListModel {
+    std::vector<UIRecruitmentBannerModel> BannerModels;
+};
+
+/// One roll button of a large banner: the price position it buys and the generic button's look.
 struct UIRecruitmentRollButtonModel {
+    /// 1 or 2.
     int ButtonPos = 0;
-    CurrencyId Currency;
-    int Price = 0;
-    int Amount = 0;
-    bool IsAffordable = false;
-    /// False while the campaign is locked.
-    bool IsEnabled = true;
+    UIGenericSecondaryButtonModel ButtonModel;
 };
 
-/// One featured cadet of a campaign: its portrait over its rarity's ground and frame.
+/// A featured cadet on a banner: its portrait over its rarity's ground and frame, with its element and role.
 struct UIRecruitmentDetailNodeModel {
-    std::string AtlasBGIcon;
-    std::string SpriteBGIcon;
-    std::string AtlasFrameIcon;
-    std::string SpriteFrameIcon;
+    std::string AtlasBGIcon, SpriteBGIcon;
+    std::string AtlasFrameIcon, SpriteFrameIcon;
+    std::string AtlasElementIcon, SpriteElementIcon;
+    std::string AtlasRoleIcon, SpriteRoleIcon;
+    std::string AtlasCharacterIcon, SpriteCharacterIcon;
+};
+
+/// The campaign's name, the time it has left and its featured cadets.
+struct UIRecruitmentDetailBlockModel {
+    std::string LocalizedDetailNameKey;
+    /// An empty key clears the line.
+    std::string LocalizedRemainingTimeKey;
+    std::vector<std::string> RemainingTimeParams;
+    bool IsShowingRemainingTime = false;
+    bool IsShowingDetailButtonNoti = false;
+    std::vector<UIRecruitmentDetailNodeModel> DetailNodes;
+};
+
+/// The headline cadet's card on a banner's art.
+struct UIRecruitmentGachaInfoModel {
+    /// Whether the card shows at all.
+    bool HasGachaInfo = false;
+    std::string AtlasRoleIconName, SpriteRoleIconName;
+    std::string AtlasElementIconName, SpriteElementIconName;
+    /// An empty key leaves the name as it was.
+    std::string LocalizedCharacterNameKey;
+    int QualityStarCount = 0;
+    std::string AtlasRarityIconName, SpriteRarityIconName;
+};
+
+/// What both kinds of large banner show: the art, the roll buttons, the detail block and the guarantee.
+struct UIBaseRecruitmentBannerModel {
+    virtual ~UIBaseRecruitmentBannerModel() = default;
+
+    /// The scene object of the banner's art.
+    std::string BannerArtPrefab;
+    std::vector<UIRecruitmentRollButtonModel> RollButtons;
+    UIRecruitmentGachaInfoModel GachaInfo;
+    UIRecruitmentDetailBlockModel DetailBlock;
+    /// Recruits counted towards the guarantee so far, of `TotalGuarantee`.
+    int GuaranteeCount = 0;
+    int TotalGuarantee = 0;
+    bool IsGuaranteeActive = false;
+};
+
+/// The large banner of every campaign but the beginner's.
+struct UIRecruitmentMainBannerModel : UIBaseRecruitmentBannerModel {
+    bool IsTagEventActive = false;
+    /// The campaign is still locked, and says what unlocks it.
+    bool IsUnlockConditionActive = false;
+    /// May be empty.
+    std::string LocalizedUnlockConditionTextKey;
+};
+
+/// The beginner campaign's banner, with the featured cadet the player chose.
+struct UIRecruitmentBeginnerBannerModel : UIBaseRecruitmentBannerModel {
+    /// Both empty while none is chosen.
     std::string AtlasCharacterIcon;
     std::string SpriteCharacterIcon;
-};
-
-/// The selected campaign's banner with its texts, art, guarantee and roll buttons.
-struct UIRecruitmentMainBannerModel {
-    std::string NameKey;
-    std::string DescriptionKey;
-    std::string BackgroundAtlas;
-    std::string BackgroundSprite;
-    std::string CharacterAtlas;
-    std::string CharacterSprite;
-    /// The remaining-time line, localised by the label so that it follows the language; an empty key hides it.
-    std::string RemainingTimeKey;
-    std::vector<std::string> RemainingTimeParams;
-    /// Draws left before the guarantee; none hides the line.
-    std::optional<int> GuaranteeRemaining;
-    /// The name key of the chosen featured cadet; empty when none is chosen.
-    std::string ChosenFeatureNameKey;
-    bool IsChangeCadetShown = false;
-    bool IsDetailShown = false;
-    /// The campaign is still locked and says what unlocks it; the key may be empty.
-    bool IsUnlockConditionActive = false;
-    std::string LocalizedUnlockConditionTextKey;
-    /// One node per featured cadet, in the campaign's order.
-    std::vector<UIRecruitmentDetailNodeModel> DetailNodes;
-    std::vector<UIRecruitmentRollButtonModel> RollButtons;
 };
 
 /// What a recruited cadet is: its name, element and role, stars, and whether it is new to the player.
