@@ -1,4 +1,5 @@
 #include "engine/ui/input_field.h"
+#include "game/social/visualizers/player_profile_visualizer.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/social/widgets/ui_background_selection_popup.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
@@ -160,6 +161,21 @@ TEST_F(ProfilePopups, TheLayoutEditorsDropdownReportsThePlayersChoiceOnlyAndKeep
                                     .BgSpriteName = "hall"});
     EXPECT_FALSE(canvas->GetSceneObject()->FindById("duoRightCharacterImage")->IsActiveSelf());
     EXPECT_FALSE(canvas->GetSceneObject()->FindById("soloProfileLayout")->IsActiveSelf());
+}
+
+TEST_F(ProfilePopups, APopupKindWithoutIconsIsPreloadedAtOnceAndOneWithIconsOnceItsAtlasArrives) {
+    const Owned<PlayerProfileAdjustmentPopupVisualizer> popups = MakeOwned<PlayerProfileAdjustmentPopupVisualizer>();
+    int called = 0;
+    EXPECT_TRUE(
+        popups->PreloadAtlas(AdjustmentPopupTypeEnum::Title, Bind(&listener, [&called] { ++called; })).IsEmpty());
+    EXPECT_EQ(called, 1);
+    popups->UnPreloadAtlas({});
+    EXPECT_EQ(popups->GetAtlasesToPreload(AdjustmentPopupTypeEnum::Name),
+              std::vector<std::string>{"Character_Profile_Atlas"});
+    const Guid id = popups->PreloadAtlas(AdjustmentPopupTypeEnum::Signature, Bind(&listener, [&called] { ++called; }));
+    EXPECT_FALSE(id.IsEmpty());
+    ASSERT_TRUE(RunUntil([&called] { return called == 2; }));
+    popups->UnPreloadAtlas(id);
 }
 
 } // namespace

@@ -61,8 +61,16 @@ Routine BasePlayerProfileState::ShowPopupRoutine(AdjustmentPopupTypeEnum type, P
         return PlayerProfileMenuHandler && PlayerProfileMenuHandler->PlayerProfileVisualizer() &&
                PlayerProfileMenuHandler->PlayerProfileVisualizer()->IsLoaded();
     });
-    if (!PlayerProfileMenuHandler->AdjustmentPopupVisualizer())
+    const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
+    if (!popups)
         co_return;
+    // Each kind's atlases are preloaded once a stay; a kind with none counts as loaded.
+    if (!CachedPreloadAtlasIds.TryGet(type)) {
+        const auto isPreloaded = std::make_shared<bool>(false);
+        const Guid id = popups->PreloadAtlas(type, Bind(this, [isPreloaded] { *isPreloaded = true; }));
+        CachedPreloadAtlasIds[type] = id;
+        co_await WaitUntil([isPreloaded] { return *isPreloaded; });
+    }
     isPopupOpen = true;
     ShowPopup(type, layoutInfoModel, mode);
 }
@@ -76,6 +84,15 @@ void BasePlayerProfileState::ShowPopup(AdjustmentPopupTypeEnum type, const Profi
     case AdjustmentPopupTypeEnum::Memory: popups.ShowMemoryAdjustmentPopup(layoutInfoModel); break;
     default: LOG.Error("{0}: Invalid AdjustmentPopupTypeEnum: {1}", "ShowAdjustmentPopup", int(type)); break;
     }
+}
+
+void BasePlayerProfileState::ReleasePreloadedAtlases() {
+    const Owned<PlayerProfileAdjustmentPopupVisualizer>* popups =
+        PlayerProfileMenuHandler ? &PlayerProfileMenuHandler->AdjustmentPopupVisualizer() : nullptr;
+    for (const auto& [type, id] : CachedPreloadAtlasIds)
+        if (popups && *popups)
+            (*popups)->UnPreloadAtlas(id);
+    CachedPreloadAtlasIds.clear();
 }
 
 void BasePlayerProfileState::HidePopup() {
@@ -337,6 +354,7 @@ void PlayerProfileMainState::OnExitState() {
     playerProfileInfoModel.reset();
     isRequestGetPlayerProfiles = false;
     isPopulated = false;
+    ReleasePreloadedAtlases();
     BasePlayerProfileState::OnExitState();
 }
 
@@ -406,9 +424,18 @@ void PlayerProfileLayoutState::OnEnterState() {
     SetupVariables();
     SetupSelectedVariables();
     Subscribe();
-    if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer())
-        if (const ProfileLayoutInfoModel* layout = Selected())
-            PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
+    layoutRoutine.Restart(LayoutRoutine());
+}
+
+Routine PlayerProfileLayoutState::LayoutRoutine() {
+    if (!PlayerProfileMenuHandler || !PlayerProfileMenuHandler->LayoutPopupVisualizer())
+        co_return;
+    const auto isPreloaded = std::make_shared<bool>(false);
+    preloadedAtlasId = PlayerProfileMenuHandler->LayoutPopupVisualizer()->PreloadAtlas(
+        Bind(this, [isPreloaded] { *isPreloaded = true; }));
+    co_await WaitUntil([isPreloaded] { return *isPreloaded; });
+    if (const ProfileLayoutInfoModel* layout = Selected())
+        PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
 }
 
 void PlayerProfileLayoutState::Subscribe() {
@@ -527,6 +554,11 @@ void PlayerProfileLayoutState::OnExitState() {
     soloSelectedShowcaseId.clear();
     selectedLeftShowcaseId.clear();
     selectedRightShowcaseId.clear();
+    layoutRoutine.Stop();
+    if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer())
+        PlayerProfileMenuHandler->LayoutPopupVisualizer()->UnPreloadAtlas(preloadedAtlasId);
+    preloadedAtlasId = {};
+    ReleasePreloadedAtlases();
     BasePlayerProfileState::OnExitState();
 }
 

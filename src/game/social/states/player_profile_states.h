@@ -53,8 +53,12 @@ protected:
 
     Ref<pellinor::PlayerProfileMenuHandler> PlayerProfileMenuHandler;
     Ref<pellinor::PlayerProfileStateController> PlayerProfileStateController;
+    void ReleasePreloadedAtlases();
+
     RoutineSlot popupRoutine;
     bool isPopupOpen = false;
+    /// The atlases of each popup kind, preloaded the first time it opens during this stay.
+    Map<AdjustmentPopupTypeEnum, Guid> CachedPreloadAtlasIds;
 };
 
 /// The profile page with its name, avatar and signature popups. Another player's profile runs it too, without the
@@ -132,6 +136,7 @@ private:
     void OnEditBackgroundConfirmButtonClicked();
     void OnEditCharacterIconConfirmButtonClicked();
     void OnAdjustmentPopupClosed();
+    Routine LayoutRoutine();
 
     Map<ProfileLayoutType, ProfileLayoutInfoModel> cachedProfileLayoutInfos;
     ProfileLayoutType selectedProfileLayoutType = ProfileLayoutType::Solo;
@@ -139,6 +144,8 @@ private:
     std::string soloSelectedShowcaseId;
     std::string selectedLeftShowcaseId;
     std::string selectedRightShowcaseId;
+    Guid preloadedAtlasId;
+    RoutineSlot layoutRoutine;
     Subscriptions subscriptions;
 };
 

@@ -471,6 +471,62 @@ void PlayerProfileAdjustmentPopupVisualizer::OnBackgroundNodeClicked(int index) 
     EventBackgroundNodeSelected(cachedBackgroundIds[index]);
 }
 
+// ---- Preloading
+
+std::vector<std::string>
+PlayerProfileAdjustmentPopupVisualizer::GetAtlasesToPreload(AdjustmentPopupTypeEnum type) const {
+    std::vector<std::string> atlases;
+    const auto add = [&atlases](const std::string& atlas) {
+        if (!atlas.empty() && std::ranges::find(atlases, atlas) == atlases.end())
+            atlases.push_back(atlas);
+    };
+    const auto addOwned = [&](RewardTypeEnum rewardType, std::string_view method, std::string_view kind) {
+        for (const std::string& id : OwnedIds(rewardType)) {
+            const Shared<ProfileData> record = TryGetRecord(rewardType, id);
+            if (!record) {
+                LOG.Error("{0} : {1} id {2} doesn't exist in gamedata", method, kind, id);
+                return false;
+            }
+            add(record->IconAtlas);
+        }
+        return true;
+    };
+    switch (type) {
+    case AdjustmentPopupTypeEnum::Name:
+    case AdjustmentPopupTypeEnum::Signature: add(std::string(PlayerProfileHelper::CHARACTER_PROFILE_ATLAS_NAME)); break;
+    case AdjustmentPopupTypeEnum::Title: break;
+    case AdjustmentPopupTypeEnum::CharacterIcon:
+        addOwned(RewardTypeEnum::ProfileAvatar, "GetIconAdjustmentPopupAtlasesToPreload", "avatar");
+        break;
+    case AdjustmentPopupTypeEnum::Background:
+        if (addOwned(RewardTypeEnum::ProfileBackground, "GetBackgroundAdjustmentPopupAtlasesToPreload", "background"))
+            add(std::string(POPUP_ICON_ATLAS));
+        break;
+    case AdjustmentPopupTypeEnum::Memory:
+        if (addOwned(RewardTypeEnum::ProfileMemory, "GetMemoryAdjustmentPopupAtlasesToPreload", "memory"))
+            add(std::string(POPUP_ICON_ATLAS));
+        break;
+    case AdjustmentPopupTypeEnum::None:
+        LOG.Error("{0}: Invalid AdjustmentPopupTypeEnum: {1}", "GetAtlasesToPreload", int(type));
+        break;
+    }
+    return atlases;
+}
+
+Guid PlayerProfileAdjustmentPopupVisualizer::PreloadAtlas(AdjustmentPopupTypeEnum type, Callback<> callback) const {
+    const std::vector<std::string> atlases = GetAtlasesToPreload(type);
+    if (atlases.empty()) {
+        callback();
+        return {};
+    }
+    return UISimpleAtlasSpriteHelper::PreloadAtlases(atlases, std::move(callback));
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::UnPreloadAtlas(Guid id) const {
+    if (!id.IsEmpty())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(id);
+}
+
 // ---- Hiding
 
 void PlayerProfileAdjustmentPopupVisualizer::HideCurrentOpenPopup() {

@@ -1,4 +1,5 @@
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/records/profile_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -202,6 +203,57 @@ void PlayerProfileLayoutPopupVisualizer::HidePopup() {
         return;
     }
     mainPopup->Hide();
+}
+
+Guid PlayerProfileLayoutPopupVisualizer::PreloadAtlas(Callback<> callback) const {
+    std::vector<std::string> atlases;
+    const auto add = [&atlases](const Shared<ProfileData>& record) {
+        if (record && !record->IconAtlas.empty() && std::ranges::find(atlases, record->IconAtlas) == atlases.end())
+            atlases.push_back(record->IconAtlas);
+    };
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    const auto* layouts = users ? &users->UserData().GetPlayerProfile().PlayerProfileLayouts() : nullptr;
+    if (!layouts || !*layouts)
+        LOG.Error("GetAtlasesToPreload : player profile data is missing");
+    else
+        for (const auto& [type, layout] : **layouts) {
+            if (!layout)
+                continue;
+            if (type == ProfileLayoutType::Memory) {
+                if (layout->MemoryId.empty())
+                    continue;
+                const Shared<ProfileData> memory = gameDataManager->TryGetMemoryData(layout->MemoryId);
+                if (!memory)
+                    LOG.Error("AddProfileMemoryIconAtlasToPreload: memoryId {0} doesn't exist", layout->MemoryId);
+                add(memory);
+                continue;
+            }
+            if (!layout->BackgroundId.empty()) {
+                const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(layout->BackgroundId);
+                if (!background)
+                    LOG.Error("AddProfileBackgroundIconAtlasToPreload: backgroundId {0} doesn't exist",
+                              layout->BackgroundId);
+                add(background);
+            }
+            for (const std::string& id : layout->ShowcaseIds) {
+                if (id.empty())
+                    continue;
+                const Shared<ProfileData> showcase = gameDataManager->TryGetProfileShowcaseData(id);
+                if (!showcase)
+                    LOG.Error("AddProfileShowcaseIconAtlasesToPreLoad: profileShowcaseId {0} doesn't exist", id);
+                add(showcase);
+            }
+        }
+    if (atlases.empty()) {
+        callback();
+        return {};
+    }
+    return UISimpleAtlasSpriteHelper::PreloadAtlases(atlases, std::move(callback));
+}
+
+void PlayerProfileLayoutPopupVisualizer::UnPreloadAtlas(Guid id) const {
+    if (!id.IsEmpty())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(id);
 }
 
 bool PlayerProfileLayoutPopupVisualizer::IsShown() const {

@@ -128,6 +128,10 @@ public:
     void ShowMemoryAdjustmentPopup(const ProfileLayoutInfoModel& layoutInfoModel);
     void HideCurrentOpenPopup();
     bool IsAnyPopupShown() const;
+    /// The atlases of one popup kind's icons; the callback runs at once when there are none, and the id is empty.
+    Guid PreloadAtlas(AdjustmentPopupTypeEnum adjustmentPopupType, Callback<> callback) const;
+    void UnPreloadAtlas(Guid id) const;
+    std::vector<std::string> GetAtlasesToPreload(AdjustmentPopupTypeEnum adjustmentPopupType) const;
 
     AdjustmentPopupTypeEnum CurrentAdjustmentPopup() const { return currentAdjustmentPopup; }
     const std::vector<std::string>& CachedCharacterIconIds() const { return cachedCharacterIconIds; }
@@ -194,6 +198,9 @@ public:
     void UpdateSelectedBackgroundImage(const ProfileLayoutInfoModel& layoutInfoModel, const std::string& backgroundId);
     void UpdateSelectedShowcaseCharacterImage(const ProfileLayoutInfoModel& layoutInfoModel);
     bool IsShown() const;
+    /// The atlases of every saved layout's icons; the callback runs at once when there are none.
+    Guid PreloadAtlas(Callback<> callback) const;
+    void UnPreloadAtlas(Guid id) const;
 
 private:
     ProfileLayoutModel GetLayoutModel(const ProfileLayoutInfoModel& layoutInfoModel) const;
