@@ -9,7 +9,6 @@ namespace pellinor {
 REGISTER_COMPONENT(UIRecruitmentRollButton);
 REGISTER_COMPONENT(UIRecruitmentDetailNode);
 REGISTER_COMPONENT(UIRecruitmentDetailBlock);
-REGISTER_COMPONENT(UIRecruitmentGachaInfo);
 
 namespace {
 
@@ -146,46 +145,6 @@ void UIRecruitmentDetailBlock::UnsetNodes() {
         detailNodes[index]->DePopulate();
         detailNodes[index]->SetActive(false);
     }
-}
-
-// ---- UIRecruitmentGachaInfo
-
-void UIRecruitmentGachaInfo::Describe(Fields& fields) {
-    fields("infoButton", infoButton);
-    fields("roleIcon", roleIcon);
-    fields("elementIcon", elementIcon);
-    fields("characterNameText", characterNameText);
-    fields("rarityStars", rarityStars);
-}
-
-void UIRecruitmentGachaInfo::Init() {
-    infoButton->ButtonClicked.Add(this, &UIRecruitmentGachaInfo::OnInfoClicked);
-}
-
-void UIRecruitmentGachaInfo::Dispose() {
-    if (infoButton)
-        infoButton->ButtonClicked.Remove(this);
-    spriteLoader.Dispose();
-}
-
-void UIRecruitmentGachaInfo::Populate(const UIRecruitmentGachaInfoModel& model) {
-    spriteLoader.LoadSprite(roleIcon.Get(), model.AtlasRoleIconName, model.SpriteRoleIconName);
-    spriteLoader.LoadSprite(elementIcon.Get(), model.AtlasElementIconName, model.SpriteElementIconName);
-    if (!model.LocalizedCharacterNameKey.empty())
-        LocalizationHelper::SetLocalizedText(characterNameText, model.LocalizedCharacterNameKey);
-    for (int index = 0; index < Count(rarityStars); ++index) {
-        const bool isShown = index < model.QualityStarCount;
-        rarityStars[index]->SetActive(isShown);
-        if (isShown)
-            spriteLoader.LoadSprite(rarityStars[index].Get(), model.AtlasRarityIconName, model.SpriteRarityIconName);
-    }
-}
-
-void UIRecruitmentGachaInfo::DePopulate() {
-    UnsetRoleIcon();
-    UnsetElementIcon();
-    for (const Ref<Image>& star : rarityStars)
-        spriteLoader.UnloadSprite(star.Get());
 }
 
 } // namespace pellinor

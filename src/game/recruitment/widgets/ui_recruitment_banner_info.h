@@ -91,31 +91,4 @@ private:
     std::optional<int> setDetailNodeCount;
 };
 
-/// The headline cadet's card on a banner's art: role, element, name and stars, and the button that previews the cadet.
-class UIRecruitmentGachaInfo : public Component {
-public:
-    Event<> EventInfoButtonClicked;
-
-    void Describe(Fields& fields) override;
-    void Init();
-    void Populate(const UIRecruitmentGachaInfoModel& model);
-    void DePopulate();
-    void UnsetRoleIcon() { spriteLoader.UnloadSprite(roleIcon.Get()); }
-    void UnsetElementIcon() { spriteLoader.UnloadSprite(elementIcon.Get()); }
-    void Dispose();
-
-protected:
-    void OnDestroyed() override { Dispose(); }
-
-private:
-    void OnInfoClicked() { EventInfoButtonClicked(); }
-
-    Ref<ButtonWithEvent> infoButton;
-    Ref<Image> roleIcon;
-    Ref<Image> elementIcon;
-    Ref<Text> characterNameText;
-    std::vector<Ref<Image>> rarityStars;
-    UISimpleAtlasSpriteLoader spriteLoader;
-};
-
 } // namespace pellinor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/currency_id.h"
+#include "game/recruitment/widgets/ui_recruitment_gacha_info.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
@@ -46,18 +47,6 @@ struct UIRecruitmentDetailBlockModel {
     bool IsShowingRemainingTime = false;
     bool IsShowingDetailButtonNoti = false;
     std::vector<UIRecruitmentDetailNodeModel> DetailNodes;
-};
-
-/// The headline cadet's card on a banner's art.
-struct UIRecruitmentGachaInfoModel {
-    /// Whether the card shows at all.
-    bool HasGachaInfo = false;
-    std::string AtlasRoleIconName, SpriteRoleIconName;
-    std::string AtlasElementIconName, SpriteElementIconName;
-    /// An empty key leaves the name as it was.
-    std::string LocalizedCharacterNameKey;
-    int QualityStarCount = 0;
-    std::string AtlasRarityIconName, SpriteRarityIconName;
 };
 
 /// What both kinds of large banner show: the art, the roll buttons, the detail block and the guarantee.
