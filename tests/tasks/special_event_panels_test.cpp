@@ -1,0 +1,233 @@
+#include "game/app/game_controller.h"
+#include "game/backend/models/special_event_models.h"
+#include "game/backend/models/tasks_models.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/task_data.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/tasks/event_login_manager.h"
+#include "game/tasks/special_event_manager.h"
+#include "game/tasks/tasks_manager.h"
+#include "game/tasks/visualizers/special_event_ui_model_converter.h"
+#include "game/tasks/widgets/ui_special_event_login_panels.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+/// A signed-in player with the special events, the calendars and the tasks fetched, and the screen's converter over
+/// them. The player's records are changed on the client to set up each case.
+class SpecialEventPanelsTest : public BackendTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Game().GetEventLoginManager()->GetEventLoginData();
+        Game().GetSpecialEventManager()->UpdateCurrentSpecialEvent();
+        Game().GetTasksManager()->UpdateCurrentTasks();
+        AwaitBackend();
+        converter = std::make_unique<SpecialEventUIModelConverter>(Game());
+    }
+    static const SpecialEventData& Event(const std::string& id) {
+        return *SharedContext::Get<GameDataManager>()->TryGetSpecialEventData(id);
+    }
+    EventLoginStatusModel& LoginStatus(const std::string& campaignId) {
+        return *Game().GetEventLoginManager()->GetEventLoginStatus(campaignId);
+    }
+    TasksObjectiveProgressionModel& Task(const std::string& eventId, const std::string& taskId) {
+        return *Game().GetTasksManager()->TryGetTasksEventStatus(eventId)->TasksObjectiveProgressions.at(taskId);
+    }
+
+    std::unique_ptr<SpecialEventUIModelConverter> converter;
+};
+
+TEST_F(SpecialEventPanelsTest, TheCalendarsTodayAndNextTagsFollowTheClaimDay) {
+    struct Case {
+        bool IsTodayClaimed;
+        int Today, Next;
+    };
+    for (const Case& day : {Case{false, 3, 4}, Case{true, 2, 3}}) {
+        LoginStatus("login-daily-01").CurrentClaimDay = 3;
+        LoginStatus("login-daily-01").IsTodayClaimed = day.IsTodayClaimed;
+        const std::optional<UISpecialEventLoginPanelModel> model =
+            converter->CreateUISpecialEventLoginPanelModel(Event("daily_login_01"));
+        ASSERT_TRUE(model);
+        const std::vector<Shared<UISpecialEventLoginRewardNodeModel>> nodes = model->RewardLookup.Values();
+        for (int index = 0; index < Count(nodes); ++index) {
+            const int number = index + 1;
+            EXPECT_EQ(nodes[index]->IsTodayReward, number == day.Today) << number;
+            EXPECT_EQ(nodes[index]->IsNextReward, number == day.Next) << number;
+            EXPECT_EQ(nodes[index]->IsFocusReward, number == 3) << number << ": the day claimed next";
+        }
+    }
+}
+
+TEST_F(SpecialEventPanelsTest, MonthlyPagesShowTheirOwnGroundsAndUnpaddedDays) {
+    const Shared<EventLoginCampaignModel> campaign =
+        Game().GetEventLoginManager()->TryGetEventLoginData("month_login-01");
+    ASSERT_TRUE(campaign);
+    for (const auto& [page, isMonthly] :
+         std::vector<std::pair<std::string, bool>>{{"SpecialEventMonthlyLoginPanel", true},
+                                                   {"SpecialEventCelebrateLoginPanel", true},
+                                                   {"SpecialEventDailyLoginPanel", false},
+                                                   {"SpecialEventChristmasPanel", false}}) {
+        const std::optional<UISpecialEventLoginRewardLookup> days =
+            converter->CreateEventLoginRewardModel(*campaign, page);
+        ASSERT_TRUE(days);
+        const UISpecialEventLoginRewardContentNodeModel& first = days->Values().front()->ContentModel;
+        EXPECT_EQ(first.IsNotRequireDayPadding, isMonthly) << page;
+        EXPECT_EQ(first.BgIconName.starts_with("MonthlyLoginCardBG"), isMonthly) << page;
+        EXPECT_EQ(first.Day, 1);
+        EXPECT_EQ(first.Amount, 5000);
+        EXPECT_FALSE(first.RewardIconName.empty());
+    }
+}
+
+TEST_F(SpecialEventPanelsTest, ASeasonalDayMayGiveTwoRewardsAndACadetDayNamesItsCadet) {
+    const std::optional<UISeasonalLoginEventPanelModel> model =
+        converter->CreateUISeasonalEventLoginPanelModel(Event("winter_lights_01"));
+    ASSERT_TRUE(model);
+    const std::vector<Shared<UISpecialEventLoginRewardNodeModel>> days = model->RewardLookup.Values();
+    ASSERT_EQ(Count(days), 7);
+    EXPECT_FALSE(days[0]->AdditionalContentModel);
+    ASSERT_TRUE(days[1]->AdditionalContentModel);
+    EXPECT_EQ(days[1]->AdditionalContentModel->ItemId, "box_gift");
+    EXPECT_EQ(days[3]->RewardType, EventLoginRewardType::Character);
+    const auto* cadet = dynamic_cast<const UISpecialEventLoginRewardCharacterNodeModel*>(days[3].Get());
+    ASSERT_TRUE(cadet);
+    EXPECT_FALSE(cadet->CharacterLocalizedName.empty());
+    EXPECT_FALSE(cadet->RoleIconName.empty());
+    // The player holds no letter: the button is disabled, and its tooltip still lists what a letter can give.
+    EXPECT_FALSE(model->IsEnableClaimButton);
+    ASSERT_TRUE(model->TooltipInfoModel.LocalizedStringList);
+    ASSERT_FALSE(model->TooltipInfoModel.LocalizedStringList->empty());
+    for (const std::optional<std::string>& line : *model->TooltipInfoModel.LocalizedStringList)
+        EXPECT_TRUE(line && line->starts_with(SpecialEventUIModelConverter::TOOLTIP_ITEM_PREFIX)) << *line;
+    EXPECT_EQ(model->EnabledClaimButtonTextModel.RightText, "1");
+}
+
+TEST_F(SpecialEventPanelsTest, ATaskNodeShowsClaimLockedOrGoByItsStatus) {
+    using Status = SpecialEventUIModelConverter::TasksClaimStatus;
+    // The first task has a way to where it is done; the second has none.
+    const TasksObjectiveProgressionModel& withShortcut = Task("beginner-01", "beginner-01-01");
+    const TasksObjectiveProgressionModel& withoutShortcut = Task("beginner-01", "beginner-01-02");
+    struct Case {
+        bool IsUnlocked;
+        Status Claim;
+        const TasksObjectiveProgressionModel* Progression;
+        bool Claim_, Locked, Go;
+    };
+    for (const Case& row : {
+             Case{false, {}, &withShortcut, false, true, false},
+             Case{true, {true, false, true}, &withShortcut, true, false, false},
+             Case{true, {false, true, true}, &withShortcut, true, false, false},
+             Case{true, {}, &withShortcut, false, false, true},
+             Case{true, {}, &withoutShortcut, true, false, false},
+         }) {
+        const SpecialEventUIModelConverter::TasksNodeButtonStatus buttons =
+            SpecialEventUIModelConverter::GetButtonStatus(row.IsUnlocked, row.Claim, row.Progression);
+        EXPECT_EQ(buttons.IsShowClaimButton, row.Claim_);
+        EXPECT_EQ(buttons.IsShowLockedButton, row.Locked);
+        EXPECT_EQ(buttons.IsSowShortcutButton, row.Go);
+    }
+}
+
+TEST_F(SpecialEventPanelsTest, TheTaskPanelListsReadyTasksFirstAndClaimedOnesLast) {
+    Task("beginner-01", "beginner-01-01").IsClaim = true;
+    Task("beginner-01", "beginner-01-01").IsCompleted = true;
+    Task("beginner-01", "beginner-01-03").IsCompleted = true;
+    const std::optional<UISpecialEventTaskPanelModel> model =
+        converter->CreateUISpecialEventTaskPanelModel(Event("beginner_tasks_01"));
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->IsClaimable);
+    ASSERT_EQ(Count(model->HeaderTabModels), 2);
+    EXPECT_TRUE(model->HeaderTabModels[0].IsSelected);
+    EXPECT_TRUE(model->HeaderTabModels[0].IsShowNotification);
+    EXPECT_FALSE(model->HeaderTabModels[1].IsSelected);
+    ASSERT_FALSE(model->TaskNodeModels.empty());
+    EXPECT_EQ(model->TaskNodeModels.front().TaskId, "beginner-01-03");
+    EXPECT_FALSE(model->TaskNodeModels.front().ClaimButtonModel.IsButtonDisabled);
+    EXPECT_EQ(model->TaskNodeModels.back().TaskId, "beginner-01-01");
+    EXPECT_TRUE(model->TaskNodeModels.back().IsRewardClaimed);
+    EXPECT_EQ(model->TaskNodeModels.back().ClaimButtonModel.ButtonTextKey, "special-event/task/content/node/claimed");
+    EXPECT_TRUE(model->CharacterInfoModel.HasGachaInfo) << "the course features its cadet";
+
+    // The bar is not clamped: three skill levels of two fill it one and a half times.
+    Task("beginner-02", "beginner-02-01").ConditionProgressions.begin()->second->Progression = 3;
+    const UISpecialEventTaskRefreshPanelModel second =
+        converter->CreateUISpecialEventTaskRefreshPanelModel("beginner-02");
+    const auto node = std::ranges::find(second.TaskNodeModels, "beginner-02-01", &UISpecialEventTaskNodeModel::TaskId);
+    ASSERT_NE(node, second.TaskNodeModels.end());
+    EXPECT_FLOAT_EQ(node->TaskProgressBarFillAmount, 1.5f);
+    EXPECT_TRUE(node->IsShowLockedButton) << "the second term opens once the first is done";
+}
+
+TEST_F(SpecialEventPanelsTest, TheExpeditionLeadersRewardsFollowTheirTasks) {
+    Task("pathfinder-01", "pathfinder-01-01").IsCompleted = true;
+    const std::optional<UIExpeditionLeaderEventPanelModel> model =
+        converter->CreateUIExpeditionLeaderEventPanelModel(Event("pathfinder_01"));
+    ASSERT_TRUE(model);
+    ASSERT_EQ(Count(model->RewardButtonModels), 3);
+    EXPECT_TRUE(model->RewardButtonModels[0].IsClaimable);
+    EXPECT_FALSE(model->RewardButtonModels[1].IsClaimable);
+    EXPECT_EQ(model->RewardButtonModels[0].RewardAmountString, "×100");
+    const std::optional<UIExpeditionLeaderEventRefreshPanelModel> refresh =
+        converter->CreateUIExpeditionLeaderRefreshPanelModel(Event("pathfinder_01"), "pathfinder-01");
+    ASSERT_TRUE(refresh);
+    ASSERT_EQ(Count(refresh->RewardButtonRefreshModels), 3);
+    EXPECT_TRUE(refresh->RewardButtonRefreshModels[0].IsClaimable);
+}
+
+TEST_F(SpecialEventPanelsTest, TheCanteensMealsAreItsFirstTwoTasksAndOneTaskIsNoMenu) {
+    const std::optional<UIAPLoginEventPanelModel> model =
+        converter->CreateUIAPLoginEventPanelModel(Event("canteen_01"));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->EventId, "meals-01");
+    EXPECT_EQ(model->LunchButtonModel.MealType, DailyAnimaPowerMealType::Lunch);
+    EXPECT_EQ(model->LunchButtonModel.TaskId, "meals-01-01");
+    EXPECT_EQ(model->DinnerButtonModel.MealType, DailyAnimaPowerMealType::Dinner);
+    EXPECT_EQ(model->DinnerButtonModel.TaskId, "meals-01-02");
+
+    Game().GetTasksManager()->TryGetTasksEventStatus("meals-01")->TasksObjectiveProgressions.erase("meals-01-02");
+    ExpectError("doesn't have enough progression data for daily AP login.");
+    EXPECT_FALSE(converter->CreateUIAPLoginEventPanelModel(Event("canteen_01")));
+    EXPECT_FALSE(converter->CreateUIAPLoginEventRefreshPanelModel("meals-01"));
+}
+
+TEST_F(SpecialEventPanelsTest, AnEventShowsItsDaysLeftOnlyNearItsEnd) {
+    const DateTime now = Game().GetTimeManager()->CurrentServerTime();
+    const int longStretch = SharedContext::Get<GameDataManager>()->GetGameConfig()->SpecialEventLongRemainingDays;
+    EXPECT_EQ(converter->GetDayRemainingString(std::nullopt), "");
+    EXPECT_EQ(converter->GetDayRemainingString(now + TimeSpan::FromHours(10)), "0");
+    EXPECT_EQ(converter->GetDayRemainingString(now + TimeSpan::FromDays(longStretch) + TimeSpan::FromHours(1)),
+              std::to_string(longStretch));
+    EXPECT_EQ(converter->GetDayRemainingString(now + TimeSpan::FromDays(longStretch + 1) + TimeSpan::FromHours(1)), "");
+}
+
+/// No page leads to the consumable item panel, so it is driven here as its event's page would drive it.
+TEST_F(SpecialEventPanelsTest, TheConsumableItemPanelSpendsOneItemAndHidesItsTimerWithoutAnEnd) {
+    const Ref<UIConsumableItemRewardEventPanel> panel =
+        Instantiate("ConsumableItemReward_EventPanel")->GetComponent<UIConsumableItemRewardEventPanel>();
+    ASSERT_TRUE(panel);
+    panel->Init();
+    panel->SetSelectedContent(true);
+    const std::optional<UIConsumableItemRewardEventPanelModel> model =
+        converter->CreateUIConsumableItemRewardEventPanelModel(Event("winter_lights_01"));
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->IsEnableClaimButton);
+    panel->Populate(&*model);
+    const Ref<UIGenericSecondaryButton> claim = Find<UIGenericSecondaryButton>("claimButton");
+    ASSERT_TRUE(claim);
+    EXPECT_FALSE(claim->IsInteractable()) << "the player holds no letter";
+    int clicks = 0;
+    panel->EventClaimRewardButtonClicked.Add(Callback<>(Unguarded([&] { ++clicks; })));
+    panel->Refresh({.TimeRemainString = "", .IsEnableClaimButton = true});
+    EXPECT_TRUE(claim->IsInteractable());
+    EXPECT_FALSE(IsVisible("timeRemainContainer")) << "an empty time hides the timer";
+    claim->EventButtonClicked();
+    EXPECT_EQ(clicks, 1);
+    panel->Dispose();
+}
+
+} // namespace
+} // namespace pellinor
