@@ -74,6 +74,10 @@ protected:
         const std::string characters =
             std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
         Server().EditPlayer(R"({"Characters": )" + characters + "}");
+        RestartToLobby();
+    }
+    /// The client reads the player anew.
+    void RestartToLobby() {
         RestartGame();
         WaitForState(GameStateType::PressStart);
         PressStart();
@@ -856,6 +860,63 @@ TEST_F(MenuTutorialJourney, TheFirstMeetingOpensTheListOfPartnersThroughACopyOfT
     EXPECT_TRUE(IsVisible("candidateList")) << "the list stays open for the choice";
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     ExpectNotOfferedAfterARestart("tut-hangout-01");
+}
+
+TEST_F(MenuTutorialJourney, TheBlitzIntensityIsPressedThroughItsCopyAndFramedOnceAnIntensityHasUnlocked) {
+    Server().EditStarter(StarterWithout("tut-blitz-intensity-01"));
+    FirstStart();
+    WaitForLobby();
+    // The easy intensity unlocks; the screen opens on the normal difficulty, whose intensity is still locked.
+    Server().EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
+    RestartToLobby();
+    Press("operationButton");
+    WaitFor("blitzButton/operationButton");
+    Seconds(1);
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-intensity-01"); }, "the intensity tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Add intensity for a harder fight and a higher score.");
+    Tap("tabToContinue");
+
+    // The score copy stands over the real panel and shows the same standing.
+    WaitFor("rightDialogNode/dialogText");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your best run"); }, "the score line");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectOver("TutorialBlitzMainPanel/scoreInfoPanel", "Blitz_Default_Panel/scoreInfoPanel");
+    for (const char* text : {"currentSeasonRankText", "dailyScoreText", "totalSeasonScoreText"})
+        EXPECT_EQ(TextOf(std::string("TutorialBlitzMainPanel/") + text),
+                  TextOf(std::string("Blitz_Default_Panel/") + text))
+            << text;
+    Pictures("tutorial-blitz-intensity-score", "tutorial/tut-blitz-intensity-01/01");
+    Tap("tabToContinue");
+
+    WaitFor("TutorialBlitzMainPanel/intensityButton");
+    Seconds(1);
+    ExpectOver("TutorialBlitzMainPanel/intensityButton", "Blitz_Default_Panel/intensityLevelButton");
+    Pictures("tutorial-blitz-intensity-button", "tutorial/tut-blitz-intensity-01/02");
+    EXPECT_THROW(Reach("Blitz_Default_Panel/enterButton"), DriveError);
+    Tap("TutorialBlitzMainPanel/intensityButton");
+
+    // The real screen answers the press with its locked message; the frame stands around the real button all the same.
+    WaitFor("leftDialogNode/dialogText");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Each modifier"); }, "the framed line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectFramed("Blitz_Default_Panel/intensityLevelButton");
+    Pictures("tutorial-blitz-intensity-frame", "tutorial/tut-blitz-intensity-01/03");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Tap Intensity"); }, "the last line");
+    Seconds(1);
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_FALSE(IsVisible("intensityLevelPanel"));
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectNotOfferedAfterARestart("tut-blitz-intensity-01");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/tutorial/sequences/tutorial_alchemy_sequence.h"
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
+#include "game/tutorial/sequences/tutorial_blitz_intensity_sequence.h"
 #include "game/tutorial/sequences/tutorial_bond_sequence.h"
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_enhancement_sequence.h"
@@ -50,6 +51,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialTaskSequence>(sequences, gameController);
     Add<TutorialAnimaHarvestSequence>(sequences, gameController);
     Add<TutorialTacticalDrillSequence>(sequences, gameController);
+    Add<TutorialBlitzIntensitySequence>(sequences, gameController);
     Add<TutorialSideStorySequence>(sequences, gameController);
     Add<TutorialHangoutSequence>(sequences, gameController);
     Add<TutorialAlchemySequence>(sequences, gameController);
