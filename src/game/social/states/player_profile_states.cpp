@@ -246,9 +246,7 @@ Routine PlayerProfileMainState::MainRoutine() {
         PlayerProfileMenuHandler->RequestHide();
         co_return;
     }
-    const ProfileLayoutInfoModel* found =
-        playerProfileInfoModel->ProfileInfo.Layouts.TryGet(playerProfileInfoModel->ProfileInfo.CurrentLayout);
-    const ProfileLayoutInfoModel layout = found ? *found : ProfileLayoutInfoModel();
+    const ProfileLayoutInfoModel layout = GetCurrentPlayerProfileLayoutInfo();
     isAtlasPreloaded = false;
     preloadedAtlasId = PlayerProfileMenuHandler->PlayerProfileVisualizer()->PreloadAtlas(
         layout, playerProfileInfoModel->AvatarInfo.AvatarId, Bind(this, [this] { isAtlasPreloaded = true; }));
@@ -266,6 +264,12 @@ Routine PlayerProfileMainState::MainRoutine() {
     isPopulated = true;
     if (PlayerProfileMenuHandler->LoadingVisualizer())
         PlayerProfileMenuHandler->LoadingVisualizer()->DisableLoadingTransitionScreen();
+}
+
+ProfileLayoutInfoModel PlayerProfileMainState::GetCurrentPlayerProfileLayoutInfo() const {
+    const ProfileInfoModel& info = playerProfileInfoModel->ProfileInfo;
+    const ProfileLayoutInfoModel* found = info.Layouts.TryGet(info.CurrentLayout);
+    return found ? *found : ProfileLayoutInfoModel();
 }
 
 void PlayerProfileMainState::OnGetPlayerProfilesResponded(bool isSuccess,

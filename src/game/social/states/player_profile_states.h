@@ -83,6 +83,8 @@ private:
     void SetupVariables();
     void Subscribe();
     Routine MainRoutine();
+    /// The current layout of the fetched profile, or an empty one.
+    ProfileLayoutInfoModel GetCurrentPlayerProfileLayoutInfo() const;
     void StartPopup(AdjustmentPopupTypeEnum type, CharacterIconPopupModeEnum mode = CharacterIconPopupModeEnum::None);
     void CloseEdit();
     void Repopulate(std::string_view toastKey);

@@ -26,7 +26,8 @@ std::string_view LayoutOptionKey(ProfileLayoutType type) {
 void PlayerProfileLayoutPopupVisualizer::Init(PlayerProfileVisualizer& profileVisualizer) {
     gameDataManager = SharedContext::Get<GameDataManager>();
     panel = profileVisualizer.MainPanel();
-    mainPopup = panel ? panel->CustomizePopup() : nullptr;
+    const Ref<UIMainPlayerProfileCanvas>& canvas = profileVisualizer.MainCanvas();
+    mainPopup = canvas ? canvas->GetCustomizeLayoutPopup() : nullptr;
     if (!mainPopup)
         return;
     mainPopup->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);

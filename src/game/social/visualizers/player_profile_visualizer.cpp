@@ -314,9 +314,9 @@ PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoMode
     detail.ProfileImageAtlasName = avatar->IconAtlas;
     detail.ProfileImageSpriteName = avatar->IconName;
     detail.LevelText = std::to_string(gameDataManager->GetPlayerLevel(profile.XP).Level);
-    detail.Name = profile.Name;
+    detail.NameText = profile.Name;
     detail.Title = *title;
-    detail.Signature = profile.SignatureText;
+    detail.SignatureText = profile.SignatureText;
     detail.BlizRank = {RankText(profile.RankInfo.BlitzRank), RankText(profile.PreviousRankInfo.BlitzRank),
                        std::string(PLAYER_PROFILE_ATLAS), std::string(BLITZ_RANK_DEFAULT_ICON)};
     if (profile.RankInfo.BlitzRank != 0) {
@@ -335,15 +335,15 @@ PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoMode
     }
     detail.ArenaRank = {RankText(profile.RankInfo.ArenaRank), RankText(profile.PreviousRankInfo.ArenaRank),
                         std::string(PLAYER_PROFILE_ATLAS), std::string(ARENA_RANK_ICON)};
-    detail.OwnedCharacters = std::to_string(
+    detail.OwnedCharacterAmountText = std::to_string(
         std::ranges::count_if(profile.CharacterInfos, [](const auto& entry) { return !entry.second.IsLocked; }));
-    detail.FirstDate = DateTimeHelper::GetDateTimeString(*profile.CreatedAt, FIRST_DATE_FORMAT);
+    detail.FirstDateText = DateTimeHelper::GetDateTimeString(*profile.CreatedAt, FIRST_DATE_FORMAT);
     const TaskInfoModel& tasks = profile.TaskInfo;
-    detail.TotalAchievements = std::to_string(tasks.GoldCount + tasks.SilverCount + tasks.BronzeCount);
-    detail.Gold = std::to_string(tasks.GoldCount);
-    detail.Silver = std::to_string(tasks.SilverCount);
-    detail.Bronze = std::to_string(tasks.BronzeCount);
-    detail.Friends = std::to_string(profile.FriendCount);
+    detail.TotalAchievementAmountText = std::to_string(tasks.GoldCount + tasks.SilverCount + tasks.BronzeCount);
+    detail.GoldTrophyAmountText = std::to_string(tasks.GoldCount);
+    detail.SilverTrophyAmountText = std::to_string(tasks.SilverCount);
+    detail.BronzeTrophyAmountText = std::to_string(tasks.BronzeCount);
+    detail.FriendAmountText = std::to_string(profile.FriendCount);
     const CharacterInfoModel& lent = profile.RentalCharacter;
     if (lent.CharacterId.empty()) {
         LOG.Error("GetPactMemberInfoModel : character info for pact member is null");
@@ -352,7 +352,7 @@ PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoMode
     } else {
         const auto level =
             characterManager ? characterManager->GetPlayerCharacterLevelInfo(lent.XP, lent.LimitBreak) : std::nullopt;
-        detail.PactMember = SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(
+        detail.PactMemberInfoModel = SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(
             lent.CharacterId, lent.Quality, level ? level->Level : 1, false, std::nullopt, false);
     }
     return detail;

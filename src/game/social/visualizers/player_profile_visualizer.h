@@ -52,6 +52,7 @@ public:
     State CurrentState() const { return currentState; }
     bool IsLoaded() const { return currentState == State::Loaded; }
     const Ref<UIMainPlayerProfilePanel>& MainPanel() const { return mainPanel; }
+    const Ref<UIMainPlayerProfileCanvas>& MainCanvas() const { return mainCanvas; }
 
 private:
     bool TryGetCharacterDetail(const std::string& showcaseId,

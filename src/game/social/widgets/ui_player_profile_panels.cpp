@@ -437,10 +437,10 @@ void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& model, b
         spriteLoader->LoadSprite(profileImage.Get(), detail.ProfileImageAtlasName, detail.ProfileImageSpriteName);
     }
     SetTextIfPresent(levelText, detail.LevelText);
-    SetTextIfPresent(nameText, detail.Name);
+    SetTextIfPresent(nameText, detail.NameText);
     playerTitle->Populate(detail.Title);
     LocalizationHelper::SetLocalizedText(uidText.Get(), "player-profile/player-data-panel/uid", {model.PlayerCode});
-    SetTextIfPresent(signatureText, detail.Signature);
+    SetTextIfPresent(signatureText, detail.SignatureText);
     SetTextIfPresent(blitzRankText, detail.BlizRank.ActiveRankText);
     SetTextIfPresent(blitzPreviousRankText, detail.BlizRank.PreviousRankText);
     // The rank icons are the player's own, lent cadet or not.
@@ -450,17 +450,17 @@ void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& model, b
             spriteLoader->LoadSprite(image->Get(), rank->RankIconAtlas, rank->RankIconName);
     SetTextIfPresent(arenaRankText, detail.ArenaRank.ActiveRankText);
     SetTextIfPresent(arenaPreviousRankText, detail.ArenaRank.PreviousRankText);
-    SetTextIfPresent(ownedCharacterText, detail.OwnedCharacters);
-    SetTextIfPresent(firstDateText, detail.FirstDate);
-    SetTextIfPresent(achievementText, detail.TotalAchievements);
-    SetTextIfPresent(goldText, detail.Gold);
-    SetTextIfPresent(silverText, detail.Silver);
-    SetTextIfPresent(bronzeText, detail.Bronze);
-    SetTextIfPresent(friendText, detail.Friends);
-    pactMemberSlot->SetActive(detail.PactMember.has_value());
-    noPactMemberObject->SetActive(!detail.PactMember);
-    if (detail.PactMember)
-        pactMemberSlot->SetData(&*detail.PactMember);
+    SetTextIfPresent(ownedCharacterText, detail.OwnedCharacterAmountText);
+    SetTextIfPresent(firstDateText, detail.FirstDateText);
+    SetTextIfPresent(achievementText, detail.TotalAchievementAmountText);
+    SetTextIfPresent(goldText, detail.GoldTrophyAmountText);
+    SetTextIfPresent(silverText, detail.SilverTrophyAmountText);
+    SetTextIfPresent(bronzeText, detail.BronzeTrophyAmountText);
+    SetTextIfPresent(friendText, detail.FriendAmountText);
+    pactMemberSlot->SetActive(detail.PactMemberInfoModel.has_value());
+    noPactMemberObject->SetActive(!detail.PactMemberInfoModel);
+    if (detail.PactMemberInfoModel)
+        pactMemberSlot->SetData(&*detail.PactMemberInfoModel);
     if (model.ProfileCharacterGroupModel)
         characterGroupPanel->Populate(*model.ProfileCharacterGroupModel);
     if (!model.MemoryAtlasName.empty())

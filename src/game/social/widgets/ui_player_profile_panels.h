@@ -27,19 +27,19 @@ struct UIPlayerProfileDetailModel {
     std::string ProfileImageAtlasName;
     std::string ProfileImageSpriteName;
     std::string LevelText;
-    std::string Name;
+    std::string NameText;
     PlayerProfileLocalizationHelper::PlayerTitleModel Title;
-    std::string Signature;
+    std::string SignatureText;
     PlayerRankModel BlizRank;
     PlayerRankModel ArenaRank;
-    std::string OwnedCharacters;
-    std::string FirstDate;
-    std::string TotalAchievements;
-    std::string Gold;
-    std::string Silver;
-    std::string Bronze;
-    std::string Friends;
-    std::optional<UISquadCharacterSlotModel> PactMember;
+    std::string OwnedCharacterAmountText;
+    std::string FirstDateText;
+    std::string TotalAchievementAmountText;
+    std::string GoldTrophyAmountText;
+    std::string SilverTrophyAmountText;
+    std::string BronzeTrophyAmountText;
+    std::string FriendAmountText;
+    std::optional<UISquadCharacterSlotModel> PactMemberInfoModel;
 };
 
 struct UIMainPlayerProfileModel {
@@ -289,10 +289,17 @@ private:
     std::string playerCode;
 };
 
+/// The profile page. Its edit popups and layout editor are panels of the page, shared by the profile's visualizers.
 class UIMainPlayerProfileCanvas : public BaseUICanvas {
 public:
     void Describe(Fields& fields) override;
     const Ref<UIMainPlayerProfilePanel>& MainPanel() const { return mainPanel; }
+    const Ref<UINameAdjustmentPopup>& GetAdjustNamePopup() const { return mainPanel->NamePopup(); }
+    const Ref<UISignatureAdjustmentPopup>& GetAdjustSignaturePopup() const { return mainPanel->SignaturePopup(); }
+    const Ref<UICharacterIconSelectionPopup>& GetCharacterIconSettingPopup() const { return mainPanel->AvatarPopup(); }
+    const Ref<UITitleSelectionPopup>& GetAdjustTitlePopup() const { return mainPanel->TitlePopup(); }
+    const Ref<UIBackgroundSelectionPopup>& GetAdjustBackgroundPopup() const { return mainPanel->BackgroundPopup(); }
+    const Ref<UICustomizeProfilePopup>& GetCustomizeLayoutPopup() const { return mainPanel->CustomizePopup(); }
 
 private:
     Ref<UIMainPlayerProfilePanel> mainPanel;
