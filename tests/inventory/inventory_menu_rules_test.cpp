@@ -1,6 +1,8 @@
 #include "game/data/records/item_data.h"
 #include "game/inventory/states/alchemy_menu_state.h"
 #include "game/inventory/states/inventory_menu_state.h"
+#include "game/inventory/visualizers/alchemy_menu_visualizer.h"
+#include "game/inventory/visualizers/inventory_visualizer.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,91 @@ TEST(InventoryTabSort, DefaultGoesByTypeThenItemOrderAndRarityKeepsThatOrderAmon
     Map<std::string, InventoryItemWithGroupAndTypeModel> lowestFirst = items;
     InventoryMenuState::SortByRarity(tab, true, lowestFirst);
     EXPECT_EQ(KeysOf(lowestFirst), (std::vector<std::string>{"card", "tome-b", "tome-a", "scroll"}));
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+/// A recipe making one item from one material; the material's record matters only for its kind.
+CraftingInfo MakingRecipe(const Shared<BaseUpgradeMaterialData>& result, bool isAffordable) {
+    CraftingInfo recipe;
+    recipe.RecipeID = "make-" + result->ID;
+    CraftingResultMaterialInfo made;
+    made.UpgradeMaterialData = result;
+    made.ResultAmount = 1;
+    recipe.ResultMaterials[result->ID] = made;
+    recipe.IsReachRequirement = isAffordable;
+    return recipe;
+}
+
+template <class Record>
+Shared<BaseUpgradeMaterialData> Material(const std::string& id, ItemTierEnum tier) {
+    auto record = MakeShared<Record>();
+    record->ID = id;
+    record->Tier = tier;
+    return record;
+}
+
+std::vector<std::string> IdsOf(const std::vector<AlchemyMenuVisualizer::ResultItemEntry>& entries) {
+    std::vector<std::string> ids;
+    for (const auto& entry : entries)
+        ids.push_back(entry.Record->ID);
+    return ids;
+}
+
+TEST(AlchemyCraftingList, OneEntryPerItemCraftableByAnyRecipeFilteredByKindAndSortedByKindTierAndId) {
+    const auto stone = Material<UpgradeStoneMaterialData>("stone_b", ItemTierEnum::FirstTier);
+    const auto tomeHigh = Material<UpgradeActionRoleMaterialData>("tome_b", ItemTierEnum::ThirdTier);
+    const auto tomeLow = Material<UpgradeActionRoleMaterialData>("tome_c", ItemTierEnum::FirstTier);
+    const auto tomeLowToo = Material<UpgradeActionRoleMaterialData>("tome_a", ItemTierEnum::FirstTier);
+    const std::vector<CraftingInfo> recipes = {MakingRecipe(stone, false), MakingRecipe(tomeHigh, false),
+                                               MakingRecipe(tomeLow, false), MakingRecipe(tomeLowToo, true),
+                                               MakingRecipe(tomeHigh, true)};
+
+    const auto all = AlchemyMenuVisualizer::GroupFilterAndSort(recipes, UpgradeMaterialTypeEnum::None, true);
+    // Action roles come before stones; within them the lower tier, then the smaller id.
+    EXPECT_EQ(IdsOf(all), (std::vector<std::string>{"tome_a", "tome_c", "tome_b", "stone_b"}));
+    EXPECT_TRUE(all[2].IsCraftable) << "the second recipe of the same item is affordable";
+    EXPECT_FALSE(all[1].IsCraftable);
+
+    const auto descending = AlchemyMenuVisualizer::GroupFilterAndSort(recipes, UpgradeMaterialTypeEnum::None, false);
+    EXPECT_EQ(IdsOf(descending), (std::vector<std::string>{"stone_b", "tome_b", "tome_c", "tome_a"}));
+    EXPECT_EQ(IdsOf(AlchemyMenuVisualizer::GroupFilterAndSort(recipes, UpgradeMaterialTypeEnum::Stone, true)),
+              (std::vector<std::string>{"stone_b"}));
+    EXPECT_TRUE(AlchemyMenuVisualizer::GroupFilterAndSort(recipes, UpgradeMaterialTypeEnum::Misc, true).empty());
+}
+
+TEST(AlchemyConvertButton, ItShowsTheCurrencyAndTotalAndIsDisabledWhenTheRecipeCannotBePaid) {
+    CraftingInfo recipe;
+    recipe.RequiredCurrency.CurrencyId = CurrencyId::SoftCurrency;
+    recipe.RequiredCurrency.RequiredAmount = 1200;
+    recipe.IsReachRequirement = false;
+    const UIGenericSecondaryButtonModel unpaid = AlchemyMenuVisualizer::ConvertToCraftButtonModel(&recipe);
+    EXPECT_EQ(unpaid.ButtonTextKey, AlchemyMenuVisualizer::CONVERT_WITH_PARAM_KEY);
+    EXPECT_EQ(unpaid.ButtonTextParam,
+              (std::vector<std::string>{std::to_string(CurrencyId::SoftCurrency->SpriteIconIndex), "1200"}));
+    EXPECT_TRUE(unpaid.IsButtonDisabled);
+    recipe.IsReachRequirement = true;
+    EXPECT_FALSE(AlchemyMenuVisualizer::ConvertToCraftButtonModel(&recipe).IsButtonDisabled);
+    const UIGenericSecondaryButtonModel none = AlchemyMenuVisualizer::ConvertToCraftButtonModel(nullptr);
+    EXPECT_EQ(none.ButtonTextKey, AlchemyMenuVisualizer::CONVERT_NO_PARAM_KEY);
+    EXPECT_TRUE(none.IsButtonDisabled);
+}
+
+TEST(InventoryExpiry, TheEarliestUnitDecidesAndNoUnitsGiveTheSmallestDate) {
+    const auto unit = [](int day) {
+        auto detail = MakeShared<InventoryItemDetailModel>();
+        detail->ExpireDate = DateTime(2026, 12, day);
+        return detail;
+    };
+    const Map<std::string, Shared<InventoryItemDetailModel>> units{{"u1", unit(20)}, {"u2", unit(9)}, {"u3", unit(31)}};
+    EXPECT_EQ(InventoryVisualizer::GetMinExpireTime(&units), DateTime(2026, 12, 9));
+    const Map<std::string, Shared<InventoryItemDetailModel>> none;
+    EXPECT_EQ(InventoryVisualizer::GetMinExpireTime(&none), DateTime::MinValue());
+    EXPECT_EQ(InventoryVisualizer::GetMinExpireTime(nullptr), DateTime::MinValue());
 }
 
 } // namespace

@@ -1018,8 +1018,11 @@ void InventoryMenuState::PopulateItemSelectionPopup(const ConsumableItemData& bo
 
 bool InventoryMenuState::ShowBoxByCount(const ConsumableItemData& box, const char* caller) {
     const auto held = cachedInventoryItems.TryGet(currentSelectedItemId);
-    if (!held || !held->InventoryItem.ItemInfo)
-        LOG.Error("{0}: Something's wrong, cached inventory data doesn't contain Id <{1}>.", caller,
+    if ((!held || !held->InventoryItem.ItemInfo) && std::string_view(caller) == "PopulateCharacterRandomBox")
+        LOG.Error("PopulateCharacterRandomBox: Something's wrong, cached inventory data doesn't contain Id <{0}>.",
+                  currentSelectedItemId);
+    else if (!held || !held->InventoryItem.ItemInfo)
+        LOG.Error("PopulateItemSelectionPopup: Something's wrong, cached inventory data doesn't contain Id <{0}>.",
                   currentSelectedItemId);
     cachedAvailableAmount =
         held && held->InventoryItem.ItemInfo ? held->InventoryItem.ItemInfo->Amount : DEFAULT_ITEM_AMOUNT;

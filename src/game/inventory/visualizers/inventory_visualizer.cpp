@@ -25,6 +25,11 @@ constexpr char STORY_FIRST_HALF_KEY[] = "test story first half";
 constexpr char STORY_SECOND_HALF_KEY[] = "test story second half";
 } // namespace
 
+const Set<InventoryGroupEnum>& InventoryVisualizer::IGNORE_TIER_STARS_INVENTORY_GROUPS() {
+    static const Set<InventoryGroupEnum> GROUPS{InventoryGroupEnum::CharacterShard};
+    return GROUPS;
+}
+
 void InventoryVisualizer::Init(GameDataManager* gameData, UserDataManager* userData) {
     gameDataManager = gameData;
     userDataManager = userData;
@@ -208,7 +213,7 @@ InventoryVisualizer::GetUIInventoryItemNodeModelFromItemID(const std::string& it
 std::vector<std::optional<UIInventoryItemNodeModel>>
 InventoryVisualizer::ConvertToUIInventoryItemNodeListModel(InventoryGroupEnum group,
                                                            const Map<std::string, InventoryItemModel>& items) {
-    const bool isTierSuppressed = IsIgnoreTierStarsGroup(group);
+    const bool isTierSuppressed = IGNORE_TIER_STARS_INVENTORY_GROUPS().contains(group);
     std::vector<std::optional<UIInventoryItemNodeModel>> models;
     for (const auto& [key, item] : items) {
         const int amount = item.ItemInfo ? item.ItemInfo->Amount : 0;
@@ -438,6 +443,10 @@ void InventoryVisualizer::HandleCharacterShardInfo(const std::string& shardId, i
         gameDataManager->TryGetShardRequiredToUnlockCharacterByItemID(shardId);
     if (!exchange) {
         LOG.Error("HandleCharacterShardInfo: Can't get shard data of item {0}.", shardId);
+        return;
+    }
+    if (gameDataManager->GetAllCharacterUpgradeMaterialData().empty()) {
+        LOG.Error("HandleCharacterShardInfo: Fail to get upgrade material data.");
         return;
     }
     std::optional<std::string> characterId;

@@ -41,7 +41,7 @@ public:
     static constexpr float DEFAULT_SHARD_MAX_VALUE = -1;
     static constexpr int DEFAULT_INVALID_INDEX = -1;
     /// Groups whose nodes light no tier stars.
-    static bool IsIgnoreTierStarsGroup(InventoryGroupEnum group) { return group == InventoryGroupEnum::CharacterShard; }
+    static const Set<InventoryGroupEnum>& IGNORE_TIER_STARS_INVENTORY_GROUPS();
     /// The earliest expiry among the units, or the smallest date when there are none.
     static DateTime GetMinExpireTime(const Map<std::string, Shared<InventoryItemDetailModel>>* items);
 

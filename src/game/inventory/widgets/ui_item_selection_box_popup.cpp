@@ -65,17 +65,32 @@ void UIItemSelectionBoxPopup::PopulateItemSelection(const UIItemSelectionInfoMod
     LocalizationHelper::SetLocalizedText(descriptionText.Get(), model.IsRandomItemSelection
                                                                     ? "inventory/item-selection/random-description"
                                                                     : "inventory/item-selection/choose-description");
-    while (Count(nodes) < Count(model.SelectableItemModels)) {
+    PopulateSelectableItemNodes(model.SelectableItemModels);
+}
+
+void UIItemSelectionBoxPopup::PopulateSelectableItemNodes(const std::vector<UIInventoryItemNodeModel>& models) {
+    while (Count(nodes) < Count(models)) {
         Ref<UIAlchemyItemNode> node = Instantiate(nodeTemplate.Get(), nodeParent.Get());
         node->SetNodeIndex(Count(nodes));
         node->EventNodeClicked.Relay(this, EventNodeClicked);
         nodes.push_back(node);
     }
     for (int i = 0; i < Count(nodes); ++i) {
-        const bool isShown = i < Count(model.SelectableItemModels);
+        if (!nodes[i])
+            continue;
+        const bool isShown = i < Count(models);
         nodes[i]->GetSceneObject()->SetActive(isShown);
         if (isShown)
-            nodes[i]->Populate(model.SelectableItemModels[i]);
+            nodes[i]->Populate(models[i]);
+    }
+}
+
+void UIItemSelectionBoxPopup::DepopulateSelectableItemNodes() {
+    for (const Ref<UIAlchemyItemNode>& node : nodes) {
+        if (!node)
+            continue;
+        node->DePopulate();
+        node->GetSceneObject()->SetActive(false);
     }
 }
 
@@ -116,8 +131,7 @@ void UIItemSelectionBoxPopup::SetSelectedNode(int index) {
 }
 
 void UIItemSelectionBoxPopup::Depopulate() {
-    for (const Ref<UIAlchemyItemNode>& node : nodes)
-        node->DePopulate();
+    DepopulateSelectableItemNodes();
     if (tooltipPanel)
         tooltipPanel->HideTooltip();
 }

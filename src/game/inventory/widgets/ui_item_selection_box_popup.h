@@ -53,6 +53,9 @@ public:
     void PopulateSelectedItemDetailed(const UISelectedItemInfoModel& model);
     void SetSelectedNode(int index);
     void Depopulate();
+    /// The box's contents; nodes are made once per index and the surplus is switched off.
+    void PopulateSelectableItemNodes(const std::vector<UIInventoryItemNodeModel>& models);
+    void DepopulateSelectableItemNodes();
     const Ref<UIOperationTooltipPanel>& TooltipPanel() const { return tooltipPanel; }
     const std::vector<Ref<UIAlchemyItemNode>>& Nodes() const { return nodes; }
     bool IsConfirmInteractable() const;

@@ -1,0 +1,126 @@
+#include "engine/ui/scroll_view.h"
+#include "game/inventory/widgets/ui_inventory_active_consumables.h"
+#include "game/inventory/widgets/ui_inventory_item_list.h"
+#include "support/engine/ui_test.h"
+
+namespace pellinor {
+namespace {
+
+constexpr const char* NODE = R"(
+  <panel address="TestInventoryNode" id="node" size="100 100">
+    <UIInventoryItemNode thisRectTransform="node" tooltipReferencePoint="node" tierStars="star"/>
+    <button id="button" anchor="fill">
+      <image id="bg"/><image id="itemIcon"/><image id="itemIconFullSize"/><image id="itemTypeIcon"/>
+      <panel id="itemDisabled"/><panel id="itemSelected"/><panel id="star"/><panel id="notificationDot"/>
+      <panel id="timer"><text id="timerText"/></panel>
+    </button>
+    <text id="itemCountText"/>
+    <panel id="itemCountUnderline"/>
+  </panel>
+  <panel address="TestActiveButton" size="80 80">
+    <UIInventoryActiveItemButtonNode/>
+    <button id="button" anchor="fill"><image id="buttonBg"/><image id="buttonIcon"/><image id="buttonPlusIcon"/></button>
+    <text id="timerText"/>
+  </panel>)";
+
+class InventoryWidgets : public UITest {
+protected:
+    void SetUp() override {
+        // The buttons play no sound here.
+        AllowError("soundPlayingManager is null");
+        Mount(NODE);
+        Show(R"(<panel id="list" anchor="center" size="400 300">
+                  <UIInventoryItemList nodeTemplate="@TestInventoryNode" viewport="scrollRect"/>
+                  <scroll id="scrollRect" anchor="fill"><panel id="nodeContainer" layout="column" gap="10" height="auto"/></scroll>
+                </panel>
+                <panel id="row" anchor="bottom" size="600 100" layout="row">
+                  <UIInventoryActiveConsumables buttonTemplate="@TestActiveButton" nodeContainer="buttons"/>
+                  <text id="countText"/><panel id="buttons" layout="row" size="auto 80"/>
+                </panel>)");
+        list = Get<UIInventoryItemList>("list");
+    }
+    static std::vector<std::optional<UIInventoryItemNodeModel>> Models(int count) {
+        std::vector<std::optional<UIInventoryItemNodeModel>> models(count, UIInventoryItemNodeModel{});
+        return models;
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (const Ref<UIInventoryItemNode>& node : list->ItemNodes())
+            shown.push_back(node->GetSceneObject()->IsActiveSelf());
+        return shown;
+    }
+
+    Ref<UIInventoryItemList> list;
+};
+
+TEST_F(InventoryWidgets, TheItemListKeepsItsNodesAndSwitchesOffTheSurplusAndTheGaps) {
+    auto eight = Models(8);
+    list->PopulateNodes(&eight);
+    ASSERT_EQ(list->ItemNodes().size(), 8u);
+    const Ref<UIInventoryItemNode> first = list->ItemNodes().front();
+    auto five = Models(5);
+    list->PopulateNodes(&five);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true, true, true, false, false, false}));
+    EXPECT_EQ(list->ItemNodes().front(), first) << "nodes are made once per index";
+
+    auto gap = Models(3);
+    gap[1].reset();
+    gap[0]->HasNotification = true;
+    list->PopulateNodes(&gap);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true, false, false, false, false, false}));
+    EXPECT_TRUE(list->ItemNodes()[0]->IsDotShown());
+    list->HideTargetNodeNotification(0);
+    EXPECT_FALSE(list->ItemNodes()[0]->IsDotShown());
+    ExpectError("HideTargetNodeNotification: Node index out of range!");
+    list->HideTargetNodeNotification(8);
+    ExpectError("Nodes cannot be null");
+    list->PopulateNodes(nullptr);
+}
+
+TEST_F(InventoryWidgets, SelectingANodeOutOfViewScrollsJustEnoughAndOneInViewStays) {
+    auto twelve = Models(12);
+    list->PopulateNodes(&twelve);
+    Frame();
+    const Ref<ScrollView> scroll = Get<ScrollView>("scrollRect");
+    list->SetSelectedNode(1);
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1) << "the second node is in view at the top";
+    list->SetSelectedNode(9);
+    Frame();
+    const Rect view = Get<RectTransform>("scrollRect")->ScreenRect();
+    const Rect ninth = list->ItemNodes()[9]->ThisRectTransform().ScreenRect();
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), 1);
+    EXPECT_NEAR(ninth.y, view.y, 1) << "a node below the view comes in at the bottom";
+    EXPECT_TRUE(list->ItemNodes()[9]->ThisRectTransform().ScreenRect().YMax() <= view.YMax() + 1);
+    list->SetSelectedNode(0);
+    Frame();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4) << "the first node scrolls back to the top";
+}
+
+TEST_F(InventoryWidgets, TheActiveConsumableRowRentsItsButtonsAndGivesThemBackOnEmptying) {
+    const Ref<UIInventoryActiveConsumables> row = Get<UIInventoryActiveConsumables>("row");
+    std::vector<UIActiveConsumableItemNodeModel> three(3);
+    row->Populate(&three);
+    ASSERT_EQ(row->ItemNodes().size(), 3u);
+    EXPECT_EQ(row->ItemNodes()[2]->NodeIndex(), 2);
+    std::vector<int> clicked;
+    row->EventNodeClicked.Add(&listener, [&](int index) { clicked.push_back(index); });
+    row->ItemNodes()[1]->Button()->ButtonClicked();
+    EXPECT_EQ(clicked, (std::vector<int>{1}));
+
+    const Ref<UIInventoryActiveItemButtonNode> rented = row->ItemNodes()[0];
+    row->DePopulate();
+    EXPECT_TRUE(row->ItemNodes().empty());
+    EXPECT_FALSE(rented->IsRented());
+    std::vector<UIActiveConsumableItemNodeModel> two(2);
+    row->Populate(&two);
+    ASSERT_EQ(row->ItemNodes().size(), 2u);
+    EXPECT_EQ(row->ItemNodes()[0]->NodeIndex(), 0);
+    row->SetActiveItemButton(1, false);
+    EXPECT_FALSE(row->ItemNodes()[1]->Button()->GetSceneObject()->IsActiveSelf());
+    ExpectError("Nodes cannot be null");
+    row->Populate(nullptr);
+}
+
+} // namespace
+} // namespace pellinor
