@@ -84,6 +84,11 @@ TEST_F(SocialTest, AProfileShowsOnlyWhatIsOwned) {
     me.Do("POST /api/Player/update_signature", {{"Signature", "สวัสดี"}});
     me.Do("POST /api/Player/update_title", {{"Title", R"({"TitleByType": {"Prefix": "", "Suffix": null}})"}});
     me.Do("POST /api/Player/update_profile", {{"Profile", ToText(*me.Stored("/Profile/Layouts/Duo"))}});
+    const std::string shown = me.Stored("/Profile/Layouts/Duo/ShowcaseIds/0").Text();
+    for (const std::string& showcases : {fmt::format(R"(["{}"])", shown), fmt::format(R"(["{0}","{0}"])", shown)})
+        me.Refused("POST /api/Player/update_profile",
+                   {{"Profile", fmt::format(R"({{"Layout": 1, "ShowcaseIds": {}, "BackgroundId": "{}"}})", showcases,
+                                            me.Stored("/Profile/Layouts/Duo/BackgroundId").Text())}});
 
     const View profile = me.Do("GET /api/PlayerProfiles/get_player_profiles?Code=" + me.Stored("/Code").Text());
     EXPECT_EQ(profile["Avatar"]["Id"].Text(), avatar);

@@ -61,8 +61,14 @@ Json UpdateLayout(Call& call) {
     const View body = call.Body("Profile");
     const std::int64_t layout = body["Layout"].Int(-1);
     Require(layout >= 0 && layout < std::ssize(LAYOUTS), "There is no such layout.");
+    // A solo layout shows one cadet, a duo two different ones, a memory none.
+    constexpr std::array<std::size_t, 3> FIGURES = {1, 2, 0};
+    const std::vector<std::string> ids = body["ShowcaseIds"].Texts();
+    const std::set<std::string> distinct(ids.begin(), ids.end());
+    Require(layout == 2 || (ids.size() == FIGURES[layout] && distinct.size() == ids.size()),
+            fmt::format("A {} layout shows {} different cadets.", LAYOUTS[layout], FIGURES[layout]));
     Array showcases;
-    for (const std::string& id : body["ShowcaseIds"].Texts()) {
+    for (const std::string& id : ids) {
         showcases.emplace_back(Worn(call, id, RewardType::ProfileShowcase));
     }
     const Node profile = call.Me()["Profile"];
