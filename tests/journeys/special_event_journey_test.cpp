@@ -8,6 +8,7 @@
 #include "game/tasks/states/special_event_menu_state.h"
 #include "game/tasks/visualizers/special_event_content_visualizer.h"
 #include "game/tasks/visualizers/special_event_visualizer.h"
+#include "game/tasks/widgets/ui_ap_login_popups.h"
 #include "game/tasks/widgets/ui_special_event_login_panels.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "journeys/lobby_journey.h"
@@ -135,6 +136,9 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
     WaitFor("FoodCookingAPRechargePopup/closeButton");
     EXPECT_FALSE(IsVisible("GenericRewardPopup")) << "the rewards wait for the cooked food";
+    const Ref<UIFoodCookingAPRechargePopup> cooking = Find<UIFoodCookingAPRechargePopup>("FoodCookingAPRechargePopup");
+    EXPECT_FALSE(cooking->IsCloseButtonInteractable()) << "the dish is still cooking";
+    WaitUntil([&] { return cooking->IsCloseButtonInteractable(); }, "the cooked dish");
     Pictures("special-event-meal-cooked");
     Press("FoodCookingAPRechargePopup/closeButton");
     CloseRewards();
@@ -445,11 +449,21 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     Press("errorPopup/okButton");
     WaitUntil([this] { return IsMenuReady() && !IsVisible("errorPopup/okButton"); }, "the menu again");
     EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "false");
+    WaitUntil(
+        [this] {
+            return Find<UIFoodCookingAPRechargePopup>("FoodCookingAPRechargePopup")->IsCloseButtonInteractable();
+        },
+        "the cooked dish");
     Press("FoodCookingAPRechargePopup/closeButton");
     WaitUntilGone("FoodCookingAPRechargePopup");
     // The meal can still be claimed once the server answers.
     Press("lunchButton/gameButton");
     Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    WaitUntil(
+        [this] {
+            return Find<UIFoodCookingAPRechargePopup>("FoodCookingAPRechargePopup")->IsCloseButtonInteractable();
+        },
+        "the cooked dish");
     Press("FoodCookingAPRechargePopup/closeButton");
     WaitFor("GenericRewardPopup/closeButton");
     EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "true");

@@ -220,6 +220,8 @@ void SpecialEventMainState::OnFoodCardClicked(const std::string& foodId) {
     const Ref<SpecialEventMenuState> parent = ParentState();
     if (!parent || currentAPLoginSelectedTaskId.empty())
         return;
+    if (FoodMenuSelectionPopupVisualizer)
+        FoodMenuSelectionPopupVisualizer->HideFoodSelectionPopup();
     if (!CookingResultPopupVisualizer || !CookingResultPopupVisualizer->ShowPopup(foodId)) {
         // Without the cooking result the rewards are shown as soon as they come.
         parent->SetIsNotReadyToShowClaimedRewards(false);

@@ -22,29 +22,36 @@ void APLoginPopupUIModelConverter::Dispose() {
 }
 
 std::optional<UIFoodMenuSelectionPopupModel>
-APLoginPopupUIModelConverter::TryCreateFoodMenuSelectionPopupModel(DailyAnimaPowerMealType mealType) const {
+APLoginPopupUIModelConverter::GetUIFoodMenuSelectionPopupModel(DailyAnimaPowerMealType mealType) const {
     const std::optional<std::vector<std::string>> foods =
         dailyAnimaPowerManager ? dailyAnimaPowerManager->TryGetCurrentMealWithType(mealType) : std::nullopt;
-    if (!foods || foods->empty()) {
-        LOG.Error("TryCreateFoodMenuSelectionPopupModel: no menu for meal {0}", int(mealType));
+    if (!foods) {
+        LOG.Error("{0}: Can't get current meal with type {1}", "GetUIFoodMenuSelectionPopupModel",
+                  mealType == DailyAnimaPowerMealType::Lunch ? "Lunch" : "Dinner");
         return std::nullopt;
     }
     UIFoodMenuSelectionPopupModel model;
-    for (const std::string& foodId : *foods)
-        if (const std::optional<UIFoodCookingAPRechargePopupModel> food = TryCreateCookingResultPopupModel(foodId))
-            model.FoodCardModels.push_back({.FoodId = foodId,
-                                            .FoodName = food->FoodName,
-                                            .FoodAtlasName = food->FoodAtlasName,
-                                            .FoodSpriteName = food->FoodSpriteName});
+    for (const std::string& foodId : *foods) {
+        const Shared<DailyAnimaPowerItemData> food =
+            gameDataManager ? gameDataManager->TryGetDailyAnimaPowerItemData(foodId) : nullptr;
+        if (!food) {
+            LOG.Error("GetUIFoodMenuSelectionPopupModel: Can't find food data for ID {0}", foodId);
+            continue;
+        }
+        model.FoodCardModels.push_back({.FoodId = foodId,
+                                        .FoodName = LocalizationHelper::GetLocalizedString(food->LocalizationNameKey),
+                                        .FoodAtlasName = food->ItemAtlasName,
+                                        .FoodSpriteName = food->IconSpriteName});
+    }
     return model;
 }
 
 std::optional<UIFoodCookingAPRechargePopupModel>
-APLoginPopupUIModelConverter::TryCreateCookingResultPopupModel(const std::string& foodId) const {
+APLoginPopupUIModelConverter::GetUIFoodCookingAPRechargePopupModel(const std::string& foodId) const {
     const Shared<DailyAnimaPowerItemData> food =
         gameDataManager ? gameDataManager->TryGetDailyAnimaPowerItemData(foodId) : nullptr;
     if (!food) {
-        LOG.Error("TryCreateCookingResultPopupModel: no food data for id {0}", foodId);
+        LOG.Error("GetUIFoodCookingAPRechargePopupModel: Can't find food data for ID {0}", foodId);
         return std::nullopt;
     }
     return UIFoodCookingAPRechargePopupModel{.FoodName =
@@ -67,7 +74,7 @@ void APLoginFoodMenuSelectionPopupVisualizer::Dispose() {
 
 bool APLoginFoodMenuSelectionPopupVisualizer::ShowPopup(DailyAnimaPowerMealType mealType) {
     const std::optional<UIFoodMenuSelectionPopupModel> model =
-        modelConverter ? modelConverter->TryCreateFoodMenuSelectionPopupModel(mealType) : std::nullopt;
+        modelConverter ? modelConverter->GetUIFoodMenuSelectionPopupModel(mealType) : std::nullopt;
     if (!model || model->FoodCardModels.empty())
         return false;
     LoadAndShow(Bind(this, [model = *model](UIFoodMenuSelectionPopup& popup) { popup.Populate(model); }));
@@ -75,10 +82,17 @@ bool APLoginFoodMenuSelectionPopupVisualizer::ShowPopup(DailyAnimaPowerMealType 
 }
 
 void APLoginFoodMenuSelectionPopupVisualizer::SubscribePopupEvents(UIFoodMenuSelectionPopup& popup) {
-    subscriptions.Add(popup.EventFoodCardClicked, this, [this, shown = Ref(&popup)](const std::string& foodId) {
-        CleanupPopup(shown);
-        EventFoodCardClicked(foodId);
-    });
+    subscriptions.Add(popup.EventFoodCardClicked, this,
+                      [this](const std::string& foodId) { EventFoodCardClicked(foodId); });
+}
+
+void APLoginFoodMenuSelectionPopupVisualizer::HideFoodSelectionPopup() {
+    const Ref<UIFoodMenuSelectionPopup> popup = CurrentPopup();
+    if (!popup)
+        return;
+    popup->HideImmediately();
+    CleanupPopup(popup);
+    RaiseEventCloseButtonClicked();
 }
 
 void APLoginCookingResultPopupVisualizer::Initialize(DailyAnimaPowerManager* dailyAnimaPowerManager,
@@ -95,15 +109,27 @@ void APLoginCookingResultPopupVisualizer::Dispose() {
 
 bool APLoginCookingResultPopupVisualizer::ShowPopup(const std::string& foodId) {
     const std::optional<UIFoodCookingAPRechargePopupModel> model =
-        modelConverter ? modelConverter->TryCreateCookingResultPopupModel(foodId) : std::nullopt;
+        modelConverter ? modelConverter->GetUIFoodCookingAPRechargePopupModel(foodId) : std::nullopt;
     if (!model)
         return false;
-    LoadAndShow(Bind(this, [model = *model](UIFoodCookingAPRechargePopup& popup) { popup.Populate(model); }));
+    LoadAndShow(Bind(this, [model = *model](UIFoodCookingAPRechargePopup& popup) {
+        popup.Populate(model);
+        popup.StartFoodCooking();
+    }));
     return true;
 }
 
 void APLoginCookingResultPopupVisualizer::SubscribePopupEvents(UIFoodCookingAPRechargePopup& popup) {
-    AnswerOn(popup, popup.EventCloseButtonClicked, &PopupVisualizerCore::RaiseEventCloseButtonClicked);
+    subscriptions.Add(popup.EventCloseButtonClicked, this,
+                      &APLoginCookingResultPopupVisualizer::HideCookingResultPopup);
+}
+
+void APLoginCookingResultPopupVisualizer::HideCookingResultPopup() {
+    const Ref<UIFoodCookingAPRechargePopup> popup = CurrentPopup();
+    if (!popup)
+        return;
+    CleanupPopup(popup);
+    RaiseEventCloseButtonClicked();
 }
 
 } // namespace pellinor

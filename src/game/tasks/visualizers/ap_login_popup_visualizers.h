@@ -14,10 +14,11 @@ public:
     APLoginPopupUIModelConverter(DailyAnimaPowerManager* dailyAnimaPowerManager, GameDataManager* gameDataManager);
     void Dispose();
 
+    /// Today's foods of the meal; a food missing from the food table is left out.
     [[nodiscard]] std::optional<UIFoodMenuSelectionPopupModel>
-    TryCreateFoodMenuSelectionPopupModel(DailyAnimaPowerMealType mealType) const;
+    GetUIFoodMenuSelectionPopupModel(DailyAnimaPowerMealType mealType) const;
     [[nodiscard]] std::optional<UIFoodCookingAPRechargePopupModel>
-    TryCreateCookingResultPopupModel(const std::string& foodId) const;
+    GetUIFoodCookingAPRechargePopupModel(const std::string& foodId) const;
 
 private:
     Ref<DailyAnimaPowerManager> dailyAnimaPowerManager;
@@ -33,6 +34,8 @@ public:
     void Dispose() override;
     /// False when the meal has no menu today.
     bool ShowPopup(DailyAnimaPowerMealType mealType);
+    /// Removes the menu at once, without its closing animation.
+    void HideFoodSelectionPopup();
 
 private:
     void SubscribePopupEvents(UIFoodMenuSelectionPopup& popup) override;
@@ -46,6 +49,8 @@ public:
     void Initialize(DailyAnimaPowerManager* dailyAnimaPowerManager, GameDataManager* gameDataManager);
     void Dispose() override;
     bool ShowPopup(const std::string& foodId);
+    /// The close button: the popup goes at once and the close is reported.
+    void HideCookingResultPopup();
 
 private:
     void SubscribePopupEvents(UIFoodCookingAPRechargePopup& popup) override;

@@ -1,8 +1,16 @@
 #include "game/tasks/widgets/ui_ap_login_popups.h"
 
+#include "engine/animation/animator.h"
+#include "game/foundation/logging.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
+namespace {
+
+constexpr Logger CARD_LOG("UIFoodCard: ");
+constexpr Logger COOKING_LOG("UIFoodCookingAPRechargePopup: ");
+
+} // namespace
 
 REGISTER_COMPONENT(UIFoodCard);
 REGISTER_COMPONENT(UIFoodMenuSelectionPopup);
@@ -16,6 +24,14 @@ void UIFoodCard::Describe(Fields& fields) {
 
 void UIFoodCard::Init() {
     gameButton->ButtonClicked.Add(this, &UIFoodCard::OnClicked);
+}
+
+void UIFoodCard::OnClicked() {
+    if (foodId.empty()) {
+        CARD_LOG.Error("Food card id is not set. Cannot handle click event.");
+        return;
+    }
+    EventFoodCardClicked(foodId);
 }
 
 void UIFoodCard::Populate(const UIFoodCardModel& model) {
@@ -46,11 +62,35 @@ void UIFoodMenuSelectionPopup::Populate(const UIFoodMenuSelectionPopupModel& mod
     Show();
 }
 
+void UIFoodMenuSelectionPopup::HideImmediately() {
+    SetHide();
+    GetSceneObject()->SetActive(false);
+}
+
 void UIFoodCookingAPRechargePopup::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields("foodImage", foodImage);
     fields("foodNameText", foodNameText);
     fields("closeButton", closeButton);
+    fields.Optional("cookingAnimator", animator);
+}
+
+void UIFoodCookingAPRechargePopup::StartFoodCooking() {
+    if (!animator) {
+        COOKING_LOG.Error("StartFoodCooking: animator is null");
+        return;
+    }
+    cookingRoutine.Restart(CookingRoutine());
+}
+
+Routine UIFoodCookingAPRechargePopup::CookingRoutine() {
+    closeButton->SetInteractable(false);
+    co_await WaitUntil([this] { return !animator || animator->CurrentState().IsName(IDLE_COOKING_ANIM_ID); });
+    closeButton->SetInteractable(true);
+}
+
+bool UIFoodCookingAPRechargePopup::IsCloseButtonInteractable() const {
+    return closeButton && closeButton->Interactable();
 }
 
 void UIFoodCookingAPRechargePopup::Populate(const UIFoodCookingAPRechargePopupModel& model) {
@@ -63,6 +103,7 @@ void UIFoodCookingAPRechargePopup::Populate(const UIFoodCookingAPRechargePopupMo
 }
 
 void UIFoodCookingAPRechargePopup::Dispose() {
+    cookingRoutine.Stop();
     spriteLoader.Dispose();
     if (std::exchange(isSubscribed, false) && closeButton.IsLive())
         closeButton->ButtonClicked.Remove(this);

@@ -37,7 +37,7 @@ public:
     void Dispose();
 
 private:
-    void OnClicked() { EventFoodCardClicked(foodId); }
+    void OnClicked();
 
     Ref<Text> foodNameText;
     Ref<Image> foodImage;
@@ -54,25 +54,37 @@ public:
     void Describe(Fields& fields) override;
     void Populate(const UIFoodMenuSelectionPopupModel& model);
     void Depopulate() { foodCards.Resize(0); }
+    /// Gone at once, without its closing animation.
+    void HideImmediately();
 
 private:
     RowList<UIFoodCard> foodCards;
 };
 
-/// The chosen food, cooked; its close button lets the screen show what the meal paid.
+/// The chosen food, cooked; its close button lets the screen show what the meal paid, once the cooking is over.
 class UIFoodCookingAPRechargePopup : public Popup {
 public:
+    /// The state that the cooking animation ends in.
+    static constexpr std::string_view IDLE_COOKING_ANIM_ID = "Anim_AfterFoodCookingIdle";
+
     Event<> EventCloseButtonClicked;
 
     void Describe(Fields& fields) override;
     void Populate(const UIFoodCookingAPRechargePopupModel& model);
+    /// The close button waits for the cooking animation to reach its last state.
+    void StartFoodCooking();
     void Dispose();
+    bool IsCloseButtonInteractable() const;
 
 private:
+    Routine CookingRoutine();
+
     Ref<Image> foodImage;
     Ref<Text> foodNameText;
     Ref<ButtonWithEvent> closeButton;
+    Ref<Animator> animator;
     UISimpleAtlasSpriteLoader spriteLoader;
+    RoutineSlot cookingRoutine;
     bool isSubscribed = false;
 };
 
