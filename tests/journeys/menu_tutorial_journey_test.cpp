@@ -160,7 +160,7 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     Pictures("tutorial-recruitment-one-roll");
     Tap("UITutorial3/recruitmentOneRollButton");
     WaitFor("UITutorial3/recruitmentConfirmButton");
-    ExpectOver("UITutorial3/recruitmentConfirmButton", "ConfirmPopup/confirmButton");
+    ExpectOver("UITutorial3/recruitmentConfirmButton", "Recruitment_ConfirmPopup/confirmButton");
     Pictures("tutorial-recruitment-confirm");
     const size_t updates = Server().RequestCount("/api/tutorial/Update");
     Tap("UITutorial3/recruitmentConfirmButton");

@@ -142,10 +142,12 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
 
     // One draw, after the confirmation that names its price.
     Press("RecruitmentCanvas/rollButton1/button");
-    WaitFor("ConfirmPopup/confirmButton");
+    WaitFor("Recruitment_ConfirmPopup/confirmButton");
     Seconds(0.6);
+    EXPECT_EQ(TextOf("Recruitment_ConfirmPopup/messageText"), "Spend \uFFFC 1 to recruit ×1?");
+    EXPECT_FALSE(IsVisible("Recruitment_ConfirmPopup/currencyPanel"));
     Pictures("recruitment-confirm");
-    Press("ConfirmPopup/confirmButton");
+    Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-single");
     EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/summaryCharacterInfo/nameText"));
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 10);
@@ -157,7 +159,7 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     // Ten draws: the summary shows ten cards.
     Seconds(0.6);
     Press("RecruitmentCanvas/rollButton2/button");
-    Press("ConfirmPopup/confirmButton");
+    Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-ten", true);
     const auto& cards = Menu().RecruitmentVisualizer()->SummaryCanvas()->Cards();
     EXPECT_EQ(cards.size(), 10u);
@@ -235,7 +237,7 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
     AllowError("Open loot box has failed");
     AllowError("Fail to open a lootbox");
     Press("RecruitmentCanvas/rollButton1/button");
-    Press("ConfirmPopup/confirmButton");
+    Press("Recruitment_ConfirmPopup/confirmButton");
     WaitFor("errorPopup/okButton");
     Seconds(0.6);
     EXPECT_FALSE(TextOf("errorPopup/errorCodeText").empty()) << "the popup names the refusal's code";
@@ -281,7 +283,7 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
     Press("RecruitmentCanvas/rollButton1/button");
-    Press("ConfirmPopup/confirmButton");
+    Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-before-info");
     Press("Recruitment_Summary_Canvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
@@ -405,8 +407,8 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
     Press("RecruitmentCanvas/rollButton1/button");
-    if (IsVisible("ConfirmPopup/confirmButton"))
-        Press("ConfirmPopup/confirmButton");
+    if (IsVisible("Recruitment_ConfirmPopup/confirmButton"))
+        Press("Recruitment_ConfirmPopup/confirmButton");
     WatchScene("recruitment-provisional", true);
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
     WaitFor("ResultRecruitOverlayCanvas/revealSkipButton");

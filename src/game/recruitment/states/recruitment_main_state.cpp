@@ -13,6 +13,7 @@
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
+#include "game/recruitment/visualizers/recruitment_modal_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
@@ -62,6 +63,8 @@ void RecruitmentMainState::OnEnterState() {
     headerBarVisualizer = lobby ? lobby->GetHeaderBarVisualizer() : nullptr;
     mainVisualizer = menu ? menu->RecruitmentMainVisualizer().Get() : nullptr;
     characterSelectVisualizer = MakeOwned<RecruitmentCharacterSelectVisualizer>();
+    modalVisualizer = MakeOwned<RecruitmentModalVisualizer>();
+    modalVisualizer->Load();
     Subscribe();
     mainRoutine.Restart(EntryRoutine());
 }
@@ -91,14 +94,8 @@ void RecruitmentMainState::Subscribe() {
         subscriptions.Add(mainVisualizer->EventGachaInfoButtonClicked, this,
                           [this] { OnDetailCharacterButtonClicked(0); });
     }
-    if (confirmPopupVisualizer) {
-        subscriptions.Add(confirmPopupVisualizer->EventConfirmButtonClicked, this,
-                          &RecruitmentMainState::OnConfirmPopupConfirm);
-        subscriptions.Add(confirmPopupVisualizer->EventCancelButtonClicked, this,
-                          &RecruitmentMainState::OnConfirmPopupDismissed);
-        subscriptions.Add(confirmPopupVisualizer->EventCloseButtonClicked, this,
-                          &RecruitmentMainState::OnConfirmPopupDismissed);
-    }
+    subscriptions.Add(modalVisualizer->EventConfirmButtonClicked, this, &RecruitmentMainState::OnConfirmPopupConfirm);
+    subscriptions.Add(modalVisualizer->EventCancelButtonClicked, this, &RecruitmentMainState::OnConfirmPopupDismissed);
     if (currencyInsufficientPopupVisualizer)
         subscriptions.Add(currencyInsufficientPopupVisualizer->EventConfirmButtonClicked, this,
                           &RecruitmentMainState::OnCurrencyPopupConfirm);
@@ -269,15 +266,7 @@ void RecruitmentMainState::OnRollButtonClicked(int buttonPos) {
         if (!toOpenLootBoxCampaignData->IsDisplayCurrency)
             return Recruit(price.ID);
         displayedPopupType = PopupType::Confirmation;
-        const int iconIndex = price.CurrencyID ? price.CurrencyID->SpriteIconIndex : -1;
-        confirmPopupVisualizer->ShowConfirmPopup(
-            PopupTypeEnum::Confirm,
-            ConfirmPopupKeys{.descriptionKey = "recruitment/confirm/pop-up/description",
-                             .descriptionParams = {std::to_string(iconIndex), std::to_string(price.Price),
-                                                   std::to_string(price.Amount)},
-                             .titleKey = "recruitment/confirm/pop-up/title",
-                             .confirmButtonKey = "recruitment/confirm/pop-up/confirm-button",
-                             .customConfirmSFX = GameButtonSFXTypeEnum::RecruitmentButtonClick});
+        modalVisualizer->ShowConfirmModal(price.CurrencyID, price.Price, price.Amount);
         return;
     }
     ShowInsufficientPopup(toOpenLootBoxCampaignData->ExchangeProductId, price.CurrencyID, price.Price);
@@ -513,8 +502,8 @@ void RecruitmentMainState::OnTutorialRollButtonClicked(const std::any& param) {
 }
 
 void RecruitmentMainState::OnTutorialConfirmOpenButtonClicked(const std::any&) {
-    if (confirmPopupVisualizer)
-        confirmPopupVisualizer->HideConfirmPopup();
+    if (modalVisualizer)
+        modalVisualizer->HideModal();
     OnConfirmPopupConfirm();
 }
 
@@ -568,6 +557,9 @@ void RecruitmentMainState::OnExitState() {
     if (characterSelectVisualizer)
         characterSelectVisualizer->Dispose();
     characterSelectVisualizer = nullptr;
+    if (modalVisualizer)
+        modalVisualizer->Dispose();
+    modalVisualizer = nullptr;
     ShowMainPanel(false);
     if (mainVisualizer)
         mainVisualizer->UnPreloadAssets();

@@ -9,6 +9,7 @@ namespace pellinor {
 
 class HeaderBarVisualizer;
 class RecruitmentCharacterSelectVisualizer;
+class RecruitmentModalVisualizer;
 class RecruitmentMainVisualizer;
 struct LootBoxSelectFeatureRewardResultModel;
 
@@ -35,6 +36,7 @@ public:
     PopupType DisplayedPopupType() const { return displayedPopupType; }
     bool IsMainPanelShown() const { return isMainPanelShown; }
     bool IsShowingOverlay() const { return isShowingOverlay; }
+    const Owned<RecruitmentModalVisualizer>& ModalVisualizer() const { return modalVisualizer; }
     const Owned<RecruitmentCharacterSelectVisualizer>& CharacterSelectVisualizer() const {
         return characterSelectVisualizer;
     }
@@ -99,6 +101,8 @@ private:
     Ref<HeaderBarVisualizer> headerBarVisualizer;
     Ref<pellinor::RecruitmentMainVisualizer> mainVisualizer;
     Owned<RecruitmentCharacterSelectVisualizer> characterSelectVisualizer;
+    /// Asks whether to spend a roll's price.
+    Owned<RecruitmentModalVisualizer> modalVisualizer;
     Owned<RecruitmentTabsStateController> tabsStateController;
     RoutineSlot mainRoutine;
     LootBoxController::CampaignMap updatedCampaignLookup;

@@ -1,0 +1,93 @@
+#include "game/recruitment/visualizers/recruitment_modal_visualizer.h"
+
+#include "game/services/localization/localization_helper.h"
+
+namespace pellinor {
+namespace {
+
+std::string IconIndex(CurrencyId currency) {
+    return std::to_string(currency ? currency->SpriteIconIndex : -1);
+}
+
+std::string CurrencyName(CurrencyId currency) {
+    return currency ? LocalizationHelper::GetLocalizedString(currency->LocalizationNameKey) : std::string();
+}
+
+} // namespace
+
+void RecruitmentModalVisualizer::Load() {
+    if (!page.IsHeld())
+        page.Load(UIPageEnum::RecruitmentConfirmPopup, Bind(this, &RecruitmentModalVisualizer::OnLoaded));
+}
+
+void RecruitmentModalVisualizer::OnLoaded() {
+    const Ref<UIRecruitmentCurrencyModal> modal = page.Get();
+    if (!modal)
+        return;
+    if (!std::exchange(isInitialised, true)) {
+        modal->Init();
+        modal->EventConfirmButtonClick.Relay(this, EventConfirmButtonClicked);
+        modal->EventCancelButtonClick.Relay(this, EventCancelButtonClicked);
+    }
+    if (waitingModel)
+        Display(*std::exchange(waitingModel, std::nullopt));
+}
+
+void RecruitmentModalVisualizer::Dispose() {
+    if (const Ref<UIRecruitmentCurrencyModal> modal = page.Get(); modal && isInitialised)
+        modal->Dispose();
+    isInitialised = false;
+    waitingModel.reset();
+    page.Release();
+}
+
+UIRecruitmentCurrencyModalModel RecruitmentModalVisualizer::CreateConfirmModel(CurrencyId currency, int price,
+                                                                               int amount) {
+    return {UIRecruitmentModalModel(
+                nullptr, "recruitment/confirm/pop-up/title", {}, "recruitment/confirm/pop-up/description",
+                {IconIndex(currency), std::to_string(price), std::to_string(amount)},
+                "recruitment/confirm/pop-up/confirm-button", {}, "recruitment/confirm/pop-up/cancel-button", {}),
+            "",
+            {}};
+}
+
+UIRecruitmentCurrencyModalModel
+RecruitmentModalVisualizer::CreateInsufficientModel(CurrencyId currency, int requiredAmount, int currentAmount) {
+    return {UIRecruitmentModalModel(nullptr, "generic/insufficient-currency/pop-up/title", {CurrencyName(currency)},
+                                    "generic/insufficient-currency/pop-up/insufficient-and-consume-text",
+                                    {CurrencyName(currency), IconIndex(currency), std::to_string(requiredAmount)}, "",
+                                    {}, "recruitment/result/ok-button", {}),
+            "generic/insufficient-currency/pop-up/current-balance-text",
+            {IconIndex(currency), std::to_string(currentAmount)}};
+}
+
+void RecruitmentModalVisualizer::ShowConfirmModal(CurrencyId currency, int price, int amount) {
+    Display(CreateConfirmModel(currency, price, amount));
+}
+
+void RecruitmentModalVisualizer::ShowInsufficientModal(CurrencyId currency, int requiredAmount, int currentAmount) {
+    Display(CreateInsufficientModel(currency, requiredAmount, currentAmount));
+}
+
+void RecruitmentModalVisualizer::Display(UIRecruitmentCurrencyModalModel model) {
+    const Ref<UIRecruitmentCurrencyModal> modal = page.Get();
+    if (!modal || !isInitialised) {
+        waitingModel = std::move(model);
+        Load();
+        return;
+    }
+    modal->GetTransform()->SetAsLastSibling();
+    modal->Display(&model);
+}
+
+void RecruitmentModalVisualizer::HideModal() {
+    if (const Ref<UIRecruitmentCurrencyModal> modal = page.Get())
+        modal->Hide();
+}
+
+bool RecruitmentModalVisualizer::IsShowing() const {
+    const Ref<UIRecruitmentCurrencyModal> modal = page.Get();
+    return modal && modal->IsActiveInHierarchy();
+}
+
+} // namespace pellinor
