@@ -238,6 +238,9 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
     std::erase_if(buffers, [](const auto& entry) { return entry.second->source.expired(); });
     if (frame.dispatches.empty())
         return;
+    // Blades take the light of the first camera that draws them, as it falls when they are made.
+    const auto drawing = std::ranges::find_if(frame.views, [](const View& view) { return !view.procedurals.empty(); });
+    const Vector3 toLight = drawing == frame.views.end() ? Vector3(0, 1, 0) : drawing->lighting.toLight;
     constexpr std::pair<const char*, int> BINDINGS[] = {{"_SourceVertices", shaders::GRASS_SOURCE_BINDING},
                                                         {"_DrawTriangles", shaders::GRASS_TRIANGLES_BINDING},
                                                         {"_IndirectArgsBuffer", shaders::GRASS_ARGUMENTS_BINDING},
@@ -263,6 +266,7 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         }
         if (!isComplete)
             continue;
+        glUniform3fv(program.Location("toLight"), 1, &toLight.x);
         for (const auto& [name, value] : shader.Floats())
             glUniform1f(program.Location(name.c_str()), value);
         for (const auto& [name, value] : shader.Ints())
@@ -293,31 +297,33 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
         if (draw.material.shader != Shader::Grass || !triangles || !draw.arguments)
             continue;
         const gl::Program& program = UseProgram(shaders::GRASS_VERTEX, shaders::GRASS_FRAGMENT, "");
+        const Lighting& lighting = view.lighting;
+        const Vector3 shade = glm::min(lighting.ambient + lighting.light * 0.42f, Vector3(1.12f));
         program.Set("toClip", view.worldToClip);
-        program.Set("eye", view.position);
         program.Set("forward", view.forward);
-        program.Set("toLight", view.lighting.toLight);
-        program.Set("light", view.lighting.light);
-        program.Set("ambient", view.lighting.ambient);
-        program.Set("fog", view.lighting.fog);
-        program.Set("fogRange", view.lighting.fogRange);
-        for (const char* name : {"_TopTint", "_BottomTint", "_OrthographicCamPosTerrain"})
-            program.Set(name, draw.material.GetVector(name));
-        program.Set("_OrthographicCamSizeTerrain", draw.material.GetFloat("_OrthographicCamSizeTerrain"));
+        program.Set("fogRange", lighting.fogRange);
+        program.Set("fogAtEye", (Dot(view.position, view.forward) + lighting.fogRange.x) * lighting.fogRange.y);
+        program.Set("fog", lighting.fog);
+        program.Set("tipTint", Vector3(draw.material.GetVector("_TopTint")) * shade);
+        program.Set("root", Vector3(draw.material.GetVector("_BottomTint")) * shade);
         const TexturePtr terrain = draw.material.GetTexture("_TerrainDiffuse");
-        if (terrain && terrain->Width() > 0) {
+        const bool hasTerrain = terrain && terrain->Width() > 0;
+        if (hasTerrain) {
+            // The map is drawn from above by an orthographic camera whose half height is the size.
             const TextureCache::Slot slot = textures.Find(terrain);
             glBindTexture(GL_TEXTURE_2D, slot.name);
-            program.Set("terrainSlot", Vector4(slot.offset, slot.scale));
+            const Vector2 center(draw.material.GetVector("_OrthographicCamPosTerrain").x,
+                                 draw.material.GetVector("_OrthographicCamPosTerrain").z);
+            const float across = std::max(draw.material.GetFloat("_OrthographicCamSizeTerrain") * 2, 1e-4f);
+            const Vector2 scale = slot.scale / across;
+            program.Set("terrainFromWorld", Vector4(scale, (0.5f - center / across) * slot.scale + slot.offset));
         }
-        program.Set("hasTerrain", terrain && terrain->Width() > 0 ? 1.0f : 0.0f);
+        program.Set("hasTerrain", hasTerrain ? 1.0f : 0.0f);
         glBindVertexArray(grassLayout);
         glBindBuffer(GL_ARRAY_BUFFER, Send(triangles));
         constexpr size_t CORNER = shaders::GRASS_CORNER_BYTES, FIRST = shaders::GRASS_TRIANGLE_HEADER_BYTES;
         SetAttribute(0, 3, CORNER, FIRST);
-        glEnableVertexAttribArray(1);
-        glVertexAttribIPointer(1, 4, GL_UNSIGNED_INT, GLsizei(CORNER),
-                               reinterpret_cast<void*>(FIRST + 3 * sizeof(float)));
+        SetAttribute(1, 4, CORNER, FIRST + 3 * sizeof(float));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, Send(draw.arguments));
         glDrawArraysIndirect(GL_TRIANGLES, reinterpret_cast<const void*>(intptr_t(draw.argumentsOffset)));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);

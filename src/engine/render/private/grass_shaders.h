@@ -3,9 +3,9 @@
 // The grass program: a kernel that turns visible grass points into blades, and the draw of those blades.
 //
 // A point is 11 floats: position, normal, width and height, colour. A triangle is 21 floats, 7 for each corner: its
-// position, then four halves of its blade's colour and height on the blade (from root to tip) and four of the blade's
-// normal. The triangle buffer opens with its counter, padded to 16 bytes, and the draw reads the corners as vertices:
-// a software rasteriser fetches those far faster than it reads a storage buffer in a vertex shader.
+// position, its blade's colour as the light falls on the blade, and its height on the blade (from root to tip). The
+// triangle buffer opens with its counter, padded to 16 bytes. The draw reads the corners as vertices and does little
+// with them, since a software rasteriser shades vertices on one thread.
 namespace engine::shaders {
 
 inline constexpr int GRASS_SOURCE_BINDING = 0, GRASS_TRIANGLES_BINDING = 1, GRASS_ARGUMENTS_BINDING = 2,
@@ -29,16 +29,15 @@ uniform float _InteractorStrength, _MinFadeDist, _MaxFadeDist, _InteractorsLengt
 uniform mat4 _LocalToWorld;
 uniform vec4 _CameraPositionWS;
 uniform vec4 _PositionsMoving[16];
+uniform vec3 toLight;
 
 float Random(vec3 seed) { return fract(sin(dot(seed, vec3(12.9898, 78.233, 53.539))) * 43758.5453); }
 
-void Corner(uint triangle, int corner, vec3 position, float height, vec3 color, vec3 normal) {
+void Corner(uint triangle, int corner, vec3 position, float height, vec3 color) {
     uint at = triangle * 21u + uint(corner) * 7u;
     drawData[at] = position.x; drawData[at + 1u] = position.y; drawData[at + 2u] = position.z;
-    drawData[at + 3u] = uintBitsToFloat(packHalf2x16(color.rg));
-    drawData[at + 4u] = uintBitsToFloat(packHalf2x16(vec2(color.b, height)));
-    drawData[at + 5u] = uintBitsToFloat(packHalf2x16(normal.xy));
-    drawData[at + 6u] = uintBitsToFloat(packHalf2x16(vec2(normal.z, 0.0)));
+    drawData[at + 3u] = color.r; drawData[at + 4u] = color.g; drawData[at + 5u] = color.b;
+    drawData[at + 6u] = height;
 }
 
 void main() {
@@ -68,6 +67,7 @@ void main() {
         vec3 facing = vec3(cos(turn), 0.0, sin(turn));
         vec3 side = normalize(cross(up, facing));
         vec3 normal = normalize(cross(side, up));
+        vec3 lit = color * (0.55 + 0.45 * abs(dot(normal, toLight)));
 
         vec2 wind = vec2(sin(_Time * _WindSpeed * 0.2 + base.x * 0.6), cos(_Time * _WindSpeed * 0.17 + base.z * 0.6))
                     * _WindStrength * 6.0;
@@ -92,13 +92,13 @@ void main() {
             vec3 left = spine - side * halfWidth, right = spine + side * halfWidth;
             uint triangle = first + uint(segment - 1) * 2u;
             float below = float(segment - 1) / float(segments);
-            Corner(triangle, 0, previousLeft, below, color, normal);
-            Corner(triangle, 1, previousRight, below, color, normal);
-            Corner(triangle, 2, segment == segments ? spine : right, t, color, normal);
+            Corner(triangle, 0, previousLeft, below, lit);
+            Corner(triangle, 1, previousRight, below, lit);
+            Corner(triangle, 2, segment == segments ? spine : right, t, lit);
             if (segment < segments) {
-                Corner(triangle + 1u, 0, previousLeft, below, color, normal);
-                Corner(triangle + 1u, 1, right, t, color, normal);
-                Corner(triangle + 1u, 2, left, t, color, normal);
+                Corner(triangle + 1u, 0, previousLeft, below, lit);
+                Corner(triangle + 1u, 1, right, t, lit);
+                Corner(triangle + 1u, 2, left, t, lit);
             }
             previousLeft = left;
             previousRight = right;
@@ -108,34 +108,29 @@ void main() {
 
 inline constexpr char GRASS_VERTEX[] = R"(
 layout(location = 0) in vec3 world;
-layout(location = 1) in uvec4 halves;
+layout(location = 1) in vec4 colorAndHeight;
 uniform mat4 toClip;
-uniform vec3 eye, forward, toLight, light, ambient, fog, fogRange;
-uniform vec4 _TopTint, _BottomTint, terrainSlot, _OrthographicCamPosTerrain;
-uniform float _OrthographicCamSizeTerrain, hasTerrain;
-out vec3 vTip, vRoot;
+uniform vec3 tipTint, forward;
+// From the world's x and z to the terrain map's texture coordinates; and the fog at the eye and its gain per unit.
+uniform vec4 terrainFromWorld;
+uniform vec3 fogRange;
+uniform float fogAtEye, hasTerrain;
+out vec3 vTip;
 out vec2 vTerrain;
 out float vHeight, vFog;
 
 void main() {
-    vec2 blueAndHeight = unpackHalf2x16(halves.y);
-    vec3 color = vec3(unpackHalf2x16(halves.x), blueAndHeight.x);
-    vec3 normal = vec3(unpackHalf2x16(halves.z), unpackHalf2x16(halves.w).x);
-    vHeight = blueAndHeight.y;
-    float lit = 0.55 + 0.45 * abs(dot(normal, toLight));
-    vec3 shade = min(ambient + light * 0.42, 1.12);
-    vTip = _TopTint.rgb * color * shade * lit;
-    vRoot = _BottomTint.rgb * shade;
-    vec2 fromCamera = (world.xz - _OrthographicCamPosTerrain.xz) / max(_OrthographicCamSizeTerrain * 2.0, 1e-4);
-    vTerrain = hasTerrain > 0.5 ? (fromCamera + 0.5) * terrainSlot.zw + terrainSlot.xy : vec2(-1.0);
-    vFog = clamp((dot(world - eye, forward) - fogRange.x) * fogRange.y, 0.0, fogRange.z);
+    vTip = tipTint * colorAndHeight.rgb;
+    vHeight = colorAndHeight.a;
+    vTerrain = hasTerrain > 0.5 ? world.xz * terrainFromWorld.xy + terrainFromWorld.zw : vec2(-1.0);
+    vFog = clamp(dot(world, forward) * fogRange.y - fogAtEye, 0.0, fogRange.z);
     gl_Position = toClip * vec4(world, 1.0);
 })";
 
 inline constexpr char GRASS_FRAGMENT[] = R"(
 uniform sampler2D terrain;
-uniform vec3 fog;
-in vec3 vTip, vRoot;
+uniform vec3 fog, root;
+in vec3 vTip;
 in vec2 vTerrain;
 in float vHeight, vFog;
 out vec4 result;
@@ -143,7 +138,7 @@ out vec4 result;
 void main() {
     // Where the map shows nothing, as before it has been drawn, the root takes the bottom tint.
     vec4 map = vTerrain.x > -0.5 ? textureLod(terrain, vTerrain, 0.0) : vec4(0.0);
-    vec3 ground = mix(vRoot, map.rgb * 0.8 + vRoot * 0.3, map.a);
+    vec3 ground = mix(root, map.rgb * 0.8 + root * 0.3, map.a);
     vec3 color = mix(ground, vTip, smoothstep(0.0, 0.85, vHeight));
     result = vec4(mix(color, fog, vFog), 1.0);
 })";
