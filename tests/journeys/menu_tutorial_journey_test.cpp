@@ -895,6 +895,8 @@ TEST_F(MenuTutorialJourney, TheBlitzIntensityIsPressedThroughItsCopyAndFramedOnc
     WaitFor("TutorialBlitzMainPanel/intensityButton");
     Seconds(1);
     ExpectOver("TutorialBlitzMainPanel/intensityButton", "Blitz_Default_Panel/intensityLevelButton");
+    EXPECT_TRUE(IsVisible("TutorialBlitzMainPanel/intensityLockIndicator")) << "locked, as the real button shows";
+    EXPECT_TRUE(IsVisible("Blitz_Default_Panel/intensityLevelLockIndicator"));
     Pictures("tutorial-blitz-intensity-button", "tutorial/tut-blitz-intensity-01/02");
     EXPECT_THROW(Reach("Blitz_Default_Panel/enterButton"), DriveError);
     Tap("TutorialBlitzMainPanel/intensityButton");

@@ -108,6 +108,11 @@ bool TutorialHelper::IsBlitzMainPanelShown() {
     return blitz && blitz->IsMainPanelShown();
 }
 
+std::optional<bool> TutorialHelper::IsBlitzIntensityLocked() {
+    const OperationBlitzState* blitz = As<OperationBlitzState>(CurrentOperationState());
+    return blitz ? std::optional(blitz->IsIntensityLocked()) : std::nullopt;
+}
+
 bool TutorialHelper::IsOpeningSceneLoadCompleted() {
     const OpeningState* opening = As<OpeningState>(CurrentGameState());
     return opening && opening->IsSceneLoaded();

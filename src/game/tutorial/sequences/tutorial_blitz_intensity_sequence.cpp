@@ -74,6 +74,7 @@ Routine TutorialBlitzIntensitySequence::DoTutorialEnterBlitz() {
 
 Routine TutorialBlitzIntensitySequence::DoTutorialEnterBlitzIntensity() {
     // The line is shown and left up: the tap on the copy moves the script on whether or not it has been read.
+    blitzVisualizer->SetIntensityLocked(TutorialHelper::IsBlitzIntensityLocked().value_or(false));
     blitzVisualizer->SetActiveIntensityButton(true);
     if (CurrentDialogIndex < static_cast<int>(TutorialDialogList.size()))
         RaiseEventShowDialog(TutorialDialogList.at(CurrentDialogIndex),

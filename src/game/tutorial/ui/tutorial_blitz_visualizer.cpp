@@ -17,6 +17,8 @@ void UITutorialBlitzPanel::Describe(Fields& fields) {
     fields("scoreInfoGroup", scoreInfoGroup);
     fields("scoreInfoEffect", scoreInfoEffect);
     fields("intensityButton", intensityButton);
+    fields("intensityLockIndicator", intensityLockIndicator);
+    fields("intensityUnlockIndicator", intensityUnlockIndicator);
     fields("intensityHighlightArea", intensityHighlightArea);
 }
 
@@ -40,6 +42,11 @@ void UITutorialBlitzPanel::Dispose() {
 void UITutorialBlitzPanel::SetActiveScoreInfoPanel(bool isActive) {
     scoreInfoGroup->SetAlpha(isActive ? 1.0f : 0.0f);
     scoreInfoEffect->SetActive(isActive);
+}
+
+void UITutorialBlitzPanel::SetIntensityLocked(bool isLocked) {
+    intensityLockIndicator->SetActive(isLocked);
+    intensityUnlockIndicator->SetActive(!isLocked);
 }
 
 void UITutorialBlitzPanel::OnIntensityButtonClicked() {

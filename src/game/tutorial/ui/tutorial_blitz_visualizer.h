@@ -21,6 +21,8 @@ public:
 
     void SetActiveScoreInfoPanel(bool isActive);
     void SetActiveIntensityButton(bool isActive) { intensityButton->SetActive(isActive); }
+    /// The lock or the flame, as the real button shows for the selected difficulty.
+    void SetIntensityLocked(bool isLocked);
     const Ref<UIBlitzScoreInfoPanel>& ScoreInfoPanel() const { return scoreInfoPanel; }
     RectTransform* GetIntensityHighlightArea() const { return RectTransform::Of(intensityHighlightArea.Get()); }
 
@@ -31,6 +33,8 @@ private:
     Ref<CanvasGroup> scoreInfoGroup;
     Ref<SceneObject> scoreInfoEffect;
     Ref<GameButton> intensityButton;
+    Ref<SceneObject> intensityLockIndicator;
+    Ref<SceneObject> intensityUnlockIndicator;
     Ref<SceneObject> intensityHighlightArea;
     bool isInitialized = false;
 };
@@ -50,6 +54,7 @@ public:
     void SetScoreInfoPanel(const std::string& campaignId, int rank, int dailyScore, int totalScore);
     void SetActiveScoreInfoPanel(bool isActive) { OnPanel(&UITutorialBlitzPanel::SetActiveScoreInfoPanel, isActive); }
     void SetActiveIntensityButton(bool isActive) { OnPanel(&UITutorialBlitzPanel::SetActiveIntensityButton, isActive); }
+    void SetIntensityLocked(bool isLocked) { OnPanel(&UITutorialBlitzPanel::SetIntensityLocked, isLocked); }
     /// Null without a page.
     RectTransform* GetIntensityHighlightArea() const {
         return mainPanel ? mainPanel->GetIntensityHighlightArea() : nullptr;
