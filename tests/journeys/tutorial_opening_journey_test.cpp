@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/media/clip_player.h"
 #include "engine/os/device.h"
 #include "engine/render/screen.h"
@@ -27,6 +28,27 @@ constexpr std::string_view OPENING_DUE = R"({
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
     "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
 })";
+
+/// Every tutorial done but the machina skill's.
+constexpr std::string_view MACHINA_DUE = R"({
+  "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
+    "tut-squad-02", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
+    "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+})";
+
+/// Every tutorial done but the reroll unlock.
+constexpr std::string_view REROLL_UNLOCK_DUE = R"({
+  "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
+    "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-01", "tut-beginner-task-01",
+    "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+})";
+
+/// The first four expedition acts cleared.
+constexpr std::string_view FOUR_ACTS_CLEARED = R"({"GameProgressions": {"Missions": {"ActProgression": {
+  "exped_01_n_01": {"CompletedObjectives": []}, "exped_01_n_02": {"CompletedObjectives": []},
+  "exped_01_n_03": {"CompletedObjectives": []}, "exped_01_n_04": {"CompletedObjectives": []}}}}})";
 
 /// The battle tutorials, taken by a new player from the first start.
 class OpeningTutorialJourney : public RoadJourney {
@@ -168,6 +190,88 @@ TEST_F(OpeningTutorialJourney, ANewPlayerSeesTheOpeningClipSkipsItFightsTheFirst
     EXPECT_EQ(Server().RequestCount("/api/Story/Start"), 0u) << "the opening plays without the story's requests";
     WaitForLobby();
 
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    PressStart();
+    WaitForLobby();
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+}
+
+TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelAndEndsInTheMainMenu) {
+    Server().EditStarter(MACHINA_DUE);
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actTitleText");
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    WaitUntil([this] { return IsRunning("tut-cb-03"); }, "the machina tutorial", 60);
+
+    // After the first hits the battle stops and the copy of the wheel is explained.
+    WaitFor("leftDialogNode/dialogText", 120);
+    ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel3/machinaWheelHandGuiding"); }, "the wheel's prompt");
+    Seconds(1);
+    Pictures("tutorial-machina-wheel", "tutorial/tut-cb-03/03");
+
+    // A press let go anywhere but on the skill asks again.
+    const Vector2 wheel = Reach("CombatTutorialPanel3/wheel");
+    DragAt(wheel, wheel + Vector2(-60, 260));
+    WaitFor("CombatTutorialPanel3/machinaWheelHandGuiding");
+    EXPECT_FALSE(HasTutorial("tut-cb-03"));
+
+    // Held and slid onto the skill, the press fires Ashford's machina skill, and the battle is the player's again.
+    // The skill opens round the wheel only while it is held.
+    Input& input = Service<Input>();
+    input.FeedMouseMove(wheel);
+    input.FeedMouseButton(true);
+    Frames(10);
+    const Vector2 skill = Reach("CombatTutorialPanel3/tutorialSkill");
+    for (int i = 1; i <= 12; ++i) {
+        input.FeedMouseMove(Lerp(wheel, skill, float(i) / 12));
+        Frames(1);
+    }
+    Frames(10);
+    Pictures("tutorial-machina-open", "tutorial/tut-cb-03/04");
+    input.FeedMouseButton(false);
+    WaitUntil([this] { return HasTutorial("tut-cb-03"); }, "the machina checkpoint", 60);
+    EXPECT_TRUE(HasTutorial("tut-squad-01"));
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
+    Press("continueButton");
+    WaitForLobby();
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+}
+
+TEST_F(OpeningTutorialJourney, WinningTheActThatUnlocksTheRerollRecordsItOnTheResultAndReturnsToTheMainMenu) {
+    Server().EditStarter(REROLL_UNLOCK_DUE);
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(FOUR_ACTS_CLEARED);
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    PressStart();
+    WaitForLobby();
+
+    // An ordinary win of the act arms the tutorial, which is recorded before its lines.
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actTitleText");
+    Press("GenericActNode-rented[4]/button");
+    WaitUntil([this] { return TextOf("actTitleText").starts_with("1-5"); }, "the fifth act");
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    WaitUntil([this] { return IsRunning("tut-reroll-unlock-01"); }, "the reroll unlock tutorial", BATTLE_LIMIT);
+    WaitUntil([this] { return HasTutorial("tut-reroll-unlock-01"); }, "its checkpoint", 30);
+    ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel3/returnButton"); }, "the return button", 60);
+    Seconds(0.6);
+    Pictures("tutorial-reroll-unlock-return");
+
+    // The return leaves the result for the main menu, and nothing is offered again.
+    Tap("CombatTutorialPanel3/returnButton");
+    WaitForLobby();
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
     RestartGame();
     WaitForState(GameStateType::PressStart);
     WaitFor("welcomePanel/startButton");

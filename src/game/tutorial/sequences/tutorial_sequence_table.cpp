@@ -7,6 +7,7 @@
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
 #include "game/tutorial/sequences/tutorial_blitz_intensity_sequence.h"
 #include "game/tutorial/sequences/tutorial_bond_sequence.h"
+#include "game/tutorial/sequences/tutorial_combat_machina_skill_sequence.h"
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_enhancement_sequence.h"
 #include "game/tutorial/sequences/tutorial_hangout_sequence.h"
@@ -16,6 +17,7 @@
 #include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
+#include "game/tutorial/sequences/tutorial_reroll_unlock_sequence.h"
 #include "game/tutorial/sequences/tutorial_side_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_skill_upgrade_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_auto_formation_sequence.h"
@@ -43,10 +45,12 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialPrologueSecondStorySequence>(sequences, gameController);
     Add<TutorialCrossSkillStorySequence>(sequences, gameController);
     Add<TutorialSquadSequence>(sequences, gameController);
+    Add<TutorialCombatMachinaSkillSequence>(sequences, gameController);
     Add<TutorialStoryModeSequence>(sequences, gameController);
     Add<TutorialRecruitmentSequence>(sequences, gameController);
     Add<TutorialLevelUpSequence>(sequences, gameController);
     Add<TutorialSquadAutoFormationSequence>(sequences, gameController);
+    Add<TutorialRerollUnlockSequence>(sequences, gameController);
     Add<TutorialBeginnerTaskSequence>(sequences, gameController);
     Add<TutorialTaskSequence>(sequences, gameController);
     Add<TutorialAnimaHarvestSequence>(sequences, gameController);
