@@ -155,9 +155,12 @@ void TasksManager::StartAutoCompletedTasksProcess() {
     for (const Shared<TasksObjectiveData>& task : gameDataManager->GetAllTasksData()) {
         if (!task || !task->AutoCompletedAtTime)
             continue;
-        autoCompletedTasksIds[task->Id].Restart(
-            WaitToAutoCompletedTask(task->Id, task->AutoCompletedAtTime->TimeOfDay()));
+        RegisterAutoCompletedTask(task->Id, task->AutoCompletedAtTime->TimeOfDay());
     }
+}
+
+void TasksManager::RegisterAutoCompletedTask(const std::string& taskId, TimeSpan target) {
+    autoCompletedTasksIds[taskId].Restart(WaitToAutoCompletedTask(taskId, target));
 }
 
 TimeSpan TasksManager::GetAutoCompleteWait(DateTime now, TimeSpan target) {

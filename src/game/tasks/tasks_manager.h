@@ -46,6 +46,7 @@ private:
     void StartAutoCompletedTasksProcess();
     void StopAutoCompletedTasksProcess();
     Routine WaitToAutoCompletedTask(std::string taskId, TimeSpan target);
+    void RegisterAutoCompletedTask(const std::string& taskId, TimeSpan target);
 
     void OnGetTasksEventResponed(const EventResponseModel<TasksProgressionUpdatedResponseModel>& response);
     void OnClaimRewardRespond(const EventResponseModel<TasksClaimRewardResponseModel>& response);

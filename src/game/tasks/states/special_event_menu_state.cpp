@@ -12,6 +12,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/lobby/states/lobby_state.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/shop/subscription_manager.h"
 #include "game/tasks/daily_anima_power_manager.h"
 #include "game/tasks/event_login_manager.h"
@@ -26,11 +27,16 @@
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <algorithm>
 
 namespace pellinor {
-SpecialEventMenuState::SpecialEventMenuState(const MenuStateParam& param) : BaseMenuState(param) {}
+SpecialEventMenuState::SpecialEventMenuState(const MenuStateParam& param)
+    : BaseMenuState(param), SPECIAL_EVENT_ATLAS{std::string(UISpriteAtlasEnum::SpecialEventAtlas->AtlasName),
+                                                std::string(UISpriteAtlasEnum::RoleIconAtlas->AtlasName),
+                                                std::string(UISpriteAtlasEnum::ElementAtlas->AtlasName),
+                                                std::string(UISpriteAtlasEnum::EventUIAtlas->AtlasName)} {}
 
 SpecialEventMenuState::~SpecialEventMenuState() = default;
 
@@ -84,6 +90,12 @@ Routine SpecialEventMenuState::EnterStateRoutine() {
         eventLoginManager->GetEventLoginData();
     if (tasksManager)
         tasksManager->UpdateCurrentTasks();
+    if (preloadedAtlasId.IsEmpty()) {
+        isAtlasPreloaded = false;
+        preloadedAtlasId = UISimpleAtlasSpriteHelper::PreloadAtlases(
+            {SPECIAL_EVENT_ATLAS.begin(), SPECIAL_EVENT_ATLAS.end()}, Bind(this, [this] { isAtlasPreloaded = true; }));
+        co_await WaitUntil([this] { return isAtlasPreloaded || preloadedAtlasId.IsEmpty(); });
+    }
     if (specialEventVisualizer->CurrentLoadProcessState() == SpecialEventVisualizer::LoadProcessState::None)
         specialEventVisualizer->Load();
     co_await WaitUntil([this] {
@@ -137,6 +149,9 @@ void SpecialEventMenuState::OnExitState() {
     StopStateMachine();
     specialEventStateController = nullptr;
     Unsubscribe();
+    if (!preloadedAtlasId.IsEmpty())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(preloadedAtlasId);
+    preloadedAtlasId = {};
     DepopulateHeaderBar();
     if (specialEventVisualizer) {
         specialEventVisualizer->DepopulateSideBarPanel();

@@ -46,6 +46,8 @@ public:
     static constexpr std::string_view SPECIAL_EVENT_MODULE_ID = "special-event/module";
     static constexpr std::string_view BEGINNER_TASK_TUTORIAL_ID = "tut-beginner-task-01";
     static constexpr std::string_view BEGINNER_TASK_SPECIAL_EVENT_ID = "beginner_tasks_01";
+    /// Loaded on entry so that the banners, the cadets' icons and the calendars' grounds show at once.
+    const std::array<std::string, 4> SPECIAL_EVENT_ATLAS;
 
     explicit SpecialEventMenuState(const MenuStateParam& param);
     ~SpecialEventMenuState() override;

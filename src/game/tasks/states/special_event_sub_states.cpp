@@ -30,6 +30,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("SpecialEventStateController: ");
+constexpr Logger STATE_LOG;
 constexpr std::string_view SHOP_MENU_STATE = "ShopMenuState";
 constexpr std::string_view SHOP_MEMBERSHIP_STATE = "ShopMembershipState";
 constexpr std::string_view RECRUITMENT_MAIN_STATE = "RecruitmentMainState";
@@ -68,11 +69,11 @@ void BaseSpecialEventState::Dispose() {
 }
 
 void BaseSpecialEventState::LogEnterState() {
-    LOG.Info("Entered {0} state", Name());
+    STATE_LOG.Info("SpecialEventStateController: Entered {0} state", Name());
 }
 
 void BaseSpecialEventState::LogExitState() {
-    LOG.Info("Exit {0} state", Name());
+    STATE_LOG.Info("SpecialEventStateController: Exit {0} state", Name());
 }
 
 // ---- Main
