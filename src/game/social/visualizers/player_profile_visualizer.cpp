@@ -198,8 +198,7 @@ void PlayerProfileVisualizer::ShowCharacterSplash(const std::string& showcaseId,
 
 bool PlayerProfileVisualizer::TryGetCharacterDetail(const std::string& showcaseId,
                                                     const Map<std::string, CharacterInfoModel>& characterInfos,
-                                                    UISoloCharacterDetailGroupModel& detail,
-                                                    std::string& characterId) const {
+                                                    CharacterDetail& detail) const {
     const Shared<PlayableCharacterAssetData> asset =
         gameDataManager->TryGetCharacterAssetDataFromProfileShowcaseId(showcaseId);
     if (!asset) {
@@ -219,80 +218,169 @@ bool PlayerProfileVisualizer::TryGetCharacterDetail(const std::string& showcaseI
     const std::optional<LevelInfo> level =
         characterManager ? characterManager->GetPlayerCharacterLevelInfo(character->XP, character->LimitBreak)
                          : std::nullopt;
-    characterId = asset->ID;
-    const auto [vfxAmount, vfxColor] =
-        CharacterHelper::GetDisplayQualityVFXInfo(record->CharacterRarity, character->Quality);
-    detail.CharacterNameKey = asset->LocalizedNameKey;
-    detail.Stars = character->Quality;
+    detail = {asset->ID, asset->LocalizedNameKey, level ? level->Level : 1, character->Quality,
+              record->CharacterRarity};
+    return true;
+}
+
+bool PlayerProfileVisualizer::TryGetCharacterBondDetail(const std::string& characterId,
+                                                        const std::string& anotherCharacterId, bool& isFriendly,
+                                                        int& bondLevel, bool& isReachMaxLevel) const {
+    isFriendly = gameDataManager->TryGetCharacterBond(characterId, anotherCharacterId) == BondTypeEnum::Friend;
+    const std::optional<LevelInfo> bond =
+        characterManager ? characterManager->TryGetBondLevelInfo(characterId, anotherCharacterId) : std::nullopt;
+    bondLevel = bond ? bond->Level : 0;
+    isReachMaxLevel = bond && bond->IsReachMaxLevel;
+    return bond.has_value();
+}
+
+std::optional<PlayerProfileVisualizer::SoloLayoutModel>
+PlayerProfileVisualizer::VerifySoloLayoutData(const PlayerProfileInfoModel& profile) const {
+    const ProfileLayoutInfoModel* layout = profile.ProfileInfo.Layouts.TryGet(ProfileLayoutType::Solo);
+    if (!layout) {
+        LOG.Error("VerifySoloLayoutData : verification not pass cause player profile data is missing");
+        return std::nullopt;
+    }
+    if (layout->ShowcaseIds.size() != 1) {
+        LOG.Error("VerifySoloLayoutData : verification not pass cause showcase ids amount is {0}, not 1",
+                  layout->ShowcaseIds.size());
+        return std::nullopt;
+    }
+    const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(layout->BackgroundId);
+    if (!background) {
+        LOG.Error("VerifySoloLayoutData : verification not pass cause background id {0} doesn't exist",
+                  layout->BackgroundId);
+        return std::nullopt;
+    }
+    const Shared<ProfileData> showcase = gameDataManager->TryGetProfileShowcaseData(layout->ShowcaseIds[0]);
+    if (!showcase) {
+        LOG.Error("VerifySoloLayoutData : verification not pass cause showcase id {0} doesn't exist",
+                  layout->ShowcaseIds[0]);
+        return std::nullopt;
+    }
+    CharacterDetail character;
+    if (!TryGetCharacterDetail(layout->ShowcaseIds[0], profile.CharacterInfos, character)) {
+        LOG.Error("VerifySoloLayoutData : verification not pass cause character detail of showcase {0} is missing",
+                  layout->ShowcaseIds[0]);
+        return std::nullopt;
+    }
+    return SoloLayoutModel{showcase,          *layout,         background,        character.Id,
+                           character.NameKey, character.Level, character.Quality, character.Rarity};
+}
+
+std::optional<PlayerProfileVisualizer::DuoLayoutModel>
+PlayerProfileVisualizer::VerifyDuoLayoutData(const PlayerProfileInfoModel& profile) const {
+    const ProfileLayoutInfoModel* layout = profile.ProfileInfo.Layouts.TryGet(ProfileLayoutType::Duo);
+    if (!layout) {
+        LOG.Error("VerifyDuoLayoutData : verification not pass cause player profile data is missing");
+        return std::nullopt;
+    }
+    if (layout->ShowcaseIds.size() != 2) {
+        LOG.Error("VerifyDuoLayoutData : verification not pass cause showcase ids amount is {0}, not 2",
+                  layout->ShowcaseIds.size());
+        return std::nullopt;
+    }
+    const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(layout->BackgroundId);
+    if (!background) {
+        LOG.Error("VerifyDuoLayoutData : verification not pass cause background id {0} doesn't exist",
+                  layout->BackgroundId);
+        return std::nullopt;
+    }
+    Shared<ProfileData> showcases[2];
+    CharacterDetail characters[2];
+    for (int side = 0; side < 2; ++side) {
+        const std::string& id = layout->ShowcaseIds[side];
+        showcases[side] = gameDataManager->TryGetProfileShowcaseData(id);
+        if (!showcases[side]) {
+            LOG.Error("VerifyDuoLayoutData : verification not pass cause showcase id {0} doesn't exist", id);
+            return std::nullopt;
+        }
+        if (!TryGetCharacterDetail(id, profile.CharacterInfos, characters[side])) {
+            LOG.Error("VerifyDuoLayoutData : verification not pass cause character detail of showcase {0} is missing",
+                      id);
+            return std::nullopt;
+        }
+    }
+    DuoLayoutModel model{showcases[0],          showcases[1],          background,
+                         characters[0].Id,      characters[1].Id,      characters[0].NameKey,
+                         characters[1].NameKey, characters[0].Quality, characters[1].Quality,
+                         characters[0].Rarity,  characters[1].Rarity};
+    // The bond is read from this account's own progression. A pair that has none on it still shows, with a bond of
+    // level 0, rather than leaving the whole page empty.
+    TryGetCharacterBondDetail(model.LeftCharacterId, model.RightCharacterId, model.IsFriendly, model.BondLevel,
+                              model.IsReachMaxLevel);
+    return model;
+}
+
+UISoloCharacterDetailGroupModel PlayerProfileVisualizer::ToDetailGroupModel(const std::string& nameKey, int quality,
+                                                                            CharacterRarityEnum rarity) {
+    UISoloCharacterDetailGroupModel detail;
+    const auto [vfxAmount, vfxColor] = CharacterHelper::GetDisplayQualityVFXInfo(rarity, quality);
+    detail.CharacterNameKey = nameKey;
+    detail.Stars = quality;
     detail.QualityVFXToShowAmount = vfxAmount;
     detail.QualityVFXColor = vfxColor;
     detail.RarityIconAtlasName = std::string(UISpriteAtlasEnum::CharacterRarityStarAtlas->AtlasName);
-    detail.RarityIconSpriteName = std::string(record->CharacterRarity->StarIconName);
-    detail.Level = level ? level->Level : 1;
-    return true;
+    detail.RarityIconSpriteName = std::string(rarity->StarIconName);
+    return detail;
 }
 
 Shared<BaseUIProfileCharacterGroupModel>
 PlayerProfileVisualizer::GetPlayerProfileCharacterGroupModel(const PlayerProfileInfoModel& profile) const {
-    const ProfileInfoModel& info = profile.ProfileInfo;
-    const ProfileLayoutInfoModel* layout = info.Layouts.TryGet(info.CurrentLayout);
-    if (info.CurrentLayout == ProfileLayoutType::Memory) {
+    switch (profile.ProfileInfo.CurrentLayout) {
+    case ProfileLayoutType::Solo: {
+        const std::optional<SoloLayoutModel> solo = VerifySoloLayoutData(profile);
+        if (!solo) {
+            LOG.Error("GetPlayerSoloCharacterGroupModel : can't create solo character group model cause verification "
+                      "not pass");
+            return nullptr;
+        }
+        const Shared<UISoloCharacterGroupModel> model = MakeShared<UISoloCharacterGroupModel>();
+        model->BGAtlasName = solo->BackgroundData->AssetAtlas;
+        model->BGSpriteName = solo->BackgroundData->AssetName;
+        model->Character.CharacterSplashAssetName = solo->ProfileLayoutData.ShowcaseIds[0];
+        model->Detail = ToDetailGroupModel(solo->CharacterLocalizedNameKey, solo->Quality, solo->Rarity);
+        model->Detail.Level = solo->Level;
+        model->Detail.IsDetailShown = solo->ProfileLayoutData.IsShowData;
+        return model;
+    }
+    case ProfileLayoutType::Duo: {
+        const std::optional<DuoLayoutModel> duo = VerifyDuoLayoutData(profile);
+        if (!duo) {
+            LOG.Error("GetPlayerDuoCharacterGroupModel : can't create duo character group model cause verification "
+                      "not pass");
+            return nullptr;
+        }
+        const ProfileLayoutInfoModel& layout = *profile.ProfileInfo.Layouts.TryGet(ProfileLayoutType::Duo);
+        const Shared<UIDuoCharacterGroupModel> model = MakeShared<UIDuoCharacterGroupModel>();
+        model->BGAtlasName = duo->BackgroundData->AssetAtlas;
+        model->BGSpriteName = duo->BackgroundData->AssetName;
+        model->LeftCharacter.CharacterSplashAssetName = layout.ShowcaseIds[0];
+        model->RightCharacter.CharacterSplashAssetName = layout.ShowcaseIds[1];
+        model->Detail.LeftCharacter = ToDetailGroupModel(duo->LeftCharacterLocalizationNameKey,
+                                                         duo->LeftCharacterQuality, duo->LeftCharacterRarity);
+        model->Detail.RightCharacter = ToDetailGroupModel(duo->RightCharacterLocalizationNameKey,
+                                                          duo->RightCharacterQuality, duo->RightCharacterRarity);
+        model->Detail.Bond = {duo->IsFriendly, duo->BondLevel, duo->IsReachMaxLevel};
+        return model;
+    }
+    case ProfileLayoutType::Memory: {
+        const ProfileLayoutInfoModel* layout = profile.ProfileInfo.Layouts.TryGet(ProfileLayoutType::Memory);
         if (!layout) {
             LOG.Error("GetPlayerMemoryCharacterGroupModel : can't create memory character group model cause player "
                       "profile data is missing");
             return nullptr;
         }
-        return MakeShared<UIMemoryCharacterGroupModel>();
-    }
-    const bool isDuo = info.CurrentLayout == ProfileLayoutType::Duo;
-    const size_t required = isDuo ? 2 : 1;
-    if (!layout || layout->ShowcaseIds.size() != required) {
-        LOG.Error("{0} : verification not pass cause {1}", isDuo ? "VerifyDuoLayoutData" : "VerifySoloLayoutData",
-                  layout ? "showcase ids amount not met requirement" : "player profile data is missing");
-        return nullptr;
-    }
-    const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(layout->BackgroundId);
-    if (!background) {
-        LOG.Error("{0} : verification not pass cause background id {1} doesn't exist",
-                  isDuo ? "VerifyDuoLayoutData" : "VerifySoloLayoutData", layout->BackgroundId);
-        return nullptr;
-    }
-    std::vector<UISoloCharacterDetailGroupModel> details(required);
-    std::vector<std::string> characterIds(required);
-    for (size_t index = 0; index < required; ++index)
-        if (!TryGetCharacterDetail(layout->ShowcaseIds[index], profile.CharacterInfos, details[index],
-                                   characterIds[index])) {
-            LOG.Error("{}", isDuo ? "GetPlayerDuoCharacterGroupModel : can't create duo character group model cause "
-                                    "verification not pass"
-                                  : "GetPlayerSoloCharacterGroupModel : can't create solo character group model cause "
-                                    "verification not pass");
+        if (!gameDataManager->TryGetMemoryData(layout->MemoryId)) {
+            LOG.Error("GetPlayerMemoryCharacterGroupModel : memory id {0} doesn't exist", layout->MemoryId);
             return nullptr;
         }
-    if (!isDuo) {
-        const Shared<UISoloCharacterGroupModel> solo = MakeShared<UISoloCharacterGroupModel>();
-        solo->BGAtlasName = background->AssetAtlas;
-        solo->BGSpriteName = background->AssetName;
-        solo->Character.CharacterSplashAssetName = layout->ShowcaseIds[0];
-        solo->Detail = details[0];
-        solo->Detail.IsDetailShown = layout->IsShowData;
-        return solo;
+        return MakeShared<UIMemoryCharacterGroupModel>();
     }
-    const Shared<UIDuoCharacterGroupModel> duo = MakeShared<UIDuoCharacterGroupModel>();
-    duo->BGAtlasName = background->AssetAtlas;
-    duo->BGSpriteName = background->AssetName;
-    duo->LeftCharacter.CharacterSplashAssetName = layout->ShowcaseIds[0];
-    duo->RightCharacter.CharacterSplashAssetName = layout->ShowcaseIds[1];
-    duo->Detail.LeftCharacter = details[0];
-    duo->Detail.RightCharacter = details[1];
-    // A pair without bond progression on this account shows a bond of level 0 rather than no showcase at all.
-    duo->Detail.Bond.IsFriend =
-        gameDataManager->TryGetCharacterBond(characterIds[0], characterIds[1]) == BondTypeEnum::Friend;
-    if (const std::optional<LevelInfo> bond =
-            characterManager ? characterManager->TryGetBondLevelInfo(characterIds[0], characterIds[1]) : std::nullopt) {
-        duo->Detail.Bond.Level = bond->Level;
-        duo->Detail.Bond.IsMaxedBond = bond->IsReachMaxLevel;
     }
-    return duo;
+    LOG.Error("{0}: Invalid ProfileLayoutType: {1}", "GetPlayerProfileCharacterGroupModel",
+              int(profile.ProfileInfo.CurrentLayout));
+    return nullptr;
 }
 
 std::optional<UIPlayerProfileDetailModel>

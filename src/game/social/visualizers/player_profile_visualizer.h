@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/guid.h"
+#include "game/backend/enums/character_enums.h"
 #include "game/social/player_profile_info.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/social/widgets/ui_player_profile_panels.h"
@@ -55,9 +56,52 @@ public:
     const Ref<UIMainPlayerProfileCanvas>& MainCanvas() const { return mainCanvas; }
 
 private:
+    /// The checked inputs of a solo showcase.
+    struct SoloLayoutModel {
+        Shared<ProfileData> ProfileShowcaseData;
+        ProfileLayoutInfoModel ProfileLayoutData;
+        Shared<ProfileData> BackgroundData;
+        std::string CharacterId;
+        std::string CharacterLocalizedNameKey;
+        int Level = 0;
+        int Quality = 0;
+        CharacterRarityEnum Rarity;
+    };
+    /// The checked inputs of a duo showcase, with the pair's bond.
+    struct DuoLayoutModel {
+        Shared<ProfileData> LeftProfileShowcaseData;
+        Shared<ProfileData> RightProfileShowcaseData;
+        Shared<ProfileData> BackgroundData;
+        std::string LeftCharacterId;
+        std::string RightCharacterId;
+        std::string LeftCharacterLocalizationNameKey;
+        std::string RightCharacterLocalizationNameKey;
+        int LeftCharacterQuality = 0;
+        int RightCharacterQuality = 0;
+        CharacterRarityEnum LeftCharacterRarity;
+        CharacterRarityEnum RightCharacterRarity;
+        bool IsFriendly = false;
+        int BondLevel = 0;
+        bool IsReachMaxLevel = false;
+    };
+    struct CharacterDetail {
+        std::string Id;
+        std::string NameKey;
+        int Level = 0;
+        int Quality = 0;
+        CharacterRarityEnum Rarity;
+    };
+
     bool TryGetCharacterDetail(const std::string& showcaseId,
                                const Map<std::string, CharacterInfoModel>& characterInfos,
-                               UISoloCharacterDetailGroupModel& detail, std::string& characterId) const;
+                               CharacterDetail& detail) const;
+    /// False when this account has no bond progression for the pair; the outputs are then level 0.
+    bool TryGetCharacterBondDetail(const std::string& characterId, const std::string& anotherCharacterId,
+                                   bool& isFriendly, int& bondLevel, bool& isReachMaxLevel) const;
+    std::optional<SoloLayoutModel> VerifySoloLayoutData(const PlayerProfileInfoModel& profile) const;
+    std::optional<DuoLayoutModel> VerifyDuoLayoutData(const PlayerProfileInfoModel& profile) const;
+    static UISoloCharacterDetailGroupModel ToDetailGroupModel(const std::string& nameKey, int quality,
+                                                              CharacterRarityEnum rarity);
     Routine LoadRoutine();
     void OnPageLoaded(Ref<BaseUIPage> page);
 
