@@ -157,7 +157,7 @@ void PayTutorialReward(Player& player, const std::string& tutorialId, std::size_
 /// after it can be started.
 bool RecordTutorialActs(Player& player, const std::string& tutorialId) {
     bool isRecorded = false;
-    for (const std::string& actId : player.world.Table("tutorial_data")[tutorialId]["story_act_ids"].Texts()) {
+    for (const std::string& actId : player.world.Rule("tutorial_story_acts")[tutorialId].Texts()) {
         if (!player["GameProgressions"]["Story"]["ActProgression"][actId]) {
             RecordClear(player, "Story", actId, 1);
             isRecorded = true;
