@@ -156,6 +156,15 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     ASSERT_TRUE(ShownPanel<UISpecialEventTaskPanel>());
     EXPECT_EQ(Events().CurrentSelectedEventId(), "beginner-01");
     EXPECT_TRUE(IsVisible("characterInfo")) << "the course features its cadet";
+    // A task's reward tells what it is in the screen's tooltip, which a tap anywhere closes.
+    Press("taskContainer/SpecialEventTaskNode[0]/reward0/button");
+    WaitFor("tooltipPanel/hideTooltipButton");
+    const Ref<UIGenericTooltip> tooltip = Find<UIOperationTooltipPanel>("tooltipPanel")->CurrentDisplayTooltip();
+    ASSERT_TRUE(tooltip);
+    EXPECT_TRUE(tooltip->IsShow());
+    Pictures("special-event-task-reward-tooltip");
+    Tap("tooltipPanel/hideTooltipButton");
+    WaitUntilGone("tooltipPanel/hideTooltipButton");
     Press("headerTabContainer/HeaderTabButton[1]");
     WaitUntil([this] { return Events().CurrentSelectedEventId() == "beginner-02"; }, "the second term");
     Frames(2);
