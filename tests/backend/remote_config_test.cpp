@@ -80,6 +80,20 @@ TEST_F(RemoteConfigTest, TheSuffixPicksTheRegionsAndBadSettingsAreUnsupported) {
     EXPECT_EQ(CountLogged("not a valid size for AES"), 1);
 }
 
+// A version whose game settings are gone beside the other documents is retired; a reply that holds no document at
+// all, as a refusal, is no answer, and another fetch may bring one.
+TEST_F(RemoteConfigTest, AVersionWithoutSettingsIsRetiredAndAReplyWithoutDocumentsIsUnread) {
+    AllowError("");
+    Refetch("game_config", "null");
+    EXPECT_FALSE(Config().IsGameVersionSupported());
+    EXPECT_FALSE(Config().IsGameConfigUnreadable());
+
+    Server().InjectFault({.path = ConfigPath(), .kind = FaultKind::Refuse});
+    Refetch("game_config", R"({"request_time_out_sec": 60})");
+    EXPECT_FALSE(Config().IsGameVersionSupported());
+    EXPECT_TRUE(Config().IsGameConfigUnreadable());
+}
+
 TEST_F(RemoteConfigTest, FourFailedAttemptsASecondApartEndInOneRestartError) {
     ExpectError("Fail to featch config");
     StartServices();

@@ -199,10 +199,10 @@ TEST_F(RoadFaultJourneyBase, WithoutAnEncryptionKeyTheRoadIsPlayedAndTheGuestIdI
     EXPECT_GE(CountLogged("the configuration has no encryption key"), 2);
 }
 
-// A token that the server refuses, cannot give or lets expire, and a content catalogue that cannot be loaded, end in a
-// popup whose button starts the game again; the new start asks for them again, and the road goes on to the lobby with
-// what the server holds.
-TEST_F(RoadFaultJourneyBase, ARefusedOrExpiredTokenAndALostCatalogueEndInAPopupThatLeadsOn) {
+// A token that the server refuses, cannot give or lets expire, a content catalogue that cannot be loaded and settings
+// that cannot be read end in a popup whose button starts the game again; the new start asks for them again, and the
+// road goes on to the lobby with what the server holds.
+TEST_F(RoadFaultJourneyBase, ARefusedOrExpiredTokenALostCatalogueOrUnreadSettingsEndInAPopupThatLeadsOn) {
     AllowError("");
     const struct {
         const char* name;
@@ -215,6 +215,7 @@ TEST_F(RoadFaultJourneyBase, ARefusedOrExpiredTokenAndALostCatalogueEndInAPopupT
         {"a busy server's token", sandbox::Fault{.path = "create-token", .kind = FaultKind::Status503}, "4000601"},
         {"an expired token", std::nullopt, "1000001"},
         {"a lost catalogue", sandbox::Fault{.path = "catalog_root.json", .kind = FaultKind::Status500}, "2000500"},
+        {"refused settings", sandbox::Fault{.path = "/config", .kind = FaultKind::Refuse}, "1000003"},
     };
     bool isFirst = true;
     for (const auto& each : CASES) {

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](sandbox::Sandbox& server) {
                                        server.EditRemoteConfig("game_config", R"({"request_time_out_sec": []})");
                                    },
-                                   "Error screen: The game's settings could not be read."},
+                                   "1000003"},
                     StartupFailure{"FailedDownload",
                                    [](sandbox::Sandbox& server) {
                                        server.InjectFault(

@@ -63,9 +63,7 @@ void ErrorState::OnSceneLoadSuccess() {
 
     const RemoteConfigController& remoteConfig = *gameController->GetRemoteConfigController();
     const bool isScheduled = gameController->GetMaintenanceManager()->HasTriggeredScheduleMaintenance();
-    if (remoteConfig.IsGameConfigUnreadable()) {
-        errorPanelVisualizer->ShowErrorText("error-screen/config-unreadable");
-    } else if (!remoteConfig.IsGameVersionSupported()) {
+    if (!remoteConfig.IsGameVersionSupported()) {
         errorPanelVisualizer->SetErrorButtonActive(true);
         errorPanelVisualizer->ShowErrorText("error-screen/not-support-version");
         errorPanelVisualizer->SetErrorButtonText("error-screen/go-to-store");
@@ -95,7 +93,7 @@ std::string ErrorState::BuildMaintenanceMessage(bool isTriggeredBySchedule) {
 
 void ErrorState::OnErrorButtonClicked() {
     const RemoteConfigController& remoteConfig = *gameController->GetRemoteConfigController();
-    if (remoteConfig.IsGameVersionSupported() || remoteConfig.IsGameConfigUnreadable())
+    if (remoteConfig.IsGameVersionSupported())
         return LogError("ErrorState: OnErrorButtonClicked, no supported case found to do any action.");
     GoToStore();
 }

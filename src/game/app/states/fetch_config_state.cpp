@@ -83,6 +83,11 @@ void FetchConfigState::OnSceneLoadSuccess() {
 
 void FetchConfigState::OnFetchConfigCompleted(bool isValid) {
     isValidData = isValid;
+    // Settings that could not be read may be read on the next fetch, which the popup's button starts; a version that
+    // is no longer supported leads to the store.
+    if (!isValid && gameController->GetRemoteConfigController()->IsGameConfigUnreadable())
+        return gameController->GetErrorMessageController()->ShowRestartError(
+            ErrorCodes::Network::REMOTE_SERVICE_CONFIG);
     if (!isValid)
         return static_cast<void>(ChangeState(GameStateType::Error));
     if (!IsDisposed())

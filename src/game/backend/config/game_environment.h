@@ -143,7 +143,8 @@ struct PreviewRemoteConfigs {
     void MergeMaintenance();
 
     Shared<GameEnvironmentConfig> GameConfig;
-    /// The game settings of this version were there but could not be read, which differs from a version that has none.
+    /// The game settings of this version were there but could not be read, or the reply held no documents at all,
+    /// which differs from a version that has none.
     bool IsGameConfigUnreadable = false;
     Shared<GameEnvironmentMaintenance> MaintenanceConfig;
     Shared<GameEnvironmentStore> StoreConfig;

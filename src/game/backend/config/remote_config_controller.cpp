@@ -246,6 +246,10 @@ Shared<PreviewRemoteConfigs> RemoteConfigController::GenerateConfigs() const {
     if (configs->GameConfig && !configs->GameConfig->RegionSuffix.empty())
         regionKey += "_" + configs->GameConfig->RegionSuffix;
     Decode(regionKey, configs->RegionConfig);
+    // A reply that holds none of the documents is no answer, and the next fetch may bring them; game settings that
+    // are missing beside the others mean that this version has none.
+    if (!configs->GameConfig && !configs->MaintenanceConfig && !configs->StoreConfig && !configs->RegionConfig)
+        configs->IsGameConfigUnreadable = true;
     return configs;
 }
 
