@@ -280,5 +280,32 @@ TEST_F(OpeningTutorialJourney, WinningTheActThatUnlocksTheRerollRecordsItOnTheRe
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
 }
 
+// Skipping the battle tutorials still asks for the name, over the third act's conversation, and records the skip.
+TEST_F(OpeningTutorialJourney, TheSkipOfTheBattleTutorialsStillAsksForTheNameAndRecordsTheSkip) {
+    FirstStart();
+    WaitForLobby();
+    Tutorials().SetCurrentActiveSkipTutorialSequence("tut-skip-gameplay-0001");
+
+    // The conversation skips itself up to the name, where the popup holds it.
+    WaitFor("TutorialEditName_Default_Canvas/nameAdjustmentPopup/nameInput", 90);
+    EXPECT_TRUE(Tutorials().HasActiveSkipTutorialSequence());
+    Seconds(0.6);
+    Pictures("tutorial-skip-name");
+    Tap("nameInput");
+    for (int i = 0; i < 40; ++i)
+        ScreenTest::Press(Key::Backspace);
+    Type("Corvin");
+    Seconds(0.6);
+    Tap("nameConfirm");
+    WaitUntilGone("nameAdjustmentPopup/nameInput");
+    EXPECT_EQ(Server().ReadPlayer("/Name"), R"("Corvin")");
+
+    // The rest of the conversation is skipped and the skip is recorded, without the story's own requests.
+    WaitUntil([this] { return !Tutorials().HasActiveSkipTutorialSequence(); }, "the skip's end", 90);
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/skip"), 1u);
+    EXPECT_EQ(Server().RequestCount("/api/Story/Start"), 0u);
+    EXPECT_NE(Server().ReadPlayer("/GameProgressions/Story/ActProgression/opening_story_01"), "null");
+}
+
 } // namespace
 } // namespace pellinor

@@ -2,6 +2,7 @@
 
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/gameplay_skip_tutorial_sequence.h"
 #include "game/tutorial/sequences/tutorial_alchemy_sequence.h"
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
@@ -68,7 +69,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
 
 std::vector<Owned<BaseSkipTutorialSequence>> CreateSkipTutorialSequences(GameController& gameController) {
     std::vector<Owned<BaseSkipTutorialSequence>> sequences;
-    (void)gameController;
+    sequences.push_back(MakeOwned<GameplaySkipTutorialSequence>(gameController));
     return sequences;
 }
 
