@@ -30,10 +30,7 @@ void ItemSelectionBoxPopupVisualizer::ShowPopup(const std::string& titleKey, con
                                                 const std::vector<Shared<RewardItemData>>& itemDataList) {
     if (HasPopup())
         return;
-    UIItemSelectionInfoModel list;
-    list.PopupTitleText = LocalizationHelper::GetLocalizedString(titleKey);
-    list.IsRandomItemSelection = IsRandomItemBox(itemBoxId);
-    list.SelectableItemModels = ConvertToUIInventoryItemNodeModelList(itemDataList, {});
+    const UIItemSelectionInfoModel list = ConvertToUIItemSelectionInfoModel(titleKey, itemBoxId, itemDataList, {});
     const UISelectedItemInfoModel detail = CreateDefaultSelectedItemInfoModel(itemBoxId, itemBoxAmount);
     LoadAndShow(Bind(this, [list, detail](UIItemSelectionBoxPopup& popup) {
         popup.Init();
@@ -41,6 +38,16 @@ void ItemSelectionBoxPopupVisualizer::ShowPopup(const std::string& titleKey, con
         popup.PopulateSelectedItemDetailed(detail);
         popup.Show();
     }));
+}
+
+UIItemSelectionInfoModel ItemSelectionBoxPopupVisualizer::ConvertToUIItemSelectionInfoModel(
+    const std::string& titleKey, const std::string& itemBoxId, const std::vector<Shared<RewardItemData>>& itemDataList,
+    const std::string& selectItemId) const {
+    UIItemSelectionInfoModel list;
+    list.PopupTitleText = LocalizationHelper::GetLocalizedString(titleKey);
+    list.IsRandomItemSelection = IsRandomItemBox(itemBoxId);
+    list.SelectableItemModels = ConvertToUIInventoryItemNodeModelList(itemDataList, selectItemId);
+    return list;
 }
 
 bool ItemSelectionBoxPopupVisualizer::IsRandomItemBox(const std::string& itemBoxId) const {
@@ -147,7 +154,7 @@ UISelectedItemInfoModel ItemSelectionBoxPopupVisualizer::ConvertToUISelectedItem
     model.SelectedAmountText = std::to_string(selectedAmount);
     model.TotalAmountText = totalAmountText;
     model.OwnedAmountText = ownedAmountText;
-    model.AvailableAmountText = fmt::format("x{0}", available);
+    model.AvailableAmountText = fmt::format(AVAILABLE_AMOUNT_FORMAT, available);
     if (buttons) {
         model.ButtonModel.IsEnableDecreaseButton = buttons->IsEnableDecreaseButton;
         model.ButtonModel.IsEnableIncreaseButton = buttons->IsEnableIncreaseButton;

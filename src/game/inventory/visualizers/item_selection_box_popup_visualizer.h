@@ -18,6 +18,7 @@ public:
     static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
     static constexpr int MINIMUM_SELECTED_AMOUNT = 1;
     static constexpr char DEFAULT_TOTAL_ITEM_AMOUNT_TEXT[] = "??";
+    static constexpr char AVAILABLE_AMOUNT_FORMAT[] = "x{0}";
 
     Event<> EventDecreasePointerDown, EventDecreasePointerUp, EventIncreasePointerDown, EventIncreasePointerUp;
     Event<> EventMinButtonClicked, EventMaxButtonClicked;
@@ -34,6 +35,10 @@ public:
     void ShowTooltip(const std::string& itemId, const Ref<Transform>& referencePoint);
     bool IsRandomItemBox(const std::string& itemBoxId) const;
 
+    UIItemSelectionInfoModel ConvertToUIItemSelectionInfoModel(const std::string& titleKey,
+                                                               const std::string& itemBoxId,
+                                                               const std::vector<Shared<RewardItemData>>& itemDataList,
+                                                               const std::string& selectItemId) const;
     std::vector<UIInventoryItemNodeModel>
     ConvertToUIInventoryItemNodeModelList(const std::vector<Shared<RewardItemData>>& itemDataList,
                                           const std::string& selectItemId) const;
