@@ -446,12 +446,17 @@ TEST_F(RecruitmentJourney, AChoiceCardsDetailButtonPreviewsTheCadetAndBackReopen
     const int beginnerIndex = static_cast<int>(std::ranges::find(order, BEGINNER) - order.begin());
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(beginnerIndex) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(BEGINNER); }, "the beginner banner");
-    WaitFor("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/detailButton");
+    WaitFor("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/button");
+    EXPECT_FALSE(Find<GameButton>("Recruitment_CharacterSelect_Canvas/detailButton")->Interactable())
+        << "nothing is marked yet";
+    Press("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/button");
+    WaitUntil([this] { return Find<GameButton>("Recruitment_CharacterSelect_Canvas/detailButton")->Interactable(); },
+              "a marked cadet");
     Seconds(0.6);
     Pictures("recruitment-featured-choice-details");
 
     CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
-    Press("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/detailButton");
+    Press("Recruitment_CharacterSelect_Canvas/detailButton");
     WaitUntil([&] { return cadets.IsShown(); }, "the preview");
     EXPECT_EQ(cadets.CurrentPreviewCharacter()->CharacterID, "vistamaria") << "the second featured cadet";
     EXPECT_FALSE(IsVisible("Recruitment_CharacterSelect_Canvas/chooseButton"));

@@ -280,7 +280,7 @@ void InventoryMenuState::Subscribe() {
     RecruitmentCharacterSelectVisualizer& select = *recruitmentCharacterSelectVisualizer;
     select.EventChooseCharacterButtonClicked.Add(this, &InventoryMenuState::OnChooseCharacterButtonClicked);
     select.EventCharacterSelected.Add(this, &InventoryMenuState::OnCharacterSelected);
-    select.EventCharacterDetailButtonClicked.Add(this, [this](const std::string&) { ShowCadetFeatureCharacter(); });
+    select.EventCharacterDetailButtonClicked.Add(this, [this] { ShowCadetFeatureCharacter(); });
     select.EventCloseButtonClicked.Add(this, &InventoryMenuState::OnCharacterSelectClosed);
     confirmPopupVisualizer->EventConfirmButtonClicked.Add(this, &InventoryMenuState::OnConfirmButtonClicked);
     confirmPopupVisualizer->EventCancelButtonClicked.Add(this, &InventoryMenuState::OnConfirmPopupDeclined);
@@ -1203,7 +1203,7 @@ void InventoryMenuState::ShowCadetFeatureCharacter() {
     cadetMenuHandler->ShowPreviewCadet(cachedSelectedBoxItem->ItemID);
     if (inventoryVisualizer)
         inventoryVisualizer->HideUI();
-    recruitmentCharacterSelectVisualizer->HideOverlaidPopup();
+    recruitmentCharacterSelectVisualizer->HidePopup();
 }
 
 void InventoryMenuState::OnCadetMenuHandlerHideCadetMenu() {
@@ -1232,7 +1232,7 @@ void InventoryMenuState::OnChooseCharacterButtonClicked() {
     keys.titleKey = CONFIRM_KEY;
     keys.confirmButtonKey = CONFIRM_KEY;
     // The question lies below the choice's canvas, so the choice steps aside until it is answered.
-    recruitmentCharacterSelectVisualizer->HideOverlaidPopup();
+    recruitmentCharacterSelectVisualizer->HidePopup();
     confirmPopupVisualizer->ShowConfirmPopup(PopupTypeEnum::Confirm, keys);
 }
 

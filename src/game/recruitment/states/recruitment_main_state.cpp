@@ -226,11 +226,11 @@ void RecruitmentMainState::SelectCampaign(const std::string& campaignId, bool is
     } else {
         currentHeaderBarCurrencies = DEFAULT_HEADER_CURRENCY_IDS;
     }
-    if (characterSelectVisualizer->IsShowing())
+    if (characterSelectVisualizer->HasActivePopup())
         return;
     EnableHeaderBar();
     if (data.BannerType == LootBoxBannerTypeEnum::Beginner && !data.FeatureRewards.empty() && !isRewardChosen) {
-        characterSelectVisualizer->ShowPopup(*campaign, currentSelectedReward);
+        characterSelectVisualizer->ShowPopup(*campaign, updatedCampaignAdditionalData);
         ShowMainPanel(false);
         DisableHeaderBar();
     }
@@ -335,7 +335,7 @@ void RecruitmentMainState::OnChangeCadetButtonClicked() {
     const LootBoxDataByCampaign* campaign = updatedCampaignLookup.TryGet(campaignId);
     if (!campaign || !campaign->CampaignData || campaign->CampaignData->FeatureRewards.empty())
         return;
-    characterSelectVisualizer->ShowPopup(*campaign, currentSelectedReward);
+    characterSelectVisualizer->ShowPopup(*campaign, updatedCampaignAdditionalData);
     DisableHeaderBar();
 }
 
@@ -374,7 +374,7 @@ void RecruitmentMainState::CloseRecruitmentTabs() {
 
 void RecruitmentMainState::OnCharacterSelected(const std::string& rewardId) {
     currentSelectedReward = rewardId;
-    characterSelectVisualizer->MarkSelected(rewardId);
+    characterSelectVisualizer->SelectCharacter(rewardId);
 }
 
 void RecruitmentMainState::OnChooseCharacterButtonClicked() {
@@ -384,7 +384,7 @@ void RecruitmentMainState::OnChooseCharacterButtonClicked() {
     const LootBoxCampaignInfoModel* info =
         updatedCampaignAdditionalData.PlayerCampaignInfoByCampaignId.TryGet(campaignId);
     if (currentSelectedReward.empty() || (info && info->SelectedRewardFromPool == currentSelectedReward)) {
-        characterSelectVisualizer->HidePopup();
+        characterSelectVisualizer->ClosePopup();
         EnableHeaderBar();
         return;
     }
@@ -409,7 +409,7 @@ void RecruitmentMainState::OnSelectFeatureRewardFinished(bool isSuccess,
     const std::string campaignId = result->CampaignId;
     mainVisualizer->PreloadAssets(updatedCampaignLookup, updatedCampaignAdditionalData, Bind(this, [this, campaignId] {
                                       ShowLoadingCircle(false);
-                                      characterSelectVisualizer->HidePopup();
+                                      characterSelectVisualizer->ClosePopup();
                                       EnableHeaderBar();
                                       SelectCampaign(campaignId, true);
                                   }));
@@ -429,7 +429,8 @@ void RecruitmentMainState::OnDetailCharacterButtonClicked(int index) {
     ShowCadetFeatureCharacter(featured[index]);
 }
 
-void RecruitmentMainState::OnCharacterDetailButtonClicked(const std::string& rewardId) {
+void RecruitmentMainState::OnCharacterDetailButtonClicked() {
+    const std::string& rewardId = currentSelectedReward;
     if (isShowingOverlay)
         return LOG.Error("Already showing overlay. Cannot show Cadet again.");
     const LootBoxDataByCampaign* campaign = GetLootBoxDataByCampaign();
@@ -451,7 +452,7 @@ void RecruitmentMainState::ShowCadetFeatureCharacter(const std::string& characte
     cadetMenu->ShowPreviewCadet(characterId);
     ShowMainPanel(false);
     if (characterSelectVisualizer)
-        characterSelectVisualizer->HideOverlaidPopup();
+        characterSelectVisualizer->HidePopup();
 }
 
 void RecruitmentMainState::OnHideCadetMenu() {
@@ -460,7 +461,7 @@ void RecruitmentMainState::OnHideCadetMenu() {
         analytics->SendGenericScreenVisit(ANALYTIC_SCREEN_NAME);
     SubscribeHeaderBar();
     // The choice popup lies over the main panel, as it did before the preview.
-    if (characterSelectVisualizer && characterSelectVisualizer->IsShowing()) {
+    if (characterSelectVisualizer && characterSelectVisualizer->HasActivePopup()) {
         ShowMainPanel(true);
         characterSelectVisualizer->ReOpenPopup();
         return;

@@ -91,7 +91,7 @@ private:
     void ShowMainPanel(bool isShown);
     void SubscribeHeaderBar();
     void OnDetailCharacterButtonClicked(int index);
-    void OnCharacterDetailButtonClicked(const std::string& rewardId);
+    void OnCharacterDetailButtonClicked();
     /// Opens the character screen over this one, as a preview of the cadet.
     void ShowCadetFeatureCharacter(const std::string& characterId);
     void OnHideCadetMenu();

@@ -1,56 +1,60 @@
 #pragma once
 
+#include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/widgets/ui_recruitment_character_select_popup.h"
 #include "game/ui/pages/page_handle.h"
 
 namespace pellinor {
 
-struct LootBoxDataByCampaign;
+struct PlayableCharacterAssetData;
+struct PlayableCharacterData;
 
-/// The featured-cadet choice popup: it loads the page, builds a card for each featured reward of the campaign and
-/// re-raises the player's picks.
+/// The one popup in which the player picks a character: the featured cadet of a recruitment campaign, or the cadet a
+/// selection box gives. It builds the popup's model, shows, hides, reopens and closes it, and passes the player's
+/// picks on as reward ids; its owner decides what a pick means and answers with `SelectCharacter`.
 class RecruitmentCharacterSelectVisualizer : public Object {
 public:
     Event<const std::string&> EventCharacterSelected;
     Event<> EventChooseCharacterButtonClicked;
-    Event<const std::string&> EventCharacterDetailButtonClicked;
+    Event<> EventCharacterDetailButtonClicked;
     /// A close has finished, by the close button or by `ClosePopup`.
     Event<> EventCloseButtonClicked;
 
+    void Init();
     void Dispose();
-    /// Loads the page on first use; the marked reward is the one chosen before, if any.
-    void ShowPopup(const LootBoxDataByCampaign& campaign, const std::string& selectedRewardId);
-    /// The choice of a character box: one card for each character, with a close button. A card's reward id is the
-    /// character's id. The box's icon belongs to the box's own screen.
+    /// The featured rewards of a campaign; the one the player chose before is marked. Nothing while a popup exists.
+    void ShowPopup(const LootBoxDataByCampaign& campaign, const LootBoxCampaignAdditionalData& additionalData);
+    /// The characters of a selection box; a node's reward id is the character's id.
     void ShowPopup(const std::vector<std::string>& characterIds, const std::string& selectedCharacterId,
                    const std::string& boxIconAtlasName, const std::string& boxIconAssetName);
-    void SelectCharacter(const std::string& rewardId) { MarkSelected(rewardId); }
-    /// Hides the popup for good and raises `EventCloseButtonClicked`.
-    void ClosePopup();
-    bool HasActivePopup() const { return isShowing || isHidden; }
+    /// Keeps the popup loaded and as it was.
     void HidePopup();
-    /// Hides an open popup while a screen lies over it; `ReOpenPopup` brings it back as it was.
-    void HideOverlaidPopup();
     void ReOpenPopup();
-    void MarkSelected(const std::string& rewardId);
-    bool IsShowing() const { return isShowing; }
+    void SelectCharacter(const std::string& rewardId);
+    /// Hides the popup, lets it go and raises `EventCloseButtonClicked`.
+    void ClosePopup();
+    bool HasActivePopup() const { return page.IsHeld(); }
+    bool IsShowing() const;
     const Ref<UIRecruitmentCharacterSelectPopup> Popup() const { return page.Get(); }
 
-    static std::vector<UIRecruitmentFeatureCharacterModel> CreateModels(const LootBoxDataByCampaign& campaign);
+    UIRecruitmentCharacterSelectModel ConvertToModel(const LootBoxDataByCampaign& campaign,
+                                                     const LootBoxCampaignAdditionalData& additionalData) const;
+    UIRecruitmentCharacterSelectModel ConvertToModel(const std::vector<std::string>& characterIds,
+                                                     const std::string& selectedCharacterId,
+                                                     const std::string& boxIconAtlasName,
+                                                     const std::string& boxIconAssetName) const;
 
 private:
+    void Open(UIRecruitmentCharacterSelectModel model);
     void OnLoaded();
-    void Open(std::vector<UIRecruitmentFeatureCharacterModel> cards, const std::string& selectedRewardId);
-    static UIRecruitmentFeatureCharacterModel CreateModel(const std::string& rewardId, const std::string& characterId);
+    void SubscribePopupEvents(UIRecruitmentCharacterSelectPopup* popup);
+    void UnsubscribePopupEvents(UIRecruitmentCharacterSelectPopup* popup);
+    [[nodiscard]] std::optional<UIRecruitmentCharacterSelectNodeModel> TryCreateNode(const std::string& characterId,
+                                                                                     const std::string& rewardId) const;
 
     PageHandle<UIRecruitmentCharacterSelectPopup> page;
-    std::vector<UIRecruitmentFeatureCharacterModel> models;
-    std::string selected;
-    bool isShowing = false;
+    std::optional<UIRecruitmentCharacterSelectModel> waitingModel;
     bool isPopupInitialized = false;
-    bool isSelectionBox = false;
-    /// Hidden under a screen that lies over it, to be opened again.
-    bool isHidden = false;
 };
 
 } // namespace pellinor

@@ -58,9 +58,16 @@ void UIRecruitmentDetailNode::Describe(Fields& fields) {
 }
 
 void UIRecruitmentDetailNode::OnCreated() {
+    EnsureLoaders();
+    nodeButton->ButtonClicked.Add(this, &UIRecruitmentDetailNode::OnNodeClicked);
+}
+
+// A node may be filled before it was first switched on, which is when it is created.
+void UIRecruitmentDetailNode::EnsureLoaders() {
+    if (!loaders.empty())
+        return;
     for (const Ref<Image>& image : {elementIcon, roleIcon, characterIcon, characterBGIcon, characterFrameIcon})
         loaders.push_back(MakeOwned<UISimpleAtlasSpriteLoader>(image->GetSprite()));
-    nodeButton->ButtonClicked.Add(this, &UIRecruitmentDetailNode::OnNodeClicked);
 }
 
 void UIRecruitmentDetailNode::OnDestroyed() {
@@ -72,6 +79,7 @@ void UIRecruitmentDetailNode::OnDestroyed() {
 }
 
 void UIRecruitmentDetailNode::Populate(const UIRecruitmentDetailNodeModel& model) {
+    EnsureLoaders();
     loaders[0]->LoadSprite(elementIcon.Get(), model.AtlasElementIcon, model.SpriteElementIcon);
     loaders[1]->LoadSprite(roleIcon.Get(), model.AtlasRoleIcon, model.SpriteRoleIcon);
     loaders[2]->LoadSprite(characterIcon.Get(), model.AtlasCharacterIcon, model.SpriteCharacterIcon);

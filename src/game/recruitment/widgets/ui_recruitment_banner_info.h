@@ -46,6 +46,7 @@ protected:
 
 private:
     void OnNodeClicked() { EventNodeButtonClicked(nodeIndex); }
+    void EnsureLoaders();
 
     Ref<Image> elementIcon;
     Ref<Image> roleIcon;

@@ -1,74 +1,115 @@
 #pragma once
 
 #include "game/ui/ui_kit.h"
+#include "game/ui/widgets/display_nodes.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace pellinor {
 
 class GameButton;
 
-/// One featured cadet that the player may choose.
-struct UIRecruitmentFeatureCharacterModel {
+/// One character that the player may choose.
+struct UIRecruitmentCharacterSelectNodeModel {
+    std::string AtlasElementIcon, SpriteElementIcon;
+    std::string AtlasRoleIcon, SpriteRoleIcon;
+    std::string AtlasCharacterIcon, SpriteCharacterIcon;
+    std::string CharacterNameKey;
+    /// The featured reward of a campaign, or the character of a selection box.
     std::string RewardId;
-    std::string CharacterId;
-    std::string NameKey;
-    std::string PortraitAtlas;
-    std::string PortraitSprite;
 };
 
-/// A featured cadet's card in the choice popup; the chosen one is framed.
-class UIRecruitmentFeatureCharacterCard : public Component {
+/// The choice: its title, the characters, the one marked at first, and whether it may be put off.
+struct UIRecruitmentCharacterSelectModel {
+    std::string TitleLocalizationKey;
+    /// Empty while nothing is chosen.
+    std::string SelectedRewardId;
+    bool IsCloseButtonActive = false;
+    std::vector<UIRecruitmentCharacterSelectNodeModel> CharacterSelectNodes;
+    /// Only for a selection box: the choose button's text beside the box's icon.
+    std::optional<UITextWithSpriteGroupModel> SelectionBoxButtonModel;
+};
+
+/// A character of the choice: its portrait, element, role and name; the marked one lights up.
+class UIRecruitmentCharacterSelectNode : public Component {
 public:
-    Event<const std::string&> EventClicked;
-    /// The reward id of the cadet whose preview is asked for.
-    Event<const std::string&> EventDetailClicked;
+    static constexpr char SHOW_ANIMATION_KEY[] = "Show";
+    static constexpr char HIDE_ANIMATION_KEY[] = "Hide";
+
+    Event<const std::string&> EventNodeButtonClicked;
 
     void Describe(Fields& fields) override;
-    void Init();
-    void Dispose() { spriteLoader.Dispose(); }
-    void Populate(const UIRecruitmentFeatureCharacterModel& model);
-    void Depopulate() { spriteLoader.UnloadAll(); }
-    void SetSelected(bool isSelected) { selectedFrame->SetActive(isSelected); }
+    void Populate(const UIRecruitmentCharacterSelectNodeModel& model);
+    void DePopulate();
+    void SetSelect();
+    void SetDeselect();
+    bool IsSelected() const { return isSelected; }
     const std::string& RewardId() const { return rewardId; }
 
-private:
-    void OnClicked() { EventClicked(rewardId); }
-    void OnDetailClicked() { EventDetailClicked(rewardId); }
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
 
-    Ref<GameButton> button;
-    Ref<GameButton> detailButton;
-    Ref<Image> portraitImage;
+private:
+    void OnClicked() { EventNodeButtonClicked(rewardId); }
+    void EnsureLoaders();
+
+    Ref<Image> elementIcon;
+    Ref<Image> roleIcon;
+    Ref<Image> characterIcon;
     Ref<Text> nameText;
-    Ref<SceneObject> selectedFrame;
-    UISimpleAtlasSpriteLoader spriteLoader;
+    Ref<GameButton> button;
+    Ref<Animator> animator;
+    std::vector<Owned<UISimpleAtlasSpriteLoader>> loaders;
+    bool isSelected = false;
     std::string rewardId;
 };
 
-/// The featured-cadet choice of a campaign: its cards and the button that confirms the marked one.
+/// Lists characters to choose one from: the featured cadet of a campaign, or the cadet a selection box gives. The
+/// popup does not mark a pressed node itself; its owner answers with `SelectCharacter`.
 class UIRecruitmentCharacterSelectPopup : public BaseUICanvas {
 public:
-    Event<const std::string&> EventCharacterSelected;
+    Event<const std::string&> EventSelectCharacterButtonClicked;
+    Event<> EventCharacterDetailButtonClicked;
     Event<> EventChooseCharacterButtonClicked;
-    Event<const std::string&> EventCharacterDetailButtonClicked;
     Event<> EventCloseButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
+    void Populate(const UIRecruitmentCharacterSelectModel& model);
+    void SelectCharacter(const std::string& rewardId);
+    void DePopulate();
     void Dispose();
-    void Populate(const std::vector<UIRecruitmentFeatureCharacterModel>& models, const std::string& selectedRewardId);
-    /// A choice that may be put off shows its close button; a campaign's must be made.
-    void SetHeader(const std::string& titleKey, const std::string& descriptionKey, bool isCloseButtonActive);
-    void MarkSelected(const std::string& rewardId);
-    const RowList<UIRecruitmentFeatureCharacterCard>& Cards() const { return cards; }
+    void Show() override;
+    void Hide() override;
+    /// Every node made so far, shown or not.
+    const std::vector<Ref<UIRecruitmentCharacterSelectNode>>& Cards() const { return nodes; }
 
 private:
+    void SetChosenLook(bool isChosen);
+    void OnNodeClicked(const std::string& id) { EventSelectCharacterButtonClicked(id); }
+    void OnDetailClicked() { EventCharacterDetailButtonClicked(); }
     void OnChooseClicked() { EventChooseCharacterButtonClicked(); }
     void OnCloseClicked() { EventCloseButtonClicked(); }
 
-    RowList<UIRecruitmentFeatureCharacterCard> cards;
-    Ref<GameButton> chooseButton;
+    Ref<CanvasGroup> canvasGroup;
     Ref<Text> titleText;
-    Ref<Text> descriptionText;
+    Ref<UIRecruitmentCharacterSelectNode> nodeTemplate;
+    Ref<Transform> contentParent;
+    Ref<GameButton> characterDetailButton;
+    Ref<GameButton> chooseButton;
     Ref<GameButton> closeButton;
+    Ref<Text> detailText;
+    Ref<Text> detailDisabledText;
+    Ref<Text> chooseText;
+    Ref<Text> chooseDisabledText;
+    Ref<UITextWithSpriteGroup> selectionBoxText;
+    Ref<UITextWithSpriteGroup> selectionBoxDisabledText;
+    std::vector<Ref<UIRecruitmentCharacterSelectNode>> nodes;
+    bool isPopulated = false;
+    bool isRecruitmentMode = true;
 };
 
 } // namespace pellinor

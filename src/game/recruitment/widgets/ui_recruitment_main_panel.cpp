@@ -38,7 +38,6 @@ void UIRecruitmentBanner::Describe(Fields& fields) {
 }
 
 void UIRecruitmentBanner::OnCreated() {
-    buttonRect = RectTransform::Of(this);
     button->ButtonClicked.Add(this, &UIRecruitmentBanner::OnClicked);
 }
 
@@ -82,6 +81,7 @@ void UIRecruitmentBanner::SetSelectedBanner(bool selected) {
 
 Routine UIRecruitmentBanner::SizeAnimation(bool selected) {
     const SizeSetting& setting = selected ? SELECTED_BANNER_SETTING : UNSELECTED_BANNER_SETTING;
+    const Ref<RectTransform> buttonRect = RectTransform::Of(this);
     const Vector2 start = buttonRect->SizeDelta();
     const Vector2 target = Vector2{setting.width, setting.height} * sizeScale;
     const Vector2 difference = target - start;
@@ -426,8 +426,14 @@ void UIRecruitmentBeginnerBanner::Describe(Fields& fields) {
 }
 
 void UIRecruitmentBeginnerBanner::OnCreated() {
-    iconLoader = MakeOwned<UISimpleAtlasSpriteLoader>(selectedCharacterIcon->GetSprite());
+    EnsureIconLoader();
     UIBaseRecruitmentBanner::OnCreated();
+}
+
+// The banner may be filled before it was first switched on, which is when it is created.
+void UIRecruitmentBeginnerBanner::EnsureIconLoader() {
+    if (!iconLoader)
+        iconLoader = MakeOwned<UISimpleAtlasSpriteLoader>(selectedCharacterIcon->GetSprite());
 }
 
 void UIRecruitmentBeginnerBanner::OnDestroyed() {
@@ -455,6 +461,7 @@ void UIRecruitmentBeginnerBanner::Populate(const UIBaseRecruitmentBannerModel& m
     const auto& banner = static_cast<const UIRecruitmentBeginnerBannerModel&>(model);
     detailBlock->Populate(banner.DetailBlock);
     LocalizationHelper::SetLocalizedText(changeCadetButtonText, "recruitment/banner/change-cadet-button");
+    EnsureIconLoader();
     if (!banner.AtlasCharacterIcon.empty() && !banner.SpriteCharacterIcon.empty())
         iconLoader->LoadSprite(selectedCharacterIcon.Get(), banner.AtlasCharacterIcon, banner.SpriteCharacterIcon);
 }
@@ -463,6 +470,7 @@ void UIRecruitmentBeginnerBanner::DePopulate() {
     if (!IsPopulated())
         return;
     detailBlock->DePopulate();
+    EnsureIconLoader();
     iconLoader->UnloadAll();
     UIBaseRecruitmentBanner::DePopulate();
 }

@@ -46,7 +46,6 @@ private:
     Ref<SceneObject> highlightImage;
     Ref<Image> iconImage;
     Ref<ButtonWithEvent> button;
-    Ref<RectTransform> buttonRect;
     Ref<SceneObject> dimImage;
     Curve expandCurve = Curve::EaseInOut(0, 0, 1, 1);
     Curve shrinkCurve = Curve::EaseInOut(0, 0, 1, 1);
@@ -224,6 +223,7 @@ protected:
 private:
     void OnChangeCadetClicked() { EventChangeCadetButtonClicked(); }
     void OnDetailClicked() { EventDetailButtonClicked(); }
+    void EnsureIconLoader();
 
     Ref<UIRecruitmentDetailBlock> detailBlock;
     Ref<ButtonWithEvent> changeCadetButton;
