@@ -71,6 +71,16 @@ void UIRecruitmentResultOverlayCanvas::Describe(Fields& fields) {
     fields("resultAnimation", resultAnimation);
     fields("buttonPanel", buttonPanel);
     fields("finishButton", finishButton);
+    fields("finishButtonText", finishButtonText);
+}
+
+void UIRecruitmentResultOverlayCanvas::DisplayResultButtonPanel(const UIRecruitmentResultButtonPanelModel& model) {
+    const bool hasFinish = !model.OKButtonLocalizationKey.empty();
+    finishButton->SetActive(hasFinish);
+    if (hasFinish)
+        LocalizationHelper::SetLocalizedText(finishButtonText, model.OKButtonLocalizationKey,
+                                             model.OKButtonLocalizationParams);
+    buttonPanel->SetActive(true);
 }
 
 void UIRecruitmentResultOverlayCanvas::OnCreated() {
@@ -215,8 +225,11 @@ Routine RecruitmentVisualizer::DisplayRoutine() {
 }
 
 void RecruitmentVisualizer::DisplayResultFinishButton() {
-    if (overlayCanvas)
-        overlayCanvas->ShowFinishButton(true);
+    if (!overlayCanvas) {
+        LOG.Error("[RecruitmentVisualizer].DisplayResultFinishButton : UI resultButtonPanel is null");
+        return;
+    }
+    overlayCanvas->DisplayResultButtonPanel(RecruitmentConverter::GetResultButtonPanelModelWithOnlyFinishButton());
 }
 
 void RecruitmentVisualizer::HideRecruitmentResult() {

@@ -49,6 +49,8 @@ public:
     void Describe(Fields& fields) override;
     void DisplayCharacter(const PlayableCharacterData& data, const PlayableCharacterAssetData& assetData);
     void ShowFinishButton(bool isShown) { buttonPanel->SetActive(isShown); }
+    /// The panel with the buttons the model names; here that is the finish button alone.
+    void DisplayResultButtonPanel(const UIRecruitmentResultButtonPanelModel& model);
     void Clear();
     const Ref<UIRecruitmentResultCharacter>& ResultCharacter() const { return resultCharacter; }
     const Ref<UIRecruitmentResultSingleSummary>& ResultSingleSummary() const { return resultSingleSummary; }
@@ -66,6 +68,7 @@ private:
     Ref<UIRecruitmentResultAnimation> resultAnimation;
     Ref<SceneObject> buttonPanel;
     Ref<GameButton> finishButton;
+    Ref<Text> finishButtonText;
 };
 
 /// Presents a recruitment's result: the recruitment scene, each character revealed on its own screen, the summary of a
