@@ -134,8 +134,6 @@ struct ComputeDispatch {
     glm::ivec3 groups{1, 1, 1};
 };
 
-enum class ShadowCasting { Off, On, TwoSided, ShadowsOnly };
-
 /// Triangles that a kernel wrote, drawn with counts that a kernel left in `arguments`. The material's shader reads
 /// them from its buffer "_DrawTriangles".
 struct ProceduralDraw {

@@ -32,6 +32,9 @@ enum class Shader {
     Grass,
 };
 
+/// Whether a surface casts a shadow; one that casts only a shadow is not itself drawn.
+enum class ShadowCasting { Off, On, TwoSided, ShadowsOnly };
+
 /// Laid out in world space, so that it runs on from one mesh to the next. The shader knows these by number.
 enum class Pattern { None, Checker, Tiles, Bricks, Hex, Stripes, Rings, Patches };
 

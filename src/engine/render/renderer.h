@@ -25,6 +25,8 @@ public:
     /// Among see-through things and canvases, a higher order is drawn later.
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
+    ShadowCasting GetShadowCasting() const { return shadowCasting; }
+    void SetShadowCasting(ShadowCasting value) { shadowCasting = value; }
     /// In the world.
     virtual Bounds GetBounds() const;
 
@@ -42,6 +44,7 @@ protected:
 
     Material material;
     int sortingOrder = 0;
+    ShadowCasting shadowCasting = ShadowCasting::On;
 
 private:
     friend class ViewBuilder;

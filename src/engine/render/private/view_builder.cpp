@@ -43,7 +43,8 @@ void ViewBuilder::Build(View& view, const RenderWorld& world, const Camera& came
     for (const CanvasDraw& canvas : canvases)
         builder.AddCanvas(canvas);
     for (const Renderer* renderer : world.renderers) {
-        if (builder.SeesLayerOf(*renderer) && !renderer->IsHiddenByModel())
+        if (builder.SeesLayerOf(*renderer) && !renderer->IsHiddenByModel() &&
+            renderer->GetShadowCasting() != ShadowCasting::ShadowsOnly)
             renderer->Collect(builder);
     }
     for (const ProceduralDraw& draw : world.QueuedProceduralDraws()) {

@@ -87,6 +87,13 @@ void TransparentObjectController::SetActiveCollider(bool isActive) {
     }
 }
 
+void TransparentObjectController::SetCastShadow(ShadowCasting mode) {
+    for (const Ref<Renderer>& renderer : meshRenderers) {
+        if (renderer)
+            renderer->SetShadowCasting(mode);
+    }
+}
+
 void TransparentController::SetupTarget(Transform* source, std::vector<Ref<Transform>> targets) {
     sourceTransform = source;
     targetTransforms = std::move(targets);
@@ -119,7 +126,8 @@ void TransparentController::CheckVision() {
         const float distance = glm::distance(origin, aim);
         if (distance <= 0.00001f)
             continue;
-        std::vector<RaycastHit> hits = Physics::RaycastAll(Ray{origin, (aim - origin) / distance}, distance, layerMask);
+        std::vector<RaycastHit> hits =
+            Physics::RaycastAll(Ray{origin, (aim - origin) / distance}, distance, RAYCAST_TRANSPARENT_LAYER_MASK);
         if (Count(hits) > MAX_OVERLAP)
             hits.resize(MAX_OVERLAP);
         for (const RaycastHit& hit : hits) {

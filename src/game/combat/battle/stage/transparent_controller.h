@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/layer.h"
 #include "game/foundation/prelude.h"
 
@@ -31,6 +32,8 @@ public:
     bool IsTransparentable() const { return isTransparentable; }
     void SetTransparentable(bool isAllowed) { isTransparentable = isAllowed; }
     void SetActiveCollider(bool isActive);
+    /// Of every renderer that Init collected.
+    void SetCastShadow(ShadowCasting mode);
 
 private:
     void OnDisabled() override { fade.Stop(); }
@@ -67,7 +70,7 @@ public:
 private:
     Ref<TransparentObjectController> TryGetTransparentController(SceneObject& object);
 
-    const LayerMask layerMask = LayerMask::Of({"TransparentObject"});
+    const LayerMask RAYCAST_TRANSPARENT_LAYER_MASK = LayerMask::Of({"TransparentObject"});
     Ref<Transform> sourceTransform;
     std::vector<Ref<Transform>> targetTransforms;
     /// In the way in the last frame.

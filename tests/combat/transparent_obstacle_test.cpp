@@ -1,0 +1,41 @@
+#include "engine/core/service.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/battle/stage/transparent_controller.h"
+#include "support/engine/screen_test.h"
+
+namespace pellinor {
+namespace {
+
+class TransparentObstacleTest : public ScreenTest {
+protected:
+    TransparentObstacleTest() { Service<Screen>().SetSize(160, 90); }
+};
+
+TEST_F(TransparentObstacleTest, AnObstacleThatCastsOnlyAShadowIsNoLongerDrawnAndTurnsBackWhenItCastsAgain) {
+    Build("<camera orthographic='true' orthographicSize='4.5' background='#000' position='0 0 -10'/>");
+    const Ref<SceneObject> wall = Build(R"(<object><TransparentObjectController/>
+        <mesh shader='unlit' color='#F00' size='2 2 1' position='-2 0 0'/>
+        <mesh shader='unlit' color='#F00' size='2 2 1' position='2 0 0'/></object>)");
+    const Ref<TransparentObjectController> fader = wall->GetComponent<TransparentObjectController>();
+    const auto redAt = [&](int x) { return Shot()->GetPixel(x, 45).r > 0.5f; };
+    ASSERT_TRUE(redAt(60));
+    ASSERT_TRUE(redAt(100));
+
+    fader->SetCastShadow(ShadowCasting::ShadowsOnly);
+    EXPECT_TRUE(redAt(60)) << "renderers that Init has not collected keep their mode";
+    fader->Init();
+    fader->SetCastShadow(ShadowCasting::ShadowsOnly);
+    for (const Ref<Renderer>& renderer : wall->GetComponentsInChildren<Renderer>(true))
+        EXPECT_EQ(renderer->GetShadowCasting(), ShadowCasting::ShadowsOnly);
+    EXPECT_FALSE(redAt(60));
+    EXPECT_FALSE(redAt(100));
+
+    fader->SetCastShadow(ShadowCasting::Off);
+    EXPECT_TRUE(redAt(60)) << "a renderer without a shadow is still drawn";
+    EXPECT_TRUE(redAt(100));
+}
+
+} // namespace
+} // namespace pellinor
