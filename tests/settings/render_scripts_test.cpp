@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
+#include "engine/render/combined_mesh.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
@@ -7,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/settings/rendering/full_screen_controls.h"
@@ -167,6 +169,46 @@ TEST_F(RenderScriptsTest, TwoBorderLightsRunOppositeEachOtherRoundADiamondALegAS
 
 namespace pellinor {
 namespace {
+
+TEST_F(RenderScriptsTest, StaticMeshesMergeIntoOneSubMeshPerMaterialThatLooksAsTheyDid) {
+    Service<engine::Screen>().SetSize(80, 40);
+    Build("<camera position='0 0 -10' orthographic='true' orthographicSize='2' background='#000'/>");
+    const Ref<SceneObject> scenery = Build(R"(<object position="0 0 0.5" scale="2 1 1"><CombineMeshesStatic/>
+        <object id="left" position="-1.5 0 0"><mesh shader="unlit" color="#F00" size="0.5"/></object>
+        <object id="right" position="1.5 0 0" scale="-1 1 1"><mesh shader="unlit" color="#F00" size="0.5"/></object>
+        <object id="middle" rotation="0 0 45"><mesh shader="unlit" color="#00F" size="0.6"/></object>
+        <object id="hidden" active="false"><mesh shader="unlit" color="#0F0" size="3"/></object></object>)");
+    const TexturePtr before = Shot();
+    ASSERT_GT(before->GetPixel(10, 20).r, 0.9f);
+    const std::vector<Ref<MeshRenderer>> parts = scenery->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(parts.size(), 3u);
+
+    scenery->GetComponent<CombineMeshesStatic>()->Combine();
+    const Ref<CombinedMeshRenderer> combined = scenery->GetComponent<CombinedMeshRenderer>();
+    ASSERT_TRUE(combined);
+    ASSERT_TRUE(combined->GetMesh());
+    EXPECT_EQ(combined->GetMesh()->Name(), "Combined_Mesh");
+    ASSERT_EQ(combined->GetMesh()->SubMeshes().size(), 2u) << "the two red boxes share one sub-mesh";
+    ASSERT_EQ(combined->GetMaterials().size(), 2u);
+    EXPECT_EQ(combined->GetMaterials()[0].color, Color::RED) << "materials keep the order they were first met in";
+    EXPECT_EQ(combined->GetMaterials()[1].color, Color::BLUE);
+    for (const Ref<MeshRenderer>& part : parts)
+        EXPECT_FALSE(part->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(scenery->IsActiveSelf());
+    EXPECT_GT(CountLogged("2 Material"), 0);
+
+    const TexturePtr after = Shot();
+    int differing = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 80; ++x)
+            differing += glm::distance(before->GetPixel(x, y).ToVector(), after->GetPixel(x, y).ToVector()) > 0.1f;
+    }
+    EXPECT_LE(differing, 8) << "only edge pixels may differ, the coarse levels no longer standing in";
+    EXPECT_GT(after->GetPixel(10, 20).r, 0.9f) << "the mirrored box is drawn facing the camera";
+    EXPECT_GT(after->GetPixel(70, 20).r, 0.9f);
+    EXPECT_GT(after->GetPixel(40, 20).b, 0.9f);
+    EXPECT_LT(after->GetPixel(40, 2).g, 0.1f) << "an inactive mesh is not merged";
+}
 
 TEST_F(RenderScriptsTest, ALineFollowsItsTransformsAndIsDrawnThroughThem) {
     Service<engine::Screen>().SetSize(64, 64);

@@ -76,6 +76,8 @@ public:
     const Map<std::string, Vector4>& Vectors() const { return vectors; }
 
     bool IsAdditive() const { return shader >= Shader::Additive && shader <= Shader::Beam; }
+    /// Two materials that look alike in every value, texture and buffer.
+    bool operator==(const Material& other) const = default;
 
     Shader shader = Shader::Toon;
     Color color = Color::WHITE;

@@ -86,8 +86,8 @@ float Renderer::InheritedFloat(std::string_view name) const {
     return material.GetFloat(name);
 }
 
-Color Renderer::FinalColor() const {
-    Color color = material.color;
+Color Renderer::FinalColor(const Material& own) const {
+    Color color = own.color;
     bool isPainted = paint.empty();
     for (const ModelRenderer* above = Model(); above; above = above->Model()) {
         color = color * above->material.color;
@@ -154,31 +154,38 @@ Bounds MeshRenderer::GetBounds() const {
 }
 
 void MeshRenderer::Collect(ViewBuilder& view) const {
-    const Matrix4 matrix = CubeToWorld();
-    const Vector3 center(matrix[3]), sides(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
-    const float volume = glm::determinant(glm::mat3(matrix));
-    if (volume == 0 || !view.Sees(center, Magnitude(sides) / 2))
-        return;
-    const Color color = FinalColor();
-    if (color.a <= 0)
-        return;
-
     if (!mesh)
         mesh = &Mesh::Of(shape);
-    const Mesh::Geometry& geometry = mesh->AtLevel(view.LevelFor(center, std::max(sides.x, sides.z) / 2));
+    const Matrix4 matrix = CubeToWorld();
+    const Vector3 sides(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
+    const Vector3 center(matrix[3]);
+    if (!view.Sees(center, Magnitude(sides) / 2))
+        return;
+    CollectGeometry(view, mesh->AtLevel(view.LevelFor(center, std::max(sides.x, sides.z) / 2)), matrix, material);
+}
+
+void Renderer::CollectGeometry(ViewBuilder& view, const Mesh::Geometry& geometry, const Matrix4& matrix,
+                               const Material& own) const {
+    const float volume = glm::determinant(glm::mat3(matrix));
+    if (volume == 0)
+        return;
+    const Color color = FinalColor(own);
+    if (color.a <= 0)
+        return;
+    const Vector3 center(matrix[3]);
     const Matrix4 rows = glm::transpose(matrix);
-    MeshDraw draw{{material.IsAdditive(), material.pattern, &geometry, volume < 0},
+    MeshDraw draw{{own.IsAdditive(), own.pattern, &geometry, volume < 0},
                   {{rows[0], rows[1], rows[2]}, color.ToVector()}};
-    if (material.IsAdditive()) {
-        draw.instance.surface = AdditiveWeights(material.shader);
+    if (own.IsAdditive()) {
+        draw.instance.surface = AdditiveWeights(own.shader);
         return view.AddBlended(draw, sortingOrder, view.DistanceTo(center));
     }
 
-    const bool isLit = material.shader == Shader::Toon;
+    const bool isLit = own.shader == Shader::Toon;
     const ModelRenderer* figure = Model();
     const auto inherited = [&](float Material::* value, float usual) {
-        if (material.*value >= 0)
-            return material.*value;
+        if (own.*value >= 0)
+            return own.*value;
         return !figure || !isLit ? 0 : figure->material.*value >= 0 ? figure->material.*value : usual;
     };
     const float scale = glm::length(GetTransform()->LocalToWorld()[0]);
@@ -186,15 +193,15 @@ void MeshRenderer::Collect(ViewBuilder& view) const {
     const float upgrade = Clamp01(InheritedFloat("_BlendUpgrade"));
     const float brightness =
         figure ? Lerp(1, DARKENED_BRIGHTNESS, view.aiming * (1 - InheritedFloat("_isTarget"))) : view.sceneryBrightness;
-    const Color patternColor = material.patternColor.a > 0 ? material.patternColor : color * 0.72f;
-    draw.instance.pattern = {patternColor.r, patternColor.g, patternColor.b, 1 / material.patternSize};
+    const Color patternColor = own.patternColor.a > 0 ? own.patternColor : color * 0.72f;
+    draw.instance.pattern = {patternColor.r, patternColor.g, patternColor.b, 1 / own.patternSize};
     draw.instance.surface = {inherited(&Material::outline, MODEL_OUTLINE) * scale,
-                             (material.IsKeywordEnabled("_RIMLIGHT_OFF") ? 0 : inherited(&Material::rim, MODEL_RIM)) +
+                             (own.IsKeywordEnabled("_RIMLIGHT_OFF") ? 0 : inherited(&Material::rim, MODEL_RIM)) +
                                  special + upgrade,
-                             isLit ? std::max({material.emission, special, upgrade}) : 1,
+                             isLit ? std::max({own.emission, special, upgrade}) : 1,
                              brightness * (1 + special * 0.4f + upgrade * UPGRADE_BRIGHTENING)};
     draw.instance.marks = {Clamp01(InheritedFloat("_Enable_Indicator")), Clamp01(InheritedFloat("_SelectTraget")),
-                           material.gloss, 0};
+                           own.gloss, 0};
     if (color.a < 1)
         return view.AddBlended(draw, sortingOrder, view.DistanceTo(center));
     view.AddSolid(draw);

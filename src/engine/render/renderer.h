@@ -40,7 +40,13 @@ protected:
     /// A named value of the material or, where that does not set it, of the nearest model that does.
     float InheritedFloat(std::string_view name) const;
     /// The material's colour, or the palette's for `paint`, with every fade applied.
-    Color FinalColor() const;
+    Color FinalColor() const { return FinalColor(material); }
+    /// The same for a colour of one of its materials.
+    Color FinalColor(const Material& own) const;
+    /// Adds one mesh, placed by `matrix` from its own space into the world, in `own`'s look; the named values are this
+    /// renderer's and its model's.
+    void CollectGeometry(ViewBuilder& view, const Mesh::Geometry& geometry, const Matrix4& matrix,
+                         const Material& own) const;
 
     Material material;
     int sortingOrder = 0;
@@ -93,10 +99,13 @@ public:
 
     const ShapeOptions& GetShape() const { return shape; }
     void SetShape(const ShapeOptions& value);
+    /// Its triangles at the finest level, in the space of the unit cube.
+    const Mesh::Geometry& FinestGeometry() const { return Mesh::Of(shape).AtLevel(Mesh::LEVELS - 1); }
+    /// From the unit cube to the world.
+    Matrix4 CubeToWorld() const;
 
 private:
     void Collect(ViewBuilder& view) const override;
-    Matrix4 CubeToWorld() const;
 
     ShapeOptions shape;
     /// Of the shape's centre from the object, which is what it turns about.

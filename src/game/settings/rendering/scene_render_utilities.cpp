@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/render/combined_mesh.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
@@ -9,8 +10,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 namespace pellinor {
 
+REGISTER_COMPONENT(CombineMeshesStatic);
 REGISTER_COMPONENT(GIBorderEffect);
 REGISTER_COMPONENT(LineController);
 REGISTER_COMPONENT(RenderTextureAutoScaler);
@@ -128,6 +132,33 @@ void LineController::OnUpdate() {
         if (const Ref<Transform>& point = transforms[size_t(i)])
             _lineRenderer->SetPosition(i, point->Position());
     }
+}
+
+void CombineMeshesStatic::Combine() {
+    const Matrix4 worldToLocal = glm::inverse(GetTransform()->LocalToWorld());
+    std::vector<Material> materials;
+    std::vector<std::vector<CombinedMesh::Entry>> entries;
+    for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled())
+            continue;
+        const auto found = std::ranges::find(materials, renderer->GetMaterial());
+        const size_t index = static_cast<size_t>(found - materials.begin());
+        if (found == materials.end()) {
+            materials.push_back(renderer->GetMaterial());
+            entries.emplace_back();
+        }
+        entries[index].push_back({&renderer->FinestGeometry(), worldToLocal * renderer->CubeToWorld()});
+        // A mesh on the object itself is merged too, but switching the object off would hide the merged mesh.
+        if (renderer->GetSceneObject() == GetSceneObject())
+            renderer->SetEnabled(false);
+        else
+            renderer->GetSceneObject()->SetActive(false);
+    }
+    const CombinedMesh& mesh = CombinedMesh::Combine(COMBINED_MESH_NAME, entries);
+    const Ref<CombinedMeshRenderer> combined = GetOrAddComponent<CombinedMeshRenderer>();
+    combined->SetMesh(&mesh);
+    combined->SetMaterials(materials);
+    Log::Info("[CombineMeshesStatic] {} of {}: {} Material", mesh.Name(), GetSceneObject()->Name(), materials.size());
 }
 
 } // namespace pellinor

@@ -67,6 +67,15 @@ private:
     int downscaleMultiplier = 1;
 };
 
+/// Merges the static meshes below its object into one mesh with a sub-mesh for each material, drawn by the object
+/// itself; the merged objects are switched off. A tool runs it when the scenery is laid out.
+class CombineMeshesStatic : public Component {
+public:
+    static constexpr char COMBINED_MESH_NAME[] = "Combined_Mesh";
+
+    void Combine();
+};
+
 /// Draws a line through a list of moving transforms.
 class LineController : public Component {
 public:
