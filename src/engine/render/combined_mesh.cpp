@@ -1,6 +1,7 @@
 #include "engine/render/combined_mesh.h"
 
 #include "engine/render/private/view_builder.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 #include <deque>
