@@ -188,6 +188,98 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     EXPECT_FALSE(IsVisible("UITutorial3/recruitmentShortcutButton"));
 }
 
+TEST_F(MenuTutorialJourney, TheFirstRerollTenRollIsTakenOnTheRerollCampaignAndEndsWhenAResultIsKept) {
+    Server().EditStarter(StarterWithout("tut-reroll-01"));
+    FirstStart();
+    WaitForLobby();
+    Seconds(1);
+    EXPECT_FALSE(IsRunning("tut-reroll-01")) << "the reroll campaign is still locked";
+    // The act that unlocks the reroll campaign is cleared.
+    Server().EditPlayer(R"({"GameProgressions": {"Missions": {"ActProgression": {
+        "exped_01_n_05": {"CompletedObjectives": ["obj-clear"]}}}}})");
+    RestartToLobby();
+    WaitUntil([this] { return IsRunning("tut-reroll-01"); }, "the reroll tutorial");
+
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_TRUE(TextOf("leftDialogNode/dialogText").ends_with("Open Recruit."));
+    Tap("tabToContinue");
+    WaitFor("UITutorial3/recruitmentShortcutButton");
+    ExpectOver("UITutorial3/recruitmentShortcutButton", "quickMenuPanelPanel/recruitmentButton");
+    Pictures("tutorial-reroll-shortcut", "tutorial/tut-reroll-01/00");
+    EXPECT_THROW(Reach("quickMenuPanelPanel/shopButton"), DriveError);
+    Tap("UITutorial3/recruitmentShortcutButton");
+
+    // The menu opens on the reroll campaign, though others sort before it.
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    Pictures("tutorial-reroll-menu", "tutorial/tut-reroll-01/01");
+    EXPECT_FALSE(IsVisible("UITutorial3/recruitmentTenRollButton")) << "offered only past the line";
+    Tap("tabToContinue");
+    WaitFor("UITutorial3/recruitmentTenRollButton");
+    Seconds(0.5);
+    LootBoxController& recruitment = *Require<GameController>().GetRecruitmentManager();
+    EXPECT_FALSE(recruitment.IsTutorialMode());
+    ExpectOver("UITutorial3/recruitmentTenRollButton", "RecruitmentCanvas/rollButton2/button");
+    Pictures("tutorial-reroll-ten-roll");
+    EXPECT_THROW(Reach("RecruitmentCanvas/rollButton2/button"), DriveError);
+    const size_t opens = Server().RequestCount("/api/LootBox/open");
+    Tap("UITutorial3/recruitmentTenRollButton");
+    WaitUntil([&] { return Server().RequestCount("/api/LootBox/open") == opens + 1; }, "the ten-roll");
+    const auto open = Server().LastRequest("/api/LootBox/open");
+    EXPECT_NE(std::ranges::find(open, std::pair<std::string, std::string>("Id", "lb-reroll-x10")), open.end());
+
+    // The scene and the reveals are the real screens'; the summary's buttons are then explained on copies.
+    WaitFor("ResultRecruitOverlayCanvas/skipButton", 60);
+    Seconds(0.5);
+    Tap("ResultRecruitOverlayCanvas/skipButton");
+    WaitFor("ResultRecruitOverlayCanvas/revealSkipButton", 60);
+    Tap("ResultRecruitOverlayCanvas/revealSkipButton");
+    WaitFor("UITutorial3/recruitmentRerollButton", 60);
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    ExpectOver("UITutorial3/recruitmentRerollButton", "Recruitment_Summary_Canvas/rerollButton");
+    Pictures("tutorial-reroll-reroll", "tutorial/tut-reroll-01/02");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Draw as often"); }, "the fourth line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("UITutorial3/recruitmentRerollResultButton");
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("UITutorial3/recruitmentRerollButton"));
+    ExpectOver("UITutorial3/recruitmentRerollResultButton", "Recruitment_Summary_Canvas/continueButton");
+    Pictures("tutorial-reroll-keep", "tutorial/tut-reroll-01/04");
+    Tap("tabToContinue");
+
+    // The player rolls again on the real screen, then keeps a result; the claim ends the tutorial.
+    WaitUntilGone("UITutorial3/recruitmentRerollResultButton");
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    Press("Recruitment_Summary_Canvas/rerollButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.4);
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([&] { return Server().RequestCount("/api/LootBox/open") == opens + 2; }, "the roll again");
+    EXPECT_TRUE(IsRunning("tut-reroll-01")) << "a roll again keeps the tutorial waiting";
+    WaitFor("ResultRecruitOverlayCanvas/skipButton", 60);
+    Seconds(0.5);
+    Tap("ResultRecruitOverlayCanvas/skipButton");
+    WaitFor("ResultRecruitOverlayCanvas/revealSkipButton", 60);
+    Tap("ResultRecruitOverlayCanvas/revealSkipButton");
+    WaitFor("Recruitment_Summary_Canvas/continueButton", 60);
+    Seconds(0.5);
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Press("Recruitment_Summary_Canvas/continueButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.4);
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end", 60);
+    EXPECT_EQ(Server().RequestCount("/api/LootBox/claim_pending"), 1u);
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectNotOfferedAfterARestart("tut-reroll-01");
+}
+
 TEST_F(MenuTutorialJourney, TheTasksMenuIsOpenedThroughTheShortcutCopyAndItsListFramedWhileTheLastLineIsRead) {
     Server().EditStarter(StarterWithout("tut-task-01"));
     FirstStart();

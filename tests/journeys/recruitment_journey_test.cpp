@@ -386,7 +386,7 @@ TEST_F(RecruitmentJourney, ALockedCampaignSaysWhatUnlocksItAndItsRollButtonsAreD
     for (const auto& button : buttons)
         if (button->IsActiveSelf())
             EXPECT_FALSE(button->GetSceneObject()->FindById("button")->GetComponent<GameButton>()->IsInteractable());
-    Tap("RecruitmentCanvas/rollButton1/button");
+    Tap("RecruitmentCanvas/rollButton2/button");
     Seconds(0.5);
     EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::Main)) << "a locked roll starts nothing";
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 3);
@@ -406,7 +406,7 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     const int index = static_cast<int>(std::ranges::find(order, "lbc-reroll-0001") - order.begin());
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
-    Press("RecruitmentCanvas/rollButton1/button");
+    Press("RecruitmentCanvas/rollButton2/button");
     if (IsVisible("Recruitment_ConfirmPopup/confirmButton"))
         Press("Recruitment_ConfirmPopup/confirmButton");
     WatchScene("recruitment-provisional", true);

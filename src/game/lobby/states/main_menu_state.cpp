@@ -12,6 +12,8 @@
 #include "game/data/records/progression_data.h"
 #include "game/data/special_offer_seen_data.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/scene/application_state_handler.h"
 #include "game/foundation/shared_context.h"
 #include "game/lobby/lobby_controller.h"
@@ -318,7 +320,7 @@ void MainMenuState::SubscribeToInputEvents() {
         mainMenuEventServiceModule->AddListener(Keys::OPERATION_BUTTON_CLICKED, this,
                                                 &MainMenuState::OnOperationModuleEvent);
         mainMenuEventServiceModule->AddListener(Keys::TUTORIAL_RECRUITMENT_BUTTON_CLICKED, this,
-                                                [this](const std::any&) { ChangeMenu(MenuStateTypeEnum::Recruit); });
+                                                &MainMenuState::OnTutorialRecruitmentButtonClicked);
         mainMenuEventServiceModule->AddListener(Keys::TUTORIAL_EVENT_BUTTON_CLICKED, this, [this](const std::any&) {
             ChangeMenu(MenuStateTypeEnum::SpecialEvent);
         });
@@ -389,6 +391,17 @@ void MainMenuState::ChangeMenu(MenuStateTypeEnum type) {
 // state.
 void MainMenuState::OnRecruitButtonClicked() {
     ChangeMenu(MenuStateTypeEnum::Recruit);
+}
+
+// A tutorial that names a campaign opens the recruitment menu on it; without one the menu opens as from its shortcut.
+void MainMenuState::OnTutorialRecruitmentButtonClicked(const std::any& campaignId) {
+    const std::string* id = std::any_cast<std::string>(&campaignId);
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (!id || id->empty() || !game || !game->GetStateNavigationManager())
+        return ChangeMenu(MenuStateTypeEnum::Recruit);
+    game->GetStateNavigationManager()->Navigate(
+        "RecruitmentMainState",
+        MakeNavigationData({{std::string(StateNavigationAdditionalDataKeys::CAMPAIGN_ID), *id}}));
 }
 
 void MainMenuState::OnCadetsButtonPressed() {

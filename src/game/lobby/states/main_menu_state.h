@@ -119,6 +119,7 @@ private:
     void ChangeMenu(MenuStateTypeEnum type);
     void OnOperationButtonClicked();
     void OnRecruitButtonClicked();
+    void OnTutorialRecruitmentButtonClicked(const std::any& campaignId);
     void OnCadetsButtonPressed();
     void OnEventButtonClicked();
     void OnShopButtonClicked();

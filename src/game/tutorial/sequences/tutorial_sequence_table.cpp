@@ -18,6 +18,7 @@
 #include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_second_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_recruitment_sequence.h"
+#include "game/tutorial/sequences/tutorial_reroll_sequence.h"
 #include "game/tutorial/sequences/tutorial_reroll_unlock_sequence.h"
 #include "game/tutorial/sequences/tutorial_side_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_skill_upgrade_sequence.h"
@@ -52,6 +53,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialLevelUpSequence>(sequences, gameController);
     Add<TutorialSquadAutoFormationSequence>(sequences, gameController);
     Add<TutorialRerollUnlockSequence>(sequences, gameController);
+    Add<TutorialRerollSequence>(sequences, gameController);
     Add<TutorialBeginnerTaskSequence>(sequences, gameController);
     Add<TutorialTaskSequence>(sequences, gameController);
     Add<TutorialAnimaHarvestSequence>(sequences, gameController);

@@ -7,8 +7,11 @@ REGISTER_COMPONENT(UITutorialRecruitmentPanel);
 void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentShortcutButton", recruitmentShortcutButton);
     fields("recruitmentOneRollButton", recruitmentOneRollButton);
+    fields("recruitmentTenRollButton", recruitmentTenRollButton);
     fields("recruitmentConfirmButton", recruitmentConfirmButton);
     fields("recruitmentResultButton", recruitmentResultButton);
+    fields("recruitmentRerollResultButton", recruitmentRerollResultButton);
+    fields("recruitmentRerollButton", recruitmentRerollButton);
     fields("recruitmentHomeButton", recruitmentHomeButton);
     fields("taskShortcutButton", taskShortcutButton);
     fields("taskHighlightArea", taskHighlightArea);
@@ -25,8 +28,11 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
 std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Copies() {
     return {{recruitmentShortcutButton, &EventRecruitmentShortcutButtonClicked},
             {recruitmentOneRollButton, &EventRecruitmentOneRollButtonClicked},
+            {recruitmentTenRollButton, &EventRecruitmentTenRollButtonClicked},
             {recruitmentConfirmButton, &EventRecruitmentConfirmButtonClicked},
             {recruitmentResultButton, &EventRecruitmentResultButtonClicked},
+            {recruitmentRerollResultButton, &EventRecruitmentRerollResultButtonClicked},
+            {recruitmentRerollButton, &EventRecruitmentRerollButtonClicked},
             {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked},
             {taskShortcutButton, &EventTaskShortcutButtonClicked},
             {specialEventsButton, &EventSpecialEventsButtonClicked},
@@ -73,8 +79,11 @@ bool TutorialRecruitmentVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) 
     };
     relay(panel.EventRecruitmentShortcutButtonClicked, EventRecruitmentShortcutButtonClicked);
     relay(panel.EventRecruitmentOneRollButtonClicked, EventRecruitmentOneRollButtonClicked);
+    relay(panel.EventRecruitmentTenRollButtonClicked, EventRecruitmentTenRollButtonClicked);
     relay(panel.EventRecruitmentConfirmButtonClicked, EventRecruitmentConfirmButtonClicked);
     relay(panel.EventRecruitmentResultButtonClicked, EventRecruitmentResultButtonClicked);
+    relay(panel.EventRecruitmentRerollResultButtonClicked, EventRecruitmentRerollResultButtonClicked);
+    relay(panel.EventRecruitmentRerollButtonClicked, EventRecruitmentRerollButtonClicked);
     relay(panel.EventRecruitmentHomeButtonClicked, EventRecruitmentHomeButtonClicked);
     relay(panel.EventTaskShortcutButtonClicked, EventTaskShortcutButtonClicked);
     relay(panel.EventSpecialEventsButtonClicked, EventSpecialEventsButtonClicked);

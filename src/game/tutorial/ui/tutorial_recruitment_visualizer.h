@@ -5,15 +5,19 @@
 namespace pellinor {
 
 /// Copies of the controls that the main-menu tutorials let the player press: the main menu's recruitment,
-/// special-events and task shortcuts, the recruit-one button, the confirmation popup's confirm button, the result's OK
-/// button and the header bar's home button. Each copy stands where the real control stands on that screen shape. Marker
-/// rectangles stand over the task list and over the beginner tasks' details and rewards, for frames around them.
+/// special-events and task shortcuts, the recruit-one and recruit-ten buttons, the confirmation popup's confirm button,
+/// the result's OK button, the reroll result's reroll and continue buttons and the header bar's home button. Each copy
+/// stands where the real control stands on that screen shape. Marker rectangles stand over the task list and over the
+/// beginner tasks' details and rewards, for frames around them.
 class UITutorialRecruitmentPanel : public BaseUIPage {
 public:
     Event<> EventRecruitmentShortcutButtonClicked;
     Event<> EventRecruitmentOneRollButtonClicked;
+    Event<> EventRecruitmentTenRollButtonClicked;
     Event<> EventRecruitmentConfirmButtonClicked;
     Event<> EventRecruitmentResultButtonClicked;
+    Event<> EventRecruitmentRerollResultButtonClicked;
+    Event<> EventRecruitmentRerollButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
@@ -28,7 +32,10 @@ public:
     void SetActiveRecruitmentShortcut(bool isActive) { recruitmentShortcutButton->SetActive(isActive); }
     void SetActiveRecruitmentOneRoll(bool isActive) { recruitmentOneRollButton->SetActive(isActive); }
     void SetActiveRecruitmentConfirm(bool isActive) { recruitmentConfirmButton->SetActive(isActive); }
+    void SetActiveRecruitmentTenRoll(bool isActive) { recruitmentTenRollButton->SetActive(isActive); }
     void SetActiveRecruitmentResult(bool isActive) { recruitmentResultButton->SetActive(isActive); }
+    void SetActiveRecruitmentRerollResult(bool isActive) { recruitmentRerollResultButton->SetActive(isActive); }
+    void SetActiveRecruitmentReroll(bool isActive) { recruitmentRerollButton->SetActive(isActive); }
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
     void SetActiveTaskShortcut(bool isActive) { taskShortcutButton->SetActive(isActive); }
     void SetActiveSpecialEventButton(bool isActive) { specialEventsButton->SetActive(isActive); }
@@ -50,8 +57,11 @@ private:
 
     Ref<GameButton> recruitmentShortcutButton;
     Ref<GameButton> recruitmentOneRollButton;
+    Ref<GameButton> recruitmentTenRollButton;
     Ref<GameButton> recruitmentConfirmButton;
     Ref<GameButton> recruitmentResultButton;
+    Ref<GameButton> recruitmentRerollResultButton;
+    Ref<GameButton> recruitmentRerollButton;
     Ref<GameButton> recruitmentHomeButton;
     Ref<GameButton> taskShortcutButton;
     Ref<SceneObject> taskHighlightArea;
@@ -72,8 +82,11 @@ class TutorialRecruitmentVisualizer : public BaseTutorialPageVisualizer {
 public:
     Event<> EventRecruitmentShortcutButtonClicked;
     Event<> EventRecruitmentOneRollButtonClicked;
+    Event<> EventRecruitmentTenRollButtonClicked;
     Event<> EventRecruitmentConfirmButtonClicked;
     Event<> EventRecruitmentResultButtonClicked;
+    Event<> EventRecruitmentRerollResultButtonClicked;
+    Event<> EventRecruitmentRerollButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
@@ -108,8 +121,17 @@ public:
     void SetActiveRecruitmentConfirm(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentConfirm, isActive);
     }
+    void SetActiveRecruitmentTenRoll(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentTenRoll, isActive);
+    }
     void SetActiveRecruitmentResult(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentResult, isActive);
+    }
+    void SetActiveRecruitmentRerollResult(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentRerollResult, isActive);
+    }
+    void SetActiveRecruitmentReroll(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentReroll, isActive);
     }
     void SetActiveRecruitmentHome(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentHome, isActive);
