@@ -1013,5 +1013,58 @@ TEST_F(MenuTutorialJourney, TheBlitzIntensityIsPressedThroughItsCopyAndFramedOnc
     ExpectNotOfferedAfterARestart("tut-blitz-intensity-01");
 }
 
+TEST_F(MenuTutorialJourney, AnOpenBlitzIntensityIsOpenedThroughItsCopyAndItsModifiersFramed) {
+    // The normal difficulty asks for more than the easy clear, so the screen stays on easy, whose intensity is open.
+    Server().PublishGameData(
+        R"({"game_condition_group": {"blitz_normal": {"conditions": [{"gameplay_id": "blitz_normal",
+        "gameplay_type": "mode", "unlock_condition": "IsPlayerReachLevel", "unlock_condition_param": ["99"]}]}}})");
+    Server().EditStarter(StarterWithout("tut-blitz-intensity-01"));
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
+    RestartToLobby();
+    Press("operationButton");
+    WaitFor("blitzButton/operationButton");
+    Seconds(1);
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-intensity-01"); }, "the intensity tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("rightDialogNode/dialogText");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your best run"); }, "the score line");
+    Seconds(1);
+    Tap("tabToContinue");
+
+    WaitFor("TutorialBlitzMainPanel/intensityButton");
+    Seconds(1);
+    ExpectOver("TutorialBlitzMainPanel/intensityButton", "Blitz_Default_Panel/intensityLevelButton");
+    EXPECT_FALSE(IsVisible("TutorialBlitzMainPanel/intensityLockIndicator")) << "open, as the real button shows";
+    EXPECT_FALSE(IsVisible("Blitz_Default_Panel/intensityLevelLockIndicator"));
+    Pictures("tutorial-blitz-intensity-open-button", "tutorial/tut-blitz-intensity-01/02");
+    EXPECT_THROW(Reach("Blitz_Default_Panel/enterButton"), DriveError);
+    Tap("TutorialBlitzMainPanel/intensityButton");
+
+    // The real screen opens its modifiers; the frame stands around the real button.
+    WaitFor("intensityLevelPanel");
+    WaitFor("leftDialogNode/dialogText");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Each modifier"); }, "the framed line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectFramed("Blitz_Default_Panel/intensityLevelButton");
+    Pictures("tutorial-blitz-intensity-open-frame", "tutorial/tut-blitz-intensity-01/03");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Tap Intensity"); }, "the last line");
+    Seconds(1);
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_TRUE(IsVisible("intensityLevelPanel")) << "the modifiers stay open for the player";
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectNotOfferedAfterARestart("tut-blitz-intensity-01");
+}
+
 } // namespace
 } // namespace pellinor
