@@ -46,7 +46,7 @@ TEST_F(RecruitmentMainVisualizerTest, EachCampaignBecomesTheBannerOfItsKindWithI
     const auto* main = dynamic_cast<const UIRecruitmentMainBannerModel*>(rateUp.get());
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->IsTagEventActive);
-    EXPECT_EQ(main->BannerArtPrefab, "BannerArt_momiji");
+    EXPECT_EQ(main->BannerArtAssetName, "BannerArt_momiji");
     EXPECT_EQ(Positions(*main), (std::vector<int>{2, 1}));
     EXPECT_EQ(main->RollButtons[0].ButtonModel.ButtonTextKey, "recruitment/result/recruit-button");
     EXPECT_EQ(main->DetailBlock.DetailNodes.size(), 3u) << "one node per featured cadet";
@@ -58,7 +58,7 @@ TEST_F(RecruitmentMainVisualizerTest, EachCampaignBecomesTheBannerOfItsKindWithI
     // A beginner banner can be rolled only with the tickets in hand; the others leave that to the roll itself.
     const auto beginner = Banner("lbc-beginner-0001");
     ASSERT_TRUE(dynamic_cast<const UIRecruitmentBeginnerBannerModel*>(beginner.get()));
-    EXPECT_EQ(beginner->BannerArtPrefab, "BannerArt_rosetta") << "no featured cadet is chosen yet";
+    EXPECT_EQ(beginner->BannerArtAssetName, "BannerArt_rosetta") << "no featured cadet is chosen yet";
     ASSERT_EQ(beginner->RollButtons.size(), 1u);
     EXPECT_EQ(beginner->RollButtons[0].ButtonModel.IsButtonDisabled,
               additional.PlayerCurrencyById.GetOr(CurrencyId::BeginnerGachaTicket) < 8);

@@ -101,34 +101,37 @@ void RecruitmentAnimationVisualizer::OnAnimationTimelineLoaded(std::string addre
 }
 
 Ref<TimelinePlayer> RecruitmentAnimationVisualizer::GetAnimationTimeline(const std::string& address) const {
-    constexpr std::string_view PREFIX = "[RecruitmentAnimationVisualizer].GetAnimationTimeline : ";
     if (cacheTimelineDict.empty()) {
-        LootBoxController::LogError(fmt::format("{0}cacheTimelineDict is empty", PREFIX));
+        LootBoxController::LogError(
+            "[RecruitmentAnimationVisualizer].GetAnimationTimeline : cacheTimelineDict is empty");
         return nullptr;
     }
     const Shared<TimelineHandle>* handle = cacheTimelineDict.TryGet(address);
     if (!handle) {
-        LootBoxController::LogError(fmt::format("{0}timeline[{1}] has not been loaded yet", PREFIX, address));
+        LootBoxController::LogError("[RecruitmentAnimationVisualizer].GetAnimationTimeline : timeline[" + address +
+                                    "] has not been loaded yet");
         return nullptr;
     }
     const Ref<TimelinePlayer> timeline = (*handle)->Component();
     if (!timeline)
-        LootBoxController::LogError(fmt::format("{0}timeline[{1}] is null", PREFIX, address));
+        LootBoxController::LogError("[RecruitmentAnimationVisualizer].GetAnimationTimeline : timeline[" + address +
+                                    "] is null");
     return timeline;
 }
 
 void RecruitmentAnimationVisualizer::ReleaseAnimationTimeline(const std::string& address) {
-    constexpr std::string_view PREFIX = "[RecruitmentAnimationVisualizer].GetAnimationTimeline : ";
     if (address.empty())
         return;
     if (cacheTimelineDict.empty()) {
-        LootBoxController::LogError(
-            fmt::format("{0}cacheTimelineDict is empty, cannot remove timeline[{1}]", PREFIX, address));
+        LootBoxController::LogError("[RecruitmentAnimationVisualizer].GetAnimationTimeline : cacheTimelineDict is "
+                                    "empty, cannot remove timeline[" +
+                                    address + "]");
         return;
     }
     const Shared<TimelineHandle>* handle = cacheTimelineDict.TryGet(address);
     if (!handle) {
-        LootBoxController::LogError(fmt::format("{0}timeline[{1}] has not been loaded yet", PREFIX, address));
+        LootBoxController::LogError("[RecruitmentAnimationVisualizer].GetAnimationTimeline : timeline[" + address +
+                                    "] has not been loaded yet");
         return;
     }
     (*handle)->Release();

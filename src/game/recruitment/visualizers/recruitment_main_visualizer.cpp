@@ -256,14 +256,14 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
     if (isBeginner) {
         const SelectedCharacterAssetModel selected = ConvertToSelectedCharacterModel(campaign, additionalData);
         auto beginner = std::make_unique<UIRecruitmentBeginnerBannerModel>();
-        beginner->BannerArtPrefab =
+        beginner->BannerArtAssetName =
             selected.BannerPrefabName.empty() ? data.MainBannerPrefab : selected.BannerPrefabName;
         beginner->AtlasCharacterIcon = selected.IconAtlasName;
         beginner->SpriteCharacterIcon = selected.IconSpriteName;
         model = std::move(beginner);
     } else {
         auto banner = std::make_unique<UIRecruitmentMainBannerModel>();
-        banner->BannerArtPrefab = data.MainBannerPrefab;
+        banner->BannerArtAssetName = data.MainBannerPrefab;
         banner->IsTagEventActive = data.IsEvent;
         banner->IsUnlockConditionActive = isShownLocked;
         banner->LocalizedUnlockConditionTextKey = data.LockConditionLocalizationKey;
@@ -307,8 +307,8 @@ void RecruitmentMainVisualizer::PreloadAssets(const LootBoxController::CampaignM
             CreateBannerModel(campaign, additionalData, std::nullopt);
         for (const std::string& atlas : NeededAtlases(*model, model.get()))
             atlases.insert(atlas);
-        if (!model->BannerArtPrefab.empty())
-            arts.insert(model->BannerArtPrefab);
+        if (!model->BannerArtAssetName.empty())
+            arts.insert(model->BannerArtAssetName);
     }
     preloadCallback = std::move(callback);
     preloadCounter = atlases.empty() ? 0 : 1;

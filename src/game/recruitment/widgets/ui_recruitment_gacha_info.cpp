@@ -53,6 +53,16 @@ void UIRecruitmentGachaInfo::Populate(const UIRecruitmentGachaInfoModel& model) 
         rarityStarGroup->SetRarity(model.QualityStarCount, model.SpriteRarityIconName);
 }
 
+void UIRecruitmentGachaInfo::UnsetRoleIcon() {
+    if (spriteLoader && roleIcon)
+        spriteLoader->UnloadSprite(roleIcon.Get());
+}
+
+void UIRecruitmentGachaInfo::UnsetElementIcon() {
+    if (spriteLoader && elementIcon)
+        spriteLoader->UnloadSprite(elementIcon.Get());
+}
+
 void UIRecruitmentGachaInfo::DePopulate() {
     if (spriteLoader)
         spriteLoader->UnloadAll();

@@ -32,6 +32,9 @@ public:
     void Dispose();
     void Populate(const UIRecruitmentGachaInfoModel& model);
     void DePopulate();
+    /// The role or element icon back to the page's own.
+    void UnsetRoleIcon();
+    void UnsetElementIcon();
 
 private:
     void OnInfoButtonClicked() { EventInfoButtonClicked(); }

@@ -344,7 +344,7 @@ void UIBaseRecruitmentBanner::Populate(const UIBaseRecruitmentBannerModel& model
         rollButtons[slot]->SetActive(true);
         rollButtons[slot]->Populate(buttonModel);
     }
-    populatedArtName = model.BannerArtPrefab;
+    populatedArtName = model.BannerArtAssetName;
     const int infoIndex = Count(model.DetailBlock.DetailNodes) > DISPLAY_LEFT_GACHA_INFO_COUNT ? GACHA_INFO_RIGHT_INDEX
                                                                                                : GACHA_INFO_LEFT_INDEX;
     bannerArtHolder->Populate(populatedArtName, infoIndex, model.GachaInfo);

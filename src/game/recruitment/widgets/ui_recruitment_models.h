@@ -54,7 +54,7 @@ struct UIBaseRecruitmentBannerModel {
     virtual ~UIBaseRecruitmentBannerModel() = default;
 
     /// The scene object of the banner's art.
-    std::string BannerArtPrefab;
+    std::string BannerArtAssetName;
     std::vector<UIRecruitmentRollButtonModel> RollButtons;
     UIRecruitmentGachaInfoModel GachaInfo;
     UIRecruitmentDetailBlockModel DetailBlock;
