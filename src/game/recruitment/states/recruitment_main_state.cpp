@@ -367,8 +367,9 @@ void RecruitmentMainState::OnDetailButtonClicked() {
 }
 
 void RecruitmentMainState::CloseRecruitmentTabs() {
-    if (tabsStateController)
-        tabsStateController->Dispose();
+    if (!tabsStateController)
+        return LOG.Error("Cannot exit tabs state because the controller is null.");
+    tabsStateController->Dispose();
     tabsStateController = nullptr;
 }
 
@@ -554,7 +555,8 @@ void RecruitmentMainState::OnExitState() {
     mainRoutine.Stop();
     Unsubscribe();
     CloseCadetOverlay();
-    CloseRecruitmentTabs();
+    if (tabsStateController)
+        CloseRecruitmentTabs();
     if (characterSelectVisualizer)
         characterSelectVisualizer->Dispose();
     characterSelectVisualizer = nullptr;

@@ -78,7 +78,8 @@ private:
     void OnChangeCadetButtonClicked();
     void OnDetailButtonClicked();
     void OnConfirmPopupConfirm();
-    void OnConfirmPopupDismissed() { displayedPopupType = PopupType::None; }
+    void OnConfirmPopupDismissed() { HideModalPopup(); }
+    void HideModalPopup() { displayedPopupType = PopupType::None; }
     void OnCurrencyPopupConfirm();
     void OnCharacterSelected(const std::string& rewardId);
     void OnChooseCharacterButtonClicked();
