@@ -3,6 +3,7 @@
 #include "game/cadet/character_bond_info_ui_model_converter.h"
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/character_profile_info_visualizer.h"
+#include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
@@ -66,6 +67,26 @@ CharacterSelectIconDataWithAtlas Entry(std::string name, std::vector<ElementType
     entry.ElementTypes = std::move(elements);
     entry.Role = role;
     return entry;
+}
+
+// The cap preview shows only when every material is held in full and the coins suffice.
+TEST(LimitBreakViability, EveryMaterialInFullAndTheCoinsMakeABreakViable) {
+    const auto material = [](int owned, int required) {
+        UIUpgradeItemGroupModel model;
+        model.InventoryCount = owned;
+        model.RequiredCount = required;
+        return model;
+    };
+    struct Case {
+        std::vector<UIUpgradeItemGroupModel> materials;
+        bool isEnoughCurrency, isViable;
+    };
+    for (const Case& c :
+         {Case{{material(6, 6), material(9, 2)}, true, true}, Case{{material(6, 6), material(1, 2)}, true, false},
+          Case{{material(6, 6)}, false, false}, Case{{}, true, true}, Case{{}, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.materials.size() << " materials, coins " << c.isEnoughCurrency);
+        EXPECT_EQ(UILimitBreakInfo::CheckViableLimitBreak(c.materials, c.isEnoughCurrency), c.isViable);
+    }
 }
 
 TEST(CharacterListSorting, ExperienceLeadsThenTheElementsTheRoleAndTheName) {

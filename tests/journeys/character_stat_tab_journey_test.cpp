@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_stat_info_state.h"
 #include "game/cadet/visualizers/character_stat_info_visualizer.h"
@@ -7,8 +8,11 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/rarity_stars.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -262,6 +266,78 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
         << "the health the panel promised is the health the cadet has after the break";
     EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 5000);
     EXPECT_FALSE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel) << "the new cap is above";
+}
+
+// Short of stones the limit break is refused: no cap preview, the tile dimmed and no confirm. The tile's finder
+// lists where stones are had, its background closes it, and a row leads there and back to the character screen.
+TEST_F(StatTabJourney, ALimitBreakShortOfStonesIsRefusedAndItsFinderLeadsToTheStones) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 15590)");
+    OpenStatTab(R"({"Characters": )" + characters + R"(, "InventoryItems": {"stone_helix_1": {"Amount": 4}}})");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("limitBreakButton");
+    WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
+    Seconds(0.4);
+    const UILimitBreakInfo& panel = *View().PlayerPanel()->LimitBreakPanel();
+    EXPECT_FALSE(panel.IsConfirmable());
+    EXPECT_FALSE(IsVisible("limitBreakCharLevelPreview")) << "no preview of a cap that cannot be reached";
+    const auto& tiles = panel.UpgradeItemGroup()->UpgradeMaterialButtons();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_TRUE(tiles[0]->IsActiveSelf());
+    EXPECT_FALSE(tiles[1]->IsActiveSelf()) << "one material, one tile";
+    EXPECT_FALSE(tiles[2]->IsActiveSelf());
+    EXPECT_TRUE(tiles[0]->IsDisabledShown());
+    EXPECT_EQ(tiles[0]->UsingCountText(), "<color=#F2606BFF>4</color>/6");
+    Pictures("stat-tab-limit-break-short");
+    const auto inThai = [&](const std::string& picture) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        LocalizationHelper::SetLanguage("TH");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+        Seconds(0.3);
+        Picture(picture + "-thai");
+        LocalizationHelper::SetLanguage("EN");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+    };
+    inThai("stat-tab-limit-break-short");
+
+    Press("limitBreakMaterial0/infoButton");
+    const Ref<UIMaterialFinder> finder = tiles[0]->MaterialFinder();
+    WaitUntil([&] { return finder->IsActiveSelf(); }, "the stone's finder");
+    ASSERT_FALSE(finder->DropAreas().empty());
+    ASSERT_TRUE(finder->DropAreas().front()->IsActiveSelf());
+    EXPECT_EQ(TextOf("limitBreakFinder0/itemName"), LocalizationHelper::GetLocalizedString("item/stone_helix_1/name"));
+    Seconds(0.4);
+    Pictures("stat-tab-limit-break-finder");
+    inThai("stat-tab-limit-break-finder");
+    // Beside the box, where only the finder's background lies, once it takes clicks.
+    Seconds(0.6);
+    TapAt({20, 540});
+    WaitUntil([&] { return !finder->IsActiveSelf(); }, "the finder to close");
+
+    // The general store sells the stones; its row opens the shop, and back there comes back to the cadet.
+    Press("limitBreakMaterial0/infoButton");
+    WaitUntil([&] { return finder->IsActiveSelf(); }, "the stone's finder again");
+    const std::vector<Ref<UIMaterialDropArea>>& rows = finder->DropAreas();
+    const auto shopRow = std::ranges::find_if(rows, [](const Ref<UIMaterialDropArea>& row) {
+        return row->IsActiveSelf() && std::holds_alternative<ShopDataMaterialFinderModel>(row->NavigationObject());
+    });
+    ASSERT_NE(shopRow, rows.end());
+    Find<ScrollView>("limitBreakFinder0/rows")->SetVerticalNormalizedPosition(0);
+    Seconds(0.3);
+    Press(fmt::format("limitBreakFinder0/rowList/button[{0}]", shopRow - rows.begin()));
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+    Seconds(1.5);
+    Picture("stat-tab-limit-break-finder-shop");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+              "the character screen again");
+    WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford");
+    EXPECT_EQ(ServerOwned("stone_helix_1"), 4);
+    EXPECT_EQ(OwnedOnClient("stone_helix_1"), 4);
+    EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/LimitBreak"), "0");
 }
 
 // Ashford's shards pay for the next star: quality and shards agree on both sides, and what is left is short of the

@@ -9,8 +9,13 @@
 #include "game/cadet/states/character_skill_info_state.h"
 #include "game/cadet/states/character_stat_info_state.h"
 #include "game/data/character/character_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/item_data.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/material_finder_helper.h"
+#include "game/shop/shop_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 
@@ -86,6 +91,35 @@ bool BaseCadetMenuSubstate::SetState(StateKey state) {
 void BaseCadetMenuSubstate::OnNavigateToInventoryClicked(const Shared<AdditionalDataContainer>& container) {
     if (cadetMenuHandler)
         cadetMenuHandler->OnNavigateToInventory(container);
+}
+
+void BaseCadetMenuSubstate::OnMaterialFinderDropAreaButtonClicked(const MaterialFinderNavigationObject& navigation) {
+    if (!cadetMenuHandler)
+        return;
+    if (const auto* act = std::get_if<ActDataMaterialFinderModel>(&navigation))
+        cadetMenuHandler->OnNavigateToOperation(*act);
+    else if (const auto* recipe = std::get_if<RecipeDataMaterialFinderModel>(&navigation))
+        cadetMenuHandler->OnNavigateToAlchemy(*recipe);
+    else if (const auto* shop = std::get_if<ShopDataMaterialFinderModel>(&navigation))
+        cadetMenuHandler->OnNavigateToShop(*shop);
+    else
+        Logger("{0}| ", "BaseCadetMenuSubstate")
+            .Error("OnMaterialFinderDropAreaButtonClicked: Missing navigation info from Drop Area");
+}
+
+Shared<MaterialFinderDropAreaModel>
+BaseCadetMenuSubstate::TryCreateMaterialFinderModel(const std::string& itemId) const {
+    if (!gameController || !gameController->GetInventoryManager() || !gameDataManager())
+        return nullptr;
+    const std::optional<MaterialFinderHelper::MaterialDatas> datas = MaterialFinderHelper::TryGetMaterialDatas(
+        *gameController->GetInventoryManager(), *gameDataManager(), gameController->GetShopManager().Get(), itemId);
+    if (!datas || !datas->assetData || !datas->itemData)
+        return nullptr;
+    std::optional<MaterialFinderDropAreaModel> model = MaterialFinderHelper::ConvertToMaterialFinderModel(
+        itemId, datas->assetData->LocalizationNameKey, datas->assetData->LocalizationDescriptionKey,
+        MaterialFinderHelper::ConvertToItemNodeModel(*datas->itemData), &datas->actsByMode, datas->recipe,
+        datas->shopCategory, datas->productPrice);
+    return model ? MakeShared<MaterialFinderDropAreaModel>(std::move(*model)) : nullptr;
 }
 
 void BaseCadetMenuSubstate::PopulatePlayerCadetHeaderCurrencies() {

@@ -2,6 +2,7 @@
 
 #include "game/cadet/cadet_menu_types.h"
 #include "game/cadet/cadet_navigation.h"
+#include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/foundation/state/state_controller.h"
 
 namespace pellinor {
@@ -50,6 +51,8 @@ public:
     bool SetState(StateKey state);
     virtual void CleanupStateCoroutines() {}
     virtual void OnNavigateToInventoryClicked(const Shared<AdditionalDataContainer>& additionalDataContainer);
+    /// A row of a material's finder: to the act, the recipe or the shop it names, and back here after.
+    void OnMaterialFinderDropAreaButtonClicked(const MaterialFinderNavigationObject& navigation);
     bool IsDisposed() const { return isDisposed; }
 
 protected:
@@ -72,6 +75,8 @@ protected:
     Ref<GameEventServiceManager> gameEventServiceManager() const;
     CadetMode currentCadetMode() const;
     std::string selectedCharacterID() const { return GetSelectedCharacterID(); }
+    /// Where the item can be had, as the rows of its finder; nothing without its data.
+    Shared<MaterialFinderDropAreaModel> TryCreateMaterialFinderModel(const std::string& itemId) const;
 
     Ref<pellinor::LoadingVisualizer> LoadingVisualizer;
     Ref<pellinor::CadetMenuVisualizer> CadetMenuVisualizer;

@@ -14,6 +14,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/loading_visualizer.h"
@@ -123,6 +124,8 @@ void CharacterStatInfoState::Subscribe() {
     view.EventLimitBreakButtonClicked.Add(this, &CharacterStatInfoState::OnLimitBreakButtonClicked);
     view.EventConfirmLimitBreakButtonClicked.Add(this, &CharacterStatInfoState::OnConfirmLimitBreakButtonClicked);
     view.EventCancelLimitBreakButtonClicked.Add(this, &CharacterStatInfoState::OnCancelUpgradePanel);
+    view.EventMaterialFinderDropAreaButtonClicked.Add(this,
+                                                      &CharacterStatInfoState::OnMaterialFinderDropAreaButtonClicked);
     if (CadetMenuVisualizer) {
         CadetMenuVisualizer->EventBlockInputBGButtonPressed.Add(this,
                                                                 &CharacterStatInfoState::OnBlockInputBGButtonPressed);
@@ -785,9 +788,12 @@ void CharacterStatInfoState::PopulateUILimitBreakPanel() {
             isReachRequirement = requirements->IsReachRequirement;
             for (const auto& [materialId, material] : requirements->UpgradeMaterials) {
                 const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
-                model.MaterialGroups.push_back({materialId, item ? item->ItemAtlasName : std::string(),
-                                                item ? item->IconSpriteName : std::string(), material.OwnedAmount,
-                                                material.RequiredAmount});
+                model.UpgradeItemGroupModels.push_back(
+                    {materialId, item ? item->ItemAtlasName : std::string(),
+                     item ? item->IconSpriteName : std::string(),
+                     std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
+                     item && item->Tier ? std::string(item->Tier->ItemBgSpriteName) : std::string(),
+                     material.OwnedAmount, material.RequiredAmount, false, TryCreateMaterialFinderModel(materialId)});
             }
             for (const auto& [currency, info] : requirements->Currencies) {
                 limitBreakCurrency = info.CurrencyId;

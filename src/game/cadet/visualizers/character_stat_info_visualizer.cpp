@@ -9,6 +9,7 @@
 #include "game/data/records/skill_asset_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -123,6 +124,7 @@ void CharacterStatInfoVisualizer::SubscribePlayerPanel() {
     page.LimitBreakPanel()->EventRoleInfoButtonClicked.Relay(this, EventRoleInfoButtonClicked);
     page.LimitBreakPanel()->EventConfirmButtonClicked.Relay(this, EventConfirmLimitBreakButtonClicked);
     page.LimitBreakPanel()->EventCancelButtonClicked.Relay(this, EventCancelLimitBreakButtonClicked);
+    page.LimitBreakPanel()->EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaButtonClicked);
 }
 
 void CharacterStatInfoVisualizer::SubscribePreviewPanel() {
@@ -148,7 +150,8 @@ void CharacterStatInfoVisualizer::UnsubscribeAll() {
                  &page.UpgradePanel()->EventSelectedDecreaseMaterialButtonPointerUp,
                  &page.AdvancePanel()->EventConfirmAdvanceButtonClicked, &page.AdvancePanel()->EventCancelButtonClicked,
                  &page.LimitBreakPanel()->EventRoleInfoButtonClicked,
-                 &page.LimitBreakPanel()->EventConfirmButtonClicked, &page.LimitBreakPanel()->EventCancelButtonClicked})
+                 &page.LimitBreakPanel()->EventConfirmButtonClicked, &page.LimitBreakPanel()->EventCancelButtonClicked,
+                 &page.LimitBreakPanel()->EventMaterialFinderDropAreaClicked})
             event->Remove(this);
         page.Dispose();
     }

@@ -34,6 +34,7 @@ public:
     Event<> EventLimitBreakButtonClicked;
     Event<> EventConfirmLimitBreakButtonClicked;
     Event<> EventCancelLimitBreakButtonClicked;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaButtonClicked;
 
     void Init();
     void Dispose();

@@ -8,6 +8,8 @@
 #include "game/data/character_helper.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
+#include "game/inventory/material_finder_helper.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
@@ -27,12 +29,6 @@ std::string Stars(int quality) {
     for (int i = 0; i < quality; i++)
         stars += "★";
     return stars;
-}
-
-void SetTextOf(const Ref<SceneObject>& node, std::string_view id, const std::string& value) {
-    if (const Ref<SceneObject> child = node->FindById(id))
-        if (const Ref<Text> text = child->GetComponent<Text>())
-            text->SetText(value);
 }
 
 } // namespace
@@ -854,6 +850,106 @@ void UILimitBreakGroup::SetStatsText(const Ref<Text>& text, std::string_view hex
 
 REGISTER_COMPONENT(UILimitBreakGroup);
 
+// ---- fixed-requirement materials
+
+namespace {
+constexpr Logger ITEM_GROUP_LOG = Logger("{0}| ", "UICharacterUpgradeItemGroup").On(LogChannel::All);
+} // namespace
+
+void UICharacterUpgradeItemGroup::Describe(Fields& fields) {
+    fields("upgradeMaterialButtons", upgradeMaterialButtons);
+}
+
+void UICharacterUpgradeItemGroup::Init(UISimpleAtlasSpriteLoader* simpleLoader,
+                                       UIMaterialFinderGroup* materialFinderGroup) {
+    spriteLoader = simpleLoader;
+    const size_t finders = materialFinderGroup ? materialFinderGroup->MaterialFinders().size() : 0;
+    for (size_t i = 0; i < upgradeMaterialButtons.size(); i++) {
+        if (i >= finders || !materialFinderGroup->MaterialFinders()[i]) {
+            ITEM_GROUP_LOG.Error("{0}: MaterialFinderGroup is missing material finder for index: {1}", "Init", i);
+            continue;
+        }
+        UIUpgradeMaterialButton* button = upgradeMaterialButtons[i].Get();
+        button->Init(simpleLoader);
+        button->SetMaterialFinder(materialFinderGroup->MaterialFinders()[i].Get());
+        button->HideMaterialFinder();
+        SubscribeToMaterialButton(button);
+    }
+}
+
+void UICharacterUpgradeItemGroup::Dispose() {
+    for (UIUpgradeMaterialButton* button : std::vector(subscribedButtons))
+        UnsubscribeToMaterialButton(button);
+    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
+        if (button)
+            button->Dispose();
+    spriteLoader = nullptr;
+}
+
+void UICharacterUpgradeItemGroup::Populate(const std::vector<UIUpgradeItemGroupModel>& nodeInfos) {
+    for (size_t i = 0; i < upgradeMaterialButtons.size(); i++) {
+        UIUpgradeMaterialButton* button = upgradeMaterialButtons[i].Get();
+        if (i >= nodeInfos.size()) {
+            button->HideMaterialFinder();
+            button->Hide();
+            continue;
+        }
+        button->Show();
+        SetMaterialButton(button, nodeInfos[i]);
+    }
+}
+
+void UICharacterUpgradeItemGroup::SetMaterialButton(UIUpgradeMaterialButton* button,
+                                                    const UIUpgradeItemGroupModel& info) {
+    button->SetMaterialButton(nullptr, info.BgAtlasName, info.BgSpriteName, info.InventoryCount, info.RequiredCount,
+                              info.DecreaseButtonActive);
+    button->LoadItemIcon(info.MaterialIconAtlasName, info.MaterialIconSpriteName);
+    // A tile without a finder keeps its look and has nothing to find.
+    if (!button->MaterialFinder())
+        return;
+    if (info.MaterialFinderModel)
+        button->MaterialFinder()->Populate(info.MaterialFinderModel.Get(), true);
+    else
+        button->MaterialFinder()->Depopulate();
+}
+
+void UICharacterUpgradeItemGroup::SubscribeToMaterialButton(UIUpgradeMaterialButton* button) {
+    if (!button)
+        return ITEM_GROUP_LOG.Error("SubscribeToMaterialButton: Button input is null");
+    if (std::ranges::find(subscribedButtons, button) != subscribedButtons.end())
+        return;
+    subscribedButtons.push_back(button);
+    button->EventInfoClicked.Add(this, &UICharacterUpgradeItemGroup::OnInfoClicked);
+    button->EventMaterialFinderDropAreaClicked.Add(this, &UICharacterUpgradeItemGroup::OnMaterialFinderDropAreaClicked);
+    button->EventMaterialFinderBgClicked.Add(this, &UICharacterUpgradeItemGroup::OnMaterialFinderBgClicked);
+}
+
+void UICharacterUpgradeItemGroup::UnsubscribeToMaterialButton(UIUpgradeMaterialButton* button) {
+    if (!button)
+        return ITEM_GROUP_LOG.Error("UnsubscribeToMaterialButton: Button input is null");
+    const auto found = std::ranges::find(subscribedButtons, button);
+    if (found == subscribedButtons.end())
+        return;
+    subscribedButtons.erase(found);
+    button->EventInfoClicked.Remove(this);
+    button->EventMaterialFinderDropAreaClicked.Remove(this);
+    button->EventMaterialFinderBgClicked.Remove(this);
+}
+
+void UICharacterUpgradeItemGroup::ShowMaterialFinderForButton(UIUpgradeMaterialButton* button) {
+    if (button)
+        button->ShowMaterialFinder();
+}
+
+void UICharacterUpgradeItemGroup::HideMaterialFinderForButton(UIUpgradeMaterialButton* button) {
+    if (button)
+        button->HideMaterialFinder();
+}
+
+REGISTER_COMPONENT(UICharacterUpgradeItemGroup);
+
+// ---- limit break
+
 UILimitBreakInfo::UILimitBreakInfo() = default;
 UILimitBreakInfo::~UILimitBreakInfo() = default;
 
@@ -865,8 +961,8 @@ void UILimitBreakInfo::Describe(Fields& fields) {
     fields.Optional("sufficientResourceColor", sufficientResourceColor);
     fields.Optional("insufficientResourceColor", insufficientResourceColor);
     fields("hintText", hintText);
-    fields("materialTemplate", materialTemplate);
-    fields("materialContainer", materialContainer);
+    fields("upgradeItemGroup", upgradeItemGroup);
+    fields("materialFinderGroup", materialFinderGroup);
     fields("priceText", priceText);
     fields("confirmButton", confirmButton);
     fields("cancelButton", cancelButton);
@@ -875,51 +971,71 @@ void UILimitBreakInfo::Describe(Fields& fields) {
 void UILimitBreakInfo::Init() {
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     characterInfo->Init();
+    upgradeItemGroup->Init(spriteLoader.Get(), materialFinderGroup.Get());
+    if (hasSubscribed)
+        return;
+    hasSubscribed = true;
     characterInfo->EventRoleInfoButtonClicked.Relay(this, EventRoleInfoButtonClicked);
     confirmButton->EventButtonClicked.Relay(this, EventConfirmButtonClicked);
     cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+    upgradeItemGroup->EventInfoClicked.Add(this, &UILimitBreakInfo::OnMaterialInfoClicked);
+    upgradeItemGroup->EventMaterialFinderDropAreaClicked.Add(this, &UILimitBreakInfo::OnMaterialFinderDropAreaClicked);
+    upgradeItemGroup->EventMaterialFinderBgClicked.Add(this, &UILimitBreakInfo::OnMaterialFinderBgClicked);
 }
 
 void UILimitBreakInfo::Dispose() {
-    if (characterInfo) {
+    if (characterInfo)
         characterInfo->EventRoleInfoButtonClicked.Remove(this);
-        characterInfo->Dispose();
-    }
     if (confirmButton)
         confirmButton->EventButtonClicked.Remove(this);
     if (cancelButton)
         cancelButton->ButtonClicked.Remove(this);
+    if (upgradeItemGroup) {
+        upgradeItemGroup->EventInfoClicked.Remove(this);
+        upgradeItemGroup->EventMaterialFinderDropAreaClicked.Remove(this);
+        upgradeItemGroup->EventMaterialFinderBgClicked.Remove(this);
+    }
+    hasSubscribed = false;
+    if (characterInfo)
+        characterInfo->Dispose();
+    if (upgradeItemGroup)
+        upgradeItemGroup->Dispose();
     if (spriteLoader)
         spriteLoader->Dispose();
+    spriteLoader = nullptr;
+    selectedUpgradeMaterialButton = nullptr;
+}
+
+bool UILimitBreakInfo::CheckViableLimitBreak(const std::vector<UIUpgradeItemGroupModel>& upgradeItemModels,
+                                             bool isEnoughCurrency) {
+    for (const UIUpgradeItemGroupModel& material : upgradeItemModels)
+        if (material.InventoryCount < material.RequiredCount)
+            return false;
+    return isEnoughCurrency;
 }
 
 void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
-    characterInfo->SetLimitBreakCharacterInfo(model.CharacterNameLocalizedKey, model.CharacterStat, model.MaxLevelAfter,
-                                              nullptr, nullptr, model.IsUpgradeValid);
+    characterInfo->SetLimitBreakCharacterInfo(
+        model.CharacterNameLocalizedKey, model.CharacterStat, model.MaxLevelAfter, nullptr, nullptr,
+        CheckViableLimitBreak(model.UpgradeItemGroupModels, model.IsEnoughCurrency));
     limitBreakGroup->Populate(defaultTextColor.ToHtmlRGB(), levelPreviewColor.ToHtmlRGB(),
                               LimitBreakStatsModel::From(model.MaxLevelBefore, model.MaxLevelAfter, model.CharacterStat,
                                                          model.NextLimitBreakCharacterStat));
     hintText->SetText(
         L(model.CharacterStat.IsReachMaxLevel ? "cadet/limit-break/ready" : "cadet/limit-break/reach-max-level"));
-    while (Count(materialNodes) < Count(model.MaterialGroups))
-        materialNodes.push_back(Instantiate(materialTemplate.Get(), materialContainer.Get()));
-    for (size_t i = 0; i < materialNodes.size(); i++) {
-        const bool isUsed = i < model.MaterialGroups.size();
-        materialNodes[i]->SetActive(isUsed);
-        if (!isUsed)
-            continue;
-        const UIUpgradeItemGroupModel& group = model.MaterialGroups[i];
-        if (const Ref<SceneObject> icon = materialNodes[i]->FindById("iconImage"))
-            spriteLoader->LoadSprite(icon->GetComponent<Image>().Get(), group.AtlasName, group.SpriteName, 1, 1, {},
-                                     true);
-        SetTextOf(materialNodes[i], "countText", fmt::format("{} / {}", group.InventoryCount, group.RequiredCount));
-        if (const Ref<SceneObject> text = materialNodes[i]->FindById("countText"))
-            text->GetComponent<Text>()->SetColor(
-                Color::FromHex(group.InventoryCount >= group.RequiredCount ? 0xF2F4FA : 0xF2606B));
-    }
+    upgradeItemGroup->Populate(model.UpgradeItemGroupModels);
     priceText->SetText(ToText(model.Price, "N0"));
     priceText->SetColor(model.IsEnoughCurrency ? sufficientResourceColor : insufficientResourceColor);
     confirmButton->SetInteractable(model.IsUpgradeValid);
+}
+
+void UILimitBreakInfo::OnMaterialInfoClicked(UIUpgradeMaterialButton* button) {
+    selectedUpgradeMaterialButton = button;
+    UICharacterUpgradeItemGroup::ShowMaterialFinderForButton(button);
+}
+
+void UILimitBreakInfo::OnMaterialFinderBgClicked() {
+    UICharacterUpgradeItemGroup::HideMaterialFinderForButton(selectedUpgradeMaterialButton);
 }
 
 bool UILimitBreakInfo::IsConfirmable() const {

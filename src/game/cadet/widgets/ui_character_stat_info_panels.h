@@ -2,6 +2,7 @@
 
 #include "game/cadet/cadet_navigation.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
+#include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/enums/combat_character_enums.h"
 #include "game/ui/pages/base_ui_page.h"
@@ -20,6 +21,7 @@ namespace pellinor {
 class GameButton;
 class UIGenericSecondaryButton;
 class UIHoldableButton;
+class UIMaterialFinderGroup;
 class UISimpleAtlasSpriteLoader;
 
 /// A statistic as the stat tab writes it: whole numbers, or a percentage for rates.
@@ -415,12 +417,49 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
 
+/// One material of a fixed requirement, with the finder's content for it.
 struct UIUpgradeItemGroupModel {
-    std::string MaterialID;
-    std::string AtlasName;
-    std::string SpriteName;
+    std::string MaterialId;
+    std::string MaterialIconAtlasName;
+    std::string MaterialIconSpriteName;
+    std::string BgAtlasName;
+    std::string BgSpriteName;
     int InventoryCount = 0;
     int RequiredCount = 0;
+    bool DecreaseButtonActive = false;
+    Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
+};
+
+/// The material tiles of a fixed requirement, each with its own finder box; it relays the tiles' finder events.
+class UICharacterUpgradeItemGroup : public Component {
+public:
+    Event<UIUpgradeMaterialButton*> EventInfoClicked;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
+    Event<> EventMaterialFinderBgClicked;
+
+    void Describe(Fields& fields) override;
+    void Init(UISimpleAtlasSpriteLoader* simpleLoader, UIMaterialFinderGroup* materialFinderGroup);
+    void Dispose();
+    /// Tiles beyond the models are hidden.
+    void Populate(const std::vector<UIUpgradeItemGroupModel>& nodeInfos);
+    void SetMaterialButton(UIUpgradeMaterialButton* button, const UIUpgradeItemGroupModel& info);
+    void SubscribeToMaterialButton(UIUpgradeMaterialButton* button);
+    void UnsubscribeToMaterialButton(UIUpgradeMaterialButton* button);
+    static void ShowMaterialFinderForButton(UIUpgradeMaterialButton* button);
+    static void HideMaterialFinderForButton(UIUpgradeMaterialButton* button);
+
+    const std::vector<Ref<UIUpgradeMaterialButton>>& UpgradeMaterialButtons() const { return upgradeMaterialButtons; }
+
+private:
+    void OnInfoClicked(UIUpgradeMaterialButton* button) { EventInfoClicked(button); }
+    void OnMaterialFinderDropAreaClicked(const MaterialFinderNavigationObject& navigation) {
+        EventMaterialFinderDropAreaClicked(navigation);
+    }
+    void OnMaterialFinderBgClicked() { EventMaterialFinderBgClicked(); }
+
+    std::vector<Ref<UIUpgradeMaterialButton>> upgradeMaterialButtons;
+    std::vector<UIUpgradeMaterialButton*> subscribedButtons;
+    UISimpleAtlasSpriteLoader* spriteLoader = nullptr;
 };
 
 struct UILimitBreakInfoModel {
@@ -430,7 +469,7 @@ struct UILimitBreakInfoModel {
     std::optional<CharacterStatInfo> NextLimitBreakCharacterStat;
     int MaxLevelBefore = 0;
     int MaxLevelAfter = 0;
-    std::vector<UIUpgradeItemGroupModel> MaterialGroups;
+    std::vector<UIUpgradeItemGroupModel> UpgradeItemGroupModels;
     bool IsUpgradeValid = false;
     bool IsEnoughCurrency = false;
     int Price = 0;
@@ -483,6 +522,7 @@ public:
     Event<> EventConfirmButtonClicked;
     Event<> EventCancelButtonClicked;
     Event<> EventRoleInfoButtonClicked;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
 
     UILimitBreakInfo();
     ~UILimitBreakInfo() override;
@@ -490,9 +530,19 @@ public:
     void Init();
     void Dispose();
     void PopulateLimitBreakPanel(const UILimitBreakInfoModel& model);
+    /// Every material held in the amount required, and the coins.
+    static bool CheckViableLimitBreak(const std::vector<UIUpgradeItemGroupModel>& upgradeItemModels,
+                                      bool isEnoughCurrency);
     bool IsConfirmable() const;
+    const Ref<UICharacterUpgradeItemGroup>& UpgradeItemGroup() const { return upgradeItemGroup; }
 
 private:
+    void OnMaterialInfoClicked(UIUpgradeMaterialButton* button);
+    void OnMaterialFinderDropAreaClicked(const MaterialFinderNavigationObject& navigation) {
+        EventMaterialFinderDropAreaClicked(navigation);
+    }
+    void OnMaterialFinderBgClicked();
+
     Ref<UICharacterInfo> characterInfo;
     Ref<UILimitBreakGroup> limitBreakGroup;
     Color defaultTextColor = Color::FromHex(0xF2F4FA);
@@ -500,13 +550,14 @@ private:
     Color sufficientResourceColor = Color::FromHex(0xF2F4FA);
     Color insufficientResourceColor = Color::FromHex(0xF2606B);
     Ref<Text> hintText;
-    Ref<SceneObject> materialTemplate;
-    Ref<Transform> materialContainer;
+    Ref<UICharacterUpgradeItemGroup> upgradeItemGroup;
+    Ref<UIMaterialFinderGroup> materialFinderGroup;
     Ref<Text> priceText;
     Ref<UIGenericSecondaryButton> confirmButton;
     Ref<GameButton> cancelButton;
-    std::vector<Ref<SceneObject>> materialNodes;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    UIUpgradeMaterialButton* selectedUpgradeMaterialButton = nullptr;
+    bool hasSubscribed = false;
 };
 
 /// The page of the stats tab for an owned character: one of the default, level-up, advance and limit-break panels

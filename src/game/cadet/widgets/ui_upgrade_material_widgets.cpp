@@ -87,6 +87,11 @@ void BaseUIItemButton::SetItemBackground(std::string_view atlasName, std::string
         simpleAtlasSpriteLoader->LoadSprite(itemBGImage.Get(), atlasName, spriteName, 1, 1);
 }
 
+void BaseUIItemButton::LoadItemIcon(std::string_view atlasName, std::string_view spriteName) {
+    if (simpleAtlasSpriteLoader && !atlasName.empty() && !spriteName.empty())
+        simpleAtlasSpriteLoader->LoadSprite(itemImage.Get(), atlasName, spriteName, 1, 1, {}, true);
+}
+
 REGISTER_COMPONENT(BaseUIItemButton);
 REGISTER_COMPONENT(UIDecreaseMaterialButton);
 
@@ -96,7 +101,7 @@ void UIUpgradeMaterialButton::Describe(Fields& fields) {
     BaseUIItemButton::Describe(fields);
     fields("decreaseButton", decreaseButton);
     fields("infoButton", infoButton);
-    fields("toolTipPosition", toolTipPosition);
+    fields.Optional("toolTipPosition", toolTipPosition);
 }
 
 void UIUpgradeMaterialButton::LogError(std::string_view message) const {
@@ -203,7 +208,8 @@ void UIUpgradeMaterialButton::Unsubscribe() {
 void UIUpgradeMaterialButton::SetMaterialFinder(UIMaterialFinder* element) {
     if (!element)
         return;
-    UnsubscribeFromMaterialFinder();
+    if (materialFinder)
+        UnsubscribeFromMaterialFinder();
     materialFinder = element;
     SubscribeToMaterialFinder();
 }

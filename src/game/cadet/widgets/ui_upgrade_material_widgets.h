@@ -44,6 +44,8 @@ public:
     void SetSelectedBGStatus(bool isActive);
     void SetItemIcon(Shared<Sprite> materialIcon);
     void SetItemBackground(std::string_view atlasName, std::string_view spriteName);
+    /// The icon from its atlas, through the panel's loader.
+    void LoadItemIcon(std::string_view atlasName, std::string_view spriteName);
     void Hide() { SetActive(false); }
     void Show() { SetActive(true); }
 
