@@ -1,6 +1,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
@@ -13,6 +15,7 @@
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/base_status_effect.h"
@@ -351,6 +354,48 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
 
 // The fight is heard: every blow by its hit or miss sound from the one who struck, a miss in combat once more
 // flat, and a flash skill's and its partner's cross skill's cut-in voices and cut-scene sounds.
+TEST_F(BattleScreenJourney, ABlowFlashesTheStruckFigureWhileATickOrAnEchoLeavesItUnlit) {
+    EnterCombat();
+    // Held still, so that only the blows dealt here reach the figure.
+    Clock().SetGameSpeed(GameSpeedEnum::Paused);
+    Frames(2);
+    const Ref<BaseCharacterController> target = Fight().EnemyCharacters().front();
+    ASSERT_TRUE(target);
+    const auto lit = [&] {
+        float amount = 0;
+        for (const Ref<Renderer>& part : target->GetComponentsInChildren<Renderer>())
+            amount = std::max(
+                amount,
+                part->GetMaterial().TryGetFloat(CharacterModelController::SHADER_ENABLE_INDICATOR).value_or(0.0f));
+        return amount;
+    };
+    struct Blow {
+        ActionClassEnum actionClass;
+        bool isLit;
+    };
+    for (const Blow& blow :
+         {Blow{ActionClassEnum::NormalAttack, true}, Blow{ActionClassEnum::DamageDirect, true},
+          Blow{ActionClassEnum::DamageOverTime, false}, Blow{ActionClassEnum::NonLethalDamageOverTime, false},
+          Blow{ActionClassEnum::DamageEcho, false}}) {
+        Fight().StopAllCharactersDamageIndicator();
+        Frames(1);
+        ASSERT_EQ(lit(), 0.0f);
+        const float hp = target->StatsController()->StatsModel()->Health;
+        Fight().EventCharacterDamageTaken(target.Get(), {.DefenderUId = target->GetUId(),
+                                                         .DefenderTransform = target->GetTransform(),
+                                                         .ActionClass = blow.actionClass,
+                                                         .DamageValue = 1,
+                                                         .IsHit = true,
+                                                         .HPBefore = hp,
+                                                         .HPAfter = hp});
+        Frames(1);
+        EXPECT_EQ(lit() > 0, blow.isLit) << blow.actionClass.Value();
+        if (blow.actionClass == ActionClassEnum::NormalAttack)
+            Picture("battle-struck-figure");
+    }
+    Clock().SetGameSpeedToPrevious();
+}
+
 TEST_F(BattleScreenJourney, BlowsMissesAndCutInsAreHeardFromWhereTheyHappen) {
     EnterCombat();
     const Ref<SoundEventHandler> sceneSounds = Find<SoundEventHandler>("soundEvents");

@@ -18,6 +18,7 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/stats/character_stats_model.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
@@ -38,6 +39,8 @@
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/squad/squad_menu_types.h"
 #include "game/ui/loading_visualizer.h"
+
+#include <algorithm>
 
 namespace pellinor {
 
@@ -210,6 +213,11 @@ void BaseGameplayingState::Subscribe() {
                                                          bars->OnDamageTaken(character.Get(), i.HPBefore, i.HPAfter,
                                                                              i.ShieldBefore, i.ShieldAfter);
                                                  }));
+                              // The flash on the struck figure belongs to the blow itself and is never held.
+                              if (std::ranges::find(IGNORE_DAMAGE_INDICATOR_ACTIONS, i.ActionClass) ==
+                                      std::end(IGNORE_DAMAGE_INDICATOR_ACTIONS) &&
+                                  c && c->VFXController())
+                                  c->VFXController()->PlayDamageIndicator();
                           });
         subscriptions.Add(events.EventCharacterHealingReceived, this,
                           [this, bars, values](BaseCharacterController* c, const HealingReceivedInfo& i) {

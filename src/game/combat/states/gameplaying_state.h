@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/states/base_game_state.h"
+#include "game/backend/enums/action_class_enum.h"
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/presentation/element_weakness_indicator_info.h"
@@ -31,6 +32,9 @@ class TimeController;
 class BaseGameplayingState : public BaseLoadSingleSceneGameState {
 public:
     static constexpr std::string_view EVENT_MODULE_ID = "gameplaying/module";
+    /// Damage that ticks or echoes leaves the struck character's figure unflashed.
+    static constexpr ActionClassEnum IGNORE_DAMAGE_INDICATOR_ACTIONS[] = {
+        ActionClassEnum::DamageOverTime, ActionClassEnum::NonLethalDamageOverTime, ActionClassEnum::DamageEcho};
 
     explicit BaseGameplayingState(const GameStateParam& param);
     ~BaseGameplayingState() override;
