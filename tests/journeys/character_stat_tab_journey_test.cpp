@@ -199,6 +199,46 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
     EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").InventoryCount, 37);
 }
 
+// A tap on a card of the level-up shows where it is had; the store's row opens the shop, and back there comes back to
+// the character screen, where nothing was spent.
+TEST_F(StatTabJourney, ALevelUpCardsFinderLeadsToTheShopAndBack) {
+    OpenStatTab();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    const int cardsBefore = ServerOwned("card_cadet_1");
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    const UIUpgradeStatInfoPanel& panel = *View().PlayerPanel()->UpgradePanel();
+    ASSERT_EQ(panel.MaterialNodes()[0]->MaterialID(), "card_cadet_1");
+    UIMaterialFinder* finder = panel.MaterialFinderAt(0);
+    ASSERT_TRUE(finder);
+    EXPECT_FALSE(finder->IsActiveSelf());
+    Press("matInfo");
+    WaitUntil([&] { return finder->IsActiveSelf(); }, "the card's finder");
+    EXPECT_FALSE(panel.MaterialFinderAt(1)->IsActiveSelf()) << "only the tapped card's finder";
+    EXPECT_EQ(TextOf("levelUpFinder0/itemName"), LocalizationHelper::GetLocalizedString("item/card_cadet_1/name"));
+    EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").UsingCount, 0) << "a look picks no card";
+    Seconds(0.4);
+    Pictures("stat-tab-level-up-finder");
+    const std::vector<Ref<UIMaterialDropArea>>& rows = finder->DropAreas();
+    const auto shopRow = std::ranges::find_if(rows, [](const Ref<UIMaterialDropArea>& row) {
+        return row->IsActiveSelf() && std::holds_alternative<ShopDataMaterialFinderModel>(row->NavigationObject());
+    });
+    ASSERT_NE(shopRow, rows.end());
+    Find<ScrollView>("levelUpFinder0/rows")->SetVerticalNormalizedPosition(0);
+    Seconds(0.3);
+    Press(fmt::format("levelUpFinder0/rowList/button[{0}]", shopRow - rows.begin()));
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+    Seconds(1.5);
+    Picture("stat-tab-level-up-finder-shop");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+              "the character screen again");
+    WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford");
+    EXPECT_EQ(ServerOwned("card_cadet_1"), cardsBefore);
+    EXPECT_EQ(OwnedOnClient("card_cadet_1"), cardsBefore);
+}
+
 // Auto select fills up to the level cap from the largest card down, and a level up to the cap opens the limit break.
 TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     SignIn();

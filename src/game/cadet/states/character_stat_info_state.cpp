@@ -411,8 +411,8 @@ void CharacterStatInfoState::PopulateUIUpgradeStatPanel() {
     for (const auto& [material, info] : characterManager()->GetActiveUpgradeLevelMaterialsFromInventory(
              LevelUpgradeMaterialSubtype::CharacterTicket, false)) {
         upgradeLevelMaterialUsages[material->ID] = {0, info.Amount, material->XPAmount};
-        model.Materials.push_back(
-            {material->ID, material->ItemAtlasName, material->IconSpriteName, material->XPAmount, info.Amount});
+        model.Materials.push_back({material->ID, material->ItemAtlasName, material->IconSpriteName, material->XPAmount,
+                                   info.Amount, TryCreateMaterialFinderModel(material->ID)});
     }
     isPreviewXPStatReachMaxLevel = false;
     levelUpPrice = 0;

@@ -119,6 +119,7 @@ void CharacterStatInfoVisualizer::SubscribePlayerPanel() {
     levelUp.EventSelectedMaterialButtonPointerUp.Relay(this, EventMaterialButtonPointerUp);
     levelUp.EventSelectedDecreaseMaterialButtonPointerDown.Relay(this, EventDecreaseMaterialButtonPointerDown);
     levelUp.EventSelectedDecreaseMaterialButtonPointerUp.Relay(this, EventDecreaseMaterialButtonPointerUp);
+    levelUp.EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaButtonClicked);
     page.AdvancePanel()->EventConfirmAdvanceButtonClicked.Relay(this, EventConfirmAdvanceButtonClicked);
     page.AdvancePanel()->EventCancelButtonClicked.Relay(this, EventCancelAdvanceButtonClicked);
     page.LimitBreakPanel()->EventRoleInfoButtonClicked.Relay(this, EventRoleInfoButtonClicked);
@@ -148,6 +149,7 @@ void CharacterStatInfoVisualizer::UnsubscribeAll() {
                  &page.UpgradePanel()->EventSelectedMaterialButtonPointerUp,
                  &page.UpgradePanel()->EventSelectedDecreaseMaterialButtonPointerDown,
                  &page.UpgradePanel()->EventSelectedDecreaseMaterialButtonPointerUp,
+                 &page.UpgradePanel()->EventMaterialFinderDropAreaClicked,
                  &page.AdvancePanel()->EventConfirmAdvanceButtonClicked, &page.AdvancePanel()->EventCancelButtonClicked,
                  &page.LimitBreakPanel()->EventRoleInfoButtonClicked,
                  &page.LimitBreakPanel()->EventConfirmButtonClicked, &page.LimitBreakPanel()->EventCancelButtonClicked,

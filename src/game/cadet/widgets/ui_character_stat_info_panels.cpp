@@ -424,9 +424,12 @@ void UIUpgradeMaterialNode::Describe(Fields& fields) {
     fields("usingText", usingText);
     fields("increaseButton", increaseButton);
     fields("decreaseButton", decreaseButton);
+    fields.Optional("infoButton", infoButton);
 }
 
 void UIUpgradeMaterialNode::Init() {
+    if (infoButton)
+        infoButton->ButtonClicked.Add(this, [this] { EventInfoClicked(this); });
     increaseButton->EventButtonPointerDown.Add(this, [this] { EventIncreasePointerDown(materialId); });
     increaseButton->EventButtonPointerUp.Relay(this, EventIncreasePointerUp);
     decreaseButton->EventButtonPointerDown.Add(this, [this] { EventDecreasePointerDown(materialId); });
@@ -434,6 +437,8 @@ void UIUpgradeMaterialNode::Init() {
 }
 
 void UIUpgradeMaterialNode::Dispose() {
+    if (infoButton)
+        infoButton->ButtonClicked.Remove(this);
     for (const Ref<UIHoldableButton>* button : {&increaseButton, &decreaseButton})
         if (*button) {
             (*button)->EventButtonPointerDown.Remove(this);
@@ -482,12 +487,18 @@ void UIUpgradeStatInfoPanel::Describe(Fields& fields) {
     fields("autoSelectButton", autoSelectButton);
     fields("confirmButton", confirmButton);
     fields("cancelButton", cancelButton);
+    fields("materialFinderGroup", materialFinderGroup);
 }
 
 void UIUpgradeStatInfoPanel::Init() {
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     characterInfo->Init();
     stats.Bind(statRowTemplate, statContainer);
+    for (const Ref<UIMaterialFinder>& finder : materialFinderGroup->MaterialFinders()) {
+        finder->Hide();
+        finder->EventDropAreaButtonClicked.Relay(this, EventMaterialFinderDropAreaClicked);
+        finder->EventBackgroundButtonClicked.Add(this, &UIUpgradeStatInfoPanel::OnMaterialFinderBgClicked);
+    }
     autoSelectButton->ButtonClicked.Relay(this, EventAutoSelectButtonClicked);
     confirmButton->EventButtonClicked.Relay(this, EventConfirmLevelUpButtonClicked);
     cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
@@ -502,8 +513,16 @@ void UIUpgradeStatInfoPanel::Dispose() {
         confirmButton->EventButtonClicked.Remove(this);
     if (cancelButton)
         cancelButton->ButtonClicked.Remove(this);
+    if (materialFinderGroup)
+        for (const Ref<UIMaterialFinder>& finder : materialFinderGroup->MaterialFinders())
+            if (finder) {
+                finder->EventDropAreaButtonClicked.Remove(this);
+                finder->EventBackgroundButtonClicked.Remove(this);
+            }
+    shownMaterialFinder = nullptr;
     for (const Ref<UIUpgradeMaterialNode>& node : materialNodes)
         if (node) {
+            node->EventInfoClicked.Remove(this);
             node->EventIncreasePointerDown.Remove(this);
             node->EventIncreasePointerUp.Remove(this);
             node->EventDecreasePointerDown.Remove(this);
@@ -524,16 +543,27 @@ void UIUpgradeStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoMod
         node->EventIncreasePointerUp.Relay(this, EventSelectedMaterialButtonPointerUp);
         node->EventDecreasePointerDown.Add(this, &UIUpgradeStatInfoPanel::OnDecreasePointerDown);
         node->EventDecreasePointerUp.Relay(this, EventSelectedDecreaseMaterialButtonPointerUp);
+        node->EventInfoClicked.Add(this, &UIUpgradeStatInfoPanel::OnMaterialInfoClicked);
         materialNodes.push_back(node);
     }
+    OnMaterialFinderBgClicked();
     for (size_t i = 0; i < materialNodes.size(); i++) {
         const bool isUsed = i < model.Materials.size();
         materialNodes[i]->SetActive(isUsed);
-        if (isUsed) {
-            const UIUpgradeMaterialModel& material = model.Materials[i];
-            materialNodes[i]->Populate(material.MaterialID, material.AtlasName, material.SpriteName, material.XPAmount,
-                                       material.InventoryCount, 0, *spriteLoader);
-        }
+        if (!isUsed)
+            continue;
+        const UIUpgradeMaterialModel& material = model.Materials[i];
+        materialNodes[i]->Populate(material.MaterialID, material.AtlasName, material.SpriteName, material.XPAmount,
+                                   material.InventoryCount, 0, *spriteLoader);
+        UIMaterialFinder* finder = MaterialFinderAt(i);
+        if (!finder)
+            Logger("{0}| ", "UIUpgradeStatInfoPanel")
+                .On(LogChannel::All)
+                .Error("{0}: MaterialFinderGroup is missing material finder for index: {1}", "Populate", i);
+        else if (material.MaterialFinderModel)
+            finder->Populate(material.MaterialFinderModel.Get(), true);
+        else
+            finder->Depopulate();
     }
     emptyMaterialObject->SetActive(model.Materials.empty());
     const bool hasAnyOwned =
@@ -592,6 +622,27 @@ void UIUpgradeStatInfoPanel::UpdateButtons(bool isConfirmable) {
 
 bool UIUpgradeStatInfoPanel::IsConfirmable() const {
     return confirmButton->IsInteractable();
+}
+
+UIMaterialFinder* UIUpgradeStatInfoPanel::MaterialFinderAt(size_t index) const {
+    const auto& finders = materialFinderGroup->MaterialFinders();
+    return index < finders.size() ? finders[index].Get() : nullptr;
+}
+
+void UIUpgradeStatInfoPanel::OnMaterialInfoClicked(UIUpgradeMaterialNode* node) {
+    const auto found =
+        std::ranges::find(materialNodes, node, [](const Ref<UIUpgradeMaterialNode>& each) { return each.Get(); });
+    if (found == materialNodes.end())
+        return;
+    OnMaterialFinderBgClicked();
+    shownMaterialFinder = MaterialFinderAt(size_t(found - materialNodes.begin()));
+    if (shownMaterialFinder)
+        shownMaterialFinder->Show();
+}
+
+void UIUpgradeStatInfoPanel::OnMaterialFinderBgClicked() {
+    if (shownMaterialFinder)
+        std::exchange(shownMaterialFinder, nullptr)->Hide();
 }
 
 void UIUpgradeStatInfoPanel::OnIncreasePointerDown(std::string id) {

@@ -214,6 +214,7 @@ public:
     Event<> EventIncreasePointerUp;
     Event<std::string> EventDecreasePointerDown;
     Event<> EventDecreasePointerUp;
+    Event<UIUpgradeMaterialNode*> EventInfoClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -231,6 +232,7 @@ private:
     Ref<Text> usingText;
     Ref<UIHoldableButton> increaseButton;
     Ref<UIHoldableButton> decreaseButton;
+    Ref<GameButton> infoButton;
     std::string materialId;
     int inventoryCount = 0;
     int usingCount = 0;
@@ -242,6 +244,7 @@ struct UIUpgradeMaterialModel {
     std::string SpriteName;
     int XPAmount = 0;
     int InventoryCount = 0;
+    Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
 };
 
 struct UIUpgradeStatInfoModel {
@@ -260,6 +263,7 @@ public:
     Event<> EventSelectedMaterialButtonPointerUp;
     Event<std::string> EventSelectedDecreaseMaterialButtonPointerDown;
     Event<> EventSelectedDecreaseMaterialButtonPointerUp;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
 
     UIUpgradeStatInfoPanel();
     ~UIUpgradeStatInfoPanel() override;
@@ -278,10 +282,14 @@ public:
     void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& usingCounts);
     const std::vector<Ref<UIUpgradeMaterialNode>>& MaterialNodes() const { return materialNodes; }
     bool IsConfirmable() const;
+    /// The finder of the material row at `index`, the one its information opens.
+    UIMaterialFinder* MaterialFinderAt(size_t index) const;
 
 private:
     void OnIncreasePointerDown(std::string id);
     void OnDecreasePointerDown(std::string id);
+    void OnMaterialInfoClicked(UIUpgradeMaterialNode* node);
+    void OnMaterialFinderBgClicked();
 
     Ref<UICharacterInfo> characterInfo;
     Ref<UIUpgradeMaterialNode> materialTemplate;
@@ -299,8 +307,10 @@ private:
     Ref<GameButton> autoSelectButton;
     Ref<UIGenericSecondaryButton> confirmButton;
     Ref<GameButton> cancelButton;
+    Ref<UIMaterialFinderGroup> materialFinderGroup;
     std::vector<Ref<UIUpgradeMaterialNode>> materialNodes;
     Ref<UIUpgradeMaterialNode> selectedNode;
+    UIMaterialFinder* shownMaterialFinder = nullptr;
     UIStatRowList stats;
     Map<CharacterStatTypeEnum, float> currentStats;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
