@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "game/debug/benchmark_combat_controller.h"
 #include "game/debug/visual_benchmark.h"
 #include "support/engine/assets_dir.h"
 #include "support/engine/engine_test.h"
@@ -182,6 +183,35 @@ TEST_F(VisualBenchmarkScene, EachMapAndLightingSetUpShowsInPlaceOfThePrevious) {
     scene->GetComponentInChildren<BenchmarkCameraController>()->ChangeCamera(2);
     Seconds(3); // the brain blends to the new camera
     Picture("visual_benchmark_rear_camera.png");
+}
+
+TEST_F(VisualBenchmarkScene, ItsDebugInterfaceSpawnsAlliesAndEnemiesAndDeletesThem) {
+    const Ref<SceneObject> scene = Instantiate("VisualBenchmark");
+    Frame();
+    const Ref<BenchmarkController> maps = scene->GetComponentInChildren<BenchmarkController>();
+    maps->OnInstantiateMap();
+    maps->OnSetLight();
+    const Ref<BenchmarkCombatController> benchmark = scene->GetComponentInChildren<BenchmarkCombatController>();
+    ASSERT_TRUE(benchmark);
+    Frames(2);
+    EXPECT_TRUE(IsVisible("text=Display Spawn Character"));
+    EXPECT_TRUE(IsVisible("text=Current Pos : CharacterPosition1"));
+    Tap("text=Create Ally All Position");
+    Frames(2);
+    Tap("text=Create Enemy All Position");
+    Frames(2);
+    EXPECT_EQ(benchmark->Characters().size(), 5u);
+    EXPECT_TRUE(IsVisible("text=Selected Character : EnemyPosition2 Vesper Brute"));
+    Picture("visual_benchmark_debug_interface.png");
+
+    Tap("text=Delete Character by Position");
+    Frames(2);
+    EXPECT_EQ(benchmark->Characters().size(), 4u) << "the first position's ally is gone";
+    Tap("text=HideDebugUI");
+    Frames(2);
+    EXPECT_FALSE(IsVisible("text=Display Spawn Character"));
+    EXPECT_TRUE(IsVisible("text=ShowDebugUI"));
+    Picture("visual_benchmark_debug_hidden.png");
 }
 
 } // namespace

@@ -5,6 +5,22 @@ namespace pellinor {
 REGISTER_ASSET(MockupCharacterVisualData);
 REGISTER_ASSET(MockupLightVisualData);
 REGISTER_ASSET(MockupMapVisualData);
+REGISTER_ASSET(MockupPlayableCharacterData);
+REGISTER_ASSET(MockupGameConfig);
+
+void MockupPlayableCharacter::Describe(Fields& fields) {
+    fields("CharacterID", CharacterID);
+    fields("BaseMoveSpeed", BaseMoveSpeed);
+    fields("BaseAttackRange", BaseAttackRange);
+}
+
+const MockupPlayableCharacter* MockupPlayableCharacterData::Find(const std::string& characterId) const {
+    for (const MockupPlayableCharacter& character : Data) {
+        if (character.CharacterID == characterId)
+            return &character;
+    }
+    return Data.empty() ? nullptr : &Data.front();
+}
 
 void CharacterVisualData::Describe(Fields& fields) {
     fields("CharacterName", CharacterName);
@@ -15,8 +31,8 @@ void CharacterVisualData::Describe(Fields& fields) {
     fields.Optional("FlashSkill", FlashSkill);
     fields.Optional("CrossSkill", CrossSkill);
     fields.Optional("ShowcaseCharacter", ShowcaseCharacter);
-    fields.Optional("ShowcaseLeftWeapon", ShowcaseLeftWeapon);
-    fields.Optional("ShowcaseRightWeapon", ShowcaseRightWeapon);
+    fields.Optional("LeftShowcaseWeapon", LeftShowcaseWeapon);
+    fields.Optional("RightShowcaseWeapon", RightShowcaseWeapon);
 }
 
 void LightVisualData::Describe(Fields& fields) {
