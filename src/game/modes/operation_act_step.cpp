@@ -3,13 +3,17 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/gameplay_models.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/item_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/debug/game_testing_controller.h"
 #include "game/foundation/coroutine_helper.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/drill/visualizers/gauntlet_visualizer.h"
@@ -25,6 +29,8 @@
 #include "game/operation/sweep_manager.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/assets/preload_visualizer.h"
+#include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -80,6 +86,21 @@ void OperationActStepCore::SaveCurrentAct(GameplayProgressionManager* progressio
     progression->SavePlayerPrefsModeProgression(mode, saved);
 }
 
+void OperationActStepCore::AddItemAtlas(const GameDataManager* gameData, const std::string& itemId,
+                                        Set<std::string>& atlases, std::string_view logName) {
+    const Shared<AssetDataModel> asset = gameData ? gameData->TryGetItemAssetData(itemId) : nullptr;
+    if (!asset) {
+        DebugLogHelper::LogError(
+            fmt::format("{} : AddRewardsAtlases - No asset data for item id {}.", logName, itemId));
+        return;
+    }
+    atlases.insert(asset->SpriteHolderName);
+}
+
+int OperationActStepCore::PlayerLevel(const Sweep& sweep) {
+    return sweep.GameData && sweep.UserData ? sweep.GameData->GetPlayerLevel(sweep.UserData->GetUserXP()).Level : 0;
+}
+
 bool OperationActStepCore::SendSweep(const Sweep& sweep, const std::string& actId, GameModeEnum mode, int count) {
     pellinor::GameController* gameController = sweep.GameController;
     const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
@@ -95,12 +116,24 @@ bool OperationActStepCore::SendSweep(const Sweep& sweep, const std::string& actI
 
 // A refusal has been shown by the sweep service; the count stays and another sweep may be sent.
 bool OperationActStepCore::ShowSweepRewards(const Sweep& sweep, const Shared<SweepResponseModel>& response,
-                                            const std::string& actId, int count) {
+                                            const std::string& actId, int count, int playerLevel) {
     if (sweep.Loading)
         sweep.Loading->DisableLoadingCircleScreen();
-    if (!response || response->Rewards.empty() || !sweep.RewardPopup)
+    if (!response || !sweep.RewardPopup)
         return false;
-    sweep.RewardPopup->ShowRewards(response->Rewards, true);
+    const int newLevel = sweep.GameData ? sweep.GameData->GetPlayerLevel(response->XP).Level : playerLevel;
+    if (response->PlayerLevelUpResult && newLevel > playerLevel) {
+        RewardList rewards = response->Rewards;
+        if (const Shared<ClaimRewardModel>& levelUp = response->PlayerLevelUpResult->Reward)
+            rewards.insert(rewards.end(), levelUp->Rewards.begin(), levelUp->Rewards.end());
+        sweep.RewardPopup->ShowLevelUpRewards(rewards, playerLevel, newLevel, true);
+    } else if (response->Rewards.empty()) {
+        DebugLogHelper::LogError(
+            fmt::format("{} : OnSweepRespondCallback - Sweep success but reward is empty.", sweep.LogName));
+        return false;
+    } else {
+        sweep.RewardPopup->ShowRewards(response->Rewards, true);
+    }
     if (sweep.GameController && sweep.GameController->GetPelAnalyticsHandler())
         sweep.GameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(actId, count, false);
     return true;
@@ -129,6 +162,7 @@ void ActSweep::Send(const OperationActStepCore::Sweep& services, const std::stri
         return;
     }
     beforeSend();
+    playerLevel = OperationActStepCore::PlayerLevel(services);
     isSweeping = OperationActStepCore::SendSweep(services, actId, mode, count);
 }
 
@@ -136,7 +170,7 @@ bool ActSweep::OnResponse(const OperationActStepCore::Sweep& services, const Sha
                           const std::string* actId) {
     if (!isSweeping)
         return false;
-    isSweeping = actId && OperationActStepCore::ShowSweepRewards(services, response, *actId, count);
+    isSweeping = actId && OperationActStepCore::ShowSweepRewards(services, response, *actId, count, playerLevel);
     return true;
 }
 
@@ -211,14 +245,24 @@ Shared<TChapter> OperationActStep<TBase, TView, TChapter, TAct>::FindChapter(Gam
 template <class TBase, class TView, class TChapter, class TAct>
 Routine OperationActStep<TBase, TView, TChapter, TAct>::EnterStateRoutine() {
     const auto owner = this->ParentState();
-    const bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
-    const Shared<TChapter> chapter = FindChapter(currentGameplayMode);
-    if (!chapter)
-        co_return;
+    bool isUseCachedAct = owner && !owner->CachedCurrentActID().empty();
+    Shared<TChapter> chapter = FindChapter(currentGameplayMode);
+    if (!chapter) {
+        chapter = FallbackChapter();
+        if (!chapter)
+            co_return;
+        isUseCachedAct = false;
+    }
     SetupActData(*chapter, true, isUseCachedAct, nullptr);
+    PreloadAtlases();
     isLoadUIDone = false;
     loadRoutine.Restart(visualizer->LoadUIActInfoPage(Bind(this, [this] { isLoadUIDone = true; })));
-    co_await WaitUntil([this] { return isLoadUIDone || !visualizer; });
+    isSoundLoaded = !mode.HasSweep || !Sounds();
+    if (!isSoundLoaded)
+        sfxLoadId = Sounds()->LoadSoundId(Set<std::string>{std::string(OperationActStepCore::PLUS_SOUND),
+                                                           std::string(OperationActStepCore::MINUS_SOUND)},
+                                          Bind(this, [this] { isSoundLoaded = true; }));
+    co_await WaitUntil([this] { return !visualizer || (isLoadUIDone && isPreloadAtlasesDone && isSoundLoaded); });
     if (!visualizer)
         co_return;
 
@@ -236,6 +280,34 @@ Routine OperationActStep<TBase, TView, TChapter, TAct>::EnterStateRoutine() {
     OnPageShown();
     if (BaseGameEventServiceModule* module = EventModule())
         module->RaiseEvent(mode.ActSelectionShowedKey);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::PreloadAtlases() {
+    if (isPreloadAtlasesDone)
+        return;
+    if (!preloadVisualizer) {
+        preloadVisualizer = MakeOwned<PreloadVisualizer>();
+        preloadVisualizer->Init();
+    }
+    Set<std::string> atlases{std::string(OperationActStepCore::DEFAULT_ATLAS)};
+    if (CurrentActData) {
+        atlases =
+            OperationActStepCore::RewardAtlases(this->gameDataManager.Get(), CurrentActData->Rewards, mode.LogName);
+        AddModeAtlases(*CurrentActData, atlases);
+    }
+    preloadVisualizer->Preload({.Atlases = std::move(atlases)}, Bind(this, [this] { isPreloadAtlasesDone = true; }));
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+GameDataSoundManager* OperationActStep<TBase, TView, TChapter, TAct>::Sounds() const {
+    return this->gameController ? this->gameController->GetGameDataSoundManager().Get() : nullptr;
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::PlaySound(std::string_view soundId) const {
+    if (GameDataSoundManager* sounds = Sounds())
+        sounds->StartPlay(std::string(soundId));
 }
 
 template <class TBase, class TView, class TChapter, class TAct>
@@ -303,7 +375,10 @@ void OperationActStep<TBase, TView, TChapter, TAct>::SubscribeEvents() {
         view.EventEnterActButtonClicked.Add(this, &OperationActStep::OnEnterActButtonClicked);
         if constexpr (requires { view.EventActSelected; })
             view.EventActSelected.Add(this, &OperationActStep::OnActSelected);
+        view.EventHideTooltipButtonClicked.Add(this, &OperationActStep::OnHideTooltipButtonClicked);
         if (mode.HasSweep) {
+            view.EventActRewardButtonClicked.Add(this, &OperationActStep::OnRewardTooltipShown);
+            view.EventChapterRewardButtonClicked.Add(this, &OperationActStep::OnRewardTooltipShown);
             view.EventSweepButtonClicked.Add(this, &OperationActStep::OnSweepButtonClicked);
             view.EventDecreaseSweepPointerDown.Add(this, &OperationActStep::OnDecreaseSweepPointerDown);
             view.EventDecreaseSweepPointerUp.Add(this, &OperationActStep::OnDecreaseSweepPointerUp);
@@ -334,11 +409,12 @@ void OperationActStep<TBase, TView, TChapter, TAct>::UnsubscribeEvents() {
     }
     if (visualizer) {
         TView& view = *visualizer;
-        for (EventBase* event :
-             std::initializer_list<EventBase*>{&view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
-                                               &view.EventEnterActButtonClicked, &view.EventSweepButtonClicked,
-                                               &view.EventDecreaseSweepPointerDown, &view.EventDecreaseSweepPointerUp,
-                                               &view.EventIncreaseSweepPointerDown, &view.EventIncreaseSweepPointerUp})
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &view.EventNextModeButtonClicked, &view.EventPreviousModeButtonClicked,
+                 &view.EventEnterActButtonClicked, &view.EventSweepButtonClicked, &view.EventDecreaseSweepPointerDown,
+                 &view.EventDecreaseSweepPointerUp, &view.EventIncreaseSweepPointerDown,
+                 &view.EventIncreaseSweepPointerUp, &view.EventActRewardButtonClicked,
+                 &view.EventChapterRewardButtonClicked, &view.EventHideTooltipButtonClicked})
             event->Remove(this);
         if constexpr (requires { view.EventActSelected; })
             view.EventActSelected.Remove(this);
@@ -482,6 +558,13 @@ void OperationActStep<TBase, TView, TChapter, TAct>::ReleaseVisualizers() {
     if (rewardPopupVisualizer)
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;
+    if (preloadVisualizer)
+        preloadVisualizer->Dispose();
+    preloadVisualizer = nullptr;
+    if (!sfxLoadId.IsEmpty() && Sounds())
+        Sounds()->UnloadSoundId(sfxLoadId);
+    sfxLoadId = {};
+    isPreloadAtlasesDone = isSoundLoaded = false;
     sweepManager = nullptr;
     sweep.Stop();
     isLoadUIDone = false;
@@ -518,15 +601,19 @@ void OperationActStep<TBase, TView, TChapter, TAct>::RefreshSweepControls() {
 
 template <class TBase, class TView, class TChapter, class TAct>
 void OperationActStep<TBase, TView, TChapter, TAct>::OnDecreaseSweepButtonClicked() {
-    if (sweep.Decrease())
-        RefreshSweepControls();
+    if (!sweep.Decrease())
+        return;
+    RefreshSweepControls();
+    PlaySound(OperationActStepCore::MINUS_SOUND);
 }
 
 template <class TBase, class TView, class TChapter, class TAct>
 void OperationActStep<TBase, TView, TChapter, TAct>::OnIncreaseSweepButtonClicked() {
     if (CurrentActData && sweepManager &&
-        sweep.Increase([this](int count) { return CanIncreaseSweep(*CurrentActData, count); }))
+        sweep.Increase([this](int count) { return CanIncreaseSweep(*CurrentActData, count); })) {
         RefreshSweepControls();
+        PlaySound(OperationActStepCore::PLUS_SOUND);
+    }
 }
 
 template <class TBase, class TView, class TChapter, class TAct>
@@ -546,13 +633,31 @@ void OperationActStep<TBase, TView, TChapter, TAct>::OnSweepRespondCallback(Shar
 
 template <class TBase, class TView, class TChapter, class TAct>
 OperationActStepCore::Sweep OperationActStep<TBase, TView, TChapter, TAct>::SweepServices() {
-    return {this->gameController, sweepManager.Get(), this->loadingVisualizer.Get(), rewardPopupVisualizer.Get()};
+    return {this->gameController,
+            sweepManager.Get(),
+            this->loadingVisualizer.Get(),
+            rewardPopupVisualizer.Get(),
+            this->gameDataManager.Get(),
+            this->userDataManager.Get(),
+            mode.LogName};
 }
 
 template <class TBase, class TView, class TChapter, class TAct>
 void OperationActStep<TBase, TView, TChapter, TAct>::OnRewardPopupClosed() {
     if (sweep.OnRewardPopupClosed())
         RefreshSweepControls();
+}
+
+// The page has shown a reward's tooltip: the header bar comes over it, fully visible.
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnRewardTooltipShown() {
+    this->RaiseLobbySetHeaderBarCanvasGroupEnabled(true);
+    this->RaiseLobbySetFullyVisibleHeaderBar();
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnHideTooltipButtonClicked() {
+    this->RaiseLobbySetHeaderBarCanvasGroupEnabled(false);
 }
 
 template class OperationActStep<BaseTacticalDrillState, TacticalDrillVisualizer, TacticalDrillModeChapterData,

@@ -8,6 +8,7 @@
 #include "game/operation/states/base_gameplay_state.h"
 
 #include "engine/core/event.h"
+#include "engine/core/guid.h"
 
 #include <functional>
 #include <optional>
@@ -17,10 +18,14 @@ namespace pellinor {
 class BaseStateControllerWithLoading;
 class ConfirmPopupVisualizer;
 class GameController;
+class GameDataManager;
+class GameDataSoundManager;
 class GameplayProgressionManager;
+class PreloadVisualizer;
 class LoadingVisualizer;
 class RewardPopupVisualizer;
 class SweepManager;
+class UserDataManager;
 struct AdditionalDataContainer;
 struct SweepResponseModel;
 
@@ -29,6 +34,10 @@ struct SweepResponseModel;
 class OperationActStepCore {
 public:
     static constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
+    static constexpr std::string_view PLUS_SOUND = "s-generic-uisfx-plus-button-001";
+    static constexpr std::string_view MINUS_SOUND = "s-generic-uisfx-minus-button-001";
+    /// The currency icons that every act page shows.
+    static constexpr std::string_view DEFAULT_ATLAS = "DefaultTextIcon";
 
     /// What a way back into the act step names; each part may be missing.
     struct SavedNavigation {
@@ -121,17 +130,38 @@ public:
     [[nodiscard]] static std::optional<std::string> SavedActID(GameplayProgressionManager* progression,
                                                                GameplayModeEnum mode, bool isInitial);
 
+    /// The atlases of an act page: the currency icons and the icon atlas of every reward item of `rewards`. An item
+    /// without asset record is left out, with an error under `logName`.
+    template <class TRewardGroups>
+    static Set<std::string> RewardAtlases(const GameDataManager* gameData, const TRewardGroups& rewards,
+                                          std::string_view logName) {
+        Set<std::string> atlases{std::string(DEFAULT_ATLAS)};
+        for (const auto& [group, items] : rewards)
+            for (const auto& [itemId, reward] : items)
+                AddItemAtlas(gameData, itemId, atlases, logName);
+        return atlases;
+    }
+    static void AddItemAtlas(const GameDataManager* gameData, const std::string& itemId, Set<std::string>& atlases,
+                             std::string_view logName);
+
     struct Sweep {
         pellinor::GameController* GameController;
         SweepManager* Sweeps;
         LoadingVisualizer* Loading;
         RewardPopupVisualizer* RewardPopup;
+        const GameDataManager* GameData = nullptr;
+        const UserDataManager* UserData = nullptr;
+        /// The name that the step's errors go under.
+        std::string_view LogName;
     };
+    /// The player's level by the XP the player has now; 0 without the data to tell it.
+    static int PlayerLevel(const Sweep& sweep);
     /// Sends `count` sweeps of an act with the active squad; false when there is no squad to send.
     static bool SendSweep(const Sweep& sweep, const std::string& actId, GameModeEnum mode, int count);
-    /// Shows the answer's rewards; false when there are none to show, so that the sweep is over.
+    /// Shows the answer's rewards, with the level-up rewards together in the level-up popup when the answer raised
+    /// the player above `playerLevel`; false when there is nothing to show, so that the sweep is over.
     static bool ShowSweepRewards(const Sweep& sweep, const Shared<SweepResponseModel>& response,
-                                 const std::string& actId, int count);
+                                 const std::string& actId, int count, int playerLevel);
 };
 
 /// The sweep of an act page: the number of runs chosen and the sweep on its way. Each call that answers true has
@@ -163,6 +193,8 @@ public:
 private:
     GameModeEnum mode;
     int count = MINIMUM_COUNT;
+    /// The player's level when the sweep on its way was sent.
+    int playerLevel = 0;
     bool isSweeping = false;
 };
 
@@ -176,7 +208,10 @@ public:
     /// What tells the modes apart and never changes.
     struct Mode {
         GameModeEnum GameMode;
-        /// Drill and harvest sweep a cleared act; the gauntlet does not.
+        /// The name that the step's errors go under.
+        std::string_view LogName;
+        /// Drill and harvest sweep a cleared act, play the counter's sounds and lift the header bar over a reward's
+        /// tooltip; the gauntlet does none of these.
         bool HasSweep = false;
         std::string_view SquadRoute;
         std::string_view ActSelectionShowedKey;
@@ -241,6 +276,11 @@ protected:
     virtual void ShowSweepControls(const TAct&, bool /*isAvailable*/) {}
     /// Whether the sweep count may grow to `count`.
     virtual bool CanIncreaseSweep(const TAct&, int /*count*/) const { return false; }
+    /// The atlases that the mode's page needs for `act` beyond its rewards' icons.
+    virtual void AddModeAtlases(const TAct&, Set<std::string>& /*atlases*/) const {}
+    /// The chapter to show when the mode's current chapter has none; it makes the chapter the current one. None
+    /// leaves the page empty.
+    virtual Shared<TChapter> FallbackChapter() { return nullptr; }
     /// Reads the mode's services and creates its extra visualizers, before the page loads.
     virtual void OnEnterMode() {}
     /// Entered with a gameplay mode of another game mode: the step stays empty.
@@ -265,6 +305,7 @@ protected:
     Owned<TView> visualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Owned<RewardPopupVisualizer> rewardPopupVisualizer;
+    Owned<PreloadVisualizer> preloadVisualizer;
     Ref<SweepManager> sweepManager;
     ActSweep sweep;
     Rows<TChapter> modeDataList;
@@ -289,10 +330,19 @@ private:
     void OnModuleEnterButtonClicked(const std::any& param);
     void OnSweepRespondCallback(Shared<SweepResponseModel> response);
     void OnRewardPopupClosed();
+    void OnRewardTooltipShown();
+    void OnHideTooltipButtonClicked();
     OperationActStepCore::Sweep SweepServices();
+    /// Preloads the atlases of the current act once per entry.
+    void PreloadAtlases();
+    GameDataSoundManager* Sounds() const;
+    void PlaySound(std::string_view soundId) const;
     void ReleaseVisualizers();
 
+    bool isPreloadAtlasesDone = false;
     bool isLoadUIDone = false;
+    bool isSoundLoaded = false;
+    Guid sfxLoadId;
     RoutineSlot enterRoutine;
     RoutineSlot loadRoutine;
 };

@@ -38,6 +38,7 @@ constexpr GameModeEnum MODE = GameModeEnum::TacticalDrill;
 
 TacticalDrillActSelectionState::TacticalDrillActSelectionState(const TacticalDrillStateParam& param)
     : OperationActStep(param, {.GameMode = MODE,
+                               .LogName = "TacticalDrillActSelectionState",
                                .HasSweep = true,
                                .SquadRoute = SQUAD_ROUTE,
                                .ActSelectionShowedKey = Keys::ACT_SELECTION_SHOWED,

@@ -291,6 +291,8 @@ protected:
     void ReleaseMode() override;
     void OnStageSetupRefused(const TacticalDrillActData& act) override;
     void GoToModeSelection() override;
+    void AddModeAtlases(const TacticalDrillActData& act, Set<std::string>& atlases) const override;
+    Shared<TacticalDrillModeChapterData> FallbackChapter() override;
 
 private:
     void OnEnemyInfoButtonClicked();

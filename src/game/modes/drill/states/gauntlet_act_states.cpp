@@ -5,6 +5,7 @@
 #include "game/data/player/player_account.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_keys.h"
@@ -35,6 +36,7 @@ constexpr std::string_view GAUNTLET_SQUAD_ROUTE = "GauntletSquadState";
 
 GauntletActSelectionState::GauntletActSelectionState(const GauntletStateParam& param)
     : OperationActStep(param, {.GameMode = GameModeEnum::Gauntlet,
+                               .LogName = "GauntletActSelectionState",
                                .SquadRoute = GAUNTLET_SQUAD_ROUTE,
                                .ActSelectionShowedKey = GauntletKeys::ACT_SELECTION_SHOWED,
                                .EnterButtonClickedKey = GauntletKeys::ENTER_BUTTON_CLICKED,
@@ -144,6 +146,46 @@ void GauntletActSelectionState::OnPlayerDrillTicketUpdated() {
                               ? DrillsTicketManager->GetCurrentDrillTicket(DrillsTicketTypeEnum::GauntletDrillsTicket)
                               : 0;
     RefreshPage();
+}
+
+// The page shows the portraits of the act's enemies.
+void GauntletActSelectionState::AddModeAtlases(const TacticalDrillActData& act, Set<std::string>& atlases) const {
+    const Shared<StageData> stage =
+        gameDataManager ? gameDataManager->TryGetStageData(GameModeEnum::Gauntlet, act.StageID) : nullptr;
+    if (!stage) {
+        LogError("GauntletActSelectionState : AddEnemyPortraitAtlases - No stage data for stage id <" + act.StageID +
+                 ">.");
+        return;
+    }
+    for (const std::string& enemyId : stage->DisplayEnemyIds) {
+        const Shared<EnemyCharacterAssetData> asset = gameDataManager->TryGetEnemyCharacterAssetData(enemyId);
+        if (!asset) {
+            LogError("GauntletActSelectionState : AddRewardsAtlases - No asset data for enemy id <" + enemyId + ">.");
+            continue;
+        }
+        atlases.insert(asset->CharacterCardImageAtlasName);
+    }
+}
+
+// A boss that is gone from the game data leaves the page on the first boss, which becomes the mode's chapter.
+Shared<TacticalDrillModeChapterData> GauntletActSelectionState::FallbackChapter() {
+    LogError(std::string("GauntletActSelectionState| Current GameMode <") + currentGameplayMode.Value() +
+             "> doesn't exist in game mode data list, Use first game mode as default data");
+    if (modeDataList.empty()) {
+        LogError("GauntletActSelectionState| Mode data list is empty");
+        return nullptr;
+    }
+    const Shared<TacticalDrillModeChapterData>& first = modeDataList.front();
+    const GameplayModeEnum mode = GameplayModeEnum::FromString(first->TacticalDrillChapter);
+    if (!mode) {
+        LogError("GauntletActSelectionState| Unable to parse game mode from string <" + first->TacticalDrillChapter +
+                 ">");
+        return nullptr;
+    }
+    currentGameplayMode = mode;
+    if (const Ref<OperationGauntletState> owner = ParentState())
+        owner->SetSelectedGameplayMode(mode);
+    return first;
 }
 
 void GauntletActSelectionState::OnEnemyInfoButtonClicked() {

@@ -36,6 +36,7 @@ constexpr GameModeEnum MODE = GameModeEnum::AnimaHarvest;
 
 AnimaHarvestActSelectionState::AnimaHarvestActSelectionState(const AnimaHarvestStateParam& param)
     : OperationActStep(param, {.GameMode = MODE,
+                               .LogName = "AnimaHarvestActSelectionState",
                                .HasSweep = true,
                                .SquadRoute = SQUAD_ROUTE,
                                .ActSelectionShowedKey = Keys::ACT_SELECTION_SHOWED,
