@@ -111,6 +111,12 @@ TEST_F(InventoryJourney, TheInventoryListsEachTabWithItsSortAndTheSelectedItemsD
     LocalizationHelper::SetLanguage("TH");
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
     Frames(2);
+    // The sort's options and caption follow the language, and the chosen sort stays.
+    const Ref<DropdownWithEvent> sort = Find<DropdownWithEvent>("sortDropDown");
+    ASSERT_LT(sort->Value(), int(sort->Options().size()));
+    EXPECT_EQ(SortCaption(), sort->Options()[sort->Value()]);
+    EXPECT_NE(SortCaption(), "Rarity");
+    EXPECT_FALSE(Contains(sort->Options(), std::string("Default")));
     Picture("inventory-4x3-thai");
     Service<Screen>().SetSize(1920, 1080);
 
@@ -420,6 +426,12 @@ TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
     LocalizationHelper::SetLanguage("TH");
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
     Seconds(0.5);
+    // The filter's options follow the language without the menu being entered again.
+    const std::vector<std::string> filters = Alchemy().Visualizer()->FilterOptions();
+    ASSERT_GT(filters.size(), 1u);
+    EXPECT_EQ(filters[1],
+              LocalizationHelper::GetLocalizedString(UpgradeMaterialTypeEnum::ActionRole->FilterLocalizationKey));
+    EXPECT_NE(filters[1], "Action Role");
     Picture("alchemy-4x3-thai");
     Service<Screen>().SetSize(1920, 1080);
     Press("backButton");

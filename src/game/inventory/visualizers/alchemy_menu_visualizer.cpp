@@ -7,6 +7,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/text_style_utilities.h"
+#include "game/ui/widgets/game_toggle.h"
 
 #include <algorithm>
 
@@ -457,15 +458,15 @@ std::string AlchemyMenuVisualizer::PopulateCraftingList(const std::vector<Crafti
         for (const UpgradeMaterialTypeEnum type : *materialTypes) {
             if (type->FilterLocalizationKey.empty())
                 continue;
-            const std::string text = LocalizationHelper::GetLocalizedString(type->FilterLocalizationKey);
-            if (Contains(filterOptions, text)) {
-                LOG.Error("ConvertToDropDownItems: Item {0} already exist.", text);
+            const std::string key(type->FilterLocalizationKey);
+            if (Contains(filterOptions, key)) {
+                LOG.Error("ConvertToDropDownItems: Item {0} already exist.", key);
                 continue;
             }
             if (type == currentType)
                 model.DefaultDropDownItemIndex = Count(filterOptions);
             uiFilterIndexToMaterialTypeMapper[Count(filterOptions)] = type;
-            filterOptions.push_back(text);
+            filterOptions.push_back(key);
         }
     }
     model.DropDownItemKeys = filterOptions;
@@ -482,6 +483,11 @@ std::vector<std::string> AlchemyMenuVisualizer::ListedItemIds() const {
     for (const auto& [index, id] : uiCraftingNodeIndexToItemIDMapper)
         ids.push_back(id);
     return ids;
+}
+
+std::vector<std::string> AlchemyMenuVisualizer::FilterOptions() const {
+    const Ref<UIAlchemyCraftingList> list = uiMainPanel ? uiMainPanel->CraftingList() : nullptr;
+    return list && list->DropDown() ? list->DropDown()->Options() : std::vector<std::string>();
 }
 
 void AlchemyMenuVisualizer::SetSelectedCraftingItem(const std::string& itemId) {

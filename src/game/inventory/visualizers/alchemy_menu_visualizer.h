@@ -76,7 +76,8 @@ public:
     State CurrentState() const { return currentState; }
     /// The crafting list's item ids, in node order.
     std::vector<std::string> ListedItemIds() const;
-    std::vector<std::string> FilterOptions() const { return filterOptions; }
+    /// The texts that the filter shows.
+    std::vector<std::string> FilterOptions() const;
     Ref<UIAlchemyPanel> MainPanel() const { return uiMainPanel; }
     Ref<UIAlchemyMaterialCalculator> Calculator() const;
 

@@ -180,11 +180,11 @@ void UIAlchemyCraftingList::PopulateNodes(const std::vector<UIAlchemyItemNodeMod
         emptyState->SetActive(models->empty());
 }
 
-void UIAlchemyCraftingList::PopulateDropDown(const std::vector<std::string>& texts, int defaultIndex) {
-    if (texts.empty())
+void UIAlchemyCraftingList::PopulateDropDown(const std::vector<std::string>& keys, int defaultIndex) {
+    if (keys.empty())
         return;
     dropDown->ClearOptions();
-    dropDown->AddOptions(texts);
+    dropDown->SetLocalizedOptions(keys);
     if (defaultIndex >= 0)
         dropDown->SetValueWithoutNotify(defaultIndex);
 }

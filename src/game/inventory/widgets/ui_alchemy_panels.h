@@ -105,7 +105,7 @@ public:
     void OnDestroyed() override;
     void Populate(const UIAlchemyCraftingListModel& model);
     void PopulateNodes(const std::vector<UIAlchemyItemNodeModel>* models);
-    void PopulateDropDown(const std::vector<std::string>& texts, int defaultIndex);
+    void PopulateDropDown(const std::vector<std::string>& keys, int defaultIndex);
     void SetSortAscending(bool isAscending);
     void SetNodeSelected(int index, bool isSelected);
     void ScrollToElement(const RectTransform& target);

@@ -39,11 +39,8 @@ void UIItemSort::PopulateDropDown(const std::vector<std::string>& dropDownTexts)
     optionKeys = dropDownTexts;
     optionIndex = 0;
     if (dropDown) {
-        std::vector<std::string> texts;
-        for (const std::string& key : optionKeys)
-            texts.push_back(LocalizationHelper::GetLocalizedString(key));
         dropDown->ClearOptions();
-        dropDown->AddOptions(texts);
+        dropDown->SetLocalizedOptions(optionKeys);
     }
     ShowOptionText();
 }
@@ -77,7 +74,7 @@ void UIItemSort::DePopulate() {
     optionKeys.clear();
     optionIndex = 0;
     if (dropDown)
-        dropDown->ClearOptions();
+        dropDown->SetLocalizedOptions({});
 }
 
 int UIItemSort::SelectedIndex() const {

@@ -2,6 +2,9 @@
 
 #include "engine/scene/element.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_manager.h"
 
 namespace pellinor {
 namespace {
@@ -107,6 +110,32 @@ std::optional<CustomSoundOutput> GameDropdown::TryGetCustomSoundToPlay(const Cus
 
 std::vector<std::string> GameDropdown::TryGetAllCustomSound() const {
     return SoundIdsOf({optionSelectSoundSFXType, clickedSoundSFXType});
+}
+
+void GameDropdown::SetLocalizedOptions(std::vector<std::string> keys) {
+    optionKeys = std::move(keys);
+    const Ref<LocalizationManager> manager = SharedContext::Get<LocalizationManager>();
+    if (manager && !isFollowingLanguage) {
+        manager->DataUpdated.Add(this, &GameDropdown::ShowOptionKeys);
+        isFollowingLanguage = true;
+    }
+    ShowOptionKeys();
+}
+
+void GameDropdown::ShowOptionKeys() {
+    std::vector<std::string> texts;
+    for (const std::string& key : optionKeys)
+        texts.push_back(LocalizationHelper::GetLocalizedString(key));
+    if (texts != Options())
+        SetOptions(std::move(texts));
+}
+
+void GameDropdown::OnDestroyed() {
+    Unregister();
+    if (!isFollowingLanguage)
+        return;
+    if (const Ref<LocalizationManager> manager = SharedContext::Get<LocalizationManager>())
+        manager->DataUpdated.Remove(this);
 }
 
 } // namespace pellinor

@@ -64,15 +64,23 @@ class GameDropdown : public DropdownWithEvent, public WidgetSoundEvent {
 public:
     void Describe(Fields& fields) override;
 
+    /// Shows the texts of these keys, and shows them anew whenever the language changes. The chosen index stays.
+    void SetLocalizedOptions(std::vector<std::string> keys);
+    const std::vector<std::string>& OptionKeys() const { return optionKeys; }
+
     std::optional<std::string> TryGetSoundIdToPlay() const override;
     std::optional<CustomSoundOutput> TryGetCustomSoundToPlay(const CustomSoundInput& input) const override;
     std::vector<std::string> TryGetAllCustomSound() const override;
 
 protected:
     void OnStart() override { Register(); }
-    void OnDestroyed() override { Unregister(); }
+    void OnDestroyed() override;
 
 private:
+    void ShowOptionKeys();
+
+    std::vector<std::string> optionKeys;
+    bool isFollowingLanguage = false;
     GameButtonSFXTypeEnum optionSelectSoundSFXType = GameButtonSFXTypeEnum::SubButtonClick;
 };
 
