@@ -1066,5 +1066,97 @@ TEST_F(MenuTutorialJourney, AnOpenBlitzIntensityIsOpenedThroughItsCopyAndItsModi
     ExpectNotOfferedAfterARestart("tut-blitz-intensity-01");
 }
 
+TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSquadButtonAndThePactMemberButton) {
+    Server().EditStarter(StarterWithout("tut-blitz-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-01"); }, "the blitz tutorial");
+    for (int line = 0; line < 2; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+
+    WaitFor("TutorialCameraCanvas/blitzButton");
+    Seconds(1);
+    ExpectOver("TutorialCameraCanvas/blitzButton", "blitzButton/operationButton");
+    Pictures("tutorial-blitz-mode");
+    EXPECT_THROW(Reach("tacticalDrillsButton/operationButton"), DriveError);
+    Tap("TutorialCameraCanvas/blitzButton");
+
+    // The room copies stand over the real rooms and show the same squads and enemies.
+    WaitFor("Blitz_Default_Panel/room1/squadSettingButton");
+    WaitFor("leftDialogNode/dialogText");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz has two rooms"); }, "rooms");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    for (const char* room : {"room1", "room2"}) {
+        ExpectOver(std::string("TutorialBlitzMainPanel/") + room, std::string("Blitz_Default_Panel/") + room);
+        ExpectOver(std::string("TutorialBlitzMainPanel/") + room + "/squadSettingButton",
+                   std::string("Blitz_Default_Panel/") + room + "/squadSettingButton");
+        EXPECT_EQ(TextOf(std::string("TutorialBlitzMainPanel/") + room + "/recommendLevel"),
+                  TextOf(std::string("Blitz_Default_Panel/") + room + "/recommendLevel"));
+    }
+    Pictures("tutorial-blitz-rooms", "tutorial/tut-blitz-01/02");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your rank"); }, "the score line");
+    Seconds(1);
+    ExpectOver("TutorialBlitzMainPanel/scoreInfoPanel", "Blitz_Default_Panel/scoreInfoPanel");
+    Pictures("tutorial-blitz-score", "tutorial/tut-blitz-01/03");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz takes two"); }, "two squads");
+    Seconds(1);
+    Pictures("tutorial-blitz-two-squads", "tutorial/tut-blitz-01/04");
+    Tap("tabToContinue");
+
+    // Only the copies of the squad buttons take presses; the second room's opens the second blitz squad.
+    WaitUntil([this] { return IsVisible("TutorialBlitzMainPanel/room2/squadEffect"); }, "the squad buttons");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialBlitzMainPanel/room2/details"));
+    Pictures("tutorial-blitz-squad-buttons");
+    EXPECT_THROW(Reach("Blitz_Default_Panel/enterButton"), DriveError);
+    Tap("TutorialBlitzMainPanel/room2/squadSettingButton");
+
+    WaitFor("TutorialBlitzSquadPanel/blitz1");
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    for (const char* button : {"blitz0", "blitz1"})
+        ExpectOver(std::string("TutorialBlitzSquadPanel/") + button, std::string("SquadDisplayPanel/") + button);
+    EXPECT_TRUE(IsVisible("TutorialBlitzSquadPanel/blitz1/selected"));
+    EXPECT_FALSE(IsVisible("TutorialBlitzSquadPanel/blitz0/selected"));
+    EXPECT_TRUE(IsVisible("SquadDisplayPanel/blitz1/selected")) << "the real squad menu shows the second squad too";
+    Pictures("tutorial-blitz-squads", "tutorial/tut-blitz-01/05");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("Tap Pact Member."); }, "pact line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("TutorialBlitzSquadPanel/pactMemberButton");
+    Seconds(0.5);
+    ExpectOver("TutorialBlitzSquadPanel/pactMemberButton", "SquadDisplayPanel/pactMemberButton");
+    Pictures("tutorial-blitz-pact-member-button");
+    EXPECT_THROW(Reach("SquadDisplayPanel/formationButton"), DriveError);
+    Tap("TutorialBlitzSquadPanel/pactMemberButton");
+
+    // The copy of the list shows the friends' lent cadets, highest level first.
+    WaitFor("TutorialBlitzSquadPactMemberPanel/listFrame");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your friends' cadets"); }, "list");
+    Seconds(1);
+    ExpectOver("TutorialBlitzSquadPactMemberPanel/listFrame", "SquadPactMemberPanel/listFrame");
+    Pictures("tutorial-blitz-pact-member-list", "tutorial/tut-blitz-01/07");
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Pick one"); }, "the last line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialBlitzSquadPactMemberPanel/listFrame"));
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_TRUE(IsVisible("SquadPactMemberPanel/listFrame")) << "the real list stays for the player";
+    ExpectNotOfferedAfterARestart("tut-blitz-01");
+}
+
 } // namespace
 } // namespace pellinor

@@ -7,6 +7,7 @@
 #include "game/tutorial/sequences/tutorial_anima_harvest_sequence.h"
 #include "game/tutorial/sequences/tutorial_beginner_task_sequence.h"
 #include "game/tutorial/sequences/tutorial_blitz_intensity_sequence.h"
+#include "game/tutorial/sequences/tutorial_blitz_sequence.h"
 #include "game/tutorial/sequences/tutorial_bond_sequence.h"
 #include "game/tutorial/sequences/tutorial_combat_machina_skill_sequence.h"
 #include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
@@ -58,6 +59,7 @@ std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController&
     Add<TutorialTaskSequence>(sequences, gameController);
     Add<TutorialAnimaHarvestSequence>(sequences, gameController);
     Add<TutorialTacticalDrillSequence>(sequences, gameController);
+    Add<TutorialBlitzSequence>(sequences, gameController);
     Add<TutorialBlitzIntensitySequence>(sequences, gameController);
     Add<TutorialSideStorySequence>(sequences, gameController);
     Add<TutorialHangoutSequence>(sequences, gameController);

@@ -1,0 +1,250 @@
+#include "game/tutorial/sequences/tutorial_blitz_sequence.h"
+
+#include "game/backend/models/blitz_models.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/operation/player_progression_helper.h"
+#include "game/operation/states/operation_selection_state.h"
+#include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/tutorial_blitz_squad_visualizer.h"
+#include "game/tutorial/ui/tutorial_blitz_visualizer.h"
+#include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
+
+namespace pellinor {
+
+namespace {
+
+namespace Keys = GameEventKeys;
+
+} // namespace
+
+TutorialBlitzSequence::~TutorialBlitzSequence() = default;
+
+bool TutorialBlitzSequence::CanStartSequence() const {
+    return !IsTutorialStarted && PlayerProgressionHelper::IsGameModeUnlocked(GameModeEnum::Blitz) &&
+           TutorialHelper::IsEnterOperationState<OperationSelectionState>();
+}
+
+Routine
+TutorialBlitzSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                                      std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                                      Callback<bool> callback) {
+    IsTutorialStarted = true;
+    cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
+    blitzVisualizer = MakeOwned<TutorialBlitzVisualizer>();
+    blitzVisualizer->Init();
+    squadVisualizer = MakeOwned<TutorialBlitzSquadVisualizer>();
+    cameraCanvasVisualizer->Load();
+    blitzVisualizer->Load();
+    squadVisualizer->Load();
+    co_await WaitUntil([this] {
+        return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded &&
+               blitzVisualizer->CurrentState() == TutorialPageState::Loaded &&
+               squadVisualizer->CurrentState() == TutorialPageState::Loaded;
+    });
+    SetupEventModules();
+    SubscribeVisualizer();
+    FillBlitzCopies();
+    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
+        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+}
+
+// The copies show what the player's record and the operation selection hold now, before blitz is opened.
+void TutorialBlitzSequence::FillBlitzCopies() {
+    const Shared<BlitzModel> blitz = TutorialHelper::TryGetPlayerBlitzModel();
+    if (!blitz)
+        LogError("DoSetupTutorialSequenceRoutine: Fail to get player blitz model.");
+    const std::optional<TutorialHelper::BlitzScoreInfo> score =
+        TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationSelectionState();
+    if (!score)
+        LogError("DoSetupTutorialSequenceRoutine: Fail to get player blitz score info.");
+    const std::string campaignId = blitz ? blitz->ActiveCampaignId : std::string();
+    DifficultyEnum difficulty = blitz ? DifficultyEnum::FromString(blitz->SelectedDifficulty) : DifficultyEnum();
+    if (!difficulty)
+        difficulty = DEFAULT_SELECTED_DIFFICULTY;
+    blitzVisualizer->SetStageInfoPanel(campaignId, difficulty, TutorialHelper::GetBlitzSquadInfos());
+    blitzVisualizer->SetScoreInfoPanel(campaignId, score ? score->BlitzRank : 0, blitz ? blitz->HighestDailyScore : 0,
+                                       score ? score->BlitzScore : 0);
+}
+
+void TutorialBlitzSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
+    RaiseEventSetDialogActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(false);
+    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+}
+
+Routine TutorialBlitzSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await DoTutorialEnterOperation();
+    co_await DoTutorialEnterBlitz();
+    co_await DoTutorialEnterBlitzSquad();
+    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
+    co_await WaitBackendRequest();
+    if (PelAnalyticsHandler)
+        PelAnalyticsHandler->SendTutorialCompleteBlitz();
+    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+void TutorialBlitzSequence::SetHeaderBarDimmed(bool isDimmed) const {
+    RaiseLobbySetHeaderBarCanvasGroupAlpha(isDimmed ? BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA
+                                                    : FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+}
+
+Routine TutorialBlitzSequence::DoTutorialEnterOperation() {
+    co_await WaitUntil([] { return TutorialHelper::IsOperationSelectionMainPanelShowed(); });
+    RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+    SetHeaderBarDimmed(false);
+    RaiseEventSetBlackOverlayActiveStatus(false);
+    RaiseEventSetDialogActiveStatus(true);
+    RaiseEventSetContinueButtonActiveStatus(true);
+    co_await WaitDialog();
+    co_await WaitDialog();
+    co_await WaitOperationScrollContentSnapped(GameModeEnum::Blitz,
+                                               TutorialCameraCanvasVisualizer::GetUIConfiguration());
+
+    RaiseEventSetContinueButtonActiveStatus(false);
+    cameraCanvasVisualizer->ShowBlackOverlay();
+    cameraCanvasVisualizer->SetActiveBlitzButton(true);
+    SetHeaderBarDimmed(true);
+    co_await WaitUntil([this] { return isBlitzButtonClicked; });
+    cameraCanvasVisualizer->HideBlackOverlay();
+    cameraCanvasVisualizer->SetActiveBlitzButton(false);
+    SetHeaderBarDimmed(false);
+}
+
+Routine TutorialBlitzSequence::DoTutorialEnterBlitz() {
+    // Off season the press only shows a notice; the script waits here until blitz is opened or a restart.
+    co_await WaitUntil([this] { return isBlitzPanelShown; });
+    RaiseEventSetContinueButtonActiveStatus(true);
+    RaiseEventSetBlackOverlayActiveStatus(true);
+    SetHeaderBarDimmed(true);
+    blitzVisualizer->SetActiveRoomInfoPanels(true);
+    co_await WaitDialog();
+    blitzVisualizer->SetActiveRoomInfoPanels(false);
+    blitzVisualizer->SetActiveScoreInfoPanel(true);
+    co_await WaitDialog();
+    blitzVisualizer->SetActiveScoreInfoPanel(false);
+    co_await WaitDialog();
+
+    RaiseEventSetContinueButtonActiveStatus(false);
+    blitzVisualizer->SetActiveRoomInfoPanels(true);
+    blitzVisualizer->SetActiveSquadButtons(true);
+    blitzVisualizer->SetInteractableSquadButtons(true);
+    co_await WaitUntil([this] { return isSquadButtonClicked; });
+    blitzVisualizer->SetActiveSquadButtons(false);
+    blitzVisualizer->SetActiveRoomInfoPanels(false);
+    blitzVisualizer->SetInteractableSquadButtons(false);
+}
+
+Routine TutorialBlitzSequence::DoTutorialEnterBlitzSquad() {
+    co_await WaitUntil([this] { return isSquadPanelShown; });
+    RaiseEventSetContinueButtonActiveStatus(true);
+    squadVisualizer->SetSelectedSquadButtons(selectedSquadIndex);
+    squadVisualizer->SetActiveSquadButtons(true);
+    co_await WaitDialog();
+    squadVisualizer->SetActiveSquadButtons(false);
+    co_await WaitDialog();
+
+    RaiseEventSetContinueButtonActiveStatus(false);
+    squadVisualizer->SetActivePactMemberButton(true);
+    squadVisualizer->SetInteractablePactMemberButton(true);
+    co_await WaitUntil([this] { return isPactMemberButtonClicked; });
+    squadVisualizer->SetActivePactMemberButton(false);
+    squadVisualizer->SetInteractablePactMemberButton(false);
+    co_await WaitUntil([this] { return isPactMemberPanelShown; });
+
+    const std::optional<std::vector<Shared<BaseFriendModel>>> friends = TutorialHelper::TryGetFriendPactMemberModels();
+    if (!friends)
+        LogError("DoTutorialEnterBlitzSquad: Fail to get pact member friend models.");
+    squadVisualizer->SetPactMemberPanel(friends.value_or(std::vector<Shared<BaseFriendModel>>()));
+    RaiseEventSetContinueButtonActiveStatus(true);
+    squadVisualizer->SetActivePactMemberButton(false);
+    squadVisualizer->SetActivePactMemberPanel(true);
+    co_await WaitDialog();
+    squadVisualizer->SetActivePactMemberPanel(false);
+    co_await WaitDialog();
+    RaiseEventSetDialogActiveStatus(false);
+    RaiseEventSetContinueButtonActiveStatus(false);
+    CloseAllDialog();
+}
+
+void TutorialBlitzSequence::OnBlitzButtonClicked() {
+    isBlitzButtonClicked = true;
+    RaiseOperationEventModule(Keys::Operation::TUTORIAL_BLITZ_MODE_BUTTON_CLICKED);
+}
+
+void TutorialBlitzSequence::OnSquadButtonClicked(int index) {
+    selectedSquadIndex = index;
+    isSquadButtonClicked = true;
+    RaiseEventModule(blitzEventModule, Keys::Blitz::SQUAD_BUTTON_CLICKED, index);
+}
+
+void TutorialBlitzSequence::OnPactMemberButtonClicked() {
+    isPactMemberButtonClicked = true;
+    RaiseEventModule(squadEventModule, Keys::Squad::PACT_MEMBER_BUTTON_CLICKED);
+}
+
+void TutorialBlitzSequence::SubscribeVisualizer() {
+    UnsubscribeVisualizer();
+    if (cameraCanvasVisualizer)
+        visualizerSubscriptions.Add(cameraCanvasVisualizer->EventBlitzButtonClicked, this,
+                                    &TutorialBlitzSequence::OnBlitzButtonClicked);
+    if (blitzVisualizer)
+        visualizerSubscriptions.Add(blitzVisualizer->EventSquadButtonClicked, this,
+                                    &TutorialBlitzSequence::OnSquadButtonClicked);
+    if (squadVisualizer)
+        visualizerSubscriptions.Add(squadVisualizer->EventPactMemberButtonClicked, this,
+                                    &TutorialBlitzSequence::OnPactMemberButtonClicked);
+}
+
+void TutorialBlitzSequence::UnsubscribeVisualizer() {
+    visualizerSubscriptions.Clear();
+}
+
+void TutorialBlitzSequence::SetupEventModules() {
+    BaseTutorialMainMenuSequence::SetupEventModules();
+    blitzEventModule = GetEventServiceModule(Keys::Blitz::MODULE);
+    squadEventModule = GetEventServiceModule(Keys::Squad::MODULE);
+    if (blitzEventModule)
+        blitzEventModule->AddListener(Keys::Blitz::BLITZ_PANEL_SHOWED, this,
+                                      [this](const std::any&) { isBlitzPanelShown = true; });
+    if (squadEventModule) {
+        squadEventModule->AddListener(Keys::Squad::DISPLAY_PANEL_SHOWED, this,
+                                      [this](const std::any&) { isSquadPanelShown = true; });
+        squadEventModule->AddListener(Keys::Squad::PACT_MEMBER_PANEL_SHOWED, this,
+                                      [this](const std::any&) { isPactMemberPanelShown = true; });
+    }
+}
+
+void TutorialBlitzSequence::CleanupEventModules() {
+    if (blitzEventModule)
+        blitzEventModule->RemoveListener(Keys::Blitz::BLITZ_PANEL_SHOWED, this);
+    if (squadEventModule)
+        for (const std::string_view key : {Keys::Squad::DISPLAY_PANEL_SHOWED, Keys::Squad::PACT_MEMBER_PANEL_SHOWED})
+            squadEventModule->RemoveListener(key, this);
+    blitzEventModule = nullptr;
+    squadEventModule = nullptr;
+    BaseTutorialMainMenuSequence::CleanupEventModules();
+}
+
+void TutorialBlitzSequence::Cleanup() {
+    UnsubscribeVisualizer();
+    selectedSquadIndex = 0;
+    isBlitzButtonClicked = false;
+    isBlitzPanelShown = false;
+    isSquadButtonClicked = false;
+    isSquadPanelShown = false;
+    isPactMemberButtonClicked = false;
+    isPactMemberPanelShown = false;
+    if (cameraCanvasVisualizer)
+        cameraCanvasVisualizer->Dispose();
+    cameraCanvasVisualizer = nullptr;
+    if (blitzVisualizer)
+        blitzVisualizer->Dispose();
+    blitzVisualizer = nullptr;
+    if (squadVisualizer)
+        squadVisualizer->Dispose();
+    squadVisualizer = nullptr;
+    BaseTutorialMainMenuSequence::Cleanup();
+}
+
+} // namespace pellinor

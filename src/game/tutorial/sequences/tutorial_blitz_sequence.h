@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/backend/enums/game_mode_enums.h"
+#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
+
+namespace pellinor {
+
+class TutorialBlitzSquadVisualizer;
+class TutorialBlitzVisualizer;
+class TutorialCameraCanvasVisualizer;
+
+/// The first visit of the blitz boss mode once it has unlocked: from the operation selection into blitz through a copy
+/// of its card, the rooms and the score explained on copies filled with the player's own blitz data, a room's squad
+/// opened through a copy of its squad button, and on the squad screen the two squads and the pact member, whose list
+/// is shown as a copy of the friends' lent cadets.
+class TutorialBlitzSequence : public BaseTutorialMainMenuSequence {
+public:
+    inline static const DifficultyEnum DEFAULT_SELECTED_DIFFICULTY = DifficultyEnum::Easy;
+
+    using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
+    ~TutorialBlitzSequence() override;
+
+    std::string TutorialId() const override { return "tut-blitz-01"; }
+    std::string RequiredTutorialId() const override { return {}; }
+    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
+    /// Once blitz has unlocked, on the operation selection.
+    bool CanStartSequence() const override;
+    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
+                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
+                                           Callback<bool> callback) override;
+    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
+
+    const Owned<TutorialBlitzVisualizer>& BlitzVisualizer() const { return blitzVisualizer; }
+    const Owned<TutorialBlitzSquadVisualizer>& SquadVisualizer() const { return squadVisualizer; }
+
+protected:
+    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
+    void Cleanup() override;
+    void SetupEventModules() override;
+    void CleanupEventModules() override;
+
+private:
+    Routine DoTutorialEnterOperation();
+    Routine DoTutorialEnterBlitz();
+    Routine DoTutorialEnterBlitzSquad();
+    void SubscribeVisualizer();
+    void UnsubscribeVisualizer();
+    void FillBlitzCopies();
+    void OnBlitzButtonClicked();
+    void OnSquadButtonClicked(int index);
+    void OnPactMemberButtonClicked();
+    void SetHeaderBarDimmed(bool isDimmed) const;
+
+    Owned<TutorialCameraCanvasVisualizer> cameraCanvasVisualizer;
+    Owned<TutorialBlitzVisualizer> blitzVisualizer;
+    Owned<TutorialBlitzSquadVisualizer> squadVisualizer;
+    Ref<BaseGameEventServiceModule> blitzEventModule;
+    Ref<BaseGameEventServiceModule> squadEventModule;
+    Subscriptions visualizerSubscriptions;
+    bool isBlitzButtonClicked = false;
+    bool isBlitzPanelShown = false;
+    bool isSquadButtonClicked = false;
+    int selectedSquadIndex = 0;
+    bool isSquadPanelShown = false;
+    bool isPactMemberButtonClicked = false;
+    bool isPactMemberPanelShown = false;
+};
+
+} // namespace pellinor
