@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
@@ -79,12 +80,23 @@ protected:
     /// `check` looks at the card before it closes.
     void WaitForResultCardAndClose(const std::string& picture, const std::function<void()>& check = {}) {
         WaitFor("AdvanceRarityNotificationPanel/noteClose");
+        // The card fades in with the values after the upgrade, then holds still; closing fades it out.
+        const UIAdvanceQualityNotificationPanel& card = *View().NotificationPopup();
+        const Ref<Animator> animator = card.GetComponent<Animator>();
+        ASSERT_TRUE(animator);
+        WaitUntil([&] { return !card.IsShowing(); }, "the card to settle");
+        EXPECT_TRUE(animator->IsInState(UIAdvanceQualityNotificationPanel::SHOWN_STATE));
+        const auto& rows = card.MainStatRows().Rows();
+        EXPECT_GT(std::ranges::count_if(rows, [](const auto& row) { return row->IsNextValueShown(); }), 0)
+            << "the rows' effect brings in the values after";
         Seconds(0.5);
         if (check)
             check();
         Pictures(picture);
         Tap("AdvanceRarityNotificationPanel/noteClose");
+        EXPECT_TRUE(card.IsHiding()) << "the card fades out before it goes";
         WaitUntilGone("AdvanceRarityNotificationPanel/noteClose");
+        EXPECT_TRUE(animator->IsInState(UIAdvanceQualityNotificationPanel::HIDDEN_STATE));
     }
     /// At 16:9, at 4:3 and in Thai; only when pictures are asked for.
     void Pictures(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -51,7 +52,7 @@ void UIStatTextNode::Describe(Fields& fields) {
 void UIStatTextNode::Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue) {
     statNameText->SetText(L(type->LocalizationKey));
     statValueText->SetText(FormatCharacterStatValue(type, value));
-    const bool isChanged = nextValue && FormatCharacterStatValue(type, *nextValue) != statValueText->GetText();
+    isChanged = nextValue && FormatCharacterStatValue(type, *nextValue) != statValueText->GetText();
     if (nextValueText) {
         nextValueText->SetActive(isChanged);
         if (isChanged)
@@ -59,6 +60,28 @@ void UIStatTextNode::Populate(CharacterStatTypeEnum type, float value, std::opti
     }
     if (arrowObject)
         arrowObject->SetActive(isChanged);
+}
+
+void UIStatTextNode::PlayUpgradeEffect() {
+    if (nextValueText)
+        nextValueText->SetActive(isChanged);
+    if (arrowObject)
+        arrowObject->SetActive(isChanged);
+    if (const Ref<Animator> upgradeEffect = GetComponent<Animator>(); upgradeEffect && isChanged) {
+        upgradeEffect->ResetAllTriggers();
+        upgradeEffect->SetTrigger(UPGRADE_EFFECT_TRIGGER);
+    }
+}
+
+void UIStatTextNode::HideNextValue() {
+    if (nextValueText)
+        nextValueText->SetActive(false);
+    if (arrowObject)
+        arrowObject->SetActive(false);
+}
+
+bool UIStatTextNode::IsNextValueShown() const {
+    return nextValueText && nextValueText->IsActiveSelf();
 }
 
 REGISTER_COMPONENT(UIStatTextNode);
@@ -248,6 +271,16 @@ void UIStatRowList::Populate(const Map<CharacterStatTypeEnum, float>& stats,
     }
     for (size_t i = size_t(shown); i < rows.size(); i++)
         rows[i]->SetActive(false);
+}
+
+void UIStatRowList::PlayUpgradeEffects() {
+    for (int i = 0; i < shown; i++)
+        rows[size_t(i)]->PlayUpgradeEffect();
+}
+
+void UIStatRowList::HideNextValues() {
+    for (int i = 0; i < shown; i++)
+        rows[size_t(i)]->HideNextValue();
 }
 
 // ---- stat panels
@@ -1253,12 +1286,15 @@ void UIAdvanceQualityNotificationPanel::Describe(Fields& fields) {
 }
 
 void UIAdvanceQualityNotificationPanel::Init() {
+    animator = GetComponent<Animator>();
     stats.Bind(statRowTemplate, statContainer);
     rarityStarGroup->Init();
     closeButton->ButtonClicked.Add(this, &UIAdvanceQualityNotificationPanel::OnCloseButtonClicked);
 }
 
 void UIAdvanceQualityNotificationPanel::Dispose() {
+    showRoutine.Stop();
+    hideRoutine.Stop();
     if (closeButton)
         closeButton->ButtonClicked.Remove(this);
     Clear();
@@ -1421,22 +1457,78 @@ void UIAdvanceQualityNotificationPanel::Populate(const UIUpgradeNotificationMode
     DisableUnlockedDetail();
 }
 
+void UIAdvanceQualityNotificationPanel::PlayStatsEffect() {
+    stats.PlayUpgradeEffects();
+    for (const Ref<UIStatInfoNode>& row : uiMainStatInfoList)
+        if (row)
+            row->PlayUpgradeEffect();
+}
+
+void UIAdvanceQualityNotificationPanel::HideNextStats() {
+    stats.HideNextValues();
+    for (const Ref<UIStatInfoNode>& row : uiMainStatInfoList)
+        if (row)
+            row->HideNextStat();
+}
+
+void UIAdvanceQualityNotificationPanel::TriggerAnimatorHash(std::string_view trigger) {
+    if (!animator)
+        return;
+    animator->ResetAllTriggers();
+    animator->SetTrigger(trigger);
+}
+
+bool UIAdvanceQualityNotificationPanel::IsAnimatorInState(std::string_view state) const {
+    // Without an animator the card shows and hides at once.
+    return !animator || animator->IsInState(state);
+}
+
 void UIAdvanceQualityNotificationPanel::Show() {
+    hideRoutine.Stop();
+    showRoutine.Restart(ShowRoutine());
+}
+
+Routine UIAdvanceQualityNotificationPanel::ShowRoutine() {
+    const bool isLegend = upgradedCharacterRarity == CharacterRarityEnum::Legend;
+    HideNextStats();
     BaseUIPage::Show();
     GetTransform()->SetAsLastSibling();
+    TriggerAnimatorHash(isLegend ? SHOW_LEGEND_TRIGGER : SHOW_TRIGGER);
+    if (!isLegend)
+        PlayStatsEffect();
     EventRequestLimitBreakSound();
-    if (upgradedCharacterQualityAfter == 0)
-        return;
-    const int quality = std::exchange(upgradedCharacterQualityAfter, 0);
-    SetQuality(true, quality, upgradedCharacterRarity);
-    const int index = CharacterHelper::GetQualityLastStarIndex(quality);
-    const int tier = CharacterHelper::IsHighQuality(quality) ? upgradedCharacterRarity->HighTierValue
-                                                             : upgradedCharacterRarity->TierValue;
-    rarityStarGroup->SetRarityEffect(tier, index);
-    rarityStarGroup->PlayShowAnimAtIndex(tier, index);
+    co_await NextFrame();
+    const std::string_view shownState = isLegend ? LEGEND_FADE_IN_STATE : SHOWN_STATE;
+    while (!IsAnimatorInState(shownState) && !IsAnimatorInState(SHOWN_STATE))
+        co_await NextFrame();
+    if (upgradedCharacterQualityAfter != 0) {
+        const int quality = std::exchange(upgradedCharacterQualityAfter, 0);
+        SetQuality(true, quality, upgradedCharacterRarity);
+        const int index = CharacterHelper::GetQualityLastStarIndex(quality);
+        const int tier = CharacterHelper::IsHighQuality(quality) ? upgradedCharacterRarity->HighTierValue
+                                                                 : upgradedCharacterRarity->TierValue;
+        rarityStarGroup->SetRarityEffect(tier, index);
+        rarityStarGroup->PlayShowAnimAtIndex(tier, index);
+    }
+    if (!isLegend)
+        co_return;
+    while (!IsAnimatorInState(SHOWN_STATE))
+        co_await NextFrame();
+    PlayStatsEffect();
 }
 
 void UIAdvanceQualityNotificationPanel::Hide() {
+    if (!GetSceneObject()->IsActiveSelf())
+        return;
+    showRoutine.Stop();
+    hideRoutine.Restart(HideRoutine());
+}
+
+Routine UIAdvanceQualityNotificationPanel::HideRoutine() {
+    TriggerAnimatorHash(HIDE_TRIGGER);
+    co_await NextFrame();
+    while (!IsAnimatorInState(HIDDEN_STATE))
+        co_await NextFrame();
     BaseUIPage::Hide();
 }
 

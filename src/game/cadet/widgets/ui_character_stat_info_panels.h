@@ -10,6 +10,7 @@
 #include "game/ui/widgets/tooltips.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Sprite;
 class SpriteAtlas;
@@ -30,14 +31,21 @@ std::string FormatCharacterStatValue(CharacterStatTypeEnum type, float value);
 /// One statistic row: its name, its value and, in an upgrade preview, the value after the upgrade.
 class UIStatTextNode : public Component {
 public:
+    static constexpr std::string_view UPGRADE_EFFECT_TRIGGER = "Upgrade";
+
     void Describe(Fields& fields) override;
     void Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue = std::nullopt);
+    /// The value after the upgrade appears, with the row's flash when it has one.
+    void PlayUpgradeEffect();
+    void HideNextValue();
+    bool IsNextValueShown() const;
 
 private:
     Ref<Text> statNameText;
     Ref<Text> statValueText;
     Ref<Text> nextValueText;
     Ref<SceneObject> arrowObject;
+    bool isChanged = false;
 };
 
 /// The header of every stat panel: name, level, role with its info button, element, stars and limit break. While an
@@ -98,6 +106,9 @@ public:
     void Populate(const Map<CharacterStatTypeEnum, float>& stats,
                   const Map<CharacterStatTypeEnum, float>* nextStats = nullptr);
     int ShownCount() const { return shown; }
+    void PlayUpgradeEffects();
+    void HideNextValues();
+    const std::vector<Ref<UIStatTextNode>>& Rows() const { return rows; }
 
 private:
     Ref<UIStatTextNode> rowTemplate;
@@ -682,6 +693,13 @@ struct UISkillLevelUpInfoModel {
 /// The result card after an upgrade: its title and every main statistic before and after, until it is closed.
 class UIAdvanceQualityNotificationPanel : public BaseUIPage {
 public:
+    static constexpr std::string_view SHOW_TRIGGER = "popup-show";
+    static constexpr std::string_view SHOW_LEGEND_TRIGGER = "popup-show-t5";
+    static constexpr std::string_view HIDE_TRIGGER = "popup-hide";
+    static constexpr std::string_view SHOWN_STATE = "Show";
+    static constexpr std::string_view LEGEND_FADE_IN_STATE = "Anim_AdvanceRarityNotiPanelT5_FadeIn";
+    static constexpr std::string_view HIDDEN_STATE = "Hide";
+
     Event<> EventCloseButtonClicked;
     Event<> EventRequestLimitBreakSound;
 
@@ -710,8 +728,19 @@ public:
     /// Rows of a skill's statistics, unscaled percentages with one decimal, without ground.
     void SetStatInfo(const std::vector<UICharacterSkillStatInfoModel>& skillStatInfos);
 
+    /// Every row shows its value after the upgrade, with its flash.
+    void PlayStatsEffect();
+    void HideNextStats();
+    void TriggerAnimatorHash(std::string_view trigger);
+    bool IsShowing() const { return showRoutine.IsRunning(); }
+    bool IsHiding() const { return hideRoutine.IsRunning(); }
+    const UIStatRowList& MainStatRows() const { return stats; }
+
 private:
     void OnCloseButtonClicked();
+    Routine ShowRoutine();
+    Routine HideRoutine();
+    bool IsAnimatorInState(std::string_view state) const;
 
     Ref<Text> titleText;
     Ref<SceneObject> levelContainer;
@@ -726,6 +755,9 @@ private:
     Ref<UIStatTextNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<GameButton> closeButton;
+    Ref<Animator> animator;
+    RoutineSlot showRoutine;
+    RoutineSlot hideRoutine;
     UIStatRowList stats;
     Ref<UIStatInfoNode> uiStatInfoNodeTemplate;
     std::vector<Ref<UIStatInfoNode>> uiMainStatInfoList;
