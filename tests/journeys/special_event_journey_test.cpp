@@ -53,6 +53,22 @@ protected:
         LocalizationHelper::SetLanguage("EN");
         Seconds(0.3);
     }
+    /// These labels change with the language, while the panel stays open.
+    void ExpectThaiIn(const std::vector<std::string>& labels) {
+        std::vector<std::string> english;
+        for (const std::string& label : labels)
+            english.push_back(TextOf(label));
+        LocalizationHelper::SetLanguage("TH");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+        Frames(2);
+        for (int index = 0; index < Count(labels); ++index)
+            EXPECT_NE(TextOf(labels[index]), english[index]) << labels[index] << " stays in English";
+        LocalizationHelper::SetLanguage("EN");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+        Frames(2);
+        for (int index = 0; index < Count(labels); ++index)
+            EXPECT_EQ(TextOf(labels[index]), english[index]) << labels[index];
+    }
     int ButtonIndex(const std::string& specialEventId) const {
         const std::vector<Shared<SpecialEventData>>& events = Events().SortedSpecialEvents();
         for (int index = 0; index < Count(events); ++index)
@@ -255,6 +271,7 @@ TEST_F(SpecialEventJourney, AMembersDailyStarglassIsPaidByItselfOnceADay) {
     EXPECT_TRUE(IsVisible("essentialArtwork"));
     EXPECT_FALSE(IsVisible("deluxeArtwork"));
     EXPECT_EQ(TextOf("extendButton/buttonText"), "Extend");
+    ExpectThaiIn({"body/headerText", "remainingDayText"});
     Pictures("special-event-membership");
     // Extending leads to the membership shop, and back comes to the club again, with nothing more paid.
     Press("extendButton");
@@ -367,6 +384,7 @@ TEST_F(SpecialEventJourney, AnExpeditionLeadersReadyRewardIsClaimedFromItsButton
     ASSERT_TRUE(trail);
     EXPECT_TRUE(IsVisible("reward0/notificationObject")) << "the cleared leg is ready";
     EXPECT_TRUE(IsVisible("reward1/inProgressBackground"));
+    ExpectThaiIn({"reward0/claimableRewardNameText", "reward1/inProgressRewardNameText"});
     Pictures("special-event-pathfinder-ready");
     Press("reward0/rewardButton");
     CloseRewards();

@@ -170,7 +170,7 @@ TEST_F(SpecialEventPanelsTest, TheExpeditionLeadersRewardsFollowTheirTasks) {
     ASSERT_EQ(Count(model->RewardButtonModels), 3);
     EXPECT_TRUE(model->RewardButtonModels[0].IsClaimable);
     EXPECT_FALSE(model->RewardButtonModels[1].IsClaimable);
-    EXPECT_EQ(model->RewardButtonModels[0].RewardAmountString, "×100");
+    EXPECT_EQ(model->RewardButtonModels[0].RewardAmount, 100);
     const std::optional<UIExpeditionLeaderEventRefreshPanelModel> refresh =
         converter->CreateUIExpeditionLeaderRefreshPanelModel(Event("pathfinder_01"), "pathfinder-01");
     ASSERT_TRUE(refresh);

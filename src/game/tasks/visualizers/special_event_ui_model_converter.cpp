@@ -32,11 +32,9 @@ constexpr Logger LOG("SpecialEventUIModelConverter| ");
 constexpr std::string_view CLAIM_KEY = "special-event/task/content/node/claim";
 constexpr std::string_view CLAIMED_KEY = "special-event/task/content/node/claimed";
 constexpr std::string_view EXTEND_KEY = "special-event/membership/generic/extend-button";
-constexpr std::string_view DAY_REMAIN_KEY = "special-event/membership/generic/day-remain";
 constexpr std::string_view TODAY_KEY = "generic/time/today";
 constexpr std::string_view NEXT_KEY = "generic/time/next";
 constexpr std::string_view TOOLTIP_ITEM_KEY = "generic/tooltip/milestone/item";
-constexpr std::string_view ITEM_AMOUNT_KEY = "generic/item/amount";
 constexpr std::string_view MONTHLY_LOGIN_PAGE = "SpecialEventMonthlyLoginPanel";
 constexpr std::string_view CELEBRATE_LOGIN_PAGE = "SpecialEventCelebrateLoginPanel";
 
@@ -633,12 +631,12 @@ SpecialEventUIModelConverter::CreateUIRewardItemModelsFromMembership(int latestC
     return rewards;
 }
 
-std::string SpecialEventUIModelConverter::CreateMembershipRemainingTimeSpanString(int remainingDays) const {
+std::string SpecialEventUIModelConverter::CreateMembershipRemainingDays(int remainingDays) const {
     std::string days = std::to_string(remainingDays);
     const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr;
     if (config && remainingDays <= config->MembershipRemainingDaysNotification)
         TextStyleUtilities::ApplyColorStyleToString(days, ColorStyleEnum::ColorStatusErrorText);
-    return LocalizationHelper::GetLocalizedString(DAY_REMAIN_KEY, {days});
+    return days;
 }
 
 std::optional<UIMembershipEventContentPanelModel>
@@ -667,10 +665,10 @@ SpecialEventUIModelConverter::CreateUIMembershipEventPanelModel(const SpecialEve
     model.RewardItemModels = CreateUIRewardItemModelsFromMembership(status->LatestClaimedRewardIndex, subscriptionId)
                                  .value_or(UIRewardItemModels{});
     model.IsClaimed = true;
-    model.HeaderString = LocalizationHelper::GetLocalizedString(specialEventData.ContentLocalizationName);
+    model.HeaderKey = specialEventData.ContentLocalizationName;
     model.ExtendButtonModel =
         UIGenericSecondaryButtonModel::FromKey(std::string(EXTEND_KEY), {}, status->IsReachMaxLimit);
-    model.RemainingDayString = CreateMembershipRemainingTimeSpanString(status->RemainingDays);
+    model.RemainingDays = CreateMembershipRemainingDays(status->RemainingDays);
     return model;
 }
 
@@ -692,12 +690,11 @@ SpecialEventUIModelConverter::CreateUIMembershipRefreshModel(const std::string& 
                   subscriptionId);
         return std::nullopt;
     }
-    return UIMembershipEventRefreshPanelModel{
-        .SelectedMembershipType = subscription->MembershipType,
-        .ExtendButtonModel =
-            UIGenericSecondaryButtonModel::FromKey(std::string(EXTEND_KEY), {}, status->IsReachMaxLimit),
-        .IsClaimed = true,
-        .RemainingDayString = CreateMembershipRemainingTimeSpanString(status->RemainingDays)};
+    return UIMembershipEventRefreshPanelModel{.SelectedMembershipType = subscription->MembershipType,
+                                              .ExtendButtonModel = UIGenericSecondaryButtonModel::FromKey(
+                                                  std::string(EXTEND_KEY), {}, status->IsReachMaxLimit),
+                                              .IsClaimed = true,
+                                              .RemainingDays = CreateMembershipRemainingDays(status->RemainingDays)};
 }
 
 // ---- Consumable item reward
@@ -823,14 +820,13 @@ SpecialEventUIModelConverter::CreateUIExpeditionLeaderRewardButtonModels(const s
             continue;
         }
         const TasksClaimStatus status = GetTasksClaimStatus(taskId, &tasksEventModel);
-        buttons.push_back(
-            {.ObjectiveId = task->Id,
-             .RewardIconAtlasName = asset->SpriteHolderName,
-             .RewardIconSpriteName = asset->SpriteIconName,
-             .RewardName = LocalizationHelper::GetLocalizedString(task->LocalizationDescKey),
-             .RewardAmountString = LocalizationHelper::GetLocalizedString(ITEM_AMOUNT_KEY, {std::to_string(amount)}),
-             .IsClaimed = status.IsClaimed,
-             .IsClaimable = status.IsReadyToClaim});
+        buttons.push_back({.ObjectiveId = task->Id,
+                           .RewardIconAtlasName = asset->SpriteHolderName,
+                           .RewardIconSpriteName = asset->SpriteIconName,
+                           .RewardNameKey = task->LocalizationDescKey,
+                           .RewardAmount = amount,
+                           .IsClaimed = status.IsClaimed,
+                           .IsClaimable = status.IsReadyToClaim});
     }
     return buttons;
 }

@@ -129,7 +129,8 @@ private:
     static UIGenericSecondaryButtonModel CreateClaimButtonModel(const TasksClaimStatus& claimStatus);
     std::optional<UIRewardItemModels> CreateUIRewardItemModelsFromMembership(int latestClaimedRewardIndex,
                                                                              const std::string& subscriptionId) const;
-    std::string CreateMembershipRemainingTimeSpanString(int remainingDays) const;
+    /// The number of days left, coloured once the membership nears its end.
+    std::string CreateMembershipRemainingDays(int remainingDays) const;
     static UIAPLoginButtonModel CreateUIAPLoginButtonModel(DailyAnimaPowerMealType mealType,
                                                            const TasksObjectiveProgressionModel& progression);
     static UITextWithSpriteGroupModel CreateClaimConsumableItemRewardButton(const std::string& iconAtlasName,

@@ -12,6 +12,8 @@ namespace pellinor {
 namespace {
 
 constexpr std::string_view TASK_COUNT_KEY = "special-event/task/content/count";
+constexpr std::string_view DAY_REMAIN_KEY = "special-event/membership/generic/day-remain";
+constexpr std::string_view ITEM_AMOUNT_KEY = "generic/item/amount";
 constexpr Logger TASK_PANEL_LOG("{0}| ", "UISpecialEventTaskPanel");
 constexpr Logger TASK_NODE_LOG("{0}| ", "UISpecialEventTaskNode");
 constexpr Logger EXPEDITION_LOG("{0}| ", "UIExpeditionLeaderEventPanel");
@@ -527,20 +529,21 @@ void UIExpeditionLeaderRewardButton::Populate(const UIExpeditionLeaderRewardButt
     objectiveId = model.ObjectiveId;
     isClaimable = model.IsClaimable;
     for (const Ref<Text>& text : {claimedRewardNameText, claimableRewardNameText, inProgressRewardNameText})
-        SetText(text, model.RewardName);
-    SetText(rewardAmountText, model.RewardAmountString);
+        SetText(text, model.RewardNameKey);
+    SetText(rewardAmountText, ITEM_AMOUNT_KEY, {std::to_string(model.RewardAmount)});
     SetIcon(model.RewardIconAtlasName, model.RewardIconSpriteName);
     SetRewardStatus(model.IsClaimed, model.IsClaimable);
     if (rewardButton)
         rewardButton->SetInteractable(!model.IsClaimed);
 }
 
-void UIExpeditionLeaderRewardButton::SetText(const Ref<Text>& text, const std::string& value) const {
+void UIExpeditionLeaderRewardButton::SetText(const Ref<Text>& text, std::string_view key,
+                                             const std::vector<std::string>& parameters) const {
     if (!text) {
         EXPEDITION_BUTTON_LOG.Error("SetText: Text component is null.");
         return;
     }
-    text->SetText(value);
+    LocalizationHelper::SetLocalizedText(text.Get(), key, parameters);
 }
 
 void UIExpeditionLeaderRewardButton::SetIcon(const std::string& atlasName, const std::string& iconName) {
@@ -898,8 +901,9 @@ void UIMembershipEventPanel::Populate(const UIBaseSpecialEventContentPanelModel&
         return;
     }
     PopulateRewardItemNodes(membershipModel->RewardItemModels, membershipModel->IsClaimed);
-    SetText(headerText, membershipModel->HeaderString);
-    SetText(remainingDayText, membershipModel->RemainingDayString);
+    if (headerText)
+        LocalizationHelper::SetLocalizedText(headerText.Get(), membershipModel->HeaderKey);
+    ShowRemainingDays(membershipModel->RemainingDays);
     SetBackgroundActiveStatus(membershipModel->SelectedMembershipType);
     if (extendButton)
         extendButton->Populate(membershipModel->ExtendButtonModel);
@@ -930,9 +934,9 @@ void UIMembershipEventPanel::SetRewardsClaimedStatuses(bool isClaimed) {
         slot->SetClaimedStatus(isClaimed);
 }
 
-void UIMembershipEventPanel::SetText(const Ref<Text>& text, const std::string& displayText) {
-    if (text)
-        text->SetText(displayText);
+void UIMembershipEventPanel::ShowRemainingDays(const std::string& days) {
+    if (remainingDayText)
+        LocalizationHelper::SetLocalizedText(remainingDayText.Get(), DAY_REMAIN_KEY, {days});
 }
 
 void UIMembershipEventPanel::SetBackgroundActiveStatus(MembershipTypeEnum selectedMembershipType) {
@@ -950,7 +954,7 @@ void UIMembershipEventPanel::SetBackgroundActiveStatus(MembershipTypeEnum select
 }
 
 void UIMembershipEventPanel::Refresh(const UIMembershipEventRefreshPanelModel& refreshModel) {
-    SetText(remainingDayText, refreshModel.RemainingDayString);
+    ShowRemainingDays(refreshModel.RemainingDays);
     SetBackgroundActiveStatus(refreshModel.SelectedMembershipType);
     if (extendButton)
         extendButton->Populate(refreshModel.ExtendButtonModel);
@@ -966,8 +970,9 @@ void UIMembershipEventPanel::Depopulate() {
     DepopulateRewardNodes();
     if (extendButton)
         extendButton->Depopulate();
-    SetText(headerText, "");
-    SetText(remainingDayText, "");
+    for (const Ref<Text>& text : {headerText, remainingDayText})
+        if (text)
+            LocalizationHelper::ClearLocalizedTextValues(text.Get());
 }
 
 void UIMembershipEventPanel::DisposeRewardNodes() {

@@ -236,8 +236,8 @@ struct UIExpeditionLeaderRewardButtonModel {
     std::string ObjectiveId;
     std::string RewardIconAtlasName;
     std::string RewardIconSpriteName;
-    std::string RewardName;
-    std::string RewardAmountString;
+    std::string RewardNameKey;
+    int RewardAmount = 0;
     bool IsClaimed = false;
     bool IsClaimable = false;
 };
@@ -279,7 +279,7 @@ public:
     bool IsClaimable() const { return isClaimable; }
 
 private:
-    void SetText(const Ref<Text>& text, const std::string& value) const;
+    void SetText(const Ref<Text>& text, std::string_view key, const std::vector<std::string>& parameters = {}) const;
     void SetIcon(const std::string& atlasName, const std::string& iconName);
     void SetBackground(bool isClaimed, bool isClaimable);
     void SetRewardNameTextStatus(bool isClaimed, bool isClaimable);
@@ -385,15 +385,16 @@ struct UIMembershipEventContentPanelModel : UIBaseSpecialEventContentPanelModel 
     UIRewardItemModels RewardItemModels;
     UIGenericSecondaryButtonModel ExtendButtonModel;
     bool IsClaimed = false;
-    std::string HeaderString;
-    std::string RemainingDayString;
+    std::string HeaderKey;
+    /// The days left, coloured once they are few.
+    std::string RemainingDays;
 };
 
 struct UIMembershipEventRefreshPanelModel {
     MembershipTypeEnum SelectedMembershipType;
     UIGenericSecondaryButtonModel ExtendButtonModel;
     bool IsClaimed = false;
-    std::string RemainingDayString;
+    std::string RemainingDays;
 };
 
 /// The art of one membership, shown while the panel shows that membership.
@@ -447,7 +448,7 @@ private:
     void PrepareRewardItemNodes(int count);
     void DisposeRewardNodes();
     void DepopulateRewardNodes();
-    static void SetText(const Ref<Text>& text, const std::string& displayText);
+    void ShowRemainingDays(const std::string& days);
     void SetBackgroundActiveStatus(MembershipTypeEnum selectedMembershipType);
 
     std::vector<Ref<UIMembershipArtBG>> artBGGroup;
