@@ -5,19 +5,26 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/act_data.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/harvest/states/anima_harvest_states.h"
+#include "game/modes/operation_act_step.h"
 #include "game/modes/tower/states/tower_states.h"
 #include "game/modes/tower/tower_manager.h"
 #include "game/modes/tower/tower_mode_handler.h"
+#include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/tooltips.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -322,6 +329,120 @@ TEST_F(ModesJourney, AGauntletBossFoughtOnAutoChargesItsTicketAndComesBackToItsD
                   ->Current,
               ticketsAfter);
     Picture("gauntlet-acts-after-16x9");
+}
+
+TEST_F(ModesJourney, AHarvestSweepThatRaisesTheLevelShowsTheLevelUpAndTheActPageKeepsItsAtlasesWhileShown) {
+    // The first act cleared with every star, and a player 50 XP short of level 12: one sweep brings 100.
+    EnterHub(R"({"XP": 1600, "GameProgressions": {"Harvest": {"ActProgression": {"vesper-hunt_01":
+        {"CompletedObjectives": ["obj-clear", "obj-time-90", "obj-no-death"]}}}}})");
+    OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                 "AnimaHarvestModeNode-rented[0]/button");
+    const Shared<AnimaHarvestActData> firstAct =
+        Game().GetGameDataManager()->TryGetAnimaHarvestActDataByID("vesper-hunt_01");
+    ASSERT_TRUE(firstAct);
+    const Set<std::string> atlases =
+        OperationActStepCore::RewardAtlases(Game().GetGameDataManager().Get(), firstAct->Rewards, "journey");
+    ASSERT_GT(atlases.size(), 1u) << "the currency icons and the drops' icons";
+    Map<std::string, int> heldBefore;
+    for (const std::string& atlas : atlases)
+        heldBefore[atlas] = UISimpleAtlasSpriteHelper::GetReferenceCount(atlas);
+
+    Press("AnimaHarvestModeNode-rented[0]/button");
+    const auto acts = [this]() -> AnimaHarvestActSelectionState* {
+        if (!IsInOperation(OperationMenuStateTypeEnum::AnimaHarvest))
+            return nullptr;
+        const Ref<BaseState> step = Mode<OperationAnimaHarvestState>().GetCurrentState();
+        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
+                   ? static_cast<AnimaHarvestActSelectionState*>(step.Get())
+                   : nullptr;
+    };
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the ground's acts");
+    WaitFor("Operation_AnimaHarvestPanel/sweepButton");
+    Seconds(0.5);
+    ASSERT_TRUE(acts()->CurrentActData);
+    EXPECT_EQ(acts()->CurrentActData->ID, "vesper-hunt_01");
+    for (const std::string& atlas : atlases) {
+        EXPECT_TRUE(UISimpleAtlasSpriteHelper::IsPreloadedDone(atlas)) << atlas;
+        EXPECT_EQ(UISimpleAtlasSpriteHelper::GetReferenceCount(atlas), heldBefore[atlas] + 1) << atlas;
+    }
+
+    // A reward's tooltip brings the header bar over it, fully visible; its hide button puts the bar back under.
+    BaseGameEventServiceModule* lobby =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(BaseGameplayStateCore::LOBBY_MODULE_ID);
+    ASSERT_TRUE(lobby);
+    std::vector<bool> headerBarEnabled;
+    std::vector<float> headerBarAlpha;
+    lobby->AddListener(
+        GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP,
+        Bind(&listener, [&](const std::any& param) { headerBarEnabled.push_back(std::any_cast<bool>(param)); }));
+    lobby->AddListener(
+        GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA,
+        Bind(&listener, [&](const std::any& param) { headerBarAlpha.push_back(std::any_cast<float>(param)); }));
+    Press("ActInfoRewardSlot-rented[0]/gameButton");
+    WaitFor("Operation_AnimaHarvestPanel/tooltipPanel/hideTooltipButton");
+    EXPECT_EQ(headerBarEnabled, std::vector<bool>{true});
+    EXPECT_EQ(headerBarAlpha, std::vector<float>{1.0f});
+    {
+        const Ref<UIGenericTooltip> tooltip =
+            Find<UIOperationTooltipPanel>("Operation_AnimaHarvestPanel/tooltipPanel")->CurrentDisplayTooltip();
+        ASSERT_TRUE(tooltip);
+        EXPECT_TRUE(tooltip->IsShow());
+    }
+    Seconds(0.5);
+    Pictures("harvest-reward-tooltip");
+    Tap("Operation_AnimaHarvestPanel/tooltipPanel/hideTooltipButton");
+    WaitUntilGone("Operation_AnimaHarvestPanel/tooltipPanel/hideTooltipButton");
+    EXPECT_EQ(headerBarEnabled, (std::vector<bool>{true, false}));
+    lobby->RemoveListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, &listener);
+    lobby->RemoveListener(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, &listener);
+
+    Press("Operation_AnimaHarvestPanel/sweepButton");
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/levelUpRewardHeader"));
+    EXPECT_FALSE(IsVisible("GenericRewardPopup/genericRewardHeader"));
+    EXPECT_EQ(TextOf("GenericRewardPopup/levelText"), "12");
+    EXPECT_EQ(Server().ReadPlayer("/XP"), "1700");
+    EXPECT_TRUE(acts()->IsSweeping()) << "until the rewards are closed";
+    Pictures("harvest-sweep-level-up");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([&] { return !acts()->IsSweeping(); }, "the sweep's end");
+
+    // Leaving the page lets its atlases go.
+    Press("backButton");
+    WaitFor("AnimaHarvestModeNode-rented[0]/button");
+    for (const std::string& atlas : atlases)
+        EXPECT_EQ(UISimpleAtlasSpriteHelper::GetReferenceCount(atlas), heldBefore[atlas]) << atlas;
+}
+
+TEST_F(ModesJourney, AGauntletBossGoneFromTheGameDataOpensTheFirstBoss) {
+    EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
+    OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
+    const auto acts = [this]() -> GauntletActSelectionState* {
+        if (!IsInOperation(OperationMenuStateTypeEnum::Gauntlet))
+            return nullptr;
+        const Ref<BaseState> step = Mode<OperationGauntletState>().GetCurrentState();
+        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
+                   ? static_cast<GauntletActSelectionState*>(step.Get())
+                   : nullptr;
+    };
+    // The game knows a third boss whose record this game data lacks, and an act of the first boss is remembered.
+    ExpectError("GauntletActSelectionState| Current GameMode <magus-gauntlet> doesn't exist in game mode data list, "
+                "Use first game mode as default data");
+    Mode<OperationGauntletState>().SetCachedCurrentActID("regius-gauntlet_02");
+    static_cast<GauntletModeSelectionState&>(*Mode<OperationGauntletState>().GetCurrentState())
+        .OnGauntletBossSelected("magus-gauntlet");
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the first boss's difficulties");
+    WaitFor("Operation_GauntletPanel/enterButton");
+    Seconds(0.5);
+    EXPECT_EQ(acts()->CurrentGameplayMode(), GameplayModeEnum::FromString("regius-gauntlet"));
+    EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(),
+              GameplayModeEnum::FromString("regius-gauntlet"));
+    ASSERT_TRUE(acts()->CurrentActData);
+    EXPECT_EQ(acts()->CurrentActData->ID, "regius-gauntlet_01")
+        << "the act remembered for the boss asked for is not carried over";
+    EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty1/difficultyText"), "Grade I");
+    Pictures("gauntlet-first-boss");
 }
 
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {
