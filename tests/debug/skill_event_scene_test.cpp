@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/combat/characters/character_pool.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/widgets/ui_target_indicator.h"
 #include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
@@ -170,6 +171,21 @@ TEST_F(SkillEventTest, ASkillWithoutALimitTakesEveryTargetAndTheUseButtonFiresIt
     EXPECT_EQ(players[0]->GetCrossSkillController()->Targets(),
               (CharacterList{TargetButton(0).Target(), TargetButton(2).Target()}))
         << "the cross skill is aimed at the selection, oldest first";
+}
+
+TEST_F(SkillEventTest, NoTargetIsTakenAtAMaximumOfNoneAndTheUseButtonRestsDuringACutscene) {
+    SetUpSquad();
+    panel->TargetSelectionPanel()->SetMaxTargetAmount(0);
+    ClickTarget(0);
+    EXPECT_TRUE(TargetButton(0).IsSelected()) << "the button still flips its look";
+    EXPECT_TRUE(panel->GetSelectedTargetList().empty());
+    EXPECT_FALSE(IsMarked(0));
+
+    const Ref<CharacterSkillCutsceneManager> cutscenes = scene->GetComponent<CharacterSkillCutsceneManager>();
+    cutscenes->EventCutsceneStarted(Guid(), "hero-cross", CharacterSkillTypeEnum::Cross);
+    EXPECT_FALSE(panel->UseSkillButton()->Interactable());
+    cutscenes->EventCutsceneEnded(Guid(), "hero-cross", CharacterSkillTypeEnum::Cross);
+    EXPECT_TRUE(panel->UseSkillButton()->Interactable());
 }
 
 TEST_F(SkillEventTest, FiringWithoutATargetOnlyLogsWhatIsMissing) {

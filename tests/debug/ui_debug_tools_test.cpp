@@ -160,3 +160,24 @@ TEST_F(DebugPanelsTest, TheRecordEditorsFieldsCannotBeReadBackWhileFiltersAndFie
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+TEST_F(DebugPanelsTest, TheSquadPanelReadsItsMemberSlotsFromItsScene) {
+    const Ref<SceneObject> panel = Build(R"(<panel size="400 300"><UISquadDebugTools>
+            <squadMemberDataList MemberObject="first" Index="0" Name="firstName" RemoveCharacterButton="remove"/>
+            <squadMemberDataList MemberObject="second" Index="1"/></UISquadDebugTools>
+        <panel id="first"><text id="firstName"/><button id="remove" size="40"/></panel><panel id="second"/></panel>)");
+    const std::vector<SquadMemberData>& members = panel->GetComponent<UISquadDebugTools>()->SquadMembers();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].MemberObject()->Id(), "first");
+    EXPECT_TRUE(members[0].Name());
+    EXPECT_TRUE(members[0].RemoveCharacterButton());
+    EXPECT_FALSE(members[0].AddCharacterDropdown());
+    EXPECT_EQ(members[1].Index(), 1);
+    EXPECT_EQ(members[1].MemberObject()->Id(), "second");
+}
+
+} // namespace
+} // namespace pellinor

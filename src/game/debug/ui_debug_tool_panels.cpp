@@ -1,5 +1,9 @@
 #include "game/debug/ui_debug_tool_panels.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
+
 namespace pellinor {
 
 REGISTER_COMPONENT(UIGeneralDebugTools);
@@ -30,5 +34,18 @@ REGISTER_COMPONENT(UIEnemySightingRangeDebugTools);
 REGISTER_COMPONENT(UICutsceneDebugTools);
 REGISTER_COMPONENT(UIGameplayTimeDebugTools);
 REGISTER_COMPONENT(UIStageRecommendationDebugTools);
+
+void SquadMemberData::Describe(Fields& fields) {
+    fields("MemberObject", memberObject);
+    fields("Index", index);
+    fields.Optional("Name", name);
+    fields.Optional("AddCharacterDropdown", addCharacterDropdown);
+    fields.Optional("RemoveCharacterButton", removeCharacterButton);
+}
+
+void UISquadDebugTools::Describe(Fields& fields) {
+    UIBaseDebugTools::Describe(fields);
+    fields.Optional("squadMemberDataList", squadMemberDataList);
+}
 
 } // namespace pellinor
