@@ -34,6 +34,8 @@ enum class UIParentTypeEnum {
     OperationMenuCanvas,
     TutorialCanvas,
     TutorialOverlayCanvas,
+    /// In the tutorial canvas below its dialog, for copies that the dialog talks over.
+    TutorialOverlayUnderDialog,
     BossCharacterBarPanel,
     ElementWeaknessIndicatorPanel,
     DialogueCanvas,
