@@ -94,6 +94,17 @@ TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
     EXPECT_GT(page->BonusLineCount(), 0) << "the gears' bonus total is listed";
     EXPECT_FALSE(IsVisible("gearInfo")) << "no gear is selected yet";
     Pictures("gear-tab");
+    // The total opens as a tooltip over the column, and a tap beside it closes it.
+    EXPECT_FALSE(page->IsBonusStatsBoxShown());
+    Press("showBonusStats");
+    EXPECT_TRUE(page->IsBonusStatsBoxShown());
+    EXPECT_TRUE(IsVisible("gearTotalLines"));
+    Seconds(0.3);
+    Pictures("gear-tab-bonus-tooltip");
+    Seconds(0.6);
+    TapAt({20, 540});
+    EXPECT_FALSE(page->IsBonusStatsBoxShown());
+    EXPECT_FALSE(IsVisible("gearTotalBlocker"));
 
     Press("defensiveGear");
     WaitUntil([this] { return Gear()->SelectedEquipmentAttribute() == EquipmentAttributeEnum::Defensive; },

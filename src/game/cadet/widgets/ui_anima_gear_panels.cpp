@@ -169,6 +169,9 @@ void BaseUICharacterAnimaGearInfoPanel::Describe(Fields& fields) {
     fields("defensiveAnimaGearButton", defensiveAnimaGearButton);
     fields("utilityAnimaGearButton", utilityAnimaGearButton);
     fields("infoBox", infoBox);
+    fields.Optional("showBonusStatButton", showBonusStatButton);
+    fields.Optional("toolTipTapBlockButton", toolTipTapBlockButton);
+    fields.Optional("bonusStatsBox", bonusStatsBox);
     fields("bonusStatsFromAllGearContainer", bonusStatsFromAllGearContainer);
     fields("animaGearTitleText", animaGearTitleText);
     fields("animaGearProgressionText", animaGearProgressionText);
@@ -193,18 +196,39 @@ void BaseUICharacterAnimaGearInfoPanel::Init() {
     currentLines.Bind(statLineTemplate, currentProgressionBonusStatsContainer);
     if (infoBox)
         infoBox->SetActive(false);
+    SetBonusStatsBoxShown(false);
 }
 
 void BaseUICharacterAnimaGearInfoPanel::Subscribe() {
     for (const auto& [attribute, button] : animaGearButtonsInfoPair)
         if (button)
             button->EventAnimaGearButtonPressed.Add(this, &BaseUICharacterAnimaGearInfoPanel::OnGearButtonPressed);
+    if (showBonusStatButton)
+        showBonusStatButton->ButtonClicked.Add(this, [this] { SetBonusStatsBoxShown(true); });
+    if (toolTipTapBlockButton)
+        toolTipTapBlockButton->ButtonClicked.Add(this, [this] { SetBonusStatsBoxShown(false); });
 }
 
 void BaseUICharacterAnimaGearInfoPanel::Unsubscribe() {
     for (const auto& [attribute, button] : animaGearButtonsInfoPair)
         if (button)
             button->EventAnimaGearButtonPressed.Remove(this);
+    if (showBonusStatButton)
+        showBonusStatButton->ButtonClicked.Remove(this);
+    if (toolTipTapBlockButton)
+        toolTipTapBlockButton->ButtonClicked.Remove(this);
+}
+
+// The gears' bonus total opens as a tooltip; a tap anywhere else closes it.
+void BaseUICharacterAnimaGearInfoPanel::SetBonusStatsBoxShown(bool isShown) {
+    if (bonusStatsBox)
+        bonusStatsBox->SetActive(isShown);
+    if (toolTipTapBlockButton)
+        toolTipTapBlockButton->SetActive(isShown);
+}
+
+bool BaseUICharacterAnimaGearInfoPanel::IsBonusStatsBoxShown() const {
+    return bonusStatsBox && bonusStatsBox->IsActiveSelf();
 }
 
 void BaseUICharacterAnimaGearInfoPanel::Dispose() {
@@ -349,6 +373,7 @@ void BaseUICharacterAnimaGearInfoPanel::ResetAnimaGearButtonSelectedFrame() {
 }
 
 void BaseUICharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) {
+    SetBonusStatsBoxShown(false);
     bonusLines.Populate(mainPanelInfo.BonusStatInfo);
     for (const auto& [attribute, button] : animaGearButtonsInfoPair) {
         if (!button)

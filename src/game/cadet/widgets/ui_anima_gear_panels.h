@@ -178,9 +178,11 @@ public:
     int BonusLineCount() const { return bonusLines.ShownCount(); }
     int CurrentLineCount() const { return currentLines.ShownCount(); }
     bool IsInfoBoxShown() const;
+    bool IsBonusStatsBoxShown() const;
 
 protected:
     void OnGearButtonPressed(UIAnimaGearButton* button);
+    void SetBonusStatsBoxShown(bool isShown);
     void SetAnimaGearButtonSelectedFrame(UIAnimaGearButton* selected);
     static void SetGauge(const Ref<Slider>& gauge, int xp, int currentLevelXPRequired, int nextLevelXPRequired,
                          bool isReachMaxLevel);
@@ -189,6 +191,9 @@ protected:
     Ref<UIAnimaGearButton> defensiveAnimaGearButton;
     Ref<UIAnimaGearButton> utilityAnimaGearButton;
     Ref<SceneObject> infoBox;
+    Ref<GameButton> showBonusStatButton;
+    Ref<GameButton> toolTipTapBlockButton;
+    Ref<SceneObject> bonusStatsBox;
     Ref<Transform> bonusStatsFromAllGearContainer;
     Ref<Text> animaGearTitleText;
     Ref<Text> animaGearProgressionText;
