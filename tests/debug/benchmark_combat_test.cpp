@@ -144,5 +144,54 @@ TEST_F(BenchmarkCombatTest, TheInterfaceSpawnsAttacksInAutoModeAndTriesAnotherAn
     EXPECT_EQ(gui->ShownTexts(), std::vector<std::string>{"ShowDebugUI"});
 }
 
+TEST_F(BenchmarkCombatTest, RunningMovesEveryoneOnAndTheCamerasFollowTheSelectedOneInFront) {
+    benchmark->SpawnAlly(0, 0);
+    benchmark->SpawnEnemy(0, 2);
+    const Ref<BaseCharacterController> golem = benchmark->CurrentSelectedCharacter();
+    benchmark->Run();
+    for (const auto& [key, record] : benchmark->Characters()) {
+        EXPECT_TRUE(benchmark->AnimationValues(record.CharacterController.Get())->isMoving);
+        EXPECT_TRUE(record.MovementController()->IsMovingToNextZone());
+    }
+    ASSERT_EQ(cameras->MostAheadTargetGroup()->Members().size(), 1u);
+    EXPECT_EQ(cameras->TargetGroup()->Members().size(), 0u) << "running characters leave the group one by one";
+    benchmark->ChangeCharacter(1);
+    EXPECT_EQ(cameras->MostAheadTargetGroup()->Members()[0].target,
+              benchmark->CurrentSelectedCharacter()->GetTransform())
+        << "the cameras follow the newly selected runner";
+
+    benchmark->Run();
+    EXPECT_FALSE(benchmark->AnimationValues(golem.Get())->isMoving);
+    benchmark->ResetPosition();
+    EXPECT_EQ(golem->GetTransform()->Position(), scene->GetTransform()->GetChild(1)->Position())
+        << "the second record goes to the second position";
+    EXPECT_TRUE(cameras->MostAheadTargetGroup()->Members().empty());
+}
+
+TEST_F(BenchmarkCombatTest, AnAttackOnATargetWaitsUntilTheAttackerHasWalkedIntoRange) {
+    benchmark->SpawnEnemy(0, 2);
+    const Ref<BaseCharacterController> golem = benchmark->CurrentSelectedCharacter();
+    benchmark->SpawnAlly(0, 0);
+    const Ref<BaseCharacterController> knight = benchmark->CurrentSelectedCharacter();
+    benchmark->SetTarget(golem.Get());
+    EXPECT_TRUE(benchmark->AnimationValues(knight.Get())->hasTarget);
+    std::vector<int> attacks;
+    Object listening;
+    knight->AnimationController()->EventBasicAttackAnimStarted.Add(
+        &listening, [&](int state, float, float) { attacks.push_back(state); });
+    benchmark->NormalAttack();
+    EngineTest::Frame(0.05);
+    EXPECT_TRUE(attacks.empty()) << "eight metres away, beyond its reach of one and a half";
+    EXPECT_TRUE(benchmark->AnimationValues(knight.Get())->isAttacking);
+    for (int frame = 0; frame < 100 && attacks.empty(); ++frame)
+        EngineTest::Frame(0.05);
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_LT(Distance(knight->GetTransform()->Position(), golem->GetTransform()->Position()), 2.5f);
+    EXPECT_FALSE(benchmark->AnimationValues(knight.Get())->isAttacking);
+
+    benchmark->SetTarget(nullptr);
+    EXPECT_FALSE(benchmark->AnimationValues(knight.Get())->hasTarget);
+}
+
 } // namespace
 } // namespace pellinor

@@ -137,6 +137,7 @@ void BenchmarkCombatController::Spawn(const MockupCharacterVisualData* visuals, 
                                    (data ? data->BaseAttackRange : 0) * unitRatio);
         movement->SetBypassGameStateChecking(true);
         movement->Init(character.Get(), nullptr);
+        movement->EnableMovementLogic();
     }
 
     CharacterCollector record{character, nullptr, nullptr, nullptr};

@@ -177,7 +177,8 @@ void CharacterMovementController::UpdateLogic(float deltaTime) {
         return;
     if (UpdateDisplaceLogic(deltaTime))
         return;
-    if (!characterController || !characterController->IsMoveable() || isApproachingTarget)
+    // A benchmark character has no status effects that could hold it.
+    if (!characterController || (!isBenchmarkMode && !characterController->IsMoveable()) || isApproachingTarget)
         return;
     if (CheckToggleNavMeshComponent())
         return;
