@@ -16,6 +16,8 @@
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/character_model_controller.h"
+#include "game/combat/characters/enemy_character_controller.h"
+#include "game/combat/characters/enemy_hyper_gauge_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/base_status_effect.h"
@@ -37,8 +39,10 @@
 #include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_flash_skill_description.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
@@ -48,6 +52,7 @@
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
@@ -245,6 +250,64 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     WaitForBattleState(GameplayStateType::Cutscene, 20);
     WaitForBattleState(GameplayStateType::Combat, 30);
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+}
+
+// While a flash skill is aimed, the bars of the targets it would strike say whether they are weak or resistant to the
+// aimer's element; the marks go with the aim.
+TEST_F(BattleScreenJourney, AnAimedFlashSkillMarksItsTargetsWeaknessOnTheirBarsUntilItIsReleased) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    const ElementTypeEnum element = aimer->GetElement(0);
+    const CharacterList enemies = Fight().EnemyCharacters();
+    ASSERT_GE(enemies.size(), 2u);
+    for (const Ref<BaseCharacterController>& enemy : enemies) {
+        const bool isResistant = enemy == enemies.front();
+        enemy->StatsController()->StatsModel()->Weaknesses =
+            isResistant ? std::vector<ElementTypeEnum>{} : std::vector{element};
+        enemy->StatsController()->StatsModel()->Resistances =
+            isResistant ? std::vector{element} : std::vector<ElementTypeEnum>{};
+    }
+    aimer->RefillEnergy();
+    Frames(2);
+    GameplayCharacterBarVisualizer& bars = *Host().CharacterBarVisualizer();
+    const auto marked = [&] {
+        std::vector<Ref<BaseCharacterController>> shown;
+        for (const Ref<BaseCharacterController>& enemy : enemies)
+            if (const Ref<UIElementWeaknessIndicatorGroup> mark = bars.TryGetElementWeaknessIndicatorGroup(enemy.Get());
+                mark && mark->IsShown())
+                shown.push_back(enemy);
+        return shown;
+    };
+    EXPECT_TRUE(marked().empty()) << "nothing is marked before the aim";
+
+    Ref<TargetingBehavior> aim;
+    aimer->GetTargetingBehaviorContainer()->EventSkillTargetListUpdated.Add(
+        &listener, [&](BaseCharacterController*, TargetingBehavior* behavior, bool isHighlight) {
+            if (isHighlight)
+                aim = behavior;
+        });
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    input.FeedMouseMove(portrait);
+    input.FeedMouseButton(true);
+    Frames(20);
+    for (int i = 1; i <= 10; i++) {
+        input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
+        Frames(1);
+    }
+    ASSERT_TRUE(aim);
+    const CharacterList targets = aim->ActiveSkillTargetList();
+    ASSERT_FALSE(targets.empty());
+    const std::vector<Ref<BaseCharacterController>> shown = marked();
+    EXPECT_EQ(shown.size(), targets.size()) << "each target, and only the targets, is marked";
+    for (const Ref<BaseCharacterController>& enemy : shown) {
+        EXPECT_TRUE(std::ranges::find(targets, enemy) != targets.end());
+        EXPECT_EQ(bars.TryGetElementWeaknessIndicatorGroup(enemy.Get())->IsResistShown(), enemy == enemies.front());
+    }
+    Picture("battle-flash-weakness-marks");
+    input.FeedMouseButton(false);
+    Frames(2);
+    EXPECT_TRUE(marked().empty()) << "the marks go with the aim";
 }
 
 // The card keeps its partner slot hidden; filled, the slot shows the partner's chance to join, marked at full chance,
@@ -994,6 +1057,14 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
     EXPECT_GT(boss.y, 0.2f);
     EXPECT_LT(boss.y, 0.95f);
     Seconds(2);
+    // The boss bar's hyper gauge follows the boss's gauge.
+    const auto* bossCharacter = dynamic_cast<EnemyCharacterController*>(bosses.CurrentBossInCombat().Get());
+    ASSERT_TRUE(bossCharacter && bossCharacter->HyperGaugeController());
+    EnemyHyperGaugeController& gauge = *bossCharacter->HyperGaugeController();
+    gauge.IncreaseGauge(gauge.MaxGauge() * 0.5f - gauge.CurrentGauge());
+    Frames(1);
+    EXPECT_EQ(TextOf("bossHyperGaugeText"),
+              std::to_string(static_cast<int>(gauge.CurrentGauge() / gauge.MaxGauge() * 100)));
     Picture("battle-boss-camera");
 
     WaitForBattleState(GameplayStateType::Result, 400);

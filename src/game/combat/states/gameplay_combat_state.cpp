@@ -231,8 +231,10 @@ void GameplayCombatState::OnSkillAimingStopped(const std::string& /*characterId*
         host->CrossSkillPercentVisualizer()->Hide();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->FlashSkillDescriptionVisualizer())
         host->FlashSkillDescriptionVisualizer()->HideFlashSkillDescription();
-    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer()) {
         host->CharacterBarVisualizer()->DisableBlackMasks();
+        host->CharacterBarVisualizer()->DisableElementWeaknessIndicators();
+    }
 }
 
 void GameplayCombatState::OnMachinaSkillSelectionStarted() {

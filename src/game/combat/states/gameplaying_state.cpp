@@ -9,16 +9,22 @@
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/enemy_character_controller.h"
+#include "game/combat/characters/enemy_hyper_gauge_controller.h"
+#include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/stats/character_stats_model.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
@@ -26,6 +32,7 @@
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
+#include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
@@ -169,10 +176,74 @@ void BaseGameplayingState::LoadCharacterBars(BaseCharacterController* character,
     Transform* point = character->CharacterBarPoint().Get();
     characterBarVisualizer->LoadCharacterBar(character, stats.Health(), stats.MaxHealth(), point, isPlayerTeam);
     characterBarVisualizer->LoadElementWeaknessIndicator(character, point);
+    SubscribeCharacterHandlers(character);
+}
+
+// A squad member's aim lights its targets' weakness marks; an enemy with a hyper gauge fills the boss bar's gauge.
+// Player-type opponents, as in the arena, aim like squad members.
+void BaseGameplayingState::SubscribeCharacterHandlers(BaseCharacterController* character) {
+    UnsubscribeCharacterHandlers(character);
+    if (dynamic_cast<PlayerCharacterController*>(character)) {
+        if (const Owned<TargetingBehaviorContainer>& targeting = character->GetTargetingBehaviorContainer()) {
+            targeting->EventSkillTargetListUpdated.Add(this, &BaseGameplayingState::OnUpdateSkillTargetList);
+            targeting->EventSkillTargetListCleared.Add(this, [this](BaseCharacterController*, TargetingBehavior*) {
+                if (characterBarVisualizer)
+                    characterBarVisualizer->DisableBlackMasks();
+            });
+        }
+        return;
+    }
+    if (const auto* enemy = dynamic_cast<EnemyCharacterController*>(character); enemy && enemy->HyperGaugeController())
+        enemy->HyperGaugeController()->EventCurrentHyperGaugeUpdated.Add(this, [this](float currentValue) {
+            if (characterBarVisualizer)
+                characterBarVisualizer->UpdateHyperGaugeBar(currentValue);
+        });
+}
+
+void BaseGameplayingState::UnsubscribeCharacterHandlers(BaseCharacterController* character) {
+    if (!character)
+        return;
+    if (const Owned<TargetingBehaviorContainer>& targeting = character->GetTargetingBehaviorContainer()) {
+        targeting->EventSkillTargetListUpdated.Remove(this);
+        targeting->EventSkillTargetListCleared.Remove(this);
+    }
+    if (const auto* enemy = dynamic_cast<EnemyCharacterController*>(character); enemy && enemy->HyperGaugeController())
+        enemy->HyperGaugeController()->EventCurrentHyperGaugeUpdated.Remove(this);
+}
+
+void BaseGameplayingState::OnUpdateSkillTargetList(BaseCharacterController* characterController,
+                                                   TargetingBehavior* targetingBehavior, bool isHighlight) {
+    if (!characterBarVisualizer || !characterController)
+        return;
+    // Targets that automatic combat picks do not light the bars; only the member that the player aims does.
+    if (dynamic_cast<PlayerCharacterController*>(characterController) && gameplayController) {
+        const GameplaySettingManager* settings =
+            gameplayController->GetGameController()
+                ? gameplayController->GetGameController()->GetGameplaySettingManager().Get()
+                : nullptr;
+        const SkillInputController* input = gameplayController->GetSkillInputController().Get();
+        const FlashSkillInputHandler* flash = input ? input->FlashSkillInputHandler().Get() : nullptr;
+        if (settings && settings->IsAutoCombatEnabled() &&
+            (!flash || flash->CurrentAimingCharacter() != characterController->GetGameDataID()))
+            return;
+    }
+    if (!isHighlight)
+        return;
+    if (!targetingBehavior) {
+        LogError("OnUpdateSkillTargetList : targeting behavior is null");
+        return;
+    }
+    characterBarVisualizer->EnableBlackMasks();
+    characterBarVisualizer->DisableElementWeaknessIndicators();
+    for (const Ref<BaseCharacterController>& target : targetingBehavior->ActiveSkillTargetList())
+        if (target)
+            characterBarVisualizer->UpdateElementWeaknessIndicator(
+                target.Get(), GetElementWeaknessInfo(*characterController, *target));
 }
 
 void BaseGameplayingState::OnCharacterDied(BaseCharacterController* character) {
     std::erase_if(charactersAwaitingBars, [character](const auto& entry) { return entry.first.Get() == character; });
+    UnsubscribeCharacterHandlers(character);
     if (characterBarVisualizer)
         characterBarVisualizer->OnCharacterDied(character);
 }
@@ -357,6 +428,11 @@ void BaseGameplayingState::Unsubscribe() {
         gameplayingEventServiceModule->RemoveListener(GameEventKeys::Gameplaying::RESUME_GAMEPLAY, this);
     }
     subscriptions.Clear();
+    if (gameplayController)
+        for (const CharacterList* team :
+             {&gameplayController->PlayerCharacters(), &gameplayController->EnemyCharacters()})
+            for (const Ref<BaseCharacterController>& character : *team)
+                UnsubscribeCharacterHandlers(character.Get());
 }
 
 void BaseGameplayingState::OnPauseGameplay(const std::any&) {

@@ -25,6 +25,7 @@ class LoadingVisualizer;
 class MixerSoundManager;
 class PelAnalyticsHandler;
 class PostCutsceneCharacterVisualActionHandler;
+class TargetingBehavior;
 class TimeController;
 
 /// The top-level state that hosts one battle: it loads the battle scene, builds the battle's state machine and ticks
@@ -120,6 +121,10 @@ private:
     void OnResumeGameplay(const std::any&);
     void OnGameSpeedUpdated(float speed);
     void LoadCharacterBars(BaseCharacterController* character, bool isPlayerTeam);
+    void SubscribeCharacterHandlers(BaseCharacterController* character);
+    void UnsubscribeCharacterHandlers(BaseCharacterController* character);
+    void OnUpdateSkillTargetList(BaseCharacterController* characterController, TargetingBehavior* targetingBehavior,
+                                 bool isHighlight);
     void SubscribeMatchFactionInfo();
     void PopulateMatchFaction(GameplayFactionEnum faction);
     void PopulateMatchFactionNow(GameplayFactionEnum faction);
