@@ -17,11 +17,13 @@ bool Reaches(float xp, const BondXPData& level) {
 
 std::optional<BondXpHelper::Levels> BondXpHelper::TryGetLevelInfo(float currentXp,
                                                                   const Table& bondLevelXpRequirement) {
+    // The maximum is checked first, so an empty table is reported by both checks.
+    const bool isMaxLevel = CheckMaxLevel(currentXp, bondLevelXpRequirement);
     if (bondLevelXpRequirement.empty()) {
         LOG.Error("bondLevelXpRequirement is null or empty");
         return std::nullopt;
     }
-    Levels levels{bondLevelXpRequirement.begin()->second, nullptr, CheckMaxLevel(currentXp, bondLevelXpRequirement)};
+    Levels levels{bondLevelXpRequirement.begin()->second, nullptr, isMaxLevel};
     for (const auto& [level, data] : bondLevelXpRequirement) {
         levels.NextLevel = data;
         if (!Reaches(currentXp, *data))
