@@ -51,6 +51,7 @@
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
+#include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/combat/states/enemy_encounter_handler.h"
@@ -308,6 +309,39 @@ TEST_F(BattleScreenJourney, AnAimedFlashSkillMarksItsTargetsWeaknessOnTheirBarsU
     input.FeedMouseButton(false);
     Frames(2);
     EXPECT_TRUE(marked().empty()) << "the marks go with the aim";
+}
+
+// A summon that can be struck, such as Sara's turret, carries a bar of its own side.
+TEST_F(BattleScreenJourney, ASummonThatCanBeStruckCarriesABarOfItsSide) {
+    Server().EditStarter(
+        R"({"characters": ["sara", "max", "ashford", "anne"], "squad": ["sara", "max", "ashford", "anne"]})");
+    EnterCombat();
+    const Ref<PlayerCharacterController> sara = SquadMember(0);
+    ASSERT_EQ(sara->GetGameDataID(), "sara");
+    Ref<BaseCharacterController> turret;
+    Fight().GetSummonManager()->EventSummonNewObject.Add(
+        &listener, [&](ISummonAble* summon) { turret = dynamic_cast<BaseCharacterController*>(summon); });
+    sara->RefillEnergy();
+    Frames(2);
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    input.FeedMouseMove(portrait);
+    input.FeedMouseButton(true);
+    Frames(20);
+    for (int i = 1; i <= 10; i++) {
+        input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
+        Frames(1);
+    }
+    input.FeedMouseButton(false);
+    WaitUntil([&] { return bool(turret); }, "the turret", 30);
+    ASSERT_TRUE(turret->CanBeHit());
+    Frames(2);
+    const auto bar = Host().CharacterBarVisualizer()->TryGetCharacterBar(turret.Get());
+    ASSERT_TRUE(bar && bar->Bar);
+    EXPECT_FALSE(bar->IsBossCharacter);
+    WaitForBattleState(GameplayStateType::Combat, 30);
+    Seconds(1);
+    Picture("battle-summon-bar");
 }
 
 // The card keeps its partner slot hidden; filled, the slot shows the partner's chance to join, marked at full chance,

@@ -32,6 +32,7 @@
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
+#include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/data/game_data_manager.h"
@@ -270,6 +271,13 @@ void BaseGameplayingState::Subscribe() {
         pellinor::GameplayController& events = *gameplayController;
         GameplayCharacterBarVisualizer* bars = characterBarVisualizer.Get();
         pellinor::CombatActionValueVisualizer* values = combatActionValueVisualizer.Get();
+        if (events.GetSummonManager())
+            subscriptions.Add(events.GetSummonManager()->EventSummonNewObject, this, [this](ISummonAble* summon) {
+                // A summon that can be struck carries a bar of its own side.
+                auto* character = dynamic_cast<BaseCharacterController*>(summon);
+                if (character && character->CanBeHit())
+                    LoadCharacterBars(character, character->GameplayFaction() == GameplayFactionEnum::Player);
+            });
         subscriptions.Add(events.EventPlayerCharacterDied, this, &BaseGameplayingState::OnCharacterDied);
         subscriptions.Add(events.EventEnemyCharacterDied, this, &BaseGameplayingState::OnCharacterDied);
         // During a skill cut-scene the numbers and bar changes wait until the cut-scene has shown its hits.
