@@ -443,6 +443,17 @@ TEST_F(ModesJourney, AGauntletBossGoneFromTheGameDataOpensTheFirstBoss) {
         << "the act remembered for the boss asked for is not carried over";
     EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty1/difficultyText"), "Grade I");
     Pictures("gauntlet-first-boss");
+
+    // The grades and the time to the weekly reset follow a change of language while the page is open.
+    const std::string countdownPath = "Operation_GauntletPanel/endDateCountdownText";
+    EXPECT_EQ(TextOf(countdownPath).find("วัน"), std::string::npos);
+    LocalizationHelper::SetLanguage("TH");
+    Seconds(0.2);
+    EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty1/difficultyText"), "ระดับ I");
+    EXPECT_NE(TextOf(countdownPath).find("วัน"), std::string::npos) << TextOf(countdownPath);
+    LocalizationHelper::SetLanguage("EN");
+    Seconds(0.2);
+    EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty3/difficultyText"), "Grade III");
 }
 
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {

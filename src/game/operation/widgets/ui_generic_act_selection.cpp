@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/coroutine_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localized_components.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -132,7 +133,7 @@ void UIActDifficultyButton::Init() {
 // An unlocked button keeps whatever level text it had: only a lock writes it.
 void UIActDifficultyButton::Populate(const UIActDifficultyButtonModel& model) {
     actId = model.ActId;
-    difficultyText->SetText(model.LocalizedButtonText);
+    ShowDifficultyText(model.ButtonTextKey, model.LocalizedButtonText);
     selectedIndicator->SetActive(model.IsSelected);
     unlockedIndicator->SetActive(!model.IsLocked);
     lockedIndicator->SetActive(model.IsLocked);
@@ -141,8 +142,19 @@ void UIActDifficultyButton::Populate(const UIActDifficultyButtonModel& model) {
         requiredLevelText->SetText(model.RequiredLevelText);
 }
 
+void UIActDifficultyButton::ShowDifficultyText(const std::string& key, const std::string& text) {
+    if (!key.empty()) {
+        LocalizationHelper::SetLocalizedText(difficultyText.Get(), key);
+        return;
+    }
+    // A key left from before would bring its own text back on the next change of language.
+    if (const Ref<LocalizedText> localized = difficultyText->GetComponent<LocalizedText>())
+        localized->SetLocalizedText("");
+    difficultyText->SetText(text);
+}
+
 void UIActDifficultyButton::Depopulate() {
-    difficultyText->SetText("");
+    ShowDifficultyText("", "");
     requiredLevelText->SetText("");
     actId.clear();
 }

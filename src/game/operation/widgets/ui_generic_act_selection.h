@@ -78,6 +78,7 @@ public:
 
 private:
     void OnClicked() { EventSelectButtonClicked(actId); }
+    void ShowDifficultyText(const std::string& key, const std::string& text);
 
     Ref<Text> difficultyText;
     Ref<GameButton> selectButton;

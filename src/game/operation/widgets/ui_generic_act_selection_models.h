@@ -37,6 +37,8 @@ struct UIActDifficultyButtonModel {
           RequiredLevelText(std::move(requiredLevelText)), ActId(std::move(actId)) {}
 
     std::string LocalizedButtonText;
+    /// When given, the button shows this key's text instead, and follows a change of language.
+    std::string ButtonTextKey;
     bool IsSelected = false;
     bool IsLocked = false;
     std::string RequiredLevelText;

@@ -99,7 +99,7 @@ void GauntletVisualizer::SetGauntletDrillData(const TacticalDrillModeChapterData
     const Ref<GameController> game = SharedContext::Get<GameController>();
     const Ref<DailyResetTimeManager> reset = game ? game->GetDailyResetTimeManager().Get() : nullptr;
     model.LocalizedCountdownText =
-        DateTimeHelper::GetGenericDateTimeFormat(reset ? reset->GetTimeLeftBeforeWeeklyReset() : TimeSpan{});
+        DateTimeHelper::GetGenericDateTimeKey(reset ? reset->GetTimeLeftBeforeWeeklyReset() : TimeSpan{});
 
     bool hasEveryGroup = true;
     std::vector<UIActDifficultyButtonModel> buttons;
@@ -119,8 +119,10 @@ void GauntletVisualizer::SetGauntletDrillData(const TacticalDrillModeChapterData
                     break;
                 }
         const bool isLocked = !IsForceUnlocked() && !GameConditionHelper::IsPassGameCondition(group);
-        buttons.emplace_back(LocalizationHelper::GetLocalizedString(act->LocalizationName),
-                             act->ID == currentActData.ID, isLocked, requiredLevel, act->ID);
+        UIActDifficultyButtonModel& button =
+            buttons.emplace_back(LocalizationHelper::GetLocalizedString(act->LocalizationName),
+                                 act->ID == currentActData.ID, isLocked, requiredLevel, act->ID);
+        button.ButtonTextKey = act->LocalizationName;
     }
     if (hasEveryGroup)
         model.ActDifficultyButtonModels = std::move(buttons);

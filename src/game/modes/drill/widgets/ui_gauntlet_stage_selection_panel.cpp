@@ -5,6 +5,7 @@
 #include "game/foundation/logging.h"
 #include "game/operation/widgets/ui_generic_act_selection.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -77,8 +78,8 @@ void UIGauntletStageSelectionPanel::PopulateMainPanel(const UIGauntletStageSelec
     nextButton->GetSceneObject()->SetActive(model.IsEnableNextArenabutton);
 }
 
-void UIGauntletStageSelectionPanel::PopulateEndCountdownText(const std::string& localizedCountdownText) {
-    endDateCountdownText->SetText(localizedCountdownText);
+void UIGauntletStageSelectionPanel::PopulateEndCountdownText(const DateTimeHelper::CountdownText& countdown) {
+    LocalizationHelper::SetLocalizedText(endDateCountdownText.Get(), countdown.Key, countdown.Parameters);
 }
 
 void UIGauntletStageSelectionPanel::PopulateDifficultyButtons(const std::vector<UIActDifficultyButtonModel>& models) {
@@ -118,7 +119,7 @@ void UIGauntletStageSelectionPanel::Depopulate() {
         spriteLoader->UnloadSprite(chapterBackgroundImage.Get());
     }
     if (endDateCountdownText)
-        endDateCountdownText->SetText("");
+        LocalizationHelper::ClearLocalizedTextValues(endDateCountdownText.Get());
     for (const Ref<UIActDifficultyButton>& button : actDifficultyButtons)
         if (button)
             button->Depopulate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/time/date_time_helper.h"
 #include "game/operation/widgets/base_ui_operation_act_info_panel.h"
 #include "game/operation/widgets/ui_generic_act_info.h"
 #include "game/operation/widgets/ui_generic_act_selection_models.h"
@@ -11,7 +12,8 @@ class UIActDifficultyButton;
 class UISimpleAtlasSpriteLoader;
 
 struct UIGauntletStageSelectionPanelModel {
-    std::string LocalizedCountdownText;
+    /// The time to the weekly reset, as a key and its numbers so that it follows a change of language.
+    DateTimeHelper::CountdownText LocalizedCountdownText;
     std::string EnemyPortraitAtlasName;
     std::string EnemyPortraitAssetName;
     std::string ChapterBackgroundAtlasName;
@@ -35,7 +37,7 @@ public:
     void Initialize() override;
     void Dispose() override;
     void PopulateMainPanel(const UIGauntletStageSelectionPanelModel& model);
-    void PopulateEndCountdownText(const std::string& localizedCountdownText);
+    void PopulateEndCountdownText(const DateTimeHelper::CountdownText& countdown);
     void Depopulate();
 
 protected:
