@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/os/device.h"
@@ -42,6 +43,13 @@ protected:
         const Ref<SceneObject> object = Find(path);
         const Ref<Image> image = object ? object->GetComponent<Image>() : nullptr;
         return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+    }
+    /// The layout look that the page's animator is in.
+    bool PageShowsLayout(std::string_view state) const {
+        const auto& visualizer = Handler().PlayerProfileVisualizer();
+        const Ref<Animator> animator =
+            visualizer && visualizer->MainPanel() ? visualizer->MainPanel()->LayoutAnimator() : nullptr;
+        return animator && animator->IsInState(state);
     }
 };
 
@@ -210,6 +218,7 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
     EXPECT_EQ(Stored("/Profile/Layouts/Solo/ShowcaseIds/0"), fmt::format("\"{}\"", showcases[other]));
     EXPECT_EQ(Stored("/Profile/Layouts/Solo/BackgroundId"), fmt::format("\"{}\"", grounds[otherGround]));
     EXPECT_EQ(Stored("/Profile/CurrentLayout"), "0");
+    EXPECT_TRUE(PageShowsLayout("Solo"));
 
     // The memory layout, with another memory picture; cancelling first leaves the stored layout as it was.
     Seconds(0.8);
@@ -243,6 +252,8 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
     EXPECT_EQ(Stored("/Profile/CurrentLayout"), "2");
     EXPECT_EQ(Stored("/Profile/Layouts/Memory/MemoryId"), fmt::format("\"{}\"", memories[otherMemory]));
     EXPECT_TRUE(IsVisible("mainPanel/memoryImage"));
+    EXPECT_TRUE(PageShowsLayout("Memory"));
+    EXPECT_FALSE(PageShowsLayout("Solo"));
     Seconds(0.8);
     Picture("profile-memory");
 }
@@ -250,6 +261,7 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
 TEST_F(ProfileJourney, ASavedDuoLayoutTakesTwoCadetsPickedLeftThenRightAndARefusedSaveKeepsTheEditorOpen) {
     EnterLobby(R"({"Profile": {"CurrentLayout": 1}})");
     OpenOwnProfile();
+    EXPECT_TRUE(PageShowsLayout("Duo"));
     Picture("profile-duo");
     LobbyJourney::Press("mainPanel/editLayoutButton");
     WaitFor("duoProfileLayout/duoEditCharacterButton");

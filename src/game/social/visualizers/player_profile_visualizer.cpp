@@ -472,6 +472,18 @@ void PlayerProfileVisualizer::Populate(const PlayerProfileInfoModel* playerProfi
         }
     }
     mainPanel->Populate(model, isPreview);
+    ShowLayout(info.CurrentLayout, true);
+}
+
+void PlayerProfileVisualizer::ShowLayout(ProfileLayoutType currentLayout, bool isImmediate) {
+    if (!mainPanel)
+        return;
+    switch (currentLayout) {
+    case ProfileLayoutType::Solo: mainPanel->ShowSoloLayout(isImmediate); return;
+    case ProfileLayoutType::Duo: mainPanel->ShowDuoLayout(isImmediate); return;
+    case ProfileLayoutType::Memory: mainPanel->ShowMemoryLayout(isImmediate); return;
+    }
+    LOG.Error("{0}: Invalid ProfileLayoutType: {1}", "PlayerProfileVisualizer", int(currentLayout));
 }
 
 } // namespace pellinor

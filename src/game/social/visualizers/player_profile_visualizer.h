@@ -43,6 +43,7 @@ public:
     /// The left one is also the solo layout's cadet.
     void ShowCharacterSplash(const std::string& showcaseId, bool isRight = false);
     void Populate(const PlayerProfileInfoModel* playerProfileInfoModel, bool isPreview);
+    void ShowLayout(ProfileLayoutType currentLayout, bool isImmediate);
 
     std::optional<UIPlayerProfileDetailModel> GetPlayerProfileDetailModel(const PlayerProfileInfoModel& profile) const;
     /// None when the current layout's cadets or background cannot be shown.

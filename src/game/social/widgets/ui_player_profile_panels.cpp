@@ -1,5 +1,6 @@
 #include "game/social/widgets/ui_player_profile_panels.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/input_field.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/scene/extensions.h"
@@ -339,6 +340,20 @@ REGISTER_COMPONENT(UICustomizeProfilePopup);
 
 UIMainPlayerProfilePanel::UIMainPlayerProfilePanel() = default;
 UIMainPlayerProfilePanel::~UIMainPlayerProfilePanel() = default;
+
+Ref<Animator> UIMainPlayerProfilePanel::LayoutAnimator() const {
+    return GetComponent<Animator>();
+}
+
+void UIMainPlayerProfilePanel::ShowLayoutState(std::string_view state, bool isImmediate) {
+    const Ref<Animator> animator = LayoutAnimator();
+    if (!animator)
+        return;
+    if (isImmediate)
+        animator->CrossFade(state, 0);
+    else
+        animator->Play(state);
+}
 
 void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("closeButton", closeButton);

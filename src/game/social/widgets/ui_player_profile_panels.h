@@ -235,6 +235,12 @@ public:
     void Dispose();
     void Populate(const UIMainPlayerProfileModel& model, bool isPreview);
     void Depopulate();
+    /// Switch the page to one layout's look; immediately on the first show of a profile, else animated.
+    void ShowSoloLayout(bool isImmediate) { ShowLayoutState(SOLO_ANIM_ID, isImmediate); }
+    void ShowDuoLayout(bool isImmediate) { ShowLayoutState(DUO_ANIM_ID, isImmediate); }
+    void ShowMemoryLayout(bool isImmediate) { ShowLayoutState(MEMORY_ANIM_ID, isImmediate); }
+    /// The page's own animator, which holds the layout states.
+    Ref<Animator> LayoutAnimator() const;
 
     const Ref<UINameAdjustmentPopup>& NamePopup() const { return nameAdjustmentPopup; }
     const Ref<UISignatureAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
@@ -246,7 +252,12 @@ public:
     const std::string& PlayerCode() const { return playerCode; }
 
 private:
+    static constexpr std::string_view SOLO_ANIM_ID = "Solo";
+    static constexpr std::string_view DUO_ANIM_ID = "Duo";
+    static constexpr std::string_view MEMORY_ANIM_ID = "Memory";
+
     void OnCopyUIDClicked();
+    void ShowLayoutState(std::string_view state, bool isImmediate);
 
     Ref<GameButton> closeButton;
     Ref<Image> profileImage;
