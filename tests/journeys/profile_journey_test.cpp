@@ -251,8 +251,13 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
     WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page with the memory");
     EXPECT_EQ(Stored("/Profile/CurrentLayout"), "2");
     EXPECT_EQ(Stored("/Profile/Layouts/Memory/MemoryId"), fmt::format("\"{}\"", memories[otherMemory]));
-    EXPECT_TRUE(IsVisible("mainPanel/memoryImage"));
+    EXPECT_TRUE(IsVisible("mainPanel/memoryBGHolder"));
     EXPECT_TRUE(PageShowsLayout("Memory"));
+    // The chosen memory's own picture stands in the holder, without the layout background.
+    const std::string memoryId = memories[otherMemory];
+    EXPECT_EQ(SpriteOf("memoryBGHolder/memoryPicture"), memoryId.substr(memoryId.find('_') + 1));
+    EXPECT_TRUE(IsVisible("memoryBGHolder/memoryPicture"));
+    EXPECT_FALSE(IsVisible("mainPanel/groundImage"));
     EXPECT_FALSE(PageShowsLayout("Solo"));
     Seconds(0.8);
     Picture("profile-memory");

@@ -257,7 +257,13 @@ Routine PlayerProfileMainState::MainRoutine() {
     // The duo's second cadet stands on the right.
     if (layout.Layout == ProfileLayoutType::Duo && layout.ShowcaseIds.size() > 1)
         PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(layout.ShowcaseIds[1], true);
-    co_await WaitUntil([this] { return isAtlasPreloaded; });
+    isMemoryBackgroundShown = true;
+    if (layout.Layout == ProfileLayoutType::Memory) {
+        isMemoryBackgroundShown = false;
+        PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowMemoryBackground(
+            layout.MemoryId, Bind(this, [this] { isMemoryBackgroundShown = true; }));
+    }
+    co_await WaitUntil([this] { return isAtlasPreloaded && isMemoryBackgroundShown; });
     PlayerProfileMenuHandler->PlayerProfileVisualizer()->Populate(&*playerProfileInfoModel,
                                                                   PlayerProfileMenuHandler->IsPreview());
     PlayerProfileMenuHandler->PlayerProfileVisualizer()->Show();

@@ -103,6 +103,7 @@ private:
     RoutineSlot mainRoutine;
     bool isRequestGetPlayerProfiles = false;
     bool isAtlasPreloaded = false;
+    bool isMemoryBackgroundShown = true;
     bool isPopulated = false;
     Guid preloadedAtlasId;
     Subscriptions subscriptions;

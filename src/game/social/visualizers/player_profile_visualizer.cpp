@@ -55,6 +55,7 @@ PlayerProfileVisualizer::PlayerProfileVisualizer() = default;
 PlayerProfileVisualizer::~PlayerProfileVisualizer() = default;
 
 void PlayerProfileVisualizer::Init() {
+    BaseUIBackgroundVisualizer::Init();
     uiPageLoader = SharedContext::Get<UIPageLoader>();
     gameDataManager = SharedContext::Get<GameDataManager>();
     characterManager = SharedContext::Get<CharacterManager>();
@@ -100,6 +101,9 @@ void PlayerProfileVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
         return;
     }
     mainPanel->Init();
+    if (const Ref<UIPlayerProfileCharacterGroup>& group = mainPanel->CharacterGroupPanel();
+        group && group->MemoryBGHolder() && loader)
+        loader->SetParentTransform(group->MemoryBGHolder()->GetTransform());
     mainPanel->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
     mainPanel->EventEditNameButtonClicked.Relay(this, EventEditNameButtonClicked);
     mainPanel->EventEditSignatureButtonClicked.Relay(this, EventEditSignatureButtonClicked);
@@ -137,6 +141,7 @@ void PlayerProfileVisualizer::Dispose() {
     if (!playerProfilePageLoadedId.IsEmpty() && uiPageLoader)
         uiPageLoader->UnloadUIPage(playerProfilePageLoadedId);
     playerProfilePageLoadedId = {};
+    BaseUIBackgroundVisualizer::Dispose();
     mainCanvas = nullptr;
     mainPanel = nullptr;
     currentState = State::None;
@@ -461,18 +466,25 @@ void PlayerProfileVisualizer::Populate(const PlayerProfileInfoModel* playerProfi
         return;
     UIMainPlayerProfileModel model{playerProfileInfoModel->Code, std::move(*detail), std::move(group)};
     const ProfileInfoModel& info = playerProfileInfoModel->ProfileInfo;
-    const ProfileLayoutInfoModel* current = info.Layouts.TryGet(info.CurrentLayout);
-    if (const ProfileLayoutInfoModel* layout = current; layout && info.CurrentLayout == ProfileLayoutType::Memory) {
-        if (const Shared<ProfileData> memory = gameDataManager->TryGetMemoryData(layout->MemoryId)) {
-            model.MemoryAtlasName = memory->AssetAtlas;
-            model.MemorySpriteName = memory->AssetName;
-        } else {
-            LOG.Error("ShowMemoryBackground: GameDataManager doesn't contain profile data for memory background id {0}",
-                      layout->MemoryId);
-        }
-    }
     mainPanel->Populate(model, isPreview);
     ShowLayout(info.CurrentLayout, true);
+}
+
+void PlayerProfileVisualizer::ShowMemoryBackground(const std::string& memoryBackgroundId, Callback<> callback) {
+    if (memoryBackgroundId.empty()) {
+        LOG.Error("ShowMemoryBackground: Memory background id cannot be null or empty");
+        return callback();
+    }
+    const Shared<ProfileData> memory =
+        gameDataManager ? gameDataManager->TryGetMemoryData(memoryBackgroundId) : nullptr;
+    if (!memory) {
+        LOG.Error("ShowMemoryBackground: GameDataManager doesn't contain profile data for memory background id {0}",
+                  memoryBackgroundId);
+        return callback();
+    }
+    if (!loader || memory->AssetName.empty())
+        return callback();
+    ShowBackground(memory->AssetName, std::move(callback));
 }
 
 void PlayerProfileVisualizer::ShowLayout(ProfileLayoutType currentLayout, bool isImmediate) {

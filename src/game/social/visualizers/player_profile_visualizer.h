@@ -5,6 +5,7 @@
 #include "game/social/player_profile_info.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/social/widgets/ui_player_profile_panels.h"
+#include "game/ui/pages/background_visualizer.h"
 
 namespace pellinor {
 
@@ -16,8 +17,9 @@ struct UISignatureAdjustmentPopupModel;
 enum class RewardTypeEnum;
 
 /// Loads the profile page, turns a player's profile into what it shows, puts the showcase cadet's art in place and
-/// re-raises the page's presses.
-class PlayerProfileVisualizer : public Object {
+/// re-raises the page's presses. The memory layout's picture is a background of its own, swapped under the page's
+/// memory holder.
+class PlayerProfileVisualizer : public BaseUIBackgroundVisualizer<UIPlayerProfileMemoryBackground> {
 public:
     enum class State { None = 0, Loading = 1, Loaded = 2 };
 
@@ -32,9 +34,9 @@ public:
     PlayerProfileVisualizer();
     ~PlayerProfileVisualizer() override;
 
-    void Init();
+    void Init() override;
     void Load();
-    void Dispose();
+    void Dispose() override;
     void Show();
     void Hide();
     /// The avatar's and the showcase's atlases, with those of every avatar the player owns for the avatar popup.
@@ -42,6 +44,8 @@ public:
     void UnPreloadAtlas(Guid id);
     /// The left one is also the solo layout's cadet.
     void ShowCharacterSplash(const std::string& showcaseId, bool isRight = false);
+    /// Calls back once the memory's picture is shown, or at once when it cannot be.
+    void ShowMemoryBackground(const std::string& memoryBackgroundId, Callback<> callback);
     void Populate(const PlayerProfileInfoModel* playerProfileInfoModel, bool isPreview);
     void ShowLayout(ProfileLayoutType currentLayout, bool isImmediate);
 

@@ -163,4 +163,20 @@ void UIPlayerProfileCharacterGroup::Depopulate() {
 
 REGISTER_COMPONENT(UIPlayerProfileCharacterGroup);
 
+void UIPlayerProfileMemoryBackground::Describe(Fields& fields) {
+    fields("image", image);
+}
+
+void UIPlayerProfileMemoryBackground::InstantShow() {
+    if (image)
+        image->SetActive(true);
+}
+
+void UIPlayerProfileMemoryBackground::InstantHide() {
+    if (image)
+        image->SetActive(false);
+}
+
+REGISTER_COMPONENT(UIPlayerProfileMemoryBackground);
+
 } // namespace pellinor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/pages/base_ui_page.h"
 #include "game/ui/ui_kit.h"
 
 namespace pellinor {
@@ -132,6 +133,17 @@ private:
 };
 
 /// The profile's showcase area in its three layouts: one cadet, two cadets with their bond, or a memory picture.
+/// A memory picture behind a memory layout, loaded as its own object under the character group's memory holder.
+class UIPlayerProfileMemoryBackground : public BaseUIBackground {
+public:
+    void Describe(Fields& fields) override;
+    void InstantShow() override;
+    void InstantHide() override;
+
+private:
+    Ref<SceneObject> image;
+};
+
 class UIPlayerProfileCharacterGroup : public Component {
 public:
     /// How far each cadet of a duo stands from the middle, in reference pixels.

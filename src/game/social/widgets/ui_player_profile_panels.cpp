@@ -386,7 +386,6 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("editProfileImageButton", editProfileImageButton);
     fields("editTitleButton", editTitleButton);
     fields("editLayoutButton", editLayoutButton);
-    fields("memoryImage", memoryImage);
     fields("titleSelectionPopup", titleSelectionPopup);
     fields("customizeProfilePopup", customizeProfilePopup);
     fields("backgroundSelectionPopup", backgroundSelectionPopup);
@@ -478,8 +477,6 @@ void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& model, b
         pactMemberSlot->SetData(&*detail.PactMemberInfoModel);
     if (model.ProfileCharacterGroupModel)
         characterGroupPanel->Populate(*model.ProfileCharacterGroupModel);
-    if (!model.MemoryAtlasName.empty())
-        spriteLoader->LoadSprite(memoryImage.Get(), model.MemoryAtlasName, model.MemorySpriteName);
     for (const Ref<SceneObject>& object : editObjects)
         if (object)
             object->SetActive(!isPreview);

@@ -46,9 +46,6 @@ struct UIMainPlayerProfileModel {
     std::string PlayerCode;
     UIPlayerProfileDetailModel Detail;
     Shared<BaseUIProfileCharacterGroupModel> ProfileCharacterGroupModel;
-    /// The memory picture that a memory layout shows in place of the showcase; empty for the other layouts.
-    std::string MemoryAtlasName;
-    std::string MemorySpriteName;
 };
 
 /// The layout editor's dropdown and its confirm.
@@ -289,7 +286,6 @@ private:
     Ref<GameButton> editProfileImageButton;
     Ref<GameButton> editTitleButton;
     Ref<GameButton> editLayoutButton;
-    Ref<Image> memoryImage;
     Ref<UITitleSelectionPopup> titleSelectionPopup;
     Ref<UICustomizeProfilePopup> customizeProfilePopup;
     Ref<UIBackgroundSelectionPopup> backgroundSelectionPopup;
