@@ -159,6 +159,42 @@ TEST_F(GraphicsSettingsTest, ACameraOfANewSceneTakesTheAntialiasingInForce) {
     EXPECT_EQ(Main().GetAntialiasingQualitySettings()->RegisteredCameraCount(), 0u);
 }
 
+TEST_F(GraphicsSettingsTest, EachPresetSmoothsEdgesAndATemporalCameraRaisesTheLevel) {
+    using engine::Antialiasing;
+    StartServices();
+    const auto edges = [] { return Service<engine::Quality>().antialiasing; };
+    const std::pair<Quality, Antialiasing> presets[] = {{Quality::VeryLow, Antialiasing::None},
+                                                        {Quality::Low, Antialiasing::None},
+                                                        {Quality::Medium, Antialiasing::Fast},
+                                                        {Quality::High, Antialiasing::Multisample},
+                                                        {Quality::VeryHigh, Antialiasing::Multisample}};
+    for (const auto& [preset, expected] : presets) {
+        Graphics().SelectMainGraphicQuality(preset);
+        EXPECT_EQ(edges(), expected) << EnumName(preset);
+    }
+
+    const Ref<SceneObject> camera =
+        Build("<object><Camera/><CameraRenderData/><CameraDataSettingRegistration/></object>");
+    EXPECT_EQ(Main().GetAntialiasingQualitySettings()->RegisteredCameraCount(), 1u);
+    // On Custom the temporal pass needs at least the edge pass, and never lowers multisampling.
+    Graphics().SelectMainGraphicQuality(Quality::Low);
+    Graphics().SelectSubGraphicQuality("Antialiasing", 1);
+    EXPECT_EQ(Graphics().CurrentGraphicSetting(), Quality::Custom);
+    EXPECT_EQ(edges(), Antialiasing::Fast);
+    Graphics().SelectSubGraphicQuality("LightAndShadow", 3);
+    EXPECT_EQ(edges(), Antialiasing::Multisample);
+    Graphics().SelectSubGraphicQuality("LightAndShadow", 0);
+    EXPECT_EQ(edges(), Antialiasing::Fast);
+
+    // Once the camera is gone its pass no longer holds, and the asset's level is back.
+    DestroyImmediate(camera.Get());
+    EXPECT_EQ(Main().GetAntialiasingQualitySettings()->RegisteredCameraCount(), 0u);
+    EXPECT_EQ(edges(), Antialiasing::None);
+    Graphics().SelectSubGraphicQuality("Antialiasing", 0);
+    Graphics().SelectSubGraphicQuality("Antialiasing", 1);
+    EXPECT_EQ(edges(), Antialiasing::None);
+}
+
 TEST_F(GraphicsSettingsTest, GameDataCanLockTheGraphicsAtMedium) {
     Server().PublishGameData(
         R"({"force_disable_configs": {"disable_option_settings": ["graphics/graphic-settings"]}})");

@@ -1,5 +1,7 @@
 #include "game/settings/graphics_scene_components.h"
 
+#include <algorithm>
+
 #include "engine/core/service.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_world.h"
@@ -17,9 +19,28 @@ using namespace GraphicSettingsValues;
 
 constexpr Logger LOG("GraphicsSceneComponents| ");
 
+/// What the engine draws with this run: the active render-pipeline asset, and the post pass asked for by the camera
+/// that decided last.
+struct ActivePipeline {
+    Shared<RenderPipelineAsset> asset;
+    const CameraRenderData* camera = nullptr;
+    engine::Antialiasing postPass = engine::Antialiasing::None;
+};
+
+ActivePipeline& Pipeline() {
+    return Service<ActivePipeline>();
+}
+
 Shared<RenderPipelineAsset>& ActiveAsset() {
-    static Shared<RenderPipelineAsset> active;
-    return active;
+    return Pipeline().asset;
+}
+
+/// The active asset's antialiasing, raised by the camera's post pass; without an asset the engine keeps its own.
+void ApplyAntialiasing() {
+    engine::Quality& quality = Service<engine::Quality>();
+    const ActivePipeline& pipeline = Pipeline();
+    const engine::Antialiasing least = pipeline.asset ? pipeline.asset->antialiasing : quality.antialiasing;
+    quality.antialiasing = std::max(least, pipeline.postPass);
 }
 
 } // namespace
@@ -33,6 +54,7 @@ REGISTER_COMPONENT(CameraDataSettingRegistration);
 
 void RenderPipelineAsset::Describe(Fields& fields) {
     fields.Optional("renderScale", renderScale);
+    fields.Optional("antialiasing", antialiasing);
     fields.Optional("shadowDistance", shadowDistance);
     fields.Optional("shadowCascadeCount", shadowCascadeCount);
     fields.Optional("isSoftShadow", isSoftShadow);
@@ -50,6 +72,7 @@ void RenderPipelineAsset::SetActive(Shared<RenderPipelineAsset> asset) {
         quality.storedValues["ShadowDistance"] = active->shadowDistance;
         quality.storedValues["ShadowCascadeCount"] = static_cast<float>(active->shadowCascadeCount);
         quality.storedValues["SoftShadow"] = active->isSoftShadow ? 1.0f : 0.0f;
+        ApplyAntialiasing();
     }
 }
 
@@ -127,10 +150,24 @@ void CameraRenderData::SetAntialiasing(AntialiasingMode mode, AntialiasingQualit
         Apply();
 }
 
-// The engine smooths the edges of the whole picture, so the camera that was set last decides.
+// The engine smooths the edges of the whole picture, so the camera that was set last decides. The temporal pass is
+// drawn as the engine's edge pass.
 void CameraRenderData::Apply() const {
-    Service<engine::Quality>().antialiasing =
+    ActivePipeline& pipeline = Pipeline();
+    pipeline.camera = this;
+    pipeline.postPass =
         antialiasing == AntialiasingMode::Temporal ? engine::Antialiasing::Fast : engine::Antialiasing::None;
+    ApplyAntialiasing();
+}
+
+void CameraRenderData::Release() const {
+    // Nothing to take back once the run is shutting down.
+    ActivePipeline* pipeline = FindService<ActivePipeline>();
+    if (!pipeline || pipeline->camera != this || !FindService<engine::Quality>())
+        return;
+    pipeline->camera = nullptr;
+    pipeline->postPass = engine::Antialiasing::None;
+    ApplyAntialiasing();
 }
 
 void CameraDataSettingRegistration::OnCreated() {

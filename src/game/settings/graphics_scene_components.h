@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/quality.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
@@ -14,6 +15,8 @@ struct RenderPipelineAsset : Asset {
     void Describe(Fields& fields) override;
 
     float renderScale = 1;
+    /// How the edges of the 3D picture are smoothed at this level; a camera's own post pass can only raise it.
+    engine::Antialiasing antialiasing = engine::Antialiasing::None;
     float shadowDistance = 50;
     int shadowCascadeCount = 1;
     bool isSoftShadow = false;
@@ -68,7 +71,8 @@ private:
     Map<std::string, Shared<VolumeProfile>> profilesLookup;
 };
 
-/// What the render pipeline keeps for one camera. The engine applies the antialiasing of the shown base camera.
+/// What the render pipeline keeps for one camera. Its antialiasing is a pass after the picture is drawn: the camera
+/// that was enabled or set last decides it, and the active render-pipeline asset's antialiasing is the least it gets.
 class CameraRenderData : public Component {
 public:
     enum class AntialiasingMode { None, Temporal };
@@ -81,7 +85,11 @@ public:
 
 private:
     void OnEnabled() override { Apply(); }
+    void OnDisabled() override { Release(); }
+    void OnDestroyed() override { Release(); }
     void Apply() const;
+    /// Takes back this camera's post pass when it was the one that decided.
+    void Release() const;
 
     AntialiasingMode antialiasing = AntialiasingMode::None;
     AntialiasingQuality quality = AntialiasingQuality::High;
