@@ -7,7 +7,9 @@
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/item_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
 
@@ -145,6 +147,26 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     EXPECT_FALSE(Skills().IsShowSkillInfo());
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup"));
     Pictures("skill-tab-upgrade");
+    // Each material is a tile with what is owned of what is needed; a tap opens where it is had, a tap beside closes.
+    const auto& tiles = Page().UpgradeItemGroup()->UpgradeMaterialButtons();
+    ASSERT_GE(tiles.size(), requirements->UpgradeMaterials.size());
+    const auto& [firstItemId, firstMaterial] = *requirements->UpgradeMaterials.begin();
+    EXPECT_TRUE(tiles[0]->UsingCountText().ends_with(
+        fmt::format(">{}</color>/{}", firstMaterial.OwnedAmount, firstMaterial.RequiredAmount)));
+    EXPECT_FALSE(tiles[0]->IsDisabledShown()) << "enough of it is owned";
+    EXPECT_TRUE(tiles[requirements->UpgradeMaterials.size() - 1]->IsActiveSelf());
+    if (tiles.size() > requirements->UpgradeMaterials.size())
+        EXPECT_FALSE(tiles[requirements->UpgradeMaterials.size()]->IsActiveSelf()) << "one tile per material";
+    Press("skillMaterial0/infoButton");
+    EXPECT_TRUE(tiles[0]->MaterialFinder()->IsActiveSelf());
+    EXPECT_FALSE(tiles[0]->MaterialFinder()->DropAreas().empty());
+    EXPECT_EQ(TextOf("skillFinder0/itemName"),
+              LocalizationHelper::GetLocalizedString(firstMaterial.UpgradeMaterialData->LocalizationNameKey));
+    Seconds(0.4);
+    Pictures("skill-tab-upgrade-finder");
+    Seconds(0.6);
+    TapAt({20, 540});
+    EXPECT_FALSE(tiles[0]->MaterialFinder()->IsActiveSelf());
     // The flash skill's damage row runs from this level's value to the next one's.
     ASSERT_FALSE(Page().StatInfoNodes().empty());
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/statList/StatTextNode-rented/statNext"));

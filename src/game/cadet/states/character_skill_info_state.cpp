@@ -11,6 +11,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/loading_visualizer.h"
 
@@ -95,6 +96,8 @@ void CharacterSkillInfoState::Subscribe() {
     view.EventSkillButtonPressed.Add(this, &CharacterSkillInfoState::OnSkillButtonPressed);
     view.EventLevelUpButtonPressed.Add(this, &CharacterSkillInfoState::OnLevelUpButtonPressed);
     view.EventCancelButtonPressed.Add(this, &CharacterSkillInfoState::OnCancelButtonPressed);
+    view.EventMaterialFinderDropAreaButtonClicked.Add(this,
+                                                      &CharacterSkillInfoState::OnMaterialFinderDropAreaButtonClicked);
     view.EventLevelUpgradePopupShowFinished.Add(this, [this] { isLevelUpgradePopupShowFinished = true; });
     view.EventPreviewMinLevelButtonClicked.Add(this, [this] {
         if (cadetMenuHandler)
@@ -141,6 +144,7 @@ void CharacterSkillInfoState::Unsubscribe() {
         characterSkillInfoVisualizer->EventSkillButtonPressed.Remove(this);
         characterSkillInfoVisualizer->EventLevelUpButtonPressed.Remove(this);
         characterSkillInfoVisualizer->EventCancelButtonPressed.Remove(this);
+        characterSkillInfoVisualizer->EventMaterialFinderDropAreaButtonClicked.Remove(this);
         characterSkillInfoVisualizer->EventLevelUpgradePopupShowFinished.Remove(this);
         characterSkillInfoVisualizer->EventPreviewMinLevelButtonClicked.Remove(this);
         characterSkillInfoVisualizer->EventPreviewMaxLevelButtonClicked.Remove(this);
@@ -404,10 +408,14 @@ void CharacterSkillInfoState::PopulateSkillUpgradePanel(CharacterSkillTypeEnum s
             return LogError("CharacterSkillInfoState| PopulateSkillUpgradePanel: can't get " + skillType.Value() +
                             " skill upgrade requirement for character ID " + id);
         isReachRequirement = requirements->IsReachRequirement;
-        for (const auto& [itemId, material] : requirements->UpgradeMaterials)
+        for (const auto& [itemId, material] : requirements->UpgradeMaterials) {
+            const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
             model.UpgradeMaterialInfos.push_back(
-                {material.UpgradeMaterialData ? material.UpgradeMaterialData->LocalizationNameKey : itemId,
-                 material.OwnedAmount, material.RequiredAmount});
+                {item ? item->LocalizationNameKey : itemId, material.OwnedAmount, material.RequiredAmount, itemId,
+                 item ? item->ItemAtlasName : std::string(), item ? item->IconSpriteName : std::string(),
+                 item && item->Tier ? std::string(item->Tier->ItemBgSpriteName) : std::string(),
+                 TryCreateMaterialFinderModel(itemId)});
+        }
         for (const auto& [currency, info] : requirements->Currencies)
             if (info.CurrencyId == CurrencyId::SoftCurrency) {
                 model.OwnedAndRequiredCurrency = std::pair{info.OwnedAmount, info.RequiredAmount};

@@ -10,6 +10,7 @@
 #include "game/data/records/status_effect_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
@@ -89,6 +90,7 @@ void CharacterSkillInfoVisualizer::Dispose() {
         uiPlayerCharacterSkillInfoPanel->EventSkillButtonPressed.Remove(this);
         uiPlayerCharacterSkillInfoPanel->EventLevelUpButtonPressed.Remove(this);
         uiPlayerCharacterSkillInfoPanel->EventCancelButtonPressed.Remove(this);
+        uiPlayerCharacterSkillInfoPanel->EventMaterialFinderDropAreaClicked.Remove(this);
         std::exchange(uiPlayerCharacterSkillInfoPanel, nullptr)->Dispose();
     }
     if (uiPreviewCharacterSkillInfoPanel) {
@@ -128,6 +130,7 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
                 panel.EventSkillButtonPressed.Relay(this, EventSkillButtonPressed);
                 panel.EventLevelUpButtonPressed.Add(this, [this] { EventLevelUpButtonPressed(SelectedSkillType()); });
                 panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
+                panel.EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaButtonClicked);
             }));
     if (levelUpPopupPageId.IsEmpty())
         levelUpPopupPageId = uiPageLoader->LoadUIPage(
@@ -382,7 +385,10 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
     model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
         infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
     for (const CharacterSkillUpgradeMaterial& material : infoModel.UpgradeMaterialInfos)
-        model.Materials.push_back({L(material.LocalizeNameKey), material.OwnedAmount, material.RequiredAmount});
+        model.Materials.push_back({material.ItemId, material.IconAtlasName, material.IconSpriteName,
+                                   std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
+                                   material.TierBgSpriteName, material.OwnedAmount, material.RequiredAmount, false,
+                                   material.MaterialFinderModel});
     if (infoModel.OwnedAndRequiredCurrency) {
         const auto [owned, required] = *infoModel.OwnedAndRequiredCurrency;
         model.RequiredCurrencyAmountText = std::to_string(required);

@@ -26,6 +26,11 @@ struct CharacterSkillUpgradeMaterial {
     std::string LocalizeNameKey;
     int OwnedAmount = 0;
     int RequiredAmount = 0;
+    std::string ItemId;
+    std::string IconAtlasName;
+    std::string IconSpriteName;
+    std::string TierBgSpriteName;
+    Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
 };
 
 struct CharacterSkillUpgradeInfoModel : CharacterSkillInfoPanelModel {
@@ -45,6 +50,7 @@ public:
     Event<CharacterSkillTypeEnum> EventSkillButtonPressed;
     Event<CharacterSkillTypeEnum> EventLevelUpButtonPressed;
     Event<> EventCancelButtonPressed;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaButtonClicked;
     Event<> EventLevelUpgradePopupShowFinished;
     Event<> EventPreviewMinLevelButtonClicked;
     Event<> EventPreviewMaxLevelButtonClicked;

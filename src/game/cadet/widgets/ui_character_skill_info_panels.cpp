@@ -4,6 +4,8 @@
 #include "engine/ui/text.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
+#include "game/inventory/material_finder_helper.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
@@ -30,16 +32,6 @@ void SetTextOrHide(const Ref<Text>& text, const std::string& value) {
     text->SetActive(!value.empty());
     if (!value.empty())
         text->SetText(value);
-}
-
-void SetChildText(const Ref<SceneObject>& node, std::string_view id, const std::string& value,
-                  std::optional<Color> color = {}) {
-    if (const Ref<SceneObject> child = node->FindById(id))
-        if (const Ref<Text> text = child->GetComponent<Text>()) {
-            text->SetText(value);
-            if (color)
-                text->SetColor(*color);
-        }
 }
 
 } // namespace
@@ -261,8 +253,8 @@ void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
     fields("choosePromptObject", choosePromptObject);
     fields("descriptionPanel", descriptionPanel);
     fields("upgradeGroup", upgradeGroup);
-    fields("materialContainer", materialContainer);
-    fields("materialRowTemplate", materialRowTemplate);
+    fields("upgradeItemGroup", upgradeItemGroup);
+    fields("materialFinderGroup", materialFinderGroup);
     fields("priceText", priceText);
     fields("levelUpButton", levelUpButton);
     fields("levelUpButtonText", levelUpButtonText);
@@ -285,13 +277,24 @@ void UIPlayerCharacterSkillInfoPanel::Init() {
         showDescriptionButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(true); });
     if (showStatButton)
         showStatButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(false); });
-    if (materialRowTemplate)
-        materialRowTemplate->SetActive(false);
+    upgradeItemGroup->Init(spriteLoader.Get(), materialFinderGroup.Get());
+    upgradeItemGroup->EventInfoClicked.Add(this, &UIPlayerCharacterSkillInfoPanel::OnMaterialInfoClicked);
+    upgradeItemGroup->EventMaterialFinderDropAreaClicked.Add(
+        this, &UIPlayerCharacterSkillInfoPanel::OnMaterialFinderDropAreaClicked);
+    upgradeItemGroup->EventMaterialFinderBgClicked.Add(this,
+                                                       &UIPlayerCharacterSkillInfoPanel::OnMaterialFinderBgClicked);
     SetActiveIf(upgradePanel, false);
     SetActiveIf(choosePromptObject, true);
 }
 
 void UIPlayerCharacterSkillInfoPanel::Dispose() {
+    if (upgradeItemGroup) {
+        upgradeItemGroup->EventInfoClicked.Remove(this);
+        upgradeItemGroup->EventMaterialFinderDropAreaClicked.Remove(this);
+        upgradeItemGroup->EventMaterialFinderBgClicked.Remove(this);
+        upgradeItemGroup->Dispose();
+    }
+    selectedUpgradeMaterialButton = nullptr;
     if (levelUpButton)
         levelUpButton->ButtonClicked.Remove(this);
     if (cancelButton)
@@ -329,22 +332,14 @@ void UIPlayerCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacter
         levelUpButton->SetActive(false);
 }
 
-void UIPlayerCharacterSkillInfoPanel::PopulateMaterials(const std::vector<UICharacterSkillMaterialModel>& materials) {
-    if (!materialRowTemplate || !materialContainer)
-        return;
-    while (materialRows.size() < materials.size())
-        materialRows.push_back(Instantiate(materialRowTemplate.Get(), materialContainer->GetTransform()));
-    for (size_t i = 0; i < materialRows.size(); i++) {
-        const Ref<SceneObject>& row = materialRows[i];
-        row->SetActive(i < materials.size());
-        if (i >= materials.size())
-            continue;
-        const UICharacterSkillMaterialModel& material = materials[i];
-        SetChildText(row, "materialName", material.NameText);
-        SetChildText(
-            row, "materialAmount", fmt::format("{}/{}", material.OwnedAmount, material.RequiredAmount),
-            Color::FromHex(material.OwnedAmount >= material.RequiredAmount ? LEVEL_TEXT_COLOR : INSUFFICIENT_COLOR));
-    }
+void UIPlayerCharacterSkillInfoPanel::OnMaterialInfoClicked(UIUpgradeMaterialButton* button) {
+    OnMaterialFinderBgClicked();
+    selectedUpgradeMaterialButton = button;
+    UICharacterUpgradeItemGroup::ShowMaterialFinderForButton(button);
+}
+
+void UIPlayerCharacterSkillInfoPanel::OnMaterialFinderBgClicked() {
+    UICharacterUpgradeItemGroup::HideMaterialFinderForButton(std::exchange(selectedUpgradeMaterialButton, nullptr));
 }
 
 void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
@@ -360,7 +355,8 @@ void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacte
         levelUpButtonText->SetText(LocalizationHelper::GetLocalizedString("generic/button/confirm"));
     if (model.IsMaxLevel)
         return;
-    PopulateMaterials(model.Materials);
+    OnMaterialFinderBgClicked();
+    upgradeItemGroup->Populate(model.Materials);
     if (priceText) {
         priceText->SetText(model.RequiredCurrencyAmountText.empty() ? "0" : model.RequiredCurrencyAmountText);
         priceText->SetColor(Color::FromHex(model.IsCurrencyEnough ? LEVEL_TEXT_COLOR : INSUFFICIENT_COLOR));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/character_enums.h"
+#include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/ui/pages/base_ui_page.h"
 
 namespace engine {
@@ -39,13 +40,6 @@ struct UICharacterSkillImageInfoModel {
     int Level = 0;
 };
 
-/// One upgrade material of a skill: its name and how many are owned of how many needed.
-struct UICharacterSkillMaterialModel {
-    std::string NameText;
-    int OwnedAmount = 0;
-    int RequiredAmount = 0;
-};
-
 /// The header and the description of the selected skill. Empty texts hide their text objects.
 struct UIBaseCharacterSkillInfoPanelModel {
     std::string SkillAtlasName;
@@ -74,7 +68,7 @@ struct UICharacterPassiveSkillInfoPanelModel : UIBaseCharacterSkillInfoPanelMode
 
 /// The upgrade view: the panel, the materials, the price and whether the confirm button is enabled.
 struct UICharacterSkillUpgradeInfoModel : UICharacterSkillInfoPanelModel {
-    std::vector<UICharacterSkillMaterialModel> Materials;
+    std::vector<UIUpgradeItemGroupModel> Materials;
     std::string RequiredCurrencyAmountText;
     bool IsCurrencyEnough = true;
     bool IsUpgradable = false;
@@ -173,6 +167,7 @@ class UIPlayerCharacterSkillInfoPanel : public BaseUICharacterSkillInfoPanel {
 public:
     Event<> EventLevelUpButtonPressed;
     Event<> EventCancelButtonPressed;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
 
     void Describe(Fields& fields) override;
     void Init() override;
@@ -193,16 +188,22 @@ public:
     /// The upgrade view shows the description rather than the statistics; the choice holds for later upgrade views.
     bool IsShowUpgradeDescription() const { return isShowUpgradeDescription; }
     void ShowUpgradeDescription(bool isDescription);
+    const Ref<UICharacterUpgradeItemGroup>& UpgradeItemGroup() const { return upgradeItemGroup; }
 
 private:
-    void PopulateMaterials(const std::vector<UICharacterSkillMaterialModel>& materials);
+    void OnMaterialInfoClicked(UIUpgradeMaterialButton* button);
+    void OnMaterialFinderDropAreaClicked(const MaterialFinderNavigationObject& navigation) {
+        EventMaterialFinderDropAreaClicked(navigation);
+    }
+    void OnMaterialFinderBgClicked();
 
     Ref<SceneObject> upgradePanel;
     Ref<SceneObject> choosePromptObject;
     Ref<UICharacterSkillDescriptionPanel> descriptionPanel;
     Ref<SceneObject> upgradeGroup;
-    Ref<SceneObject> materialContainer;
-    Ref<SceneObject> materialRowTemplate;
+    Ref<UICharacterUpgradeItemGroup> upgradeItemGroup;
+    Ref<UIMaterialFinderGroup> materialFinderGroup;
+    UIUpgradeMaterialButton* selectedUpgradeMaterialButton = nullptr;
     Ref<Text> priceText;
     Ref<GameButton> levelUpButton;
     Ref<Text> levelUpButtonText;
@@ -212,7 +213,6 @@ private:
     Ref<SceneObject> statGroup;
     Ref<GameButton> showDescriptionButton;
     Ref<GameButton> showStatButton;
-    std::vector<Ref<SceneObject>> materialRows;
     bool isShowUpgradeDescription = false;
 };
 

@@ -438,51 +438,6 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
 
-/// One material of a fixed requirement, with the finder's content for it.
-struct UIUpgradeItemGroupModel {
-    std::string MaterialId;
-    std::string MaterialIconAtlasName;
-    std::string MaterialIconSpriteName;
-    std::string BgAtlasName;
-    std::string BgSpriteName;
-    int InventoryCount = 0;
-    int RequiredCount = 0;
-    bool DecreaseButtonActive = false;
-    Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
-};
-
-/// The material tiles of a fixed requirement, each with its own finder box; it relays the tiles' finder events.
-class UICharacterUpgradeItemGroup : public Component {
-public:
-    Event<UIUpgradeMaterialButton*> EventInfoClicked;
-    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
-    Event<> EventMaterialFinderBgClicked;
-
-    void Describe(Fields& fields) override;
-    void Init(UISimpleAtlasSpriteLoader* simpleLoader, UIMaterialFinderGroup* materialFinderGroup);
-    void Dispose();
-    /// Tiles beyond the models are hidden.
-    void Populate(const std::vector<UIUpgradeItemGroupModel>& nodeInfos);
-    void SetMaterialButton(UIUpgradeMaterialButton* button, const UIUpgradeItemGroupModel& info);
-    void SubscribeToMaterialButton(UIUpgradeMaterialButton* button);
-    void UnsubscribeToMaterialButton(UIUpgradeMaterialButton* button);
-    static void ShowMaterialFinderForButton(UIUpgradeMaterialButton* button);
-    static void HideMaterialFinderForButton(UIUpgradeMaterialButton* button);
-
-    const std::vector<Ref<UIUpgradeMaterialButton>>& UpgradeMaterialButtons() const { return upgradeMaterialButtons; }
-
-private:
-    void OnInfoClicked(UIUpgradeMaterialButton* button) { EventInfoClicked(button); }
-    void OnMaterialFinderDropAreaClicked(const MaterialFinderNavigationObject& navigation) {
-        EventMaterialFinderDropAreaClicked(navigation);
-    }
-    void OnMaterialFinderBgClicked() { EventMaterialFinderBgClicked(); }
-
-    std::vector<Ref<UIUpgradeMaterialButton>> upgradeMaterialButtons;
-    std::vector<UIUpgradeMaterialButton*> subscribedButtons;
-    UISimpleAtlasSpriteLoader* spriteLoader = nullptr;
-};
-
 struct UILimitBreakInfoModel {
     std::string TitleKey;
     std::string CharacterNameLocalizedKey;

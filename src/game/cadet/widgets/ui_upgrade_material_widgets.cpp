@@ -405,4 +405,102 @@ void UIToolTipStatTextNode::OnReturned() {
 
 REGISTER_COMPONENT(UIToolTipStatTextNode);
 
+// ---- fixed-requirement materials
+
+namespace {
+constexpr Logger ITEM_GROUP_LOG = Logger("{0}| ", "UICharacterUpgradeItemGroup").On(LogChannel::All);
+} // namespace
+
+void UICharacterUpgradeItemGroup::Describe(Fields& fields) {
+    fields("upgradeMaterialButtons", upgradeMaterialButtons);
+}
+
+void UICharacterUpgradeItemGroup::Init(UISimpleAtlasSpriteLoader* simpleLoader,
+                                       UIMaterialFinderGroup* materialFinderGroup) {
+    spriteLoader = simpleLoader;
+    const size_t finders = materialFinderGroup ? materialFinderGroup->MaterialFinders().size() : 0;
+    for (size_t i = 0; i < upgradeMaterialButtons.size(); i++) {
+        if (i >= finders || !materialFinderGroup->MaterialFinders()[i]) {
+            ITEM_GROUP_LOG.Error("{0}: MaterialFinderGroup is missing material finder for index: {1}", "Init", i);
+            continue;
+        }
+        UIUpgradeMaterialButton* button = upgradeMaterialButtons[i].Get();
+        button->Init(simpleLoader);
+        button->SetMaterialFinder(materialFinderGroup->MaterialFinders()[i].Get());
+        button->HideMaterialFinder();
+        SubscribeToMaterialButton(button);
+    }
+}
+
+void UICharacterUpgradeItemGroup::Dispose() {
+    for (UIUpgradeMaterialButton* button : std::vector(subscribedButtons))
+        UnsubscribeToMaterialButton(button);
+    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
+        if (button)
+            button->Dispose();
+    spriteLoader = nullptr;
+}
+
+void UICharacterUpgradeItemGroup::Populate(const std::vector<UIUpgradeItemGroupModel>& nodeInfos) {
+    for (size_t i = 0; i < upgradeMaterialButtons.size(); i++) {
+        UIUpgradeMaterialButton* button = upgradeMaterialButtons[i].Get();
+        if (i >= nodeInfos.size()) {
+            button->HideMaterialFinder();
+            button->Hide();
+            continue;
+        }
+        button->Show();
+        SetMaterialButton(button, nodeInfos[i]);
+    }
+}
+
+void UICharacterUpgradeItemGroup::SetMaterialButton(UIUpgradeMaterialButton* button,
+                                                    const UIUpgradeItemGroupModel& info) {
+    button->SetMaterialButton(nullptr, info.BgAtlasName, info.BgSpriteName, info.InventoryCount, info.RequiredCount,
+                              info.DecreaseButtonActive);
+    button->LoadItemIcon(info.MaterialIconAtlasName, info.MaterialIconSpriteName);
+    // A tile without a finder keeps its look and has nothing to find.
+    if (!button->MaterialFinder())
+        return;
+    if (info.MaterialFinderModel)
+        button->MaterialFinder()->Populate(info.MaterialFinderModel.Get(), true);
+    else
+        button->MaterialFinder()->Depopulate();
+}
+
+void UICharacterUpgradeItemGroup::SubscribeToMaterialButton(UIUpgradeMaterialButton* button) {
+    if (!button)
+        return ITEM_GROUP_LOG.Error("SubscribeToMaterialButton: Button input is null");
+    if (std::ranges::find(subscribedButtons, button) != subscribedButtons.end())
+        return;
+    subscribedButtons.push_back(button);
+    button->EventInfoClicked.Add(this, &UICharacterUpgradeItemGroup::OnInfoClicked);
+    button->EventMaterialFinderDropAreaClicked.Add(this, &UICharacterUpgradeItemGroup::OnMaterialFinderDropAreaClicked);
+    button->EventMaterialFinderBgClicked.Add(this, &UICharacterUpgradeItemGroup::OnMaterialFinderBgClicked);
+}
+
+void UICharacterUpgradeItemGroup::UnsubscribeToMaterialButton(UIUpgradeMaterialButton* button) {
+    if (!button)
+        return ITEM_GROUP_LOG.Error("UnsubscribeToMaterialButton: Button input is null");
+    const auto found = std::ranges::find(subscribedButtons, button);
+    if (found == subscribedButtons.end())
+        return;
+    subscribedButtons.erase(found);
+    button->EventInfoClicked.Remove(this);
+    button->EventMaterialFinderDropAreaClicked.Remove(this);
+    button->EventMaterialFinderBgClicked.Remove(this);
+}
+
+void UICharacterUpgradeItemGroup::ShowMaterialFinderForButton(UIUpgradeMaterialButton* button) {
+    if (button)
+        button->ShowMaterialFinder();
+}
+
+void UICharacterUpgradeItemGroup::HideMaterialFinderForButton(UIUpgradeMaterialButton* button) {
+    if (button)
+        button->HideMaterialFinder();
+}
+
+REGISTER_COMPONENT(UICharacterUpgradeItemGroup);
+
 } // namespace pellinor
