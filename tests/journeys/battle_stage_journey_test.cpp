@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "game/app/game_controller.h"
@@ -81,6 +82,25 @@ TEST_F(BattleStageJourney, BelowMediumScenerySettingsTheStagesGrowNoGrass) {
         EXPECT_TRUE(substage->Grasses().empty());
     Frame();
     EXPECT_TRUE(Service<RenderWorld>().QueuedDispatches().empty());
+}
+
+TEST_F(BattleStageJourney, TheBattleCameraFollowsTheEdgeSmoothingOfThePresetAndOfACustomTemporalPass) {
+    EnterFight();
+    GraphicSettingsManager& graphics = *Game().GetGraphicSettingManager();
+    const auto edges = [] { return Service<engine::Quality>().antialiasing; };
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::Medium);
+    EXPECT_EQ(edges(), engine::Antialiasing::Fast);
+    Frame();
+    Picture("battle-stage-medium");
+    graphics.SelectMainGraphicQuality(GraphicQualityEnum::High);
+    EXPECT_EQ(edges(), engine::Antialiasing::Multisample);
+    Frame();
+    Picture("battle-stage-high");
+    // The battle's main camera is registered, so the temporal pass of Custom reaches it.
+    graphics.SelectMainGraphicQuality(GraphicQualityEnum::Low);
+    EXPECT_EQ(edges(), engine::Antialiasing::None);
+    graphics.SelectSubGraphicQuality("Antialiasing", 1);
+    EXPECT_EQ(edges(), engine::Antialiasing::Fast);
 }
 
 // The gate over the courtyard's path stands between the camera and the fight beyond it.
