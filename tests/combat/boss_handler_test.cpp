@@ -26,7 +26,6 @@ protected:
             Wave(wave).EnemyLevel = {1};
             Wave(wave).EnemyCombatSkillsLevels = {1};
         }
-        AllowError("Not support priority position value");
         EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
         for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
             if (enemy && enemy->GetGameDataID() == bossId)

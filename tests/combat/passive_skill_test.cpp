@@ -32,7 +32,6 @@ namespace {
 class PassiveBattle : public BattleRun {
 public:
     void Enter(const std::vector<std::string>& squad) {
-        AllowError("Not support priority position value");
         // A flash skill's end raised by hand comes with no cut-scene record to ask.
         AllowError("ShouldPlayCutscene: Fail to find skill result of skill type <flash>.");
         AllowError("ShouldPlayCutscene: There is no skil action result of character");
@@ -447,7 +446,6 @@ protected:
             Wave(wave).EnemyLevel = {1};
             Wave(wave).EnemyCombatSkillsLevels = {1};
         }
-        AllowError("Not support priority position value");
         EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
         for (const Ref<BaseCharacterController>& enemy : Enemies()) {
             if (enemy && enemy->GetGameDataID() == boss)
@@ -497,7 +495,6 @@ TEST_F(PassiveBattle, ShiyansBlessingFollowsHerCursesAndEndsWithThem) {
         Wave(wave).EnemyLevel = {1, 1};
         Wave(wave).EnemyCombatSkillsLevels = {1, 1};
     }
-    AllowError("Not support priority position value");
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
     Ref<BaseCharacterController> shiyan, brute;
     for (const Ref<BaseCharacterController>& enemy : Enemies())

@@ -15,8 +15,6 @@ namespace {
 class RosterBattle : public BattleRun {
 protected:
     std::set<std::string> FightWith(const std::vector<std::string>& squad) {
-        // The spawner knows three formation priorities, and the data of these cadets gives others.
-        AllowError("Not support priority position value");
         std::string list;
         for (const std::string& id : squad)
             list += (list.empty() ? "\"" : ", \"") + id + "\"";
@@ -48,7 +46,7 @@ TEST_F(RosterBattle, TeleportsTakeEffect) {
 }
 
 TEST_F(RosterBattle, HealsAndEffectsTakeEffect) {
-    const auto seen = FightWith({"jeff", "locke", "anne", "max"});
+    const auto seen = FightWith({"jeff", "max", "anne", "lucille"});
     EXPECT_THAT(seen, testing::IsSupersetOf({"damage_direct", "heal_direct", "apply_status_effect"}));
 }
 
