@@ -267,6 +267,12 @@ TEST_F(ProfileJourney, ASavedDuoLayoutTakesTwoCadetsPickedLeftThenRightAndARefus
     EnterLobby(R"({"Profile": {"CurrentLayout": 1}})");
     OpenOwnProfile();
     EXPECT_TRUE(PageShowsLayout("Duo"));
+    // The page carries the designers' placements of the showcase art.
+    const auto& visualizer = Handler().PlayerProfileVisualizer();
+    const UIPlayerProfileSplashArtDetailConfig* placement =
+        visualizer->GetPlayerProfileSplashArtDetailConfig("ashford", DisplayTypeEnum::Duo);
+    ASSERT_NE(placement, nullptr);
+    EXPECT_LT(placement->Scale().x, 1);
     Picture("profile-duo");
     LobbyJourney::Press("mainPanel/editLayoutButton");
     WaitFor("duoProfileLayout/duoEditCharacterButton");

@@ -487,6 +487,23 @@ void PlayerProfileVisualizer::ShowMemoryBackground(const std::string& memoryBack
     ShowBackground(memory->AssetName, std::move(callback));
 }
 
+const UIPlayerProfileSplashArtDetailConfig*
+PlayerProfileVisualizer::GetPlayerProfileSplashArtDetailConfig(const std::string& characterId,
+                                                               DisplayTypeEnum displayType) const {
+    const Shared<UIPlayerProfileSplashArtConfig> table =
+        mainCanvas ? mainCanvas->UIPlayerProfileSplashArtConfig() : nullptr;
+    if (!table) {
+        LOG.Error("GetPlayerProfileSplashArtDetailConfig: splash art config is missing");
+        return nullptr;
+    }
+    const UIPlayerProfileSplashArtDetailConfig* config = nullptr;
+    if (!table->TryGetSplashArtConfigByIdAndLayoutType(characterId, displayType, config))
+        LOG.Error(
+            "GetPlayerProfileSplashArtDetailConfig: no splash art config for character id {0} in display type {1}",
+            characterId, int(displayType));
+    return config;
+}
+
 void PlayerProfileVisualizer::ShowLayout(ProfileLayoutType currentLayout, bool isImmediate) {
     if (!mainPanel)
         return;

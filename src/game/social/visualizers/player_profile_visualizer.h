@@ -48,6 +48,9 @@ public:
     void ShowMemoryBackground(const std::string& memoryBackgroundId, Callback<> callback);
     void Populate(const PlayerProfileInfoModel* playerProfileInfoModel, bool isPreview);
     void ShowLayout(ProfileLayoutType currentLayout, bool isImmediate);
+    /// The page's placement of a cadet's showcase art in a layout; none, logged, when the page has none.
+    const UIPlayerProfileSplashArtDetailConfig*
+    GetPlayerProfileSplashArtDetailConfig(const std::string& characterId, DisplayTypeEnum displayType) const;
 
     std::optional<UIPlayerProfileDetailModel> GetPlayerProfileDetailModel(const PlayerProfileInfoModel& profile) const;
     /// None when the current layout's cadets or background cannot be shown.

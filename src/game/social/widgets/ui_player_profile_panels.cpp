@@ -498,6 +498,7 @@ REGISTER_COMPONENT(UIMainPlayerProfilePanel);
 void UIMainPlayerProfileCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
     fields("mainPanel", mainPanel);
+    fields.Optional("uiPlayerProfileSplashArtConfig", uiPlayerProfileSplashArtConfig);
 }
 
 REGISTER_COMPONENT(UIMainPlayerProfileCanvas);

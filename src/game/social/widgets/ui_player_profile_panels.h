@@ -3,6 +3,7 @@
 #include "game/services/localization/progress_localization.h"
 #include "game/social/widgets/base_selector_ui_popup.h"
 #include "game/social/widgets/ui_player_profile_character_group.h"
+#include "game/social/widgets/ui_player_profile_splash_art_config.h"
 #include "game/squad/squad_ui_models.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -307,9 +308,13 @@ public:
     const Ref<UITitleSelectionPopup>& GetAdjustTitlePopup() const { return mainPanel->TitlePopup(); }
     const Ref<UIBackgroundSelectionPopup>& GetAdjustBackgroundPopup() const { return mainPanel->BackgroundPopup(); }
     const Ref<UICustomizeProfilePopup>& GetCustomizeLayoutPopup() const { return mainPanel->CustomizePopup(); }
+    const Shared<pellinor::UIPlayerProfileSplashArtConfig>& UIPlayerProfileSplashArtConfig() const {
+        return uiPlayerProfileSplashArtConfig;
+    }
 
 private:
     Ref<UIMainPlayerProfilePanel> mainPanel;
+    Shared<pellinor::UIPlayerProfileSplashArtConfig> uiPlayerProfileSplashArtConfig;
 };
 
 } // namespace pellinor
