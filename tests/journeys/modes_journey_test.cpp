@@ -389,6 +389,11 @@ TEST_F(ModesJourney, AHarvestSweepThatRaisesTheLevelShowsTheLevelUpAndTheActPage
         EXPECT_TRUE(tooltip->IsShow());
     }
     Seconds(0.5);
+    // Drawn whole over the page, not clipped away by the reward scroll that holds its slot.
+    EXPECT_TRUE(IsVisible("Operation_AnimaHarvestPanel/tooltipPanel/text=Lesson Notes I"));
+    const Rect box = RectOf("Operation_AnimaHarvestPanel/tooltipPanel/text=Lesson Notes I");
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.y + box.height, float(Service<Screen>().Height()));
     Pictures("harvest-reward-tooltip");
     Tap("Operation_AnimaHarvestPanel/tooltipPanel/hideTooltipButton");
     WaitUntilGone("Operation_AnimaHarvestPanel/tooltipPanel/hideTooltipButton");

@@ -153,7 +153,15 @@ void UIOperationTooltipPanel::ShowTooltip(const UITooltipInfoModel& tooltipInfoM
                                           UITooltipPlacementTypeEnum placementType,
                                           std::optional<UITooltipAlignmentTypeEnum> alignmentType) {
     const Ref<UIGenericTooltip> tooltip = Present(tooltipInfoModel, holder->Position(), placementType, alignmentType);
-    tooltip->SetParent(holder);
+    // The box stays in this panel, drawn over the page, and only takes the holder's place: a scroll that holds the
+    // holder would clip it away.
+    RectTransform& box = tooltip->GetRectTransform();
+    if (const auto* parent = dynamic_cast<const RectTransform*>(box.Parent())) {
+        const Vector3 local = parent->InverseTransformPoint(holder->Position());
+        const Rect area = parent->GetRect();
+        const Vector2 anchor(area.x + area.width * box.AnchorMin().x, area.y + area.height * box.AnchorMin().y);
+        box.SetAnchoredPosition(Vector2(local.x, local.y) - anchor);
+    }
     tooltip->Show();
     hideTooltipButton->SetActive(true);
 }

@@ -62,7 +62,7 @@ public:
     void Describe(Fields& fields) override;
     void Initialize();
     void Dispose();
-    /// In the holder, at its anchor. Without an alignment the box that stays inside the area is taken.
+    /// At the holder, drawn over the page. Without an alignment the box that stays inside the area is taken.
     void ShowTooltip(const UITooltipInfoModel& tooltipInfoModel, Transform* holder,
                      UITooltipPlacementTypeEnum placementType,
                      std::optional<UITooltipAlignmentTypeEnum> alignmentType = std::nullopt);
