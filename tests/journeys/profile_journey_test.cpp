@@ -84,6 +84,21 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     EXPECT_TRUE(IsVisible("nameAdjustmentPopup")) << "an empty name keeps the popup open";
     EXPECT_THAT(TextOf("nameDescription"), testing::HasSubstr("ENTER A NAME"));
     Picture("profile-name-empty");
+    // The rule follows the language while the popup is open.
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Frames(2);
+    EXPECT_EQ(TextOf("nameDescription").find("ENTER A NAME"), std::string::npos) << TextOf("nameDescription");
+    Picture("profile-name-empty-thai");
+    LocalizationHelper::SetLanguage("EN");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+    Frames(2);
+    EXPECT_THAT(TextOf("nameDescription"), testing::HasSubstr("ENTER A NAME"));
+    // The field takes as many letters as the rule allows, and no more.
+    Tap("nameInput");
+    Type("Abcdefghijklmnop");
+    EXPECT_EQ(TextOf("nameInput"), "Abcdefghijklmn");
+    Retype("nameInput", "");
     Tap("nameInput");
     Type("Ysolde");
     Seconds(0.6);

@@ -111,6 +111,8 @@ TEST_F(PlayerProfileManagerTest, TheRenamePopupShowsTheNameChecksVerdict) {
         EXPECT_EQ(model.ValidationIconSpriteName, c.icon);
         EXPECT_EQ(model.IsConfirmButtonInteractable, c.confirm);
         EXPECT_EQ(model.LocalizedValidationDescriptionText.empty(), c.pass);
+        EXPECT_EQ(model.ValidationDescriptionKey.empty(), c.pass);
+        EXPECT_EQ(model.NameLengthLimit, 14) << "the field holds to the rule's longest name";
     }
     const std::string tooLong =
         PlayerProfileHelper::GetEditNameLocalizationDescription(false, false, InvalidNameLength);

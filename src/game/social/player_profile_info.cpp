@@ -17,6 +17,13 @@ namespace {
 
 constexpr Logger LOG("PlayerProfileHelper| ");
 
+/// The game config's longest name, or 0 without game data.
+int MaxPlayerName() {
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    const Shared<GameConfig> config = data ? data->GetGameConfig() : nullptr;
+    return config ? config->MaxPlayerName : 0;
+}
+
 } // namespace
 
 UINameAdjustmentPopupModel ConvertDataToUINameAdjustmentPopupModel(bool isNameEmpty, bool isPass,
@@ -30,44 +37,49 @@ UINameAdjustmentPopupModel ConvertDataToUINameAdjustmentPopupModel(bool isNameEm
         icon = VALIDATE_WARNING_ICON_NAME;
     else if (isShowPassIcon)
         icon = VALIDATE_PASS_ICON_NAME;
-    return {std::string(CHARACTER_PROFILE_ATLAS_NAME),
-            std::string(isNameEmpty ? EDIT_NAME_INPUTFIELD_ERROR_BG_NAME
-                        : isPass    ? EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
-                                    : EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
-            GetEditNameLocalizationDescription(isPass, isNameEmpty, error),
-            hasError || isShowPassIcon ? std::string(CHARACTER_PROFILE_ATLAS_NAME) : "",
-            std::string(icon),
-            !isNameEmpty};
+    const EditNameDescription description = GetEditNameDescription(isPass, isNameEmpty, error);
+    UINameAdjustmentPopupModel model(std::string(CHARACTER_PROFILE_ATLAS_NAME),
+                                     std::string(isNameEmpty ? EDIT_NAME_INPUTFIELD_ERROR_BG_NAME
+                                                 : isPass    ? EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
+                                                             : EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
+                                     GetEditNameLocalizationDescription(isPass, isNameEmpty, error),
+                                     hasError || isShowPassIcon ? std::string(CHARACTER_PROFILE_ATLAS_NAME) : "",
+                                     std::string(icon), !isNameEmpty);
+    model.ValidationDescriptionKey = description.Key;
+    model.ValidationDescriptionParameters = description.Parameters;
+    model.ValidationDescriptionStyle = description.Style;
+    model.NameLengthLimit = MaxPlayerName();
+    return model;
 }
 
-std::string GetEditNameLocalizationDescription(bool isPass, bool isNameEmpty, NameVerificationErrorTypeEnum error) {
+EditNameDescription GetEditNameDescription(bool isPass, bool isNameEmpty, NameVerificationErrorTypeEnum error) {
     if (isPass)
         return {};
-    std::string text;
-    if (isNameEmpty) {
-        text = LocalizationHelper::GetLocalizedString("player-profile/popup/adjust-name/validate-desc/empty-name");
-        TextStyleUtilities::ApplyStyleToString(text, "ColorStatusErrorText");
-        return text;
-    }
+    if (isNameEmpty)
+        return {"player-profile/popup/adjust-name/validate-desc/empty-name", {}, "ColorStatusErrorText"};
     switch (error) {
     case NameVerificationErrorTypeEnum::InvalidNameLength:
-    case NameVerificationErrorTypeEnum::InvalidFormat: {
-        const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
-        const Shared<GameConfig> config = data ? data->GetGameConfig() : nullptr;
-        text = LocalizationHelper::GetLocalizedString(
-            "player-profile/popup/adjust-name/validate-desc/restricted-character",
-            std::vector<std::string>{std::to_string(config ? config->MaxPlayerName : 0)});
-        break;
-    }
+    case NameVerificationErrorTypeEnum::InvalidFormat:
+        return {"player-profile/popup/adjust-name/validate-desc/restricted-character",
+                {std::to_string(MaxPlayerName())},
+                "ColorStatusWarningText"};
     case NameVerificationErrorTypeEnum::BadWord:
-        text = LocalizationHelper::GetLocalizedString("player-profile/popup/adjust-name/validate-desc/restricted-word");
-        break;
+        return {"player-profile/popup/adjust-name/validate-desc/restricted-word", {}, "ColorStatusWarningText"};
     default:
         LOG.Error("{0}: Invalid NameValidationErrorTypeEnum: {1}", "GetEditNameLocalizationDescription",
                   static_cast<int>(error));
-        break;
+        return {.Style = "ColorStatusWarningText"};
     }
-    TextStyleUtilities::ApplyStyleToString(text, "ColorStatusWarningText");
+}
+
+std::string GetEditNameLocalizationDescription(bool isPass, bool isNameEmpty, NameVerificationErrorTypeEnum error) {
+    const EditNameDescription description = GetEditNameDescription(isPass, isNameEmpty, error);
+    if (isPass)
+        return {};
+    std::string text = description.Key.empty()
+                           ? std::string()
+                           : LocalizationHelper::GetLocalizedString(description.Key, description.Parameters);
+    TextStyleUtilities::ApplyStyleToString(text, description.Style);
     return text;
 }
 

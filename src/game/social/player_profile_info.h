@@ -99,6 +99,14 @@ PlayerProfileInfoModel ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoM
 UINameAdjustmentPopupModel
 ConvertDataToUINameAdjustmentPopupModel(bool isNameEmpty, bool isPassNameVerification,
                                         NameVerificationErrorTypeEnum nameValidationErrorType, bool isShowPassIcon);
+/// What the rename popup says of a name: a text key, its parameters and the style around it. No key when it passes.
+struct EditNameDescription {
+    std::string Key;
+    std::vector<std::string> Parameters;
+    std::string Style;
+};
+EditNameDescription GetEditNameDescription(bool isPass, bool isNameEmpty,
+                                           NameVerificationErrorTypeEnum nameValidationErrorType);
 /// Styled for the popup; empty when the name passes.
 std::string GetEditNameLocalizationDescription(bool isPass, bool isNameEmpty,
                                                NameVerificationErrorTypeEnum nameValidationErrorType);

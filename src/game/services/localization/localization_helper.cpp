@@ -89,11 +89,12 @@ void LocalizationHelper::SetLocalizedText(SceneElement* label, std::string_view 
 }
 
 void LocalizationHelper::SetLocalizedText(SceneElement* label, std::string_view key,
-                                          std::vector<ParameterDetails> paramDetails) {
+                                          std::vector<ParameterDetails> paramDetails,
+                                          ParameterDetails::PostProcess finish) {
     if (!CanSetText(label, key))
         return;
     if (const Ref<LocalizedText> text = label->GetComponent<LocalizedText>())
-        text->SetLocalizedText(key, std::move(paramDetails));
+        text->SetLocalizedText(key, std::move(paramDetails), std::move(finish));
     else
         LOG.Error("fail to SetLocalizedText() because LocalizedText component is not found in {}", Describe(label));
 }

@@ -58,7 +58,8 @@ public:
     static void SetLocalizedText(SceneElement* label, std::string_view key,
                                  std::initializer_list<FormatArg> parameters);
     /// Needs a label that has its `LocalizedText`, as `key=""` gives it.
-    static void SetLocalizedText(SceneElement* label, std::string_view key, std::vector<ParameterDetails> paramDetails);
+    static void SetLocalizedText(SceneElement* label, std::string_view key, std::vector<ParameterDetails> paramDetails,
+                                 ParameterDetails::PostProcess finish = {});
     static void ClearLocalizedTextValues(SceneElement* label);
 
     static void SetLanguage(const std::string& language);

@@ -73,8 +73,10 @@ void LocalizedText::SetLocalizedText(std::string_view key, const std::vector<std
     SetLocalizedText(key, std::move(paramDetails));
 }
 
-void LocalizedText::SetLocalizedText(std::string_view key, std::vector<ParameterDetails> paramDetails) {
+void LocalizedText::SetLocalizedText(std::string_view key, std::vector<ParameterDetails> paramDetails,
+                                     ParameterDetails::PostProcess finish) {
     cachedParamDetails = std::move(paramDetails);
+    finishText = std::move(finish);
     localizationKey = key;
     UpdateLocalizedText();
 }
@@ -95,9 +97,11 @@ void LocalizedText::UpdateLocalizedText() {
     }
     if (!manager->IsLanguageDataExist())
         return;
-    Show(cachedParamDetails.empty()
-             ? manager->GetLocalizedString(localizationKey, defaultText)
-             : manager->GetLocalizedFormattedString(localizationKey, FinalizeParameters(), defaultText));
+    const std::string text =
+        cachedParamDetails.empty()
+            ? manager->GetLocalizedString(localizationKey, defaultText)
+            : manager->GetLocalizedFormattedString(localizationKey, FinalizeParameters(), defaultText);
+    Show(finishText ? finishText(text) : text);
 }
 
 std::vector<std::string> LocalizedText::FinalizeParameters() const {

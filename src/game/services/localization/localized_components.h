@@ -33,7 +33,9 @@ public:
     void Describe(Fields& fields) override;
 
     void SetLocalizedText(std::string_view key, const std::vector<std::string>& paramArray = {});
-    void SetLocalizedText(std::string_view key, std::vector<ParameterDetails> paramDetails);
+    /// `finish` runs on the whole text in each language, as a style does.
+    void SetLocalizedText(std::string_view key, std::vector<ParameterDetails> paramDetails,
+                          ParameterDetails::PostProcess finish = {});
     void SetDefaultText(std::string text);
     const std::string& LocalizationKey() const { return localizationKey; }
     /// The label that it was given, or else the one beside it.
@@ -52,6 +54,7 @@ private:
     std::string defaultText;
     Ref<Text> uiText;
     std::vector<ParameterDetails> cachedParamDetails;
+    ParameterDetails::PostProcess finishText;
 };
 
 /// Gives an image the sprite of the language most recently asked for.

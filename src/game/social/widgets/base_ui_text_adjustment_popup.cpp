@@ -2,6 +2,8 @@
 
 #include "engine/ui/input_field.h"
 #include "game/foundation/logging.h"
+#include "game/services/localization/localized_components.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
@@ -55,7 +57,24 @@ void BaseUITextAdjustmentPopup::Populate(const BaseUITextAdjustmentPopupModel& m
     if (spriteLoader)
         spriteLoader->LoadSprite(inputFieldBackground.Get(), model.InputFieldBackgroundAtlasName,
                                  model.InputFieldBackgroundSpriteName);
-    ShowTextOrHide(validationDescriptionText, model.LocalizedValidationDescriptionText);
+    if (model.ValidationDescriptionKey.empty() || !validationDescriptionText) {
+        if (validationDescriptionText && validationDescriptionText->GetComponent<LocalizedText>())
+            LocalizationHelper::ClearLocalizedTextValues(validationDescriptionText.Get());
+        ShowTextOrHide(validationDescriptionText, model.LocalizedValidationDescriptionText);
+        return;
+    }
+    std::vector<ParameterDetails> parameters;
+    for (const std::string& value : model.ValidationDescriptionParameters)
+        parameters.push_back(ParameterDetails::Plain(value));
+    ParameterDetails::PostProcess style;
+    if (!model.ValidationDescriptionStyle.empty())
+        style = [name = model.ValidationDescriptionStyle](std::string text) {
+            TextStyleUtilities::ApplyStyleToString(text, name);
+            return text;
+        };
+    validationDescriptionText->GetSceneObject()->SetActive(true);
+    LocalizationHelper::SetLocalizedText(validationDescriptionText.Get(), model.ValidationDescriptionKey,
+                                         std::move(parameters), std::move(style));
 }
 
 void BaseUITextAdjustmentPopup::Depopulate() {
@@ -95,6 +114,8 @@ void UINameAdjustmentPopup::Populate(const UINameAdjustmentPopupModel* model) {
     else if (spriteLoader)
         spriteLoader->UnloadSprite(validationIcon.Get());
     confirmButton->SetInteractable(model->IsConfirmButtonInteractable);
+    if (inputField && model->NameLengthLimit > 0)
+        inputField->SetCharacterLimit(model->NameLengthLimit);
 }
 
 void UINameAdjustmentPopup::Depopulate() {

@@ -21,6 +21,11 @@ struct BaseUITextAdjustmentPopupModel {
     std::string InputFieldBackgroundSpriteName;
     /// Already localized; empty hides the text.
     std::string LocalizedValidationDescriptionText;
+    /// When set, it is shown instead of the localized text, and follows a change of language.
+    std::string ValidationDescriptionKey;
+    std::vector<std::string> ValidationDescriptionParameters;
+    /// The text style around the whole description; empty for none.
+    std::string ValidationDescriptionStyle;
 };
 
 struct UINameAdjustmentPopupModel : BaseUITextAdjustmentPopupModel {
@@ -34,6 +39,8 @@ struct UINameAdjustmentPopupModel : BaseUITextAdjustmentPopupModel {
           ValidationIconSpriteName(std::move(validationIconSpriteName)),
           IsConfirmButtonInteractable(isConfirmButtonInteractable) {}
 
+    /// The longest name the field takes; 0 for no limit.
+    int NameLengthLimit = 0;
     /// Either name empty hides the icon.
     std::string ValidationIconAtlasName;
     std::string ValidationIconSpriteName;
