@@ -1,5 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/services/localization/localization_helper.h"
@@ -591,6 +593,11 @@ TEST_F(MenuTutorialJourney, TheAlchemyMenuOpensOnTheSynthesisAndItsTabsAreTakenT
     // The line of the refinement stays up while its row's copy waits.
     WaitFor("UITutorial3/refinementTabButton");
     ExpectOver("UITutorial3/refinementTabButton", "typeList/refineRow");
+    // The copy shows the row's own icon.
+    const Ref<Image> copiedIcon = Find<Image>("UITutorial3/refinementTabButton/refinementIcon");
+    const Ref<Image> rowIcon = Find<Image>("typeList/refineRow/icon");
+    ASSERT_TRUE(copiedIcon && rowIcon && copiedIcon->GetSprite() && rowIcon->GetSprite());
+    EXPECT_EQ(copiedIcon->GetSprite()->Name(), rowIcon->GetSprite()->Name());
     EXPECT_THROW(Reach("typeList/fragmentRow"), DriveError);
     Seconds(1);
     Pictures("tutorial-alchemy-refinement", "tutorial/tut-alchemy-01/02");
