@@ -236,6 +236,8 @@ namespace pellinor {
 TEST_F(BattleContent, TheBattleSceneHoldsItsControllerAndStage) {
     // The skill input's machine looks for the tutorial's events, which only the whole game has.
     AllowError("GetTutorialEventModule GameState event module is missing");
+    // Nor is there a graphics settings service for the battle camera to register with.
+    AllowError("CameraDataSettingRegistration: no graphics settings service");
     Scenes::Load("Gameplay");
     Frame();
     const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();

@@ -30,9 +30,9 @@ protected:
                 <CharacterVisualDataList CharacterName="Golem" CharacterID="golem" IndexID="0" Character="Golem"/>
             </MockupCharacterVisualData>
             <MockupPlayableCharacterData address="Walkers">
-                <Data CharacterID="knight" BaseMoveSpeed="3" BaseAttackRange="1.5"/>
+                <rawData id="knight" base_move_spd="3" base_atk_range="1.5"/>
             </MockupPlayableCharacterData>
-            <MockupGameConfig address="BenchmarkConfig" GameDistanceUnitRatio="1"/>
+            <MockupGameConfig address="BenchmarkConfig"><rawData game_distance_unit_ratio="1"/></MockupGameConfig>
             <text address="GuiLabel" size="200 30"/>
             <button address="GuiButton" size="200 40"><text anchor="fill"/></button>
             <panel address="GuiColumn" layout="column" size="220 auto"/>

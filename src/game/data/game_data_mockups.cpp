@@ -166,4 +166,21 @@ void GameDataMockups::MergeSounds(GameDataTables& tables) const {
     AddRows<MockupSoundData>(overlays.back(), tables.soundData);
 }
 
+Shared<GameConfig> MockupGameConfigRecord(const Shared<Asset>& mockupGameConfig) {
+    const auto* mockup = dynamic_cast<const MockupGameConfig*>(mockupGameConfig.Get());
+    return mockup ? mockup->Data() : nullptr;
+}
+
+Shared<PlayableCharacterData> MockupPlayableCharacterRecord(const Shared<Asset>& mockupPlayableCharacterData,
+                                                            const std::string& characterId) {
+    const auto* mockup = dynamic_cast<const MockupPlayableCharacterData*>(mockupPlayableCharacterData.Get());
+    if (!mockup || mockup->rawData.empty())
+        return nullptr;
+    for (const auto& row : mockup->rawData) {
+        if (row && row->ID == characterId)
+            return row;
+    }
+    return mockup->rawData.front();
+}
+
 } // namespace pellinor

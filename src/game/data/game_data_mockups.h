@@ -6,6 +6,14 @@
 namespace pellinor {
 
 struct GameDataTables;
+struct GameConfig;
+struct PlayableCharacterData;
+
+/// The record of a `MockupGameConfig` asset; null for another asset or none.
+Shared<GameConfig> MockupGameConfigRecord(const Shared<Asset>& mockupGameConfig);
+/// The character of that id in a `MockupPlayableCharacterData` asset, or else its first; null when there is none.
+Shared<PlayableCharacterData> MockupPlayableCharacterRecord(const Shared<Asset>& mockupPlayableCharacterData,
+                                                            const std::string& characterId);
 
 /// The hand-written data assets that GameDataManager refers to: the sounds that serve until a document arrives, and
 /// the mock-ups that replace tables during development. A record's attributes are its keys in the document.

@@ -5,22 +5,6 @@ namespace pellinor {
 REGISTER_ASSET(MockupCharacterVisualData);
 REGISTER_ASSET(MockupLightVisualData);
 REGISTER_ASSET(MockupMapVisualData);
-REGISTER_ASSET(MockupPlayableCharacterData);
-REGISTER_ASSET(MockupGameConfig);
-
-void MockupPlayableCharacter::Describe(Fields& fields) {
-    fields("CharacterID", CharacterID);
-    fields("BaseMoveSpeed", BaseMoveSpeed);
-    fields("BaseAttackRange", BaseAttackRange);
-}
-
-const MockupPlayableCharacter* MockupPlayableCharacterData::Find(const std::string& characterId) const {
-    for (const MockupPlayableCharacter& character : Data) {
-        if (character.CharacterID == characterId)
-            return &character;
-    }
-    return Data.empty() ? nullptr : &Data.front();
-}
 
 void CharacterVisualData::Describe(Fields& fields) {
     fields("CharacterName", CharacterName);

@@ -50,30 +50,6 @@ struct MockupLightVisualData : Asset {
     std::vector<LightVisualData> LightVisualDataList;
 };
 
-/// The walking figures of the characters that the visual benchmark shows.
-struct MockupPlayableCharacter {
-    void Describe(Fields& fields);
-
-    std::string CharacterID;
-    float BaseMoveSpeed = 0;
-    float BaseAttackRange = 0;
-};
-
-struct MockupPlayableCharacterData : Asset {
-    void Describe(Fields& fields) override { fields("Data", Data); }
-    /// The character of that id, or else the first; null when there is none.
-    const MockupPlayableCharacter* Find(const std::string& characterId) const;
-
-    std::vector<MockupPlayableCharacter> Data;
-};
-
-/// The game configuration as the visual benchmark uses it.
-struct MockupGameConfig : Asset {
-    void Describe(Fields& fields) override { fields("GameDistanceUnitRatio", GameDistanceUnitRatio); }
-
-    float GameDistanceUnitRatio = 1;
-};
-
 struct MockupMapVisualData : Asset {
     void Describe(Fields& fields) override { fields("MapVisualDataList", MapVisualDataList); }
 

@@ -14,6 +14,9 @@
 #include "game/combat/characters/character_weapon_model.h"
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
+#include "game/data/game_data_mockups.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
 #include "game/data/visual_mockups.h"
 #include "game/debug/visual_benchmark.h"
 
@@ -111,9 +114,10 @@ void BenchmarkCombatController::Spawn(const MockupCharacterVisualData* visuals, 
     const CharacterVisualData& entry = visuals->CharacterVisualDataList[index];
     if (!entry.Character || !entry.Character->Root())
         return;
-    const MockupPlayableCharacter* data =
-        mockupPlayableCharacterData ? mockupPlayableCharacterData->Find(entry.CharacterID) : nullptr;
-    const float unitRatio = mockupGameConfig ? mockupGameConfig->GameDistanceUnitRatio : 1;
+    const Shared<PlayableCharacterData> data =
+        MockupPlayableCharacterRecord(mockupPlayableCharacterData, entry.CharacterID);
+    const Shared<GameConfig> config = MockupGameConfigRecord(mockupGameConfig);
+    const float unitRatio = config && config->GameDistanceUnitRatio > 0 ? config->GameDistanceUnitRatio : 1;
 
     if (position->ChildCount() > 0) {
         ClearCharacterCollector(posIndex);

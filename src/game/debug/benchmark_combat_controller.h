@@ -22,8 +22,6 @@ class CharacterMovementController;
 class CutsceneCharacter;
 struct CharacterVisualData;
 struct MockupCharacterVisualData;
-struct MockupGameConfig;
-struct MockupPlayableCharacterData;
 
 /// What the benchmark has spawned at one position.
 struct CharacterCollector {
@@ -106,8 +104,8 @@ private:
     std::vector<int> PositionsNamed(std::string_view prefix) const;
 
     Shared<MockupCharacterVisualData> mockupAllyVisualData, mockupEnemyVisualData;
-    Shared<MockupPlayableCharacterData> mockupPlayableCharacterData;
-    Shared<MockupGameConfig> mockupGameConfig;
+    Shared<Asset> mockupPlayableCharacterData; // a MockupPlayableCharacterData
+    Shared<Asset> mockupGameConfig;            // a MockupGameConfig
     std::vector<Ref<Transform>> characterPosList;
     Ref<BenchmarkCameraController> benchmarkCameraController;
     Shared<AnimatorController> testedAnimatorController;
