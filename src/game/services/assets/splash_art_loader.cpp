@@ -30,9 +30,22 @@ void SetShown(Image* image, bool isShown) {
 } // namespace
 
 SplashArtLoader::SplashArtLoader() = default;
-SplashArtLoader::~SplashArtLoader() = default;
+
+SplashArtLoader::~SplashArtLoader() {
+    DropPendingLoads();
+}
+
+// A pending load's listener holds its container, and the container holds the load: a loader dropped or started again
+// without Dispose lets go of the loads so that neither keeps the other alive.
+void SplashArtLoader::DropPendingLoads() {
+    for (const Shared<PreloadContainer>& container : preloadContainers.Values()) {
+        container->SplashHandle = nullptr;
+        container->Callbacks.clear();
+    }
+}
 
 void SplashArtLoader::Init() {
+    DropPendingLoads();
     preloadContainers.clear();
     spawnContainers.clear();
     imageReferenceCounts.clear();

@@ -57,6 +57,8 @@ public:
     int ImageReferenceCount(Image* image) const;
 
 private:
+    void DropPendingLoads();
+
     struct BaseContainer {
         std::string CharacterId;
         Shared<PlayableCharacterAssetData> AssetData;
