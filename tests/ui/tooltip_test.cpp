@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "game/backend/enums/currency_id.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/ui/popups/ui_caution_popup.h"
@@ -73,6 +75,29 @@ TEST_F(Tooltips, ASecondTooltipTakesThePlaceOfTheFirstAndATapClosesIt) {
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(IsVisible("text=Lantern"));
     EXPECT_FALSE(IsVisible("hideTooltipButton"));
+}
+
+TEST_F(Tooltips, AResizedScreenPlacesTheOpenBoxAgainAtItsTarget) {
+    // The middle of the box's edge that faces the target, from the target's middle, in the target's sizes: the canvas
+    // scales.
+    const auto gap = [&](std::string_view target) {
+        const Rect box = RectOf("bottomCenter"), at = RectOf(target);
+        return (Vector2(box.Center().x, box.YMax()) - at.Center()) / at.Size();
+    };
+    // A target at the top edge moves against the middle of the panel when the screen's shape changes.
+    panel->ShowTooltip(Lines(2), Target("top"), Placement::Bottom, Alignment::Center);
+    Frame();
+    const Vector2 before = gap("top");
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    EXPECT_NEAR(gap("top").x, before.x, 0.02);
+    EXPECT_NEAR(gap("top").y, before.y, 0.02);
+    EXPECT_EQ(ShownBox(), "bottomCenter");
+
+    PressButton("hideTooltipButton");
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+    EXPECT_FALSE(IsVisible("text=Lantern")) << "a closed box stays closed";
 }
 
 TEST_F(Tooltips, AnEmptyHeaderOrListHidesItsPart) {

@@ -1,6 +1,8 @@
 #include "game/ui/widgets/tooltips.h"
 
+#include "engine/core/service.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/backend/enums/currency_id.h"
 #include "game/data/game_data_manager.h"
@@ -152,30 +154,62 @@ void UIOperationTooltipPanel::Dispose() {
 void UIOperationTooltipPanel::ShowTooltip(const UITooltipInfoModel& tooltipInfoModel, Transform* holder,
                                           UITooltipPlacementTypeEnum placementType,
                                           std::optional<UITooltipAlignmentTypeEnum> alignmentType) {
-    const Ref<UIGenericTooltip> tooltip = Present(tooltipInfoModel, holder->Position(), placementType, alignmentType);
-    // The box stays in this panel, drawn over the page, and only takes the holder's place: a scroll that holds the
-    // holder would clip it away.
-    RectTransform& box = tooltip->GetRectTransform();
-    if (const auto* parent = dynamic_cast<const RectTransform*>(box.Parent())) {
-        const Vector3 local = parent->InverseTransformPoint(holder->Position());
-        const Rect area = parent->GetRect();
-        const Vector2 anchor(area.x + area.width * box.AnchorMin().x, area.y + area.height * box.AnchorMin().y);
-        box.SetAnchoredPosition(Vector2(local.x, local.y) - anchor);
-    }
-    tooltip->Show();
-    hideTooltipButton->SetActive(true);
+    Place(
+        {.model = tooltipInfoModel, .target = holder, .placementType = placementType, .alignmentType = alignmentType});
 }
 
 void UIOperationTooltipPanel::ShowTooltip(const UITooltipInfoModel& tooltipInfoModel, Transform* referenceTransform,
                                           Canvas* tooltipParentCanvas, RectTransform* tooltipParentCanvasRectTransform,
                                           Vector2 offset, UITooltipPlacementTypeEnum placementType,
                                           std::optional<UITooltipAlignmentTypeEnum> alignmentType) {
+    Place({.model = tooltipInfoModel,
+           .target = referenceTransform,
+           .canvas = tooltipParentCanvas,
+           .canvasRect = tooltipParentCanvasRectTransform,
+           .offset = offset,
+           .placementType = placementType,
+           .alignmentType = alignmentType,
+           .isByCanvas = true});
+}
+
+void UIOperationTooltipPanel::Place(Placement placement) {
+    Transform* target = placement.target.Get();
     const Ref<UIGenericTooltip> tooltip =
-        Present(tooltipInfoModel, referenceTransform->Position(), placementType, alignmentType);
-    tooltip->GetRectTransform().SetAnchoredPosition(
-        GetTooltipAnchorPosition(tooltipParentCanvas, tooltipParentCanvasRectTransform, referenceTransform, offset));
+        Present(placement.model, target->Position(), placement.placementType, placement.alignmentType);
+    RectTransform& box = tooltip->GetRectTransform();
+    if (placement.isByCanvas) {
+        box.SetAnchoredPosition(
+            GetTooltipAnchorPosition(placement.canvas.Get(), placement.canvasRect.Get(), target, placement.offset));
+    } else if (const auto* parent = dynamic_cast<const RectTransform*>(box.Parent())) {
+        // The box stays in this panel, drawn over the page, and only takes the holder's place: a scroll that holds
+        // the holder would clip it away.
+        const Vector3 local = parent->InverseTransformPoint(target->Position());
+        const Rect area = parent->GetRect();
+        const Vector2 anchor(area.x + area.width * box.AnchorMin().x, area.y + area.height * box.AnchorMin().y);
+        box.SetAnchoredPosition(Vector2(local.x, local.y) - anchor);
+    }
     tooltip->Show();
     hideTooltipButton->SetActive(true);
+    placement.screenSize = resizedTo = Service<Screen>().Size();
+    placed = std::move(placement);
+}
+
+void UIOperationTooltipPanel::OnLateUpdate() {
+    if (!placed || !currentDisplayTooltip)
+        return;
+    const Vector2 size = Service<Screen>().Size();
+    if (size == placed->screenSize)
+        return;
+    // The page is laid out for the new size after this hook, so its target has moved only on the next frame.
+    if (size != resizedTo) {
+        resizedTo = size;
+        return;
+    }
+    if (!placed->target || (placed->isByCanvas && (!placed->canvas || !placed->canvasRect))) {
+        HideTooltip();
+        return;
+    }
+    Place(*placed);
 }
 
 Ref<UIGenericTooltip> UIOperationTooltipPanel::Present(const UITooltipInfoModel& model, Vector3 referencePosition,
@@ -189,6 +223,7 @@ Ref<UIGenericTooltip> UIOperationTooltipPanel::Present(const UITooltipInfoModel&
 }
 
 void UIOperationTooltipPanel::HideTooltip() {
+    placed.reset();
     hideTooltipButton->SetActive(false);
     ParkCurrent();
 }

@@ -54,7 +54,7 @@ private:
 };
 
 /// Opens the tooltip box that fits beside its target, inside the tooltip area, and closes it at a tap anywhere.
-/// One box is shown at a time.
+/// One box is shown at a time. When the screen changes size, the box is placed again at its target.
 class UIOperationTooltipPanel : public Component {
 public:
     Event<> EventHideTooltipButtonClicked;
@@ -84,9 +84,27 @@ public:
                                             RectTransform* tooltipParentCanvasRectTransform,
                                             Transform* referenceTransform, Vector2 offset);
 
+protected:
+    void OnLateUpdate() override;
+
 private:
+    /// What the box on screen was placed by, so that it can be placed again.
+    struct Placement {
+        UITooltipInfoModel model;
+        Ref<Transform> target;
+        Ref<Canvas> canvas;
+        Ref<RectTransform> canvasRect;
+        Vector2 offset;
+        UITooltipPlacementTypeEnum placementType = UITooltipPlacementTypeEnum::Bottom;
+        std::optional<UITooltipAlignmentTypeEnum> alignmentType;
+        /// Placed where the canvas sees the target, moved by the offset, rather than at the holder.
+        bool isByCanvas = false;
+        Vector2 screenSize;
+    };
+
     /// Hides, clears and parks the box on screen.
     void ParkCurrent();
+    void Place(Placement placement);
     Ref<UIGenericTooltip> Present(const UITooltipInfoModel& model, Vector3 referencePosition,
                                   UITooltipPlacementTypeEnum placementType,
                                   std::optional<UITooltipAlignmentTypeEnum> alignmentType);
@@ -100,6 +118,9 @@ private:
     Ref<UIGenericTooltip> currentDisplayTooltip;
     float tooltipWidth = 0;
     float tooltipHeight = 0;
+    std::optional<Placement> placed;
+    /// The size that the screen took after the box was placed, waiting for the page's layout.
+    Vector2 resizedTo;
 };
 
 /// The usual tooltip of an item: its name, how many the player owns, and what it is for.
