@@ -5,10 +5,7 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
-#include "game/operation/player_progression_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
-#include "game/tutorial/tutorial_helper.h"
-#include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_squad_visualizer.h"
 
 namespace pellinor {
@@ -26,35 +23,18 @@ TutorialSquadSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutor
                                                       std::vector<Shared<TutorialDialogData>> tutorialDialogList,
                                                       Callback<bool> callback) {
     IsTutorialStarted = true;
-    mainVisualizer = MakeOwned<TutorialSquadVisualizer>();
-    cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
-    cameraCanvasVisualizer->Load();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    co_await WaitUntil(
-        [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
+    co_await DoLoadCopiesRoutine();
     SetupEventModules();
     SubscribeVisualizer();
-    cameraCanvasVisualizer->SetExpeditionButtonData(PlayerProgressionHelper::GetLatestAvailableMissionActId());
     mainVisualizer->SetupSquadCharacterNode(SQUAD_CHARACTER_ID);
     co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
         std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
-void TutorialSquadSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-void TutorialSquadSequence::SetHeaderBarDimmed(bool isDimmed) {
-    RaiseLobbySetHeaderBarCanvasGroupAlpha(isDimmed ? BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA
-                                                    : FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
-}
-
 Routine TutorialSquadSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialLandingHeadquarter1();
-    co_await DoTutorialEnterExpedition();
+    co_await DoTutorialEnterExpedition(true);
     const Shared<SquadInfo> squad = GameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
     if (!squad || !squad->HasCharacter(SQUAD_CHARACTER_ID))
         co_await DoTutorialAssignSquad();
@@ -63,44 +43,9 @@ Routine TutorialSquadSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCo
     co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
-Routine TutorialSquadSequence::DoTutorialEnterExpedition() {
-    co_await WaitMainMenuAvailable();
-    RaiseEventSetBlackOverlayActiveStatus(true);
-    SetHeaderBarDimmed(true);
-    co_await WaitDialog();
-
-    mainVisualizer->SetOperationButton(true);
-    co_await WaitUntil([this] { return isOperationButtonClicked; });
-    mainVisualizer->SetOperationButton(false);
-    RaiseEventSetRightDialogNodeActiveStatus(false);
-    co_await WaitUntil([] { return TutorialHelper::IsOperationSelectionMainPanelShowed(); });
-    co_await WaitOperationScrollContentSnapped(GameModeEnum::Mission,
-                                               TutorialCameraCanvasVisualizer::GetUIConfiguration());
-
-    RaiseEventSetBlackOverlayActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    SetHeaderBarDimmed(false);
-    cameraCanvasVisualizer->ShowBlackOverlay();
-    cameraCanvasVisualizer->SetActiveExpeditionButton(true);
-    SetHeaderBarDimmed(true);
-    co_await WaitUntil([this] { return isExpeditionEntered; });
-
+void TutorialSquadSequence::OnExpeditionEntered() {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialLandingExpedition01();
-    mainVisualizer->SetupEnterActButton(GetCurrentExpeditionActCurrencyRequire(), GameModeEnum::Mission);
-    cameraCanvasVisualizer->HideBlackOverlay();
-    cameraCanvasVisualizer->SetActiveExpeditionButton(false);
-    mainVisualizer->SetAreaTextContainer(true);
-    RaiseEventSetContinueButtonActiveStatus(true);
-    RaiseEventSetBlackOverlayActiveStatus(true);
-    SetHeaderBarDimmed(true);
-    co_await WaitDialog();
-
-    RaiseEventSetDialogActiveStatus(false);
-    mainVisualizer->SetAreaTextContainer(false);
-    mainVisualizer->SetEnterActButton(true);
-    co_await WaitUntil([this] { return isSquadEntered; });
-    mainVisualizer->SetEnterActButton(false);
 }
 
 Routine TutorialSquadSequence::DoTutorialAssignSquad() {
@@ -139,14 +84,8 @@ void TutorialSquadSequence::OverrideNavigate() {
 }
 
 void TutorialSquadSequence::SubscribeVisualizer() {
+    BaseTutorialSquadSequence::SubscribeVisualizer();
     TutorialSquadVisualizer& squad = *mainVisualizer;
-    visualizerSubscriptions.Add(squad.EventOperationButtonClicked, this, [this] {
-        isOperationButtonClicked = true;
-        RaiseMainMenuEventModule(Keys::MainMenu::OPERATION_BUTTON_CLICKED);
-    });
-    visualizerSubscriptions.Add(squad.EventEnterActButtonClicked, this, [this] {
-        RaiseEventModule(expeditionEventModule, Keys::Expedition::ENTER_BUTTON_CLICKED);
-    });
     visualizerSubscriptions.Add(squad.EventSquadEmptyButtonClicked, this, [this] {
         RaiseEventModule(squadEventModule, Keys::Squad::TUTORIAL_CHARACTER_AREA_BUTTON_CLICKED, SQUAD_CHARACTER_AREA);
     });
@@ -158,25 +97,11 @@ void TutorialSquadSequence::SubscribeVisualizer() {
     });
     visualizerSubscriptions.Add(squad.EventSquadDeployButtonClicked, this,
                                 [this] { isSquadDeployButtonClicked = true; });
-    visualizerSubscriptions.Add(cameraCanvasVisualizer->EventExpeditionButtonClicked, this, [this] {
-        RaiseOperationEventModule(Keys::Operation::TUTORIAL_EXPEDITION_MODE_BUTTON_CLICKED);
-    });
-}
-
-void TutorialSquadSequence::UnsubscribeVisualizer() {
-    visualizerSubscriptions.Clear();
 }
 
 void TutorialSquadSequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
-    expeditionEventModule = GetEventServiceModule(EXPEDITION_EVENT_MODULE_ID);
-    squadEventModule = GetEventServiceModule(SQUAD_EVENT_MODULE_ID);
-    if (expeditionEventModule)
-        expeditionEventModule->AddListener(Keys::Expedition::SHOWED_MAIN_PANEL, this,
-                                           [this](const std::any&) { isExpeditionEntered = true; });
+    BaseTutorialSquadSequence::SetupEventModules();
     if (squadEventModule) {
-        squadEventModule->AddListener(Keys::Squad::DISPLAY_PANEL_SHOWED, this,
-                                      [this](const std::any&) { isSquadEntered = true; });
         squadEventModule->AddListener(Keys::Squad::DISPLAY_DRAFT_PANEL_SHOWED, this,
                                       [this](const std::any&) { isSquadPanelShowed = true; });
         squadEventModule->AddListener(Keys::Squad::DISPLAY_SELECT_CHARACTER_SHOWED, this,
@@ -185,32 +110,18 @@ void TutorialSquadSequence::SetupEventModules() {
 }
 
 void TutorialSquadSequence::CleanupEventModules() {
-    if (expeditionEventModule)
-        expeditionEventModule->RemoveListener(Keys::Expedition::SHOWED_MAIN_PANEL, this);
     if (squadEventModule)
-        for (const std::string_view key : {Keys::Squad::DISPLAY_PANEL_SHOWED, Keys::Squad::DISPLAY_DRAFT_PANEL_SHOWED,
-                                           Keys::Squad::DISPLAY_SELECT_CHARACTER_SHOWED})
+        for (const std::string_view key :
+             {Keys::Squad::DISPLAY_DRAFT_PANEL_SHOWED, Keys::Squad::DISPLAY_SELECT_CHARACTER_SHOWED})
             squadEventModule->RemoveListener(key, this);
-    expeditionEventModule = nullptr;
-    squadEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
+    BaseTutorialSquadSequence::CleanupEventModules();
 }
 
 void TutorialSquadSequence::Cleanup() {
-    isOperationButtonClicked = false;
-    isExpeditionEntered = false;
-    isSquadEntered = false;
     isSquadPanelShowed = false;
     isSquadCharacterSelected = false;
     isSquadDeployButtonClicked = false;
-    UnsubscribeVisualizer();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
-    if (cameraCanvasVisualizer)
-        cameraCanvasVisualizer->Dispose();
-    cameraCanvasVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
+    BaseTutorialSquadSequence::Cleanup();
 }
 
 } // namespace pellinor
