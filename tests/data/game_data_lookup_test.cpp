@@ -10,10 +10,12 @@
 #include "game/data/player/player_character_model.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/campaign_data.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/data/records/reward_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/data/records/stage_data.h"
 #include "game/data/special_offer_seen_data.h"
 #include "game/foundation/time/time_manager.h"
 
@@ -75,6 +77,112 @@ TEST_F(GameDataLookup, LevelsFollowExperience) {
         EXPECT_EQ(data->GetBondLevelByXP(c.xp + 0.5f).Level, c.level);
     }
     EXPECT_EQ(data->GetMaxLevelRequiredBondXP(), 150);
+}
+
+TEST_F(GameDataLookup, APlayableCharacterWinsOverAnEnemyAndBondsGoByBondIdentity) {
+    Load(
+        R"({"game_info": {"max_level": 1}, "player_xp_data": {"1": {"level": 1}, "2": {"level": 2, "cumulative_xp_required": 10}},
+        "player_character_stats_data": {"max": {"id": "max", "bond_id": "ace", "highlight_stat_2": "attack"},
+            "max_alt": {"id": "max_alt", "bond_id": "ace"}, "anne": {"id": "anne", "bond_id": "belle"}, "loner": {"id": "loner"}},
+        "enemy_common_stats_data": {"max": {"id": "max", "base_hp": 9}, "orc": {"id": "orc"}},
+        "character_bond_type_data": {"ace": {"bond_from": "ace", "bond_to": {"belle": "Rival"}}}})");
+    EXPECT_EQ(data->TryGetCharacterData("max"), data->TryGetPlayableCharacterData("max"));
+    EXPECT_EQ(data->TryGetCharacterData("orc"), data->TryGetEnemyCharacterData("orc"));
+    EXPECT_FALSE(data->TryGetCharacterData(""));
+    EXPECT_EQ(data->TryGetPlayableCharacterData("max")->GetHighlightedStats(),
+              (std::vector<CharacterStatTypeEnum>{{}, CharacterStatTypeEnum::Attack, {}}));
+
+    const auto player = data->GetPlayerLevel(50);
+    EXPECT_EQ(std::tuple(player.Level, player.NextLevelXPRequired, player.IsReachMaxLevel), std::tuple(1, 0, true));
+
+    EXPECT_FALSE(data->TryGetBondID("loner"));
+    EXPECT_EQ(data->TryGetCharacterBond("max_alt", "anne"), BondTypeEnum::Rival);
+    const struct {
+        const char *character, *partner, *line;
+    } misses[] = {{"stranger", "anne", "can't get bond id from characterID stranger"},
+                  {"max", "loner", "can't get bond id from characterID loner"},
+                  {"anne", "max", "can't get character bond type data from characterID anne"},
+                  {"max", "max_alt", "can't get character bond type data to partnerBondID ace"}};
+    for (const auto& miss : misses) {
+        ExpectError(std::string("TryGetCharacterBond: ") + miss.line);
+        EXPECT_FALSE(data->TryGetCharacterBond(miss.character, miss.partner)) << miss.line;
+    }
+    ExpectError("TryGetBondDataByType: can't get bond data from bondtype");
+    EXPECT_FALSE(data->TryGetBondDataByType({}));
+    EXPECT_EQ(data->TryGetBondDataByType(BondTypeEnum::Rival), &data->RivalryBondData());
+}
+
+TEST_F(GameDataLookup, SkillsFindTheirIndicatorsActionsAndPhases) {
+    Load(
+        R"({"player_character_stats_data": {"hero": {"id": "hero", "combat_skill_ids": ["slash"]}, "mute": {"id": "mute"}},
+        "player_character_assets_data": {"hero": {"id": "hero", "basic_attack_icon_name": "Fist"}},
+        "player_character_combat_skill_data": {"slash": {"id": "slash", "enemy_skill_indicator_id": "ring"}},
+        "skill_indicator_data": {"ring": {"aoe_type": "Circle", "prefab_path": "Ring"}},
+        "character_skill_action_data": {"hit": {"action_value": 1}, "both": {"action_value": 2}},
+        "enemy_skill_action_data": {"both": {"action_value": 3}, "claw": {"action_value": 4}},
+        "character_basic_attack_action_data": {"hit": {"action_value": 5}},
+        "enemy_phase_data": {"late": {"character_id": "boss", "phase_number": 2}, "early": {"character_id": "boss", "phase_number": 1},
+            "other": {"character_id": "orc", "phase_number": 0}}})");
+    const auto slash = data->TryGetSkillData("hero", CharacterSkillTypeEnum::Combat, CharacterSkillQualityEnum::Basic);
+    ASSERT_TRUE(slash);
+    const auto& area = dynamic_cast<const IAOESkillData&>(*slash);
+    EXPECT_EQ(area.GetTargetingType(), SkillTargetingTypeEnum::Circle);
+    EXPECT_EQ(area.GetPlayerFactionIndicatorAssetPath(), "");
+    EXPECT_EQ(area.GetEnemyFactionIndicatorAssetPath(), "Ring");
+    EXPECT_EQ(SkillIndicatorDataHelper::GetIndicatorIdFromAOESkill(area, GameplayFactionEnum::Enemy), "ring");
+    EXPECT_FALSE(data->TryGetSkillData("mute", CharacterSkillTypeEnum::Combat, CharacterSkillQualityEnum::Ex));
+    EXPECT_FALSE(data->TryGetSkillData("hero", CharacterSkillTypeEnum::BasicAttack, CharacterSkillQualityEnum::Basic));
+    EXPECT_EQ(data->TryGetSkillAssetData("hero", CharacterSkillTypeEnum::BasicAttack, CharacterSkillQualityEnum::Basic)
+                  ->GetSkillIconName(),
+              "Fist");
+
+    for (const auto& [id, value] : {std::pair("hit", 5.0f), {"both", 2.0f}, {"claw", 4.0f}})
+        EXPECT_EQ(data->TryGetSkillActionDataById(id)->ActionValue, value) << id;
+    const struct {
+        const char* effect;
+        std::optional<int> stack;
+        int expected;
+    } stacks[] = {{"", 3, 0}, {"burn", std::nullopt, 1}, {"burn", 0, 1}, {"burn", 3, 3}};
+    for (const auto& c : stacks) {
+        const SkillActionData action{.StatusEffectID = c.effect, .StatusEffectStack = c.stack};
+        EXPECT_EQ(action.GetStatusEffectStack(), c.expected) << c.effect << c.stack.value_or(-1);
+    }
+    EXPECT_EQ(
+        Select(data->TryGetEnemyPhasesDataByCharacterId("boss"), [](const auto& phase) { return phase->PhaseNumber; }),
+        (std::vector{1, 2}));
+    EXPECT_TRUE(data->TryGetEnemyPhasesDataByCharacterId("nobody").empty());
+}
+
+TEST_F(GameDataLookup, AStageChainsItsSubstagesAndEachModeReadsItsOwnTables) {
+    Load(R"({"tactical_drill_mode_substage": {"drill-1": {"id": "drill-1", "division_amount": 3}},
+        "blitz_mode_stage": {"room": {"id": "room", "campaign_id": "s1", "difficulty": "hard"}}})");
+    const struct {
+        const char *start, *end;
+        std::vector<std::string> midway, expected;
+    } chains[] = {{"s1", "s4", {"s2", "s3"}, {"s1", "s2", "s3", "s4"}},
+                  {"s1", "", {"s2", "s3"}, {"s1", "s2", "s3"}},
+                  {"s1", "s4", {}, {"s1", "s4"}}};
+    for (const auto& chain : chains) {
+        StageData stage;
+        stage.StartSubstageID = chain.start;
+        stage.MidwaySubstageIDs = chain.midway;
+        stage.EndSubstageID = chain.end;
+        EXPECT_EQ(stage.GetAllSubstages(), chain.expected);
+    }
+    EXPECT_EQ(data->TryGetSubstageData(GameModeEnum::Gauntlet, "drill-1")->DivisionAmount, 3);
+    EXPECT_FALSE(data->TryGetSubstageData(GameModeEnum::Tower, "drill-1"));
+    EXPECT_EQ(data->GetDefaultArenaStageId(), "");
+    EXPECT_EQ(data->GetBlitzStageDataListByCampaignIdAndDifficulty("s1", DifficultyEnum::Hard).size(), 1u);
+    EXPECT_TRUE(data->GetBlitzStageDataListByCampaignIdAndDifficulty("s1", DifficultyEnum::Easy).empty());
+
+    ExpectError("TryGetStageData: Unsupport game mode: None");
+    EXPECT_FALSE(data->TryGetStageData(GameModeEnum::None, "room"));
+    ExpectError("[TryGetEnemyWaveData]: Arena game mode doesn't have enemy wave data");
+    EXPECT_FALSE(data->TryGetEnemyWaveData(GameModeEnum::Arena, "room"));
+    ExpectError("Stage recommendation data not found for stage ID: room, Return Default recommendation");
+    Shared<StageRecommendationData> recommendation;
+    EXPECT_FALSE(data->TryGetStageRecommendationData("room", recommendation));
+    EXPECT_EQ(recommendation->RecommendLevel, StageRecommendationData::DEFAULT_RECOMMEND_LEVEL);
 }
 
 TEST_F(GameDataLookup, RanksFallIntoTiersAndSeasonsFollowTheirDates) {

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "game/foundation/collections/bi_dictionary.h"
 #include "game/foundation/collections/list_utils.h"
+#include "game/foundation/collections/ring_buffers.h"
 #include "game/foundation/coroutine_helper.h"
 #include "game/foundation/future.h"
 #include "game/foundation/safe_invoke.h"
@@ -26,6 +27,21 @@ using Utilities = EngineTest;
 
 struct Row : PoolObject<Row> {};
 struct Lonely : BehaviourSingleton<Lonely> {};
+
+Routine CountFrames(std::shared_ptr<int> frames) {
+    while (true) {
+        ++*frames;
+        co_await NextFrame();
+    }
+}
+
+template <class Items>
+std::vector<int> Listed(const Items& items) {
+    std::vector<int> listed;
+    for (const int item : items)
+        listed.push_back(item);
+    return listed;
+}
 
 TEST_F(Utilities, TheRegistryKeepsTheFirstAndRemovesByKey) {
     const auto history = MakeShared<VNLoggerInstance>(1);
@@ -111,6 +127,97 @@ TEST_F(Utilities, CollectionsKeepTheirOrder) {
     for (int i = 0; i < 20; ++i)
         queue.Enqueue(i);
     EXPECT_TRUE(isInOrder.Value());
+}
+
+TEST_F(Utilities, ARingBufferInsertsWithinItsCapacityAndRefusesAChangeWhileWalked) {
+    EXPECT_THROW(RingBuffer<int>(0), std::invalid_argument);
+    const auto filled = [](std::vector<int> items) {
+        RingBuffer<int> ring(3);
+        for (const int item : items)
+            ring.Add(item);
+        return ring;
+    };
+    const struct {
+        std::vector<int> items;
+        int index, item;
+        std::vector<int> expected;
+    } inserts[] = {{{1, 2, 3}, 1, 9, {1, 9, 2}},
+                   {{1, 9, 2}, 0, 7, {7, 1, 9}},
+                   {{1, 2}, 2, 5, {1, 2, 5}},
+                   {{1, 2, 5}, 3, 6, {2, 5, 6}},
+                   {{1, 2, 3, 4, 5}, 0, 8, {8, 3, 4}}};
+    for (const auto& c : inserts) {
+        RingBuffer<int> ring = filled(c.items);
+        ring.Insert(c.index, c.item);
+        EXPECT_EQ(Listed(ring), c.expected) << c.index << " " << c.item;
+    }
+
+    RingBuffer<int> ring = filled({1, 2, 3});
+    EXPECT_THROW(ring[3], std::out_of_range);
+    EXPECT_THROW(ring.Insert(4, 0), std::out_of_range);
+    EXPECT_FALSE(ring.Remove(7));
+    ring.RemoveAt(0);
+    ring.Add(4);
+    EXPECT_EQ(Listed(ring), (std::vector{2, 3, 4}));
+    EXPECT_EQ(ring.IndexOf(4), 2);
+    const auto walk = [&](const std::function<void()>& change) {
+        std::vector<int> walked;
+        for (const int item : ring) {
+            walked.push_back(item);
+            change();
+        }
+        return walked;
+    };
+    EXPECT_THROW(walk([&] { ring.Add(5); }), std::logic_error);
+    EXPECT_EQ(Listed(ring), (std::vector{3, 4, 5}));
+    EXPECT_EQ(walk([&] {
+                  while (ring.Count() > 1)
+                      ring.RemoveAt(ring.Count() - 1);
+              }),
+              (std::vector{3}));
+
+    OverwritableCircularArray<int> queue(3);
+    for (const int item : {1, 2, 3, 4})
+        queue.Enqueue(item);
+    EXPECT_EQ(Listed(queue), (std::vector{2, 3, 4}));
+    OverwritableCircularArray<int> smaller(2);
+    for (const int item : queue)
+        smaller.Enqueue(item);
+    EXPECT_EQ(Listed(smaller), (std::vector{3, 4}));
+    for (const int expected : {2, 3, 4})
+        EXPECT_EQ(queue.TryDequeue(), expected);
+    EXPECT_FALSE(queue.TryDequeue());
+
+    for (const auto& [asked, capacity] : {std::pair(0, 2), {1, 2}, {2, 2}, {3, 4}, {1000, 1024}})
+        EXPECT_EQ(ConcurrentRingBuffer<int>(asked).Capacity(), capacity) << asked;
+    EXPECT_FALSE(ConcurrentRingBuffer<int>(4).TryDequeue());
+}
+
+TEST_F(Utilities, TheRoutineHelperOutlivesASourceAndStartsNothingOnceDisposed) {
+    const auto helper = SceneObject::Create("Helper")->AddComponent<CoroutineHelper>();
+    Row* source = SceneObject::Create("Source")->AddComponent<Row>().Get();
+    const auto onSource = std::make_shared<int>(0);
+    const auto onHelper = std::make_shared<int>(0);
+    helper->Play(CountFrames(onSource), source);
+    DestroyImmediate(source->GetSceneObject());
+    const RoutineHandle adopted = helper->Play(CountFrames(onHelper), source);
+    Frames(3);
+    EXPECT_EQ(*onSource, 1);
+    EXPECT_EQ(*onHelper, 4);
+
+    const RoutineHandle replaced = helper->Restart(adopted, CountFrames(onHelper));
+    EXPECT_FALSE(adopted.IsRunning());
+    EXPECT_TRUE(replaced.IsRunning());
+    EXPECT_FALSE(helper->Restart(replaced, Routine()).IsRunning());
+    EXPECT_FALSE(replaced.IsRunning());
+
+    ExpectError("[CoroutineHelper] StopAll: Source should not be null");
+    helper->StopAll(nullptr);
+    ExpectError("[CoroutineHelper] StartCoroutine: Change to use Play method");
+    const RoutineHandle complained = helper->StartCoroutine(CountFrames(onHelper));
+    helper->Dispose();
+    EXPECT_FALSE(complained.IsRunning());
+    EXPECT_FALSE(helper->Play(CountFrames(onHelper)).IsRunning());
 }
 
 TEST_F(Utilities, FoldersLieBelowThePersistentPath) {
