@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_stat_info_state.h"
@@ -76,6 +78,14 @@ protected:
         const auto& stars = Find<UIRarityStarGroup>(p + "CharStars")->Stars();
         const int lit = int(std::ranges::count_if(stars, [](const auto& star) { return star->IsLit(); }));
         EXPECT_EQ(lit, std::min(stat.Quality, int(stars.size())));
+        // Role, element and rarity each show their own icon from the preloaded atlas.
+        EXPECT_EQ(SpriteOf(p + "CharRoleIcon"), stat.BaseCharacterData->Role->IconName);
+        EXPECT_EQ(SpriteOf(p + "CharElementIcon"), stat.BaseCharacterData->ElementTypes.front()->IconName);
+        EXPECT_EQ(SpriteOf(p + "CharRarity"), stat.BaseCharacterData->CharacterRarity->IconName);
+    }
+    std::string SpriteOf(const std::string& path) {
+        const Shared<Sprite>& sprite = Find<Image>(path)->GetSprite();
+        return sprite ? sprite->Name() : std::string();
     }
     /// `check` looks at the card before it closes.
     void WaitForResultCardAndClose(const std::string& picture, const std::function<void()>& check = {}) {
@@ -401,6 +411,9 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     Press("advanceButton");
     WaitFor("PlayerCharacterStatPanel/advancePanel");
     Seconds(0.4);
+    ExpectHeaderOf("advance", *Stats().SelectedCharacterStatInfo());
+    // The shards' icon is preloaded before the panel shows.
+    EXPECT_FALSE(SpriteOf("PlayerCharacterStatPanel/shardIcon").empty());
     Pictures("stat-tab-advance");
     // One row per step that brings an EX skill; the step this advance reaches is lit, and all are still ahead.
     const auto& nodes = View().PlayerPanel()->AdvancePanel()->SkillNodes();

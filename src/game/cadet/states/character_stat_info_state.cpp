@@ -58,6 +58,10 @@ void CharacterStatInfoState::OnEnterState() {
     upgradeLevelMaterialUsages.clear();
     isLevelUpButtonInputBlocked = false;
     isDisableRewardPopup = false;
+    DoLoadPanelComponentsProcess();
+}
+
+void CharacterStatInfoState::DoLoadPanelComponentsProcess() {
     if (LoadingVisualizer)
         LoadingVisualizer->EnableLoadingTransitionScreen();
     const bool isPreview = currentCadetMode() != CadetMode::Player;
@@ -84,8 +88,9 @@ void CharacterStatInfoState::OnExitState() {
 }
 
 void CharacterStatInfoState::CleanupStateCoroutines() {
-    for (RoutineSlot* slot : {&loadPanelRoutine, &increaseRoutine, &decreaseRoutine, &blockInputRoutine,
-                              &levelUpResultRoutine, &upgradeResultRoutine})
+    for (RoutineSlot* slot :
+         {&loadPanelRoutine, &loadLevelUpPanelRoutine, &loadAdvancePanelRoutine, &loadLimitBreakPanelRoutine,
+          &increaseRoutine, &decreaseRoutine, &blockInputRoutine, &levelUpResultRoutine, &upgradeResultRoutine})
         slot->Stop();
     hasIncreaseRoutineStarted = hasDecreaseRoutineStarted = false;
 }
@@ -193,31 +198,28 @@ void CharacterStatInfoState::PlaySound(const char* soundId, bool isFade) {
 
 // ---- stat calculation
 
-OverrideStatConfig CharacterStatInfoState::CreateUserDataStatConfig() const {
-    OverrideStatConfig config;
-    config.IsBondStatCalculationDisable = true;
-    config.IsSquadElementStatCalculationDisable = true;
-    return config;
+void CharacterStatInfoState::SetOverrideStatConfigWithUserData() {
+    overrideStatConfig = OverrideStatConfig();
+    overrideStatConfig.IsBondStatCalculationDisable = true;
+    overrideStatConfig.IsSquadElementStatCalculationDisable = true;
 }
 
 std::optional<OverrideStatConfig>
-CharacterStatInfoState::TryGetProgressionOverrideStatConfig(int xpGained, int qualityGained,
-                                                            int limitBreakGained) const {
+CharacterStatInfoState::TryGetPreviewOverrideStatConfig(std::string_view operation, PreviewProgression preview) const {
     const std::string id = selectedCharacterID();
     const Shared<PlayerCharacterModel> character =
         userDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(id);
     if (!character) {
-        LogError("TryGetPreviewXPOverrideStatConfig: UserDataManager can't get character stat info from " + id);
+        LogError(fmt::format("{}: UserDataManager can't get character stat info from {}", operation, id));
         return std::nullopt;
     }
     const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(id);
     if (!data) {
-        LogError("TryGetPreviewXPOverrideStatConfig: GameDataManager can't get playable character data info from " +
-                 id);
+        LogError(fmt::format("{}: GameDataManager can't get playable character data info from {}", operation, id));
         return std::nullopt;
     }
-    OverrideStatConfig config(character->XP + xpGained, character->Quality + qualityGained,
-                              character->LimitBreak + limitBreakGained, character->AnimaGearPathsProgression,
+    OverrideStatConfig config(preview.XP.value_or(character->XP), preview.Quality.value_or(character->Quality),
+                              preview.LimitBreak.value_or(character->LimitBreak), character->AnimaGearPathsProgression,
                               character->CharacterSkillsProgression, character->EnhancementPresets,
                               character->EnhancementPresetIndex, character->CharacterBondsProgression, data);
     config.IsBondStatCalculationDisable = true;
@@ -225,19 +227,41 @@ CharacterStatInfoState::TryGetProgressionOverrideStatConfig(int xpGained, int qu
     return config;
 }
 
-Shared<CharacterStatInfo> CharacterStatInfoState::GetPreviewStatInfo(int xpGained, int qualityGained,
-                                                                     int limitBreakGained) const {
-    const std::optional<OverrideStatConfig> config =
-        TryGetProgressionOverrideStatConfig(xpGained, qualityGained, limitBreakGained);
+std::optional<OverrideStatConfig> CharacterStatInfoState::TryGetPreviewXPOverrideStatConfig(int xpGained) const {
+    const Shared<PlayerCharacterModel> character =
+        userDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(selectedCharacterID());
+    return TryGetPreviewOverrideStatConfig("TryGetPreviewXPOverrideStatConfig",
+                                           {.XP = character ? std::optional(character->XP + xpGained) : std::nullopt});
+}
+
+std::optional<OverrideStatConfig>
+CharacterStatInfoState::TryGetPreviewQualityOverrideStatConfig(int previewQuality) const {
+    return TryGetPreviewOverrideStatConfig("TryGetPreviewQualityOverrideStatConfig", {.Quality = previewQuality});
+}
+
+std::optional<OverrideStatConfig>
+CharacterStatInfoState::TryGetPreviewLimitBreakOverrideStatConfig(int previewLimitBreak) const {
+    return TryGetPreviewOverrideStatConfig("TryGetPreviewLimitBreakOverrideStatConfig",
+                                           {.LimitBreak = previewLimitBreak});
+}
+
+Shared<CharacterStatInfo>
+CharacterStatInfoState::TryGetStatInfo(std::string_view operation,
+                                       const std::optional<OverrideStatConfig>& config) const {
     if (!config) {
-        LogError("GetPreviewStatInfo: can't create preview stat override config from " + selectedCharacterID());
+        LogError(
+            fmt::format("{}: can't create preview stat override config from {}", operation, selectedCharacterID()));
         return nullptr;
     }
     Shared<CharacterStatInfo> info =
         characterManager()->TryGetPlayerCharacterStatInfo(selectedCharacterID(), nullptr, *config);
     if (!info)
-        LogError("GetPreviewStatInfo: can't get character stat info from " + selectedCharacterID());
+        LogError(fmt::format("{}: can't get character stat info from {}", operation, selectedCharacterID()));
     return info;
+}
+
+Shared<CharacterStatInfo> CharacterStatInfoState::GetPreviewStatInfo(int xpGained) const {
+    return TryGetStatInfo("GetPreviewStatInfo", TryGetPreviewXPOverrideStatConfig(xpGained));
 }
 
 Shared<CharacterStatInfo> CharacterStatInfoState::TryGetCurrentStatInfo() const {
@@ -256,7 +280,7 @@ void CharacterStatInfoState::PopulateUI() {
     if (!characterStatInfoVisualizer)
         return;
     characterStatInfoVisualizer->HideUICharacterStatInfoPanel();
-    overrideStatConfig = CreateUserDataStatConfig();
+    SetOverrideStatConfigWithUserData();
     isPreviewXPStatReachMaxLevel = false;
     const std::string id = selectedCharacterID();
     const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(id);
@@ -391,9 +415,10 @@ void CharacterStatInfoState::OnPreviewBackButtonClicked() {
 // ---- level up
 
 void CharacterStatInfoState::OnLevelUpButtonClicked() {
-    if (currentCadetMode() != CadetMode::Player)
+    if (currentCadetMode() != CadetMode::Player || !characterStatInfoVisualizer)
         return;
-    PopulateUIUpgradeStatPanel();
+    loadLevelUpPanelRoutine.Restart(characterStatInfoVisualizer->LoadUIUpgradeStatInfoPanelComponents(
+        Bind(this, &CharacterStatInfoState::OnLoadUIUpgradeStatPanelComponentsCompleted)));
 }
 
 void CharacterStatInfoState::PopulateUIUpgradeStatPanel() {
@@ -406,7 +431,9 @@ void CharacterStatInfoState::PopulateUIUpgradeStatPanel() {
     selectedCharacterStatInfo = TryGetCurrentStatInfo();
     if (!selectedCharacterStatInfo)
         return LogError("PopulateUIUpgradeStatPanel: can't get character stat info from " + id);
-    UIUpgradeStatInfoModel model{asset->LocalizedNameKey, *selectedCharacterStatInfo, {}};
+    UIUpgradeStatInfoModel model;
+    model.CharacterNameLocalizedKey = asset->LocalizedNameKey;
+    model.CharacterStat = *selectedCharacterStatInfo;
     upgradeLevelMaterialUsages.clear();
     for (const auto& [material, info] : characterManager()->GetActiveUpgradeLevelMaterialsFromInventory(
              LevelUpgradeMaterialSubtype::CharacterTicket, false)) {
@@ -698,44 +725,89 @@ void CharacterStatInfoState::OnNotificationPopupClosed() {
 // ---- quality advance
 
 void CharacterStatInfoState::OnAdvanceButtonClicked() {
-    if (currentCadetMode() != CadetMode::Player)
+    if (currentCadetMode() != CadetMode::Player || !characterStatInfoVisualizer)
         return;
-    PopulateUIAdvanceQualityPanel();
+    const std::string id = selectedCharacterID();
+    const Shared<PlayerCharacterUpgradeMaterialData> materials =
+        gameDataManager()->TryGetCharacterUpgradeMaterialData(id);
+    if (!materials)
+        return LogError("OnAdvanceButtonClicked: gameData doesn't contain upgrade material data for ID " + id);
+    const Shared<CharacterShardData> shard = gameDataManager()->TryGetCharacterShardData(materials->Shards);
+    if (!shard)
+        return LogError("OnAdvanceButtonClicked: gameData doesn't contain character shard data for ID " +
+                        materials->Shards);
+    const Shared<PlayableCharacterAssetData> asset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!asset)
+        return LogError("OnAdvanceButtonClicked: gameData doesn't contain playable character asset data for ID " + id);
+    loadAdvancePanelRoutine.Restart(characterStatInfoVisualizer->LoadUIAdvanceQualityInfoPanelComponents(
+        asset->SkillIconAtlas, shard->ItemAtlasName,
+        Bind(this, &CharacterStatInfoState::OnLoadUIAdvanceQualityPanelComponentsCompleted)));
 }
 
 void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
+    constexpr std::string_view OPERATION = "PopulateUIAdvanceQualityPanel";
+    if (!characterStatInfoVisualizer)
+        return;
     const std::string id = selectedCharacterID();
+    selectedCharacterStatInfo = TryGetCurrentStatInfo();
+    if (!selectedCharacterStatInfo)
+        return LogError("PopulateUIAdvanceQualityPanel: can't populate ui upgrade stat panel selectedCharacterStatInfo "
+                        "is null");
+    const std::optional<int> ownedShards = characterManager()->TryGetCharacterShardAmountFromInventory(id);
+    if (!ownedShards)
+        return LogError("PopulateUIAdvanceQualityPanel: can't get character shard amount for " + id);
     const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(id);
+    if (!data)
+        return LogError("PopulateUIAdvanceQualityPanel: Can't get player character data for character " + id);
+    const CharacterStatInfo& stat = *selectedCharacterStatInfo;
+    int requiredShards = 0;
+    std::optional<CharacterStatInfo> nextQuality;
+    if (!stat.IsReachMaxQuality) {
+        // The record of a quality holds what it takes to reach it.
+        const auto requirement =
+            gameDataManager()->TryGetQualityUpgradeRequirementData(data->CharacterRarity, stat.Quality + 1);
+        if (!requirement)
+            return LogError(fmt::format("{}| {}: can't get quality upgrade requirement data for {}",
+                                        "CharacterStatInfoState", OPERATION, stat.Quality));
+        requiredShards = requirement->CharacterShardsRequire;
+        const Shared<CharacterStatInfo> next =
+            TryGetStatInfo(OPERATION, TryGetPreviewQualityOverrideStatConfig(stat.Quality + 1));
+        if (!next)
+            return;
+        nextQuality = *next;
+    }
     const Shared<PlayerCharacterUpgradeMaterialData> materials =
         gameDataManager()->TryGetCharacterUpgradeMaterialData(id);
-    selectedCharacterStatInfo = TryGetCurrentStatInfo();
-    if (!data || !materials || !selectedCharacterStatInfo)
-        return LogError("PopulateUIAdvanceQualityPanel: can't get character data for " + id);
+    if (!materials)
+        return LogError("PopulateUIAdvanceQualityPanel: gameData doesn't contain upgrade material data for ID " + id);
+    const Shared<CharacterShardData> shard = gameDataManager()->TryGetCharacterShardData(materials->Shards);
+    if (!shard)
+        return LogError("PopulateUIAdvanceQualityPanel: gameData doesn't contain character shard data for ID " +
+                        materials->Shards);
+    const Shared<PlayableCharacterAssetData> asset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!asset)
+        return LogError("PopulateUIAdvanceQualityPanel: gameData doesn't contain playable character asset data for "
+                        "ID " +
+                        id);
     selectedCharacterShardID = materials->Shards;
+    requiredCharacterShardAmount = requiredShards;
     UIAdvanceQualityInfoModel model;
     model.TitleKey = "cadet/advancement-complete-text";
-    model.CharacterNameLocalizedKey = NameKeyOf(id);
-    model.CharacterStat = *selectedCharacterStatInfo;
-    model.IsMaxQuality = selectedCharacterStatInfo->IsReachMaxQuality;
-    model.OwnedCharacterShardAmount = characterManager()->TryGetCharacterShardAmountFromInventory(id).value_or(0);
-    requiredCharacterShardAmount = 0;
-    if (!model.IsMaxQuality) {
-        // The record of a quality holds what it takes to reach it.
-        if (const auto requirement = gameDataManager()->TryGetQualityUpgradeRequirementData(
-                data->CharacterRarity, selectedCharacterStatInfo->Quality + 1))
-            requiredCharacterShardAmount = requirement->CharacterShardsRequire;
-        if (const Shared<CharacterStatInfo> next = GetPreviewStatInfo(0, 1, 0))
-            model.NextQualityCharacterStat = *next;
-    }
-    model.RequiredCharacterShardAmount = requiredCharacterShardAmount;
-    if (const Shared<BaseItemData> shard = gameDataManager()->TryGetItemData(selectedCharacterShardID)) {
-        model.ShardAtlasName = shard->ItemAtlasName;
-        model.ShardSpriteName = shard->IconSpriteName;
-    }
+    model.CharacterNameLocalizedKey = asset->LocalizedNameKey;
+    model.CharacterStat = stat;
+    model.NextQualityCharacterStat = nextQuality;
+    model.IsMaxQuality = stat.IsReachMaxQuality;
+    model.OwnedCharacterShardAmount = *ownedShards;
+    model.RequiredCharacterShardAmount = requiredShards;
+    model.ShardAtlasName = shard->ItemAtlasName;
+    model.ShardSpriteName = shard->IconSpriteName;
     characterStatInfoVisualizer->PopulateUIAdvanceQualityInfoPanel(model);
 }
 
 void CharacterStatInfoState::OnConfirmAdvanceButtonClicked() {
+    if (selectedCharacterID().empty())
+        return LogError("OnConfirmAdvanceButtonClicked: selectedCharacterID could not be null or empty before send "
+                        "upgrade quality request to backend");
     if (!selectedCharacterStatInfo || selectedCharacterStatInfo->IsReachMaxQuality)
         return;
     statInfoBeforeUpgrade = selectedCharacterStatInfo;
@@ -760,55 +832,99 @@ void CharacterStatInfoState::OnUpgradeCharacterQualityFinished(bool isSuccess) {
 // ---- limit break
 
 void CharacterStatInfoState::OnLimitBreakButtonClicked() {
-    if (currentCadetMode() != CadetMode::Player)
+    if (currentCadetMode() != CadetMode::Player || !characterStatInfoVisualizer)
         return;
-    PopulateUILimitBreakPanel();
+    selectedCharacterStatInfo = TryGetCurrentStatInfo();
+    if (!selectedCharacterStatInfo || selectedCharacterStatInfo->IsReachMaxLimitBreak)
+        return;
+    const std::string id = selectedCharacterID();
+    const std::optional<UpgradeRequirements> requirements = characterManager()->TryGetUpgradeRequirements(
+        id, CharacterUpgradeTypeEnum::LimitBreak, selectedCharacterStatInfo->LimitBreak + 1);
+    if (!requirements)
+        return LogError("OnLimitBreakButtonClicked: gameData doesn't contain upgrade material data for ID " + id);
+    // The panel preloads the first material's atlas; the materials of a limit break share it.
+    std::string materialAtlasName;
+    if (!requirements->UpgradeMaterials.empty()) {
+        const std::string& materialId = requirements->UpgradeMaterials.begin()->first;
+        const Shared<BaseUpgradeMaterialData> material = gameDataManager()->TryGetUpgradeMaterialData(materialId);
+        if (!material)
+            return LogError("OnLimitBreakButtonClicked: gameData doesn't contain material asset data for ID " +
+                            materialId);
+        materialAtlasName = material->ItemAtlasName;
+    }
+    if (!requirements->Currencies.empty())
+        limitBreakCurrency = requirements->Currencies.begin()->second.CurrencyId;
+    loadLimitBreakPanelRoutine.Restart(characterStatInfoVisualizer->LoadUILimitBreakInfoPanelComponents(
+        materialAtlasName, Bind(this, &CharacterStatInfoState::OnLoadUILimitBreakPanelComponentsCompleted)));
 }
 
 void CharacterStatInfoState::PopulateUILimitBreakPanel() {
+    constexpr std::string_view OPERATION = "PopulateUILimitBreakPanel";
+    if (!characterStatInfoVisualizer)
+        return;
     const std::string id = selectedCharacterID();
     selectedCharacterStatInfo = TryGetCurrentStatInfo();
     if (!selectedCharacterStatInfo)
-        return LogError("PopulateUILimitBreakPanel: can't get character stat info from " + id);
+        return LogError(
+            "PopulateUILimitBreakPanel: can't populate ui upgrade stat panel selectedCharacterStatInfo is null");
     const CharacterStatInfo& stat = *selectedCharacterStatInfo;
+    if (stat.IsReachMaxLimitBreak)
+        return;
+    const std::optional<UpgradeRequirements> requirements =
+        characterManager()->TryGetUpgradeRequirements(id, CharacterUpgradeTypeEnum::LimitBreak, stat.LimitBreak + 1);
+    if (!requirements)
+        return LogError(fmt::format("PopulateUILimitBreakPanel: can't get limit break requirement data for {}",
+                                    stat.LimitBreak + 1));
+    const Shared<CharacterStatInfo> next =
+        TryGetStatInfo(OPERATION, TryGetPreviewLimitBreakOverrideStatConfig(stat.LimitBreak + 1));
+    if (!next)
+        return;
+    const Shared<PlayableCharacterAssetData> asset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
+    if (!asset)
+        return LogError("PopulateUILimitBreakPanel: gameData doesn't contain playable character asset data for ID " +
+                        id);
+    const auto& limits = gameDataManager()->GetPlayerCharacterLimitBreakData();
+    const auto maxLevelOf = [&](int limitBreak) -> std::optional<int> {
+        if (const auto data = limits.GetOr(limitBreak))
+            return data->MaxLevel;
+        LogError(
+            fmt::format("{}: gameData doesn't contain limit break data for limit break : {}", OPERATION, limitBreak));
+        return std::nullopt;
+    };
+    const std::optional<int> maxLevelBefore = maxLevelOf(stat.LimitBreak);
+    const std::optional<int> maxLevelAfter = maxLevelBefore ? maxLevelOf(next->LimitBreak) : std::nullopt;
+    if (!maxLevelAfter)
+        return;
     UILimitBreakInfoModel model;
     model.TitleKey = "cadet/limit-break-complete-text";
-    model.CharacterNameLocalizedKey = NameKeyOf(id);
+    model.CharacterNameLocalizedKey = asset->LocalizedNameKey;
     model.CharacterStat = stat;
-    const auto& limits = gameDataManager()->GetPlayerCharacterLimitBreakData();
-    if (const auto before = limits.GetOr(stat.LimitBreak))
-        model.MaxLevelBefore = before->MaxLevel;
-    if (const auto after = limits.GetOr(stat.LimitBreak + 1))
-        model.MaxLevelAfter = after->MaxLevel;
-    limitBreakPrice = 0;
-    bool isReachRequirement = false;
-    if (!stat.IsReachMaxLimitBreak)
-        if (const std::optional<UpgradeRequirements> requirements = characterManager()->TryGetUpgradeRequirements(
-                id, CharacterUpgradeTypeEnum::LimitBreak, stat.LimitBreak + 1)) {
-            isReachRequirement = requirements->IsReachRequirement;
-            for (const auto& [materialId, material] : requirements->UpgradeMaterials) {
-                const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
-                model.UpgradeItemGroupModels.push_back(
-                    {materialId, item ? item->ItemAtlasName : std::string(),
-                     item ? item->IconSpriteName : std::string(),
-                     std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
-                     item && item->Tier ? std::string(item->Tier->ItemBgSpriteName) : std::string(),
-                     material.OwnedAmount, material.RequiredAmount, false, TryCreateMaterialFinderModel(materialId)});
-            }
-            for (const auto& [currency, info] : requirements->Currencies) {
-                limitBreakCurrency = info.CurrencyId;
-                limitBreakPrice = info.RequiredAmount;
-                model.IsEnoughCurrency = info.IsAmountEnough();
-            }
-            if (const Shared<CharacterStatInfo> next = GetPreviewStatInfo(0, 0, 1))
-                model.NextLimitBreakCharacterStat = *next;
-        }
+    model.NextLimitBreakCharacterStat = *next;
+    model.MaxLevelBefore = *maxLevelBefore;
+    model.MaxLevelAfter = *maxLevelAfter;
+    limitBreakPrice = requirements->Currencies.empty() ? 0 : requirements->Currencies.begin()->second.RequiredAmount;
+    model.IsEnoughCurrency =
+        userDataManager()->UserData().GetPlayerWallet().HasEnoughCurrency(limitBreakPrice, limitBreakCurrency);
+    for (const auto& [materialId, material] : requirements->UpgradeMaterials) {
+        const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
+        model.UpgradeItemGroupModels.push_back(
+            {materialId, item ? item->ItemAtlasName : std::string(), item ? item->IconSpriteName : std::string(),
+             std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
+             item && item->Tier ? std::string(item->Tier->ItemBgSpriteName) : std::string(), material.OwnedAmount,
+             material.RequiredAmount, false, TryCreateMaterialFinderModel(materialId)});
+    }
     model.Price = limitBreakPrice;
-    model.IsUpgradeValid = !stat.IsReachMaxLimitBreak && stat.IsReachMaxLevel && isReachRequirement;
+    model.IsUpgradeValid = stat.IsReachMaxLevel && requirements->IsReachRequirement;
     characterStatInfoVisualizer->PopulateUILimitBreakInfoPanel(model);
 }
 
 void CharacterStatInfoState::OnConfirmLimitBreakButtonClicked() {
+    if (selectedCharacterID().empty())
+        return LogError("OnConfirmLimitBreakButtonClicked: selectedCharacterID could not be null or empty before send "
+                        "limit break request to backend");
+    if (!limitBreakCurrency)
+        return LogError("OnConfirmLimitBreakButtonClicked: limitBreakCurrency could not be null or empty before send "
+                        "limit break request to backend");
     if (!selectedCharacterStatInfo)
         return;
     statInfoBeforeUpgrade = selectedCharacterStatInfo;

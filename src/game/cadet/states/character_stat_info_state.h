@@ -68,16 +68,29 @@ private:
     void PlaySound(const char* soundId, bool isFade = false);
     void LogError(std::string_view message) const override;
 
-    OverrideStatConfig CreateUserDataStatConfig() const;
-    [[nodiscard]] std::optional<OverrideStatConfig> TryGetProgressionOverrideStatConfig(int xpGained, int qualityGained,
-                                                                                        int limitBreakGained) const;
-    [[nodiscard]] Shared<CharacterStatInfo> GetPreviewStatInfo(int xpGained, int qualityGained = 0,
-                                                               int limitBreakGained = 0) const;
+    /// The saved progression, without the bond and squad-element bonuses.
+    void SetOverrideStatConfigWithUserData();
+    /// The saved progression with the experience, the quality or the limit break replaced.
+    struct PreviewProgression {
+        std::optional<int> XP, Quality, LimitBreak;
+    };
+    [[nodiscard]] std::optional<OverrideStatConfig> TryGetPreviewOverrideStatConfig(std::string_view operation,
+                                                                                    PreviewProgression preview) const;
+    [[nodiscard]] std::optional<OverrideStatConfig> TryGetPreviewXPOverrideStatConfig(int xpGained) const;
+    [[nodiscard]] std::optional<OverrideStatConfig> TryGetPreviewQualityOverrideStatConfig(int previewQuality) const;
+    [[nodiscard]] std::optional<OverrideStatConfig>
+    TryGetPreviewLimitBreakOverrideStatConfig(int previewLimitBreak) const;
+    [[nodiscard]] Shared<CharacterStatInfo> GetPreviewStatInfo(int xpGained) const;
+    /// The statistics under `config`; a missing configuration or result is logged for `operation`.
+    [[nodiscard]] Shared<CharacterStatInfo> TryGetStatInfo(std::string_view operation,
+                                                           const std::optional<OverrideStatConfig>& config) const;
     [[nodiscard]] Shared<CharacterStatInfo> TryGetCurrentStatInfo() const;
     std::string NameKeyOf(const std::string& characterId) const;
 
     // Level up
+    void DoLoadPanelComponentsProcess();
     void OnLevelUpButtonClicked();
+    void OnLoadUIUpgradeStatPanelComponentsCompleted() { PopulateUIUpgradeStatPanel(); }
     void PopulateUIUpgradeStatPanel();
     void UpdatePreviewLevel();
     void OnMaterialButtonPointerDown(std::string materialID);
@@ -105,10 +118,12 @@ private:
 
     // Quality advance and limit break
     void OnAdvanceButtonClicked();
+    void OnLoadUIAdvanceQualityPanelComponentsCompleted() { PopulateUIAdvanceQualityPanel(); }
     void PopulateUIAdvanceQualityPanel();
     void OnConfirmAdvanceButtonClicked();
     void OnUpgradeCharacterQualityFinished(bool isSuccess);
     void OnLimitBreakButtonClicked();
+    void OnLoadUILimitBreakPanelComponentsCompleted() { PopulateUILimitBreakPanel(); }
     void PopulateUILimitBreakPanel();
     void OnConfirmLimitBreakButtonClicked();
     void OnCharacterLimitBreakUpdated();
@@ -129,8 +144,8 @@ private:
 
     Owned<CharacterStatInfoVisualizer> characterStatInfoVisualizer;
     OverrideStatConfig overrideStatConfig;
-    RoutineSlot loadPanelRoutine, increaseRoutine, decreaseRoutine, blockInputRoutine, levelUpResultRoutine,
-        upgradeResultRoutine;
+    RoutineSlot loadPanelRoutine, loadLevelUpPanelRoutine, loadAdvancePanelRoutine, loadLimitBreakPanelRoutine,
+        increaseRoutine, decreaseRoutine, blockInputRoutine, levelUpResultRoutine, upgradeResultRoutine;
     bool hasIncreaseRoutineStarted = false;
     bool hasDecreaseRoutineStarted = false;
     std::string selectedCharacterShardID;

@@ -5,11 +5,13 @@
 #include "game/data/player/player_character_model.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/data/records/skill_asset_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/material_finder_helper.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -18,11 +20,99 @@ namespace pellinor {
 
 void CharacterStatInfoVisualizer::Init() {
     uiPageLoader = SharedContext::Get<UIPageLoader>();
+    levelUpMaterialsAtlasName.clear();
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    if (!gameData)
+        return;
+    // The level-up panel preloads a single atlas for all of its materials.
+    for (const auto& [id, material] : gameData->ActiveUpgradeLevelMaterialData()) {
+        if (levelUpMaterialsAtlasName.empty()) {
+            levelUpMaterialsAtlasName = material->ItemAtlasName;
+        } else if (material->ItemAtlasName != levelUpMaterialsAtlasName) {
+            LogError("Init: There are multiple atlases for level up material. Please restucture this!");
+            break;
+        }
+    }
+}
+
+void CharacterStatInfoVisualizer::LoadAtlas(const std::string& atlasName) {
+    if (atlasName.empty() || atlasLoadIdLookup.contains(atlasName))
+        return;
+    atlasLoadIdLookup[atlasName] = UISimpleAtlasSpriteHelper::PreloadAtlases({atlasName});
+}
+
+bool CharacterStatInfoVisualizer::IsAtlasLoadDone(const std::string& atlasName) const {
+    if (atlasName.empty())
+        return true;
+    const Guid* id = atlasLoadIdLookup.TryGet(atlasName);
+    if (!id) {
+        LogError("IsAtlasLoadDone: Fail to find load id for atlas <" + atlasName + ">.");
+        return false;
+    }
+    return UISimpleAtlasSpriteHelper::IsPreloadedDone(*id);
+}
+
+void CharacterStatInfoVisualizer::LoadInfoAtlases() {
+    for (const std::string_view name : {ROLE_ATLAS_NAME, ELEMENT_ATLAS_NAME, RARITY_ATLAS_NAME})
+        LoadAtlas(std::string(name));
+}
+
+bool CharacterStatInfoVisualizer::IsAllInfoAtlasesLoadDone() const {
+    return IsAtlasLoadDone(std::string(ROLE_ATLAS_NAME)) && IsAtlasLoadDone(std::string(ELEMENT_ATLAS_NAME)) &&
+           IsAtlasLoadDone(std::string(RARITY_ATLAS_NAME));
+}
+
+UICharacterInfoAtlases CharacterStatInfoVisualizer::InfoAtlases() const {
+    return {UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(ROLE_ATLAS_NAME)),
+            UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(ELEMENT_ATLAS_NAME)),
+            UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(RARITY_ATLAS_NAME))};
+}
+
+Routine CharacterStatInfoVisualizer::LoadUIUpgradeStatInfoPanelComponents(Callback<> onLoadCompleted) {
+    LoadAtlas(levelUpMaterialsAtlasName);
+    LoadInfoAtlases();
+    co_await WaitUntil([this] { return IsAllInfoAtlasesLoadDone() && IsAtlasLoadDone(levelUpMaterialsAtlasName); });
+    onLoadCompleted();
+}
+
+Routine CharacterStatInfoVisualizer::LoadUIAdvanceQualityInfoPanelComponents(std::string skillIconAtlasName,
+                                                                             std::string characterShardAtlasName,
+                                                                             Callback<> onLoadCompleted) {
+    LoadAtlas(skillIconAtlasName);
+    LoadAtlas(characterShardAtlasName);
+    LoadInfoAtlases();
+    co_await WaitUntil([this, skillIconAtlasName, characterShardAtlasName] {
+        return IsAtlasLoadDone(characterShardAtlasName) && IsAtlasLoadDone(skillIconAtlasName) &&
+               IsAllInfoAtlasesLoadDone();
+    });
+    onLoadCompleted();
+}
+
+Routine CharacterStatInfoVisualizer::LoadUILimitBreakInfoPanelComponents(std::string materialAtlasName,
+                                                                         Callback<> onLoadCompleted) {
+    LoadAtlas(materialAtlasName);
+    LoadInfoAtlases();
+    co_await WaitUntil(
+        [this, materialAtlasName] { return IsAtlasLoadDone(materialAtlasName) && IsAllInfoAtlasesLoadDone(); });
+    onLoadCompleted();
+}
+
+void CharacterStatInfoVisualizer::UnloadUIPanelComponents() {
+    for (const auto& [name, id] : atlasLoadIdLookup)
+        if (!id.IsEmpty())
+            UISimpleAtlasSpriteHelper::UnPreloadAtlases(id);
+    atlasLoadIdLookup.clear();
+    if (uiPageLoader)
+        for (Guid* id : {&levelUpPopupPageId, &notificationPageId, &playerPageId, &previewPageId})
+            if (const Guid loaded = std::exchange(*id, {}); !loaded.IsEmpty())
+                uiPageLoader->UnloadUIPage(loaded);
 }
 
 Routine CharacterStatInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoadCompleted) {
     if (!uiPageLoader)
         co_return;
+    LoadAtlas(levelUpMaterialsAtlasName);
+    LoadInfoAtlases();
     if (playerPageId.IsEmpty())
         playerPageId =
             uiPageLoader->LoadUIPage(UIPageEnum::PlayerCharacterStat, Bind(this, [this](Ref<BaseUIPage> page) {
@@ -59,7 +149,8 @@ Routine CharacterStatInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoadC
             }));
     co_await WaitUntil([this] {
         return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId) &&
-               uiPageLoader->IsLoadDone(notificationPageId);
+               uiPageLoader->IsLoadDone(notificationPageId) && IsAllInfoAtlasesLoadDone() &&
+               IsAtlasLoadDone(levelUpMaterialsAtlasName);
     });
     // The page callbacks may come a frame after the loads report done.
     if (!uiPlayerCharacterStatInfoPanel || !uiCharacterLevelUpPopup || !uiNotificationPopup)
@@ -82,6 +173,7 @@ Routine CharacterStatInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoadC
 Routine CharacterStatInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoadCompleted) {
     if (!uiPageLoader)
         co_return;
+    LoadInfoAtlases();
     if (previewPageId.IsEmpty())
         previewPageId =
             uiPageLoader->LoadUIPage(UIPageEnum::PreviewCharacterStat, Bind(this, [this](Ref<BaseUIPage> page) {
@@ -94,7 +186,7 @@ Routine CharacterStatInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoad
                                          uiPreviewCharacterStatInfoPanel->GetTransform()->SetAsLastSibling();
                                          SubscribePreviewPanel();
                                      }));
-    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(previewPageId); });
+    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(previewPageId) && IsAllInfoAtlasesLoadDone(); });
     if (!uiPreviewCharacterStatInfoPanel)
         co_await NextFrame();
     if (!uiPreviewCharacterStatInfoPanel) {
@@ -181,12 +273,13 @@ void CharacterStatInfoVisualizer::PopulateUIPlayerCharacterStatInfoPanel(
         return LogError(
             "PopulateUIPlayerCharacterStatInfoPanel: UICharacterStatInfoPanel can't populate due to panel is missing");
     UIPlayerCharacterDefaultStatInfoModel model;
+    static_cast<UICharacterInfoAtlases&>(model) = InfoAtlases();
     model.CharacterNameLocalizedKey = nameKey;
     model.CharacterStat = stat;
     model.HighlightedStats = std::move(highlightedStats);
-    model.IsShowLevelUpNotification = isLevelUpBadge;
-    model.IsShowQualityNotification = isQualityBadge;
-    model.IsShowLimitBreakNotification = isLimitBreakBadge;
+    model.IsShowLevelUpgradeDotNotification = isLevelUpBadge;
+    model.IsShowQualityUpgradeDotNotification = isQualityBadge;
+    model.IsShowLimitBreakUpgradeDotNotification = isLimitBreakBadge;
     uiPlayerCharacterStatInfoPanel->PopulateDefaultStatPanel(model);
 }
 
@@ -195,7 +288,12 @@ void CharacterStatInfoVisualizer::PopulateUIPreviewCharacterStatInfoPanel(
     bool isPreviewButtonEnable, bool isPreviewMaxLevel) {
     if (!uiPreviewCharacterStatInfoPanel)
         return LogError("PopulateUIPreviewCharacterStatInfoPanel: preview panel is missing");
-    uiPreviewCharacterStatInfoPanel->Populate({nameKey, stat, std::move(highlightedStats)});
+    UICharacterStatInfoModel model;
+    static_cast<UICharacterInfoAtlases&>(model) = InfoAtlases();
+    model.CharacterNameLocalizedKey = nameKey;
+    model.CharacterStat = stat;
+    model.HighlightedStats = std::move(highlightedStats);
+    uiPreviewCharacterStatInfoPanel->Populate(model);
     uiPreviewCharacterStatInfoPanel->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);
 }
 
@@ -203,7 +301,11 @@ void CharacterStatInfoVisualizer::PopulateUIUpgradeStatInfoPanel(const UIUpgrade
     if (!uiPlayerCharacterStatInfoPanel)
         return LogError(
             "PopulateUIUpgradeStatInfoPanel: UICharacterStatInfoPanel can't populate due to panel is missing");
-    uiPlayerCharacterStatInfoPanel->PopulateUpgradeStatPanel(model);
+    if (!IsAllInfoAtlasesLoadDone() || !IsAtlasLoadDone(levelUpMaterialsAtlasName))
+        return LogError("PopulateUIUpgradeStatInfoPanel: Some atlas isn't loaded.");
+    UIUpgradeStatInfoModel withIcons = model;
+    static_cast<UICharacterInfoAtlases&>(withIcons) = InfoAtlases();
+    uiPlayerCharacterStatInfoPanel->PopulateUpgradeStatPanel(withIcons);
 }
 
 void CharacterStatInfoVisualizer::UpdatePreviewLevelUp(const LevelInfo& levelInfo, const CharacterStatInfo& current,
@@ -239,6 +341,7 @@ void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityInfoPanel(const UIAdva
     if (model.NextQualityCharacterStat)
         nextQuality = model.NextQualityCharacterStat->Quality;
     cachedAdvanceQualityInfoModel = model;
+    static_cast<UICharacterInfoAtlases&>(*cachedAdvanceQualityInfoModel) = InfoAtlases();
     cachedAdvanceQualityInfoModel->EXSkillNodeModels =
         ConvertToUIAdvanceQualitySkillNodeModels(model.CharacterStat, nextQuality);
     const UnlockedDetailTexts unlocked = GetLocalizedUnlockedDetailTexts(model.CharacterStat, nextQuality);
@@ -343,7 +446,11 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakInfoPanel(const UILimitBre
     if (!uiPlayerCharacterStatInfoPanel)
         return LogError("PopulateUILimitBreakInfoPanel: UICharacterStatInfoPanel can't populate due to panel is "
                         "missing");
-    uiPlayerCharacterStatInfoPanel->PopulateLimitBreakPanel(model);
+    if (!IsAllInfoAtlasesLoadDone())
+        return LogError("PopulateUILimitBreakInfoPanel: Some atlas isn't loaded.");
+    UILimitBreakInfoModel withIcons = model;
+    static_cast<UICharacterInfoAtlases&>(withIcons) = InfoAtlases();
+    uiPlayerCharacterStatInfoPanel->PopulateLimitBreakPanel(withIcons);
 }
 
 void CharacterStatInfoVisualizer::PopulateUILevelUpResultPopups(const CharacterStatInfo& before,
@@ -449,10 +556,7 @@ void CharacterStatInfoVisualizer::HideUIPreviewRoleDescriptionPanel() {
 
 void CharacterStatInfoVisualizer::Dispose() {
     UnsubscribeAll();
-    if (uiPageLoader)
-        for (Guid* id : {&levelUpPopupPageId, &notificationPageId, &playerPageId, &previewPageId})
-            if (const Guid loaded = std::exchange(*id, {}); !loaded.IsEmpty())
-                uiPageLoader->UnloadUIPage(loaded);
+    UnloadUIPanelComponents();
     uiPlayerCharacterStatInfoPanel = nullptr;
     uiPreviewCharacterStatInfoPanel = nullptr;
     uiCharacterLevelUpPopup = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/data/records/skill_asset_data.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -12,6 +13,12 @@ class UIPageLoader;
 /// them with the state's models and re-raises their buttons.
 class CharacterStatInfoVisualizer : public Object {
 public:
+    static constexpr std::string_view ROLE_ATLAS_NAME = UISpriteAtlasEnum(UISpriteAtlasEnum::RoleIconAtlas)->AtlasName;
+    static constexpr std::string_view ELEMENT_ATLAS_NAME =
+        UISpriteAtlasEnum(UISpriteAtlasEnum::ElementAtlas)->AtlasName;
+    static constexpr std::string_view RARITY_ATLAS_NAME =
+        UISpriteAtlasEnum(UISpriteAtlasEnum::CharacterRarityAtlas)->AtlasName;
+
     Event<> EventLevelUpButtonClicked;
     Event<> EventAutoSelectButtonClicked;
     Event<> EventConfirmLevelUpButtonClicked;
@@ -41,6 +48,13 @@ public:
     /// Calls back once the player page, the level-up popup and the result card are there.
     Routine LoadPlayerCharacterPanel(Callback<> onLoadCompleted);
     Routine LoadPreviewCharacterPanel(Callback<> onLoadCompleted);
+    /// The level-up panel's material icons; calls back once they can be shown at once.
+    Routine LoadUIUpgradeStatInfoPanelComponents(Callback<> onLoadCompleted);
+    Routine LoadUIAdvanceQualityInfoPanelComponents(std::string skillIconAtlasName, std::string characterShardAtlasName,
+                                                    Callback<> onLoadCompleted);
+    Routine LoadUILimitBreakInfoPanelComponents(std::string materialAtlasName, Callback<> onLoadCompleted);
+    /// The one atlas of every experience material; empty when no material has one.
+    const std::string& LevelUpMaterialsAtlasName() const { return levelUpMaterialsAtlasName; }
 
     void PopulateUIPlayerCharacterStatInfoPanel(const std::string& nameKey, const CharacterStatInfo& stat,
                                                 std::vector<CharacterStatTypeEnum> highlightedStats,
@@ -95,6 +109,13 @@ private:
                                       CharacterSkillQualityEnum skillQuality) const;
     UnlockedDetailTexts GetLocalizedUnlockedDetailTexts(const CharacterStatInfo& stat,
                                                         std::optional<int> nextQuality) const;
+    void LoadAtlas(const std::string& atlasName);
+    bool IsAtlasLoadDone(const std::string& atlasName) const;
+    void LoadInfoAtlases();
+    bool IsAllInfoAtlasesLoadDone() const;
+    /// The header's atlases; empty where an atlas is not preloaded.
+    UICharacterInfoAtlases InfoAtlases() const;
+    void UnloadUIPanelComponents();
     void SubscribePlayerPanel();
     void SubscribePreviewPanel();
     void UnsubscribeAll();
@@ -106,6 +127,9 @@ private:
     Ref<UICharacterLevelUpPopup> uiCharacterLevelUpPopup;
     Ref<UIAdvanceQualityNotificationPanel> uiNotificationPopup;
     Guid playerPageId, previewPageId, levelUpPopupPageId, notificationPageId;
+    /// One preload per atlas name, released on disposal.
+    Map<std::string, Guid> atlasLoadIdLookup;
+    std::string levelUpMaterialsAtlasName;
     std::optional<UIAdvanceQualityInfoModel> cachedAdvanceQualityInfoModel;
 };
 

@@ -25,6 +25,14 @@ std::string L(std::string_view key) {
     return LocalizationHelper::GetLocalizedString(key);
 }
 
+/// The header of an upgrade panel, with the icons of the atlases that came with its model.
+void SetHeader(UICharacterInfo& header, const UICharacterInfoAtlases& atlases, const std::string& nameKey,
+               const CharacterStatInfo& stat) {
+    header.SetCharacterInfo(nameKey, stat, atlases.RoleIconAtlas, atlases.ElementIconAtlas);
+    if (stat.BaseCharacterData)
+        header.SetRarityIcon(atlases.RarityIconAtlas, stat.BaseCharacterData->CharacterRarity);
+}
+
 std::string Stars(int quality) {
     std::string stars;
     for (int i = 0; i < quality; i++)
@@ -98,6 +106,7 @@ void UICharacterInfo::Describe(Fields& fields) {
     fields.Optional("elementText", elementText);
     fields.Optional("roleIcon", roleIcon);
     fields("roleText", roleText);
+    fields.Optional("rarityIcon", rarityIcon);
     fields.Optional("qualityText", qualityText);
     fields.Optional("rarityStarGroup", rarityStarGroup);
     fields.Optional("limitBreakText", limitBreakText);
@@ -204,6 +213,13 @@ void UICharacterInfo::SetRole(CharacterRoleEnum roleType, const Shared<SpriteAtl
     Shared<Sprite> icon;
     if (roleIcon && TryGetIcon(roleIconAtlas, std::string(roleType->IconName), nullptr, icon))
         roleIcon->SetSprite(icon);
+}
+
+void UICharacterInfo::SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas, CharacterRarityEnum characterRarity) {
+    Shared<Sprite> icon;
+    if (rarityIcon && characterRarity &&
+        TryGetIcon(rarityIconAtlas, std::string(characterRarity->IconName), nullptr, icon))
+        rarityIcon->SetSprite(icon);
 }
 
 void UICharacterInfo::SetElement(const std::vector<ElementTypeEnum>& elementTypes,
@@ -313,7 +329,9 @@ void BaseUICharacterStatInfoPanel::Dispose() {
 
 void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& model) {
     const CharacterStatInfo& stat = model.CharacterStat;
-    characterInfo->SetCharacterInfo(model.CharacterNameLocalizedKey, stat);
+    characterInfo->SetCharacterInfo(model.CharacterNameLocalizedKey, stat, model.RoleIconAtlas, model.ElementIconAtlas);
+    if (stat.BaseCharacterData)
+        SetRarityIcon(model.RarityIconAtlas, stat.BaseCharacterData->CharacterRarity);
     const float span = stat.NextLevelXPRequired - stat.CurrentLevelXPRequired;
     xpBar->SetFillAmount(stat.IsReachMaxLevel ? 1.f
                          : span > 0           ? (float(stat.XP) - stat.CurrentLevelXPRequired) / span
@@ -323,6 +341,11 @@ void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& mode
                         : fmt::format("{} / {}", int(float(stat.XP) - stat.CurrentLevelXPRequired), int(span)));
     mainStats.Populate(stat.GetMainStats());
     moreStats.Populate(stat.GetMoreStats());
+}
+
+void BaseUICharacterStatInfoPanel::SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas,
+                                                 CharacterRarityEnum characterRarity) {
+    characterInfo->SetRarityIcon(rarityIconAtlas, characterRarity);
 }
 
 void BaseUICharacterStatInfoPanel::ShowMoreStats(bool isMore) {
@@ -360,9 +383,9 @@ void UIDefaultStatInfoPanel::Dispose() {
 
 void UIDefaultStatInfoPanel::PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model) {
     Populate(model);
-    levelUpDot->SetActive(model.IsShowLevelUpNotification);
-    advanceDot->SetActive(model.IsShowQualityNotification);
-    limitBreakDot->SetActive(model.IsShowLimitBreakNotification);
+    levelUpDot->SetActive(model.IsShowLevelUpgradeDotNotification);
+    advanceDot->SetActive(model.IsShowQualityUpgradeDotNotification);
+    limitBreakDot->SetActive(model.IsShowLimitBreakUpgradeDotNotification);
     // At the cap the level-up gives way to the limit break, and a character at the top quality has no advance.
     levelUpButton->SetActive(!model.CharacterStat.IsReachMaxLevel || model.CharacterStat.IsReachMaxLimitBreak);
     levelUpButton->SetInteractable(!model.CharacterStat.IsReachMaxLevel);
@@ -568,7 +591,7 @@ void UIUpgradeStatInfoPanel::Dispose() {
 
 void UIUpgradeStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model) {
     const CharacterStatInfo& stat = model.CharacterStat;
-    characterInfo->SetCharacterInfo(model.CharacterNameLocalizedKey, stat);
+    SetHeader(*characterInfo, model, model.CharacterNameLocalizedKey, stat);
     while (Count(materialNodes) < Count(model.Materials)) {
         const Ref<UIUpgradeMaterialNode> node = Instantiate(materialTemplate.Get(), materialContainer.Get());
         node->Init();
@@ -858,7 +881,7 @@ void UIAdvanceQualityInfoPanel::OnCloseAllTooltipButtonClicked() {
 }
 
 void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model) {
-    characterInfo->SetCharacterInfo(model.CharacterNameLocalizedKey, model.CharacterStat);
+    SetHeader(*characterInfo, model, model.CharacterNameLocalizedKey, model.CharacterStat);
     qualityBeforeText->SetText(Stars(model.CharacterStat.Quality));
     maxQualityObject->SetActive(model.IsMaxQuality);
     upgradeObject->SetActive(!model.IsMaxQuality);
@@ -1002,8 +1025,10 @@ bool UILimitBreakInfo::CheckViableLimitBreak(const std::vector<UIUpgradeItemGrou
 
 void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
     characterInfo->SetLimitBreakCharacterInfo(
-        model.CharacterNameLocalizedKey, model.CharacterStat, model.MaxLevelAfter, nullptr, nullptr,
-        CheckViableLimitBreak(model.UpgradeItemGroupModels, model.IsEnoughCurrency));
+        model.CharacterNameLocalizedKey, model.CharacterStat, model.MaxLevelAfter, model.RoleIconAtlas,
+        model.ElementIconAtlas, CheckViableLimitBreak(model.UpgradeItemGroupModels, model.IsEnoughCurrency));
+    if (model.CharacterStat.BaseCharacterData)
+        characterInfo->SetRarityIcon(model.RarityIconAtlas, model.CharacterStat.BaseCharacterData->CharacterRarity);
     limitBreakGroup->Populate(defaultTextColor.ToHtmlRGB(), levelPreviewColor.ToHtmlRGB(),
                               LimitBreakStatsModel::From(model.MaxLevelBefore, model.MaxLevelAfter, model.CharacterStat,
                                                          model.NextLimitBreakCharacterStat));

@@ -72,6 +72,8 @@ public:
     void SetCharacterName(const std::string& name);
     void SetRarity(int quality, CharacterRarityEnum characterRarity);
     void SetRole(CharacterRoleEnum roleType, const Shared<SpriteAtlas>& roleIconAtlas);
+    /// The rarity's icon from `rarityIconAtlas`; without it the image keeps its sprite.
+    void SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas, CharacterRarityEnum characterRarity);
     void SetElement(const std::vector<ElementTypeEnum>& elementTypes, const Shared<SpriteAtlas>& elemtIconAtlas);
     void SetActivePreviewElements(bool active);
     void SetActivePreviewLevelText(bool active);
@@ -93,6 +95,7 @@ private:
     Ref<Text> elementText;
     Ref<Image> roleIcon;
     Ref<Text> roleText;
+    Ref<Image> rarityIcon;
     Ref<Text> qualityText;
     Ref<UIRarityStarGroup> rarityStarGroup;
     Ref<Text> limitBreakText;
@@ -117,16 +120,23 @@ private:
     int shown = 0;
 };
 
-struct UICharacterStatInfoModel {
+/// The atlases of a header's role, element and rarity icons, preloaded by the stats tab.
+struct UICharacterInfoAtlases {
+    Shared<SpriteAtlas> RoleIconAtlas;
+    Shared<SpriteAtlas> ElementIconAtlas;
+    Shared<SpriteAtlas> RarityIconAtlas;
+};
+
+struct UICharacterStatInfoModel : UICharacterInfoAtlases {
     std::string CharacterNameLocalizedKey;
     CharacterStatInfo CharacterStat;
     std::vector<CharacterStatTypeEnum> HighlightedStats;
 };
 
 struct UIPlayerCharacterDefaultStatInfoModel : UICharacterStatInfoModel {
-    bool IsShowLevelUpNotification = false;
-    bool IsShowQualityNotification = false;
-    bool IsShowLimitBreakNotification = false;
+    bool IsShowLevelUpgradeDotNotification = false;
+    bool IsShowQualityUpgradeDotNotification = false;
+    bool IsShowLimitBreakUpgradeDotNotification = false;
 };
 
 /// The statistics panel of the default and the preview page: header, experience bar and the main or the more
@@ -137,6 +147,7 @@ public:
     virtual void Init();
     virtual void Dispose();
     void Populate(const UICharacterStatInfoModel& model);
+    void SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas, CharacterRarityEnum characterRarity);
     void ShowMoreStats(bool isMore);
     const Ref<UICharacterInfo>& CharacterInfo() const { return characterInfo; }
 
@@ -258,7 +269,7 @@ struct UIUpgradeMaterialModel {
     Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
 };
 
-struct UIUpgradeStatInfoModel {
+struct UIUpgradeStatInfoModel : UICharacterInfoAtlases {
     std::string CharacterNameLocalizedKey;
     CharacterStatInfo CharacterStat;
     std::vector<UIUpgradeMaterialModel> Materials;
@@ -341,7 +352,7 @@ struct UIAdvanceQualitySkillNodeModel {
     bool IsHighlighted = false;
 };
 
-struct UIAdvanceQualityInfoModel {
+struct UIAdvanceQualityInfoModel : UICharacterInfoAtlases {
     std::string TitleKey;
     std::string CharacterNameLocalizedKey;
     CharacterStatInfo CharacterStat;
@@ -438,7 +449,7 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
 
-struct UILimitBreakInfoModel {
+struct UILimitBreakInfoModel : UICharacterInfoAtlases {
     std::string TitleKey;
     std::string CharacterNameLocalizedKey;
     CharacterStatInfo CharacterStat;
