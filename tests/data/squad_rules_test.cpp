@@ -109,6 +109,40 @@ TEST_F(SquadRules, EveryCallerOfAPresetUpdateHearsItsOwnReply) {
     EXPECT_EQ(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->Characters[2], "wakaba");
 }
 
+TEST_F(SquadRules, BlitzPresetsKeepTheirCharactersApartAndMissingPresetsAreFilledIn) {
+    ExpectError("No handle case for Type Story");
+    ExpectError("Cannot add same character in multiple squad.");
+    EXPECT_FALSE(squads->TryCreateNewSquad(SquadTypeEnum::Story, 0));
+    EXPECT_FALSE(squads->TryCreateNewSquad(SquadTypeEnum::Blitz, 2));
+    EXPECT_FALSE(squads->TryCreateNewSquad(SquadTypeEnum::Blitz, 1)) << "the starter has blitz presets 0 and 1";
+    const Shared<SquadInfo> first = squads->TryGetSquadInfo(SquadTypeEnum::Blitz, 0);
+    const Shared<SquadInfo> second = squads->TryGetSquadInfo(SquadTypeEnum::Blitz, 1);
+    ASSERT_TRUE(first && second);
+
+    const size_t shown = ShownErrors().size();
+    EXPECT_FALSE(squads->TryAddCharacter(*second, 0, "zenith"));
+    EXPECT_EQ(ShownErrors().size(), shown) << "the refusal shows no popup";
+    EXPECT_TRUE(squads->TryAddCharacter(*second, 0, "zenith", true));
+    const Shared<SquadInfo> mainSecond = squads->TryCreateNewSquad(SquadTypeEnum::Main, 1);
+    ASSERT_TRUE(mainSecond);
+    EXPECT_TRUE(squads->TryAddCharacter(*mainSecond, 0, "zenith"));
+
+    ASSERT_TRUE(first->IsActive);
+    ASSERT_TRUE(squads->TrySaveSquad(SquadTypeEnum::Blitz, 0, nullptr));
+    EXPECT_FALSE(squads->TryGetSquadInfo(SquadTypeEnum::Blitz, 0));
+    EXPECT_TRUE(second->IsActive);
+
+    // Without preset 0, creating preset 1 fills 0 in first; with none active, 0 becomes the active one.
+    ASSERT_TRUE(squads->TrySaveSquad(SquadTypeEnum::Tower, 0, nullptr));
+    ASSERT_TRUE(squads->TryCreateNewSquad(SquadTypeEnum::Tower, 1));
+    const Shared<SquadInfo> filler = squads->TryGetSquadInfo(SquadTypeEnum::Tower, 0);
+    ASSERT_TRUE(filler);
+    EXPECT_EQ(filler->Characters, std::vector<std::string>(4));
+    EXPECT_FALSE(filler->IsActive);
+    EXPECT_EQ(squads->TryGetActiveSquadInfo(SquadTypeEnum::Tower), filler);
+    EXPECT_TRUE(filler->IsActive);
+}
+
 TEST_F(SquadRules, RefusalsLogTheirWholeLine) {
     ASSERT_TRUE(main);
     PlayerCharacter& owned = Game().GetUserDataManager()->UserData().GetPlayerCharacter();
