@@ -86,10 +86,7 @@ Routine TutorialFlashSkillSequence::DoTutorialSequenceRoutine(Callback<> onTutor
     // An act whose closing conversation has no lines reports only the story's end.
     co_await WaitUntil([this] { return IsPostCombatDialogCompleted() || IsStoryEnded; });
 
-    if (LoadingVisualizer) {
-        LoadingVisualizer->EnableLoadingProgressScreen(false, true);
-        LoadingVisualizer->UpdateLoadingProgress(0, false);
-    }
+    // The act ends on its reward popup, which a loading screen would cover and leave unanswerable.
     co_await WaitUntil([this] { return IsStoryEnded; });
     co_await UpdateCheckPointProcess();
     if (flashTutorialVisualizer)
