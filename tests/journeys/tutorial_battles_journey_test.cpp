@@ -111,9 +111,12 @@ protected:
     bool HasTutorial(std::string_view id) {
         return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
     }
+    /// The sequence is registered again after the restart, so that a tutorial left unrecorded would be offered.
+    template <class TSequence>
     void ExpectNothingOfferedAfterARestart() {
         RestartGame();
         WaitForState(GameStateType::PressStart);
+        Tutorials().RegisterTutorialSequence(MakeOwned<TSequence>(Require<GameController>()));
         WaitFor("welcomePanel/startButton");
         PressStart();
         WaitForLobby();
@@ -174,7 +177,7 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
     Offer("continueButton");
     ReadLinesUntil([this] { return HasTutorial("tut-cb-01"); }, "the checkpoint", 240);
     WaitForLobby();
-    ExpectNothingOfferedAfterARestart();
+    ExpectNothingOfferedAfterARestart<TutorialFlashSkillSequence>();
 }
 
 } // namespace

@@ -6,12 +6,16 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stat_modification_helper.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
+#include "game/combat/skills/flash_skill_controller.h"
+#include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/story/conversation_manager.h"
@@ -329,6 +333,20 @@ void BaseTutorialGameplaySequence::SubscribeFlashSkillInputHandler(GameplayContr
                                 [this](std::string characterId) { OnFlashSkillAimingStarted(characterId); });
     flashSkillSubscriptions.Add(handler.EventSkillAimingStopped, this,
                                 [this](std::string characterId) { OnFlashSkillAimingStopped(characterId); });
+}
+
+bool BaseTutorialGameplaySequence::IsFlashSkillTargetInReach(GameplayController& gameplayController,
+                                                             const std::string& characterId) const {
+    const Ref<BaseCharacterController> found = gameplayController.TryGetPlayerCharacter(characterId);
+    auto* character = dynamic_cast<PlayerCharacterController*>(found.Get());
+    if (!character || character->IsDead() || !character->GetFlashSkillController())
+        return false;
+    const Shared<FlashSkillData>& data = character->GetFlashSkillController()->GetFlashSkillData();
+    if (!data)
+        return false;
+    const Ref<BaseCharacterController> target = AutoTargetHelper::TryGetAutoTarget(
+        data->GetTargetGroupFilter(), *data, character, CharacterSkillTypeEnum::Flash);
+    return target && AutoTargetHelper::TryGetAutoAOESkillAimData(character, target.Get(), data.Get(), *data).IsSuccess;
 }
 
 void BaseTutorialGameplaySequence::UnsubscribeFlashSkillInputHandler(GameplayController*) {

@@ -110,6 +110,9 @@ protected:
     void ModifyCharacterStats(GameplayController& gameplayController, const std::string& characterID,
                               const Map<CharacterStatTypeEnum, float>& stats);
     void SubscribeFlashSkillInputHandler(GameplayController& gameplayController);
+    /// Whether the character's flash skill, aimed as automatic use aims it, reaches one of the battle's targets from
+    /// where the character stands; before that, aiming it has no target to start from.
+    bool IsFlashSkillTargetInReach(GameplayController& gameplayController, const std::string& characterId) const;
     void UnsubscribeFlashSkillInputHandler(GameplayController* gameplayController);
 
     bool IsBossOpeningCutsceneLoaded = false;

@@ -122,7 +122,11 @@ Routine TutorialFlashSkillSequence::CombatTutorialProcess() {
     SubscribeTutorialFlashSkillReady(*gameplayController);
     SkillInputController& input = *gameplayController->GetSkillInputController();
     input.SetBlockUISkillInteraction(true);
-    co_await WaitUntil([this] { return isFirstFlashSkillReady; });
+    // The energy may be full while the squad still walks up; the lesson waits until the skill reaches an enemy.
+    co_await WaitUntil([this] {
+        return isFirstFlashSkillReady && gameplayController &&
+               IsFlashSkillTargetInReach(*gameplayController, TUTORIAL_COMBAT_1_CHARACTER_ID);
+    });
 
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialLandingStory01CombatFlashSkill();
