@@ -240,6 +240,9 @@ TEST_F(StatTabJourney, ALevelUpCardsFinderLeadsToTheShopAndBack) {
     EXPECT_EQ(TextOf("levelUpFinder0/itemName"), LocalizationHelper::GetLocalizedString("item/card_cadet_1/name"));
     EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").UsingCount, 0) << "a look picks no card";
     Seconds(0.4);
+    // The box was filled before it was first shown, and still shows the card and its tier's ground.
+    EXPECT_EQ(SpriteOf("levelUpFinder0/itemNode/itemIcon"), "card_cadet");
+    EXPECT_FALSE(SpriteOf("levelUpFinder0/itemNode/bg").empty());
     Pictures("stat-tab-level-up-finder");
     const std::vector<Ref<UIMaterialDropArea>>& rows = finder->DropAreas();
     const auto shopRow = std::ranges::find_if(rows, [](const Ref<UIMaterialDropArea>& row) {

@@ -179,6 +179,9 @@ TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
     EXPECT_TRUE(finder->DropAreas().front()->GetSceneObject()->IsActiveSelf());
     EXPECT_EQ(TextOf("materialFinder/itemName"), TextOf("itemInformationGroup/headerText"));
     Seconds(0.4);
+    const Ref<Image> icon = Find<Image>("materialFinder/itemNode/itemIcon");
+    ASSERT_TRUE(icon->GetSprite()) << "the box was filled before it was first shown";
+    EXPECT_EQ(icon->GetSprite()->Name(), "card_cadet");
     Pictures("inventory-how-to-get");
     // Beside the box, where only the finder's background lies.
     Seconds(0.6);

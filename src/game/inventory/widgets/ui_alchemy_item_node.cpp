@@ -42,8 +42,10 @@ void UIAlchemyItemNode::OnButtonClicked() {
 }
 
 void UIAlchemyItemNode::Load(const Ref<Image>& image, const std::string& atlas, const std::string& sprite) {
-    if (spriteLoader)
-        spriteLoader->LoadSprite(image.Get(), atlas, sprite, 1, 1, {}, true);
+    // A node may be filled before it is first shown, as a material finder's is, when it has not been created yet.
+    if (!spriteLoader)
+        spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    spriteLoader->LoadSprite(image.Get(), atlas, sprite, 1, 1, {}, true);
 }
 
 void UIAlchemyItemNode::Populate(const UIAlchemyItemNodeModel& model) {
