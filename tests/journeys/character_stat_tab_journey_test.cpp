@@ -264,6 +264,36 @@ TEST_F(StatTabJourney, ALevelUpCardsFinderLeadsToTheShopAndBack) {
     EXPECT_EQ(OwnedOnClient("card_cadet_1"), cardsBefore);
 }
 
+// The expedition's row of the same finder opens the act that drops the card, and back there leads to the character
+// screen, not to the operations menu.
+TEST_F(StatTabJourney, ALevelUpCardsFinderLeadsToItsActAndBackToTheCharacterScreen) {
+    OpenStatTab();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    UIMaterialFinder* finder = View().PlayerPanel()->UpgradePanel()->MaterialFinderAt(0);
+    ASSERT_TRUE(finder);
+    Press("matInfo");
+    WaitUntil([&] { return finder->IsActiveSelf(); }, "the card's finder");
+    const std::vector<Ref<UIMaterialDropArea>>& rows = finder->DropAreas();
+    const auto actRow = std::ranges::find_if(rows, [](const Ref<UIMaterialDropArea>& row) {
+        const auto* act = std::get_if<ActDataMaterialFinderModel>(&row->NavigationObject());
+        return row->IsActiveSelf() && act && act->GameMode == GameModeEnum::Mission;
+    });
+    ASSERT_NE(actRow, rows.end());
+    Seconds(0.3);
+    Press(fmt::format("levelUpFinder0/rowList/button[{0}]", actRow - rows.begin()));
+    WaitFor("Operation_ExpeditionPanel/enterButton");
+    Seconds(1);
+    Picture("stat-tab-level-up-finder-act");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+              "the character screen again");
+    WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford");
+    EXPECT_FALSE(IsVisible("Operation_ExpeditionPanel"));
+}
+
 // Auto select fills up to the level cap from the largest card down, and a level up to the cap opens the limit break.
 TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     SignIn();

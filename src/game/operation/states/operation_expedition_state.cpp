@@ -648,6 +648,13 @@ void OperationExpeditionState::LeaveState() {
 
 void OperationExpeditionState::OnBackButtonClicked() {
     LeaveState();
+    // Reached from another screen, such as a material finder's shortcut: back leads there.
+    if (HasNavigationBackData()) {
+        if (loadingVisualizer)
+            loadingVisualizer->EnableLoadingTransitionScreen();
+        NavigateBack();
+        return;
+    }
     GoToAssaultSelectionState();
 }
 
