@@ -294,7 +294,7 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     WaitFor("Recruitment_TabsPopup/chanceToggle");
     ASSERT_TRUE(Main().TabsStateController());
     const Ref<UIRecruitmentTabsPopup> popup = Main().TabsStateController()->TabsVisualizer()->TabsPopup();
-    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::CHANCE_TAB; }, "the chance tab");
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Chance; }, "the chance tab");
     const auto& groups = popup->TabsChance()->Groups();
     ASSERT_EQ(groups.size(), 3u) << "legendary, epic and rare";
     double total = 0;
@@ -313,7 +313,7 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
 
     // The details: the campaign's heading and paragraphs.
     Tap("Recruitment_TabsPopup/detailToggle");
-    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::DETAIL_TAB; }, "the details tab");
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Detail; }, "the details tab");
     EXPECT_TRUE(Main().TabsStateController()->IsCurrentState(RecruitmentTabsStateTypeEnum::Details));
     EXPECT_EQ(popup->TabsDetails()->Lines().size(), 3u);
     Seconds(0.6);
@@ -425,7 +425,7 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     WaitFor("Recruitment_TabsPopup/chanceToggle");
     ASSERT_TRUE(summary.TabsStateController());
     const Ref<UIRecruitmentTabsPopup> popup = summary.TabsStateController()->TabsVisualizer()->TabsPopup();
-    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::CHANCE_TAB; }, "the chance tab");
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Chance; }, "the chance tab");
     Seconds(0.6);
     Pictures("recruitment-provisional-details");
 

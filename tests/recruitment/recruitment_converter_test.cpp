@@ -1,6 +1,9 @@
 #include "game/backend/models/loot_box_models.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_converter.h"
+#include "game/recruitment/recruitment_visualizer.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -44,7 +47,8 @@ TEST_F(RecruitmentConverterTest, DuplicatesKeepTheirShardsApartFromForsakenShard
     EXPECT_FALSE(fresh.ShardInfo.HaveShard);
     EXPECT_FALSE(fresh.CharacterInfo.CharacterName.empty());
     EXPECT_EQ(fresh.CharacterInfo.CharacterRarity, 4) << "an epic";
-    EXPECT_EQ(fresh.CharacterInfo.CharacterQuality, 4);
+    EXPECT_EQ(fresh.CharacterInfo.CharacterQuality, RecruitmentVisualizer::GetCharacterStartingQuality())
+        << "a recruit starts at the starting quality, whatever its rarity";
     EXPECT_FALSE(fresh.CharacterInfo.CharacterRaritySprite.empty());
     EXPECT_FALSE(fresh.CharacterInfo.CharacterElementSprite.empty());
     EXPECT_TRUE(fresh.RoleThumbnailSprite.empty()) << "only a legend has a role thumbnail";
@@ -71,6 +75,7 @@ TEST_F(RecruitmentConverterTest, DuplicatesKeepTheirShardsApartFromForsakenShard
     EXPECT_FALSE(summary.IsRewardPending);
     EXPECT_TRUE(summary.IsShardNodeGroupActive);
     ExpectError("PlayableCharacterAssetData[nobody] not found");
+    ExpectError("PlayableCharacterData[nobody] not found");
 }
 
 TEST_F(RecruitmentConverterTest, APendingResultHidesTheShardGroupAndTheButtonsSayWhatTheyDo) {
@@ -79,6 +84,7 @@ TEST_F(RecruitmentConverterTest, APendingResultHidesTheShardGroupAndTheButtonsSa
     EXPECT_TRUE(summary.IsRewardPending);
     EXPECT_FALSE(summary.IsShardNodeGroupActive);
     ExpectError("PlayableCharacterAssetData[nobody] not found");
+    ExpectError("PlayableCharacterData[nobody] not found");
 
     const UIRecruitmentResultButtonPanelModel panel =
         RecruitmentConverter::GetResultButtonPanelModel(pending, true, false, pending.IsRewardPending);
@@ -99,6 +105,30 @@ TEST_F(RecruitmentConverterTest, APendingResultHidesTheShardGroupAndTheButtonsSa
     EXPECT_TRUE(finish.RecruitButtonLocalizationKey.empty() && finish.RerollButtonLocalizationKey.empty() &&
                 finish.DetailsButtonLocalizationKey.empty() && finish.ContinueButtonLocalizationKey.empty());
     EXPECT_FALSE(finish.HaveRecruitButton || finish.HaveEnoughCurrency || finish.IsReroll);
+}
+
+TEST_F(RecruitmentConverterTest, ACadetUnlockedElsewhereIsNewWithoutShardsAndAMissingRecordLeavesOneEmptyEntry) {
+    const GameDataManager& gameData = Require<GameDataManager>();
+    const Shared<PlayableCharacterData> data = gameData.TryGetPlayableCharacterData("dantalia");
+    const Shared<PlayableCharacterAssetData> asset = gameData.TryGetPlayableCharacterAssetData("dantalia");
+    ASSERT_TRUE(data && asset);
+    const UIRecruitmentResultCharacterModel unlocked =
+        RecruitmentConverter::GetUnlockedResultCharacterModel(*data, *asset);
+    ASSERT_EQ(unlocked.RecruitedCharacters.size(), 1u);
+    const RecruitedCharacterModel& cadet = unlocked.RecruitedCharacters[0];
+    EXPECT_EQ(cadet.CharacterId, "dantalia");
+    EXPECT_TRUE(cadet.CharacterInfo.IsNew);
+    EXPECT_FALSE(cadet.ShardInfo.HaveShard);
+    EXPECT_TRUE(cadet.ShardInfo.CharacterShardAmountLocalizationKey.empty());
+    EXPECT_EQ(cadet.CharacterInfo.CharacterName, asset->LocalizedNameKey);
+    EXPECT_EQ(cadet.CharacterInfo.CharacterRarity, 5);
+    EXPECT_FALSE(cadet.RoleThumbnailSprite.empty()) << "a legend";
+
+    const std::vector<RecruitedCharacterModel> missing =
+        RecruitmentConverter::GetUnlockedCharacterModel(data.Get(), {});
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_TRUE(missing[0].CharacterId.empty());
+    ExpectError("PlayableCharacterAssetData is null");
 }
 
 } // namespace

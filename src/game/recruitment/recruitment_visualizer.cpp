@@ -1,9 +1,11 @@
 #include "game/recruitment/recruitment_visualizer.h"
 
-#include "game/data/character_helper.h"
+#include "game/backend/models/loot_box_models.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/recruitment/loot_box_controller.h"
@@ -16,16 +18,13 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger LOG("RecruitmentVisualizer: ");
 // A recruitment's reveal sits under the popup canvas and over the header bar; the summary and the scene above it.
 constexpr int RESULT_CAMERA_ORDER = 560;
 constexpr int RESULT_OVERLAY_ORDER = 570;
 
-const std::vector<std::string> DEFAULT_ATLASES{
-    std::string(UISpriteAtlasEnum::GameplayRoleIconAtlas->AtlasName),
-    std::string(UISpriteAtlasEnum::GameplayElementAtlas->AtlasName),
-    std::string(UISpriteAtlasEnum::CharacterRarityAtlas->AtlasName),
-};
+std::string AtlasOf(const UISpriteAtlasEnum& atlas) {
+    return std::string(atlas->AtlasName);
+}
 
 } // namespace
 
@@ -112,8 +111,10 @@ RecruitmentVisualizer::~RecruitmentVisualizer() = default;
 void RecruitmentVisualizer::Dispose() {
     display.Stop();
     pendingCallbacks.clear();
-    defaultAtlases.Release();
-    characterAtlases.Release();
+    DisableRevealCharacterEffect();
+    atlasLoads.clear();
+    latestAtlasLoad.fill(-1);
+    cacheAtlases.clear();
     if (overlayCanvas && isComponentsInitialised) {
         overlayCanvas->ResultCharacter()->EventDisplayCharacterEnded.Remove(this);
         overlayCanvas->ResultCharacter()->EventDisplayPreviewCharacter.Remove(this);
@@ -131,28 +132,107 @@ void RecruitmentVisualizer::Dispose() {
     if (animationVisualizer)
         animationVisualizer->Dispose();
     animationVisualizer = nullptr;
+    isStartLoadRecruitmentResult = false;
+}
+
+Shared<PlayableCharacterData> RecruitmentVisualizer::GetPlayableCharacterData(const std::string& characterId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    Shared<PlayableCharacterData> data = gameData ? gameData->TryGetPlayableCharacterData(characterId) : nullptr;
+    if (!data)
+        LootBoxController::LogError(fmt::format(
+            "[RecruitmentVisualizer].GetPlayableCharacterData : PlayableCharacterData[{}] not found", characterId));
+    return data;
+}
+
+Shared<PlayableCharacterAssetData>
+RecruitmentVisualizer::GetPlayableCharacterAssetData(const std::string& characterId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    Shared<PlayableCharacterAssetData> data =
+        gameData ? gameData->TryGetPlayableCharacterAssetData(characterId) : nullptr;
+    if (!data)
+        LootBoxController::LogError(fmt::format("[RecruitmentVisualizer].GetPlayableCharacterAssetData : "
+                                                "PlayableCharacterAssetData[{}] not found",
+                                                characterId));
+    return data;
+}
+
+Shared<CharacterShardData> RecruitmentVisualizer::GetCharacterShardData(const std::string& itemId) {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    Shared<CharacterShardData> data = gameData ? gameData->TryGetCharacterShardData(itemId) : nullptr;
+    if (!data)
+        LootBoxController::LogError(
+            fmt::format("[RecruitmentVisualizer].GetCharacterShardData : CharacterShardData[{}] not found", itemId));
+    return data;
+}
+
+int RecruitmentVisualizer::GetCharacterStartingQuality() {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<CharacterGlobalConfig>* config = gameData ? &gameData->GetCharacterGlobalConfig() : nullptr;
+    return config && *config ? (*config)->StartingQuality : 0;
+}
+
+void RecruitmentVisualizer::LoadAtlases(AtlasKind kind, const std::vector<std::string>& atlasNames) {
+    std::vector<std::string> missing;
+    for (const std::string& atlas : atlasNames)
+        if (!atlas.empty() && cacheAtlases.insert(atlas))
+            missing.push_back(atlas);
+    if (missing.empty())
+        return;
+    latestAtlasLoad[size_t(kind)] = Count(atlasLoads);
+    // A failed atlas may be asked for again by a later opening.
+    const Callback<> failed = Bind(this, [this, missing] {
+        for (const std::string& atlas : missing)
+            cacheAtlases.erase(atlas);
+    });
+    atlasLoads.emplace_back().Load(LoadSource::Atlases(std::move(missing)), {}, failed);
+}
+
+void RecruitmentVisualizer::LoadRecruitedCharacterAtlas(const std::vector<std::string>& characterIds) {
+    std::vector<std::string> portraits;
+    std::vector<std::string> grounds;
+    Set<std::string> seen;
+    for (const std::string& characterId : characterIds) {
+        if (!seen.insert(characterId))
+            continue;
+        const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+        const Shared<PlayableCharacterAssetData> asset =
+            gameData ? gameData->TryGetPlayableCharacterAssetData(characterId) : nullptr;
+        if (!asset) {
+            LootBoxController::LogError("[RecruitmentVisualizer].LoadRecruitedCharacterAtlas : characterAsset is null");
+            continue;
+        }
+        portraits.push_back(asset->CharacterIconAtlas);
+        grounds.push_back(asset->FullBodyBGAtlas);
+    }
+    LoadAtlases(AtlasKind::Character, portraits);
+    LoadAtlases(AtlasKind::FullBodyBG, grounds);
 }
 
 void RecruitmentVisualizer::PreloadDefaultComponent() {
-    defaultAtlases.Load(LoadSource::Atlases(DEFAULT_ATLASES));
+    if (!cacheAtlases.contains(AtlasOf(UISpriteAtlasEnum::RoleIconAtlas)))
+        LoadAtlases(AtlasKind::RoleIcon,
+                    {AtlasOf(UISpriteAtlasEnum::RoleIconAtlas), AtlasOf(UISpriteAtlasEnum::RecruitRoleIconAtlas)});
+    LoadAtlases(AtlasKind::ElementIcon, {AtlasOf(UISpriteAtlasEnum::ElementAtlas)});
+    LoadAtlases(AtlasKind::RarityIcon, {AtlasOf(UISpriteAtlasEnum::CharacterRarityStarAtlas)});
 }
 
 void RecruitmentVisualizer::PreloadCharacterUnlockComponent(
     const std::vector<std::pair<std::string, int>>& characterList) {
-    Set<std::string> atlases;
-    for (const auto& [characterId, amount] : characterList) {
-        if (const auto icon = CharacterHelper::TryGetCharacterIconAssetData(characterId))
-            atlases.insert(icon->IconAtlasName);
-    }
-    // A character that comes without shards is shown with the shards that stand for it.
-    atlases.insert(std::string(UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName));
-    characterAtlases.Load(LoadSource::Atlases({atlases.begin(), atlases.end()}));
+    std::vector<std::string> characterIds;
+    for (const auto& [characterId, amount] : characterList)
+        characterIds.push_back(characterId);
+    LoadRecruitedCharacterAtlas(characterIds);
 }
 
 void RecruitmentVisualizer::LoadUIRecruitmentResult(Callback<> callback) {
-    if (cameraCanvas && overlayCanvas)
-        return callback();
-    pendingCallbacks.push_back(std::move(callback));
+    if (cameraCanvas && overlayCanvas) {
+        if (callback)
+            callback();
+        return;
+    }
+    isStartLoadRecruitmentResult = true;
+    if (callback)
+        pendingCallbacks.push_back(std::move(callback));
     const Callback<> done = Bind(this, &RecruitmentVisualizer::OnCanvasDone);
     if (!cameraCanvas.IsHeld())
         cameraCanvas.Load(UIPageEnum::RecruitmentResultCameraCanvas, done, done);
@@ -167,6 +247,9 @@ void RecruitmentVisualizer::OnCanvasDone() {
         return;
     if (overlayCanvas)
         overlayCanvas->EventFinishButtonClicked.Relay(this, EventOKButtonClick);
+    if (!cameraCanvas || !overlayCanvas)
+        LootBoxController::LogError(
+            "[RecruitmentVisualizer].LoadUIRecruitmentResult: Load process is completed but result is null.");
     InitComponents();
     for (const Callback<>& callback : std::exchange(pendingCallbacks, {}))
         callback();
@@ -188,7 +271,10 @@ void RecruitmentVisualizer::InitComponents() {
 }
 
 bool RecruitmentVisualizer::IsReadyToDisplayRecruitmentResult() const {
-    return !defaultAtlases.IsLoading() && !characterAtlases.IsLoading() && !summaryCanvas.IsLoading();
+    for (const int load : latestAtlasLoad)
+        if (load >= 0 && atlasLoads[size_t(load)].IsLoading())
+            return false;
+    return !summaryCanvas.IsLoading();
 }
 
 void RecruitmentVisualizer::ShowRecruitmentResult() {
@@ -204,7 +290,12 @@ void RecruitmentVisualizer::ShowRecruitmentResult() {
 
 void RecruitmentVisualizer::EnableRevealCharacterEffect() {
     if (cameraCanvas)
-        cameraCanvas->EnableRevealCharacterEffect();
+        cameraCanvas->ShowRevealCharacterBG();
+}
+
+void RecruitmentVisualizer::DisableRevealCharacterEffect() {
+    if (cameraCanvas)
+        cameraCanvas->HideRevealCharacterBG();
 }
 
 void RecruitmentVisualizer::DisplayUnlockedCharacter(const PlayableCharacterData& characterData,
@@ -226,7 +317,7 @@ Routine RecruitmentVisualizer::DisplayRoutine() {
 
 void RecruitmentVisualizer::DisplayResultFinishButton() {
     if (!overlayCanvas) {
-        LOG.Error("[RecruitmentVisualizer].DisplayResultFinishButton : UI resultButtonPanel is null");
+        LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultFinishButton : UI resultButtonPanel is null");
         return;
     }
     overlayCanvas->DisplayResultButtonPanel(RecruitmentConverter::GetResultButtonPanelModelWithOnlyFinishButton());
@@ -253,10 +344,17 @@ void RecruitmentVisualizer::HideRecruitmentResult() {
 }
 
 void RecruitmentVisualizer::PreloadRecruitmentResultComponent(const RewardDataContainer& result) {
-    std::vector<std::pair<std::string, int>> characters;
+    std::vector<std::string> characterIds;
     for (const auto& draw : result.RewardData)
-        characters.emplace_back(draw.Key, draw.Value);
-    PreloadCharacterUnlockComponent(characters);
+        characterIds.push_back(draw.Key);
+    LoadRecruitedCharacterAtlas(characterIds);
+    std::vector<std::string> shardAtlases;
+    for (const ExchangedRewardItemModel* shard :
+         RecruitmentConverter::GetCharacterShardListFromExchangedItem(result.ExchangedData)) {
+        if (const Shared<CharacterShardData> data = GetCharacterShardData(shard->ItemId))
+            shardAtlases.push_back(data->ItemAtlasName);
+    }
+    LoadAtlases(AtlasKind::CharacterShard, shardAtlases);
     if (!summaryCanvas.IsHeld())
         summaryCanvas.Load(UIPageEnum::RecruitmentSummaryCanvas, Bind(this, &RecruitmentVisualizer::OnSummaryLoaded));
 }
@@ -276,12 +374,17 @@ void RecruitmentVisualizer::OnSummaryLoaded() {
 }
 
 void RecruitmentVisualizer::DisplayResultAnimation() {
+    if (!overlayCanvas)
+        return LootBoxController::LogError(
+            "[RecruitmentVisualizer].DisplayResultAnimation : UI recruitmentResult is null");
+    if (!animationVisualizer)
+        return LootBoxController::LogError(
+            "[RecruitmentVisualizer].DisplayResultAnimation : RecruitmentAnimationVisualizer is null");
     isResultActive = true;
     // The scene is its own ground: the reveal's ground comes back with the first reveal.
     if (cameraCanvas)
         cameraCanvas->Hide();
-    if (animationVisualizer)
-        animationVisualizer->DisplayResultAnimation();
+    animationVisualizer->DisplayResultAnimation();
 }
 
 void RecruitmentVisualizer::DisplayResultCharacter(const RewardDataContainer& result) {
@@ -292,15 +395,16 @@ void RecruitmentVisualizer::DisplayResultCharacter(const RewardDataContainer& re
         overlayCanvas->SetCanvasSortingOrder(RESULT_OVERLAY_ORDER);
     ShowRecruitmentResult();
     if (!overlayCanvas) {
-        LOG.Error("[RecruitmentVisualizer].DisplayResultCharacter : UI resultCharacter is null");
+        LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultCharacter : UI resultCharacter is null");
         return;
     }
-    overlayCanvas->ResultCharacter()->Display({RecruitmentConverter::GetRecruitedCharacterModel(result)}, true);
+    overlayCanvas->ResultCharacter()->Display(RecruitmentConverter::GetResultCharacterModel(result), true);
 }
 
 void RecruitmentVisualizer::DisplayResultSingleSummary(const RewardDataContainer& result) {
     if (!overlayCanvas) {
-        LOG.Error("[RecruitmentVisualizer].DisplayResultSingleSummary : UI resultSingleSummary is null");
+        LootBoxController::LogError(
+            "[RecruitmentVisualizer].DisplayResultSingleSummary : UI resultSingleSummary is null");
         return;
     }
     overlayCanvas->ResultSingleSummary()->Display(RecruitmentConverter::GetResultSummaryModel(result));
@@ -309,7 +413,7 @@ void RecruitmentVisualizer::DisplayResultSingleSummary(const RewardDataContainer
 void RecruitmentVisualizer::TriggerFlip() {
     const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
     if (!summary) {
-        LOG.Error("[RecruitmentVisualizer].TriggerFlip : UI resultMultipleSummary is null");
+        LootBoxController::LogError("[RecruitmentVisualizer].TriggerFlip : UI resultMultipleSummary is null");
         return;
     }
     summary->ResultsMultipleSummary()->TriggerFlip();
@@ -322,10 +426,16 @@ void RecruitmentVisualizer::HideResultSummary() {
         summary->ResultsMultipleSummary()->Hide();
 }
 
+void RecruitmentVisualizer::HideResultButtonPanel() {
+    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get())
+        summary->ResultButtonPanel()->Hide();
+}
+
 void RecruitmentVisualizer::DisplayResultMultipleSummary(const RewardDataContainer& result) {
     const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
     if (!summary) {
-        LOG.Error("DisplayResultMultipleSummary: the summary page is not loaded.");
+        LootBoxController::LogError(
+            "[RecruitmentVisualizer].DisplayResultMultipleSummary : UI resultMultipleSummary is null");
         return;
     }
     summary->GetTransform()->SetAsLastSibling();
@@ -337,7 +447,7 @@ void RecruitmentVisualizer::DisplayResultButtonPanel(const RewardDataContainer& 
                                                      bool isAffordable) {
     const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
     if (!summary) {
-        LOG.Error("DisplayResultButtonPanel: the summary page is not loaded.");
+        LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultButtonPanel : UI resultButtonPanel is null");
         return;
     }
     summary->GetTransform()->SetAsLastSibling();

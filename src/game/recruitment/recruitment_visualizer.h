@@ -7,6 +7,7 @@
 
 namespace pellinor {
 
+struct CharacterShardData;
 struct PlayableCharacterAssetData;
 struct PlayableCharacterData;
 struct RewardDataContainer;
@@ -17,7 +18,8 @@ class UIRecruitmentResultAnimation;
 class UIRecruitmentResultCameraCanvas : public BaseUICanvas {
 public:
     void Describe(Fields& fields) override;
-    void EnableRevealCharacterEffect() { revealEffect->SetActive(true); }
+    void ShowRevealCharacterBG() { revealEffect->SetActive(true); }
+    void HideRevealCharacterBG() { revealEffect->SetActive(false); }
     /// The art shows once it is complete.
     void DisplayCharacter(const std::string& characterId);
     void Clear();
@@ -91,16 +93,25 @@ public:
     ~RecruitmentVisualizer() override;
     void Dispose();
 
-    /// The role, element and rarity icons.
+    /// The game-data lookups of the result; each logs when its record is missing.
+    static Shared<PlayableCharacterData> GetPlayableCharacterData(const std::string& characterId);
+    static Shared<PlayableCharacterAssetData> GetPlayableCharacterAssetData(const std::string& characterId);
+    static Shared<CharacterShardData> GetCharacterShardData(const std::string& itemId);
+    /// The stars of a cadet just recruited.
+    static int GetCharacterStartingQuality();
+
+    /// The role, element and rarity icons; an atlas already fetched is not fetched again.
     void PreloadDefaultComponent();
-    /// The atlases of the characters' art, and that of shards when none come with them.
+    /// The atlases of the characters' portraits and grounds.
     void PreloadCharacterUnlockComponent(const std::vector<std::pair<std::string, int>>& characterList);
     /// At once when both canvases are there; after a failure too, with nothing to show.
     void LoadUIRecruitmentResult(Callback<> callback);
+    /// No atlas is still on its way.
     bool IsReadyToDisplayRecruitmentResult() const;
 
     void ShowRecruitmentResult();
     void EnableRevealCharacterEffect();
+    void DisableRevealCharacterEffect();
     void DisplayUnlockedCharacter(const PlayableCharacterData& characterData,
                                   const PlayableCharacterAssetData& assetData);
     void DisplayResultFinishButton();
@@ -108,10 +119,11 @@ public:
 
     /// There once the result pages have loaded.
     Ref<RecruitmentAnimationVisualizer> AnimationVisualizer() const { return animationVisualizer.Get(); }
-    bool IsLoadUIRecruitmentResultCalled() const { return cameraCanvas.IsHeld() && overlayCanvas.IsHeld(); }
+    /// The result pages have been asked for, until this is disposed.
+    bool IsStartLoadRecruitmentResult() const { return isStartLoadRecruitmentResult; }
     /// Both reveal pages exist.
     bool IsRecruitmentResultLoaded() const { return cameraCanvas && overlayCanvas; }
-    /// The drawn characters' atlases and the summary page.
+    /// The drawn characters' atlases, those of the shards their duplicates became, and the summary page.
     void PreloadRecruitmentResultComponent(const RewardDataContainer& result);
     void DisplayResultAnimation();
     /// Reveals the draws one by one; the next button goes on and the skip button ends the sequence at once.
@@ -121,18 +133,28 @@ public:
     /// Turns the cards of the duplicates over again.
     void TriggerFlip();
     void HideResultSummary();
+    void HideResultButtonPanel();
     void DisplayResultButtonPanel(const RewardDataContainer& result, bool isCampaignAvailable, bool isAffordable);
     void SetActiveRecruitmentResult(bool isActive);
     const Ref<UIRecruitmentResultSummaryCanvas> SummaryCanvas() const { return summaryCanvas.Get(); }
     const Ref<UIRecruitmentResultOverlayCanvas> OverlayCanvas() const { return overlayCanvas.Get(); }
 
 private:
+    /// What each atlas load is for; each kind is ready once its latest load has ended.
+    enum class AtlasKind { RoleIcon, ElementIcon, RarityIcon, Character, FullBodyBG, CharacterShard, Count };
+
     Routine DisplayRoutine();
     void OnCanvasDone();
     void InitComponents();
     void OnSummaryLoaded();
+    /// Fetches those of the atlases not fetched yet; nothing starts when none is left.
+    void LoadAtlases(AtlasKind kind, const std::vector<std::string>& atlasNames);
+    void LoadRecruitedCharacterAtlas(const std::vector<std::string>& characterIds);
 
-    LoadHandle defaultAtlases, characterAtlases;
+    /// Every atlas load of this visualizer, kept until it is disposed.
+    std::vector<LoadHandle> atlasLoads;
+    std::array<int, size_t(AtlasKind::Count)> latestAtlasLoad{-1, -1, -1, -1, -1, -1};
+    Set<std::string> cacheAtlases;
     PageHandle<UIRecruitmentResultCameraCanvas> cameraCanvas;
     PageHandle<UIRecruitmentResultOverlayCanvas> overlayCanvas;
     PageHandle<UIRecruitmentResultSummaryCanvas> summaryCanvas;
@@ -141,6 +163,7 @@ private:
     RoutineSlot display;
     bool isComponentsInitialised = false;
     bool isResultActive = false;
+    bool isStartLoadRecruitmentResult = false;
 };
 
 } // namespace pellinor

@@ -135,7 +135,7 @@ Routine RecruitmentMainState::EntryRoutine() {
     co_await WaitUntil([this] {
         return !mainVisualizer || mainVisualizer->CurrentState() != RecruitmentMainVisualizer::State::Loading;
     });
-    if (recruitmentVisualizer && !recruitmentVisualizer->IsLoadUIRecruitmentResultCalled()) {
+    if (recruitmentVisualizer && !recruitmentVisualizer->IsStartLoadRecruitmentResult()) {
         recruitmentVisualizer->LoadUIRecruitmentResult({});
         recruitmentVisualizer->PreloadDefaultComponent();
     }

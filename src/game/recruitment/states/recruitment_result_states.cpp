@@ -495,6 +495,11 @@ void RecruitmentResultSummaryState::OnExitState() {
     preloadRoutine.Stop();
     subscriptions.Clear();
     CloseRecruitmentTabs();
+    if (recruitmentVisualizer) {
+        recruitmentVisualizer->HideResultSummary();
+        recruitmentVisualizer->DisableRevealCharacterEffect();
+        recruitmentVisualizer->HideResultButtonPanel();
+    }
     if (recruitmentEventModule)
         recruitmentEventModule->RemoveListener(Keys::TUTORIAL_RECRUIT_RESULT_OK_BUTTON_CLICKED, this);
     isDoNotShowRerollConfirmation.reset();

@@ -83,8 +83,8 @@ void RecruitmentTabsVisualizer::OnPageLoaded() {
     if (!popup)
         return LOG.Error("Load: the popup page is not a recruitment tabs popup.");
     popup->Init();
-    popup->SetDetailToggleActive(isDetailTabActive);
-    popup->SetHistoryToggleActive(isHistoryTabActive);
+    popup->SetActiveDetailToggle(isDetailTabActive);
+    popup->SetActiveHistoryToggle(isHistoryTabActive);
     if (!std::exchange(isSubscribed, true)) {
         popup->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
         popup->EventTabToggled.Add(this, &RecruitmentTabsVisualizer::OnTabToggled);
@@ -94,17 +94,17 @@ void RecruitmentTabsVisualizer::OnPageLoaded() {
         callback();
 }
 
-RecruitmentTabsStateTypeEnum RecruitmentTabsVisualizer::ToStateType(const std::string& tabName) {
-    if (tabName == UIRecruitmentTabsPopup::HISTORY_TAB)
-        return RecruitmentTabsStateTypeEnum::History;
-    if (tabName == UIRecruitmentTabsPopup::DETAIL_TAB)
-        return RecruitmentTabsStateTypeEnum::Details;
-    if (tabName != UIRecruitmentTabsPopup::CHANCE_TAB)
-        LOG.Error("Unknown tabName: {0}", tabName);
+RecruitmentTabsStateTypeEnum RecruitmentTabsVisualizer::ToStateType(UIRecruitmentTabsPopup::TabNameEnum tabName) {
+    switch (tabName) {
+    case UIRecruitmentTabsPopup::TabNameEnum::History: return RecruitmentTabsStateTypeEnum::History;
+    case UIRecruitmentTabsPopup::TabNameEnum::Detail: return RecruitmentTabsStateTypeEnum::Details;
+    case UIRecruitmentTabsPopup::TabNameEnum::Chance: return RecruitmentTabsStateTypeEnum::Chance;
+    }
+    LOG.Error("Unknown tabName: {0}", static_cast<int>(tabName));
     return RecruitmentTabsStateTypeEnum::Chance;
 }
 
-void RecruitmentTabsVisualizer::OnTabToggled(bool isOn, const std::string& tabName) {
+void RecruitmentTabsVisualizer::OnTabToggled(bool isOn, UIRecruitmentTabsPopup::TabNameEnum tabName) {
     EventOnTabToggled(isOn, ToStateType(tabName));
 }
 
@@ -158,7 +158,7 @@ RecruitmentChanceVisualizer::RecruitmentChanceVisualizer(const RecruitmentTabsVi
 void RecruitmentChanceVisualizer::Populate(const LootBoxDataByCampaign& campaign) {
     currentState = RecruitmentTabPopulateState::Populating;
     if (tabsPopup)
-        tabsPopup->SwitchTab(UIRecruitmentTabsPopup::CHANCE_TAB);
+        tabsPopup->SwitchToTab(UIRecruitmentTabsPopup::TabNameEnum::Chance);
     const UIRecruitmentTabsChanceModel model = ConvertToTabsChanceModel(campaign);
     if (tabsChance) {
         tabsChance->Populate(model);
@@ -345,7 +345,7 @@ RecruitmentDetailsVisualizer::ConvertToRecruitmentTabsDetailsModel(const LootBox
 void RecruitmentDetailsVisualizer::Populate(const LootBoxDetailsData* details) {
     currentState = RecruitmentTabPopulateState::Populating;
     if (tabsPopup)
-        tabsPopup->SwitchTab(UIRecruitmentTabsPopup::DETAIL_TAB);
+        tabsPopup->SwitchToTab(UIRecruitmentTabsPopup::TabNameEnum::Detail);
     if (tabsDetails)
         tabsDetails->Populate(ConvertToRecruitmentTabsDetailsModel(details));
     currentState = RecruitmentTabPopulateState::Populated;
@@ -371,19 +371,21 @@ RecruitmentHistoryVisualizer::RecruitmentHistoryVisualizer(const RecruitmentTabs
 void RecruitmentHistoryVisualizer::Populate() {
     currentState = RecruitmentTabPopulateState::Populating;
     if (tabsPopup) {
-        tabsPopup->SwitchTab(UIRecruitmentTabsPopup::HISTORY_TAB);
+        tabsPopup->SwitchToTab(UIRecruitmentTabsPopup::TabNameEnum::History);
         tabsPopup->SetCloseButtonInteractable(true);
     }
     if (tabsHistory)
-        tabsHistory->Populate({});
+        tabsHistory->Populate();
     currentState = RecruitmentTabPopulateState::Populated;
 }
 
 void RecruitmentHistoryVisualizer::SetAllButtonsInteractable(bool isInteractable) {
     if (currentState != RecruitmentTabPopulateState::Populated)
         return LOG.Error("currentState is not populated. Unable to SetAllButtonsInteractable().");
-    if (tabsHistory)
-        tabsHistory->SetButtonsInteractable(isInteractable);
+    if (tabsHistory) {
+        tabsHistory->SetPreviousButtonInteractable(isInteractable);
+        tabsHistory->SetNextButtonInteractable(isInteractable);
+    }
     if (tabsPopup)
         tabsPopup->SetCloseButtonInteractable(isInteractable);
 }
@@ -392,7 +394,7 @@ void RecruitmentHistoryVisualizer::SetHistoryRecordsDisplay(const LootBoxControl
     if (currentState != RecruitmentTabPopulateState::Populated)
         return LOG.Error("currentState is not populated. Unable to set history record.");
     if (tabsHistory)
-        tabsHistory->Populate(ConvertToUIRecruitmentTabsHistoryModel(page));
+        tabsHistory->SetHistoryRecordDisplay(ConvertToUIRecruitmentTabsHistoryModel(page));
 }
 
 UIRecruitmentTabsHistoryModel

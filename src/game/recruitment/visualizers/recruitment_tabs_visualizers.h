@@ -40,11 +40,11 @@ public:
     const LootBoxDataByCampaign& Data() const { return data; }
     std::vector<std::string> GetPreloadAtlases() const;
     /// "Detail" reaches the states as Details; a name it does not know, as Chance.
-    static RecruitmentTabsStateTypeEnum ToStateType(const std::string& tabName);
+    static RecruitmentTabsStateTypeEnum ToStateType(UIRecruitmentTabsPopup::TabNameEnum tabName);
 
 private:
     void OnPageLoaded();
-    void OnTabToggled(bool isOn, const std::string& tabName);
+    void OnTabToggled(bool isOn, UIRecruitmentTabsPopup::TabNameEnum tabName);
 
     LootBoxDataByCampaign data;
     bool isDetailTabActive = false;

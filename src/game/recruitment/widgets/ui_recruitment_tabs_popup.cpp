@@ -1,5 +1,6 @@
 #include "game/recruitment/widgets/ui_recruitment_tabs_popup.h"
 
+#include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
@@ -136,9 +137,16 @@ void UIRecruitmentHistoryRow::Describe(Fields& fields) {
 }
 
 void UIRecruitmentHistoryRow::Populate(const UIRecruitmentHistoryRowModel& model) {
-    LocalizationHelper::SetLocalizedText(nameText, model.NameKey);
-    LocalizationHelper::SetLocalizedText(typeText, model.TypeKey);
-    LocalizationHelper::SetLocalizedText(timeText, model.TimeKey, model.TimeParams);
+    // A draw whose cadet or campaign has gone from the game data keeps its row, with that text empty.
+    const auto setOrClear = [](const Ref<Text>& text, const std::string& key, const std::vector<std::string>& params) {
+        if (key.empty())
+            LocalizationHelper::ClearLocalizedTextValues(text);
+        else
+            LocalizationHelper::SetLocalizedText(text, key, params);
+    };
+    setOrClear(nameText, model.NameKey, {});
+    setOrClear(typeText, model.TypeKey, {});
+    setOrClear(timeText, model.TimeKey, model.TimeParams);
     const std::optional<Color> color =
         model.CharacterRarity ? model.CharacterRarity->TryGetHighStarQualityVFXColor() : std::nullopt;
     rarityBar->SetActive(color.has_value());
@@ -153,6 +161,7 @@ std::string UIRecruitmentHistoryRow::NameText() const {
 void UIRecruitmentTabsHistory::Describe(Fields& fields) {
     rows.Describe(fields, "rowTemplate", "rowParent");
     fields("pageText", pageText);
+    fields("tableContent", tableContent);
     fields("noRecordGroup", noRecordGroup);
     fields("previousPageButton", previousPageButton);
     fields("nextPageButton", nextPageButton);
@@ -171,9 +180,11 @@ void UIRecruitmentTabsHistory::Dispose() {
     rows.Dispose();
 }
 
-void UIRecruitmentTabsHistory::Populate(const UIRecruitmentTabsHistoryModel& model) {
+void UIRecruitmentTabsHistory::SetHistoryRecordDisplay(const UIRecruitmentTabsHistoryModel& model) {
+    const bool hasRows = !model.HistoryRows.empty();
     rows.Populate(model.HistoryRows);
-    noRecordGroup->SetActive(model.HistoryRows.empty());
+    tableContent->SetActive(hasRows);
+    noRecordGroup->SetActive(!hasRows);
     pageText->SetActive(!model.CurrentPageKey.empty());
     if (model.CurrentPageKey.empty())
         LocalizationHelper::ClearLocalizedTextValues(pageText);
@@ -181,11 +192,8 @@ void UIRecruitmentTabsHistory::Populate(const UIRecruitmentTabsHistoryModel& mod
         LocalizationHelper::SetLocalizedText(pageText, model.CurrentPageKey, model.CurrentPageParams);
     previousPageButton->SetActive(model.IsPreviousPageButtonActive);
     nextPageButton->SetActive(model.IsNextPageButtonActive);
-}
-
-void UIRecruitmentTabsHistory::SetButtonsInteractable(bool isInteractable) {
-    previousPageButton->SetInteractable(isInteractable);
-    nextPageButton->SetInteractable(isInteractable);
+    SetPreviousButtonInteractable(true);
+    SetNextButtonInteractable(true);
 }
 
 std::string UIRecruitmentTabsHistory::PageText() const {
@@ -211,13 +219,12 @@ void UIRecruitmentTabsPopup::Init() {
         return;
     closeButton->ButtonClicked.Add(this, &UIRecruitmentTabsPopup::OnCloseClicked);
     backgroundButton->ButtonClicked.Add(this, &UIRecruitmentTabsPopup::OnCloseClicked);
-    const auto relay = [this](const Ref<GameToggle>& toggle, std::string_view name) {
-        toggle->EventToggleValueChanged.Add(
-            this, [this, name = std::string(name)](bool isOn) { EventTabToggled(isOn, name); });
+    const auto relay = [this](const Ref<GameToggle>& toggle, TabNameEnum tab) {
+        toggle->EventToggleValueChanged.Add(this, [this, tab](bool isOn) { EventTabToggled(isOn, tab); });
     };
-    relay(chanceToggle, CHANCE_TAB);
-    relay(detailToggle, DETAIL_TAB);
-    relay(historyToggle, HISTORY_TAB);
+    relay(chanceToggle, TabNameEnum::Chance);
+    relay(detailToggle, TabNameEnum::Detail);
+    relay(historyToggle, TabNameEnum::History);
     tabsChance->Init();
     tabsHistory->Init();
 }
@@ -242,21 +249,26 @@ void UIRecruitmentTabsPopup::Dispose() {
     isInitialized = false;
 }
 
-void UIRecruitmentTabsPopup::SwitchTab(std::string_view tabName) {
-    currentTab = std::string(tabName);
-    chanceToggle->SetIsOnWithoutNotify(tabName == CHANCE_TAB);
-    detailToggle->SetIsOnWithoutNotify(tabName == DETAIL_TAB);
-    historyToggle->SetIsOnWithoutNotify(tabName == HISTORY_TAB);
-    tabsChance->SetActive(tabName == CHANCE_TAB);
-    tabsDetails->SetActive(tabName == DETAIL_TAB);
-    tabsHistory->SetActive(tabName == HISTORY_TAB);
+void UIRecruitmentTabsPopup::SwitchToTab(TabNameEnum tab) {
+    if (tab != TabNameEnum::Chance && tab != TabNameEnum::Detail && tab != TabNameEnum::History) {
+        DebugLogHelper::LogError(fmt::format("Not supported tab: {}", static_cast<int>(tab)),
+                                 LogChannel::StagingAndDevelopment);
+        return;
+    }
+    currentTab = tab;
+    chanceToggle->SetIsOnWithoutNotify(tab == TabNameEnum::Chance);
+    detailToggle->SetIsOnWithoutNotify(tab == TabNameEnum::Detail);
+    historyToggle->SetIsOnWithoutNotify(tab == TabNameEnum::History);
+    tabsChance->SetActive(tab == TabNameEnum::Chance);
+    tabsDetails->SetActive(tab == TabNameEnum::Detail);
+    tabsHistory->SetActive(tab == TabNameEnum::History);
 }
 
-void UIRecruitmentTabsPopup::SetDetailToggleActive(bool isActive) {
+void UIRecruitmentTabsPopup::SetActiveDetailToggle(bool isActive) {
     detailToggle->SetActive(isActive);
 }
 
-void UIRecruitmentTabsPopup::SetHistoryToggleActive(bool isActive) {
+void UIRecruitmentTabsPopup::SetActiveHistoryToggle(bool isActive) {
     historyToggle->SetActive(isActive);
 }
 

@@ -170,8 +170,11 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void Populate(const UIRecruitmentTabsHistoryModel& model);
-    void SetButtonsInteractable(bool isInteractable);
+    /// An empty page until the first answer arrives.
+    void Populate() { SetHistoryRecordDisplay({}); }
+    void SetHistoryRecordDisplay(const UIRecruitmentTabsHistoryModel& model);
+    void SetPreviousButtonInteractable(bool isInteractable) { previousPageButton->SetInteractable(isInteractable); }
+    void SetNextButtonInteractable(bool isInteractable) { nextPageButton->SetInteractable(isInteractable); }
     const RowList<UIRecruitmentHistoryRow>& Rows() const { return rows; }
     std::string PageText() const;
 
@@ -181,31 +184,31 @@ private:
 
     RowList<UIRecruitmentHistoryRow> rows;
     Ref<Text> pageText;
+    Ref<SceneObject> tableContent;
     Ref<SceneObject> noRecordGroup;
     Ref<GameButton> previousPageButton;
     Ref<GameButton> nextPageButton;
 };
 
 /// The information popup of a campaign: the chance, details and history tabs under their toggles, and the close
-/// button. The toggles name their tabs "Chance", "Detail" and "History".
+/// button.
 class UIRecruitmentTabsPopup : public BaseUICanvas {
 public:
-    static constexpr std::string_view CHANCE_TAB = "Chance";
-    static constexpr std::string_view DETAIL_TAB = "Detail";
-    static constexpr std::string_view HISTORY_TAB = "History";
+    /// The toggles in their order on the page.
+    enum class TabNameEnum { Chance = 0, Detail = 1, History = 2 };
 
     Event<> EventCloseButtonClicked;
-    Event<bool, const std::string&> EventTabToggled;
+    Event<bool, TabNameEnum> EventTabToggled;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
     /// Turns the tab's toggle on without notifying and shows only that tab.
-    void SwitchTab(std::string_view tabName);
-    void SetDetailToggleActive(bool isActive);
-    void SetHistoryToggleActive(bool isActive);
+    void SwitchToTab(TabNameEnum tab);
+    void SetActiveDetailToggle(bool isActive);
+    void SetActiveHistoryToggle(bool isActive);
     void SetCloseButtonInteractable(bool isInteractable);
-    const std::string& CurrentTab() const { return currentTab; }
+    TabNameEnum CurrentTab() const { return currentTab; }
 
     const Ref<UIRecruitmentTabsChance>& TabsChance() const { return tabsChance; }
     const Ref<UIRecruitmentTabsDetails>& TabsDetails() const { return tabsDetails; }
@@ -222,7 +225,7 @@ private:
     Ref<UIRecruitmentTabsChance> tabsChance;
     Ref<UIRecruitmentTabsDetails> tabsDetails;
     Ref<UIRecruitmentTabsHistory> tabsHistory;
-    std::string currentTab;
+    TabNameEnum currentTab = TabNameEnum::Chance;
     bool isInitialized = false;
 };
 

@@ -1,0 +1,81 @@
+#include "engine/scene/scene_object.h"
+#include "game/recruitment/widgets/ui_recruitment_tabs_popup.h"
+#include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/game_toggle.h"
+#include "support/engine/ui_test.h"
+
+namespace pellinor {
+namespace {
+
+using TabNameEnum = UIRecruitmentTabsPopup::TabNameEnum;
+
+/// The information popup as the game ships it.
+class RecruitmentTabsPopupTest : public UITest {
+protected:
+    RecruitmentTabsPopupTest() {
+        AllowError("soundPlayingManager is null");
+        AssetLibrary::MountFolder(AssetsDir() / "content" / "recruitment");
+        page = Build(R"(<use template="Recruitment_TabsPopup"/>)");
+        popup = page->GetComponent<UIRecruitmentTabsPopup>();
+        popup->Init();
+        history = popup->TabsHistory();
+    }
+
+    bool IsShown(std::string_view id) const { return page->FindById(id)->IsActiveSelf(); }
+
+    Ref<SceneObject> page;
+    Ref<UIRecruitmentTabsPopup> popup;
+    Ref<UIRecruitmentTabsHistory> history;
+};
+
+TEST_F(RecruitmentTabsPopupTest, EachTabShowsItsPanelAndAnUnknownTabChangesNothing) {
+    std::vector<std::pair<bool, TabNameEnum>> toggled;
+    popup->EventTabToggled.Add(&listener, [&](bool isOn, TabNameEnum tab) { toggled.emplace_back(isOn, tab); });
+    for (const TabNameEnum tab : {TabNameEnum::History, TabNameEnum::Detail, TabNameEnum::Chance}) {
+        popup->SwitchToTab(tab);
+        EXPECT_EQ(popup->CurrentTab(), tab);
+        EXPECT_EQ(IsShown("tabsChance"), tab == TabNameEnum::Chance);
+        EXPECT_EQ(IsShown("tabsDetails"), tab == TabNameEnum::Detail);
+        EXPECT_EQ(IsShown("tabsHistory"), tab == TabNameEnum::History);
+        EXPECT_EQ(page->FindById("historyToggle")->GetComponent<GameToggle>()->IsOn(), tab == TabNameEnum::History);
+    }
+    EXPECT_TRUE(toggled.empty()) << "switching from code does not notify";
+
+    popup->SwitchToTab(TabNameEnum(3));
+    ExpectError("Not supported tab: 3");
+    EXPECT_EQ(popup->CurrentTab(), TabNameEnum::Chance);
+    EXPECT_TRUE(IsShown("tabsChance"));
+
+    page->FindById("detailToggle")->GetComponent<GameToggle>()->RaiseToggleValueChanged(true);
+    ASSERT_EQ(toggled.size(), 1u);
+    EXPECT_EQ(toggled[0], std::make_pair(true, TabNameEnum::Detail));
+}
+
+TEST_F(RecruitmentTabsPopupTest, AHistoryPageWithoutRowsSaysSoAndStillOffersTheButtonsItNames) {
+    history->SetHistoryRecordDisplay({.CurrentPageKey = "recruitment/history/page-number",
+                                      .CurrentPageParams = {"2", "2"},
+                                      .IsPreviousPageButtonActive = true});
+    EXPECT_TRUE(IsShown("noRecordGroup"));
+    EXPECT_FALSE(IsShown("tableContent"));
+    EXPECT_TRUE(IsShown("previousPageButton"));
+    EXPECT_FALSE(IsShown("nextPageButton"));
+
+    history->SetPreviousButtonInteractable(false);
+    history->SetNextButtonInteractable(false);
+    EXPECT_FALSE(page->FindById("previousPageButton")->GetComponent<GameButton>()->IsInteractable());
+    history->SetHistoryRecordDisplay(
+        {.HistoryRows = {{.NameKey = "character/nora/name"}, {}}, .IsNextPageButtonActive = true});
+    EXPECT_FALSE(IsShown("noRecordGroup"));
+    EXPECT_TRUE(IsShown("tableContent"));
+    EXPECT_EQ(history->Rows().size(), 2u);
+    EXPECT_TRUE(page->FindById("previousPageButton")->GetComponent<GameButton>()->IsInteractable())
+        << "a page that arrives makes its buttons usable again";
+    EXPECT_TRUE(history->PageText().empty());
+
+    history->Populate();
+    EXPECT_TRUE(IsShown("noRecordGroup"));
+    EXPECT_EQ(history->Rows().size(), 0u);
+}
+
+} // namespace
+} // namespace pellinor
