@@ -87,6 +87,13 @@ protected:
         const Shared<Sprite>& sprite = Find<Image>(path)->GetSprite();
         return sprite ? sprite->Name() : std::string();
     }
+    /// The burst plays `state` and, at its end, reports itself finished, which brings on the result card.
+    void ExpectBurstPlays(std::string_view state) {
+        const Ref<Animator> animator = View().LevelUpPopup()->GetComponent<Animator>();
+        ASSERT_TRUE(animator);
+        EXPECT_TRUE(animator->IsInState(state));
+        EXPECT_FALSE(IsVisible("AdvanceRarityNotificationPanel/noteClose")) << "the card waits for the burst";
+    }
     /// `check` looks at the card before it closes.
     void WaitForResultCardAndClose(const std::string& picture, const std::function<void()>& check = {}) {
         WaitFor("AdvanceRarityNotificationPanel/noteClose");
@@ -196,6 +203,7 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
     Tap("confirmLevelUpButton");
     WaitFor("CharacterLevelUpPopup/burst");
     Seconds(0.3);
+    ExpectBurstPlays("Show");
     Pictures("stat-tab-level-up-popup");
     WaitForResultCardAndClose("stat-tab-level-up-result", [&] {
         // The level before and after and every main statistic; no stars for a level-up.
@@ -350,6 +358,7 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     Press("confirmLimitBreakButton");
     WaitFor("CharacterLevelUpPopup/burstMaxLevelTitle");
     EXPECT_EQ(TextOf("burstAfter"), "30");
+    ExpectBurstPlays("ShowLevelMax");
     Pictures("stat-tab-limit-break-popup");
     WaitForResultCardAndClose("stat-tab-limit-break-result", [&] {
         EXPECT_EQ(TextOf("noteLevel"), "20  ›  30") << "the level cap before and after";

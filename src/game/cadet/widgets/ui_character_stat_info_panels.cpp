@@ -8,6 +8,7 @@
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/data/character_helper.h"
 #include "game/data/records/character_data.h"
+#include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
@@ -1162,10 +1163,15 @@ void UIPreviewCharacterStatInfoPanel::SetPreviewButton(bool isPreviewButtonEnabl
 REGISTER_COMPONENT(UIPreviewCharacterStatInfoPanel);
 
 void UICharacterLevelUpPopup::Describe(Fields& fields) {
+    fields("animator", animator);
     fields("levelBeforeText", levelBeforeText);
     fields("levelAfterText", levelAfterText);
     fields("levelTextObject", levelTextObject);
     fields("maxLevelTextObject", maxLevelTextObject);
+}
+
+void UICharacterLevelUpPopup::OnAnimationEvent(AnimationEventCall& call) {
+    call("OnShowAnimationFinished", this, &UICharacterLevelUpPopup::OnShowAnimationFinished);
 }
 
 void UICharacterLevelUpPopup::Populate(const UICharacterLevelUpPopupModel& model) {
@@ -1186,12 +1192,9 @@ void UICharacterLevelUpPopup::Show() {
     levelTextObject->SetActive(!cachedIsShowMaxLevelText);
     maxLevelTextObject->SetActive(cachedIsShowMaxLevelText);
     GetTransform()->SetAsLastSibling();
-    showRoutine.Restart(ShowRoutine());
-}
-
-Routine UICharacterLevelUpPopup::ShowRoutine() {
-    co_await WaitSeconds(SHOW_ANIMATION_TIME);
-    EventShowAnimationFinished();
+    AnimatorExtension::ResetAllTriggers(animator.Get());
+    animator->SetBool(std::string(IS_LEVEL_MAX_PARAMETER), cachedIsShowMaxLevelText);
+    animator->SetTrigger(std::string(SHOW_TRIGGER));
 }
 
 REGISTER_COMPONENT(UICharacterLevelUpPopup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation_event.h"
 #include "game/cadet/cadet_navigation.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
@@ -609,26 +610,29 @@ struct UICharacterLevelUpPopupModel {
     bool IsShowMaxLevelText = false;
 };
 
-/// The burst over the screen after a level up or a limit break: the level, or the level cap, before and after.
-class UICharacterLevelUpPopup : public BaseUIPage {
+/// The burst over the screen after a level up or a limit break: the level, or the level cap, before and after. Its
+/// show animation reports its own end.
+class UICharacterLevelUpPopup : public BaseUIPage, public IAnimationEventReceiver {
 public:
-    static constexpr double SHOW_ANIMATION_TIME = 1.4;
+    static constexpr std::string_view SHOW_TRIGGER = "popup-show";
+    static constexpr std::string_view IS_LEVEL_MAX_PARAMETER = "IsLevelMax";
 
     Event<> EventShowAnimationFinished;
 
     void Describe(Fields& fields) override;
+    void OnAnimationEvent(AnimationEventCall& call) override;
     void Populate(const UICharacterLevelUpPopupModel& model);
     void Depopulate();
     void Show() override;
+    /// The show animation calls it as it ends.
+    void OnShowAnimationFinished() { EventShowAnimationFinished(); }
 
 private:
-    Routine ShowRoutine();
-
+    Ref<Animator> animator;
     Ref<Text> levelBeforeText;
     Ref<Text> levelAfterText;
     Ref<SceneObject> levelTextObject;
     Ref<SceneObject> maxLevelTextObject;
-    RoutineSlot showRoutine;
     bool cachedIsShowMaxLevelText = false;
 };
 
