@@ -1,5 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_skill_info_state.h"
@@ -11,6 +13,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +70,19 @@ protected:
 TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
     OpenSkillTab();
     EXPECT_FALSE(Skills().IsSkillUpgradePanelOpen());
+    // Each button stands on the ground of Ashford's element; a dot marks the skills that can be upgraded now.
+    for (const CharacterSkillTypeEnum type : PlayerCharacterLevelUpgradableSkillTypes) {
+        SCOPED_TRACE(type.Value());
+        const Ref<UICharacterSkillButton> button = Page().SkillButton(type);
+        const Shared<Sprite>& ground = button->ElementImage()->GetSprite();
+        ASSERT_TRUE(ground);
+        EXPECT_EQ(ground->Name(), ElementTypeEnum(ElementTypeEnum::Blood)->BgName);
+        EXPECT_EQ(
+            button->IsNotified(),
+            type != CharacterSkillTypeEnum::Passive &&
+                CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus("ashford", type).HasNotification());
+    }
+    EXPECT_TRUE(Page().SkillButton(CharacterSkillTypeEnum::Flash)->IsNotified()) << "the starter can afford it";
     Pictures("skill-tab");
     struct Case {
         CharacterSkillTypeEnum type;

@@ -178,7 +178,7 @@ int CharacterSkillInfoState::CurrentQuality() const {
     return owned ? owned->Quality : 0;
 }
 
-std::optional<UICharacterSkillImageInfoModel>
+std::optional<CharacterSkillInfoModel>
 CharacterSkillInfoState::TryCreateCharacterSkillInfoModel(const std::string& characterId,
                                                           CharacterSkillTypeEnum skillType, std::optional<int> quality,
                                                           const SkillTable& skills) const {
@@ -187,59 +187,51 @@ CharacterSkillInfoState::TryCreateCharacterSkillInfoModel(const std::string& cha
     const Shared<ISkillAssetData> asset = gameDataManager()->TryGetSkillAssetData(
         characterId, skillType, CharacterHelper::GetSkillQuality(characterId, skillType, quality));
     if (!asset) {
-        LogError("CharacterSkillInfoState| TryCreateCharacterSkillInfoModel: gameData doesn't contain " +
-                 skillType.Value() + " asset data for character ID " + characterId);
+        LogError("TryCreateCharacterSkillInfoModel: gameData doesn't contain " + skillType.Value() +
+                 " asset data for character ID " + characterId);
         return std::nullopt;
     }
     const auto progression = skills.find(skillType);
     if (progression == skills.end()) {
-        LogError("CharacterSkillInfoState| TryCreateCharacterSkillInfoModel: can't find " + skillType.Value() +
+        LogError("TryCreateCharacterSkillInfoModel: can't find " + skillType.Value() +
                  " skill data for unlocked character ID " + characterId);
         return std::nullopt;
     }
-    const Shared<PlayableCharacterAssetData> characterAsset =
-        gameDataManager()->TryGetPlayableCharacterAssetData(characterId);
-    if (!characterAsset) {
-        LogError("CharacterSkillInfoState| TryCreateCharacterSkillInfoModel: can't find character ID " + characterId);
+    const Shared<PlayableCharacterData> character = gameDataManager()->TryGetPlayableCharacterData(characterId);
+    if (!character) {
+        LogError("TryCreateCharacterSkillInfoModel: can't find character ID " + characterId);
         return std::nullopt;
     }
     const SkillModel& skill = progression->second;
-    UICharacterSkillImageInfoModel model;
-    model.SkillAtlasName = characterAsset->SkillIconAtlas;
-    model.SkillSpriteName = asset->GetSkillIconName();
-    model.IsLocked = skill.IsLocked;
-    model.UnlockAtQuality = CharacterHelper::GetQualityToUnlockSkill(skillType);
-    model.IsMaxLevel = skill.Level >= CharacterHelper::GetMaxSkillLevel(skillType);
-    model.Level = skill.Level;
-    model.IsLevelTextShowed = !skill.IsLocked && skillType != CharacterSkillTypeEnum::Passive;
-    return model;
+    return CharacterSkillInfoModel{
+        asset->GetSkillIconName(),
+        character->ElementTypes.empty() ? std::string() : std::string(character->ElementTypes.front()->BgName),
+        skill.IsLocked,
+        CharacterHelper::GetQualityToUnlockSkill(skillType),
+        skill.Level >= CharacterHelper::GetMaxSkillLevel(skillType),
+        skill.Level};
 }
 
 bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterId, std::optional<int> quality,
                                                    const SkillTable& skills, bool isPreview) {
-    Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel> models;
+    Map<CharacterSkillTypeEnum, CharacterSkillInfoModel> models;
     for (const CharacterSkillTypeEnum skillType : PlayerCharacterLevelUpgradableSkillTypes) {
-        std::optional<UICharacterSkillImageInfoModel> model =
+        std::optional<CharacterSkillInfoModel> model =
             TryCreateCharacterSkillInfoModel(characterId, skillType, quality, skills);
         if (!model) {
             LogError(fmt::format("PopulateUI: can't create the skill button of {}", skillType.Value()));
             characterSkillInfoVisualizer->HideUI();
             return false;
         }
-        // The upgrade dot: the skill can be upgraded now.
-        if (!previewCharacter && !model->IsLocked && !model->IsMaxLevel) {
-            const CharacterUpgradeTypeEnum upgradeType = TryParseUpgradeType(skillType);
-            if (upgradeType)
-                if (const std::optional<UpgradeRequirements> requirements =
-                        characterManager()->TryGetUpgradeRequirements(characterId, upgradeType, model->Level))
-                    model->IsNotified = requirements->IsReachRequirement;
-        }
         models.TryAdd(skillType, *model);
     }
+    const Shared<PlayableCharacterAssetData> characterAsset =
+        gameDataManager()->TryGetPlayableCharacterAssetData(characterId);
+    const std::string atlasName = characterAsset ? characterAsset->SkillIconAtlas : std::string();
     if (isPreview)
-        characterSkillInfoVisualizer->PopulatePreviewCharacterSkillButtons(models);
+        characterSkillInfoVisualizer->PopulatePreviewCharacterSkillButtons(atlasName, models);
     else
-        characterSkillInfoVisualizer->PopulatePlayerCharacterSkillButtons(models);
+        characterSkillInfoVisualizer->PopulatePlayerCharacterSkillButtons(characterId, atlasName, models);
     return true;
 }
 
@@ -326,7 +318,7 @@ void CharacterSkillInfoState::ShowUI() {
 std::optional<CharacterSkillInfoPanelModel>
 CharacterSkillInfoState::TryCreatePanelModel(std::string_view operation, CharacterSkillTypeEnum skillType) const {
     const std::string id = previewCharacter ? previewCharacter->CharacterID : selectedCharacterID();
-    const std::string prefix = "CharacterSkillInfoState| " + std::string(operation) + ": ";
+    const std::string prefix = std::string(operation) + ": ";
     if (!gameDataManager()->TryGetPlayableCharacterData(id))
         LogError(prefix + "Can't get character data for character ID " + id);
     const Shared<PlayableCharacterAssetData> characterAsset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
@@ -370,7 +362,7 @@ void CharacterSkillInfoState::PopulateSkillStatPanel(CharacterSkillTypeEnum skil
         const Shared<ISkillAssetData> ex =
             gameDataManager()->TryGetSkillAssetData(id, skillType, CharacterSkillQualityEnum::Ex);
         if (!ex)
-            return LogError("CharacterSkillInfoState| PopulateSkillStatPanel: Fail to find ex skill " +
+            return LogError("PopulateSkillStatPanel: Fail to find ex skill " +
                             fmt::format("asset data of {0} skill of character Id: {1}.", skillType.Value(), id));
         characterSkillInfoVisualizer->PopulatePassiveSkillStatPanel(
             *model, CharacterHelper::GetSkillQuality(id, skillType, CurrentQuality()), ex->GetLocalizationNameKey(),
@@ -395,8 +387,8 @@ void CharacterSkillInfoState::PopulateSkillUpgradePanel(CharacterSkillTypeEnum s
         return characterSkillInfoVisualizer->HideUI();
     const CharacterUpgradeTypeEnum upgradeType = TryParseUpgradeType(skillType);
     if (!upgradeType)
-        return LogError("CharacterSkillInfoState| PopulateSkillUpgradePanel: can't parse skill type [" +
-                        skillType.Value() + "] to character upgrade type");
+        return LogError("PopulateSkillUpgradePanel: can't parse skill type [" + skillType.Value() +
+                        "] to character upgrade type");
     CharacterSkillUpgradeInfoModel model;
     static_cast<CharacterSkillInfoPanelModel&>(model) = *base;
     bool isReachRequirement = false;
@@ -405,7 +397,7 @@ void CharacterSkillInfoState::PopulateSkillUpgradePanel(CharacterSkillTypeEnum s
         const std::optional<UpgradeRequirements> requirements =
             characterManager()->TryGetUpgradeRequirements(id, upgradeType, base->SkillLevel);
         if (!requirements)
-            return LogError("CharacterSkillInfoState| PopulateSkillUpgradePanel: can't get " + skillType.Value() +
+            return LogError("PopulateSkillUpgradePanel: can't get " + skillType.Value() +
                             " skill upgrade requirement for character ID " + id);
         isReachRequirement = requirements->IsReachRequirement;
         for (const auto& [itemId, material] : requirements->UpgradeMaterials) {
@@ -442,7 +434,7 @@ void CharacterSkillInfoState::OnSkillButtonPressed(CharacterSkillTypeEnum skillT
         const std::optional<PreviewCharacterModel> preview =
             cadetMenuHandler ? cadetMenuHandler->CurrentPreviewCharacter() : std::nullopt;
         if (!preview)
-            return LogError("CharacterSkillInfoState| OnSkillButtonPressed: Preview character can't be null when not "
+            return LogError("OnSkillButtonPressed: Preview character can't be null when not "
                             "in player cadet mode");
         return PopulateSkillPreviewPanel(skillType, *preview);
     }
@@ -508,7 +500,7 @@ void CharacterSkillInfoState::OnLevelUpButtonPressed(CharacterSkillTypeEnum skil
     const SkillTable* skills = CurrentSkills();
     const auto progression = skills ? skills->find(skillType) : SkillTable::const_iterator{};
     if (!skills || progression == skills->end())
-        return LogError("CharacterSkillInfoState| OnLevelUpButtonPressed: can't find <" + skillType.Value() +
+        return LogError("OnLevelUpButtonPressed: can't find <" + skillType.Value() +
                         "> skill data for unlocked character ID <" + id + ">.");
     const int level = progression->second.Level;
     skillUpgradeInfo =

@@ -7,8 +7,8 @@
 namespace pellinor {
 
 class CharacterSkillInfoVisualizer;
+struct CharacterSkillInfoModel;
 struct CharacterSkillInfoPanelModel;
-struct UICharacterSkillImageInfoModel;
 
 /// The skills tab: the six levelled skills of a character as buttons, the selected skill's description, and, for an
 /// owned character, its upgrade one level at a time against materials and soft currency.
@@ -62,7 +62,7 @@ private:
     /// The icons are those of the skill quality of the player's own copy, "basic" when the player has none.
     bool PopulateSkillButtons(const std::string& characterId, std::optional<int> quality, const SkillTable& skills,
                               bool isPreview);
-    [[nodiscard]] std::optional<UICharacterSkillImageInfoModel>
+    [[nodiscard]] std::optional<CharacterSkillInfoModel>
     TryCreateCharacterSkillInfoModel(const std::string& characterId, CharacterSkillTypeEnum skillType,
                                      std::optional<int> quality, const SkillTable& skills) const;
     /// The preview page's read-only description of a skill, at the preview's quality.

@@ -14,6 +14,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
@@ -152,7 +153,8 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
                                          uiLevelUpStatNotificationPopup->SetActive(false);
                                      }));
     if (playerModeAtlasLoadId.IsEmpty())
-        playerModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(STATS_ICON_ATLAS_NAME)});
+        playerModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases(
+            {std::string(STATS_ICON_ATLAS_NAME), std::string(ELEMENT_ATLAS_NAME)});
     co_await WaitUntil([this] {
         return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId) &&
                uiPageLoader->IsLoadDone(levelUpStatNotificationPageLoadedId) &&
@@ -196,7 +198,8 @@ Routine CharacterSkillInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoa
                 helper.EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
             }));
     if (previewModeAtlasLoadId.IsEmpty())
-        previewModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(STATS_ICON_ATLAS_NAME)});
+        previewModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases(
+            {std::string(STATS_ICON_ATLAS_NAME), std::string(ELEMENT_ATLAS_NAME)});
     co_await WaitUntil([this] {
         return uiPageLoader->IsLoadDone(previewCharacterSkillPageLoadedId) &&
                UISimpleAtlasSpriteHelper::IsPreloadedDone(previewModeAtlasLoadId);
@@ -220,10 +223,36 @@ Routine CharacterSkillInfoVisualizer::LoadSkillIconAtlas(std::string skillIconAt
         onLoadCompleted();
 }
 
+Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>
+CharacterSkillInfoVisualizer::ConvertToUICharacterSkillImageInfoModels(
+    const std::string& characterId, const std::string& skillAtlasName,
+    const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models) {
+    Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel> buttons;
+    for (const auto& [skillType, model] : models) {
+        const bool isPassive = skillType == CharacterSkillTypeEnum::Passive;
+        UICharacterSkillImageInfoModel button;
+        button.SkillAtlasName = skillAtlasName;
+        button.SkillSpriteName = model.SkillSpriteName;
+        button.ElementAtlasName = model.ElementSpriteName.empty() ? std::string() : std::string(ELEMENT_ATLAS_NAME);
+        button.ElementSpriteName = model.ElementSpriteName;
+        button.IsLocked = model.IsLocked;
+        button.UnlockAtQuality = model.UnlockAtQuality;
+        button.IsNotified =
+            !characterId.empty() && !isPassive &&
+            CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus(characterId, skillType).HasNotification();
+        button.IsLevelTextShowed = !model.IsLocked && !isPassive;
+        button.IsMaxLevel = model.IsMaxLevel;
+        button.Level = model.Level;
+        buttons.TryAdd(skillType, std::move(button));
+    }
+    return buttons;
+}
+
 void CharacterSkillInfoVisualizer::PopulatePreviewCharacterSkillButtons(
-    const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models) {
+    const std::string& skillAtlasName, const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models) {
     if (uiPreviewCharacterSkillInfoPanel)
-        uiPreviewCharacterSkillInfoPanel->PopulateSkillButtons(models);
+        uiPreviewCharacterSkillInfoPanel->PopulateSkillButtons(
+            ConvertToUICharacterSkillImageInfoModels({}, skillAtlasName, models));
 }
 
 void CharacterSkillInfoVisualizer::PopulateSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel) {
@@ -260,9 +289,11 @@ void CharacterSkillInfoVisualizer::ShowUIPreviewPage() {
 }
 
 void CharacterSkillInfoVisualizer::PopulatePlayerCharacterSkillButtons(
-    const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models) {
+    const std::string& characterId, const std::string& skillAtlasName,
+    const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models) {
     if (uiPlayerCharacterSkillInfoPanel)
-        uiPlayerCharacterSkillInfoPanel->PopulateSkillButtons(models);
+        uiPlayerCharacterSkillInfoPanel->PopulateSkillButtons(
+            ConvertToUICharacterSkillImageInfoModels(characterId, skillAtlasName, models));
 }
 
 UICharacterSkillInfoPanelModel

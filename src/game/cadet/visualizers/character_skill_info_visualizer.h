@@ -3,10 +3,22 @@
 #include "engine/core/guid.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
 class UIPageLoader;
+
+/// One skill button as the skill tab's state describes it: the icon, the element ground and the level.
+struct CharacterSkillInfoModel {
+    std::string SkillSpriteName;
+    /// The ground of the character's first element; empty without one.
+    std::string ElementSpriteName;
+    bool IsLocked = false;
+    int UnlockAtQuality = 1;
+    bool IsMaxLevel = false;
+    int Level = 0;
+};
 
 /// A skill as the skill tab's state describes it: asset names, localization keys and levels.
 struct CharacterSkillInfoPanelModel {
@@ -45,6 +57,8 @@ struct CharacterSkillUpgradeInfoModel : CharacterSkillInfoPanelModel {
 class CharacterSkillInfoVisualizer : public Object {
 public:
     static constexpr std::string_view STATS_ICON_ATLAS_NAME = "StatsIcon_Atlas";
+    static constexpr std::string_view ELEMENT_ATLAS_NAME =
+        UISpriteAtlasEnum(UISpriteAtlasEnum::ElementAtlas)->AtlasName;
     static constexpr std::string_view TIME_STAT_ICON_ASSET_NAME = "Gameplay_Time_Icon";
 
     Event<CharacterSkillTypeEnum> EventSkillButtonPressed;
@@ -63,15 +77,17 @@ public:
     /// Replaces the loaded skill icon atlas by this one.
     Routine LoadSkillIconAtlas(std::string skillIconAtlasName, Callback<> onLoadCompleted);
 
-    void PopulatePlayerCharacterSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
+    /// The buttons of an owned character, with a dot on each skill that can be upgraded now.
+    void PopulatePlayerCharacterSkillButtons(const std::string& characterId, const std::string& skillAtlasName,
+                                             const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models);
     void PopulateSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel);
     void PopulatePassiveSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel,
                                        CharacterSkillQualityEnum skillQuality, const std::string& exSkillNameKey,
                                        const std::string& exSkillDescriptionKey);
     void PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel);
 
-    void
-    PopulatePreviewCharacterSkillButtons(const Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>& models);
+    void PopulatePreviewCharacterSkillButtons(const std::string& skillAtlasName,
+                                              const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models);
     /// The preview page's description view, without a button.
     void PopulateSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel);
     void PopulatePassiveSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel,
@@ -112,6 +128,11 @@ public:
     static std::vector<UICharacterSkillStatInfoModel>
     ConvertToUICharacterSkillStatInfoModel(std::string_view descriptionLocalizationKey, int currentLevel, int nextLevel,
                                            bool isMaxLevel);
+
+    /// What a button shows; `characterId` is empty for a preview, which has no dots.
+    static Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>
+    ConvertToUICharacterSkillImageInfoModels(const std::string& characterId, const std::string& skillAtlasName,
+                                             const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models);
 
 private:
     void LogError(std::string_view message) const;

@@ -42,6 +42,7 @@ void UICharacterSkillButton::Describe(Fields& fields) {
     fields("skillButton", skillButton);
     fields("skillTypeText", skillTypeText);
     fields("skillImage", skillImage);
+    fields.Optional("elementImage", elementImage);
     fields("maxLevelObject", maxLevelObject);
     fields("levelObject", levelObject);
     fields("levelText", levelText);
@@ -56,9 +57,18 @@ void UICharacterSkillButton::Init(UISimpleAtlasSpriteLoader* spriteLoader) {
     SetIsSelected(false);
 }
 
+bool UICharacterSkillButton::IsNotified() const {
+    return notificationObject && notificationObject->IsActiveSelf();
+}
+
 void UICharacterSkillButton::Populate(const UICharacterSkillImageInfoModel& model) {
     if (loader && skillImage && !model.SkillSpriteName.empty())
         loader->LoadSprite(skillImage.Get(), model.SkillAtlasName, model.SkillSpriteName);
+    if (elementImage) {
+        elementImage->SetActive(!model.ElementSpriteName.empty());
+        if (loader && !model.ElementSpriteName.empty())
+            loader->LoadSprite(elementImage.Get(), model.ElementAtlasName, model.ElementSpriteName);
+    }
     SetActiveIf(maxLevelObject, model.IsMaxLevel);
     if (levelText) {
         if (model.IsMaxLevel) {

@@ -32,6 +32,9 @@ struct UICharacterSkillStatInfoModel {
 struct UICharacterSkillImageInfoModel {
     std::string SkillAtlasName;
     std::string SkillSpriteName;
+    /// The element's ground behind the icon; none when empty.
+    std::string ElementAtlasName;
+    std::string ElementSpriteName;
     bool IsLocked = false;
     int UnlockAtQuality = 1;
     bool IsNotified = false;
@@ -83,11 +86,14 @@ public:
     void SetIsSelected(bool isSelected);
     void TriggerButtonClick();
     const Ref<GameButton>& Button() const { return skillButton; }
+    const Ref<Image>& ElementImage() const { return elementImage; }
+    bool IsNotified() const;
 
 private:
     Ref<GameButton> skillButton;
     Ref<Text> skillTypeText;
     Ref<Image> skillImage;
+    Ref<Image> elementImage;
     Ref<SceneObject> maxLevelObject;
     Ref<SceneObject> levelObject;
     Ref<Text> levelText;
