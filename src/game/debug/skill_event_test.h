@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/backend/enums/character_enums.h"
+#include "game/backend/models/squad_models.h"
 #include "game/combat/characters/skill_user.h"
+#include "game/debug/skill_event_test_data.h"
 #include "game/foundation/prelude.h"
 
 #include <string>
@@ -15,13 +17,32 @@ class Text;
 
 namespace pellinor {
 
+class AssetManager;
 class BaseCharacterController;
+class BasePassiveSkillContainer;
 class BaseSkillController;
+class CharacterManager;
+class CharacterPool;
 class CharacterSkillCutsceneManager;
+class FetchConfigManager;
+class GameEventServiceManager;
+class GameDataManager;
 class PlayerCharacterController;
+class RemoteConfigController;
+class SkillIndicatorPool;
+class SquadManager;
+class TestSkillEventCrossSkillHandler;
+class TestSkillEventEnemy;
+class TestSkillEventFlashSkillHandler;
 class TestSkillEventManager;
+class TestSkillEventPlayer;
+class TimeController;
 class UITargetIndicator;
 class UITestSkillEventController;
+class UserDataManager;
+struct CharacterPairingInfo;
+struct CharacterStatInfo;
+struct SquadInfo;
 
 /// A character that a skill of the skill-event test may aim at.
 class UITestSkillEventTargetButton : public Component {
@@ -125,40 +146,103 @@ private:
     Map<Ref<BaseCharacterController>, Ref<UITargetIndicator>> characterIndicatorPair;
 };
 
-/// The skill-event test scene: fires the active skills of its main character at the targets chosen on its panel.
+/// The skill-event test scene: builds the least of the game that a squad needs, without a player, spawns its squad and
+/// enemies and fires the active skills of its main character at the targets chosen on its panel.
 class TestSkillEventManager : public Component {
 public:
+    static constexpr int ENEMY_BASIC_ATTACK_LEVEL = 1;
+
+    TestSkillEventManager();
+    ~TestSkillEventManager() override;
     void Describe(Fields& fields) override;
 
-    /// What the scene has once its characters are loaded: sets up the panel and the first targets and listens to it.
+    /// What the scene has once its characters are loaded: sets up the panel, the skill handlers and the first
+    /// targets, and listens to the panel.
     void SetupCharacters(std::vector<Ref<PlayerCharacterController>> players, CharacterList enemies);
 
     /// The most targets that the main character's skill of that type takes: 0 without that skill, -1 without its data.
     int GetSkillTargetAmount(CharacterSkillTypeEnum type) const;
     CharacterList GetSkillTargetGroup(CharacterSkillTypeEnum type);
     Ref<PlayerCharacterController> GetPlayableCharacter(const std::string& characterID) const;
+    /// One pairing a squad member, without partners.
+    std::vector<CharacterPairingInfo> GetCharacterPairingInfos() const;
+    /// Plays the cut-scene that a triggered skill of that type has recorded, as a battle's states do.
+    void PlaySkillCutscene(CharacterSkillTypeEnum type);
 
     int TargetCharacterIndex() const { return targetCharacterIndex; }
+    bool IsSetupCompleted() const { return isSetupCompleted; }
     const Ref<PlayerCharacterController>& MainPlayerController() const { return mainPlayerController; }
+    const std::vector<Ref<PlayerCharacterController>>& PlayerControllers() const { return playerControllers; }
+    const CharacterList& EnemyControllers() const { return enemyControllers; }
+    const Shared<SquadInfo>& Squad() const { return squad; }
+    const CharacterList& AllyCharacters() const { return allyCharacters; }
+    const CharacterList& OpponentCharacters() const { return opponentCharacters; }
+    const Owned<TimeController>& GetTimeController() const { return timeController; }
+    const Owned<TestSkillEventFlashSkillHandler>& FlashSkillHandler() const { return flashSkillHandler; }
+    const Owned<TestSkillEventCrossSkillHandler>& CrossSkillHandler() const { return crossSkillHandler; }
 
 private:
+    void OnCreated() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+    Routine InitRoutine();
+    Routine SetupStageRoutine();
+    Routine LoadPlayerCharactersRoutine();
+    Routine LoadEnemyCharactersRoutine();
+    Routine PlaySkillCutsceneRoutine(CharacterSkillTypeEnum type);
+    /// The flash skills' aiming indicators, where their targeting needs one.
+    Routine LoadFlashSkillIndicatorsRoutine();
+    Shared<CharacterStatInfo> GetPlayerStatInfo(const SkillEventPlayerCharacterData& entry) const;
+    void OnPlayerCharacterRented(Ref<BaseCharacterController> character, Shared<CharacterStatInfo> stats,
+                                 SkillEventPlayerCharacterData entry, Vector3 position);
+    void SetupMainCharacterSkills();
     void Subscribe();
     void Unsubscribe();
     void OnSkillTypeButtonClicked(CharacterSkillTypeEnum type);
     void OnTriggerSkillEventButtonClicked();
+    void OnCutsceneStarted(Guid, const std::string&, CharacterSkillTypeEnum);
+    void OnCutsceneEnded(Guid, const std::string&, CharacterSkillTypeEnum);
     BaseSkillController* SkillOf(CharacterSkillTypeEnum type) const;
 
     Ref<UITestSkillEventController> skillPanel;
+    Ref<GameDataManager> gameDataManager;
+    Ref<UserDataManager> userDataManager;
+    Ref<RemoteConfigController> remoteConfigController;
+    Ref<Transform> spawnPointTemplate;
+    Ref<CharacterPool> characterPool;
+    Ref<SkillIndicatorPool> skillIndicatorPool;
     Ref<CharacterSkillCutsceneManager> cutsceneManager;
+    Shared<TestSkillEventPlayer> testSkillEventPlayer;
+    Shared<TestSkillEventEnemy> testSkillEventEnemy;
+    Ref<Transform> playerContainer;
+    std::vector<Ref<Transform>> characterSpawnPos;
+    Ref<Transform> mockupSkillCharacterSpawnPos;
+    Ref<Transform> enemiesContainer;
+    Ref<BasePassiveSkillContainer> mockupPassiveSkillContainer;
+    int flashSkillLevel = 1, crossSkillLevel = 1, passiveSkillLevel = 1, machinaSkillLevel = 1;
+    bool isUseMockupPassiveSkill = false;
+    std::string mockupPassiveSkillID;
     int targetCharacterIndex = 0;
 
+    Owned<AssetManager> assetManager;
+    Owned<GameEventServiceManager> gameEventServiceManager;
+    Owned<FetchConfigManager> fetchConfigManager;
+    Owned<CharacterManager> characterManager;
+    Owned<SquadManager> squadManager;
+    Owned<TimeController> timeController;
+    Owned<TestSkillEventFlashSkillHandler> flashSkillHandler;
+    Owned<TestSkillEventCrossSkillHandler> crossSkillHandler;
     Ref<PlayerCharacterController> mainPlayerController;
     std::vector<Ref<PlayerCharacterController>> playerControllers;
+    std::vector<SkillEventPlayerCharacterData> skillEventPlayerCharacterDataList;
     CharacterList enemyControllers;
     CharacterList targetGroup;
     std::optional<CharacterSkillTypeEnum> selectedSkillType;
+    Shared<SquadInfo> squad;
+    CharacterList allyCharacters, opponentCharacters;
+    RoutineSlot initRoutine, setupStageRoutine, loadPlayerRoutine, loadEnemyRoutine, cutsceneRoutine;
+    std::vector<RoutineSlot> rentingRoutines;
     bool isSubscribed = false;
     bool isSetupCompleted = false;
 };

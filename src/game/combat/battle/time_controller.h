@@ -42,6 +42,7 @@ public:
     void SetShaderTimeMultiplier(float multiplier);
 
     float GameTime() const { return gameTime; }
+    bool IsInitialized() const { return isInitialized; }
     GameSpeedEnum CurrentGameSpeedEnum() const { return currentGameSpeedEnum; }
     CombatSpeedLevel CurrentCombatSpeedLevel() const { return currentCombatSpeedLevel; }
 

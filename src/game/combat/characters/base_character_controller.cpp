@@ -1,4 +1,5 @@
 #include "game/combat/characters/base_character_controller.h"
+#include "game/debug/skill_event_test.h"
 
 #include "engine/core/guid.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -323,17 +324,25 @@ ElementTypeEnum BaseCharacterController::GetElement(int index) const {
     return stats->Elements[index];
 }
 
-CharacterList BaseCharacterController::GetAllies() const {
-    if (!gameplayController || !gameplayController->GetStageManager())
+CharacterList BaseCharacterController::CharactersAround() const {
+    if (gameplayController && gameplayController->GetStageManager())
+        return gameplayController->GetStageManager()->CharactersOnStage();
+    // Outside a battle, the skill-event test scene holds the characters.
+    const Ref<TestSkillEventManager> testScene = SharedContext::Get<TestSkillEventManager>();
+    if (!testScene)
         return {};
-    return Filter(gameplayController->GetStageManager()->CharactersOnStage(),
+    CharacterList characters = testScene->AllyCharacters();
+    characters.insert(characters.end(), testScene->OpponentCharacters().begin(), testScene->OpponentCharacters().end());
+    return characters;
+}
+
+CharacterList BaseCharacterController::GetAllies() const {
+    return Filter(CharactersAround(),
                   [this](const Ref<BaseCharacterController>& other) { return other && IsAlly(other); });
 }
 
 CharacterList BaseCharacterController::GetOpponents() const {
-    if (!gameplayController || !gameplayController->GetStageManager())
-        return {};
-    return Filter(gameplayController->GetStageManager()->CharactersOnStage(),
+    return Filter(CharactersAround(),
                   [this](const Ref<BaseCharacterController>& other) { return other && !IsAlly(other); });
 }
 

@@ -98,6 +98,8 @@ public:
     Shared<CharacterStatsModel> GetStatsModel() const override;
     ElementTypeEnum GetElement(int index = 0) const override;
     CharacterList GetAllies() const override;
+    /// The characters on the stage, or in the skill-event test scene outside a battle.
+    CharacterList CharactersAround() const;
     CharacterList GetOpponents() const override;
     Ref<BaseCharacterController> GetCharacterController() const override {
         return const_cast<BaseCharacterController*>(this);

@@ -52,4 +52,8 @@ Shared<PassiveSkillData> BaseCharacterControllerWithPassive::TryGetPassiveSkillD
     return data;
 }
 
+void BaseCharacterControllerWithPassive::SetPassiveSkillContainer(BasePassiveSkillContainer* container) {
+    passiveSkillContainer = container;
+}
+
 } // namespace pellinor

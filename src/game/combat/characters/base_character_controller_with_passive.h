@@ -17,6 +17,8 @@ public:
     void InitPassiveSkill(const std::string& characterId, int skillLevel, std::optional<int> characterQuality);
 
     Ref<BasePassiveSkillController> PassiveSkillController() const;
+    /// For a passive skill that another character's template carries.
+    void SetPassiveSkillContainer(BasePassiveSkillContainer* container);
 
 protected:
     /// Looks among the enemies' passive skills, and logs a miss.

@@ -5,7 +5,7 @@ namespace pellinor {
 REGISTER_ASSET(MockupPlayerCharacter);
 REGISTER_ASSET(MockupPlayerSquad);
 
-void MockupPlayerCharacter::MockupCharacterModel::Describe(Fields& fields) {
+void MockupCharacterModel::Describe(Fields& fields) {
     fields("CharacterId", CharacterId);
     fields("XP", XP);
     fields("Quality", Quality);
@@ -14,17 +14,19 @@ void MockupPlayerCharacter::MockupCharacterModel::Describe(Fields& fields) {
     fields("CharacterBondsProgression", CharacterBondsProgression);
 }
 
-std::vector<Shared<PlayerCharacterModel>> MockupPlayerCharacter::Data() const {
-    return Select(rawData, [](const MockupCharacterModel& raw) {
-        return MakeShared<PlayerCharacterModel>(PlayerCharacterModel{
-            .CharacterID = raw.CharacterId,
-            .XP = raw.XP,
-            .Quality = raw.Quality,
-            .AnimaGearPathsProgression = raw.AnimaGearPathsProgression,
-            .CharacterSkillsProgression = raw.CharacterSkillsProgression,
-            .CharacterBondsProgression = MakeShared<BondRow>(raw.CharacterBondsProgression),
-        });
+Shared<PlayerCharacterModel> MockupCharacterModel::ToCharacterModel() const {
+    return MakeShared<PlayerCharacterModel>(PlayerCharacterModel{
+        .CharacterID = CharacterId,
+        .XP = XP,
+        .Quality = Quality,
+        .AnimaGearPathsProgression = AnimaGearPathsProgression,
+        .CharacterSkillsProgression = CharacterSkillsProgression,
+        .CharacterBondsProgression = MakeShared<BondRow>(CharacterBondsProgression),
     });
+}
+
+std::vector<Shared<PlayerCharacterModel>> MockupPlayerCharacter::Data() const {
+    return Select(rawData, [](const MockupCharacterModel& raw) { return raw.ToCharacterModel(); });
 }
 
 SquadTable MockupPlayerSquad::Data() const {

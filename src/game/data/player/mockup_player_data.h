@@ -6,6 +6,20 @@
 
 namespace pellinor {
 
+/// The progress of a character that stands in for one of the player's own during development.
+struct MockupCharacterModel {
+    void Describe(Fields& fields);
+    /// A new model each call, sharing nothing with this one.
+    Shared<PlayerCharacterModel> ToCharacterModel() const;
+
+    std::string CharacterId;
+    int XP = 0;
+    int Quality = 0;
+    AnimaGearPaths AnimaGearPathsProgression;
+    SkillTable CharacterSkillsProgression;
+    BondRow CharacterBondsProgression;
+};
+
 /// Characters that stand in for the player's own during development.
 class MockupPlayerCharacter : public Asset {
 public:
@@ -13,17 +27,6 @@ public:
     std::vector<Shared<PlayerCharacterModel>> Data() const;
 
 private:
-    struct MockupCharacterModel {
-        void Describe(Fields& fields);
-
-        std::string CharacterId;
-        int XP = 0;
-        int Quality = 0;
-        AnimaGearPaths AnimaGearPathsProgression;
-        SkillTable CharacterSkillsProgression;
-        BondRow CharacterBondsProgression;
-    };
-
     std::vector<MockupCharacterModel> rawData;
 };
 

@@ -49,6 +49,8 @@ SquadManager::SquadManager(GameDataManager* gameData, UserDataManager* userData,
     : gameDataManager(gameData), userDataManager(userData), errorMessageController(errorMessages) {
     subscriptions.Add(gameData->EventLoadGameDataCompleted, this, &SquadManager::CreateCharacterIndexPairingDict);
     subscriptions.Add(userData->EventUserSignedIn, this, &SquadManager::OnUserSignedIn);
+    // Made after the game data has loaded, it pairs the squads' slots at once.
+    CreateCharacterIndexPairingDict();
 }
 
 void SquadManager::Dispose() {
