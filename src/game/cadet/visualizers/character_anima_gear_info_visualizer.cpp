@@ -131,7 +131,7 @@ std::optional<std::string> CharacterAnimaGearInfoVisualizer::TryGetTierNumeral(i
     return found->second;
 }
 
-std::string CharacterAnimaGearInfoVisualizer::AttributeNameOf(EquipmentAttributeEnum attribute) {
+std::string CharacterAnimaGearInfoVisualizer::GetLocailzedTextEquipmentAttribute(EquipmentAttributeEnum attribute) {
     switch (attribute) {
     case EquipmentAttributeEnum::Offensive: return LocalizationHelper::GetLocalizedString(Keys::OFFENSIVE);
     case EquipmentAttributeEnum::Defensive: return LocalizationHelper::GetLocalizedString(Keys::DEFENSIVE);
@@ -141,7 +141,8 @@ std::string CharacterAnimaGearInfoVisualizer::AttributeNameOf(EquipmentAttribute
     return {};
 }
 
-std::string CharacterAnimaGearInfoVisualizer::AttributeModuleNameOf(EquipmentAttributeEnum attribute) {
+std::string
+CharacterAnimaGearInfoVisualizer::GetLocailzedTextEquipmentAttributeModule(EquipmentAttributeEnum attribute) {
     switch (attribute) {
     case EquipmentAttributeEnum::Offensive: return LocalizationHelper::GetLocalizedString(Keys::OFFENSIVE_MODULE);
     case EquipmentAttributeEnum::Defensive: return LocalizationHelper::GetLocalizedString(Keys::DEFENSIVE_MODULE);
@@ -167,9 +168,9 @@ std::optional<UICharacterAnimaGearMainPanelInfoModel> CharacterAnimaGearInfoVisu
             !characterID.empty() &&
             CharacterDotNotificationHelper::GetCharacterAnimaGearUpgradeStatus(characterID, attribute)
                 .HasNotification();
-        model.AnimaGearButtonInfoModels.TryAdd(attribute, UIAnimaGearButtonInfoModel{AttributeNameOf(attribute),
-                                                                                     isShowNotification, *numeral,
-                                                                                     info.Level, info.IsReachMaxLevel});
+        model.AnimaGearButtonInfoModels.TryAdd(
+            attribute, UIAnimaGearButtonInfoModel{GetLocailzedTextEquipmentAttribute(attribute), isShowNotification,
+                                                  *numeral, info.Level, info.IsReachMaxLevel});
     }
     model.BonusStatInfo = SortBonusStats(bonusStatInfo.BonusStatDict(), true, true);
     model.SelectedAttribute = selectedAttribute;
@@ -209,7 +210,7 @@ CharacterAnimaGearInfoVisualizer::TryCreateInfoPanelModel(const BonusStatInfo& c
         SortBonusStats(currentProgressionBonusStatInfo.BonusStatDict(), true, true),
         UIAnimaGearInfoModel{*numeral, gear.Level, gear.XP, gear.CurrentLevelXPRequired, gear.NextLevelXPRequired,
                              gear.IsReachMaxLevel, gear.IsReachMaxTier},
-        AttributeModuleNameOf(selectedEquipmentAttribute)};
+        GetLocailzedTextEquipmentAttributeModule(selectedEquipmentAttribute)};
 }
 
 void CharacterAnimaGearInfoVisualizer::PopulateInfoPanel(const BonusStatInfo& currentProgressionBonusStatInfo,
@@ -329,7 +330,7 @@ void CharacterAnimaGearInfoVisualizer::PopulateUpgradePanel(
                                                gear.NextLevelXPRequired,
                                                gear.IsReachMaxLevel,
                                                gear.IsReachMaxTier};
-    model.AttributeModuleName = AttributeModuleNameOf(selectedEquipmentAttribute);
+    model.AttributeModuleName = GetLocailzedTextEquipmentAttributeModule(selectedEquipmentAttribute);
     model.NextProgressionBonusStatInfo = SortBonusStats(nextProgressionBonusStatInfo.BonusStatDict(), true, true);
     model.RequiredCurrencyAmount = requiredCurrencyAmount;
     model.OwnedCurrencyAmount = ownedCurrencyAmount;

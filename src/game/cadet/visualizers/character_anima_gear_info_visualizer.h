@@ -93,8 +93,8 @@ public:
     [[nodiscard]] std::optional<UICharacterAnimaGearInfoPanelModel>
     TryCreateInfoPanelModel(const BonusStatInfo& currentProgressionBonusStatInfo, const AnimaGearInfoModel& gear,
                             EquipmentAttributeEnum selectedEquipmentAttribute) const;
-    static std::string AttributeNameOf(EquipmentAttributeEnum attribute);
-    static std::string AttributeModuleNameOf(EquipmentAttributeEnum attribute);
+    static std::string GetLocailzedTextEquipmentAttribute(EquipmentAttributeEnum attribute);
+    static std::string GetLocailzedTextEquipmentAttributeModule(EquipmentAttributeEnum attribute);
 
     const Ref<UIPlayerCharacterAnimaGearInfoPanel>& PlayerPanel() const { return uiPlayerCharacterAnimaGearInfoPanel; }
     const Ref<UIPreviewCharacterAnimaGearInfoPanel>& PreviewPanel() const {

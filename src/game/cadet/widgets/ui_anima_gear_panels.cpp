@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
+#include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
@@ -463,8 +464,8 @@ void UIPlayerCharacterAnimaGearInfoPanel::ShowUpgradePanel() {
         return Logger("{0}| ", "UIPlayerCharacterAnimaGearInfoPanel")
             .On(LogChannel::All)
             .Error("ResetAnimatorTrigger : Animator is missing");
-    animator->ResetTrigger(std::string(TRIGGER_CLOSE_UPGRADE_PANEL));
-    animator->SetTrigger(std::string(TRIGGER_OPEN_UPGRADE_PANEL));
+    AnimatorExtension::ResetAllTriggers(animator.Get());
+    animator->SetTrigger(HASH_TRIGGER_OPEN_UPGRADE_PANEL);
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::HideUpgradePanel() {
@@ -476,8 +477,8 @@ void UIPlayerCharacterAnimaGearInfoPanel::HideUpgradePanel() {
         return Logger("{0}| ", "UIPlayerCharacterAnimaGearInfoPanel")
             .On(LogChannel::All)
             .Error("ResetAnimatorTrigger : Animator is missing");
-    animator->ResetTrigger(std::string(TRIGGER_OPEN_UPGRADE_PANEL));
-    animator->SetTrigger(std::string(TRIGGER_CLOSE_UPGRADE_PANEL));
+    AnimatorExtension::ResetAllTriggers(animator.Get());
+    animator->SetTrigger(HASH_TRIGGER_CLOSE_UPGRADE_PANEL);
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacterAnimaGearUpgradePanelInfoModel& model) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/name_hash.h"
 #include "game/backend/enums/character_enums.h"
 #include "game/backend/enums/item_enums.h"
 #include "game/backend/enums/stat_enums.h"
@@ -212,8 +213,8 @@ protected:
 /// the next progression, the materials, the price and the level-up, limit-break, auto-select and cancel buttons.
 class UIPlayerCharacterAnimaGearInfoPanel : public BaseUICharacterAnimaGearInfoPanel {
 public:
-    static constexpr std::string_view TRIGGER_OPEN_UPGRADE_PANEL = "ToAnimaGearUpgrade";
-    static constexpr std::string_view TRIGGER_CLOSE_UPGRADE_PANEL = "ExitAnimaGearUpgrade";
+    static constexpr int HASH_TRIGGER_OPEN_UPGRADE_PANEL = HashName("ToAnimaGearUpgrade");
+    static constexpr int HASH_TRIGGER_CLOSE_UPGRADE_PANEL = HashName("ExitAnimaGearUpgrade");
 
     Event<> EventCancelButtonPressed;
     Event<> EventConfirmLevelUpButtonPressed;
