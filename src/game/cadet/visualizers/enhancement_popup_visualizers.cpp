@@ -79,15 +79,17 @@ void EnhancementChanceInfoVisualizer::Dispose() {
     BaseEnhancementPopupVisualizer::Dispose();
 }
 
+const Map<EnhancementTierEnum, UIEnhancementTierEnum> EnhancementChanceInfoVisualizer::UI_ENHANCEMENT_TIER_LOOKUP = {
+    {EnhancementTierEnum::S, UIEnhancementTierEnum::S},
+    {EnhancementTierEnum::A, UIEnhancementTierEnum::A},
+    {EnhancementTierEnum::B, UIEnhancementTierEnum::B},
+    {EnhancementTierEnum::C, UIEnhancementTierEnum::C},
+    {EnhancementTierEnum::D, UIEnhancementTierEnum::D}};
+
 std::optional<UIEnhancementTierEnum> EnhancementChanceInfoVisualizer::TryGetUITier(EnhancementTierEnum tier) {
-    switch (tier) {
-    case EnhancementTierEnum::S: return UIEnhancementTierEnum::S;
-    case EnhancementTierEnum::A: return UIEnhancementTierEnum::A;
-    case EnhancementTierEnum::B: return UIEnhancementTierEnum::B;
-    case EnhancementTierEnum::C: return UIEnhancementTierEnum::C;
-    case EnhancementTierEnum::D: return UIEnhancementTierEnum::D;
-    default: return std::nullopt;
-    }
+    if (const UIEnhancementTierEnum* uiTier = UI_ENHANCEMENT_TIER_LOOKUP.TryGet(tier))
+        return *uiTier;
+    return std::nullopt;
 }
 
 void EnhancementChanceInfoVisualizer::LoadChanceInfoPopup(Callback<> callback) {

@@ -42,6 +42,8 @@ class EnhancementChanceInfoVisualizer : public BaseEnhancementPopupVisualizer {
 public:
     static constexpr std::string_view FLAT_STAT_TEXT_FORMAT = "{0}-{1}";
     static constexpr std::string_view PERCENT_STAT_TEXT_FORMAT = "{0}%-{1}%";
+    /// The game data's tiers as the popup shows them.
+    static const Map<EnhancementTierEnum, UIEnhancementTierEnum> UI_ENHANCEMENT_TIER_LOOKUP;
 
     void Init() override;
     void Dispose() override;

@@ -258,23 +258,43 @@ UIEnhancementPanelModel MainEnhancementPanelVisualizer::GetUIEnhancementPanelMod
     const int lockable = CharacterHelper::GetLockableEnhancementSlots(playerCharacter);
     const int available = CharacterHelper::GetAvailableEnhancementSlots(playerCharacter);
     const bool enhanced = preset && preset->IsEnhanced();
-    if (!model.IsEnhanceable) {
-        model.InfoDisplayTextLocalizationKey = std::string(FOOTER_LOCKED_KEY);
-    } else if (!enhanced) {
-        model.InfoDisplayTextLocalizationKey = std::string(FOOTER_EMPTY_KEY);
-    } else {
-        model.InfoDisplayTextLocalizationKey = std::string(FOOTER_ENHANCED_KEY);
-        model.InfoDisplayTextParams = std::vector<std::string>{std::to_string(lockable)};
-    }
-    const int maxSlots = config ? config->MaxSlots : 0;
-    for (int k = 0; k < maxSlots; ++k)
-        model.UIEnhancementSlotModels.push_back(
-            GetUIEnhancementSlotModel(playerCharacter, SlotOf(preset, k), k >= available, lockSlots.contains(k),
-                                      EnhancementHelper::GetCharacterQualityToUnlock(k)));
+    model.InfoDisplayTextLocalizationKey = GetEnhancePanelInfoDisplayTextLocalizationKey(model.IsEnhanceable, enhanced);
+    model.InfoDisplayTextParams = GetEnhancePanelInfoDisplayTextParams(model.IsEnhanceable, enhanced, lockable);
+    model.UIEnhancementSlotModels =
+        GetUIEnhancementSlotModels(playerCharacter, preset, config ? config->MaxSlots : 0, available, lockSlots);
     model.UIEnhanceButtonModel =
         GetEnhanceButtonModel(&playerCharacter, lockable, lockSlots, enhanced, model.IsEnhanceable);
-    model.UISelectButtonModel = UIGenericSecondaryButtonModel::FromKey(std::string(SELECT_BUTTON_KEY), {}, !enhanced);
+    model.UISelectButtonModel = GetSelectButtonModel(enhanced);
     return model;
+}
+
+std::string MainEnhancementPanelVisualizer::GetEnhancePanelInfoDisplayTextLocalizationKey(bool isEnhanceable,
+                                                                                          bool isEnhanced) {
+    return std::string(!isEnhanceable ? FOOTER_LOCKED_KEY : isEnhanced ? FOOTER_ENHANCED_KEY : FOOTER_EMPTY_KEY);
+}
+
+std::optional<std::vector<std::string>>
+MainEnhancementPanelVisualizer::GetEnhancePanelInfoDisplayTextParams(bool isEnhanceable, bool isEnhanced,
+                                                                     int lockableSlotCount) {
+    if (isEnhanceable && isEnhanced)
+        return std::vector<std::string>{std::to_string(lockableSlotCount)};
+    return std::nullopt;
+}
+
+std::vector<std::optional<UILockableStatEnhancementSlotModel>>
+MainEnhancementPanelVisualizer::GetUIEnhancementSlotModels(const PlayerCharacterModel& playerCharacter,
+                                                           const EnhancementPresetModel* preset, int maxSlots,
+                                                           int availableSlotCount, const Set<int>& lockSlots) {
+    std::vector<std::optional<UILockableStatEnhancementSlotModel>> slots;
+    for (int k = 0; k < maxSlots; ++k)
+        slots.push_back(GetUIEnhancementSlotModel(playerCharacter, SlotOf(preset, k), k >= availableSlotCount,
+                                                  lockSlots.contains(k),
+                                                  EnhancementHelper::GetCharacterQualityToUnlock(k)));
+    return slots;
+}
+
+UIGenericSecondaryButtonModel MainEnhancementPanelVisualizer::GetSelectButtonModel(bool isEnhanced) {
+    return UIGenericSecondaryButtonModel::FromKey(std::string(SELECT_BUTTON_KEY), {}, !isEnhanced);
 }
 
 // ---- filling

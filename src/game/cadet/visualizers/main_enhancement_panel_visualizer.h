@@ -76,6 +76,16 @@ public:
     UIEnhancementPanelEnhanceButtonModel GetEnhanceButtonModel(const PlayerCharacterModel* playerCharacter,
                                                                int lockableSlotCount, const Set<int>& lockSlots,
                                                                bool isEnhanced, bool isEnhanceable) const;
+    /// The footer: locked below the level, else empty or enhanced; only the enhanced text names the lockable slots.
+    static std::string GetEnhancePanelInfoDisplayTextLocalizationKey(bool isEnhanceable, bool isEnhanced);
+    static std::optional<std::vector<std::string>>
+    GetEnhancePanelInfoDisplayTextParams(bool isEnhanceable, bool isEnhanced, int lockableSlotCount);
+    /// Every slot in order; those from `availableSlotCount` on wait for a higher quality.
+    static std::vector<std::optional<UILockableStatEnhancementSlotModel>>
+    GetUIEnhancementSlotModels(const PlayerCharacterModel& playerCharacter, const EnhancementPresetModel* preset,
+                               int maxSlots, int availableSlotCount, const Set<int>& lockSlots);
+    /// The stat selection needs an enhanced preset.
+    static UIGenericSecondaryButtonModel GetSelectButtonModel(bool isEnhanced);
     static UILockableStatEnhancementSlotModel GetUIEnhancementSlotModel(const PlayerCharacterModel& playerCharacter,
                                                                         const EnhancementModel* enhancement,
                                                                         bool isSlotLocked, bool isEnhancementLocked,
