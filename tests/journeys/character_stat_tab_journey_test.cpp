@@ -151,6 +151,17 @@ TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScree
     const CharacterStatInfo& stat = *Stats().SelectedCharacterStatInfo();
     ExpectHeaderOf("default", stat);
     EXPECT_FALSE(TextOf("defaultCharName").empty());
+    // Ashford is marked by attack, health and critical rate: their rows stand out, and every row has its icon.
+    const auto& mainRows = View().PlayerPanel()->DefaultPanel()->MainStatRows().Rows();
+    ASSERT_EQ(mainRows.size(), 4u);
+    const std::vector<bool> highlighted = {true, true, false, false}; // health, attack, defense, restoration
+    for (size_t i = 0; i < mainRows.size(); i++) {
+        EXPECT_EQ(mainRows[i]->IsHighlighted(), highlighted[i]) << i;
+        EXPECT_TRUE(mainRows[i]->Icon()) << i;
+    }
+    const auto& moreRows = View().PlayerPanel()->DefaultPanel()->MoreStatRows().Rows();
+    EXPECT_EQ(std::ranges::count_if(moreRows, [](const auto& row) { return row->IsHighlighted(); }), 1)
+        << "critical rate";
     EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/levelUpButton"));
     EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/limitBreakButton")) << "below the cap";
     Pictures("stat-tab");

@@ -53,19 +53,20 @@ bool CharacterStatInfoVisualizer::IsAtlasLoadDone(const std::string& atlasName) 
 }
 
 void CharacterStatInfoVisualizer::LoadInfoAtlases() {
-    for (const std::string_view name : {ROLE_ATLAS_NAME, ELEMENT_ATLAS_NAME, RARITY_ATLAS_NAME})
+    for (const std::string_view name : {ROLE_ATLAS_NAME, ELEMENT_ATLAS_NAME, RARITY_ATLAS_NAME, STATS_ICON_ATLAS_NAME})
         LoadAtlas(std::string(name));
 }
 
 bool CharacterStatInfoVisualizer::IsAllInfoAtlasesLoadDone() const {
     return IsAtlasLoadDone(std::string(ROLE_ATLAS_NAME)) && IsAtlasLoadDone(std::string(ELEMENT_ATLAS_NAME)) &&
-           IsAtlasLoadDone(std::string(RARITY_ATLAS_NAME));
+           IsAtlasLoadDone(std::string(RARITY_ATLAS_NAME)) && IsAtlasLoadDone(std::string(STATS_ICON_ATLAS_NAME));
 }
 
 UICharacterInfoAtlases CharacterStatInfoVisualizer::InfoAtlases() const {
     return {UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(ROLE_ATLAS_NAME)),
             UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(ELEMENT_ATLAS_NAME)),
-            UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(RARITY_ATLAS_NAME))};
+            UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(RARITY_ATLAS_NAME)),
+            UISimpleAtlasSpriteHelper::TryGetPreloadedAtlas(std::string(STATS_ICON_ATLAS_NAME))};
 }
 
 Routine CharacterStatInfoVisualizer::LoadUIUpgradeStatInfoPanelComponents(Callback<> onLoadCompleted) {
@@ -459,7 +460,7 @@ void CharacterStatInfoVisualizer::PopulateUILevelUpResultPopups(const CharacterS
         uiCharacterLevelUpPopup->Populate({std::to_string(before.Level), std::to_string(after.Level), false});
     if (uiNotificationPopup)
         uiNotificationPopup->Populate(
-            UILevelUpInfoModel{"cadet/levelup-complete-text", before, after, nullptr, nullptr});
+            UILevelUpInfoModel{"cadet/levelup-complete-text", before, after, InfoAtlases().StatIconAtlas, nullptr});
 }
 
 void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(const CharacterStatInfo& before,
@@ -475,7 +476,8 @@ void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(cons
         uiNotificationPopup->Populate(model);
         return;
     }
-    uiNotificationPopup->Populate(UIUpgradeNotificationModel{"cadet/advancement-complete-text", before, after});
+    uiNotificationPopup->Populate(
+        UIUpgradeNotificationModel{"cadet/advancement-complete-text", before, after, InfoAtlases().StatIconAtlas});
 }
 
 void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelBefore, int maxLevelAfter,
@@ -485,6 +487,7 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelB
         uiCharacterLevelUpPopup->Populate({std::to_string(maxLevelBefore), std::to_string(maxLevelAfter), true});
     if (uiNotificationPopup) {
         UILimitBreakInfoModel model;
+        static_cast<UICharacterInfoAtlases&>(model) = InfoAtlases();
         model.TitleKey = "cadet/limit-break-complete-text";
         model.CharacterStat = before;
         model.NextLimitBreakCharacterStat = after;

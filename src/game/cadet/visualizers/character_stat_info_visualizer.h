@@ -18,6 +18,8 @@ public:
         UISpriteAtlasEnum(UISpriteAtlasEnum::ElementAtlas)->AtlasName;
     static constexpr std::string_view RARITY_ATLAS_NAME =
         UISpriteAtlasEnum(UISpriteAtlasEnum::CharacterRarityAtlas)->AtlasName;
+    static constexpr std::string_view STATS_ICON_ATLAS_NAME =
+        UISpriteAtlasEnum(UISpriteAtlasEnum::StatsIconAtlas)->AtlasName;
 
     Event<> EventLevelUpButtonClicked;
     Event<> EventAutoSelectButtonClicked;

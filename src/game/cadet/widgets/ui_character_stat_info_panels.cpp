@@ -52,13 +52,26 @@ std::string FormatCharacterStatValue(CharacterStatTypeEnum type, float value) {
 // ---- rows and header
 
 void UIStatTextNode::Describe(Fields& fields) {
+    fields.Optional("statIconImage", statIconImage);
+    fields.Optional("highlightObject", highlightObject);
+    fields.Optional("defaultNameColor", defaultNameColor);
+    fields.Optional("highlightNameColor", highlightNameColor);
     fields("statNameText", statNameText);
     fields("statValueText", statValueText);
     fields.Optional("nextValueText", nextValueText);
     fields.Optional("arrowObject", arrowObject);
 }
 
-void UIStatTextNode::Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue) {
+void UIStatTextNode::Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue,
+                              const Shared<Sprite>& statIcon, bool isHighlighted) {
+    if (statIconImage) {
+        statIconImage->SetActive(bool(statIcon));
+        if (statIcon)
+            statIconImage->SetSprite(statIcon);
+    }
+    if (highlightObject)
+        highlightObject->SetActive(isHighlighted);
+    statNameText->SetColor(isHighlighted ? highlightNameColor : defaultNameColor);
     statNameText->SetText(L(type->LocalizationKey));
     statValueText->SetText(FormatCharacterStatValue(type, value));
     isChanged = nextValue && FormatCharacterStatValue(type, *nextValue) != statValueText->GetText();
@@ -87,6 +100,14 @@ void UIStatTextNode::HideNextValue() {
         nextValueText->SetActive(false);
     if (arrowObject)
         arrowObject->SetActive(false);
+}
+
+Shared<Sprite> UIStatTextNode::Icon() const {
+    return statIconImage && statIconImage->IsActiveSelf() ? statIconImage->GetSprite() : nullptr;
+}
+
+bool UIStatTextNode::IsHighlighted() const {
+    return highlightObject && highlightObject->IsActiveSelf();
 }
 
 bool UIStatTextNode::IsNextValueShown() const {
@@ -271,7 +292,9 @@ void UIStatRowList::Bind(Ref<UIStatTextNode> rowTemplateValue, Ref<Transform> co
 }
 
 void UIStatRowList::Populate(const Map<CharacterStatTypeEnum, float>& stats,
-                             const Map<CharacterStatTypeEnum, float>* nextStats) {
+                             const Map<CharacterStatTypeEnum, float>* nextStats,
+                             const Shared<SpriteAtlas>& statIconAtlas,
+                             const std::vector<CharacterStatTypeEnum>& highlightedStats) {
     if (!rowTemplate || !container)
         return;
     while (Count(rows) < Count(stats))
@@ -284,7 +307,9 @@ void UIStatRowList::Populate(const Map<CharacterStatTypeEnum, float>& stats,
         if (nextStats)
             if (auto found = nextStats->find(type); found != nextStats->end())
                 next = found->second;
-        row->Populate(type, value, next);
+        Shared<Sprite> icon;
+        UICharacterInfo::TryGetIcon(statIconAtlas, std::string(type->IconName), nullptr, icon);
+        row->Populate(type, value, next, icon, Contains(highlightedStats, type));
     }
     for (size_t i = size_t(shown); i < rows.size(); i++)
         rows[i]->SetActive(false);
@@ -340,8 +365,8 @@ void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& mode
     xpText->SetText(stat.IsReachMaxLevel
                         ? L("cadet/stat/max-level")
                         : fmt::format("{} / {}", int(float(stat.XP) - stat.CurrentLevelXPRequired), int(span)));
-    mainStats.Populate(stat.GetMainStats());
-    moreStats.Populate(stat.GetMoreStats());
+    mainStats.Populate(stat.GetMainStats(), nullptr, model.StatIconAtlas, model.HighlightedStats);
+    moreStats.Populate(stat.GetMoreStats(), nullptr, model.StatIconAtlas, model.HighlightedStats);
 }
 
 void BaseUICharacterStatInfoPanel::SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas,
@@ -627,6 +652,7 @@ void UIUpgradeStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoMod
         std::ranges::any_of(model.Materials, [](const auto& each) { return each.InventoryCount > 0; });
     autoSelectButton->SetInteractable(hasAnyOwned && !stat.IsReachMaxLevel);
     selectedNode = nullptr;
+    statIconAtlas = model.StatIconAtlas;
     currentStats = stat.GetMainStats();
     UpdatePlayerPreviewLevel(stat.Level, stat.Level, stat.XP, stat.XP, stat.CurrentLevelXPRequired,
                              stat.NextLevelXPRequired, stat.CurrentLevelXPRequired, stat.NextLevelXPRequired,
@@ -665,7 +691,7 @@ void UIUpgradeStatInfoPanel::UpdatePlayerPreviewLevel(int currentLevel, int prev
 }
 
 void UIUpgradeStatInfoPanel::UpdateNextStatsValue(const Map<CharacterStatTypeEnum, float>& nextStats) {
-    stats.Populate(currentStats, &nextStats);
+    stats.Populate(currentStats, &nextStats, statIconAtlas);
 }
 
 void UIUpgradeStatInfoPanel::UpdatePriceText(int price, bool hasEnoughCurrency) {
@@ -895,9 +921,9 @@ void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQuali
     if (model.NextQualityCharacterStat) {
         qualityAfterText->SetText(Stars(model.NextQualityCharacterStat->Quality));
         const Map<CharacterStatTypeEnum, float> next = model.NextQualityCharacterStat->GetMainStats();
-        stats.Populate(current, &next);
+        stats.Populate(current, &next, model.StatIconAtlas);
     } else {
-        stats.Populate(current);
+        stats.Populate(current, nullptr, model.StatIconAtlas);
     }
     confirmButton->SetActive(!model.CharacterStat.IsReachMaxQuality);
     confirmButton->SetInteractable(!model.IsMaxQuality && model.NextQualityCharacterStat.has_value() && isEnough);
@@ -1274,9 +1300,9 @@ void UIAdvanceQualityNotificationPanel::Populate(const UIAdvanceQualityInfoModel
     SetLevel(false, stat.Level, stat.Level);
     if (model.NextQualityCharacterStat) {
         const Map<CharacterStatTypeEnum, float> next = model.NextQualityCharacterStat->GetMainStats();
-        stats.Populate(stat.GetMainStats(), &next);
+        stats.Populate(stat.GetMainStats(), &next, model.StatIconAtlas);
     } else {
-        stats.Populate(stat.GetMainStats());
+        stats.Populate(stat.GetMainStats(), nullptr, model.StatIconAtlas);
     }
     const CharacterRarityEnum rarity =
         stat.BaseCharacterData ? stat.BaseCharacterData->CharacterRarity : CharacterRarityEnum{};
@@ -1298,9 +1324,9 @@ void UIAdvanceQualityNotificationPanel::Populate(const UILimitBreakInfoModel& ui
     SetLevel(true, model.MaxLevelBefore, model.MaxLevelAfter);
     if (model.NextLimitBreakCharacterStat) {
         const Map<CharacterStatTypeEnum, float> next = model.NextLimitBreakCharacterStat->GetMainStats();
-        stats.Populate(model.CharacterStat.GetMainStats(), &next);
+        stats.Populate(model.CharacterStat.GetMainStats(), &next, model.StatIconAtlas);
     } else {
-        stats.Populate(model.CharacterStat.GetMainStats());
+        stats.Populate(model.CharacterStat.GetMainStats(), nullptr, model.StatIconAtlas);
     }
     SetQuality(false, 0, {});
     DisableUnlockedDetail();
@@ -1317,9 +1343,9 @@ void UIAdvanceQualityNotificationPanel::Populate(const UILevelUpInfoModel& uiLev
     SetLevel(true, before.Level, after ? after->Level : before.Level);
     if (after) {
         const Map<CharacterStatTypeEnum, float> next = after->GetMainStats();
-        stats.Populate(before.GetMainStats(), &next);
+        stats.Populate(before.GetMainStats(), &next, uiLevelUpInfoModel.StatIconAtlas);
     } else {
-        stats.Populate(before.GetMainStats());
+        stats.Populate(before.GetMainStats(), nullptr, uiLevelUpInfoModel.StatIconAtlas);
     }
     SetQuality(false, 0, {});
     DisableUnlockedDetail();
@@ -1383,7 +1409,7 @@ void UIAdvanceQualityNotificationPanel::Populate(const UIUpgradeNotificationMode
     upgradedCharacterQualityAfter = isAdvance && data ? model.After.Quality : 0;
     upgradedCharacterRarity = isAdvance && data ? data->CharacterRarity : CharacterRarityEnum{};
     const Map<CharacterStatTypeEnum, float> after = model.After.GetMainStats();
-    stats.Populate(model.Before.GetMainStats(), &after);
+    stats.Populate(model.Before.GetMainStats(), &after, model.StatIconAtlas);
     DisableUnlockedDetail();
 }
 

@@ -29,23 +29,33 @@ class UISimpleAtlasSpriteLoader;
 /// A statistic as the stat tab writes it: whole numbers, or a percentage for rates.
 std::string FormatCharacterStatValue(CharacterStatTypeEnum type, float value);
 
-/// One statistic row: its name, its value and, in an upgrade preview, the value after the upgrade.
+/// One statistic row: its icon, its name, its value and, in an upgrade preview, the value after the upgrade. A
+/// statistic that marks the character stands out.
 class UIStatTextNode : public Component {
 public:
     static constexpr std::string_view UPGRADE_EFFECT_TRIGGER = "Upgrade";
 
     void Describe(Fields& fields) override;
-    void Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue = std::nullopt);
+    /// Without `statIcon` the icon is hidden.
+    void Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue = std::nullopt,
+                  const Shared<Sprite>& statIcon = nullptr, bool isHighlighted = false);
+    bool IsHighlighted() const;
+    /// The icon on show; none when hidden.
+    Shared<Sprite> Icon() const;
     /// The value after the upgrade appears, with the row's flash when it has one.
     void PlayUpgradeEffect();
     void HideNextValue();
     bool IsNextValueShown() const;
 
 private:
+    Ref<Image> statIconImage;
     Ref<Text> statNameText;
     Ref<Text> statValueText;
     Ref<Text> nextValueText;
     Ref<SceneObject> arrowObject;
+    Ref<SceneObject> highlightObject;
+    Color defaultNameColor = Color::FromHex(0x9AA6C8);
+    Color highlightNameColor = Color::FromHex(0xF2C25B);
     bool isChanged = false;
 };
 
@@ -107,8 +117,11 @@ private:
 class UIStatRowList {
 public:
     void Bind(Ref<UIStatTextNode> rowTemplate, Ref<Transform> container);
+    /// Each row takes its icon from `statIconAtlas`; the statistics of `highlightedStats` stand out.
     void Populate(const Map<CharacterStatTypeEnum, float>& stats,
-                  const Map<CharacterStatTypeEnum, float>* nextStats = nullptr);
+                  const Map<CharacterStatTypeEnum, float>* nextStats = nullptr,
+                  const Shared<SpriteAtlas>& statIconAtlas = nullptr,
+                  const std::vector<CharacterStatTypeEnum>& highlightedStats = {});
     int ShownCount() const { return shown; }
     void PlayUpgradeEffects();
     void HideNextValues();
@@ -121,11 +134,12 @@ private:
     int shown = 0;
 };
 
-/// The atlases of a header's role, element and rarity icons, preloaded by the stats tab.
+/// The atlases of a stat panel's role, element, rarity and statistic icons, preloaded by the stats tab.
 struct UICharacterInfoAtlases {
     Shared<SpriteAtlas> RoleIconAtlas;
     Shared<SpriteAtlas> ElementIconAtlas;
     Shared<SpriteAtlas> RarityIconAtlas;
+    Shared<SpriteAtlas> StatIconAtlas;
 };
 
 struct UICharacterStatInfoModel : UICharacterInfoAtlases {
@@ -151,6 +165,8 @@ public:
     void SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas, CharacterRarityEnum characterRarity);
     void ShowMoreStats(bool isMore);
     const Ref<UICharacterInfo>& CharacterInfo() const { return characterInfo; }
+    const UIStatRowList& MainStatRows() const { return mainStats; }
+    const UIStatRowList& MoreStatRows() const { return moreStats; }
 
 private:
     void OnSwitchStatsButtonClicked() { ShowMoreStats(!isShowingMoreStats); }
@@ -333,6 +349,7 @@ private:
     Ref<UIMaterialFinderGroup> materialFinderGroup;
     std::vector<Ref<UIUpgradeMaterialNode>> materialNodes;
     Ref<UIUpgradeMaterialNode> selectedNode;
+    Shared<SpriteAtlas> statIconAtlas;
     UIMaterialFinder* shownMaterialFinder = nullptr;
     UIStatRowList stats;
     Map<CharacterStatTypeEnum, float> currentStats;
@@ -640,6 +657,7 @@ struct UIUpgradeNotificationModel {
     std::string TitleKey;
     CharacterStatInfo Before;
     CharacterStatInfo After;
+    Shared<SpriteAtlas> StatIconAtlas;
 };
 
 /// A level-up: the character before and after it.
