@@ -1,5 +1,6 @@
 #include "game/data/character/bond_xp_helper.h"
 #include "game/data/records/progression_data.h"
+#include "support/engine/engine_test.h"
 
 #include <gmock/gmock.h>
 
@@ -63,8 +64,15 @@ TEST(BondLevels, TheLevelsGainedLieAboveTheFirstTotalAndUpToTheLast) {
     }
 }
 
-TEST(BondLevels, AnEmptyTableGivesNoLevels) {
+// Without a table nothing is reached, and each check says which one found it empty.
+using BondLevelReports = EngineTest;
+
+TEST_F(BondLevelReports, AnEmptyTableGivesNoLevelsAndIsReported) {
+    ExpectError("BondXpHelper| CheckMaxLevel : bondLevelXpRequirement is null or empty");
+    ExpectError("BondXpHelper| TryGetLevelInfo : bondLevelXpRequirement is null or empty");
     EXPECT_FALSE(BondXpHelper::TryGetLevelInfo(10, {}));
+    EXPECT_EQ(CountLogged("CheckMaxLevel : bondLevelXpRequirement is null or empty"), 1)
+        << "the level check asks for the maximum first";
     EXPECT_FALSE(BondXpHelper::CheckMaxLevel(10, {}));
     EXPECT_TRUE(BondXpHelper::GetLevelsAchieved(0, 10, {}).empty());
 }
