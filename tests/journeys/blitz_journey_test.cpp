@@ -448,5 +448,22 @@ TEST_F(BlitzJourney, ThePageReadsInThai) {
     Pictures("blitz-main-thai");
 }
 
+TEST_F(BlitzJourney, ThePageAndItsRewardsFollowALiveSwitchToThai) {
+    EnterBlitz();
+    ExpectThaiIn({"easyDifficultyButton/difficultyText", "apocalypseDifficultyButton/difficultyText", "modifierText",
+                  "enterButtonText", "endDateCountdownText"});
+    SwitchLanguage("TH");
+    EXPECT_EQ(LatinWordsShown("Blitz_Default_Panel"), "");
+    EXPECT_EQ(TextOf("endDateCountdownText"), "20 วัน 11 ชม.");
+    Pictures("blitz-main-switched-th");
+    SwitchLanguage("EN");
+
+    Press("rewardButton");
+    WaitFor("BlitzLeaderboardPopup/seasonEndText");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("BlitzLeaderboardPopup/seasonEndText"), "Season ends in 20d 11h");
+    ExpectThaiIn({"BlitzLeaderboardPopup/seasonEndText"});
+}
+
 } // namespace
 } // namespace pellinor

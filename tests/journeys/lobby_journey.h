@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 
 namespace pellinor {
 
@@ -104,6 +106,36 @@ protected:
         Picture(name + "-th");
         LocalizationHelper::SetLanguage("EN");
         Seconds(0.2);
+    }
+
+    /// Switches to Thai and back while the screen stays open: each label must change, and come back.
+    void ExpectThaiIn(const std::vector<std::string>& labels) {
+        std::vector<std::string> english;
+        for (const std::string& label : labels)
+            english.push_back(TextOf(label));
+        SwitchLanguage("TH");
+        for (size_t index = 0; index < labels.size(); ++index)
+            EXPECT_NE(TextOf(labels[index]), english[index]) << labels[index] << " stays in English";
+        SwitchLanguage("EN");
+        for (size_t index = 0; index < labels.size(); ++index)
+            EXPECT_EQ(TextOf(labels[index]), english[index]) << labels[index];
+    }
+    void SwitchLanguage(const std::string& language) {
+        LocalizationHelper::SetLanguage(language);
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts of " + language);
+        Frames(2);
+    }
+    /// The shown labels below `path` that hold a word of three or more Latin letters, one a line. In Thai, only names
+    /// and codes should be left.
+    std::string LatinWordsShown(std::string_view path = {}) const {
+        static const std::regex LABEL(R"re("(.*)" \[)re"), WORD("[A-Za-z]{3,}");
+        std::istringstream lines(Tree(path));
+        std::string found;
+        std::smatch match;
+        for (std::string line; std::getline(lines, line);)
+            if (std::regex_search(line, match, LABEL) && std::regex_search(match[1].str(), WORD))
+                found += line + "\n";
+        return found;
     }
 
     Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();

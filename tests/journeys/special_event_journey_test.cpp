@@ -53,22 +53,6 @@ protected:
         LocalizationHelper::SetLanguage("EN");
         Seconds(0.3);
     }
-    /// These labels change with the language, while the panel stays open.
-    void ExpectThaiIn(const std::vector<std::string>& labels) {
-        std::vector<std::string> english;
-        for (const std::string& label : labels)
-            english.push_back(TextOf(label));
-        LocalizationHelper::SetLanguage("TH");
-        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
-        Frames(2);
-        for (int index = 0; index < Count(labels); ++index)
-            EXPECT_NE(TextOf(labels[index]), english[index]) << labels[index] << " stays in English";
-        LocalizationHelper::SetLanguage("EN");
-        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
-        Frames(2);
-        for (int index = 0; index < Count(labels); ++index)
-            EXPECT_EQ(TextOf(labels[index]), english[index]) << labels[index];
-    }
     int ButtonIndex(const std::string& specialEventId) const {
         const std::vector<Shared<SpecialEventData>>& events = Events().SortedSpecialEvents();
         for (int index = 0; index < Count(events); ++index)

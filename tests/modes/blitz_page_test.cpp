@@ -65,7 +65,7 @@ TEST_F(BlitzPageRules, SeasonModifiersAreGroupedInTheGroupsOrderWhateverTheCampa
         {"mod-enemy-attack", "mod-enforcer-15", "mod-ruvozoda-30", "mod-fang-30", "mod-marin-30", "mod-blood-15"});
     std::vector<std::string> texts;
     for (const UIBlitzSeasonModifierSlotModel& slot : slots)
-        texts.push_back(slot.LocalizedModifierText);
+        texts.push_back(slot.Text());
     // A group of one shows its modifier's own words; the two character modifiers share their group's text.
     EXPECT_EQ(texts, (std::vector<std::string>{"Fang: +30% damage.", "Blood: +15% damage.", "Enforcer: +15% damage.",
                                                "+30% damage on this tower", "Enemies have +25% ATK."}));

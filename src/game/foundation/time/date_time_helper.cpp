@@ -197,6 +197,10 @@ std::string DateTimeHelper::GetGenericRemainingDateTimeFormat(DateTime targetDat
     return GetGenericDateTimeFormat(Require<TimeManager>().GetTimeLeftBeforeDate(targetDate));
 }
 
+DateTimeHelper::CountdownText DateTimeHelper::GetGenericRemainingDateTimeKey(DateTime targetDate) {
+    return GetGenericDateTimeKey(Require<TimeManager>().GetTimeLeftBeforeDate(targetDate));
+}
+
 std::string DateTimeHelper::GetGenericDateTimeFormat(TimeSpan timeSpan) {
     const CountdownText text = GetGenericDateTimeKey(timeSpan);
     return Require<ITextLocalizer>().LocalizeText(text.Key, text.Parameters);

@@ -65,6 +65,8 @@ public:
     }
 
     static std::string GetGenericRemainingDateTimeFormat(DateTime targetDate);
+    /// The same text before it is localized.
+    static CountdownText GetGenericRemainingDateTimeKey(DateTime targetDate);
     static std::string GetGenericDateTimeFormat(TimeSpan timeSpan);
     /// The same text before it is localized.
     static CountdownText GetGenericDateTimeKey(TimeSpan timeSpan);

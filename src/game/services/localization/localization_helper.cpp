@@ -65,6 +65,12 @@ std::optional<std::string> LocalizationHelper::TryGetLocalizedString(std::string
     return manager ? manager->TryGetLocalizedString(key) : std::nullopt;
 }
 
+ParameterDetails ParameterDetails::Text(std::string_view key, std::vector<std::string> parameters) {
+    return Key(key, [key = std::string(key), parameters = std::move(parameters)](const std::string&) {
+        return LocalizationHelper::GetLocalizedString(key, parameters);
+    });
+}
+
 void LocalizationHelper::SetLocalizedText(SceneElement* label, std::string_view key,
                                           const std::vector<std::string>& parameters) {
     if (!CanSetText(label, key))

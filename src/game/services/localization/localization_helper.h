@@ -30,6 +30,8 @@ struct ParameterDetails {
     static ParameterDetails Key(std::string_view key, PostProcess postProcess = {}) {
         return {std::string(key), true, std::move(postProcess)};
     }
+    /// A key's text with parameters of its own, such as a countdown inside a sentence.
+    static ParameterDetails Text(std::string_view key, std::vector<std::string> parameters);
 
     std::string ParamValue;
     bool IsLocalizationKey = false;

@@ -236,9 +236,7 @@ BlitzLeaderboardUIModelConverter::GetUIBlitzLeaderboardRewardInfoPanelModel(cons
                                          .IsShowNotification = hasNotification};
     model.ClaimAllButtonModel =
         UIGenericSecondaryButtonModel::FromKey("generic/button/claim-all", {}, !hasNotification);
-    model.SeasonEndDateString =
-        LocalizationHelper::GetLocalizedString("blitz/popup/seasonal-leaderboard/rewards/season-ends-time",
-                                               {DateTimeHelper::GetGenericRemainingDateTimeFormat(*campaign->EndDate)});
+    model.SeasonEndCountdown = DateTimeHelper::GetGenericRemainingDateTimeKey(*campaign->EndDate);
     model.SpecificTab = isShowRankingRewardTabFirst ? UIBlitzLeaderboardRewardTabEnum::RankingReward
                                                     : UIBlitzLeaderboardRewardTabEnum::TotalScoreReward;
     model.CampaignId = campaignId;

@@ -112,9 +112,9 @@ void BlitzLeaderboardVisualizer::AutoScrollToScoreNode(const std::string& player
             popup->RankingInfoPanel()->AutoScrollToPlayerScoreNode(playerCode);
 }
 
-void BlitzLeaderboardVisualizer::PopulateSeasonEndDateText(const std::string& localizedSeasonEndDateText) {
+void BlitzLeaderboardVisualizer::PopulateSeasonEndDateText(const DateTimeHelper::CountdownText& countdown) {
     if (const Ref<UIBlitzLeaderboardPopup> popup = CurrentPopup())
-        popup->PopulateSeasonEndDateText(localizedSeasonEndDateText);
+        popup->PopulateSeasonEndDateText(countdown);
 }
 
 void BlitzLeaderboardVisualizer::HideBlitzLeaderboardPopup() {

@@ -37,7 +37,7 @@ public:
     void SetRankBadgeButtonsSelectedStatus(const std::string& selectedRankingTierId);
     void UpdateTotalScoreRewardPanel(int currentTotalScore);
     void AutoScrollToScoreNode(const std::string& playerCode);
-    void PopulateSeasonEndDateText(const std::string& localizedSeasonEndDateText);
+    void PopulateSeasonEndDateText(const DateTimeHelper::CountdownText& countdown);
     void HideBlitzLeaderboardPopup();
     void DepopulateBlitzLeaderboardPopup();
 

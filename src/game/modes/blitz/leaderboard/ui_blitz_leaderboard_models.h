@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/time/date_time_helper.h"
 #include "game/services/localization/progress_localization.h"
 #include "game/ui/widgets/display_nodes.h"
 #include "game/ui/widgets/reward_item.h"
@@ -91,7 +92,7 @@ struct UIBlitzLeaderboardRewardInfoPanelModel {
     UIGenericHeaderTabButtonModel RankingRewardButtonModel;
     UIGenericHeaderTabButtonModel TotalScoreRewardButtonModel;
     UIGenericSecondaryButtonModel ClaimAllButtonModel;
-    std::string SeasonEndDateString;
+    DateTimeHelper::CountdownText SeasonEndCountdown;
     std::optional<std::vector<UIBlitzLeaderboardRankingRewardNodeModel>> RankingRewardNodeModels;
     std::vector<UIBlitzLeaderboardTotalScoreRewardNodeModel> TotalScoreRewardNodeModels;
 };

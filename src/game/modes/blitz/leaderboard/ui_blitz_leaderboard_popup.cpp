@@ -500,7 +500,7 @@ void UIBlitzLeaderboardRewardInfoPanel::Populate(const UIBlitzLeaderboardRewardI
     totalScoreRewardsTabButton->Populate(model.TotalScoreRewardButtonModel);
     claimAllButton->Populate(model.ClaimAllButtonModel);
     claimButtonGlowEffect->SetActive(!model.ClaimAllButtonModel.IsButtonDisabled);
-    seasonEndText->SetText(model.SeasonEndDateString);
+    PopulateSeasonEndDateText(model.SeasonEndCountdown);
     if (const auto& tiers = model.RankingRewardNodeModels) {
         while (Count(rankingRewardNodes) < Count(*tiers)) {
             const Ref<UIBlitzLeaderboardRankingRewardNode> node =
@@ -637,8 +637,14 @@ void UIBlitzLeaderboardPopup::UpdateTotalScoreRewardPanel(
     rewardInfoPanel->UpdateTotalScoreRewardPanel(models, isClaimable);
 }
 
-void UIBlitzLeaderboardPopup::PopulateSeasonEndDateText(const std::string& text) {
-    rewardInfoPanel->PopulateSeasonEndDateText(text);
+void UIBlitzLeaderboardRewardInfoPanel::PopulateSeasonEndDateText(const DateTimeHelper::CountdownText& countdown) {
+    LocalizationHelper::SetLocalizedText(seasonEndText.Get(),
+                                         "blitz/popup/seasonal-leaderboard/rewards/season-ends-time",
+                                         {ParameterDetails::Text(countdown.Key, countdown.Parameters)});
+}
+
+void UIBlitzLeaderboardPopup::PopulateSeasonEndDateText(const DateTimeHelper::CountdownText& countdown) {
+    rewardInfoPanel->PopulateSeasonEndDateText(countdown);
 }
 
 void UIBlitzLeaderboardPopup::Depopulate() {

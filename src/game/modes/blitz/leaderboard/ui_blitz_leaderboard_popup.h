@@ -176,7 +176,8 @@ public:
     void Populate(const UIBlitzLeaderboardRewardInfoPanelModel& model);
     void UpdateTotalScoreRewardPanel(const std::vector<UIBlitzLeaderboardTotalScoreRewardNodeModel>& models,
                                      bool isClaimable);
-    void PopulateSeasonEndDateText(const std::string& text) { seasonEndText->SetText(text); }
+    /// "Season ends in" and the countdown, in the current language.
+    void PopulateSeasonEndDateText(const DateTimeHelper::CountdownText& countdown);
 
     const std::vector<Ref<UIBlitzLeaderboardRankingRewardNode>>& RankingRewardNodes() const {
         return rankingRewardNodes;
@@ -217,7 +218,7 @@ public:
     void SetRankBadgeButtonsSelectedStatus(const std::string& selectedRankingTierId);
     void UpdateTotalScoreRewardPanel(const std::vector<UIBlitzLeaderboardTotalScoreRewardNodeModel>& models,
                                      bool isClaimable);
-    void PopulateSeasonEndDateText(const std::string& text);
+    void PopulateSeasonEndDateText(const DateTimeHelper::CountdownText& countdown);
     void Depopulate();
 
     const Ref<UIBlitzLeaderboardRankingInfoPanel>& RankingInfoPanel() const { return rankingInfoPanel; }

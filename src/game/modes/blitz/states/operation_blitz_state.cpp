@@ -647,11 +647,12 @@ Routine OperationBlitzState::CountdownRoutine() {
         if (left <= TimeSpan())
             co_return;
         co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(left));
-        const std::string text = DateTimeHelper::GetGenericRemainingDateTimeFormat(endDate);
+        const DateTimeHelper::CountdownText countdown =
+            DateTimeHelper::GetGenericDateTimeKey(timeManager->GetTimeLeftBeforeDate(endDate));
         if (blitzMainVisualizer)
-            blitzMainVisualizer->PopulateEndCountdownText(text);
+            blitzMainVisualizer->PopulateEndCountdownText(countdown);
         if (leaderboardVisualizer)
-            leaderboardVisualizer->PopulateSeasonEndDateText(text);
+            leaderboardVisualizer->PopulateSeasonEndDateText(countdown);
     }
 }
 

@@ -119,12 +119,12 @@ void BlitzMainVisualizer::PopulateIntensityLevelButton(bool isLocked, bool isAct
 }
 
 void BlitzMainVisualizer::PopulateEnterButton(std::string_view localizationKey, bool isDisabled) {
-    blitzMainPanel->PopulateEnterButton(LocalizationHelper::GetLocalizedString(localizationKey), isDisabled);
+    blitzMainPanel->PopulateEnterButton(localizationKey, isDisabled);
 }
 
-void BlitzMainVisualizer::PopulateEndCountdownText(const std::string& localizedCountdownText) {
+void BlitzMainVisualizer::PopulateEndCountdownText(const DateTimeHelper::CountdownText& countdown) {
     if (blitzMainPanel)
-        blitzMainPanel->PopulateEndCountdownText(localizedCountdownText);
+        blitzMainPanel->PopulateEndCountdownText(countdown);
 }
 
 void BlitzMainVisualizer::UpdateScoreInfoPanel(const std::string& campaignId, int rank, int dailyScore,

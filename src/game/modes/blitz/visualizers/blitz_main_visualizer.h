@@ -30,7 +30,7 @@ public:
     void PopulateMainPanel(const BlitzInfoModel* infoModel);
     void PopulateIntensityLevelPanel(const std::vector<std::string>* campaignIntensityModifierIds,
                                      const std::vector<std::string>* selectedIntensityModifierIds, bool isSquadValid);
-    void PopulateEndCountdownText(const std::string& localizedCountdownText);
+    void PopulateEndCountdownText(const DateTimeHelper::CountdownText& countdown);
     void UpdateScoreInfoPanel(const std::string& campaignId, int rank, int dailyScore, int totalScore);
     void ShowMainPanel();
     void HideMainPanel();

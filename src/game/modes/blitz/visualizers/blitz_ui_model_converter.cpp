@@ -57,7 +57,7 @@ UIBlitzMainPanelModel BlitzUIModelConverter::ConvertDataToUIBlitzMainPanelModel(
         LOG.Error("ConvertDataToUIBlitzMainPanelModel: blitz campaign data of {} does not contain end date.",
                   campaign.Id);
     else
-        model.LocalizedCountdownText = DateTimeHelper::GetGenericRemainingDateTimeFormat(*campaign.EndDate);
+        model.LocalizedCountdownText = DateTimeHelper::GetGenericRemainingDateTimeKey(*campaign.EndDate);
     const Shared<BlitzDifficultyData> difficulty =
         gameDataManager->TryGetBlitzDifficultyDataByDifficulty(infoModel.SelectedDifficulty.Value());
     if (!difficulty)
@@ -90,7 +90,6 @@ BlitzUIModelConverter::ConvertDataToUIBlitzDifficultyButtonModel(DifficultyEnum 
                   difficulty.Value());
         return std::nullopt;
     }
-    const std::string text = Localized(data->LocalizationName);
     const Shared<GameConditionGroupData> group = gameDataManager->TryGetGameConditionGroupByID(data->Id);
     if (!group) {
         LOG.Error("ConvertDataToUIBlitzDifficultyButtonModel: unable to find game condition group data for {}.",
@@ -107,7 +106,9 @@ BlitzUIModelConverter::ConvertDataToUIBlitzDifficultyButtonModel(DifficultyEnum 
         if (!isForceUnlock && !GameConditionHelper::IsPassGameCondition(*condition))
             isLocked = true;
     }
-    return UIActDifficultyButtonModel(text, isSelected, isLocked, requiredLevelText, "");
+    UIActDifficultyButtonModel model(Localized(data->LocalizationName), isSelected, isLocked, requiredLevelText, "");
+    model.ButtonTextKey = data->LocalizationName;
+    return model;
 }
 
 UIBlitzScoreInfoPanelModel BlitzUIModelConverter::ConvertDataToUIBlitzScoreInfoPanelModel(const std::string& campaignId,
@@ -153,18 +154,21 @@ BlitzUIModelConverter::ConvertDataToUIBlitzSeasonModifierSlotModels(const std::v
     std::vector<UIBlitzSeasonModifierSlotModel> slots;
     for (const auto& [group, modifiers] : GetSortedModifierDataByGroup(modifierIds)) {
         UIBlitzSeasonModifierSlotModel slot;
-        std::vector<std::string> parameters;
+        std::vector<ParameterDetails> parameters;
         for (int k = 0; k < MAX_MODIFIER_PER_GROUP && k < Count(modifiers); ++k) {
             const GameplayModifierData& modifier = *modifiers[k];
             if (!modifier.IconAtlasName.empty() && !modifier.IconAssetName.empty())
                 slot.ModifierIconInfos.emplace_back(modifier.IconAtlasName, modifier.IconAssetName);
             if (group != ModifierGroupEnum::None)
-                parameters.push_back(
-                    GetSeasonModifierParam(group, modifier.ActionIds.empty() ? nullptr : &modifier.ActionIds.front()));
+                parameters.push_back(ParameterDetails::Key(
+                    GetSeasonModifierParam(group, modifier.ActionIds.empty() ? nullptr : &modifier.ActionIds.front())));
         }
-        slot.LocalizedModifierText = Count(modifiers) < MAX_MODIFIER_PER_GROUP
-                                         ? Localized(modifiers.front()->LocalizationDescription)
-                                         : Localized(group->GroupLocalizationKey, parameters);
+        if (Count(modifiers) < MAX_MODIFIER_PER_GROUP) {
+            slot.ModifierTextKey = modifiers.front()->LocalizationDescription;
+        } else {
+            slot.ModifierTextKey = group->GroupLocalizationKey;
+            slot.ModifierTextParameters = std::move(parameters);
+        }
         slots.push_back(std::move(slot));
     }
     return slots;
@@ -187,7 +191,7 @@ std::string BlitzUIModelConverter::GetSeasonModifierParam(ModifierGroupEnum modi
             LOG.Error("GetSeasonModifierParam: Fail to convert {} to ElementTypeEnum", value);
             return {};
         }
-        return Localized(element->LocalizationNameKey);
+        return std::string(element->LocalizationNameKey);
     }
     case ModifierGroupEnum::RoleDamageUp30:
     case ModifierGroupEnum::RoleDamageUp15: {
@@ -196,7 +200,7 @@ std::string BlitzUIModelConverter::GetSeasonModifierParam(ModifierGroupEnum modi
             LOG.Error("GetSeasonModifierParam: Fail to convert {} to CharacterRoleEnum", value);
             return {};
         }
-        return Localized(role->LocalizationNameKey);
+        return std::string(role->LocalizationNameKey);
     }
     case ModifierGroupEnum::CharacterDamageUp30: {
         if (value.empty()) {
@@ -208,7 +212,7 @@ std::string BlitzUIModelConverter::GetSeasonModifierParam(ModifierGroupEnum modi
             LOG.Error("GetSeasonModifierParam: Unable to find character asset data for Id {}.", value);
             return {};
         }
-        return Localized(asset->LocalizedNameKey);
+        return asset->LocalizedNameKey;
     }
     default:
         LOG.Error("{0}: Function is not supported for modifier group {1}.", "GetSeasonModifierParam",

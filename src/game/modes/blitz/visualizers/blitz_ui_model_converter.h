@@ -73,6 +73,7 @@ public:
 private:
     std::vector<std::pair<ModifierGroupEnum, Rows<GameplayModifierData>>>
     GetSortedModifierDataByGroup(const std::vector<std::string>& modifierIds) const;
+    /// The key of the element, role or character that the group names; empty when the data lacks it.
     std::string GetSeasonModifierParam(ModifierGroupEnum modifierGroup, const std::string* modifierActionId) const;
     std::optional<std::vector<std::optional<UICharacterSlotModel>>>
     GetCharacterSlotModels(const std::vector<std::string>* characterIds) const;

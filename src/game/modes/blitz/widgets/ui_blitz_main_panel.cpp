@@ -75,7 +75,14 @@ void UIBlitzSeasonModifierSlot::Populate(const UIBlitzSeasonModifierSlotModel& m
         if (isShown)
             spriteLoader.LoadSprite(modifierIcons[i].Get(), infos[i].first, infos[i].second);
     }
-    modifierText->SetText(model.LocalizedModifierText);
+    LocalizationHelper::SetLocalizedText(modifierText.Get(), model.ModifierTextKey, model.ModifierTextParameters);
+}
+
+std::string UIBlitzSeasonModifierSlotModel::Text() const {
+    std::vector<std::string> parameters;
+    for (const ParameterDetails& parameter : ModifierTextParameters)
+        parameters.push_back(LocalizationHelper::GetLocalizedString(parameter.ParamValue));
+    return LocalizationHelper::GetLocalizedString(ModifierTextKey, parameters);
 }
 
 REGISTER_COMPONENT(UIBlitzSeasonModifierSlot);
@@ -192,7 +199,7 @@ void UIBlitzMainPanel::Dispose() {
 }
 
 void UIBlitzMainPanel::PopulateMainPanel(const UIBlitzMainPanelModel& model) {
-    SetTextIfAny(endDateCountdownText.Get(), model.LocalizedCountdownText);
+    PopulateEndCountdownText(model.LocalizedCountdownText);
     SetTextIfAny(baseScoreText.Get(), model.LocalizedBaseScoreText);
     SetTextIfAny(enemyLevelText.Get(), model.LocalizedEnemyLevelText);
     PopulateRoomInfoPanels(model.RoomInfoPanelModels);
@@ -221,8 +228,9 @@ void UIBlitzMainPanel::PopulateRoomInfoPanels(const std::vector<std::optional<UI
     }
 }
 
-void UIBlitzMainPanel::PopulateEndCountdownText(const std::string& localizedCountdownText) {
-    SetTextIfAny(endDateCountdownText.Get(), localizedCountdownText);
+void UIBlitzMainPanel::PopulateEndCountdownText(const DateTimeHelper::CountdownText& countdown) {
+    if (endDateCountdownText)
+        LocalizationHelper::SetLocalizedText(endDateCountdownText.Get(), countdown.Key, countdown.Parameters);
 }
 
 void UIBlitzMainPanel::PopulateScoreInfoPanel(const UIBlitzScoreInfoPanelModel& model) {
@@ -239,15 +247,16 @@ void UIBlitzMainPanel::PopulateIntensityLevelButton(bool isLocked, bool isActive
     intensityLevelActiveIndicator->SetActive(isActive);
 }
 
-void UIBlitzMainPanel::PopulateEnterButton(const std::string& localizedText, bool isDisabled) {
-    enterButtonText->SetText(localizedText);
-    enterButtonDisableText->SetText(localizedText);
+void UIBlitzMainPanel::PopulateEnterButton(std::string_view textKey, bool isDisabled) {
+    LocalizationHelper::SetLocalizedText(enterButtonText.Get(), textKey);
+    LocalizationHelper::SetLocalizedText(enterButtonDisableText.Get(), textKey);
     enterButton->SetInteractable(!isDisabled);
     enterButtonDisableIndicator->SetActive(isDisabled);
 }
 
 void UIBlitzMainPanel::Depopulate() {
-    SetTextIfAny(endDateCountdownText.Get(), "");
+    if (endDateCountdownText)
+        LocalizationHelper::ClearLocalizedTextValues(endDateCountdownText.Get());
     SetTextIfAny(baseScoreText.Get(), "");
     for (const auto& [button, event] : DifficultyButtons())
         button->Depopulate();
@@ -255,8 +264,8 @@ void UIBlitzMainPanel::Depopulate() {
     scoreInfoPanel->Depopulate();
     for (const Ref<UIBlitzRoomInfoPanel>& room : roomInfoPanels)
         room->Depopulate();
-    enterButtonText->SetText("");
-    enterButtonDisableText->SetText("");
+    LocalizationHelper::ClearLocalizedTextValues(enterButtonText.Get());
+    LocalizationHelper::ClearLocalizedTextValues(enterButtonDisableText.Get());
 }
 
 REGISTER_COMPONENT(UIBlitzMainPanel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/time/date_time_helper.h"
 #include "game/modes/blitz/widgets/ui_blitz_room_panels.h"
 #include "game/operation/widgets/ui_generic_act_selection_models.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -47,7 +48,11 @@ private:
 
 struct UIBlitzSeasonModifierSlotModel {
     std::vector<std::pair<std::string, std::string>> ModifierIconInfos;
-    std::string LocalizedModifierText;
+    std::string ModifierTextKey;
+    std::vector<ParameterDetails> ModifierTextParameters;
+
+    /// The text in the current language; the slot itself follows later changes.
+    std::string Text() const;
 };
 
 /// One group of the season's modifiers: up to two icons and its text.
@@ -78,7 +83,7 @@ private:
 };
 
 struct UIBlitzMainPanelModel {
-    std::string LocalizedCountdownText;
+    DateTimeHelper::CountdownText LocalizedCountdownText;
     std::string LocalizedBaseScoreText;
     std::string LocalizedEnemyLevelText;
     std::optional<UIActDifficultyButtonModel> EasyDifficultyButtonModel;
@@ -115,11 +120,11 @@ public:
     void Init();
     void Dispose();
     void PopulateMainPanel(const UIBlitzMainPanelModel& model);
-    void PopulateEndCountdownText(const std::string& localizedCountdownText);
+    void PopulateEndCountdownText(const DateTimeHelper::CountdownText& countdown);
     void PopulateScoreInfoPanel(const UIBlitzScoreInfoPanelModel& model);
     void PopulateIntensityLevelPanel(const UIBlitzIntensityLevelPanelModel& model);
     void PopulateIntensityLevelButton(bool isLocked, bool isActive);
-    void PopulateEnterButton(const std::string& localizedText, bool isDisabled);
+    void PopulateEnterButton(std::string_view textKey, bool isDisabled);
     void Depopulate();
     void ShowDifficultySelectionComponent() { difficultySelectionComponent->SetActive(true); }
     void HideDifficultySelectionComponent() { difficultySelectionComponent->SetActive(false); }
