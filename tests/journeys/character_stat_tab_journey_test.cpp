@@ -356,6 +356,8 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
         std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 15590)");
     OpenStatTab(R"({"Characters": )" + characters + "}");
     EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/limitBreakButton"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/levelUpButton")) << "at the cap the limit break takes its place";
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/advanceButton"));
     const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
     Press("limitBreakButton");
     WaitFor("PlayerCharacterStatPanel/limitBreakPanel");

@@ -412,11 +412,15 @@ void UIDefaultStatInfoPanel::PopulateDefaultStatPanel(const UIPlayerCharacterDef
     levelUpDot->SetActive(model.IsShowLevelUpgradeDotNotification);
     advanceDot->SetActive(model.IsShowQualityUpgradeDotNotification);
     limitBreakDot->SetActive(model.IsShowLimitBreakUpgradeDotNotification);
-    // At the cap the level-up gives way to the limit break, and a character at the top quality has no advance.
-    levelUpButton->SetActive(!model.CharacterStat.IsReachMaxLevel || model.CharacterStat.IsReachMaxLimitBreak);
-    levelUpButton->SetInteractable(!model.CharacterStat.IsReachMaxLevel);
-    limitBreakButton->SetActive(model.CharacterStat.IsReachMaxLevel && !model.CharacterStat.IsReachMaxLimitBreak);
-    advanceButton->SetInteractable(!model.CharacterStat.IsReachMaxQuality);
+    SetButtonPreset(model.CharacterStat.IsReachMaxQuality, model.CharacterStat.IsReachMaxLevel,
+                    model.CharacterStat.IsReachMaxLimitBreak);
+}
+
+void UIDefaultStatInfoPanel::SetButtonPreset(bool isMaxQuality, bool isMaxLevel, bool isMaxLimitBreak) {
+    // At the cap the level-up gives way to the limit break; an upgrade that has reached its end is not offered.
+    advanceButton->SetActive(!isMaxQuality);
+    levelUpButton->SetActive(!isMaxLevel);
+    limitBreakButton->SetActive(isMaxLevel && !isMaxLimitBreak);
 }
 
 REGISTER_COMPONENT(UIDefaultStatInfoPanel);

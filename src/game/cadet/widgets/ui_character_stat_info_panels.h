@@ -195,6 +195,7 @@ public:
     void Init() override;
     void Dispose() override;
     void PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model);
+    void SetButtonPreset(bool isMaxQuality, bool isMaxLevel, bool isMaxLimitBreak);
 
 private:
     Ref<GameButton> levelUpButton;
