@@ -35,6 +35,11 @@ Routine CountFrames(std::shared_ptr<int> frames) {
     }
 }
 
+Routine WaitInVain(std::shared_ptr<bool> isTimedOut) {
+    co_await WaitUntilWithTimeout([] { return false; }, 0.5f);
+    *isTimedOut = true;
+}
+
 template <class Items>
 std::vector<int> Listed(const Items& items) {
     std::vector<int> listed;
@@ -210,6 +215,16 @@ TEST_F(Utilities, TheRoutineHelperOutlivesASourceAndStartsNothingOnceDisposed) {
     EXPECT_TRUE(replaced.IsRunning());
     EXPECT_FALSE(helper->Restart(replaced, Routine()).IsRunning());
     EXPECT_FALSE(replaced.IsRunning());
+
+    // A paused game does not hold up a wait that counts real time.
+    Clock::SetTimeScale(0);
+    const auto isTimedOut = std::make_shared<bool>(false);
+    helper->Play(WaitInVain(isTimedOut));
+    Seconds(0.4);
+    EXPECT_FALSE(*isTimedOut);
+    Seconds(0.2);
+    EXPECT_TRUE(*isTimedOut);
+    Clock::SetTimeScale(1);
 
     ExpectError("[CoroutineHelper] StopAll: Source should not be null");
     helper->StopAll(nullptr);
