@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -96,6 +97,8 @@ TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
         Press(std::string("PlayerCharacterSkillPanel/") + c.button + "/button");
         Frames(2);
         EXPECT_TRUE(Skills().IsSkillUpgradePanelOpen());
+        EXPECT_TRUE(Page().GetComponent<Animator>()->IsInState("Open"));
+        EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/noSkillHint"));
         EXPECT_EQ(Page().SelectedSkillType(), c.type);
         EXPECT_FALSE(TextOf("skillName").empty());
         EXPECT_FALSE(TextOf("skillDescription").empty());
@@ -134,6 +137,8 @@ TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
     EXPECT_FALSE(Skills().IsSkillUpgradePanelOpen());
     EXPECT_FALSE(Page().SelectedSkillType());
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/noSkillHint"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillPanel"));
+    EXPECT_TRUE(Page().GetComponent<Animator>()->IsInState("Closed")) << "the page's animator closes the panel";
 
     // Back first closes an open panel, then leaves the screen.
     Press("PlayerCharacterSkillPanel/crossSkill/button");

@@ -1,9 +1,12 @@
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
+#include "game/foundation/animation/animator_helpers.h"
+#include "game/foundation/logging.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -259,6 +262,7 @@ void BaseUICharacterSkillInfoPanel::OnSkillButtonPressed(CharacterSkillTypeEnum 
 
 void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
     BaseUICharacterSkillInfoPanel::Describe(fields);
+    fields.Optional("animator", animator);
     fields("upgradePanel", upgradePanel);
     fields("choosePromptObject", choosePromptObject);
     fields("descriptionPanel", descriptionPanel);
@@ -380,18 +384,29 @@ void UIPlayerCharacterSkillInfoPanel::ShowUpgradeDescription(bool isDescription)
 }
 
 void UIPlayerCharacterSkillInfoPanel::OpenUpgradePanel() {
-    SetActiveIf(upgradePanel, true);
-    SetActiveIf(choosePromptObject, false);
+    if (!TryResetAnimatorTriggers())
+        return;
+    animator->SetTrigger(HASH_TRIGGER_OPEN_UPGRADE_PANEL);
+    isUpgradePanelOpen = true;
 }
 
 void UIPlayerCharacterSkillInfoPanel::CloseUpgradePanel() {
     SetSkillButtonIsSelected({});
-    SetActiveIf(upgradePanel, false);
-    SetActiveIf(choosePromptObject, true);
+    if (!TryResetAnimatorTriggers())
+        return;
+    animator->SetTrigger(HASH_TRIGGER_CLOSE_UPGRADE_PANEL);
+    isUpgradePanelOpen = false;
 }
 
-bool UIPlayerCharacterSkillInfoPanel::IsUpgradePanelOpen() const {
-    return upgradePanel && upgradePanel->IsActiveSelf();
+bool UIPlayerCharacterSkillInfoPanel::TryResetAnimatorTriggers() {
+    if (!animator) {
+        Logger("{0}| ", "UIPlayerCharacterSkillInfoPanel")
+            .On(LogChannel::All)
+            .Error("ResetAnimatorTrigger : Animator is missing");
+        return false;
+    }
+    AnimatorExtension::ResetAllTriggers(animator.Get());
+    return true;
 }
 
 REGISTER_COMPONENT(UIPlayerCharacterSkillInfoPanel);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/animation/name_hash.h"
 #include "game/backend/enums/character_enums.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/ui/pages/base_ui_page.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Sprite;
 class Text;
@@ -183,10 +185,14 @@ public:
     /// The passive skill is not upgraded here: no level-up button.
     void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model);
     void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
+    static constexpr int HASH_TRIGGER_OPEN_UPGRADE_PANEL = HashName("ToSkillUpgrade");
+    static constexpr int HASH_TRIGGER_CLOSE_UPGRADE_PANEL = HashName("ExitSkillUpgrade");
+
+    /// The page's animator opens the panel in place of the hint, and closes it back.
     void OpenUpgradePanel();
     void CloseUpgradePanel();
 
-    bool IsUpgradePanelOpen() const;
+    bool IsUpgradePanelOpen() const { return isUpgradePanelOpen; }
     const Ref<GameButton>& LevelUpButton() const { return levelUpButton; }
     const Ref<GameButton>& CancelButton() const { return cancelButton; }
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return descriptionPanel->StatInfoNodes(); }
@@ -203,6 +209,9 @@ private:
     }
     void OnMaterialFinderBgClicked();
 
+    bool TryResetAnimatorTriggers();
+
+    Ref<Animator> animator;
     Ref<SceneObject> upgradePanel;
     Ref<SceneObject> choosePromptObject;
     Ref<UICharacterSkillDescriptionPanel> descriptionPanel;
@@ -220,6 +229,7 @@ private:
     Ref<GameButton> showDescriptionButton;
     Ref<GameButton> showStatButton;
     bool isShowUpgradeDescription = false;
+    bool isUpgradePanelOpen = false;
 };
 
 class UIPreviewPanelHelper;
