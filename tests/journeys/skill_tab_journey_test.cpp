@@ -163,10 +163,15 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     ASSERT_TRUE(requirements->IsReachRequirement) << "the starter can pay the first flash level";
     ASSERT_FALSE(requirements->UpgradeMaterials.empty());
     Press("PlayerCharacterSkillPanel/flashSkill/button");
+    EXPECT_EQ(TextOf("skillLevelUpButton/buttonText"), LocalizationHelper::GetLocalizedString("cadet/level-up-button"));
     Press("PlayerCharacterSkillPanel/skillLevelUpButton");
     Frames(2);
     EXPECT_FALSE(Skills().IsShowSkillInfo());
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup"));
+    // The same button now confirms, and can, since everything is owned.
+    EXPECT_EQ(TextOf("skillLevelUpButton/buttonText"),
+              LocalizationHelper::GetLocalizedString("generic/button/confirm"));
+    EXPECT_TRUE(Page().LevelUpButton()->IsInteractable());
     Pictures("skill-tab-upgrade");
     // Each material is a tile with what is owned of what is needed; a tap opens where it is had, a tap beside closes.
     const auto& tiles = Page().UpgradeItemGroup()->UpgradeMaterialButtons();

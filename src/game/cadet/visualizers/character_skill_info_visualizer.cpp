@@ -372,9 +372,14 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string
 
 void CharacterSkillInfoVisualizer::PopulateSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel) {
     if (uiPlayerCharacterSkillInfoPanel) {
-        UICharacterSkillInfoPanelModel model = CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+        UICharacterSkillStatInfoPanelModel model;
+        static_cast<UICharacterSkillInfoPanelModel&>(model) =
+            CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
         model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
             infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
+        // A skill at its maximum has nothing more to upgrade.
+        if (!model.IsMaxLevel)
+            model.LevelUpButtonModel = UIGenericSecondaryButtonModel::FromKey("cadet/level-up-button");
         uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(model);
     }
 }
@@ -425,7 +430,9 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
         model.RequiredCurrencyAmountText = std::to_string(required);
         model.IsCurrencyEnough = owned >= required;
     }
-    model.IsUpgradable = infoModel.IsUpgradable;
+    if (!model.IsMaxLevel)
+        model.LevelUpButtonModel =
+            UIGenericSecondaryButtonModel::FromKey("generic/button/confirm", {}, !infoModel.IsUpgradable);
     uiPlayerCharacterSkillInfoPanel->PopulateSkillUpgradePanel(model);
 }
 

@@ -271,7 +271,6 @@ void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
     fields("materialFinderGroup", materialFinderGroup);
     fields("priceText", priceText);
     fields("levelUpButton", levelUpButton);
-    fields("levelUpButtonText", levelUpButtonText);
     fields("cancelButton", cancelButton);
     fields("switchGroup", switchGroup);
     fields("DescriptionGroup", descriptionGroup);
@@ -284,7 +283,7 @@ void UIPlayerCharacterSkillInfoPanel::Init() {
     BaseUICharacterSkillInfoPanel::Init();
     descriptionPanel->Init(spriteLoader.Get());
     if (levelUpButton)
-        levelUpButton->ButtonClicked.Relay(this, EventLevelUpButtonPressed);
+        levelUpButton->EventButtonClicked.Relay(this, EventLevelUpButtonPressed);
     if (cancelButton)
         cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
     if (showDescriptionButton)
@@ -310,7 +309,7 @@ void UIPlayerCharacterSkillInfoPanel::Dispose() {
     }
     selectedUpgradeMaterialButton = nullptr;
     if (levelUpButton)
-        levelUpButton->ButtonClicked.Remove(this);
+        levelUpButton->EventButtonClicked.Remove(this);
     if (cancelButton)
         cancelButton->ButtonClicked.Remove(this);
     for (const Ref<GameButton>& button : {showDescriptionButton, showStatButton})
@@ -321,19 +320,21 @@ void UIPlayerCharacterSkillInfoPanel::Dispose() {
     BaseUICharacterSkillInfoPanel::Dispose();
 }
 
-void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model) {
+void UIPlayerCharacterSkillInfoPanel::SetLevelUpButton(const std::optional<UIGenericSecondaryButtonModel>& model) {
+    if (!levelUpButton)
+        return;
+    levelUpButton->SetActive(model.has_value());
+    if (model)
+        levelUpButton->Populate(*model);
+}
+
+void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillStatInfoPanelModel& model) {
     descriptionPanel->PopulateSkillStatsPanel(model);
     SetActiveIf(switchGroup, false);
     SetActiveIf(descriptionGroup, true);
     SetActiveIf(statGroup, true);
     SetActiveIf(upgradeGroup, false);
-    // A skill at its maximum has nothing more to upgrade.
-    if (levelUpButton) {
-        levelUpButton->SetActive(!model.IsMaxLevel);
-        levelUpButton->SetInteractable(true);
-    }
-    if (levelUpButtonText)
-        levelUpButtonText->SetText(LocalizationHelper::GetLocalizedString("cadet/level-up-button"));
+    SetLevelUpButton(model.LevelUpButtonModel);
 }
 
 void UIPlayerCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
@@ -361,12 +362,7 @@ void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacte
     SetActiveIf(switchGroup, true);
     ShowUpgradeDescription(isShowUpgradeDescription);
     SetActiveIf(upgradeGroup, !model.IsMaxLevel);
-    if (levelUpButton) {
-        levelUpButton->SetActive(!model.IsMaxLevel);
-        levelUpButton->SetInteractable(model.IsUpgradable);
-    }
-    if (levelUpButtonText)
-        levelUpButtonText->SetText(LocalizationHelper::GetLocalizedString("generic/button/confirm"));
+    SetLevelUpButton(model.LevelUpButtonModel);
     if (model.IsMaxLevel)
         return;
     OnMaterialFinderBgClicked();

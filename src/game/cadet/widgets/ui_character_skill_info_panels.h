@@ -4,6 +4,7 @@
 #include "game/backend/enums/character_enums.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/ui/pages/base_ui_page.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace engine {
 class Animator;
@@ -71,12 +72,16 @@ struct UICharacterPassiveSkillInfoPanelModel : UIBaseCharacterSkillInfoPanelMode
     std::string EXSkillDescriptionText;
 };
 
-/// The upgrade view: the panel, the materials, the price and whether the confirm button is enabled.
-struct UICharacterSkillUpgradeInfoModel : UICharacterSkillInfoPanelModel {
+/// The description view of an owned character's skill, with its level-up button; none at the maximum level.
+struct UICharacterSkillStatInfoPanelModel : UICharacterSkillInfoPanelModel {
+    std::optional<UIGenericSecondaryButtonModel> LevelUpButtonModel;
+};
+
+/// The upgrade view: the panel, the materials, the price and the confirm button.
+struct UICharacterSkillUpgradeInfoModel : UICharacterSkillStatInfoPanelModel {
     std::vector<UIUpgradeItemGroupModel> Materials;
     std::string RequiredCurrencyAmountText;
     bool IsCurrencyEnough = true;
-    bool IsUpgradable = false;
 };
 
 /// One skill button: icon, level or maximum marker, lock with the quality that unlocks it, dot and selected look.
@@ -181,7 +186,7 @@ public:
     void Init() override;
     void Dispose() override;
 
-    void PopulateSkillStatPanel(const UICharacterSkillInfoPanelModel& model);
+    void PopulateSkillStatPanel(const UICharacterSkillStatInfoPanelModel& model);
     /// The passive skill is not upgraded here: no level-up button.
     void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model);
     void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
@@ -193,7 +198,7 @@ public:
     void CloseUpgradePanel();
 
     bool IsUpgradePanelOpen() const { return isUpgradePanelOpen; }
-    const Ref<GameButton>& LevelUpButton() const { return levelUpButton; }
+    const Ref<UIGenericSecondaryButton>& LevelUpButton() const { return levelUpButton; }
     const Ref<GameButton>& CancelButton() const { return cancelButton; }
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return descriptionPanel->StatInfoNodes(); }
     const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return descriptionPanel->StatInfoNodeTemplate(); }
@@ -220,8 +225,10 @@ private:
     Ref<UIMaterialFinderGroup> materialFinderGroup;
     UIUpgradeMaterialButton* selectedUpgradeMaterialButton = nullptr;
     Ref<Text> priceText;
-    Ref<GameButton> levelUpButton;
-    Ref<Text> levelUpButtonText;
+    /// Shows `model`'s button, or hides it without one.
+    void SetLevelUpButton(const std::optional<UIGenericSecondaryButtonModel>& model);
+
+    Ref<UIGenericSecondaryButton> levelUpButton;
     Ref<GameButton> cancelButton;
     Ref<SceneObject> switchGroup;
     Ref<SceneObject> descriptionGroup;
