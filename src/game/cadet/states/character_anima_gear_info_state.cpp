@@ -259,7 +259,7 @@ std::optional<BonusStatInfo> CharacterAnimaGearInfoState::TryCreateCurrentBonusS
                                                               gear->XP, gear->Tier);
 }
 
-BonusStatInfo CharacterAnimaGearInfoState::BonusAtLevel(int level, int tier) const {
+BonusStatInfo CharacterAnimaGearInfoState::GetAnimaGearBonusStat(int level, int tier) const {
     const auto xp = gameDataManager()->GetEquipmentXPData().GetOr(level);
     return characterManager()->GetBonusStatsFromAnimaGearPath(selectedCharacterID(), selectedEquipmentAttribute,
                                                               xp ? xp->CumulativeXPRequired : 0, tier);
@@ -294,11 +294,11 @@ void CharacterAnimaGearInfoState::PopulateUpgradePanel() {
     BonusStatInfo next;
     if (!level.IsReachMaxLevel) {
         nextProgressionLevel = std::min(level.Level + 1, tierData->MaxLevel);
-        next = BonusAtLevel(nextProgressionLevel, gear.Tier);
+        next = GetAnimaGearBonusStat(nextProgressionLevel, gear.Tier);
     } else if (gear.Tier < maxTier) {
         nextProgressionTier = nextTier;
         nextProgressionLevel = ANIMA_GEAR_MIN_LEVEL;
-        next = BonusAtLevel(ANIMA_GEAR_MIN_LEVEL, nextTier);
+        next = GetAnimaGearBonusStat(ANIMA_GEAR_MIN_LEVEL, nextTier);
     }
     const std::string id = selectedCharacterID();
     const std::optional<UpgradeRequirements> requirements =

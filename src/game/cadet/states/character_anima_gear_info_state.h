@@ -74,7 +74,7 @@ private:
     const AnimaGearInfoModel* FindGearInfo(EquipmentAttributeEnum attribute) const;
     Routine LoadModelThenPopulate(std::string modelPath);
     [[nodiscard]] std::optional<BonusStatInfo> TryCreateCurrentBonusStatInfo() const;
-    BonusStatInfo BonusAtLevel(int level, int tier) const;
+    BonusStatInfo GetAnimaGearBonusStat(int level, int tier) const;
     void PopulateUpgradePanel();
     void UpdateAnimaGearPreviewLevel();
     void OnMaterialButtonPointerDown(const std::string& materialID);
