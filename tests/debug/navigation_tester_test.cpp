@@ -1,3 +1,4 @@
+#include "engine/render/line_renderer.h"
 #include "engine/ui/text.h"
 #include "game/debug/navigation_tester.h"
 #include "support/engine/engine_test.h"
@@ -44,6 +45,14 @@ TEST_F(NavigationTesterTest, ChildrenStandSixApartTwoBelowTheirParentAndAreLogge
     ASSERT_TRUE(Box("MainMenuState"));
     EXPECT_EQ(Box("MainMenuState")->GetComponentInChildren<Text>()->GetText(), "MainMenu");
     EXPECT_EQ(NavigationTester::LabelOf("Tasks"), "Tasks");
+    // Each box has a thin unlit line from itself to its parent.
+    const Ref<LineRenderer> line = Box("ShopState")->GetComponentInChildren<LineRenderer>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->GetMaterial().shader, Shader::Unlit);
+    EXPECT_FLOAT_EQ(line->WidthMultiplier(), 0.1f);
+    ASSERT_EQ(line->PositionCount(), 2);
+    EXPECT_EQ(line->GetPosition(0), Vector3(0, -4, 0));
+    EXPECT_EQ(line->GetPosition(1), tester->Nodes().at("MainMenuState").Position);
 }
 
 TEST_F(NavigationTesterTest, ATableWithoutTheLobbyGivesOneRootAtTheOrigin) {

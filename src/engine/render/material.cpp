@@ -69,4 +69,17 @@ std::shared_ptr<GraphicsBuffer> Material::GetBuffer(const std::string& name) con
     return found == buffers.end() ? nullptr : found->second;
 }
 
+std::optional<Shader> TryGetShader(std::string_view name) {
+    static constexpr std::pair<std::string_view, Shader> SHADERS[] = {
+        {"Toon", Shader::Toon},         {"Unlit", Shader::Unlit}, {"Sprites/Default", Shader::Unlit},
+        {"Additive", Shader::Additive}, {"Glow", Shader::Glow},   {"Shell", Shader::Shell},
+        {"Beam", Shader::Beam},         {"Grass", Shader::Grass},
+    };
+    for (const auto& [shaderName, shader] : SHADERS) {
+        if (shaderName == name)
+            return shader;
+    }
+    return std::nullopt;
+}
+
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/render/texture.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include <optional>
 #include <string>
@@ -31,6 +33,10 @@ enum class Shader {
     /// to "_TopTint" at the tip over the ground in "_TerrainDiffuse".
     Grass,
 };
+
+/// The shader that a scene file names: one of the names above, or "Sprites/Default", the unlit one of flat sprites and
+/// lines. Empty for any other name.
+std::optional<Shader> TryGetShader(std::string_view name);
 
 /// Whether a surface casts a shadow; one that casts only a shadow is not itself drawn.
 enum class ShadowCasting { Off, On, TwoSided, ShadowsOnly };

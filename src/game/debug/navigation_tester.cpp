@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/asset.h"
 #include "engine/ui/text.h"
@@ -13,6 +14,9 @@ namespace pellinor {
 REGISTER_COMPONENT(NavigationTester);
 
 namespace {
+
+/// The lines to the parents are flat and unlit.
+constexpr std::string_view LINE_SHADER = "Sprites/Default";
 
 /// A label that stands in the scene.
 constexpr char LABEL_XML[] = R"(<canvas address="NavigationTesterLabel" mode="World" size="120 20">
@@ -81,13 +85,17 @@ void NavigationTester::Draw(NodeInfo& node) {
     label->GetTransform()->SetLocalScale({0.075f, 0.5f, 1});
     label->GetComponentInChildren<Text>()->SetText(LabelOf(node.StateName));
 
-    // The line to the parent: a thin bar between the two, of no length for the root.
-    const Vector3 toParent = parentPosition - node.Position;
-    const float length = glm::length(toParent);
-    const Ref<SceneObject> line = AddBox("LINE", box->GetTransform(), {0.1f, 0.1f, length}, Color::FromHex(0xF2C25B));
-    line->GetTransform()->SetPosition(node.Position + toParent * 0.5f);
-    if (length > 0)
-        line->GetTransform()->SetRotation(LookRotation(toParent / length, VECTOR_UP));
+    // The line to the parent, of no length for the root.
+    const Ref<SceneObject> line = SceneObject::Create("LINE", box->GetTransform());
+    const Ref<LineRenderer> renderer = line->AddComponent<LineRenderer>();
+    Material material;
+    material.shader = TryGetShader(LINE_SHADER).value_or(Shader::Unlit);
+    material.color = Color::FromHex(0xF2C25B);
+    renderer->SetMaterial(material);
+    renderer->SetWidthMultiplier(0.1f);
+    renderer->SetPositionCount(2);
+    renderer->SetPosition(0, node.Position);
+    renderer->SetPosition(1, parentPosition);
 }
 
 } // namespace pellinor
