@@ -365,7 +365,15 @@ TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {
     EXPECT_TRUE(Handler().IsPreview());
     EXPECT_THAT(TextOf("mainPanel/uidText"), testing::HasSubstr(code));
     EXPECT_FALSE(IsVisible("mainPanel/editNameButton"));
-    Picture("profile-friend");
+    // The cadet that the friend lends, with its own portrait, frame, element and role.
+    EXPECT_TRUE(IsVisible("mainPanel/pactMemberCard"));
+    EXPECT_FALSE(IsVisible("mainPanel/noPactMemberObject"));
+    EXPECT_FALSE(TextOf("mainPanel/pactMemberName").empty());
+    for (const char* image :
+         {"pactMemberCharacterIconImage", "pactMemberCharacterIconBg", "pactMemberCharacterIconFrameImage",
+          "pactMemberElementIconImage", "pactMemberRoleIconImage"})
+        EXPECT_FALSE(SpriteOf(std::string("mainPanel/") + image).empty()) << image;
+    Pictures("profile-friend");
     LobbyJourney::Press("mainPanel/closeButton");
     WaitUntil([this] { return !Handler().IsShown(); }, "the profile to close");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Friend));

@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return bool(canvas); }));
         canvas->Show();
         panel = canvas->MainPanel();
-        panel->Init();
+        panel->Initialize();
     }
     void TearDown() override {
         panel->Dispose();
@@ -176,6 +176,70 @@ TEST_F(ProfilePopups, APopupKindWithoutIconsIsPreloadedAtOnceAndOneWithIconsOnce
     EXPECT_FALSE(id.IsEmpty());
     ASSERT_TRUE(RunUntil([&called] { return called == 2; }));
     popups->UnPreloadAtlas(id);
+}
+
+TEST_F(ProfilePopups, APreviewHidesEveryEditButtonAndAProfileWithoutALentCadetSaysSo) {
+    int layoutClicks = 0, copies = 0;
+    panel->Initialize(); // a second time: the buttons keep one listener each
+    panel->EventEditLayoutButtonClicked.Add(&listener, [&] { ++layoutClicks; });
+    panel->EventCopyUIDButtonClicked.Add(&listener, [&] { ++copies; });
+    UIMainPlayerProfileModel model;
+    model.ProfileModel.DetailModel.NameText = "Ysolde";
+    model.ProfileModel.DetailModel.PactMemberInfoModel =
+        UIPlayerProfileDetailPactMemberInfoModel{.Name = "Lily", .Level = "12"};
+    panel->Populate(model, true);
+    Seconds(0.3);
+    for (const char* button :
+         {"editLayoutButton", "editNameButton", "editTitleButton", "editSignatureButton", "editProfileImageButton"})
+        EXPECT_FALSE(IsVisible(std::string("mainPanel/") + button)) << button;
+    EXPECT_EQ(TextOf("mainPanel/pactMemberName"), "Lily");
+    EXPECT_FALSE(IsVisible("mainPanel/noPactMemberObject"));
+    Tap("mainPanel/copyUIDButton");
+    EXPECT_EQ(copies, 0) << "there is no code to copy";
+
+    model.PlayerCode = "AB12CD";
+    model.ProfileModel.DetailModel.PactMemberInfoModel.reset();
+    panel->Populate(model, false);
+    Seconds(0.3);
+    EXPECT_TRUE(IsVisible("mainPanel/editNameButton"));
+    EXPECT_TRUE(IsVisible("mainPanel/noPactMemberObject"));
+    EXPECT_FALSE(IsVisible("mainPanel/pactMemberCard"));
+    Tap("mainPanel/editLayoutButton");
+    Tap("mainPanel/copyUIDButton");
+    EXPECT_EQ(layoutClicks, 1);
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(ProfilePopups, ThePopupsLoadThePageOnceRegisterEachPopupOnItsFirstShowAndEmptyItOnceHidden) {
+    const Owned<PlayerProfileAdjustmentPopupVisualizer> popups = MakeOwned<PlayerProfileAdjustmentPopupVisualizer>();
+    using State = PlayerProfileAdjustmentPopupVisualizer::State;
+    popups->Init();
+    EXPECT_EQ(popups->CurrentState(), State::None);
+    ExpectError("ShowNameAdjustmentPopup: Can't showing name adjustment popup cause main canvas is missing");
+    popups->ShowNameAdjustmentPopup("Ysolde");
+    popups->Load();
+    EXPECT_EQ(popups->CurrentState(), State::Loading);
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentState() == State::Loaded; }));
+    ExpectError("Load: Can't perform loading process in 2 state.");
+    popups->Load();
+
+    EXPECT_FALSE(popups->RegisteredPopup(AdjustmentPopupTypeEnum::Name));
+    popups->ShowNameAdjustmentPopup("Ysolde");
+    EXPECT_EQ(popups->RegisteredPopup(AdjustmentPopupTypeEnum::Name).Get(), canvas->GetAdjustNamePopup().Get());
+    EXPECT_EQ(popups->CurrentAdjustmentPopup(), AdjustmentPopupTypeEnum::Name);
+    Seconds(0.6);
+    EXPECT_EQ(panel->NamePopup()->InputText(), "Ysolde");
+    ExpectError("UpdateSignatureAdjustmentPopup: Can't updating signature adjustment popup cause not match with "
+                "current popup type");
+    popups->UpdateSignatureAdjustmentPopup("Hello", false, true);
+
+    popups->HideCurrentOpenPopup();
+    EXPECT_EQ(popups->CurrentAdjustmentPopup(), AdjustmentPopupTypeEnum::Name) << "until the popup has hidden";
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentAdjustmentPopup() == AdjustmentPopupTypeEnum::None; }));
+    EXPECT_FALSE(panel->NamePopup()->IsShown());
+    popups->Dispose();
+    EXPECT_EQ(popups->CurrentState(), State::None);
+    EXPECT_TRUE(canvas->GetSceneObject()) << "the page stays for the profile that holds it too";
 }
 
 } // namespace

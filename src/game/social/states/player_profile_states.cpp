@@ -64,10 +64,21 @@ Routine BasePlayerProfileState::ShowPopupRoutine(AdjustmentPopupTypeEnum type, P
     const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = PlayerProfileMenuHandler->AdjustmentPopupVisualizer();
     if (!popups)
         co_return;
+    using PopupState = PlayerProfileAdjustmentPopupVisualizer::State;
+    if (popups->CurrentState() == PopupState::None)
+        popups->Load();
+    co_await WaitUntil([this] {
+        const auto* handler = PlayerProfileMenuHandler.Get();
+        return !handler || !handler->AdjustmentPopupVisualizer() ||
+               handler->AdjustmentPopupVisualizer()->CurrentState() == PopupState::Loaded;
+    });
+    if (!PlayerProfileMenuHandler || !PlayerProfileMenuHandler->AdjustmentPopupVisualizer())
+        co_return;
     // Each kind's atlases are preloaded once a stay; a kind with none counts as loaded.
     if (!CachedPreloadAtlasIds.TryGet(type)) {
         const auto isPreloaded = std::make_shared<bool>(false);
-        const Guid id = popups->PreloadAtlas(type, Bind(this, [isPreloaded] { *isPreloaded = true; }));
+        const Guid id = PlayerProfileMenuHandler->AdjustmentPopupVisualizer()->PreloadAtlas(
+            type, Bind(this, [isPreloaded] { *isPreloaded = true; }));
         CachedPreloadAtlasIds[type] = id;
         co_await WaitUntil([isPreloaded] { return *isPreloaded; });
     }
@@ -619,7 +630,7 @@ Routine PlayerProfileMenuHandler::LoadRoutine() {
     if (playerProfileVisualizer->CurrentState() == PlayerProfileVisualizer::State::None)
         playerProfileVisualizer->Load();
     co_await WaitUntil([this] { return playerProfileVisualizer && playerProfileVisualizer->IsLoaded(); });
-    adjustmentPopupVisualizer->Init(*playerProfileVisualizer);
+    adjustmentPopupVisualizer->Init();
     layoutPopupVisualizer->Init(*playerProfileVisualizer);
     playerProfileStateController = MakeOwned<PlayerProfileStateController>(*this);
 }

@@ -8,6 +8,7 @@
 #include "game/social/visualizers/player_profile_visualizer.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/social/widgets/ui_background_selection_popup.h"
+#include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
@@ -34,89 +35,177 @@ int IndexOf(const std::vector<std::string>& ids, const std::string& id) {
 
 } // namespace
 
-void PlayerProfileAdjustmentPopupVisualizer::Init(PlayerProfileVisualizer& profileVisualizer) {
+void PlayerProfileAdjustmentPopupVisualizer::Init() {
+    uiPageLoader = SharedContext::Get<UIPageLoader>();
     gameDataManager = SharedContext::Get<GameDataManager>();
     if (const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr) {
         maxSignatureLine = config->MaxSignatureLine;
         maxSignatureLength = config->MaxSignatureLength;
     }
+    popupMapper.clear();
+    currentState = State::None;
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
     currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
-    panel = profileVisualizer.MainPanel();
-    if (!panel)
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::Load() {
+    if (currentState != State::None) {
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", int(currentState));
         return;
-    const Ref<UINameAdjustmentPopup>& name = panel->NamePopup();
-    const Ref<UISignatureAdjustmentPopup>& signature = panel->SignaturePopup();
-    name->EventInputTextChanged.Relay(this, EventEditNameInputTextChanged);
-    name->EventConfirmButtonClicked.Relay(this, EventEditNameConfirmButtonClicked);
-    signature->EventInputTextChanged.Relay(this, EventEditSignatureInputTextChanged);
-    signature->EventConfirmButtonClicked.Relay(this, EventEditSignatureConfirmButtonClicked);
-    for (BaseSelectorUIPopup* popup :
-         std::initializer_list<BaseSelectorUIPopup*>{name.Get(), signature.Get(), panel->BackgroundPopup().Get()}) {
-        popup->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
-        popup->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
     }
-    const Ref<UIBackgroundSelectionPopup>& background = panel->BackgroundPopup();
-    background->EventBackgroundNodeClicked.Add(this, &PlayerProfileAdjustmentPopupVisualizer::OnBackgroundNodeClicked);
-    background->EventConfirmButtonClicked.Relay(this, EventEditBackgroundConfirmButtonClicked);
-    const Ref<UICharacterIconSelectionPopup>& icons = panel->AvatarPopup();
-    icons->EventCharacterNodeClicked.Add(this, &PlayerProfileAdjustmentPopupVisualizer::OnCharacterIconNodeClicked);
-    icons->EventConfirmButtonClicked.Relay(this, EventEditCharacterIconConfirmButtonClicked);
-    icons->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
-    icons->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
-    const Ref<UITitleSelectionPopup>& title = panel->TitlePopup();
-    title->EventPrefixNodeClicked.Add(this, [this](int index) { OnTitleNodeClicked(true, index); });
-    title->EventSuffixNodeClicked.Add(this, [this](int index) { OnTitleNodeClicked(false, index); });
-    title->EventConfirmButtonClicked.Relay(this, EventEditTitleConfirmButtonClicked);
-    title->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
-    title->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+    if (hasLoadCanvasCoroutine) {
+        LOG.Error("{0}: Can't perform loading process due to {1} is not null.", "Load", "loadCanvasCoroutine");
+        return;
+    }
+    currentState = State::Loading;
+    hasLoadCanvasCoroutine = true;
+    loadCanvasCoroutine.Restart(LoadCanvasProcess());
+}
+
+Routine PlayerProfileAdjustmentPopupVisualizer::LoadCanvasProcess() {
+    if (!uiPageLoader)
+        co_return;
+    if (playerProfilePageLoadedId.IsEmpty())
+        playerProfilePageLoadedId =
+            uiPageLoader->LoadUIPage(UIPageEnum::PlayerProfile, Bind(this, [this](Ref<BaseUIPage> page) {
+                                         mainCanvas = dynamic_cast<UIMainPlayerProfileCanvas*>(page.Get());
+                                     }));
+    co_await WaitUntil([this] { return !uiPageLoader || uiPageLoader->IsLoadDone(playerProfilePageLoadedId); });
+    if (!mainCanvas) {
+        LOG.Error("LoadCanvasProcess: Loading process is completed but the result is null");
+        co_return;
+    }
+    panel = mainCanvas->MainPanel();
+    currentState = State::Loaded;
+}
+
+Component* PlayerProfileAdjustmentPopupVisualizer::TryRegisterPopup(AdjustmentPopupTypeEnum type,
+                                                                    std::string_view operation,
+                                                                    std::string_view popupName) {
+    if (const Ref<Component> registered = popupMapper.GetOr(type))
+        return registered.Get();
+    Component* popup = nullptr;
+    switch (type) {
+    case AdjustmentPopupTypeEnum::Name: popup = mainCanvas->GetAdjustNamePopup().Get(); break;
+    case AdjustmentPopupTypeEnum::Signature: popup = mainCanvas->GetAdjustSignaturePopup().Get(); break;
+    case AdjustmentPopupTypeEnum::Title: popup = mainCanvas->GetAdjustTitlePopup().Get(); break;
+    case AdjustmentPopupTypeEnum::CharacterIcon: popup = mainCanvas->GetCharacterIconSettingPopup().Get(); break;
+    case AdjustmentPopupTypeEnum::Background:
+    case AdjustmentPopupTypeEnum::Memory: popup = mainCanvas->GetAdjustBackgroundPopup().Get(); break;
+    default: break;
+    }
+    if (!popup) {
+        LOG.Error("{0}: Can't showing {1} adjustment popup cause popup is missing", operation, popupName);
+        return nullptr;
+    }
+    popupMapper[type] = popup;
+    SubscribePopup(type, *popup);
+    return popup;
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::SubscribePopup(AdjustmentPopupTypeEnum type, Component& popup) {
+    // Adding the same relay twice does nothing, so the popup that serves both backgrounds and memories is followed
+    // once.
+    if (auto* selector = dynamic_cast<BaseSelectorUIPopup*>(&popup)) {
+        selector->EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+        selector->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+    }
+    switch (type) {
+    case AdjustmentPopupTypeEnum::Name: {
+        auto& name = static_cast<UINameAdjustmentPopup&>(popup);
+        name.EventInputTextChanged.Relay(this, EventEditNameInputTextChanged);
+        name.EventConfirmButtonClicked.Relay(this, EventEditNameConfirmButtonClicked);
+        break;
+    }
+    case AdjustmentPopupTypeEnum::Signature: {
+        auto& signature = static_cast<UISignatureAdjustmentPopup&>(popup);
+        signature.EventInputTextChanged.Relay(this, EventEditSignatureInputTextChanged);
+        signature.EventConfirmButtonClicked.Relay(this, EventEditSignatureConfirmButtonClicked);
+        break;
+    }
+    case AdjustmentPopupTypeEnum::Title: {
+        auto& title = static_cast<UITitleSelectionPopup&>(popup);
+        title.EventPrefixNodeClicked.Add(this, [this](int index) { OnTitleNodeClicked(true, index); });
+        title.EventSuffixNodeClicked.Add(this, [this](int index) { OnTitleNodeClicked(false, index); });
+        title.EventConfirmButtonClicked.Relay(this, EventEditTitleConfirmButtonClicked);
+        break;
+    }
+    case AdjustmentPopupTypeEnum::CharacterIcon: {
+        auto& icons = static_cast<UICharacterIconSelectionPopup&>(popup);
+        icons.EventCharacterNodeClicked.Add(this, &PlayerProfileAdjustmentPopupVisualizer::OnCharacterIconNodeClicked);
+        icons.EventConfirmButtonClicked.Relay(this, EventEditCharacterIconConfirmButtonClicked);
+        icons.EventCancelButtonClicked.Relay(this, EventCancelButtonClicked);
+        icons.EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+        break;
+    }
+    case AdjustmentPopupTypeEnum::Background:
+    case AdjustmentPopupTypeEnum::Memory: {
+        auto& background = static_cast<UIBackgroundSelectionPopup&>(popup);
+        background.EventBackgroundNodeClicked.Add(this,
+                                                  &PlayerProfileAdjustmentPopupVisualizer::OnBackgroundNodeClicked);
+        background.EventConfirmButtonClicked.Relay(this, EventEditBackgroundConfirmButtonClicked);
+        break;
+    }
+    default: break;
+    }
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::UnsubscribePopup(Component& popup) {
+    if (auto* selector = dynamic_cast<BaseSelectorUIPopup*>(&popup))
+        for (EventBase* event :
+             std::initializer_list<EventBase*>{&selector->EventConfirmButtonClicked,
+                                               &selector->EventCancelButtonClicked, &selector->EventCloseButtonClicked})
+            event->Remove(this);
+    if (auto* text = dynamic_cast<BaseUITextAdjustmentPopup*>(&popup))
+        text->EventInputTextChanged.Remove(this);
+    if (auto* title = dynamic_cast<UITitleSelectionPopup*>(&popup)) {
+        title->EventPrefixNodeClicked.Remove(this);
+        title->EventSuffixNodeClicked.Remove(this);
+    }
+    if (auto* icons = dynamic_cast<UICharacterIconSelectionPopup*>(&popup))
+        for (EventBase* event :
+             std::initializer_list<EventBase*>{&icons->EventCharacterNodeClicked, &icons->EventConfirmButtonClicked,
+                                               &icons->EventCancelButtonClicked, &icons->EventCloseButtonClicked})
+            event->Remove(this);
+    if (auto* background = dynamic_cast<UIBackgroundSelectionPopup*>(&popup))
+        background->EventBackgroundNodeClicked.Remove(this);
 }
 
 void PlayerProfileAdjustmentPopupVisualizer::Dispose() {
-    if (panel) {
-        for (BaseSelectorUIPopup* popup : std::initializer_list<BaseSelectorUIPopup*>{
-                 panel->NamePopup().Get(), panel->SignaturePopup().Get(), panel->BackgroundPopup().Get()})
-            if (popup)
-                for (EventBase* event : std::initializer_list<EventBase*>{&popup->EventConfirmButtonClicked,
-                                                                          &popup->EventCancelButtonClicked,
-                                                                          &popup->EventCloseButtonClicked})
-                    event->Remove(this);
-        for (BaseUITextAdjustmentPopup* popup :
-             std::initializer_list<BaseUITextAdjustmentPopup*>{panel->NamePopup().Get(), panel->SignaturePopup().Get()})
-            if (popup)
-                popup->EventInputTextChanged.Remove(this);
-        if (const Ref<UIBackgroundSelectionPopup>& background = panel->BackgroundPopup())
-            background->EventBackgroundNodeClicked.Remove(this);
-        if (const Ref<UITitleSelectionPopup>& title = panel->TitlePopup())
-            for (EventBase* event : std::initializer_list<EventBase*>{
-                     &title->EventPrefixNodeClicked, &title->EventSuffixNodeClicked, &title->EventConfirmButtonClicked,
-                     &title->EventCancelButtonClicked, &title->EventCloseButtonClicked})
-                event->Remove(this);
-        if (const Ref<UICharacterIconSelectionPopup>& icons = panel->AvatarPopup())
-            for (EventBase* event :
-                 std::initializer_list<EventBase*>{&icons->EventCharacterNodeClicked, &icons->EventConfirmButtonClicked,
-                                                   &icons->EventCancelButtonClicked, &icons->EventCloseButtonClicked})
-                event->Remove(this);
-    }
+    // The popups stay set up: the page's own panel owns their lifetime.
+    for (const auto& [type, popup] : Map<AdjustmentPopupTypeEnum, Ref<Component>>(popupMapper))
+        if (popup)
+            UnsubscribePopup(*popup);
+    popupMapper.clear();
+    if (currentState != State::None && uiPageLoader && !playerProfilePageLoadedId.IsEmpty())
+        uiPageLoader->UnloadUIPage(playerProfilePageLoadedId);
+    playerProfilePageLoadedId = Guid();
+    mainCanvas = nullptr;
+    currentState = State::None;
+    loadCanvasCoroutine.Stop();
+    hidePopupCoroutine.Stop();
+    hasLoadCanvasCoroutine = false;
     panel = nullptr;
+    uiPageLoader = nullptr;
     gameDataManager = nullptr;
     cachedCharacterIconIds.clear();
     cachedBackgroundIds.clear();
+    cachedPrefixTitleNodeIds.clear();
+    cachedSuffixTitleNodeIds.clear();
     selectedCharacterIconIndex = selectedLeftCharacterIconIndex = selectedRightCharacterIconIndex =
-        selectedBackgroundIndex = NON_SELECTED_INDEX;
+        selectedBackgroundIndex = selectedPrefixTitleIndex = selectedSuffixTitleIndex = NON_SELECTED_INDEX;
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
     currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
 }
 
-std::vector<std::string> PlayerProfileAdjustmentPopupVisualizer::OwnedIds(RewardTypeEnum type) const {
-    std::vector<std::string> ids;
+std::optional<std::vector<std::string>>
+PlayerProfileAdjustmentPopupVisualizer::TryGetOwnedIds(RewardTypeEnum type) const {
     const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
     const auto items =
         users ? users->UserData().GetPlayerInventory().TryGetAllInventoryItemWithType(type) : std::nullopt;
-    if (!items) {
-        LOG.Error("{0} : can't get items with type {1} from player inventory", "OwnedIds", int(type));
-        return ids;
-    }
+    if (!items)
+        return std::nullopt;
+    std::vector<std::string> ids;
     for (const Shared<InventoryModel>& item : *items)
         if (item && item->Amount > 0)
             ids.push_back(item->ItemId);
@@ -142,6 +231,8 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowNameAdjustmentPopup(const std::
         return;
     }
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::Name;
+    if (!TryRegisterPopup(AdjustmentPopupTypeEnum::Name, "ShowNameAdjustmentPopup", "name"))
+        return;
     const UINameAdjustmentPopupModel model = PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(
         false, true, NameVerificationErrorTypeEnum::None, false);
     panel->NamePopup()->Populate(&model);
@@ -156,6 +247,10 @@ void PlayerProfileAdjustmentPopupVisualizer::UpdateNameAdjustmentPopup(bool isNa
                   "popup type");
         return;
     }
+    if (!popupMapper.GetOr(AdjustmentPopupTypeEnum::Name)) {
+        LOG.Error("UpdateNameAdjustmentPopup: Can't updating name adjustment popup cause popup is missing");
+        return;
+    }
     const UINameAdjustmentPopupModel model =
         PlayerProfileHelper::ConvertDataToUINameAdjustmentPopupModel(isNameEmpty, isPass, errorType, false);
     panel->NamePopup()->Populate(&model);
@@ -168,6 +263,8 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowSignatureAdjustmentPopup(const 
         return;
     }
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::Signature;
+    if (!TryRegisterPopup(AdjustmentPopupTypeEnum::Signature, "ShowSignatureAdjustmentPopup", "signature"))
+        return;
     const UISignatureAdjustmentPopupModel model = GetSignatureModel(signature, signature.empty(), true);
     panel->SignaturePopup()->Populate(&model);
     panel->SignaturePopup()->SetDefaultInputFieldText(signature);
@@ -179,6 +276,10 @@ void PlayerProfileAdjustmentPopupVisualizer::UpdateSignatureAdjustmentPopup(cons
     if (currentAdjustmentPopup != AdjustmentPopupTypeEnum::Signature) {
         LOG.Error("UpdateSignatureAdjustmentPopup: Can't updating signature adjustment popup cause not match with "
                   "current popup type");
+        return;
+    }
+    if (!popupMapper.GetOr(AdjustmentPopupTypeEnum::Signature)) {
+        LOG.Error("UpdateSignatureAdjustmentPopup: Can't updating signature adjustment popup cause popup is missing");
         return;
     }
     const UISignatureAdjustmentPopupModel model = GetSignatureModel(signature, isEmpty, isPass);
@@ -228,10 +329,18 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowTitleAdjustmentPopup(const std:
         return;
     }
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::Title;
+    if (!TryRegisterPopup(AdjustmentPopupTypeEnum::Title, "ShowTitleAdjustmentPopup", "title"))
+        return;
     cachedPrefixTitleNodeIds.clear();
     cachedSuffixTitleNodeIds.clear();
     UITitleSelectionPopupModel model;
-    for (const std::string& id : OwnedIds(RewardTypeEnum::Title)) {
+    const auto owned = TryGetOwnedIds(RewardTypeEnum::Title);
+    if (!owned) {
+        LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause can't get all titles in "
+                  "inventory");
+        return;
+    }
+    for (const std::string& id : *owned) {
         const Shared<TitleData> title = gameDataManager->TryGetTitleData(id);
         if (!title) {
             LOG.Error("CacheTitleNodeInfo: title {0} doesn't exist in game data", id);
@@ -298,6 +407,8 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowCharacterIconAdjustmentPopup(
         return;
     }
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::CharacterIcon;
+    if (!TryRegisterPopup(AdjustmentPopupTypeEnum::CharacterIcon, "ShowCharacterIconAdjustmentPopup", "character icon"))
+        return;
     currentCharacterIconPopupMode = mode;
     cachedCharacterIconIds.clear();
     selectedCharacterIconIndex = selectedLeftCharacterIconIndex = selectedRightCharacterIconIndex = NON_SELECTED_INDEX;
@@ -314,7 +425,11 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowCharacterIconAdjustmentPopup(
                               "layout");
     std::optional<UICharacterIconSelectionPopupModel> model;
     if (isCountMet) {
-        for (const std::string& id : OwnedIds(type)) {
+        const auto owned = TryGetOwnedIds(type);
+        if (!owned)
+            LOG.Error("{0} : can't get items with type {1} from player inventory", "ShowCharacterIconAdjustmentPopup",
+                      int(type));
+        for (const std::string& id : owned.value_or(std::vector<std::string>{})) {
             if (TryGetRecord(type, id))
                 cachedCharacterIconIds.push_back(id);
             else if (isAvatar)
@@ -369,6 +484,10 @@ void PlayerProfileAdjustmentPopupVisualizer::OnCharacterIconNodeClicked(int inde
     if (currentAdjustmentPopup != AdjustmentPopupTypeEnum::CharacterIcon) {
         LOG.Error("UpdateCharacterIconSelected: Can't updating character icon adjustment popup cause not match with "
                   "current popup type");
+        return;
+    }
+    if (!popupMapper.GetOr(AdjustmentPopupTypeEnum::CharacterIcon)) {
+        LOG.Error("UpdateCharacterIconSelected: Can't updating character icon adjustment popup cause popup is missing");
         return;
     }
     if (index < 0 || index >= Count(cachedCharacterIconIds))
@@ -429,10 +548,20 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowBackgroundOrMemory(const Profil
                   isMemory ? "memory" : "background");
         return;
     }
+    const std::string_view operation = isMemory ? "ShowMemoryAdjustmentPopup" : "ShowBackgroundAdjustmentPopup";
+    const std::string_view kind = isMemory ? "memory" : "background";
     currentAdjustmentPopup = isMemory ? AdjustmentPopupTypeEnum::Memory : AdjustmentPopupTypeEnum::Background;
+    if (!TryRegisterPopup(currentAdjustmentPopup, operation, kind))
+        return;
     const RewardTypeEnum type = isMemory ? RewardTypeEnum::ProfileMemory : RewardTypeEnum::ProfileBackground;
     cachedBackgroundIds.clear();
-    for (const std::string& id : OwnedIds(type)) {
+    const auto owned = TryGetOwnedIds(type);
+    if (!owned) {
+        LOG.Error("{0}: Can't populate {1} adjustment popup cause can't get background with {2} in inventory",
+                  operation, kind, int(type));
+        return;
+    }
+    for (const std::string& id : *owned) {
         if (TryGetRecord(type, id))
             cachedBackgroundIds.push_back(id);
         else
@@ -481,7 +610,12 @@ PlayerProfileAdjustmentPopupVisualizer::GetAtlasesToPreload(AdjustmentPopupTypeE
             atlases.push_back(atlas);
     };
     const auto addOwned = [&](RewardTypeEnum rewardType, std::string_view method, std::string_view kind) {
-        for (const std::string& id : OwnedIds(rewardType)) {
+        const auto owned = TryGetOwnedIds(rewardType);
+        if (!owned) {
+            LOG.Error("{0} : can't get items with type {1} from player inventory", method, int(rewardType));
+            return false;
+        }
+        for (const std::string& id : *owned) {
             const Shared<ProfileData> record = TryGetRecord(rewardType, id);
             if (!record) {
                 LOG.Error("{0} : {1} id {2} doesn't exist in gamedata", method, kind, id);
@@ -530,37 +664,76 @@ void PlayerProfileAdjustmentPopupVisualizer::UnPreloadAtlas(Guid id) const {
 // ---- Hiding
 
 void PlayerProfileAdjustmentPopupVisualizer::HideCurrentOpenPopup() {
-    if (!panel)
+    const Ref<Component> popup = popupMapper.GetOr(currentAdjustmentPopup);
+    if (!popup) {
+        LOG.Error("{0}: Can't hide {1} adjustment popup cause popup is missing", "HideCurrentOpenPopup",
+                  int(currentAdjustmentPopup));
         return;
+    }
+    hidePopupCoroutine.Restart(HidePopupRoutine(popup));
+}
+
+Routine PlayerProfileAdjustmentPopupVisualizer::HidePopupRoutine(Ref<Component> popup) {
+    if (const Ref<BaseSelectorUIPopup> selector = popup.As<BaseSelectorUIPopup>()) {
+        selector->Hide();
+        co_await WaitUntil([selector] { return !selector || selector->IsStateHide(); });
+    } else if (const Ref<UICharacterIconSelectionPopup> icons = popup.As<UICharacterIconSelectionPopup>()) {
+        icons->Hide();
+        co_await WaitUntil([icons] { return !icons || !icons->IsShown(); });
+    }
+    DepopulatePopup();
+}
+
+void PlayerProfileAdjustmentPopupVisualizer::DepopulatePopup() {
+    const Ref<Component> popup = popupMapper.GetOr(currentAdjustmentPopup);
     switch (currentAdjustmentPopup) {
     case AdjustmentPopupTypeEnum::Name:
-        panel->NamePopup()->Hide();
-        panel->NamePopup()->Depopulate();
+    case AdjustmentPopupTypeEnum::Signature: {
+        auto* text = dynamic_cast<BaseUITextAdjustmentPopup*>(popup.Get());
+        if (!text) {
+            LOG.Error("DepopulatePopup: Can't depopulate {0} adjustment popup cause popup is missing",
+                      currentAdjustmentPopup == AdjustmentPopupTypeEnum::Name ? "name" : "signature");
+            return;
+        }
+        text->Depopulate();
         break;
-    case AdjustmentPopupTypeEnum::Signature:
-        panel->SignaturePopup()->Hide();
-        panel->SignaturePopup()->Depopulate();
-        break;
-    case AdjustmentPopupTypeEnum::Title:
-        panel->TitlePopup()->Hide();
+    }
+    case AdjustmentPopupTypeEnum::Title: {
+        auto* title = dynamic_cast<UITitleSelectionPopup*>(popup.Get());
+        if (!title) {
+            LOG.Error("DepopulatePopup: Can't depopulate title adjustment popup cause popup is missing");
+            return;
+        }
+        title->Depopulate();
         cachedPrefixTitleNodeIds.clear();
         cachedSuffixTitleNodeIds.clear();
         selectedPrefixTitleIndex = selectedSuffixTitleIndex = NON_SELECTED_INDEX;
         break;
-    case AdjustmentPopupTypeEnum::CharacterIcon:
-        panel->AvatarPopup()->Hide();
-        panel->AvatarPopup()->Depopulate();
+    }
+    case AdjustmentPopupTypeEnum::CharacterIcon: {
+        auto* icons = dynamic_cast<UICharacterIconSelectionPopup*>(popup.Get());
+        if (!icons) {
+            LOG.Error("DepopulatePopup: Can't depopulate character icon adjustment popup cause popup is missing");
+            return;
+        }
+        icons->Depopulate();
         cachedCharacterIconIds.clear();
         currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
         break;
+    }
     case AdjustmentPopupTypeEnum::Background:
-    case AdjustmentPopupTypeEnum::Memory:
-        panel->BackgroundPopup()->Hide();
+    case AdjustmentPopupTypeEnum::Memory: {
+        auto* background = dynamic_cast<UIBackgroundSelectionPopup*>(popup.Get());
+        if (!background) {
+            LOG.Error("{0}: Can't depopulate {1} adjustment popup cause popup is missing", "DepopulatePopup",
+                      currentAdjustmentPopup == AdjustmentPopupTypeEnum::Memory ? "memory" : "background");
+            return;
+        }
+        background->Depopulate();
         cachedBackgroundIds.clear();
         break;
-    case AdjustmentPopupTypeEnum::None:
-        LOG.Error("{0}: Invalid AdjustmentPopupTypeEnum: {1}", "HideCurrentOpenPopup", int(currentAdjustmentPopup));
-        return;
+    }
+    default: LOG.Error("{0}: Invalid AdjustmentPopupTypeEnum: {1}", "DepopulatePopup", int(currentAdjustmentPopup));
     }
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
 }

@@ -30,6 +30,37 @@ constexpr std::string_view PLAYER_PROFILE_ATLAS = "PlayerProfile_Atlas";
 constexpr std::string_view BLITZ_RANK_DEFAULT_ICON = "PlayerProfile_BlitzRank-Bronze";
 constexpr std::string_view ARENA_RANK_ICON = "PlayerProfile_ArenaRankIcon_T5";
 
+/// The lent cadet's own pictures, from the look that a squad slot would give it.
+std::optional<UIPlayerProfileDetailPactMemberInfoModel> ToPactMemberInfoModel(const std::string& characterId,
+                                                                              int quality, int level) {
+    const std::optional<UISquadCharacterSlotModel> slot = SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(
+        characterId, quality, level, false, std::nullopt, false);
+    if (!slot)
+        return std::nullopt;
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    const Shared<BaseCharacterAssetData> asset = gameData ? gameData->TryGetCharacterAssetData(characterId) : nullptr;
+    UIPlayerProfileDetailPactMemberInfoModel model;
+    model.Name = asset ? LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey) : characterId;
+    model.Quality = slot->Quality;
+    model.QualityVFXToShowAmount = slot->QualityVFXToShowAmount;
+    model.QualityVFXColor = slot->QualityVFXColor;
+    model.Level = std::to_string(slot->Level);
+    model.ElementIconAtlasName = slot->ElementIconAtlasName;
+    model.ElementIconSpriteName = slot->ElementIconSpriteName;
+    model.CharacterIconAtlasName = slot->CharacterIconAtlasName;
+    model.CharacterIconSpriteName = slot->CharacterIconSpriteName;
+    model.CharacterIconBgAtlasName = slot->RarityBackgroundAtlasName;
+    model.CharacterIconBgSpriteName = slot->RarityBackgroundSpriteName;
+    model.CharacterIconFrameAtlasName = slot->RarityFrameAtlasName;
+    model.CharacterIconFrameSpriteName = slot->RarityFrameSpriteName;
+    model.RoleIconAtlasName = slot->CharacterRoleAtlasName;
+    model.RoleIconSpriteName = slot->CharacterRoleSpriteName;
+    model.RarityIconSpriteName = slot->RarityIconSpriteName;
+    model.IsShowBGVFX = slot->IsShowBGVFX;
+    model.BGVFXColor = slot->BGVFXColor;
+    return model;
+}
+
 std::string TitleIdOf(const TitleInfoModel& titles, TitleType type) {
     const std::string* id = titles.TitleIdByType.TryGet(type);
     return id ? *id : std::string();
@@ -100,7 +131,7 @@ void PlayerProfileVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
         LOG.Error("LoadCanvasProcess: main player profile panel can not be null.");
         return;
     }
-    mainPanel->Init();
+    mainPanel->Initialize();
     if (const Ref<UIPlayerProfileCharacterGroup>& group = mainPanel->CharacterGroupPanel();
         group && group->MemoryBGHolder() && loader)
         loader->SetParentTransform(group->MemoryBGHolder()->GetTransform());
@@ -445,8 +476,7 @@ PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoMode
     } else {
         const auto level =
             characterManager ? characterManager->GetPlayerCharacterLevelInfo(lent.XP, lent.LimitBreak) : std::nullopt;
-        detail.PactMemberInfoModel = SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(
-            lent.CharacterId, lent.Quality, level ? level->Level : 1, false, std::nullopt, false);
+        detail.PactMemberInfoModel = ToPactMemberInfoModel(lent.CharacterId, lent.Quality, level ? level->Level : 1);
     }
     return detail;
 }
@@ -464,7 +494,7 @@ void PlayerProfileVisualizer::Populate(const PlayerProfileInfoModel* playerProfi
     Shared<BaseUIProfileCharacterGroupModel> group = GetPlayerProfileCharacterGroupModel(*playerProfileInfoModel);
     if (!group)
         return;
-    UIMainPlayerProfileModel model{playerProfileInfoModel->Code, std::move(*detail), std::move(group)};
+    UIMainPlayerProfileModel model{playerProfileInfoModel->Code, {std::move(*detail), std::move(group)}};
     const ProfileInfoModel& info = playerProfileInfoModel->ProfileInfo;
     mainPanel->Populate(model, isPreview);
     ShowLayout(info.CurrentLayout, true);

@@ -142,6 +142,7 @@ enum class CharacterIconPopupModeEnum { None = 0, Avatar = 1, Solo = 2, Duo = 3 
 /// moves the marks as the player picks, and reports every pick and button; the profile's states decide and send.
 class PlayerProfileAdjustmentPopupVisualizer : public Object {
 public:
+    enum class State { None = 0, Loading = 1, Loaded = 2 };
     static constexpr int NON_SELECTED_INDEX = -1;
     static constexpr int LEFT_SHOW_CASE_CHARACTER_INDEX = 0;
     static constexpr int RIGHT_SHOW_CASE_CHARACTER_INDEX = 1;
@@ -165,7 +166,9 @@ public:
     Event<std::string> EventBackgroundNodeSelected;
     Event<> EventEditBackgroundConfirmButtonClicked;
 
-    void Init(PlayerProfileVisualizer& profileVisualizer);
+    void Init();
+    /// Loads the profile page, which holds the popups; once per instance.
+    void Load();
     void Dispose();
     void ShowNameAdjustmentPopup(const std::string& name);
     void UpdateNameAdjustmentPopup(bool isNameEmpty, bool isPass, NameVerificationErrorTypeEnum errorType);
@@ -186,13 +189,23 @@ public:
     void UnPreloadAtlas(Guid id) const;
     std::vector<std::string> GetAtlasesToPreload(AdjustmentPopupTypeEnum adjustmentPopupType) const;
 
+    State CurrentState() const { return currentState; }
     AdjustmentPopupTypeEnum CurrentAdjustmentPopup() const { return currentAdjustmentPopup; }
+    /// The popup shown for a kind, from its first show on.
+    Ref<Component> RegisteredPopup(AdjustmentPopupTypeEnum type) const { return popupMapper.GetOr(type); }
     const std::vector<std::string>& CachedCharacterIconIds() const { return cachedCharacterIconIds; }
     const std::vector<std::string>& CachedBackgroundIds() const { return cachedBackgroundIds; }
 
 private:
+    Routine LoadCanvasProcess();
+    /// The popup of that kind, taken from the page, set up and registered the first time; logs as `operation`.
+    Component* TryRegisterPopup(AdjustmentPopupTypeEnum type, std::string_view operation, std::string_view popupName);
+    void SubscribePopup(AdjustmentPopupTypeEnum type, Component& popup);
+    void UnsubscribePopup(Component& popup);
+    Routine HidePopupRoutine(Ref<Component> popup);
+    void DepopulatePopup();
     UISignatureAdjustmentPopupModel GetSignatureModel(const std::string& signature, bool isEmpty, bool isPass) const;
-    std::vector<std::string> OwnedIds(RewardTypeEnum type) const;
+    std::optional<std::vector<std::string>> TryGetOwnedIds(RewardTypeEnum type) const;
     Shared<ProfileData> TryGetRecord(RewardTypeEnum type, const std::string& id) const;
     void OnCharacterIconNodeClicked(int index);
     void OnBackgroundNodeClicked(int index);
@@ -200,8 +213,16 @@ private:
     void OnTitleNodeClicked(bool isPrefix, int index);
     void UpdateTitlePreview();
 
+    Ref<UIPageLoader> uiPageLoader;
+    Ref<UIMainPlayerProfileCanvas> mainCanvas;
     Ref<UIMainPlayerProfilePanel> panel;
     Ref<GameDataManager> gameDataManager;
+    State currentState = State::None;
+    Guid playerProfilePageLoadedId;
+    RoutineSlot loadCanvasCoroutine, hidePopupCoroutine;
+    bool hasLoadCanvasCoroutine = false;
+    /// The character icon popup is shared with the lobby and is no selector popup.
+    Map<AdjustmentPopupTypeEnum, Ref<Component>> popupMapper;
     AdjustmentPopupTypeEnum currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
     CharacterIconPopupModeEnum currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
     std::vector<std::string> cachedCharacterIconIds;

@@ -8,8 +8,8 @@
 #include "game/social/widgets/ui_background_selection_popup.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/social/widgets/ui_player_title.h"
-#include "game/squad/widgets/ui_squad_character_slot.h"
 #include "game/ui/widgets/game_toggle.h"
+#include "game/ui/widgets/rarity_stars.h"
 #include "game/ui/widgets/ui_small_widgets.h"
 
 namespace pellinor {
@@ -356,36 +356,10 @@ void UIMainPlayerProfilePanel::ShowLayoutState(std::string_view state, bool isIm
 }
 
 void UIMainPlayerProfilePanel::Describe(Fields& fields) {
-    fields("closeButton", closeButton);
-    fields("profileImage", profileImage);
-    fields("levelText", levelText);
-    fields("nameText", nameText);
-    fields("playerTitle", playerTitle);
+    fields("profilePanel", profilePanel);
     fields("uidText", uidText);
-    fields("copyUIDButton", copyUIDButton);
-    fields("signatureText", signatureText);
-    fields("blitzRankIconImage", blitzRankIconImage);
-    fields("arenaRankIconImage", arenaRankIconImage);
-    fields("blitzRankText", blitzRankText);
-    fields("blitzPreviousRankText", blitzPreviousRankText);
-    fields("arenaRankText", arenaRankText);
-    fields("arenaPreviousRankText", arenaPreviousRankText);
-    fields("ownedCharacterText", ownedCharacterText);
-    fields("firstDateText", firstDateText);
-    fields("achievementText", achievementText);
-    fields("goldText", goldText);
-    fields("silverText", silverText);
-    fields("bronzeText", bronzeText);
-    fields("friendText", friendText);
-    fields("pactMemberSlot", pactMemberSlot);
-    fields("noPactMemberObject", noPactMemberObject);
-    fields("characterGroupPanel", characterGroupPanel);
-    fields("editObjects", editObjects);
-    fields("editNameButton", editNameButton);
-    fields("editSignatureButton", editSignatureButton);
-    fields("editProfileImageButton", editProfileImageButton);
-    fields("editTitleButton", editTitleButton);
-    fields("editLayoutButton", editLayoutButton);
+    fields("EditLayoutButton", editLayoutButton);
+    fields("CopyPlayerCodeButton", copyPlayerCodeButton);
     fields("titleSelectionPopup", titleSelectionPopup);
     fields("customizeProfilePopup", customizeProfilePopup);
     fields("backgroundSelectionPopup", backgroundSelectionPopup);
@@ -394,32 +368,46 @@ void UIMainPlayerProfilePanel::Describe(Fields& fields) {
     fields("avatarSelectionPopup", avatarSelectionPopup);
 }
 
-void UIMainPlayerProfilePanel::Init() {
-    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
-    pactMemberSlot->Initialize();
+void UIMainPlayerProfilePanel::Initialize() {
     nameAdjustmentPopup->Init();
     signatureAdjustmentPopup->Init();
     avatarSelectionPopup->Init();
     titleSelectionPopup->Init();
     customizeProfilePopup->Init();
     backgroundSelectionPopup->Init();
-    editTitleButton->ButtonClicked.Relay(this, EventEditTitleButtonClicked);
+    editLayoutButton->ButtonClicked.Remove(this);
+    copyPlayerCodeButton->ButtonClicked.Remove(this);
     editLayoutButton->ButtonClicked.Relay(this, EventEditLayoutButtonClicked);
-    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
-    editNameButton->ButtonClicked.Relay(this, EventEditNameButtonClicked);
-    editSignatureButton->ButtonClicked.Relay(this, EventEditSignatureButtonClicked);
-    editProfileImageButton->ButtonClicked.Relay(this, EventEditProfileImageButtonClicked);
-    copyUIDButton->ButtonClicked.Add(this, &UIMainPlayerProfilePanel::OnCopyUIDClicked);
+    copyPlayerCodeButton->ButtonClicked.Add(this, &UIMainPlayerProfilePanel::OnCopyUIDClicked);
+    profilePanel->Initialize();
+    if (std::exchange(isSubscribed, true))
+        return;
+    profilePanel->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
+    profilePanel->EventEditProfileImageButtonClicked.Relay(this, EventEditProfileImageButtonClicked);
+    profilePanel->EventEditNameButtonClicked.Relay(this, EventEditNameButtonClicked);
+    profilePanel->EventEditTitleButtonClicked.Relay(this, EventEditTitleButtonClicked);
+    profilePanel->EventEditSignatureButtonClicked.Relay(this, EventEditSignatureButtonClicked);
 }
 
 void UIMainPlayerProfilePanel::OnCopyUIDClicked() {
+    if (playerCode.empty())
+        return;
     StringExtension::CopyToClipboard(playerCode);
     EventCopyUIDButtonClicked();
 }
 
+void UIMainPlayerProfilePanel::Unsubscribe() {
+    if (!std::exchange(isSubscribed, false) || !profilePanel)
+        return;
+    profilePanel->EventCloseButtonClicked.Remove(this);
+    profilePanel->EventEditProfileImageButtonClicked.Remove(this);
+    profilePanel->EventEditNameButtonClicked.Remove(this);
+    profilePanel->EventEditTitleButtonClicked.Remove(this);
+    profilePanel->EventEditSignatureButtonClicked.Remove(this);
+}
+
 void UIMainPlayerProfilePanel::Dispose() {
-    for (const Ref<GameButton>* button : {&closeButton, &editNameButton, &editSignatureButton, &editProfileImageButton,
-                                          &editTitleButton, &editLayoutButton, &copyUIDButton})
+    for (const Ref<GameButton>* button : {&editLayoutButton, &copyPlayerCodeButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);
     if (nameAdjustmentPopup)
@@ -434,66 +422,223 @@ void UIMainPlayerProfilePanel::Dispose() {
         customizeProfilePopup->Dispose();
     if (backgroundSelectionPopup)
         backgroundSelectionPopup->Dispose();
-    if (pactMemberSlot)
-        pactMemberSlot->Dispose();
-    if (spriteLoader)
-        spriteLoader->Dispose();
-    spriteLoader = nullptr;
+    Unsubscribe();
+    if (profilePanel)
+        profilePanel->Dispose();
+    playerCode.clear();
 }
 
-void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& model, bool isPreview) {
-    const UIPlayerProfileDetailModel& detail = model.Detail;
-    playerCode = model.PlayerCode;
-    if (detail.ProfileImageAtlasName.empty())
-        profileImage->SetActive(false);
-    else {
-        profileImage->SetActive(true);
-        spriteLoader->LoadSprite(profileImage.Get(), detail.ProfileImageAtlasName, detail.ProfileImageSpriteName);
-    }
-    SetTextIfPresent(levelText, detail.LevelText);
-    SetTextIfPresent(nameText, detail.NameText);
-    playerTitle->Populate(detail.Title);
-    LocalizationHelper::SetLocalizedText(uidText.Get(), "player-profile/player-data-panel/uid", {model.PlayerCode});
-    SetTextIfPresent(signatureText, detail.SignatureText);
-    SetTextIfPresent(blitzRankText, detail.BlizRank.ActiveRankText);
-    SetTextIfPresent(blitzPreviousRankText, detail.BlizRank.PreviousRankText);
-    // The rank icons are the player's own, lent cadet or not.
-    for (const auto& [image, rank] :
-         {std::pair{&blitzRankIconImage, &detail.BlizRank}, {&arenaRankIconImage, &detail.ArenaRank}})
-        if (*image && !rank->RankIconAtlas.empty() && !rank->RankIconName.empty())
-            spriteLoader->LoadSprite(image->Get(), rank->RankIconAtlas, rank->RankIconName);
-    SetTextIfPresent(arenaRankText, detail.ArenaRank.ActiveRankText);
-    SetTextIfPresent(arenaPreviousRankText, detail.ArenaRank.PreviousRankText);
-    SetTextIfPresent(ownedCharacterText, detail.OwnedCharacterAmountText);
-    SetTextIfPresent(firstDateText, detail.FirstDateText);
-    SetTextIfPresent(achievementText, detail.TotalAchievementAmountText);
-    SetTextIfPresent(goldText, detail.GoldTrophyAmountText);
-    SetTextIfPresent(silverText, detail.SilverTrophyAmountText);
-    SetTextIfPresent(bronzeText, detail.BronzeTrophyAmountText);
-    SetTextIfPresent(friendText, detail.FriendAmountText);
-    pactMemberSlot->SetActive(detail.PactMemberInfoModel.has_value());
-    noPactMemberObject->SetActive(!detail.PactMemberInfoModel);
-    if (detail.PactMemberInfoModel)
-        pactMemberSlot->SetData(&*detail.PactMemberInfoModel);
-    if (model.ProfileCharacterGroupModel)
-        characterGroupPanel->Populate(*model.ProfileCharacterGroupModel);
-    for (const Ref<SceneObject>& object : editObjects)
-        if (object)
-            object->SetActive(!isPreview);
+void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& data, bool isPreview) {
+    profilePanel->Populate(data.ProfileModel, isPreview);
+    playerCode = data.PlayerCode;
+    LocalizationHelper::SetLocalizedText(uidText.Get(), "player-profile/player-data-panel/uid", {data.PlayerCode});
+    editLayoutButton->SetActive(!isPreview);
 }
 
 void UIMainPlayerProfilePanel::Depopulate() {
-    for (const Ref<Text>* text : {&levelText, &nameText, &signatureText, &uidText, &friendText})
-        SetTextIfPresent(*text, "");
-    if (playerTitle)
-        playerTitle->Depopulate();
-    if (spriteLoader && profileImage)
-        spriteLoader->UnloadSprite(profileImage.Get());
-    if (pactMemberSlot)
-        pactMemberSlot->ResetData();
+    if (profilePanel)
+        profilePanel->Depopulate();
+    SetTextIfPresent(uidText, "");
+    playerCode.clear();
 }
 
 REGISTER_COMPONENT(UIMainPlayerProfilePanel);
+
+void UIPlayerProfilePanel::Describe(Fields& fields) {
+    fields("closeButton", closeButton);
+    fields("detailPanel", detailPanel);
+    fields("characterGroupPanel", characterGroupPanel);
+}
+
+void UIPlayerProfilePanel::Initialize() {
+    closeButton->ButtonClicked.Remove(this);
+    closeButton->ButtonClicked.Relay(this, EventCloseButtonClicked);
+    detailPanel->Initialize();
+    if (std::exchange(isSubscribed, true))
+        return;
+    detailPanel->EventEditProfileImageButtonClicked.Relay(this, EventEditProfileImageButtonClicked);
+    detailPanel->EventEditNameButtonClicked.Relay(this, EventEditNameButtonClicked);
+    detailPanel->EventEditTitleButtonClicked.Relay(this, EventEditTitleButtonClicked);
+    detailPanel->EventEditSignatureButtonClicked.Relay(this, EventEditSignatureButtonClicked);
+}
+
+void UIPlayerProfilePanel::Unsubscribe() {
+    if (!std::exchange(isSubscribed, false) || !detailPanel)
+        return;
+    detailPanel->EventEditProfileImageButtonClicked.Remove(this);
+    detailPanel->EventEditNameButtonClicked.Remove(this);
+    detailPanel->EventEditTitleButtonClicked.Remove(this);
+    detailPanel->EventEditSignatureButtonClicked.Remove(this);
+}
+
+void UIPlayerProfilePanel::Dispose() {
+    if (closeButton)
+        closeButton->ButtonClicked.Remove(this);
+    Unsubscribe();
+    if (detailPanel)
+        detailPanel->Dispose();
+}
+
+void UIPlayerProfilePanel::Populate(const UIPlayerProfileModel& profileModel, bool isPreview) {
+    detailPanel->Populate(profileModel.DetailModel, isPreview);
+    if (profileModel.ProfileCharacterGroupModel)
+        characterGroupPanel->Populate(*profileModel.ProfileCharacterGroupModel);
+}
+
+void UIPlayerProfilePanel::Depopulate() {
+    if (detailPanel)
+        detailPanel->Depopulate();
+    if (characterGroupPanel)
+        characterGroupPanel->Depopulate();
+}
+
+REGISTER_COMPONENT(UIPlayerProfilePanel);
+
+UIPlayerProfileDetailPanel::UIPlayerProfileDetailPanel() = default;
+UIPlayerProfileDetailPanel::~UIPlayerProfileDetailPanel() = default;
+
+void UIPlayerProfileDetailPanel::Describe(Fields& fields) {
+    fields("pactMemberRarityStarGroup", pactMemberRarityStarGroup);
+    fields("profileImage", profileImage);
+    fields("pactMemberCharacterIconImage", pactMemberCharacterIconImage);
+    fields("pactMemberCharacterIconBg", pactMemberCharacterIconBg);
+    fields("pactMemberCharacterIconFrameImage", pactMemberCharacterIconFrameImage);
+    fields("pactMemberElementIconImage", pactMemberElementIconImage);
+    fields("pactMemberRoleIconImage", pactMemberRoleIconImage);
+    fields("pactMemberBGVFXObject", pactMemberBGVFXObject);
+    fields("pactMemberBGVFXImage", pactMemberBGVFXImage);
+    fields("blitzRankIconImage", blitzRankIconImage);
+    fields("arenaRankIconImage", arenaRankIconImage);
+    fields("levelText", levelText);
+    fields("nameText", nameText);
+    fields("title", title);
+    fields("signatureText", signatureText);
+    fields("blitzRankText", blitzRankText);
+    fields("blitzPreviousRankText", blitzPreviousRankText);
+    fields("pvpRankText", pvpRankText);
+    fields("pvpPreviousRankText", pvpPreviousRankText);
+    fields("ownedCharacterAmountText", ownedCharacterAmountText);
+    fields("firstDateText", firstDateText);
+    fields("totalAchievementAmountText", totalAchievementAmountText);
+    fields("goldTrophyAmountText", goldTrophyAmountText);
+    fields("silverTrophyAmountText", silverTrophyAmountText);
+    fields("bronzeTrophyAmountText", bronzeTrophyAmountText);
+    fields("pactMemberCharacterNameText", pactMemberCharacterNameText);
+    fields("friendAmountText", friendAmountText);
+    fields("pactMemberLevelText", pactMemberLevelText);
+    fields("pactMemberObject", pactMemberObject);
+    fields("noPactMemberObject", noPactMemberObject);
+    fields("editProfileImageButton", editProfileImageButton);
+    fields("editNameButton", editNameButton);
+    fields("editTitleButton", editTitleButton);
+    fields("editSignatureButton", editSignatureButton);
+}
+
+void UIPlayerProfileDetailPanel::Initialize() {
+    pactMemberRarityStarGroup->Init();
+    const std::pair<Ref<GameButton>*, Event<>*> buttons[] = {
+        {&editProfileImageButton, &EventEditProfileImageButtonClicked},
+        {&editNameButton, &EventEditNameButtonClicked},
+        {&editTitleButton, &EventEditTitleButtonClicked},
+        {&editSignatureButton, &EventEditSignatureButtonClicked},
+    };
+    for (const auto& [button, event] : buttons) {
+        (*button)->ButtonClicked.Remove(this);
+        (*button)->ButtonClicked.Relay(this, *event);
+    }
+    if (!spriteLoader)
+        spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+}
+
+void UIPlayerProfileDetailPanel::Dispose() {
+    for (const Ref<GameButton>* button :
+         {&editProfileImageButton, &editNameButton, &editTitleButton, &editSignatureButton})
+        if (*button)
+            (*button)->ButtonClicked.Remove(this);
+    if (pactMemberRarityStarGroup)
+        pactMemberRarityStarGroup->Dispose();
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+    if (profileImage)
+        profileImage->SetSprite(nullptr);
+}
+
+void UIPlayerProfileDetailPanel::LoadImage(const Ref<Image>& image, const std::string& atlasName,
+                                           const std::string& spriteName) {
+    if (image && spriteLoader && !atlasName.empty() && !spriteName.empty())
+        spriteLoader->LoadSprite(image.Get(), atlasName, spriteName);
+}
+
+void UIPlayerProfileDetailPanel::Populate(const UIPlayerProfileDetailModel& data, bool isPreview) {
+    LoadImage(profileImage, data.ProfileImageAtlasName, data.ProfileImageSpriteName);
+    SetTextIfPresent(levelText, data.LevelText);
+    SetTextIfPresent(nameText, data.NameText);
+    SetTextIfPresent(signatureText, data.SignatureText);
+    SetTextIfPresent(blitzRankText, data.BlizRank.ActiveRankText);
+    SetTextIfPresent(blitzPreviousRankText, data.BlizRank.PreviousRankText);
+    SetTextIfPresent(pvpRankText, data.ArenaRank.ActiveRankText);
+    SetTextIfPresent(pvpPreviousRankText, data.ArenaRank.PreviousRankText);
+    SetTextIfPresent(ownedCharacterAmountText, data.OwnedCharacterAmountText);
+    SetTextIfPresent(firstDateText, data.FirstDateText);
+    SetTextIfPresent(totalAchievementAmountText, data.TotalAchievementAmountText);
+    SetTextIfPresent(goldTrophyAmountText, data.GoldTrophyAmountText);
+    SetTextIfPresent(silverTrophyAmountText, data.SilverTrophyAmountText);
+    SetTextIfPresent(bronzeTrophyAmountText, data.BronzeTrophyAmountText);
+    SetTextIfPresent(friendAmountText, data.FriendAmountText);
+    // The rank icons are the player's own, lent cadet or not.
+    LoadImage(blitzRankIconImage, data.BlizRank.RankIconAtlas, data.BlizRank.RankIconName);
+    LoadImage(arenaRankIconImage, data.ArenaRank.RankIconAtlas, data.ArenaRank.RankIconName);
+    title->Populate(data.Title);
+    for (const Ref<GameButton>* button :
+         {&editProfileImageButton, &editNameButton, &editTitleButton, &editSignatureButton})
+        (*button)->SetActive(!isPreview);
+    // The card says so when nothing is lent; the lent cadet's own widgets keep what they showed.
+    if (pactMemberObject)
+        pactMemberObject->SetActive(data.PactMemberInfoModel.has_value());
+    if (noPactMemberObject)
+        noPactMemberObject->SetActive(!data.PactMemberInfoModel);
+    if (data.PactMemberInfoModel)
+        PopulatePactMember(data);
+}
+
+void UIPlayerProfileDetailPanel::PopulatePactMember(const UIPlayerProfileDetailModel& data) {
+    const UIPlayerProfileDetailPactMemberInfoModel& pact = *data.PactMemberInfoModel;
+    SetTextIfPresent(pactMemberCharacterNameText, pact.Name);
+    SetTextIfPresent(pactMemberLevelText, pact.Level);
+    LoadImage(pactMemberElementIconImage, pact.ElementIconAtlasName, pact.ElementIconSpriteName);
+    LoadImage(pactMemberCharacterIconImage, pact.CharacterIconAtlasName, pact.CharacterIconSpriteName);
+    LoadImage(pactMemberCharacterIconBg, pact.CharacterIconBgAtlasName, pact.CharacterIconBgSpriteName);
+    LoadImage(pactMemberCharacterIconFrameImage, pact.CharacterIconFrameAtlasName, pact.CharacterIconFrameSpriteName);
+    LoadImage(pactMemberRoleIconImage, pact.RoleIconAtlasName, pact.RoleIconSpriteName);
+    if (pactMemberRarityStarGroup)
+        pactMemberRarityStarGroup->SetRarity(pact.Quality, pact.RarityIconSpriteName, false,
+                                             pact.QualityVFXToShowAmount, pact.QualityVFXColor);
+    if (pactMemberBGVFXObject)
+        pactMemberBGVFXObject->SetActive(pact.IsShowBGVFX);
+    if (pactMemberBGVFXImage)
+        pactMemberBGVFXImage->SetColor(pact.BGVFXColor);
+}
+
+void UIPlayerProfileDetailPanel::Depopulate() {
+    if (spriteLoader) {
+        for (const Ref<Image>* image : {&profileImage, &pactMemberCharacterIconImage, &pactMemberCharacterIconBg,
+                                        &pactMemberCharacterIconFrameImage, &pactMemberElementIconImage,
+                                        &pactMemberRoleIconImage, &blitzRankIconImage, &arenaRankIconImage})
+            if (*image)
+                spriteLoader->UnloadSprite(image->Get());
+    }
+    for (const Ref<Text>* text :
+         {&levelText, &nameText, &signatureText, &blitzRankText, &blitzPreviousRankText, &pvpRankText,
+          &pvpPreviousRankText, &ownedCharacterAmountText, &firstDateText, &totalAchievementAmountText,
+          &goldTrophyAmountText, &silverTrophyAmountText, &bronzeTrophyAmountText, &friendAmountText,
+          &pactMemberCharacterNameText, &pactMemberLevelText})
+        SetTextIfPresent(*text, "");
+    if (title)
+        title->Depopulate();
+}
+
+REGISTER_COMPONENT(UIPlayerProfileDetailPanel);
 
 void UIMainPlayerProfileCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);

@@ -22,6 +22,29 @@ class UIPlayerTitle;
 class UISquadCharacterSlot;
 class UIToggleableButton;
 class UIBackgroundSelectionPopup;
+class UIRarityStarGroup;
+
+/// The cadet that a player lends to friends, with its own pictures.
+struct UIPlayerProfileDetailPactMemberInfoModel {
+    std::string Name;
+    int Quality = 0;
+    int QualityVFXToShowAmount = 0;
+    Color QualityVFXColor = Color::WHITE;
+    std::string Level;
+    std::string ElementIconAtlasName;
+    std::string ElementIconSpriteName;
+    std::string CharacterIconAtlasName;
+    std::string CharacterIconSpriteName;
+    std::string CharacterIconBgAtlasName;
+    std::string CharacterIconBgSpriteName;
+    std::string CharacterIconFrameAtlasName;
+    std::string CharacterIconFrameSpriteName;
+    std::string RoleIconAtlasName;
+    std::string RoleIconSpriteName;
+    std::string RarityIconSpriteName;
+    bool IsShowBGVFX = false;
+    Color BGVFXColor = Color::WHITE;
+};
 
 /// Everything the profile page says about one player.
 struct UIPlayerProfileDetailModel {
@@ -40,13 +63,18 @@ struct UIPlayerProfileDetailModel {
     std::string SilverTrophyAmountText;
     std::string BronzeTrophyAmountText;
     std::string FriendAmountText;
-    std::optional<UISquadCharacterSlotModel> PactMemberInfoModel;
+    /// Empty when the player lends none or its game data is missing.
+    std::optional<UIPlayerProfileDetailPactMemberInfoModel> PactMemberInfoModel;
+};
+
+struct UIPlayerProfileModel {
+    UIPlayerProfileDetailModel DetailModel;
+    Shared<BaseUIProfileCharacterGroupModel> ProfileCharacterGroupModel;
 };
 
 struct UIMainPlayerProfileModel {
     std::string PlayerCode;
-    UIPlayerProfileDetailModel Detail;
-    Shared<BaseUIProfileCharacterGroupModel> ProfileCharacterGroupModel;
+    UIPlayerProfileModel ProfileModel;
 };
 
 /// The layout editor's dropdown and its confirm.
@@ -213,15 +241,102 @@ private:
     Nodes suffixNodes;
 };
 
-/// The profile page: the player's card on the left, the showcase cadet in the middle and the record on the right.
-/// The edit buttons are the player's own; a preview of anyone's profile hides them.
+/// The player's card and record: avatar, level, name, title, signature, ranks, counts and the lent cadet. Its four edit
+/// buttons are the player's own; a preview of anyone's profile hides them.
+class UIPlayerProfileDetailPanel : public Component {
+public:
+    Event<> EventEditProfileImageButtonClicked;
+    Event<> EventEditNameButtonClicked;
+    Event<> EventEditTitleButtonClicked;
+    Event<> EventEditSignatureButtonClicked;
+
+    UIPlayerProfileDetailPanel();
+    ~UIPlayerProfileDetailPanel() override;
+    void Describe(Fields& fields) override;
+    void Initialize();
+    void Dispose();
+    void Populate(const UIPlayerProfileDetailModel& data, bool isPreview);
+    void Depopulate();
+
+private:
+    /// Keeps the image's sprite when a name is missing.
+    void LoadImage(const Ref<Image>& image, const std::string& atlasName, const std::string& spriteName);
+    void PopulatePactMember(const UIPlayerProfileDetailModel& data);
+
+    Ref<UIRarityStarGroup> pactMemberRarityStarGroup;
+    Ref<Image> profileImage;
+    Ref<Image> pactMemberCharacterIconImage;
+    Ref<Image> pactMemberCharacterIconBg;
+    Ref<Image> pactMemberCharacterIconFrameImage;
+    Ref<Image> pactMemberElementIconImage;
+    Ref<Image> pactMemberRoleIconImage;
+    Ref<SceneObject> pactMemberBGVFXObject;
+    Ref<Image> pactMemberBGVFXImage;
+    Ref<Image> blitzRankIconImage;
+    Ref<Image> arenaRankIconImage;
+    Ref<Text> levelText;
+    Ref<Text> nameText;
+    Ref<UIPlayerTitle> title;
+    Ref<Text> signatureText;
+    Ref<Text> blitzRankText;
+    Ref<Text> blitzPreviousRankText;
+    Ref<Text> pvpRankText;
+    Ref<Text> pvpPreviousRankText;
+    Ref<Text> ownedCharacterAmountText;
+    Ref<Text> firstDateText;
+    Ref<Text> totalAchievementAmountText;
+    Ref<Text> goldTrophyAmountText;
+    Ref<Text> silverTrophyAmountText;
+    Ref<Text> bronzeTrophyAmountText;
+    Ref<Text> pactMemberCharacterNameText;
+    Ref<Text> friendAmountText;
+    Ref<Text> pactMemberLevelText;
+    /// Shown in place of the lent cadet when there is none.
+    Ref<SceneObject> pactMemberObject;
+    Ref<SceneObject> noPactMemberObject;
+    Ref<GameButton> editProfileImageButton;
+    Ref<GameButton> editNameButton;
+    Ref<GameButton> editTitleButton;
+    Ref<GameButton> editSignatureButton;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+};
+
+/// The profile itself: the detail panel, the showcase and the close button.
+class UIPlayerProfilePanel : public Component {
+public:
+    Event<> EventCloseButtonClicked;
+    Event<> EventEditProfileImageButtonClicked;
+    Event<> EventEditNameButtonClicked;
+    Event<> EventEditTitleButtonClicked;
+    Event<> EventEditSignatureButtonClicked;
+
+    void Describe(Fields& fields) override;
+    void Initialize();
+    void Dispose();
+    void Populate(const UIPlayerProfileModel& profileModel, bool isPreview);
+    void Depopulate();
+
+    const Ref<UIPlayerProfileCharacterGroup>& CharacterGroupPanel() const { return characterGroupPanel; }
+    const Ref<UIPlayerProfileDetailPanel>& DetailPanel() const { return detailPanel; }
+
+private:
+    void Unsubscribe();
+
+    Ref<GameButton> closeButton;
+    Ref<UIPlayerProfileDetailPanel> detailPanel;
+    Ref<UIPlayerProfileCharacterGroup> characterGroupPanel;
+    bool isSubscribed = false;
+};
+
+/// The profile page: the profile, the player's code with its copy button and the layout editor's button. The edit
+/// popups are panels of the page.
 class UIMainPlayerProfilePanel : public Component {
 public:
     Event<> EventCloseButtonClicked;
-    Event<> EventEditNameButtonClicked;
-    Event<> EventEditSignatureButtonClicked;
     Event<> EventEditProfileImageButtonClicked;
+    Event<> EventEditNameButtonClicked;
     Event<> EventEditTitleButtonClicked;
+    Event<> EventEditSignatureButtonClicked;
     Event<> EventEditLayoutButtonClicked;
     Event<> EventCopyUIDButtonClicked;
 
@@ -229,9 +344,9 @@ public:
     ~UIMainPlayerProfilePanel() override;
 
     void Describe(Fields& fields) override;
-    void Init();
+    void Initialize();
     void Dispose();
-    void Populate(const UIMainPlayerProfileModel& model, bool isPreview);
+    void Populate(const UIMainPlayerProfileModel& data, bool isPreview);
     void Depopulate();
     /// Switch the page to one layout's look; immediately on the first show of a profile, else animated.
     void ShowSoloLayout(bool isImmediate) { ShowLayoutState(SOLO_ANIM_ID, isImmediate); }
@@ -240,13 +355,18 @@ public:
     /// The page's own animator, which holds the layout states.
     Ref<Animator> LayoutAnimator() const;
 
+    const Ref<UIPlayerProfilePanel>& ProfilePanel() const { return profilePanel; }
+    const Ref<UIPlayerProfileCharacterGroup>& CharacterGroupPanel() const {
+        return profilePanel->CharacterGroupPanel();
+    }
+    const Ref<GameButton>& EditLayoutButton() const { return editLayoutButton; }
+    const Ref<GameButton>& CopyPlayerCodeButton() const { return copyPlayerCodeButton; }
     const Ref<UINameAdjustmentPopup>& NamePopup() const { return nameAdjustmentPopup; }
     const Ref<UISignatureAdjustmentPopup>& SignaturePopup() const { return signatureAdjustmentPopup; }
     const Ref<UICharacterIconSelectionPopup>& AvatarPopup() const { return avatarSelectionPopup; }
     const Ref<UITitleSelectionPopup>& TitlePopup() const { return titleSelectionPopup; }
     const Ref<UICustomizeProfilePopup>& CustomizePopup() const { return customizeProfilePopup; }
     const Ref<UIBackgroundSelectionPopup>& BackgroundPopup() const { return backgroundSelectionPopup; }
-    const Ref<UIPlayerProfileCharacterGroup>& CharacterGroupPanel() const { return characterGroupPanel; }
     const std::string& PlayerCode() const { return playerCode; }
 
 private:
@@ -256,44 +376,19 @@ private:
 
     void OnCopyUIDClicked();
     void ShowLayoutState(std::string_view state, bool isImmediate);
+    void Unsubscribe();
 
-    Ref<GameButton> closeButton;
-    Ref<Image> profileImage;
-    Ref<Text> levelText;
-    Ref<Text> nameText;
-    Ref<UIPlayerTitle> playerTitle;
+    Ref<UIPlayerProfilePanel> profilePanel;
     Ref<Text> uidText;
-    Ref<GameButton> copyUIDButton;
-    Ref<Text> signatureText;
-    Ref<Image> blitzRankIconImage;
-    Ref<Image> arenaRankIconImage;
-    Ref<Text> blitzRankText;
-    Ref<Text> blitzPreviousRankText;
-    Ref<Text> arenaRankText;
-    Ref<Text> arenaPreviousRankText;
-    Ref<Text> ownedCharacterText;
-    Ref<Text> firstDateText;
-    Ref<Text> achievementText;
-    Ref<Text> goldText;
-    Ref<Text> silverText;
-    Ref<Text> bronzeText;
-    Ref<Text> friendText;
-    Ref<UISquadCharacterSlot> pactMemberSlot;
-    Ref<SceneObject> noPactMemberObject;
-    Ref<UIPlayerProfileCharacterGroup> characterGroupPanel;
-    std::vector<Ref<SceneObject>> editObjects;
-    Ref<GameButton> editNameButton;
-    Ref<GameButton> editSignatureButton;
-    Ref<GameButton> editProfileImageButton;
-    Ref<GameButton> editTitleButton;
     Ref<GameButton> editLayoutButton;
+    Ref<GameButton> copyPlayerCodeButton;
     Ref<UITitleSelectionPopup> titleSelectionPopup;
     Ref<UICustomizeProfilePopup> customizeProfilePopup;
     Ref<UIBackgroundSelectionPopup> backgroundSelectionPopup;
     Ref<UINameAdjustmentPopup> nameAdjustmentPopup;
     Ref<UISignatureAdjustmentPopup> signatureAdjustmentPopup;
     Ref<UICharacterIconSelectionPopup> avatarSelectionPopup;
-    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    bool isSubscribed = false;
     std::string playerCode;
 };
 
@@ -302,6 +397,7 @@ class UIMainPlayerProfileCanvas : public BaseUICanvas {
 public:
     void Describe(Fields& fields) override;
     const Ref<UIMainPlayerProfilePanel>& MainPanel() const { return mainPanel; }
+    const Ref<UIMainPlayerProfilePanel>& MainPlayerProfilePanel() const { return mainPanel; }
     const Ref<UINameAdjustmentPopup>& GetAdjustNamePopup() const { return mainPanel->NamePopup(); }
     const Ref<UISignatureAdjustmentPopup>& GetAdjustSignaturePopup() const { return mainPanel->SignaturePopup(); }
     const Ref<UICharacterIconSelectionPopup>& GetCharacterIconSettingPopup() const { return mainPanel->AvatarPopup(); }
