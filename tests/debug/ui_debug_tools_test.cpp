@@ -149,6 +149,12 @@ TEST_F(DebugPanelsTest, TheRecordEditorsFieldsCannotBeReadBackWhileFiltersAndFie
     EXPECT_EQ(raised([&] { (void)root->GetComponent<UIDebugObjectSerializerController>()->GetData(); }),
               "This is debug tools method UIDebugObjectSerializerController : GetData, it should not be called in "
               "production environment!");
+    EXPECT_EQ(raised([&] { UIDebugToolsHelper::GetComponetsByEnumType(*root); }),
+              "This is debug tools method UIDebugToolsHelper : GetComponetsByEnumType, it should not be called in "
+              "production environment!");
+    EXPECT_EQ(raised([&] { (void)root->AddComponent<UIGeneralDebugTools>()->GetSupportedScenes(); }),
+              "This is debug tools method UIBaseDebugTools : GetSupportedScenes, it should not be called in "
+              "production environment!");
     const Ref<Toggle> filter = root->GetComponentInChildren<Toggle>();
     filter->SetIsOn(true);
     EXPECT_TRUE(root->GetComponent<UIInventoryFilterDebugTools>()->IsOn());

@@ -565,8 +565,8 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowBackgroundOrMemory(const Profil
         if (TryGetRecord(type, id))
             cachedBackgroundIds.push_back(id);
         else
-            LOG.Error("CacheBackgroundIconInfo: {0} {1} doesn't exist in game data", isMemory ? "Memory" : "Background",
-                      id);
+            LOG.Error("{0} {1} doesn't exist in game data",
+                      isMemory ? "CacheBackgroundIconInfo: Memory" : "CacheBackgroundIconInfo: Background", id);
     }
     selectedBackgroundIndex = IndexOf(cachedBackgroundIds, isMemory ? layout.MemoryId : layout.BackgroundId);
     UIBackgroundSelectionPopupModel model{
@@ -609,7 +609,8 @@ PlayerProfileAdjustmentPopupVisualizer::GetAtlasesToPreload(AdjustmentPopupTypeE
         if (!atlas.empty() && std::ranges::find(atlases, atlas) == atlases.end())
             atlases.push_back(atlas);
     };
-    const auto addOwned = [&](RewardTypeEnum rewardType, std::string_view method, std::string_view kind) {
+    // `missing` begins the line that an id without a record logs.
+    const auto addOwned = [&](RewardTypeEnum rewardType, std::string_view method, std::string_view missing) {
         const auto owned = TryGetOwnedIds(rewardType);
         if (!owned) {
             LOG.Error("{0} : can't get items with type {1} from player inventory", method, int(rewardType));
@@ -618,7 +619,7 @@ PlayerProfileAdjustmentPopupVisualizer::GetAtlasesToPreload(AdjustmentPopupTypeE
         for (const std::string& id : *owned) {
             const Shared<ProfileData> record = TryGetRecord(rewardType, id);
             if (!record) {
-                LOG.Error("{0} : {1} id {2} doesn't exist in gamedata", method, kind, id);
+                LOG.Error("{0} {1} doesn't exist in gamedata", missing, id);
                 return false;
             }
             add(record->IconAtlas);
@@ -630,14 +631,17 @@ PlayerProfileAdjustmentPopupVisualizer::GetAtlasesToPreload(AdjustmentPopupTypeE
     case AdjustmentPopupTypeEnum::Signature: add(std::string(PlayerProfileHelper::CHARACTER_PROFILE_ATLAS_NAME)); break;
     case AdjustmentPopupTypeEnum::Title: break;
     case AdjustmentPopupTypeEnum::CharacterIcon:
-        addOwned(RewardTypeEnum::ProfileAvatar, "GetIconAdjustmentPopupAtlasesToPreload", "avatar");
+        addOwned(RewardTypeEnum::ProfileAvatar, "GetIconAdjustmentPopupAtlasesToPreload",
+                 "GetIconAdjustmentPopupAtlasesToPreload : avatar id");
         break;
     case AdjustmentPopupTypeEnum::Background:
-        if (addOwned(RewardTypeEnum::ProfileBackground, "GetBackgroundAdjustmentPopupAtlasesToPreload", "background"))
+        if (addOwned(RewardTypeEnum::ProfileBackground, "GetBackgroundAdjustmentPopupAtlasesToPreload",
+                     "GetBackgroundAdjustmentPopupAtlasesToPreload : background id"))
             add(std::string(POPUP_ICON_ATLAS));
         break;
     case AdjustmentPopupTypeEnum::Memory:
-        if (addOwned(RewardTypeEnum::ProfileMemory, "GetMemoryAdjustmentPopupAtlasesToPreload", "memory"))
+        if (addOwned(RewardTypeEnum::ProfileMemory, "GetMemoryAdjustmentPopupAtlasesToPreload",
+                     "GetMemoryAdjustmentPopupAtlasesToPreload : memory id"))
             add(std::string(POPUP_ICON_ATLAS));
         break;
     case AdjustmentPopupTypeEnum::None:
@@ -691,8 +695,10 @@ void PlayerProfileAdjustmentPopupVisualizer::DepopulatePopup() {
     case AdjustmentPopupTypeEnum::Signature: {
         auto* text = dynamic_cast<BaseUITextAdjustmentPopup*>(popup.Get());
         if (!text) {
-            LOG.Error("DepopulatePopup: Can't depopulate {0} adjustment popup cause popup is missing",
-                      currentAdjustmentPopup == AdjustmentPopupTypeEnum::Name ? "name" : "signature");
+            LOG.Error("{}",
+                      currentAdjustmentPopup == AdjustmentPopupTypeEnum::Name
+                          ? "DepopulatePopup: Can't depopulate name adjustment popup cause popup is missing"
+                          : "DepopulatePopup: Can't depopulate signature adjustment popup cause popup is missing");
             return;
         }
         text->Depopulate();
