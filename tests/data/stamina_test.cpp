@@ -60,5 +60,36 @@ TEST_F(StaminaTest, PointsComeOnePerCycleUpToTheCapAndAStampAheadCountsAsNow) {
     }
 }
 
+TEST_F(StaminaTest, RefillsArePricedAlongTheLadderFromTheRungsAlreadyUsed) {
+    Load(R"({"stamina_config": {"max": 10, "recovery_cycle_sec": 300, "refill_steps": {
+        "a": {"refill_cost": 50, "refill_currency": "HardCurrency", "refill_amount": 5},
+        "b": {"refill_cost": 100, "refill_currency": "HardCurrency", "refill_amount": 6},
+        "c": {"refill_cost": 7, "refill_currency": "SoftCurrency", "refill_amount": 7},
+        "d": {"refill_cost": 200, "refill_currency": "HardCurrency", "refill_amount": 8}}}})");
+    users->UserData().GetPlayerWallet().SetData(
+        CurrencyAmounts{{CurrencyId::HardCurrency, 120}, {CurrencyId::SoftCurrency, 9}});
+    const auto priced = [&](int used, int count) {
+        users->UserData().GetPlayerStamina().SetData(
+            MakeShared<StaminaModel>(StaminaModel{.LastUpdatedAt = NOW, .Current = 0, .RefillNumber = used}));
+        return stamina.TryGetStaminaRefillInfo(count);
+    };
+    const struct {
+        int used, count;
+        int hard, soft, amount;
+        bool isEnough;
+    } cases[] = {{1, 2, 100, 7, 13, true}, {0, 2, 150, 0, 11, false}, {4, 3, 50, 0, 5, true}, {2, 0, 0, 0, 0, true}};
+    for (const auto& c : cases) {
+        const std::optional<StaminaRefillInfo> info = priced(c.used, c.count);
+        ASSERT_TRUE(info) << c.used << " " << c.count;
+        EXPECT_EQ(std::tuple(info->RefillCost.GetOr(CurrencyId::HardCurrency),
+                             info->RefillCost.GetOr(CurrencyId::SoftCurrency), info->RefillAmount,
+                             info->HasEnoughCurrency, info->RefillNumber),
+                  std::tuple(c.hard, c.soft, c.amount, c.isEnough, c.used))
+            << c.used << " " << c.count;
+    }
+    ExpectError("can't create StaminaRefillInfo due to exceed refill limit with refill count equal 4");
+    EXPECT_FALSE(priced(1, 4));
+}
+
 } // namespace
 } // namespace pellinor
