@@ -1,6 +1,7 @@
 #include "support/journey.h"
 
 #include "engine/scene/scenes.h"
+#include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/skills/cross_skill_controller.h"
@@ -58,6 +59,7 @@ TEST_F(SkillEventSceneJourney, AFlashSkillOnAChosenEnemyBringsThePartnersCrossSk
     EXPECT_TRUE(RunUntil([&] { return main->GetFlashSkillController()->IsCutscenePlaying(); }, 5))
         << "the flash skill's cut-scene plays";
     Seconds(1);
+    EXPECT_EQ(manager->GetTimeController()->CurrentGameSpeedEnum(), GameSpeedEnum::Cutscene);
     Picture("skill-event-flash-cutscene");
     EXPECT_TRUE(RunUntil([&] { return flashFinished == 1; }, 30));
     EXPECT_TRUE(RunUntil([&] { return partner->GetCrossSkillController()->IsCutscenePlaying(); }, 10))
@@ -66,6 +68,7 @@ TEST_F(SkillEventSceneJourney, AFlashSkillOnAChosenEnemyBringsThePartnersCrossSk
     Picture("skill-event-cross-cutscene");
     EXPECT_TRUE(RunUntil([&] { return crossFinished == 1; }, 30));
     Seconds(0.5);
+    EXPECT_EQ(manager->GetTimeController()->CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "after the cut-scenes";
     Picture("skill-event-after");
     EXPECT_LT(target->StatsController()->Health(), healthBefore) << "the chosen enemy took both skills";
 }

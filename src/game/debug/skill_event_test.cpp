@@ -739,6 +739,14 @@ void TestSkillEventManager::OnCutsceneStarted(Guid, const std::string&, Characte
 
 void TestSkillEventManager::OnCutsceneEnded(Guid, const std::string&, CharacterSkillTypeEnum) {
     timeController->SetGameSpeed(GameSpeedEnum::Combat);
+    clearCutsceneRoutine.Restart(ClearCutsceneRoutine());
+}
+
+Routine TestSkillEventManager::ClearCutsceneRoutine() {
+    // After the cut-scene's own end, and only when no cross skill follows it.
+    co_await NextFrame();
+    if (cutsceneManager && !cutsceneRoutine.IsRunning())
+        cutsceneManager->ClearSkillCutscene();
 }
 
 void TestSkillEventManager::PlaySkillCutscene(CharacterSkillTypeEnum type) {

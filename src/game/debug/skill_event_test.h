@@ -191,6 +191,7 @@ private:
     Routine LoadPlayerCharactersRoutine();
     Routine LoadEnemyCharactersRoutine();
     Routine PlaySkillCutsceneRoutine(CharacterSkillTypeEnum type);
+    Routine ClearCutsceneRoutine();
     /// The flash skills' aiming indicators, where their targeting needs one.
     Routine LoadFlashSkillIndicatorsRoutine();
     Shared<CharacterStatInfo> GetPlayerStatInfo(const SkillEventPlayerCharacterData& entry) const;
@@ -241,7 +242,8 @@ private:
     std::optional<CharacterSkillTypeEnum> selectedSkillType;
     Shared<SquadInfo> squad;
     CharacterList allyCharacters, opponentCharacters;
-    RoutineSlot initRoutine, setupStageRoutine, loadPlayerRoutine, loadEnemyRoutine, cutsceneRoutine;
+    RoutineSlot initRoutine, setupStageRoutine, loadPlayerRoutine, loadEnemyRoutine, cutsceneRoutine,
+        clearCutsceneRoutine;
     std::vector<RoutineSlot> rentingRoutines;
     bool isSubscribed = false;
     bool isSetupCompleted = false;
