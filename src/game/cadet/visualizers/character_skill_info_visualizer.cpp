@@ -129,7 +129,7 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
                 uiPlayerCharacterSkillInfoPanel->GetTransform()->SetAsLastSibling();
                 UIPlayerCharacterSkillInfoPanel& panel = *uiPlayerCharacterSkillInfoPanel;
                 panel.EventSkillButtonPressed.Relay(this, EventSkillButtonPressed);
-                panel.EventLevelUpButtonPressed.Add(this, [this] { EventLevelUpButtonPressed(SelectedSkillType()); });
+                panel.EventLevelUpButtonPressed.Relay(this, EventLevelUpButtonPressed);
                 panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
                 panel.EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaButtonClicked);
             }));

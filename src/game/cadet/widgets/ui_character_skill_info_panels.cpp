@@ -260,12 +260,8 @@ void BaseUICharacterSkillInfoPanel::OnSkillButtonPressed(CharacterSkillTypeEnum 
 
 // ---- the owned character's page
 
-void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
-    BaseUICharacterSkillInfoPanel::Describe(fields);
-    fields.Optional("animator", animator);
-    fields("upgradePanel", upgradePanel);
-    fields("choosePromptObject", choosePromptObject);
-    fields("descriptionPanel", descriptionPanel);
+void UICharacterSkillUpgradePanel::Describe(Fields& fields) {
+    UICharacterSkillDescriptionPanel::Describe(fields);
     fields("upgradeGroup", upgradeGroup);
     fields("upgradeItemGroup", upgradeItemGroup);
     fields("materialFinderGroup", materialFinderGroup);
@@ -279,28 +275,20 @@ void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
     fields("ShowStatButton", showStatButton);
 }
 
-void UIPlayerCharacterSkillInfoPanel::Init() {
-    BaseUICharacterSkillInfoPanel::Init();
-    descriptionPanel->Init(spriteLoader.Get());
-    if (levelUpButton)
-        levelUpButton->EventButtonClicked.Relay(this, EventLevelUpButtonPressed);
-    if (cancelButton)
-        cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
-    if (showDescriptionButton)
-        showDescriptionButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(true); });
-    if (showStatButton)
-        showStatButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(false); });
-    upgradeItemGroup->Init(spriteLoader.Get(), materialFinderGroup.Get());
-    upgradeItemGroup->EventInfoClicked.Add(this, &UIPlayerCharacterSkillInfoPanel::OnMaterialInfoClicked);
+void UICharacterSkillUpgradePanel::Init(UISimpleAtlasSpriteLoader* spriteLoader) {
+    UICharacterSkillDescriptionPanel::Init(spriteLoader);
+    levelUpButton->EventButtonClicked.Relay(this, EventLevelUpButtonPressed);
+    cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
+    showDescriptionButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(true); });
+    showStatButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(false); });
+    upgradeItemGroup->Init(spriteLoader, materialFinderGroup.Get());
+    upgradeItemGroup->EventInfoClicked.Add(this, &UICharacterSkillUpgradePanel::OnMaterialInfoClicked);
     upgradeItemGroup->EventMaterialFinderDropAreaClicked.Add(
-        this, &UIPlayerCharacterSkillInfoPanel::OnMaterialFinderDropAreaClicked);
-    upgradeItemGroup->EventMaterialFinderBgClicked.Add(this,
-                                                       &UIPlayerCharacterSkillInfoPanel::OnMaterialFinderBgClicked);
-    SetActiveIf(upgradePanel, false);
-    SetActiveIf(choosePromptObject, true);
+        this, &UICharacterSkillUpgradePanel::OnMaterialFinderDropAreaClicked);
+    upgradeItemGroup->EventMaterialFinderBgClicked.Add(this, &UICharacterSkillUpgradePanel::OnMaterialFinderBgClicked);
 }
 
-void UIPlayerCharacterSkillInfoPanel::Dispose() {
+void UICharacterSkillUpgradePanel::Dispose() {
     if (upgradeItemGroup) {
         upgradeItemGroup->EventInfoClicked.Remove(this);
         upgradeItemGroup->EventMaterialFinderDropAreaClicked.Remove(this);
@@ -310,73 +298,102 @@ void UIPlayerCharacterSkillInfoPanel::Dispose() {
     selectedUpgradeMaterialButton = nullptr;
     if (levelUpButton)
         levelUpButton->EventButtonClicked.Remove(this);
-    if (cancelButton)
-        cancelButton->ButtonClicked.Remove(this);
-    for (const Ref<GameButton>& button : {showDescriptionButton, showStatButton})
+    for (const Ref<GameButton>& button : {cancelButton, showDescriptionButton, showStatButton})
         if (button)
             button->ButtonClicked.Remove(this);
-    if (descriptionPanel)
-        descriptionPanel->Dispose();
-    BaseUICharacterSkillInfoPanel::Dispose();
+    UICharacterSkillDescriptionPanel::Dispose();
 }
 
-void UIPlayerCharacterSkillInfoPanel::SetLevelUpButton(const std::optional<UIGenericSecondaryButtonModel>& model) {
-    if (!levelUpButton)
-        return;
+void UICharacterSkillUpgradePanel::SetLevelUpButton(const std::optional<UIGenericSecondaryButtonModel>& model) {
     levelUpButton->SetActive(model.has_value());
     if (model)
         levelUpButton->Populate(*model);
 }
 
-void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillStatInfoPanelModel& model) {
-    descriptionPanel->PopulateSkillStatsPanel(model);
-    SetActiveIf(switchGroup, false);
-    SetActiveIf(descriptionGroup, true);
-    SetActiveIf(statGroup, true);
-    SetActiveIf(upgradeGroup, false);
+void UICharacterSkillUpgradePanel::PopulateSkillStatsPanel(const UICharacterSkillStatInfoPanelModel& model) {
+    UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(model);
+    switchGroup->SetActive(false);
+    descriptionGroup->SetActive(true);
+    statGroup->SetActive(true);
+    upgradeGroup->SetActive(false);
     SetLevelUpButton(model.LevelUpButtonModel);
 }
 
-void UIPlayerCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
-    descriptionPanel->PopulatePassiveStatInfos(model);
-    SetActiveIf(switchGroup, false);
-    SetActiveIf(descriptionGroup, true);
-    SetActiveIf(statGroup, !model.IsFullyUpgraded);
-    SetActiveIf(upgradeGroup, false);
-    if (levelUpButton)
-        levelUpButton->SetActive(false);
+void UICharacterSkillUpgradePanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
+    UICharacterSkillDescriptionPanel::PopulatePassiveStatInfos(model);
+    switchGroup->SetActive(false);
+    descriptionGroup->SetActive(true);
+    statGroup->SetActive(!model.IsFullyUpgraded);
+    upgradeGroup->SetActive(false);
+    SetLevelUpButton(std::nullopt);
 }
 
-void UIPlayerCharacterSkillInfoPanel::OnMaterialInfoClicked(UIUpgradeMaterialButton* button) {
-    OnMaterialFinderBgClicked();
-    selectedUpgradeMaterialButton = button;
-    UICharacterUpgradeItemGroup::ShowMaterialFinderForButton(button);
-}
-
-void UIPlayerCharacterSkillInfoPanel::OnMaterialFinderBgClicked() {
-    UICharacterUpgradeItemGroup::HideMaterialFinderForButton(std::exchange(selectedUpgradeMaterialButton, nullptr));
-}
-
-void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
-    descriptionPanel->PopulateSkillStatsPanel(model);
-    SetActiveIf(switchGroup, true);
+void UICharacterSkillUpgradePanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
+    UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(model);
+    switchGroup->SetActive(true);
     ShowUpgradeDescription(isShowUpgradeDescription);
-    SetActiveIf(upgradeGroup, !model.IsMaxLevel);
+    upgradeGroup->SetActive(!model.IsMaxLevel);
     SetLevelUpButton(model.LevelUpButtonModel);
     if (model.IsMaxLevel)
         return;
     OnMaterialFinderBgClicked();
     upgradeItemGroup->Populate(model.Materials);
-    if (priceText) {
-        priceText->SetText(model.RequiredCurrencyAmountText.empty() ? "0" : model.RequiredCurrencyAmountText);
-        priceText->SetColor(Color::FromHex(model.IsCurrencyEnough ? LEVEL_TEXT_COLOR : INSUFFICIENT_COLOR));
-    }
+    priceText->SetText(model.RequiredCurrencyAmountText.empty() ? "0" : model.RequiredCurrencyAmountText);
+    priceText->SetColor(Color::FromHex(model.IsCurrencyEnough ? LEVEL_TEXT_COLOR : INSUFFICIENT_COLOR));
 }
 
-void UIPlayerCharacterSkillInfoPanel::ShowUpgradeDescription(bool isDescription) {
+void UICharacterSkillUpgradePanel::ShowUpgradeDescription(bool isDescription) {
     isShowUpgradeDescription = isDescription;
-    SetActiveIf(descriptionGroup, isDescription);
-    SetActiveIf(statGroup, !isDescription);
+    descriptionGroup->SetActive(isDescription);
+    statGroup->SetActive(!isDescription);
+}
+
+void UICharacterSkillUpgradePanel::OnMaterialInfoClicked(UIUpgradeMaterialButton* button) {
+    OnMaterialFinderBgClicked();
+    selectedUpgradeMaterialButton = button;
+    UICharacterUpgradeItemGroup::ShowMaterialFinderForButton(button);
+}
+
+void UICharacterSkillUpgradePanel::OnMaterialFinderBgClicked() {
+    UICharacterUpgradeItemGroup::HideMaterialFinderForButton(std::exchange(selectedUpgradeMaterialButton, nullptr));
+}
+
+REGISTER_COMPONENT(UICharacterSkillUpgradePanel);
+
+void UIPlayerCharacterSkillInfoPanel::Describe(Fields& fields) {
+    BaseUICharacterSkillInfoPanel::Describe(fields);
+    fields.Optional("animator", animator);
+    fields("upgradePanel", upgradePanel);
+}
+
+void UIPlayerCharacterSkillInfoPanel::Init() {
+    BaseUICharacterSkillInfoPanel::Init();
+    upgradePanel->Init(spriteLoader.Get());
+    upgradePanel->EventLevelUpButtonPressed.Add(this, &UIPlayerCharacterSkillInfoPanel::OnLevelUpButtonPressed);
+    upgradePanel->EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
+    upgradePanel->EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaClicked);
+}
+
+void UIPlayerCharacterSkillInfoPanel::Dispose() {
+    if (upgradePanel) {
+        upgradePanel->EventLevelUpButtonPressed.Remove(this);
+        upgradePanel->EventCancelButtonPressed.Remove(this);
+        upgradePanel->EventMaterialFinderDropAreaClicked.Remove(this);
+        upgradePanel->Dispose();
+    }
+    BaseUICharacterSkillInfoPanel::Dispose();
+}
+
+void UIPlayerCharacterSkillInfoPanel::PopulateSkillStatPanel(const UICharacterSkillStatInfoPanelModel& model) {
+    upgradePanel->PopulateSkillStatsPanel(model);
+}
+
+void UIPlayerCharacterSkillInfoPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
+    upgradePanel->PopulatePassiveStatInfos(model);
+}
+
+void UIPlayerCharacterSkillInfoPanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
+    upgradePanel->PopulateSkillUpgradePanel(model);
 }
 
 void UIPlayerCharacterSkillInfoPanel::OpenUpgradePanel() {

@@ -174,37 +174,29 @@ private:
     CharacterSkillTypeEnum selectedSkillType;
 };
 
-/// The skill tab's page for an owned character: the skill buttons and the skill panel with its description view and
-/// its upgrade view.
-class UIPlayerCharacterSkillInfoPanel : public BaseUICharacterSkillInfoPanel {
+/// The skill panel of an owned character: the description, and the upgrade block with the material tiles, the price,
+/// the level-up or confirm button, the cancel button and the switch between the description and the statistics.
+class UICharacterSkillUpgradePanel : public UICharacterSkillDescriptionPanel {
 public:
     Event<> EventLevelUpButtonPressed;
     Event<> EventCancelButtonPressed;
     Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
 
     void Describe(Fields& fields) override;
-    void Init() override;
+    void Init(UISimpleAtlasSpriteLoader* spriteLoader) override;
     void Dispose() override;
-
-    void PopulateSkillStatPanel(const UICharacterSkillStatInfoPanelModel& model);
-    /// The passive skill is not upgraded here: no level-up button.
-    void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model);
+    /// The description view, with the level-up button of the model.
+    void PopulateSkillStatsPanel(const UICharacterSkillStatInfoPanelModel& model);
+    /// The passive skill is not upgraded here: no upgrade block and no button.
+    void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) override;
+    /// The upgrade view: the rows, the tiles, the price and the confirm; at the maximum level only the rows.
     void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
-    static constexpr int HASH_TRIGGER_OPEN_UPGRADE_PANEL = HashName("ToSkillUpgrade");
-    static constexpr int HASH_TRIGGER_CLOSE_UPGRADE_PANEL = HashName("ExitSkillUpgrade");
-
-    /// The page's animator opens the panel in place of the hint, and closes it back.
-    void OpenUpgradePanel();
-    void CloseUpgradePanel();
-
-    bool IsUpgradePanelOpen() const { return isUpgradePanelOpen; }
-    const Ref<UIGenericSecondaryButton>& LevelUpButton() const { return levelUpButton; }
-    const Ref<GameButton>& CancelButton() const { return cancelButton; }
-    const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return descriptionPanel->StatInfoNodes(); }
-    const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return descriptionPanel->StatInfoNodeTemplate(); }
     /// The upgrade view shows the description rather than the statistics; the choice holds for later upgrade views.
     bool IsShowUpgradeDescription() const { return isShowUpgradeDescription; }
     void ShowUpgradeDescription(bool isDescription);
+
+    const Ref<UIGenericSecondaryButton>& LevelUpButton() const { return levelUpButton; }
+    const Ref<GameButton>& CancelButton() const { return cancelButton; }
     const Ref<UICharacterUpgradeItemGroup>& UpgradeItemGroup() const { return upgradeItemGroup; }
 
 private:
@@ -213,21 +205,14 @@ private:
         EventMaterialFinderDropAreaClicked(navigation);
     }
     void OnMaterialFinderBgClicked();
+    /// Shows `model`'s button, or hides it without one.
+    void SetLevelUpButton(const std::optional<UIGenericSecondaryButtonModel>& model);
 
-    bool TryResetAnimatorTriggers();
-
-    Ref<Animator> animator;
-    Ref<SceneObject> upgradePanel;
-    Ref<SceneObject> choosePromptObject;
-    Ref<UICharacterSkillDescriptionPanel> descriptionPanel;
     Ref<SceneObject> upgradeGroup;
     Ref<UICharacterUpgradeItemGroup> upgradeItemGroup;
     Ref<UIMaterialFinderGroup> materialFinderGroup;
     UIUpgradeMaterialButton* selectedUpgradeMaterialButton = nullptr;
     Ref<Text> priceText;
-    /// Shows `model`'s button, or hides it without one.
-    void SetLevelUpButton(const std::optional<UIGenericSecondaryButtonModel>& model);
-
     Ref<UIGenericSecondaryButton> levelUpButton;
     Ref<GameButton> cancelButton;
     Ref<SceneObject> switchGroup;
@@ -236,6 +221,44 @@ private:
     Ref<GameButton> showDescriptionButton;
     Ref<GameButton> showStatButton;
     bool isShowUpgradeDescription = false;
+};
+
+/// The skill tab's page for an owned character: the skill buttons and the skill panel, which the page's animator
+/// opens in place of a hint.
+class UIPlayerCharacterSkillInfoPanel : public BaseUICharacterSkillInfoPanel {
+public:
+    static constexpr int HASH_TRIGGER_OPEN_UPGRADE_PANEL = HashName("ToSkillUpgrade");
+    static constexpr int HASH_TRIGGER_CLOSE_UPGRADE_PANEL = HashName("ExitSkillUpgrade");
+
+    /// The level-up button reports the selected skill.
+    Event<CharacterSkillTypeEnum> EventLevelUpButtonPressed;
+    Event<> EventCancelButtonPressed;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
+
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Dispose() override;
+
+    void PopulateSkillStatPanel(const UICharacterSkillStatInfoPanelModel& model);
+    void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model);
+    void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
+    void OpenUpgradePanel();
+    /// Also deselects every skill button.
+    void CloseUpgradePanel();
+
+    bool IsUpgradePanelOpen() const { return isUpgradePanelOpen; }
+    const Ref<UICharacterSkillUpgradePanel>& UpgradePanel() const { return upgradePanel; }
+    const Ref<UIGenericSecondaryButton>& LevelUpButton() const { return upgradePanel->LevelUpButton(); }
+    const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return upgradePanel->StatInfoNodes(); }
+    const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return upgradePanel->StatInfoNodeTemplate(); }
+    const Ref<UICharacterUpgradeItemGroup>& UpgradeItemGroup() const { return upgradePanel->UpgradeItemGroup(); }
+
+private:
+    void OnLevelUpButtonPressed() { EventLevelUpButtonPressed(SelectedSkillType()); }
+    bool TryResetAnimatorTriggers();
+
+    Ref<Animator> animator;
+    Ref<UICharacterSkillUpgradePanel> upgradePanel;
     bool isUpgradePanelOpen = false;
 };
 
