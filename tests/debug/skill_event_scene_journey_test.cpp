@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include "engine/scene/asset.h"
 #include "engine/scene/scenes.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/player_character_controller.h"
@@ -15,12 +16,30 @@
 namespace pellinor {
 namespace {
 
+/// A squad whose second entry has no character, and an enemy with no spawn point of its own.
+constexpr char GAPS_XML[] = R"(<assets>
+  <TestSkillEventPlayer address="SkillEventGapSquad">
+    <characters><stats id="ashford" character_type="playable" base_hp="1500" base_atk="120" base_def="70"
+                       base_atk_range="1.6" base_move_spd="4.5"/>
+      <progressions CharacterId="ashford" XP="4000" Quality="2"/></characters>
+    <characters><progressions CharacterId=""/></characters>
+    <characters><stats id="lily" character_type="playable" base_hp="900"/><progressions CharacterId="lily"/></characters>
+  </TestSkillEventPlayer>
+  <TestSkillEventEnemy address="SkillEventGapEnemies">
+    <enemies id="vesper_imp" base_hp="620" Level="3" SpawnLocationIndex="0"/>
+    <enemies id="vesper_imp" base_hp="620" Level="3" SpawnLocationIndex="9"/>
+  </TestSkillEventEnemy>
+  <scene address="SkillEventGaps"><use template="SkillEventTestStage" squad="SkillEventGapSquad"
+                                       enemies="SkillEventGapEnemies"/></scene>
+</assets>)";
+
 /// The skill-event scene as it ships, against the sandbox: it fetches the configuration and the game data itself.
 class SkillEventSceneJourney : public Journey {
 protected:
-    SkillEventSceneJourney() {
+    explicit SkillEventSceneJourney(const std::string& scene = "SkillEventTest") {
         MountContent();
-        StartGame("SkillEventTest");
+        AssetLibrary::MountFile("skill-event-gaps.xml", GAPS_XML);
+        StartGame(scene);
         EXPECT_TRUE(RunUntil([this] {
             manager = SharedContext::Get<TestSkillEventManager>();
             return manager && manager->IsSetupCompleted();
@@ -33,6 +52,11 @@ protected:
     }
 
     Ref<TestSkillEventManager> manager;
+};
+
+class SkillEventGapsJourney : public SkillEventSceneJourney {
+protected:
+    SkillEventGapsJourney() : SkillEventSceneJourney("SkillEventGaps") {}
 };
 
 TEST_F(SkillEventSceneJourney, AFlashSkillOnAChosenEnemyBringsThePartnersCrossSkillAfterItsCutscene) {
@@ -71,6 +95,17 @@ TEST_F(SkillEventSceneJourney, AFlashSkillOnAChosenEnemyBringsThePartnersCrossSk
     EXPECT_EQ(manager->GetTimeController()->CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "after the cut-scenes";
     Picture("skill-event-after");
     EXPECT_LT(target->StatsController()->Health(), healthBefore) << "the chosen enemy took both skills";
+}
+
+TEST_F(SkillEventGapsJourney, AnEntryWithoutACharacterEndsTheSquadAndAnEnemyWithoutASpawnPointIsNoTarget) {
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->PlayerControllers().size(), 1u) << "loading stops at the entry without a character";
+    EXPECT_EQ(manager->MainPlayerController()->GetGameDataID(), "ashford");
+    EXPECT_FALSE(manager->GetPlayableCharacter("lily"));
+    ASSERT_EQ(manager->EnemyControllers().size(), 1u) << "the enemy whose spawn point is missing is left out";
+    EXPECT_EQ(FindAll("targets/text=vesper_imp").size(), 1u);
+    EXPECT_EQ(manager->GetCharacterPairingInfos().size(), 3u) << "one pairing an entry, none with a partner";
+    EXPECT_EQ(manager->GetCharacterPairingInfos()[2].PartnerSquadIndex, -1);
 }
 
 } // namespace
