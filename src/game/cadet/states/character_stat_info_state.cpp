@@ -905,14 +905,11 @@ void CharacterStatInfoState::PopulateUILimitBreakPanel() {
     limitBreakPrice = requirements->Currencies.empty() ? 0 : requirements->Currencies.begin()->second.RequiredAmount;
     model.IsEnoughCurrency =
         userDataManager()->UserData().GetPlayerWallet().HasEnoughCurrency(limitBreakPrice, limitBreakCurrency);
-    for (const auto& [materialId, material] : requirements->UpgradeMaterials) {
-        const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
-        model.UpgradeItemGroupModels.push_back(
-            {materialId, item ? item->ItemAtlasName : std::string(), item ? item->IconSpriteName : std::string(),
-             std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
-             item && item->Tier ? std::string(item->Tier->ItemBgSpriteName) : std::string(), material.OwnedAmount,
-             material.RequiredAmount, false, TryCreateMaterialFinderModel(materialId)});
-    }
+    Map<std::string, UpgradeMaterialInfo> materials = requirements->UpgradeMaterials;
+    for (auto& [materialId, material] : materials)
+        material.MaterialFinderModel = TryCreateMaterialFinderModel(materialId);
+    model.UpgradeItemGroupModels =
+        CharacterStatInfoVisualizer::ConvertUpgradeMaterialInfoToUIUpgradeItemGroupModelArray(materials);
     model.Price = limitBreakPrice;
     model.IsUpgradeValid = stat.IsReachMaxLevel && requirements->IsReachRequirement;
     characterStatInfoVisualizer->PopulateUILimitBreakInfoPanel(model);

@@ -98,6 +98,21 @@ Routine CharacterStatInfoVisualizer::LoadUILimitBreakInfoPanelComponents(std::st
     onLoadCompleted();
 }
 
+std::vector<UIUpgradeItemGroupModel>
+CharacterStatInfoVisualizer::ConvertUpgradeMaterialInfoToUIUpgradeItemGroupModelArray(
+    const Map<std::string, UpgradeMaterialInfo>& materials) {
+    std::vector<UIUpgradeItemGroupModel> tiles;
+    for (const auto& [materialId, material] : materials) {
+        const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
+        tiles.push_back({materialId, item ? item->ItemAtlasName : std::string(),
+                         item ? item->IconSpriteName : std::string(),
+                         std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
+                         item && item->Tier ? std::string(item->Tier->ItemBgSpriteName) : std::string(),
+                         material.OwnedAmount, material.RequiredAmount, false, material.MaterialFinderModel});
+    }
+    return tiles;
+}
+
 void CharacterStatInfoVisualizer::UnloadUIPanelComponents() {
     for (const auto& [name, id] : atlasLoadIdLookup)
         if (!id.IsEmpty())

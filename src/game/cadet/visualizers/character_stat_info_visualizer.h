@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/data/character/upgrade_item_info.h"
 #include "game/data/records/skill_asset_data.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
@@ -55,6 +56,9 @@ public:
     Routine LoadUIAdvanceQualityInfoPanelComponents(std::string skillIconAtlasName, std::string characterShardAtlasName,
                                                     Callback<> onLoadCompleted);
     Routine LoadUILimitBreakInfoPanelComponents(std::string materialAtlasName, Callback<> onLoadCompleted);
+    /// The limit break's materials as its tiles show them: icon, tier ground, owned and required counts.
+    static std::vector<UIUpgradeItemGroupModel>
+    ConvertUpgradeMaterialInfoToUIUpgradeItemGroupModelArray(const Map<std::string, UpgradeMaterialInfo>& materials);
     /// The one atlas of every experience material; empty when no material has one.
     const std::string& LevelUpMaterialsAtlasName() const { return levelUpMaterialsAtlasName; }
 
