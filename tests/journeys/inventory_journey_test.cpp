@@ -347,9 +347,12 @@ TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
     Seconds(0.6);
     Picture("inventory-cadet-letter-confirm");
     Tap("ConfirmPopup/confirmButton");
-    WaitFor("ResultRecruitOverlayCanvas/finishButton");
+    WaitFor("ResultRecruitOverlayCanvas/okButton");
     EXPECT_TRUE(Inventory().IsShowCharacterUnlockedActive());
-    Press("ResultRecruitOverlayCanvas/finishButton");
+    EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/fullCharacterInfo/newTag")) << "the reveal of a new cadet";
+    EXPECT_FALSE(IsVisible("ResultRecruitOverlayCanvas/recruitButton")) << "a cadet from a box is only acknowledged";
+    Pictures("inventory-cadet-unlocked");
+    Press("ResultRecruitOverlayCanvas/okButton");
     WaitUntil([this] { return !Inventory().IsShowCharacterUnlockedActive(); }, "the inventory back");
     EXPECT_TRUE(owns("lucille"));
     EXPECT_TRUE(stored("lucille"));
@@ -364,11 +367,10 @@ TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
     Picture("inventory-cadet-papers");
     Press("SelectionBoxPopup/confirmButton");
     // A cadet already held comes as the shards that stand for it.
-    WaitUntil(
-        [this] { return IsVisible("ResultRecruitOverlayCanvas/finishButton") || IsVisible("GenericRewardPopup"); },
-        "the draw");
-    if (IsVisible("ResultRecruitOverlayCanvas/finishButton"))
-        Press("ResultRecruitOverlayCanvas/finishButton");
+    WaitUntil([this] { return IsVisible("ResultRecruitOverlayCanvas/okButton") || IsVisible("GenericRewardPopup"); },
+              "the draw");
+    if (IsVisible("ResultRecruitOverlayCanvas/okButton"))
+        Press("ResultRecruitOverlayCanvas/okButton");
     else
         CloseRewards();
     WaitUntil([this] { return !Inventory().IsShowCharacterUnlockedActive(); }, "the inventory back");

@@ -174,7 +174,7 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     WaitUntil([this] { return IsVisible("Gacha_animation/loopPart"); }, "the seal to wait for its stamp");
     Tap("Gacha_animation/stampArea");
     WaitUntil([this] { return IsVisible("UITutorial3/recruitmentResultButton"); }, "the result", 60);
-    ExpectOver("UITutorial3/recruitmentResultButton", "Recruitment_Summary_Canvas/okButton");
+    ExpectOver("UITutorial3/recruitmentResultButton", "ResultRecruitOverlayCanvas/okButton");
     Pictures("tutorial-recruitment-result");
     Tap("UITutorial3/recruitmentResultButton");
     EXPECT_FALSE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());
@@ -240,7 +240,7 @@ TEST_F(MenuTutorialJourney, TheFirstRerollTenRollIsTakenOnTheRerollCampaignAndEn
     WaitFor("UITutorial3/recruitmentRerollButton", 60);
     WaitFor("leftDialogNode/dialogText");
     Seconds(1);
-    ExpectOver("UITutorial3/recruitmentRerollButton", "Recruitment_Summary_Canvas/rerollButton");
+    ExpectOver("UITutorial3/recruitmentRerollButton", "ResultRecruitOverlayCanvas/rerollButton");
     Pictures("tutorial-reroll-reroll", "tutorial/tut-reroll-01/02");
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Draw as often"); }, "the fourth line");
@@ -250,14 +250,14 @@ TEST_F(MenuTutorialJourney, TheFirstRerollTenRollIsTakenOnTheRerollCampaignAndEn
     WaitFor("rightDialogNode/dialogText");
     Seconds(1);
     EXPECT_FALSE(IsVisible("UITutorial3/recruitmentRerollButton"));
-    ExpectOver("UITutorial3/recruitmentRerollResultButton", "Recruitment_Summary_Canvas/continueButton");
+    ExpectOver("UITutorial3/recruitmentRerollResultButton", "ResultRecruitOverlayCanvas/continueButton");
     Pictures("tutorial-reroll-keep", "tutorial/tut-reroll-01/04");
     Tap("tabToContinue");
 
     // The player rolls again on the real screen, then keeps a result; the claim ends the tutorial.
     WaitUntilGone("UITutorial3/recruitmentRerollResultButton");
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
-    Press("Recruitment_Summary_Canvas/rerollButton");
+    Press("ResultRecruitOverlayCanvas/rerollButton");
     WaitFor("ConfirmPopup/confirmButton");
     Seconds(0.4);
     Press("ConfirmPopup/confirmButton");
@@ -268,10 +268,10 @@ TEST_F(MenuTutorialJourney, TheFirstRerollTenRollIsTakenOnTheRerollCampaignAndEn
     Tap("ResultRecruitOverlayCanvas/skipButton");
     WaitFor("ResultRecruitOverlayCanvas/revealSkipButton", 60);
     Tap("ResultRecruitOverlayCanvas/revealSkipButton");
-    WaitFor("Recruitment_Summary_Canvas/continueButton", 60);
+    WaitFor("ResultRecruitOverlayCanvas/continueButton", 60);
     Seconds(0.5);
     const size_t updates = Server().RequestCount("/api/tutorial/Update");
-    Press("Recruitment_Summary_Canvas/continueButton");
+    Press("ResultRecruitOverlayCanvas/continueButton");
     WaitFor("ConfirmPopup/confirmButton");
     Seconds(0.4);
     Press("ConfirmPopup/confirmButton");

@@ -86,7 +86,8 @@ protected:
         Seconds(0.3);
         Pictures(picturePrefix + "-reveal");
         // A single cadet has no skip button and ends by itself; a longer reveal goes on with a tap, then is skipped.
-        if (IsVisible("ResultRecruitOverlayCanvas/revealSkipButton")) {
+        const bool isSingle = !IsVisible("ResultRecruitOverlayCanvas/revealSkipButton");
+        if (!isSingle) {
             Tap("ResultRecruitOverlayCanvas/nextButton");
             WaitUntil(
                 [&] { return reveal.DisplayIndex() == 1 && IsVisible("ResultRecruitOverlayCanvas/resultCharacter"); },
@@ -97,9 +98,11 @@ protected:
             Tap("ResultRecruitOverlayCanvas/revealSkipButton");
         }
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
-        WaitFor("Recruitment_Summary_Canvas/okButton");
+        WaitFor("ResultRecruitOverlayCanvas/okButton");
         Seconds(0.8);
-        EXPECT_FALSE(IsVisible("ResultRecruitOverlayCanvas/resultCharacter")) << picturePrefix;
+        EXPECT_EQ(IsVisible("ResultRecruitOverlayCanvas/resultCharacter"), isSingle)
+            << picturePrefix << ": a single cadet stays on screen as its own summary";
+        EXPECT_EQ(IsVisible("ResultRecruitOverlayCanvas/resultsMultipleSummary"), !isSingle) << picturePrefix;
         Pictures(picturePrefix + "-summary");
     }
     /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
@@ -149,10 +152,10 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     Pictures("recruitment-confirm");
     Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-single");
-    EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/summaryCharacterInfo/nameText"));
+    EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/fullCharacterInfo/nameText"));
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 10);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "10");
-    Press("Recruitment_Summary_Canvas/okButton");
+    Press("ResultRecruitOverlayCanvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
     EXPECT_EQ(Menu().RecentSelectedCampaignId(), std::string(RATE_UP)) << "the same banner stays selected";
 
@@ -161,23 +164,23 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     Press("RecruitmentCanvas/rollButton2/button");
     Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-ten", true);
-    const auto& cards = Menu().RecruitmentVisualizer()->SummaryCanvas()->Cards();
+    const auto& cards = Menu().RecruitmentVisualizer()->OverlayCanvas()->ResultsMultipleSummary()->Cards();
     EXPECT_EQ(cards.size(), 10u);
     const int flipped = static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return card->IsFlip(); }));
     EXPECT_GT(flipped, 0) << "cadets already owned come as shards";
-    EXPECT_EQ(IsVisible("Recruitment_Summary_Canvas/shardNodeGroup"), flipped > 0);
+    EXPECT_EQ(IsVisible("ResultRecruitOverlayCanvas/shardNodeGroup"), flipped > 0);
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
     EXPECT_GT(OwnedCadets(), cadetsBefore);
 
     // With no tickets left, recruiting again offers the plain not-enough-currency popup, which the player can leave.
-    Press("Recruitment_Summary_Canvas/recruitButton");
+    Press("ResultRecruitOverlayCanvas/recruitButton");
     WaitFor("CurrencyInsufficientPopup/closeButton");
     Seconds(0.6);
     Pictures("recruitment-short");
     Tap("CurrencyInsufficientPopup/closeButton");
     WaitUntilGone("CurrencyInsufficientPopup");
-    Press("Recruitment_Summary_Canvas/okButton");
+    Press("ResultRecruitOverlayCanvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
 }
 
@@ -270,7 +273,7 @@ TEST_F(RecruitmentJourney, AShortRollIsPaidByExchangingGemsForTheMissingTicket) 
     EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "340");
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
-    Press("Recruitment_Summary_Canvas/okButton");
+    Press("ResultRecruitOverlayCanvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
     EXPECT_FALSE(Menu().RecruitmentExchangeData()) << "the exchange is forgotten once the result is left";
 }
@@ -285,7 +288,7 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     Press("RecruitmentCanvas/rollButton1/button");
     Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-before-info");
-    Press("Recruitment_Summary_Canvas/okButton");
+    Press("ResultRecruitOverlayCanvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
 
     // The chances: the rarities add up to the whole, and each rarity's cadets to the rarity.
@@ -414,14 +417,14 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     WaitFor("ResultRecruitOverlayCanvas/revealSkipButton");
     Tap("ResultRecruitOverlayCanvas/revealSkipButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
-    WaitFor("Recruitment_Summary_Canvas/detailsButton");
-    EXPECT_TRUE(IsVisible("Recruitment_Summary_Canvas/rerollButton"));
-    EXPECT_TRUE(IsVisible("Recruitment_Summary_Canvas/continueButton"));
-    EXPECT_FALSE(IsVisible("Recruitment_Summary_Canvas/okButton")) << "a provisional draw is kept or rerolled";
+    WaitFor("ResultRecruitOverlayCanvas/detailsButton");
+    EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/rerollButton"));
+    EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/continueButton"));
+    EXPECT_FALSE(IsVisible("ResultRecruitOverlayCanvas/okButton")) << "a provisional draw is kept or rerolled";
 
     auto& summary = static_cast<RecruitmentResultSummaryState&>(
         *Menu().StateController()->TryGetStateByIndex(RecruitmentStateTypeEnum::ResultSummary));
-    Press("Recruitment_Summary_Canvas/detailsButton");
+    Press("ResultRecruitOverlayCanvas/detailsButton");
     WaitFor("Recruitment_TabsPopup/chanceToggle");
     ASSERT_TRUE(summary.TabsStateController());
     const Ref<UIRecruitmentTabsPopup> popup = summary.TabsStateController()->TabsVisualizer()->TabsPopup();
@@ -432,7 +435,7 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     Tap("Recruitment_TabsPopup/closeButton");
     WaitUntilGone("Recruitment_TabsPopup/closeButton");
     EXPECT_FALSE(summary.TabsStateController());
-    WaitFor("Recruitment_Summary_Canvas/continueButton");
+    WaitFor("ResultRecruitOverlayCanvas/continueButton");
     EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::ResultSummary));
     Seconds(0.4);
     Pictures("recruitment-provisional-summary");

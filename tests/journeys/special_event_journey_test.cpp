@@ -409,9 +409,9 @@ TEST_F(SpecialEventJourney, ALetterIsOpenedFromTheSeasonalCalendarAndTheSandboxT
     // A second click while the claim is on its way, past the button's own pause, sends nothing more.
     Events().SpecialEventVisualizer()->ContentVisualizer()->EventClaimConsumableItemRewardButtonClicked();
     // The letter's one reward is a cadet: the reveal hides the events page, and its end brings the page back.
-    WaitFor("ResultRecruitOverlayCanvas/finishButton");
+    WaitFor("ResultRecruitOverlayCanvas/okButton");
     EXPECT_FALSE(IsVisible("specialEventSideBarPanel"));
-    Press("ResultRecruitOverlayCanvas/finishButton");
+    Press("ResultRecruitOverlayCanvas/okButton");
     WaitForMenu();
     EXPECT_TRUE(IsVisible("specialEventSideBarPanel"));
     EXPECT_TRUE(

@@ -207,7 +207,7 @@ TEST_F(RewardPopups, NewCadetsAreRevealedInTurnBeforeTheRestOpens) {
         WaitFor(std::string("ResultRecruitOverlayCanvas/text=") + name);
         EXPECT_EQ(loaded, 1) << "the caller's wait ends once the reveal has loaded";
         EXPECT_FALSE(IsVisible("GenericRewardPopup"));
-        PressButton("finishButton");
+        PressButton("ResultRecruitOverlayCanvas/okButton");
     }
     WaitFor("GenericRewardPopup/text=×50");
     EXPECT_EQ(started, 1);
@@ -220,7 +220,7 @@ TEST_F(RewardPopups, NewCadetsAreRevealedInTurnBeforeTheRestOpens) {
 
     // A cadet alone ends with the reveal; one of amount 0 is no reveal but a portrait.
     rewards.ShowRewards(Map<std::string, int>{{"max", 1}});
-    PressButton("finishButton");
+    PressButton("ResultRecruitOverlayCanvas/okButton");
     Settle();
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(IsVisible("GenericRewardPopup"));

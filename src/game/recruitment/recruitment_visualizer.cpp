@@ -18,7 +18,7 @@
 namespace pellinor {
 namespace {
 
-// A recruitment's reveal sits under the popup canvas and over the header bar; the summary and the scene above it.
+// A recruitment's result sits under the popup canvas and over the header bar, its words and buttons over its ground.
 constexpr int RESULT_CAMERA_ORDER = 560;
 constexpr int RESULT_OVERLAY_ORDER = 570;
 
@@ -39,16 +39,13 @@ void UIRecruitmentResultCameraCanvas::Describe(Fields& fields) {
     fields("resultCharacterContainer", resultCharacterContainer);
     fields("openingCharacters", openingCharacters);
     fields("backgroundCharacterRarityOverlay", backgroundCharacterRarityOverlay);
-}
-
-void UIRecruitmentResultCameraCanvas::DisplayCharacter(const std::string& characterId) {
-    SplashArt()->Hide();
-    SplashArt()->Preload(characterId, true);
+    fields("resultMultipleSummaryBackground", resultMultipleSummaryBackground);
 }
 
 void UIRecruitmentResultCameraCanvas::Clear() {
-    revealEffect->SetActive(false);
+    HideRevealCharacterBG();
     resultCharacterContainer->SetActive(false);
+    resultMultipleSummaryBackground->SetActive(false);
     for (const Ref<UIRecruitmentCharacterSplashArt>& slot : splashArts)
         slot->Hide();
     singleSummarySplashArt->Hide();
@@ -62,54 +59,26 @@ void UIRecruitmentResultCameraCanvas::Dispose() {
 
 void UIRecruitmentResultOverlayCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
-    fields("unlockedCharacterGroup", unlockedCharacterGroup);
-    fields("nameText", nameText);
-    fields("rarityStars", rarityStars);
-    fields("resultCharacter", resultCharacter);
-    fields("resultSingleSummary", resultSingleSummary);
     fields("resultAnimation", resultAnimation);
-    fields("buttonPanel", buttonPanel);
-    fields("finishButton", finishButton);
-    fields("finishButtonText", finishButtonText);
+    fields("resultCharacter", resultCharacter);
+    fields("resultButtonPanel", resultButtonPanel);
+    fields("resultSingleSummary", resultSingleSummary);
+    fields("resultsMultipleSummary", resultsMultipleSummary);
 }
 
-void UIRecruitmentResultOverlayCanvas::DisplayResultButtonPanel(const UIRecruitmentResultButtonPanelModel& model) {
-    const bool hasFinish = !model.OKButtonLocalizationKey.empty();
-    finishButton->SetActive(hasFinish);
-    if (hasFinish)
-        LocalizationHelper::SetLocalizedText(finishButtonText, model.OKButtonLocalizationKey,
-                                             model.OKButtonLocalizationParams);
-    buttonPanel->SetActive(true);
-}
-
-void UIRecruitmentResultOverlayCanvas::OnCreated() {
-    BaseUICanvas::OnCreated();
-    rarityStars->Init();
-    finishButton->ButtonClicked.Relay(this, EventFinishButtonClicked);
-}
-
-void UIRecruitmentResultOverlayCanvas::DisplayCharacter(const PlayableCharacterData& data,
-                                                        const PlayableCharacterAssetData& assetData) {
-    unlockedCharacterGroup->SetActive(true);
-    LocalizationHelper::SetLocalizedText(nameText, assetData.LocalizedNameKey);
-    if (const CharacterRarityEnum rarity = data.CharacterRarity)
-        rarityStars->SetRarity(rarity->TierValue, std::string(rarity->StarIconName));
-}
-
-void UIRecruitmentResultOverlayCanvas::Clear() {
-    unlockedCharacterGroup->SetActive(false);
-    nameText->SetText("");
-    rarityStars->SetRarity(0, "");
+void UIRecruitmentResultOverlayCanvas::Hide() {
+    resultAnimation->Hide();
     resultCharacter->Hide();
+    resultButtonPanel->Hide();
     resultSingleSummary->Hide();
-    ShowFinishButton(false);
+    resultsMultipleSummary->Hide();
+    BaseUICanvas::Hide();
 }
 
 RecruitmentVisualizer::RecruitmentVisualizer() = default;
 RecruitmentVisualizer::~RecruitmentVisualizer() = default;
 
 void RecruitmentVisualizer::Dispose() {
-    display.Stop();
     pendingCallbacks.clear();
     DisableRevealCharacterEffect();
     atlasLoads.clear();
@@ -119,16 +88,15 @@ void RecruitmentVisualizer::Dispose() {
         overlayCanvas->ResultCharacter()->EventDisplayCharacterEnded.Remove(this);
         overlayCanvas->ResultCharacter()->EventDisplayPreviewCharacter.Remove(this);
         overlayCanvas->ResultCharacter()->Dispose();
+        overlayCanvas->ResultButtonPanel()->Dispose();
         overlayCanvas->ResultSingleSummary()->Dispose();
+        overlayCanvas->ResultsMultipleSummary()->Dispose();
     }
     isComponentsInitialised = false;
     if (cameraCanvas)
         cameraCanvas->Dispose();
     cameraCanvas.Release();
     overlayCanvas.Release();
-    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get())
-        summary->Dispose();
-    summaryCanvas.Release();
     if (animationVisualizer)
         animationVisualizer->Dispose();
     animationVisualizer = nullptr;
@@ -238,15 +206,11 @@ void RecruitmentVisualizer::LoadUIRecruitmentResult(Callback<> callback) {
         cameraCanvas.Load(UIPageEnum::RecruitmentResultCameraCanvas, done, done);
     if (!overlayCanvas.IsHeld())
         overlayCanvas.Load(UIPageEnum::RecruitmentResultOverlayCanvas, done, done);
-    if (overlayCanvas)
-        overlayCanvas->EventFinishButtonClicked.Relay(this, EventOKButtonClick);
 }
 
 void RecruitmentVisualizer::OnCanvasDone() {
     if (cameraCanvas.IsLoading() || overlayCanvas.IsLoading())
         return;
-    if (overlayCanvas)
-        overlayCanvas->EventFinishButtonClicked.Relay(this, EventOKButtonClick);
     if (!cameraCanvas || !overlayCanvas)
         LootBoxController::LogError(
             "[RecruitmentVisualizer].LoadUIRecruitmentResult: Load process is completed but result is null.");
@@ -262,23 +226,31 @@ void RecruitmentVisualizer::InitComponents() {
     const Ref<UIRecruitmentResultCharacter> character = overlayCanvas->ResultCharacter();
     character->Init(cameraCanvas->ResultCharacterContainer(), cameraCanvas->SplashArts(),
                     cameraCanvas->OpeningCharacters(), cameraCanvas->BackgroundCharacterRarityOverlay());
+    UIRecruitmentResultButtonPanel& panel = *overlayCanvas->ResultButtonPanel();
+    panel.Init();
     overlayCanvas->ResultSingleSummary()->Init(cameraCanvas->SingleSummarySplashArt());
-    character->EventDisplayCharacterEnded.Relay(this, EventDisplayCharacterEnded);
-    character->EventDisplayPreviewCharacter.Relay(this, EventDisplayPreviewCharacter);
+    overlayCanvas->ResultsMultipleSummary()->Init(cameraCanvas->ResultMultipleSummaryBackground());
     animationVisualizer =
         MakeOwned<RecruitmentAnimationVisualizer>(RecruitmentAnimationVisualizerParams(this, overlayCanvas.Get()));
     animationVisualizer->EventDisplayAnimationEnded.Relay(this, EventDisplayPreviewEnded);
+    character->EventDisplayCharacterEnded.Relay(this, EventDisplayCharacterEnded);
+    character->EventDisplayPreviewCharacter.Relay(this, EventDisplayPreviewCharacter);
+    panel.EventRecruitButtonClick.Relay(this, EventRecruitButtonClick);
+    panel.EventOKButtonClick.Relay(this, EventOKButtonClick);
+    panel.EventRerollButtonClick.Relay(this, EventRerollButtonClick);
+    panel.EventDetailsButtonClick.Relay(this, EventDetailsButtonClick);
+    panel.EventContinueButtonClick.Relay(this, EventContinueButtonClick);
 }
 
 bool RecruitmentVisualizer::IsReadyToDisplayRecruitmentResult() const {
     for (const int load : latestAtlasLoad)
         if (load >= 0 && atlasLoads[size_t(load)].IsLoading())
             return false;
-    return !summaryCanvas.IsLoading();
+    return true;
 }
 
 void RecruitmentVisualizer::ShowRecruitmentResult() {
-    // The words and the button lie over the ground, whichever page arrived first.
+    // The words and the buttons lie over the ground, whichever page arrived first.
     for (BaseUICanvas* canvas : {static_cast<BaseUICanvas*>(cameraCanvas.Get().Get()),
                                  static_cast<BaseUICanvas*>(overlayCanvas.Get().Get())}) {
         if (!canvas)
@@ -300,19 +272,12 @@ void RecruitmentVisualizer::DisableRevealCharacterEffect() {
 
 void RecruitmentVisualizer::DisplayUnlockedCharacter(const PlayableCharacterData& characterData,
                                                      const PlayableCharacterAssetData& assetData) {
-    if (cameraCanvas)
-        cameraCanvas->DisplayCharacter(characterData.ID);
-    if (overlayCanvas) {
-        overlayCanvas->ShowFinishButton(false);
-        overlayCanvas->DisplayCharacter(characterData, assetData);
+    if (!overlayCanvas) {
+        LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultCharacter : UI resultCharacter is null");
+        return;
     }
-    display.Restart(DisplayRoutine());
-}
-
-Routine RecruitmentVisualizer::DisplayRoutine() {
-    EventDisplayPreviewCharacter();
-    co_await WaitSeconds(CHARACTER_DISPLAY_TIME);
-    EventDisplayCharacterEnded();
+    overlayCanvas->ResultCharacter()->Display(
+        RecruitmentConverter::GetUnlockedResultCharacterModel(characterData, assetData), true);
 }
 
 void RecruitmentVisualizer::DisplayResultFinishButton() {
@@ -320,26 +285,20 @@ void RecruitmentVisualizer::DisplayResultFinishButton() {
         LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultFinishButton : UI resultButtonPanel is null");
         return;
     }
-    overlayCanvas->DisplayResultButtonPanel(RecruitmentConverter::GetResultButtonPanelModelWithOnlyFinishButton());
+    overlayCanvas->ResultButtonPanel()->Display(RecruitmentConverter::GetResultButtonPanelModelWithOnlyFinishButton());
 }
 
 void RecruitmentVisualizer::HideRecruitmentResult() {
-    display.Stop();
-    isResultActive = false;
     if (animationVisualizer)
         animationVisualizer->HideAnimation();
-    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get()) {
-        summary->Hide();
+    if (overlayCanvas) {
+        overlayCanvas->Hide();
+        overlayCanvas->ResetCanvasSortOrder();
     }
     if (cameraCanvas) {
         cameraCanvas->Clear();
         cameraCanvas->Hide();
         cameraCanvas->ResetCanvasSortOrder();
-    }
-    if (overlayCanvas) {
-        overlayCanvas->Clear();
-        overlayCanvas->Hide();
-        overlayCanvas->ResetCanvasSortOrder();
     }
 }
 
@@ -355,22 +314,6 @@ void RecruitmentVisualizer::PreloadRecruitmentResultComponent(const RewardDataCo
             shardAtlases.push_back(data->ItemAtlasName);
     }
     LoadAtlases(AtlasKind::CharacterShard, shardAtlases);
-    if (!summaryCanvas.IsHeld())
-        summaryCanvas.Load(UIPageEnum::RecruitmentSummaryCanvas, Bind(this, &RecruitmentVisualizer::OnSummaryLoaded));
-}
-
-void RecruitmentVisualizer::OnSummaryLoaded() {
-    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
-    if (!summary)
-        return;
-    summary->Init();
-    UIRecruitmentResultButtonPanel& panel = *summary->ResultButtonPanel();
-    panel.EventRecruitButtonClick.Relay(this, EventRecruitButtonClick);
-    panel.EventOKButtonClick.Relay(this, EventOKButtonClick);
-    panel.EventRerollButtonClick.Relay(this, EventRerollButtonClick);
-    panel.EventContinueButtonClick.Relay(this, EventContinueButtonClick);
-    panel.EventDetailsButtonClick.Relay(this, EventDetailsButtonClick);
-    summary->Hide();
 }
 
 void RecruitmentVisualizer::DisplayResultAnimation() {
@@ -380,7 +323,6 @@ void RecruitmentVisualizer::DisplayResultAnimation() {
     if (!animationVisualizer)
         return LootBoxController::LogError(
             "[RecruitmentVisualizer].DisplayResultAnimation : RecruitmentAnimationVisualizer is null");
-    isResultActive = true;
     // The scene is its own ground: the reveal's ground comes back with the first reveal.
     if (cameraCanvas)
         cameraCanvas->Hide();
@@ -411,55 +353,47 @@ void RecruitmentVisualizer::DisplayResultSingleSummary(const RewardDataContainer
 }
 
 void RecruitmentVisualizer::TriggerFlip() {
-    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
-    if (!summary) {
+    if (!overlayCanvas) {
         LootBoxController::LogError("[RecruitmentVisualizer].TriggerFlip : UI resultMultipleSummary is null");
         return;
     }
-    summary->ResultsMultipleSummary()->TriggerFlip();
+    overlayCanvas->ResultsMultipleSummary()->TriggerFlip();
 }
 
 void RecruitmentVisualizer::HideResultSummary() {
-    if (overlayCanvas)
-        overlayCanvas->ResultSingleSummary()->Hide();
-    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get())
-        summary->ResultsMultipleSummary()->Hide();
+    if (!overlayCanvas)
+        return;
+    overlayCanvas->ResultSingleSummary()->Hide();
+    overlayCanvas->ResultsMultipleSummary()->Hide();
 }
 
 void RecruitmentVisualizer::HideResultButtonPanel() {
-    if (const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get())
-        summary->ResultButtonPanel()->Hide();
+    if (overlayCanvas)
+        overlayCanvas->ResultButtonPanel()->Hide();
 }
 
 void RecruitmentVisualizer::DisplayResultMultipleSummary(const RewardDataContainer& result) {
-    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
-    if (!summary) {
+    if (!overlayCanvas) {
         LootBoxController::LogError(
             "[RecruitmentVisualizer].DisplayResultMultipleSummary : UI resultMultipleSummary is null");
         return;
     }
-    summary->GetTransform()->SetAsLastSibling();
-    summary->Show();
-    summary->ResultsMultipleSummary()->Display(RecruitmentConverter::GetResultSummaryModel(result));
+    overlayCanvas->ResultsMultipleSummary()->Display(RecruitmentConverter::GetResultSummaryModel(result));
 }
 
 void RecruitmentVisualizer::DisplayResultButtonPanel(const RewardDataContainer& result, bool isCampaignAvailable,
                                                      bool isAffordable) {
-    const Ref<UIRecruitmentResultSummaryCanvas> summary = summaryCanvas.Get();
-    if (!summary) {
+    if (!overlayCanvas) {
         LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultButtonPanel : UI resultButtonPanel is null");
         return;
     }
-    summary->GetTransform()->SetAsLastSibling();
-    summary->Show();
-    summary->ResultButtonPanel()->Display(RecruitmentConverter::GetResultButtonPanelModel(
+    overlayCanvas->ResultButtonPanel()->Display(RecruitmentConverter::GetResultButtonPanelModel(
         result, isCampaignAvailable, isAffordable, result.IsRewardPending));
 }
 
 void RecruitmentVisualizer::SetActiveRecruitmentResult(bool isActive) {
-    for (BaseUICanvas* canvas :
-         {static_cast<BaseUICanvas*>(cameraCanvas.Get().Get()), static_cast<BaseUICanvas*>(overlayCanvas.Get().Get()),
-          static_cast<BaseUICanvas*>(summaryCanvas.Get().Get())}) {
+    for (BaseUICanvas* canvas : {static_cast<BaseUICanvas*>(cameraCanvas.Get().Get()),
+                                 static_cast<BaseUICanvas*>(overlayCanvas.Get().Get())}) {
         if (canvas)
             canvas->SetActive(isActive);
     }

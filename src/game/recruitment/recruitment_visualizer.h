@@ -3,7 +3,6 @@
 #include "game/recruitment/visualizers/recruitment_animation_visualizer.h"
 #include "game/recruitment/widgets/ui_recruitment_result_character.h"
 #include "game/ui/pages/page_handle.h"
-#include "game/ui/widgets/rarity_stars.h"
 
 namespace pellinor {
 
@@ -14,17 +13,15 @@ struct RewardDataContainer;
 class UIRecruitmentCharacterSplashArt;
 class UIRecruitmentResultAnimation;
 
-/// The ground of a recruitment result: the reveal light and the character's full figure.
+/// The ground of a recruitment result: the reveal light, the characters' full figures with the light of their
+/// rarity, and the dim ground of a multi-draw's cards.
 class UIRecruitmentResultCameraCanvas : public BaseUICanvas {
 public:
     void Describe(Fields& fields) override;
     void ShowRevealCharacterBG() { revealEffect->SetActive(true); }
     void HideRevealCharacterBG() { revealEffect->SetActive(false); }
-    /// The art shows once it is complete.
-    void DisplayCharacter(const std::string& characterId);
     void Clear();
     void Dispose();
-    const Ref<UIRecruitmentCharacterSplashArt>& SplashArt() const { return splashArts.front(); }
     const std::vector<Ref<UIRecruitmentCharacterSplashArt>>& SplashArts() const { return splashArts; }
     const Ref<UIRecruitmentCharacterSplashArt>& SingleSummarySplashArt() const { return singleSummarySplashArt; }
     const Ref<SceneObject>& ResultCharacterContainer() const { return resultCharacterContainer; }
@@ -32,54 +29,43 @@ public:
     const std::vector<Ref<SceneObject>>& BackgroundCharacterRarityOverlay() const {
         return backgroundCharacterRarityOverlay;
     }
+    const Ref<SceneObject>& ResultMultipleSummaryBackground() const { return resultMultipleSummaryBackground; }
 
 private:
     Ref<SceneObject> revealEffect;
-    /// The first also shows a character unlocked elsewhere.
     std::vector<Ref<UIRecruitmentCharacterSplashArt>> splashArts;
     Ref<UIRecruitmentCharacterSplashArt> singleSummarySplashArt;
     Ref<SceneObject> resultCharacterContainer;
     std::vector<Ref<UIRecruitmentResultOpeningCharacter>> openingCharacters;
     std::vector<Ref<SceneObject>> backgroundCharacterRarityOverlay;
+    Ref<SceneObject> resultMultipleSummaryBackground;
 };
 
-/// What is said over a recruitment result: the character's name and rarity, and the button that ends it.
+/// What is said over a recruitment result: the scene's skip button, the reveal of each character, the summaries and the
+/// buttons that go on.
 class UIRecruitmentResultOverlayCanvas : public BaseUICanvas {
 public:
-    Event<> EventFinishButtonClicked;
-
     void Describe(Fields& fields) override;
-    void DisplayCharacter(const PlayableCharacterData& data, const PlayableCharacterAssetData& assetData);
-    void ShowFinishButton(bool isShown) { buttonPanel->SetActive(isShown); }
-    /// The panel with the buttons the model names; here that is the finish button alone.
-    void DisplayResultButtonPanel(const UIRecruitmentResultButtonPanelModel& model);
-    void Clear();
-    const Ref<UIRecruitmentResultCharacter>& ResultCharacter() const { return resultCharacter; }
-    const Ref<UIRecruitmentResultSingleSummary>& ResultSingleSummary() const { return resultSingleSummary; }
+    /// Hides each part first, so that the next showing starts from nothing.
+    void Hide() override;
     const Ref<UIRecruitmentResultAnimation>& ResultAnimation() const { return resultAnimation; }
-
-protected:
-    void OnCreated() override;
+    const Ref<UIRecruitmentResultCharacter>& ResultCharacter() const { return resultCharacter; }
+    const Ref<UIRecruitmentResultButtonPanel>& ResultButtonPanel() const { return resultButtonPanel; }
+    const Ref<UIRecruitmentResultSingleSummary>& ResultSingleSummary() const { return resultSingleSummary; }
+    const Ref<UIRecruitmentResultMultipleSummary>& ResultsMultipleSummary() const { return resultsMultipleSummary; }
 
 private:
-    Ref<SceneObject> unlockedCharacterGroup;
-    Ref<Text> nameText;
-    Ref<UIRarityStarGroup> rarityStars;
-    Ref<UIRecruitmentResultCharacter> resultCharacter;
-    Ref<UIRecruitmentResultSingleSummary> resultSingleSummary;
     Ref<UIRecruitmentResultAnimation> resultAnimation;
-    Ref<SceneObject> buttonPanel;
-    Ref<GameButton> finishButton;
-    Ref<Text> finishButtonText;
+    Ref<UIRecruitmentResultCharacter> resultCharacter;
+    Ref<UIRecruitmentResultButtonPanel> resultButtonPanel;
+    Ref<UIRecruitmentResultSingleSummary> resultSingleSummary;
+    Ref<UIRecruitmentResultMultipleSummary> resultsMultipleSummary;
 };
 
 /// Presents a recruitment's result: the recruitment scene, each character revealed on its own screen, the summary of a
 /// multi-draw and the buttons that go on. A character unlocked elsewhere uses the reveal alone.
 class RecruitmentVisualizer : public Object {
 public:
-    /// Seconds from the preview of a character to the end of its display.
-    static constexpr float CHARACTER_DISPLAY_TIME = 1.6f;
-
     Event<> EventDisplayPreviewCharacter;
     Event<> EventDisplayCharacterEnded;
     Event<> EventDisplayPreviewEnded;
@@ -123,7 +109,7 @@ public:
     bool IsStartLoadRecruitmentResult() const { return isStartLoadRecruitmentResult; }
     /// Both reveal pages exist.
     bool IsRecruitmentResultLoaded() const { return cameraCanvas && overlayCanvas; }
-    /// The drawn characters' atlases, those of the shards their duplicates became, and the summary page.
+    /// The drawn characters' atlases and those of the shards their duplicates became.
     void PreloadRecruitmentResultComponent(const RewardDataContainer& result);
     void DisplayResultAnimation();
     /// Reveals the draws one by one; the next button goes on and the skip button ends the sequence at once.
@@ -136,17 +122,14 @@ public:
     void HideResultButtonPanel();
     void DisplayResultButtonPanel(const RewardDataContainer& result, bool isCampaignAvailable, bool isAffordable);
     void SetActiveRecruitmentResult(bool isActive);
-    const Ref<UIRecruitmentResultSummaryCanvas> SummaryCanvas() const { return summaryCanvas.Get(); }
     const Ref<UIRecruitmentResultOverlayCanvas> OverlayCanvas() const { return overlayCanvas.Get(); }
 
 private:
     /// What each atlas load is for; each kind is ready once its latest load has ended.
     enum class AtlasKind { RoleIcon, ElementIcon, RarityIcon, Character, FullBodyBG, CharacterShard, Count };
 
-    Routine DisplayRoutine();
     void OnCanvasDone();
     void InitComponents();
-    void OnSummaryLoaded();
     /// Fetches those of the atlases not fetched yet; nothing starts when none is left.
     void LoadAtlases(AtlasKind kind, const std::vector<std::string>& atlasNames);
     void LoadRecruitedCharacterAtlas(const std::vector<std::string>& characterIds);
@@ -157,12 +140,9 @@ private:
     Set<std::string> cacheAtlases;
     PageHandle<UIRecruitmentResultCameraCanvas> cameraCanvas;
     PageHandle<UIRecruitmentResultOverlayCanvas> overlayCanvas;
-    PageHandle<UIRecruitmentResultSummaryCanvas> summaryCanvas;
     Owned<RecruitmentAnimationVisualizer> animationVisualizer;
     std::vector<Callback<>> pendingCallbacks;
-    RoutineSlot display;
     bool isComponentsInitialised = false;
-    bool isResultActive = false;
     bool isStartLoadRecruitmentResult = false;
 };
 

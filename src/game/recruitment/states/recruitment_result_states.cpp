@@ -348,12 +348,11 @@ Routine RecruitmentResultSummaryState::PreloadRoutine() {
             menu->SetRecentSelectedLootBoxID(std::string());
             menu->SetRecentSelectedCampaignId(std::string());
         }
+    // After a single draw the revealed cadet stays on screen as its own summary.
     if (recruitmentResult.OpenAmount != 1) {
         recruitmentVisualizer->DisplayResultMultipleSummary(recruitmentResult);
         if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
             sounds->StartPlay(SUMMARY_SOUND);
-    } else {
-        recruitmentVisualizer->DisplayResultSingleSummary(recruitmentResult);
     }
     recruitmentVisualizer->DisplayResultButtonPanel(recruitmentResult, isAvailable,
                                                     manager && manager->CanOpen(recruitmentResult.LootBoxId));

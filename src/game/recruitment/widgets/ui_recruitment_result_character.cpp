@@ -170,13 +170,15 @@ Routine UIRecruitmentResultCharacter::DisplayRoutine() {
 }
 
 Routine UIRecruitmentResultCharacter::PreviewRoutine() {
-    if (animator) {
-        // The preview plays once the cadet is shown.
-        co_await WaitUntil([this] { return isCharacterShown; });
-        co_await WaitUntil([this] { return animator->CurrentState().IsName(statePreview); });
-        co_await WaitUntil([this] { return animator->CurrentState().normalizedTime >= 1; });
+    if (!animator) {
+        EndReveal();
+        co_return;
     }
-    EndReveal();
+    // The preview plays once the cadet is shown, and the cadet stays on screen after it.
+    co_await WaitUntil([this] { return isCharacterShown; });
+    co_await WaitUntil([this] { return animator->CurrentState().IsName(statePreview); });
+    co_await WaitUntil([this] { return animator->CurrentState().normalizedTime >= 1; });
+    EventDisplayCharacterEnded();
 }
 
 void UIRecruitmentResultCharacter::OnNextClicked() {

@@ -20,7 +20,6 @@ REGISTER_COMPONENT(UIRecruitmentResultFullShardInfo);
 REGISTER_COMPONENT(UIRecruitmentResultCharacterOverviewDisplay);
 REGISTER_COMPONENT(UIRecruitmentResultMultipleSummary);
 REGISTER_COMPONENT(UIRecruitmentResultButtonPanel);
-REGISTER_COMPONENT(UIRecruitmentResultSummaryCanvas);
 
 // ---- UIRecruitmentResultCharacterInfo
 
@@ -126,6 +125,7 @@ void UIRecruitmentResultFullShardInfo::Display(const UIRecruitmentResultShardInf
 // ---- UIRecruitmentResultCharacterOverviewDisplay
 
 void UIRecruitmentResultCharacterOverviewDisplay::Describe(Fields& fields) {
+    PoolObjectBase::Describe(fields);
     fields("fullBodyImage", fullBodyImage);
     fields.Optional("borderCharacterRarity", borderCharacterRarity);
     fields.Optional("backgroundCharacterRarityOverlay", backgroundCharacterRarityOverlay);
@@ -188,7 +188,8 @@ Routine UIRecruitmentResultCharacterOverviewDisplay::FlipRoutine() {
 // ---- UIRecruitmentResultMultipleSummary
 
 void UIRecruitmentResultMultipleSummary::Describe(Fields& fields) {
-    cards.Describe(fields, "cardTemplate", "cardContainer");
+    fields.Optional("cardAssetName", cardAssetName);
+    fields("cardContainer", cardContainer);
     fields("forsakenShardAmountText", forsakenShardAmountText);
     fields("rerollGuideTitleText", rerollGuideTitleText);
     fields("shardNodeGroup", shardNodeGroup);
@@ -199,7 +200,10 @@ void UIRecruitmentResultMultipleSummary::Init(Ref<SceneObject> backgroundObject)
 }
 
 void UIRecruitmentResultMultipleSummary::Dispose() {
+    currentModel.reset();
+    loadRoutine.Stop();
     cards.Dispose();
+    cardAsset.Release();
     background = nullptr;
 }
 
@@ -208,10 +212,42 @@ void UIRecruitmentResultMultipleSummary::Display(const UIRecruitmentResultSummar
         LOG.Error("[UIRecruitmentResultMultipleSummary].Display : character model is empty");
         return;
     }
-    forsakenShardAmountText->SetText(std::to_string(model.TotalForsakenShardAmount));
+    currentModel = model;
+    forsakenShardAmountText->SetText(fmt::format("{0}", model.TotalForsakenShardAmount));
     shardNodeGroup->SetActive(model.IsShardNodeGroupActive && model.TotalForsakenShardAmount > 0);
     rerollGuideTitleText->SetActive(model.IsRewardPending);
-    cards.Populate(model.RecruitedCharacters);
+    if (cardAsset.IsLoaded())
+        ShowCards();
+    else
+        loadRoutine.Restart(LoadAsset());
+}
+
+Routine UIRecruitmentResultMultipleSummary::LoadAsset() {
+    if (cardAssetName.empty()) {
+        LOG.Error("[UIRecruitmentResultMultipleSummary].LoadAsset : asset name is null");
+        co_return;
+    }
+    if (!cardAsset.IsHeld())
+        cardAsset.Load(LoadSource::Instance(cardAssetName, cardContainer.Get()));
+    co_await WaitUntil([this] { return !cardAsset.IsLoading(); });
+    if (!cardAsset.IsLoaded()) {
+        LOG.Error("[UIRecruitmentResultMultipleSummary].LoadAsset : load asset failed");
+        co_return;
+    }
+    const Ref<SceneObject> prototype = cardAsset.Instance();
+    prototype->SetActive(false);
+    cards.SetSource(prototype->GetComponent<UIRecruitmentResultCharacterOverviewDisplay>(), cardContainer.Get());
+    ShowCards();
+}
+
+void UIRecruitmentResultMultipleSummary::ShowCards() {
+    if (!currentModel)
+        return;
+    if (!cards.RowTemplate()) {
+        LOG.Error("[UIRecruitmentResultMultipleSummary].GetCharacterOverviewDisplayObject : invalid prototype");
+        return;
+    }
+    cards.Populate(currentModel->RecruitedCharacters);
     SetActive(true);
     if (background)
         background->SetActive(true);
@@ -298,37 +334,6 @@ void UIRecruitmentResultButtonPanel::Display(const UIRecruitmentResultButtonPane
                                                                : GameButtonSFXTypeEnum::MainButtonClick);
     }
     SetActive(true);
-}
-
-// ---- UIRecruitmentResultSummaryCanvas
-
-void UIRecruitmentResultSummaryCanvas::Describe(Fields& fields) {
-    BaseUICanvas::Describe(fields);
-    fields("resultsMultipleSummary", resultsMultipleSummary);
-    fields("resultButtonPanel", resultButtonPanel);
-    fields("resultMultipleSummaryBackground", resultMultipleSummaryBackground);
-}
-
-void UIRecruitmentResultSummaryCanvas::Init() {
-    resultsMultipleSummary->Init(resultMultipleSummaryBackground);
-    resultButtonPanel->Init();
-    resultsMultipleSummary->Hide();
-    resultButtonPanel->Hide();
-}
-
-void UIRecruitmentResultSummaryCanvas::Dispose() {
-    if (resultsMultipleSummary)
-        resultsMultipleSummary->Dispose();
-    if (resultButtonPanel)
-        resultButtonPanel->Dispose();
-}
-
-void UIRecruitmentResultSummaryCanvas::Hide() {
-    if (resultsMultipleSummary)
-        resultsMultipleSummary->Hide();
-    if (resultButtonPanel)
-        resultButtonPanel->Hide();
-    BaseUICanvas::Hide();
 }
 
 } // namespace pellinor

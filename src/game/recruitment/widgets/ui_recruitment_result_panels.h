@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/foundation/scene/pool.h"
 #include "game/recruitment/widgets/ui_recruitment_models.h"
+#include "game/services/assets/load_handle.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/widgets/rarity_stars.h"
 
@@ -67,8 +69,8 @@ private:
 };
 
 /// One cadet of a multiple summary: its portrait on its rarity's border and ground, its info when it is new, and its
-/// shards. The card of a duplicate flips to its shard side.
-class UIRecruitmentResultCharacterOverviewDisplay : public Component {
+/// shards. The card of a duplicate flips to its shard side. Cards are rented from the template the summary loads.
+class UIRecruitmentResultCharacterOverviewDisplay : public PoolObject<UIRecruitmentResultCharacterOverviewDisplay> {
 public:
     static constexpr std::string_view HASH_TRIGGER_FLIP = "Flip";
 
@@ -101,7 +103,7 @@ private:
 };
 
 /// The end of a multi-draw: a card for each cadet, the forsaken shards gained, and for a result that waits to be kept,
-/// the reroll guide.
+/// the reroll guide. The card is an asset of its own, loaded by name at the first display.
 class UIRecruitmentResultMultipleSummary : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -113,11 +115,20 @@ public:
     const RowList<UIRecruitmentResultCharacterOverviewDisplay>& Cards() const { return cards; }
 
 private:
-    RowList<UIRecruitmentResultCharacterOverviewDisplay> cards;
+    Routine LoadAsset();
+    void ShowCards();
+
+    std::string cardAssetName;
+    Ref<Transform> cardContainer;
     Ref<Text> forsakenShardAmountText;
     Ref<Text> rerollGuideTitleText;
     Ref<SceneObject> shardNodeGroup;
     Ref<SceneObject> background;
+    /// The card that the shown ones are rented from; it stays hidden in the container.
+    InstanceHandle<UIRecruitmentResultCharacterOverviewDisplay> cardAsset;
+    RowList<UIRecruitmentResultCharacterOverviewDisplay> cards;
+    std::optional<UIRecruitmentResultSummaryModel> currentModel;
+    RoutineSlot loadRoutine;
 };
 
 /// The buttons under a summary: recruit again and OK, or, for a result that waits to be kept, reroll, details and
@@ -153,25 +164,6 @@ private:
     Ref<Text> rerollButtonText;
     Ref<Text> detailsButtonText;
     Ref<Text> continueButtonText;
-};
-
-/// The page of the summaries: the multiple summary over its ground, and the button panel.
-class UIRecruitmentResultSummaryCanvas : public BaseUICanvas {
-public:
-    void Describe(Fields& fields) override;
-    void Init();
-    void Dispose();
-    void Hide() override;
-    const Ref<UIRecruitmentResultMultipleSummary>& ResultsMultipleSummary() const { return resultsMultipleSummary; }
-    const Ref<UIRecruitmentResultButtonPanel>& ResultButtonPanel() const { return resultButtonPanel; }
-    const RowList<UIRecruitmentResultCharacterOverviewDisplay>& Cards() const {
-        return resultsMultipleSummary->Cards();
-    }
-
-private:
-    Ref<UIRecruitmentResultMultipleSummary> resultsMultipleSummary;
-    Ref<UIRecruitmentResultButtonPanel> resultButtonPanel;
-    Ref<SceneObject> resultMultipleSummaryBackground;
 };
 
 } // namespace pellinor
