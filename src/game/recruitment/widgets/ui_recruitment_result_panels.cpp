@@ -141,6 +141,7 @@ void UIRecruitmentResultCharacterOverviewDisplay::Init() {
 }
 
 void UIRecruitmentResultCharacterOverviewDisplay::Dispose() {
+    isFlip = false;
     flipRoutine.Stop();
     spriteLoader.Dispose();
     if (characterInfo)
@@ -149,37 +150,63 @@ void UIRecruitmentResultCharacterOverviewDisplay::Dispose() {
         shardInfo->Dispose();
 }
 
-void UIRecruitmentResultCharacterOverviewDisplay::SetRarityNodes(const std::vector<Ref<SceneObject>>& nodes, int tier) {
+namespace {
+
+/// The node of the tier is on and every other off; tier 0 switches all off.
+void SetRarityNodes(const std::vector<Ref<SceneObject>>& nodes, int tier) {
     for (int index = 0; index < Count(nodes); ++index)
         if (nodes[static_cast<size_t>(index)])
             nodes[static_cast<size_t>(index)]->SetActive(index == tier - 1);
 }
 
+} // namespace
+
 void UIRecruitmentResultCharacterOverviewDisplay::Display(const RecruitedCharacterModel& model) {
     characterId = model.CharacterId;
-    isFlip = model.ShardInfo.HaveShard;
-    shardInfo->Display(model.ShardInfo);
-    if (model.CharacterInfo.IsNew)
-        characterInfo->Display(model.CharacterInfo);
+    SetFlip(model.ShardInfo);
+    SetShardInfo(model.ShardInfo);
+    SetCharacterInfo(model.CharacterInfo);
+    SetCharacterImage(model.CharacterAtlas, model.CharacterSprite);
+    SetBorderRarityImage(model.CharacterInfo.CharacterRarity);
+    SetBackgroundRarityImage(model.CharacterInfo.CharacterRarity);
+    Flip();
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::SetCharacterInfo(const UIRecruitmentResultCharacterInfoModel& model) {
+    if (model.IsNew)
+        characterInfo->Display(model);
     else
         characterInfo->Hide();
-    if (model.CharacterAtlas.empty() || model.CharacterSprite.empty()) {
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::SetShardInfo(const UIRecruitmentResultShardInfoModel& model) {
+    shardInfo->Display(model);
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::SetCharacterImage(const std::string& atlas,
+                                                                    const std::string& sprite) {
+    if (atlas.empty() || sprite.empty()) {
         spriteLoader.UnloadSprite(fullBodyImage);
         fullBodyImage->SetSprite(defaultFullBodyCharacterSprite);
     } else {
-        spriteLoader.LoadSprite(fullBodyImage, model.CharacterAtlas, model.CharacterSprite);
+        spriteLoader.LoadSprite(fullBodyImage, atlas, sprite);
     }
-    SetRarityNodes(borderCharacterRarity, model.CharacterInfo.CharacterRarity);
-    SetRarityNodes(backgroundCharacterRarityOverlay, model.CharacterInfo.CharacterRarity);
-    Flip();
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::SetBorderRarityImage(int tier) {
+    SetRarityNodes(borderCharacterRarity, tier);
+}
+
+void UIRecruitmentResultCharacterOverviewDisplay::SetBackgroundRarityImage(int tier) {
+    SetRarityNodes(backgroundCharacterRarityOverlay, tier);
 }
 
 void UIRecruitmentResultCharacterOverviewDisplay::Flip() {
     if (isFlip)
-        flipRoutine.Restart(FlipRoutine());
+        flipRoutine.Restart(PlayFlip());
 }
 
-Routine UIRecruitmentResultCharacterOverviewDisplay::FlipRoutine() {
+Routine UIRecruitmentResultCharacterOverviewDisplay::PlayFlip() {
     co_await EndOfFrame();
     if (animator)
         ResetAndSetTrigger(animator, HASH_TRIGGER_FLIP);

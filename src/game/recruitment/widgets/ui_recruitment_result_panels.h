@@ -86,8 +86,15 @@ public:
     bool IsFlip() const { return isFlip; }
 
 private:
-    Routine FlipRoutine();
-    static void SetRarityNodes(const std::vector<Ref<SceneObject>>& nodes, int tier);
+    void SetCharacterInfo(const UIRecruitmentResultCharacterInfoModel& model);
+    void SetShardInfo(const UIRecruitmentResultShardInfoModel& model);
+    void SetCharacterImage(const std::string& atlas, const std::string& sprite);
+    /// Index tier - 1 of each node list.
+    void SetBorderRarityImage(int tier);
+    void SetBackgroundRarityImage(int tier);
+    /// Only a duplicate's card flips.
+    void SetFlip(const UIRecruitmentResultShardInfoModel& model) { isFlip = model.HaveShard; }
+    Routine PlayFlip();
 
     Ref<Image> fullBodyImage;
     std::vector<Ref<SceneObject>> borderCharacterRarity;

@@ -1,0 +1,93 @@
+#include "engine/scene/scene_object.h"
+#include "game/foundation/shared_context.h"
+#include "game/recruitment/recruitment_visualizer.h"
+#include "game/services/assets/asset_manager.h"
+#include "support/engine/ui_test.h"
+
+namespace pellinor {
+namespace {
+
+RecruitedCharacterModel Cadet(std::string id, bool isDuplicate) {
+    RecruitedCharacterModel model{.CharacterId = std::move(id)};
+    model.CharacterInfo = {.IsNew = !isDuplicate, .CharacterName = "character/nora/name", .CharacterRarity = 4};
+    if (isDuplicate)
+        model.ShardInfo = {.HaveShard = true,
+                           .CharacterShardAmountLocalizationKey = "recruitment/result/x-amount",
+                           .CharacterShardAmountLocalizationParams = {"5"}};
+    return model;
+}
+
+/// The result pages as the game ships them, without a recruitment behind them.
+class RecruitmentResultSummaryTest : public UITest {
+protected:
+    RecruitmentResultSummaryTest() {
+        SharedContext::Add<AssetManager>(&assets);
+        AllowError("soundPlayingManager is null");
+        AllowError("LocalizationManager is null");
+        AssetLibrary::MountFolder(AssetsDir() / "content" / "recruitment");
+        page = Build(R"(<use template="ResultRecruitOverlayCanvas"/>)");
+        summary = page->GetComponent<UIRecruitmentResultOverlayCanvas>()->ResultsMultipleSummary();
+        background = Build(R"(<panel active="false"/>)");
+        summary->Init(background);
+    }
+
+    ~RecruitmentResultSummaryTest() override { SharedContext::Remove<AssetManager>(); }
+
+    UIRecruitmentResultSummaryModel Model() const {
+        return {.TotalForsakenShardAmount = 7,
+                .RecruitedCharacters = {Cadet("nora", false), Cadet("sara", true), Cadet("nora", true)},
+                .IsShardNodeGroupActive = true};
+    }
+
+    AssetManager assets;
+    Ref<SceneObject> page;
+    Ref<SceneObject> background;
+    Ref<UIRecruitmentResultMultipleSummary> summary;
+};
+
+TEST_F(RecruitmentResultSummaryTest, TheCardsComeFromTheirAssetAndOnlyDuplicatesFlip) {
+    summary->Display(Model());
+    ASSERT_TRUE(RunUntil([&] { return summary->Cards().size() == 3; }));
+    EXPECT_TRUE(summary->IsActiveSelf());
+    EXPECT_TRUE(background->IsActiveSelf());
+    EXPECT_EQ(
+        page->FindById("resultsMultipleSummary")->FindById("forsakenShardAmountText")->GetComponent<Text>()->GetText(),
+        "7");
+    EXPECT_FALSE(summary->Cards()[0]->IsFlip());
+    EXPECT_TRUE(summary->Cards()[1]->IsFlip());
+
+    UIRecruitmentResultSummaryModel shorter = Model();
+    shorter.RecruitedCharacters.resize(1);
+    shorter.IsRewardPending = true;
+    shorter.IsShardNodeGroupActive = false;
+    summary->Display(shorter);
+    EXPECT_EQ(summary->Cards().size(), 1u) << "the loaded card serves at once";
+    EXPECT_FALSE(page->FindById("shardNodeGroup")->IsActiveSelf());
+    EXPECT_TRUE(page->FindById("rerollGuideTitleText")->IsActiveSelf());
+
+    summary->Hide();
+    EXPECT_FALSE(background->IsActiveSelf());
+    summary->Display({});
+    ExpectError("[UIRecruitmentResultMultipleSummary].Display : character model is empty");
+    EXPECT_FALSE(summary->IsActiveSelf());
+}
+
+TEST_F(RecruitmentResultSummaryTest, ACardAssetThatIsNotThereIsReportedAndShowsNothing) {
+    for (const auto& [attribute, error] : std::vector<std::pair<std::string, std::string>>{
+             {"", "LoadAsset : asset name is null"},
+             {R"(cardAssetName="NoSuchCard")", "LoadAsset : load asset failed"}}) {
+        const Ref<SceneObject> panel = Build("<panel><UIRecruitmentResultMultipleSummary " + attribute +
+                                             R"(/><panel id="cardContainer"/><text id="forsakenShardAmountText"/>
+                 <text id="rerollGuideTitleText"/><panel id="shardNodeGroup"/></panel>)");
+        const Ref<UIRecruitmentResultMultipleSummary> other = panel->GetComponent<UIRecruitmentResultMultipleSummary>();
+        other->Init(nullptr);
+        AllowError("NoSuchCard");
+        other->Display(Model());
+        Frames(3);
+        ExpectError("[UIRecruitmentResultMultipleSummary]." + error);
+        EXPECT_TRUE(other->Cards().empty()) << error;
+    }
+}
+
+} // namespace
+} // namespace pellinor
