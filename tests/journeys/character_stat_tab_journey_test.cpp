@@ -406,16 +406,26 @@ TEST_F(StatTabJourney, ALimitBreakShortOfStonesIsRefusedAndItsFinderLeadsToTheSt
     EXPECT_FALSE(tiles[2]->IsActiveSelf());
     EXPECT_TRUE(tiles[0]->IsDisabledShown());
     EXPECT_EQ(tiles[0]->UsingCountText(), "<color=#F2606BFF>4</color>/6");
+    const Shared<Sprite> stoneIcon = tiles[0]->ItemImage()->GetSprite();
+    ASSERT_TRUE(stoneIcon);
+    // Filled again, as when the panel is opened a second time, the tile keeps the stone's icon.
+    Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLimitBreak);
+    Frames(2);
+    EXPECT_EQ(tiles[0]->ItemImage()->GetSprite(), stoneIcon);
     Pictures("stat-tab-limit-break-short");
     const auto inThai = [&](const std::string& picture) {
         if (!std::getenv("PELLINOR_PICTURES"))
             return;
+        // The panel is filled again in each language, as a new visit would.
         LocalizationHelper::SetLanguage("TH");
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+        Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLimitBreak);
         Seconds(0.3);
         Picture(picture + "-thai");
         LocalizationHelper::SetLanguage("EN");
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+        Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLimitBreak);
+        Seconds(0.3);
     };
     inThai("stat-tab-limit-break-short");
 

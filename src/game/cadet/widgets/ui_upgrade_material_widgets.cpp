@@ -79,6 +79,9 @@ void BaseUIItemButton::SetSelectedBGStatus(bool isActive) {
 }
 
 void BaseUIItemButton::SetItemIcon(Shared<Sprite> materialIcon) {
+    // The loader forgets what it showed here, so that loading the same icon again brings it back.
+    if (simpleAtlasSpriteLoader)
+        simpleAtlasSpriteLoader->UnloadSprite(itemImage.Get());
     itemImage->SetSprite(std::move(materialIcon));
 }
 

@@ -49,6 +49,7 @@ public:
     void LoadItemIcon(std::string_view atlasName, std::string_view spriteName);
     void Hide() { SetActive(false); }
     void Show() { SetActive(true); }
+    const Ref<Image>& ItemImage() const { return itemImage; }
 
 protected:
     Ref<SceneObject> selectedButtonBG;
