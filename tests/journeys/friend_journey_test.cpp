@@ -70,6 +70,13 @@ protected:
     }
 };
 
+TEST_F(FriendJourney, TheTabsAndTheSortingFollowALiveSwitchToThai) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    ExpectThaiIn({"tabNameText", "tabNameText[3]", "dropdown"});
+}
+
 TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {
     EnterLobby();
     OpenFriends();

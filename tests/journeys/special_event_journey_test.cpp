@@ -305,6 +305,10 @@ TEST_F(SpecialEventJourney, TheSideBarLightsTheShownEventAndBringsItIntoView) {
     ASSERT_TRUE(IsVisible(buttonOf("maple_festival_01") + "/timerText"));
     const int festivalDays = std::stoi(TextOf(buttonOf("maple_festival_01") + "/timerText"));
     EXPECT_TRUE(festivalDays == 20 || festivalDays == 21) << festivalDays;
+    EXPECT_EQ(TextOf(buttonOf("maple_festival_01") + "/timerText"), fmt::format("{} DAYS LEFT", festivalDays));
+    SwitchLanguage("TH");
+    EXPECT_EQ(TextOf(buttonOf("maple_festival_01") + "/timerText"), fmt::format("เหลืออีก {} วัน", festivalDays));
+    SwitchLanguage("EN");
     EXPECT_FALSE(IsVisible(buttonOf("canteen_01") + "/timerContainer"));
     EXPECT_TRUE(IsVisible(buttonOf("canteen_01") + "/label"));
     Pictures("special-event-side-bar-selected");
@@ -368,7 +372,11 @@ TEST_F(SpecialEventJourney, AnExpeditionLeadersReadyRewardIsClaimedFromItsButton
     ASSERT_TRUE(trail);
     EXPECT_TRUE(IsVisible("reward0/notificationObject")) << "the cleared leg is ready";
     EXPECT_TRUE(IsVisible("reward1/inProgressBackground"));
-    ExpectThaiIn({"reward0/claimableRewardNameText", "reward1/inProgressRewardNameText"});
+    ExpectThaiIn({"reward0/claimableRewardNameText", "reward1/inProgressRewardNameText", "timeRemainText"});
+    SwitchLanguage("TH");
+    EXPECT_THAT(TextOf("timeRemainText"), testing::AllOf(testing::StartsWith("เหลืออีก "), testing::EndsWith(" วัน")))
+        << "the days read as one phrase";
+    SwitchLanguage("EN");
     Pictures("special-event-pathfinder-ready");
     Press("reward0/rewardButton");
     CloseRewards();

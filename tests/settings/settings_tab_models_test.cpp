@@ -8,6 +8,12 @@ namespace {
 
 class SettingsTabModels : public UIKitTest {
 protected:
+    static std::vector<std::string> Texts(const UISettingsDropdownModel& model) {
+        std::vector<std::string> texts;
+        for (const std::string& key : model.DropdownKeys)
+            texts.push_back(LocalizationHelper::GetLocalizedString(key));
+        return texts;
+    }
     void SetUp() override {
         UIKitTest::SetUp();
         popup->Init(nullptr);
@@ -42,7 +48,7 @@ TEST_F(SettingsTabModels, TheGameplayTabShowsOnceADayAsTheFullCutsceneWithItsBox
         const UISettingsPopupGameplayPanelModel model = gameplay->ConvertDataToUISettingsPopupGameplayPanelModel(
             row.mode, ExplorationControllerTypeEnum::ScreenTap, row.language, row.isShaking, row.isOnceADay);
         const std::string what = row.language;
-        EXPECT_EQ(model.CutsceneOptionDropdownModel.DropdownTexts, (std::vector<std::string>{"Always", "Skip"}));
+        EXPECT_EQ(Texts(model.CutsceneOptionDropdownModel), (std::vector<std::string>{"Always", "Skip"}));
         EXPECT_EQ(model.CutsceneOptionDropdownModel.DropdownActiveIndex, row.cutsceneIndex) << what;
         EXPECT_EQ(model.OnceADayCheckboxModel.IsChecked, row.isOnceADay) << what;
         EXPECT_EQ(model.LanguageOptionDropdownModel.DropdownActiveIndex, row.languageIndex) << what;
@@ -66,17 +72,17 @@ TEST_F(SettingsTabModels, TheGraphicsPresetListsCustomOnlyWhileItIsTheCurrentPre
         .SelectedShaderSettings = GraphicQualityEnum::High,
     };
     UISettingsPopupGraphicsPanelModel model = graphics->ConvertDataToUISettingsPopupGraphicsPanelModel(selected);
-    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownTexts.size(), 5u);
+    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownKeys.size(), 5u);
     EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownActiveIndex, 3);
     EXPECT_TRUE(model.GraphicSettingDropdownModel.HasTooltip) << "only the preset has a tooltip";
     EXPECT_FALSE(model.FrameRateDropdownModel.HasTooltip);
-    EXPECT_EQ(model.FrameRateDropdownModel.DropdownTexts, (std::vector<std::string>{"30 FPS", "60 FPS"}));
+    EXPECT_EQ(Texts(model.FrameRateDropdownModel), (std::vector<std::string>{"30 FPS", "60 FPS"}));
     EXPECT_EQ(model.FrameRateDropdownModel.DropdownActiveIndex, 1);
 
     selected.SelectedGraphicsSettings = GraphicQualityEnum::Custom;
     model = graphics->ConvertDataToUISettingsPopupGraphicsPanelModel(selected);
-    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownTexts.size(), 6u);
-    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownTexts.back(), "Custom");
+    EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownKeys.size(), 6u);
+    EXPECT_EQ(Texts(model.GraphicSettingDropdownModel).back(), "Custom");
     EXPECT_EQ(model.GraphicSettingDropdownModel.DropdownActiveIndex, 5);
 
     ExpectError("ConvertDataToUISettingsPopupGraphicsPanelModel: Unable to get index for 45.");

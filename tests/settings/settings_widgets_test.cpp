@@ -40,11 +40,13 @@ protected:
 };
 
 TEST_F(SettingsWidgets, ADropdownShowsItsModelSilentlyAndReportsOnlyTheChoice) {
-    dropdown->Populate({.DropdownTexts = {"Always", "Skip"},
+    dropdown->Populate({.DropdownKeys = {"settings/tab-games/cutscene-option/full-cutscene",
+                                         "settings/tab-games/cutscene-option/skip-cutscene"},
                         .DropdownActiveIndex = 1,
                         .HasTooltip = true,
                         .TooltipLocalizationKey = "some/tooltip"});
-    dropdown->Populate({.DropdownTexts = {"Always", "Skip"},
+    dropdown->Populate({.DropdownKeys = {"settings/tab-games/cutscene-option/full-cutscene",
+                                         "settings/tab-games/cutscene-option/skip-cutscene"},
                         .DropdownActiveIndex = 0,
                         .HasTooltip = true,
                         .TooltipLocalizationKey = "some/tooltip"});
@@ -58,12 +60,15 @@ TEST_F(SettingsWidgets, ADropdownShowsItsModelSilentlyAndReportsOnlyTheChoice) {
     dropdown->Depopulate();
     PressButton("cutscene/tooltipButton");
     EXPECT_EQ(tooltips, (std::vector<std::string>{"some/tooltip", ""})) << "a depopulated dropdown reports no key";
-    dropdown->Populate({.DropdownTexts = {"On"}, .DropdownActiveIndex = 0, .HasTooltip = false});
+    dropdown->Populate({.DropdownKeys = {"settings/tab-games/camera-shaking-option/on"},
+                        .DropdownActiveIndex = 0,
+                        .HasTooltip = false});
     EXPECT_FALSE(IsVisible("cutscene/tooltipButton"));
 }
 
 TEST_F(SettingsWidgets, ACheckboxTicksItselfThenTellsAndADepopulatedOneIgnoresTaps) {
-    checkbox->Populate({.IsChecked = false, .TextLocalizationKey = "Once a Day"});
+    checkbox->Populate(
+        {.IsChecked = false, .TextLocalizationKey = "settings/tab-games/cutscene-option/once-a-day-cutscene"});
     EXPECT_EQ(TextOf("box/text"), "Once a Day");
     PressButton("box/checkboxButton");
     EXPECT_TRUE(IsVisible("box/checkedMark"));
@@ -89,7 +94,9 @@ TEST_F(SettingsWidgets, AGraphicsPanelDisabledByTheGameDataStaysDisabledThroughP
     panel->EventTooltipButtonClicked.Add(&listener, [&keys](std::string key, Vector3) { keys.push_back(key); });
     int changes = 0;
     panel->EventShaderQualityDropdownValueChanged.Add(&listener, [&changes](int) { ++changes; });
-    const UISettingsDropdownModel levels{.DropdownTexts = {"Low", "High"}, .DropdownActiveIndex = 1};
+    const UISettingsDropdownModel levels{
+        .DropdownKeys = {"settings/tab-graphics/graphics-option/low", "settings/tab-graphics/graphics-option/high"},
+        .DropdownActiveIndex = 1};
     UISettingsPopupGraphicsPanelModel model{levels, levels, levels, levels, levels, levels, levels, levels, levels};
     model.GraphicSettingDropdownModel.HasTooltip = true;
     model.GraphicSettingDropdownModel.TooltipLocalizationKey = "settings/tab-graphics/graphics-settings/tooltip";

@@ -58,8 +58,15 @@ UIPlayerCharacterBondInfoPanelModel CharacterBondInfoUIModelConverter::CreateUIB
 UIBondPartnerSelectionPanelModel CharacterBondInfoUIModelConverter::CreateUIBondPartnerSelectionModel(
     const std::string& characterID, const std::vector<std::string>& dropdownList, CharacterBondSortType currentSortType,
     bool isSortAscending, const BondRow& bondsProgression) {
-    return {dropdownList, int(currentSortType), isSortAscending,
-            CreateCharacterSelectionNodeModelList(characterID, currentSortType, isSortAscending, bondsProgression)};
+    UIBondPartnerSelectionPanelModel model{.DefaultDropdownItemIndex = int(currentSortType),
+                                           .IsSortAscending = isSortAscending,
+                                           .NodeModels = CreateCharacterSelectionNodeModelList(
+                                               characterID, currentSortType, isSortAscending, bondsProgression)};
+    // The list holds keys; the model carries their texts too.
+    model.DropdownItemKeys = dropdownList;
+    for (const std::string& key : dropdownList)
+        model.LocalizedDropdownItems.push_back(LocalizationHelper::GetLocalizedString(key));
+    return model;
 }
 
 std::vector<UIBondCharacterSelectionNodeModel> CharacterBondInfoUIModelConverter::CreateCharacterSelectionNodeModelList(

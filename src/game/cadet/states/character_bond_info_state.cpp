@@ -64,9 +64,7 @@ void BaseCharacterBondInfoState::PopulateBondPanel() {
     const Ref<CharacterBondInfoState> parent = ParentState();
     if (!parent || !BondInfoVisualizer || !GameController || !GameController->GetUserDataManager())
         return;
-    const std::vector<std::string> dropdownItems{
-        LocalizationHelper::GetLocalizedString("cadet/bond/character-sort/xp"),
-        LocalizationHelper::GetLocalizedString("cadet/bond/character-sort/alphabet")};
+    const std::vector<std::string> dropdownItems{"cadet/bond/character-sort/xp", "cadet/bond/character-sort/alphabet"};
     const std::string characterId = parent->SelectedCharacterID();
     const PlayerCharacter& characters = GameController->GetUserDataManager()->UserData().GetPlayerCharacter();
     Shared<PlayerCharacterModel> model;

@@ -152,19 +152,19 @@ void UIBondPartnerSelectionPanel::Populate(const UIBondPartnerSelectionPanelMode
         Log("UIBondPartnerSelectionPanel").Error("Populate: Model can't be null.");
         return;
     }
-    PopulateDropdown(&model->LocalizedDropdownItems, model->DefaultDropdownItemIndex);
+    PopulateDropdown(&model->LocalizedDropdownItems, model->DefaultDropdownItemIndex, model->DropdownItemKeys);
     SetSortButton(model->IsSortAscending);
     PopulateSelectionNodes(&model->NodeModels);
 }
 
-void UIBondPartnerSelectionPanel::PopulateDropdown(const std::vector<std::string>* items, int defaultItemIndex) {
+void UIBondPartnerSelectionPanel::PopulateDropdown(const std::vector<std::string>* items, int defaultItemIndex,
+                                                   const std::vector<std::string>& itemKeys) {
     if (!items) {
         Log("UIBondPartnerSelectionPanel").Error("PopulateDropdown: Items can't be null.");
         return;
     }
     const int previous = dropdown->Value();
-    dropdown->ClearOptions();
-    dropdown->AddOptions(*items);
+    dropdown->ShowOptions(itemKeys, *items);
     if (defaultItemIndex >= 0 && defaultItemIndex < Count(*items)) {
         dropdown->SetValueWithoutNotify(defaultItemIndex);
     } else {
@@ -263,7 +263,7 @@ void UIBondPartnerSelectionPanel::Depopulate() {
 }
 
 void UIBondPartnerSelectionPanel::DepopulateDropdown() {
-    dropdown->ClearOptions();
+    dropdown->ShowOptions({}, {});
 }
 
 REGISTER_COMPONENT(UIBondPartnerSelectionPanel);

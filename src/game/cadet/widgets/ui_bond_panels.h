@@ -42,6 +42,8 @@ struct UIBondPartnerSelectionPanelModel {
     int DefaultDropdownItemIndex = 0;
     bool IsSortAscending = false;
     std::vector<UIBondCharacterSelectionNodeModel> NodeModels;
+    /// The items' keys, which the dropdown follows through changes of language.
+    std::vector<std::string> DropdownItemKeys;
 };
 
 struct UIPlayerCharacterBondInfoPanelModel {
@@ -148,7 +150,8 @@ public:
     void Init();
     void Dispose();
     void Populate(const UIBondPartnerSelectionPanelModel* model);
-    void PopulateDropdown(const std::vector<std::string>* items, int defaultItemIndex);
+    void PopulateDropdown(const std::vector<std::string>* items, int defaultItemIndex,
+                          const std::vector<std::string>& itemKeys = {});
     void SetSortButton(bool isAscending);
     void PopulateSelectionNodes(const std::vector<UIBondCharacterSelectionNodeModel>* models);
     void SetSelectedNodeAtIndex(int nodeIndex, const UINodeSelectedModel& model, bool isSetCurveLayout, bool isScroll);

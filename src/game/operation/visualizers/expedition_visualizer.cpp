@@ -189,10 +189,13 @@ void ExpeditionVisualizer::ShowEnemyInfo() {
         return;
     UIStageEnemyInfoPopup& popup = *uiActInfoPanel->EnemyInfoPopup();
     UIEnemyInfoPopupModel tabs;
-    tabs.EnemyListTabButtonModel = UIGenericHeaderTabButtonModel{
-        .HeaderTabId = "enemies", .TabNameString = Localized(ENEMY_LIST_TAB_TEXT), .IsSelected = true};
-    tabs.ElementPropertiesTabButtonModel =
-        UIGenericHeaderTabButtonModel{.HeaderTabId = "elements", .TabNameString = Localized(ELEMENT_TAB_TEXT)};
+    tabs.EnemyListTabButtonModel = UIGenericHeaderTabButtonModel{.HeaderTabId = "enemies",
+                                                                 .TabNameString = Localized(ENEMY_LIST_TAB_TEXT),
+                                                                 .TabNameKey = std::string(ENEMY_LIST_TAB_TEXT),
+                                                                 .IsSelected = true};
+    tabs.ElementPropertiesTabButtonModel = UIGenericHeaderTabButtonModel{.HeaderTabId = "elements",
+                                                                         .TabNameString = Localized(ELEMENT_TAB_TEXT),
+                                                                         .TabNameKey = std::string(ELEMENT_TAB_TEXT)};
     popup.Populate(&tabs);
     const std::vector<std::string> stages = {currentStageId};
     const std::optional<UIOperationCharacterInfoCardPanelModel> enemies =

@@ -40,6 +40,7 @@ SettingsDropdownVisualizerBase::ConvertDataToUISettingsDropdownModel(const std::
     UISettingsDropdownModel model{.DropdownActiveIndex = activeIndex,
                                   .HasTooltip = category->HasTooltip(),
                                   .TooltipLocalizationKey = std::string(category->TooltipLocalizationKey)};
+    model.DropdownKeys = keys;
     for (const std::string& key : keys)
         model.DropdownTexts.push_back(LocalizationHelper::GetLocalizedString(key));
     return model;
@@ -121,7 +122,7 @@ std::string SettingsGameplayVisualizer::GetLocalizationKeyFromExplorationControl
 UISettingCheckboxModel
 SettingsGameplayVisualizer::ConvertDataToUISettingCheckboxModel(bool isChecked,
                                                                 const std::string& textLocalizationKey) {
-    return {.IsChecked = isChecked, .TextLocalizationKey = LocalizationHelper::GetLocalizedString(textLocalizationKey)};
+    return {.IsChecked = isChecked, .TextLocalizationKey = textLocalizationKey};
 }
 
 UISettingsPopupGameplayPanelModel SettingsGameplayVisualizer::ConvertDataToUISettingsPopupGameplayPanelModel(

@@ -77,6 +77,7 @@ ShopGrowthPassUIModelConverter::GetUIGrowthPassPackModels(const std::vector<Shar
         models.push_back(UIGenericHeaderTabButtonModel{
             .HeaderTabId = pass->Id,
             .TabNameString = LocalizationHelper::GetLocalizedString(pass->LocalizationName),
+            .TabNameKey = std::string(pass->LocalizationName),
             .IsSelected = pass->Id == selectedId,
             .IsShowNotification = GrowthPassNotificationHelper::GetClaimRewardStatus(pass->Id).IsContainClaimableReward,
         });

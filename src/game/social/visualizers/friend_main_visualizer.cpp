@@ -73,6 +73,7 @@ UIFriendTabPanelModel FriendUIModelConverter::GetUIFriendTabPanelModel(FriendTab
         model.FriendTabButtonModels.push_back({
             .HeaderTabId = std::string(tab.Value()),
             .TabNameString = LocalizationHelper::GetLocalizedString(tab->LocalizationNameKey),
+            .TabNameKey = std::string(tab->LocalizationNameKey),
             .TabIconAtlasName = std::string(UISpriteAtlasEnum::FriendAtlas->AtlasName),
             .TabIconSpriteName = std::string(tab->TabIconName),
             .IsSelected = tab == selectedTab,
@@ -99,8 +100,10 @@ UIFriendMainPanelModel FriendUIModelConverter::GetUIFriendMainPanelModel(
     std::vector<FriendSortingTypeEnum> sortings = FriendSortingTypeEnum::Members();
     std::ranges::stable_sort(sortings, {}, [](FriendSortingTypeEnum sorting) { return sorting->SortOrder; });
     UIFriendMainPanelModel model;
-    for (const FriendSortingTypeEnum sorting : sortings)
+    for (const FriendSortingTypeEnum sorting : sortings) {
+        model.DropDownValueKeys.emplace_back(sorting->LocalizationNameKey);
         model.LocalizedDropDownValues.push_back(LocalizationHelper::GetLocalizedString(sorting->LocalizationNameKey));
+    }
     model.FriendAmountString = LocalizationHelper::GetLocalizedString(
         FRIEND_AMOUNT_KEY, {std::to_string(currentFriendCount), std::to_string(MaxFriend(gameDataManager))});
     model.PendingRequestAmountString = LocalizationHelper::GetLocalizedString(
@@ -238,7 +241,9 @@ UIFriendPactMemberPanelModel FriendUIModelConverter::GetUIFriendPactMemberPanelM
     model.SelectedCharacterId = selectedCharacterId;
     model.IsSortByAscending = isSortByAscending;
     model.DefaultDropdownItemIndex = dropdownIndex;
-    model.LocalizedDropdownValues = std::move(dropdownOptions);
+    for (const std::string& key : dropdownOptions)
+        model.LocalizedDropdownValues.push_back(LocalizationHelper::GetLocalizedString(key));
+    model.DropdownValueKeys = std::move(dropdownOptions);
     model.CharacterCardModel = std::move(cardModel);
     model.SquadCharacterSlotModels = std::move(slotModels);
     model.PactRewardButtonModel = std::move(rewardButtonModel);

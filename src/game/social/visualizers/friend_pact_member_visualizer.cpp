@@ -189,11 +189,9 @@ void FriendPactMemberVisualizer::Populate(const CharacterStatInfoList& character
             if (auto model = SquadVisualizerHelper::ConvertToUISquadCharacterCardModel(info->CharacterID, info->Quality,
                                                                                        info->Level, false))
                 card = std::move(*model);
-    std::vector<std::string> options;
-    for (const std::string& key : SquadVisualizerHelper::GetCharacterSortTypeDropdownOptions())
-        options.push_back(LocalizationHelper::GetLocalizedString(key));
     const UIFriendPactMemberPanelModel model = uiModelConverter->GetUIFriendPactMemberPanelModel(
-        selectedCharacterId, isSortByAscending, int(sortType), std::move(options), std::move(card),
+        selectedCharacterId, isSortByAscending, int(sortType),
+        SquadVisualizerHelper::GetCharacterSortTypeDropdownOptions(), std::move(card),
         GetSlotModels(sorted, selectedCharacterId), GetPactRewardButtonModel());
     friendPactMemberPanel->Populate(&model);
 }

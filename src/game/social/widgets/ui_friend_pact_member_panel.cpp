@@ -83,8 +83,7 @@ void UIFriendPactMemberPanel::Populate(const UIFriendPactMemberPanelModel* model
     PopulatePactCharacterInfo(&model->CharacterCardModel);
     PopulateCharacterSlotGroup(model->SquadCharacterSlotModels);
     if (!model->LocalizedDropdownValues.empty()) {
-        dropdown->ClearOptions();
-        dropdown->AddOptions(model->LocalizedDropdownValues);
+        dropdown->ShowOptions(model->DropdownValueKeys, model->LocalizedDropdownValues);
         if (model->DefaultDropdownItemIndex >= 0)
             dropdown->SetValueWithoutNotify(model->DefaultDropdownItemIndex);
     }

@@ -23,6 +23,8 @@ struct UIFriendPactMemberPanelModel {
     int DefaultDropdownItemIndex = 0;
     bool IsSortByAscending = false;
     std::vector<std::string> LocalizedDropdownValues;
+    /// The values' keys, which the dropdown follows through changes of language.
+    std::vector<std::string> DropdownValueKeys;
     UISquadCharacterCardModel CharacterCardModel;
     std::vector<UISquadCharacterSlotModel> SquadCharacterSlotModels;
     UIGenericSecondaryButtonModel PactRewardButtonModel;

@@ -29,11 +29,11 @@ void SetActiveIfPresent(const Ref<SceneObject>& object, bool isActive) {
 }
 
 /// Fills a dropdown without telling anyone; an empty list leaves it as it was.
-void FillDropdown(GameDropdown& dropdown, const std::vector<std::string>& values, int defaultIndex) {
+void FillDropdown(GameDropdown& dropdown, const std::vector<std::string>& keys, const std::vector<std::string>& values,
+                  int defaultIndex) {
     if (values.empty())
         return;
-    dropdown.ClearOptions();
-    dropdown.AddOptions(values);
+    dropdown.ShowOptions(keys, values);
     if (defaultIndex >= 0)
         dropdown.SetValueWithoutNotify(defaultIndex);
 }
@@ -362,7 +362,7 @@ void UIFriendMainPanel::Dispose() {
 void UIFriendMainPanel::Populate(const UIFriendMainPanelModel* model) {
     if (!model)
         return;
-    FillDropdown(*dropdown, model->LocalizedDropDownValues, model->DefaultDropDownItemIndex);
+    FillDropdown(*dropdown, model->DropDownValueKeys, model->LocalizedDropDownValues, model->DefaultDropDownItemIndex);
     PopulateFriendListNodes(model->FriendListNodeModels, model->EmptyResultString, model->SubHeaderString,
                             model->IsRefreshButtonEnabled, model->IsSortingEnabled, model->IsSortByAscending,
                             model->IsEnableOnScrollEvent);

@@ -49,6 +49,8 @@ struct UIFriendMainPanelModel {
     std::string SubHeaderString;
     std::string EmptyResultString;
     std::vector<std::string> LocalizedDropDownValues;
+    /// The values' keys, which the dropdown follows through changes of language.
+    std::vector<std::string> DropDownValueKeys;
     /// Below 0 keeps the dropdown's value.
     int DefaultDropDownItemIndex = 0;
     bool IsSortingEnabled = false;

@@ -278,11 +278,7 @@ void UICustomizeProfilePopup::PopulateMain(const CustomizeProfileModel* model) {
     confirmButton->Populate(model->SecondaryButtonModel);
     if (model->DropdownOptions.empty())
         return;
-    std::vector<std::string> options;
-    for (const std::string& key : model->DropdownOptions)
-        options.push_back(LocalizationHelper::GetLocalizedString(key));
-    profileTypeDropdown->ClearOptions();
-    profileTypeDropdown->AddOptions(options);
+    profileTypeDropdown->SetLocalizedOptions(model->DropdownOptions);
     profileTypeDropdown->SetValueWithoutNotify(model->ActiveIndex);
 }
 

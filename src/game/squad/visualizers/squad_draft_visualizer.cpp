@@ -183,10 +183,7 @@ void SquadDraftVisualizer::ToggleConfirmPopup(bool isShow) {
 void SquadDraftVisualizer::AddDropdownOptions(const std::vector<std::string>& options) {
     if (!draftPanel)
         return;
-    std::vector<std::string> texts;
-    for (const std::string& key : options)
-        texts.push_back(LocalizationHelper::GetLocalizedString(key));
-    draftPanel->AddDropdownOptions(texts);
+    draftPanel->AddDropdownOptions(options);
 }
 
 void SquadDraftVisualizer::SetCharacterCardShowAuraOnPointerEnter(bool isShow) {

@@ -240,8 +240,8 @@ void UISquadDraftPanel::SetCharacterCardShowAuraOnPointerEnter(bool isShow) {
     secondPair->SetCharacterCardShowAuraOnPointerEnter(isShow);
 }
 
-void UISquadDraftPanel::AddDropdownOptions(const std::vector<std::string>& options) {
-    dropdown->AddOptions(options);
+void UISquadDraftPanel::AddDropdownOptions(const std::vector<std::string>& keys) {
+    dropdown->SetLocalizedOptions(keys);
 }
 
 void UISquadDraftPanel::SetBonusElement(int value) {

@@ -6,7 +6,7 @@
 namespace pellinor {
 
 class ButtonWithEvent;
-class DropdownWithEvent;
+class GameDropdown;
 class UISquadBondLevel;
 class UISquadBonusElement;
 class UISquadCharacterCard;
@@ -94,7 +94,7 @@ public:
     const Ref<UISquadPairGroup>& SecondPair() const { return secondPair; }
     const Ref<UISquadCharacterCard>& CharacterCard() const { return characterCard; }
     const Ref<UISquadConfirmPopup>& ConfirmPopup() const { return confirmPopup; }
-    const Ref<DropdownWithEvent>& Dropdown() const { return dropdown; }
+    const Ref<GameDropdown>& Dropdown() const { return dropdown; }
 
 private:
     void Subscribe();
@@ -111,7 +111,7 @@ private:
     Ref<ButtonWithEvent> detailButton;
     Ref<ButtonWithEvent> sortTypeButton;
     Ref<ButtonWithEvent> confirmButton;
-    Ref<DropdownWithEvent> dropdown;
+    Ref<GameDropdown> dropdown;
     Ref<SceneObject> sortArrowUp;
     Ref<SceneObject> sortArrowDown;
     Ref<UISquadCharacterSlotGroup> slotGroup;

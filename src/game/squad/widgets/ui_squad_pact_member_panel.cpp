@@ -170,11 +170,7 @@ void UISquadPactMemberPanel::SetCard(const std::optional<UISquadCharacterCardMod
 void UISquadPactMemberPanel::Populate(const UISquadPactMemberPanelModel* model) {
     if (!model)
         return;
-    // The options arrive as text keys; the dropdown shows plain strings.
-    std::vector<std::string> options;
-    for (const std::string& key : model->SortTypeStringOptions)
-        options.push_back(LocalizationHelper::GetLocalizedString(key));
-    sortTypeDropdown->AddOptions(options);
+    sortTypeDropdown->SetLocalizedOptions(model->SortTypeStringOptions);
     sortTypeDropdown->SetValueWithoutNotify(model->SortTypeSelectedIndex);
     sortAscendingButton->SetIsOn(model->IsSortAscending);
     pactMemberNodeGroup->Populate(model->NodeGroupModel);
@@ -182,7 +178,7 @@ void UISquadPactMemberPanel::Populate(const UISquadPactMemberPanelModel* model) 
 }
 
 void UISquadPactMemberPanel::Depopulate() {
-    sortTypeDropdown->ClearOptions();
+    sortTypeDropdown->SetLocalizedOptions({});
     sortAscendingButton->SetIsOn(false);
     pactMemberNodeGroup->Depopulate();
     SetCard(std::nullopt);

@@ -10,7 +10,7 @@
 namespace pellinor {
 
 class ButtonWithEvent;
-class DropdownWithEvent;
+class GameDropdown;
 class UISimpleAtlasSpriteLoader;
 class UISquadCharacterCardDisplay;
 class UIToggleableButton;
@@ -117,7 +117,7 @@ public:
 private:
     void SetCard(const std::optional<UISquadCharacterCardModel>& model);
 
-    Ref<DropdownWithEvent> sortTypeDropdown;
+    Ref<GameDropdown> sortTypeDropdown;
     Ref<UIToggleableButton> sortAscendingButton;
     Ref<UISquadPactMemberNodeGroup> pactMemberNodeGroup;
     Ref<UISquadCharacterCardDisplay> characterCard;

@@ -419,6 +419,7 @@ SpecialEventUIModelConverter::CreateUIGenericHeaderTabButtonModels(const std::ve
         }
         tabs.push_back({.HeaderTabId = data->Id,
                         .TabNameString = LocalizationHelper::GetLocalizedString(data->TabLocalizationName),
+                        .TabNameKey = std::string(data->TabLocalizationName),
                         .IsSelected = id == selectedEventId,
                         .IsShowNotification = IsTasksClaimable(id)});
     }

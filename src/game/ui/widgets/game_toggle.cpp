@@ -122,6 +122,12 @@ void GameDropdown::SetLocalizedOptions(std::vector<std::string> keys) {
     ShowOptionKeys();
 }
 
+void GameDropdown::ShowOptions(const std::vector<std::string>& keys, const std::vector<std::string>& texts) {
+    SetLocalizedOptions(keys);
+    if (keys.empty())
+        SetOptions(texts);
+}
+
 void GameDropdown::ShowOptionKeys() {
     std::vector<std::string> texts;
     for (const std::string& key : optionKeys)

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/ui_generic_header_tab_button.h"
 
 #include "game/foundation/logging.h"
+#include "game/services/localization/localized_components.h"
 #include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
@@ -57,7 +58,7 @@ void UIGenericHeaderTabButton::ShowSelectedObjects(bool isSelected) {
 // The icon keeps its colour until `SetStatus`.
 void UIGenericHeaderTabButton::Populate(const UIGenericHeaderTabButtonModel& buttonModel) {
     headerTabId = buttonModel.HeaderTabId;
-    tabNameText->SetText(buttonModel.TabNameString);
+    ShowName(buttonModel);
     tabNameText->SetColor(buttonModel.IsSelected ? selectedColor : defaultColor);
     notification->SetActive(buttonModel.IsShowNotification);
     ShowSelectedObjects(buttonModel.IsSelected);
@@ -70,6 +71,17 @@ void UIGenericHeaderTabButton::Populate(const UIGenericHeaderTabButtonModel& but
         spriteLoader->LoadSprite(tabIcon, buttonModel.TabIconAtlasName, buttonModel.TabIconSpriteName, 1, 0);
 }
 
+void UIGenericHeaderTabButton::ShowName(const UIGenericHeaderTabButtonModel& buttonModel) {
+    if (!buttonModel.TabNameKey.empty()) {
+        LocalizationHelper::SetLocalizedText(tabNameText.Get(), buttonModel.TabNameKey);
+        return;
+    }
+    // A key left from before would bring its own text back on the next change of language.
+    if (const Ref<LocalizedText> localized = tabNameText->GetComponent<LocalizedText>())
+        localized->SetLocalizedText("");
+    tabNameText->SetText(buttonModel.TabNameString);
+}
+
 void UIGenericHeaderTabButton::SetStatus(bool isSelected) {
     const Color color = isSelected ? selectedColor : defaultColor;
     tabNameText->SetColor(color);
@@ -79,7 +91,7 @@ void UIGenericHeaderTabButton::SetStatus(bool isSelected) {
 }
 
 void UIGenericHeaderTabButton::Depopulate() {
-    tabNameText->SetText("");
+    ShowName({});
     tabNameText->SetColor(defaultColor);
     notification->SetActive(false);
     ShowSelectedObjects(false);

@@ -9,6 +9,8 @@ struct UIGenericHeaderTabButtonModel {
     std::string HeaderTabId;
     /// Already localized.
     std::string TabNameString;
+    /// When given, the tab shows this key's text instead, and follows a change of language.
+    std::string TabNameKey;
     std::string TabIconAtlasName;
     std::string TabIconSpriteName;
     bool IsSelected = false;
@@ -35,6 +37,7 @@ private:
     void OnClicked();
     void SetupColors();
     void ShowSelectedObjects(bool isSelected);
+    void ShowName(const UIGenericHeaderTabButtonModel& buttonModel);
 
     Ref<GameButton> gameButton;
     Ref<Text> tabNameText;

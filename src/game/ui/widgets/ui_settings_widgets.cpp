@@ -36,7 +36,7 @@ void UISettingCheckbox::OnClicked() {
 
 void UISettingCheckbox::Populate(const UISettingCheckboxModel& model) {
     isChecked = model.IsChecked;
-    text->SetText(model.TextLocalizationKey);
+    LocalizationHelper::SetLocalizedText(text.Get(), model.TextLocalizationKey);
     UpdateLook();
 }
 
@@ -65,15 +65,14 @@ void UISettingsDropdown::OnTooltipButtonClicked() {
 }
 
 void UISettingsDropdown::Populate(const UISettingsDropdownModel& model) {
-    dropdown->ClearOptions();
-    dropdown->AddOptions(model.DropdownTexts);
+    dropdown->ShowOptions(model.DropdownKeys, model.DropdownTexts);
     dropdown->SetValueWithoutNotify(model.DropdownActiveIndex);
     tooltipButton->SetActive(model.HasTooltip);
     tooltipLocalizationKey = model.TooltipLocalizationKey;
 }
 
 void UISettingsDropdown::Depopulate() {
-    dropdown->ClearOptions();
+    dropdown->SetLocalizedOptions({});
     tooltipLocalizationKey.clear();
 }
 

@@ -10,7 +10,7 @@ namespace pellinor {
 
 struct UISettingCheckboxModel {
     bool IsChecked = false;
-    /// Shown as it stands: callers put the localized text here.
+    /// The label follows later changes of language.
     std::string TextLocalizationKey;
 };
 
@@ -43,8 +43,10 @@ private:
 };
 
 struct UISettingsDropdownModel {
-    /// Localized, in the order shown.
+    /// Localized, in the order shown; used only without keys.
     std::vector<std::string> DropdownTexts;
+    /// The options' keys, which follow later changes of language.
+    std::vector<std::string> DropdownKeys;
     int DropdownActiveIndex = 0;
     bool HasTooltip = false;
     /// Reported by the tooltip button as it stands.

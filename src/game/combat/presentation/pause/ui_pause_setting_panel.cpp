@@ -147,19 +147,16 @@ UIPausePopupSettingPanelModel GameplayPauseSettingVisualizer::CreateModel(Cutsce
         model.SFXVolumeValue = {sound.GetSFXVolume(), sound.GetSFXMuteStatus()};
         model.VoiceVolumeValue = {sound.GetVoiceVolume(), sound.GetVoiceMuteStatus()};
     }
-    model.CutsceneOptionModel = {
-        .DropdownTexts = {LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/full-cutscene"),
-                          LocalizationHelper::GetLocalizedString("settings/tab-games/cutscene-option/skip-cutscene")},
-        .DropdownActiveIndex = CutsceneModeIndex(currentMode)};
+    model.CutsceneOptionModel = {.DropdownKeys = {"settings/tab-games/cutscene-option/full-cutscene",
+                                                  "settings/tab-games/cutscene-option/skip-cutscene"},
+                                 .DropdownActiveIndex = CutsceneModeIndex(currentMode)};
     const Ref<pellinor::GameController> game = SharedContext::Get<pellinor::GameController>();
     const Ref<GameplaySettingManager> settings = game ? game->GetGameplaySettingManager().Get() : nullptr;
     model.CameraShakingModel = {
-        .DropdownTexts = {LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/on"),
-                          LocalizationHelper::GetLocalizedString("settings/tab-games/camera-shaking-option/off")},
+        .DropdownKeys = {"settings/tab-games/camera-shaking-option/on", "settings/tab-games/camera-shaking-option/off"},
         .DropdownActiveIndex = settings && !settings->IsCameraShakingEnabled() ? 1 : 0};
     model.OnceADayModel = {.IsChecked = settings && settings->IsCutscenePlayOncePerDay(),
-                           .TextLocalizationKey = LocalizationHelper::GetLocalizedString(
-                               "settings/tab-games/cutscene-option/once-a-day-cutscene")};
+                           .TextLocalizationKey = "settings/tab-games/cutscene-option/once-a-day-cutscene"};
     return model;
 }
 

@@ -247,11 +247,13 @@ ArenaLeaderboardUIModelConverter::GetUIArenaLeaderboardRewardInfoPanelModel(cons
     model.HighestRankRewardButtonModel = {
         .HeaderTabId = HIGHEST_RANK_REWARDS_TAB_ID,
         .TabNameString = LocalizationHelper::GetLocalizedString("arena/leaderboard/highest-rank-reward-tab"),
+        .TabNameKey = std::string("arena/leaderboard/highest-rank-reward-tab"),
         .IsSelected = isShowHighestRankRewardTabFirst,
         .IsShowNotification = hasNotification};
     model.RankingRewardButtonModel = {
         .HeaderTabId = RANKING_REWARDS_TAB_ID,
         .TabNameString = LocalizationHelper::GetLocalizedString("arena/leaderboard/ranking-reward-tab"),
+        .TabNameKey = std::string("arena/leaderboard/ranking-reward-tab"),
         .IsSelected = !isShowHighestRankRewardTabFirst};
     model.ClaimAllButtonModel =
         UIGenericSecondaryButtonModel::FromKey("arena/leaderboard/claim-all-button", {}, !hasNotification);

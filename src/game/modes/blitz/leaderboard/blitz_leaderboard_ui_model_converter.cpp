@@ -68,10 +68,12 @@ std::optional<UIBlitzLeaderboardPopupModel> BlitzLeaderboardUIModelConverter::Ge
     model.RankingTabButtonModel = {
         .HeaderTabId = RANKING_TAB_ID,
         .TabNameString = LocalizationHelper::GetLocalizedString("blitz/popup/seasonal-leaderboard/leaderboard"),
+        .TabNameKey = std::string("blitz/popup/seasonal-leaderboard/leaderboard"),
         .IsSelected = isShowRankingInfoFirst};
     model.RewardTabButtonModel = {
         .HeaderTabId = REWARDS_TAB_ID,
         .TabNameString = LocalizationHelper::GetLocalizedString("blitz/popup/seasonal-leaderboard/rewards"),
+        .TabNameKey = std::string("blitz/popup/seasonal-leaderboard/rewards"),
         .IsSelected = !isShowRankingInfoFirst,
         .IsShowNotification = BlitzLeaderboardNotificationHelper::HasNotification(currentTotalScore)};
     model.SpecificTab = isShowRankingInfoFirst ? UIBlitzLeaderboardTabEnum::Ranking : UIBlitzLeaderboardTabEnum::Reward;
@@ -228,12 +230,15 @@ BlitzLeaderboardUIModelConverter::GetUIBlitzLeaderboardRewardInfoPanelModel(cons
     model.RankingRewardButtonModel = {.HeaderTabId = RANKING_REWARDS_TAB_ID,
                                       .TabNameString = LocalizationHelper::GetLocalizedString(
                                           "blitz/popup/seasonal-leaderboard/rewards/rank-reward-tab"),
+                                      .TabNameKey = "blitz/popup/seasonal-leaderboard/rewards/rank-reward-tab",
                                       .IsSelected = isShowRankingRewardTabFirst};
-    model.TotalScoreRewardButtonModel = {.HeaderTabId = TOTAL_SCORE_REWARDS_TAB_ID,
-                                         .TabNameString = LocalizationHelper::GetLocalizedString(
-                                             "blitz/popup/seasonal-leaderboard/rewards/total-score-reward-tab"),
-                                         .IsSelected = !isShowRankingRewardTabFirst,
-                                         .IsShowNotification = hasNotification};
+    model.TotalScoreRewardButtonModel = {
+        .HeaderTabId = TOTAL_SCORE_REWARDS_TAB_ID,
+        .TabNameString =
+            LocalizationHelper::GetLocalizedString("blitz/popup/seasonal-leaderboard/rewards/total-score-reward-tab"),
+        .TabNameKey = "blitz/popup/seasonal-leaderboard/rewards/total-score-reward-tab",
+        .IsSelected = !isShowRankingRewardTabFirst,
+        .IsShowNotification = hasNotification};
     model.ClaimAllButtonModel =
         UIGenericSecondaryButtonModel::FromKey("generic/button/claim-all", {}, !hasNotification);
     model.SeasonEndCountdown = DateTimeHelper::GetGenericRemainingDateTimeKey(*campaign->EndDate);
