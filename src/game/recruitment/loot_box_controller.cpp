@@ -21,7 +21,6 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("LootBoxController| ");
-constexpr std::string_view RECRUIT_LOCATION = "recruit";
 
 } // namespace
 
@@ -103,7 +102,8 @@ bool LootBoxController::IsCampaignAvailableByCondition(const LootBoxCampaignData
 }
 
 bool LootBoxController::IsCampaignAvailableByExtraCondition(const LootBoxCampaignData& campaign) const {
-    return campaign.Location == RECRUIT_LOCATION && campaign.IsTutorial == isTutorialMode;
+    return campaign.Location == CampaignLocationEnum(CampaignLocationEnum::Recruit)->LocationString &&
+           campaign.IsTutorial == isTutorialMode;
 }
 
 bool LootBoxController::IsCampaignUnlockByCondition(const LootBoxCampaignData& campaign) const {

@@ -5,7 +5,12 @@
 namespace pellinor {
 
 // clang-format off
-STRING_ENUM(CampaignLocationEnum, (LootBox, "loot_box"), (Recruit, "recruit"));
+struct CampaignLocationColumns {
+    std::string_view LocationString;
+};
+/// Where a campaign is offered, with the spelling of the data document.
+STRING_ENUM_WITH(CampaignLocationEnum, CampaignLocationColumns,
+    (LootBox, "loot_box", "loot_box"), (Recruit, "recruit", "recruit"));
 STRING_ENUM(LootBoxBannerTypeEnum, (Standard), (RateUp), (Beginner), (Reroll), (EpicPlus));
 
 struct LootBoxCategoryColumns {
