@@ -109,6 +109,29 @@ TEST_F(LootBoxTest, DrawsReachTheGuaranteeOfTheChosenLegendAndBothSidesAgree) {
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 5);
 }
 
+TEST_F(LootBoxTest, ARequestUnderWayOrWithoutItsCampaignInfoSendsNothingMore) {
+    SignIn();
+    const int tickets = Wallet(CurrencyId::LimitGachaTicket);
+    Recruitment().Open("lb-rateup-x1");
+    Recruitment().Open("lb-rateup-x1");
+    ExpectError("LootBoxController| Open: There is ongoing request, will do nothing.");
+    Recruitment().SelectFeatureReward(RATE_UP, "pool-featured-zenith");
+    Recruitment().SelectFeatureReward(RATE_UP, "pool-featured-marin");
+    ExpectError("LootBoxController| SelectFeatureReward: There is ongoing request, will do nothing.");
+    AwaitBackend();
+    EXPECT_EQ(opened, std::vector{true}) << "one draw was made";
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), std::to_string(tickets - 1));
+
+    Recruitment().SelectFeatureReward(RATE_UP, "");
+    ExpectError("LootBoxController| SelectFeatureReward: campaignId[" + std::string(RATE_UP) +
+                "] or rewardId[] cannot be null");
+    Recruitment().ClaimPending("lbc-reroll-0001");
+    ExpectError(
+        "LootBoxController| ClaimPending: Fail to find campaign info with Id <lbc-reroll-0001> from user data.");
+    AwaitBackend();
+    EXPECT_TRUE(claimed.empty());
+}
+
 TEST_F(LootBoxTest, ALostOrUnreadableAnswerIsAnnouncedAndChangesNothing) {
     SignIn();
     Server().EditPlayer(R"({"Wallet": {"LimitGachaTicket": 10}})");
