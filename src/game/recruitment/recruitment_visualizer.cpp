@@ -272,12 +272,7 @@ void RecruitmentVisualizer::DisableRevealCharacterEffect() {
 
 void RecruitmentVisualizer::DisplayUnlockedCharacter(const PlayableCharacterData& characterData,
                                                      const PlayableCharacterAssetData& assetData) {
-    if (!overlayCanvas) {
-        LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultCharacter : UI resultCharacter is null");
-        return;
-    }
-    overlayCanvas->ResultCharacter()->Display(
-        RecruitmentConverter::GetUnlockedResultCharacterModel(characterData, assetData), true);
+    DisplayResultCharacter(RecruitmentConverter::GetUnlockedResultCharacterModel(characterData, assetData));
 }
 
 void RecruitmentVisualizer::DisplayResultFinishButton() {
@@ -336,11 +331,15 @@ void RecruitmentVisualizer::DisplayResultCharacter(const RewardDataContainer& re
     if (overlayCanvas)
         overlayCanvas->SetCanvasSortingOrder(RESULT_OVERLAY_ORDER);
     ShowRecruitmentResult();
+    DisplayResultCharacter(RecruitmentConverter::GetResultCharacterModel(result));
+}
+
+void RecruitmentVisualizer::DisplayResultCharacter(const UIRecruitmentResultCharacterModel& model) {
     if (!overlayCanvas) {
         LootBoxController::LogError("[RecruitmentVisualizer].DisplayResultCharacter : UI resultCharacter is null");
         return;
     }
-    overlayCanvas->ResultCharacter()->Display(RecruitmentConverter::GetResultCharacterModel(result), true);
+    overlayCanvas->ResultCharacter()->Display(model, true);
 }
 
 void RecruitmentVisualizer::DisplayResultSingleSummary(const RewardDataContainer& result) {

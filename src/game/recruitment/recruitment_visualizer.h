@@ -114,6 +114,8 @@ public:
     void DisplayResultAnimation();
     /// Reveals the draws one by one; the next button goes on and the skip button ends the sequence at once.
     void DisplayResultCharacter(const RewardDataContainer& result);
+    /// The same for a model that is ready, such as a cadet unlocked elsewhere.
+    void DisplayResultCharacter(const UIRecruitmentResultCharacterModel& model);
     void DisplayResultSingleSummary(const RewardDataContainer& result);
     void DisplayResultMultipleSummary(const RewardDataContainer& result);
     /// Turns the cards of the duplicates over again.
