@@ -43,7 +43,8 @@ const std::vector<std::string> TUTORIALS = {"tut-umbra-01",
                                             "tut-pact-member-01",
                                             "tut-enhance-01",
                                             "tut-skill-01",
-                                            "tut-bond-01"};
+                                            "tut-bond-01",
+                                            "tut-cs-01"};
 
 /// A new player who has done every tutorial but one.
 std::string StarterWithout(std::string_view undone) {

@@ -38,6 +38,20 @@ protected:
         Tap("startButton");
         WaitForState(GameStateType::Lobby);
     }
+    /// A player who has not played the battle tutorials through is offered to skip them; the confirm plays them. One
+    /// who has played them passes the offer unasked.
+    void PlayTheBattleTutorials() {
+        WaitUntil(
+            [this] {
+                return IsVisible("ConfirmPopup/secondaryConfirmButton") ||
+                       (!IsIn(GameStateType::PressStart) && !IsIn(GameStateType::SkipTutorial));
+            },
+            "the offer to skip the battle tutorials");
+        if (!IsIn(GameStateType::SkipTutorial))
+            return;
+        Seconds(0.6);
+        Tap("ConfirmPopup/secondaryConfirmButton");
+    }
     void FirstStart() {
         StartGame();
         ChooseLanguageAndAcceptTerms();

@@ -32,7 +32,7 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     using enum GameStateType::Id;
     EXPECT_THAT(road, testing::ElementsAre(FetchConfig, WelcomeScreen, StartLoadingRemote, WaitingRemoteContent,
                                            PrewarmShaderGame, SettingBenchmark, Authentication, Login, PressStart,
-                                           Tutorial, Lobby));
+                                           SkipTutorial, Opening, Tutorial, Lobby));
     const Preferences& preferences = Service<Preferences>();
     EXPECT_EQ(preferences.GetString("language"), "EN");
     EXPECT_EQ(preferences.GetInt("is_benchmark_completed", 1), 0);

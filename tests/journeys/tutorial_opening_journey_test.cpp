@@ -26,7 +26,7 @@ constexpr std::string_view OPENING_DUE = R"({
   "tutorials": ["tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01", "tut-squad-02",
     "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
-    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
 })";
 
 /// Every tutorial done but the machina skill's.
@@ -34,7 +34,7 @@ constexpr std::string_view MACHINA_DUE = R"({
   "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
     "tut-squad-02", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
-    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
 })";
 
 /// Every tutorial done but the reroll unlock.
@@ -42,7 +42,7 @@ constexpr std::string_view REROLL_UNLOCK_DUE = R"({
   "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
     "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-01", "tut-beginner-task-01",
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
-    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
 })";
 
 /// The first four expedition acts cleared.
@@ -103,6 +103,7 @@ protected:
         WaitForState(GameStateType::PressStart);
         WaitFor("welcomePanel/startButton");
         Tap("startButton");
+        PlayTheBattleTutorials();
     }
     /// The line on show, or empty.
     std::string ShownLine() {
@@ -131,11 +132,64 @@ protected:
     }
 };
 
-TEST_F(OpeningTutorialJourney, ANewPlayerSeesTheOpeningClipSkipsItFightsTheFirstBattleAndIsNotOfferedItAgain) {
+TEST_F(OpeningTutorialJourney,
+       ANewPlayerSeesTheClipOnItsOwnThenWinsTheFirstBattleByAshfordsDragAndIsNotOfferedThemAgain) {
     AllowError("doesn't contain bond progression with");
     std::filesystem::remove(Service<Device>().PersistentDataPath() / "MockOpening.clip");
     StartNewAccount(OPENING_DUE);
-    WaitUntil([this] { return IsRunning("tut-umbra-01"); }, "the opening tutorial");
+
+    // The clip plays in the opening's own scene, before any battle, and the first-time player waits for the skip.
+    WaitUntil([this] { return IsIn(GameStateType::Opening) && IsRunning("tut-opening-01"); }, "the opening clip");
+    WaitUntil(
+        [] {
+            const Ref<OpeningCutsceneController> opening = SharedContext::Get<OpeningCutsceneController>();
+            return opening && opening->VideoPlayer() && opening->VideoPlayer()->Frame() >= 30;
+        },
+        "the opening clip", 60);
+    EXPECT_EQ(TutorialBattle(), nullptr);
+    EXPECT_FALSE(IsVisible("OpeningCanvas/skipOpeningButton"));
+    Pictures("tutorial-opening-alone-clip");
+    WaitFor("OpeningCanvas/skipOpeningButton", 40);
+    Seconds(0.5);
+    Pictures("tutorial-opening-alone-skip");
+    Tap("OpeningCanvas/skipOpeningButton");
+    WaitUntil([this] { return HasTutorial("tut-opening-01"); }, "the opening's checkpoint");
+    EXPECT_FALSE(HasTutorial("tut-umbra-01"));
+
+    // The first battle follows in the tutorial state without a line: the slot and the drag guide teach the skill.
+    WaitUntil([this] { return IsRunning("tut-umbra-01"); }, "the first battle", 60);
+    WaitFor("CombatTutorialPanel/ashfordDragGuide", 240);
+    EXPECT_FALSE(IsVisible("leftDialogNode/dialogText"));
+    Seconds(1);
+    Pictures("tutorial-first-battle-drag");
+    const Vector2 card = Reach("flashSkillPanel/slot1");
+    DragAt(card, card + Vector2(0, -420));
+    WaitUntil([this] { return !IsVisible("CombatTutorialPanel/ashfordDragGuide"); }, "the flash skill");
+
+    // The boss's skill comes after the lesson, the battle is won, and the tutorial is recorded with its act.
+    WaitUntil([this] { return HasTutorial("tut-umbra-01"); }, "the battle's checkpoint", 400);
+    EXPECT_NE(Server().ReadPlayer("/GameProgressions/Story/ActProgression/opening_story_01"), "null");
+    EXPECT_EQ(Server().RequestCount("/api/Story/Start"), 0u);
+    WaitForLobby();
+
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    PressStart();
+    WaitForLobby();
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+}
+
+// When the clip could not be played on its own, the first battle holds it and plays it over its stage.
+TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsItAndIsNotOfferedItAgain) {
+    AllowError("doesn't contain bond progression with");
+    AllowError("tut-opening-01");
+    Server().PublishGameData(
+        R"({"tutorial_data": {"tut-opening-01": {"tutorial_dialog_ids": ["tut-opening-01-99"]}}})");
+    std::filesystem::remove(Service<Device>().PersistentDataPath() / "MockOpening.clip");
+    StartNewAccount(OPENING_DUE);
+    WaitUntil([this] { return IsRunning("tut-umbra-01"); }, "the opening tutorial", 60);
+    EXPECT_TRUE(IsIn(GameStateType::Tutorial));
 
     // The clip is copied into the data folder and plays over the stage, which is hidden behind it.
     WaitUntil(

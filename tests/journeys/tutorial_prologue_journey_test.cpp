@@ -21,7 +21,7 @@ constexpr std::string_view STARTER = R"({
   "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-squad-01", "tut-squad-02",
     "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
-    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
 })";
 
 /// Every tutorial done but the first act of the prologue.
@@ -29,7 +29,7 @@ constexpr std::string_view FIRST_ACT_DUE = R"({
   "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-02", "tut-squad-01", "tut-squad-02",
     "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
-    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
 })";
 
 /// Every tutorial done up to the cross skill battle, but not the naming act after it.
@@ -38,7 +38,7 @@ constexpr std::string_view NAMING_ACT_DUE = R"({
     "tut-squad-01", "tut-story-01", "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01",
     "tut-reroll-01", "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01",
     "tut-blitz-intensity-01", "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01",
-    "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+    "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
 })";
 
 /// The first two acts were played, with their progress recorded.
@@ -113,6 +113,7 @@ protected:
         // The account is made by the sign-in that the start button sends.
         WaitUntil([this] { return !Server().PlayerIds().empty(); }, "the new account");
         Server().EditPlayer(progress);
+        PlayTheBattleTutorials();
     }
     /// Through the act's battle, its closing lines and its reward, to the end of the tutorial and the lobby.
     void PlayTheActToItsEnd() {

@@ -21,7 +21,7 @@ constexpr std::string_view STARTER = R"({
     "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01",
     "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01",
     "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01",
-    "tut-bond-01", "tut-story-act-03"]
+    "tut-bond-01", "tut-story-act-03", "tut-cs-01"]
 })";
 
 /// The acts of the first chapter up to the naming act played, so the act after it can be started.

@@ -6,8 +6,8 @@ namespace pellinor {
 
 class LoadingVisualizer;
 
-/// Shows the opening while the tutorial decides whether a sequence runs, then goes on to the tutorial. No transition of
-/// the machine leads here.
+/// Loads the opening's scene, where the opening clip plays as a tutorial of its own when it is due, then goes on to the
+/// tutorial state. It is entered from the offer to skip the battle tutorials.
 class OpeningState : public BaseLoadSingleSceneGameState {
 public:
     static constexpr float LOAD_PROGRESS_MAX_PERCENT = 100;
@@ -23,7 +23,7 @@ public:
 protected:
     void OnEnterState() override;
     void OnExitState() override;
-    void OnSceneLoadSuccess() override {}
+    void OnSceneLoadSuccess() override;
     void OnSceneLoadFailed() override { ChangeState(GameStateType::Error); }
 
 private:

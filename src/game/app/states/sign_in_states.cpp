@@ -152,8 +152,10 @@ PressStartState::~PressStartState() = default;
 
 void PressStartState::Initialize() {
     BaseGameState::Initialize();
-    nextGameStateType =
-        gameStateController->HasState(GameStateType::Tutorial) ? GameStateType::Tutorial : GameStateType::Lobby;
+    // After sign-in the player is offered to skip the battle tutorials, and goes on through the opening into them.
+    nextGameStateType = gameStateController->HasState(GameStateType::SkipTutorial) ? GameStateType::SkipTutorial
+                        : gameStateController->HasState(GameStateType::Tutorial)   ? GameStateType::Tutorial
+                                                                                   : GameStateType::Lobby;
     AddTransitionsTo({nextGameStateType, GameStateType::Error});
 }
 

@@ -1,0 +1,135 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/app/game_controller.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/road_journey.h"
+#include "sandbox/sandbox.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pellinor {
+namespace {
+
+/// Every tutorial done but the choice of the first cadet, with the prologue's acts before its last one played.
+constexpr std::string_view CHOICE_DUE = R"({
+  "Tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
+    "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01",
+    "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01",
+    "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01",
+    "tut-bond-01"],
+  "GameProgressions": {"Story": {"ActProgression": {
+    "opening_story_01": {"CompletedObjectives": []}, "main-story_00_01": {"CompletedObjectives": []},
+    "main-story_00_02": {"CompletedObjectives": []}, "main-story_00_03": {"CompletedObjectives": []},
+    "main-story_00_04": {"CompletedObjectives": []}}}}
+})";
+
+class CharacterSelectionJourney : public RoadJourney {
+protected:
+    TutorialStateController& Tutorials() { return *Require<GameController>().GetTutorialStateController(); }
+    bool IsRunning(std::string_view id) {
+        return Tutorials().ActiveTutorialSequence() && Tutorials().ActiveTutorialSequence()->TutorialId() == id;
+    }
+    bool HasTutorial(std::string_view id) {
+        return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
+    }
+    bool OwnsCharacter(std::string_view id) {
+        return Server().ReadPlayer("/Characters").find(fmt::format("\"{}\"", id)) != std::string::npos;
+    }
+    std::string Field(const sandbox::FieldList& fields, std::string_view name) {
+        for (const auto& [key, value] : fields)
+            if (key == name)
+                return value;
+        return {};
+    }
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+    /// At 16:9, 4:3 and in Thai; only when pictures are asked for. A line already typed is written again in Thai.
+    void Pictures(const std::string& name, const std::string& dialogKey = {}) {
+        if (!std::getenv("PELLINOR_PICTURES"))
+            return;
+        Picture(name);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        screen.SetSize(1440, 1080);
+        Seconds(0.1);
+        Picture(name + "-4x3");
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("TH");
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+        Seconds(0.2);
+        Picture(name + "-th");
+        LocalizationHelper::SetLanguage("EN");
+        if (!dialogKey.empty())
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+        Seconds(0.1);
+    }
+    void StartAgain() {
+        RestartGame();
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+        PressStart();
+        WaitForLobby();
+    }
+};
+
+TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNotOfferedAfterARestart) {
+    FirstStart();
+    WaitForLobby();
+    ASSERT_FALSE(OwnsCharacter("locke"));
+    ASSERT_FALSE(OwnsCharacter("momiji"));
+    Server().EditPlayer(CHOICE_DUE);
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    Tap("startButton");
+    WaitUntil([this] { return IsRunning("tut-cs-01"); }, "the choice of the first cadet", 60);
+
+    // The prologue's last act plays its conversation in the lobby first.
+    WaitFor("skipButton", 60);
+    Press("skipButton");
+    Press("StorySummaryPopup/confirmButton");
+
+    // The cards come with the line; the confirm waits for a first pick.
+    WaitFor("TutorialCharacterSelectionPanel/card1", 60);
+    Seconds(1.5);
+    EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/confirmButton"));
+    Pictures("tutorial-character-selection-cards", "tutorial/tut-cs-01/00");
+    Tap("TutorialCharacterSelectionPanel/card1");
+    WaitFor("TutorialCharacterSelectionPanel/confirmButton");
+    const std::string lockeText = TextOf("characterDescriptionText");
+    EXPECT_FALSE(lockeText.empty());
+    Seconds(0.6);
+    Pictures("tutorial-character-selection-picked");
+
+    // Another card takes the pick and its description; the confirm stays.
+    Tap("TutorialCharacterSelectionPanel/card0");
+    Seconds(0.6);
+    EXPECT_NE(TextOf("characterDescriptionText"), lockeText);
+    EXPECT_TRUE(IsVisible("TutorialCharacterSelectionPanel/confirmButton"));
+    Tap("TutorialCharacterSelectionPanel/confirmButton");
+
+    // The checkpoint claims the chosen cadet's reward group, and the cadet granted is unveiled.
+    WaitUntil([this] { return HasTutorial("tut-cs-01"); }, "the choice's checkpoint");
+    WaitUntilGone("TutorialCharacterSelectionPanel/card0");
+    Seconds(1.2);
+    Pictures("tutorial-character-selection-unveiling");
+    EXPECT_EQ(Field(Server().LastRequest("/api/Tutorial/Update"), "ClaimRewardIndex"), "0");
+    EXPECT_TRUE(OwnsCharacter("momiji"));
+    EXPECT_FALSE(OwnsCharacter("locke"));
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the unveiling", 60);
+
+    StartAgain();
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+    EXPECT_EQ(Server().RequestCount("/api/Tutorial/Update"), 1u);
+}
+
+} // namespace
+} // namespace pellinor
