@@ -125,16 +125,24 @@ protected:
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts of " + language);
         Frames(2);
     }
-    /// The shown labels below `path` that hold a word of three or more Latin letters, one a line. In Thai, only names
-    /// and codes should be left.
+    /// The shown labels below `path` that hold a word of three or more Latin letters, Roman numerals aside, one a
+    /// line. In Thai, only names and codes should be left.
     std::string LatinWordsShown(std::string_view path = {}) const {
-        static const std::regex LABEL(R"re("(.*)" \[)re"), WORD("[A-Za-z]{3,}");
+        static const std::regex LABEL(R"re("(.*)" \[)re"), WORD("[A-Za-z]{3,}"), NUMERAL("[IVXLC]+");
         std::istringstream lines(Tree(path));
         std::string found;
-        std::smatch match;
-        for (std::string line; std::getline(lines, line);)
-            if (std::regex_search(line, match, LABEL) && std::regex_search(match[1].str(), WORD))
-                found += line + "\n";
+        std::smatch label;
+        for (std::string line; std::getline(lines, line);) {
+            if (!std::regex_search(line, label, LABEL))
+                continue;
+            const std::string text = label[1].str();
+            for (auto word = std::sregex_iterator(text.begin(), text.end(), WORD); word != std::sregex_iterator();
+                 ++word)
+                if (!std::regex_match(word->str(), NUMERAL)) {
+                    found += line + "\n";
+                    break;
+                }
+        }
         return found;
     }
 

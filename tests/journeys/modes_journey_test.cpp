@@ -267,6 +267,12 @@ TEST_F(ModesJourney, AHarvestActFoughtOnAutoChargesItsStaminaAndComesBackToTheGr
     const std::string firstAct = acts()->CurrentActData->ID;
     const int cost = acts()->CurrentActData->StaminaConsumption;
     Picture("harvest-acts-16x9");
+    // The grades, objectives and sweep rule follow a change of language while the page is open.
+    SwitchLanguage("TH");
+    EXPECT_EQ(LatinWordsShown("Operation_AnimaHarvestPanel"), "");
+    Picture("harvest-acts-th-16x9");
+    SwitchLanguage("EN");
+    EXPECT_EQ(TextOf("Operation_AnimaHarvestPanel/modeName"), "Vesper Hunt");
 
     const int staminaBefore = std::stoi(Server().ReadPlayer("/Stamina/Current"));
     Press("Operation_AnimaHarvestPanel/enterButton");
@@ -394,6 +400,12 @@ TEST_F(ModesJourney, AHarvestSweepThatRaisesTheLevelShowsTheLevelUpAndTheActPage
     const Rect box = RectOf("Operation_AnimaHarvestPanel/tooltipPanel/text=Lesson Notes I");
     EXPECT_GE(box.y, 0);
     EXPECT_LE(box.y + box.height, float(Service<Screen>().Height()));
+    // So does the open tooltip, which stays open.
+    SwitchLanguage("TH");
+    EXPECT_EQ(LatinWordsShown("Operation_AnimaHarvestPanel"), "");
+    Picture("harvest-reward-tooltip-th-16x9");
+    SwitchLanguage("EN");
+    EXPECT_TRUE(IsVisible("Operation_AnimaHarvestPanel/tooltipPanel/text=Lesson Notes I"));
     Pictures("harvest-reward-tooltip");
     Tap("Operation_AnimaHarvestPanel/tooltipPanel/hideTooltipButton");
     WaitUntilGone("Operation_AnimaHarvestPanel/tooltipPanel/hideTooltipButton");

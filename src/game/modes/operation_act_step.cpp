@@ -15,6 +15,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/navigation/save_navigation_data.h"
+#include "game/foundation/shared_context.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/drill/visualizers/gauntlet_visualizer.h"
 #include "game/modes/drill/visualizers/tactical_drill_visualizer.h"
@@ -30,6 +31,7 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/preload_visualizer.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
@@ -395,6 +397,8 @@ void OperationActStep<TBase, TView, TChapter, TAct>::SubscribeEvents() {
             this, [this](const auto&) { OnPlayerProgressionUpdated(); });
     if (BaseGameEventServiceModule* module = EventModule())
         module->AddListener(mode.EnterButtonClickedKey, this, &OperationActStep::OnModuleEnterButtonClicked);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, &OperationActStep::OnLanguageChanged);
     SubscribeModeEvents();
 }
 
@@ -427,6 +431,8 @@ void OperationActStep<TBase, TView, TChapter, TAct>::UnsubscribeEvents() {
         this->playerProgression->EventPlayerProgressionUpdated.Remove(this);
     if (BaseGameEventServiceModule* module = EventModule())
         module->RemoveListener(mode.EnterButtonClickedKey, this);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
     UnsubscribeModeEvents();
 }
 
@@ -523,6 +529,14 @@ void OperationActStep<TBase, TView, TChapter, TAct>::OnMainMenuButtonClicked() {
 template <class TBase, class TView, class TChapter, class TAct>
 void OperationActStep<TBase, TView, TChapter, TAct>::OnPlayerProgressionUpdated() {
     RefreshPage();
+}
+
+// The page's models carry finished texts, so a new language fills it again, with an open tooltip.
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::OnLanguageChanged() {
+    RefreshPage();
+    if (visualizer)
+        visualizer->RefreshShownTooltip();
 }
 
 template <class TBase, class TView, class TChapter, class TAct>

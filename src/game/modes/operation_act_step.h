@@ -297,6 +297,7 @@ protected:
 
     /// Refreshes the page for the current act, keeping the sweep count.
     void RefreshPage() { SetActData(false, false, false, CurrentActData); }
+    void OnLanguageChanged();
     /// Refreshes the sweep controls for the current act.
     void RefreshSweepControls();
     void SavePlayerPrefsProgression();

@@ -111,12 +111,16 @@ void BaseOperationVisualizerCore::Dispose() {
 }
 
 void BaseOperationVisualizerCore::ShowActRewardTooltip(const UIRewardItemButtonInfoModel& info) {
+    shownReward = MakeShared<UIRewardItemButtonInfoModel>(info);
+    isShownRewardOfChapter = false;
     ShowTooltip(TryConvertDataToActRewardTooltipInfoModel(info.RewardItemInfo), info,
                 "ShowActRewardTooltip: can't convert rewardItemData to tooltip info model");
     EventActRewardButtonClicked();
 }
 
 void BaseOperationVisualizerCore::ShowChapterRewardTooltip(const UIRewardItemButtonInfoModel& info) {
+    shownReward = MakeShared<UIRewardItemButtonInfoModel>(info);
+    isShownRewardOfChapter = true;
     ShowTooltip(TryConvertDataToChapterRewardTooltipInfoModel(info.RewardItemInfo), info,
                 "ShowChapterRewardTooltip: can't convert rewardItemData to tooltip info model");
     EventChapterRewardButtonClicked();
@@ -130,6 +134,18 @@ void BaseOperationVisualizerCore::ShowTooltip(const std::optional<UITooltipInfoM
     }
     if (panel && panel->TooltipPanel())
         panel->TooltipPanel()->ShowTooltip(*model, info.TooltipHolder.Get(), UITooltipPlacementTypeEnum::Top);
+}
+
+void BaseOperationVisualizerCore::RefreshShownTooltip() {
+    if (!shownReward || !panel || !panel->TooltipPanel())
+        return;
+    const Ref<UIGenericTooltip> shown = panel->TooltipPanel()->CurrentDisplayTooltip();
+    if (!shown || !shown->IsShow())
+        return;
+    const UIRewardItemButtonInfoModel info = *shownReward;
+    ShowTooltip(isShownRewardOfChapter ? TryConvertDataToChapterRewardTooltipInfoModel(info.RewardItemInfo)
+                                       : TryConvertDataToActRewardTooltipInfoModel(info.RewardItemInfo),
+                info, "RefreshShownTooltip: can't convert rewardItemData to tooltip info model");
 }
 
 int BaseOperationVisualizerCore::OwnedAmount(const std::string& itemId) const {

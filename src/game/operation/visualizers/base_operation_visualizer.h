@@ -37,6 +37,8 @@ public:
     /// Loads the page once; the callback runs when the page is there and subscribed, and not when it failed.
     Routine LoadUIActInfoPage(Callback<> onLoadCompleted = {});
     void HideTooltip();
+    /// Shows the open reward tooltip again in the current language; nothing when none is open.
+    void RefreshShownTooltip();
 
     /// The item's name, the amount owned, the drop chance and the usage; nothing without the item's art.
     [[nodiscard]] std::optional<UITooltipInfoModel>
@@ -70,6 +72,9 @@ private:
 
     Ref<BaseUIOperationActInfoPanel> panel;
     bool isLoadDone = false;
+    /// The reward whose tooltip was shown last, and whether it is a chapter's.
+    Shared<UIRewardItemButtonInfoModel> shownReward;
+    bool isShownRewardOfChapter = false;
 };
 
 /// The base of every operation visualizer whose screen is one act-info page of type `T`.
