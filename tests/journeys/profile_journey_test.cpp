@@ -119,6 +119,16 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     EXPECT_EQ(Stored("/SignatureText"), R"("Night owl of the east tower.")");
 }
 
+TEST_F(ProfileJourney, TheOpenProfileFollowsALiveSwitchToThai) {
+    EnterLobby();
+    OpenOwnProfile();
+    ExpectThaiIn({"mainPanel/titleText", "mainPanel/firstDateText", "pactMemberName"});
+    SwitchLanguage("TH");
+    EXPECT_EQ(TextOf("mainPanel/titleText"), "กัปตันมือใหม่");
+    Pictures("profile-own-switched-th");
+    SwitchLanguage("EN");
+}
+
 TEST_F(ProfileJourney, ARefusedNameEndsInAPopupAndKeepsTheOldName) {
     EnterLobby();
     OpenOwnProfile();

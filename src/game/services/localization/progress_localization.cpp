@@ -168,7 +168,8 @@ PlayerProfileLocalizationHelper::TryGetLocalizedTitle(std::string_view prefixTit
         prefix ? TryGetTitleText("suffix", suffixTitleId, gameData.TryGetSuffixTitleData(suffixTitleId)) : std::nullopt;
     if (!suffix)
         return std::nullopt;
-    return PlayerTitleModel{fmt::format("{} {}", *prefix, *suffix), false};
+    // Thai puts the describing word after the noun: "Brave Captain" is "กัปตันกล้าหาญ".
+    return PlayerTitleModel{Localize("player-profile/title-format", {*prefix, *suffix}), false};
 }
 
 } // namespace pellinor

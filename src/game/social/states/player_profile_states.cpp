@@ -8,6 +8,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/social/player_profile_manager.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -189,6 +190,13 @@ void PlayerProfileMainState::Subscribe() {
             Repopulate("player-profile/toast-message/title-updated");
         });
     }
+    // The page's models carry finished texts (title, dates, cadet names), so a new language fills it again.
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        subscriptions.Add(localization->DataUpdated, this, [this] {
+            if (isPopulated && playerProfileInfoModel && PlayerProfileMenuHandler)
+                PlayerProfileMenuHandler->PlayerProfileVisualizer()->Populate(&*playerProfileInfoModel,
+                                                                              PlayerProfileMenuHandler->IsPreview());
+        });
     if (const Owned<PlayerProfileVisualizer>& page = handler->PlayerProfileVisualizer()) {
         subscriptions.Add(page->EventEditNameButtonClicked, this,
                           [this] { StartPopup(AdjustmentPopupTypeEnum::Name); });
