@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -106,6 +107,29 @@ protected:
         Picture(name + "-th");
         LocalizationHelper::SetLanguage("EN");
         Seconds(0.2);
+    }
+
+    /// Runs `check` at 16:9, then at 4:3 and at 19.5:9, naming the shape in each failure, and puts the screen back.
+    void AtEachShape(const std::function<void()>& check) {
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        for (const auto& [shapeWidth, shapeHeight, name] :
+             {std::tuple{width, height, "16:9"}, std::tuple{1440, 1080, "4:3"}, std::tuple{2340, 1080, "19.5:9"}}) {
+            SCOPED_TRACE(name);
+            screen.SetSize(shapeWidth, shapeHeight);
+            Seconds(0.2);
+            check();
+        }
+        screen.SetSize(width, height);
+        Seconds(0.2);
+    }
+    /// The whole of what `inner` finds lies inside what `outer` finds, to a pixel.
+    void ExpectInside(std::string_view inner, std::string_view outer) const {
+        const Rect in = RectOf(inner), out = RectOf(outer);
+        EXPECT_TRUE(in.x >= out.x - 1 && in.y >= out.y - 1 && in.XMax() <= out.XMax() + 1 &&
+                    in.YMax() <= out.YMax() + 1)
+            << inner << " (" << in.x << ", " << in.y << ", " << in.width << " by " << in.height << ") leaves " << outer
+            << " (" << out.x << ", " << out.y << ", " << out.width << " by " << out.height << ")";
     }
 
     /// Switches to Thai and back while the screen stays open: each label must change, and come back.

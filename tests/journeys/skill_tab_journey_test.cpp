@@ -173,6 +173,11 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
               LocalizationHelper::GetLocalizedString("generic/button/confirm"));
     EXPECT_TRUE(Page().LevelUpButton()->IsInteractable());
     Pictures("skill-tab-upgrade");
+    // The title stays, and the statistics row stands whole in its scroll area, at each shape of screen.
+    AtEachShape([this] {
+        EXPECT_TRUE(IsVisible("skillColumn/skillTitle"));
+        ExpectInside("statList/StatTextNode-rented", "PlayerCharacterSkillPanel/skillScroll");
+    });
     // Each material is a tile with what is owned of what is needed; a tap opens where it is had, a tap beside closes.
     const auto& tiles = Page().UpgradeItemGroup()->UpgradeMaterialButtons();
     ASSERT_GE(tiles.size(), requirements->UpgradeMaterials.size());
