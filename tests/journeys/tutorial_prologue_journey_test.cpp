@@ -164,6 +164,15 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
     EXPECT_EQ(TextOf("nameInput"), savedName);
     EXPECT_EQ(TextOf("lineText"), savedName + ". I was told to report to the watch.")
         << "the skipping stops at the line after the question";
+    // The line behind the popup follows a change of language, with the name still in it.
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Frames(2);
+    EXPECT_EQ(TextOf("lineText"), savedName + " ฉันได้รับคำสั่งให้มารายงานตัวกับเวรยาม");
+    LocalizationHelper::SetLanguage("EN");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+    Frames(2);
+    EXPECT_EQ(TextOf("lineText"), savedName + ". I was told to report to the watch.");
     Pictures("tutorial-prologue-name");
 
     // Each change is checked as it is typed; a name against the rules is refused on confirm and the popup stays.

@@ -116,6 +116,14 @@ float ConversationEngineAdapter::GetDefaultSubtitleDurationInSeconds(std::string
     return control ? control->GetDefaultSubtitleDuration(text) : 0.0f;
 }
 
+void ConversationManager::LocalizeLineAgain(const Shared<engine::DialogueSubtitle>& subtitle) {
+    if (!subtitle || !localizationHandler)
+        return;
+    if (subtitle->database)
+        localizationHandler->LocalizeAllActorName(*subtitle->database);
+    localizationHandler->LocalizeLine(subtitle);
+}
+
 // ---- ConversationLocalizationHandler ----
 
 void ConversationLocalizationHandler::Init(ConversationManager& manager) {
@@ -144,7 +152,7 @@ void ConversationLocalizationHandler::LocalizeAllActorName(const engine::Dialogu
     }
 }
 
-void ConversationLocalizationHandler::OnConversationLine(const Shared<engine::DialogueSubtitle>& subtitle) {
+void ConversationLocalizationHandler::LocalizeLine(const Shared<engine::DialogueSubtitle>& subtitle) {
     if (!subtitle || !subtitle->dialogueEntry)
         return;
     const std::string key = subtitle->dialogueEntry->Text(DIALOGUE_LOCALIZATION_FIELD);

@@ -100,9 +100,11 @@ public:
     void Dispose();
     static std::string GetLocalizedText(std::string_view localizationKey);
     void LocalizeAllActorName(const engine::DialogueDatabase& dialogueDatabase);
+    /// Writes the line's text and its speaker's name in the current language.
+    void LocalizeLine(const Shared<engine::DialogueSubtitle>& subtitle);
 
 private:
-    void OnConversationLine(const Shared<engine::DialogueSubtitle>& subtitle);
+    void OnConversationLine(const Shared<engine::DialogueSubtitle>& subtitle) { LocalizeLine(subtitle); }
 
     const std::regex DIALOGUE_REGEX;
     Ref<ConversationManager> conversationManager;
@@ -151,6 +153,8 @@ public:
     void UpdatePlayerName();
     void UnloadCurrentConversation();
     [[nodiscard]] Shared<engine::DialogueSubtitle> TryGetLastSubtitle() const;
+    /// A line on screen, with its actors' names, written again after a change of language.
+    void LocalizeLineAgain(const Shared<engine::DialogueSubtitle>& subtitle);
     float GetDefaultSubtitleDurationInSeconds(std::string_view text);
     engine::DialogueValue GetVariable(std::string_view variableName);
     void ClearCacheDialogueHistory() { cacheDialogueHistory.clear(); }

@@ -1,5 +1,10 @@
 #include "game/story/widgets/ui_conversation_view.h"
 
+#include "game/app/game_controller.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_manager.h"
+#include "game/story/conversation_manager.h"
+
 namespace pellinor {
 
 REGISTER_COMPONENT(UIConversationView);
@@ -15,10 +20,18 @@ void UIConversationView::Describe(Fields& fields) {
 void UIConversationView::OnCreated() {
     controller = GetComponent<engine::DialogueController>();
     continueButton->ButtonClicked.Add(this, &UIConversationView::OnContinueClicked);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, &UIConversationView::OnLanguageChanged);
     Close();
 }
 
+void UIConversationView::OnDestroyed() {
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
+}
+
 void UIConversationView::OnConversationStart(Transform*) {
+    shownLine = nullptr;
     lineText->SetText("");
     nameplate->SetActive(false);
     panel->SetActive(true);
@@ -26,10 +39,24 @@ void UIConversationView::OnConversationStart(Transform*) {
 }
 
 void UIConversationView::OnConversationLine(const Shared<engine::DialogueSubtitle>& subtitle) {
-    const bool hasName = subtitle->hasSpeaker && !subtitle->speakerDisplayName.empty();
+    shownLine = subtitle;
+    ShowLine();
+}
+
+void UIConversationView::ShowLine() {
+    const bool hasName = shownLine->hasSpeaker && !shownLine->speakerDisplayName.empty();
     nameplate->SetActive(hasName);
-    nameText->SetText(hasName ? subtitle->speakerDisplayName : std::string());
-    lineText->SetText(subtitle->formattedText);
+    nameText->SetText(hasName ? shownLine->speakerDisplayName : std::string());
+    lineText->SetText(shownLine->formattedText);
+}
+
+// The line stays on screen while a popup covers the conversation, as the naming popup does.
+void UIConversationView::OnLanguageChanged() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    if (!shownLine || !game || !game->GetConversationManager())
+        return;
+    game->GetConversationManager()->LocalizeLineAgain(shownLine);
+    ShowLine();
 }
 
 void UIConversationView::OnDialoguePanelVisibility(bool isVisible, bool) {
@@ -49,6 +76,7 @@ void UIConversationView::OnContinueClicked() {
 }
 
 void UIConversationView::Close() {
+    shownLine = nullptr;
     panel->SetActive(false);
     continueButton->SetActive(false);
 }

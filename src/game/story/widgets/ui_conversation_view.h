@@ -12,6 +12,7 @@ class UIConversationView : public Component, public engine::IDialogueReceiver {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnDestroyed() override;
 
     void OnConversationStart(Transform*) override;
     void OnConversationEnd(Transform*) override { Close(); }
@@ -24,8 +25,11 @@ public:
 
 private:
     void OnContinueClicked();
+    void OnLanguageChanged();
+    void ShowLine();
     void Close();
 
+    Shared<engine::DialogueSubtitle> shownLine;
     Ref<engine::DialogueController> controller;
     Ref<SceneObject> panel;
     Ref<SceneObject> nameplate;
