@@ -8,6 +8,7 @@
 #include "game/social/states/friend_menu_state.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -195,7 +196,10 @@ TEST_F(ProfileJourney, TheTitleIsPutTogetherFromTheOwnedWords) {
     LobbyJourney::Press(node);
     EXPECT_FALSE(IsVisible(node + "/selectedFrame"));
     EXPECT_EQ(Count(FindAll("prefixContainer/ProfileTitleNode/selectedFrame")), 0);
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("titleConfirm")->IsInteractable())
+        << "a title without its first word is not sent";
     LobbyJourney::Press(node);
+    EXPECT_TRUE(Find<UIGenericSecondaryButton>("titleConfirm")->IsInteractable());
     const std::string preview = TextOf("titlePreview/titleText");
     LobbyJourney::Press("titleConfirm");
     AwaitBackend();

@@ -10,6 +10,7 @@
 #include "game/social/widgets/ui_background_selection_popup.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/text_style_utilities.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
 namespace {
@@ -395,6 +396,11 @@ void PlayerProfileAdjustmentPopupVisualizer::UpdateTitlePreview() {
             idAt(cachedPrefixTitleNodeIds, selectedPrefixTitleIndex),
             idAt(cachedSuffixTitleNodeIds, selectedSuffixTitleIndex)))
         panel->TitlePopup()->SetPreviewTitle(*preview);
+    // A title is two words: with one taken away there is nothing to confirm, and a profile sent without one could not
+    // open this popup again.
+    if (const Ref<UIGenericSecondaryButton>& confirm = panel->TitlePopup()->ConfirmButton())
+        confirm->SetInteractable(selectedPrefixTitleIndex != NON_SELECTED_INDEX &&
+                                 selectedSuffixTitleIndex != NON_SELECTED_INDEX);
 }
 
 // ---- Character icons
