@@ -44,6 +44,7 @@ enum class FaultKind {
     Truncate, ///< Handled, but the connection closes half way through the body.
     Corrupt,  ///< Handled, but one byte of the body is changed.
     NoPush,   ///< Handled and answered, but its hub pushes are lost.
+    NullData, ///< Handled, but a successful reply carries a null "data".
     Mutate,   ///< Handled, but its reply's body has one change that `Fault::seed` draws (see `Mutate`).
     /// The next hub push whose event contains `Fault::path`, such as "GET_PLAYER", has one change in its payload.
     MutatePush,

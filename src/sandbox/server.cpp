@@ -292,6 +292,9 @@ private:
         if (fault == FaultKind::Corrupt && !response.body.empty()) {
             response.body[response.body.size() / 2] ^= 1;
         }
+        if (fault == FaultKind::NullData) {
+            response.body = WithNullData(std::move(response.body));
+        }
         if (fault == FaultKind::Mutate) {
             Mutation mutation = sandbox::Mutate(response.body, seed);
             response.body = std::move(mutation.text);
@@ -303,6 +306,23 @@ private:
                 core.Send(message);
             }
         }
+    }
+
+    /// A backend envelope that reports success keeps its verdict and loses its payload; any other body stays.
+    static std::string WithNullData(std::string body) {
+        Json envelope;
+        try {
+            envelope = ParseJson(body);
+        } catch (const std::exception&) {
+            return body;
+        }
+        Object* fields = envelope.if_object();
+        const Json* verdict = fields ? fields->if_contains("isSuccess") : nullptr;
+        if (!verdict || !verdict->is_bool() || !verdict->get_bool() || !fields->contains("data")) {
+            return body;
+        }
+        (*fields)["data"] = nullptr;
+        return ToText(envelope);
     }
 
     void Upgrade() {

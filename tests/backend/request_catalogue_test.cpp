@@ -308,5 +308,22 @@ TEST_F(RequestCatalogue, Characters) {
 }
 // clang-format on
 
+// The queue turns such a reply into a failed one, so that no caller reads an empty payload; a request that reads no
+// payload takes it as it stands.
+TEST_F(RequestCatalogue, ASuccessfulReplyWithoutTheDataThatItsRequestReadsFails) {
+    ExpectError("has no data");
+    ExpectError("fail to deserialize a response");
+    for (const char* path : {"/api/Player/get", "/api/stamina/refill", "/api/Player/delete"})
+        Server().InjectFault({.path = path, .kind = sandbox::FaultKind::NullData});
+    const auto player = Await<GetPlayerByIdBackendRequest>("p1");
+    EXPECT_FALSE(player.IsSuccess);
+    EXPECT_FALSE(player.IsNetworkSuccess);
+    EXPECT_FALSE(player.Data);
+    const auto refill = Await<StaminaRefillBackendRequest>("p1", 1);
+    EXPECT_FALSE(refill.IsSuccess);
+    EXPECT_FALSE(refill.Data);
+    EXPECT_TRUE(Await<DeleteUserBackendRequest>("p1").IsSuccess);
+}
+
 } // namespace
 } // namespace pellinor

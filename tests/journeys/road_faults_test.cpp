@@ -134,9 +134,12 @@ TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndS
     const struct {
         FaultKind kind;
         std::string_view code;
-    } CASES[] = {{FaultKind::Refuse, "5020001"}, {FaultKind::Garbage, "5020001"}, {FaultKind::Status503, "1000010"}};
+    } CASES[] = {{FaultKind::Refuse, "5020001"},
+                 {FaultKind::Garbage, "5020001"},
+                 {FaultKind::Status503, "1000010"},
+                 {FaultKind::NullData, "5020001"}};
     for (const auto& each : CASES) {
-        SCOPED_TRACE(KIND_NAMES[int(each.kind)]);
+        SCOPED_TRACE(each.kind == FaultKind::NullData ? "NullData" : KIND_NAMES[int(each.kind)]);
         Server().InjectFault({.path = "/api/mission/start", .kind = each.kind});
         Press("SquadDisplayPanel/deployButton");
         WaitFor("errorPopup/okButton");
@@ -149,7 +152,27 @@ TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndS
     }
     Press("SquadDisplayPanel/deployButton");
     WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
-    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 4);
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 5);
+}
+
+// A successful reply that comes without the payload its request reads is told as an unreadable one: the player sees
+// an error, gets past it and plays on with what the server holds, and nothing dereferences the missing data.
+TEST_F(RoadFaultJourneyBase, ASuccessfulReplyWithoutItsDataIsToldAsAFailedOne) {
+    AllowError("");
+    bool isFirst = true;
+    for (const char* path : {"/api/gameuser/register_or_get", "/api/player/register_by_user", "/api/eventlogin/get"}) {
+        SCOPED_TRACE(path);
+        if (!std::exchange(isFirst, false))
+            StartOver();
+        Server().InjectFault({.path = path, .kind = FaultKind::NullData});
+        StartGame();
+        const std::string outcome = PlayTheRoad();
+        fmt::print("null data at {}: errors [{}], {} restarts\n", path, fmt::join(shownCodes, " "), restarts);
+        ASSERT_EQ(outcome, "");
+        EXPECT_GE(CountLogged("has no data"), 1);
+        EXPECT_EQ(CountLogged("Empty reference"), 0) << "a caller read the missing data";
+        EXPECT_THAT(Differences(), testing::IsEmpty());
+    }
 }
 
 // A battle whose end reply is lost in garbage is told to the player as a refused end is, and the player goes on past

@@ -72,6 +72,11 @@ Shared<BaseResponseModel> NetworkBackendRequestBase::TryCreateResponse(const Htt
     try {
         if (const JsonValue document = JsonValue::Parse(response->body); !document.IsNull()) {
             document.ReadInto(*envelope);
+            // Callers read the payload of every successful reply, so one without it is unreadable too.
+            if (envelope->IsSuccess && envelope->LacksData()) {
+                Log::Error("NetworkBackendRequestBase: a successful response of {} has no data.", RequestName());
+                return nullptr;
+            }
             envelope->IsNetworkSuccess = true;
             return envelope;
         }

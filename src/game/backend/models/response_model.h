@@ -3,12 +3,16 @@
 #include "engine/core/json.h"
 #include "game/foundation/prelude.h"
 
+#include <type_traits>
+
 namespace pellinor {
 
 /// The envelope around every reply of the backend.
 struct BaseResponseModel {
     virtual ~BaseResponseModel() = default;
     virtual void Describe(Fields& fields);
+    /// True when the reply ought to carry a payload and has none.
+    virtual bool LacksData() const { return false; }
 
     /// False when the call failed on the way or its reply could not be read. The rest is then empty, so that
     /// `IsSuccess` alone says whether the call worked.
@@ -35,6 +39,12 @@ struct EventResponseModel final : BaseResponseModel {
         BaseResponseModel::Describe(fields);
         fields("name", Name);
         fields("data", Data);
+    }
+    bool LacksData() const override {
+        if constexpr (std::is_same_v<T, JsonValue>)
+            return false;
+        else
+            return !Data;
     }
 
     std::string Name;
