@@ -1,4 +1,6 @@
 #include "game/ui/pages/base_ui_page.h"
+#include "game/ui/pages/ui_configuration.h"
+#include "game/ui/pages/ui_page_enum.h"
 #include "game/ui/pages/ui_parent.h"
 #include "ui/ui_kit_test.h"
 
@@ -29,6 +31,14 @@ TEST_F(PageLoader, AnIdLetGoBeforeThePageArrivesIsNeverCalledBack) {
     EXPECT_EQ(Pages().LoadCount(), 0);
     ExpectError("Page info for UI page PopupCanvas could not be found");
     EXPECT_FALSE(Pages().HasUIPage(UIPageEnum::PopupCanvas));
+}
+
+TEST_F(PageLoader, APageWithoutAnAssetForALayoutHasNothingToLoad) {
+    ExpectError("Asset name is null or empty");
+    const UIPageColumns page{"ShopPanel", "ShopPanel_Desktop", ""};
+    EXPECT_EQ(page.TryGetAssetName(UIConfigurationEnum::Mobile19Point5By9), "ShopPanel");
+    EXPECT_EQ(page.TryGetAssetName(UIConfigurationEnum::Desktop16By9), "ShopPanel_Desktop");
+    EXPECT_EQ(page.TryGetAssetName(UIConfigurationEnum::Tablet4By3), std::nullopt);
 }
 
 TEST_F(PageLoader, AReplacedAnchorLeavesTheLiveOneRegistered) {

@@ -476,6 +476,10 @@ void GameDataSoundManager::SkipBGMToTime(const std::string& soundId, float timeS
         LOG.Error("SkipBGMToTime: CurrentPlaylistSource is null for soundId: {}", soundId);
         return;
     }
+    if (!track->Clip()) {
+        LOG.Error("SkipBGMToTime: CurrentPlaylistSource audio clip is null for soundId: {}", soundId);
+        return;
+    }
     const float length = track->Clip()->Length();
     if (timeSec > length)
         LOG.Warning("SkipBGMToTime: Target time {}s exceeds clip duration {}s. Set target time to clip duration",

@@ -54,14 +54,23 @@ float UIConfigurationHelper::GetAspectRatio(UIConfigurationEnum uiConfigurationE
 }
 
 std::optional<std::string> UIPageColumns::TryGetAssetName(UIConfigurationEnum config) const {
+    std::optional<std::string_view> assetName;
     switch (config) {
     case Mobile16By9:
-    case Mobile19Point5By9: return std::string(MobileAssetName);
-    case Desktop16By9: return std::string(DesktopAssetName);
-    case Tablet4By3: return std::string(TabletAssetName);
+    case Mobile19Point5By9: assetName = MobileAssetName; break;
+    case Desktop16By9: assetName = DesktopAssetName; break;
+    case Tablet4By3: assetName = TabletAssetName; break;
     }
-    LOG.Error("Unsupport UIConfiguraation:{}", int(config));
-    return std::nullopt;
+    if (!assetName) {
+        LOG.Error("Unsupport UIConfiguraation:{}", int(config));
+        return std::nullopt;
+    }
+    // A page without an asset for this layout has nothing to load.
+    if (assetName->empty()) {
+        LOG.Error("Asset name is null or empty : {}", *assetName);
+        return std::nullopt;
+    }
+    return std::string(*assetName);
 }
 
 } // namespace pellinor
