@@ -7,14 +7,19 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/post_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
+#include "game/combat/presentation/widgets/ui_main_combat.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
@@ -34,6 +39,8 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/story/conversation_manager.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -194,6 +201,45 @@ TEST_F(BattleJourney, EveryFighterCarriesAHealthBarInTheRunningBattleAndLeavingR
     EXPECT_EQ(bars->LiveCharacterBarCount(), fighters) << "one bar over each fighter on the field";
     ASSERT_TRUE(Host().CombatActionValueVisualizer());
     Picture("battle-bars-running-game");
+}
+
+TEST_F(BattleJourney, TheStageMusicComesBackWhenAConversationInTheBattleEndsOrIsCutShort) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    ASSERT_EQ(Host().GetStageSoundId(), "s-bgm-battle");
+    GameDataSoundManager& sounds = *Game().GetGameDataSoundManager();
+    ConversationManager& conversations = *Game().GetConversationManager();
+    for (Event<Transform*>* closing : {&conversations.EventConversationEnd, &conversations.EventConversationCanceled}) {
+        sounds.PlayBGMByState(&listener, "s-bgm-story");
+        WaitUntil([&sounds] { return sounds.CurrentBGMId() == "s-bgm-story"; }, "a conversation's own music");
+        (*closing)(nullptr);
+        EXPECT_EQ(sounds.CurrentBGMId(), "s-bgm-battle");
+    }
+}
+
+TEST_F(BattleJourney, AStunnedSquadMembersSkillPortraitIsCoveredUntilTheStunEnds) {
+    EnterLobby();
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(false);
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    Seconds(1);
+    BaseCharacterController& member = *Host().GameplayController()->PlayerCharacters().front();
+    const Ref<UICharacterFlashSkill> portrait =
+        Battle()->GetMainCombatVisualizer()->GetUIMainCombat()->UIFlashSkillPanel()->TryGetFlashSkillUI(
+            member.GetGameDataID());
+    ASSERT_TRUE(portrait);
+    ASSERT_FALSE(portrait->IsInputBlocked());
+
+    Shared<CrowdControlEffectParam> stun = MakeShared<CrowdControlEffectParam>();
+    stun->StatusEffectID = "generic-stun";
+    stun->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+    stun->Duration = 30;
+    stun->CrowdControlType = CrowdControlTypeEnum::Stun;
+    ASSERT_TRUE(member.StatusEffectHandler()->TryAddStatusEffect(stun));
+    EXPECT_TRUE(portrait->IsInputBlocked()) << "a stunned member cannot fire its skill";
+    member.StatusEffectHandler()->RemoveStatusEffect("generic-stun");
+    EXPECT_FALSE(portrait->IsInputBlocked());
 }
 
 TEST_F(BattleJourney, ARetryFromTheResultStartsTheStageAgainOnTheServerAndLoadsItAgain) {

@@ -1082,6 +1082,8 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
     ASSERT_TRUE(bossCamera && bossCamera->Controller());
     EXPECT_EQ(bossCamera->Controller()->Address(), "BossCamera");
     EXPECT_TRUE(bosses.GetBossCameraVisualizer()->IsBossCameraEnabled());
+    EXPECT_TRUE(camera->MainCamera()->UsesPhysicalProperties()) << "the boss's moves frame through the lens";
+    EXPECT_NEAR(camera->MainCamera()->FieldOfView(), 40, 0.1f) << "the lens keeps the rig's angle";
     // The camera stands behind the squad and looks at the boss, which is on the screen.
     Seconds(0.5);
     const Vector3 boss = camera->MainCamera()->WorldToViewportPoint(bosses.CurrentBossInCombat()->GetWorldPosition());
@@ -1107,6 +1109,7 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
     WaitUntil([&] { return !bosses.IsInBossCombat(); }, "the boss's fall", 5);
     EXPECT_FALSE(bosses.IsInBossCombat());
     EXPECT_FALSE(bosses.GetBossCameraVisualizer()->IsBossCameraEnabled());
+    EXPECT_FALSE(camera->MainCamera()->UsesPhysicalProperties());
 }
 
 // A boss further down the stage is announced while the squad closes in on it, and the fight runs on meanwhile.

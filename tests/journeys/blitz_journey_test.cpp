@@ -3,7 +3,9 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/backend/models/blitz_models.h"
+#include "game/backend/models/squad_models.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -13,6 +15,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/campaign_data.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
 #include "game/modes/blitz/states/operation_blitz_state.h"
@@ -127,6 +130,28 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u) << "the run's session goes on";
     WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the second room's result", 900);
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 2u);
+    // The battle report can show either squad, so the result knows the characters of both, the first room's too.
+    const auto& shown = Result()->GetResultVisualizer()->ResultCharacterSlotDatas();
+    std::size_t members = 0;
+    for (const int index : {0, 1}) {
+        const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Blitz, index);
+        ASSERT_TRUE(squad);
+        for (const std::string& id : squad->Characters)
+            if (!id.empty()) {
+                ++members;
+                EXPECT_TRUE(shown.contains(id)) << id << " of squad " << index;
+            }
+    }
+    EXPECT_EQ(shown.size(), members) << "both squads and nobody else";
+    Press("battleReportButton");
+    WaitFor("BlitzResultReportPanel/closeButton");
+    Seconds(1);
+    Pictures("blitz-report-first-squad");
+    Press("secondSquadToggleButton");
+    Seconds(1);
+    Pictures("blitz-report-second-squad");
+    Press("BlitzResultReportPanel/closeButton");
+    Seconds(0.6);
     const std::string score = Server().ReadPlayer("/ActiveBossRaid/HighestDailyScore");
     EXPECT_GT(std::stoi(score), 5000) << "easy's base score and the time left";
     WaitUntil([&] { return IsVisible("totalScoreText") && TextOf("totalScoreText") == score; }, "the score", 20);

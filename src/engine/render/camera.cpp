@@ -75,6 +75,9 @@ void Camera::Describe(Fields& fields) {
     fields("mask", cullingMask);
     fields("background", background);
     fields("fov", fieldOfView);
+    fields("physical", usePhysicalProperties);
+    fields("focalLength", focalLength);
+    fields("sensorSize", sensorSize);
     fields("minimumAspect", minimumAspect);
     fields("orthographic", isOrthographic);
     fields("orthographicSize", orthographicSize);
@@ -99,8 +102,15 @@ float Camera::Aspect() const {
     return Service<Screen>().Aspect();
 }
 
+float Camera::FieldOfView() const {
+    // A lens of no length has no angle of its own; the value set stands in for it.
+    if (!usePhysicalProperties || focalLength <= 0 || sensorSize.y <= 0)
+        return fieldOfView;
+    return 2 * std::atan(sensorSize.y / (2 * focalLength)) / DEG_TO_RAD;
+}
+
 float Camera::ViewHeightAt(float distance, float aspect) const {
-    const float half = isOrthographic ? orthographicSize : std::tan(fieldOfView * DEG_TO_RAD / 2) * distance;
+    const float half = isOrthographic ? orthographicSize : std::tan(FieldOfView() * DEG_TO_RAD / 2) * distance;
     return 2 * half * std::max(minimumAspect / aspect, 1.0f);
 }
 

@@ -42,9 +42,16 @@ public:
     Color BackgroundColor() const { return background; }
     void SetBackgroundColor(Color value) { background = value; }
 
-    /// Vertical, in degrees.
-    float FieldOfView() const { return fieldOfView; }
+    /// Vertical, in degrees. A physical camera's comes from its lens and sensor instead of the value set.
+    float FieldOfView() const;
     void SetFieldOfView(float value) { fieldOfView = value; }
+    /// A physical camera frames the scene through a lens of a focal length over a sensor, both in millimetres.
+    bool UsesPhysicalProperties() const { return usePhysicalProperties; }
+    void SetUsePhysicalProperties(bool value) { usePhysicalProperties = value; }
+    float FocalLength() const { return focalLength; }
+    void SetFocalLength(float value) { focalLength = value; }
+    Vector2 SensorSize() const { return sensorSize; }
+    void SetSensorSize(Vector2 value) { sensorSize = value; }
     bool IsOrthographic() const { return isOrthographic; }
     void SetOrthographic(bool value) { isOrthographic = value; }
     /// Half the height that is seen.
@@ -82,6 +89,9 @@ private:
     LayerMask cullingMask = LayerMask::Everything();
     Color background = Color::FromHex(0x0E1428);
     float fieldOfView = 40;
+    bool usePhysicalProperties = false;
+    float focalLength = 50;
+    Vector2 sensorSize = {36, 24};
     /// On a screen narrower than this the view grows taller, so that its width stays in the picture.
     float minimumAspect = 0;
     bool isOrthographic = false;

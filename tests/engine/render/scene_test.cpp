@@ -47,6 +47,22 @@ TEST_F(RenderTest, ScreenPointsRaysAndTheFrustumAgreeWithThePicture) {
     EXPECT_FALSE(camera->FrustumPlanes().Intersects(Bounds{{6, 12, -16}, VECTOR_ONE}));
 }
 
+TEST_F(RenderTest, APhysicalCameraFramesThroughItsLensAndGivesBackItsOwnAngleWhenSwitchedOff) {
+    const auto camera =
+        Build("<camera position='0 0 -10' fov='40' focalLength='12' sensorSize='36 24'/>")->GetComponent<Camera>();
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 40) << "the lens counts only on a physical camera";
+    camera->SetUsePhysicalProperties(true);
+    EXPECT_NEAR(camera->FieldOfView(), 90, 1e-3) << "a 24 mm high sensor behind a 12 mm lens";
+    EXPECT_NEAR(camera->ViewHeightAt(10), 20, 1e-3);
+    // A point at the top edge of the lens's view sits at the top of the screen.
+    EXPECT_NEAR(camera->WorldToViewportPoint({0, 10, 0}).y, 1, 1e-4);
+    camera->SetFocalLength(0);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 40) << "a lens of no length leaves the angle set";
+    camera->SetFocalLength(12);
+    camera->SetUsePhysicalProperties(false);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 40);
+}
+
 TEST_F(RenderTest, TheDeepestBaseCameraShowsUnderTheOverlaysEachSeeingItsOwnLayers) {
     AddCamera("position='0 0 -10' mask='Nothing' depth='-1'");
     const auto base = AddCamera("position='0 0 -10' mask='Default'");

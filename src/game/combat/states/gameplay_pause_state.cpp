@@ -155,12 +155,15 @@ void GameplayPauseSquadState::OnEnterState() {
 }
 
 void GameplayPauseSquadState::PopulateStatusEffects() {
-    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
-        if (!character || character->GetGameDataID() != selectedCharacterId || !character->StatusEffectHandler())
-            continue;
-        visualizer->PopulateStatusEffects(&character->StatusEffectHandler()->ActiveStatusEffectContainer());
+    if (selectedCharacterId.empty())
+        return;
+    const Ref<BaseCharacterController> character = GameplayController->TryGetPlayerCharacter(selectedCharacterId);
+    if (!character) {
+        LogError("PopulateStatusEffects: Fail to get character with Id " + selectedCharacterId + ".");
         return;
     }
+    if (character->StatusEffectHandler())
+        visualizer->PopulateStatusEffects(&character->StatusEffectHandler()->ActiveStatusEffectContainer());
 }
 
 void GameplayPauseSquadState::OnCharacterToggleClicked(std::string characterId) {

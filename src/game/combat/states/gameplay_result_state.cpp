@@ -159,33 +159,57 @@ void GameplayResultState::OnArenaEndCallback(bool isSuccess, const Shared<ArenaE
     resultVisualizer->UpdateArenaRankSummary(ranks.PlayerRank);
 }
 
-// The player's squad, in its order, as the result screens and the battle report show it; in the arena the
-// opponent's characters follow.
+// The player's squad, in its order, as the result screens and the battle report show it; a blitz shows both of its
+// squads, whichever fought last, and in the arena the opponent's characters follow.
 std::vector<ResultCharacterSlotData> GameplayResultState::BuildResultCharacterSlotDatas() const {
     std::vector<ResultCharacterSlotData> slots;
-    CharacterList characters = GameplayController->PlayerCharacters();
+    for (const std::string& id : GetPlayerCharacterIds())
+        AddResultCharacterSlotData(slots, id, true);
     if (GameplayController->GameMode() == GameModeEnum::Arena)
         for (const Ref<BaseCharacterController>& enemy : GameplayController->EnemyCharacters())
-            characters.push_back(enemy);
-    for (const Ref<BaseCharacterController>& character : characters) {
-        if (!character)
-            continue;
-        const std::string id = character->GetGameDataID();
-        const std::optional<CharacterIconAssetData> icons = CharacterHelper::TryGetCharacterIconAssetData(id);
-        if (!icons) {
-            LogError(fmt::format("GameplayResultState|BuildResultCharacterSlotDatas: no icons for {}.", id));
-            continue;
-        }
-        slots.push_back({.CharacterID = id,
-                         .CharacterName = icons->NameLocalizationKey,
-                         .CharacterIconSpriteName = icons->IconSpriteName,
-                         .CharacterIconAtlasName = icons->IconAtlasName,
-                         .RarityFrameIconSpriteName = icons->RarityFrameSpriteName,
-                         .RarityFrameIconAtlasName = icons->RarityFrameAtlasName,
-                         .RarityBGIconSpriteName = icons->RarityBackgroundSpriteName,
-                         .RarityBGIconAtlasName = icons->RarityBackgroundAtlasName});
-    }
+            if (enemy)
+                AddResultCharacterSlotData(slots, enemy->GetGameDataID(), false);
     return slots;
+}
+
+std::vector<std::string> GameplayResultState::GetPlayerCharacterIds() const {
+    std::vector<std::string> ids;
+    const auto add = [&ids](const std::string& id) {
+        if (!id.empty() && std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    };
+    if (GameplayController->GameMode() != GameModeEnum::Blitz) {
+        for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters())
+            if (character)
+                add(character->GetGameDataID());
+        return ids;
+    }
+    const Ref<SquadManager> squads = GameController ? GameController->GetSquadManager().Get() : nullptr;
+    if (!squads || !squads->TryGetSquadInfo(SquadTypeEnum::Blitz, FIRST_SQUAD_INDEX))
+        return ids;
+    for (const int index : {FIRST_SQUAD_INDEX, SECOND_SQUAD_INDEX})
+        if (const Shared<SquadInfo> squad = squads->TryGetSquadInfo(SquadTypeEnum::Blitz, index))
+            for (const std::string& id : squad->Characters)
+                add(id);
+    return ids;
+}
+
+void GameplayResultState::AddResultCharacterSlotData(std::vector<ResultCharacterSlotData>& slots, const std::string& id,
+                                                     bool isPlayerCharacter) const {
+    const std::optional<CharacterIconAssetData> icons = CharacterHelper::TryGetCharacterIconAssetData(id);
+    if (!icons) {
+        LogError("GameplayResultState|AddResultCharacterSlotData: Failed to get " + id + " character icon asset data.");
+        return;
+    }
+    slots.push_back({.CharacterID = id,
+                     .CharacterName = icons->NameLocalizationKey,
+                     .CharacterIconSpriteName = icons->IconSpriteName,
+                     .CharacterIconAtlasName = icons->IconAtlasName,
+                     .RarityFrameIconSpriteName = icons->RarityFrameSpriteName,
+                     .RarityFrameIconAtlasName = icons->RarityFrameAtlasName,
+                     .RarityBGIconSpriteName = icons->RarityBackgroundSpriteName,
+                     .RarityBGIconAtlasName = icons->RarityBackgroundAtlasName,
+                     .IsPlayerCharacter = isPlayerCharacter});
 }
 
 void GameplayResultState::Subscribe() {
@@ -509,13 +533,13 @@ void GameplayResultState::OnBattleReportLoaded() {
         resultVisualizer->SetBattleReportCharacterStatSlot(players, 0);
         resultVisualizer->SetBattleReportCharacterStatSlot(opponents, 1);
     } else if (mode == GameModeEnum::Blitz) {
-        currentBlitzSquadIndex = 0;
+        currentBlitzSquadIndex = FIRST_SQUAD_INDEX;
         SetBlitzReportSquad(0, "LoadBlitzBattleReport");
     } else {
         resultVisualizer->SetBattleReportCharacterStatSlot(std::nullopt, 0);
     }
     resultVisualizer->HideBattleReportPanel();
-    ShowBattleReportStat(BattleReportStatType::DamageDealt);
+    ShowBattleReportStat(DEFAULT_DISPLAY_STAT);
     battleReportRoutine.Restart(ShowBattleReportAfterFrameRoutine());
 }
 
@@ -558,7 +582,7 @@ void GameplayResultState::ShowBattleReportStat(BattleReportStatType statType) {
 void GameplayResultState::OnCloseBattleReportButtonClicked() {
     if (resultVisualizer)
         resultVisualizer->HideBattleReportPanel();
-    currentBlitzSquadIndex = 0;
+    currentBlitzSquadIndex = FIRST_SQUAD_INDEX;
 }
 
 void GameplayResultState::OnLeveledUp() {

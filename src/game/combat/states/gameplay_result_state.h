@@ -23,6 +23,11 @@ public:
     static constexpr std::string_view EVENT_MODULE_ID = "gameplay/module";
     static constexpr const char* TUTORIAL_EXPEDITION_ACT_ID = "exped_01_n_01";
     static constexpr float TOAST_POPUP_DELAY = 0.75f;
+    /// The two squads of a blitz.
+    static constexpr int FIRST_SQUAD_INDEX = 0;
+    static constexpr int SECOND_SQUAD_INDEX = 1;
+    /// The statistic that the battle report opens on.
+    static constexpr BattleReportStatType DEFAULT_DISPLAY_STAT = BattleReportStatType::DamageDealt;
 
     explicit GameplayResultState(const GameplayStateParam& param);
     ~GameplayResultState() override;
@@ -90,6 +95,9 @@ private:
     void OnCloseLevelUpPopupButtonClicked();
     void OnLevelUpPopupHidden();
     std::vector<ResultCharacterSlotData> BuildResultCharacterSlotDatas() const;
+    std::vector<std::string> GetPlayerCharacterIds() const;
+    void AddResultCharacterSlotData(std::vector<ResultCharacterSlotData>& slots, const std::string& id,
+                                    bool isPlayerCharacter) const;
     void OnModuleContinueButtonClicked(const std::any&);
     bool HasNextCombat() const;
     void PopulateBlitzScoreSummary(ResultVisualizer& results) const;
@@ -113,7 +121,7 @@ private:
     RoutineSlot battleReportRoutine;
     /// The blitz squad whose figures the battle report shows.
     int currentBlitzSquadIndex = 0;
-    BattleReportStatType currentStatDisplayed = BattleReportStatType::DamageDealt;
+    BattleReportStatType currentStatDisplayed = DEFAULT_DISPLAY_STAT;
 };
 
 } // namespace pellinor

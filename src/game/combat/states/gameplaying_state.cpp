@@ -2,6 +2,7 @@
 
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/story/conversation_manager.h"
 #include "game/story/storytelling_manager.h"
 
 #include "game/app/game_controller.h"
@@ -93,6 +94,7 @@ void BaseGameplayingState::OnSceneLoadSuccess() {
     isGameplayDisposed = false;
     gameplayHandler = nullptr;
     if (gameController) {
+        conversationManager = gameController->GetConversationManager().Get();
         pelAnalyticsHandler = gameController->GetPelAnalyticsHandler();
         if (pelAnalyticsHandler)
             pelAnalyticsHandler->SendGenericScreenVisit("gameplay");
@@ -310,32 +312,67 @@ void BaseGameplayingState::Subscribe() {
                                                  }));
                           });
         subscriptions.Add(events.EventCharacterShieldReceived, this,
-                          [bars](BaseCharacterController* c, const ShieldReceiveInfo& i) {
-                              bars->OnShieldReceived(c, i.TotalShieldAfter);
+                          [this, bars](BaseCharacterController* c, const ShieldReceiveInfo& i) {
+                              const Ref<BaseCharacterController> character = c;
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
+                                                 Bind(this, [bars, character, shield = i.TotalShieldAfter] {
+                                                     if (character)
+                                                         bars->OnShieldReceived(character.Get(), shield);
+                                                 }));
                           });
         subscriptions.Add(events.EventCharacterShieldDepleted, this,
-                          [bars](BaseCharacterController* c, const ShieldDepleteInfo& i) {
-                              bars->OnShieldDepleted(c, i.TotalShieldAfter);
+                          [this, bars](BaseCharacterController* c, const ShieldDepleteInfo& i) {
+                              const Ref<BaseCharacterController> character = c;
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
+                                                 Bind(this, [bars, character, shield = i.TotalShieldAfter] {
+                                                     if (character)
+                                                         bars->OnShieldDepleted(character.Get(), shield);
+                                                 }));
                           });
-        subscriptions.Add(events.EventCharacterShieldBroken, this,
-                          [bars](BaseCharacterController* c, std::string) { bars->OnShieldBroken(c); });
+        subscriptions.Add(
+            events.EventCharacterShieldBroken, this, [this, bars](BaseCharacterController* c, std::string) {
+                const Ref<BaseCharacterController> character = c;
+                HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar, Bind(this, [bars, character] {
+                                       if (character)
+                                           bars->OnShieldBroken(character.Get());
+                                   }));
+            });
         subscriptions.Add(events.EventCharacterStatusEffectAdded, this,
-                          [bars, values](BaseCharacterController* c, const StatusEffectReceiveInfo& i) {
-                              values->PopulateStatusEffectValue(i);
+                          [this, bars, values](BaseCharacterController* c, const StatusEffectReceiveInfo& i) {
+                              const Ref<BaseCharacterController> character = c;
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CombatValue,
+                                                 Bind(this, [values, i] { values->PopulateStatusEffectValue(i); }));
                               if (i.IsAddSuccess)
-                                  bars->OnStatusEffectAdded(c, i);
+                                  HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
+                                                     Bind(this, [bars, character, i] {
+                                                         if (character)
+                                                             bars->OnStatusEffectAdded(character.Get(), i);
+                                                     }));
+                              RefreshSkillInputStatus(c);
                           });
         subscriptions.Add(events.EventCharacterStatusEffectRemoved, this,
-                          [bars](BaseCharacterController* c, std::string id, int stacks) {
-                              bars->OnStatusEffectRemoved(c, id, stacks);
+                          [this, bars](BaseCharacterController* c, std::string id, int stacks) {
+                              const Ref<BaseCharacterController> character = c;
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
+                                                 Bind(this, [bars, character, id, stacks] {
+                                                     if (character)
+                                                         bars->OnStatusEffectRemoved(character.Get(), id, stacks);
+                                                 }));
+                              RefreshSkillInputStatus(c);
                           });
         subscriptions.Add(events.EventCharacterFinalStatEffectAdded, this,
-                          [values](BaseCharacterController*, const FinalStatEffectinfo& i) {
-                              values->PopulateFinalStatEffectValue(i);
+                          [this, values](BaseCharacterController*, const FinalStatEffectinfo& i) {
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CombatValue,
+                                                 Bind(this, [values, i] { values->PopulateFinalStatEffectValue(i); }));
                           });
         subscriptions.Add(events.EventCharacterBarrierBroken, this,
-                          [bars](BaseCharacterController* c, Shared<ElementalBarrierEffect> barrier) {
-                              bars->OnBarrierBroken(c, barrier);
+                          [this, bars](BaseCharacterController* c, Shared<ElementalBarrierEffect> barrier) {
+                              const Ref<BaseCharacterController> character = c;
+                              HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
+                                                 Bind(this, [bars, character, barrier] {
+                                                     if (character)
+                                                         bars->OnBarrierBroken(character.Get(), barrier);
+                                                 }));
                           });
     }
     if (gameplayHandler && characterBarVisualizer) {
@@ -345,6 +382,12 @@ void BaseGameplayingState::Subscribe() {
                               if (stat == BonusStatTypeEnum::MaxHP || stat == BonusStatTypeEnum::MaxHPPercent)
                                   bars->OnCharacterMaxHpUpdated(c, CharacterStatTypeEnum::MaxHP);
                           });
+    }
+    if (conversationManager) {
+        subscriptions.Add(conversationManager->EventConversationEnd, this, &BaseGameplayingState::OnConversationEnded);
+        // A conversation cut short leaves the stage's music to come back all the same.
+        subscriptions.Add(conversationManager->EventConversationCanceled, this,
+                          [this](Transform*) { PlayStageSound(); });
     }
     if (timeController)
         subscriptions.Add(timeController->EventGameSpeedUpdated, this, &BaseGameplayingState::OnGameSpeedUpdated);
@@ -463,7 +506,23 @@ void BaseGameplayingState::OnGameSpeedUpdated(float speed) {
 }
 
 bool BaseGameplayingState::IsCombinedHpSupported() const {
-    return gameplayController && gameplayController->GameMode() == GameModeEnum::Arena;
+    return gameplayController && std::ranges::find(COMBINED_HP_SUPPORTED_GAME_MODE, gameplayController->GameMode()) !=
+                                     std::end(COMBINED_HP_SUPPORTED_GAME_MODE);
+}
+
+void BaseGameplayingState::OnConversationEnded(Transform*) {
+    PlayStageSound();
+}
+
+// A stunned or silenced squad member's skill buttons go dark while the effect lasts, and light again when it ends.
+void BaseGameplayingState::RefreshSkillInputStatus(BaseCharacterController* character) {
+    if (!character || character->GameplayFaction() != GameplayFactionEnum::Player || !gameplayController ||
+        !gameplayStateController || !gameplayStateController->GetMainCombatVisualizer())
+        return;
+    MainCombatVisualizer& screen = *gameplayStateController->GetMainCombatVisualizer();
+    screen.SetFlashSkillCharacterInputStatus(character->GetGameDataID(), character->IsFlashSkillable());
+    screen.SetMachinaSkillCharacterInputStatus(character->CharacterUId(),
+                                               character->IsSkillable(CharacterSkillTypeEnum::Machina));
 }
 
 void BaseGameplayingState::SetIsNextStageSelected(bool isSelected) {
@@ -506,6 +565,11 @@ void BaseGameplayingState::HoldDuringCutscene(CharacterVisualActionTypeEnum type
 void BaseGameplayingState::TriggerAllPostCutsceneCharacterVisualActions() {
     if (postCutsceneActionHandler)
         postCutsceneActionHandler->TriggerAllActions(true);
+}
+
+void BaseGameplayingState::TriggerPostCutsceneCharacterVisualActions(CharacterVisualActionTypeEnum actionType) {
+    if (postCutsceneActionHandler)
+        postCutsceneActionHandler->TriggerActions(actionType, true);
 }
 
 void BaseGameplayingState::ClearPostCutsceneActionCaches() {
@@ -590,6 +654,7 @@ void BaseGameplayingState::OnExitState() {
     gameplayHandler = nullptr;
     timeController = nullptr;
     soundManager = nullptr;
+    conversationManager = nullptr;
     pelAnalyticsHandler = nullptr;
     gameplayController = nullptr;
     BaseLoadSingleSceneGameState::OnExitState();

@@ -14,6 +14,7 @@ class BaseCharacterController;
 class BaseGameEventServiceModule;
 class BaseGameplayHandler;
 class CombatActionValueVisualizer;
+class ConversationManager;
 class CrossSkillPercentVisualizer;
 class FlashSkillDescriptionVisualizer;
 class GameplayCharacterBarVisualizer;
@@ -36,6 +37,8 @@ public:
     /// Damage that ticks or echoes leaves the struck character's figure unflashed.
     static constexpr ActionClassEnum IGNORE_DAMAGE_INDICATOR_ACTIONS[] = {
         ActionClassEnum::DamageOverTime, ActionClassEnum::NonLethalDamageOverTime, ActionClassEnum::DamageEcho};
+    /// The modes whose screen shows each side's total HP.
+    static constexpr GameModeEnum COMBINED_HP_SUPPORTED_GAME_MODE[] = {GameModeEnum::Arena};
 
     explicit BaseGameplayingState(const GameStateParam& param);
     ~BaseGameplayingState() override;
@@ -55,6 +58,7 @@ public:
     /// While set, what characters show of their hits and bars is held until the cut-scene has ended.
     void SetIsWaitForSkillCutscene(bool isWait);
     void TriggerAllPostCutsceneCharacterVisualActions();
+    void TriggerPostCutsceneCharacterVisualActions(CharacterVisualActionTypeEnum actionType);
     void ClearPostCutsceneActionCaches();
     const Owned<PostCutsceneCharacterVisualActionHandler>& PostCutsceneActionHandler() const {
         return postCutsceneActionHandler;
@@ -110,6 +114,7 @@ protected:
     Ref<TimeController> timeController;
     Ref<MixerSoundManager> soundManager;
     Owned<GameplayStateController> gameplayStateController;
+    Ref<ConversationManager> conversationManager;
     Ref<PelAnalyticsHandler> pelAnalyticsHandler;
     Ref<BaseGameEventServiceModule> gameplayingEventServiceModule;
     bool hasSubscribed = false;
@@ -120,6 +125,9 @@ private:
     void OnPauseGameplay(const std::any&);
     void OnResumeGameplay(const std::any&);
     void OnGameSpeedUpdated(float speed);
+    /// The stage's music comes back once a conversation inside the battle has ended.
+    void OnConversationEnded(Transform* actor);
+    void RefreshSkillInputStatus(BaseCharacterController* character);
     void LoadCharacterBars(BaseCharacterController* character, bool isPlayerTeam);
     void SubscribeCharacterHandlers(BaseCharacterController* character);
     void UnsubscribeCharacterHandlers(BaseCharacterController* character);

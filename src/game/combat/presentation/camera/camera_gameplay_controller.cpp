@@ -499,4 +499,9 @@ void CameraGameplayController::SetMainCamera(bool isEnabled) {
         mainCamera->SetEnabled(isEnabled);
 }
 
+void CameraGameplayController::SetMainCameraPhysicalProperties(bool isEnabled) {
+    if (mainCamera)
+        mainCamera->SetUsePhysicalProperties(isEnabled);
+}
+
 } // namespace pellinor

@@ -138,6 +138,9 @@ public:
 
     void EnableCameraBrain() { SetBrain(true); }
     void DisableCameraBrain() { SetBrain(false); }
+    /// A boss's camera moves frame the fight through the main camera's lens rather than the rig's angle.
+    void EnableMainCameraPhysicalProperties() { SetMainCameraPhysicalProperties(true); }
+    void DisableMainCameraPhysicalProperties() { SetMainCameraPhysicalProperties(false); }
     void EnableMainCamera() { SetMainCamera(true); }
     void DisableMainCamera() { SetMainCamera(false); }
 
@@ -158,6 +161,7 @@ public:
 private:
     void SetBrain(bool isEnabled);
     void SetMainCamera(bool isEnabled);
+    void SetMainCameraPhysicalProperties(bool isEnabled);
     void Aim(VirtualCamera* camera, Transform* target);
     void ShakeCamera(const Ref<CameraNoise>& perlin, const Shared<CameraShakingConfigs>& configs,
                      std::string_view name);

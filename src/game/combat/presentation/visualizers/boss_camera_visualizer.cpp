@@ -113,6 +113,7 @@ void BossCameraVisualizer::EnableBossCamera(const std::string& bossId, Vector3 r
         return;
     cameraController->SetRootCameraPosition(rootPosition);
     cameraController->DisableCameraBrain();
+    cameraController->EnableMainCameraPhysicalProperties();
     giBossCamera->SetRuntimeAnimator(found->second.Asset->Asset());
     isBossCameraEnabled = true;
 }
@@ -122,8 +123,10 @@ void BossCameraVisualizer::DisableBossCamera() {
         Log().Error("DisableBossCamera, Missing Initialization");
         return;
     }
-    if (cameraController)
+    if (cameraController) {
+        cameraController->DisableMainCameraPhysicalProperties();
         cameraController->EnableCameraBrain();
+    }
     if (giBossCamera)
         giBossCamera->SetRuntimeAnimator(nullptr);
     isBossCameraEnabled = false;

@@ -23,6 +23,8 @@ struct ResultCharacterSlotData {
     std::string RarityFrameIconAtlasName;
     std::string RarityBGIconSpriteName;
     std::string RarityBGIconAtlasName;
+    /// False for the opponent's characters in the arena.
+    bool IsPlayerCharacter = true;
 };
 
 /// The player's team level and experience before and after the battle, each pair measured inside its own level.
