@@ -341,6 +341,7 @@ TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
     Tap("Recruitment_CharacterSelect_Canvas/cardParent/button[1]");
     WaitUntil([this] { return Find<GameButton>("Recruitment_CharacterSelect_Canvas/chooseButton")->Interactable(); },
               "a marked card");
+    ExpectThaiIn({"Recruitment_CharacterSelect_Canvas/boxText/leftText"});
     Pictures("inventory-cadet-letter");
     Tap("Recruitment_CharacterSelect_Canvas/chooseButton");
     WaitFor("ConfirmPopup/confirmButton");

@@ -72,7 +72,8 @@ UIRecruitmentCharacterSelectModel RecruitmentCharacterSelectVisualizer::ConvertT
         .IconAtlasName = boxIconAtlasName,
         .IconAssetName = boxIconAssetName,
         .LeftText = LocalizationHelper::GetLocalizedString("recruitment/character-select/choose-button"),
-        .RightText = ""};
+        .RightText = "",
+        .LeftTextKey = "recruitment/character-select/choose-button"};
     return model;
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/display_nodes.h"
 
+#include "game/services/localization/localized_components.h"
+
 namespace pellinor {
 
 REGISTER_COMPONENT(UISpecialItemNode);
@@ -55,7 +57,10 @@ void UITextWithSpriteGroup::Describe(Fields& fields) {
 
 void UITextWithSpriteGroup::Populate(const UITextWithSpriteGroupModel& model) {
     spriteLoader.LoadSprite(icon, model.IconAtlasName, model.IconAssetName);
-    leftText->SetText(model.LeftText);
+    if (const Ref<LocalizedText> localized = leftText->GetComponent<LocalizedText>())
+        localized->SetLocalizedText(model.LeftTextKey);
+    if (model.LeftTextKey.empty())
+        leftText->SetText(model.LeftText);
     rightText->SetText(model.RightText);
 }
 

@@ -73,6 +73,8 @@ struct UITextWithSpriteGroupModel {
     std::string IconAssetName;
     std::string LeftText;
     std::string RightText;
+    /// When given, the left text is this key's, and follows a change of language.
+    std::string LeftTextKey;
 };
 
 /// An icon between two texts, as in a cost. Template: "TextWithSpriteGroup".
