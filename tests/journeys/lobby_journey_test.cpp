@@ -158,6 +158,7 @@ TEST_F(LobbyJourney, MenusThatAreNotThereYetLeadNowhere) {
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond));
     EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::MainMenu)) << "the menu that is current is not entered again";
     EXPECT_TRUE(MainMenu().IsRightSideMenuOpen());
+    EXPECT_TRUE(IsVisible("inventoryButton/dotNotificationObject")) << "the starter's vials and tickets are unseen";
     Picture("lobby-side-menu");
 }
 

@@ -1,3 +1,4 @@
+#include "game/app/game_controller.h"
 #include "game/backend/models/growth_pass_models.h"
 #include "game/backend/models/progression_models.h"
 #include "game/backend/models/shop_models.h"
@@ -8,6 +9,7 @@
 #include "game/data/records/pass_data.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/modes/drill/drills_ticket_manager.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_seen_campaign_manager.h"
 #include "game/shop/shop_manager.h"
@@ -111,6 +113,28 @@ TEST_F(ShopBadgesTest, NewBannersAndUnseenItemsHaveTheirBadges) {
               unseen - 1);
     EXPECT_EQ(InventoryDotNotificationHelper::GetNewItemNotification(InventoryGroupEnum::Valuable).NotificationCount, 0)
         << "the valuables have a badge of their own";
+}
+
+TEST_F(ShopBadgesTest, TheLobbysInventoryBadgeCountsUnseenItemsOfEveryTabAndHeldTickets) {
+    InventoryManager& inventory = *Game().GetInventoryManager();
+    int unseen = 0;
+    for (const InventoryGroupEnum group : InventoryConfig::NEW_ITEM_NOTIFICATION_INVENTORY_GROUP())
+        unseen += InventoryDotNotificationHelper::GetNewItemNotification(group).NotificationCount;
+    ASSERT_GT(unseen, 0);
+    EXPECT_EQ(Badge(DotNotificationKeys::Inventory::NEW_ITEM), unseen);
+
+    // The starter holds drill and arena tickets, which the wallet does not count.
+    const int tickets = Require<DrillsTicketManager>().GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket);
+    ASSERT_GT(tickets, 0);
+    EXPECT_EQ(
+        Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(CurrencyId::TacticalDrillsTicket),
+        0);
+    const int valuables = Badge(DotNotificationKeys::Inventory::NEW_VALUABLE);
+    EXPECT_GT(valuables, 0);
+    inventory.MarkValuableAsSeen(InventoryGroupEnum::Valuable, CurrencyId::TacticalDrillsTicket, tickets);
+    EXPECT_EQ(Badge(DotNotificationKeys::Inventory::NEW_VALUABLE), valuables - 1);
+    EXPECT_EQ(InventoryDotNotificationHelper::GetAllInventoryNotificationStatus().NotificationCount,
+              unseen + valuables - 1 + Badge(DotNotificationKeys::Inventory::USABLE_SHARD));
 }
 
 } // namespace

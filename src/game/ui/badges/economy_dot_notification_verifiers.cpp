@@ -5,12 +5,16 @@
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/modes/arena/arena_ticket_manager.h"
+#include "game/modes/drill/drills_ticket_manager.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_seen_campaign_manager.h"
 #include "game/shop/shop_notification_helpers.h"
 
 namespace pellinor {
 namespace {
+
+constexpr Logger LOG;
 
 DotNotificationStatus Query(const std::vector<std::optional<DotNotificationParam>>& params) {
     const Ref<GameController> game = SharedContext::Get<GameController>();
@@ -27,14 +31,23 @@ DotNotificationStatus Query(const std::string& key, std::any parameter = {}) {
 
 int InventoryNewItemDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
     const Ref<InventoryManager> inventory = SharedContext::Get<InventoryManager>();
-    const InventoryGroupEnum* group = std::any_cast<InventoryGroupEnum>(&parameter);
-    if (!inventory || !group || !InventoryConfig::NEW_ITEM_NOTIFICATION_INVENTORY_GROUP().contains(*group))
+    if (!inventory)
         return 0;
-    Map<std::string, InventoryItemWithGroupAndTypeModel> items;
-    inventory->TryActiveGetInventoryItemsOfInventoryGroup(*group, inventory->GetSeenItems(*group), items);
+    const auto unseenIn = [&](InventoryGroupEnum group) {
+        Map<std::string, InventoryItemWithGroupAndTypeModel> items;
+        if (!inventory->TryActiveGetInventoryItemsOfInventoryGroup(group, inventory->GetSeenItems(group), items))
+            return 0;
+        int count = 0;
+        for (const auto& [id, item] : items)
+            count += !item.InventoryItem.IsItemSeen;
+        return count;
+    };
+    // One tab of the inventory asks for its own group; the lobby's button, with no group, for all of them.
+    if (const InventoryGroupEnum* group = std::any_cast<InventoryGroupEnum>(&parameter))
+        return InventoryConfig::NEW_ITEM_NOTIFICATION_INVENTORY_GROUP().contains(*group) ? unseenIn(*group) : 0;
     int count = 0;
-    for (const auto& [id, item] : items)
-        count += !item.InventoryItem.IsItemSeen;
+    for (const InventoryGroupEnum group : InventoryConfig::NEW_ITEM_NOTIFICATION_INVENTORY_GROUP())
+        count += unseenIn(group);
     return count;
 }
 
@@ -54,12 +67,30 @@ int InventoryNewCurrencyDotNotificationVerifier::VerifyDotNotification(const std
     const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
     if (!inventory || !users)
         return 0;
+    // Tickets are kept apart from the wallet, by the managers that refill them.
+    const Ref<DrillsTicketManager> drillTickets = SharedContext::Get<DrillsTicketManager>();
+    const Ref<ArenaTicketManager> arenaTickets = SharedContext::Get<ArenaTicketManager>();
+    const auto held = [&](CurrencyId currency) {
+        if (currency == CurrencyId::TacticalDrillsTicket)
+            return drillTickets ? drillTickets->GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket) : 0;
+        if (currency == CurrencyId::GauntletDrillsTicket)
+            return drillTickets ? drillTickets->GetCurrentDrillTicket(DrillsTicketTypeEnum::GauntletDrillsTicket) : 0;
+        if (currency == CurrencyId::StandardArenaTicket)
+            return arenaTickets ? arenaTickets->GetCurrentArenaTicket(ArenaTicketTypeEnum::StandardArenaTicket) : 0;
+        if (currency == CurrencyId::PrimeArenaTicket)
+            return arenaTickets ? arenaTickets->GetCurrentArenaTicket(ArenaTicketTypeEnum::PrimeArenaTicket) : 0;
+        if (currency == CurrencyId::BeginnerGachaTicket || currency == CurrencyId::RegularGachaTicket ||
+            currency == CurrencyId::LimitGachaTicket || currency == CurrencyId::EpicPlusGachaTicket)
+            return users->UserData().GetPlayerWallet().GetPlayerCurrency(currency);
+        LOG.Error("InventoryNewCurrencyDotNotificationVerifier| VerifyDotNotification: Unimplemented or invalid "
+                  "currency type <{}.",
+                  currency.Value());
+        return 0;
+    };
     int count = 0;
-    for (const CurrencyId currency : InventoryConfig::CURRENCY_SHOWN_IN_INVENTORY()) {
-        const int held = users->UserData().GetPlayerWallet().GetPlayerCurrency(currency);
-        count += held >= InventoryConfig::MINIMUM_COUNT_AS_SEEN &&
+    for (const CurrencyId currency : InventoryConfig::CURRENCY_SHOWN_IN_INVENTORY())
+        count += held(currency) >= InventoryConfig::MINIMUM_COUNT_AS_SEEN &&
                  !inventory->IsItemSeen(InventoryGroupEnum::Valuable, currency.Value());
-    }
     return count;
 }
 
