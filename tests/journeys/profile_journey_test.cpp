@@ -4,6 +4,7 @@
 #include "engine/os/device.h"
 #include "engine/render/screen.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/services/assets/single_scene_object_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/states/friend_menu_state.h"
 #include "game/social/states/player_profile_states.h"
@@ -65,6 +66,24 @@ TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
     EXPECT_EQ(SpriteOf("mainPanel/arenaRankIconImage"), "PlayerProfile_ArenaRankIcon_T5");
     EXPECT_EQ(TextOf("mainPanel/friendText"), "2") << "the starter's two friends";
     EXPECT_TRUE(IsVisible("mainPanel/editNameButton"));
+    // The showcase cadet's splash art stands under the page's holder, alone on the page's ground.
+    PlayerProfileVisualizer& page = *Handler().PlayerProfileVisualizer();
+    const std::string splash = page.CurrentCharacterSplash();
+    const Ref<SceneObject> art = page.SplashLoader()->TryGetInstanceByName(splash);
+    ASSERT_TRUE(art) << splash;
+    EXPECT_EQ(art->GetTransform()->Parent(), Find("characterSplashHolder")->GetTransform());
+    EXPECT_TRUE(IsVisible("characterSplashHolder/character"));
+    EXPECT_FALSE(IsVisible("characterSplashHolder/bg")) << "the art's own ground stays hidden";
+    // The same showcase again loads nothing more and calls back at once; an unknown one calls back as well.
+    const std::string stored = Stored("/Profile/Layouts/Solo/ShowcaseIds/0");
+    ExpectError("ShowCharacterSplash: GameDataManager doesn't contain profile showcase data for showcase id "
+                "no-such-showcase");
+    int callbacks = 0;
+    page.ShowCharacterSplash(stored.substr(1, stored.size() - 2), Unguarded([&callbacks] { ++callbacks; }));
+    page.ShowCharacterSplash("no-such-showcase", Unguarded([&callbacks] { ++callbacks; }));
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(page.SplashLoader()->GetReferenceCountByAssetName(splash), 1);
+    EXPECT_EQ(page.CurrentCharacterSplash(), splash);
     Picture("profile-own");
 
     LobbyJourney::Press("mainPanel/copyUIDButton");
@@ -350,7 +369,8 @@ TEST_F(ProfileJourney, ASavedDuoLayoutTakesTwoCadetsPickedLeftThenRightAndARefus
     Seconds(0.8);
     EXPECT_TRUE(IsVisible("duoCharacterGroup/duoBond")) << "the pair's bond between their names";
     EXPECT_FALSE(IsVisible("soloCharacterGroup"));
-    EXPECT_TRUE(IsVisible("rightCharacterGroup/rightShowcaseArt"));
+    EXPECT_FALSE(Handler().PlayerProfileVisualizer()->CurrentCharacterSplash(true).empty());
+    EXPECT_TRUE(IsVisible("rightCharacterGroup/rightCharacterSplashHolder"));
     EXPECT_NE(TextOf("duoLeftNameText"), TextOf("duoRightNameText"));
     Picture("profile-duo-saved");
     Service<Screen>().SetSize(1440, 1080);

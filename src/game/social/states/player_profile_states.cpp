@@ -271,18 +271,22 @@ Routine PlayerProfileMainState::MainRoutine() {
         layout, playerProfileInfoModel->AvatarInfo.AvatarId, Bind(this, [this] { isAtlasPreloaded = true; }));
     if (preloadedAtlasId.IsEmpty())
         isAtlasPreloaded = true;
-    if (!layout.ShowcaseIds.empty() && layout.Layout != ProfileLayoutType::Memory)
-        PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(layout.ShowcaseIds.front());
+    isMemoryBackgroundShown = true;
+    isCharacterSplashShown = true;
+    if (!layout.ShowcaseIds.empty() && layout.Layout != ProfileLayoutType::Memory) {
+        isCharacterSplashShown = false;
+        PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(
+            layout.ShowcaseIds.front(), Bind(this, [this] { isCharacterSplashShown = true; }));
+    }
     // The duo's second cadet stands on the right.
     if (layout.Layout == ProfileLayoutType::Duo && layout.ShowcaseIds.size() > 1)
-        PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(layout.ShowcaseIds[1], true);
-    isMemoryBackgroundShown = true;
+        PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowCharacterSplash(layout.ShowcaseIds[1], {}, true);
     if (layout.Layout == ProfileLayoutType::Memory) {
         isMemoryBackgroundShown = false;
         PlayerProfileMenuHandler->PlayerProfileVisualizer()->ShowMemoryBackground(
             layout.MemoryId, Bind(this, [this] { isMemoryBackgroundShown = true; }));
     }
-    co_await WaitUntil([this] { return isAtlasPreloaded && isMemoryBackgroundShown; });
+    co_await WaitUntil([this] { return isAtlasPreloaded && isMemoryBackgroundShown && isCharacterSplashShown; });
     PlayerProfileMenuHandler->PlayerProfileVisualizer()->Populate(&*playerProfileInfoModel,
                                                                   PlayerProfileMenuHandler->IsPreview());
     PlayerProfileMenuHandler->PlayerProfileVisualizer()->Show();

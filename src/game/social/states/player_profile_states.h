@@ -104,6 +104,7 @@ private:
     bool isRequestGetPlayerProfiles = false;
     bool isAtlasPreloaded = false;
     bool isMemoryBackgroundShown = true;
+    bool isCharacterSplashShown = true;
     bool isPopulated = false;
     Guid preloadedAtlasId;
     Subscriptions subscriptions;

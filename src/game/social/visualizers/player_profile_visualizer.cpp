@@ -13,8 +13,10 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/modes/blitz/blitz_manager.h"
+#include "game/services/assets/single_scene_object_loader.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/squad/squad_visualizer_helper.h"
+#include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
@@ -91,6 +93,13 @@ void PlayerProfileVisualizer::Init() {
     gameDataManager = SharedContext::Get<GameDataManager>();
     characterManager = SharedContext::Get<CharacterManager>();
     currentState = State::None;
+    for (SplashSide* side : {&leftSplash, &rightSplash}) {
+        side->Loader = MakeOwned<SingleSceneObjectLoader>();
+        side->LoadedIdLookUpByName.clear();
+        side->CurrentCharacter.clear();
+        side->PrevCharacter.clear();
+    }
+    characterSplashAssetPath.clear();
 }
 
 void PlayerProfileVisualizer::Load() {
@@ -132,9 +141,14 @@ void PlayerProfileVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
         return;
     }
     mainPanel->Initialize();
-    if (const Ref<UIPlayerProfileCharacterGroup>& group = mainPanel->CharacterGroupPanel();
-        group && group->MemoryBGHolder() && loader)
-        loader->SetParentTransform(group->MemoryBGHolder()->GetTransform());
+    if (const Ref<UIPlayerProfileCharacterGroup>& group = mainPanel->CharacterGroupPanel(); group) {
+        if (group->MemoryBGHolder() && loader)
+            loader->SetParentTransform(group->MemoryBGHolder()->GetTransform());
+        if (leftSplash.Loader)
+            leftSplash.Loader->Init(group->CharacterSplashHolder());
+        if (rightSplash.Loader)
+            rightSplash.Loader->Init(group->RightCharacterSplashHolder());
+    }
     mainPanel->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
     mainPanel->EventEditNameButtonClicked.Relay(this, EventEditNameButtonClicked);
     mainPanel->EventEditSignatureButtonClicked.Relay(this, EventEditSignatureButtonClicked);
@@ -156,9 +170,6 @@ void PlayerProfileVisualizer::Hide() {
 
 void PlayerProfileVisualizer::Dispose() {
     loadRoutine.Stop();
-    artLoader.UnloadAll();
-    shownCharacterId.clear();
-    shownRightCharacterId.clear();
     if (mainPanel) {
         for (EventBase* event : std::initializer_list<EventBase*>{
                  &mainPanel->EventCloseButtonClicked, &mainPanel->EventEditNameButtonClicked,
@@ -178,6 +189,23 @@ void PlayerProfileVisualizer::Dispose() {
     currentState = State::None;
     gameDataManager = nullptr;
     characterManager = nullptr;
+    for (SplashSide* side : {&leftSplash, &rightSplash}) {
+        ReleaseSplashArt(*side);
+        if (side->Loader)
+            side->Loader->Dispose();
+        side->Loader = nullptr;
+        side->CurrentCharacter.clear();
+        side->PrevCharacter.clear();
+    }
+    characterSplashAssetPath.clear();
+}
+
+void PlayerProfileVisualizer::ReleaseSplashArt(SplashSide& side) {
+    if (side.Loader)
+        for (const auto& [path, id] : side.LoadedIdLookUpByName)
+            if (!id.IsEmpty())
+                side.Loader->ReleaseAssetInstance(id);
+    side.LoadedIdLookUpByName.clear();
 }
 
 Guid PlayerProfileVisualizer::PreloadAtlas(const ProfileLayoutInfoModel& layout, const std::string& avatarId,
@@ -210,26 +238,52 @@ void PlayerProfileVisualizer::UnPreloadAtlas(Guid id) {
         UISimpleAtlasSpriteHelper::UnPreloadAtlases(id);
 }
 
-void PlayerProfileVisualizer::ShowCharacterSplash(const std::string& showcaseId, bool isRight) {
-    if (!mainPanel || !mainPanel->CharacterGroupPanel())
-        return;
-    const Ref<Image>& art = isRight ? mainPanel->CharacterGroupPanel()->RightCharacterArt()
-                                    : mainPanel->CharacterGroupPanel()->LeftCharacterArt();
-    std::string& shown = isRight ? shownRightCharacterId : shownCharacterId;
-    const Shared<PlayableCharacterAssetData> asset =
-        gameDataManager->TryGetCharacterAssetDataFromProfileShowcaseId(showcaseId);
-    if (!asset) {
+void PlayerProfileVisualizer::ShowCharacterSplash(const std::string& showcaseId, Callback<> callback, bool isRight) {
+    const Shared<ProfileData> showcase =
+        gameDataManager ? gameDataManager->TryGetProfileShowcaseData(showcaseId) : nullptr;
+    if (!showcase) {
         LOG.Error("ShowCharacterSplash: GameDataManager doesn't contain profile showcase data for showcase id {0}",
                   showcaseId);
-        artLoader.UnloadSprite(art.Get());
-        shown.clear();
+        if (callback)
+            callback();
         return;
     }
-    // The same showcase is not loaded again. The page shows the still full-body art, without a ground of its own.
-    if (shown == asset->ID)
+    SplashSide& side = isRight ? rightSplash : leftSplash;
+    characterSplashAssetPath = showcase->AssetPath;
+    // The same showcase is not loaded again.
+    if (characterSplashAssetPath == side.CurrentCharacter || !side.Loader) {
+        if (callback)
+            callback();
         return;
-    shown = asset->ID;
-    artLoader.LoadSprite(art.Get(), asset->FullBodyCharacterAtlas, asset->FullBodyCharacterImageName);
+    }
+    side.PrevCharacter = side.CurrentCharacter;
+    side.CurrentCharacter = characterSplashAssetPath;
+    if (!side.PrevCharacter.empty()) {
+        if (Guid* previous = side.LoadedIdLookUpByName.TryGet(side.PrevCharacter)) {
+            if (!previous->IsEmpty())
+                side.Loader->ReleaseAssetInstance(*previous);
+            *previous = {};
+        }
+    }
+    const std::string path = characterSplashAssetPath;
+    side.LoadedIdLookUpByName[path] =
+        side.Loader->LoadAssetInstance(path, Bind(this, [this, isRight, path, callback = std::move(callback)] {
+                                           OnCharacterSplashLoaded(isRight, path, callback);
+                                       }));
+}
+
+void PlayerProfileVisualizer::OnCharacterSplashLoaded(bool isRight, const std::string& assetPath,
+                                                      const Callback<>& callback) {
+    SplashSide& side = isRight ? rightSplash : leftSplash;
+    // The art stands on the page's own ground: only the cadet shows, placed for its holder.
+    if (side.Loader && side.CurrentCharacter == assetPath)
+        if (const Ref<UISplashArtControllerBase> controller =
+                side.Loader->TryGetComponentByName<UISplashArtControllerBase>(assetPath)) {
+            controller->ApplyLocationSetting();
+            controller->PlayAnimation();
+        }
+    if (callback)
+        callback();
 }
 
 bool PlayerProfileVisualizer::TryGetCharacterDetail(const std::string& showcaseId,

@@ -11,6 +11,7 @@ namespace pellinor {
 
 class CharacterManager;
 class GameDataManager;
+class SingleSceneObjectLoader;
 class UIPageLoader;
 struct ProfileData;
 struct UISignatureAdjustmentPopupModel;
@@ -42,8 +43,16 @@ public:
     /// The avatar's and the showcase's atlases, with those of every avatar the player owns for the avatar popup.
     Guid PreloadAtlas(const ProfileLayoutInfoModel& layout, const std::string& avatarId, Callback<> callback);
     void UnPreloadAtlas(Guid id);
-    /// The left one is also the solo layout's cadet.
-    void ShowCharacterSplash(const std::string& showcaseId, bool isRight = false);
+    /// Puts the showcase's splash art under the page's splash holder and calls back once it stands there, or at once
+    /// when it already does or cannot be shown. The left one is also the solo layout's cadet.
+    void ShowCharacterSplash(const std::string& showcaseId, Callback<> callback, bool isRight = false);
+    /// The asset path of the splash on a side, empty when none is shown.
+    const std::string& CurrentCharacterSplash(bool isRight = false) const {
+        return (isRight ? rightSplash : leftSplash).CurrentCharacter;
+    }
+    const Owned<SingleSceneObjectLoader>& SplashLoader(bool isRight = false) const {
+        return (isRight ? rightSplash : leftSplash).Loader;
+    }
     /// Calls back once the memory's picture is shown, or at once when it cannot be.
     void ShowMemoryBackground(const std::string& memoryBackgroundId, Callback<> callback);
     void Populate(const PlayerProfileInfoModel* playerProfileInfoModel, bool isPreview);
@@ -110,8 +119,18 @@ private:
     std::optional<DuoLayoutModel> VerifyDuoLayoutData(const PlayerProfileInfoModel& profile) const;
     static UISoloCharacterDetailGroupModel ToDetailGroupModel(const std::string& nameKey, int quality,
                                                               CharacterRarityEnum rarity);
+    /// The splash art of one side of the showcase: one at a time, the one replaced released at once.
+    struct SplashSide {
+        Owned<SingleSceneObjectLoader> Loader;
+        std::string CurrentCharacter;
+        std::string PrevCharacter;
+        Map<std::string, Guid> LoadedIdLookUpByName;
+    };
+
     Routine LoadRoutine();
     void OnPageLoaded(Ref<BaseUIPage> page);
+    void OnCharacterSplashLoaded(bool isRight, const std::string& assetPath, const Callback<>& callback);
+    static void ReleaseSplashArt(SplashSide& side);
 
     State currentState = State::None;
     Ref<UIPageLoader> uiPageLoader;
@@ -121,9 +140,9 @@ private:
     Ref<UIMainPlayerProfilePanel> mainPanel;
     RoutineSlot loadRoutine;
     Guid playerProfilePageLoadedId;
-    UISimpleAtlasSpriteLoader artLoader;
-    std::string shownCharacterId;
-    std::string shownRightCharacterId;
+    SplashSide leftSplash;
+    SplashSide rightSplash;
+    std::string characterSplashAssetPath;
 };
 
 enum class AdjustmentPopupTypeEnum {

@@ -109,10 +109,18 @@ void UIPlayerProfileCharacterGroup::Describe(Fields& fields) {
     fields("memoryBGHolder", memoryBGHolder);
     fields("rightCharacterGroup", rightCharacterGroup);
     fields("leftCharacterGroup", leftCharacterGroup);
-    fields("leftCharacterArt", leftCharacterArt);
-    fields("rightCharacterArt", rightCharacterArt);
+    fields("characterSplashHolder", characterSplashHolder);
+    fields("rightCharacterSplashHolder", rightCharacterSplashHolder);
     fields("soloCharacterGroup", soloCharacterGroup);
     fields("duoCharacterGroup", duoCharacterGroup);
+}
+
+Transform* UIPlayerProfileCharacterGroup::CharacterSplashHolder() const {
+    return characterSplashHolder ? characterSplashHolder->GetTransform() : nullptr;
+}
+
+Transform* UIPlayerProfileCharacterGroup::RightCharacterSplashHolder() const {
+    return rightCharacterSplashHolder ? rightCharacterSplashHolder->GetTransform() : nullptr;
 }
 
 void UIPlayerProfileCharacterGroup::OnCreated() {

@@ -154,8 +154,10 @@ public:
     void Depopulate();
 
     const Ref<SceneObject>& MemoryBGHolder() const { return memoryBGHolder; }
-    const Ref<Image>& LeftCharacterArt() const { return leftCharacterArt; }
-    const Ref<Image>& RightCharacterArt() const { return rightCharacterArt; }
+    /// The parent of the showcase cadet's splash art; in a duo, of the left cadet's.
+    Transform* CharacterSplashHolder() const;
+    /// The parent of a duo's right cadet's splash art.
+    Transform* RightCharacterSplashHolder() const;
 
 protected:
     void OnCreated() override;
@@ -168,8 +170,8 @@ private:
     Ref<SceneObject> memoryBGHolder;
     Ref<UICharacterGroup> rightCharacterGroup;
     Ref<UICharacterGroup> leftCharacterGroup;
-    Ref<Image> leftCharacterArt;
-    Ref<Image> rightCharacterArt;
+    Ref<SceneObject> characterSplashHolder;
+    Ref<SceneObject> rightCharacterSplashHolder;
     Ref<UISoloCharacterDetailGroup> soloCharacterGroup;
     Ref<UIDuoCharacterDetailGroup> duoCharacterGroup;
     Owned<UISimpleAtlasSpriteLoader> loader;
