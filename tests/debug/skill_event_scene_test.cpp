@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/combat/characters/character_pool.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/widgets/ui_target_indicator.h"
 #include "game/combat/skills/cross_skill_controller.h"
@@ -153,6 +154,21 @@ TEST_F(SkillEventTest, ASkillWithOneTargetKeepsOnlyTheNewestSelectionAndItsMarke
     Press("flash");
     EXPECT_TRUE(panel->GetSelectedTargetList().empty()) << "choosing the type again rebuilds the list";
     EXPECT_FALSE(IsMarked(1));
+}
+
+TEST_F(SkillEventTest, ADefeatedTargetLosesItsMarkerAndLeavesTheSelection) {
+    SetUpSquad();
+    Press("cross");
+    ClickTarget(0);
+    ClickTarget(1);
+    ASSERT_TRUE(IsMarked(0));
+    const Ref<BaseCharacterController> defeated = TargetButton(0).Target();
+    defeated->StatsController()->TakeDamage(10000, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    ASSERT_TRUE(defeated->IsDead());
+    EXPECT_FALSE(IsMarked(0)) << "no marker stays over a defeated enemy";
+    EXPECT_FALSE(TargetButton(0).IsSelected());
+    EXPECT_TRUE(IsMarked(1));
+    EXPECT_EQ(panel->GetSelectedTargetList(), (CharacterList{TargetButton(1).Target()}));
 }
 
 TEST_F(SkillEventTest, ASkillWithoutALimitTakesEveryTargetAndTheUseButtonFiresItAtThem) {

@@ -136,6 +136,17 @@ void UITestSkillEventTargetSelectionPanel::SetAllTargetButtonStatus(bool isSelec
     }
 }
 
+void UITestSkillEventTargetSelectionPanel::Deselect(const BaseCharacterController* character) {
+    const auto found = std::ranges::find_if(selectedTargetButtonList, [character](const auto& button) {
+        return button && button->Target().Get() == character;
+    });
+    if (found == selectedTargetButtonList.end())
+        return;
+    const Ref<UITestSkillEventTargetButton> button = *found;
+    selectedTargetButtonList.erase(found);
+    button->SetButtonStatus(false);
+}
+
 void UITestSkillEventTargetSelectionPanel::OnTargetButtonClicked(UITestSkillEventTargetButton* button,
                                                                  bool isSelected) {
     if (maxTargetAmount == 0)
@@ -306,11 +317,21 @@ void UITestSkillEventController::SetupIndicatorPairs(const CharacterList& charac
         characterIndicatorPair[character] = indicator;
         indicator->SetTarget(character.Get());
         indicator->GetSceneObject()->SetActive(false);
+        character->EventCharacterDied.Add(this, [this](BaseCharacterController* died) { OnTargetDied(died); });
     }
+}
+
+void UITestSkillEventController::OnTargetDied(BaseCharacterController* character) {
+    // A defeated target is no target any more: its marker goes and its button lets go.
+    if (const Ref<UITargetIndicator> indicator = IndicatorOf(character))
+        indicator->GetSceneObject()->SetActive(false);
+    targetSelectionPanel->Deselect(character);
 }
 
 void UITestSkillEventController::RemoveIndicators() {
     for (const auto& [character, indicator] : characterIndicatorPair) {
+        if (character)
+            character->EventCharacterDied.Remove(this);
         if (indicator)
             Destroy(indicator->GetSceneObject());
     }

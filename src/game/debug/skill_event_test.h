@@ -83,6 +83,8 @@ public:
     /// Deselects every button; a negative amount allows any number, 0 none.
     void SetMaxTargetAmount(int amount);
     void SetAllTargetButtonStatus(bool isSelected);
+    /// Lets go of the character's button when it is selected.
+    void Deselect(const BaseCharacterController* character);
 
     const std::vector<Ref<UITestSkillEventTargetButton>>& TargetButtons() const { return targetButtonList; }
     const std::vector<Ref<UITestSkillEventTargetButton>>& SelectedTargetButtonList() const {
@@ -126,6 +128,7 @@ public:
 
 private:
     void SetupIndicatorPairs(const CharacterList& characters);
+    void OnTargetDied(BaseCharacterController* character);
     void RemoveIndicators();
     void OnCutsceneStarted() { SetUseButtonInteractable(false); }
     void OnCutsceneEnded() { SetUseButtonInteractable(true); }
