@@ -85,7 +85,7 @@ protected:
         return dynamic_cast<CharacterBondInfoState&>(*Cadets().GetSubstateController()->CurrentTab());
     }
     /// Each model in a bond slot lies on a layer the screen's camera draws and in its sight, and hiding the slot
-    /// changes a good part of the picture.
+    /// changes a good part of the picture (a hundredth of it: the pair stands small beside the panels).
     void ExpectPairDrawn() {
         const Ref<Camera> camera = Find("bgMember")->GetComponentInParent<UICadetCameraCanvas>()->GetCamera();
         ASSERT_TRUE(camera);
@@ -109,8 +109,25 @@ protected:
             size_t changed = 0;
             for (size_t i = 0; i < with.size(); i++)
                 changed += with[i] != without[i];
-            EXPECT_GT(changed, with.size() / 50) << slot << "'s model leaves the background bare";
+            EXPECT_GT(changed, with.size() / 100) << slot << "'s model leaves the background bare";
         }
+    }
+    /// The part of the screen, from the bottom left, that the model in a bond slot covers.
+    Rect ScreenRectOfModel(std::string_view slot) const {
+        const Ref<Camera> camera = Find("bgMember")->GetComponentInParent<UICadetCameraCanvas>()->GetCamera();
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Ref<Renderer>& part : Find(slot)->GetComponentsInChildren<Renderer>()) {
+            const Bounds bounds = part->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at =
+                    bounds.center +
+                    Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * bounds.extents;
+                const Vector3 point = camera->WorldToScreenPoint(at);
+                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            }
+        }
+        return Rect::FromMinMax(low, high);
     }
     /// At 16:9, then at 4:3; only when pictures are asked for.
     void Pictures(const std::string& name) {
@@ -168,6 +185,17 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_EQ(TextOf("levelGroup/levelText"), "Lv.1");
     ExpectPairDrawn();
     Pictures("character-screen-bond");
+    // The pair stands clear of the cadet list, the stat panel and the partner list, whatever the screen's shape.
+    AtEachShape([this] {
+        for (const char* slot : {"leftHolder", "rightHolder"})
+            for (const char* panel : {"listColumn", "statPanel", "partnerPanel"}) {
+                const Rect model = ScreenRectOfModel(slot), other = RectOf(panel);
+                EXPECT_FALSE(model.Overlaps(other))
+                    << slot << " (" << model.x << ", " << model.y << " to " << model.XMax() << ", " << model.YMax()
+                    << ") stands over " << panel << " (" << other.x << ", " << other.y << " to " << other.XMax() << ", "
+                    << other.YMax() << ")";
+            }
+    });
     const Ref<Camera> camera = Find("bgMember")->GetComponentInParent<UICadetCameraCanvas>()->GetCamera();
     const Vector3 lily = camera->WorldToScreenPoint(Find("leftHolder")->GetTransform()->Position());
     const float width = float(Service<Screen>().Width());

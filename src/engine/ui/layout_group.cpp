@@ -133,7 +133,9 @@ void LinearLayoutGroup::ArrangeAlong() {
         const SizeRule& rule = child->GetSizeRule(direction);
         const float growth = fitsContent ? 0 : GrowthOf(*child, direction);
         const bool isShare = rule.mode == SizeMode::Share && !fitsContent;
-        const float size = growth > 0 ? rule.min : isShare ? inner * rule.share : PreferredSize(*child, direction);
+        const float size = growth > 0 ? rule.min
+                           : isShare  ? rule.Limit(inner * rule.share)
+                                      : PreferredSize(*child, direction);
         sizes.push_back(size);
         growths.push_back(growth);
         spare -= size + child->Margin().Total(direction);

@@ -56,6 +56,18 @@ TEST_F(Layout, ARowSharesItsRoomAndSkipsInactiveAndAnchoredChildren) {
     EXPECT_EQ(Box("two").x, 150);
 }
 
+// A share of a row keeps to its least and greatest width.
+TEST_F(Layout, ARowsShareStaysWithinItsLimits) {
+    const std::pair<std::string, float> cases[] = {{R"(maxWidth="300")", 300}, {R"(minWidth="600")", 600}, {"", 500}};
+    for (const auto& [limit, expected] : cases) {
+        Show(
+            R"(<panel anchor="top-left" size="1000 200" layout="row"><panel grow="1"/><panel id="share" size="50% fill" )" +
+            limit + "/></panel>");
+        EXPECT_EQ(Box("share").width, expected) << limit;
+        EXPECT_EQ(Box("share").XMax(), 1000) << limit << ": the growing panel takes the rest";
+    }
+}
+
 TEST_F(Layout, AColumnFitsItsWrappedTextAtOnceWhenAsked) {
     Show(R"(<panel id="card" anchor="top-left" width="300" padding="10" gap="5">
               <text id="words" text="Short"/><panel id="below" height="50"/>

@@ -3,11 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/render/lighting.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/scene/camera_helper.h"
 #include "game/ui/widgets/ui_event_triggers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pellinor {
@@ -17,6 +20,7 @@ void GIRotatableModelContainer::Describe(Fields& fields) {
     fields("rotatePoint", rotatePoint);
     fields("dragTrigger", dragTrigger);
     fields.Optional("rotateDegreePerScreenWidth", rotateDegreePerScreenWidth);
+    fields.Optional("isFittedToArea", isFittedToArea);
 }
 
 void GIRotatableModelContainer::Init() {
@@ -64,6 +68,51 @@ void GIRotatableModelContainer::OnDragging(const UIDragEventTriggerParams& param
 void GIRotatableModelContainer::RotateModel(float rotationAngleEuler) {
     const Vector3 angles = rotatePoint->LocalEulerAngles();
     rotatePoint->SetLocalEulerAngles({angles.x, std::fmod(angles.y + rotationAngleEuler, 360.0f), angles.z});
+}
+
+// The model's box is measured in its area, which has its pivot at the bottom middle, then scaled to fit the area's
+// width and height and moved to stand in its middle. The fit is made again only when the area or the model changes,
+// so a turn by dragging leaves the size alone.
+void GIRotatableModelContainer::OnLateUpdate() {
+    if (!isFittedToArea || !rotatePoint || !modelContainer)
+        return;
+    const RectTransform* area = RectTransform::Of(GetSceneObject());
+    if (!area)
+        return;
+    const std::vector<Ref<Renderer>> renderers = modelContainer->GetComponentsInChildren<Renderer>();
+    std::vector<const void*> parts;
+    for (const Ref<Renderer>& part : renderers)
+        parts.push_back(part.Get());
+    const Vector2 size = area->GetRect().Size();
+    if (parts.empty() || (size == fittedAreaSize && parts == fittedParts))
+        return;
+    fittedAreaSize = size;
+    fittedParts = std::move(parts);
+    if (!authoredScale) {
+        authoredScale = rotatePoint->LocalScale();
+        authoredPosition = rotatePoint->LocalPosition();
+    }
+    Vector3 low(1e9f), high(-1e9f);
+    for (const Ref<Renderer>& part : renderers) {
+        const Bounds bounds = part->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+            const Vector3 at = area->InverseTransformPoint(bounds.center + sign * bounds.extents);
+            low = {std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z)};
+        }
+    }
+    // The extents at the authored scale, left and right of the turning point and above the area's bottom.
+    const Vector3 point = rotatePoint->LocalPosition();
+    const float left = (point.x - low.x) / fitScale, right = (high.x - point.x) / fitScale, top = high.y / fitScale;
+    if (left + right <= 0 || top <= 0)
+        return;
+    // The camera's perspective widens the parts nearest to it beyond the box seen square on: keep a margin.
+    constexpr float ROOM = 0.85f;
+    fitScale = std::min({1.0f, ROOM * size.x / (left + right), ROOM * size.y / top});
+    rotatePoint->SetLocalScale(*authoredScale * fitScale);
+    rotatePoint->SetLocalPosition(
+        {fitScale * (left - right) / 2, authoredPosition->y * fitScale, authoredPosition->z * fitScale});
 }
 
 float GIRotatableModelContainer::CurrentAngle() const {

@@ -2,6 +2,9 @@
 
 #include "game/ui/pages/base_ui_page.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 class Camera;
 class Animator;
@@ -29,6 +32,11 @@ public:
 
     const Ref<Transform>& ModelContainer() const { return modelContainer; }
     float CurrentAngle() const;
+    /// How much the model is shrunk to stay inside its area: 1 where it has room at its authored size.
+    float FitScale() const { return fitScale; }
+
+protected:
+    void OnLateUpdate() override;
 
 private:
     Ref<Transform> modelContainer;
@@ -36,6 +44,14 @@ private:
     Ref<UIDragEventTrigger> dragTrigger;
     /// Degrees for a drag across the whole screen width.
     float rotateDegreePerScreenWidth = 360;
+    /// Whether the model is shrunk and centred to stay inside its area, each time the area or the model changes;
+    /// never past its authored scale.
+    bool isFittedToArea = false;
+    std::optional<Vector3> authoredScale, authoredPosition;
+    float fitScale = 1;
+    /// What the last fit was made for: the area's size and the model's parts.
+    Vector2 fittedAreaSize{0, 0};
+    std::vector<const void*> fittedParts;
     bool hasSubscribed = false;
 };
 
