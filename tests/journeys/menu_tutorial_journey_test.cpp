@@ -10,6 +10,7 @@
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/dark_layer_check.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -766,6 +767,7 @@ TEST_F(MenuTutorialJourney, TheEnhancementTabIsExplainedOnCopiesOfItsDetailAndEn
     WaitFor("UITutorialLevelUp/enhanceDetailButton");
     ExpectOver("UITutorialLevelUp/enhanceDetailButton", "Cadet_EnhancementGear_PlayerPanel/detailsButton");
     Pictures("tutorial-enhancement-detail");
+    ExpectModelsUnderDarkLayer(*this, "TutorialOverlayCanvas/blackOverlay", {"gearView"});
     EXPECT_THROW(Reach("skillTab"), DriveError);
     Tap("UITutorialLevelUp/enhanceDetailButton");
 
@@ -888,6 +890,7 @@ TEST_F(MenuTutorialJourney, TheBondTabOpensTheFirstPartnersBondThroughARoundHigh
     EXPECT_EQ(TextOf("UITutorialLevelUp/rightName"), TextOf("statPanel/rightName"));
     ExpectOver("UITutorialLevelUp/leftName", "statPanel/leftName");
     Pictures("tutorial-bond-type", "tutorial/tut-bond-01/02");
+    ExpectModelsUnderDarkLayer(*this, "TutorialOverlayCanvas/blackOverlay", {"leftHolder", "rightHolder"});
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("The next bond level"); }, "next level");
     Seconds(1);

@@ -11,6 +11,7 @@
 #include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/tutorial/ui/tutorial_story_mode_visualizer.h"
+#include "journeys/dark_layer_check.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -176,6 +177,7 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattl
     ExpectOver("UITutorialSquad/squadDeployButton", "SquadDisplayPanel/deployButton");
     EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/Main/Squads/0/Characters/1")), "vistamaria");
     Pictures("tutorial-squad-deploy");
+    ExpectModelsUnderDarkLayer(*this, "TutorialOverlayCanvas/blackOverlay", {"stand0", "stand1", "stand2", "stand3"});
     Tap("UITutorialSquad/squadDeployButton");
 
     WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
