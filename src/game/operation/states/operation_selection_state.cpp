@@ -27,6 +27,7 @@
 #include "game/operation/player_progression_helper.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/social/leaderboard_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/loading_visualizer.h"
@@ -145,6 +146,16 @@ void OperationSelectionState::Subscribe() {
     if (gameController && gameController->GetLeaderboardManager())
         subscriptions.Add(gameController->GetLeaderboardManager()->EventGetRankBossRaidLeaderboardCallback, this,
                           &OperationSelectionState::OnGetRankBossRaidLeaderboardCallback);
+    // The cards carry finished texts, so a new language fills them again.
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        subscriptions.Add(localization->DataUpdated, this, [this] {
+            if (!operationMenuVisualizer)
+                return;
+            operationMenuVisualizer->PopulateUIAssaultPanel(GetAssaultInfoModel());
+            operationMenuVisualizer->PopulateUIStoryPanel(GetStoryInfoModel());
+            operationMenuVisualizer->PopulateUIEventPanel();
+            PopulateBlitzButton();
+        });
     subscriptions.Add(view.EventMainStoryButtonPressed, this, mode(OperationMenuStateTypeEnum::MainStory));
     subscriptions.Add(view.EventSideStoryButtonPressed, this, mode(OperationMenuStateTypeEnum::SideStory));
     subscriptions.Add(view.EventArenaButtonPressed, this, mode(OperationMenuStateTypeEnum::Arena));

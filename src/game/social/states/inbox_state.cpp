@@ -9,6 +9,7 @@
 #include "game/lobby/states/main_menu_state.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/social/inbox_manager.h"
 #include "game/social/visualizers/inbox_visualizer.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
@@ -103,6 +104,9 @@ void InboxState::Subscribe() {
     inboxVisualizer->EventClaimAllButtonClicked.Add(this, &InboxState::OnClaimAllButtonClicked);
     inboxVisualizer->EventDeleteReadMailsButtonClicked.Add(this, &InboxState::OnDeleteReadButtonClicked);
     inboxVisualizer->EventBackButtonClicked.Add(this, &InboxState::OnBackButtonClicked);
+    // The mails' models carry finished texts, so a new language fills the list and the open mail again.
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, &InboxState::Populate);
     rewardPopupVisualizer->EventShowUnlockedCharacterStarted.Add(this, [this] {
         if (const Ref<MainMenuState> menu = ParentState(); menu && menu->GetMainMenuVisualizer())
             menu->GetMainMenuVisualizer()->HideLobbyPanel();
@@ -130,6 +134,8 @@ void InboxState::Unsubscribe() {
                  &inboxVisualizer->EventClaimAllButtonClicked, &inboxVisualizer->EventDeleteReadMailsButtonClicked,
                  &inboxVisualizer->EventBackButtonClicked})
             event->Remove(this);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
     if (rewardPopupVisualizer) {
         rewardPopupVisualizer->EventShowUnlockedCharacterStarted.Remove(this);
         rewardPopupVisualizer->EventShowUnlockedCharacterCompleted.Remove(this);
