@@ -70,11 +70,12 @@ protected:
     }
 };
 
-TEST_F(FriendJourney, TheTabsAndTheSortingFollowALiveSwitchToThai) {
+TEST_F(FriendJourney, TheTabsTheSortingAndTheRowsFollowALiveSwitchToThai) {
     EnterLobby();
     OpenFriends();
     WaitUntil([this] { return Rows() == 2; }, "two friends");
-    ExpectThaiIn({"tabNameText", "tabNameText[3]", "dropdown"});
+    ExpectThaiIn(
+        {"tabNameText", "tabNameText[3]", "dropdown", "currentFriendAmountText", "lastLoginText", "titleText"});
 }
 
 TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {

@@ -15,6 +15,7 @@
 #include "game/lobby/lobby_light_manager.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/social/player_profile_manager.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -304,6 +305,9 @@ void FriendListState::ForgetPopup() {
 
 void FriendListState::Subscribe() {
     BaseFriendState::Subscribe();
+    // The rows carry finished texts (titles, last log-ins, the count), so a new language fills the list again.
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        subscriptions.Add(localization->DataUpdated, this, [this] { UpdateFriendMainPanel(GetFriendModels()); });
     if (FriendManager) {
         subscriptions.Add(FriendManager->EventFriendUpdated, this, [this](bool isSuccess, const FriendTable& friends) {
             if (!isSuccess) {
