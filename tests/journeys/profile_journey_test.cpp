@@ -130,6 +130,10 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
 
     LobbyJourney::Press("mainPanel/editSignatureButton");
     WaitFor("signatureAdjustmentPopup/signatureInput");
+    // An empty signature's rule follows a change of language while the popup is open.
+    Retype("signatureInput", "");
+    WaitFor("signatureAdjustmentPopup/signatureDescription");
+    ExpectThaiIn({"signatureAdjustmentPopup/signatureDescription"});
     Retype("signatureInput", "Night owl of the east tower.");
     Picture("profile-signature");
     LobbyJourney::Press("signatureConfirm");

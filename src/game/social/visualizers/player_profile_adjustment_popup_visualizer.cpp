@@ -300,7 +300,7 @@ UISignatureAdjustmentPopupModel PlayerProfileAdjustmentPopupVisualizer::GetSigna
     const bool isFine = isPass && !isEmpty;
     // The count is of 16-bit units, as the field's own limit is.
     const int length = isEmpty ? 0 : Utf16Length(signature);
-    return {
+    UISignatureAdjustmentPopupModel model{
         std::string(PlayerProfileHelper::CHARACTER_PROFILE_ATLAS_NAME),
         std::string(isFine ? PlayerProfileHelper::EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
                            : PlayerProfileHelper::EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
@@ -309,6 +309,14 @@ UISignatureAdjustmentPopupModel PlayerProfileAdjustmentPopupVisualizer::GetSigna
         maxSignatureLength,
         LocalizationHelper::GetLocalizedString(
             CHARACTER_COUNT_KEY, std::vector<std::string>{std::to_string(length), std::to_string(maxSignatureLength)})};
+    // The rule follows a change of language while the popup is open.
+    if (isEmpty) {
+        model.ValidationDescriptionKey = std::string(EMPTY_SIGNATURE_KEY);
+    } else if (!isPass) {
+        model.ValidationDescriptionKey = std::string(RESTRICTED_SIGNATURE_KEY);
+        model.ValidationDescriptionStyle = "ColorStatusWarningText";
+    }
+    return model;
 }
 
 // ---- Title
