@@ -104,7 +104,7 @@ protected:
         WaitUntil([&] { return !card.IsShowing(); }, "the card to settle");
         EXPECT_TRUE(animator->IsInState(UIAdvanceQualityNotificationPanel::SHOWN_STATE));
         const auto& rows = card.MainStatRows().Rows();
-        EXPECT_GT(std::ranges::count_if(rows, [](const auto& row) { return row->IsNextValueShown(); }), 0)
+        EXPECT_GT(std::ranges::count_if(rows, [](const auto& row) { return row->IsNextStatShown(); }), 0)
             << "the rows' effect brings in the values after";
         Seconds(0.5);
         if (check)

@@ -10,6 +10,7 @@
 #include "game/data/records/character_data.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/text/numeric_value_helper.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -43,78 +44,7 @@ std::string Stars(int quality) {
 
 } // namespace
 
-std::string FormatCharacterStatValue(CharacterStatTypeEnum type, float value) {
-    if (type->IsPercent)
-        return fmt::format("{:.1f}%", value * 100);
-    return fmt::format("{}", int(std::lround(value)));
-}
-
 // ---- rows and header
-
-void UIStatTextNode::Describe(Fields& fields) {
-    fields.Optional("statIconImage", statIconImage);
-    fields.Optional("highlightObject", highlightObject);
-    fields.Optional("defaultNameColor", defaultNameColor);
-    fields.Optional("highlightNameColor", highlightNameColor);
-    fields("statNameText", statNameText);
-    fields("statValueText", statValueText);
-    fields.Optional("nextValueText", nextValueText);
-    fields.Optional("arrowObject", arrowObject);
-}
-
-void UIStatTextNode::Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue,
-                              const Shared<Sprite>& statIcon, bool isHighlighted) {
-    if (statIconImage) {
-        statIconImage->SetActive(bool(statIcon));
-        if (statIcon)
-            statIconImage->SetSprite(statIcon);
-    }
-    if (highlightObject)
-        highlightObject->SetActive(isHighlighted);
-    statNameText->SetColor(isHighlighted ? highlightNameColor : defaultNameColor);
-    statNameText->SetText(L(type->LocalizationKey));
-    statValueText->SetText(FormatCharacterStatValue(type, value));
-    isChanged = nextValue && FormatCharacterStatValue(type, *nextValue) != statValueText->GetText();
-    if (nextValueText) {
-        nextValueText->SetActive(isChanged);
-        if (isChanged)
-            nextValueText->SetText(FormatCharacterStatValue(type, *nextValue));
-    }
-    if (arrowObject)
-        arrowObject->SetActive(isChanged);
-}
-
-void UIStatTextNode::PlayUpgradeEffect() {
-    if (nextValueText)
-        nextValueText->SetActive(isChanged);
-    if (arrowObject)
-        arrowObject->SetActive(isChanged);
-    if (const Ref<Animator> upgradeEffect = GetComponent<Animator>(); upgradeEffect && isChanged) {
-        upgradeEffect->ResetAllTriggers();
-        upgradeEffect->SetTrigger(UPGRADE_EFFECT_TRIGGER);
-    }
-}
-
-void UIStatTextNode::HideNextValue() {
-    if (nextValueText)
-        nextValueText->SetActive(false);
-    if (arrowObject)
-        arrowObject->SetActive(false);
-}
-
-Shared<Sprite> UIStatTextNode::Icon() const {
-    return statIconImage && statIconImage->IsActiveSelf() ? statIconImage->GetSprite() : nullptr;
-}
-
-bool UIStatTextNode::IsHighlighted() const {
-    return highlightObject && highlightObject->IsActiveSelf();
-}
-
-bool UIStatTextNode::IsNextValueShown() const {
-    return nextValueText && nextValueText->IsActiveSelf();
-}
-
-REGISTER_COMPONENT(UIStatTextNode);
 
 void UICharacterInfo::Describe(Fields& fields) {
     fields("characterNameText", characterNameText);
@@ -286,7 +216,7 @@ bool UICharacterInfo::TryGetIcon(const Shared<SpriteAtlas>& statIconAtlas, const
 
 REGISTER_COMPONENT(UICharacterInfo);
 
-void UIStatRowList::Bind(Ref<UIStatTextNode> rowTemplateValue, Ref<Transform> containerValue) {
+void UIStatRowList::Bind(Ref<UIStatInfoNode> rowTemplateValue, Ref<Transform> containerValue) {
     rowTemplate = std::move(rowTemplateValue);
     container = std::move(containerValue);
 }
@@ -297,32 +227,44 @@ void UIStatRowList::Populate(const Map<CharacterStatTypeEnum, float>& stats,
                              const std::vector<CharacterStatTypeEnum>& highlightedStats) {
     if (!rowTemplate || !container)
         return;
-    while (Count(rows) < Count(stats))
-        rows.push_back(Instantiate(rowTemplate.Get(), container.Get()));
+    const auto text = [](CharacterStatTypeEnum type, float value) {
+        return NumericValueHelper::GetTruncatedNumberText(value, type->IsPercent, std::nullopt, true, true, 0);
+    };
     shown = 0;
     for (const auto& [type, value] : stats) {
-        const Ref<UIStatTextNode>& row = rows[size_t(shown++)];
-        row->SetActive(true);
-        std::optional<float> next;
-        if (nextStats)
-            if (auto found = nextStats->find(type); found != nextStats->end())
-                next = found->second;
         Shared<Sprite> icon;
-        UICharacterInfo::TryGetIcon(statIconAtlas, std::string(type->IconName), nullptr, icon);
-        row->Populate(type, value, next, icon, Contains(highlightedStats, type));
+        if (!UICharacterInfo::TryGetIcon(statIconAtlas, std::string(type->IconName), nullptr, icon))
+            continue;
+        if (Count(rows) == shown) {
+            rows.push_back(Instantiate(rowTemplate.Get(), container.Get()));
+            rows.back()->Init();
+        }
+        const Ref<UIStatInfoNode>& row = rows[size_t(shown++)];
+        row->Clear();
+        row->ShowNextStat();
+        row->SetActive(true);
+        // The value after the upgrade is shown only where the upgrade changes what is written.
+        float next = 0;
+        if (nextStats)
+            if (auto found = nextStats->find(type);
+                found != nextStats->end() && text(type, found->second) != text(type, value))
+                next = found->second;
+        row->SetStatInfo(std::string(type->LocalizationKey), icon, value, type->IsPercent,
+                         Contains(highlightedStats, type), next, true, 0);
     }
     for (size_t i = size_t(shown); i < rows.size(); i++)
         rows[i]->SetActive(false);
+    UIStatInfoNode::FormatInfoListStyle(rows);
 }
 
 void UIStatRowList::PlayUpgradeEffects() {
-    for (int i = 0; i < shown; i++)
-        rows[size_t(i)]->PlayUpgradeEffect();
+    for (const Ref<UIStatInfoNode>& row : Rows())
+        row->PlayUpgradeEffect();
 }
 
 void UIStatRowList::HideNextValues() {
-    for (int i = 0; i < shown; i++)
-        rows[size_t(i)]->HideNextValue();
+    for (const Ref<UIStatInfoNode>& row : Rows())
+        row->HideNextStat();
 }
 
 // ---- stat panels

@@ -10,6 +10,8 @@
 #include "game/ui/widgets/rarity_stars.h"
 #include "game/ui/widgets/tooltips.h"
 
+#include <span>
+
 namespace engine {
 class Animator;
 class Image;
@@ -25,39 +27,6 @@ class UIGenericSecondaryButton;
 class UIHoldableButton;
 class UIMaterialFinderGroup;
 class UISimpleAtlasSpriteLoader;
-
-/// A statistic as the stat tab writes it: whole numbers, or a percentage for rates.
-std::string FormatCharacterStatValue(CharacterStatTypeEnum type, float value);
-
-/// One statistic row: its icon, its name, its value and, in an upgrade preview, the value after the upgrade. A
-/// statistic that marks the character stands out.
-class UIStatTextNode : public Component {
-public:
-    static constexpr std::string_view UPGRADE_EFFECT_TRIGGER = "Upgrade";
-
-    void Describe(Fields& fields) override;
-    /// Without `statIcon` the icon is hidden.
-    void Populate(CharacterStatTypeEnum type, float value, std::optional<float> nextValue = std::nullopt,
-                  const Shared<Sprite>& statIcon = nullptr, bool isHighlighted = false);
-    bool IsHighlighted() const;
-    /// The icon on show; none when hidden.
-    Shared<Sprite> Icon() const;
-    /// The value after the upgrade appears, with the row's flash when it has one.
-    void PlayUpgradeEffect();
-    void HideNextValue();
-    bool IsNextValueShown() const;
-
-private:
-    Ref<Image> statIconImage;
-    Ref<Text> statNameText;
-    Ref<Text> statValueText;
-    Ref<Text> nextValueText;
-    Ref<SceneObject> arrowObject;
-    Ref<SceneObject> highlightObject;
-    Color defaultNameColor = Color::FromHex(0x9AA6C8);
-    Color highlightNameColor = Color::FromHex(0xF2C25B);
-    bool isChanged = false;
-};
 
 /// The header of every stat panel: name, level, role with its info button, element, stars and limit break. While an
 /// upgrade is being chosen it also shows the level the character would reach.
@@ -113,11 +82,14 @@ private:
     Ref<GameButton> roleInfoButton;
 };
 
-/// Rows of statistics under a container, rented from a template and reused between populations.
+/// Rows of statistics under a container, made from the shared statistic row and reused between populations: the
+/// name, the value and, when it changes, the value after the upgrade; the statistics that mark the character stand
+/// out; every second row has no ground.
 class UIStatRowList {
 public:
-    void Bind(Ref<UIStatTextNode> rowTemplate, Ref<Transform> container);
-    /// Each row takes its icon from `statIconAtlas`; the statistics of `highlightedStats` stand out.
+    void Bind(Ref<UIStatInfoNode> rowTemplate, Ref<Transform> container);
+    /// Each row takes its icon from `statIconAtlas`, and a statistic without one is left out; the statistics of
+    /// `highlightedStats` stand out.
     void Populate(const Map<CharacterStatTypeEnum, float>& stats,
                   const Map<CharacterStatTypeEnum, float>* nextStats = nullptr,
                   const Shared<SpriteAtlas>& statIconAtlas = nullptr,
@@ -125,12 +97,13 @@ public:
     int ShownCount() const { return shown; }
     void PlayUpgradeEffects();
     void HideNextValues();
-    const std::vector<Ref<UIStatTextNode>>& Rows() const { return rows; }
+    /// The rows on show, in order.
+    std::span<const Ref<UIStatInfoNode>> Rows() const { return {rows.data(), size_t(shown)}; }
 
 private:
-    Ref<UIStatTextNode> rowTemplate;
+    Ref<UIStatInfoNode> rowTemplate;
     Ref<Transform> container;
-    std::vector<Ref<UIStatTextNode>> rows;
+    std::vector<Ref<UIStatInfoNode>> rows;
     int shown = 0;
 };
 
@@ -174,7 +147,7 @@ private:
     Ref<UICharacterInfo> characterInfo;
     Ref<Image> xpBar;
     Ref<Text> xpText;
-    Ref<UIStatTextNode> statRowTemplate;
+    Ref<UIStatInfoNode> statRowTemplate;
     Ref<Transform> mainStatContainer;
     Ref<Transform> moreStatContainer;
     Ref<GameButton> switchStatsButton;
@@ -341,7 +314,7 @@ private:
     Ref<Image> xpBar;
     Ref<Image> previewXPBar;
     Ref<SceneObject> maxLevelObject;
-    Ref<UIStatTextNode> statRowTemplate;
+    Ref<UIStatInfoNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<Text> priceText;
     Ref<GameButton> autoSelectButton;
@@ -460,7 +433,7 @@ private:
     Ref<Text> shardText;
     Ref<SceneObject> maxQualityObject;
     Ref<SceneObject> upgradeObject;
-    Ref<UIStatTextNode> statRowTemplate;
+    Ref<UIStatInfoNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<UIGenericSecondaryButton> confirmButton;
     Ref<GameButton> cancelButton;
@@ -741,7 +714,7 @@ private:
     Ref<Text> unlockedSkillNameText;
     Ref<SceneObject> unlockedEnhancementGroup;
     Ref<Text> unlockedEnhancementText;
-    Ref<UIStatTextNode> statRowTemplate;
+    Ref<UIStatInfoNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<GameButton> closeButton;
     Ref<Animator> animator;

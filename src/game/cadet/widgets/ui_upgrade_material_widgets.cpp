@@ -290,6 +290,7 @@ void UIStatInfoNode::Describe(Fields& fields) {
     fields.Optional("highlightIconColor", highlightIconColor);
     fields.Optional("maxStat", maxStat);
     fields.Optional("maxStatValue", maxStatValue);
+    fields.Optional("highlightObject", highlightObject);
 }
 
 void UIStatInfoNode::Init() {
@@ -340,6 +341,9 @@ void UIStatInfoNode::SetStatName(const std::string& statName) {
 }
 
 void UIStatInfoNode::SetHighlightState(bool isHighlight) {
+    isHighlighted = isHighlight;
+    if (highlightObject)
+        highlightObject->SetActive(isHighlight);
     icon->SetColor(isHighlight ? highlightIconColor : defaultIconColor);
     for (const Ref<Text>& text : {statValue, nextStatValue, statNameText})
         if (text)
@@ -376,6 +380,22 @@ void UIStatInfoNode::HideNextStat() {
     for (const Ref<CanvasGroup>& group : nextStatCanvasGroups)
         if (group)
             group->SetAlpha(0);
+}
+
+void UIStatInfoNode::ShowNextStat() {
+    for (const Ref<CanvasGroup>& group : nextStatCanvasGroups)
+        if (group)
+            group->SetAlpha(1);
+}
+
+bool UIStatInfoNode::IsNextStatShown() const {
+    return nextStat->IsActiveSelf() && std::ranges::all_of(nextStatCanvasGroups, [](const Ref<CanvasGroup>& group) {
+               return !group || group->Alpha() > 0;
+           });
+}
+
+Shared<Sprite> UIStatInfoNode::Icon() const {
+    return icon->GetSprite();
 }
 
 void UIStatInfoNode::OnReturned() {

@@ -173,14 +173,23 @@ public:
     static void FormatInfoListStyle(const std::vector<Ref<UIStatInfoNode>>& infoList);
     void PlayUpgradeEffect();
     void HideNextStat();
+    /// Undoes `HideNextStat`.
+    void ShowNextStat();
 
     float BackgroundAlpha() const;
+    bool IsHighlighted() const { return isHighlighted; }
+    /// The value after the upgrade is on show, and not faded out.
+    bool IsNextStatShown() const;
+    Shared<Sprite> Icon() const;
 
 protected:
     void OnReturned() override;
 
 private:
     Ref<Image> icon;
+    /// Shown while the row is highlighted; a row may have none.
+    Ref<SceneObject> highlightObject;
+    bool isHighlighted = false;
     Ref<Text> statNameText;
     Ref<SceneObject> currentStat;
     Ref<Text> statValue;
