@@ -1,11 +1,17 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/stats/character_stat_modification_helper.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/tutorial_cross_skill_sequence.h"
 #include "game/tutorial/sequences/tutorial_flash_skill_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
@@ -30,6 +36,20 @@ constexpr std::string_view BATTLES_DUE = R"({
 /// The opening battle was played, which opens the first act of the main story.
 constexpr std::string_view OPENING_PLAYED = R"({"GameProgressions": {"Story": {"ActProgression": {
   "opening_story_01": {"CompletedObjectives": []}}}}})";
+
+/// The flash skill battle is done as well, which leaves the cross skill battle due; the naming act that follows it is
+/// done too, and the story mode lesson after it, so that the lobby comes after them.
+constexpr std::string_view CROSS_SKILL_DUE = R"({
+  "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
+    "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01",
+    "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01",
+    "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01",
+    "tut-bond-01", "tut-cb-01", "tut-story-act-03", "tut-story-01"]
+})";
+
+/// The first act of the main story was played as well, which opens the second.
+constexpr std::string_view FIRST_ACT_PLAYED = R"({"GameProgressions": {"Story": {"ActProgression": {
+  "opening_story_01": {"CompletedObjectives": []}, "main-story_00_01": {"CompletedObjectives": []}}}}})";
 
 /// The battle tutorials that the framework leaves out of its list, taken by a player for whom they are due.
 class BattleTutorialsJourney : public RoadJourney {
@@ -70,20 +90,6 @@ protected:
             Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
         Seconds(0.1);
     }
-    /// A new account with the story's progress patched in, signed in and past the start button.
-    void StartNewAccount(std::string_view starter, std::string_view progress) {
-        Server().EditStarter(starter);
-        StartGame();
-        ChooseLanguageAndAcceptTerms();
-        Download();
-        WaitFor("loginPanel/guestBtn");
-        Tap("guestBtn");
-        WaitForState(GameStateType::PressStart);
-        WaitFor("welcomePanel/startButton");
-        Tap("startButton");
-        WaitUntil([this] { return !Server().PlayerIds().empty(); }, "the new account");
-        Server().EditPlayer(progress);
-    }
     std::string ShownLine() {
         for (const char* node : {"leftDialogNode/dialogText", "rightDialogNode/dialogText"})
             if (IsVisible(node))
@@ -108,6 +114,45 @@ protected:
             },
             what, limit);
     }
+    /// A new account for which the sequence is due, signed in, with the story's progress patched in.
+    template <class TSequence>
+    TSequence& TakeTutorial(std::string_view starter, std::string_view progress) {
+        Server().EditStarter(starter);
+        StartGame();
+        ChooseLanguageAndAcceptTerms();
+        Download();
+        WaitFor("loginPanel/guestBtn");
+        Tap("guestBtn");
+        WaitForState(GameStateType::PressStart);
+        Owned<TSequence> sequence = MakeOwned<TSequence>(Require<GameController>());
+        const std::string id = sequence->TutorialId();
+        Tutorials().RegisterTutorialSequence(std::move(sequence));
+        WaitFor("welcomePanel/startButton");
+        Tap("startButton");
+        WaitUntil([this] { return !Server().PlayerIds().empty(); }, "the new account");
+        Server().EditPlayer(progress);
+        WaitUntil([this, &id] { return IsRunning(id); }, "the tutorial", 60);
+        return static_cast<TSequence&>(*Tutorials().ActiveTutorialSequence());
+    }
+    /// Once the battle has its result, presses on through the act's end until the tutorial is stored.
+    void FinishTheAct(std::string_view id) {
+        ReadLinesUntil(
+            [this] {
+                const GameplayStateController* battle = TutorialBattle();
+                return !battle || battle->CurrentStateType() == GameplayStateType::Result->TypeIndex ||
+                       battle->CurrentStateType() == GameplayStateType::End->TypeIndex;
+            },
+            "the result", BATTLE_LIMIT);
+        Seconds(1);
+        Offer("continueButton");
+        ReadLinesUntil([this, id] { return HasTutorial(id); }, "the checkpoint", 240);
+        WaitForLobby();
+    }
+    static float StatOf(const Ref<BaseCharacterController>& character, CharacterStatTypeEnum stat) {
+        const CharacterStatsModel* model =
+            character && character->StatsController() ? character->StatsController()->StatsModel().Get() : nullptr;
+        return CharacterStatModificationHelper::TryGetStat(model, stat).value_or(-1);
+    }
     bool HasTutorial(std::string_view id) {
         return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
     }
@@ -126,19 +171,7 @@ protected:
 
 TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRecordsIt) {
     AllowError("doesn't contain bond progression with");
-    Server().EditStarter(BATTLES_DUE);
-    StartGame();
-    ChooseLanguageAndAcceptTerms();
-    Download();
-    WaitFor("loginPanel/guestBtn");
-    Tap("guestBtn");
-    WaitForState(GameStateType::PressStart);
-    Tutorials().RegisterTutorialSequence(MakeOwned<TutorialFlashSkillSequence>(Require<GameController>()));
-    WaitFor("welcomePanel/startButton");
-    Tap("startButton");
-    WaitUntil([this] { return !Server().PlayerIds().empty(); }, "the new account");
-    Server().EditPlayer(OPENING_PLAYED);
-    WaitUntil([this] { return IsRunning("tut-cb-01"); }, "the flash skill tutorial", 60);
+    TakeTutorial<TutorialFlashSkillSequence>(BATTLES_DUE, OPENING_PLAYED);
 
     // The act's conversation leads into the battle, which stops on the first line before the start.
     ReadLinesUntil([this] { return ShownLine() == "Scouts ahead, Captain. Tap Start when the squad is ready."; },
@@ -166,18 +199,69 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
     WaitUntil([this] { return !IsVisible("CombatTutorialPanel/ashfordDragGuide"); }, "the flash skill", 30);
 
     // The battle runs on to its result, the act to its end, and the tutorial is recorded.
-    WaitUntil(
-        [this] {
-            const GameplayStateController* battle = TutorialBattle();
-            return !battle || battle->CurrentStateType() == GameplayStateType::Result->TypeIndex ||
-                   battle->CurrentStateType() == GameplayStateType::End->TypeIndex;
-        },
-        "the result", BATTLE_LIMIT);
-    Seconds(1);
-    Offer("continueButton");
-    ReadLinesUntil([this] { return HasTutorial("tut-cb-01"); }, "the checkpoint", 240);
-    WaitForLobby();
+    FinishTheAct("tut-cb-01");
     ExpectNothingOfferedAfterARestart<TutorialFlashSkillSequence>();
+}
+
+TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkillAndRecordsIt) {
+    AllowError("doesn't contain bond progression with");
+    auto& sequence = TakeTutorial<TutorialCrossSkillSequence>(CROSS_SKILL_DUE, FIRST_ACT_PLAYED);
+
+    // Vistamaria speaks before the start; Ashford's lesson comes when his skill is full and reaches the vespers.
+    ReadLinesUntil([this] { return ShownLine().starts_with("Two packs of vespers ahead, Captain."); },
+                   "the first line");
+    Seconds(1);
+    Pictures("tutorial-cross-first-line", "tutorial/tut-cb-02/00");
+    ReadLinesUntil(
+        [this] {
+            Offer("startButton");
+            return IsVisible("CombatTutorialPanel/ashfordDragGuide");
+        },
+        "Ashford's card", 240);
+    EXPECT_FALSE(sequence.IsFirstWaveEnded());
+    Seconds(1);
+    Pictures("tutorial-cross-ashford-drag");
+
+    // A tap on the card is refused; a drag of it starts the skill.
+    const Vector2 ashford = Reach("flashSkillPanel/slot1");
+    Tap("flashSkillPanel/slot1");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("CombatTutorialPanel/ashfordDragGuide")) << "a tap does not start the skill";
+    DragAt(ashford, ashford + Vector2(0, -420));
+
+    // The vespers his blade struck are circled while the exposed status is explained.
+    ReadLinesUntil([this] { return ShownLine() == "See the circles? Every vesper in one is exposed now."; },
+                   "the exposed enemies", 60);
+    EXPECT_GT(sequence.ExposedHighlightCount(), 0);
+    Seconds(1);
+    Pictures("tutorial-cross-exposed", "tutorial/tut-cb-02/04");
+
+    // The cross skill waits for the second wave, where the squad hits harder and always assists.
+    ReadLinesUntil([this] { return ShownLine() == "Captain, my flash skill is ready too."; }, "the cross skill lesson",
+                   BATTLE_LIMIT);
+    EXPECT_TRUE(sequence.IsFirstWaveEnded());
+    EXPECT_GE(sequence.VistamariaHitCount(), TutorialCrossSkillSequence::SECOND_WAVE_ENGAGED_HITS);
+    const auto& battle = *SharedContext::Get<GameplayController>();
+    for (const Ref<BaseCharacterController>& player : battle.PlayerCharacters()) {
+        if (player->IsDead())
+            continue;
+        EXPECT_EQ(StatOf(player, CharacterStatTypeEnum::AssistRate), 1);
+        EXPECT_EQ(StatOf(player, CharacterStatTypeEnum::Attack), 90);
+    }
+    for (const Ref<BaseCharacterController>& enemy : battle.EnemyCharacters())
+        if (!enemy->IsDead())
+            EXPECT_EQ(StatOf(enemy, CharacterStatTypeEnum::AssistRate), 0) << "the enemies keep their stats";
+
+    ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel/vistamariaDragGuide"); }, "Vistamaria's card");
+    Seconds(1);
+    Pictures("tutorial-cross-vistamaria-drag");
+    DragAt(Reach("flashSkillPanel/slot2"), Reach("flashSkillPanel/slot2") + Vector2(0, -420));
+    ReadLinesUntil([this] { return ShownLine() == "That was our cross skill!"; }, "the cross skill", 60);
+    Seconds(1);
+    Pictures("tutorial-cross-after", "tutorial/tut-cb-02/15");
+
+    FinishTheAct("tut-cb-02");
+    ExpectNothingOfferedAfterARestart<TutorialCrossSkillSequence>();
 }
 
 } // namespace
