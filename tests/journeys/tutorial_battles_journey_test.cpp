@@ -30,7 +30,7 @@ constexpr std::string_view BATTLES_DUE = R"({
     "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01",
     "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01",
     "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01",
-    "tut-bond-01"]
+    "tut-bond-01", "tut-cs-01"]
 })";
 
 /// The opening battle was played, which opens the first act of the main story.
@@ -44,7 +44,7 @@ constexpr std::string_view CROSS_SKILL_DUE = R"({
     "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01",
     "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01",
     "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01",
-    "tut-bond-01", "tut-cb-01", "tut-story-act-03", "tut-story-01"]
+    "tut-bond-01", "tut-cs-01", "tut-cb-01", "tut-story-act-03", "tut-story-01"]
 })";
 
 /// The first act of the main story was played as well, which opens the second.
