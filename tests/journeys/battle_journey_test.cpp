@@ -12,18 +12,22 @@
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
+#include "game/combat/presentation/input/machina_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/post_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
+#include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
@@ -240,6 +244,25 @@ TEST_F(BattleJourney, AStunnedSquadMembersSkillPortraitIsCoveredUntilTheStunEnds
     EXPECT_TRUE(portrait->IsInputBlocked()) << "a stunned member cannot fire its skill";
     member.StatusEffectHandler()->RemoveStatusEffect("generic-stun");
     EXPECT_FALSE(portrait->IsInputBlocked());
+}
+
+TEST_F(BattleJourney, TheBarsDimWhileAMachinaSkillShowsItsTargets) {
+    EnterLobby();
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(false);
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    Seconds(1);
+    const Ref<GameplayController> battle = Host().GameplayController();
+    const Ref<UICharacterBar> bar =
+        Host().CharacterBarVisualizer()->TryGetCharacterBar(battle->PlayerCharacters().front().Get())->Bar;
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(bar->IsBlackMaskShown());
+    ASSERT_TRUE(battle->GetMachinaSkillHandler());
+    battle->GetMachinaSkillHandler()->EventMachinaSkillTargetsUpdated(battle->EnemyCharacters());
+    EXPECT_TRUE(bar->IsBlackMaskShown());
+    Host().CharacterBarVisualizer()->DisableBlackMasks();
+    battle->GetSkillInputController()->MachinaSkillInputHandler()->EventMachinaSkillDeselected(nullptr);
+    EXPECT_TRUE(bar->IsBlackMaskShown()) << "a skill let go while the wheel is open keeps the field dimmed";
 }
 
 TEST_F(BattleJourney, ARetryFromTheResultStartsTheStageAgainOnTheServerAndLoadsItAgain) {

@@ -25,6 +25,7 @@
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
@@ -33,6 +34,7 @@
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
+#include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -383,6 +385,14 @@ void BaseGameplayingState::Subscribe() {
                                   bars->OnCharacterMaxHpUpdated(c, CharacterStatTypeEnum::MaxHP);
                           });
     }
+    if (gameplayController) {
+        subscriptions.Add(gameplayController->EventMachinaSkillHandlerInitialized, this,
+                          &BaseGameplayingState::SubscribeMachinaSkillTargets);
+        const Ref<SkillInputController>& input = gameplayController->GetSkillInputController();
+        if (input && input->MachinaSkillInputHandler())
+            subscriptions.Add(input->MachinaSkillInputHandler()->EventMachinaSkillDeselected, this,
+                              [this](IUIMachinaSkill*) { OnMachinaSkillTargetsUpdated({}); });
+    }
     if (conversationManager) {
         subscriptions.Add(conversationManager->EventConversationEnd, this, &BaseGameplayingState::OnConversationEnded);
         // A conversation cut short leaves the stage's music to come back all the same.
@@ -508,6 +518,19 @@ void BaseGameplayingState::OnGameSpeedUpdated(float speed) {
 bool BaseGameplayingState::IsCombinedHpSupported() const {
     return gameplayController && std::ranges::find(COMBINED_HP_SUPPORTED_GAME_MODE, gameplayController->GameMode()) !=
                                      std::end(COMBINED_HP_SUPPORTED_GAME_MODE);
+}
+
+// The bars dim while a machina skill picks its targets, as the figures do, so that the targets stand out.
+void BaseGameplayingState::SubscribeMachinaSkillTargets() {
+    if (const Ref<MachinaSkillHandler> handler =
+            gameplayController ? gameplayController->GetMachinaSkillHandler() : nullptr)
+        subscriptions.Add(handler->EventMachinaSkillTargetsUpdated, this,
+                          &BaseGameplayingState::OnMachinaSkillTargetsUpdated);
+}
+
+void BaseGameplayingState::OnMachinaSkillTargetsUpdated(CharacterList) {
+    if (characterBarVisualizer)
+        characterBarVisualizer->EnableBlackMasks();
 }
 
 void BaseGameplayingState::OnConversationEnded(Transform*) {

@@ -3,6 +3,7 @@
 #include "game/app/states/base_game_state.h"
 #include "game/backend/enums/action_class_enum.h"
 #include "game/backend/enums/game_mode_enums.h"
+#include "game/combat/characters/skill_user.h"
 #include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/presentation/element_weakness_indicator_info.h"
 #include "game/combat/presentation/widgets/ui_gameplay_canvas.h"
@@ -23,6 +24,7 @@ class TotalDamageActionValueVisualizer;
 class GameplayController;
 class GameplayStateController;
 class LoadingVisualizer;
+class IUIMachinaSkill;
 class MixerSoundManager;
 class PelAnalyticsHandler;
 class PostCutsceneCharacterVisualActionHandler;
@@ -128,6 +130,8 @@ private:
     /// The stage's music comes back once a conversation inside the battle has ended.
     void OnConversationEnded(Transform* actor);
     void RefreshSkillInputStatus(BaseCharacterController* character);
+    void SubscribeMachinaSkillTargets();
+    void OnMachinaSkillTargetsUpdated(CharacterList targets);
     void LoadCharacterBars(BaseCharacterController* character, bool isPlayerTeam);
     void SubscribeCharacterHandlers(BaseCharacterController* character);
     void UnsubscribeCharacterHandlers(BaseCharacterController* character);

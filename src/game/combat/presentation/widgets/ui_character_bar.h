@@ -179,6 +179,7 @@ public:
     bool IsDisposed() const { return isDisposed; }
     float MaxHealth() const { return maxHealth; }
     bool IsShown() const { return GetSceneObject()->IsActiveSelf(); }
+    bool IsBlackMaskShown() const { return blackMask && blackMask->IsActiveSelf(); }
     const Ref<UIGenericBar>& HPBarFill() const { return hpBarFill; }
     const Ref<UIGenericBar>& HPBarFillFade() const { return hpBarFillFade; }
     const Ref<UIGenericBar>& ShieldBarFill() const { return shieldBarFill; }
