@@ -40,6 +40,10 @@ TEST_F(LanguageSwitchJourney, TheInboxAndItsOpenMailReadInThaiAfterASwitch) {
     ExpectThaiAfterSwitchIn("inboxButton", "inbox");
 }
 
+TEST_F(LanguageSwitchJourney, TheShopReadsInThaiAfterASwitch) {
+    ExpectThaiAfterSwitchIn("shopButton", "shop");
+}
+
 TEST_F(LanguageSwitchJourney, TheTasksReadInThaiAfterASwitch) {
     ExpectThaiAfterSwitchIn("tasksButton", "tasks");
 }

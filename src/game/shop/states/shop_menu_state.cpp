@@ -11,6 +11,7 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_purchase_handler.h"
@@ -220,6 +221,12 @@ void ShopMenuState::Subscribe() {
         shopManager->EventShopReceived.Add(this, &ShopMenuState::OnShopReceived);
         shopManager->EventShopRefreshResponded.Add(this, [this](auto&&...) { OnShopRefreshResponded(); });
     }
+    // The products' models carry finished texts, so a new language fills the shown tab again.
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, [this] {
+            if (shopStateController)
+                shopStateController->Refresh();
+        });
     pellinor::ShopMainVisualizer& view = *shopMainVisualizer;
     const std::pair<Event<>*, ShopStateTypeEnum> tabs[] = {
         {&view.EventNormalTabButtonClicked, ShopStateTypeEnum::General},
@@ -269,6 +276,8 @@ void ShopMenuState::Unsubscribe() {
                                                &shopManager->EventPurchaseFailed, &shopManager->EventShopReceived,
                                                &shopManager->EventShopRefreshResponded})
             event->Remove(this);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
     if (shopMainVisualizer) {
         pellinor::ShopMainVisualizer& view = *shopMainVisualizer;
         for (EventBase* event : std::initializer_list<EventBase*>{
