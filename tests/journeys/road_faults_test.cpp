@@ -182,22 +182,28 @@ TEST_F(RoadFaultJourneyBase, AnEndWhoseReplyCannotBeReadSaysSoAndThePlayerGoesOn
     AllowError("NetworkBackendManager");
     AllowError("NetworkBackendRequestBase");
     AllowError("Fail to send end stage request");
+    AllowError("has no data");
     FirstStart();
     WaitForLobby();
-    Server().InjectFault({.path = "/api/mission/end", .kind = FaultKind::Garbage});
-    Press("operationButton");
-    Press("expeditionButton/operationButton");
-    WaitFor("actTitleText");
-    Press("enterButton");
-    Press("SquadDisplayPanel/deployButton");
-    WaitUntil([this] { return IsVisible("errorPopup/okButton"); }, "the end's error", BATTLE_LIMIT);
-    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5020002");
-    Press("errorPopup/okButton");
-    WaitFor("Operation_ExpeditionPanel");
-    Press("mainMenuButton");
-    WaitForLobby();
-    EXPECT_FALSE(IsVisible("errorPopup"));
-    EXPECT_THAT(Differences(), testing::IsEmpty());
+    // Garbage stands for a reply lost before the server kept the end; a reply without its data for one lost after:
+    // then the client reads the player again and catches up with the rewards, stamina and stars that the server holds.
+    for (const FaultKind kind : {FaultKind::Garbage, FaultKind::NullData}) {
+        SCOPED_TRACE(kind == FaultKind::NullData ? "NullData" : "Garbage");
+        Server().InjectFault({.path = "/api/mission/end", .kind = kind});
+        Press("operationButton");
+        Press("expeditionButton/operationButton");
+        WaitFor("actTitleText");
+        Press("enterButton");
+        Press("SquadDisplayPanel/deployButton");
+        WaitUntil([this] { return IsVisible("errorPopup/okButton"); }, "the end's error", BATTLE_LIMIT);
+        EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5020002");
+        Press("errorPopup/okButton");
+        WaitFor("Operation_ExpeditionPanel");
+        Press("mainMenuButton");
+        WaitForLobby();
+        EXPECT_FALSE(IsVisible("errorPopup"));
+        EXPECT_THAT(Differences(), testing::IsEmpty());
+    }
 }
 
 // Settings without an encryption key leave the preference keys plain, as they leave the cached documents, so the road

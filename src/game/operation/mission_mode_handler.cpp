@@ -5,6 +5,7 @@
 #include "game/backend/models/gameplay_models.h"
 #include "game/backend/models/progression_models.h"
 #include "game/backend/models/response_model.h"
+#include "game/backend/requests/account_requests.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_possessions.h"
 #include "game/data/player/stamina_manager.h"
@@ -139,6 +140,21 @@ void MissionModeHandler::EndSelectedStage(const StageResultData& stageResult, Sh
         Bind(this, &MissionModeHandler::OnEndResponded));
 }
 
+void MissionModeHandler::RereadPlayer() {
+    if (!userDataManager)
+        return;
+    playerRereadRequest.Replace<GetPlayerByIdBackendRequest>(
+        userDataManager->GetUserID(), Bind(this, [this](const EventResponseModel<PlayerModel>& response) {
+            if (IsDisposed() || !userDataManager)
+                return;
+            if (!response.IsSuccess || !response.Data) {
+                Log().Error("RereadPlayer: get player request has failed due to {}", response.Error);
+                return;
+            }
+            userDataManager->UserData().UpdatePlayerData(*response.Data);
+        }));
+}
+
 void MissionModeHandler::OnEndResponded(const EventResponseModel<MissionEndResponseModel>& response) {
     if (IsDisposed())
         return;
@@ -148,6 +164,11 @@ void MissionModeHandler::OnEndResponded(const EventResponseModel<MissionEndRespo
         // way has had the request queue's.
         if (errorMessageController && !response.IsFailedOnTheWay)
             errorMessageController->ShowError(ErrorCodes::Mission::MISSION_STAGE_END_EXCEPTION);
+        // An end whose reply was lost or could not be read may still have been kept by the server, with its rewards,
+        // stamina and stars; what the server holds is read again so that the client does not fall behind.
+        const bool isRefused = response.IsNetworkSuccess && !response.IsSuccess;
+        if (!isRefused)
+            RereadPlayer();
         RaiseUnreportedEnd(StageResultEnum::Error);
         return;
     }

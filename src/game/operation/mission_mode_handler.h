@@ -68,6 +68,8 @@ private:
     Shared<GameplayStageInfo> BuildStageInfo(MissionModeActData& act) const;
     void OnStartResponded(const EventResponseModel<MissionStartResponseModel>& response);
     void OnEndResponded(const EventResponseModel<MissionEndResponseModel>& response);
+    /// Reads the player again after an end whose outcome the client does not know.
+    void RereadPlayer();
     bool IsForceUnlocked() const;
     bool IsChapterOpen(const std::string& chapterId) const;
     bool HasCompleted(const std::string& actID, int objectiveCount) const;
@@ -76,6 +78,7 @@ private:
     int selectedStageStaminaRequire = 0;
     RequestSlot missionStartBackendRequest;
     RequestSlot missionEndBackendRequest;
+    RequestSlot playerRereadRequest;
 };
 
 } // namespace pellinor
