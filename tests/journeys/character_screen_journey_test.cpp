@@ -158,6 +158,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_THAT(SelectedNodes(), ElementsAre("ashford"));
     EXPECT_TRUE(IsVisible("cadetAnimatedArt/character")) << "the cadet's animated art";
     Picture("character-screen-stats");
+    ExpectNoOverlappingTexts();
 
     Press("nodeList/toggle[5]"); // lily
     WaitUntil([this] { return Cadets().SelectedCharacterId() == "lily"; }, "lily chosen");
@@ -169,6 +170,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_EQ(TextOf("PlayerCharacterProfilePanel/nameText"), "Lily Fenwick");
     EXPECT_FALSE(IsVisible("cadetAnimatedArt/character")) << "the profile tab shows no character art";
     Picture("character-screen-profile");
+    ExpectNoOverlappingTexts();
 
     OpenTab("bondTab", CadetMenuSubstateTypeEnum::Bond);
     const std::vector<UIBondCharacterSelectionNodeModel>& partners =
@@ -207,6 +209,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_EQ(std::remainder(Find("rightTurn")->GetTransform()->LocalEulerAngles().y, 360.0f), 0)
         << "her partner stays";
     Picture("character-screen-bond-turned");
+    ExpectNoOverlappingTexts();
 
     // Another cadet from the list leaves the pair for that cadet's own partners.
     Press("nodeList/toggle[6]"); // max

@@ -165,6 +165,7 @@ TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScree
     EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/levelUpButton"));
     EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/limitBreakButton")) << "below the cap";
     Pictures("stat-tab");
+    ExpectNoOverlappingTexts();
 
     Press("defaultRoleButton");
     EXPECT_TRUE(Stats().IsShowingRoleTooltip());
@@ -210,6 +211,7 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
     EXPECT_EQ(Stats().LevelUpPrice(), 300 * 7);
     EXPECT_TRUE(panel.IsConfirmable());
     Pictures("stat-tab-level-up");
+    ExpectNoOverlappingTexts();
 
     Tap("confirmLevelUpButton");
     WaitFor("CharacterLevelUpPopup/burst");
@@ -346,6 +348,7 @@ TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
     Seconds(0.4);
     Pictures("stat-tab-limit-break");
+    ExpectNoOverlappingTexts();
 }
 
 // At the cap with the stones in hand the limit break goes through: the cap rises on both sides and the burst shows
@@ -480,6 +483,7 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     // The shards' icon is preloaded before the panel shows.
     EXPECT_FALSE(SpriteOf("PlayerCharacterStatPanel/shardIcon").empty());
     Pictures("stat-tab-advance");
+    ExpectNoOverlappingTexts();
     // One row per step that brings an EX skill; the step this advance reaches is lit, and all are still ahead.
     const auto& nodes = View().PlayerPanel()->AdvancePanel()->SkillNodes();
     ASSERT_EQ(nodes.size(), 4u);

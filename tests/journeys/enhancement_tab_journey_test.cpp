@@ -193,6 +193,7 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     Seconds(0.4);
     EXPECT_EQ(Tab().Visualizer()->Page()->InfoPanel()->ShownLineCount(), open);
     Pictures("enhance-tab-info-filled");
+    ExpectNoOverlappingTexts();
 }
 
 // An unlocked grade-A-or-better bonus asks before an enhance replaces it; ticking "not again today" keeps the question

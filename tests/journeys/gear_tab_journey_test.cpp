@@ -94,6 +94,7 @@ TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
     EXPECT_GT(page->BonusLineCount(), 0) << "the gears' bonus total is listed";
     EXPECT_FALSE(IsVisible("gearInfo")) << "no gear is selected yet";
     Pictures("gear-tab");
+    ExpectNoOverlappingTexts();
     // The total opens as a tooltip over the column, and a tap beside it closes it.
     EXPECT_FALSE(page->IsBonusStatsBoxShown());
     Press("showBonusStats");
@@ -185,6 +186,7 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     EXPECT_EQ(usages.GetOr("card_gear_1").UsingCount, 17) << "no ticket beyond the cap";
     Seconds(0.3);
     Pictures("gear-upgrade-levelup");
+    ExpectNoOverlappingTexts();
     if (std::getenv("PELLINOR_PICTURES")) {
         LocalizationHelper::SetLanguage("TH");
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");

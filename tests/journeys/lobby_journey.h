@@ -12,6 +12,8 @@
 #include "game/ui/pages/ui_parent.h"
 #include "support/backend_test.h"
 
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -122,6 +124,15 @@ protected:
         }
         screen.SetSize(width, height);
         Seconds(0.2);
+    }
+    /// No label is drawn over another, at each shape of screen, in English and in Thai.
+    void ExpectNoOverlappingTexts() {
+        for (const char* language : {"EN", "TH"}) {
+            SCOPED_TRACE(language);
+            SwitchLanguage(language);
+            AtEachShape([this] { EXPECT_THAT(OverlappingTexts(), testing::IsEmpty()); });
+        }
+        SwitchLanguage("EN");
     }
     /// The whole of what `inner` finds lies inside what `outer` finds, to a pixel.
     void ExpectInside(std::string_view inner, std::string_view outer) const {

@@ -178,6 +178,7 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
         EXPECT_TRUE(IsVisible("skillColumn/skillTitle"));
         ExpectInside("statList/StatTextNode-rented", "PlayerCharacterSkillPanel/skillScroll");
     });
+    ExpectNoOverlappingTexts();
     // Each material is a tile with what is owned of what is needed; a tap opens where it is had, a tap beside closes.
     const auto& tiles = Page().UpgradeItemGroup()->UpgradeMaterialButtons();
     ASSERT_GE(tiles.size(), requirements->UpgradeMaterials.size());
