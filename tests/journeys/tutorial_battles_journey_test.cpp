@@ -170,7 +170,6 @@ protected:
 };
 
 TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRecordsIt) {
-    AllowError("doesn't contain bond progression with");
     TakeTutorial<TutorialFlashSkillSequence>(BATTLES_DUE, OPENING_PLAYED);
 
     // The act's conversation leads into the battle, which stops on the first line before the start.
@@ -204,7 +203,6 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
 }
 
 TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkillAndRecordsIt) {
-    AllowError("doesn't contain bond progression with");
     auto& sequence = TakeTutorial<TutorialCrossSkillSequence>(CROSS_SKILL_DUE, FIRST_ACT_PLAYED);
 
     // Vistamaria speaks before the start; Ashford's lesson comes when his skill is full and reaches the vespers.

@@ -134,7 +134,6 @@ protected:
 
 TEST_F(OpeningTutorialJourney,
        ANewPlayerSeesTheClipOnItsOwnThenWinsTheFirstBattleByAshfordsDragAndIsNotOfferedThemAgain) {
-    AllowError("doesn't contain bond progression with");
     std::filesystem::remove(Service<Device>().PersistentDataPath() / "MockOpening.clip");
     StartNewAccount(OPENING_DUE);
 
@@ -182,7 +181,6 @@ TEST_F(OpeningTutorialJourney,
 
 // When the clip could not be played on its own, the first battle holds it and plays it over its stage.
 TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsItAndIsNotOfferedItAgain) {
-    AllowError("doesn't contain bond progression with");
     AllowError("tut-opening-01");
     Server().PublishGameData(
         R"({"tutorial_data": {"tut-opening-01": {"tutorial_dialog_ids": ["tut-opening-01-99"]}}})");

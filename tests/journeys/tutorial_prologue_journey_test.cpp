@@ -150,7 +150,6 @@ protected:
 };
 
 TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPlayedAgainAfterARestart) {
-    AllowError("doesn't contain bond progression with");
     StartNewAccount(FIRST_ACT_DUE, OPENING_PLAYED);
     WaitUntil([this] { return IsRunning("tut-prologue-story-01"); }, "the first prologue act");
 
@@ -229,7 +228,6 @@ TEST_F(PrologueTutorialJourney, TheNamingActAfterTheCrossSkillBattleStopsAnAutoP
 
 TEST_F(PrologueTutorialJourney, TheSecondActIsPlayedBeforeTheLobbyAndIsNotPlayedAgainAfterARestart) {
     // The story act's cadets come with the act's own bond levels rather than the player's.
-    AllowError("doesn't contain bond progression with");
     StartNewAccount(STARTER, FIRST_ACT_PLAYED);
     WaitUntil([this] { return IsRunning("tut-prologue-story-02"); }, "the second prologue act");
 

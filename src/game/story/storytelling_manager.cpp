@@ -338,8 +338,11 @@ std::optional<OverrideStatConfig> StorytellingManager::TryGetStoryCharacterOverr
             continue;
         const Shared<CustomPlayableCharacterData>& partner = storyCustomCharacters[slot ^ 1];
         const int bondLevel = slot < 2 ? actData->BondLevelPair1 : actData->BondLevelPair2;
+        // The bond is kept under the partner's bond id, which the bond bonus looks up.
+        const std::optional<std::string> bondId =
+            partner && gameDataManager ? gameDataManager->TryGetBondID(partner->CharacterID) : std::nullopt;
         return CustomCharacterHelper::GetCustomPlayableCharacterOverrideStatConfig(
-            *custom, partner ? std::string_view(partner->CharacterID) : std::string_view(), bondLevel);
+            *custom, bondId.value_or(std::string()), bondLevel);
     }
     return std::nullopt;
 }

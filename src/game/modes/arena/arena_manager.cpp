@@ -474,8 +474,11 @@ ArenaManager::TryGetArenaBotCharacterOverrideStat(const std::string& characterId
                   characterId, campaign->Id);
         return std::nullopt;
     }
+    // The bond is kept under the partner's bond id, which the bond bonus looks up.
+    const std::optional<std::string> bondId =
+        pairing->HasPartner() ? gameDataManager->TryGetBondID(pairing->PartnerID) : std::nullopt;
     return CustomCharacterHelper::GetCustomPlayableCharacterOverrideStatConfig(
-        *custom, pairing->PartnerID, bot->GetBondLevel(pairing->CharacterSquadIndex));
+        *custom, bondId.value_or(std::string()), bot->GetBondLevel(pairing->CharacterSquadIndex));
 }
 
 } // namespace pellinor
