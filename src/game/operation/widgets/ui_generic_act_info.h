@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/operation/widgets/ui_generic_act_objective_model.h"
 #include "game/operation/widgets/ui_generic_act_reward_slot.h"
 #include "game/operation/widgets/ui_operation_character_info_models.h"
 #include "game/ui/ui_kit.h"
@@ -13,12 +14,6 @@ namespace pellinor {
 
 class UIGenericRecommendElements;
 class UIHoldableButton;
-
-/// One objective line of an act: its description, already localized, and whether it is met.
-struct UIGenericActObjectiveModel {
-    std::string LocalizationDesc;
-    bool IsCompleted = false;
-};
 
 /// What the act-info area shows of one act. An absent objective leaves its line as it was.
 struct UIGenericActInfoModel {
