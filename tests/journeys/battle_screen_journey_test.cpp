@@ -43,6 +43,7 @@
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
+#include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_flash_skill_description.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
@@ -78,6 +79,8 @@
 #include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
+
+#include <gmock/gmock.h>
 
 namespace pellinor {
 namespace {
@@ -306,6 +309,15 @@ TEST_F(BattleScreenJourney, AnAimedFlashSkillMarksItsTargetsWeaknessOnTheirBarsU
         EXPECT_EQ(bars.TryGetElementWeaknessIndicatorGroup(enemy.Get())->IsResistShown(), enemy == enemies.front());
     }
     Picture("battle-flash-weakness-marks");
+
+    // An enemy at the top of the screen brings its mark to where the cancel panel lies; the panel stays above it.
+    ASSERT_TRUE(IsVisible("cancelArea"));
+    const Ref<UIElementWeaknessIndicatorGroup> mark = bars.TryGetElementWeaknessIndicatorGroup(shown.front().Get());
+    mark->GetSceneObject()->GetComponent<UIBarFollowObject>()->SetUpdatePositionStatus(false);
+    mark->GetTransform()->SetPosition(Find("cancelArea")->GetTransform()->Position());
+    Frames(2);
+    EXPECT_THAT(OverlappingTexts("cancelArea"), testing::IsEmpty());
+    Picture("battle-flash-weakness-mark-under-cancel");
     input.FeedMouseButton(false);
     Frames(2);
     EXPECT_TRUE(marked().empty()) << "the marks go with the aim";
