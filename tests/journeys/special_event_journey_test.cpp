@@ -370,6 +370,13 @@ TEST_F(SpecialEventJourney, AnExpeditionLeadersReadyRewardIsClaimedFromItsButton
     Select("pathfinder_01");
     const Ref<UIExpeditionLeaderEventPanel> trail = ShownPanel<UIExpeditionLeaderEventPanel>();
     ASSERT_TRUE(trail);
+    // The trail's legs lie in Whisperwood, whose ground it shows; the ruins' ground keeps an empty eclipse at its
+    // middle for a figure to stand in, and this page's figure stands aside.
+    const Ref<SceneObject> background = trail->GetSceneObject()->FindById("contentBackground");
+    ASSERT_TRUE(background);
+    const Ref<Image> ground = background->GetComponent<Image>();
+    WaitUntil([&] { return background->IsActiveSelf() && ground->GetSprite(); }, "the background's art");
+    EXPECT_EQ(ground->GetSprite()->Name(), "forest");
     EXPECT_TRUE(IsVisible("reward0/notificationObject")) << "the cleared leg is ready";
     EXPECT_TRUE(IsVisible("reward1/inProgressBackground"));
     ExpectThaiIn({"reward0/claimableRewardNameText", "reward1/inProgressRewardNameText", "timeRemainText"});
