@@ -21,6 +21,8 @@
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
+#include <gmock/gmock.h>
+
 namespace pellinor {
 namespace {
 
@@ -415,7 +417,16 @@ TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
     const int coins = std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency"));
     const int made = Stored("tome_enforcer_2");
     Press("materialCalculator/convertButton");
+    // The crafts move a weekly task on; its news waits for the rewards, then leaves the filter uncovered.
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText"));
     CloseRewards();
+    WaitFor("ToastPopup_Panel/messageText");
+    Picture("alchemy-task-news");
+    EXPECT_THAT(MisplacedPressables("filterDropDown"), testing::IsEmpty());
+    const Transform* toast = Find("ToastPopup_Panel/messageText")->GetTransform()->Parent();
+    EXPECT_FALSE(RectTransform::Of(toast->GetSceneObject())->ScreenRect().Overlaps(RectOf("filterDropDown")));
     EXPECT_EQ(Stored("tome_enforcer_1"), 0);
     EXPECT_EQ(Stored("tome_enforcer_2"), made + 4);
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency")), coins - 1200);

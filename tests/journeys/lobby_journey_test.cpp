@@ -14,6 +14,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/social/announcement_manager.h"
+#include "game/tasks/tasks_manager.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
@@ -407,6 +408,31 @@ TEST_F(LobbyJourney, ClosingARewardPopupUncoversTheLobbyAndRefreshesIt) {
     Seconds(1.5); // it answers once it has faded out
     EXPECT_EQ(uncovered, 2) << "once for the popup, once for the right-side menu that stays closed";
     EXPECT_FALSE(MainMenu().IsRightSideMenuOpen());
+}
+
+// The tasks' news lies over the lobby without taking its presses, and news that comes while a popup is up waits for
+// it to close; a popup that opens over news on screen sends that news away.
+TEST_F(LobbyJourney, TaskNewsLeavesTheLobbysButtonsUsableAndWaitsForAPopup) {
+    EnterLobby();
+    // The day's login task is done and waits to be claimed.
+    const TasksEventTable tasks = Game().GetUserDataManager()->UserData().GetPlayerTasks().Tasks();
+    const auto tell = [&] { Game().GetTasksManager()->EventTaskProgressionUpdatedSuccess(tasks); };
+    tell();
+    WaitFor("ToastPopup_Panel/messageText");
+    Seconds(0.5);
+    EXPECT_THAT(MisplacedPressables("lobbyPanel"), testing::IsEmpty());
+    Picture("lobby-task-news");
+    MainMenu().GetRewardPopupVisualizer()->ShowRewards(Map<std::string, int>{{"SoftCurrency", 500}});
+    WaitFor("GenericRewardPopup/closeButton");
+    WaitUntilGone("ToastPopup_Panel/messageText");
+
+    tell();
+    Seconds(2);
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText"));
+    Press("GenericRewardPopup/closeButton");
+    WaitFor("ToastPopup_Panel/messageText");
+    Tap("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
 }
 
 TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {

@@ -421,9 +421,14 @@ TEST_F(ModesJourney, AHarvestSweepThatRaisesTheLevelShowsTheLevelUpAndTheActPage
     EXPECT_EQ(TextOf("GenericRewardPopup/levelText"), "12");
     EXPECT_EQ(Server().ReadPlayer("/XP"), "1700");
     EXPECT_TRUE(acts()->IsSweeping()) << "until the rewards are closed";
+    // The sweep moves the festival's task on; its news waits for the popup, whose top it would cover.
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText"));
     Pictures("harvest-sweep-level-up");
     Press("GenericRewardPopup/closeButton");
     WaitUntil([&] { return !acts()->IsSweeping(); }, "the sweep's end");
+    WaitFor("ToastPopup_Panel/text=Finish 3 anima harvests");
+    Seconds(0.3);
+    Pictures("harvest-sweep-task-news");
 
     // Leaving the page lets its atlases go.
     Press("backButton");

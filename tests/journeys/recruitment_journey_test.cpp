@@ -63,6 +63,8 @@ protected:
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultPreview); }, "the recruitment scene");
         WaitUntil([this] { return Scene() && Scene()->IsActiveInHierarchy(); }, "the scene to start");
         Seconds(0.7);
+        // The draw moves tasks on; their news waits for the summary rather than cover the scene and the reveal.
+        EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText")) << picturePrefix;
         Pictures(picturePrefix + "-scene-intro");
         if (isSkipped) {
             Tap("ResultRecruitOverlayCanvas/skipButton");
@@ -84,6 +86,7 @@ protected:
         const UIRecruitmentResultCharacter& reveal =
             *Menu().RecruitmentVisualizer()->OverlayCanvas()->ResultCharacter();
         Seconds(0.3);
+        EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText")) << picturePrefix;
         Pictures(picturePrefix + "-reveal");
         // A single cadet has no skip button and ends by itself; a longer reveal goes on with a tap, then is skipped.
         const bool isSingle = !IsVisible("ResultRecruitOverlayCanvas/revealSkipButton");
@@ -153,10 +156,13 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-single");
     EXPECT_TRUE(IsVisible("ResultRecruitOverlayCanvas/fullCharacterInfo/nameText"));
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText")) << "nothing covers the new cadet";
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 10);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "10");
     Press("ResultRecruitOverlayCanvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
+    WaitFor("ToastPopup_Panel/text=Recruit once");
+    Pictures("recruitment-task-news");
     EXPECT_EQ(Menu().RecentSelectedCampaignId(), std::string(RATE_UP)) << "the same banner stays selected";
 
     // Ten draws: the summary shows ten cards.

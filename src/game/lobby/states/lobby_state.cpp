@@ -139,6 +139,8 @@ void LobbyState::OnSceneLoadSuccess() {
 
     toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
     toastPopupVisualizer->Init();
+    // Tasks move on by themselves, so their news waits while a popup or a full-screen scene is up.
+    toastPopupVisualizer->SetWaitsForOverlays(true);
     // A failed claim locks the event button only until the lobby loads again.
     if (const Owned<SpecialEventManager>& events = gameController->GetSpecialEventManager())
         events->ResetClaimRequestingStatus();

@@ -21,6 +21,7 @@
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/currency_insufficient_popup_visualizer.h"
+#include "game/ui/popups/popup.h"
 
 namespace pellinor {
 namespace {
@@ -54,6 +55,8 @@ void RecruitmentResultPreviewState::Initialize() {
 
 void RecruitmentResultPreviewState::OnEnterState() {
     BaseRecruitmentState::OnEnterState();
+    // The rolling scene, the reveal and the summary fill the screen; notices wait until the player leaves them.
+    ScreenOverlays::Add(*this);
     sounds = SharedContext::Get<GameDataSoundManager>();
     isPreviewEnded = false;
     isSoundLoaded = false;
@@ -219,6 +222,7 @@ void RecruitmentResultPreviewState::SendRollAnalytics(const RewardDataContainer&
 }
 
 void RecruitmentResultPreviewState::OnExitState() {
+    ScreenOverlays::Remove(*this);
     animationRoutine.Stop();
     resultRoutine.Stop();
     subscriptions.Clear();
@@ -236,6 +240,7 @@ void RecruitmentResultCharacterState::Initialize() {
 
 void RecruitmentResultCharacterState::OnEnterState() {
     BaseRecruitmentState::OnEnterState();
+    ScreenOverlays::Add(*this);
     if (recruitmentVisualizer) {
         subscriptions.Add(recruitmentVisualizer->EventDisplayCharacterEnded, this,
                           &RecruitmentResultCharacterState::OnDisplayCharacterEnded);
@@ -266,6 +271,7 @@ void RecruitmentResultCharacterState::OnDisplayCharacterEnded() {
 }
 
 void RecruitmentResultCharacterState::OnExitState() {
+    ScreenOverlays::Remove(*this);
     preloadRoutine.Stop();
     subscriptions.Clear();
     BaseRecruitmentState::OnExitState();
@@ -299,6 +305,7 @@ bool RecruitmentResultSummaryState::ShouldShowRerollConfirmation() const {
 
 void RecruitmentResultSummaryState::OnEnterState() {
     BaseRecruitmentState::OnEnterState();
+    ScreenOverlays::Add(*this);
     if (recruitmentEventModule)
         recruitmentEventModule->AddListener(Keys::TUTORIAL_RECRUIT_RESULT_OK_BUTTON_CLICKED, this,
                                             &RecruitmentResultSummaryState::OnTutorialOKButtonClicked);
@@ -491,6 +498,7 @@ Ref<CadetMenuHandler> RecruitmentResultSummaryState::GetCadetMenuHandler() const
 }
 
 void RecruitmentResultSummaryState::OnExitState() {
+    ScreenOverlays::Remove(*this);
     preloadRoutine.Stop();
     subscriptions.Clear();
     CloseRecruitmentTabs();

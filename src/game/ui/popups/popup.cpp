@@ -1,6 +1,7 @@
 #include "game/ui/popups/popup.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -15,7 +16,37 @@ constexpr std::string_view TRIGGER_HIDE = "popup-hide";
 constexpr std::string_view STATE_SHOW = "Show";
 constexpr std::string_view STATE_HIDE = "Hide";
 
+struct OverlayList {
+    std::vector<Ref<Popup>> popups;
+    std::vector<Ref<Object>> scenes;
+};
+
 } // namespace
+
+void ScreenOverlays::Add(Object& owner) {
+    std::vector<Ref<Object>>& scenes = Service<OverlayList>().scenes;
+    if (std::ranges::find(scenes, Ref<Object>(&owner)) == scenes.end())
+        scenes.push_back(&owner);
+}
+
+void ScreenOverlays::Remove(const Object& owner) {
+    std::erase_if(Service<OverlayList>().scenes, [&](const Ref<Object>& scene) { return scene.Get() == &owner; });
+}
+
+void ScreenOverlays::AddPopup(Popup& popup) {
+    std::vector<Ref<Popup>>& popups = Service<OverlayList>().popups;
+    if (std::ranges::find(popups, Ref<Popup>(&popup)) == popups.end())
+        popups.push_back(&popup);
+}
+
+bool ScreenOverlays::IsAnyUp() {
+    OverlayList& list = Service<OverlayList>();
+    std::erase_if(list.scenes, [](const Ref<Object>& scene) { return !scene; });
+    std::erase_if(list.popups, [](const Ref<Popup>& popup) { return !popup; });
+    return !list.scenes.empty() || std::ranges::any_of(list.popups, [](const Ref<Popup>& popup) {
+        return popup->IsShow() && popup->IsActiveAndEnabled();
+    });
+}
 
 REGISTER_COMPONENT(Popup);
 
@@ -72,6 +103,8 @@ void Popup::ResetTriggers() {
 void Popup::SetIsShow(bool isShown) {
     ResetTriggers();
     isShow = isShown;
+    if (isShown)
+        ScreenOverlays::AddPopup(*this);
 }
 
 void Popup::PlayAnimFadeIn() {

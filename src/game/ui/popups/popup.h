@@ -58,4 +58,16 @@ private:
     RoutineSlot closeRoutine, soundRoutine;
 };
 
+/// The popups shown and the full-screen scenes up. A notice that answers nothing the player just did, such as a task's
+/// progress, waits for them to go: it would cover their top.
+class ScreenOverlays {
+public:
+    /// Up until `Remove`, or until `owner` is gone.
+    static void Add(Object& owner);
+    static void Remove(const Object& owner);
+    /// A popup counts while it is shown and active.
+    static void AddPopup(Popup& popup);
+    [[nodiscard]] static bool IsAnyUp();
+};
+
 } // namespace pellinor

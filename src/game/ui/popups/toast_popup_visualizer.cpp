@@ -4,6 +4,7 @@
 #include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/ui/popups/popup.h"
 #include "game/ui/popups/ui_popup_canvas.h"
 #include "game/ui/popups/ui_toast_popup.h"
 
@@ -25,6 +26,7 @@ void ToastPopupVisualizer::Dispose() {
     isInitialized = false;
     StopAllRoutines();
     delivery.Stop();
+    overlayWatch.Stop();
     messageQueue.clear();
     currentToastMessageAmount = 0;
     if (const Ref<UIToastPopup> popup = std::exchange(toastPopup, nullptr); popup.IsLive()) {
@@ -53,8 +55,14 @@ void ToastPopupVisualizer::ShowLocalizedToastMessages(const std::vector<std::str
 }
 
 Routine ToastPopupVisualizer::DeliverMessages(float delay, Callback<> callback) {
+    // News that comes with an answer comes a little ahead of the popup or the scene that the answer opens.
+    if (isWaitingForOverlays)
+        co_await WaitSeconds(delay);
     while (!messageQueue.empty()) {
-        co_await WaitUntil([this] { return currentToastMessageAmount < maxToastMessageAmount; });
+        co_await WaitUntil([this] {
+            return currentToastMessageAmount < maxToastMessageAmount &&
+                   !(isWaitingForOverlays && ScreenOverlays::IsAnyUp());
+        });
         const std::string message = std::move(messageQueue.front());
         messageQueue.pop_front();
         ShowLocalizedToastMessage(message);
@@ -80,7 +88,15 @@ Routine ToastPopupVisualizer::ShowToastMessageRoutine(std::string message, Callb
     }
     toastPopup->EventToastMessageAnimationFinished.Add(this, &ToastPopupVisualizer::OnMessageFinished);
     toastPopup->ShowToastMessage(message, this);
+    if (isWaitingForOverlays && !overlayWatch.IsRunning())
+        overlayWatch.Restart(HurryBeforeOverlays());
     callback();
+}
+
+Routine ToastPopupVisualizer::HurryBeforeOverlays() {
+    co_await WaitUntil([this] { return currentToastMessageAmount == 0 || ScreenOverlays::IsAnyUp(); });
+    if (currentToastMessageAmount > 0 && toastPopup)
+        toastPopup->Hurry(this);
 }
 
 Routine ToastPopupVisualizer::ObtainToastPopup() {

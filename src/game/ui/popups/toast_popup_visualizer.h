@@ -18,6 +18,9 @@ public:
     /// The local canvas needs nothing downloaded. Messages before this call and after `Dispose` are dropped.
     void Init(bool useLocalAsset = false);
     void Dispose();
+    /// For notices that answer nothing the player just did: the queue waits while a popup or a full-screen scene is
+    /// up, whose top a toast would cover.
+    void SetWaitsForOverlays(bool isWaiting) { isWaitingForOverlays = isWaiting; }
 
     void ShowToastMessage(std::string_view localizationKey, const std::vector<std::string>& localizationParams = {},
                           Callback<> callback = {});
@@ -31,18 +34,21 @@ private:
     Routine DeliverMessages(float delay, Callback<> callback);
     Routine ShowToastMessageRoutine(std::string message, Callback<> callback);
     Routine ObtainToastPopup();
+    /// Lines already on screen go when a popup or a full-screen scene comes up.
+    Routine HurryBeforeOverlays();
     void OnMessageFinished(const Object* sender);
 
     PageHandle<BaseUIPage> canvas;
     PopupHandle<UIToastPopup> sharedPopup;
     Ref<UIToastPopup> toastPopup;
-    RoutineSlot delivery;
+    RoutineSlot delivery, overlayWatch;
     std::deque<std::string> messageQueue;
     int maxToastMessageAmount = 0;
     /// Those on screen, and those on their way there.
     int currentToastMessageAmount = 0;
     bool isUseLocalAsset = false;
     bool isInitialized = false;
+    bool isWaitingForOverlays = false;
 };
 
 } // namespace pellinor

@@ -1,6 +1,7 @@
 #include "game/ui/popups/ui_toast_popup.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "game/foundation/animation/animator_helpers.h"
 
 namespace pellinor {
@@ -16,6 +17,7 @@ void UIToastMessageNode::Describe(Fields& fields) {
 
 void UIToastMessageNode::ShowToastMessage(const std::string& localizedMessage, float lifetime) {
     messageText->SetText(localizedMessage);
+    isHurried = false;
     animation.Restart(Animate(lifetime));
 }
 
@@ -23,7 +25,8 @@ Routine UIToastMessageNode::Animate(float lifetime) {
     TriggerShowAnimation();
     co_await WaitForState(animator, BasePanel::FADE_IN_ANIM_ID);
     co_await WaitAnimationEnd(animator);
-    co_await WaitSeconds(lifetime);
+    const double end = Clock::Time() + lifetime;
+    co_await WaitUntil([this, end] { return isHurried || Clock::Time() >= end; });
     TriggerHideAnimation();
     co_await WaitForState(animator, BasePanel::FADE_OUT_ANIM_ID);
     co_await WaitAnimationEnd(animator);
@@ -71,6 +74,12 @@ void UIToastPopup::Clear(const Object* sender) {
         if (toastMessageNodes.at(line) == sender)
             RemoveLine(line);
     }
+}
+
+void UIToastPopup::Hurry(const Object* sender) {
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
+        if (toastMessageNodes.at(line) == sender && line)
+            line->Hurry();
 }
 
 void UIToastPopup::RemoveLine(const Ref<UIToastMessageNode>& line) {

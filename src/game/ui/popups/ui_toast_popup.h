@@ -15,6 +15,8 @@ public:
     void TriggerShowAnimation();
     void TriggerHideAnimation();
     void ResetAnimationTrigger();
+    /// Fades out as soon as it has faded in, instead of staying its lifetime.
+    void Hurry() { isHurried = true; }
     void Dispose() { animation.Stop(); }
 
 private:
@@ -24,6 +26,7 @@ private:
     Ref<Animator> animator;
     Ref<Text> messageText;
     RoutineSlot animation;
+    bool isHurried = false;
 };
 
 /// Holds the toasts that are on screen. It never animates itself; only its lines do.
@@ -39,6 +42,8 @@ public:
     void ShowToastMessage(const std::string& localizedMessage, const Object* sender = nullptr);
     /// Takes away one sender's lines, and raises nothing.
     void Clear(const Object* sender = nullptr);
+    /// One sender's lines fade out without staying their lifetime.
+    void Hurry(const Object* sender);
 
 private:
     void OnLineFinished(const Ref<UIToastMessageNode>& line);
