@@ -411,6 +411,12 @@ TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
     // Three first tomes and 300 coins a craft; twelve tomes allow four.
     EXPECT_EQ(Alchemy().CurrentMaxCraftingCount(), 4);
     EXPECT_EQ(TextOf("numberSelector/numberText"), "1");
+    // The recipes' rows stand in the middle of their list, with no empty column left on one side.
+    const Rect list = RectOf("craftingList/scrollRect");
+    const Rect first = RectOf("craftingList/nodeParent/nodeTemplate[0]");
+    const Rect last = RectOf("craftingList/nodeParent/nodeTemplate[3]");
+    EXPECT_FLOAT_EQ(first.y, last.y) << "four recipes in the first row";
+    EXPECT_NEAR(first.x - list.x, list.XMax() - last.XMax(), 2);
     Picture("alchemy-refine");
     Press("numberSelector/maxButton");
     WaitUntil([this] { return TextOf("numberSelector/numberText") == "4"; }, "the maximum");
