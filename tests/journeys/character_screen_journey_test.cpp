@@ -261,6 +261,25 @@ TEST_F(CharacterScreenJourney, ANavigationOpensTheAskedCadetOnTheAskedTab) {
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
+// A switch to Thai with the screen open fills the open tab again: its names, roles and stat names follow.
+TEST_F(CharacterScreenJourney, EachOpenTabFollowsALiveSwitchToThai) {
+    OpenCharacterScreen();
+    const std::vector<std::pair<const char*, CadetMenuSubstateTypeEnum>> tabs = {
+        {"statsTab", CadetMenuSubstateTypeEnum::Stats},     {"skillTab", CadetMenuSubstateTypeEnum::Skills},
+        {"gearTab", CadetMenuSubstateTypeEnum::AnimaGear},  {"enhancementTab", CadetMenuSubstateTypeEnum::Enhancement},
+        {"profileTab", CadetMenuSubstateTypeEnum::Profile}, {"bondTab", CadetMenuSubstateTypeEnum::Bond}};
+    for (const auto& [button, tab] : tabs) {
+        SCOPED_TRACE(button);
+        OpenTab(button, tab);
+        SwitchLanguage("TH");
+        Seconds(0.4);
+        EXPECT_THAT(LatinWordsShown(), testing::IsEmpty());
+        Pictures(std::string("cadet-switched-th-") + button);
+        SwitchLanguage("EN");
+        Seconds(0.2);
+    }
+}
+
 // A cadet that the player does not own is previewed at its maximum, with the switch to its minimum; the header shows
 // no currency and no main-menu button, and back asks the owner to close the screen.
 TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBondTab) {

@@ -4,10 +4,12 @@
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/shared_context.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/story/storytelling_manager.h"
 
 namespace pellinor {
@@ -67,6 +69,9 @@ void CadetMenuState::Subscribe() {
     handler->EventNavigateToAlchemy.Add(this, &CadetMenuState::OnNavigateToAlchemy);
     handler->EventNavigateToShop.Add(this, &CadetMenuState::OnNavigateToShop);
     handler->EventNavigateToInventory.Add(this, &CadetMenuState::OnNavigateToInventory);
+    // The tabs' models carry finished texts (names, roles, stat names), so a new language fills the open tab again.
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, &CadetMenuState::OnLanguageChanged);
 }
 
 void CadetMenuState::Unsubscribe() {
@@ -80,6 +85,15 @@ void CadetMenuState::Unsubscribe() {
              &handler->EventHideCadetMenu, &handler->EventGoFromCadetToMainMenu, &handler->EventNavigateToOperation,
              &handler->EventNavigateToAlchemy, &handler->EventNavigateToShop, &handler->EventNavigateToInventory})
         event->Remove(this);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
+}
+
+void CadetMenuState::OnLanguageChanged() {
+    if (!IsStateActive())
+        return;
+    if (const Ref<CadetMenuHandler> handler = cadetMenuHandler(); handler && handler->IsShown())
+        handler->PopulateUI();
 }
 
 void CadetMenuState::OnHideCadetMenu() {

@@ -32,6 +32,7 @@ protected:
 private:
     void Subscribe();
     void Unsubscribe();
+    void OnLanguageChanged();
     void OnHideCadetMenu();
     void OnGoFromCadetToMainMenu();
     void GoToMainMenu(bool isForceCloseRightSide);

@@ -309,6 +309,8 @@ void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& mode
                         : fmt::format("{} / {}", int(float(stat.XP) - stat.CurrentLevelXPRequired), int(span)));
     mainStats.Populate(stat.GetMainStats(), nullptr, model.StatIconAtlas, model.HighlightedStats);
     moreStats.Populate(stat.GetMoreStats(), nullptr, model.StatIconAtlas, model.HighlightedStats);
+    // Filled again on a change of language: the switch's label follows too.
+    switchStatsText->SetText(L(isShowingMoreStats ? "cadet/stat/main-stats" : "cadet/stat/more-stats"));
 }
 
 void BaseUICharacterStatInfoPanel::SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas,
