@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -92,6 +94,19 @@ protected:
         EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
         EXPECT_THAT(OverlappingTexts(scope, "WorldPosCanvas"), testing::IsEmpty()) << where;
         EXPECT_THAT(UntranslatedTexts(scope), testing::IsEmpty()) << where;
+        EXPECT_THAT(CutTexts(scope), testing::IsEmpty()) << where;
+        Picture(sign);
+    }
+
+    /// Written only when PELLINOR_PICTURES names a folder, one a look, numbered in the road's order.
+    void Picture(std::string_view sign) {
+        const char* folder = std::getenv("PELLINOR_PICTURES");
+        if (!folder)
+            return;
+        std::string name = fmt::format("road-{}x{}-{}-{:02}-{}", Service<Screen>().Width(), Service<Screen>().Height(),
+                                       isThai ? "th" : "en", ++looks, sign);
+        std::ranges::replace_if(name, [](char c) { return c == '/' || c == '=' || c == ' '; }, '_');
+        Shot(std::filesystem::path(folder) / (name + ".png"));
     }
 
     /// The texts that run into each other, but for those of `piling` that both lie under it: numbers popping over the
@@ -160,6 +175,7 @@ private:
     }
 
     bool isThai = false;
+    int looks = 0;
 };
 
 TEST_F(RoadShapesJourney, TheRoadFitsAFourByThreeScreen) {

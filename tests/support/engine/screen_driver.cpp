@@ -363,6 +363,25 @@ std::vector<std::string> ScreenDriver::OverlappingTexts(std::string_view path) c
     return faults;
 }
 
+std::vector<std::string> ScreenDriver::CutTexts(std::string_view path) const {
+    const Ref<SceneObject> scope = path.empty() ? nullptr : Find(path);
+    std::vector<std::string> faults;
+    for (Canvas* root : Service<CanvasSystem>().RootCanvases()) {
+        if (root->Mode() == CanvasMode::World)
+            continue;
+        VisitShown(*root->GetSceneObject(), [&](SceneObject& object, int) {
+            const Ref<Text> label = object.GetComponent<Text>();
+            const RectTransform* rect = RectTransform::Of(&object);
+            if (OwnText(object).empty() || !rect || (scope && !object.GetTransform()->IsChildOf(scope->GetTransform())))
+                return;
+            const Rect box = rect->ScreenRect();
+            if (box.width > 0 && box.height > 0 && !IsClippedOut(object, box) && label->IsOverflowing())
+                faults.push_back(fmt::format("\"{}\" {} is cut short", OwnText(object), object.Path()));
+        });
+    }
+    return faults;
+}
+
 void ScreenDriver::StepFrames(int count) {
     for (int i = 0; i < count || Service<Input>().HasPendingEvents(); i++)
         StepFrame();

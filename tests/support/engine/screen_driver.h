@@ -91,6 +91,9 @@ public:
     /// (anywhere when it is empty), with their paths. A text drawn over a backdrop that covers the whole screen, as
     /// a popup's is, or over a solid panel that covers the shared part, does not overlap what lies under it.
     std::vector<std::string> OverlappingTexts(std::string_view path = {}) const;
+    /// Each visible text on the screen's canvases below `path` (anywhere when it is empty) that does not fit its
+    /// rectangle even at its smallest size, or was cut short to fit, with its path.
+    std::vector<std::string> CutTexts(std::string_view path = {}) const;
     /// Plays at random. Throws a `DriveError` when a wait screen stays up for too long; whatever the game throws
     /// passes through.
     MonkeyReport Monkey(const MonkeyPlan& plan);
