@@ -81,9 +81,19 @@ TEST_F(OperationJourney, TheHubShowsEveryCardWithItsDataAndLocks) {
     EXPECT_TRUE(IsVisible("tacticalDrillsButton/currencyObjectContainer"));
     EXPECT_TRUE(IsVisible("blitzButton/rewardButton"));
     EXPECT_TRUE(IsVisible("blitzButton/timerObjectContainer")) << "the running blitz season counts down";
+    // The season's time left lies inside its card, under the row of the mode's glyph and the reward.
+    const auto expectTimerClear = [this](const char* aspect) {
+        const Rect card = RectOf("blitzButton");
+        const Rect timer = RectOf("blitzButton/timerObjectContainer");
+        EXPECT_LE(timer.YMax(), RectOf("blitzButton/rewardButton").y) << aspect; // counted from the bottom
+        EXPECT_GE(timer.x, card.x) << aspect;
+        EXPECT_LE(timer.XMax(), card.XMax()) << aspect;
+    };
+    expectTimerClear("16:9");
     Picture("operations-16x9");
     Service<Screen>().SetSize(1440, 1080);
     Frames(2);
+    expectTimerClear("4:3");
     Picture("operations-4x3");
 
     Press("storyDot");
