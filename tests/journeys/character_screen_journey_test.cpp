@@ -278,6 +278,18 @@ TEST_F(CharacterScreenJourney, EachOpenTabFollowsALiveSwitchToThai) {
         SwitchLanguage("EN");
         Seconds(0.2);
     }
+    // A skill's details stay open over the switch.
+    OpenTab("skillTab", CadetMenuSubstateTypeEnum::Skills);
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Seconds(0.3);
+    SwitchLanguage("TH");
+    Seconds(0.4);
+    EXPECT_THAT(LatinWordsShown(), testing::IsEmpty());
+    Pictures("cadet-switched-th-flashSkill");
+    SwitchLanguage("EN");
+    {
+        Seconds(0.2);
+    }
 }
 
 // A cadet that the player does not own is previewed at its maximum, with the switch to its minimum; the header shows

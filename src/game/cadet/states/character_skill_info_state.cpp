@@ -266,6 +266,9 @@ void CharacterSkillInfoState::PopulatePlayerCharacterUI(const std::string& id) {
     if (!PopulateSkillButtons(id, CurrentQuality(), *skills, false))
         return;
     characterSkillInfoVisualizer->ShowUIPlayerPage();
+    // Filled again with a skill's details open (a change of language): they are filled again too.
+    if (isShowSkillInfo && selectedSkillType)
+        PopulateSkillStatPanel(selectedSkillType);
 }
 
 void CharacterSkillInfoState::PopulateUI(const PreviewCharacterModel& previewCharacterModel, bool isPreviewButtonEnable,
