@@ -148,7 +148,9 @@ TEST(StatTabPrice, ExperienceBeyondTheLevelCapIsNotPaidFor) {
 TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScreen) {
     OpenStatTab();
     EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford");
-    const CharacterStatInfo& stat = *Stats().SelectedCharacterStatInfo();
+    // Held, since the screen builds the cadet's statistics anew when the language changes below.
+    const Shared<CharacterStatInfo> held = Stats().SelectedCharacterStatInfo();
+    const CharacterStatInfo& stat = *held;
     ExpectHeaderOf("default", stat);
     EXPECT_FALSE(TextOf("defaultCharName").empty());
     // Ashford is marked by attack, health and critical rate: their rows stand out, and every row has its icon.
