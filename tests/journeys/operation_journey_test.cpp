@@ -17,6 +17,7 @@
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/operation/visualizers/expedition_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/squad/squad_menu_handler.h"
@@ -382,6 +383,28 @@ TEST_F(OperationJourney, TheSquadScreensShortcutsAreFollowedOnlyWhileTheExpediti
         "the main story");
     EXPECT_EQ(listeners(), std::vector<size_t>(4, 0));
     EXPECT_FALSE(Game().GetSaveNavigationDataManager()->TryPopStackData("MainStoryActSelectionState"));
+}
+
+// While the squad menu stands over the act, the expedition's own back and main-menu buttons are not its to answer:
+// the squad menu's header leads back to the act or home.
+TEST_F(OperationJourney, TheExpeditionLeavesBackAndHomeToTheSquadMenuOpenOverIt) {
+    EnterExpedition();
+    Press("enterButton");
+    WaitFor("SquadDisplayPanel/deployButton");
+    ExpeditionVisualizer& header = *Expedition().GetExpeditionVisualizer();
+    header.EventBackButtonClicked();
+    header.EventMainMenuButtonClicked();
+    Seconds(1);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Operation));
+    EXPECT_EQ(Operations().GetCurrentState()->Type(), OperationMenuStateTypeEnum::Expedition->TypeIndex);
+    EXPECT_TRUE(IsVisible("SquadDisplayPanel/deployButton"));
+
+    Press("backButton");
+    WaitFor("Operation_ExpeditionPanel/enterButton");
+    header.EventBackButtonClicked();
+    WaitUntil(
+        [this] { return Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex; },
+        "the hub");
 }
 
 // The header opens the list of open chapters with their stars in each difficulty; a tap beside it closes it, and a

@@ -647,6 +647,9 @@ void OperationExpeditionState::LeaveState() {
 }
 
 void OperationExpeditionState::OnBackButtonClicked() {
+    // The squad menu over the act answers its own back and main-menu buttons.
+    if (IsSubscribedSquadMenu())
+        return;
     LeaveState();
     // Reached from another screen, such as a material finder's shortcut: back leads there.
     if (HasNavigationBackData()) {
@@ -659,6 +662,8 @@ void OperationExpeditionState::OnBackButtonClicked() {
 }
 
 void OperationExpeditionState::OnMainMenuButtonClicked() {
+    if (IsSubscribedSquadMenu())
+        return;
     LeaveState();
     GoToMainMenu();
 }

@@ -41,6 +41,7 @@ public:
     const Shared<MissionModeChapterData>& CurrentChapterData() const { return currentChapterData; }
     DifficultyEnum Difficulty() const { return difficulty; }
     bool IsLoaded() const { return isLoadUIDone; }
+    const Owned<ExpeditionVisualizer>& GetExpeditionVisualizer() const { return expeditionVisualizer; }
     void SelectAct(const std::string& actId);
     void EnterAct();
     /// The squad screen's deploy: the act's battle starts with the active main squad.
