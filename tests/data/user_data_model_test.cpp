@@ -1,4 +1,6 @@
 #include "engine/core/json.h"
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
 #include "game/backend/models/player_model.h"
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/time/time_manager.h"
@@ -69,6 +71,26 @@ TEST_F(UserDataModelTest, MockUpStaminaIsStampedWithTheServersTime) {
     EXPECT_LT(std::abs((*stamina->LastUpdatedAt - serverTime).TotalSeconds()), 1.0);
     EXPECT_EQ(stamina->Current, 25);
     time.Dispose();
+}
+
+// A character counts as new only when it arrives beside characters already held: not in the first fill after a start,
+// nor in the fill that follows one that held none.
+TEST_F(UserDataModelTest, OnlyACharacterGainedBesideHeldOnesIsMarkedNew) {
+    PlayerCharacter& characters = model->GetPlayerCharacter();
+    const auto fill = [&](std::initializer_list<const char*> ids) {
+        std::vector<Shared<PlayerCharacterModel>> list;
+        for (const char* id : ids)
+            list.push_back(MakeShared<PlayerCharacterModel>(PlayerCharacterModel{.CharacterID = id}));
+        characters.SetData(list);
+    };
+    fill({"naru"});
+    EXPECT_TRUE(characters.NewOwnedCharacterIds().empty()) << "the first fill";
+    fill({});
+    fill({"naru"});
+    EXPECT_TRUE(characters.NewOwnedCharacterIds().empty()) << "after a fill that held none";
+    fill({"naru", "zenith"});
+    EXPECT_THAT(characters.NewOwnedCharacterIds(), testing::ElementsAre("zenith"));
+    EXPECT_EQ(Service<Preferences>().GetString("NewOwnedCharacter"), "zenith");
 }
 
 } // namespace

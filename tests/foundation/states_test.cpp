@@ -166,6 +166,15 @@ TEST_F(States, ANavigationEndsOnceUnlessItIsOvertaken) {
     EXPECT_FALSE(navigation.IsNavigating());
 }
 
+TEST_F(States, ANavigationWithoutARouteIsRefused) {
+    navigation.Dispose();
+    ExpectError("[StateNavigationManager].Navigate : no route has been generated, can not go to state[ShopMenuState]");
+    navigation.EventNavigationStart.Add(&listener, [this](const std::string& name) { trace.push_back(name); });
+    navigation.Navigate("ShopMenuState");
+    EXPECT_FALSE(navigation.IsNavigating());
+    EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(States, OnlyAnActiveNavigatorSuppliesBackDataAndOnlyOnce) {
     struct Recruitment : TestState, IBacktrackNavigator {
         using TestState::TestState;

@@ -47,13 +47,16 @@ void PlayerCharacter::SetData(const std::vector<Shared<PlayerCharacterModel>>& c
     if (isFirstFill)
         LoadNewOwnedCharacterIds();
 
+    // Only a gain measured against characters already held is new: neither the first fill nor one after a fill
+    // that held none marks anything.
+    const bool canMarkNew = !isFirstFill && !ownedCharacters.empty();
     RecordsById<PlayerCharacterModel> owned;
     bool hasGained = false;
     for (const Shared<PlayerCharacterModel>& character : characters) {
         if (character->IsLocked)
             continue;
         owned[character->CharacterID] = character;
-        if (!isFirstFill && !ownedCharacters.contains(character->CharacterID))
+        if (canMarkNew && !ownedCharacters.contains(character->CharacterID))
             hasGained |= newOwnedCharacterIds.insert(character->CharacterID);
     }
     ownedCharacters = std::move(owned);

@@ -56,6 +56,11 @@ void StateNavigationManager::Dispose() {
 }
 
 void StateNavigationManager::Navigate(std::string_view destination, NavigationData additionalData) {
+    // Before start-up builds the route, or after disposal, there is no tree to walk.
+    if (!root) {
+        LOG.Error("no route has been generated, can not go to state[{}]", destination);
+        return;
+    }
     currentStateName = StateInfo(*root).StateName;
     destStateName = HasOverrideNavigate() ? overrideStateName : std::string(destination);
     currentAdditionalDataContainer = HasOverrideNavigate() ? overrideAdditionalDataContainer : additionalData;
