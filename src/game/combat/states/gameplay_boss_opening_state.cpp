@@ -76,12 +76,20 @@ void GameplayBossOpeningState::OnOpeningStarted() {
 }
 
 void GameplayBossOpeningState::OnSetIsBossOpeningNotAvailable(const std::any& param) {
-    if (const std::optional<bool> value = GameEvents::TryGetParam<bool>(param); value && bossOpeningVisualizer)
+    const std::optional<bool> value = GameEvents::TryGetParam<bool>(param);
+    if (!value)
+        return LogError("GameplayBossOpeningState: OnModuleSetIsBossOpeningNotAvailable: Invalid event parameter type. "
+                        "Expected bool.");
+    if (bossOpeningVisualizer)
         bossOpeningVisualizer->SetIsPlayingBossOpeningNotAvailable(*value);
 }
 
 void GameplayBossOpeningState::OnSetSkipOpeningToTimeSec(const std::any& param) {
-    if (const std::optional<float> value = GameEvents::TryGetParam<float>(param); value && bossOpeningVisualizer)
+    const std::optional<float> value = GameEvents::TryGetParam<float>(param);
+    if (!value)
+        return LogError("GameplayBossOpeningState: OnModuleSkipOpeningToTimeSec: Invalid event parameter type. "
+                        "Expected float.");
+    if (bossOpeningVisualizer)
         bossOpeningVisualizer->SetSkipBossOpeningToTimeSec(*value);
 }
 

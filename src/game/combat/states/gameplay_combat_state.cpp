@@ -185,17 +185,23 @@ GameplayCombatState::CreatePartnerSlotModel(const std::string& characterId) cons
             return {};
         const std::optional<CharacterIconAssetData> icons =
             CharacterHelper::TryGetCharacterIconAssetData(partner->GetGameDataID());
-        if (!icons)
+        if (!icons) {
+            LogError("GameplayCombatState|GetFlaskSkillDescriptionCharacterSlotModel: Failed to get " +
+                     partner->GetGameDataID() + " character icon asset data");
             return {};
-        return {.CharacterSlotModel = UICharacterSlotModel{.CharacterName = LocalizationHelper::GetLocalizedString(
-                                                               icons->NameLocalizationKey),
-                                                           .CharacterAtlasIconName = icons->IconAtlasName,
-                                                           .CharacterIconName = icons->IconSpriteName,
-                                                           .IconBgSpriteAtlasName = icons->RarityBackgroundAtlasName,
-                                                           .IconBgSpriteName = icons->RarityBackgroundSpriteName,
-                                                           .IsDead = partner->IsDead(),
-                                                           .RarityFrameAtlasName = icons->RarityFrameAtlasName,
-                                                           .RarityFrameIconName = icons->RarityFrameSpriteName},
+        }
+        return {.CharacterSlotModel =
+                    UICharacterSlotModel{.CharacterName =
+                                             LocalizationHelper::GetLocalizedString(icons->NameLocalizationKey),
+                                         .CharacterAtlasIconName = icons->IconAtlasName,
+                                         .CharacterIconName = icons->IconSpriteName,
+                                         .IconBgSpriteAtlasName = icons->RarityBackgroundAtlasName,
+                                         .IconBgSpriteName = icons->RarityBackgroundSpriteName,
+                                         .IsDead = partner->IsDead(),
+                                         .RarityFrameAtlasName = icons->RarityFrameAtlasName,
+                                         .RarityFrameIconName = icons->RarityFrameSpriteName,
+                                         .IsShowBGVFX = CharacterHelper::IsCharacterHighQuality(characterId),
+                                         .BGVFXColor = icons->BackgroundVFXColor},
                 .AssistRate = partner->StatsController() ? partner->StatsController()->AssistRate() : 0};
     }
     return {};
@@ -210,8 +216,11 @@ GameplayCombatState::TryCreateFlashSkillDescription(const std::string& character
             continue;
         const FlashSkillController& flash = *player->GetFlashSkillController();
         const auto data = flash.GetSkillData().As<FlashSkillData>();
-        if (!data)
+        if (!data) {
+            LogError("FlashSkill data for character:" + characterId +
+                     " could not be found, can not set skill description in main combat UI");
             return std::nullopt;
+        }
         return FlashSkillDescriptionModel{.SkillIconAtlasName = data->CombatAtlasName,
                                           .SkillIconName = data->CombatIconName,
                                           .ElementType = player->GetElement(0),
@@ -219,6 +228,8 @@ GameplayCombatState::TryCreateFlashSkillDescription(const std::string& character
                                               CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
                                                   data->LocalizationDesc, flash.SkillLevel())};
     }
+    LogError("Player character:" + characterId +
+             " could not be found, can not set skill description in main combat UI");
     return std::nullopt;
 }
 

@@ -436,8 +436,10 @@ void GameplayResultState::PopulateAndShowResult() {
     Rows<PlayerCharacterModel> characterModels;
     const Ref<UserDataManager> users = GameController ? GameController->GetUserDataManager() : nullptr;
     for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
-        if (!character)
+        if (!character) {
+            LogError("SetUpgradeRecommendationModel: Character is null");
             continue;
+        }
         died[character->GetGameDataID()] = character->IsDead();
         if (users)
             if (Shared<PlayerCharacterModel> model =
@@ -569,13 +571,25 @@ void GameplayResultState::ShowBattleReportStat(BattleReportStatType statType) {
     }
     if (!resultVisualizer || !battleReportController)
         return;
-    std::vector<Shared<BattleReportData>> reports{
-        battleReportController->TryGetStatTypeBattleReportData(statType, GameplayFactionEnum::Player)};
-    // The arena draws the opponent's column beside the player's, to the same scale.
-    if (GameplayController->GameMode() == GameModeEnum::Arena)
-        if (Shared<BattleReportData> opponent =
-                battleReportController->TryGetStatTypeBattleReportData(statType, GameplayFactionEnum::Enemy))
-            reports.push_back(std::move(opponent));
+    // The arena draws the opponent's column beside the player's, to the same scale; a statistic missing on either side
+    // shows neither.
+    const bool isArena = GameplayController->GameMode() == GameModeEnum::Arena;
+    std::vector<Shared<BattleReportData>> reports;
+    for (const GameplayFactionEnum faction : {GameplayFactionEnum::Player, GameplayFactionEnum::Enemy}) {
+        if (faction == GameplayFactionEnum::Enemy && !isArena)
+            break;
+        Shared<BattleReportData> report = battleReportController->TryGetStatTypeBattleReportData(statType, faction);
+        if (!report) {
+            LogError(isArena
+                         ? fmt::format("{0}|{1}: Unable to find arena battle report for {2} {3} stat.",
+                                       "GameplayResultState", "ShowStatReport",
+                                       faction == GameplayFactionEnum::Player ? "Player" : "Enemy", statType.Value())
+                         : fmt::format("{0}|{1}: Unable to find battle report for {2} stat.", "GameplayResultState",
+                                       "ShowStatReport", statType.Value()));
+            return;
+        }
+        reports.push_back(std::move(report));
+    }
     resultVisualizer->ShowStatBattleReport(statType, reports);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view TACTICAL_DRILL_CURRENCY_TEXT = "operations/assault/tactical-drills/recharge-button";
 constexpr size_t VALID_GAUNTLET_CHAPTER_COUNT = 2;
-constexpr std::string_view SKILL_BULLET = " \u2022 ";
+constexpr std::string_view ENEMY_SKILL_NAME_PREFIX = " \u2022 ";
 
 } // namespace
 
@@ -127,7 +127,7 @@ std::string OperationMenuVisualizer::GetLocalizedBossSkillNamesString(const std:
     for (const std::string& key : data->SkillNameLocalizationKeys) {
         if (!text.empty())
             text += '\n';
-        text += SKILL_BULLET;
+        text += ENEMY_SKILL_NAME_PREFIX;
         text += LocalizationHelper::GetLocalizedString(key);
     }
     return text;
