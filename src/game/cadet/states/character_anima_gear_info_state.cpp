@@ -203,6 +203,9 @@ void CharacterAnimaGearInfoState::PopulatePanel() {
     characterAnimaGearInfoVisualizer->PopulatePlayerMainPanel(id, total, cachedAnimaGearInfos,
                                                               selectedEquipmentAttribute);
     PopulateSelectedGearInfo();
+    // Filled again over an open upgrade (a change of language): its texts follow, its picks and price stay.
+    if (const AnimaGearInfoModel* gear = FindGearInfo(selectedEquipmentAttribute); gear && IsAnimaGearUpgradePanelOpen)
+        characterAnimaGearInfoVisualizer->RefreshUpgradePanelTexts(selectedEquipmentAttribute, *gear);
     characterAnimaGearInfoVisualizer->ShowUIPlayerPage();
 }
 

@@ -217,6 +217,14 @@ void CharacterBondPartnerInfoState::SetSelectedNodeAtIndex(int index) {
     BondInfoVisualizer->PopulateStatPanel(parent->SelectedCharacterID(), id);
 }
 
+void CharacterBondPartnerInfoState::RepopulateStatPanel() {
+    const Ref<CharacterBondInfoState> parent = ParentState();
+    if (!parent || !BondInfoVisualizer)
+        return;
+    BondInfoVisualizer->PopulateStatPanel(parent->SelectedCharacterID(),
+                                          parent->SelectedPartnerCharacterID().value_or(""));
+}
+
 // Leaving the tab from here still takes the canvases out of the bond-detail layout.
 void CharacterBondPartnerInfoState::OnExitState() {
     if (const Ref<CharacterBondInfoState> parent = ParentState())
@@ -298,6 +306,9 @@ void CharacterBondInfoState::PopulateUI() {
     characterBondInfoVisualizer->SetCharacterModel(SHOWCASE_SELECTED_CHARACTER_INDEX, false, selectedCharacterID());
     if (auto* selection = dynamic_cast<CharacterBondPartnerSelectionState*>(bondStateController->CurrentState().Get()))
         selection->RepopulateBondPanel();
+    // Filled again over an open pair (a change of language): its texts follow.
+    else if (auto* pair = dynamic_cast<CharacterBondPartnerInfoState*>(bondStateController->CurrentState().Get()))
+        pair->RepopulateStatPanel();
 }
 
 // The bond tab is offered only for owned characters.

@@ -79,6 +79,8 @@ public:
     int Type() const override { return CharacterBondStateTypeEnum::PartnerInfo->TypeIndex; }
     void Initialize() override;
     void SetSelectedNodeAtIndex(int index);
+    /// The pair's names, level and bonuses filled again for the same pair, with the tooltip left as it is.
+    void RepopulateStatPanel();
 
 protected:
     void OnEnterState() override;

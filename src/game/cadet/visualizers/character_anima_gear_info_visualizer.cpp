@@ -337,9 +337,21 @@ void CharacterAnimaGearInfoVisualizer::PopulateUpgradePanel(
     model.NextProgressionGearTier = *nextNumeral;
     model.NextProgressionGearLevel = nextProgressionGearLevel;
     model.IsReachRequirement = isReachRequirement;
-    model.CancelButtonText = LocalizationHelper::GetLocalizedString(
-        gear.IsReachMaxLevel && gear.IsReachMaxTier ? "cadet/back-button" : "cadet/cancel-button");
+    model.CancelButtonText = CancelTextOf(gear);
     uiPlayerCharacterAnimaGearInfoPanel->PopulateUpgradePanel(model);
+}
+
+std::string CharacterAnimaGearInfoVisualizer::CancelTextOf(const AnimaGearInfoModel& gear) {
+    return LocalizationHelper::GetLocalizedString(gear.IsReachMaxLevel && gear.IsReachMaxTier ? "cadet/back-button"
+                                                                                              : "cadet/cancel-button");
+}
+
+void CharacterAnimaGearInfoVisualizer::RefreshUpgradePanelTexts(EquipmentAttributeEnum selectedEquipmentAttribute,
+                                                                const AnimaGearInfoModel& selectedAnimaGearInfoModel) {
+    if (uiPlayerCharacterAnimaGearInfoPanel)
+        uiPlayerCharacterAnimaGearInfoPanel->SetUpgradePanelTexts(
+            GetLocailzedTextEquipmentAttributeModule(selectedEquipmentAttribute),
+            CancelTextOf(selectedAnimaGearInfoModel));
 }
 
 void CharacterAnimaGearInfoVisualizer::UpdatePreviewAnimaGearLevelUp(

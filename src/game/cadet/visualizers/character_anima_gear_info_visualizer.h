@@ -77,6 +77,9 @@ public:
     void UpdatePreviewAnimaGearLevelUp(const BonusStatInfo& previewBonusStatInfo, int tier, int xp, int level,
                                        int currentLevelXPRequired, int nextLevelXPRequired, int levelUpPrice,
                                        bool isReachMaxLevel, bool isReachMaxTier, bool hasEnoughCurrency);
+    /// The upgrade panel's own texts in the current language, keeping the picks and the price.
+    void RefreshUpgradePanelTexts(EquipmentAttributeEnum selectedEquipmentAttribute,
+                                  const AnimaGearInfoModel& selectedAnimaGearInfoModel);
     void SetMaterialButtonUsingCount(int usingCount);
     void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& autoLevelUpMaterials);
     void ShowUIPlayerPage();
@@ -95,6 +98,8 @@ public:
                             EquipmentAttributeEnum selectedEquipmentAttribute) const;
     static std::string GetLocailzedTextEquipmentAttribute(EquipmentAttributeEnum attribute);
     static std::string GetLocailzedTextEquipmentAttributeModule(EquipmentAttributeEnum attribute);
+    /// "Back" once the gear is at the last level of the last tier, else "Cancel".
+    static std::string CancelTextOf(const AnimaGearInfoModel& gear);
 
     const Ref<UIPlayerCharacterAnimaGearInfoPanel>& PlayerPanel() const { return uiPlayerCharacterAnimaGearInfoPanel; }
     const Ref<UIPreviewCharacterAnimaGearInfoPanel>& PreviewPanel() const {

@@ -44,8 +44,9 @@ void UIAnimaGearStatLine::Describe(Fields& fields) {
 }
 
 void UIAnimaGearStatLine::SetStatValue(BonusStatTypeEnum type, float value) {
+    // The name keeps its key, so an open list follows a change of language without being filled again.
     if (statNameText)
-        statNameText->SetText(LocalizationHelper::GetLocalizedString(type->AffectedCharacterStatType->LocalizationKey));
+        LocalizationHelper::SetLocalizedText(statNameText.Get(), type->AffectedCharacterStatType->LocalizationKey);
     if (statValueText)
         statValueText->SetText(FormatBonusStatValue(type, value));
 }
@@ -484,8 +485,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::HideUpgradePanel() {
 void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacterAnimaGearUpgradePanelInfoModel& model) {
     PopulateInfoPanel(model);
     const UIAnimaGearInfoModel& gear = model.AnimaGearInfo;
-    if (upgradeTitleText)
-        upgradeTitleText->SetText(model.AttributeModuleName);
+    SetUpgradePanelTexts(model.AttributeModuleName, model.CancelButtonText);
     if (currentGearProgressionText)
         currentGearProgressionText->SetText(
             fmt::format(fmt::runtime(ANIMA_GEAR_PROGRESSION_STRING_FORMAT), gear.GearTier, gear.GearLevel));
@@ -502,8 +502,6 @@ void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacter
     const bool isFullyUpgraded = gear.IsReachMaxLevel && gear.IsReachMaxTier;
     if (maxLevelText)
         maxLevelText->SetActive(isFullyUpgraded);
-    if (cancelButtonText)
-        cancelButtonText->SetText(model.CancelButtonText);
     nextLines.Populate({});
     upgradeLevelMaterialButtonsInfoPair.clear();
     selectedUpgradeLevelMaterialButton = nullptr;
@@ -565,6 +563,14 @@ void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacter
         autoSelectButton->SetActive(true);
         autoSelectButton->SetInteractable(hasAnyTicket);
     }
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::SetUpgradePanelTexts(const std::string& title,
+                                                               const std::string& cancelText) {
+    if (upgradeTitleText)
+        upgradeTitleText->SetText(title);
+    if (cancelButtonText)
+        cancelButtonText->SetText(cancelText);
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::SetPriceText(int price, bool hasEnoughCurrency) {

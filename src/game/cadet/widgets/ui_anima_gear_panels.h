@@ -246,6 +246,8 @@ public:
                                       bool isLevelUpgradeValid);
     void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& autoLevelUpMaterials);
     void SetSelectedMaterialButtonUsingCount(int usingCount);
+    /// The module's name and the cancel button's caption; the picks, counts and price stay as they are.
+    void SetUpgradePanelTexts(const std::string& title, const std::string& cancelText);
     /// "N0": thousands separators and no decimals, in the insufficient colour when the currency falls short.
     void SetPriceText(int price, bool hasEnoughCurrency);
 
