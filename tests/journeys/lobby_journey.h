@@ -14,11 +14,14 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace pellinor {
 
@@ -133,6 +136,33 @@ protected:
             AtEachShape([this] { EXPECT_THAT(OverlappingTexts(), testing::IsEmpty()); });
         }
         SwitchLanguage("EN");
+    }
+    /// The screen as it stands, at 16:9, 4:3 and 19.5:9: every button below `scope` lies on the screen with nothing
+    /// over it, no text runs into another or is cut short, and in Thai no Latin word shows but those `isLatinAllowed`
+    /// lets by. A picture of each, `name` with its shape and `language`, is written when PELLINOR_PICTURES names a
+    /// folder. The screen comes back at its own shape.
+    void ExpectFitsEachShape(const std::string& name, std::string_view language, std::string_view scope = {},
+                             const std::function<bool(const std::string&)>& isLatinAllowed = {}) {
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        for (const auto& [shapeWidth, shapeHeight, shape] :
+             {std::tuple{1920, 1080, "16x9"}, std::tuple{1440, 1080, "4x3"}, std::tuple{2340, 1080, "19x9"}}) {
+            SCOPED_TRACE(fmt::format("{} at {} in {}", name, shape, language));
+            screen.SetSize(shapeWidth, shapeHeight);
+            Seconds(0.4);
+            EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty());
+            EXPECT_THAT(OverlappingTexts(scope), testing::IsEmpty());
+            EXPECT_THAT(CutTexts(scope), testing::IsEmpty());
+            if (language == "TH") {
+                std::istringstream lines(LatinWordsShown(scope));
+                for (std::string line; std::getline(lines, line);)
+                    if (!isLatinAllowed || !isLatinAllowed(line))
+                        ADD_FAILURE() << "English in Thai: " << line;
+            }
+            Picture(fmt::format("{}-{}-{}", name, shape, language == "TH" ? "th" : "en"));
+        }
+        screen.SetSize(width, height);
+        Seconds(0.4);
     }
     /// The whole of what `inner` finds lies inside what `outer` finds, to a pixel.
     void ExpectInside(std::string_view inner, std::string_view outer) const {

@@ -84,6 +84,10 @@ protected:
         EXPECT_FALSE(IsVisible("tacticalDrillModePanel/modeBackButton"));
         EXPECT_FALSE(IsVisible("gauntletBossPanel/leftBoss/chapterButton"));
         EXPECT_FALSE(IsVisible("animaHarvestModePanel/modeBackButton"));
+        // The hub's own top bar takes the presses: the mode's header bar is gone with the mode.
+        Seconds(0.5);
+        EXPECT_THAT(MisplacedPressables("operationMenuPanel/topBar"), testing::IsEmpty());
+        EXPECT_FALSE(IsVisible("headerBarPanel"));
     }
 
     TowerStateController& Tower() const {
@@ -335,6 +339,104 @@ TEST_F(ModesJourney, AGauntletBossFoughtOnAutoChargesItsTicketAndComesBackToItsD
                   ->Current,
               ticketsAfter);
     Picture("gauntlet-acts-after-16x9");
+}
+
+TEST_F(ModesJourney, TheHarvestAndGauntletScreensFitEveryShapeInBothLanguagesFromTheHubToTheResult) {
+    // A trained squad, so that each fight is won, a player of the level that opens the gauntlet, and a first ground
+    // cleared with every star, so that it can be swept.
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+    EnterLobby(R"({"XP": 1500, "Characters": )" + characters + R"(, "GameProgressions": {"Harvest": {"ActProgression":
+        {"vesper-hunt_01": {"CompletedObjectives": ["obj-clear", "obj-time-90", "obj-no-death"]}}}}})");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    for (const std::string language : {"EN", "TH"}) {
+        SwitchLanguage(language);
+        const auto look = [&](const std::string& name, std::string_view scope) {
+            ExpectFitsEachShape(name, language, scope);
+        };
+        const auto fightAndLook = [&](const std::string& name) {
+            WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+            Seconds(4);
+            for (const auto& [width, height, shape] :
+                 {std::tuple{1920, 1080, "16x9"}, std::tuple{1440, 1080, "4x3"}, std::tuple{2340, 1080, "19x9"}}) {
+                Service<Screen>().SetSize(width, height);
+                Seconds(0.3);
+                Picture(fmt::format("{}-battle-{}-{}", name, shape, language));
+            }
+            Service<Screen>().SetSize(1920, 1080);
+            WaitUntil(
+                [this] {
+                    GameplayStateController* battle = Battle();
+                    return battle && battle->IsCurrentState(GameplayStateType::Result) &&
+                           static_cast<GameplayResultState&>(*battle->CurrentState()).IsResultPanelShown();
+                },
+                "the result", BATTLE_LIMIT);
+            WaitFor("continueButton");
+            Seconds(1);
+            look(name + "-result", "ResultPanel");
+            Press("continueButton");
+        };
+        Press("operationButton");
+        WaitUntil([this] { return IsInOperation(OperationMenuStateTypeEnum::Selection); }, "the hub");
+
+        OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                     "AnimaHarvestModeNode-rented[0]/button");
+        look("harvest-grounds", "animaHarvestModePanel");
+        Press("AnimaHarvestModeNode-rented[0]/button");
+        // The first ground, which the first round's fight has moved on from.
+        Press("Operation_AnimaHarvestPanel/GenericActNode-rented[0]/button");
+        WaitFor("Operation_AnimaHarvestPanel/sweepButton");
+        Seconds(0.5);
+        look("harvest-acts", "Operation_AnimaHarvestPanel");
+        Press("Operation_AnimaHarvestPanel/sweepButton");
+        WaitFor("GenericRewardPopup/closeButton");
+        Seconds(1);
+        look("harvest-sweep", "GenericRewardPopup");
+        Press("GenericRewardPopup/closeButton");
+        WaitUntilGone("GenericRewardPopup/closeButton");
+        Press("Operation_AnimaHarvestPanel/enterButton");
+        WaitFor("SquadDisplayPanel/deployButton");
+        Seconds(0.5);
+        look("harvest-squad", "SquadDisplayPanel");
+        Press("SquadDisplayPanel/deployButton");
+        fightAndLook("harvest");
+        WaitFor("Operation_AnimaHarvestPanel/enterButton");
+        Seconds(0.5);
+        Press("backButton");
+        Press("animaHarvestModePanel/modeBackButton");
+        ExpectBackInHub();
+
+        OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet,
+                     "gauntletBossPanel/leftBoss/chapterButton");
+        look("gauntlet-bosses", "gauntletBossPanel");
+        Press("gauntletBossPanel/leftBoss/chapterButton");
+        WaitFor("Operation_GauntletPanel/enterButton");
+        Seconds(0.5);
+        look("gauntlet-acts", "Operation_GauntletPanel");
+        Press("Operation_GauntletPanel/enemyInfoButton");
+        WaitFor("GauntletEnemyInfoPopup/closeButton");
+        Seconds(0.5);
+        look("gauntlet-enemies", "GauntletEnemyInfoPopup");
+        Press("GauntletEnemyInfoPopup/elementPropertiesTabButton");
+        Seconds(0.5);
+        look("gauntlet-elements", "GauntletEnemyInfoPopup");
+        Press("GauntletEnemyInfoPopup/closeButton");
+        WaitUntilGone("GauntletEnemyInfoPopup/closeButton");
+        Press("Operation_GauntletPanel/enterButton");
+        WaitFor("SquadDisplayPanel/deployButton");
+        Press("SquadDisplayPanel/deployButton");
+        fightAndLook("gauntlet");
+        WaitFor("Operation_GauntletPanel/enterButton");
+        Seconds(0.5);
+        Press("backButton");
+        WaitFor("gauntletBossPanel/leftBoss/chapterButton");
+        Press("backButton");
+        ExpectBackInHub();
+        Press("backButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        WaitFor("lobbyPanel/operationButton");
+    }
 }
 
 TEST_F(ModesJourney, AHarvestSweepThatRaisesTheLevelShowsTheLevelUpAndTheActPageKeepsItsAtlasesWhileShown) {

@@ -23,6 +23,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/lobby/states/lobby_state.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/operation/player_progression_helper.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
@@ -30,6 +31,8 @@
 #include "game/services/localization/localization_manager.h"
 #include "game/social/leaderboard_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/ui/header/header_bar_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 
@@ -223,6 +226,12 @@ Routine OperationSelectionState::MainRoutine() {
     if (const Ref<OperationMenuState> parent = ParentState())
         if (const Owned<LoadingVisualizer>& screen = parent->GetLoadingVisualizer())
             screen->DisableLoadingTransitionScreen();
+    // The hub has a top bar of its own: the header bar that a mode left up would cover its buttons.
+    if (const Ref<OperationMenuState> parent = ParentState())
+        if (const Ref<LobbyState> lobby = parent->ParentState())
+            if (const Ref<HeaderBarHandler> handler = lobby->GetHeaderBarHandler().Get())
+                if (const Ref<HeaderBarVisualizer> headerBar = handler->HeaderBarVisualizer())
+                    headerBar->DisableHeaderBar();
     operationMenuVisualizer->ShowUI();
     ApplyForceDisableSettings();
     co_await WaitUntil(
