@@ -302,5 +302,21 @@ TEST_F(SkillTabJourney, APreviewShowsTheSkillsWithoutUpgradeAndKeepsTheChoiceAcr
     Cadets().Hide();
 }
 
+// A preview whose snapshot lacks one of the skills names the missing skill and shows no skill page.
+TEST_F(SkillTabJourney, APreviewWithoutOneOfItsSkillsNamesItAndShowsNoSkills) {
+    EnterLobby();
+    ExpectError("CharacterSkillInfoState| PopulatePreviewCharacterUI: Can't get skill progression of type <flash> "
+                "from character.");
+    SkillTable skills;
+    skills[CharacterSkillTypeEnum::BasicAttack] = SkillModel{.Level = 1};
+    Cadets().ShowPreviewCadet(PreviewCharacterModel("zenith", 0, 1, 0, {}, {}, skills, {}, 0));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    Press("skillTab");
+    WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Skills; }, "the skills tab");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("PreviewCharacterSkillPanel/previewSkillColumn"));
+    Cadets().Hide();
+}
+
 } // namespace
 } // namespace pellinor

@@ -216,10 +216,18 @@ bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterI
                                                    const SkillTable& skills, bool isPreview) {
     Map<CharacterSkillTypeEnum, CharacterSkillInfoModel> models;
     for (const CharacterSkillTypeEnum skillType : PlayerCharacterLevelUpgradableSkillTypes) {
+        if (isPreview && !skills.contains(skillType)) {
+            LogError(fmt::format("PopulatePreviewCharacterUI: Can't get skill progression of type <{}> from character.",
+                                 skillType.Value()));
+            characterSkillInfoVisualizer->HideUI();
+            return false;
+        }
         std::optional<CharacterSkillInfoModel> model =
             TryCreateCharacterSkillInfoModel(characterId, skillType, quality, skills);
         if (!model) {
-            LogError(fmt::format("PopulateUI: can't create the skill button of {}", skillType.Value()));
+            LogError(isPreview ? fmt::format("PopulatePreviewCharacterUI: Fail to create skill info of skill <{}>.",
+                                             skillType.Value())
+                               : fmt::format("PopulateUI: can't create the skill button of {}", skillType.Value()));
             characterSkillInfoVisualizer->HideUI();
             return false;
         }

@@ -231,7 +231,17 @@ void UIStatRowList::Populate(const Map<CharacterStatTypeEnum, float>& stats,
         return NumericValueHelper::GetTruncatedNumberText(value, type->IsPercent, std::nullopt, true, true, 0);
     };
     shown = 0;
+    const Logger log = Logger("{0}| ", "UIStatRowList").On(LogChannel::StagingAndDevelopment);
+    // Without its atlas no statistic can have a row.
+    if (!statIconAtlas && !stats.empty())
+        log.Error("atlas is missing");
     for (const auto& [type, value] : stats) {
+        if (!statIconAtlas)
+            break;
+        if (type->IconName.empty()) {
+            log.Error("icon name is null or empty");
+            continue;
+        }
         Shared<Sprite> icon;
         if (!UICharacterInfo::TryGetIcon(statIconAtlas, std::string(type->IconName), nullptr, icon))
             continue;

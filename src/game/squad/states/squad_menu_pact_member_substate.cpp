@@ -399,7 +399,7 @@ void SquadMenuPactMemberSubstate::SaveSquadAndChangeToDisplayState() {
     });
     const Shared<SquadInfo> clone = savedCurrent != saved.end() ? (*savedCurrent)->Clone() : currentSquadInfo->Clone();
     if (!TryAddRentalCharacterToSquad(currentRentalPlayerCode, *clone, false)) {
-        MethodLog().Error("Fail to add rental character from player with code <{}> to squad.", currentRentalPlayerCode);
+        MethodLog().Error("Fail to add rental character from player with cod <{}> to squad.", currentRentalPlayerCode);
         Rollback(saved);
         return;
     }
