@@ -4,6 +4,7 @@
 #include "engine/os/preferences.h"
 #include "engine/render/screen.h"
 #include "journeys/road_journey.h"
+#include "journeys/untranslated_texts.h"
 #include "support/engine/assets_dir.h"
 
 #include <gmock/gmock.h>
@@ -122,20 +123,7 @@ protected:
 
     /// The texts shown that are a key, that name a missing one, or that are English shown in Thai.
     std::vector<std::string> UntranslatedTexts(std::string_view scope) {
-        const Texts& table = Table();
-        std::vector<std::string> faults;
-        std::istringstream tree(Tree(scope));
-        for (std::string line; std::getline(tree, line);) {
-            const size_t open = line.find('"'), close = line.rfind('"');
-            if (open == line.npos || close <= open)
-                continue;
-            const std::string text = line.substr(open + 1, close - open - 1);
-            if (text.starts_with("[!]") || table.keys.contains(text))
-                faults.push_back(Trim(line) + " shows a text key");
-            else if (isThai && table.english.contains(text))
-                faults.push_back(Trim(line) + " is English");
-        }
-        return faults;
+        return pellinor::UntranslatedTexts(Tree(scope), isThai);
     }
 
     std::vector<std::string> Warnings() const {
@@ -147,33 +135,6 @@ protected:
     }
 
 private:
-    struct Texts {
-        std::set<std::string> keys;
-        /// The English texts that have a Thai text of their own.
-        std::set<std::string> english;
-    };
-
-    static const Texts& Table() {
-        static const Texts texts = [] {
-            Texts read;
-            // The start-up's own texts come with the program, the rest with the downloaded content.
-            for (const char* folder : {"packaged/texts", "texts"}) {
-                for (const auto& file : std::filesystem::directory_iterator(AssetsDir() / folder)) {
-                    std::ifstream stream(file.path());
-                    const std::string document{std::istreambuf_iterator<char>(stream), {}};
-                    for (const auto& [key, languages] : JsonValue::Parse(document).Members()) {
-                        read.keys.insert(key);
-                        const std::string english = languages["EN"].Text(), thai = languages["TH"].Text();
-                        if (!thai.empty() && thai != english)
-                            read.english.insert(english);
-                    }
-                }
-            }
-            return read;
-        }();
-        return texts;
-    }
-
     bool isThai = false;
     int looks = 0;
 };

@@ -1,0 +1,214 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "journeys/lobby_journey.h"
+#include "journeys/untranslated_texts.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+namespace pellinor {
+namespace {
+
+/// Blitz, arena, drills and towers as a player takes them, in English and in Thai: from the hub's card through the
+/// menus, a battle on auto and its result back to the mode, each screen looked at in the three shapes of common
+/// screens. On each, no text runs into another or is cut short, no button lies off the screen or under something, and
+/// no text is a key or, in Thai, English.
+class ModeShapesJourney : public LobbyJourney, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr double BATTLE_LIMIT = 900;
+
+    void Frame(double seconds = FRAME) override {
+        LobbyJourney::Frame(seconds);
+        if (machine)
+            machine->UpdateLogic(static_cast<float>(seconds));
+    }
+    bool IsThai() const { return std::string_view(GetParam()) == "TH"; }
+
+    /// A guest with a trained squad, so that the fights are won, in the lobby in the language of the run and on to
+    /// the operations hub.
+    void EnterHub(std::string_view playerPatch = {}) {
+        SignIn();
+        const std::string characters =
+            std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+        Server().EditPlayer(R"({"Characters": )" + characters + "}");
+        SwitchLanguage(GetParam());
+        EnterLobby(playerPatch);
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Press("operationButton");
+        WaitFor("blitzButton/operationButton");
+        Seconds(0.6);
+    }
+
+    /// Waits for `sign` and for the screen to come to rest, then checks what `scope` shows (the whole screen when it
+    /// is empty) at 16:9, 4:3 and 19.5:9, with a picture of each when PELLINOR_PICTURES names a folder.
+    void Look(std::string_view name, std::string_view sign, std::string_view scope = {}) {
+        WaitFor(sign);
+        Seconds(1);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        for (const auto& [shapeWidth, shapeHeight, shape] :
+             {std::tuple{width, height, "16x9"}, std::tuple{1440, 1080, "4x3"}, std::tuple{2340, 1080, "19x9"}}) {
+            screen.SetSize(shapeWidth, shapeHeight);
+            Seconds(0.3);
+            const std::string where = fmt::format("{} at {} in {}", name, shape, GetParam());
+            EXPECT_THAT(OverlappingTexts(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(CutTexts(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(UntranslatedTexts(Tree(scope), IsThai()), testing::IsEmpty()) << where;
+            if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+                Shot(std::filesystem::path(folder) / fmt::format("shapes-{}-{}-{}.png", name, GetParam(), shape));
+        }
+        screen.SetSize(width, height);
+        Seconds(0.3);
+    }
+
+    GameplayStateController* Battle() const {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        return static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying))
+            .GetGameplayStateController()
+            .Get();
+    }
+    bool IsResultShown() const {
+        GameplayStateController* battle = Battle();
+        return battle && battle->IsCurrentState(GameplayStateType::Result) &&
+               static_cast<GameplayResultState&>(*battle->CurrentState()).IsResultPanelShown();
+    }
+    /// The pre-combat panel (that of the mode's modifiers, `modifierPanel`, when it has some), then the fight on auto
+    /// to its result screen and its battle report, the page `reportPage`.
+    void FightToTheResult(std::string_view mode, std::string_view modifierPanel,
+                          std::string_view reportPage = "ResultReportPanel") {
+        WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+        const std::string modifiers = fmt::format("{}/startButton", modifierPanel);
+        WaitUntil([&] { return IsVisible(modifiers) || IsVisible("defaultObjectivePanel/startButton"); },
+                  "the pre-combat panel", 60);
+        const std::string start = IsVisible(modifiers) ? modifiers : "defaultObjectivePanel/startButton";
+        Look(fmt::format("{}-precombat", mode), start, start.substr(0, start.find('/')));
+        // The panel starts the fight by itself after a while.
+        if (IsVisible(start))
+            Tap(start);
+        WaitUntil([this] { return Battle()->IsCurrentState(GameplayStateType::Combat); }, "the fight", 30);
+        Press("settingsGroup/pauseButton");
+        Look(fmt::format("{}-pause", mode), "pausePopup/overviewPanel", "pausePopup");
+        Press("buttonGroup/resumeButton");
+        WaitUntil([this] { return IsResultShown(); }, "the result", BATTLE_LIMIT);
+        if (IsVisible("rankUpdatePopup")) {
+            Look(fmt::format("{}-result-rank", mode), "rankUpdatePopup/closeButton", "rankUpdatePopup");
+            Press("rankUpdatePopup/closeButton");
+            WaitUntilGone("rankUpdatePopup");
+        }
+        Look(fmt::format("{}-result", mode), "continueButton");
+        Press("battleReportButton");
+        Look(fmt::format("{}-report", mode), fmt::format("{}/closeButton", reportPage), reportPage);
+        Press("closeButton");
+        WaitUntilGone("closeButton");
+    }
+};
+
+TEST_P(ModeShapesJourney, BlitzFromItsCardThroughARunAndItsReportBackToThePage) {
+    EnterHub(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
+    Press("blitzButton/operationButton");
+    Look("blitz-main", "Blitz_Default_Panel/enterButton");
+    Press("room1/infoButton");
+    Look("blitz-enemies", "BlitzEnemyInfoPopup/closeButton", "BlitzEnemyInfoPopup");
+    Press("BlitzEnemyInfoPopup/closeButton");
+    Press("leaderBoardButton");
+    Look("blitz-leaderboard", "BlitzLeaderboardPopup/closeButton", "BlitzLeaderboardPopup");
+    Press("BlitzLeaderboardPopup/closeButton");
+    WaitUntilGone("BlitzLeaderboardPopup");
+
+    Press("easyDifficultyButton/selectButton");
+    Press("enterButton");
+    Press("optionHolder/BlitzIntensityOption[0]/toggleButton");
+    Look("blitz-intensity", "intensityLevelPanel");
+    Press("enterButton");
+    // The first room's victory goes on to the second room by itself.
+    WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
+    Press("blitzModifierPanel/startButton");
+    WaitUntil([this] { return Battle() && Battle()->IsCurrentState(GameplayStateType::Result); }, "the first result",
+              BATTLE_LIMIT);
+    WaitUntil([this] { return !Battle()->IsCurrentState(GameplayStateType::Result); }, "the second room", 60);
+    FightToTheResult("blitz", "blitzModifierPanel", "BlitzResultReportPanel");
+    Press("battleReportButton");
+    Press("secondSquadToggleButton");
+    Look("blitz-report-second", "BlitzResultReportPanel/closeButton", "BlitzResultReportPanel");
+    Press("closeButton");
+    WaitUntilGone("closeButton");
+    Press("continueButton");
+    Look("blitz-after-run", "Blitz_Default_Panel/enterButton");
+}
+
+TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
+    EnterHub();
+    Press("arenaButton/operationButton");
+    // The season that ended while the player was away shows its best players first, then the reward of a rank.
+    Look("arena-top-rank", "ArenaSeasonRankPopup/closeButton", "ArenaSeasonRankPopup");
+    Press("ArenaSeasonRankPopup/closeButton");
+    WaitUntilGone("ArenaSeasonRankPopup");
+    Seconds(1);
+    if (IsVisible("GenericRewardPopup")) {
+        Press("GenericRewardPopup/closeButton");
+        WaitUntilGone("GenericRewardPopup");
+    }
+    Look("arena-main", "Arena_MainPanel/attackTeam/button");
+    Press("Arena_MainPanel/attackTeam/button");
+    Look("arena-attack", "opponent0/selectButton");
+    Press("opponent0/selectButton");
+    Look("arena-squad", "SquadDisplayPanel/arenaDeployButton");
+    Press("SquadDisplayPanel/arenaMachinaButton");
+    Look("arena-machina", "ArenaMachinaPopup/closeButton", "ArenaMachinaPopup");
+    Press("ArenaMachinaPopup/closeButton");
+    WaitUntilGone("ArenaMachinaPopup/closeButton");
+    Press("SquadDisplayPanel/arenaDeployButton");
+    FightToTheResult("arena", "arenaModifierPanel", "ArenaResultReportPanel");
+    Press("continueButton");
+    Look("arena-attack-after", "opponent0/selectButton");
+}
+
+TEST_P(ModeShapesJourney, DrillsFromTheirCardThroughAnActAndASweepBackToTheActs) {
+    EnterHub();
+    Press("tacticalDrillsButton/operationButton");
+    Look("drill-chapters", "TacticalDrillModeNode-rented[0]/button", "tacticalDrillModePanel");
+    Press("TacticalDrillModeNode-rented[0]/button");
+    Look("drill-acts", "Operation_TacticalDrillPanel/enterButton");
+    Press("Operation_TacticalDrillPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    FightToTheResult("drill", "defaultObjectivePanel");
+    Press("continueButton");
+    Look("drill-acts-after", "Operation_TacticalDrillPanel/enterButton");
+
+    Press("GenericActNode-rented[0]/button");
+    Press("Operation_TacticalDrillPanel/increaseSweepButton");
+    Look("drill-sweep", "Operation_TacticalDrillPanel/sweepButton");
+    Press("Operation_TacticalDrillPanel/sweepButton");
+    Look("drill-sweep-rewards", "GenericRewardPopup/closeButton", "GenericRewardPopup");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+}
+
+TEST_P(ModeShapesJourney, TowersFromTheirCardThroughAFloorBackToTheFloors) {
+    EnterHub();
+    Press("towerButton/operationButton");
+    Look("tower-main", "TowerModePanel/rightTower/enterButton");
+    Press("TowerModePanel/rightTower/enterButton");
+    Look("tower-floors", "TowerLevelPanel/enterButton");
+    Press("TowerLevelPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    FightToTheResult("tower", "towerModifierPanel");
+    Press("continueButton");
+    Look("tower-floors-after", "TowerLevelPanel/enterButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ModeShapesJourney, testing::Values("EN", "TH"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace pellinor
