@@ -8,6 +8,7 @@
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
+#include "game/ui/widgets/ui_holdable_button.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -107,6 +108,8 @@ TEST_F(HeaderBarJourney, HoldingPlusRepeatsToTheDailyLimitAndTheSandboxChargesTh
     EXPECT_EQ(Stamina().CurrentPurchaseCount(), 4);
     Tap("maxButton");
     EXPECT_EQ(Stamina().CurrentPurchaseCount(), 5);
+    EXPECT_TRUE(Find<UIHoldableButton>("decreaseButton")->Button()->IsInteractable())
+        << "the highest count can still go down";
 
     Press("DefaultPurchasePopup/confirmButton");
     WaitFor("GenericRewardPopup");

@@ -125,7 +125,7 @@ void CharacterShardConvertHandler::ShowPurchasePopup() {
         .HeaderLocalizationKey = Keys::TITLE,
         .ButtonModel =
             {
-                .IsEnableDecreaseButton = currentPurchaseCount > 1,
+                .IsEnableDecreaseButton = IsDecreasePurchaseButtonAvailable(),
                 .IsEnableIncreaseButton = IsIncreasePurchaseButtonAvailable(),
                 .IsEnableMinButton = currentPurchaseCount > 1,
                 .IsEnableMaxButton = currentPurchaseCount < availablePurchaseLeft,
@@ -176,7 +176,7 @@ void CharacterShardConvertHandler::SetPurchaseData() {
         .CurrentAmount = ownedAmount,
         .MaxAmount = maxPurchaseAmount,
         .AfterPurchaseAmount = ownedAmount + perShard * currentPurchaseCount,
-        .IsEnableDecreaseButton = currentPurchaseCount > 1,
+        .IsEnableDecreaseButton = IsDecreasePurchaseButtonAvailable(),
         .IsEnableIncreaseButton = IsIncreasePurchaseButtonAvailable(),
         .IsEnableMinButton = currentPurchaseCount > 1,
         .IsEnableMaxButton = currentPurchaseCount < availablePurchaseLeft,

@@ -113,8 +113,9 @@ void CurrencyPurchaseHandler::UnsubscribeEvent() {
         currencyInsufficientPopupVisualizer->EventConfirmButtonClicked.Remove(this);
 }
 
+// Any count above the least can go down, the highest one included.
 bool CurrencyPurchaseHandler::IsDecreasePurchaseButtonAvailable() {
-    return currentPurchaseCount > 1 && currentPurchaseCount < availablePurchaseLeft;
+    return currentPurchaseCount > MINIMUM_PURCHASE_COUNT;
 }
 
 void CurrencyPurchaseHandler::StopCoroutines() {

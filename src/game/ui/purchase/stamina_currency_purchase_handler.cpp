@@ -90,7 +90,7 @@ void StaminaCurrencyPurchaseHandler::ShowPurchasePopup() {
         .HeaderLocalizationKey = Keys::TITLE,
         .ButtonModel =
             {
-                .IsEnableDecreaseButton = currentPurchaseCount > 1,
+                .IsEnableDecreaseButton = IsDecreasePurchaseButtonAvailable(),
                 .IsEnableIncreaseButton = IsIncreasePurchaseButtonAvailable() && hasRefillsLeft,
                 .IsEnableMinButton = currentPurchaseCount > 1,
                 .IsEnableMaxButton = currentPurchaseCount < availablePurchaseLeft && hasRefillsLeft,
@@ -141,7 +141,7 @@ void StaminaCurrencyPurchaseHandler::SetPurchaseData() {
         .CurrentAmount = stamina.CurrentStamina,
         .MaxAmount = maxStamina,
         .AfterPurchaseAmount = stamina.CurrentStamina + refill->RefillAmount,
-        .IsEnableDecreaseButton = currentPurchaseCount > 1,
+        .IsEnableDecreaseButton = IsDecreasePurchaseButtonAvailable(),
         .IsEnableIncreaseButton = IsIncreasePurchaseButtonAvailable(),
         .IsEnableMinButton = currentPurchaseCount > 1,
         .IsEnableMaxButton = currentPurchaseCount < availablePurchaseLeft,

@@ -74,7 +74,7 @@ void TicketCurrencyPurchaseHandler::ShowPurchasablePopup(const PlayerTicketModel
         .HeaderLocalizationKey = HeaderKey(),
         .ButtonModel =
             {
-                .IsEnableDecreaseButton = currentPurchaseCount > 1,
+                .IsEnableDecreaseButton = IsDecreasePurchaseButtonAvailable(),
                 .IsEnableIncreaseButton = IsIncreasePurchaseButtonAvailable(),
                 .IsEnableMinButton = currentPurchaseCount > 1,
                 .IsEnableMaxButton = currentPurchaseCount < availablePurchaseLeft,
@@ -168,7 +168,7 @@ void TicketCurrencyPurchaseHandler::SetPurchaseData() {
         .CurrentAmount = model->Current,
         .MaxAmount = data->MaxAmount,
         .AfterPurchaseAmount = availablePurchaseLeft,
-        .IsEnableDecreaseButton = currentPurchaseCount > 1,
+        .IsEnableDecreaseButton = IsDecreasePurchaseButtonAvailable(),
         .IsEnableIncreaseButton = IsIncreasePurchaseButtonAvailable(),
         .IsEnableMinButton = currentPurchaseCount > 1,
         .IsEnableMaxButton = currentPurchaseCount < availablePurchaseLeft,
