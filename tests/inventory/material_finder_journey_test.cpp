@@ -59,6 +59,9 @@ TEST_F(MaterialFinderJourney, AnItemsSourcesAreListedAndEachShortcutLeadsThere) 
     Seconds(0.5);
     EXPECT_EQ(Count(finder->DropAreas()), Count(model->DropAreas));
     EXPECT_FALSE(IsVisible("noSourceText"));
+    // The finder names no count, so its tile shows neither a count nor the line under one.
+    EXPECT_FALSE(IsVisible("itemNode/itemCountUnderline"));
+    EXPECT_EQ(TextOf("itemNode"), "");
     Picture("material-finder");
 
     std::vector<MaterialFinderNavigationObject> clicked;

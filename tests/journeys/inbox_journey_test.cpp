@@ -6,9 +6,9 @@
 namespace pellinor {
 namespace {
 
-/// Beside the welcome mail: a gift with an attachment, and a notice read long ago.
+/// Beside the welcome mail, which expires: a gift with an attachment, and a notice read long ago.
 constexpr const char* THREE_MAILS = R"({"Inbox": [
-    {"Id": "m-welcome", "InboxId": "welcome", "CreatedAt": "2026-01-03T10:00:00Z",
+    {"Id": "m-welcome", "InboxId": "welcome", "CreatedAt": "2026-01-03T10:00:00Z", "ExpiredAt": "2099-01-01T00:00:00Z",
      "Attachements": [{"Id": "welcome", "ItemId": "SoftCurrency", "Type": 1, "Amount": 1000}]},
     {"Id": "m-gift", "InboxId": "gift", "CreatedAt": "2026-01-03T12:00:00Z",
      "Attachements": [{"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]},
@@ -52,12 +52,14 @@ TEST_F(InboxJourney, ThePlayerReadsClaimsAndDeletesMail) {
     EXPECT_TRUE(Inbox()->CacheReadInboxIds().contains("m-gift"));
     EXPECT_EQ(TextOf("mailQTYText"), "Mail 3/100");
     EXPECT_EQ(TextOf("unreadMailText"), "Unread: 1");
+    EXPECT_FALSE(IsVisible("mailDetail/expireTimeGroup")) << "the gift does not expire, so no clock shows";
     Picture("inbox");
 
     // Reading another message.
     Press("InboxPopup/mailNodeContainer/InboxMailNode[2]");
     WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-welcome"; }, "the welcome mail");
     EXPECT_TRUE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown());
+    EXPECT_NE(TextOf("mailDetail/expireTimeGroup"), "") << "the welcome mail tells its time left";
 
     // Claiming one: the chosen message's rewards.
     Press("claimButton");

@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/reward_data.h"
@@ -418,6 +419,18 @@ TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
     EXPECT_FLOAT_EQ(first.y, last.y) << "four recipes in the first row";
     EXPECT_NEAR(first.x - list.x, list.XMax() - last.XMax(), 2);
     Picture("alchemy-refine");
+    // Every recipe type's name has room for its full size, so no tab is drawn smaller than its siblings.
+    for (const char* language : {"EN", "TH"}) {
+        SCOPED_TRACE(language);
+        SwitchLanguage(language);
+        AtEachShape([this] {
+            for (const Ref<SceneObject>& name : FindAll("typeList/nameText")) {
+                const Ref<Text> label = name->GetComponent<Text>();
+                EXPECT_EQ(label->FittedFontSize(), label->FontSize()) << label->PlainText() << " is shrunk to fit";
+            }
+        });
+    }
+    SwitchLanguage("EN");
     Press("numberSelector/maxButton");
     WaitUntil([this] { return TextOf("numberSelector/numberText") == "4"; }, "the maximum");
     const int coins = std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency"));

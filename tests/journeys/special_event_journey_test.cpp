@@ -15,6 +15,8 @@
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
+#include <gmock/gmock.h>
+
 namespace pellinor {
 namespace {
 
@@ -180,6 +182,32 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     }
     Press("closeButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+TEST_F(SpecialEventJourney, TheSideBarsTilesHoldTheirNamesAndDaysLeftAndNoScrollBarLiesOverARow) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    Select("beginner_tasks_01");
+    const int tiles = Count(Events().SortedSpecialEvents());
+    for (const char* language : {"EN", "TH"}) {
+        SCOPED_TRACE(language);
+        SwitchLanguage(language);
+        AtEachShape([&] {
+            EXPECT_THAT(CoveredByScrollbars(), testing::IsEmpty());
+            EXPECT_THAT(CutTexts("buttonParent"), testing::IsEmpty());
+            // A name on one line leaves room round the name and the days left; one that wraps pushes the days left
+            // onto the tile's edge.
+            for (int index = 0; index < tiles; ++index) {
+                const std::string tile = fmt::format("buttonParent/SpecialEventBannerButton[{0}]", index);
+                const Rect words = RectOf(tile + "/nameContainer"), whole = RectOf(tile);
+                const float room = whole.height * 0.1f;
+                EXPECT_TRUE(words.y >= whole.y + room && words.YMax() <= whole.YMax() - room)
+                    << TextOf(tile) << ": its words run to the tile's edge";
+            }
+        });
+    }
+    SwitchLanguage("EN");
 }
 
 TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedForToday) {

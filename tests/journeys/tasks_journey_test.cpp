@@ -60,6 +60,8 @@ TEST_F(TasksJourney, ThePlayerClaimsTasksTabByTabAndGoesWhereATaskIsDone) {
     EXPECT_TRUE(TasksHelper::GetTasksClaimStatus(*Tab().SortedTasks()[0]).IsReadyToClaim);
     EXPECT_TRUE(Find<UITaskToggle>("dailyToggle")->IsNormalDotShown()) << "the daily tab has rewards waiting";
     Picture("tasks-daily");
+    // The list's bar runs beside its rows, not over their right ends.
+    AtEachShape([this] { EXPECT_THAT(CoveredByScrollbars(), testing::IsEmpty()); });
 
     Press("weeklyToggle");
     WaitUntil([this] { return IsTab(TasksTypeEnum::Weekly); }, "the weekly tab");

@@ -1,6 +1,6 @@
 """One-colour symbols in a box from -50 to 50, each a filled outline and a stroked one."""
 
-from canvas import polar, star
+from canvas import polar, sparkle, star
 
 
 def ring(radius, x=0, y=0):
@@ -77,7 +77,8 @@ GLYPHS = {
     "mail": ("M-42 -32H42L0 4ZM-44 -23L0 14 44 -23V34H-44Z", ""),
     "mail_open": ("M-44 -6L0 22 44 -6V42H-44Z", "M-38 -14L0 -40 38 -14"),
     "gift": ("M-42 -18H42V0H-42ZM-36 6H-5V44H-36ZM5 6H36V44H5Z", "M0 -20Q-26 -56-26 -28ZM0 -20Q26 -56 26 -28Z"),
-    "gift_open": ("M-44 -22L36 -46 41 -30-39 -6ZM-36 6H-5V44H-36ZM5 6H36V44H5Z", ""),
+    # The lid lifts off to the upper right, the ribbon still parts the box and light comes out of it.
+    "gift_open": ("M-33 -49L46 -23 41 -7-38 -33ZM-38 -2H-5V44H-38ZM5 -2H38V44H5Z" + sparkle(-20, -15, 10) + sparkle(3, -11, 6), ""),
     "clock": ("", ring(40) + "M0 -22V2L16 12"),
     "flask": ("M-20 8H20L34 38H-34Z", "M-16 -42H16M-10 -40V-12L-36 40H36L10 -12V-40"),
     "shards": ("M-4 -46L16 -10-4 16-22 -10ZM-44 4L-18 18-14 44-40 32ZM44 -2L38 30 8 44 16 14Z", ""),

@@ -12,6 +12,8 @@ constexpr float REST_DISTANCE = 0.01f;
 constexpr float VELOCITY_RESPONSE = 20;
 constexpr float SCROLLBAR_WIDTH = 6;
 constexpr float SCROLLBAR_MIN_LENGTH = 48;
+/// Between the view's edge and its bar.
+constexpr float SCROLLBAR_GAP = 4;
 
 /// How much of a pull beyond the end shows; never as much as the view's size.
 float RubberBand(float pull, float viewSize) {
@@ -210,19 +212,23 @@ void ScrollView::Coast(float deltaTime) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollView::DrawOverChildren(DrawList& list, const DrawState& state) {
-    if (!content || scrollbar.a <= 0)
-        return;
+std::optional<Rect> ScrollView::ScrollbarRect(Axis axis) const {
+    if (!content || scrollbar.a <= 0 || !Scrolls(axis))
+        return std::nullopt;
+    const float shown = Viewport().Size()[axis] / ContentBounds().Size()[axis];
+    if (!(shown < 0.999f))
+        return std::nullopt;
     const Rect view = GetRectTransform().GetRect();
-    for (const Axis axis : {HORIZONTAL, VERTICAL}) {
-        const float shown = Viewport().Size()[axis] / ContentBounds().Size()[axis];
-        if (!Scrolls(axis) || !(shown < 0.999f))
-            continue;
-        Vector2 size(SCROLLBAR_WIDTH), min(view.XMax() - SCROLLBAR_WIDTH, view.y);
-        size[axis] = std::max(view.Size()[axis] * shown, SCROLLBAR_MIN_LENGTH);
-        min[axis] = view.Min()[axis] + (view.Size()[axis] - size[axis]) * Clamp01(NormalizedPosition(axis));
-        list.AddBox(Rect::FromMinMax(min, min + size), {.fill = scrollbar, .radii = Vector4(SCROLLBAR_WIDTH)});
-    }
+    Vector2 size(SCROLLBAR_WIDTH), min(view.XMax() + SCROLLBAR_GAP, view.y - SCROLLBAR_GAP - SCROLLBAR_WIDTH);
+    size[axis] = std::max(view.Size()[axis] * shown, SCROLLBAR_MIN_LENGTH);
+    min[axis] = view.Min()[axis] + (view.Size()[axis] - size[axis]) * Clamp01(NormalizedPosition(axis));
+    return Rect::FromMinMax(min, min + size);
+}
+
+void ScrollView::DrawOverChildren(DrawList& list, const DrawState& state) {
+    for (const Axis axis : {HORIZONTAL, VERTICAL})
+        if (const std::optional<Rect> bar = ScrollbarRect(axis))
+            list.AddBox(*bar, {.fill = scrollbar, .radii = Vector4(SCROLLBAR_WIDTH)});
 }
 
 } // namespace engine

@@ -23,6 +23,9 @@ public:
     void Describe(Fields& fields) override;
     std::optional<float> MeasureContent(Axis axis) override;
     void DrawOverChildren(DrawList& list, const DrawState& state) override;
+    /// Where the bar of an axis is drawn, in this rectangle's space, while the content is longer than the view and a
+    /// colour is set. It runs in a gutter just outside the view's right or bottom edge, so that it lies over no row.
+    std::optional<Rect> ScrollbarRect(Axis axis) const;
 
     const Ref<RectTransform>& Content() const { return content; }
     void SetContent(RectTransform* value) { content = value; }

@@ -10,6 +10,7 @@
 #include "engine/ui/click_throttle.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_component.h"
 
@@ -378,6 +379,58 @@ std::vector<std::string> ScreenDriver::CutTexts(std::string_view path) const {
             if (box.width > 0 && box.height > 0 && !IsClippedOut(object, box) && label->IsOverflowing())
                 faults.push_back(fmt::format("\"{}\" {} is cut short", OwnText(object), object.Path()));
         });
+    }
+    return faults;
+}
+
+std::vector<std::string> ScreenDriver::CoveredByScrollbars(std::string_view path) const {
+    // A rectangle may stray by a rounding from the edge it is anchored to.
+    constexpr float SLACK = 1;
+    const Rect screen = Rect::FromMinMax({0, 0}, Service<Screen>().Size());
+    struct Bar {
+        const SceneObject* list;
+        Rect area;
+    };
+    std::vector<Bar> bars;
+    for (const auto& root : path.empty() ? RootObjects() : Objects{Find(path)}) {
+        VisitShown(*root, [&](SceneObject& object, int) {
+            const Ref<ScrollView> scroll = object.GetComponent<ScrollView>();
+            const RectTransform* rect = RectTransform::Of(&object);
+            if (!scroll || !scroll->IsEnabled() || !rect || IsClippedOut(object, rect->ScreenRect()))
+                return;
+            for (const Axis axis : {HORIZONTAL, VERTICAL})
+                if (const std::optional<Rect> bar = scroll->ScrollbarRect(axis))
+                    bars.push_back(
+                        {&object, Rect::FromMinMax(rect->LocalToScreen(bar->Min()), rect->LocalToScreen(bar->Max()))});
+        });
+    }
+    std::vector<std::string> faults;
+    for (const Bar& bar : bars) {
+        if (bar.area.x < -SLACK || bar.area.y < -SLACK || bar.area.XMax() > screen.width + SLACK ||
+            bar.area.YMax() > screen.height + SLACK)
+            faults.push_back(bar.list->Path() + "'s scroll bar reaches past the screen's edge");
+        for (const auto& root : RootObjects()) {
+            VisitShown(*root, [&](SceneObject& object, int) {
+                const RectTransform* rect = RectTransform::Of(&object);
+                // Art beside a list, such as a figure whose clear margin reaches under the bar, does not count.
+                const Ref<Image> image = object.GetComponent<Image>();
+                const bool isRow = object.GetTransform()->IsChildOf(bar.list->GetTransform());
+                const bool isDrawn = !OwnText(object).empty() || object.GetComponent<IPointerHandler>() ||
+                                     (isRow && image && image->IsEnabled());
+                if (!rect || !isDrawn || bar.list->GetTransform()->IsChildOf(object.GetTransform()))
+                    return;
+                // Only the part that a list's mask leaves in view is drawn.
+                Rect area = rect->ScreenRect();
+                for (const Transform* parent = object.GetTransform()->Parent(); parent; parent = parent->Parent())
+                    if (const RectTransform* masking = RectTransform::Of(parent->GetSceneObject());
+                        masking && parent->GetSceneObject()->GetComponent<RectMask>())
+                        area = area.Intersection(masking->ScreenRect());
+                const Rect shared = area.Intersection(bar.area);
+                if (shared.width <= SLACK || shared.height <= SLACK || shared.Size() == bar.area.Size())
+                    return;
+                faults.push_back(fmt::format("{}'s scroll bar lies over {}", bar.list->Path(), object.Path()));
+            });
+        }
     }
     return faults;
 }

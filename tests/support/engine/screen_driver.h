@@ -94,6 +94,10 @@ public:
     /// Each visible text on the screen's canvases below `path` (anywhere when it is empty) that does not fit its
     /// rectangle even at its smallest size, or was cut short to fit, with its path.
     std::vector<std::string> CutTexts(std::string_view path = {}) const;
+    /// Each scroll bar shown below `path` (anywhere when it is empty) that reaches past the screen's edge, or lies over
+    /// a row of its list or over a text or control beside it, with their paths. What holds the whole bar, as
+    /// the panel round a list does, lies under it by design.
+    std::vector<std::string> CoveredByScrollbars(std::string_view path = {}) const;
     /// Plays at random. Throws a `DriveError` when a wait screen stays up for too long; whatever the game throws
     /// passes through.
     MonkeyReport Monkey(const MonkeyPlan& plan);

@@ -83,10 +83,11 @@ void UIAlchemyItemNode::DisableTierStars() {
         star->SetActive(false);
 }
 
-// The base node shows the count as it is; the inventory's node writes its own text.
+// The base node shows the count as it is; the inventory's node writes its own text. A count of none, as the
+// material finder gives, leaves the text empty, so the line under it goes too.
 void UIAlchemyItemNode::SetItemCount(std::optional<int> count) {
     itemCountText->GetSceneObject()->SetActive(count.has_value());
-    itemCountUnderline->SetActive(count.has_value());
+    itemCountUnderline->SetActive(count && *count > 0);
     itemCountText->SetText(count && *count > 0 ? "x" + std::to_string(*count) : "");
 }
 

@@ -63,6 +63,7 @@ void UIPopupMailDetail::Describe(Fields& fields) {
     fields("mailHeaderText", mailHeaderText);
     fields("senderNameText", senderNameText);
     fields("expireTimeText", expireTimeText);
+    fields.Optional("expireTimeGroup", expireTimeGroup);
     fields("detailText", detailText);
     fields("claimButton", claimButton);
     itemRewardSlots.Describe(fields, "rewardItemTemplate", "slotContainer");
@@ -81,6 +82,8 @@ void UIPopupMailDetail::Populate(const UIPopupMailDetailModel& model) {
     mailHeaderText->SetText(model.MailHeaderText);
     senderNameText->SetText(model.SenderNameText);
     expireTimeText->SetText(model.ExpireTimeText);
+    if (expireTimeGroup)
+        expireTimeGroup->SetActive(!model.ExpireTimeText.empty());
     detailText->SetText(model.DetailText);
     std::vector<UIRewardItemModel> rewards;
     if (model.RewardSlotModels)

@@ -85,6 +85,8 @@ public:
 private:
     Ref<Image> mailTypeIcon;
     Ref<Text> mailHeaderText, senderNameText, expireTimeText, detailText;
+    /// The expiry's clock with its text, hidden for a message that does not expire.
+    Ref<SceneObject> expireTimeGroup;
     Ref<GameButton> claimButton;
     RowList<UIRewardItem> itemRewardSlots;
     UISimpleAtlasSpriteLoader spriteLoader;
