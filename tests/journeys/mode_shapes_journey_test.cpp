@@ -163,6 +163,18 @@ TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
     Look("arena-attack", "opponent0/selectButton");
     Press("opponent0/selectButton");
     Look("arena-squad", "SquadDisplayPanel/arenaDeployButton");
+    // The squad stands in the middle of the screen: the arena's panels keep above the heads, and its deploy button
+    // goes with the formation buttons.
+    AtEachShape([this] {
+        EXPECT_GE(RectOf("SquadDisplayPanel/arenaOpponentSquad").Min().y, RectOf("hideUIButton").Min().y);
+        EXPECT_GE(RectOf("SquadDisplayPanel/arenaModifierPanel").Min().y, RectOf("hideUIButton").Min().y);
+        EXPECT_GE(RectOf("SquadDisplayPanel/arenaMachinaButton").Min().y, RectOf("hideUIButton").Min().y);
+        const Rect deploy = RectOf("SquadDisplayPanel/arenaDeployButton"),
+                   column = RectOf("SquadDisplayPanel/actionColumn");
+        EXPECT_TRUE(deploy.x >= column.x - 1 && deploy.XMax() <= column.XMax() + 1 && deploy.Min().y >= column.YMax())
+            << "the deploy button (" << deploy.x << ", " << deploy.y << ") is not over the formation buttons ("
+            << column.x << ", " << column.y << ")";
+    });
     Press("SquadDisplayPanel/arenaMachinaButton");
     Look("arena-machina", "ArenaMachinaPopup/closeButton", "ArenaMachinaPopup");
     Press("ArenaMachinaPopup/closeButton");
