@@ -4,13 +4,18 @@
 #include "game/cadet/states/character_anima_gear_info_state.h"
 #include "game/cadet/states/character_bond_info_state.h"
 #include "game/cadet/states/character_enhancement_state.h"
+#include "game/cadet/states/character_skill_info_state.h"
 #include "game/cadet/states/character_stat_info_state.h"
+#include "game/cadet/visualizers/enhancement_popup_visualizers.h"
+#include "game/cadet/widgets/ui_enhancement_popups.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <set>
+#include <sstream>
 
 namespace pellinor {
 namespace {
@@ -51,13 +56,30 @@ protected:
         }
         return found;
     }
+    /// The Latin words shown, less a toast's: a toast that arrived before the switch is not the screen's to fill.
+    std::string LeftInEnglish() const {
+        const auto trimmed = [](std::string line) { return line.erase(0, line.find_first_not_of(' ')); };
+        std::set<std::string> toasts;
+        if (IsVisible("ToastPopup_Panel")) {
+            std::istringstream lines(LatinWordsShown("ToastPopup_Panel"));
+            for (std::string line; std::getline(lines, line);)
+                toasts.insert(trimmed(line));
+        }
+        std::istringstream lines(LatinWordsShown());
+        std::string left;
+        for (std::string line; std::getline(lines, line);)
+            if (!toasts.contains(trimmed(line)))
+                left += line + "\n";
+        return left;
+    }
     /// A switch to Thai leaves only names and numbers in Latin letters, and the switch back leaves no Thai. Pictures
     /// in Thai at 16:9 and 4:3, when asked for.
     void ExpectFollowsASwitch(const std::string& name) {
         SCOPED_TRACE(name);
         SwitchLanguage("TH");
         Seconds(0.3);
-        EXPECT_EQ(LatinWordsShown(), "") << "left in English in " << name;
+        EXPECT_EQ(LeftInEnglish(), "") << "left in English in " << name;
+        EXPECT_THAT(CutTexts(), testing::IsEmpty()) << "cut short in Thai in " << name;
         if (std::getenv("PELLINOR_PICTURES")) {
             Picture("cadet-language-" + name + "-th");
             Screen& screen = Service<Screen>();
@@ -100,9 +122,6 @@ TEST_F(CharacterScreenLanguageJourney, AnOpenGearUpgradeFollowsASwitchAndKeepsIt
     WaitUntil(
         [this] { return Server().ReadPlayer("/Characters/0/characterEquipmentProgression/Offensive/XP") == "1665"; },
         "the levelled gear");
-    // The course task that the level up completes comes as a toast, which is not the screen's.
-    WaitFor("ToastPopup_Panel/messageText");
-    WaitUntilGone("ToastPopup_Panel/messageText");
     Seconds(0.5);
     ExpectFollowsASwitch("gear-limit-break");
 }
@@ -122,6 +141,139 @@ TEST_F(CharacterScreenLanguageJourney, AnOpenBondPairFollowsASwitch) {
     ExpectFollowsASwitch("bond-pair");
     EXPECT_TRUE(bond()->IsInPartnerInfoState());
     EXPECT_EQ(bond()->SelectedPartnerCharacterID(), partner);
+}
+
+// The stats tab's role list, its level up with a card picked, its advance and an EX skill's tooltip there each follow a
+// switch where they stand, and the level up keeps its pick.
+TEST_F(CharacterScreenLanguageJourney, TheStatPanelsFollowASwitch) {
+    OpenCharacterScreen();
+    WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    const auto stats = [this] {
+        return dynamic_cast<CharacterStatInfoState*>(Cadets().GetSubstateController()->CurrentTab().Get());
+    };
+    Press("defaultRoleButton");
+    Seconds(0.4);
+    ExpectFollowsASwitch("role-tooltip");
+    Press("backButton");
+    Seconds(0.4);
+
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Tap("matPlus");
+    Seconds(0.4);
+    const int price = stats()->LevelUpPrice();
+    ASSERT_GT(price, 0);
+    ExpectFollowsASwitch("level-up");
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/levelUpPanel"));
+    EXPECT_EQ(stats()->LevelUpPrice(), price) << "the pick stays";
+    Press("cancelLevelUpButton");
+
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    ExpectFollowsASwitch("advance");
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/advancePanel"));
+    Tap("exSkill3TooltipButton");
+    Seconds(0.3);
+    ExpectFollowsASwitch("advance-skill-tooltip");
+    Tap("closeAdvanceTooltips");
+    Seconds(0.3);
+
+    // The starter holds the shards of the first advance; its result card names the skill it brings.
+    Press("confirmAdvanceButton");
+    WaitFor("AdvanceRarityNotificationPanel/noteClose");
+    Seconds(1.5);
+    ExpectFollowsASwitch("advance-result");
+}
+
+// At the cap the limit break panel, the burst of the break and the result card after it each follow a switch.
+TEST_F(CharacterScreenLanguageJourney, TheLimitBreakAndItsResultFollowASwitch) {
+    OpenCharacterScreen(AshfordAtTheCap());
+    Press("limitBreakButton");
+    WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
+    Seconds(0.4);
+    ExpectFollowsASwitch("limit-break");
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/limitBreakPanel"));
+    Press("confirmLimitBreakButton");
+    WaitFor("CharacterLevelUpPopup/burstMaxLevelTitle");
+    ExpectFollowsASwitch("limit-break-burst");
+    WaitFor("AdvanceRarityNotificationPanel/noteClose");
+    Seconds(1.5);
+    ExpectFollowsASwitch("upgrade-result");
+}
+
+// A skill's upgrade, in its statistics and its description view, follows a switch; closed details stay closed.
+TEST_F(CharacterScreenLanguageJourney, TheSkillUpgradeFollowsASwitch) {
+    OpenCharacterScreen();
+    OpenTab("skillTab", CadetMenuSubstateTypeEnum::Skills);
+    const auto skills = [this] {
+        return dynamic_cast<CharacterSkillInfoState*>(Cadets().GetSubstateController()->CurrentTab().Get());
+    };
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Press("PlayerCharacterSkillPanel/skillCancelButton");
+    Seconds(0.3);
+    ASSERT_FALSE(skills()->IsSkillUpgradePanelOpen());
+    ExpectFollowsASwitch("skills");
+    EXPECT_FALSE(skills()->IsSkillUpgradePanelOpen()) << "the switch opens no skill";
+
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Seconds(0.4);
+    ExpectFollowsASwitch("skill-upgrade");
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup")) << "still the upgrade view";
+    Press("PlayerCharacterSkillPanel/showDescriptionButton");
+    Seconds(0.4);
+    ExpectFollowsASwitch("skill-upgrade-description");
+    EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/descriptionGroup"));
+
+    // The upgrade's result card, with the rows that the level changed.
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    WaitFor("AdvanceRarityNotificationPanel/noteClose");
+    Seconds(1.5);
+    ExpectFollowsASwitch("skill-result");
+}
+
+// The enhancement tab's info and enhance views, its chances and its stat selection with a slot chosen each follow a
+// switch.
+TEST_F(CharacterScreenLanguageJourney, TheEnhancementViewsAndPopupsFollowASwitch) {
+    SignIn();
+    // Past the level that enhancement needs, with two slots filled.
+    const std::string characters = std::regex_replace(
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)"),
+        std::regex(R"("0": ?\{ ?"Enhancements": ?\{ ?\})"),
+        R"("0": {"Enhancements": {"0": {"StatType": "attack_p", "Value": 5, "Tier": "C"}, )"
+        R"("1": {"StatType": "max_hp_p", "Value": 3, "Tier": "D"}})",
+        std::regex_constants::format_first_only);
+    Server().Give("misc_tag", 20);
+    OpenCharacterScreen(R"({"Characters": )" + characters + "}");
+    OpenTab("enhancementTab", CadetMenuSubstateTypeEnum::Enhancement);
+    const auto tab = [this] {
+        return dynamic_cast<CharacterEnhancementState*>(Cadets().GetSubstateController()->CurrentTab().Get());
+    };
+    WaitFor("infoView");
+    ExpectFollowsASwitch("enhancement-info");
+    Press("detailsButton");
+    WaitUntil([&] { return tab()->IsEnhancePanelOpen(); }, "the enhance view");
+    Seconds(0.4);
+    Press("slotList/lockButton[0]");
+    Frames(2);
+    ASSERT_THAT(tab()->LockSlots(), testing::ElementsAre(0));
+    ExpectFollowsASwitch("enhancement-enhance");
+    EXPECT_TRUE(tab()->IsEnhancePanelOpen()) << "the enhance view stays";
+    EXPECT_THAT(tab()->LockSlots(), testing::ElementsAre(0)) << "and so does the lock";
+    Press("chanceButton");
+    WaitUntil(
+        [&] { return tab()->ChanceInfoVisualizer()->Popup() && tab()->ChanceInfoVisualizer()->Popup()->IsShow(); },
+        "the chances");
+    Seconds(0.4);
+    ExpectFollowsASwitch("enhancement-chances");
+    Press("closeButton");
+    WaitUntil([&] { return !tab()->ChanceInfoVisualizer()->Popup(); }, "the chances to close");
+    Press("chooseBonusButton");
+    WaitUntil([&] { return tab()->SelectionVisualizer()->Popup() && tab()->SelectionVisualizer()->Popup()->IsShow(); },
+              "the stat selection");
+    Seconds(0.4);
+    ExpectFollowsASwitch("enhancement-selection");
 }
 
 } // namespace

@@ -208,6 +208,14 @@ void CharacterEnhancementState::UpdateSelectedCharacterEnhanceParams() {
 
 void CharacterEnhancementState::PopulateUI() {
     BaseCadetMenuSubstate::PopulateUI();
+    // Filled again over the enhance view, where the cadet list is hidden (a change of language): the view and its
+    // locks stay, and its texts follow, unless an enhance is being shown, which fills the slots itself.
+    if (IsEnhancePanelOpen()) {
+        if (const Shared<PlayerCharacterModel> character = FindSelectedCharacter();
+            character && enhanceState == EnhanceStateEnum::Idle)
+            enhancementVisualizer->RefillMainEnhancementPanel(*character, presetIndex, lockSlots);
+        return;
+    }
     UpdateSelectedCharacterEnhanceParams();
     lockSlots.clear();
     LoadGearModelThen(Bind(this, [this] { PopulateMainPanel(); }));

@@ -274,9 +274,13 @@ void CharacterSkillInfoState::PopulatePlayerCharacterUI(const std::string& id) {
     if (!PopulateSkillButtons(id, CurrentQuality(), *skills, false))
         return;
     characterSkillInfoVisualizer->ShowUIPlayerPage();
-    // Filled again with a skill's details open (a change of language): they are filled again too.
-    if (isShowSkillInfo && selectedSkillType)
+    // Filled again with a skill's details or upgrade open (a change of language): that view is filled again too.
+    if (!isSkillUpgradePanelOpen || !selectedSkillType)
+        return;
+    if (isShowSkillInfo)
         PopulateSkillStatPanel(selectedSkillType);
+    else
+        PopulateSkillUpgradePanel(selectedSkillType);
 }
 
 void CharacterSkillInfoState::PopulateUI(const PreviewCharacterModel& previewCharacterModel, bool isPreviewButtonEnable,

@@ -305,6 +305,15 @@ void CharacterStatInfoState::PopulateUI() {
         CharacterDotNotificationHelper::GetCharacterQualityUpgradeStatus(id).HasNotification(),
         CharacterDotNotificationHelper::GetCharacterLimitBreakUpgradeStatus(id).HasNotification());
     characterStatInfoVisualizer->ShowUIPlayerPage();
+    // Filled again over an open advance or limit break (a change of language): that panel is filled again too. The
+    // level up keeps its picks, and its texts follow by themselves.
+    if (const Ref<UIPlayerCharacterStatInfoPanel>& panel = characterStatInfoVisualizer->PlayerPanel()) {
+        if (panel->ShownSubPanel() == CadetMenuSubmenuEnum::StatsAdvance)
+            PopulateUIAdvanceQualityPanel();
+        else if (panel->ShownSubPanel() == CadetMenuSubmenuEnum::StatsLimitBreak)
+            PopulateUILimitBreakPanel();
+    }
+    characterStatInfoVisualizer->RefreshAdvanceResultTexts();
 }
 
 void CharacterStatInfoState::PopulateUI(const PreviewCharacterModel& preview, bool isPreviewButtonEnable,

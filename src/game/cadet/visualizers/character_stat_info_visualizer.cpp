@@ -473,6 +473,7 @@ void CharacterStatInfoVisualizer::PopulateUILevelUpResultPopups(const CharacterS
                                                                 const CharacterStatInfo& after) {
     if (uiCharacterLevelUpPopup)
         uiCharacterLevelUpPopup->Populate({std::to_string(before.Level), std::to_string(after.Level), false});
+    shownAdvanceResult.reset();
     if (uiNotificationPopup)
         uiNotificationPopup->Populate(
             UILevelUpInfoModel{"cadet/levelup-complete-text", before, after, InfoAtlases().StatIconAtlas, nullptr});
@@ -488,9 +489,11 @@ void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(cons
         cachedAdvanceQualityInfoModel->NextQualityCharacterStat) {
         UIAdvanceQualityInfoModel model = *cachedAdvanceQualityInfoModel;
         model.TitleKey = "cadet/advancement-complete-text";
+        shownAdvanceResult.emplace(model.CharacterStat, model.NextQualityCharacterStat->Quality);
         uiNotificationPopup->Populate(model);
         return;
     }
+    shownAdvanceResult.reset();
     uiNotificationPopup->Populate(
         UIUpgradeNotificationModel{"cadet/advancement-complete-text", before, after, InfoAtlases().StatIconAtlas});
 }
@@ -500,6 +503,7 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelB
                                                                    const CharacterStatInfo& after) {
     if (uiCharacterLevelUpPopup)
         uiCharacterLevelUpPopup->Populate({std::to_string(maxLevelBefore), std::to_string(maxLevelAfter), true});
+    shownAdvanceResult.reset();
     if (uiNotificationPopup) {
         UILimitBreakInfoModel model;
         static_cast<UICharacterInfoAtlases&>(model) = InfoAtlases();
@@ -510,6 +514,15 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelB
         model.MaxLevelAfter = maxLevelAfter;
         uiNotificationPopup->Populate(model);
     }
+}
+
+void CharacterStatInfoVisualizer::RefreshAdvanceResultTexts() {
+    if (!uiNotificationPopup || !shownAdvanceResult)
+        return;
+    const UnlockedDetailTexts unlocked =
+        GetLocalizedUnlockedDetailTexts(shownAdvanceResult->first, shownAdvanceResult->second);
+    uiNotificationPopup->SetUnlockedEnhancementDetail(unlocked.UnlockedEnhanceSlot);
+    uiNotificationPopup->SetUnlockedSkillDetail(unlocked.PrevSkillName, unlocked.UnlockedSkillName);
 }
 
 void CharacterStatInfoVisualizer::ShowUIPlayerPage() {

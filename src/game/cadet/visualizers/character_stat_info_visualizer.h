@@ -77,6 +77,8 @@ public:
     void PopulateUILimitBreakInfoPanel(const UILimitBreakInfoModel& model);
     void PopulateUILevelUpResultPopups(const CharacterStatInfo& before, const CharacterStatInfo& after);
     void PopulateUIAdvanceQualityNotificationPanel(const CharacterStatInfo& before, const CharacterStatInfo& after);
+    /// The skill and slot that an advance's result card names, in the current language.
+    void RefreshAdvanceResultTexts();
     void PopulateUILimitBreakResultPopups(int maxLevelBefore, int maxLevelAfter, const CharacterStatInfo& before,
                                           const CharacterStatInfo& after);
 
@@ -137,6 +139,8 @@ private:
     Map<std::string, Guid> atlasLoadIdLookup;
     std::string levelUpMaterialsAtlasName;
     std::optional<UIAdvanceQualityInfoModel> cachedAdvanceQualityInfoModel;
+    /// The character before the advance that the result card shows, and the quality it reached.
+    std::optional<std::pair<CharacterStatInfo, int>> shownAdvanceResult;
 };
 
 } // namespace pellinor

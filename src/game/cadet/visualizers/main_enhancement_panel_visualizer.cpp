@@ -315,6 +315,17 @@ void MainEnhancementPanelVisualizer::PopulateMainEnhancementPanel(const PlayerCh
     enhancementPanel->Populate(model);
 }
 
+void MainEnhancementPanelVisualizer::RefillMainEnhancementPanel(const PlayerCharacterModel& playerCharacter,
+                                                                int presetIndex, const Set<int>& lockSlots) {
+    if (!enhancementPanel)
+        return;
+    const Shared<EnhancementPresetModel> preset = playerCharacter.TryGetEnhancementPreset(presetIndex);
+    enhancementPanel->UpdateInfoPanel(
+        GetUIInfoPanelModel(preset.Get(), CharacterHelper::GetAvailableEnhancementSlots(playerCharacter)));
+    enhancementPanel->UpdateEnhancePanel(
+        GetUIEnhancementPanelModel(playerCharacter, lockSlots, preset.Get(), CharacterLevelOf(playerCharacter)));
+}
+
 void MainEnhancementPanelVisualizer::PopulatePreviewMainEnhancementPanel(
     const PreviewCharacterModel& previewCharacter) {
     if (!enhancementPanel)

@@ -42,6 +42,9 @@ public:
 
     void PopulateMainEnhancementPanel(const PlayerCharacterModel& playerCharacter, int presetIndex,
                                       const Set<int>& lockSlots);
+    /// The same panels filled again in the view they show, as a change of language needs.
+    void RefillMainEnhancementPanel(const PlayerCharacterModel& playerCharacter, int presetIndex,
+                                    const Set<int>& lockSlots);
     void PopulatePreviewMainEnhancementPanel(const PreviewCharacterModel& previewCharacter);
     void UpdateInfoPanelSlot(int slotIndex, const EnhancementModel* enhancementModel);
     void UpdateEnhancePanelSlot(const PlayerCharacterModel& playerCharacter, int slotIndex,

@@ -396,10 +396,11 @@ void UIRoleDescriptionNode::Init() {
     SetTexts(role->LocalizationDescriptionKey, descriptionTexts);
 }
 
+// The labels keep the key, so the list follows a change of language while it is open.
 void UIRoleDescriptionNode::SetTexts(std::string_view localizationKey, const std::vector<Ref<Text>>& texts) {
-    const std::string displayText = L(localizationKey);
     for (const Ref<Text>& text : texts)
-        SetText(text, displayText);
+        if (text)
+            LocalizationHelper::SetLocalizedText(text.Get(), localizationKey);
 }
 
 void UIRoleDescriptionNode::SetText(const Ref<Text>& text, const std::string& displayText) {
@@ -1315,8 +1316,9 @@ void UIAdvanceQualityNotificationPanel::Clear() {
             row->Return();
 }
 
+// The title keeps its key, so a card on screen follows a change of language.
 void UIAdvanceQualityNotificationPanel::SetTitle(const std::string& key) {
-    titleText->SetText(L(key));
+    LocalizationHelper::SetLocalizedText(titleText.Get(), key);
 }
 
 void UIAdvanceQualityNotificationPanel::SetLevel(bool isActive, int currentLevel, int nextLevel) {
@@ -1358,7 +1360,7 @@ void UIAdvanceQualityNotificationPanel::Populate(const UISkillLevelUpInfoModel& 
 
 void UIAdvanceQualityNotificationPanel::Populate(const UIUpgradeNotificationModel& model) {
     Clear();
-    titleText->SetText(L(model.TitleKey));
+    SetTitle(model.TitleKey);
     const Shared<BaseCharacterData>& data = model.Before.BaseCharacterData;
     const bool isAdvance = model.After.Quality > model.Before.Quality;
     // An advance shows its stars at the quality before; the show lights the new one.
