@@ -182,6 +182,62 @@ TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
     Picture("headquarters-after-hangout");
 }
 
+/// From the lobby through the headquarters and a whole meeting back to the lobby, in `language` and at every shape of
+/// screen.
+class HangoutTour : public ExplorationJourney, public testing::WithParamInterface<std::string> {};
+
+TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) {
+    const std::string language = GetParam();
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(&Lobby());
+    SwitchLanguage(language);
+    const auto look = [&](const std::string& name, std::string_view scope) {
+        ExpectFitsEachShape("hangout-" + name, language, scope);
+    };
+    Press("headquarterButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Exploration); }, "the headquarters");
+    WaitUntil([this] { return Exploration().IsSceneLoaded() && !Exploration().IsLoading(); }, "the scene");
+    WaitFor("lobbyButton");
+    Seconds(1);
+    look("headquarters", "Exploration_Default_Canvas");
+    OpenHangout();
+    // The meeting's start button stands where the hangout button does, which waits until the meeting is left.
+    EXPECT_FALSE(IsVisible("MainmenuCanvas/hangoutButton"));
+    Press("cancelButton");
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the meeting to close");
+    EXPECT_TRUE(IsVisible("MainmenuCanvas/hangoutButton"));
+    Press("hangoutButton");
+    WaitUntil([this] { return IsSelectionShown(); }, "the hangout menu again");
+    Seconds(0.5);
+    look("selection", "Hangout_Default_Canvas");
+    Press("partnerButton");
+    Seconds(0.5);
+    look("candidates", "Hangout_Default_Canvas");
+    Press("listConfirmButton");
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Seconds(0.4);
+    look("confirm", "confirmPopup");
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
+              "the result");
+    Seconds(2);
+    look("result", "Hangout_Default_Canvas");
+    for (int tap = 0; tap < 4 && Exploration().GetHangoutStateController(); ++tap) {
+        Tap("resultBackground");
+        Seconds(0.6);
+    }
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    Seconds(0.5);
+    look("headquarters-after", "Exploration_Default_Canvas");
+    Press("lobbyButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && !Lobby().IsLoading(); }, "the lobby");
+    WaitFor("lobbyPanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, HangoutTour, testing::Values("EN", "TH"));
+
 } // namespace
 } // namespace pellinor
 

@@ -137,6 +137,10 @@ TEST_F(SideStoryJourney, TheChapterListPagesItsSevenChaptersAndShowsWhatEachLock
     EXPECT_FALSE(IsVisible(Chapter(4) + "/requireHangoutObject"));
     EXPECT_TRUE(IsVisible(Chapter(4) + "/requiredCharacterParent/SideStoryCharacterNode-rented[0]/lockPanel"));
     EXPECT_TRUE(IsVisible(Chapter(4) + "/requiredCharacterParent/SideStoryCharacterNode-rented[1]/lockPanel"));
+    // Under a lock only the two cadets that it needs show; the chapter's own portraits do not peek out above it.
+    for (int locked = 3; locked < 6; ++locked)
+        EXPECT_FALSE(IsVisible(Chapter(locked) + "/relatedCharacterParent/SideStoryCharacterNode-rented")) << locked;
+    EXPECT_TRUE(IsVisible(Chapter(0) + "/relatedCharacterParent/SideStoryCharacterNode-rented"));
     Pictures("side-story-chapters");
 
     Tap(Chapter(4) + "/chapterButton");
@@ -257,6 +261,77 @@ TEST_F(SideStoryJourney, TheChapterListReadsInThai) {
     EXPECT_EQ(TextOf("titleText"), "เนื้อเรื่องเสริม");
     Picture("side-story-chapters-thai");
 }
+
+/// From the hub through the chapters and a dialogue act, a battle act and its result back to the chapters, in
+/// `language` and at every shape of screen.
+class SideStoryTour : public SideStoryJourney, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SideStoryTour, TheSideStoryScreensFitEveryShapeFromTheHubToTheResultAndBack) {
+    const std::string language = GetParam();
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    SwitchLanguage(language);
+    const auto look = [&](const std::string& name, std::string_view scope) {
+        ExpectFitsEachShape("side-story-" + name, language, scope);
+    };
+    Press("operationButton");
+    WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
+    Press("storyDot");
+    Seconds(1);
+    Press("sideStoryButton/operationButton");
+    WaitUntil([this] { return IsChapterListShown(); }, "the chapter list");
+    Seconds(0.5);
+    look("chapters", "Operation_SideStoryPanel");
+    OpenChapter(0);
+    look("acts", "Operation_SideStoryPanel");
+
+    Press(Act(0) + "/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    Seconds(1);
+    look("dialogue", "DialogueButtonPanel");
+    Press("skipButton");
+    WaitFor("StorySummaryPopup/confirmButton");
+    Seconds(0.5);
+    look("summary", "StorySummaryPopup");
+    Press("StorySummaryPopup/confirmButton");
+    WaitFor("GenericRewardPopup/closeButton");
+    AwaitBackend();
+    Seconds(1);
+    look("act-reward", "GenericRewardPopup");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return IsActListShown(); }, "the act list again");
+
+    Press(Act(1) + "/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    SkipConversation();
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
+    WaitFor("deployButton");
+    Seconds(0.5);
+    look("squad", "SquadDisplayPanel");
+    Press("deployButton");
+    // A story battle's result shows its victory, then the story goes on by itself.
+    bool hasLookedAtResult = false;
+    WaitUntil(
+        [&] {
+            if (Result() && !hasLookedAtResult) {
+                hasLookedAtResult = true;
+                Seconds(0.3);
+                Picture("side-story-result-" + language);
+            }
+            return machine->IsCurrentState(GameStateType::Lobby) && IsActRecorded("side-story_01_02");
+        },
+        "the battle and its report", 900);
+    EXPECT_TRUE(hasLookedAtResult);
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return IsChapterListShown() && !Story().IsPlayingStory(); }, "the chapter list after the battle",
+              120);
+    Seconds(0.5);
+    look("chapters-after", "Operation_SideStoryPanel");
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, SideStoryTour, testing::Values("EN", "TH"));
 
 } // namespace
 } // namespace pellinor

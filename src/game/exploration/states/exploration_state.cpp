@@ -323,6 +323,8 @@ Routine ExplorationState::InteractNearestHangoutCharacterRoutine(bool useAutoNav
     hangoutStateController = MakeOwned<HangoutStateController>(this, *gameController, hangoutVisualizer.Get());
     hangoutStateController->InitStateMachine();
     explorationVisualizer->HideHangoutCharacterPanel();
+    // The meeting's own start button stands where the hangout button does.
+    explorationVisualizer->HideHangoutButton();
 }
 
 void ExplorationState::CloseHangoutCharacterSelectionPanel() {
@@ -338,6 +340,8 @@ void ExplorationState::CloseHangoutCharacterSelectionPanel() {
     hangoutStateController->Dispose();
     hangoutStateController = nullptr;
     explorationVisualizer->ShowHangoutCharacterPanel();
+    if (isHangoutCharacterAvailable)
+        explorationVisualizer->ShowHangoutButton();
 }
 
 Ref<BaseState> ExplorationState::GetCurrentHangoutState() const {
@@ -356,7 +360,9 @@ void ExplorationState::OnHangoutAutoNavigationStopped() {
 }
 
 void ExplorationState::OnAvailableHangoutCharacterUpdated(bool isAvailable, ExplorationCharacterController*) {
-    isAvailable ? explorationVisualizer->ShowHangoutButton() : explorationVisualizer->HideHangoutButton();
+    isHangoutCharacterAvailable = isAvailable;
+    isAvailable && !hangoutStateController ? explorationVisualizer->ShowHangoutButton()
+                                           : explorationVisualizer->HideHangoutButton();
 }
 
 void ExplorationState::OnHangoutCharacterUpdated() {

@@ -148,6 +148,8 @@ private:
     Ref<StateNavigationManager> navigationManager;
     Ref<SaveNavigationDataManager> saveNavigationDataManager;
     Owned<HangoutStateController> hangoutStateController;
+    /// Whether a cadet not met yet is within reach; its hangout button waits while a meeting is open.
+    bool isHangoutCharacterAvailable = false;
     Ref<ApplicationStateHandler> applicationStateHandler;
     Owned<HeaderBarHandler> headerBarHandler;
     Owned<ExplorationVisualizer> explorationVisualizer;

@@ -111,6 +111,8 @@ void UISideStoryChapterNode::SetClearedStatus(bool isOn) {
 
 void UISideStoryChapterNode::SetLockStatus(const UISideStoryChapterNodeModel& model) {
     lockPanel->SetActive(model.IsLocked);
+    // The lock shows the two cadets that it needs; the chapter's own portraits would peek out above it.
+    relatedCharacterParent->GetSceneObject()->SetActive(!model.IsLocked);
     requireHangoutObject->SetActive(model.IsLocked && model.IsRequireHangout);
     if (!model.IsLocked)
         return;
