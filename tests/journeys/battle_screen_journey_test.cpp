@@ -135,6 +135,18 @@ protected:
     Ref<PlayerCharacterController> SquadMember(int slot) const {
         return Fight().PlayerCharacters().at(slot).As<PlayerCharacterController>();
     }
+    /// The figures' looks while the player aims: 0 darkened, 1 lit. Only a figure's own renderers carry one, and
+    /// none has been given one before the first aim.
+    static std::vector<float> Looks(const CharacterList& figures) {
+        std::vector<float> looks;
+        for (const Ref<BaseCharacterController>& figure : figures)
+            for (const Ref<engine::Renderer>& renderer :
+                 figure->ModelController()->GetComponentsInChildren<engine::Renderer>())
+                if (const auto look =
+                        renderer->GetMaterial().TryGetFloat(CharacterModelController::SHADER_ISTARGET_REFERENCE_NAME))
+                    looks.push_back(*look);
+        return looks;
+    }
     /// The middle of the stage ahead of the squad, on the screen.
     const BaseState* CurrentPauseTab() const {
         const auto& pause = static_cast<GameplayPauseState&>(*Battle()->TryGetStateByIndex(GameplayStateType::Pause));
@@ -240,6 +252,10 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
         Frames(1);
     }
     Picture("battle-flash-aiming");
+    // The squad goes dark, while every enemy that the skill may strike stays lit.
+    EXPECT_THAT(Looks(Fight().PlayerCharacters()), testing::Each(CharacterModelController::SHADER_SWITCH_OFF_VALUE));
+    ASSERT_THAT(Looks(Fight().EnemyCharacters()), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(Looks(Fight().EnemyCharacters()), testing::Each(CharacterModelController::SHADER_SWITCH_ON_VALUE));
     input.FeedMouseButton(false);
     Frames(2);
     EXPECT_EQ(stopped, std::vector{aimer->GetGameDataID()});
@@ -254,6 +270,8 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     WaitForBattleState(GameplayStateType::Cutscene, 20);
     WaitForBattleState(GameplayStateType::Combat, 30);
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+    EXPECT_THAT(Looks(Fight().PlayerCharacters()), testing::Each(CharacterModelController::SHADER_SWITCH_ON_VALUE))
+        << "nothing is left dark";
 }
 
 // While a flash skill is aimed, the bars of the targets it would strike say whether they are weak or resistant to the
@@ -694,6 +712,10 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     Frames(20);
     ASSERT_TRUE(IsVisible("machinaSkillContainer")) << "holding the wheel opens the skills";
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
+    // While the wheel is held, the figures on the field go dark; they light up again once it is let go.
+    const auto figureLooks = [this] { return Looks(Fight().PlayerCharacters()); };
+    ASSERT_THAT(figureLooks(), testing::Not(testing::IsEmpty())) << "the figures were not darkened";
+    EXPECT_THAT(figureLooks(), testing::Each(CharacterModelController::SHADER_SWITCH_OFF_VALUE));
     const Ref<UIMachinaSkillPanel> panel = Find<UIMachinaSkillPanel>("machinaPanel");
     const Ref<UIMachinaSkillButton> first = panel->MachinaSkillButtons().front();
     input.FeedMouseMove(RectOf("machinaPanel/skill1").Center());
@@ -709,6 +731,7 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used.front().second, panel->MachinaSkillButtons()[1]->GetSkillId());
     EXPECT_FALSE(IsVisible("machinaSkillContainer"));
+    EXPECT_THAT(figureLooks(), testing::Each(CharacterModelController::SHADER_SWITCH_ON_VALUE));
     WaitUntil([this] { return BattleState() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
 }
 

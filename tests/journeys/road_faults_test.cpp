@@ -18,11 +18,11 @@ namespace {
 
 using sandbox::FaultKind;
 
-constexpr FaultKind ALL_KINDS[] = {FaultKind::Status500, FaultKind::Status503, FaultKind::Delay,
-                                   FaultKind::Cut,       FaultKind::Garbage,   FaultKind::Refuse,
-                                   FaultKind::Truncate,  FaultKind::Corrupt,   FaultKind::NoPush};
-constexpr const char* KIND_NAMES[] = {"Status500", "Status503", "Delay",   "Cut",   "Garbage",
-                                      "Refuse",    "Truncate",  "Corrupt", "NoPush"};
+constexpr FaultKind ALL_KINDS[] = {FaultKind::Status500, FaultKind::Status503, FaultKind::Delay,    FaultKind::Cut,
+                                   FaultKind::Garbage,   FaultKind::Refuse,    FaultKind::Truncate, FaultKind::Corrupt,
+                                   FaultKind::NoPush,    FaultKind::NullData};
+constexpr const char* KIND_NAMES[] = {"Status500", "Status503", "Delay",   "Cut",    "Garbage",
+                                      "Refuse",    "Truncate",  "Corrupt", "NoPush", "NullData"};
 constexpr const char* FIRST_ACT = "exped_01_n_01";
 
 /// The main road played by a player who taps past every error: the start, the lobby, the first expedition act on
@@ -139,7 +139,7 @@ TEST_F(RoadFaultJourneyBase, AStartThatIsRefusedOrCannotBeReadBeginsNoBattleAndS
                  {FaultKind::Status503, "1000010"},
                  {FaultKind::NullData, "5020001"}};
     for (const auto& each : CASES) {
-        SCOPED_TRACE(each.kind == FaultKind::NullData ? "NullData" : KIND_NAMES[int(each.kind)]);
+        SCOPED_TRACE(KIND_NAMES[int(each.kind)]);
         Server().InjectFault({.path = "/api/mission/start", .kind = each.kind});
         Press("SquadDisplayPanel/deployButton");
         WaitFor("errorPopup/okButton");
@@ -188,7 +188,7 @@ TEST_F(RoadFaultJourneyBase, AnEndWhoseReplyCannotBeReadSaysSoAndThePlayerGoesOn
     // Garbage stands for a reply lost before the server kept the end; a reply without its data for one lost after:
     // then the client reads the player again and catches up with the rewards, stamina and stars that the server holds.
     for (const FaultKind kind : {FaultKind::Garbage, FaultKind::NullData}) {
-        SCOPED_TRACE(kind == FaultKind::NullData ? "NullData" : "Garbage");
+        SCOPED_TRACE(KIND_NAMES[int(kind)]);
         Server().InjectFault({.path = "/api/mission/end", .kind = kind});
         Press("operationButton");
         Press("expeditionButton/operationButton");

@@ -7,6 +7,9 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/special_weapon_model_controller.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/machina_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/foundation/logging.h"
@@ -47,6 +50,27 @@ void CharacterModelController::Init(BaseCharacterController* character) {
         subscriptions.Add(targeting.EventSkillTargetListUpdated, this,
                           &CharacterModelController::OnUpdateSkillTargetList);
         subscriptions.Add(targeting.EventSkillTargetListCleared, Bind(this, [this] { OnSkillTargetListCleared(); }));
+    }
+    SubscribeToSkillInput();
+}
+
+// Every character's model follows the battle's aiming, whoever aims.
+void CharacterModelController::SubscribeToSkillInput() {
+    const SkillInputController* input =
+        gameplayController ? gameplayController->GetSkillInputController().Get() : nullptr;
+    if (!input)
+        return;
+    if (const Owned<FlashSkillInputHandler>& flash = input->FlashSkillInputHandler()) {
+        subscriptions.Add(flash->EventSkillAimingStarted, this, &CharacterModelController::OnAimingStarted);
+        subscriptions.Add(flash->EventSkillAimingStopped, this, [this](const std::string&) { OnAimingStopped(); });
+    }
+    if (const Owned<MachinaSkillInputHandler>& machina = input->MachinaSkillInputHandler()) {
+        subscriptions.Add(machina->EventMachinaSkillDeselected, this,
+                          &CharacterModelController::OnMachinaSkillDeselect);
+        subscriptions.Add(machina->EventMachinaSkillSelectionStarted, this,
+                          &CharacterModelController::OnMachinaSkillSelectionStarted);
+        subscriptions.Add(machina->EventMachinaSkillSelectionStopped, this,
+                          &CharacterModelController::OnMachinaSkillSelectionStopped);
     }
 }
 
@@ -152,6 +176,10 @@ void CharacterModelController::OnAimingStopped() {
     SetMaterialToNormal();
     SetAllToLook(AllCharacters(), &CharacterModelController::SetMaterialToNormal);
     cachedCurrentSelectableFlashTargets.clear();
+}
+
+void CharacterModelController::OnMachinaSkillDeselect(IUIMachinaSkill*) {
+    OnMachinaSkillSelectionStarted();
 }
 
 void CharacterModelController::OnMachinaSkillSelectionStarted() {

@@ -9,6 +9,7 @@ class Renderer;
 namespace pellinor {
 
 class GameplayController;
+class IUIMachinaSkill;
 class SpecialWeaponModelController;
 class TargetingBehavior;
 
@@ -43,20 +44,21 @@ public:
     bool IsContainSpecialWeapon() const { return specialWeaponModelController != nullptr; }
     const Ref<Transform>& WeaponJoint() const { return weaponJoint; }
 
-    // The battle's skill input reaches every character's model through these.
-    /// Keeps the targets that this character's flash skill may pick, when it is the one aiming.
-    void OnAimingStarted(const std::string& characterId);
-    void OnAimingStopped();
-    /// Also on a machina skill's deselection.
-    void OnMachinaSkillSelectionStarted();
-    void OnMachinaSkillSelectionStopped();
-
 private:
     void SetLook(float isTarget, float isSelected);
     void SetMaterialValue(const std::string& name, float value);
     CharacterList AllCharacters() const;
+    void SubscribeToSkillInput();
     static void SetAllToLook(const CharacterList& characters, void (CharacterModelController::*look)());
 
+    // The battle's skill input reaches every character's model through these.
+    /// Keeps the targets that this character's flash skill may pick, when it is the one aiming.
+    void OnAimingStarted(const std::string& characterId);
+    void OnAimingStopped();
+    /// Sliding off a machina skill keeps the field dark, as the selection's start makes it.
+    void OnMachinaSkillDeselect(IUIMachinaSkill* skill);
+    void OnMachinaSkillSelectionStarted();
+    void OnMachinaSkillSelectionStopped();
     void OnUpdateSkillTargetList(BaseCharacterController* user, TargetingBehavior* behavior, bool isHighlight);
     void OnSkillTargetListCleared();
 
