@@ -267,13 +267,20 @@ TEST_F(CharacterScreenLanguageJourney, TheEnhancementViewsAndPopupsFollowASwitch
         "the chances");
     Seconds(0.4);
     ExpectFollowsASwitch("enhancement-chances");
+    EXPECT_TRUE(tab()->ChanceInfoVisualizer()->Popup() && tab()->ChanceInfoVisualizer()->Popup()->IsShow());
     Press("closeButton");
     WaitUntil([&] { return !tab()->ChanceInfoVisualizer()->Popup(); }, "the chances to close");
     Press("chooseBonusButton");
     WaitUntil([&] { return tab()->SelectionVisualizer()->Popup() && tab()->SelectionVisualizer()->Popup()->IsShow(); },
               "the stat selection");
     Seconds(0.4);
+    Press("selectSlots/selectButton[1]");
+    Press("selectStats/selectStatTemplate[2]");
+    Frames(2);
     ExpectFollowsASwitch("enhancement-selection");
+    EXPECT_TRUE(tab()->SelectionVisualizer()->Popup() && tab()->SelectionVisualizer()->Popup()->IsShow());
+    EXPECT_EQ(tab()->SelectionSlot(), 1) << "the chosen slot stays";
+    EXPECT_EQ(tab()->SelectionStat(), BonusStatTypeEnum::FromString("defense_p")) << "and so does the bonus";
 }
 
 } // namespace
