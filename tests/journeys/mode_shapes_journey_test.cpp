@@ -3,6 +3,7 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/untranslated_texts.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 namespace pellinor {
@@ -83,9 +85,10 @@ protected:
                static_cast<GameplayResultState&>(*battle->CurrentState()).IsResultPanelShown();
     }
     /// The pre-combat panel (that of the mode's modifiers, `modifierPanel`, when it has some), then the fight on auto
-    /// to its result screen and its battle report, the page `reportPage`.
+    /// to its result screen and its battle report, the page `reportPage`, which `checkReport` reads.
     void FightToTheResult(std::string_view mode, std::string_view modifierPanel,
-                          std::string_view reportPage = "ResultReportPanel") {
+                          std::string_view reportPage = "ResultReportPanel",
+                          const std::function<void()>& checkReport = {}) {
         WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
         const std::string modifiers = fmt::format("{}/startButton", modifierPanel);
         WaitUntil([&] { return IsVisible(modifiers) || IsVisible("defaultObjectivePanel/startButton"); },
@@ -108,6 +111,8 @@ protected:
         Look(fmt::format("{}-result", mode), "continueButton");
         Press("battleReportButton");
         Look(fmt::format("{}-report", mode), fmt::format("{}/closeButton", reportPage), reportPage);
+        if (checkReport)
+            checkReport();
         Press("closeButton");
         WaitUntilGone("closeButton");
     }
@@ -180,7 +185,14 @@ TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
     Press("ArenaMachinaPopup/closeButton");
     WaitUntilGone("ArenaMachinaPopup/closeButton");
     Press("SquadDisplayPanel/arenaDeployButton");
-    FightToTheResult("arena", "arenaModifierPanel", "ArenaResultReportPanel");
+    FightToTheResult("arena", "arenaModifierPanel", "ArenaResultReportPanel", [this] {
+        // Each column is headed by its side: the player's name over the squad, the opponent's over theirs.
+        EXPECT_EQ(TextOf("ArenaResultReportPanel/info0/nameText"), Game().GetUserDataManager()->GetUserName());
+        EXPECT_FALSE(TextOf("ArenaResultReportPanel/info1/nameText").empty());
+        EXPECT_FALSE(TextOf("ArenaResultReportPanel/info0/stageResultText").empty());
+        EXPECT_NE(TextOf("ArenaResultReportPanel/info0/stageResultText"),
+                  TextOf("ArenaResultReportPanel/info1/stageResultText"));
+    });
     Press("continueButton");
     Look("arena-attack-after", "opponent0/selectButton");
 }

@@ -534,6 +534,7 @@ void GameplayResultState::OnBattleReportLoaded() {
                 opponents.push_back(character->GetGameDataID());
         resultVisualizer->SetBattleReportCharacterStatSlot(players, 0);
         resultVisualizer->SetBattleReportCharacterStatSlot(opponents, 1);
+        resultVisualizer->SetArenaPlayerInfo();
     } else if (mode == GameModeEnum::Blitz) {
         currentBlitzSquadIndex = FIRST_SQUAD_INDEX;
         SetBlitzReportSquad(0, "LoadBlitzBattleReport");
