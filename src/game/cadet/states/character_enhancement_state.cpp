@@ -208,9 +208,9 @@ void CharacterEnhancementState::UpdateSelectedCharacterEnhanceParams() {
 
 void CharacterEnhancementState::PopulateUI() {
     BaseCadetMenuSubstate::PopulateUI();
-    // Filled again over the enhance view, where the cadet list is hidden (a change of language): the view and its
-    // locks stay, and its texts follow, unless an enhance is being shown, which fills the slots itself.
-    if (IsEnhancePanelOpen()) {
+    // Filled again over the enhance view of the same cadet, where the cadet list is hidden (a change of language): the
+    // view and its locks stay, and its texts follow, unless an enhance is being shown, which fills the slots itself.
+    if (IsEnhancePanelOpen() && selectedCharacter && selectedCharacter->CharacterID == selectedCharacterID()) {
         if (const Shared<PlayerCharacterModel> character = FindSelectedCharacter();
             character && enhanceState == EnhanceStateEnum::Idle)
             enhancementVisualizer->RefillMainEnhancementPanel(*character, presetIndex, lockSlots);
