@@ -409,7 +409,12 @@ std::vector<std::string> ScreenDriver::CoveredByScrollbars(std::string_view path
         if (bar.area.x < -SLACK || bar.area.y < -SLACK || bar.area.XMax() > screen.width + SLACK ||
             bar.area.YMax() > screen.height + SLACK)
             faults.push_back(bar.list->Path() + "'s scroll bar reaches past the screen's edge");
-        for (const auto& root : RootObjects()) {
+        // What lies beside a list is what the panel round it holds with it; other pages and what a popup's backdrop
+        // covers are left out.
+        const Transform* holder = bar.list->GetTransform()->Parent();
+        if (holder && holder->Parent())
+            holder = holder->Parent();
+        for (const auto& root : holder ? Objects{holder->GetSceneObject()} : RootObjects()) {
             VisitShown(*root, [&](SceneObject& object, int) {
                 const RectTransform* rect = RectTransform::Of(&object);
                 // Art beside a list, such as a figure whose clear margin reaches under the bar, does not count.

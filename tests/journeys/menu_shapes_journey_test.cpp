@@ -1,0 +1,167 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+#include "game/foundation/navigation/state_navigation.h"
+#include "journeys/lobby_journey.h"
+#include "journeys/untranslated_texts.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pellinor {
+namespace {
+
+/// The lobby's other menus as a player opens them, in English and in Thai: the shop, the inventory and alchemy, the
+/// recruitment, the friends, the profile and the mail, the tasks and events, and the settings, each screen looked at in
+/// the three shapes of common screens. On each, no text runs into another or is cut short, no button lies off the
+/// screen or under something, no scroll bar lies over a list's rows, and no text is a key or, in Thai, English.
+class MenuShapesJourney : public LobbyJourney, public testing::WithParamInterface<const char*> {
+protected:
+    bool IsThai() const { return std::string_view(GetParam()) == "TH"; }
+
+    void EnterLobbyIn() {
+        SignIn();
+        SwitchLanguage(GetParam());
+        EnterLobby();
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    }
+
+    /// Waits for `sign` and for the screen to come to rest, then checks what `scope` shows (the whole screen when it
+    /// is empty) at 16:9, 4:3 and 19.5:9, with a picture of each when PELLINOR_PICTURES names a folder.
+    void Look(std::string_view name, std::string_view sign, std::string_view scope = {}) {
+        WaitFor(sign);
+        Seconds(1);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        for (const auto& [shapeWidth, shapeHeight, shape] :
+             {std::tuple{width, height, "16x9"}, std::tuple{1440, 1080, "4x3"}, std::tuple{2340, 1080, "19x9"}}) {
+            screen.SetSize(shapeWidth, shapeHeight);
+            Seconds(0.3);
+            const std::string where = fmt::format("{} at {} in {}", name, shape, GetParam());
+            EXPECT_THAT(OverlappingTexts(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(CutTexts(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(CoveredByScrollbars(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(UntranslatedTexts(Tree(scope), IsThai()), testing::IsEmpty()) << where;
+            if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+                Shot(std::filesystem::path(folder) / fmt::format("menus-{}-{}-{}.png", name, GetParam(), shape));
+        }
+        screen.SetSize(width, height);
+        Seconds(0.3);
+    }
+    void BackToTheLobby() {
+        Press("backButton");
+        WaitFor("lobbyPanel");
+        Seconds(0.6);
+    }
+};
+
+TEST_P(MenuShapesJourney, TheShopTheInventoryAndAlchemy) {
+    EnterLobbyIn();
+    Press("shopButton");
+    Look("shop", "tabBar");
+    for (const char* tab : {"membershipTab", "rezozadaTab", "exchangeGroup", "normalTab", "blitzTab"}) {
+        Press(tab);
+        Look(fmt::format("shop-{}", tab), tab);
+    }
+    BackToTheLobby();
+
+    Press("rightSideMenuButton");
+    Press("inventoryButton");
+    Look("inventory", "itemInformationGroup");
+    Press("consumableTab");
+    Look("inventory-consumables", "itemInformationGroup");
+    BackToTheLobby();
+
+    // The side menu stays open from the last visit.
+    if (!IsVisible("alchemyButton"))
+        Press("rightSideMenuButton");
+    Press("alchemyButton");
+    Look("alchemy-refine", "materialCalculator");
+    Press("typeList/button[1]");
+    Look("alchemy-fragment", "materialCalculator");
+    Press("typeList/button[2]");
+    Look("alchemy-synthesis", "materialCalculator");
+    BackToTheLobby();
+}
+
+TEST_P(MenuShapesJourney, TheRecruitmentItsTabsAndAResult) {
+    EnterLobbyIn();
+    Press("recruitmentButton");
+    Look("recruit-banners", "RecruitmentCanvas/rollButton1/button");
+    Press("RecruitmentCanvas/detailButton");
+    Look("recruit-chance", "Recruitment_TabsPopup/chanceToggle", "Recruitment_TabsPopup");
+    Tap("Recruitment_TabsPopup/detailToggle");
+    Look("recruit-details", "Recruitment_TabsPopup/detailToggle", "Recruitment_TabsPopup");
+    Tap("Recruitment_TabsPopup/historyToggle");
+    Look("recruit-history", "Recruitment_TabsPopup/historyToggle", "Recruitment_TabsPopup");
+    Tap("Recruitment_TabsPopup/closeButton");
+    WaitUntilGone("Recruitment_TabsPopup");
+    Press("RecruitmentCanvas/rollButton1/button");
+    Press("Recruitment_ConfirmPopup/confirmButton");
+    Press("ResultRecruitOverlayCanvas/skipButton");
+    Look("recruit-summary", "ResultRecruitOverlayCanvas/okButton");
+    Press("ResultRecruitOverlayCanvas/okButton");
+    WaitFor("RecruitmentCanvas/rollButton1/button");
+}
+
+TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
+    EnterLobbyIn();
+    Press("rightSideMenuButton");
+    Press("friendButton");
+    for (int tab = 0; tab < 4; ++tab) {
+        Press(fmt::format("tabContainer/tabTemplate[{}]/gameButton", tab));
+        Look(fmt::format("friends-{}", tab), "tabContainer");
+    }
+    BackToTheLobby();
+
+    Press("playerInfoPanel");
+    Look("profile", "mainPanel/closeButton");
+    Press("mainPanel/closeButton");
+    WaitFor("lobbyPanel");
+
+    Press("inboxButton");
+    Look("mail", "InboxPopup/mailNodeContainer", "InboxPopup");
+    Press("InboxPopup/backButton");
+    WaitUntilGone("InboxPopup");
+}
+
+TEST_P(MenuShapesJourney, TheTasksTheEventsAndTheSettings) {
+    EnterLobbyIn();
+    Press("tasksButton");
+    for (const char* tab : {"dailyToggle", "weeklyToggle", "achievementToggle"}) {
+        Press(tab);
+        Look(fmt::format("tasks-{}", tab), "nodeParent");
+    }
+    BackToTheLobby();
+
+    Press("eventsButton");
+    WaitFor("buttonParent/SpecialEventBannerButton");
+    const int events = Count(FindAll("buttonParent/SpecialEventBannerButton"));
+    for (int index = 0; index < events; ++index) {
+        // The side bar shows six; the rest come up as it scrolls.
+        if (index >= 5)
+            Scroll("buttonParent", -3);
+        Press(fmt::format("buttonParent/SpecialEventBannerButton[{}]", index));
+        Look(fmt::format("event-{}", index), "contentContainer");
+    }
+    Press("closeButton");
+    WaitFor("lobbyPanel");
+
+    Press("rightSideMenuButton");
+    Press("rightSideMenuPanel/settingsButton");
+    for (const char* tab :
+         {"gameplayTabButton", "graphicsTabButton", "audioTabButton", "accountTabButton", "othersTabButton"}) {
+        Press(tab);
+        Look(fmt::format("settings-{}", tab), "SettingPopup/closeButton", "SettingPopup");
+    }
+    Tap("SettingPopup/closeButton");
+    WaitUntilGone("SettingPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuShapesJourney, testing::Values("EN", "TH"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace pellinor
