@@ -174,6 +174,15 @@ void GameplayCombatState::OnSkillAimingStarted(const std::string& characterId) {
                                                                            TryCreateFlashSkillDescription(characterId));
 }
 
+namespace {
+
+// A lent or story cadet has no record of the player's own, so the quality it fights at decides.
+bool IsAimerHighQuality(const BaseCharacterController& aimer) {
+    return aimer.StatsController() && CharacterHelper::IsHighQuality(aimer.StatsController()->Quality());
+}
+
+} // namespace
+
 // The aiming cadet's partner with its chance to join; no portrait and no chance without a partner.
 UIFlashSkillDescriptionCharacterSlotModel
 GameplayCombatState::CreatePartnerSlotModel(const std::string& characterId) const {
@@ -190,18 +199,17 @@ GameplayCombatState::CreatePartnerSlotModel(const std::string& characterId) cons
                      partner->GetGameDataID() + " character icon asset data");
             return {};
         }
-        return {.CharacterSlotModel =
-                    UICharacterSlotModel{.CharacterName =
-                                             LocalizationHelper::GetLocalizedString(icons->NameLocalizationKey),
-                                         .CharacterAtlasIconName = icons->IconAtlasName,
-                                         .CharacterIconName = icons->IconSpriteName,
-                                         .IconBgSpriteAtlasName = icons->RarityBackgroundAtlasName,
-                                         .IconBgSpriteName = icons->RarityBackgroundSpriteName,
-                                         .IsDead = partner->IsDead(),
-                                         .RarityFrameAtlasName = icons->RarityFrameAtlasName,
-                                         .RarityFrameIconName = icons->RarityFrameSpriteName,
-                                         .IsShowBGVFX = CharacterHelper::IsCharacterHighQuality(characterId),
-                                         .BGVFXColor = icons->BackgroundVFXColor},
+        return {.CharacterSlotModel = UICharacterSlotModel{.CharacterName = LocalizationHelper::GetLocalizedString(
+                                                               icons->NameLocalizationKey),
+                                                           .CharacterAtlasIconName = icons->IconAtlasName,
+                                                           .CharacterIconName = icons->IconSpriteName,
+                                                           .IconBgSpriteAtlasName = icons->RarityBackgroundAtlasName,
+                                                           .IconBgSpriteName = icons->RarityBackgroundSpriteName,
+                                                           .IsDead = partner->IsDead(),
+                                                           .RarityFrameAtlasName = icons->RarityFrameAtlasName,
+                                                           .RarityFrameIconName = icons->RarityFrameSpriteName,
+                                                           .IsShowBGVFX = IsAimerHighQuality(*character),
+                                                           .BGVFXColor = icons->BackgroundVFXColor},
                 .AssistRate = partner->StatsController() ? partner->StatsController()->AssistRate() : 0};
     }
     return {};
