@@ -164,6 +164,10 @@ TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
         WaitUntilGone("GenericRewardPopup");
     }
     Look("arena-main", "Arena_MainPanel/attackTeam/button");
+    AtEachShape([this] {
+        ExpectInside("seasonRank/leaderboardButton", "Arena_MainPanel/seasonRank");
+        ExpectInside("seasonRank/rewardsButton", "Arena_MainPanel/seasonRank");
+    });
     Press("Arena_MainPanel/attackTeam/button");
     Look("arena-attack", "opponent0/selectButton");
     Press("opponent0/selectButton");
