@@ -118,6 +118,8 @@ TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
 
     Press("playerInfoPanel");
     Look("profile", "mainPanel/closeButton");
+    // The shown cadet's name plate stands clear of the screen's foot.
+    AtEachShape([this] { EXPECT_GT(RectOf("soloContent").y, 0); });
     Press("mainPanel/closeButton");
     WaitFor("lobbyPanel");
 
