@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/untranslated_texts.h"
@@ -49,6 +50,24 @@ protected:
         }
         screen.SetSize(width, height);
         Seconds(0.3);
+    }
+    /// A calendar's today and next tags hang below their day's amounts, not over them.
+    void ExpectTagsClearOfAmounts() {
+        for (const char* tag : {"TodayTag", "NextTag"}) {
+            for (const Ref<SceneObject>& shown : FindAll(fmt::format("contentContainer/{}", tag))) {
+                const Rect tagArea = RectTransform::Of(shown.Get())->ScreenRect();
+                const Ref<SceneObject> day = shown->GetTransform()->Parent()->GetSceneObject();
+                for (const char* amount : {"bannerRewardAmount", "topAmount", "bottomAmount"}) {
+                    const Ref<SceneObject> text = day->FindById(amount);
+                    const Ref<Text> label = text ? text->GetComponent<Text>() : nullptr;
+                    if (!label || !text->IsActiveInHierarchy() || label->GetText().empty())
+                        continue;
+                    const Rect shared = tagArea.Intersection(RectTransform::Of(text.Get())->ScreenRect());
+                    EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+                        << tag << " lies over " << amount << " of " << day->Path();
+                }
+            }
+        }
     }
     void BackToTheLobby() {
         Press("backButton");
@@ -147,6 +166,7 @@ TEST_P(MenuShapesJourney, TheTasksTheEventsAndTheSettings) {
             Scroll("buttonParent", -3);
         Press(fmt::format("buttonParent/SpecialEventBannerButton[{}]", index));
         Look(fmt::format("event-{}", index), "contentContainer");
+        ExpectTagsClearOfAmounts();
     }
     Press("closeButton");
     WaitFor("lobbyPanel");
