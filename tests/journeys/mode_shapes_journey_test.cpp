@@ -168,6 +168,26 @@ TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
         ExpectInside("seasonRank/leaderboardButton", "Arena_MainPanel/seasonRank");
         ExpectInside("seasonRank/rewardsButton", "Arena_MainPanel/seasonRank");
     });
+    Press("Arena_MainPanel/leaderboardButton");
+    Look("arena-leaderboard", "ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented", "ArenaLeaderboardPopup");
+    Press("ArenaLeaderboardPopup/closeButton");
+    WaitUntilGone("ArenaLeaderboardPopup");
+    Press("Arena_MainPanel/rewardsButton");
+    Look("arena-rewards", "ArenaLeaderboardPopup/ArenaLeaderboardHighestRankRewardNode", "ArenaLeaderboardPopup");
+    Press("ArenaLeaderboardPopup/closeButton");
+    WaitUntilGone("ArenaLeaderboardPopup");
+    Press("Arena_MainPanel/historyButton");
+    Look("arena-history", "ArenaHistoryPopup/closeButton", "ArenaHistoryPopup");
+    Press("ArenaHistoryPopup/closeButton");
+    WaitUntilGone("ArenaHistoryPopup");
+    Press("Arena_MainPanel/defenseTeam/button");
+    Look("arena-defense", "SquadDisplayPanel/formationButton");
+    Press("HeaderBarCanvas/backButton");
+    // The arena's shop is the shop's own page, looked at with the shop.
+    Press("Arena_MainPanel/shopButton");
+    WaitFor("Shop_Default_Canvas");
+    Press("HeaderBarCanvas/backButton");
+
     Press("Arena_MainPanel/attackTeam/button");
     Look("arena-attack", "opponent0/selectButton");
     Press("opponent0/selectButton");
@@ -226,6 +246,9 @@ TEST_P(ModeShapesJourney, TowersFromTheirCardThroughAFloorBackToTheFloors) {
     EnterHub();
     Press("towerButton/operationButton");
     Look("tower-main", "TowerModePanel/rightTower/enterButton");
+    Press("TowerModePanel/shopButton");
+    WaitFor("Shop_Default_Canvas");
+    Press("HeaderBarCanvas/backButton");
     Press("TowerModePanel/rightTower/enterButton");
     Look("tower-floors", "TowerLevelPanel/enterButton");
     Press("TowerLevelPanel/enterButton");
