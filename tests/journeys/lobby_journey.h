@@ -138,11 +138,11 @@ protected:
         SwitchLanguage("EN");
     }
     /// The screen as it stands, at 16:9, 4:3 and 19.5:9: every button below `scope` lies on the screen with nothing
-    /// over it, no text runs into another or is cut short, and in Thai no Latin word shows but those `isLatinAllowed`
-    /// lets by. A picture of each, `name` with its shape and `language`, is written when PELLINOR_PICTURES names a
-    /// folder. The screen comes back at its own shape.
+    /// over it, no text runs into another or is cut short, and in Thai no Latin word shows. A picture of each, `name`
+    /// with its shape and `language`, is written when PELLINOR_PICTURES names a folder. `openAtEachShape` opens again
+    /// what a change of shape closes, such as a dropdown's list. The screen comes back at its own shape.
     void ExpectFitsEachShape(const std::string& name, std::string_view language, std::string_view scope = {},
-                             const std::function<bool(const std::string&)>& isLatinAllowed = {}) {
+                             const std::function<void()>& openAtEachShape = {}) {
         Screen& screen = Service<Screen>();
         const int width = screen.Width(), height = screen.Height();
         for (const auto& [shapeWidth, shapeHeight, shape] :
@@ -150,15 +150,13 @@ protected:
             SCOPED_TRACE(fmt::format("{} at {} in {}", name, shape, language));
             screen.SetSize(shapeWidth, shapeHeight);
             Seconds(0.4);
+            if (openAtEachShape)
+                openAtEachShape();
             EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty());
             EXPECT_THAT(OverlappingTexts(scope), testing::IsEmpty());
             EXPECT_THAT(CutTexts(scope), testing::IsEmpty());
-            if (language == "TH") {
-                std::istringstream lines(LatinWordsShown(scope));
-                for (std::string line; std::getline(lines, line);)
-                    if (!isLatinAllowed || !isLatinAllowed(line))
-                        ADD_FAILURE() << "English in Thai: " << line;
-            }
+            if (language == "TH")
+                EXPECT_EQ(LatinWordsShown(scope), "") << "English in Thai";
             Picture(fmt::format("{}-{}-{}", name, shape, language == "TH" ? "th" : "en"));
         }
         screen.SetSize(width, height);

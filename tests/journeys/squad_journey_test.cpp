@@ -421,6 +421,59 @@ TEST_F(SquadJourney, DraftingSortsTheCadetsAndPutsTheTappedOnesInTheChosenPlaceU
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
+/// From the lobby through the squad display, a draft with a change, its question and its saving, back to the display,
+/// in `language` and at every shape of screen.
+class SquadDraftTour : public SquadJourney, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SquadDraftTour, TheSquadDisplayAndDraftFitEveryShape) {
+    const std::string language = GetParam();
+    EnterLobby();
+    SwitchLanguage(language);
+    const auto look = [&](const std::string& name, std::string_view scope,
+                          const std::function<void()>& openAtEachShape = {}) {
+        ExpectFitsEachShape("squad-" + name, language, scope, openAtEachShape);
+    };
+    Press("rightSideMenuButton");
+    Press("squadButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
+    WaitUntil([this] { return !Squads().GetSceneVisualizer()->IsLoadingAny(); }, "the squad's models");
+    Seconds(0.6);
+    look("display", "SquadDisplayPanel");
+    OpenDraftAt(1);
+    look("draft", "SquadDraftPanel");
+    // The sort's list, which a change of shape closes, opens under its box at each shape.
+    look("draft-sort", "DropdownList", [this] {
+        Press("sortDropdown");
+        Seconds(0.4);
+        ExpectInside("DropdownList/option0", "SquadDraftPanel");
+        EXPECT_GT(RectOf("sortDropdown").y, RectOf("DropdownList/option0").YMax() - 1) << "the list lies under its box";
+    });
+    WaitUntilGone("DropdownList/dropdownBlocker");
+    std::string outsider;
+    for (const UISquadCharacterSlotModel& model : Listed())
+        if (!model.IsHighlight)
+            outsider = model.Id;
+    ASSERT_FALSE(outsider.empty());
+    TapListed(outsider);
+    Seconds(0.4);
+    look("draft-changed", "SquadDraftPanel");
+    Press("backButton");
+    WaitFor("unsavedFrame");
+    Seconds(0.4);
+    look("draft-unsaved", "unsavedFrame");
+    Press("stayButton");
+    Press("SquadDraftPanel/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    WaitUntil([this] { return !Squads().GetSceneVisualizer()->IsLoadingAny(); }, "the squad's models");
+    Seconds(0.6);
+    look("display-saved", "SquadDisplayPanel");
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, SquadDraftTour, testing::Values("EN", "TH"));
+
 // Leaving with changes asks first: staying keeps them, discarding puts the preset back as it was and sends nothing.
 // Changes undone by hand are no changes.
 TEST_F(SquadJourney, LeavingTheDraftAsksAboutUnsavedChangesAndDiscardingPutsThePresetBack) {

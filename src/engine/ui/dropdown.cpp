@@ -1,5 +1,7 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
@@ -56,6 +58,8 @@ void Dropdown::Show() {
     AddItems(view->Content());
     PlaceBeside(view->GetRectTransform());
     view->ScrollIntoView(*RectTransform::Of(view->Content()->GetChild(Clamp(value, 0, int(options.size()) - 1))));
+    // Placed once beside the box, the list would be left behind when the screen changes shape.
+    Service<Screen>().EventResized.Add(this, &Dropdown::Hide);
 }
 
 void Dropdown::AddItems(Transform* container) {
@@ -86,6 +90,7 @@ void Dropdown::PlaceBeside(RectTransform& frame) const {
 }
 
 void Dropdown::Hide() {
+    Service<Screen>().EventResized.Remove(this);
     Destroy(std::exchange(list, nullptr));
 }
 

@@ -1,3 +1,5 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -66,6 +68,15 @@ TEST_F(Widget, ADropdownOpensOverThePageAndClosesOnAChoiceOrATapElsewhere) {
     Tap("order");
     TapAt({10, 10});
     EXPECT_FALSE(Get<Dropdown>("order")->IsExpanded());
+    EXPECT_THAT(choices, ElementsAre(1));
+
+    // A change of the screen's shape closes the list rather than leave it where the box was.
+    Tap("order");
+    ASSERT_TRUE(Get<Dropdown>("order")->IsExpanded());
+    Service<Screen>().SetSize(1440, 1080);
+    Frame();
+    EXPECT_FALSE(Get<Dropdown>("order")->IsExpanded());
+    EXPECT_FALSE(IsVisible("option1"));
     EXPECT_THAT(choices, ElementsAre(1));
 }
 
