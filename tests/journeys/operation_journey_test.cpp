@@ -7,6 +7,9 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/combat/states/gameplay_result_state.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/data/records/act_data.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
@@ -436,6 +439,97 @@ TEST_F(OperationJourney, TheChapterListOpensFromTheHeaderAndShowsTheChapterChose
     EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_02_n_01");
     EXPECT_EQ(TextOf("locationText"), "Whisperwood");
 }
+
+/// The expedition's pages and popups and a fight with its result, from the hub and back, in `language` and at every
+/// shape of screen.
+class ExpeditionTour : public OperationJourney, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ExpeditionTour, TheExpeditionPagesAndPopupsFitEveryShapeFromTheHubToTheResultAndBack) {
+    const std::string language = GetParam();
+    // The first act cleared with every star, so that it can be swept, and the second played once.
+    EnterLobby(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}, "exped_01_n_02": {{"CompletedObjectives": ["obj-clear"]}}}}}}}}}})",
+                           THREE_STARS));
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    SwitchLanguage(language);
+    const auto look = [&](const std::string& name, std::string_view scope) {
+        ExpectFitsEachShape("expedition-" + name, language, scope);
+    };
+    Press("operationButton");
+    WaitUntil([this] { return Operations().GetCurrentState() && Hub().IsMainPanelShowed(); }, "the hub");
+    Press("expeditionButton/operationButton");
+    WaitUntil([this] { return Expedition().IsLoaded(); }, "the expedition");
+    WaitFor("enterButton");
+    Seconds(0.5);
+    look("acts", "Operation_ExpeditionPanel");
+
+    Press("enemyInfoButton");
+    WaitFor("enemyListPanel");
+    Seconds(0.5);
+    look("enemies", "enemyInfoPopup");
+    Press("elementPropertiesTabButton/gameButton");
+    WaitFor("elementPropertiesPanel");
+    Seconds(0.5);
+    look("elements", "enemyInfoPopup");
+    Press("enemyInfoPopup/closeButton");
+    WaitUntilGone("elementPropertiesPanel");
+
+    Press("milestoneReward1/button");
+    WaitFor("tooltipPanel/headerText");
+    Seconds(0.5);
+    look("milestone", "tooltipPanel");
+    Press("tooltipPanel/hideTooltipButton");
+    WaitUntilGone("tooltipPanel/headerText");
+
+    Press("chapterSelectButton");
+    WaitFor("ChapterSelectionCanvas/ExpeditionChapterSelectionNode-rented[0]");
+    Seconds(0.5);
+    look("chapters", "ChapterSelectionCanvas");
+    TapAt({8, 8});
+    WaitUntilGone("ChapterSelectionCanvas/ExpeditionChapterSelectionNode-rented[0]");
+
+    Press("hardTab");
+    Seconds(0.5);
+    look("hard", "Operation_ExpeditionPanel");
+    Press("normalTab");
+    Seconds(0.5);
+
+    Press("GenericActNode-rented[0]/button");
+    WaitUntilGone("sweepLockObject");
+    Press("sweepButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(1);
+    look("sweep", "GenericRewardPopup");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+
+    Press("enterButton");
+    WaitFor("SquadDisplayPanel/deployButton");
+    Press("SquadDisplayPanel/deployButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    const auto result = [this]() -> GameplayResultState* {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+        GameplayStateController* battle = host.GetGameplayStateController().Get();
+        return battle && battle->CurrentState() && battle->CurrentStateType() == GameplayStateType::Result->TypeIndex
+                   ? static_cast<GameplayResultState*>(battle->CurrentState().Get())
+                   : nullptr;
+    };
+    WaitUntil([&] { return result() && result()->IsResultPanelShown(); }, "the result", 900);
+    WaitFor("continueButton");
+    Seconds(1);
+    look("result", "ResultPanel");
+    Press("continueButton");
+    WaitFor("Operation_ExpeditionPanel/enterButton");
+    Seconds(0.5);
+    look("acts-after", "Operation_ExpeditionPanel");
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, ExpeditionTour, testing::Values("EN", "TH"));
 
 } // namespace
 } // namespace pellinor
