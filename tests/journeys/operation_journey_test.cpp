@@ -467,6 +467,12 @@ TEST_P(ExpeditionTour, TheExpeditionPagesAndPopupsFitEveryShapeFromTheHubToTheRe
     WaitFor("enemyListPanel");
     Seconds(0.5);
     look("enemies", "enemyInfoPopup");
+    // The act's four enemies take rows of the panel, which scrolls down: none runs past its right edge.
+    for (int card = 0; card < 4; ++card) {
+        const std::string path = fmt::format("enemyInfoPopup/OperationCharacterInfoCard-rented[{}]", card);
+        ASSERT_TRUE(IsVisible(path)) << path;
+        EXPECT_LE(RectOf(path).XMax(), RectOf("enemyInfoPopup/enemyListPanel").XMax() + 1) << path;
+    }
     Press("elementPropertiesTabButton/gameButton");
     WaitFor("elementPropertiesPanel");
     Seconds(0.5);
