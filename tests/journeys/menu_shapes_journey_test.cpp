@@ -69,8 +69,12 @@ protected:
             }
         }
     }
+    /// Back steps out of an open panel first, then out of the menu.
     void BackToTheLobby() {
-        Press("backButton");
+        for (int step = 0; step < 3 && !IsVisible("lobbyPanel"); ++step) {
+            Press("backButton");
+            Seconds(1);
+        }
         WaitFor("lobbyPanel");
         Seconds(0.6);
     }
@@ -80,10 +84,16 @@ TEST_P(MenuShapesJourney, TheShopTheInventoryAndAlchemy) {
     EnterLobbyIn();
     Press("shopButton");
     Look("shop", "tabBar");
-    for (const char* tab : {"membershipTab", "rezozadaTab", "exchangeGroup", "normalTab", "blitzTab"}) {
+    for (const char* tab : {"membershipTab", "rezozadaTab", "exchangeGroup", "normalTab"}) {
         Press(tab);
         Look(fmt::format("shop-{}", tab), tab);
     }
+    Press("productTemplate[0]/purchaseButton");
+    Look("shop-purchase", "DefaultPurchasePopup/closeButton", "DefaultPurchasePopup");
+    Press("DefaultPurchasePopup/closeButton");
+    WaitUntilGone("DefaultPurchasePopup");
+    Press("blitzTab");
+    Look("shop-blitzTab", "blitzTab");
     BackToTheLobby();
 
     Press("rightSideMenuButton");
@@ -133,12 +143,43 @@ TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
         Press(fmt::format("tabContainer/tabTemplate[{}]/gameButton", tab));
         Look(fmt::format("friends-{}", tab), "tabContainer");
     }
+    Press("pactRewardButton");
+    Look("friends-pact-rewards", "PactRewardPopup/closeButton", "PactRewardPopup");
+    Press("PactRewardPopup/closeButton");
+    WaitUntilGone("PactRewardPopup");
+    Press("pactMemberSelectionButton");
+    Look("friends-pact-choose", "slotContainer/SquadCharacterSlot-rented");
+    // The lent cadet's mark, a pill round its word, stays inside its tile.
+    AtEachShape([this] {
+        for (const Ref<SceneObject>& mark : FindAll("slotContainer/highlightText")) {
+            const Transform* pill = mark->GetTransform()->Parent();
+            const Rect shape = RectTransform::Of(pill->GetSceneObject())->ScreenRect();
+            const Transform* tile = pill;
+            while (tile->Parent() && tile->Parent()->GetSceneObject()->Id() != "slotContainer")
+                tile = tile->Parent();
+            const Rect whole = RectTransform::Of(tile->GetSceneObject())->ScreenRect();
+            EXPECT_TRUE(shape.x >= whole.x - 1 && shape.XMax() <= whole.XMax() + 1)
+                << TextOf("slotContainer/highlightText") << " reaches out of its tile";
+        }
+    });
     BackToTheLobby();
 
     Press("playerInfoPanel");
     Look("profile", "mainPanel/closeButton");
     // The shown cadet's name plate stands clear of the screen's foot.
     AtEachShape([this] { EXPECT_GT(RectOf("soloContent").y, 0); });
+    Press("mainPanel/editNameButton");
+    Look("profile-name", "nameAdjustmentPopup/nameInput", "nameAdjustmentPopup");
+    Press("nameCancel");
+    WaitUntilGone("nameAdjustmentPopup/nameInput");
+    Press("mainPanel/editTitleButton");
+    Look("profile-title", "prefixContainer/ProfileTitleNode", "titleSelectionPopup");
+    Press("titleCancel");
+    WaitUntilGone("prefixContainer/ProfileTitleNode");
+    Press("mainPanel/editLayoutButton");
+    Look("profile-layout", "customizeProfilePopup/layoutConfirm", "customizeProfilePopup");
+    Press("layoutCancel");
+    WaitUntilGone("customizeProfilePopup/layoutConfirm");
     Press("mainPanel/closeButton");
     WaitFor("lobbyPanel");
 
