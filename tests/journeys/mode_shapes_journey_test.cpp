@@ -127,8 +127,21 @@ TEST_P(ModeShapesJourney, BlitzFromItsCardThroughARunAndItsReportBackToThePage) 
     Press("BlitzEnemyInfoPopup/closeButton");
     Press("leaderBoardButton");
     Look("blitz-leaderboard", "BlitzLeaderboardPopup/closeButton", "BlitzLeaderboardPopup");
+    Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");
+    Look("blitz-player", "BlitzPlayerInfoPopup/closeButton", "BlitzPlayerInfoPopup");
+    Press("BlitzPlayerInfoPopup/closeButton");
+    WaitUntilGone("BlitzPlayerInfoPopup");
     Press("BlitzLeaderboardPopup/closeButton");
     WaitUntilGone("BlitzLeaderboardPopup");
+    Press("rewardButton");
+    Look("blitz-rewards", "BlitzLeaderboardPopup/totalScoreRewardsTabButton", "BlitzLeaderboardPopup");
+    Press("BlitzLeaderboardPopup/totalScoreRewardsTabButton");
+    Look("blitz-score-rewards", "BlitzLeaderboardPopup/claimAllButton", "BlitzLeaderboardPopup");
+    Press("BlitzLeaderboardPopup/closeButton");
+    WaitUntilGone("BlitzLeaderboardPopup");
+    Press("room2/squadSettingButton");
+    Look("blitz-squad", "SquadDisplayPanel/formationButton");
+    Press("HeaderBarCanvas/backButton");
 
     Press("easyDifficultyButton/selectButton");
     Press("enterButton");
