@@ -131,6 +131,7 @@ TEST_F(SideStoryJourney, TheChapterListPagesItsSevenChaptersAndShowsWhatEachLock
     EXPECT_TRUE(IsVisible(Chapter(3) + "/lockPanel"));
     EXPECT_TRUE(IsVisible(Chapter(3) + "/requireHangoutObject"));
     EXPECT_FALSE(IsVisible(Chapter(3) + "/requiredCharacterParent/lockPanel")) << "both cadets are owned";
+    EXPECT_EQ(TextOf(Chapter(3) + "/requiresText"), "Needed to open") << "the lock does not ask to recruit them";
     EXPECT_FALSE(IsVisible(Chapter(3) + "/notificationIcon"));
     // Sara and Oswald are not recruited: each shows its lock, and the link takes the colour of their bond.
     EXPECT_TRUE(IsVisible(Chapter(4) + "/lockPanel"));
