@@ -1,5 +1,7 @@
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "journeys/lobby_journey.h"
@@ -45,11 +47,35 @@ protected:
             EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(CoveredByScrollbars(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(UntranslatedTexts(Tree(scope), IsThai()), testing::IsEmpty()) << where;
+            if (shapeWidth == width)
+                ExpectListsScroll(scope, where);
             if (const char* folder = std::getenv("PELLINOR_PICTURES"))
                 Shot(std::filesystem::path(folder) / fmt::format("menus-{}-{}-{}.png", name, GetParam(), shape));
         }
         screen.SetSize(width, height);
         Seconds(0.3);
+    }
+    /// Each list on the screen that is longer than its view, as its bar shows, moves under the wheel.
+    void ExpectListsScroll(std::string_view scope, std::string_view where) {
+        std::vector<Ref<ScrollView>> lists;
+        for (const Ref<SceneObject>& root : scope.empty() ? RootObjects() : std::vector{Find(scope)})
+            for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>())
+                if (list->IsEnabled() && list->GetSceneObject()->IsActiveInHierarchy() && list->ScrollbarRect(VERTICAL))
+                    lists.push_back(list);
+        for (const Ref<ScrollView>& list : lists) {
+            const RectTransform& view = *RectTransform::Of(list.Get());
+            const Vector2 before = list->Content()->AnchoredPosition();
+            const float at = list->VerticalNormalizedPosition();
+            // Down from the top half, up from the bottom one; negative notches go down.
+            Service<Input>().FeedMouseMove(view.ScreenRect().Center());
+            Service<Input>().FeedWheel({0, at > 0.5f ? -2.f : 2.f});
+            Seconds(0.5);
+            EXPECT_NE(list->Content()->AnchoredPosition(), before)
+                << list->GetSceneObject()->Path() << " does not scroll, in " << where;
+            ++scrolledLists;
+            list->SetVerticalNormalizedPosition(at);
+            Seconds(0.3);
+        }
     }
     /// A calendar's today and next tags hang below their day's amounts, not over them.
     void ExpectTagsClearOfAmounts() {
@@ -70,6 +96,12 @@ protected:
         }
     }
     /// Back steps out of an open panel first, then out of the menu.
+    void TearDown() override {
+        // The screens of each journey hold at least one list longer than its view.
+        EXPECT_GT(scrolledLists, 0);
+        LobbyJourney::TearDown();
+    }
+    int scrolledLists = 0;
     void BackToTheLobby() {
         for (int step = 0; step < 3 && !IsVisible("lobbyPanel"); ++step) {
             Press("backButton");
