@@ -6,6 +6,8 @@
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
+#include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/status/status_effect_params.h"
@@ -27,6 +29,7 @@
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
+#include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
@@ -409,6 +412,8 @@ TEST_F(BattleJourney, AMiniBossIntroductionHidesTheCombatScreenAndGivesBackTheFi
     EnterLobby();
     Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] =
         "shiyan_enemy";
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    Game().GetGameplaySettingManager()->SetAutoMachinaStatus(true);
     StartBattle();
     WaitForBattleState(GameplayStateType::Combat, 60);
     const Ref<TimeController> clock = SharedContext::Get<TimeController>();
@@ -417,11 +422,23 @@ TEST_F(BattleJourney, AMiniBossIntroductionHidesTheCombatScreenAndGivesBackTheFi
     EXPECT_FALSE(IsVisible("settingsGroup/pauseButton")) << "the combat screen is hidden";
     EXPECT_TRUE(IsVisible("enemyEncounterPanel")) << "the introduction panel shows";
     Picture("mini-boss-introduction");
+    // Nothing of the squad's is used by itself while the mini-boss is introduced.
+    const auto autoUse = [this] {
+        std::vector<bool> flags;
+        for (const Ref<BaseCharacterController>& cadet : Host().GameplayController()->PlayerCharacters())
+            if (const auto* behavior = dynamic_cast<const PlayerCharacterAutoSkillBehavior*>(
+                    cadet->CombatController()->AutoSkillBehavior().Get()))
+                flags.push_back(behavior->IsEnableAutoFlashSkill());
+        flags.push_back(Host().GameplayController()->GetMachinaAutoHandler()->IsEnable());
+        return flags;
+    };
+    EXPECT_THAT(autoUse(), testing::Each(false));
     EnemyEncounterHandler& encounter = *Battle()->GetEnemyEncounterHandler();
     WaitUntil([&] { return !encounter.IsEncounteringEnemy(); }, "the end of the introduction", 10);
     Frames(2);
     EXPECT_EQ(clock->CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
     EXPECT_TRUE(IsVisible("settingsGroup/pauseButton")) << "the combat screen is back";
+    EXPECT_THAT(autoUse(), testing::Each(true)) << "the player's settings hold again";
 }
 
 TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt) {

@@ -15,6 +15,8 @@
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
+#include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/enemy_hyper_gauge_controller.h"
@@ -706,12 +708,28 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     std::vector<std::pair<Guid, std::string>> used;
     CombatState().GetEvents().MachinaSkillUsed.Add(
         &listener, [&](Guid user, std::string id) { used.emplace_back(user, std::move(id)); });
+    // The squad's own flash skills wait while the player has a skill in hand.
+    const auto autoFlash = [this] {
+        std::vector<bool> flags;
+        for (const Ref<BaseCharacterController>& cadet : Fight().PlayerCharacters())
+            flags.push_back(
+                static_cast<const PlayerCharacterAutoSkillBehavior&>(*cadet->CombatController()->AutoSkillBehavior())
+                    .IsEnableAutoFlashSkill());
+        return flags;
+    };
+    for (const Ref<BaseCharacterController>& cadet : Fight().PlayerCharacters())
+        static_cast<PlayerCharacterAutoSkillBehavior&>(*cadet->CombatController()->AutoSkillBehavior())
+            .SetIsEnableAutoFlashSkillStatus(true);
+    std::vector<std::pair<CharacterList, std::vector<float>>> reached;
+    Fight().GetMachinaSkillHandler()->EventMachinaSkillTargetsUpdated.Add(
+        &listener, [&](CharacterList targets) { reached.emplace_back(targets, Looks(targets)); });
     Input& input = Service<Input>();
     input.FeedMouseMove(RectOf("machinaPanel/wheel").Center());
     input.FeedMouseButton(true);
     Frames(20);
     ASSERT_TRUE(IsVisible("machinaSkillContainer")) << "holding the wheel opens the skills";
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
+    EXPECT_THAT(autoFlash(), testing::Each(false));
     // While the wheel is held, the figures on the field go dark; they light up again once it is let go.
     const auto figureLooks = [this] { return Looks(Fight().PlayerCharacters()); };
     ASSERT_THAT(figureLooks(), testing::Not(testing::IsEmpty())) << "the figures were not darkened";
@@ -725,6 +743,14 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     input.FeedMouseMove(RectOf("machinaPanel/skill2").Center());
     Frames(3);
     EXPECT_FALSE(first->IsSelectedShown()) << "sliding to the next skill lets go of the first";
+    // The skill under the finger lights up those it would reach.
+    const Guid userId = panel->MachinaSkillButtons()[1]->GetSkillUserUId();
+    const auto user = std::ranges::find(Fight().PlayerCharacters(), userId, &BaseCharacterController::CharacterUId);
+    ASSERT_NE(user, Fight().PlayerCharacters().end());
+    const CharacterList reach = user->As<PlayerCharacterController>()->GetMachinaSkillController()->GetTargetGroup();
+    ASSERT_THAT(reached, testing::SizeIs(2)) << "one for each skill slid onto";
+    EXPECT_EQ(reached.back().first, reach);
+    EXPECT_THAT(reached.back().second, testing::Each(CharacterModelController::SHADER_SWITCH_ON_VALUE));
     Picture("battle-machina-wheel");
     input.FeedMouseButton(false);
     Frames(2);
@@ -732,6 +758,7 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     EXPECT_EQ(used.front().second, panel->MachinaSkillButtons()[1]->GetSkillId());
     EXPECT_FALSE(IsVisible("machinaSkillContainer"));
     EXPECT_THAT(figureLooks(), testing::Each(CharacterModelController::SHADER_SWITCH_ON_VALUE));
+    EXPECT_THAT(autoFlash(), testing::Each(false)) << "back to the player's setting, which is off";
     WaitUntil([this] { return BattleState() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
 }
 

@@ -7,12 +7,15 @@
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/character_handlers/base_character_handler.h"
 #include "game/combat/skills/enemy_phase_skill_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/skills/targeting/skill_auto_trigger_condition_helper.h"
+#include "game/combat/states/enemy_encounter_handler.h"
+#include "game/combat/states/gameplay_state_controller.h"
 #include "game/data/records/skill_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -256,6 +259,19 @@ void PlayerCharacterAutoSkillBehavior::Init(BaseCharacterController* character) 
     if (gameplaySettingManager) {
         subscriptions.Add(gameplaySettingManager->EventAutoCombatStatusUpdated, this,
                           &PlayerCharacterAutoSkillBehavior::OnAutoCombatStatusUpdated);
+    }
+    if (!battle)
+        return;
+    if (const Ref<SkillInputController>& input = battle->GetSkillInputController()) {
+        subscriptions.Add(input->EventSkillInputStarted, this, &PlayerCharacterAutoSkillBehavior::OnSkillInputStarted);
+        subscriptions.Add(input->EventSkillInputStopped, this, &PlayerCharacterAutoSkillBehavior::OnSkillInputStopped);
+    }
+    const Ref<GameplayStateController>& states = battle->GetGameplayStateController();
+    if (states && states->GetEnemyEncounterHandler()) {
+        EnemyEncounterHandler& encounter = *states->GetEnemyEncounterHandler();
+        subscriptions.Add(encounter.EventEncounterStarted, this, &PlayerCharacterAutoSkillBehavior::OnEncounterStarted);
+        subscriptions.Add(encounter.EventEncounterCompleted, this,
+                          &PlayerCharacterAutoSkillBehavior::OnEncounterCompleted);
     }
 }
 

@@ -5,10 +5,15 @@
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/input/machina_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
+#include "game/combat/presentation/input/ui_machina_skill_panel.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
+#include "game/combat/states/enemy_encounter_handler.h"
+#include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplay_state_events.h"
 #include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
@@ -161,6 +166,14 @@ void MachinaSkillHandler::Subscribe() {
         subscriptions.Add(events->MachinaSkillUsed, this, &MachinaSkillHandler::OnMachinaSkillUsed);
     if (const Ref<GameplayMachinaStateEvents> events = SharedContext::Get<GameplayMachinaStateEvents>())
         subscriptions.Add(events->MachinaSkillCompleted, this, &MachinaSkillHandler::OnMachinaSkillCompleted);
+    const SkillInputController* input =
+        gameplayController ? gameplayController->GetSkillInputController().Get() : nullptr;
+    if (input && input->MachinaSkillInputHandler())
+        subscriptions.Add(input->MachinaSkillInputHandler()->EventMachinaSkillSelected, this,
+                          [this](IUIMachinaSkill* skill) {
+                              if (skill)
+                                  OnMachinaSkillSelected(skill->GetSkillId(), skill->GetSkillUserUId());
+                          });
 }
 
 void MachinaSkillHandler::SubscribeSkillUser(ISkillUser* skillUser) {
@@ -431,6 +444,12 @@ void MachinaAutoHandler::Init(GameplayController* battle, GameplaySettingManager
     if (pointHandler)
         subscriptions.Add(pointHandler->EventMachinaPointUpdated, this,
                           [this](int) { StartUseAvailableMachinaSkill(); });
+    const GameplayStateController* states = battle ? battle->GetGameplayStateController().Get() : nullptr;
+    if (states && states->GetEnemyEncounterHandler()) {
+        EnemyEncounterHandler& encounter = *states->GetEnemyEncounterHandler();
+        subscriptions.Add(encounter.EventEncounterStarted, this, &MachinaAutoHandler::OnEnemyEncounterStarted);
+        subscriptions.Add(encounter.EventEncounterCompleted, this, &MachinaAutoHandler::OnEnemyEncounterCompleted);
+    }
     isInitialized = true;
 }
 
