@@ -131,6 +131,11 @@ TEST_P(MenuShapesJourney, TheShopTheInventoryAndAlchemy) {
     Press("rightSideMenuButton");
     Press("inventoryButton");
     Look("inventory", "itemInformationGroup");
+    Press("itemInformationGroup/howToGetButton");
+    Look("inventory-finder", "materialFinder/rowList", "materialFinder");
+    // A tap beside the finder's box closes it.
+    TapAt({20, 20});
+    WaitUntilGone("materialFinder/rowList");
     Press("consumableTab");
     Look("inventory-consumables", "itemInformationGroup");
     BackToTheLobby();
@@ -159,6 +164,13 @@ TEST_P(MenuShapesJourney, TheRecruitmentItsTabsAndAResult) {
     Look("recruit-history", "Recruitment_TabsPopup/historyToggle", "Recruitment_TabsPopup");
     Tap("Recruitment_TabsPopup/closeButton");
     WaitUntilGone("Recruitment_TabsPopup");
+    // The freshmen's banner first asks which of its two cadets to feature.
+    Press("RecruitmentCanvas/bannerTemplate[2]/button");
+    Press("Recruitment_CharacterSelect_Canvas/cardTemplate[1]/button");
+    Look("recruit-choice", "Recruitment_CharacterSelect_Canvas/chooseButton");
+    Press("Recruitment_CharacterSelect_Canvas/chooseButton");
+    Look("recruit-freshmen", "RecruitmentCanvas/beginnerBanner/changeCadetButton");
+    Press("RecruitmentCanvas/bannerTemplate[0]/button");
     Press("RecruitmentCanvas/rollButton1/button");
     Press("Recruitment_ConfirmPopup/confirmButton");
     Press("ResultRecruitOverlayCanvas/skipButton");
@@ -251,6 +263,10 @@ TEST_P(MenuShapesJourney, TheTasksTheEventsAndTheSettings) {
         Press(tab);
         Look(fmt::format("settings-{}", tab), "SettingPopup/closeButton", "SettingPopup");
     }
+    Press("termOfServiceButton");
+    Look("settings-web-page", "WebViewPopup/closeButton", "WebViewPopup");
+    Press("WebViewPopup/closeButton");
+    WaitUntil([this] { return !IsVisible("WebViewPopup/frame"); }, "the web page to close");
     Tap("SettingPopup/closeButton");
     WaitUntilGone("SettingPopup");
 }
