@@ -238,6 +238,15 @@ TEST_P(ModeShapesJourney, DrillsFromTheirCardThroughAnActAndASweepBackToTheActs)
     EnterHub();
     Press("tacticalDrillsButton/operationButton");
     Look("drill-chapters", "TacticalDrillModeNode-rented[0]/button", "tacticalDrillModePanel");
+    // The six chapters are more than the screen holds: a drag brings the last one in.
+    const Rect view = RectOf("tacticalDrillModePanel/scroll");
+    EXPECT_GT(RectOf("TacticalDrillModeNode-rented[5]/button").XMax(), view.XMax() + 1);
+    Drag("TacticalDrillModeNode-rented[3]/button", "TacticalDrillModeNode-rented[0]/button");
+    Seconds(1.5);
+    EXPECT_LE(RectOf("TacticalDrillModeNode-rented[5]/button").XMax(), view.XMax() + 1);
+    Look("drill-chapters-last", "TacticalDrillModeNode-rented[5]/button", "tacticalDrillModePanel");
+    Drag("TacticalDrillModeNode-rented[1]/button", "TacticalDrillModeNode-rented[4]/button");
+    Seconds(1.5);
     Press("TacticalDrillModeNode-rented[0]/button");
     Look("drill-acts", "Operation_TacticalDrillPanel/enterButton");
     Press("Operation_TacticalDrillPanel/enterButton");
@@ -264,6 +273,10 @@ TEST_P(ModeShapesJourney, TowersFromTheirCardThroughAFloorBackToTheFloors) {
     Press("HeaderBarCanvas/backButton");
     Press("TowerModePanel/rightTower/enterButton");
     Look("tower-floors", "TowerLevelPanel/enterButton");
+    Press("TowerLevelPanel/mainInfo");
+    Look("tower-bonus", "TowerLevelPanel/tooltipPanel", "TowerLevelPanel/tooltipPanel");
+    Press("TowerLevelPanel/hideTooltipButton");
+    WaitUntilGone("TowerLevelPanel/hideTooltipButton");
     Press("TowerLevelPanel/enterButton");
     Press("SquadDisplayPanel/deployButton");
     FightToTheResult("tower", "towerModifierPanel");
