@@ -210,6 +210,8 @@ TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) 
     WaitUntil([this] { return IsSelectionShown(); }, "the hangout menu again");
     Seconds(0.5);
     look("selection", "Hangout_Default_Canvas");
+    // Its close button heads the partner's panel instead of standing on the currency bar.
+    AtEachShape([this] { ExpectInside("Hangout_Default_Canvas/closeButton", "Hangout_Default_Canvas/partnerPanel"); });
     Press("partnerButton");
     Seconds(0.5);
     look("candidates", "Hangout_Default_Canvas");
