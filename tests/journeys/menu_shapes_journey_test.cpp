@@ -122,6 +122,8 @@ TEST_P(MenuShapesJourney, TheShopTheInventoryAndAlchemy) {
     }
     Press("productTemplate[0]/purchaseButton");
     Look("shop-purchase", "DefaultPurchasePopup/closeButton", "DefaultPurchasePopup");
+    EXPECT_THAT(TextOf("DefaultPurchasePopup/confirmButton"), testing::ContainsRegex("[0-9]"))
+        << "the confirm button tells the cost";
     Press("DefaultPurchasePopup/closeButton");
     WaitUntilGone("DefaultPurchasePopup");
     Press("blitzTab");
