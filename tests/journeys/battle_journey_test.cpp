@@ -41,6 +41,7 @@
 #include "game/combat/states/gameplay_skip_cutscene_state.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
@@ -48,6 +49,7 @@
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/story/conversation_manager.h"
+#include "game/tasks/tasks_manager.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -170,6 +172,25 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     WaitForLobby();
     EXPECT_EQ(Battle(), nullptr) << "leaving the battle disposes its machine";
     EXPECT_FALSE(SharedContext::Get<TimeController>());
+}
+
+// Task news that comes while the level-up popup is up waits for it to go, rather than cover its title.
+TEST_F(BattleJourney, TheResultsTaskNewsWaitsForTheLevelUpPopup) {
+    EnterLobby(R"({"XP": 1600})"); // 50 short of level 12; the act brings 60
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    WaitFor("levelFrame/closeButton");
+    Seconds(0.5);
+    // The day's login task is done and waits to be claimed.
+    Game().GetTasksManager()->EventTaskProgressionUpdatedSuccess(
+        Game().GetUserDataManager()->UserData().GetPlayerTasks().Tasks());
+    Seconds(1.2);
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText")) << "nothing covers the new level";
+    Picture("result-level-up");
+    WaitUntilGone("levelFrame/closeButton");
+    WaitFor("ToastPopup_Panel/text=Log in");
+    Seconds(0.5);
+    Picture("result-task-news");
 }
 
 TEST_F(BattleJourney, TheFightIsSeenThroughTheBattleCameraFromBehindTheSquad) {

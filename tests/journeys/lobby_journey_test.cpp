@@ -431,8 +431,38 @@ TEST_F(LobbyJourney, TaskNewsLeavesTheLobbysButtonsUsableAndWaitsForAPopup) {
     EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText"));
     Press("GenericRewardPopup/closeButton");
     WaitFor("ToastPopup_Panel/messageText");
+    WaitUntilGone("ToastPopup_Panel/messageText");
+
+    // A popup of the lobby's own, which the kit does not show, holds the news as well.
+    Press("selectCharacterButton");
+    WaitFor("characterSelectPopup");
+    tell();
+    Seconds(2);
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText"));
+    Press("characterSelectPopup/cancelButton");
+    WaitUntilGone("characterSelectPopup");
+    WaitFor("ToastPopup_Panel/messageText");
     Tap("operationButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+}
+
+// News held behind a popup while the language changes comes in the new language, and a line on screen follows a
+// change too.
+TEST_F(LobbyJourney, TaskNewsIsWrittenInTheLanguageOfTheMomentItShows) {
+    EnterLobby();
+    const TasksEventTable tasks = Game().GetUserDataManager()->UserData().GetPlayerTasks().Tasks();
+    MainMenu().GetRewardPopupVisualizer()->ShowRewards(Map<std::string, int>{{"SoftCurrency", 500}});
+    WaitFor("GenericRewardPopup/closeButton");
+    Game().GetTasksManager()->EventTaskProgressionUpdatedSuccess(tasks);
+    Seconds(1);
+    SwitchLanguage("TH");
+    Press("GenericRewardPopup/closeButton");
+    WaitFor("ToastPopup_Panel/messageText");
+    Seconds(0.5);
+    EXPECT_EQ(LatinWordsShown("ToastPopup_Panel"), "");
+    Picture("lobby-task-news-th");
+    SwitchLanguage("EN");
+    EXPECT_TRUE(IsVisible("ToastPopup_Panel/text=Log in"));
 }
 
 TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {

@@ -97,7 +97,9 @@ TEST_F(TasksManagerTest, APushIsToldAsToastsCompletedFirstAndAchievementsOnlyWhe
     SignIn();
     TasksEventTable pushed = TasksHelper::GetMainTasksEventModel(Held().Tasks());
     ASSERT_TRUE(pushed.contains("daily-01"));
-    const std::vector<std::string> toasts = TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(pushed);
+    std::vector<std::string> toasts;
+    for (const ToastText& toast : TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(pushed))
+        toasts.push_back(toast.Render());
     ASSERT_FALSE(toasts.empty());
     EXPECT_NE(toasts.front().find("complete"), std::string::npos) << toasts.front(); // the login task is done
     const std::string achievement =

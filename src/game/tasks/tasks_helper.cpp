@@ -80,22 +80,28 @@ std::optional<CurrencyId> IsPurchaseCurrencyTask(const std::string& taskId) {
 }
 
 std::string GetTasksTypeLocalizedName(const std::string& taskEventId, TasksTypeEnum tasksType) {
-    if (Contains(MAIN_TASK_TYPE_LOOKUP, tasksType))
-        return LocalizationHelper::GetLocalizedString(tasksType->HeaderLocalizationKey);
-    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
-    if (const Shared<SpecialEventData> special = data ? data->TryGetSpecialEventDataByEventId(taskEventId) : nullptr)
-        return LocalizationHelper::GetLocalizedString(special->LocalizationName);
-    LOG.Error("GetTasksTypeLocalizedName: Can't get special event that contain event Id {}", taskEventId);
-    return {};
+    const std::optional<std::string> key = TryGetTasksTypeNameKey(taskEventId, tasksType);
+    return key ? LocalizationHelper::GetLocalizedString(*key) : std::string();
 }
 
-std::vector<std::string> GetCompletedOrUpdatedTasksProgressionMessages(const TasksEventTable& updatedTasks) {
-    std::vector<std::string> completed, updated;
+std::optional<std::string> TryGetTasksTypeNameKey(const std::string& taskEventId, TasksTypeEnum tasksType) {
+    if (Contains(MAIN_TASK_TYPE_LOOKUP, tasksType))
+        return std::string(tasksType->HeaderLocalizationKey);
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    if (const Shared<SpecialEventData> special = data ? data->TryGetSpecialEventDataByEventId(taskEventId) : nullptr)
+        return special->LocalizationName;
+    LOG.Error("GetTasksTypeLocalizedName: Can't get special event that contain event Id {}", taskEventId);
+    return std::nullopt;
+}
+
+std::vector<ToastText> GetCompletedOrUpdatedTasksProgressionMessages(const TasksEventTable& updatedTasks) {
+    std::vector<ToastText> completed, updated;
     const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
     for (const auto& [eventId, event] : updatedTasks) {
         if (!event || !data)
             continue;
-        const std::string name = GetTasksTypeLocalizedName(eventId, event->Type);
+        const std::optional<std::string> nameKey = TryGetTasksTypeNameKey(eventId, event->Type);
+        const ParameterDetails name = nameKey ? ParameterDetails::Key(*nameKey) : ParameterDetails::Plain("");
         for (const auto& [taskId, task] : event->TasksObjectiveProgressions) {
             const Shared<TasksObjectiveData> objective = task ? data->TryGetTasksObjectiveData(taskId) : nullptr;
             if (!objective) {
@@ -103,17 +109,18 @@ std::vector<std::string> GetCompletedOrUpdatedTasksProgressionMessages(const Tas
                           taskId);
                 continue;
             }
-            const std::string description = LocalizationHelper::GetLocalizedString(objective->LocalizationDescKey);
+            const ParameterDetails description = ParameterDetails::Key(objective->LocalizationDescKey);
             if (GetTasksClaimStatus(*task).IsReadyToClaim) {
-                completed.push_back(LocalizationHelper::GetLocalizedString("task/toast-message/objective-complete",
-                                                                           {name, description}));
+                completed.push_back(
+                    {.Key = "task/toast-message/objective-complete", .Parameters = {name, description}});
                 continue;
             }
             const TasksProgressionInfo progress = GetProgressionInfo(*task);
             if (event->Type != TasksTypeEnum::Achievement && progress.CurrentProgress != 0)
-                updated.push_back(LocalizationHelper::GetLocalizedString(
-                    "task/toast-message/objective-update", {name, description, std::to_string(progress.CurrentProgress),
-                                                            std::to_string(progress.TargetProgress)}));
+                updated.push_back({.Key = "task/toast-message/objective-update",
+                                   .Parameters = {name, description,
+                                                  ParameterDetails::Plain(std::to_string(progress.CurrentProgress)),
+                                                  ParameterDetails::Plain(std::to_string(progress.TargetProgress))}});
         }
     }
     AppendAll(completed, updated);

@@ -3,6 +3,7 @@
 #include "game/backend/enums/currency_id.h"
 #include "game/backend/models/tasks_models.h"
 #include "game/foundation/navigation/save_navigation_data.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
 
 namespace pellinor {
 
@@ -61,9 +62,13 @@ bool HasShortcutCondition(const TasksObjectiveProgressionModel* model);
 void NavigateTask(const std::string& taskId);
 /// The task is progressed by buying stamina; gives the currency to buy it with.
 [[nodiscard]] std::optional<CurrencyId> IsPurchaseCurrencyTask(const std::string& taskId);
-/// The toasts for a progress push: the completed tasks first, then the ones that moved on.
-std::vector<std::string> GetCompletedOrUpdatedTasksProgressionMessages(const TasksEventTable& updatedTasks);
+/// The toasts for a progress push: the completed tasks first, then the ones that moved on. They keep their keys, so
+/// that each is written in the language of the moment it shows.
+std::vector<ToastText> GetCompletedOrUpdatedTasksProgressionMessages(const TasksEventTable& updatedTasks);
 std::string GetTasksTypeLocalizedName(const std::string& taskEventId, TasksTypeEnum tasksType);
+/// The key of that name; nothing, logged, for an event of no special event.
+[[nodiscard]] std::optional<std::string> TryGetTasksTypeNameKey(const std::string& taskEventId,
+                                                                TasksTypeEnum tasksType);
 
 } // namespace TasksHelper
 

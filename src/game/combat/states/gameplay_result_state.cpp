@@ -36,6 +36,8 @@
 #include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/tasks/tasks_helper.h"
+#include "game/tasks/tasks_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
@@ -91,6 +93,10 @@ void GameplayResultState::OnEnterState() {
     resultVisualizer = MakeOwned<ResultVisualizer>();
     resultVisualizer->Init(SoundPlayingManager, GameplayController->GameMode());
     resultVisualizer->SetResultCharacterSlotDatas(BuildResultCharacterSlotDatas());
+    toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
+    toastPopupVisualizer->Init();
+    // The battle moves tasks on; their news waits while the level-up or another popup is up.
+    toastPopupVisualizer->SetWaitsForOverlays(true);
     Subscribe();
     if (GameplayController->GameMode() == GameModeEnum::Arena && !PrepareArenaResult())
         return;
@@ -222,6 +228,9 @@ void GameplayResultState::Subscribe() {
     }
     if (gameModeHandler)
         subscriptions.Add(gameModeHandler->EventEndStageCallback, this, &GameplayResultState::OnEndStageCallback);
+    if (const Ref<TasksManager> tasks = GameController ? GameController->GetTasksManager().Get() : nullptr)
+        subscriptions.Add(tasks->EventTaskProgressionUpdatedSuccess, this,
+                          &GameplayResultState::OnTaskProgressionUpdated);
     if (resultVisualizer) {
         subscriptions.Add(resultVisualizer->EventContinueButtonClicked, this,
                           &GameplayResultState::OnContinueButtonClicked);
@@ -473,6 +482,9 @@ void GameplayResultState::PopulateAndShowResult() {
     const bool isSkipProgression = mode == GameModeEnum::Story || (mode == GameModeEnum::Blitz && HasNextCombat());
     results.ShowResult(stageResult, isSkipProgression, GameplayController->GetGameTime(), hasNextStage,
                        hasNextStage && nextAct->IsAvailable);
+    isResultPopulated = true;
+    if (toastPopupVisualizer && !tasksToastMessages.empty())
+        toastPopupVisualizer->ShowToastMessages(std::exchange(tasksToastMessages, {}), TOAST_POPUP_DELAY);
 }
 
 void GameplayResultState::PopulateBlitzScoreSummary(ResultVisualizer& results) const {
@@ -622,6 +634,17 @@ void GameplayResultState::OnResultPanelLoadFailed() {
     OnModuleContinueButtonClicked({});
 }
 
+// News before the result screen is shown waits for it.
+void GameplayResultState::OnTaskProgressionUpdated(const TasksEventTable& updatedTasks) {
+    std::vector<ToastText> messages = TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updatedTasks);
+    if (!isResultPopulated) {
+        std::ranges::move(messages, std::back_inserter(tasksToastMessages));
+        return;
+    }
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->ShowToastMessages(std::move(messages), TOAST_POPUP_DELAY);
+}
+
 void GameplayResultState::OnShowResultPanelCompleted() {
     isResultPanelShown = true;
     if (gameplayEventServiceModule)
@@ -688,11 +711,16 @@ void GameplayResultState::OnExitState() {
     if (resultVisualizer)
         resultVisualizer->Dispose();
     resultVisualizer = nullptr;
+    if (toastPopupVisualizer)
+        toastPopupVisualizer->Dispose();
+    toastPopupVisualizer = nullptr;
+    tasksToastMessages.clear();
     battleReportRoutine.Stop();
     pregameInfo = nullptr;
     rewardModels.clear();
     playerLevelUpModel = nullptr;
     isResultPanelShown = false;
+    isResultPopulated = false;
     hasEndResult = false;
     gameModeHandler = nullptr;
     battleReportController = nullptr;

@@ -3,9 +3,11 @@
 #include "game/cadet/cadet_navigation.h"
 
 #include "game/backend/models/battle_report_models.h"
+#include "game/backend/models/tasks_models.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/results/models/result_summary_models.h"
 #include "game/combat/states/gameplay_state_controller.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
 
 namespace pellinor {
 
@@ -52,6 +54,7 @@ public:
     const RewardList& RewardModels() const { return rewardModels; }
     const Shared<PlayerLevelUpModel>& GetPlayerLevelUpModel() const { return playerLevelUpModel; }
     const Owned<ResultVisualizer>& GetResultVisualizer() const { return resultVisualizer; }
+    const Owned<ToastPopupVisualizer>& GetToastPopupVisualizer() const { return toastPopupVisualizer; }
     /// The battle report's buttons.
     void OnDamageDealtStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageDealt); }
     void OnDamageTakenStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageTaken); }
@@ -94,6 +97,7 @@ private:
     void OnLeveledUp();
     void OnCloseLevelUpPopupButtonClicked();
     void OnLevelUpPopupHidden();
+    void OnTaskProgressionUpdated(const TasksEventTable& updatedTasks);
     std::vector<ResultCharacterSlotData> BuildResultCharacterSlotDatas() const;
     std::vector<std::string> GetPlayerCharacterIds() const;
     void AddResultCharacterSlotData(std::vector<ResultCharacterSlotData>& slots, const std::string& id,
@@ -110,6 +114,9 @@ private:
     Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
     Subscriptions subscriptions;
     Owned<ResultVisualizer> resultVisualizer;
+    Owned<ToastPopupVisualizer> toastPopupVisualizer;
+    /// Task news that came before the result screen was filled.
+    std::vector<ToastText> tasksToastMessages;
     StageResultEnum stageResult = StageResultEnum::Error;
     Shared<PregameInfo> pregameInfo;
     RewardList rewardModels;
@@ -117,6 +124,8 @@ private:
     std::string mvpCharacterId;
     bool hasEndResult = false;
     bool isResultPanelShown = false;
+    /// The result screen is filled and on its way in; task news waits for it.
+    bool isResultPopulated = false;
     bool isTutorialCompleted = false;
     RoutineSlot battleReportRoutine;
     /// The blitz squad whose figures the battle report shows.

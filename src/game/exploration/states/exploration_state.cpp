@@ -86,6 +86,8 @@ void ExplorationState::OnSceneLoadSuccess() {
     hangoutVisualizer->Init();
     toastPopupVisualizer = MakeOwned<ToastPopupVisualizer>();
     toastPopupVisualizer->Init();
+    // Tasks move on by themselves, so their news waits while a popup is up.
+    toastPopupVisualizer->SetWaitsForOverlays(true);
     loadUIComponentsRoutine.Restart(LoadUIComponentsProcess());
 }
 
@@ -202,7 +204,7 @@ void ExplorationState::Subscribe() {
         subscriptions.Add(
             tasksManager->EventTaskProgressionUpdatedSuccess, this, [this](const TasksEventTable& updated) {
                 if (toastPopupVisualizer)
-                    toastPopupVisualizer->ShowLocalizedToastMessages(
+                    toastPopupVisualizer->ShowToastMessages(
                         TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updated), TOAST_POPUP_DELAY);
             });
     if (dailyResetTimeManager)
@@ -252,7 +254,7 @@ void ExplorationState::Subscribe() {
 
 void ExplorationState::OnTaskProgressionUpdatedSuccess(const TasksEventTable& updatedTasks) {
     if (toastPopupVisualizer)
-        toastPopupVisualizer->ShowLocalizedToastMessages(
+        toastPopupVisualizer->ShowToastMessages(
             TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updatedTasks), TOAST_POPUP_DELAY);
 }
 

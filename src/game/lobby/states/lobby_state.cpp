@@ -187,7 +187,7 @@ void LobbyState::Unsubscribe() {
 
 void LobbyState::OnTaskProgressionUpdated(const TasksEventTable& updatedTasks) {
     if (toastPopupVisualizer)
-        toastPopupVisualizer->ShowLocalizedToastMessages(
+        toastPopupVisualizer->ShowToastMessages(
             TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updatedTasks), TASKS_TOAST_DELAY);
 }
 

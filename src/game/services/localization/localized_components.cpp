@@ -100,13 +100,13 @@ void LocalizedText::UpdateLocalizedText() {
     const std::string text =
         cachedParamDetails.empty()
             ? manager->GetLocalizedString(localizationKey, defaultText)
-            : manager->GetLocalizedFormattedString(localizationKey, FinalizeParameters(), defaultText);
+            : manager->GetLocalizedFormattedString(localizationKey, FinishParameters(cachedParamDetails), defaultText);
     Show(finishText ? finishText(text) : text);
 }
 
-std::vector<std::string> LocalizedText::FinalizeParameters() const {
+std::vector<std::string> LocalizedText::FinishParameters(const std::vector<ParameterDetails>& paramDetails) {
     std::vector<std::string> parameters;
-    for (const ParameterDetails& detail : cachedParamDetails) {
+    for (const ParameterDetails& detail : paramDetails) {
         const std::string value =
             detail.IsLocalizationKey ? LocalizationHelper::GetLocalizedString(detail.ParamValue) : detail.ParamValue;
         parameters.push_back(detail.PostProcessCallback ? detail.PostProcessCallback(value) : value);

@@ -37,6 +37,8 @@ public:
     void SetLocalizedText(std::string_view key, std::vector<ParameterDetails> paramDetails,
                           ParameterDetails::PostProcess finish = {});
     void SetDefaultText(std::string text);
+    /// The parameters as the current language writes them.
+    static std::vector<std::string> FinishParameters(const std::vector<ParameterDetails>& paramDetails);
     const std::string& LocalizationKey() const { return localizationKey; }
     /// The label that it was given, or else the one beside it.
     Ref<Text> UIText() const { return uiText ? uiText : GetComponent<Text>(); }
@@ -47,7 +49,6 @@ private:
     void OnStart() override { Refresh(); }
     void Refresh() override { UpdateLocalizedText(); }
     void UpdateLocalizedText();
-    std::vector<std::string> FinalizeParameters() const;
     void Show(const std::string& text);
 
     std::string localizationKey;

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/service.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_component.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -17,11 +19,35 @@ constexpr std::string_view STATE_SHOW = "Show";
 constexpr std::string_view STATE_HIDE = "Hide";
 
 struct OverlayList {
-    std::vector<Ref<Popup>> popups;
+    std::vector<Ref<UIPopupBackdrop>> backdrops;
     std::vector<Ref<Object>> scenes;
 };
 
+/// Drawn, as far as its parents go: no disabled canvas and no faded-out group above it.
+bool IsSeen(const Component& backdrop) {
+    constexpr float FAINTEST = 0.01f;
+    for (const Transform* at = backdrop.GetTransform(); at; at = at->Parent()) {
+        const SceneObject* object = at->GetSceneObject();
+        if (const Ref<Canvas> canvas = object->GetComponent<Canvas>(); canvas && !canvas->IsEnabled())
+            return false;
+        if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && group->Alpha() < FAINTEST)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+REGISTER_COMPONENT(UIPopupBackdrop);
+
+void UIPopupBackdrop::OnEnabled() {
+    ScreenOverlays::SetBackdropUp(*this, true);
+}
+
+void UIPopupBackdrop::OnDisabled() {
+    ScreenOverlays::SetBackdropUp(*this, false);
+}
 
 void ScreenOverlays::Add(Object& owner) {
     std::vector<Ref<Object>>& scenes = Service<OverlayList>().scenes;
@@ -33,18 +59,19 @@ void ScreenOverlays::Remove(const Object& owner) {
     std::erase_if(Service<OverlayList>().scenes, [&](const Ref<Object>& scene) { return scene.Get() == &owner; });
 }
 
-void ScreenOverlays::AddPopup(Popup& popup) {
-    std::vector<Ref<Popup>>& popups = Service<OverlayList>().popups;
-    if (std::ranges::find(popups, Ref<Popup>(&popup)) == popups.end())
-        popups.push_back(&popup);
+void ScreenOverlays::SetBackdropUp(UIPopupBackdrop& backdrop, bool isUp) {
+    std::vector<Ref<UIPopupBackdrop>>& backdrops = Service<OverlayList>().backdrops;
+    std::erase_if(backdrops, [&](const Ref<UIPopupBackdrop>& each) { return !each || each.Get() == &backdrop; });
+    if (isUp)
+        backdrops.push_back(&backdrop);
 }
 
 bool ScreenOverlays::IsAnyUp() {
     OverlayList& list = Service<OverlayList>();
     std::erase_if(list.scenes, [](const Ref<Object>& scene) { return !scene; });
-    std::erase_if(list.popups, [](const Ref<Popup>& popup) { return !popup; });
-    return !list.scenes.empty() || std::ranges::any_of(list.popups, [](const Ref<Popup>& popup) {
-        return popup->IsShow() && popup->IsActiveAndEnabled();
+    std::erase_if(list.backdrops, [](const Ref<UIPopupBackdrop>& backdrop) { return !backdrop; });
+    return !list.scenes.empty() || std::ranges::any_of(list.backdrops, [](const Ref<UIPopupBackdrop>& backdrop) {
+        return backdrop->IsActiveAndEnabled() && IsSeen(*backdrop);
     });
 }
 
@@ -103,8 +130,6 @@ void Popup::ResetTriggers() {
 void Popup::SetIsShow(bool isShown) {
     ResetTriggers();
     isShow = isShown;
-    if (isShown)
-        ScreenOverlays::AddPopup(*this);
 }
 
 void Popup::PlayAnimFadeIn() {

@@ -4,6 +4,7 @@
 #include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localized_components.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/popups/ui_popup_canvas.h"
 #include "game/ui/popups/ui_toast_popup.h"
@@ -14,6 +15,14 @@ namespace {
 constexpr Logger LOG("ToastPopupVisualizer| ");
 
 } // namespace
+
+std::string ToastText::Render() const {
+    if (Key.empty())
+        return Text;
+    return Parameters.empty()
+               ? LocalizationHelper::GetLocalizedString(Key)
+               : LocalizationHelper::GetLocalizedString(Key, LocalizedText::FinishParameters(Parameters));
+}
 
 void ToastPopupVisualizer::Init(bool useLocalAsset) {
     isInitialized = true;
@@ -41,15 +50,25 @@ void ToastPopupVisualizer::Dispose() {
 
 void ToastPopupVisualizer::ShowToastMessage(std::string_view localizationKey,
                                             const std::vector<std::string>& localizationParams, Callback<> callback) {
-    ShowLocalizedToastMessages({LocalizationHelper::GetLocalizedString(localizationKey, localizationParams)},
-                               DEFAULT_DELAY, std::move(callback));
+    ToastText message{.Key = std::string(localizationKey)};
+    for (const std::string& parameter : localizationParams)
+        message.Parameters.push_back(ParameterDetails::Plain(parameter));
+    ShowToastMessages({std::move(message)}, DEFAULT_DELAY, std::move(callback));
 }
 
 void ToastPopupVisualizer::ShowLocalizedToastMessages(const std::vector<std::string>& localizedMessages, float delay,
                                                       Callback<> callback) {
+    std::vector<ToastText> messages;
+    for (const std::string& message : localizedMessages)
+        messages.push_back(ToastText::Written(message));
+    ShowToastMessages(std::move(messages), delay, std::move(callback));
+}
+
+// The queue keeps keys rather than texts, so that a message queued before a change of language shows in the new one.
+void ToastPopupVisualizer::ShowToastMessages(std::vector<ToastText> messages, float delay, Callback<> callback) {
     if (!isInitialized)
         return;
-    messageQueue.insert(messageQueue.end(), localizedMessages.begin(), localizedMessages.end());
+    std::ranges::move(messages, std::back_inserter(messageQueue));
     if (!delivery.IsRunning())
         delivery.Restart(DeliverMessages(delay, std::move(callback)));
 }
@@ -63,9 +82,9 @@ Routine ToastPopupVisualizer::DeliverMessages(float delay, Callback<> callback) 
             return currentToastMessageAmount < maxToastMessageAmount &&
                    !(isWaitingForOverlays && ScreenOverlays::IsAnyUp());
         });
-        const std::string message = std::move(messageQueue.front());
+        ToastText message = std::move(messageQueue.front());
         messageQueue.pop_front();
-        ShowLocalizedToastMessage(message);
+        ShowToastText(std::move(message));
         co_await WaitSeconds(delay);
     }
     // The callback may queue more, which then needs a delivery of its own.
@@ -74,11 +93,15 @@ Routine ToastPopupVisualizer::DeliverMessages(float delay, Callback<> callback) 
 }
 
 void ToastPopupVisualizer::ShowLocalizedToastMessage(const std::string& localizedMessage, Callback<> callback) {
-    if (isInitialized)
-        StartRoutine(ShowToastMessageRoutine(localizedMessage, std::move(callback)));
+    ShowToastText(ToastText::Written(localizedMessage), std::move(callback));
 }
 
-Routine ToastPopupVisualizer::ShowToastMessageRoutine(std::string message, Callback<> callback) {
+void ToastPopupVisualizer::ShowToastText(ToastText message, Callback<> callback) {
+    if (isInitialized)
+        StartRoutine(ShowToastMessageRoutine(std::move(message), std::move(callback)));
+}
+
+Routine ToastPopupVisualizer::ShowToastMessageRoutine(ToastText message, Callback<> callback) {
     ++currentToastMessageAmount;
     co_await ObtainToastPopup();
     if (!toastPopup) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/page_handle.h"
 
 #include <deque>
@@ -8,6 +9,19 @@ namespace pellinor {
 
 class BaseUIPage;
 class UIToastPopup;
+
+/// What a toast says: a key with its parameters, written in the language of the moment the toast shows and again at
+/// each change of language while it is up; or, without a key, a text already written.
+struct ToastText {
+    static ToastText Written(std::string text) { return {.Text = std::move(text)}; }
+
+    /// In the current language.
+    std::string Render() const;
+
+    std::string Key;
+    std::vector<ParameterDetails> Parameters;
+    std::string Text;
+};
 
 /// Shows short messages that go by themselves, a few at a time, and queues the rest.
 class ToastPopupVisualizer : public RoutineHost {
@@ -25,14 +39,16 @@ public:
     void ShowToastMessage(std::string_view localizationKey, const std::vector<std::string>& localizationParams = {},
                           Callback<> callback = {});
     /// Calls back when the queue has run empty. While it is being worked off, the earlier delay and callback stay.
+    void ShowToastMessages(std::vector<ToastText> messages, float delay = DEFAULT_DELAY, Callback<> callback = {});
     void ShowLocalizedToastMessages(const std::vector<std::string>& localizedMessages, float delay = DEFAULT_DELAY,
                                     Callback<> callback = {});
     /// Past the queue and its limit.
     void ShowLocalizedToastMessage(const std::string& localizedMessage, Callback<> callback = {});
+    void ShowToastText(ToastText message, Callback<> callback = {});
 
 private:
     Routine DeliverMessages(float delay, Callback<> callback);
-    Routine ShowToastMessageRoutine(std::string message, Callback<> callback);
+    Routine ShowToastMessageRoutine(ToastText message, Callback<> callback);
     Routine ObtainToastPopup();
     /// Lines already on screen go when a popup or a full-screen scene comes up.
     Routine HurryBeforeOverlays();
@@ -42,7 +58,7 @@ private:
     PopupHandle<UIToastPopup> sharedPopup;
     Ref<UIToastPopup> toastPopup;
     RoutineSlot delivery, overlayWatch;
-    std::deque<std::string> messageQueue;
+    std::deque<ToastText> messageQueue;
     int maxToastMessageAmount = 0;
     /// Those on screen, and those on their way there.
     int currentToastMessageAmount = 0;

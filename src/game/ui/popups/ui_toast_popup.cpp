@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "game/foundation/animation/animator_helpers.h"
+#include "game/services/localization/localized_components.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
 
 namespace pellinor {
 
@@ -15,8 +17,13 @@ void UIToastMessageNode::Describe(Fields& fields) {
     fields("messageText", messageText);
 }
 
-void UIToastMessageNode::ShowToastMessage(const std::string& localizedMessage, float lifetime) {
-    messageText->SetText(localizedMessage);
+void UIToastMessageNode::ShowToastMessage(const ToastText& message, float lifetime) {
+    // A pooled line may still hold the key of its last message.
+    const Ref<LocalizedText> localized = messageText->GetComponent<LocalizedText>();
+    localized->SetLocalizedText(message.Key, message.Parameters);
+    localized->SetDefaultText(message.Text);
+    if (message.Key.empty())
+        messageText->SetText(message.Text);
     isHurried = false;
     animation.Restart(Animate(lifetime));
 }
@@ -56,11 +63,11 @@ void UIToastPopup::Describe(Fields& fields) {
     fields("container", container);
 }
 
-void UIToastPopup::ShowToastMessage(const std::string& localizedMessage, const Object* sender) {
+void UIToastPopup::ShowToastMessage(const ToastText& message, const Object* sender) {
     const Ref<UIToastMessageNode> line = messageTemplate->Rent(container);
     line->EventToastMessageAnimationFinished.Add(this, &UIToastPopup::OnLineFinished);
     toastMessageNodes[line] = sender;
-    line->ShowToastMessage(localizedMessage, MESSAGE_LIFETIME);
+    line->ShowToastMessage(message, MESSAGE_LIFETIME);
 }
 
 void UIToastPopup::OnLineFinished(const Ref<UIToastMessageNode>& line) {

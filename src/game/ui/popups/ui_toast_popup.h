@@ -5,13 +5,15 @@
 
 namespace pellinor {
 
+struct ToastText;
+
 /// One pooled toast line: it fades in, stays, and fades out.
 class UIToastMessageNode : public PoolObject<UIToastMessageNode> {
 public:
     Event<Ref<UIToastMessageNode>> EventToastMessageAnimationFinished;
 
     void Describe(Fields& fields) override;
-    void ShowToastMessage(const std::string& localizedMessage, float lifetime);
+    void ShowToastMessage(const ToastText& message, float lifetime);
     void TriggerShowAnimation();
     void TriggerHideAnimation();
     void ResetAnimationTrigger();
@@ -24,6 +26,7 @@ private:
     Routine Animate(float lifetime);
 
     Ref<Animator> animator;
+    /// Has its `LocalizedText`, which follows a change of language while the line is up.
     Ref<Text> messageText;
     RoutineSlot animation;
     bool isHurried = false;
@@ -39,7 +42,7 @@ public:
     Event<const Object*> EventToastMessageAnimationFinished;
 
     void Describe(Fields& fields) override;
-    void ShowToastMessage(const std::string& localizedMessage, const Object* sender = nullptr);
+    void ShowToastMessage(const ToastText& message, const Object* sender = nullptr);
     /// Takes away one sender's lines, and raises nothing.
     void Clear(const Object* sender = nullptr);
     /// One sender's lines fade out without staying their lifetime.
