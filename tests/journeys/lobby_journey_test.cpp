@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/dialog_data.h"
@@ -17,6 +18,7 @@
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
+#include "game/ui/popups/toast_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -463,6 +465,57 @@ TEST_F(LobbyJourney, TaskNewsIsWrittenInTheLanguageOfTheMomentItShows) {
     Picture("lobby-task-news-th");
     SwitchLanguage("EN");
     EXPECT_TRUE(IsVisible("ToastPopup_Panel/text=Log in"));
+}
+
+// A long toast keeps clear of what the top row holds, the counters above all: between them where there is room,
+// under them where there is not, at every shape of screen and in Thai.
+TEST_F(LobbyJourney, ALongToastLiesOverNothingOfTheTopRow) {
+    EnterLobby();
+    Owned<ToastPopupVisualizer> toasts = MakeOwned<ToastPopupVisualizer>();
+    toasts->Init();
+    const ToastText longText{.Key = "task/toast-message/objective-update",
+                             .Parameters = {ParameterDetails::Key("event/pathfinder_01/desc"),
+                                            ParameterDetails::Key("event/monthly_login_01/desc"),
+                                            ParameterDetails::Plain("3"), ParameterDetails::Plain("10")}};
+    const auto expectClear = [&](const std::string& picture) {
+        for (const char* language : {"EN", "TH"}) {
+            SCOPED_TRACE(language);
+            SwitchLanguage(language);
+            toasts->ShowToastMessages({longText, ToastText::Written("Saved")});
+            WaitFor("ToastPopup_Panel/messageText[1]");
+            Seconds(0.3);
+            AtEachShape([&] {
+                std::vector<Ref<SceneObject>> row;
+                for (const char* path : {"plusButton", "playerInfoPanel", "headerText", "backButton", "mainMenuButton"})
+                    std::ranges::move(FindAll(path), std::back_inserter(row));
+                ASSERT_FALSE(row.empty());
+                for (const Ref<SceneObject>& text : FindAll("ToastPopup_Panel/messageText")) {
+                    const Rect line = RectTransform::Of(text->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+                    for (const Ref<SceneObject>& held : row)
+                        EXPECT_FALSE(line.Overlaps(RectTransform::Of(held.Get())->ScreenRect()))
+                            << TextOf("ToastPopup_Panel/messageText") << " lies over " << held->Path();
+                }
+                if (std::string(language) == "TH")
+                    Picture(picture + "-th-" + std::to_string(Service<Screen>().Width()));
+                else
+                    Picture(picture + "-" + std::to_string(Service<Screen>().Width()));
+            });
+            WaitUntilGone("ToastPopup_Panel/messageText");
+        }
+        SwitchLanguage("EN");
+    };
+    expectClear("lobby-long-toast");
+    Tap("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    WaitFor("mainMenuButton");
+    Seconds(1);
+    expectClear("operations-long-toast");
+    // The expedition's header counts the stamina.
+    Press("expeditionButton/operationButton");
+    WaitFor("Operation_ExpeditionPanel");
+    Seconds(1);
+    expectClear("expedition-long-toast");
+    toasts->Dispose();
 }
 
 TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {

@@ -2,11 +2,71 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/service.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_component.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/services/localization/localized_components.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 
 namespace pellinor {
+namespace {
+
+/// Where the first line sits in the top row, and the least room it takes there.
+constexpr float ROW_TOP = 60;
+constexpr float MIN_WIDTH = 520;
+constexpr float MAX_WIDTH = 1400;
+/// What a line's frame takes around its text: the padding, the glyph and the gap between them.
+constexpr float LINE_FRAME = 2 * 48 + 36 + 16;
+constexpr float GAP = 24;
+/// What reaches across more of the screen than this is a ground or a bar, not a thing in the row.
+constexpr float WIDEST_SHARE = 0.6f;
+
+/// Of the object itself, supposing that its parent shows.
+bool IsShown(const SceneObject& object) {
+    constexpr float FAINTEST = 0.01f;
+    if (!object.IsActiveSelf() || object.IsBeingDestroyed())
+        return false;
+    const Ref<Canvas> canvas = object.GetComponent<Canvas>();
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    return !(canvas && !canvas->IsEnabled()) && !(group && group->IsEnabled() && group->Alpha() < FAINTEST);
+}
+
+/// The screen rectangle of what the object shows that a toast must not cover: the letters of a text, or the whole of
+/// what takes presses.
+std::optional<Rect> TryGetObstacle(SceneObject& object) {
+    const RectTransform* rect = RectTransform::Of(&object);
+    if (!rect)
+        return std::nullopt;
+    if (const Ref<Text> label = object.GetComponent<Text>(); label && label->IsEnabled() && !label->GetText().empty()) {
+        const Rect box = rect->ScreenRect(), local = rect->GetRect(), ink = label->InkArea();
+        if (local.width <= 0 || local.height <= 0)
+            return std::nullopt;
+        const Vector2 scale = box.Size() / local.Size();
+        return Rect{box.x + (ink.x - local.x) * scale.x, box.y + (ink.y - local.y) * scale.y, ink.width * scale.x,
+                    ink.height * scale.y};
+    }
+    if (const Ref<Button> button = object.GetComponent<Button>(); button && button->IsEnabled())
+        return rect->ScreenRect();
+    return std::nullopt;
+}
+
+void CollectObstacles(SceneObject& object, const SceneObject& toasts, const Rect& band, std::vector<Rect>& obstacles) {
+    if (&object == &toasts || !IsShown(object))
+        return;
+    if (const std::optional<Rect> area = TryGetObstacle(object);
+        area && area->width > 0 && area->height > 0 && area->width < band.width * WIDEST_SHARE &&
+        area->height <= band.height && area->YMax() > band.y && area->YMax() <= band.YMax() + 1)
+        obstacles.push_back(*area);
+    for (const Transform* child : object.GetTransform()->Children())
+        CollectObstacles(*child->GetSceneObject(), toasts, band, obstacles);
+}
+
+} // namespace
 
 REGISTER_COMPONENT(UIToastMessageNode);
 REGISTER_COMPONENT(UIToastPopup);
@@ -15,6 +75,19 @@ void UIToastMessageNode::Describe(Fields& fields) {
     PoolObject::Describe(fields);
     fields("lineAnimator", animator);
     fields("messageText", messageText);
+}
+
+void UIToastMessageNode::SetMaxTextWidth(float width) {
+    RectTransform* rect = RectTransform::Of(messageText.Get());
+    SizeRule rule = rect->GetSizeRule(HORIZONTAL);
+    if (rule.max != width) {
+        rule.max = width;
+        rect->SetSizeRule(HORIZONTAL, rule);
+    }
+}
+
+float UIToastMessageNode::OneLineWidth() const {
+    return messageText->PreferredWidth() + LINE_FRAME;
 }
 
 void UIToastMessageNode::ShowToastMessage(const ToastText& message, float lifetime) {
@@ -68,6 +141,85 @@ void UIToastPopup::ShowToastMessage(const ToastText& message, const Object* send
     line->EventToastMessageAnimationFinished.Add(this, &UIToastPopup::OnLineFinished);
     toastMessageNodes[line] = sender;
     line->ShowToastMessage(message, MESSAGE_LIFETIME);
+    PlaceContainer();
+}
+
+void UIToastPopup::OnLateUpdate() {
+    if (!toastMessageNodes.empty())
+        PlaceContainer();
+}
+
+// In screen pixels, y up, until the end, where layout units take over.
+void UIToastPopup::PlaceContainer() {
+    RectTransform* box = RectTransform::Of(container.Get());
+    const RectTransform* canvasRect = box ? box->ParentRect() : nullptr;
+    const Canvas* own = GetComponent<Canvas>().Get();
+    if (!canvasRect || !own || canvasRect->Size().x <= 0)
+        return;
+    const Rect screen = canvasRect->ScreenRect();
+    const float scale = screen.width / canvasRect->Size().x;
+    const Rect band{screen.x, screen.YMax() - TOP_ROW_HEIGHT * scale, screen.width, TOP_ROW_HEIGHT * scale};
+    std::vector<Rect> obstacles;
+    // The toasts' canvas may sit inside the popups' own.
+    for (Canvas* canvas : Service<CanvasSystem>().RootCanvases())
+        if (canvas->Mode() != CanvasMode::World && canvas->SortingOrder() <= own->SortingOrder())
+            CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), band, obstacles);
+
+    // The row takes the lines only where each fits on one line; the first's height is as laid out last.
+    float lineHeight = 0, lineWidth = MIN_WIDTH;
+    constexpr float LINE_HEIGHT = 80;
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys()) {
+        const RectTransform* lineRect = line ? RectTransform::Of(line->GetSceneObject()) : nullptr;
+        if (!lineRect)
+            continue;
+        if (lineHeight == 0)
+            lineHeight = lineRect->ScreenRect().height;
+        lineWidth = std::max(lineWidth, line->OneLineWidth());
+    }
+    if (lineHeight <= 0)
+        lineHeight = LINE_HEIGHT * scale;
+    const float margin = 48 * scale, gap = GAP * scale;
+    const float rowTop = screen.YMax() - ROW_TOP * scale;
+    std::vector<std::pair<float, float>> taken;
+    for (const Rect& obstacle : obstacles)
+        if (obstacle.YMax() > rowTop - lineHeight && obstacle.y < rowTop)
+            taken.emplace_back(obstacle.x, obstacle.XMax());
+    // The widest stretch of the row that nothing takes, inside the screen's margins.
+    std::ranges::sort(taken);
+    float bestStart = 0, bestEnd = 0, from = screen.x + margin;
+    const auto consider = [&](float end) {
+        if (end - from > bestEnd - bestStart) {
+            bestStart = from;
+            bestEnd = end;
+        }
+    };
+    for (const auto& [start, end] : taken) {
+        consider(start - gap);
+        from = std::max(from, end + gap);
+    }
+    consider(screen.XMax() - margin);
+
+    float width = std::min(MAX_WIDTH, screen.width / scale - 2 * 48);
+    float top = ROW_TOP, centre = 0;
+    if (bestEnd - bestStart >= lineWidth * scale) {
+        width = std::min(width, (bestEnd - bestStart) / scale);
+        centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
+    } else {
+        // Under whatever of the row the lines would cover.
+        const float middle = screen.x + screen.width / 2, half = width * scale / 2;
+        float lowest = rowTop;
+        for (const Rect& obstacle : obstacles)
+            if (obstacle.XMax() > middle - half && obstacle.x < middle + half)
+                lowest = std::min(lowest, obstacle.y);
+        top = (screen.YMax() - lowest) / scale + GAP;
+    }
+    if (box->Size().x != width)
+        box->SetSize(HORIZONTAL, width);
+    if (box->AnchoredPosition() != Vector2(centre, -top))
+        box->SetAnchoredPosition({centre, -top});
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
+        if (line)
+            line->SetMaxTextWidth(std::min(width - LINE_FRAME, MAX_WIDTH - LINE_FRAME));
 }
 
 void UIToastPopup::OnLineFinished(const Ref<UIToastMessageNode>& line) {

@@ -20,6 +20,10 @@ public:
     /// Fades out as soon as it has faded in, instead of staying its lifetime.
     void Hurry() { isHurried = true; }
     void Dispose() { animation.Stop(); }
+    /// The text wraps past this, in layout units.
+    void SetMaxTextWidth(float width);
+    /// What the line would take without wrapping, in layout units.
+    float OneLineWidth() const;
 
 private:
     void OnReturned() override;
@@ -48,9 +52,15 @@ public:
     /// One sender's lines fade out without staying their lifetime.
     void Hurry(const Object* sender);
 
+    /// The band at the top of the screen where headers keep their titles and counters, in layout units.
+    static constexpr float TOP_ROW_HEIGHT = 180;
+
 private:
+    void OnLateUpdate() override;
     void OnLineFinished(const Ref<UIToastMessageNode>& line);
     void RemoveLine(const Ref<UIToastMessageNode>& line);
+    /// The lines go in the top row between what the pages there show, and below the row when that leaves too little.
+    void PlaceContainer();
 
     Ref<UIToastMessageNode> messageTemplate;
     Ref<Transform> container;
