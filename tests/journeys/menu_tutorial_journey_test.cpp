@@ -311,6 +311,15 @@ TEST_F(MenuTutorialJourney, TheTasksMenuIsOpenedThroughTheShortcutCopyAndItsList
     Seconds(1);
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     ExpectFramed("Task_Overlay_Default_Canvas/list");
+    // The list moves with the screen's shape, and the frame goes with it.
+    Screen& screen = Service<Screen>();
+    const Vector2 shape = screen.Size();
+    screen.SetSize(1440, 1080);
+    Frames(3);
+    ExpectFramed("Task_Overlay_Default_Canvas/list");
+    screen.SetSize(int(shape.x), int(shape.y));
+    Frames(3);
+    ExpectFramed("Task_Overlay_Default_Canvas/list");
     EXPECT_EQ(TextOf("rightDialogNode/dialogText"),
               "Tasks are renewed each day and each week. Finish them for rewards.");
     Pictures("tutorial-task-frame", "tutorial/tut-task-01/02");

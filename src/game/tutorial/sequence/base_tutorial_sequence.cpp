@@ -125,8 +125,11 @@ void BaseTutorialSequence::ShowSquareHighlightUI(std::vector<Vector3> highlightT
 
 void BaseTutorialSequence::ShowSquareHighlightFromRectTransform(const RectTransform& rectTransform,
                                                                 Vector2 canvasScale) {
-    ShowSquareHighlightUI({TutorialHelper::ConvertToSquareHighlightPosition(&rectTransform, canvasScale)},
-                          TutorialHelper::ConvertToSquareHighlightSize(rectTransform));
+    HighlightInfoModel model(true, false, false,
+                             std::vector{TutorialHelper::ConvertToSquareHighlightPosition(&rectTransform, canvasScale)},
+                             TutorialHelper::ConvertToSquareHighlightSize(rectTransform));
+    model.SetFramedRects({&rectTransform});
+    Raise(EventSquareHighlightOverlayActiveStatusChanged, model);
 }
 
 void BaseTutorialSequence::HideSquareHighlightUI() {

@@ -34,6 +34,10 @@ public:
     const std::optional<std::vector<Vector3>>& HighlightTargetsPosition() const { return highlightTargetsPosition; }
     /// In canvas units; absent means the canvas's own size.
     const std::optional<Vector2>& HighlightSize() const { return highlightSize; }
+    /// The rectangles that square openings frame, one for each position, which they follow when the screen is
+    /// resized; empty when the openings stay where they were put.
+    const std::vector<Ref<const RectTransform>>& FramedRects() const { return framedRects; }
+    void SetFramedRects(std::vector<Ref<const RectTransform>> rects) { framedRects = std::move(rects); }
 
 private:
     bool isActive;
@@ -41,6 +45,7 @@ private:
     bool isShowHighlightButton;
     std::optional<std::vector<Vector3>> highlightTargetsPosition;
     std::optional<Vector2> highlightSize;
+    std::vector<Ref<const RectTransform>> framedRects;
 };
 
 /// The root of every scripted tutorial. A sequence steers the game through game events and talks to the tutorial UI

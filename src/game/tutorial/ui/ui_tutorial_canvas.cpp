@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/tutorial_helper.h"
 
 #include <cmath>
 
@@ -67,10 +68,45 @@ void UITutorialCanvas::ShowHighlight(const HighlightInfoModel& model, bool isSqu
         spot->SetActive(true);
         spots.push_back(spot);
     }
+    if (isSquare) {
+        framedRects = model.FramedRects();
+        framedAt = resizedTo = screen;
+    }
     container->SetActive(true);
 }
 
+void UITutorialCanvas::OnLateUpdate() {
+    if (framedRects.empty() || squareHighlightSpots.empty())
+        return;
+    const Vector2 size = Service<Screen>().Size();
+    if (size == framedAt)
+        return;
+    // The framed page is laid out for the new size after this hook, so its rectangles have moved only on the next
+    // frame.
+    if (size != resizedTo) {
+        resizedTo = size;
+        return;
+    }
+    framedAt = size;
+    FrameAgain();
+}
+
+void UITutorialCanvas::FrameAgain() {
+    const Vector3 scale = GetScale();
+    for (size_t slot = 0; slot < squareHighlightSpots.size() && slot < framedRects.size(); ++slot) {
+        const Ref<const RectTransform>& framed = framedRects[slot];
+        if (!framed || !squareHighlightSpots[slot])
+            continue;
+        const Vector3 center = TutorialHelper::ConvertToSquareHighlightPosition(framed.Get(), {scale.x, scale.y});
+        auto* rect = static_cast<RectTransform*>(squareHighlightSpots[slot]->GetTransform());
+        rect->SetAnchoredPosition({center.x, center.y});
+        rect->SetSizeDelta(TutorialHelper::ConvertToSquareHighlightSize(*framed));
+    }
+}
+
 void UITutorialCanvas::HideHighlight(bool isSquare) {
+    if (isSquare)
+        framedRects.clear();
     std::vector<Ref<SceneObject>>& spots = isSquare ? squareHighlightSpots : highlightSpots;
     for (const Ref<SceneObject>& spot : spots)
         if (spot)

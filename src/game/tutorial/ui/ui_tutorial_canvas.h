@@ -33,8 +33,13 @@ public:
     void HideSquareHighlightOverlay() { HideHighlight(true); }
     int ShownHighlightCount(bool isSquare) const;
 
+protected:
+    void OnLateUpdate() override;
+
 private:
     void ShowHighlight(const HighlightInfoModel& model, bool isSquare);
+    /// Puts each square opening around its framed rectangle again.
+    void FrameAgain();
     void HideHighlight(bool isSquare);
     void OnHighlightButtonClicked();
 
@@ -45,6 +50,9 @@ private:
     Vector2 squareHighlightSize{240, 240};
     std::vector<Ref<SceneObject>> highlightSpots;
     std::vector<Ref<SceneObject>> squareHighlightSpots;
+    std::vector<Ref<const RectTransform>> framedRects;
+    /// The screen's size when the square openings were placed, and the one that a resize is waiting out.
+    Vector2 framedAt, resizedTo;
 };
 
 } // namespace pellinor
