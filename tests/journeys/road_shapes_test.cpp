@@ -3,6 +3,9 @@
 #include "engine/core/text.h"
 #include "engine/os/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "journeys/road_journey.h"
 #include "journeys/untranslated_texts.h"
 #include "support/engine/assets_dir.h"
@@ -26,7 +29,6 @@ protected:
     struct Shape {
         int width, height;
     };
-    static constexpr Shape FOUR_BY_THREE{1024, 768}, SIXTEEN_BY_NINE{1280, 720}, PHONE{1560, 720};
 
     /// From launch through the first act's battle and a second launch, choosing `language` on the first screen.
     void PlayTheRoadAt(Shape shape, std::string_view language) {
@@ -52,20 +54,24 @@ protected:
         Look("SingleSpecialOfferPopup/cancelButton", "SingleSpecialOfferPopup");
         WaitForLobby();
         Look("lobbyPanel/operationButton");
+        ExpectLobbyLaidOut();
 
         Press("operationButton");
         Look("expeditionButton/operationButton");
         Press("expeditionButton/operationButton");
         Look("enterButton");
+        ExpectActsLaidOut();
         Press("enterButton");
         Look("SquadDisplayPanel/deployButton");
         Press("SquadDisplayPanel/deployButton");
         WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
         Look("settingsGroup/pauseButton");
+        ExpectGaugesDarkenOnlyTheMissingEnergy();
         // The first act raises the team's level, whose popup goes by itself before the result's buttons show.
         Look("levelUpPopup/closeButton", "levelUpPopup");
         WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
         Look("ResultPanel/continueButton");
+        ExpectTheWinnerBesideTheSummary();
         Press("continueButton");
         Look("Operation_ExpeditionPanel/mainMenuButton");
         Press("mainMenuButton");
@@ -78,6 +84,100 @@ protected:
         WaitForLobby();
         Look("lobbyPanel/operationButton");
         EXPECT_THAT(Warnings(), testing::IsEmpty());
+    }
+
+    /// The event banners' titles stand beside their art, and the experience bar's least fill is a round start, not a
+    /// line.
+    void ExpectLobbyLaidOut() {
+        const std::string where = fmt::format("at {}x{}", Service<Screen>().Width(), Service<Screen>().Height());
+        for (size_t banner = 0; banner < FindAll("LobbyEventBanner").size(); banner++) {
+            const std::string path = fmt::format("LobbyEventBanner[{}]", banner);
+            const Rect shared = RectOf(path + "/titleText").Intersection(RectOf(path + "/packImage"));
+            EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
+                << TextOf(path + "/titleText") << " runs into its art " << where;
+        }
+        ASSERT_EQ(TextOf("xpDetailText"), "0/50");
+        const TexturePtr picture = Shot();
+        const Rect bar =
+            static_cast<const RectTransform*>(RectTransform::Of(Find("xpSlider").Get())->Parent())->ScreenRect();
+        const int row = int(bar.Center().y);
+        int lit = 0;
+        for (int x = int(bar.x); x < int(bar.XMax()); x++) {
+            const Color pixel = picture->GetPixel(x, row);
+            lit += pixel.g > 0.6f && pixel.b > 0.7f && pixel.r < 0.6f;
+        }
+        EXPECT_GE(lit, int(bar.height * 0.8f)) << "the experience bar's least fill " << where;
+    }
+
+    /// Every reward of the chosen act shows whole in its row, and a locked act's lock leaves its name readable.
+    void ExpectActsLaidOut() {
+        const std::string where = fmt::format("at {}x{}", Service<Screen>().Width(), Service<Screen>().Height());
+        const Rect row = RectOf("rewardScroll");
+        const std::vector<Ref<SceneObject>> rewards = FindAll("rewardContainer/ActInfoRewardSlot-rented");
+        ASSERT_EQ(rewards.size(), 7u) << "the first act pays seven rewards";
+        for (const Ref<SceneObject>& reward : rewards) {
+            const Rect slot = RectTransform::Of(reward.Get())->ScreenRect();
+            EXPECT_TRUE(slot.x >= row.x - 1 && slot.XMax() <= row.XMax() + 1) << "a reward is cut " << where;
+        }
+        int locked = 0;
+        for (size_t act = 0; act < FindAll("GenericActNode-rented").size(); act++) {
+            const std::string path = fmt::format("GenericActNode-rented[{}]", act);
+            if (!IsVisible(path + "/lockIcon"))
+                continue;
+            locked++;
+            const Rect shared = RectOf(path + "/lockIcon").Intersection(RectOf(path + "/actNameText"));
+            EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
+                << TextOf(path + "/actNameText") << " under its lock " << where;
+        }
+        EXPECT_GT(locked, 0);
+    }
+
+    /// A flash skill's gauge darkens its icon only for the energy still missing: hiding the overlay changes no pixel
+    /// beyond it.
+    void ExpectGaugesDarkenOnlyTheMissingEnergy() {
+        constexpr float CHANGE = 0.06f;
+        const std::vector<Ref<SceneObject>> gauges = FindAll("energySlider");
+        ASSERT_FALSE(gauges.empty());
+        const TexturePtr shown = Shot();
+        for (const Ref<SceneObject>& gauge : gauges)
+            gauge->SetActive(false);
+        const TexturePtr bare = Shot();
+        for (const Ref<SceneObject>& gauge : gauges)
+            gauge->SetActive(true);
+        for (const Ref<SceneObject>& gauge : gauges) {
+            const Rect icon = RectTransform::Of(gauge.Get())->ScreenRect();
+            const float missing = gauge->GetComponent<Slider>()->NormalizedValue();
+            const int beyond = int(std::ceil(icon.x + icon.width * missing)) + 2;
+            int changed = 0;
+            for (int y = int(icon.y) + 2; y < int(icon.YMax()) - 2; y++)
+                for (int x = beyond; x < int(icon.XMax()) - 2; x++) {
+                    const Color a = shown->GetPixel(x, y), b = bare->GetPixel(x, y);
+                    changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > CHANGE;
+                }
+            EXPECT_EQ(changed, 0) << "a gauge with " << missing << " of its energy missing darkens the rest";
+        }
+    }
+
+    /// The winning cadet's art changes no pixel of the squad's summary and the rewards.
+    void ExpectTheWinnerBesideTheSummary() {
+        constexpr float CHANGE = 0.06f;
+        const Ref<SceneObject> art = Find("l2dHolder");
+        ASSERT_GT(art->GetTransform()->ChildCount(), 0) << "the result shows a winner";
+        const TexturePtr shown = Shot();
+        art->SetActive(false);
+        const TexturePtr bare = Shot();
+        art->SetActive(true);
+        for (const char* part : {"member0", "bond0", "member1", "member2", "bond1", "member3", "rewardBlock"}) {
+            const Rect area = RectOf(part);
+            int changed = 0;
+            for (int y = int(area.y); y < int(area.YMax()); y++)
+                for (int x = int(area.x); x < int(area.XMax()); x++) {
+                    const Color a = shown->GetPixel(x, y), b = bare->GetPixel(x, y);
+                    changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > CHANGE;
+                }
+            EXPECT_EQ(changed, 0) << "the winner covers " << part << " at " << Service<Screen>().Width() << "x"
+                                  << Service<Screen>().Height();
+        }
     }
 
     /// Waits for `sign` with no wait screen over it and for the screen to come to rest, then checks what `scope`
@@ -139,18 +239,31 @@ private:
     int looks = 0;
 };
 
-TEST_F(RoadShapesJourney, TheRoadFitsAFourByThreeScreen) {
-    PlayTheRoadAt(FOUR_BY_THREE, "English");
+/// A screen's shape and the language chosen on the first screen.
+struct RoadShape {
+    const char* name;
+    int width, height;
+    const char* language;
+    /// What the lobby's operations button says in that language.
+    const char* operations;
+};
+
+class RoadShapesAndLanguages : public RoadShapesJourney, public testing::WithParamInterface<RoadShape> {};
+
+TEST_P(RoadShapesAndLanguages, TheRoadFitsTheScreenAndReadsInItsLanguage) {
+    const RoadShape& shape = GetParam();
+    PlayTheRoadAt({shape.width, shape.height}, shape.language);
+    EXPECT_EQ(TextOf("operationButton"), shape.operations);
 }
 
-TEST_F(RoadShapesJourney, TheRoadFitsATallPhoneScreen) {
-    PlayTheRoadAt(PHONE, "English");
-}
-
-TEST_F(RoadShapesJourney, TheRoadReadsInThai) {
-    PlayTheRoadAt(SIXTEEN_BY_NINE, "ไทย");
-    EXPECT_EQ(TextOf("operationButton"), "ปฏิบัติการ");
-}
+INSTANTIATE_TEST_SUITE_P(, RoadShapesAndLanguages,
+                         testing::Values(RoadShape{"FourByThreeEnglish", 1024, 768, "English", "Operations"},
+                                         RoadShape{"FourByThreeThai", 1024, 768, "ไทย", "ปฏิบัติการ"},
+                                         RoadShape{"SixteenByNineEnglish", 1280, 720, "English", "Operations"},
+                                         RoadShape{"SixteenByNineThai", 1280, 720, "ไทย", "ปฏิบัติการ"},
+                                         RoadShape{"TallPhoneEnglish", 1560, 720, "English", "Operations"},
+                                         RoadShape{"TallPhoneThai", 1560, 720, "ไทย", "ปฏิบัติการ"}),
+                         [](const testing::TestParamInfo<RoadShape>& info) { return info.param.name; });
 
 } // namespace
 } // namespace pellinor
