@@ -189,6 +189,8 @@ TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
         Press(fmt::format("tabContainer/tabTemplate[{}]/gameButton", tab));
         Look(fmt::format("friends-{}", tab), "tabContainer");
     }
+    // The lent cadet's card lines its stars up under its name.
+    EXPECT_NEAR(RectOf("pactCharacterInfo/stars/star0").x, RectOf("pactCharacterInfo/nameText").x, 8);
     Press("pactRewardButton");
     Look("friends-pact-rewards", "PactRewardPopup/closeButton", "PactRewardPopup");
     Press("PactRewardPopup/closeButton");
