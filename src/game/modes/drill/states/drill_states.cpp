@@ -1,7 +1,6 @@
 #include "game/modes/drill/states/drill_states.h"
 
 #include "game/app/game_controller.h"
-#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -13,7 +12,6 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/foundation/time/date_time_helper.h"
-#include "game/lobby/states/lobby_state.h"
 #include "game/modes/drill/drills_ticket_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
@@ -33,33 +31,6 @@ constexpr std::string_view DRILL_MODE_SELECTION_ROUTE = "TacticalDrillModeSelect
 constexpr std::string_view DRILL_ACT_SELECTION_ROUTE = "TacticalDrillActSelectionState";
 constexpr std::string_view GAUNTLET_MODE_SELECTION_ROUTE = "GauntletModeSelectionState";
 constexpr std::string_view GAUNTLET_ACT_SELECTION_ROUTE = "GauntletActSelectionState";
-
-Ref<HeaderBarHandler> LobbyHeaderBarHandler(BaseOperationMenuState* owner) {
-    if (!owner)
-        return nullptr;
-    if (const Ref<OperationMenuState> operations = owner->ParentState())
-        if (const Ref<LobbyState> lobby = operations->ParentState())
-            return lobby->GetHeaderBarHandler().Get();
-    return nullptr;
-}
-
-Ref<HeaderBarVisualizer> LobbyHeaderBar(BaseOperationMenuState* owner) {
-    const Ref<HeaderBarHandler> handler = LobbyHeaderBarHandler(owner);
-    return handler ? handler->HeaderBarVisualizer() : nullptr;
-}
-
-// The owner fills the header bar before its first step does: the title, the buttons, and no currencies yet.
-void PopulateOwnerHeaderBar(BaseOperationMenuState* owner, std::string_view headerKey) {
-    if (const Ref<HeaderBarVisualizer> headerBar = LobbyHeaderBar(owner)) {
-        headerBar->Populate(std::string(headerKey), true, true, true, std::vector<std::string>{}, false);
-        headerBar->EnableHeaderBar();
-    }
-}
-
-void SelectGameMode(pellinor::GameController* gameController, GameModeEnum mode) {
-    if (gameController && gameController->GetGameModeManager())
-        gameController->GetGameModeManager()->SelectMode(mode);
-}
 
 /// The chosen chapter's gameplay mode when it is one of `family`; logs and answers none otherwise.
 std::optional<GameplayModeEnum> TryParseChapter(const Logger& log, std::string_view method, const std::string& modeID,
@@ -85,45 +56,16 @@ const std::string* TextParameter(const std::any& param) {
 // The tactical drill's owner.
 
 OperationTacticalDrillState::OperationTacticalDrillState(const OperationMenuStateParam& param)
-    : BaseOperationMenuState(param) {}
+    : OperationModeOwnerState(param, GameModeEnum::TacticalDrill, OPERATIONS_TITLE, DRILL_MODE_SELECTION_ROUTE) {}
 
 OperationTacticalDrillState::~OperationTacticalDrillState() = default;
 
-void OperationTacticalDrillState::Initialize() {
-    BaseOperationMenuState::Initialize();
-    AddTransitionTo(OperationMenuStateTypeEnum::Selection);
-}
-
-void OperationTacticalDrillState::OnEnterState() {
-    BaseOperationMenuState::OnEnterState();
-    SelectGameMode(gameController, GameModeEnum::TacticalDrill);
-    PopulateOwnerHeaderBar(this, OPERATIONS_TITLE);
+void OperationTacticalDrillState::CreateStepController() {
     tacticalDrillStateController = MakeOwned<TacticalDrillStateController>(gameController, *this);
 }
 
-void OperationTacticalDrillState::OnExitState() {
-    if (tacticalDrillStateController)
-        tacticalDrillStateController->Dispose();
-    tacticalDrillStateController = nullptr;
-    BaseOperationMenuState::OnExitState();
-}
-
-void OperationTacticalDrillState::Dispose() {
-    if (tacticalDrillStateController)
-        tacticalDrillStateController->Dispose();
-    tacticalDrillStateController = nullptr;
-    BaseOperationMenuState::Dispose();
-}
-
-Ref<BaseState> OperationTacticalDrillState::GetCurrentState() const {
-    return tacticalDrillStateController ? tacticalDrillStateController->CurrentState() : nullptr;
-}
-
-Routine OperationTacticalDrillState::GetNavigationProcess(std::string route, NavigationCallback callback) {
-    if (route == DRILL_MODE_SELECTION_ROUTE)
-        StateNavigationHelper::ChangeStateAndContinue(tacticalDrillStateController.Get(),
-                                                      OperationGameplayStateTypeEnum::GameplayModeSelection, callback);
-    co_return;
+BaseStateControllerWithLoading* OperationTacticalDrillState::StepController() const {
+    return tacticalDrillStateController.Get();
 }
 
 REGISTER_OPERATION_MENU_STATE(OperationTacticalDrillState);
@@ -395,45 +337,17 @@ Routine TacticalDrillModeSelectionState::GetNavigationProcess(std::string route,
 
 // The gauntlet's owner.
 
-OperationGauntletState::OperationGauntletState(const OperationMenuStateParam& param) : BaseOperationMenuState(param) {}
+OperationGauntletState::OperationGauntletState(const OperationMenuStateParam& param)
+    : OperationModeOwnerState(param, GameModeEnum::Gauntlet, GAUNTLET_HEADER, GAUNTLET_MODE_SELECTION_ROUTE) {}
 
 OperationGauntletState::~OperationGauntletState() = default;
 
-void OperationGauntletState::Initialize() {
-    BaseOperationMenuState::Initialize();
-    AddTransitionTo(OperationMenuStateTypeEnum::Selection);
-}
-
-void OperationGauntletState::OnEnterState() {
-    BaseOperationMenuState::OnEnterState();
-    SelectGameMode(gameController, GameModeEnum::Gauntlet);
-    PopulateOwnerHeaderBar(this, GAUNTLET_HEADER);
+void OperationGauntletState::CreateStepController() {
     gauntletStateController = MakeOwned<GauntletStateController>(gameController, *this);
 }
 
-void OperationGauntletState::OnExitState() {
-    if (gauntletStateController)
-        gauntletStateController->Dispose();
-    gauntletStateController = nullptr;
-    BaseOperationMenuState::OnExitState();
-}
-
-void OperationGauntletState::Dispose() {
-    if (gauntletStateController)
-        gauntletStateController->Dispose();
-    gauntletStateController = nullptr;
-    BaseOperationMenuState::Dispose();
-}
-
-Ref<BaseState> OperationGauntletState::GetCurrentState() const {
-    return gauntletStateController ? gauntletStateController->CurrentState() : nullptr;
-}
-
-Routine OperationGauntletState::GetNavigationProcess(std::string route, NavigationCallback callback) {
-    if (route == GAUNTLET_MODE_SELECTION_ROUTE)
-        StateNavigationHelper::ChangeStateAndContinue(gauntletStateController.Get(),
-                                                      OperationGameplayStateTypeEnum::GameplayModeSelection, callback);
-    co_return;
+BaseStateControllerWithLoading* OperationGauntletState::StepController() const {
+    return gauntletStateController.Get();
 }
 
 REGISTER_OPERATION_MENU_STATE(OperationGauntletState);

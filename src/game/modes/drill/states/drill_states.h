@@ -4,9 +4,9 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/modes/operation_act_step.h"
+#include "game/modes/operation_mode_owner_state.h"
 #include "game/modes/operation_squad_step.h"
 #include "game/operation/states/base_gameplay_state.h"
-#include "game/operation/states/base_operation_menu_state.h"
 
 namespace pellinor {
 
@@ -43,21 +43,17 @@ struct GauntletStateParam {
 
 /// The operations sub-state "TacticalDrill": the drill's chapters, a chapter's acts and the squad before an act, in
 /// a machine of its own that starts again at the chapters on every entry.
-class OperationTacticalDrillState : public BaseOperationMenuState {
+class OperationTacticalDrillState : public OperationModeOwnerState {
 public:
     explicit OperationTacticalDrillState(const OperationMenuStateParam& param);
     ~OperationTacticalDrillState() override;
 
     int Type() const override { return OperationMenuStateTypeEnum::TacticalDrill->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
-    /// None while the state is not entered.
-    Ref<BaseState> GetCurrentState() const;
 
 protected:
-    void OnEnterState() override;
-    void OnExitState() override;
+    void CreateStepController() override;
+    void DropStepController() override { DisposeAndDrop(tacticalDrillStateController); }
+    BaseStateControllerWithLoading* StepController() const override;
 
 private:
     Owned<TacticalDrillStateController> tacticalDrillStateController;
@@ -186,20 +182,17 @@ protected:
 };
 
 /// The operations sub-state "Gauntlet": its two bosses, a boss's difficulties and the squad before the fight.
-class OperationGauntletState : public BaseOperationMenuState {
+class OperationGauntletState : public OperationModeOwnerState {
 public:
     explicit OperationGauntletState(const OperationMenuStateParam& param);
     ~OperationGauntletState() override;
 
     int Type() const override { return OperationMenuStateTypeEnum::Gauntlet->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
-    Ref<BaseState> GetCurrentState() const;
 
 protected:
-    void OnEnterState() override;
-    void OnExitState() override;
+    void CreateStepController() override;
+    void DropStepController() override { DisposeAndDrop(gauntletStateController); }
+    BaseStateControllerWithLoading* StepController() const override;
 
 private:
     Owned<GauntletStateController> gauntletStateController;

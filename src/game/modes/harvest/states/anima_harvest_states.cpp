@@ -1,13 +1,11 @@
 #include "game/modes/harvest/states/anima_harvest_states.h"
 
 #include "game/app/game_controller.h"
-#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
-#include "game/lobby/states/lobby_state.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -23,62 +21,19 @@ constexpr std::string_view MODE_SELECTION_ROUTE = "AnimaHarvestModeSelectionStat
 constexpr std::string_view ACT_SELECTION_ROUTE = "AnimaHarvestActSelectionState";
 constexpr Logger MODE_LOG("{0}| ", "AnimaHarvestModeSelectionState");
 
-Ref<HeaderBarHandler> LobbyHeaderBarHandler(BaseOperationMenuState* owner) {
-    if (!owner)
-        return nullptr;
-    if (const Ref<OperationMenuState> operations = owner->ParentState())
-        if (const Ref<LobbyState> lobby = operations->ParentState())
-            return lobby->GetHeaderBarHandler().Get();
-    return nullptr;
-}
-
 } // namespace
 
 OperationAnimaHarvestState::OperationAnimaHarvestState(const OperationMenuStateParam& param)
-    : BaseOperationMenuState(param) {}
+    : OperationModeOwnerState(param, GameModeEnum::AnimaHarvest, OPERATIONS_TITLE, MODE_SELECTION_ROUTE) {}
 
 OperationAnimaHarvestState::~OperationAnimaHarvestState() = default;
 
-void OperationAnimaHarvestState::Initialize() {
-    BaseOperationMenuState::Initialize();
-    AddTransitionTo(OperationMenuStateTypeEnum::Selection);
-}
-
-void OperationAnimaHarvestState::OnEnterState() {
-    BaseOperationMenuState::OnEnterState();
-    if (gameController && gameController->GetGameModeManager())
-        gameController->GetGameModeManager()->SelectMode(GameModeEnum::AnimaHarvest);
-    if (const Ref<HeaderBarHandler> handler = LobbyHeaderBarHandler(this))
-        if (const Ref<HeaderBarVisualizer> headerBar = handler->HeaderBarVisualizer()) {
-            headerBar->Populate(std::string(OPERATIONS_TITLE), true, true, true, std::vector<std::string>{}, false);
-            headerBar->EnableHeaderBar();
-        }
+void OperationAnimaHarvestState::CreateStepController() {
     animaHarvestStateController = MakeOwned<AnimaHarvestStateController>(gameController, *this);
 }
 
-void OperationAnimaHarvestState::OnExitState() {
-    if (animaHarvestStateController)
-        animaHarvestStateController->Dispose();
-    animaHarvestStateController = nullptr;
-    BaseOperationMenuState::OnExitState();
-}
-
-void OperationAnimaHarvestState::Dispose() {
-    if (animaHarvestStateController)
-        animaHarvestStateController->Dispose();
-    animaHarvestStateController = nullptr;
-    BaseOperationMenuState::Dispose();
-}
-
-Ref<BaseState> OperationAnimaHarvestState::GetCurrentState() const {
-    return animaHarvestStateController ? animaHarvestStateController->CurrentState() : nullptr;
-}
-
-Routine OperationAnimaHarvestState::GetNavigationProcess(std::string route, NavigationCallback callback) {
-    if (route == MODE_SELECTION_ROUTE)
-        StateNavigationHelper::ChangeStateAndContinue(animaHarvestStateController.Get(),
-                                                      OperationGameplayStateTypeEnum::GameplayModeSelection, callback);
-    co_return;
+BaseStateControllerWithLoading* OperationAnimaHarvestState::StepController() const {
+    return animaHarvestStateController.Get();
 }
 
 REGISTER_OPERATION_MENU_STATE(OperationAnimaHarvestState);

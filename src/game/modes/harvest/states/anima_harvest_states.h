@@ -4,9 +4,9 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/modes/operation_act_step.h"
+#include "game/modes/operation_mode_owner_state.h"
 #include "game/modes/operation_squad_step.h"
 #include "game/operation/states/base_gameplay_state.h"
-#include "game/operation/states/base_operation_menu_state.h"
 
 namespace pellinor {
 
@@ -31,21 +31,17 @@ struct AnimaHarvestStateParam {
 
 /// The operations sub-state "AnimaHarvest": the hunting grounds, a ground's acts and the squad before an act, in a
 /// machine of its own that starts again at the grounds on every entry.
-class OperationAnimaHarvestState : public BaseOperationMenuState {
+class OperationAnimaHarvestState : public OperationModeOwnerState {
 public:
     explicit OperationAnimaHarvestState(const OperationMenuStateParam& param);
     ~OperationAnimaHarvestState() override;
 
     int Type() const override { return OperationMenuStateTypeEnum::AnimaHarvest->TypeIndex; }
-    void Initialize() override;
-    void Dispose() override;
-    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
-    /// None while the state is not entered.
-    Ref<BaseState> GetCurrentState() const;
 
 protected:
-    void OnEnterState() override;
-    void OnExitState() override;
+    void CreateStepController() override;
+    void DropStepController() override { DisposeAndDrop(animaHarvestStateController); }
+    BaseStateControllerWithLoading* StepController() const override;
 
 private:
     Owned<AnimaHarvestStateController> animaHarvestStateController;
