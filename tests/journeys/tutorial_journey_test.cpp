@@ -21,13 +21,13 @@
 namespace pellinor {
 namespace {
 
-/// Every tutorial done but the squad one, and a cadet of the squad tutorial's owned outside the starter squad.
+/// Every tutorial done but the squad one; the new player's own cadets, among them the one whom the squad tutorial
+/// places.
 constexpr std::string_view STARTER = R"({
   "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-02",
     "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
-    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"],
-  "characters": ["ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan", "vistamaria"]
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
 })";
 
 /// A menu tutorial that points a round highlight at the main menu's real operation button and, when the player taps

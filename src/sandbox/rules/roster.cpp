@@ -145,6 +145,24 @@ Player OpenBot(World& world, const std::string& code, std::size_t index) {
     return bot;
 }
 
+/// The starter's characters, and those that a tutorial still ahead of the new player has them place, such as the
+/// cadet whom the squad tutorial puts into the squad.
+std::vector<std::string> StarterCharacters(const World& world, View starter) {
+    std::vector<std::string> characters = starter["characters"].Texts();
+    const View done = starter["tutorials"] ? starter["tutorials"] : world.Rule("tutorials");
+    for (const auto& [tutorialId, ids] : world.Rule("tutorial_characters").Members()) {
+        if (done.Contains(tutorialId)) {
+            continue;
+        }
+        for (const std::string& id : ids.Texts()) {
+            if (std::ranges::find(characters, id) == characters.end()) {
+                characters.push_back(id);
+            }
+        }
+    }
+    return characters;
+}
+
 void GiveStarterKit(Player& player, View starter) {
     World& world = player.world;
     player["Stamina"].Update(
@@ -239,7 +257,7 @@ Player CreatePlayer(World& world, const std::string& playerId, const std::string
     Player player = BlankPlayer(world, document, playerId, code);
     player["Name"].Set(starter["name"].Text(world.Rule("default_name").Text() + code.substr(5)));
     player.Private("UserId").Set(userId);
-    Outfit(player, starter["characters"].Texts(), starter["squad"].Texts(), 0);
+    Outfit(player, StarterCharacters(world, starter), starter["squad"].Texts(), 0);
     GiveStarterKit(player, starter);
     CatchUp(player);
     SkipFirstLoginRewards(player);
