@@ -162,6 +162,11 @@ TEST_P(MenuShapesJourney, TheRecruitmentItsTabsAndAResult) {
     Look("recruit-chance", "Recruitment_TabsPopup/chanceToggle", "Recruitment_TabsPopup");
     Tap("Recruitment_TabsPopup/detailToggle");
     Look("recruit-details", "Recruitment_TabsPopup/detailToggle", "Recruitment_TabsPopup");
+    // The details keep the well's margin instead of running along its edge.
+    const Transform* well = Find("tabsDetails")->GetTransform()->Parent();
+    const float unit = float(Service<Screen>().Height()) / 1080;
+    EXPECT_GE(RectOf("tabsDetails/headerText").x - RectTransform::Of(well->GetSceneObject())->ScreenRect().x,
+              24 * unit);
     Tap("Recruitment_TabsPopup/historyToggle");
     Look("recruit-history", "Recruitment_TabsPopup/historyToggle", "Recruitment_TabsPopup");
     Tap("Recruitment_TabsPopup/closeButton");
