@@ -56,7 +56,8 @@ def cover(scene, behind, ahead):
 
 def squad():
     c = Toon(1280, 800)
-    for name, x, y, scale, turn, flip in (("anne", 230, 330, 0.62, -3, True), ("lily", 1050, 330, 0.62, 4, False),
+    # The outer two stand far enough in that the staff and the wand they hold out stay inside the picture.
+    for name, x, y, scale, turn, flip in (("anne", 290, 330, 0.62, -3, True), ("lily", 990, 330, 0.62, 4, False),
                                           ("max", 470, 340, 0.64, -2, True), ("ashford", 700, 250, 0.78, 2, False)):
         c.glow(x, y + 660 * scale, 280 * scale, "#05081A", 0.9, 0.16)
         place(c, name, x, y, scale, turn, flip)
