@@ -94,6 +94,7 @@ TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMat
     Press("Arena_MainPanel/rewardsButton");
     WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardHighestRankRewardNode");
     Seconds(0.8);
+    Pictures("arena-boards-rewards");
     Press("ArenaLeaderboardPopup/closeButton");
     WaitUntilGone("ArenaLeaderboardPopup");
     Seconds(1);

@@ -346,6 +346,7 @@ TEST_F(BlitzJourney, ReachedScoreRewardsAreClaimedTogetherAndAnotherPlayersRooms
     Press("rewardButton");
     WaitFor("BlitzLeaderboardPopup/totalScoreRewardsTabButton");
     Press("BlitzLeaderboardPopup/totalScoreRewardsTabButton");
+    Picture("blitz-score-rewards");
     const int gems = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
     Press("BlitzLeaderboardPopup/claimAllButton");
     AwaitBackend();

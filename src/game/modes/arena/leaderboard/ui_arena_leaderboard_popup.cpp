@@ -294,72 +294,34 @@ void UIArenaLeaderboardRankingRewardNode::Populate(const UIArenaLeaderboardRanki
 void UIArenaLeaderboardHighestRankRewardNode::Describe(Fields& fields) {
     fields("rankIcon", rankIcon);
     fields("rankText", rankText);
-    fields("claimButton", claimButton);
-    fields("selectedGroup", selectedGroup);
-    fields("background", background);
-    fields("claimedBackground", claimedBackground);
-    fields("rewardItemTemplate", rewardItemTemplate);
-    fields("rewardContainer", rewardContainer);
+    BaseUILeaderboardClaimRewardNode::Describe(fields);
 }
 
 void UIArenaLeaderboardHighestRankRewardNode::Init() {
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
-    rewardItemNodes.clear();
-    claimButton->EventButtonClicked.Add(this, &UIArenaLeaderboardHighestRankRewardNode::OnClaimClicked);
+    BaseUILeaderboardClaimRewardNode::Init();
 }
 
 void UIArenaLeaderboardHighestRankRewardNode::Dispose() {
-    if (claimButton)
-        claimButton->EventButtonClicked.Remove(this);
-    for (const Ref<UIRewardItem>& item : std::exchange(rewardItemNodes, {}))
-        if (item)
-            item->Dispose();
+    BaseUILeaderboardClaimRewardNode::Dispose();
     if (spriteLoader)
         spriteLoader->Dispose();
     spriteLoader = nullptr;
-    rewardId.clear();
 }
 
 void UIArenaLeaderboardHighestRankRewardNode::Depopulate() {
     if (spriteLoader)
         spriteLoader->UnloadAll();
-    for (const Ref<UIRewardItem>& item : rewardItemNodes)
-        item->Depopulate();
     rankText->SetText("");
-    background->SetActive(false);
-    claimedBackground->SetActive(false);
-    selectedGroup->SetActive(false);
-    rewardId.clear();
+    BaseUILeaderboardClaimRewardNode::Depopulate();
 }
 
 void UIArenaLeaderboardHighestRankRewardNode::Populate(const UIArenaLeaderboardHighestRankRewardNodeModel& model,
                                                        bool isShowBackground) {
-    rewardId = model.RewardId;
-    if (model.RewardItemNodeModels) {
-        const UIRewardItemModels& items = *model.RewardItemNodeModels;
-        while (Count(rewardItemNodes) < Count(items)) {
-            const Ref<UIRewardItem> item = Instantiate(rewardItemTemplate.Get(), rewardContainer.Get());
-            item->SetActive(false);
-            item->Initialize();
-            rewardItemNodes.push_back(item);
-        }
-        for (int i = 0; i < Count(items); ++i)
-            if (items[i]) {
-                rewardItemNodes[i]->SetActive(true);
-                rewardItemNodes[i]->SetData(items[i]);
-            }
-    }
+    PopulateClaimReward(model.RewardId, model.RewardItemNodeModels, model.HasClaimed, model.IsClaimable,
+                        model.ClaimButtonModel, isShowBackground);
     LoadSprite(spriteLoader.Get(), rankIcon.Get(), model.RankAtlasName, model.RankIconName);
     rankText->SetText(model.RankString);
-    background->SetActive(isShowBackground && !model.HasClaimed);
-    claimedBackground->SetActive(model.HasClaimed);
-    selectedGroup->SetActive(model.IsClaimable);
-    claimButton->Populate(model.ClaimButtonModel);
-}
-
-void UIArenaLeaderboardHighestRankRewardNode::OnClaimClicked() {
-    if (!rewardId.empty())
-        EventClaimRewardButtonClicked(rewardId);
 }
 
 // ---- Reward panel

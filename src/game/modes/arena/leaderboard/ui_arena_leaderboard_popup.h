@@ -2,6 +2,7 @@
 
 #include "game/foundation/scene/pool.h"
 #include "game/modes/arena/leaderboard/ui_arena_leaderboard_models.h"
+#include "game/social/widgets/base_ui_leaderboard_claim_reward_node.h"
 #include "game/social/widgets/base_ui_leaderboard_ranking_reward_node.h"
 #include "game/ui/popups/popup.h"
 
@@ -107,32 +108,18 @@ public:
 };
 
 /// A one-time reward for reaching a best rank this season, with its claim button.
-class UIArenaLeaderboardHighestRankRewardNode : public BaseUIComponent {
+class UIArenaLeaderboardHighestRankRewardNode : public BaseUILeaderboardClaimRewardNode {
 public:
-    Event<const std::string&> EventClaimRewardButtonClicked;
-
     void Describe(Fields& fields) override;
     void Init() override;
     void Dispose() override;
     void Depopulate() override;
     void Populate(const UIArenaLeaderboardHighestRankRewardNodeModel& model, bool isShowBackground);
 
-    const std::string& RewardId() const { return rewardId; }
-    bool IsClaimedShown() const { return claimedBackground->IsActiveSelf(); }
-    const Ref<UIGenericSecondaryButton>& ClaimButton() const { return claimButton; }
-
 private:
-    void OnClaimClicked();
-
     Ref<Image> rankIcon;
     Ref<Text> rankText;
-    Ref<UIGenericSecondaryButton> claimButton;
-    Ref<SceneObject> selectedGroup, background, claimedBackground;
-    Ref<UIRewardItem> rewardItemTemplate;
-    Ref<Transform> rewardContainer;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
-    std::vector<Ref<UIRewardItem>> rewardItemNodes;
-    std::string rewardId;
 };
 
 /// The rewards tab: the season's end, the highest-rank rewards with claim-all, and the rewards by tier.

@@ -374,64 +374,19 @@ void UIBlitzLeaderboardRankingRewardNode::Populate(const UIBlitzLeaderboardRanki
 
 void UIBlitzLeaderboardTotalScoreRewardNode::Describe(Fields& fields) {
     fields("totalScoreText", totalScoreText);
-    fields("claimButton", claimButton);
-    fields("selectedGroup", selectedGroup);
-    fields("background", background);
-    fields("claimedBackground", claimedBackground);
-    fields("rewardItemTemplate", rewardItemTemplate);
-    fields("rewardContainer", rewardContainer);
-}
-
-void UIBlitzLeaderboardTotalScoreRewardNode::Init() {
-    rewardItemNodes.clear();
-    claimButton->EventButtonClicked.Add(this, &UIBlitzLeaderboardTotalScoreRewardNode::OnClaimClicked);
-}
-
-void UIBlitzLeaderboardTotalScoreRewardNode::Dispose() {
-    if (claimButton)
-        claimButton->EventButtonClicked.Remove(this);
-    for (const Ref<UIRewardItem>& item : std::exchange(rewardItemNodes, {}))
-        if (item)
-            item->Dispose();
-    rewardId.clear();
+    BaseUILeaderboardClaimRewardNode::Describe(fields);
 }
 
 void UIBlitzLeaderboardTotalScoreRewardNode::Depopulate() {
-    for (const Ref<UIRewardItem>& item : rewardItemNodes)
-        item->Depopulate();
     totalScoreText->SetText("");
-    background->SetActive(false);
-    claimedBackground->SetActive(false);
-    selectedGroup->SetActive(false);
-    rewardId.clear();
+    BaseUILeaderboardClaimRewardNode::Depopulate();
 }
 
 void UIBlitzLeaderboardTotalScoreRewardNode::Populate(const UIBlitzLeaderboardTotalScoreRewardNodeModel& model,
                                                       bool isShowBackground) {
-    rewardId = model.RewardId;
-    if (model.RewardItemNodeModels) {
-        const UIRewardItemModels& items = *model.RewardItemNodeModels;
-        while (Count(rewardItemNodes) < Count(items)) {
-            const Ref<UIRewardItem> item = Instantiate(rewardItemTemplate.Get(), rewardContainer.Get());
-            item->SetActive(false);
-            item->Initialize();
-            rewardItemNodes.push_back(item);
-        }
-        for (int i = 0; i < Count(items); ++i) {
-            rewardItemNodes[i]->SetActive(true);
-            rewardItemNodes[i]->SetData(items[i]);
-        }
-    }
+    PopulateClaimReward(model.RewardId, model.RewardItemNodeModels, model.HasClaimed, model.IsClaimable,
+                        model.ClaimButtonModel, isShowBackground);
     totalScoreText->SetText(model.TotalScoreString);
-    background->SetActive(isShowBackground && !model.HasClaimed);
-    claimedBackground->SetActive(model.HasClaimed);
-    selectedGroup->SetActive(model.IsClaimable);
-    claimButton->Populate(model.ClaimButtonModel);
-}
-
-void UIBlitzLeaderboardTotalScoreRewardNode::OnClaimClicked() {
-    if (!rewardId.empty())
-        EventClaimRewardButtonClicked(rewardId);
 }
 
 // ---- Reward panel

@@ -2,6 +2,7 @@
 
 #include "game/foundation/scene/pool.h"
 #include "game/modes/blitz/leaderboard/ui_blitz_leaderboard_models.h"
+#include "game/social/widgets/base_ui_leaderboard_claim_reward_node.h"
 #include "game/social/widgets/base_ui_leaderboard_ranking_reward_node.h"
 #include "game/ui/popups/popup.h"
 
@@ -137,30 +138,14 @@ public:
 };
 
 /// A season score to reach, what it pays, and its claim button.
-class UIBlitzLeaderboardTotalScoreRewardNode : public BaseUIComponent {
+class UIBlitzLeaderboardTotalScoreRewardNode : public BaseUILeaderboardClaimRewardNode {
 public:
-    Event<const std::string&> EventClaimRewardButtonClicked;
-
     void Describe(Fields& fields) override;
-    void Init() override;
-    void Dispose() override;
     void Depopulate() override;
     void Populate(const UIBlitzLeaderboardTotalScoreRewardNodeModel& model, bool isShowBackground);
 
-    const std::string& RewardId() const { return rewardId; }
-    bool IsClaimedShown() const { return claimedBackground->IsActiveSelf(); }
-    const Ref<UIGenericSecondaryButton>& ClaimButton() const { return claimButton; }
-
 private:
-    void OnClaimClicked();
-
     Ref<Text> totalScoreText;
-    Ref<UIGenericSecondaryButton> claimButton;
-    Ref<SceneObject> selectedGroup, background, claimedBackground;
-    Ref<UIRewardItem> rewardItemTemplate;
-    Ref<Transform> rewardContainer;
-    std::vector<Ref<UIRewardItem>> rewardItemNodes;
-    std::string rewardId;
 };
 
 /// The rewards tab of the blitz leaderboard: the tiers' rewards and the season-score rewards with claim-all.
