@@ -126,8 +126,11 @@ TEST_P(MenuShapesJourney, TheShopTheInventoryAndAlchemy) {
         << "the confirm button tells the cost";
     Press("DefaultPurchasePopup/closeButton");
     WaitUntilGone("DefaultPurchasePopup");
-    Press("blitzTab");
-    Look("shop-blitzTab", "blitzTab");
+    for (const char* tab :
+         {"shardsTab", "blitzTab", "growthPassGroup", "devadiCacheGroup", "devadiWeeklyTab", "specialOfferTab"}) {
+        Press(tab);
+        Look(fmt::format("shop-{}", tab), tab);
+    }
     BackToTheLobby();
 
     Press("rightSideMenuButton");
