@@ -28,6 +28,14 @@ constexpr std::string_view CHOICE_DUE = R"({
     "main-story_00_04": {"CompletedObjectives": []}}}}
 })";
 
+/// Every tutorial done but the battle lessons, which the player skips, and the choice of the first cadet.
+constexpr std::string_view SKIP_AND_CHOICE_DUE = R"({
+  "tutorials": ["tut-squad-01", "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01",
+    "tut-reroll-01", "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01",
+    "tut-blitz-intensity-01", "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01",
+    "tut-enhance-01", "tut-skill-01", "tut-bond-01"]
+})";
+
 class CharacterSelectionJourney : public RoadJourney {
 protected:
     TutorialStateController& Tutorials() { return *Require<GameController>().GetTutorialStateController(); }
@@ -129,6 +137,45 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     StartAgain();
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
     EXPECT_EQ(Server().RequestCount("/api/Tutorial/Update"), 1u);
+}
+
+// The prologue's acts that the lessons play or leave out count as cleared once the lessons are skipped, so the act
+// before the choice starts on the server.
+TEST_F(CharacterSelectionJourney, AfterTheBattleLessonsAreSkippedTheChoicesActStartsAndEndsOnTheServer) {
+    Server().EditStarter(SKIP_AND_CHOICE_DUE);
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    Download();
+    WaitFor("loginPanel/guestBtn");
+    Tap("guestBtn");
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    Tap("startButton");
+    WaitFor("ConfirmPopup/cancelButton");
+    Seconds(0.6);
+    Tap("ConfirmPopup/cancelButton");
+    WaitFor("TutorialEditName_Default_Canvas/nameAdjustmentPopup/nameInput", 90);
+    Seconds(0.6);
+    Tap("nameConfirm");
+    WaitUntilGone("nameAdjustmentPopup/nameInput");
+    for (const char* act :
+         {"opening_story_01", "main-story_00_01", "main-story_00_02", "main-story_00_03", "main-story_00_04"})
+        EXPECT_NE(Server().ReadPlayer(fmt::format("/GameProgressions/Story/ActProgression/{}", act)), "null") << act;
+
+    WaitUntil([this] { return IsRunning("tut-cs-01"); }, "the choice of the first cadet", 90);
+    WaitFor("skipButton", 60);
+    EXPECT_EQ(Server().RequestCount("/api/Story/Start"), 1u);
+    EXPECT_FALSE(IsVisible("ConfirmPopup")) << "no refusal of the act";
+    Press("skipButton");
+    Press("StorySummaryPopup/confirmButton");
+    WaitFor("TutorialCharacterSelectionPanel/card1", 60);
+    Seconds(1.5);
+    Tap("TutorialCharacterSelectionPanel/card1");
+    WaitFor("TutorialCharacterSelectionPanel/confirmButton");
+    Tap("TutorialCharacterSelectionPanel/confirmButton");
+    WaitUntil([this] { return HasTutorial("tut-cs-01"); }, "the choice's checkpoint");
+    EXPECT_TRUE(OwnsCharacter("locke"));
+    EXPECT_NE(Server().ReadPlayer("/GameProgressions/Story/ActProgression/main-story_00_05"), "null");
 }
 
 } // namespace
