@@ -468,35 +468,19 @@ void UIArenaLeaderboardRewardInfoPanel::OnClaimRewardClicked(const std::string& 
 // ---- Popup
 
 void UIArenaLeaderboardPopup::Describe(Fields& fields) {
-    Popup::Describe(fields);
+    BaseUILeaderboardPopup::Describe(fields);
     fields("rankingInfoPanel", rankingInfoPanel);
     fields("rewardInfoPanel", rewardInfoPanel);
-    fields("rankingTabButton", rankingTabButton);
-    fields("rewardTabButton", rewardTabButton);
-    fields("closeButton", closeButton);
-    fields("outerAreaButton", outerAreaButton);
 }
 
 void UIArenaLeaderboardPopup::Init() {
     rankingInfoPanel->Init();
     rewardInfoPanel->Init();
-    rankingTabButton->Init();
-    rewardTabButton->Init();
-    closeButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(); });
-    outerAreaButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(); });
-    rankingTabButton->EventHeaderTabButtonClicked.Add(this, &UIArenaLeaderboardPopup::OnRankingTabClicked);
-    rewardTabButton->EventHeaderTabButtonClicked.Add(this, &UIArenaLeaderboardPopup::OnRewardTabClicked);
+    BaseUILeaderboardPopup::Init();
 }
 
 void UIArenaLeaderboardPopup::Dispose() {
-    for (const Ref<GameButton>& button : {closeButton, outerAreaButton})
-        if (button)
-            button->ButtonClicked.Remove(this);
-    for (const Ref<UIGenericHeaderTabButton>& tab : {rankingTabButton, rewardTabButton})
-        if (tab) {
-            tab->EventHeaderTabButtonClicked.Remove(this);
-            tab->Dispose();
-        }
+    BaseUILeaderboardPopup::Dispose();
     if (rankingInfoPanel)
         rankingInfoPanel->Dispose();
     if (rewardInfoPanel)
@@ -504,30 +488,16 @@ void UIArenaLeaderboardPopup::Dispose() {
 }
 
 void UIArenaLeaderboardPopup::Populate(const UIArenaLeaderboardPopupModel& model) {
-    rankingTabButton->Populate(model.RankingTabButtonModel);
-    rewardTabButton->Populate(model.RewardTabButtonModel);
+    PopulateTabButtons(model.RankingTabButtonModel, model.RewardTabButtonModel);
     rankingInfoPanel->Populate(model.RankingPanelModel, std::nullopt);
     if (model.RewardPanelModel)
         rewardInfoPanel->Populate(*model.RewardPanelModel);
     ShowTab(model.SpecificTab);
 }
 
-void UIArenaLeaderboardPopup::ShowTab(UIArenaLeaderboardTabEnum tab) {
-    const bool isReward = tab == UIArenaLeaderboardTabEnum::Reward;
-    rankingTabButton->SetStatus(!isReward);
-    rewardTabButton->SetStatus(isReward);
+void UIArenaLeaderboardPopup::ShowPanels(bool isReward) {
     rankingInfoPanel->SetActive(!isReward);
     isReward ? rewardInfoPanel->Show() : rewardInfoPanel->Hide();
-}
-
-void UIArenaLeaderboardPopup::OnRankingTabClicked(const std::string&) {
-    ShowTab(UIArenaLeaderboardTabEnum::Ranking);
-    EventRankingTabButtonClicked();
-}
-
-void UIArenaLeaderboardPopup::OnRewardTabClicked(const std::string&) {
-    ShowTab(UIArenaLeaderboardTabEnum::Reward);
-    EventRewardTabButtonClicked();
 }
 
 void UIArenaLeaderboardPopup::PopulateRankingInfoPanel(const UIArenaLeaderboardRankingInfoPanelModel& model,
@@ -541,7 +511,7 @@ void UIArenaLeaderboardPopup::PopulateSeasonEndDateText(const std::string& text)
 
 void UIArenaLeaderboardPopup::UpdateHighestRankRewardPanel(
     const std::vector<UIArenaLeaderboardHighestRankRewardNodeModel>& models, bool isClaimable) {
-    rewardTabButton->SetNotification(isClaimable);
+    SetRewardTabNotification(isClaimable);
     rewardInfoPanel->UpdateHighestRankRewardPanel(models, isClaimable);
 }
 

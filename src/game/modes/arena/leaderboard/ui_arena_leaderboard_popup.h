@@ -3,8 +3,8 @@
 #include "game/foundation/scene/pool.h"
 #include "game/modes/arena/leaderboard/ui_arena_leaderboard_models.h"
 #include "game/social/widgets/base_ui_leaderboard_claim_reward_node.h"
+#include "game/social/widgets/base_ui_leaderboard_popup.h"
 #include "game/social/widgets/base_ui_leaderboard_ranking_reward_node.h"
-#include "game/ui/popups/popup.h"
 
 namespace pellinor {
 
@@ -162,12 +162,8 @@ private:
 };
 
 /// The arena leaderboard: the ranking and the rewards under two header tabs.
-class UIArenaLeaderboardPopup : public Popup {
+class UIArenaLeaderboardPopup : public BaseUILeaderboardPopup {
 public:
-    Event<> EventRankingTabButtonClicked;
-    Event<> EventRewardTabButtonClicked;
-    Event<> EventCloseButtonClicked;
-
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
@@ -182,15 +178,14 @@ public:
     const Ref<UIArenaLeaderboardRankingInfoPanel>& RankingInfoPanel() const { return rankingInfoPanel; }
     const Ref<UIArenaLeaderboardRewardInfoPanel>& RewardInfoPanel() const { return rewardInfoPanel; }
 
+protected:
+    void ShowPanels(bool isReward) override;
+
 private:
-    void ShowTab(UIArenaLeaderboardTabEnum tab);
-    void OnRankingTabClicked(const std::string&);
-    void OnRewardTabClicked(const std::string&);
+    void ShowTab(UIArenaLeaderboardTabEnum tab) { ShowRewardTab(tab == UIArenaLeaderboardTabEnum::Reward); }
 
     Ref<UIArenaLeaderboardRankingInfoPanel> rankingInfoPanel;
     Ref<UIArenaLeaderboardRewardInfoPanel> rewardInfoPanel;
-    Ref<UIGenericHeaderTabButton> rankingTabButton, rewardTabButton;
-    Ref<GameButton> closeButton, outerAreaButton;
 };
 
 } // namespace pellinor

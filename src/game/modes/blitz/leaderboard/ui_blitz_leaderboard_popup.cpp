@@ -519,41 +519,19 @@ void UIBlitzLeaderboardRewardInfoPanel::OnClaimRewardClicked(const std::string& 
 // ---- Popup
 
 void UIBlitzLeaderboardPopup::Describe(Fields& fields) {
-    Popup::Describe(fields);
+    BaseUILeaderboardPopup::Describe(fields);
     fields("rankingInfoPanel", rankingInfoPanel);
     fields("rewardInfoPanel", rewardInfoPanel);
-    fields("rankingTabButton", rankingTabButton);
-    fields("rewardTabButton", rewardTabButton);
-    fields("closeButton", closeButton);
-    fields("outerAreaButton", outerAreaButton);
 }
 
 void UIBlitzLeaderboardPopup::Init() {
     rankingInfoPanel->Init();
     rewardInfoPanel->Init();
-    rankingTabButton->Init();
-    rewardTabButton->Init();
-    closeButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(); });
-    outerAreaButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(); });
-    rankingTabButton->EventHeaderTabButtonClicked.Add(this, [this](const std::string&) {
-        ShowTab(UIBlitzLeaderboardTabEnum::Ranking);
-        EventRankingTabButtonClicked();
-    });
-    rewardTabButton->EventHeaderTabButtonClicked.Add(this, [this](const std::string&) {
-        ShowTab(UIBlitzLeaderboardTabEnum::Reward);
-        EventRewardTabButtonClicked();
-    });
+    BaseUILeaderboardPopup::Init();
 }
 
 void UIBlitzLeaderboardPopup::Dispose() {
-    for (const Ref<GameButton>& button : {closeButton, outerAreaButton})
-        if (button)
-            button->ButtonClicked.Remove(this);
-    for (const Ref<UIGenericHeaderTabButton>& tab : {rankingTabButton, rewardTabButton})
-        if (tab) {
-            tab->EventHeaderTabButtonClicked.Remove(this);
-            tab->Dispose();
-        }
+    BaseUILeaderboardPopup::Dispose();
     if (rankingInfoPanel)
         rankingInfoPanel->Dispose();
     if (rewardInfoPanel)
@@ -561,18 +539,14 @@ void UIBlitzLeaderboardPopup::Dispose() {
 }
 
 void UIBlitzLeaderboardPopup::Populate(const UIBlitzLeaderboardPopupModel& popupModel) {
-    rankingTabButton->Populate(popupModel.RankingTabButtonModel);
-    rewardTabButton->Populate(popupModel.RewardTabButtonModel);
+    PopulateTabButtons(popupModel.RankingTabButtonModel, popupModel.RewardTabButtonModel);
     rankingInfoPanel->Populate(popupModel.RankingPanelModel, std::nullopt);
     if (popupModel.RewardPanelModel)
         rewardInfoPanel->Populate(*popupModel.RewardPanelModel);
     ShowTab(popupModel.SpecificTab);
 }
 
-void UIBlitzLeaderboardPopup::ShowTab(UIBlitzLeaderboardTabEnum tab) {
-    const bool isReward = tab == UIBlitzLeaderboardTabEnum::Reward;
-    rankingTabButton->SetStatus(!isReward);
-    rewardTabButton->SetStatus(isReward);
+void UIBlitzLeaderboardPopup::ShowPanels(bool isReward) {
     rankingInfoPanel->SetActive(!isReward);
     isReward ? rewardInfoPanel->Show() : rewardInfoPanel->Hide();
 }
@@ -588,7 +562,7 @@ void UIBlitzLeaderboardPopup::SetRankBadgeButtonsSelectedStatus(const std::strin
 
 void UIBlitzLeaderboardPopup::UpdateTotalScoreRewardPanel(
     const std::vector<UIBlitzLeaderboardTotalScoreRewardNodeModel>& models, bool isClaimable) {
-    rewardTabButton->SetNotification(isClaimable);
+    SetRewardTabNotification(isClaimable);
     rewardInfoPanel->UpdateTotalScoreRewardPanel(models, isClaimable);
 }
 

@@ -3,8 +3,8 @@
 #include "game/foundation/scene/pool.h"
 #include "game/modes/blitz/leaderboard/ui_blitz_leaderboard_models.h"
 #include "game/social/widgets/base_ui_leaderboard_claim_reward_node.h"
+#include "game/social/widgets/base_ui_leaderboard_popup.h"
 #include "game/social/widgets/base_ui_leaderboard_ranking_reward_node.h"
-#include "game/ui/popups/popup.h"
 
 namespace pellinor {
 
@@ -188,12 +188,8 @@ private:
 };
 
 /// The blitz leaderboard: the season's ranking and its rewards under two header tabs.
-class UIBlitzLeaderboardPopup : public Popup {
+class UIBlitzLeaderboardPopup : public BaseUILeaderboardPopup {
 public:
-    Event<> EventRankingTabButtonClicked;
-    Event<> EventRewardTabButtonClicked;
-    Event<> EventCloseButtonClicked;
-
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
@@ -209,13 +205,14 @@ public:
     const Ref<UIBlitzLeaderboardRankingInfoPanel>& RankingInfoPanel() const { return rankingInfoPanel; }
     const Ref<UIBlitzLeaderboardRewardInfoPanel>& RewardInfoPanel() const { return rewardInfoPanel; }
 
+protected:
+    void ShowPanels(bool isReward) override;
+
 private:
-    void ShowTab(UIBlitzLeaderboardTabEnum tab);
+    void ShowTab(UIBlitzLeaderboardTabEnum tab) { ShowRewardTab(tab == UIBlitzLeaderboardTabEnum::Reward); }
 
     Ref<UIBlitzLeaderboardRankingInfoPanel> rankingInfoPanel;
     Ref<UIBlitzLeaderboardRewardInfoPanel> rewardInfoPanel;
-    Ref<UIGenericHeaderTabButton> rankingTabButton, rewardTabButton;
-    Ref<GameButton> closeButton, outerAreaButton;
 };
 
 } // namespace pellinor
