@@ -177,7 +177,8 @@ TEST_F(BaseGameplayStateTest, TheInventoryShortcutLeavesTheModeAndKeepsTheWayBac
 
     // Without a lobby there is no loading screen to show and the navigation itself has no road to take.
     AllowError("LoadingCanvas is null");
-    EXPECT_ANY_THROW(Mode().OnNavigateToInventory(nullptr));
+    AllowError("no route has been generated, can not go to state[InventoryMenuState]");
+    Mode().OnNavigateToInventory(nullptr);
     EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::None);
     const auto saved = Game().GetSaveNavigationDataManager()->TryPopStackData("InventoryMenuState");
     ASSERT_TRUE(saved);
