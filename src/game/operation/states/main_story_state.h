@@ -4,6 +4,7 @@
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/operation/states/base_operation_story_state.h"
 #include "game/operation/states/base_story_state.h"
+#include "game/operation/states/story_squad_step.h"
 
 namespace pellinor {
 
@@ -73,6 +74,8 @@ protected:
     void LogEnterState() override;
     void LogExitState() override;
     Ref<BaseGameEventServiceModule> TryGetEventModule() const;
+
+    const Ref<MainStoryVisualizer>& StoryVisualizer() const { return mainStoryVisualizer; }
 
     Ref<MainStoryVisualizer> mainStoryVisualizer;
     Ref<GameEventServiceManager> gameEventServiceManager;
@@ -150,29 +153,9 @@ private:
 };
 
 /// The fixed squad of a story act with a battle, shown on the lobby's squad screen; confirming it starts the battle.
-class MainStorySquadState : public BaseMainStoryState {
+class MainStorySquadState : public StorySquadStep<BaseMainStoryState> {
 public:
-    using BaseMainStoryState::BaseMainStoryState;
-
-    int Type() const override { return StoryStateTypeEnum::Squad->TypeIndex; }
-    std::string AnalyticScreenName() const override { return "squad"; }
-    void Initialize() override;
-    void Dispose() override;
-
-protected:
-    void OnEnterState() override;
-    void OnExitState() override;
-    void Subscribe() override;
-    void Unsubscribe() override;
-
-private:
-    void OnStoryDeploySquadButtonClicked();
-    void OnStoryHideSquadMenu(bool isGoToMainMenu);
-    void SetSelectedGameplayMode(GameplayModeEnum gameplayMode);
-
-    Ref<SquadMenuHandler> squadMenuHandler;
-    Ref<GameplayProgressionManager> gameplayProgressionManager;
-    bool isSquadSubscribed = false;
+    using StorySquadStep::StorySquadStep;
 };
 
 } // namespace pellinor

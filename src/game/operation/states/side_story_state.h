@@ -5,6 +5,7 @@
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/operation/states/base_operation_story_state.h"
 #include "game/operation/states/base_story_state.h"
+#include "game/operation/states/story_squad_step.h"
 
 namespace pellinor {
 
@@ -68,6 +69,8 @@ protected:
     void LogEnterState() override;
     void LogExitState() override;
     void PopulateHeaderBar();
+
+    const Ref<SideStoryVisualizer>& StoryVisualizer() const { return sideStoryVisualizer; }
 
     Ref<SideStoryVisualizer> sideStoryVisualizer;
 
@@ -153,29 +156,9 @@ private:
 
 /// The fixed squad of a side-story act with a battle, shown on the lobby's squad screen; confirming it starts the
 /// battle.
-class SideStorySquadState : public BaseSideStoryState {
+class SideStorySquadState : public StorySquadStep<BaseSideStoryState> {
 public:
-    using BaseSideStoryState::BaseSideStoryState;
-
-    int Type() const override { return StoryStateTypeEnum::Squad->TypeIndex; }
-    std::string AnalyticScreenName() const override { return "squad"; }
-    void Initialize() override;
-    void Dispose() override;
-    void SetSelectedGameplayMode(GameplayModeEnum gameplayMode);
-
-protected:
-    void OnEnterState() override;
-    void OnExitState() override;
-    void Subscribe() override;
-    void Unsubscribe() override;
-
-private:
-    void OnStoryDeploySquadButtonClicked();
-    void OnStoryHideSquadMenu(bool isGoToMainMenu);
-
-    Ref<SquadMenuHandler> squadMenuHandler;
-    Ref<GameplayProgressionManager> gameplayProgressionManager;
-    bool isSquadSubscribed = false;
+    using StorySquadStep::StorySquadStep;
 };
 
 } // namespace pellinor
