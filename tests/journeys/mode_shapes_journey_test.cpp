@@ -196,9 +196,8 @@ TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
     Press("Arena_MainPanel/defenseTeam/button");
     Look("arena-defense", "SquadDisplayPanel/formationButton");
     Press("HeaderBarCanvas/backButton");
-    // The arena's shop is the shop's own page, looked at with the shop.
     Press("Arena_MainPanel/shopButton");
-    WaitFor("Shop_Default_Canvas");
+    Look("arena-shop", "Shop_Default_Canvas");
     Press("HeaderBarCanvas/backButton");
 
     Press("Arena_MainPanel/attackTeam/button");
@@ -269,7 +268,7 @@ TEST_P(ModeShapesJourney, TowersFromTheirCardThroughAFloorBackToTheFloors) {
     Press("towerButton/operationButton");
     Look("tower-main", "TowerModePanel/rightTower/enterButton");
     Press("TowerModePanel/shopButton");
-    WaitFor("Shop_Default_Canvas");
+    Look("tower-shop", "Shop_Default_Canvas");
     Press("HeaderBarCanvas/backButton");
     Press("TowerModePanel/rightTower/enterButton");
     Look("tower-floors", "TowerLevelPanel/enterButton");

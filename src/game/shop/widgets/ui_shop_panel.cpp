@@ -45,7 +45,8 @@ void UIShopProductNode::Describe(Fields& fields) {
     fields("itemNameText", itemNameText);
     fields("itemAmountText", itemAmountText);
     fields("purchasePriceText", purchasePriceText);
-    fields("purchaseButton", purchaseButton);
+    // A card bought by a tap anywhere on it has no purchase button of its own.
+    fields.Optional("purchaseButton", purchaseButton);
     fields("productButton", productButton);
 }
 
