@@ -67,6 +67,7 @@ TEST_F(InboxJourney, ThePlayerReadsClaimsAndDeletesMail) {
     ASSERT_NE(PlayerMail("m-welcome"), nullptr);
     EXPECT_TRUE(PlayerMail("m-welcome")->ClaimedAt.has_value());
     EXPECT_FALSE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown()) << "a claimed message has no claim";
+    EXPECT_EQ(TextOf("unreadMailText"), "Unread: 0") << "the claim marks read a message already counted read";
 
     // Claiming all takes the gift.
     Press("claimAllButton");

@@ -241,6 +241,10 @@ TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
 
     Press("inboxButton");
     Look("mail", "InboxPopup/mailNodeContainer", "InboxPopup");
+    Press("InboxPopup/claimButton");
+    Look("mail-rewards", "GenericRewardPopup/closeButton", "GenericRewardPopup");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
     Press("InboxPopup/backButton");
     WaitUntilGone("InboxPopup");
 }

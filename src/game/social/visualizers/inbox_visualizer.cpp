@@ -75,10 +75,12 @@ UIPopupMailPanelModel InboxVisualizer::ConvertToPanelModel(const InboxList& inbo
     const int maxInbox = gameDataManager ? gameDataManager->GetMaxInboxAmount() : 0;
     model.MailQTYText = LocalizationHelper::GetLocalizedString(
         MAIL_QUANTITY_KEY, {std::to_string(inboxList.size()), std::to_string(maxInbox)});
-    const int unread = int(
-        std::ranges::count_if(inboxList, [](const Shared<InboxItemModel>& inbox) { return inbox && !inbox->ReadAt; }));
-    model.UnreadMailText =
-        LocalizationHelper::GetLocalizedString(UNREAD_MAIL_KEY, {std::to_string(unread - Count(cacheReadInboxIds))});
+    // A message opened during this visit counts as read. A claim marks it read on the server too, so it is left out
+    // once, not twice, and the count never falls below zero.
+    const int unread = int(std::ranges::count_if(inboxList, [&](const Shared<InboxItemModel>& inbox) {
+        return inbox && !inbox->ReadAt && !cacheReadInboxIds.contains(inbox->Id);
+    }));
+    model.UnreadMailText = LocalizationHelper::GetLocalizedString(UNREAD_MAIL_KEY, {std::to_string(unread)});
     model.HasMail = !inboxList.empty();
     model.HasUnclaimedReward = std::ranges::any_of(
         inboxList, [](const Shared<InboxItemModel>& inbox) { return inbox && HasUnclaimedAttachments(*inbox); });
