@@ -721,10 +721,7 @@ void UIExpeditionLeaderEventPanel::RefreshRewardButtonsStatus(
 
 // ---- Consumable item reward
 
-void UIConsumableItemRewardEventPanel::Describe(Fields& fields) {
-    UIBaseSpecialEventContentPanel::Describe(fields);
-    fields("timeRemainContainer", timeRemainContainer);
-    fields("timeRemainText", timeRemainText);
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::Describe(Fields& fields) {
     fields("descriptionText", descriptionText);
     fields("claimButton", claimButton);
     fields("tooltipButton", tooltipButton);
@@ -734,10 +731,8 @@ void UIConsumableItemRewardEventPanel::Describe(Fields& fields) {
     fields("tooltip", tooltip);
 }
 
-void UIConsumableItemRewardEventPanel::Init() {
-    UIBaseSpecialEventContentPanel::Init();
-    OnHideTooltipButtonClicked();
-    // The claim button's own groups, unless the page places others.
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::Init() {
+    ShowTooltip(false);
     if (!enabledClaimButtonText && claimButton)
         enabledClaimButtonText = claimButton->TextWithSpriteGroup();
     if (!disabledClaimButtonText && claimButton)
@@ -747,41 +742,84 @@ void UIConsumableItemRewardEventPanel::Init() {
             group->Init();
 }
 
-void UIConsumableItemRewardEventPanel::Dispose() {
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::Dispose() {
     for (const Ref<UITextWithSpriteGroup>& group : {enabledClaimButtonText, disabledClaimButtonText})
         if (group)
             group->Dispose();
+}
+
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::Subscribe(Object* owner, Event<>& claimEvent) {
+    if (claimButton)
+        claimButton->EventButtonClicked.Add(owner, [&claimEvent] { claimEvent(); });
+    if (tooltipButton)
+        tooltipButton->ButtonClicked.Add(owner, [this] { ShowTooltip(true); });
+    if (hideTooltipButton)
+        hideTooltipButton->ButtonClicked.Add(owner, [this] { ShowTooltip(false); });
+}
+
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::Unsubscribe(Object* owner) {
+    if (claimButton)
+        claimButton->EventButtonClicked.Remove(owner);
+    if (tooltipButton)
+        tooltipButton->ButtonClicked.Remove(owner);
+    if (hideTooltipButton)
+        hideTooltipButton->ButtonClicked.Remove(owner);
+}
+
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::Populate(const std::string& descriptionKey,
+                                                                const UITextWithSpriteGroupModel& enabledModel,
+                                                                const UITextWithSpriteGroupModel& disabledModel,
+                                                                bool isEnableClaimButton,
+                                                                const UITooltipInfoModel& tooltipModel) {
+    SetLocalizedText(descriptionText, descriptionKey);
+    if (enabledClaimButtonText)
+        enabledClaimButtonText->Populate(enabledModel);
+    if (disabledClaimButtonText)
+        disabledClaimButtonText->Populate(disabledModel);
+    SetClaimable(isEnableClaimButton);
+    if (tooltip)
+        tooltip->SetTooltipData(tooltipModel);
+}
+
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::SetClaimable(bool isEnableClaimButton) {
+    if (claimButton)
+        claimButton->SetInteractable(isEnableClaimButton, true);
+}
+
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::Depopulate() {
+    if (claimButton)
+        claimButton->Depopulate();
+}
+
+void UIBaseSpecialEventContentPanel::ClaimWithTooltip::ShowTooltip(bool isShown) {
+    if (tooltip)
+        isShown ? tooltip->Show() : tooltip->Hide();
+    ShowComponent(hideTooltipButton, isShown);
+}
+
+void UIConsumableItemRewardEventPanel::Describe(Fields& fields) {
+    UIBaseSpecialEventContentPanel::Describe(fields);
+    fields("timeRemainContainer", timeRemainContainer);
+    fields("timeRemainText", timeRemainText);
+    claim.Describe(fields);
+}
+
+void UIConsumableItemRewardEventPanel::Init() {
+    UIBaseSpecialEventContentPanel::Init();
+    claim.Init();
+}
+
+void UIConsumableItemRewardEventPanel::Dispose() {
+    claim.Dispose();
     UIBaseSpecialEventContentPanel::Dispose();
 }
 
 void UIConsumableItemRewardEventPanel::OnSubscribe() {
-    if (claimButton)
-        claimButton->EventButtonClicked.Add(this, [this] { EventClaimRewardButtonClicked(); });
-    if (tooltipButton)
-        tooltipButton->ButtonClicked.Add(this, &UIConsumableItemRewardEventPanel::OnTooltipButtonClicked);
-    if (hideTooltipButton)
-        hideTooltipButton->ButtonClicked.Add(this, &UIConsumableItemRewardEventPanel::OnHideTooltipButtonClicked);
+    claim.Subscribe(this, EventClaimRewardButtonClicked);
 }
 
 void UIConsumableItemRewardEventPanel::OnUnsubscribe() {
-    if (claimButton)
-        claimButton->EventButtonClicked.Remove(this);
-    if (tooltipButton)
-        tooltipButton->ButtonClicked.Remove(this);
-    if (hideTooltipButton)
-        hideTooltipButton->ButtonClicked.Remove(this);
-}
-
-void UIConsumableItemRewardEventPanel::OnTooltipButtonClicked() {
-    if (tooltip)
-        tooltip->Show();
-    ShowComponent(hideTooltipButton, true);
-}
-
-void UIConsumableItemRewardEventPanel::OnHideTooltipButtonClicked() {
-    if (tooltip)
-        tooltip->Hide();
-    ShowComponent(hideTooltipButton, false);
+    claim.Unsubscribe(this);
 }
 
 void UIConsumableItemRewardEventPanel::Populate(const UIConsumableItemRewardEventPanelModel* model) {
@@ -790,21 +828,13 @@ void UIConsumableItemRewardEventPanel::Populate(const UIConsumableItemRewardEven
         return;
     }
     UIBaseSpecialEventContentPanel::Populate(*model);
-    SetLocalizedText(descriptionText, model->DescriptionLocalizationKey);
-    if (enabledClaimButtonText)
-        enabledClaimButtonText->Populate(model->EnabledClaimButtonTextModel);
-    if (disabledClaimButtonText)
-        disabledClaimButtonText->Populate(model->DisabledClaimButtonTextModel);
-    if (claimButton)
-        claimButton->SetInteractable(model->IsEnableClaimButton, true);
+    claim.Populate(model->DescriptionLocalizationKey, model->EnabledClaimButtonTextModel,
+                   model->DisabledClaimButtonTextModel, model->IsEnableClaimButton, model->TooltipInfoModel);
     SetTimer(model->TimeRemainString);
-    if (tooltip)
-        tooltip->SetTooltipData(model->TooltipInfoModel);
 }
 
 void UIConsumableItemRewardEventPanel::Refresh(const UIConsumableItemRewardEventRefreshPanelModel& model) {
-    if (claimButton)
-        claimButton->SetInteractable(model.IsEnableClaimButton, true);
+    claim.SetClaimable(model.IsEnableClaimButton);
     SetTimer(model.TimeRemainString);
 }
 
@@ -821,8 +851,7 @@ void UIConsumableItemRewardEventPanel::SetTimer(const std::string& timeRemain) {
 }
 
 void UIConsumableItemRewardEventPanel::Depopulate() {
-    if (claimButton)
-        claimButton->Depopulate();
+    claim.Depopulate();
 }
 
 // ---- Membership

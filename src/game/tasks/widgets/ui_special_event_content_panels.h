@@ -68,6 +68,32 @@ protected:
     void SetIcon(const Ref<Image>& image, const std::string& atlasName, const std::string& iconName);
     void SetActive(bool isActive);
 
+    /// A panel's description, its claim button with the labels for either state, and the tooltip that the info button
+    /// opens and a press outside it closes. The panel describes, initialises, subscribes and fills it with its own
+    /// parts; the labels are the claim button's own unless the page places others.
+    struct ClaimWithTooltip {
+        void Describe(Fields& fields);
+        void Init();
+        void Dispose();
+        /// A press on the claim button raises `claimEvent`; all listeners belong to `owner`.
+        void Subscribe(Object* owner, Event<>& claimEvent);
+        void Unsubscribe(Object* owner);
+        void Populate(const std::string& descriptionKey, const UITextWithSpriteGroupModel& enabledModel,
+                      const UITextWithSpriteGroupModel& disabledModel, bool isEnableClaimButton,
+                      const UITooltipInfoModel& tooltipModel);
+        void SetClaimable(bool isEnableClaimButton);
+        void Depopulate();
+        void ShowTooltip(bool isShown);
+
+        Ref<Text> descriptionText;
+        Ref<UIGenericSecondaryButton> claimButton;
+        Ref<GameButton> tooltipButton;
+        Ref<GameButton> hideTooltipButton;
+        Ref<UITextWithSpriteGroup> enabledClaimButtonText;
+        Ref<UITextWithSpriteGroup> disabledClaimButtonText;
+        Ref<UIGenericTooltip> tooltip;
+    };
+
     Ref<Animator> animator;
     Ref<Text> contentName;
     Ref<Image> contentBackground;
@@ -364,18 +390,9 @@ public:
     void SetTimer(const std::string& timeRemain);
 
 private:
-    void OnTooltipButtonClicked();
-    void OnHideTooltipButtonClicked();
-
     Ref<SceneObject> timeRemainContainer;
     Ref<Text> timeRemainText;
-    Ref<Text> descriptionText;
-    Ref<UIGenericSecondaryButton> claimButton;
-    Ref<GameButton> tooltipButton;
-    Ref<GameButton> hideTooltipButton;
-    Ref<UITextWithSpriteGroup> enabledClaimButtonText;
-    Ref<UITextWithSpriteGroup> disabledClaimButtonText;
-    Ref<UIGenericTooltip> tooltip;
+    ClaimWithTooltip claim;
 };
 
 // ---- Membership panel

@@ -492,13 +492,7 @@ void UISpecialEventLoginPanel::Depopulate() {
 
 void UISeasonalLoginEventPanel::Describe(Fields& fields) {
     UISpecialEventLoginPanel::Describe(fields);
-    fields("descriptionText", descriptionText);
-    fields("claimButton", claimButton);
-    fields("tooltipButton", tooltipButton);
-    fields.Optional("enabledClaimButtonText", enabledClaimButtonText);
-    fields.Optional("disabledClaimButtonText", disabledClaimButtonText);
-    fields("hideTooltipButton", hideTooltipButton);
-    fields("tooltip", tooltip);
+    claim.Describe(fields);
 }
 
 void UISeasonalLoginEventPanel::LogError(std::string_view message) const {
@@ -507,52 +501,20 @@ void UISeasonalLoginEventPanel::LogError(std::string_view message) const {
 
 void UISeasonalLoginEventPanel::Init() {
     UISpecialEventLoginPanel::Init();
-    OnHideTooltipButtonClicked();
-    // The claim button's own groups, unless the page places others.
-    if (!enabledClaimButtonText && claimButton)
-        enabledClaimButtonText = claimButton->TextWithSpriteGroup();
-    if (!disabledClaimButtonText && claimButton)
-        disabledClaimButtonText = claimButton->DisableTextWithSpriteGroup();
-    for (const Ref<UITextWithSpriteGroup>& group : {enabledClaimButtonText, disabledClaimButtonText})
-        if (group)
-            group->Init();
+    claim.Init();
 }
 
 void UISeasonalLoginEventPanel::Dispose() {
-    for (const Ref<UITextWithSpriteGroup>& group : {enabledClaimButtonText, disabledClaimButtonText})
-        if (group)
-            group->Dispose();
+    claim.Dispose();
     UISpecialEventLoginPanel::Dispose();
 }
 
 void UISeasonalLoginEventPanel::OnSubscribe() {
-    if (claimButton)
-        claimButton->EventButtonClicked.Add(this, [this] { EventClaimRewardButtonClicked(); });
-    if (tooltipButton)
-        tooltipButton->ButtonClicked.Add(this, &UISeasonalLoginEventPanel::OnTooltipButtonClicked);
-    if (hideTooltipButton)
-        hideTooltipButton->ButtonClicked.Add(this, &UISeasonalLoginEventPanel::OnHideTooltipButtonClicked);
+    claim.Subscribe(this, EventClaimRewardButtonClicked);
 }
 
 void UISeasonalLoginEventPanel::OnUnsubscribe() {
-    if (claimButton)
-        claimButton->EventButtonClicked.Remove(this);
-    if (tooltipButton)
-        tooltipButton->ButtonClicked.Remove(this);
-    if (hideTooltipButton)
-        hideTooltipButton->ButtonClicked.Remove(this);
-}
-
-void UISeasonalLoginEventPanel::OnTooltipButtonClicked() {
-    if (tooltip)
-        tooltip->Show();
-    ShowComponent(hideTooltipButton, true);
-}
-
-void UISeasonalLoginEventPanel::OnHideTooltipButtonClicked() {
-    if (tooltip)
-        tooltip->Hide();
-    ShowComponent(hideTooltipButton, false);
+    claim.Unsubscribe(this);
 }
 
 void UISeasonalLoginEventPanel::Populate(const UISeasonalLoginEventPanelModel* model) {
@@ -561,29 +523,20 @@ void UISeasonalLoginEventPanel::Populate(const UISeasonalLoginEventPanelModel* m
         return;
     }
     UISpecialEventLoginPanel::Populate(*model);
-    SetLocalizedText(descriptionText, model->DescriptionLocalizationKey);
-    if (enabledClaimButtonText)
-        enabledClaimButtonText->Populate(model->EnabledClaimButtonTextModel);
-    if (disabledClaimButtonText)
-        disabledClaimButtonText->Populate(model->DisabledClaimButtonTextModel);
-    if (claimButton)
-        claimButton->SetInteractable(model->IsEnableClaimButton, true);
-    if (tooltip)
-        tooltip->SetTooltipData(model->TooltipInfoModel);
+    claim.Populate(model->DescriptionLocalizationKey, model->EnabledClaimButtonTextModel,
+                   model->DisabledClaimButtonTextModel, model->IsEnableClaimButton, model->TooltipInfoModel);
 }
 
 void UISeasonalLoginEventPanel::Refresh(const UISeasonalLoginEventRefreshPanelModel* model) {
     if (!model)
         return;
     UISpecialEventLoginPanel::Refresh(model);
-    if (claimButton)
-        claimButton->SetInteractable(model->IsEnableClaimButton, true);
+    claim.SetClaimable(model->IsEnableClaimButton);
 }
 
 void UISeasonalLoginEventPanel::Depopulate() {
     UISpecialEventLoginPanel::Depopulate();
-    if (claimButton)
-        claimButton->Depopulate();
+    claim.Depopulate();
 }
 
 } // namespace pellinor

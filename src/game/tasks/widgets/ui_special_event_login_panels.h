@@ -271,16 +271,7 @@ protected:
     void LogError(std::string_view message) const override;
 
 private:
-    void OnTooltipButtonClicked();
-    void OnHideTooltipButtonClicked();
-
-    Ref<Text> descriptionText;
-    Ref<UIGenericSecondaryButton> claimButton;
-    Ref<GameButton> tooltipButton;
-    Ref<UITextWithSpriteGroup> enabledClaimButtonText;
-    Ref<UITextWithSpriteGroup> disabledClaimButtonText;
-    Ref<GameButton> hideTooltipButton;
-    Ref<UIGenericTooltip> tooltip;
+    ClaimWithTooltip claim;
 };
 
 } // namespace pellinor
