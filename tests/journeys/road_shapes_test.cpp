@@ -33,6 +33,8 @@ protected:
     /// From launch through the first act's battle and a second launch, choosing `language` on the first screen.
     void PlayTheRoadAt(Shape shape, std::string_view language) {
         Service<Screen>().SetSize(shape.width, shape.height);
+        // The run's pictures carry the language it chooses, also those taken before the choice.
+        pictureLanguage = language == "ไทย" ? "th" : "en";
         // As on a newcomer's device, the day's news has not been seen.
         Service<Preferences>().DeleteKey("AnnouncementSaveData");
         StartGame();
@@ -205,7 +207,7 @@ protected:
         if (!folder)
             return;
         std::string name = fmt::format("road-{}x{}-{}-{:02}-{}", Service<Screen>().Width(), Service<Screen>().Height(),
-                                       isThai ? "th" : "en", ++looks, sign);
+                                       pictureLanguage, ++looks, sign);
         std::ranges::replace_if(name, [](char c) { return c == '/' || c == '=' || c == ' '; }, '_');
         Shot(std::filesystem::path(folder) / (name + ".png"));
     }
@@ -236,6 +238,7 @@ protected:
 
 private:
     bool isThai = false;
+    std::string_view pictureLanguage = "en";
     int looks = 0;
 };
 
