@@ -191,42 +191,55 @@ bool BaseShopState::TrySetupCurrentShopCampaign(bool& hasNewCampaign) {
     return currentShopCampaign || nearestShopCampaign;
 }
 
-bool BaseShopState::PrepareCampaignPopulateData() {
+Shared<ShopModel> BaseShopState::TrySetupShopCampaigns(const Logger& log, std::string_view method,
+                                                       bool& hasNewCampaign) {
     const Ref<ShopMenuState> parent = ParentState();
-    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
     const std::string& category = shopCategory().Value();
     if (!shopData) {
-        LOG.Error("{0}: can't start populating shop {1} tab due to shop data is null ", POPULATE_PROCESS, category);
-        return false;
+        log.Error("{0}: can't start populating shop {1} tab due to shop data is null ", method, category);
+        return nullptr;
     }
     if (!categorizedCampaignList) {
         std::vector<Shared<PlayerShopCampaign>> list;
         if (!TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, list)) {
-            LOG.Error("{0}: shop {1} tab doesn't have any available campaign for populating", POPULATE_PROCESS,
-                      category);
-            return false;
+            log.Error("{0}: shop {1} tab doesn't have any available campaign for populating", method, category);
+            return nullptr;
         }
         categorizedCampaignList = std::move(list);
     }
-    bool hasNewCampaign = false;
+    hasNewCampaign = false;
     if (!TrySetupCurrentShopCampaign(hasNewCampaign)) {
-        LOG.Error("{0}: shop {1} can't setup current campaign", POPULATE_PROCESS, category);
-        return false;
+        log.Error("{0}: shop {1} can't setup current campaign", method, category);
+        return nullptr;
     }
-    if (!currentShopCampaign && nearestShopCampaign)
-        return false;
-    if (!hasNewCampaign && currentProducts)
-        return true;
+    return shopData;
+}
+
+bool BaseShopState::TryCollectCampaignProducts(const Logger& log, std::string_view method, const ShopModel& shopData) {
     std::vector<Shared<PlayerProductPrice>> products;
     ShopManager::ProductsByCampaign byCampaign;
-    if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(&shopData->PlayerProductPriceList,
+    if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(&shopData.PlayerProductPriceList,
                                                                       *currentAllShopCampaigns, products, byCampaign)) {
-        LOG.Error("{0}: shop {1} tab doesn't have any available products for populating", POPULATE_PROCESS, category);
+        log.Error("{0}: shop {1} tab doesn't have any available products for populating", method,
+                  shopCategory().Value());
         return false;
     }
     currentProducts = std::move(products);
     currentProductsByCampaign = std::move(byCampaign);
     return true;
+}
+
+bool BaseShopState::PrepareCampaignPopulateData() {
+    bool hasNewCampaign = false;
+    const Shared<ShopModel> shopData = TrySetupShopCampaigns(LOG, POPULATE_PROCESS, hasNewCampaign);
+    if (!shopData)
+        return false;
+    if (!currentShopCampaign && nearestShopCampaign)
+        return false;
+    if (!hasNewCampaign && currentProducts)
+        return true;
+    return TryCollectCampaignProducts(LOG, POPULATE_PROCESS, *shopData);
 }
 
 void BaseShopState::LogCurrentCampaignInfo() const {

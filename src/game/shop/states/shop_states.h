@@ -8,6 +8,8 @@
 
 namespace pellinor {
 
+class Logger;
+
 class ErrorMessageController;
 class HeaderBarVisualizer;
 class LoadingVisualizer;
@@ -76,6 +78,12 @@ protected:
     virtual Routine ApplyNearestShopCampaignProcess();
     /// Every tab except this one.
     void AddTransitionsToOtherTabs();
+    /// The shop's data, once this tab's campaigns are read and the running ones and the next one are picked; none,
+    /// with an error that `log` writes under `method`, when the data, the tab's campaigns or a campaign are missing.
+    /// `hasNewCampaign` tells whether the running campaigns were picked afresh.
+    Shared<ShopModel> TrySetupShopCampaigns(const Logger& log, std::string_view method, bool& hasNewCampaign);
+    /// Collects the running campaigns' products; false, with an error logged, when they have none.
+    bool TryCollectCampaignProducts(const Logger& log, std::string_view method, const ShopModel& shopData);
     DateTime Now() const;
 
     Ref<pellinor::ShopStateController> shopStateController;

@@ -141,43 +141,17 @@ bool ShopArenaState::IsCurrentShopCampaignActive() const {
 }
 
 bool ShopArenaState::SetupData() {
-    const Ref<ShopMenuState> parent = ParentState();
-    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
-    const std::string& category = shopCategory().Value();
-    if (!shopData) {
-        ARENA_LOG.Error("{0}: can't start populating shop {1} tab due to shop data is null ", SETUP_DATA, category);
-        return false;
-    }
-    if (!categorizedCampaignList) {
-        std::vector<Shared<PlayerShopCampaign>> list;
-        if (!TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, list)) {
-            ARENA_LOG.Error("{0}: shop {1} tab doesn't have any available campaign for populating", SETUP_DATA,
-                            category);
-            return false;
-        }
-        categorizedCampaignList = std::move(list);
-    }
     bool hasNewCampaign = false;
-    if (!TrySetupCurrentShopCampaign(hasNewCampaign)) {
-        ARENA_LOG.Error("{0}: shop {1} can't setup current campaign", SETUP_DATA, category);
+    const Shared<ShopModel> shopData = TrySetupShopCampaigns(ARENA_LOG, SETUP_DATA, hasNewCampaign);
+    if (!shopData)
         return false;
-    }
     if (!currentAllShopCampaigns) {
-        ARENA_LOG.Error("{0}: shop {1} doesn't have active campaigns", SETUP_DATA, category);
+        ARENA_LOG.Error("{0}: shop {1} doesn't have active campaigns", SETUP_DATA, shopCategory().Value());
         return false;
     }
-    if (hasNewCampaign || currentProductsByCampaign.empty()) {
-        std::vector<Shared<PlayerProductPrice>> products;
-        ShopManager::ProductsByCampaign byCampaign;
-        if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(
-                                &shopData->PlayerProductPriceList, *currentAllShopCampaigns, products, byCampaign)) {
-            ARENA_LOG.Error("{0}: shop {1} tab doesn't have any available products for populating", SETUP_DATA,
-                            category);
-            return false;
-        }
-        currentProducts = std::move(products);
-        currentProductsByCampaign = std::move(byCampaign);
-    }
+    if ((hasNewCampaign || currentProductsByCampaign.empty()) &&
+        !TryCollectCampaignProducts(ARENA_LOG, SETUP_DATA, *shopData))
+        return false;
     cacheSortedProductsById = ShopProductHelper::GetSortedProducts(currentProductsByCampaign);
     // The groups and the countdowns follow one order: the campaign that lasts longest first.
     const auto endOf = [](const Shared<PlayerShopCampaign>& campaign) {
@@ -807,42 +781,18 @@ void BaseShopGrowthPassState::Unsubscribe() {
 }
 
 void BaseShopGrowthPassState::SetupData() {
-    const Ref<ShopMenuState> parent = ParentState();
-    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
-    const std::string& category = shopCategory().Value();
-    if (!shopData) {
-        PASS_LOG.Error("{0}: can't start populating shop {1} tab due to shop data is null ", SETUP_DATA, category);
-        return;
-    }
-    if (!categorizedCampaignList) {
-        std::vector<Shared<PlayerShopCampaign>> list;
-        if (!TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, list)) {
-            PASS_LOG.Error("{0}: shop {1} tab doesn't have any available campaign for populating", SETUP_DATA,
-                           category);
-            return;
-        }
-        categorizedCampaignList = std::move(list);
-    }
     bool hasNewCampaign = false;
-    if (!TrySetupCurrentShopCampaign(hasNewCampaign)) {
-        PASS_LOG.Error("{0}: shop {1} can't setup current campaign", SETUP_DATA, category);
+    const Shared<ShopModel> shopData = TrySetupShopCampaigns(PASS_LOG, SETUP_DATA, hasNewCampaign);
+    if (!shopData)
         return;
-    }
     if (!currentShopCampaign && nearestShopCampaign)
         return;
     if (!hasNewCampaign && currentProducts) {
         LogCurrentCampaignInfo();
         return;
     }
-    std::vector<Shared<PlayerProductPrice>> products;
-    ShopManager::ProductsByCampaign byCampaign;
-    if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(&shopData->PlayerProductPriceList,
-                                                                      *currentAllShopCampaigns, products, byCampaign)) {
-        PASS_LOG.Error("{0}: shop {1} tab doesn't have any available products for populating", SETUP_DATA, category);
+    if (!TryCollectCampaignProducts(PASS_LOG, SETUP_DATA, *shopData))
         return;
-    }
-    currentProducts = std::move(products);
-    currentProductsByCampaign = std::move(byCampaign);
     LogCurrentCampaignInfo();
 }
 
@@ -983,42 +933,18 @@ void BaseShopDevadiCacheState::Unsubscribe() {
 }
 
 bool BaseShopDevadiCacheState::SetupData() {
-    const Ref<ShopMenuState> parent = ParentState();
-    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
-    const std::string& category = shopCategory().Value();
-    if (!shopData) {
-        DEVADI_LOG.Error("{0}: can't start populating shop {1} tab due to shop data is null ", SETUP_DATA, category);
-        return false;
-    }
-    if (!categorizedCampaignList) {
-        std::vector<Shared<PlayerShopCampaign>> list;
-        if (!TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, list)) {
-            DEVADI_LOG.Error("{0}: shop {1} tab doesn't have any available campaign for populating", SETUP_DATA,
-                             category);
-            return false;
-        }
-        categorizedCampaignList = std::move(list);
-    }
     bool hasNewCampaign = false;
-    if (!TrySetupCurrentShopCampaign(hasNewCampaign)) {
-        DEVADI_LOG.Error("{0}: shop {1} can't setup current campaign", SETUP_DATA, category);
+    const Shared<ShopModel> shopData = TrySetupShopCampaigns(DEVADI_LOG, SETUP_DATA, hasNewCampaign);
+    if (!shopData)
         return false;
-    }
     if (!currentShopCampaign && nearestShopCampaign)
         return false;
     if (!hasNewCampaign && currentProducts) {
         LogCurrentCampaignInfo();
         return true;
     }
-    std::vector<Shared<PlayerProductPrice>> products;
-    ShopManager::ProductsByCampaign byCampaign;
-    if (!shopManager || !shopManager->TryGetProductsFromShopCampaigns(&shopData->PlayerProductPriceList,
-                                                                      *currentAllShopCampaigns, products, byCampaign)) {
-        DEVADI_LOG.Error("{0}: shop {1} tab doesn't have any available products for populating", SETUP_DATA, category);
+    if (!TryCollectCampaignProducts(DEVADI_LOG, SETUP_DATA, *shopData))
         return false;
-    }
-    currentProducts = std::move(products);
-    currentProductsByCampaign = std::move(byCampaign);
     cacheSortedProductsById = ShopProductHelper::GetSortedProducts(currentProductsByCampaign);
     LogCurrentCampaignInfo();
     return true;
