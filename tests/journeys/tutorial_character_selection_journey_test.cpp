@@ -79,6 +79,15 @@ protected:
             Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
         Seconds(0.1);
     }
+    /// The act's first-clear rewards come up alone, and the cards only once they are closed.
+    void CloseTheActsRewards() {
+        WaitFor("GenericRewardPopup/closeButton", 60);
+        Seconds(1);
+        EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/card1"));
+        Pictures("tutorial-character-selection-act-rewards");
+        Tap("GenericRewardPopup/closeButton");
+        WaitUntilGone("GenericRewardPopup");
+    }
     void StartAgain() {
         RestartGame();
         WaitForState(GameStateType::PressStart);
@@ -100,14 +109,16 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     Tap("startButton");
     WaitUntil([this] { return IsRunning("tut-cs-01"); }, "the choice of the first cadet", 60);
 
-    // The prologue's last act plays its conversation in the lobby first.
+    // The prologue's last act plays its conversation in the lobby first, and its rewards are closed before the cards.
     WaitFor("skipButton", 60);
     Press("skipButton");
     Press("StorySummaryPopup/confirmButton");
+    CloseTheActsRewards();
 
     // The cards come with the line; the confirm waits for a first pick.
     WaitFor("TutorialCharacterSelectionPanel/card1", 60);
     Seconds(1.5);
+    EXPECT_FALSE(IsVisible("GenericRewardPopup")) << "nothing of the act under the cards";
     EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/confirmButton"));
     Pictures("tutorial-character-selection-cards", "tutorial/tut-cs-01/00");
     Tap("TutorialCharacterSelectionPanel/card1");
@@ -168,6 +179,7 @@ TEST_F(CharacterSelectionJourney, AfterTheBattleLessonsAreSkippedTheChoicesActSt
     EXPECT_FALSE(IsVisible("ConfirmPopup")) << "no refusal of the act";
     Press("skipButton");
     Press("StorySummaryPopup/confirmButton");
+    CloseTheActsRewards();
     WaitFor("TutorialCharacterSelectionPanel/card1", 60);
     Seconds(1.5);
     Tap("TutorialCharacterSelectionPanel/card1");

@@ -107,6 +107,9 @@ void TutorialCharacterSelectionSequence::Subscribe() {
     if (storyTellingEventModule)
         storyTellingEventModule->AddListener(Keys::Storytelling::PreCombat::CONVERSATION_ENDED, this,
                                              [this](const std::any&) { OnConversationEnded(); });
+    if (storyTellingEventModule)
+        storyTellingEventModule->AddListener(Keys::Storytelling::End::STORY_ENDED, this,
+                                             [this](const std::any&) { isStoryEnded = true; });
     if (mainMenuEventModule)
         mainMenuEventModule->AddListener(Keys::MainMenu::SHOWED, this, [this](const std::any&) { OnMainMenuShowed(); });
     if (tutorialCharacterSelectionVisualizer) {
@@ -126,6 +129,8 @@ void TutorialCharacterSelectionSequence::Subscribe() {
 void TutorialCharacterSelectionSequence::Unsubscribe() {
     if (storyTellingEventModule)
         storyTellingEventModule->RemoveListener(Keys::Storytelling::PreCombat::CONVERSATION_ENDED, this);
+    if (storyTellingEventModule)
+        storyTellingEventModule->RemoveListener(Keys::Storytelling::End::STORY_ENDED, this);
     if (mainMenuEventModule)
         mainMenuEventModule->RemoveListener(Keys::MainMenu::SHOWED, this);
     subscriptions.Clear();
@@ -191,6 +196,7 @@ Routine TutorialCharacterSelectionSequence::DoPreStoryTransitionRoutine() {
 Routine TutorialCharacterSelectionSequence::DoStoryActRoutine() {
     isConversationStarted = false;
     isConversationEnded = false;
+    isStoryEnded = false;
     const Ref<StorytellingManager> story = GameController->GetStorytellingManager().Get();
     story->StartStoryAct(STORY_ACT_ID, STORY_TYPE, false);
     const Ref<StorytellingStateController> storytelling = GameController->GetStorytellingStateController().Get();
@@ -205,6 +211,9 @@ Routine TutorialCharacterSelectionSequence::DoStoryActRoutine() {
     RaiseEventSetContinueButtonActiveStatus(false);
     RaiseEventSetBlackOverlayActiveStatus(false);
     co_await WaitUntil([this] { return isConversationEnded; });
+    // The act ends with its first-clear rewards, which the player closes before the cards come, so that the
+    // rewards do not stay under the cards and the lessons after them.
+    co_await WaitUntil([this] { return isStoryEnded; });
 }
 
 Routine TutorialCharacterSelectionSequence::DoCharacterSelectionRoutine() {
@@ -297,7 +306,7 @@ Routine TutorialCharacterSelectionSequence::DoShowResultRoutine() {
 
 void TutorialCharacterSelectionSequence::CleanUp() {
     Unsubscribe();
-    isCharacterValid = isMainMenuShowed = isConversationStarted = isConversationEnded = false;
+    isCharacterValid = isMainMenuShowed = isConversationStarted = isConversationEnded = isStoryEnded = false;
     isConfirmButtonClicked = isDisplayCharacterEnded = isRecruitmentResultLoaded = false;
     previousCharacterId.clear();
     currentCharacterId.clear();

@@ -74,6 +74,7 @@ private:
     bool isMainMenuShowed = false;
     bool isConversationStarted = false;
     bool isConversationEnded = false;
+    bool isStoryEnded = false;
     bool isConfirmButtonClicked = false;
     bool isDisplayCharacterEnded = false;
     bool isRecruitmentResultLoaded = false;
