@@ -468,7 +468,8 @@ TEST_F(LobbyJourney, TaskNewsIsWrittenInTheLanguageOfTheMomentItShows) {
 }
 
 // A long toast keeps clear of what the top row holds, the counters above all: between them where there is room,
-// under them where there is not, at every shape of screen and in Thai.
+// under them where there is not, and then beside or past what the page shows there, as the lobby's event banner, at
+// every shape of screen and in Thai.
 TEST_F(LobbyJourney, ALongToastLiesOverNothingOfTheTopRow) {
     EnterLobby();
     Owned<ToastPopupVisualizer> toasts = MakeOwned<ToastPopupVisualizer>();
@@ -486,7 +487,8 @@ TEST_F(LobbyJourney, ALongToastLiesOverNothingOfTheTopRow) {
             Seconds(0.3);
             AtEachShape([&] {
                 std::vector<Ref<SceneObject>> row;
-                for (const char* path : {"plusButton", "playerInfoPanel", "headerText", "backButton", "mainMenuButton"})
+                for (const char* path :
+                     {"plusButton", "playerInfoPanel", "headerText", "backButton", "mainMenuButton", "bannerScroll"})
                     std::ranges::move(FindAll(path), std::back_inserter(row));
                 ASSERT_FALSE(row.empty());
                 for (const Ref<SceneObject>& text : FindAll("ToastPopup_Panel/messageText")) {

@@ -13,6 +13,9 @@
 #include "game/services/localization/localized_components.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pellinor {
 namespace {
 
@@ -25,6 +28,13 @@ constexpr float LINE_FRAME = 2 * 48 + 36 + 16;
 constexpr float GAP = 24;
 /// What reaches across more of the screen than this is a ground or a bar, not a thing in the row.
 constexpr float WIDEST_SHARE = 0.6f;
+/// Below the row, what is taller than this share of the screen is a panel that holds things, not one of them.
+constexpr float TALLEST_SHARE = 0.5f;
+/// How far each try below the row moves down.
+constexpr float STEP = 8;
+/// A line of one row of text, and what each further row adds.
+constexpr float LINE_HEIGHT = 80;
+constexpr float TEXT_LINE_HEIGHT = 34;
 
 /// Of the object itself, supposing that its parent shows.
 bool IsShown(const SceneObject& object) {
@@ -55,15 +65,45 @@ std::optional<Rect> TryGetObstacle(SceneObject& object) {
     return std::nullopt;
 }
 
-void CollectObstacles(SceneObject& object, const SceneObject& toasts, const Rect& band, std::vector<Rect>& obstacles) {
+/// What lies within `band` and is no taller than `tallest`, in screen pixels.
+void CollectObstacles(SceneObject& object, const SceneObject& toasts, const Rect& band, float tallest,
+                      std::vector<Rect>& obstacles) {
     if (&object == &toasts || !IsShown(object))
         return;
     if (const std::optional<Rect> area = TryGetObstacle(object);
         area && area->width > 0 && area->height > 0 && area->width < band.width * WIDEST_SHARE &&
-        area->height <= band.height && area->YMax() > band.y && area->YMax() <= band.YMax() + 1)
+        area->height <= tallest && area->YMax() > band.y && area->YMax() <= band.YMax() + 1)
         obstacles.push_back(*area);
     for (const Transform* child : object.GetTransform()->Children())
-        CollectObstacles(*child->GetSceneObject(), toasts, band, obstacles);
+        CollectObstacles(*child->GetSceneObject(), toasts, band, tallest, obstacles);
+}
+
+bool IsFree(const Rect& area, const std::vector<Rect>& obstacles) {
+    return std::ranges::none_of(obstacles, [&](const Rect& obstacle) {
+        return obstacle.XMax() > area.x && obstacle.x < area.XMax() && obstacle.YMax() > area.y &&
+               obstacle.y < area.YMax();
+    });
+}
+
+/// The widest stretch from `from` to `to` that nothing between `low` and `high` takes, kept `gap` from each.
+std::pair<float, float> WidestFreeStretch(const std::vector<Rect>& obstacles, float low, float high, float from,
+                                          float to, float gap) {
+    std::vector<std::pair<float, float>> taken;
+    for (const Rect& obstacle : obstacles)
+        if (obstacle.YMax() > low && obstacle.y < high)
+            taken.emplace_back(obstacle.x, obstacle.XMax());
+    std::ranges::sort(taken);
+    std::pair<float, float> best{0, 0};
+    const auto consider = [&](float end) {
+        if (end - from > best.second - best.first)
+            best = {from, end};
+    };
+    for (const auto& [start, end] : taken) {
+        consider(start - gap);
+        from = std::max(from, end + gap);
+    }
+    consider(to);
+    return best;
 }
 
 } // namespace
@@ -159,15 +199,17 @@ void UIToastPopup::PlaceContainer() {
     const Rect screen = canvasRect->ScreenRect();
     const float scale = screen.width / canvasRect->Size().x;
     const Rect band{screen.x, screen.YMax() - TOP_ROW_HEIGHT * scale, screen.width, TOP_ROW_HEIGHT * scale};
-    std::vector<Rect> obstacles;
+    std::vector<Rect> obstacles, below;
     // The toasts' canvas may sit inside the popups' own.
     for (Canvas* canvas : Service<CanvasSystem>().RootCanvases())
-        if (canvas->Mode() != CanvasMode::World && canvas->SortingOrder() <= own->SortingOrder())
-            CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), band, obstacles);
+        if (canvas->Mode() != CanvasMode::World && canvas->SortingOrder() <= own->SortingOrder()) {
+            CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), band, band.height, obstacles);
+            CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), {screen.x, screen.y, screen.width, band.y},
+                             screen.height * TALLEST_SHARE, below);
+        }
 
     // The row takes the lines only where each fits on one line; the first's height is as laid out last.
     float lineHeight = 0, lineWidth = MIN_WIDTH;
-    constexpr float LINE_HEIGHT = 80;
     for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys()) {
         const RectTransform* lineRect = line ? RectTransform::Of(line->GetSceneObject()) : nullptr;
         if (!lineRect)
@@ -180,30 +222,21 @@ void UIToastPopup::PlaceContainer() {
         lineHeight = LINE_HEIGHT * scale;
     const float margin = 48 * scale, gap = GAP * scale;
     const float rowTop = screen.YMax() - ROW_TOP * scale;
-    std::vector<std::pair<float, float>> taken;
-    for (const Rect& obstacle : obstacles)
-        if (obstacle.YMax() > rowTop - lineHeight && obstacle.y < rowTop)
-            taken.emplace_back(obstacle.x, obstacle.XMax());
     // The widest stretch of the row that nothing takes, inside the screen's margins.
-    std::ranges::sort(taken);
-    float bestStart = 0, bestEnd = 0, from = screen.x + margin;
-    const auto consider = [&](float end) {
-        if (end - from > bestEnd - bestStart) {
-            bestStart = from;
-            bestEnd = end;
-        }
-    };
-    for (const auto& [start, end] : taken) {
-        consider(start - gap);
-        from = std::max(from, end + gap);
-    }
-    consider(screen.XMax() - margin);
+    const auto [bestStart, bestEnd] =
+        WidestFreeStretch(obstacles, rowTop - lineHeight, rowTop, screen.x + margin, screen.XMax() - margin, gap);
 
     float width = std::min(MAX_WIDTH, screen.width / scale - 2 * 48);
     float top = ROW_TOP, centre = 0;
     if (bestEnd - bestStart >= lineWidth * scale) {
         width = std::min(width, (bestEnd - bestStart) / scale);
         centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
+    } else if (const std::optional<Rect> place = TryFindPlaceBelow(screen, scale, obstacles, below, width)) {
+        // The row leaves too little: the first stretch under it that holds the lines, beside or past what the page
+        // shows there, such as a banner's title or a result's stars.
+        width = place->width / scale;
+        centre = (place->x + place->width / 2 - (screen.x + screen.width / 2)) / scale;
+        top = (screen.YMax() - place->YMax()) / scale;
     } else {
         // Under whatever of the row the lines would cover.
         const float middle = screen.x + screen.width / 2, half = width * scale / 2;
@@ -220,6 +253,43 @@ void UIToastPopup::PlaceContainer() {
     for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
         if (line)
             line->SetMaxTextWidth(std::min(width - LINE_FRAME, MAX_WIDTH - LINE_FRAME));
+}
+
+std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
+                                                    const std::vector<Rect>& below, float widest) const {
+    std::vector<float> oneLineWidths;
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
+        if (line)
+            oneLineWidths.push_back(line->OneLineWidth());
+    if (oneLineWidths.empty())
+        return std::nullopt;
+    // The height of the lines at a width, each wrapped as it needs, in screen pixels.
+    const auto stackAt = [&](float width) {
+        float height = GAP * float(oneLineWidths.size() - 1);
+        for (const float oneLine : oneLineWidths)
+            height += LINE_HEIGHT + TEXT_LINE_HEIGHT * (std::ceil((oneLine - LINE_FRAME) / (width - LINE_FRAME)) - 1);
+        return height * scale;
+    };
+    const float longest = *std::ranges::max_element(oneLineWidths);
+    std::vector<Rect> all = row;
+    all.insert(all.end(), below.begin(), below.end());
+    const float margin = 48 * scale, gap = GAP * scale;
+    float start = screen.YMax() - ROW_TOP * scale;
+    for (const Rect& obstacle : row)
+        start = std::min(start, obstacle.y);
+    for (float top = start - gap; top - stackAt(widest) >= screen.y + margin; top -= STEP * scale) {
+        // The stretch is looked for over the height of the widest lines, and holds when its own lines fit in it.
+        const float height = stackAt(widest);
+        const auto [from, to] =
+            WidestFreeStretch(all, top - height, top, screen.x + margin, screen.XMax() - margin, gap);
+        const float width = std::min({(to - from) / scale, widest, std::max(longest, MIN_WIDTH)});
+        if (width < MIN_WIDTH)
+            continue;
+        const Rect place{(from + to) / 2 - width * scale / 2, top - stackAt(width), width * scale, stackAt(width)};
+        if (IsFree(place, all))
+            return place;
+    }
+    return std::nullopt;
 }
 
 void UIToastPopup::OnLineFinished(const Ref<UIToastMessageNode>& line) {

@@ -3,6 +3,9 @@
 #include "game/foundation/scene/pool.h"
 #include "game/ui/popups/popup.h"
 
+#include <optional>
+#include <vector>
+
 namespace pellinor {
 
 struct ToastText;
@@ -61,6 +64,10 @@ private:
     void RemoveLine(const Ref<UIToastMessageNode>& line);
     /// The lines go in the top row between what the pages there show, and below the row when that leaves too little.
     void PlaceContainer();
+    /// Below the row, the first place from the top where the lines fit clear of what the page shows, in screen
+    /// pixels; `widest` in layout units.
+    std::optional<Rect> TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
+                                          const std::vector<Rect>& below, float widest) const;
 
     Ref<UIToastMessageNode> messageTemplate;
     Ref<Transform> container;
