@@ -35,6 +35,7 @@ namespace {
 
 class BlitzJourney : public LobbyJourney {
 protected:
+    BlitzJourney() { isRefusingWarnings = true; }
     OperationMenuState& Operations() const {
         return static_cast<OperationMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation));
     }

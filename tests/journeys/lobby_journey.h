@@ -69,6 +69,8 @@ protected:
 
     /// Cleared by a journey that looks at the offers itself.
     bool isDismissingSpecialOffers = true;
+    /// Set by the journeys whose whole way, battles included, logs no warning.
+    bool isRefusingWarnings = false;
     void TearDown() override {
         if (machine)
             machine->Dispose();
@@ -77,6 +79,8 @@ protected:
         if (SharedContext::Get<UIPageLoader>())
             pages->Dispose();
         UIParentHelper::Cleanup();
+        if (isRefusingWarnings)
+            EXPECT_THAT(Warnings(), testing::IsEmpty());
     }
 
     LobbyState& Lobby() const { return static_cast<LobbyState&>(*machine->TryGetStateByIndex(GameStateType::Lobby)); }

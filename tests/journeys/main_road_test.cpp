@@ -11,17 +11,7 @@ namespace pellinor {
 namespace {
 
 /// A new player's first session and the start after it, as one road through the game's own screens.
-class MainRoadJourney : public RoadJourney {
-protected:
-    /// Every warning logged on the road; the stage's preload leaves the battle nothing to create.
-    std::vector<std::string> Warnings() const {
-        std::vector<std::string> warnings;
-        for (const LogEntry& entry : Logged())
-            if (entry.kind == LogKind::Warning)
-                warnings.push_back(entry.text);
-        return warnings;
-    }
-};
+class MainRoadJourney : public RoadJourney {};
 
 TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) {
     FirstStart();

@@ -228,14 +228,6 @@ protected:
         return pellinor::UntranslatedTexts(Tree(scope), isThai);
     }
 
-    std::vector<std::string> Warnings() const {
-        std::vector<std::string> warnings;
-        for (const LogEntry& entry : Logged())
-            if (entry.kind == LogKind::Warning)
-                warnings.push_back(entry.text);
-        return warnings;
-    }
-
 private:
     bool isThai = false;
     std::string_view pictureLanguage = "en";

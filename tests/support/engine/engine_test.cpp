@@ -74,6 +74,14 @@ void EngineTest::AllowError(std::string text) {
     allowedErrors.push_back(std::move(text));
 }
 
+std::vector<std::string> EngineTest::Warnings() const {
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : logged)
+        if (entry.kind == LogKind::Warning)
+            warnings.push_back(entry.text);
+    return warnings;
+}
+
 int EngineTest::CountLogged(std::string_view text) const {
     return std::ranges::count_if(logged,
                                  [&](const LogEntry& entry) { return entry.text.find(text) != std::string::npos; });

@@ -45,6 +45,8 @@ public:
         std::string text;
     };
     const std::vector<LogEntry>& Logged() const { return logged; }
+    /// The texts of every warning logged so far.
+    std::vector<std::string> Warnings() const;
 
 protected:
     /// Owns the listeners and callbacks that a test adds.

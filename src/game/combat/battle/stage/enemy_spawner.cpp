@@ -76,12 +76,16 @@ EnemySpawner::EnemySpawner(CharacterPool* pool, GameDataManager* gameData, Chara
     : characterPool(pool), gameDataManager(gameData), characterManager(characters), stageManager(stage),
       gameplayModifierManager(modifiers) {}
 
-Routine EnemySpawner::PreloadEnemies(std::vector<Shared<SubstageData>> substages, GameModeEnum gameMode) {
+Routine EnemySpawner::PreloadEnemies(std::vector<Shared<SubstageData>> substages, GameModeEnum gameMode,
+                                     std::vector<std::string> playerCharacterIds) {
     if (gameMode == GameModeEnum::Arena) {
         const Shared<ArenaSquadModel> squad = stageManager ? stageManager->TryGetEnemyArenaSquad() : nullptr;
         if (!squad || !gameDataManager)
             co_return;
+        const PlayableCharacterSpawner* spawner =
+            stageManager->GetPlayableCharacterSpawner() ? stageManager->GetPlayableCharacterSpawner().Get() : nullptr;
         Map<Shared<BaseCharacterData>, int> table;
+        Map<std::string, int> indicators;
         for (const std::string& id : squad->Characters) {
             if (id.empty())
                 continue;
@@ -90,9 +94,29 @@ Routine EnemySpawner::PreloadEnemies(std::vector<Shared<SubstageData>> substages
                 LOG.Error("PreloadEnemiesFromDefenderSquadData| Character data for id:{} could not be found", id);
                 continue;
             }
-            if (!table.TryAdd(data, DEFAULT_ARENA_ENEMY_PRELOAD_COUNT))
+            // The pool tops each character up to its count, and a cadet whom both squads field already has the
+            // player's instance there: the opponent's comes on top of it.
+            const int count =
+                DEFAULT_ARENA_ENEMY_PRELOAD_COUNT + static_cast<int>(std::ranges::count(playerCharacterIds, id));
+            if (!table.TryAdd(data, count)) {
                 LOG.Error(
                     "PreloadEnemiesFromDefenderSquadData| Duplicate character id in enemy squad should not happen");
+                continue;
+            }
+            if (spawner)
+                for (const std::string& indicatorId :
+                     spawner->SkillIndicatorIds(id, squad.Get(), GameplayFactionEnum::Enemy))
+                    ++indicators[indicatorId];
+        }
+        // The opponent's skills draw the enemy side's indicators, which the squad's preload does not hold.
+        const Ref<SkillIndicatorPool> indicatorPool = stageManager->GetSkillIndicatorPool();
+        if (indicatorPool) {
+            std::vector<std::string> indicatorIds;
+            for (const auto& [indicatorId, wanted] : indicators)
+                for (int have = indicatorPool->IdleCount(indicatorId); have < wanted; ++have)
+                    indicatorIds.push_back(indicatorId);
+            if (!indicatorIds.empty())
+                co_await indicatorPool->PreloadSkillIndicators(std::move(indicatorIds));
         }
         if (characterPool)
             co_await characterPool->PreloadCharacters(std::move(table));

@@ -36,7 +36,9 @@ public:
     EnemySpawner(CharacterPool* pool, GameDataManager* gameData, CharacterManager* characters, StageManager* stage,
                  GameplayModifierManager* modifiers);
 
-    Routine PreloadEnemies(std::vector<Shared<SubstageData>> substages, GameModeEnum gameMode);
+    /// In the arena, `playerCharacterIds` (the squad's, preloaded before) tell which cadets both sides field.
+    Routine PreloadEnemies(std::vector<Shared<SubstageData>> substages, GameModeEnum gameMode,
+                           std::vector<std::string> playerCharacterIds);
     /// A wave that cannot be spawned logs, and raises no event.
     Routine SpawnEnemiesFromData(Shared<EnemyWaveData> wave, Ref<SubstageContainer> substage, Ref<Transform> container,
                                  Shared<EnemySquadInfo> squad);

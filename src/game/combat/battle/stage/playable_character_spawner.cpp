@@ -99,7 +99,6 @@ Routine PlayableCharacterSpawner::PreloadPlayerCharacters(std::vector<std::strin
     }
     if (!gameDataManager || !characterManager)
         co_return;
-    const Ref<BaseGameModeHandler> handler = CurrentModeHandler(gameController);
     Map<Shared<BaseCharacterData>, int> table;
     std::vector<std::string> indicatorIds;
     for (const std::string& id : characterIds) {
@@ -111,35 +110,7 @@ Routine PlayableCharacterSpawner::PreloadPlayerCharacters(std::vector<std::strin
             continue;
         }
         table[data] = INITIAL_AMOUNT_PER_CHARACTER;
-        const std::optional<OverrideStatConfig> config =
-            handler ? handler->TryGetCharacterOverrideStatByGameMode(id, squad.Get(), faction) : std::nullopt;
-        if (!config) {
-            LOG.Error("Missing Override stat for character {} in GameMode {}", id,
-                      handler ? handler->GameMode() : GameModeEnum());
-            continue;
-        }
-        const Shared<CharacterStatInfo> stats =
-            characterManager->TryGetPlayerCharacterStatInfo(id, squad.Get(), *config);
-        if (!stats)
-            continue;
-        const CharacterSkillQualityEnum flashQuality =
-            CharacterHelper::GetSkillQuality(id, CharacterSkillTypeEnum::Flash, stats->Quality);
-        if (const Shared<FlashSkillData> flash = gameDataManager->TryGetFlashSkillDataByCharacterId(id, flashQuality)) {
-            const std::string& indicatorId = flash->GetPlayerFactionIndicatorId();
-            const Shared<SkillIndicatorData> indicator = gameDataManager->TryGetSkillIndicatorData(indicatorId);
-            if (!indicator)
-                LOG.Error("Indicator data id:{} could not be found", indicatorId);
-            else if (indicator->TargetingType && indicator->TargetingType->IsNeedIndicator)
-                indicatorIds.push_back(indicatorId);
-        } else {
-            LOG.Error("Playable character id:{} does not contain a flash skill", id);
-        }
-        for (const std::string& skillId : CharacterHelper::GetCombatSkillIds(*data, stats->Quality)) {
-            if (const Shared<PlayerCombatSkillData> skill = gameDataManager->TryGetPlayableCombatSkillData(skillId))
-                indicatorIds.push_back(skill->GetPlayerFactionIndicatorId());
-            else
-                LOG.Error("CombatSkill id:{} could not be found", skillId);
-        }
+        std::ranges::move(SkillIndicatorIds(id, squad.Get(), faction), std::back_inserter(indicatorIds));
     }
     if (!indicatorIds.empty() && !isRestarted && skillIndicatorPool)
         co_await skillIndicatorPool->PreloadSkillIndicators(std::move(indicatorIds));
@@ -148,6 +119,45 @@ Routine PlayableCharacterSpawner::PreloadPlayerCharacters(std::vector<std::strin
         const RoutineHandle handle = preloadRoutine.Handle();
         co_await handle;
     }
+}
+
+std::vector<std::string> PlayableCharacterSpawner::SkillIndicatorIds(const std::string& id, const SquadInfo* squad,
+                                                                     GameplayFactionEnum faction) const {
+    std::vector<std::string> indicatorIds;
+    const Shared<PlayableCharacterData> data =
+        gameDataManager ? gameDataManager->TryGetPlayableCharacterData(id) : nullptr;
+    if (!data || !characterManager)
+        return indicatorIds;
+    const Ref<BaseGameModeHandler> handler = CurrentModeHandler(gameController);
+    const std::optional<OverrideStatConfig> config =
+        handler ? handler->TryGetCharacterOverrideStatByGameMode(id, squad, faction) : std::nullopt;
+    if (!config) {
+        LOG.Error("Missing Override stat for character {} in GameMode {}", id,
+                  handler ? handler->GameMode() : GameModeEnum());
+        return indicatorIds;
+    }
+    const Shared<CharacterStatInfo> stats = characterManager->TryGetPlayerCharacterStatInfo(id, squad, *config);
+    if (!stats)
+        return indicatorIds;
+    const CharacterSkillQualityEnum flashQuality =
+        CharacterHelper::GetSkillQuality(id, CharacterSkillTypeEnum::Flash, stats->Quality);
+    if (const Shared<FlashSkillData> flash = gameDataManager->TryGetFlashSkillDataByCharacterId(id, flashQuality)) {
+        const std::string indicatorId = SkillIndicatorDataHelper::GetIndicatorIdFromAOESkill(*flash, faction);
+        const Shared<SkillIndicatorData> indicator = gameDataManager->TryGetSkillIndicatorData(indicatorId);
+        if (!indicator)
+            LOG.Error("Indicator data id:{} could not be found", indicatorId);
+        else if (indicator->TargetingType && indicator->TargetingType->IsNeedIndicator)
+            indicatorIds.push_back(indicatorId);
+    } else {
+        LOG.Error("Playable character id:{} does not contain a flash skill", id);
+    }
+    for (const std::string& skillId : CharacterHelper::GetCombatSkillIds(*data, stats->Quality)) {
+        if (const Shared<PlayerCombatSkillData> skill = gameDataManager->TryGetPlayableCombatSkillData(skillId))
+            indicatorIds.push_back(SkillIndicatorDataHelper::GetIndicatorIdFromAOESkill(*skill, faction));
+        else
+            LOG.Error("CombatSkill id:{} could not be found", skillId);
+    }
+    return indicatorIds;
 }
 
 Routine PlayableCharacterSpawner::RentPlayableCharacterBySquad(GameModeEnum gameMode, Shared<SquadInfo> squad,

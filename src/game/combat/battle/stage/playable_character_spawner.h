@@ -58,6 +58,9 @@ public:
 
     Routine PreloadPlayerCharacters(std::vector<std::string> characterIds, Shared<SquadInfo> squad,
                                     GameplayFactionEnum faction, bool isRestarted);
+    /// The indicators that the character's flash and combat skills rent when it fights for `faction`, one a skill.
+    [[nodiscard]] std::vector<std::string> SkillIndicatorIds(const std::string& id, const SquadInfo* squad,
+                                                             GameplayFactionEnum faction) const;
     Routine RentPlayableCharacterBySquad(GameModeEnum gameMode, Shared<SquadInfo> squad, GameplayFactionEnum faction,
                                          Callback<Ref<PlayerCharacterController>, int> onRented);
     void InitPlayableCharacter(PlayerCharacterController* character, const CharacterStatInfo& stats,

@@ -182,7 +182,7 @@ Routine StageManager::PreloadStageComponentsProcess(Shared<SquadInfo> squad, Loa
     PROGRESS.Info("PreloadPlayersCompleted");
 
     PROGRESS.Info("PreloadEnemiesStart");
-    co_await enemySpawner->PreloadEnemies(substageDataList, currentGameMode);
+    co_await enemySpawner->PreloadEnemies(substageDataList, currentGameMode, characterIds);
     PROGRESS.Info("PreloadEnemiesCompleted");
     Report(onProgress, 0.3f);
 

@@ -345,6 +345,9 @@ GameplayCharacterBarVisualizer::TryGetCharacterBar(const BaseCharacterController
     const Ref<Transform> key = KeyOf(character);
     const auto found = characterBarLookup.find(key);
     if (found == characterBarLookup.end() || !found->second) {
+        // A fighter's bar goes at its death, so the hits and effects that are settled after it find none, rightly.
+        if (character->IsDead())
+            return std::nullopt;
         Log().Warning("{0} ({1}) does not exist in characterBarLookUp, or bar has not been created yet",
                       key->GetSceneObject()->Name(), key->InstanceId());
         return std::nullopt;
@@ -359,6 +362,8 @@ GameplayCharacterBarVisualizer::TryGetElementWeaknessIndicatorGroup(const BaseCh
     const Ref<Transform> key = KeyOf(character);
     const auto found = elementWeaknessIndicatorLookup.find(key);
     if (found == elementWeaknessIndicatorLookup.end()) {
+        if (character->IsDead())
+            return nullptr;
         Log().Warning(
             "{0} ({1}) does not exist in elementWeaknessIndicatorLookup, or indicator has not been created yet",
             key->GetSceneObject()->Name(), key->InstanceId());
