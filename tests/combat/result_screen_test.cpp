@@ -1,5 +1,7 @@
 #include "battle_screen.h"
 
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/results/widgets/ui_level_up_popup.h"
@@ -7,6 +9,8 @@
 #include "game/combat/results/widgets/ui_stage_summary_panel.h"
 #include "game/combat/results/widgets/ui_three_step_summary_panel.h"
 #include "game/data/player/user_data_manager.h"
+
+#include <fmt/format.h>
 
 namespace pellinor {
 
@@ -150,6 +154,26 @@ TEST_F(ResultScreen, ASkipDuringTheBarShowsTheFinalLevelAndABondAtItsTopShowsAFu
     EXPECT_EQ(leveledUp, 0);
 }
 
+// The title, stage name and stars stand over the summary's column, right of the cadet's art, at every shape.
+TEST_F(ResultScreen, TheTitleStandsOverTheSummaryBesideTheArtAtEachShape) {
+    results.SetStageHeader({.StageNameText = "1-1 Lantern Gate", .EarnedStars = 2, .MaxStars = 3});
+    ShowVictory(1000, 1010, {});
+    WaitUntil([&] { return completed == 1; }, "the summary", 10);
+    Screen& screen = Service<Screen>();
+    const int width = screen.Width(), height = screen.Height();
+    for (const auto& [shapeWidth, shapeHeight] : {std::pair{1920, 1080}, {1440, 1080}, {2340, 1080}}) {
+        SCOPED_TRACE(shapeWidth);
+        screen.SetSize(shapeWidth, shapeHeight);
+        Seconds(0.2);
+        const float column = RectOf("stageSummaryPanel/summaryColumn").Center().x;
+        EXPECT_NEAR(RectOf("victoryTitle").Center().x, column, 2);
+        EXPECT_NEAR(RectOf("stageNameText").Center().x, column, 2);
+        EXPECT_NEAR(RectOf("star2").Center().x, column, 2);
+        Picture(fmt::format("battle-result-victory-{}", shapeWidth));
+    }
+    screen.SetSize(width, height);
+}
+
 } // namespace pellinor
 
 namespace pellinor {
@@ -186,6 +210,8 @@ TEST_F(ShortSummary, ABlitzVictoryShowsItsScoreBreakdownAndHidesAnIntensityThatD
     EXPECT_EQ(TextOf("timeLeftText"), "2:05:300");
     EXPECT_FALSE(IsVisible("intensityRow"));
     EXPECT_FALSE(IsVisible("stageSummaryPanel"));
+    EXPECT_NEAR(RectOf("victoryTitle").Center().x, RectOf("blitzSummaryPanel/summaryBlock").Center().x, 2)
+        << "a summary in the middle has its title in the middle";
     Picture("battle-result-blitz");
     Tap("blitzSummaryPanel/continueButton");
     EXPECT_EQ(continues, 1);

@@ -33,6 +33,7 @@ void UIResultPanel::Describe(Fields& fields) {
     fields("blitzSummaryPanel", blitzSummaryPanel);
     fields("arenaSummaryPanel", arenaSummaryPanel);
     fields("towerSummaryPanel", towerSummaryPanel);
+    fields("titleBlock", titleBlock);
     fields("victoryTitle", victoryTitle);
     fields("defeatTitle", defeatTitle);
     fields("stageNameText", stageNameText);
@@ -52,6 +53,8 @@ void UIResultPanel::LogError(std::string_view message) {
 }
 
 void UIResultPanel::Init() {
+    titleOffsetMin = titleBlock->OffsetMin();
+    titleOffsetMax = titleBlock->OffsetMax();
     stageSummaryPanel->Init();
     stageSummaryPanel->SetActive(false);
     retryPanel->Init();
@@ -93,7 +96,13 @@ void UIResultPanel::SetStageHeader(const UIStageHeaderModel& model) {
     }
 }
 
-void UIResultPanel::SetTitle(bool isVictory) {
+void UIResultPanel::SetTitle(bool isVictory, const Ref<RectTransform>& column) {
+    Vector2 offsetMin = titleOffsetMin, offsetMax = titleOffsetMax;
+    if (column) {
+        offsetMin.x = column->OffsetMin().x;
+        offsetMax.x = column->OffsetMax().x;
+    }
+    titleBlock->SetOffsets(offsetMin, offsetMax);
     victoryTitle->SetActive(isVictory);
     defeatTitle->SetActive(!isVictory);
     victoryGlow->SetActive(isVictory);
@@ -104,7 +113,7 @@ void UIResultPanel::ShowVictory(const std::optional<UIPlayerSummaryModel>& playe
                                 const std::optional<UISquadSummaryModel>& squadSummaryModel,
                                 const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult,
                                 float gameTime, bool hasNextStage, bool isNextStagePlayable) {
-    SetTitle(true);
+    SetTitle(true, stageSummaryPanel->SummaryColumn());
     Show();
     stageSummaryPanel->SetActive(true);
     stageSummaryPanel->StartVictorySequence(playerSummeryModel, squadSummaryModel, isSkipProgressionResult, gameTime);

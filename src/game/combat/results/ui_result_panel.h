@@ -81,7 +81,8 @@ private:
                      const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult, float gameTime,
                      bool hasNextStage, bool isNextStagePlayable);
     void ShowDefeat(StageResultEnum stageResult, UIRetryPanelModel model, bool isRetryOffered);
-    void SetTitle(bool isVictory);
+    /// The title over the summary's column: `column` where the summary stands beside art, else the whole width.
+    void SetTitle(bool isVictory, const Ref<RectTransform>& column = {});
     static void LogError(std::string_view message);
 
     Ref<UIStageSummaryPanel> stageSummaryPanel;
@@ -90,6 +91,9 @@ private:
     Ref<UIBlitzSummaryPanel> blitzSummaryPanel;
     Ref<UIArenaSummaryPanel> arenaSummaryPanel;
     Ref<UITowerSummaryPanel> towerSummaryPanel;
+    Ref<RectTransform> titleBlock;
+    Vector2 titleOffsetMin;
+    Vector2 titleOffsetMax;
     Ref<SceneObject> victoryTitle;
     Ref<SceneObject> defeatTitle;
     Ref<Text> stageNameText;

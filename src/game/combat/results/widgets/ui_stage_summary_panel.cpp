@@ -55,6 +55,7 @@ void UIStageSummaryPanel::Describe(Fields& fields) {
     fields("characterArt", characterArt);
     fields("stageRewardPanel", stageRewardPanel);
     fields("noRewardText", noRewardText);
+    fields("summaryColumn", summaryColumn);
 }
 
 void UIStageSummaryPanel::Init() {

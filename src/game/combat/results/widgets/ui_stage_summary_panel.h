@@ -72,6 +72,8 @@ public:
     const Ref<UITeamLevel>& TeamLevel() const { return teamLevel; }
     const Ref<UIStageRewardPanel>& StageRewardPanel() const { return stageRewardPanel; }
     const Ref<Text>& NoRewardText() const { return noRewardText; }
+    /// The column of the summary, right of the cadet's art.
+    const Ref<RectTransform>& SummaryColumn() const { return summaryColumn; }
     bool IsSkipState() const { return isSkipState; }
 
 private:
@@ -98,6 +100,7 @@ private:
     Ref<Image> characterArt;
     Ref<UIStageRewardPanel> stageRewardPanel;
     Ref<Text> noRewardText;
+    Ref<RectTransform> summaryColumn;
     RoutineSlot victoryRoutine;
     RoutineSlot playerSummaryRoutine;
     RoutineSlot objectiveSummaryRoutine;
