@@ -201,12 +201,8 @@ void ExplorationState::Subscribe() {
         return;
     isSubscribed = true;
     if (tasksManager)
-        subscriptions.Add(
-            tasksManager->EventTaskProgressionUpdatedSuccess, this, [this](const TasksEventTable& updated) {
-                if (toastPopupVisualizer)
-                    toastPopupVisualizer->ShowToastMessages(
-                        TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updated), TOAST_POPUP_DELAY);
-            });
+        subscriptions.Add(tasksManager->EventTaskProgressionUpdatedSuccess, this,
+                          &ExplorationState::OnTaskProgressionUpdatedSuccess);
     if (dailyResetTimeManager)
         subscriptions.Add(dailyResetTimeManager->EventPassDailyResetTime, this,
                           &ExplorationState::OnPassDailyResetTime);
