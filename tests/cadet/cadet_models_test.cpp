@@ -3,6 +3,8 @@
 #include "game/cadet/character_bond_info_ui_model_converter.h"
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/character_profile_info_visualizer.h"
+#include "game/cadet/visualizers/character_skill_info_visualizer.h"
+#include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/character_helper.h"
@@ -10,6 +12,7 @@
 #include "game/data/player/player_character_model.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/progression_data.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "support/backend_test.h"
 
@@ -265,6 +268,57 @@ TEST_F(CadetModels, TheProfileCardReadsTheProfileRecordAndSpellsTheBirthday) {
     CharacterProfileInfoVisualizer visualizer;
     visualizer.Init();
     EXPECT_FALSE(visualizer.ConvertDataToUIProfileModel("nobody"));
+}
+
+// Each kind of action a description names gets a row: a statistic's change, damage or healing over time, and the
+// fixed time of a crowd control, which is no percentage.
+TEST_F(CadetModels, EveryActionOfADescriptionGetsItsStatisticRow) {
+    const Guid atlas =
+        UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(CharacterSkillInfoVisualizer::STATS_ICON_ATLAS_NAME)});
+    WaitUntil([&] { return UISimpleAtlasSpriteHelper::IsPreloadedDone(atlas); }, "the statistic icons");
+    const auto icon = [](std::string_view name) {
+        return UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(
+            CharacterSkillInfoVisualizer::STATS_ICON_ATLAS_NAME, name);
+    };
+    struct Row {
+        std::string name;
+        std::string icon;
+        bool isPercent;
+        bool grows; // whether the next level's value is above the current one
+    };
+    struct Case {
+        const char* description;
+        std::vector<Row> rows;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             // Damage, then a taunt's duration, then a shield's amount and duration.
+             {"skill/rosetta/flash/desc",
+              {{"cadet/status/atk", "Stat_ATK_Icon", true, true},
+               {"cadet/status/time", "Gameplay_Time_Icon", false, false},
+               {"cadet/status/def", "Stat_Def_Icon", true, true},
+               {"cadet/status/def", "Stat_Def_Icon", true, false}}},
+             // Regeneration's amount and duration, then a defence bonus and its duration.
+             {"skill/anne/machina-ex/desc",
+              {{"cadet/status/hot", "Stat_Regen_Icon", true, true},
+               {"cadet/status/hot", "Stat_Regen_Icon", true, false},
+               {"cadet/status/def", "Stat_Def_Icon", true, true},
+               {"cadet/status/def", "Stat_Def_Icon", true, false}}},
+         }) {
+        SCOPED_TRACE(test.description);
+        const std::vector<UICharacterSkillStatInfoModel> rows =
+            CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(test.description, 1, 2, false);
+        ASSERT_EQ(rows.size(), test.rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].StatName, test.rows[i].name);
+            ASSERT_TRUE(icon(test.rows[i].icon));
+            EXPECT_EQ(rows[i].StatIcon, icon(test.rows[i].icon));
+            EXPECT_EQ(rows[i].IsPercent, test.rows[i].isPercent);
+            EXPECT_GT(rows[i].CurrentStatValue, 0);
+            EXPECT_EQ(rows[i].NextStatValue > rows[i].CurrentStatValue, test.rows[i].grows);
+        }
+    }
+    UISimpleAtlasSpriteHelper::UnPreloadAtlases(atlas);
 }
 
 } // namespace

@@ -65,7 +65,12 @@ std::optional<SkillActionStatInfo> TryGetUpgradableStatTypeInfo(std::string_view
     if (group == StatusEffectGroupEnum::DamageOverTimeEffect)
         return SkillActionStatInfo{"cadet/status/dot", std::string(CharacterStatTypeEnum::Attack->IconName),
                                    action->ActionClassStats->IsMultiplicativeOrPercent()};
-    if (group == StatusEffectGroupEnum::CombatUtilityEffect)
+    // Healing over time reads like damage over time, with the restoration statistic in place of the attack.
+    if (group == StatusEffectGroupEnum::HealOverTime)
+        return SkillActionStatInfo{"cadet/status/hot", std::string(CharacterStatTypeEnum::Restoration->IconName),
+                                   action->ActionClassStats->IsMultiplicativeOrPercent()};
+    // A crowd control lasts a fixed time, shown like a utility's.
+    if (group == StatusEffectGroupEnum::CombatUtilityEffect || group == StatusEffectGroupEnum::CrowdControlEffect)
         return SkillActionStatInfo{"cadet/status/time",
                                    std::string(CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME), false};
     VisualizerLog().Error("{0}: skill stat info doesn't support status effect type: {1}.",

@@ -409,6 +409,7 @@ inline constexpr auto NEXT_LEVEL_TITLE = "cadet/skill/next-level-title";
 inline constexpr auto MAX_LEVEL_TITLE = "cadet/skill/max-level-title";
 inline constexpr auto UNLOCK_PASSIVE_EX_TITLE = "cadet/skill/unlock-passive-ex-title";
 inline constexpr auto STATUS_DOT = "cadet/status/dot";
+inline constexpr auto STATUS_HOT = "cadet/status/hot";
 inline constexpr auto STATUS_TIME = "cadet/status/time";
 inline constexpr auto SKILL_TYPE_COMBAT = "cadet/skill-type-combat";
 inline constexpr auto SKILL_TYPE_MACHINA = "cadet/skill-type-machina";
