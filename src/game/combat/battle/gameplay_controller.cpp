@@ -221,25 +221,10 @@ void GameplayController::OnSetPlayerCharactersCompleted(const CharacterList& cha
     crossSkillHandler->Init(players, this);
 
     constexpr GameplayFactionEnum side = GameplayFactionEnum::Player;
-    if (Owned<MachinaPointHandler>* old = machinaPointHandlers.TryGet(side); old && *old)
-        (*old)->Dispose();
-    auto pointHandler = MakeOwned<MachinaPointHandler>();
-    pointHandler->Init(flashSkillHandler.Get(), crossSkillHandler.Get(), side);
-    MachinaPointHandler* point = pointHandler.Get();
-    machinaPointHandlers[side] = std::move(pointHandler);
-
-    if (Owned<MachinaSkillHandler>* old = machinaSkillHandlers.TryGet(side); old && *old)
-        (*old)->Dispose();
+    MachinaPointHandler* point = RestartMachina(side);
     const Shared<SquadInfo> squad = gameplayHandler->PlayerSquad();
-    auto skillHandler = MakeOwned<MachinaSkillHandler>();
-    skillHandler->Init(players, this, point, squad ? squad->AutoMachinaSettings : AutoMachinaSettings());
-    MachinaSkillHandler* skill = skillHandler.Get();
-    machinaSkillHandlers[side] = std::move(skillHandler);
-
-    Owned<MachinaAutoHandler>& autoHandler = machinaAutoHandlers[side];
-    if (!autoHandler)
-        autoHandler = MakeOwned<MachinaAutoHandler>();
-    autoHandler->Init(this, gameplaySettingManager.Get(), skill, point, squad && squad->IsMachinaSettingDirty, side);
+    InstallMachinaSkill(side, players, point, squad ? squad->AutoMachinaSettings : AutoMachinaSettings(),
+                        squad && squad->IsMachinaSettingDirty);
 
     battleReportController->SetCharacters(side, players);
     missionReportController->SetPlayerCharacters(players);
@@ -276,15 +261,7 @@ void GameplayController::OnSetEnemyCharactersCompleted(const CharacterList& char
 
 void GameplayController::SetupEnemyMachina() {
     constexpr GameplayFactionEnum side = GameplayFactionEnum::Enemy;
-    if (Owned<MachinaPointHandler>* old = machinaPointHandlers.TryGet(side); old && *old)
-        (*old)->Dispose();
-    auto pointHandler = MakeOwned<MachinaPointHandler>();
-    pointHandler->Init(flashSkillHandler.Get(), crossSkillHandler.Get(), side);
-    MachinaPointHandler* point = pointHandler.Get();
-    machinaPointHandlers[side] = std::move(pointHandler);
-
-    if (Owned<MachinaSkillHandler>* old = machinaSkillHandlers.TryGet(side); old && *old)
-        (*old)->Dispose();
+    MachinaPointHandler* point = RestartMachina(side);
     const Shared<BaseSquadInfo> settings = stageManager ? stageManager->TryGetEnemyMachinaSettings() : nullptr;
     if (!settings) {
         Log().Error("SetupEnemyMachina: Can't get current enemy machina setting");
@@ -294,14 +271,34 @@ void GameplayController::SetupEnemyMachina() {
             (*autoHandler)->Restart();
         return;
     }
+    InstallMachinaSkill(side, gameplayHandler->EnemyCharacters(), point, settings->AutoMachinaSettings,
+                        settings->IsMachinaSettingDirty);
+}
+
+MachinaPointHandler* GameplayController::RestartMachina(GameplayFactionEnum side) {
+    if (Owned<MachinaPointHandler>* old = machinaPointHandlers.TryGet(side); old && *old)
+        (*old)->Dispose();
+    auto pointHandler = MakeOwned<MachinaPointHandler>();
+    pointHandler->Init(flashSkillHandler.Get(), crossSkillHandler.Get(), side);
+    MachinaPointHandler* point = pointHandler.Get();
+    machinaPointHandlers[side] = std::move(pointHandler);
+    if (Owned<MachinaSkillHandler>* old = machinaSkillHandlers.TryGet(side); old && *old)
+        (*old)->Dispose();
+    return point;
+}
+
+void GameplayController::InstallMachinaSkill(GameplayFactionEnum side, const CharacterList& characters,
+                                             MachinaPointHandler* point,
+                                             const std::vector<std::pair<std::string, bool>>& settings,
+                                             bool isSettingDirty) {
     auto skillHandler = MakeOwned<MachinaSkillHandler>();
-    skillHandler->Init(gameplayHandler->EnemyCharacters(), this, point, settings->AutoMachinaSettings);
+    skillHandler->Init(characters, this, point, settings);
     MachinaSkillHandler* skill = skillHandler.Get();
     machinaSkillHandlers[side] = std::move(skillHandler);
     Owned<MachinaAutoHandler>& autoHandler = machinaAutoHandlers[side];
     if (!autoHandler)
         autoHandler = MakeOwned<MachinaAutoHandler>();
-    autoHandler->Init(this, gameplaySettingManager.Get(), skill, point, settings->IsMachinaSettingDirty, side);
+    autoHandler->Init(this, gameplaySettingManager.Get(), skill, point, isSettingDirty, side);
 }
 
 void GameplayController::OnSummonNewObject(ISummonAble* summon) {
@@ -669,40 +666,30 @@ bool GameplayController::HasCharacterCutscenePlayed(const std::string& character
            std::ranges::find(cachePlayedCutscene->IdList, characterId) != cachePlayedCutscene->IdList.end();
 }
 
-Ref<MachinaSkillHandler> GameplayController::GetMachinaSkillHandler(GameplayFactionEnum faction) const {
+template <class T>
+Ref<T> GameplayController::TryGetFactionHandler(const Map<GameplayFactionEnum, Owned<T>>& handlers,
+                                                GameplayFactionEnum faction, std::string_view method,
+                                                std::string_view name) const {
     if (isDisposed)
         return nullptr;
-    const Owned<MachinaSkillHandler>* handler = machinaSkillHandlers.TryGet(faction);
+    const Owned<T>* handler = handlers.TryGet(faction);
     if (!handler || !*handler) {
-        Log().Error("{}: unable to find machina skill handler for faction {}.", "GetMachinaSkillHandler",
-                    static_cast<int>(faction));
+        Log().Error("{}: unable to find machina {} handler for faction {}.", method, name, static_cast<int>(faction));
         return nullptr;
     }
     return handler->Get();
+}
+
+Ref<MachinaSkillHandler> GameplayController::GetMachinaSkillHandler(GameplayFactionEnum faction) const {
+    return TryGetFactionHandler(machinaSkillHandlers, faction, "GetMachinaSkillHandler", "skill");
 }
 
 Ref<MachinaPointHandler> GameplayController::GetMachinaPointHandler(GameplayFactionEnum faction) const {
-    if (isDisposed)
-        return nullptr;
-    const Owned<MachinaPointHandler>* handler = machinaPointHandlers.TryGet(faction);
-    if (!handler || !*handler) {
-        Log().Error("{}: unable to find machina point handler for faction {}.", "GetMachinaPointHandler",
-                    static_cast<int>(faction));
-        return nullptr;
-    }
-    return handler->Get();
+    return TryGetFactionHandler(machinaPointHandlers, faction, "GetMachinaPointHandler", "point");
 }
 
 Ref<MachinaAutoHandler> GameplayController::GetMachinaAutoHandler(GameplayFactionEnum faction) const {
-    if (isDisposed)
-        return nullptr;
-    const Owned<MachinaAutoHandler>* handler = machinaAutoHandlers.TryGet(faction);
-    if (!handler || !*handler) {
-        Log().Error("{}: unable to find machina auto handler for faction {}.", "GetMachinaAutoHandler",
-                    static_cast<int>(faction));
-        return nullptr;
-    }
-    return handler->Get();
+    return TryGetFactionHandler(machinaAutoHandlers, faction, "GetMachinaAutoHandler", "auto");
 }
 
 void GameplayController::SetCurrentMachinaSkillComponents(Guid skillUserUId) {

@@ -202,12 +202,23 @@ protected:
 
 private:
     Logger Log() const { return {"{0}|", ClassName()}; }
+    /// The faction's handler from `handlers`; none, with an error naming `method` and the machina `name`, when it has
+    /// none or the controller is disposed.
+    template <class T>
+    Ref<T> TryGetFactionHandler(const Map<GameplayFactionEnum, Owned<T>>& handlers, GameplayFactionEnum faction,
+                                std::string_view method, std::string_view name) const;
     void InitGameplayHandler();
     void Subscribe();
     void Unsubscribe();
     void OnSetPlayerCharactersCompleted(const CharacterList& characters);
     void OnSetEnemyCharactersCompleted(const CharacterList& characters);
     void SetupEnemyMachina();
+    /// Disposes the side's machina point and skill handlers and gives it a new point handler.
+    MachinaPointHandler* RestartMachina(GameplayFactionEnum side);
+    /// A new skill handler for the side's characters with the squad's auto settings (skill and whether it is on), and
+    /// its auto handler set up again.
+    void InstallMachinaSkill(GameplayFactionEnum side, const CharacterList& characters, MachinaPointHandler* point,
+                             const std::vector<std::pair<std::string, bool>>& settings, bool isSettingDirty);
     void OnSummonNewObject(ISummonAble* summon);
     void OnStageCompleted(BaseCharacterController* lastEnemy);
     void OnSubStageDataIndexIncreased(int index);
