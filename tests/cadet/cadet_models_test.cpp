@@ -12,6 +12,7 @@
 #include "game/data/player/player_character_model.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/progression_data.h"
+#include "game/data/records/skill_asset_data.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "support/backend_test.h"
@@ -318,6 +319,32 @@ TEST_F(CadetModels, EveryActionOfADescriptionGetsItsStatisticRow) {
             EXPECT_EQ(rows[i].NextStatValue > rows[i].CurrentStatValue, test.rows[i].grows);
         }
     }
+    UISimpleAtlasSpriteHelper::UnPreloadAtlases(atlas);
+}
+
+// No description of the game data names an action whose statistic the rows cannot show. The passive view shows no
+// rows.
+TEST_F(CadetModels, EveryCadetsSkillDescriptionsGiveRowsWithoutALoggedError) {
+    const Guid atlas =
+        UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(CharacterSkillInfoVisualizer::STATS_ICON_ATLAS_NAME)});
+    WaitUntil([&] { return UISimpleAtlasSpriteHelper::IsPreloadedDone(atlas); }, "the statistic icons");
+    const Ref<GameDataManager> gameData = Game().GetGameDataManager();
+    size_t descriptions = 0, rows = 0;
+    for (const auto& [characterId, asset] : gameData->GetAllPlayableCharacterAssetData())
+        for (const CharacterSkillTypeEnum type : PlayerCharacterLevelUpgradableSkillTypes)
+            for (const CharacterSkillQualityEnum quality :
+                 {CharacterSkillQualityEnum::Basic, CharacterSkillQualityEnum::Ex})
+                if (const Shared<ISkillAssetData> skill =
+                        type == CharacterSkillTypeEnum::Passive
+                            ? nullptr
+                            : gameData->TryGetSkillAssetData(characterId, type, quality)) {
+                    ++descriptions;
+                    rows += CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(
+                                skill->GetLocalizationDescKey(), 1, 2, false)
+                                .size();
+                }
+    EXPECT_GT(descriptions, 100u);
+    EXPECT_GT(rows, descriptions);
     UISimpleAtlasSpriteHelper::UnPreloadAtlases(atlas);
 }
 
