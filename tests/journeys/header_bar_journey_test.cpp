@@ -95,6 +95,7 @@ TEST_F(HeaderBarJourney, HoldingPlusRepeatsToTheDailyLimitAndTheSandboxChargesTh
     EXPECT_EQ(TextOf("itemAmountText"), "x60");
     EXPECT_EQ(TextOf("currentCurrencyText"), "120/120");
     EXPECT_EQ(TextOf("afterPurchaseAmountText"), "180");
+    EXPECT_FALSE(IsVisible("purchaseCountLabel")) << "the refill shows amounts owned, not a count";
     EXPECT_EQ(TextOf("nextRechargeTimerText"), "00:00:00") << "full stamina has nothing to count down";
     Pictures("purchase-popup");
 

@@ -175,6 +175,13 @@ TEST_F(ShopJourney, TheQuantityPopupBuysAgainstTheServerAndTheSixthOfFiveIsRefus
     WaitFor("DefaultPurchasePopup");
     Seconds(0.6);
     EXPECT_FALSE(Find<UIGenericSecondaryButton>("DefaultPurchasePopup/confirmButton")->IsInteractable());
+    // The chosen count reads as one, its label just left of it on the same line.
+    EXPECT_EQ(TextOf("purchaseCountLabel"), "Quantity");
+    EXPECT_EQ(TextOf("beforePurchaseAmountText"), "1");
+    const Rect label = RectOf("purchaseCountLabel"), count = RectOf("beforePurchaseAmountText");
+    EXPECT_LT(label.XMax(), count.x);
+    EXPECT_LT(count.x - label.XMax(), 40);
+    EXPECT_NEAR(label.Center().y, count.Center().y, 8);
     Picture("shop-sixth-refused");
     Press("DefaultPurchasePopup/closeButton");
     WaitUntilGone("DefaultPurchasePopup");

@@ -25,6 +25,7 @@ void UIOperationCostExchangePopup::Describe(Fields& fields) {
     fields("beforePurchaseAmountText", beforePurchaseAmountText);
     fields("afterPurchaseAmountText", afterPurchaseAmountText);
     fields("arrowIcon", arrowIcon);
+    fields("purchaseCountLabel", purchaseCountLabel);
     fields("rechargeTab", rechargeTab);
     fields("nextRechargeTimerText", nextRechargeTimerText);
     fields("fullRechargeTimerText", fullRechargeTimerText);
@@ -93,6 +94,8 @@ void UIOperationCostExchangePopup::Populate(const UIOperationCostPopupModel& dat
     const bool isStamina = purchaseType == PopupTypeEnum::StaminaRefill;
     rechargeTab->SetActive(isStamina);
     arrowIcon->SetActive(isStamina);
+    // Outside the refill the main number is the chosen count, not an amount owned.
+    purchaseCountLabel->SetActive(!isStamina);
     afterPurchaseAmountText->SetActive(isStamina);
     currentCurrency->SetActive(!purchaseType->IsShopPopup);
     itemDescriptionText->SetActive(!purchaseType->IsShopPopup);

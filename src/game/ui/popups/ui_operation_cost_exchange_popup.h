@@ -105,7 +105,7 @@ private:
     Ref<Text> currentCurrencyText;
     Ref<SceneObject> currentCurrency;
     Ref<Text> beforePurchaseAmountText, afterPurchaseAmountText;
-    Ref<SceneObject> arrowIcon, rechargeTab;
+    Ref<SceneObject> arrowIcon, rechargeTab, purchaseCountLabel;
     Ref<Text> nextRechargeTimerText, fullRechargeTimerText, purchaseAmountText;
     Ref<Text> currentInventoryText;
     Ref<SceneObject> currentInventory;
