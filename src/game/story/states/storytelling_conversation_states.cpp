@@ -403,6 +403,53 @@ void BaseStorytellingWithConversationState::OnCloseHistoryButtonClicked() {
     conversationManager->UnpauseConversation();
 }
 
+// ---- BaseStorytellingModuleConversationState ----
+
+void BaseStorytellingModuleConversationState::OnEnterState() {
+    BaseStorytellingWithConversationState::OnEnterState();
+    const Ref<GameEventServiceManager> events =
+        gameController ? gameController->GetGameEventServiceManager().Get() : nullptr;
+    storytellingEventServiceModule = events ? events->TryGetEventServiceModule(EVENT_MODULE_ID) : nullptr;
+    if (!storytellingEventServiceModule)
+        ModuleLog(*this).Error("Event module {} doesn't exist.", EVENT_MODULE_ID);
+    else if (!hasSubscribed) {
+        hasSubscribed = true;
+        storytellingEventServiceModule->AddListener(
+            ConversationEndedKey(), this, &BaseStorytellingModuleConversationState::OnModuleConversationEnded);
+    }
+}
+
+void BaseStorytellingModuleConversationState::RemoveModuleListener() {
+    if (storytellingEventServiceModule && hasSubscribed)
+        storytellingEventServiceModule->RemoveListener(ConversationEndedKey(), this);
+    hasSubscribed = false;
+}
+
+void BaseStorytellingModuleConversationState::OnExitState() {
+    RemoveModuleListener();
+    storytellingEventServiceModule = nullptr;
+    BaseStorytellingWithConversationState::OnExitState();
+}
+
+void BaseStorytellingModuleConversationState::Dispose() {
+    RemoveModuleListener();
+    BaseStorytellingWithConversationState::Dispose();
+}
+
+void BaseStorytellingModuleConversationState::OnConversationStart(Transform* actor) {
+    BaseStorytellingWithConversationState::OnConversationStart(actor);
+    if (storytellingEventServiceModule)
+        storytellingEventServiceModule->RaiseEvent(ConversationStartedKey());
+}
+
+void BaseStorytellingModuleConversationState::OnConversationEnd(Transform* actor) {
+    BaseStorytellingWithConversationState::OnConversationEnd(actor);
+    if (storytellingEventServiceModule)
+        storytellingEventServiceModule->RaiseEvent(ConversationEndedKey());
+    else
+        OnModuleConversationEnded({}); // without the module the act still goes on
+}
+
 // ---- StorytellingPreCombatState ----
 
 void StorytellingPreCombatState::Initialize() {
@@ -413,17 +460,7 @@ void StorytellingPreCombatState::Initialize() {
 }
 
 void StorytellingPreCombatState::OnEnterState() {
-    BaseStorytellingWithConversationState::OnEnterState();
-    const Ref<GameEventServiceManager> events =
-        gameController ? gameController->GetGameEventServiceManager().Get() : nullptr;
-    storytellingEventServiceModule = events ? events->TryGetEventServiceModule(EVENT_MODULE_ID) : nullptr;
-    if (!storytellingEventServiceModule)
-        ModuleLog(*this).Error("Event module {} doesn't exist.", EVENT_MODULE_ID);
-    else if (!hasSubscribed) {
-        hasSubscribed = true;
-        storytellingEventServiceModule->AddListener(Keys::PreCombat::CONVERSATION_ENDED, this,
-                                                    &StorytellingPreCombatState::OnModuleConversationEnded);
-    }
+    BaseStorytellingModuleConversationState::OnEnterState();
     const Shared<StoryModeActData> act = storytellingManager->ActData();
     if (!act || act->PreCombatDialogueID.empty())
         OnConversationEnd(nullptr);
@@ -431,33 +468,12 @@ void StorytellingPreCombatState::OnEnterState() {
         StartConversation(act->PreCombatDialogueID);
 }
 
-void StorytellingPreCombatState::OnExitState() {
-    if (storytellingEventServiceModule && hasSubscribed)
-        storytellingEventServiceModule->RemoveListener(Keys::PreCombat::CONVERSATION_ENDED, this);
-    hasSubscribed = false;
-    storytellingEventServiceModule = nullptr;
-    BaseStorytellingWithConversationState::OnExitState();
+std::string_view StorytellingPreCombatState::ConversationStartedKey() const {
+    return Keys::PreCombat::CONVERSATION_STARTED;
 }
 
-void StorytellingPreCombatState::Dispose() {
-    if (storytellingEventServiceModule && hasSubscribed)
-        storytellingEventServiceModule->RemoveListener(Keys::PreCombat::CONVERSATION_ENDED, this);
-    hasSubscribed = false;
-    BaseStorytellingWithConversationState::Dispose();
-}
-
-void StorytellingPreCombatState::OnConversationStart(Transform* actor) {
-    BaseStorytellingWithConversationState::OnConversationStart(actor);
-    if (storytellingEventServiceModule)
-        storytellingEventServiceModule->RaiseEvent(Keys::PreCombat::CONVERSATION_STARTED);
-}
-
-void StorytellingPreCombatState::OnConversationEnd(Transform* actor) {
-    BaseStorytellingWithConversationState::OnConversationEnd(actor);
-    if (storytellingEventServiceModule)
-        storytellingEventServiceModule->RaiseEvent(Keys::PreCombat::CONVERSATION_ENDED);
-    else
-        OnModuleConversationEnded({}); // without the module the act still goes on
+std::string_view StorytellingPreCombatState::ConversationEndedKey() const {
+    return Keys::PreCombat::CONVERSATION_ENDED;
 }
 
 void StorytellingPreCombatState::OnModuleConversationEnded(const std::any&) {
@@ -495,17 +511,7 @@ void StorytellingPostCombatState::Initialize() {
 }
 
 void StorytellingPostCombatState::OnEnterState() {
-    BaseStorytellingWithConversationState::OnEnterState();
-    const Ref<GameEventServiceManager> events =
-        gameController ? gameController->GetGameEventServiceManager().Get() : nullptr;
-    storytellingEventServiceModule = events ? events->TryGetEventServiceModule(EVENT_MODULE_ID) : nullptr;
-    if (!storytellingEventServiceModule)
-        ModuleLog(*this).Error("Event module {} doesn't exist.", EVENT_MODULE_ID);
-    else if (!hasSubscribed) {
-        hasSubscribed = true;
-        storytellingEventServiceModule->AddListener(Keys::PostCombat::CONVERSATION_ENDED, this,
-                                                    &StorytellingPostCombatState::OnModuleConversationEnded);
-    }
+    BaseStorytellingModuleConversationState::OnEnterState();
     storytellingManager->EndStoryCombat();
     const Shared<StoryModeActData> act = storytellingManager->ActData();
     const std::optional<StoryResultModel>& result = storytellingManager->StoryResult();
@@ -520,33 +526,12 @@ void StorytellingPostCombatState::OnEnterState() {
     OnConversationEnd(nullptr);
 }
 
-void StorytellingPostCombatState::OnExitState() {
-    if (storytellingEventServiceModule && hasSubscribed)
-        storytellingEventServiceModule->RemoveListener(Keys::PostCombat::CONVERSATION_ENDED, this);
-    hasSubscribed = false;
-    storytellingEventServiceModule = nullptr;
-    BaseStorytellingWithConversationState::OnExitState();
+std::string_view StorytellingPostCombatState::ConversationStartedKey() const {
+    return Keys::PostCombat::CONVERSATION_STARTED;
 }
 
-void StorytellingPostCombatState::Dispose() {
-    if (storytellingEventServiceModule && hasSubscribed)
-        storytellingEventServiceModule->RemoveListener(Keys::PostCombat::CONVERSATION_ENDED, this);
-    hasSubscribed = false;
-    BaseStorytellingWithConversationState::Dispose();
-}
-
-void StorytellingPostCombatState::OnConversationStart(Transform* actor) {
-    BaseStorytellingWithConversationState::OnConversationStart(actor);
-    if (storytellingEventServiceModule)
-        storytellingEventServiceModule->RaiseEvent(Keys::PostCombat::CONVERSATION_STARTED);
-}
-
-void StorytellingPostCombatState::OnConversationEnd(Transform* actor) {
-    BaseStorytellingWithConversationState::OnConversationEnd(actor);
-    if (storytellingEventServiceModule)
-        storytellingEventServiceModule->RaiseEvent(Keys::PostCombat::CONVERSATION_ENDED);
-    else
-        OnModuleConversationEnded({});
+std::string_view StorytellingPostCombatState::ConversationEndedKey() const {
+    return Keys::PostCombat::CONVERSATION_ENDED;
 }
 
 void StorytellingPostCombatState::OnModuleConversationEnded(const std::any&) {

@@ -85,15 +85,14 @@ private:
     Subscriptions subscriptions;
 };
 
-/// The dialogue before the battle, or the whole act when it has no battle.
-class StorytellingPreCombatState : public BaseStorytellingWithConversationState {
+/// A conversation step that tells the storytelling event module when its conversation starts and ends, and goes on
+/// once the module passes the end back; without the module it goes on at once.
+class BaseStorytellingModuleConversationState : public BaseStorytellingWithConversationState {
 public:
     static constexpr std::string_view EVENT_MODULE_ID = "storytelling/module";
 
     using BaseStorytellingWithConversationState::BaseStorytellingWithConversationState;
-    int Type() const override { return StorytellingStateTypeEnum::PreCombat->TypeIndex; }
     StateContextEnum GetStateContextEnum() const override { return StateContextEnum::StoryDialogue; }
-    void Initialize() override;
     void Dispose() override;
 
 protected:
@@ -101,12 +100,30 @@ protected:
     void OnExitState() override;
     void OnConversationStart(Transform* actor) override;
     void OnConversationEnd(Transform* actor) override;
-
-private:
-    void OnModuleConversationEnded(const std::any&);
+    virtual std::string_view ConversationStartedKey() const = 0;
+    virtual std::string_view ConversationEndedKey() const = 0;
+    virtual void OnModuleConversationEnded(const std::any&) = 0;
 
     Ref<BaseGameEventServiceModule> storytellingEventServiceModule;
+
+private:
+    void RemoveModuleListener();
+
     bool hasSubscribed = false;
+};
+
+/// The dialogue before the battle, or the whole act when it has no battle.
+class StorytellingPreCombatState : public BaseStorytellingModuleConversationState {
+public:
+    using BaseStorytellingModuleConversationState::BaseStorytellingModuleConversationState;
+    int Type() const override { return StorytellingStateTypeEnum::PreCombat->TypeIndex; }
+    void Initialize() override;
+
+protected:
+    void OnEnterState() override;
+    std::string_view ConversationStartedKey() const override;
+    std::string_view ConversationEndedKey() const override;
+    void OnModuleConversationEnded(const std::any&) override;
 };
 
 /// Holds the machine while the squad step and the battle run.
@@ -118,27 +135,17 @@ public:
 };
 
 /// The dialogue after a won battle.
-class StorytellingPostCombatState : public BaseStorytellingWithConversationState {
+class StorytellingPostCombatState : public BaseStorytellingModuleConversationState {
 public:
-    static constexpr std::string_view EVENT_MODULE_ID = "storytelling/module";
-
-    using BaseStorytellingWithConversationState::BaseStorytellingWithConversationState;
+    using BaseStorytellingModuleConversationState::BaseStorytellingModuleConversationState;
     int Type() const override { return StorytellingStateTypeEnum::PostCombat->TypeIndex; }
-    StateContextEnum GetStateContextEnum() const override { return StateContextEnum::StoryDialogue; }
     void Initialize() override;
-    void Dispose() override;
 
 protected:
     void OnEnterState() override;
-    void OnExitState() override;
-    void OnConversationStart(Transform* actor) override;
-    void OnConversationEnd(Transform* actor) override;
-
-private:
-    void OnModuleConversationEnded(const std::any&);
-
-    Ref<BaseGameEventServiceModule> storytellingEventServiceModule;
-    bool hasSubscribed = false;
+    std::string_view ConversationStartedKey() const override;
+    std::string_view ConversationEndedKey() const override;
+    void OnModuleConversationEnded(const std::any&) override;
 };
 
 } // namespace pellinor
