@@ -165,6 +165,11 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     Tap("UITutorial3/recruitmentOneRollButton");
     WaitFor("UITutorial3/recruitmentConfirmButton");
     ExpectOver("UITutorial3/recruitmentConfirmButton", "Recruitment_ConfirmPopup/confirmButton");
+    // The academy pays for the first roll: nothing is spent, and the header counts the diamonds once.
+    EXPECT_EQ(TextOf("Recruitment_ConfirmPopup/messageText"), "Recruit ×1 free of charge?");
+    EXPECT_EQ(TextOf("rollButton1/button"), "Recruit free");
+    EXPECT_TRUE(IsVisible("headerBarPanel/currency1"));
+    EXPECT_FALSE(IsVisible("headerBarPanel/currency2"));
     Pictures("tutorial-recruitment-confirm");
     const size_t updates = Server().RequestCount("/api/tutorial/Update");
     Tap("UITutorial3/recruitmentConfirmButton");
@@ -181,9 +186,20 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     Tap("UITutorial3/recruitmentResultButton");
     EXPECT_FALSE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());
 
+    // Back on the recruitment menu, a last line says that Home is the way out, and stays while the copy waits.
+    WaitUntil(
+        [this] {
+            return IsVisible("leftDialogNode/dialogText") &&
+                   TextOf("leftDialogNode/dialogText").ends_with("back to the headquarters.");
+        },
+        "the line pointing home");
+    EXPECT_FALSE(IsVisible("UITutorial3/recruitmentHomeButton")) << "offered only past the line";
+    Seconds(1);
+    Tap("tabToContinue");
     WaitFor("UITutorial3/recruitmentHomeButton");
+    EXPECT_TRUE(IsVisible("leftDialogNode/dialogText"));
     ExpectOver("UITutorial3/recruitmentHomeButton", "headerBarPanel/mainMenuButton");
-    Pictures("tutorial-recruitment-home");
+    Pictures("tutorial-recruitment-home", "tutorial/tut-recruit-01/02");
     Tap("UITutorial3/recruitmentHomeButton");
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
     WaitForLobby();

@@ -222,7 +222,8 @@ void RecruitmentMainState::SelectCampaign(const std::string& campaignId, bool is
                 std::ranges::find(currentHeaderBarCurrencies, currency) == currentHeaderBarCurrencies.end())
                 currentHeaderBarCurrencies.push_back(currency);
         }
-        currentHeaderBarCurrencies.push_back("HardCurrency");
+        if (std::ranges::find(currentHeaderBarCurrencies, "HardCurrency") == currentHeaderBarCurrencies.end())
+            currentHeaderBarCurrencies.push_back("HardCurrency");
     } else {
         currentHeaderBarCurrencies = DEFAULT_HEADER_CURRENCY_IDS;
     }

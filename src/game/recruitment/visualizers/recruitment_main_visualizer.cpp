@@ -235,13 +235,15 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
         const bool canPay = additionalData.PlayerCurrencyById.empty() || (held && *held >= price->Price);
         const bool isEnabled = isUnlocked && (!isBeginner || canPay);
         UIGenericSecondaryButtonModel button =
-            data.IsDisplayCurrency ? UIGenericSecondaryButtonModel::FromKey(
-                                         "recruitment/result/recruit-button",
-                                         {std::to_string(price->CurrencyID ? price->CurrencyID->SpriteIconIndex : 0),
-                                          std::to_string(price->Price)},
-                                         !isEnabled)
-                                   : UIGenericSecondaryButtonModel::FromKey(
-                                         "recruitment/result/recruit-button-no-currency", {}, !isEnabled);
+            !data.IsDisplayCurrency ? UIGenericSecondaryButtonModel::FromKey(
+                                          "recruitment/result/recruit-button-no-currency", {}, !isEnabled)
+            : price->Price <= 0
+                ? UIGenericSecondaryButtonModel::FromKey("recruitment/result/recruit-button-free", {}, !isEnabled)
+                : UIGenericSecondaryButtonModel::FromKey(
+                      "recruitment/result/recruit-button",
+                      {std::to_string(price->CurrencyID ? price->CurrencyID->SpriteIconIndex : 0),
+                       std::to_string(price->Price)},
+                      !isEnabled);
         button.ButtonSFXType = GameButtonSFXTypeEnum::None;
         buttons.push_back({.ButtonPos = price->ButtonPos, .ButtonModel = std::move(button)});
     }

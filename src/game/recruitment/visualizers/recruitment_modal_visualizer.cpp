@@ -43,9 +43,13 @@ void RecruitmentModalVisualizer::Dispose() {
 
 UIRecruitmentCurrencyModalModel RecruitmentModalVisualizer::CreateConfirmModel(CurrencyId currency, int price,
                                                                                int amount) {
+    // A free roll (the first, tutorial one) names no spending.
+    const bool isFree = price <= 0;
     return {UIRecruitmentModalModel(
-                nullptr, "recruitment/confirm/pop-up/title", {}, "recruitment/confirm/pop-up/description",
-                {IconIndex(currency), std::to_string(price), std::to_string(amount)},
+                nullptr, "recruitment/confirm/pop-up/title", {},
+                isFree ? "recruitment/confirm/pop-up/description-free" : "recruitment/confirm/pop-up/description",
+                isFree ? std::vector<std::string>{std::to_string(amount)}
+                       : std::vector<std::string>{IconIndex(currency), std::to_string(price), std::to_string(amount)},
                 "recruitment/confirm/pop-up/confirm-button", {}, "recruitment/confirm/pop-up/cancel-button", {}),
             "",
             {}};

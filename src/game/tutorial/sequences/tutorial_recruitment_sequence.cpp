@@ -123,11 +123,14 @@ Routine TutorialRecruitmentSequence::DoTutorialRecruitmentOneRoll() {
     co_await WaitUntil([this] { return isShowedRecruitmentMainPanel; });
     co_await WaitSeconds(STEP_DELAY);
 
-    recruitmentVisualizer->SetActiveRecruitmentHome(true);
+    // The last line says where to go, and stays while the home copy is the only way on.
     RaiseEventSetBlackOverlayActiveStatus(true);
+    co_await WaitDialog();
+    recruitmentVisualizer->SetActiveRecruitmentHome(true);
     co_await WaitUntil([this] { return isRecruitmentHomeButtonClicked; });
     isMainMenuShowed = false;
     recruitmentVisualizer->SetActiveRecruitmentHome(false);
+    CloseAllDialog();
     RaiseEventModule(recruitmentEventModule, Keys::Recruitment::TUTORIAL_BACK_BUTTON_CLICKED);
     RaiseEventSetBlackOverlayActiveStatus(false);
     co_await WaitUntil([this] { return isMainMenuShowed; });
