@@ -1,5 +1,6 @@
 #include "combat_test.h"
 
+#include "engine/input/input_action.h"
 #include "engine/scene/scenes.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_modifier_manager.h"
@@ -10,6 +11,7 @@
 #include "game/combat/battle/stage/stage_end_condition_handler.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/input/combat_input_handler.h"
 #include "game/operation/mission_mode_handler.h"
 #include "support/engine/assets_dir.h"
 
@@ -243,7 +245,20 @@ TEST_F(BattleContent, TheBattleSceneHoldsItsControllerAndStage) {
     const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
     ASSERT_TRUE(battle) << "the controller registers itself when its object is created";
     EXPECT_TRUE(battle->GetStageManager());
-    EXPECT_TRUE(battle->GetSkillInputController() && battle->GetCombatInputHandler()) << "the touches for skills";
+    ASSERT_TRUE(battle->GetSkillInputController() && battle->GetCombatInputHandler()) << "the touches for skills";
+    // No touch reaches the skills before the combat state switches the input on, not even after the handler is
+    // switched off and on again.
+    CombatInputHandler& input = *battle->GetCombatInputHandler();
+    EXPECT_FALSE(input.IsInputActive());
+    input.SetEnabled(false);
+    input.SetEnabled(true);
+    EXPECT_FALSE(input.IsInputActive());
+    const std::vector<Ref<engine::InputAction>> actions = input.GetComponentsInChildren<engine::InputAction>(true);
+    EXPECT_EQ(actions.size(), 3u) << "the tap, the hold and the pointer's position";
+    for (const Ref<engine::InputAction>& action : actions)
+        EXPECT_FALSE(action->IsEnabled());
+    input.ActivateInput();
+    EXPECT_TRUE(input.IsInputActive());
     Scenes::Unload("Gameplay");
     Frame();
     EXPECT_FALSE(SharedContext::Get<GameplayController>());

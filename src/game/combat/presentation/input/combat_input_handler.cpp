@@ -31,6 +31,10 @@ void CombatInputHandler::OnStart() {
     holdAction->EventPerformed.Add(this, &CombatInputHandler::OnHoldPerformed);
     holdAction->EventCanceled.Add(this, &CombatInputHandler::OnHoldCanceled);
     mousePositionAction->EventPerformed.Add(this, &CombatInputHandler::OnMousePositionPerformed);
+    // Touches reach the skills only once the combat state switches the input on; until then, while the battle
+    // loads and its canvas is not there, no press is classified.
+    if (playerInput)
+        playerInput->DeactivateInput();
 }
 
 void CombatInputHandler::OnMousePositionPerformed() {
@@ -45,7 +49,7 @@ void CombatInputHandler::SetActionsEnabled(bool isEnabled) {
 }
 
 void CombatInputHandler::OnEnabled() {
-    SetActionsEnabled(true);
+    SetActionsEnabled(!playerInput || playerInput->IsInputActive());
 }
 
 void CombatInputHandler::OnDisabled() {
