@@ -487,8 +487,8 @@ TEST_F(LobbyJourney, ALongToastLiesOverNothingOfTheTopRow) {
             Seconds(0.3);
             AtEachShape([&] {
                 std::vector<Ref<SceneObject>> row;
-                for (const char* path :
-                     {"plusButton", "playerInfoPanel", "headerText", "backButton", "mainMenuButton", "bannerScroll"})
+                for (const char* path : {"plusButton", "playerInfoPanel", "headerText", "backButton", "mainMenuButton",
+                                         "bannerScroll", "currencyIcon"})
                     std::ranges::move(FindAll(path), std::back_inserter(row));
                 ASSERT_FALSE(row.empty());
                 for (const Ref<SceneObject>& text : FindAll("ToastPopup_Panel/messageText")) {

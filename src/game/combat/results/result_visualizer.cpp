@@ -155,6 +155,8 @@ void ResultVisualizer::PlaySound(std::string_view soundId) {
 void ResultVisualizer::LoadResultCharacterComponents(std::string mvpId, Callback<> onLoadCompleted) {
     mvpCharacterId = std::move(mvpId);
     victoryVOId.clear();
+    // The summary keeps the art's room only once the art has come.
+    SetArtShown(false);
     const Ref<GameController> game = SharedContext::Get<GameController>();
     if (!game || !game->IsRemoteAssetReady()) {
         if (onLoadCompleted)
@@ -197,6 +199,24 @@ void ResultVisualizer::OnResultCharacterComponentLoaded() {
         callback();
 }
 
+void ResultVisualizer::SetArtShown(bool isShown) {
+    if (!uiResultPanel)
+        return;
+    UIResultPanel& page = *uiResultPanel;
+    const auto set = [isShown](const auto& panel) {
+        if (panel)
+            panel->SetArtShown(isShown);
+    };
+    if (gameMode == GameModeEnum::Blitz)
+        set(page.BlitzSummaryPanel());
+    else if (gameMode == GameModeEnum::Arena)
+        set(page.ArenaSummaryPanel());
+    else if (gameMode == GameModeEnum::Tower)
+        set(page.TowerSummaryPanel());
+    else
+        set(page.StageSummaryPanel());
+}
+
 bool ResultVisualizer::SpawnSplashArt(const std::string& characterId, Callback<> callback) {
     if (!uiResultPanel) {
         LogError("SpawnSplashArt: uiResultPanel is null");
@@ -232,6 +252,7 @@ bool ResultVisualizer::SpawnSplashArt(const std::string& characterId, Callback<>
     splashArtLoader->SpawnSplashArt(characterId, characterArt, nullptr,
                                     Bind(this, [this, callback](Ref<SceneObject> art) {
                                         if (art) {
+                                            SetArtShown(true);
                                             if (const auto controller = art->GetComponent<UISplashArtControllerBase>())
                                                 controller->PlayAnimation();
                                             else

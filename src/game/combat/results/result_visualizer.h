@@ -137,6 +137,8 @@ private:
     void OnResultCharacterComponentLoaded();
     /// False when the art has nowhere to go; the callback then never runs.
     bool SpawnSplashArt(const std::string& characterId, Callback<> callback);
+    /// Lets the summary of the mode keep room for the winning cadet's art, or take the middle without it.
+    void SetArtShown(bool isShown);
     Callback<> pendingComponentsLoaded;
     bool isSplashArtLoaded = true;
     bool isVictoryVoiceLoaded = true;

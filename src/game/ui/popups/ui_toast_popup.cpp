@@ -3,9 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_component.h"
@@ -36,9 +38,11 @@ constexpr float STEP = 8;
 constexpr float LINE_HEIGHT = 80;
 constexpr float TEXT_LINE_HEIGHT = 34;
 
+/// Below this opacity a thing does not show.
+constexpr float FAINTEST = 0.01f;
+
 /// Of the object itself, supposing that its parent shows.
 bool IsShown(const SceneObject& object) {
-    constexpr float FAINTEST = 0.01f;
     if (!object.IsActiveSelf() || object.IsBeingDestroyed())
         return false;
     const Ref<Canvas> canvas = object.GetComponent<Canvas>();
@@ -47,7 +51,7 @@ bool IsShown(const SceneObject& object) {
 }
 
 /// The screen rectangle of what the object shows that a toast must not cover: the letters of a text, or the whole of
-/// what takes presses.
+/// what takes presses, a picture or a framed panel.
 std::optional<Rect> TryGetObstacle(SceneObject& object) {
     const RectTransform* rect = RectTransform::Of(&object);
     if (!rect)
@@ -62,6 +66,13 @@ std::optional<Rect> TryGetObstacle(SceneObject& object) {
     }
     if (const Ref<Button> button = object.GetComponent<Button>(); button && button->IsEnabled())
         return rect->ScreenRect();
+    // A picture, such as a portrait or an icon, and a panel drawn with a frame; a plain ground is not one.
+    if (const Ref<Image> image = object.GetComponent<Image>();
+        image && image->IsEnabled() && image->Alpha() >= FAINTEST) {
+        const BoxStyle box = image->Box();
+        if (image->GetSprite() || (box.borderWidth > 0 && box.border.a >= FAINTEST))
+            return rect->ScreenRect();
+    }
     return std::nullopt;
 }
 

@@ -53,6 +53,7 @@ void UIStageSummaryPanel::Describe(Fields& fields) {
     fields("skipButton", skipButton);
     fields("l2dHolder", l2dHolder);
     fields("characterArt", characterArt);
+    fields("besideArt", besideArt);
     fields("stageRewardPanel", stageRewardPanel);
     fields("noRewardText", noRewardText);
     fields("summaryColumn", summaryColumn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/results/models/result_summary_models.h"
+#include "game/combat/results/widgets/result_art_room.h"
 #include "game/combat/results/widgets/ui_squad_summary.h"
 #include "game/combat/results/widgets/ui_team_level.h"
 #include "game/operation/widgets/ui_generic_act_reward_slot.h"
@@ -68,6 +69,8 @@ public:
 
     const Ref<Transform>& L2DHolder() const { return l2dHolder; }
     const Ref<Image>& CharacterArt() const { return characterArt; }
+    /// Whether the winning cadet's art shows, which the summary and its buttons stand beside.
+    void SetArtShown(bool isShown) { artRoom.SetArtShown(besideArt, isShown); }
     const Ref<UISquadSummary>& SquadSummary() const { return squadSummary; }
     const Ref<UITeamLevel>& TeamLevel() const { return teamLevel; }
     const Ref<UIStageRewardPanel>& StageRewardPanel() const { return stageRewardPanel; }
@@ -98,6 +101,8 @@ private:
     Ref<GameButton> skipButton;
     Ref<Transform> l2dHolder;
     Ref<Image> characterArt;
+    std::vector<Ref<Transform>> besideArt;
+    ResultArtRoom artRoom;
     Ref<UIStageRewardPanel> stageRewardPanel;
     Ref<Text> noRewardText;
     Ref<RectTransform> summaryColumn;

@@ -14,6 +14,7 @@ void UI3StepSummaryPanel::Describe(Fields& fields) {
     fields("battleReportButton", battleReportButton);
     fields("l2dHolder", l2dHolder);
     fields("characterArt", characterArt);
+    fields("besideArt", besideArt);
     fields("rewardPanel", rewardPanel);
 }
 

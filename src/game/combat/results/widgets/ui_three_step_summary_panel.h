@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/results/models/result_summary_models.h"
+#include "game/combat/results/widgets/result_art_room.h"
 #include "game/operation/widgets/ui_generic_act_reward_slot.h"
 #include "game/ui/ui_kit.h"
 
@@ -34,6 +35,8 @@ public:
 
     const Ref<Transform>& L2DHolder() const { return l2dHolder; }
     const Ref<Image>& CharacterArt() const { return characterArt; }
+    /// Whether the winning cadet's art shows, which the summary and its buttons stand beside.
+    void SetArtShown(bool isShown) { artRoom.SetArtShown(besideArt, isShown); }
     const Ref<UIStageRewardPanel>& RewardPanel() const { return rewardPanel; }
 
 protected:
@@ -65,6 +68,8 @@ private:
     Ref<GameButton> battleReportButton;
     Ref<Transform> l2dHolder;
     Ref<Image> characterArt;
+    std::vector<Ref<Transform>> besideArt;
+    ResultArtRoom artRoom;
     Ref<UIStageRewardPanel> rewardPanel;
     RoutineSlot victoryRoutine;
 };
