@@ -89,6 +89,18 @@ void CollectObstacles(SceneObject& object, const SceneObject& toasts, const Rect
         CollectObstacles(*child->GetSceneObject(), toasts, band, tallest, obstacles);
 }
 
+/// How much of what the page shows `area` covers, in square screen pixels.
+float CoveredArea(const Rect& area, const std::vector<Rect>& obstacles) {
+    float covered = 0;
+    for (const Rect& obstacle : obstacles) {
+        const float width = std::min(obstacle.XMax(), area.XMax()) - std::max(obstacle.x, area.x);
+        const float height = std::min(obstacle.YMax(), area.YMax()) - std::max(obstacle.y, area.y);
+        if (width > 0 && height > 0)
+            covered += width * height;
+    }
+    return covered;
+}
+
 bool IsFree(const Rect& area, const std::vector<Rect>& obstacles) {
     return std::ranges::none_of(obstacles, [&](const Rect& obstacle) {
         return obstacle.XMax() > area.x && obstacle.x < area.XMax() && obstacle.YMax() > area.y &&
@@ -239,15 +251,20 @@ void UIToastPopup::PlaceContainer() {
 
     float width = std::min(MAX_WIDTH, screen.width / scale - 2 * 48);
     float top = ROW_TOP, centre = 0;
+    std::optional<Rect> leastCovered;
     if (bestEnd - bestStart >= lineWidth * scale) {
         width = std::min(width, (bestEnd - bestStart) / scale);
         centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
-    } else if (const std::optional<Rect> place = TryFindPlaceBelow(screen, scale, obstacles, below, width)) {
+    } else if (const std::optional<Rect> place =
+                   TryFindPlaceBelow(screen, scale, obstacles, below, width, leastCovered);
+               place || leastCovered) {
         // The row leaves too little: the first stretch under it that holds the lines, beside or past what the page
         // shows there, such as a banner's title or a result's stars.
-        width = place->width / scale;
-        centre = (place->x + place->width / 2 - (screen.x + screen.width / 2)) / scale;
-        top = (screen.YMax() - place->YMax()) / scale;
+        // With no such stretch, the place that covers the least of it.
+        const Rect& chosen = place ? *place : *leastCovered;
+        width = chosen.width / scale;
+        centre = (chosen.x + chosen.width / 2 - (screen.x + screen.width / 2)) / scale;
+        top = (screen.YMax() - chosen.YMax()) / scale;
     } else {
         // Under whatever of the row the lines would cover.
         const float middle = screen.x + screen.width / 2, half = width * scale / 2;
@@ -267,7 +284,8 @@ void UIToastPopup::PlaceContainer() {
 }
 
 std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
-                                                    const std::vector<Rect>& below, float widest) const {
+                                                    const std::vector<Rect>& below, float widest,
+                                                    std::optional<Rect>& leastCovered) const {
     std::vector<float> oneLineWidths;
     for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
         if (line)
@@ -288,7 +306,19 @@ std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float sc
     float start = screen.YMax() - ROW_TOP * scale;
     for (const Rect& obstacle : row)
         start = std::min(start, obstacle.y);
+    // At the screen's left margin, its middle or its right margin, lines as narrow as they may be.
+    const float narrowest = std::min(widest, std::max(longest, MIN_WIDTH)) * scale;
+    const float lefts[] = {screen.x + margin, screen.x + (screen.width - narrowest) / 2,
+                           screen.XMax() - margin - narrowest};
+    float leastArea = 0;
     for (float top = start - gap; top - stackAt(widest) >= screen.y + margin; top -= STEP * scale) {
+        for (const float left : lefts) {
+            const Rect candidate{left, top - stackAt(narrowest / scale), narrowest, stackAt(narrowest / scale)};
+            if (const float area = CoveredArea(candidate, all); !leastCovered || area < leastArea) {
+                leastCovered = candidate;
+                leastArea = area;
+            }
+        }
         // The stretch is looked for over the height of the widest lines, and holds when its own lines fit in it.
         const float height = stackAt(widest);
         const auto [from, to] =

@@ -65,9 +65,10 @@ private:
     /// The lines go in the top row between what the pages there show, and below the row when that leaves too little.
     void PlaceContainer();
     /// Below the row, the first place from the top where the lines fit clear of what the page shows, in screen
-    /// pixels; `widest` in layout units.
+    /// pixels; `widest` in layout units. Where none is clear, `leastCovered` is the place that covers the least.
     std::optional<Rect> TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
-                                          const std::vector<Rect>& below, float widest) const;
+                                          const std::vector<Rect>& below, float widest,
+                                          std::optional<Rect>& leastCovered) const;
 
     Ref<UIToastMessageNode> messageTemplate;
     Ref<Transform> container;
