@@ -1,6 +1,7 @@
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/pages/ui_configuration.h"
 #include "game/ui/pages/ui_page_enum.h"
+#include "game/ui/pages/ui_page_set.h"
 #include "game/ui/pages/ui_parent.h"
 #include "ui/ui_kit_test.h"
 
@@ -31,6 +32,36 @@ TEST_F(PageLoader, AnIdLetGoBeforeThePageArrivesIsNeverCalledBack) {
     EXPECT_EQ(Pages().LoadCount(), 0);
     ExpectError("Page info for UI page PopupCanvas could not be found");
     EXPECT_FALSE(Pages().HasUIPage(UIPageEnum::PopupCanvas));
+}
+
+TEST_F(PageLoader, ASetOfPagesWaitsForTheLastOneAndLetsThemAllGoTogether) {
+    UIPageSet set;
+    std::vector<UIPageEnum> arrived;
+    const auto note = [&](UIPageEnum page) {
+        return Bind(&listener, [&arrived, page](const Ref<BaseUIPage>& loaded) {
+            if (loaded)
+                arrived.push_back(page);
+        });
+    };
+    auto wait = set.Load(Pages(), {{UIPageEnum::PopupCanvas, note(UIPageEnum::PopupCanvas)},
+                                   {UIPageEnum::ShopBGCanvas, note(UIPageEnum::ShopBGCanvas)}});
+    EXPECT_TRUE(wait.KeepWaiting());
+    EXPECT_FALSE(set.IsEmpty());
+    EXPECT_FALSE(set.IdOf(UIPageEnum::ShopBGCanvas).IsEmpty());
+    EXPECT_TRUE(set.IdOf(UIPageEnum::Shop).IsEmpty());
+    Frames(3);
+    EXPECT_FALSE(wait.KeepWaiting());
+    EXPECT_EQ(arrived, (std::vector{UIPageEnum::PopupCanvas, UIPageEnum::ShopBGCanvas}));
+    EXPECT_EQ(Pages().LoadCount(), 2);
+
+    // A refused request is kept as nothing to wait for or let go.
+    ExpectError("Page type should not be null");
+    EXPECT_FALSE(set.Load(Pages(), {{UIPageEnum()}}).KeepWaiting());
+    set.Unload();
+    EXPECT_TRUE(set.IsEmpty());
+    EXPECT_EQ(Pages().LoadCount(), 0);
+    Frame();
+    EXPECT_FALSE(Pages().IsHeld(set.IdOf(UIPageEnum::PopupCanvas)));
 }
 
 TEST_F(PageLoader, APageWithoutAnAssetForALayoutHasNothingToLoad) {

@@ -71,12 +71,7 @@ Routine AlchemyMenuVisualizer::LoadUIComponentProcess() {
         co_return;
     }
     isLoadPageCalled = true;
-    alchemyOverlayPageLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::AlchemyOverlayCanvas, {});
-    alchemyCameraPageLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::AlchemyCameraCanvas, {});
-    co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(alchemyOverlayPageLoadedId) &&
-               uiPageLoader->IsLoadDone(alchemyCameraPageLoadedId);
-    });
+    co_await pages.Load(*uiPageLoader, {{UIPageEnum::AlchemyOverlayCanvas}, {UIPageEnum::AlchemyCameraCanvas}});
     OnOverlayPageLoaded();
     uiCameraCanvas =
         dynamic_cast<UIAlchemyCameraCanvas*>(uiPageLoader->TryGetUIPage(UIPageEnum::AlchemyCameraCanvas).Get());
@@ -177,10 +172,8 @@ void AlchemyMenuVisualizer::UnloadUIComponent() {
         if (std::exchange(isMaterialFinderPopulated, false) && uiMainPanel->MaterialFinder())
             uiMainPanel->MaterialFinder()->Depopulate();
     }
-    if (std::exchange(isLoadPageCalled, false) && uiPageLoader) {
-        uiPageLoader->UnloadUIPage(alchemyOverlayPageLoadedId);
-        uiPageLoader->UnloadUIPage(alchemyCameraPageLoadedId);
-    }
+    if (std::exchange(isLoadPageCalled, false) && uiPageLoader)
+        pages.Unload();
     uiOverlayCanvas = nullptr;
     uiCameraCanvas = nullptr;
     uiMainPanel = nullptr;
@@ -193,8 +186,7 @@ void AlchemyMenuVisualizer::Dispose() {
     loadRoutine.Stop();
     selectionRoutine.Stop();
     uiPageLoader = nullptr;
-    alchemyOverlayPageLoadedId = {};
-    alchemyCameraPageLoadedId = {};
+    pages = {};
     uiRowIndexToRecipeTypeMapper.clear();
     uiCraftingNodeIndexToItemIDMapper.Clear();
     uiFilterIndexToMaterialTypeMapper.clear();

@@ -5,6 +5,7 @@
 #include "game/inventory/crafting_manager.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_alchemy_panels.h"
+#include "game/ui/pages/ui_page_set.h"
 
 namespace pellinor {
 
@@ -126,8 +127,7 @@ private:
     bool isMaterialCalculatorPopulated = false;
     bool isMaterialSelectorPopulated = false;
     bool isMaterialFinderPopulated = false;
-    Guid alchemyOverlayPageLoadedId;
-    Guid alchemyCameraPageLoadedId;
+    UIPageSet pages;
     Map<int, RecipeTypeEnum> uiRowIndexToRecipeTypeMapper;
     BiDictionary<int, std::string> uiCraftingNodeIndexToItemIDMapper;
     Map<int, UpgradeMaterialTypeEnum> uiFilterIndexToMaterialTypeMapper;

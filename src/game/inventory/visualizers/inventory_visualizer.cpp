@@ -63,12 +63,7 @@ Routine InventoryVisualizer::LoadUIComponentProcess() {
         co_return;
     }
     isLoadPageCalled = true;
-    inventoryPageLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::InventoryOverlayCanvas, {});
-    inventoryEnvironmentLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::InventoryCameraCanvas, {});
-    co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(inventoryPageLoadedId) &&
-               uiPageLoader->IsLoadDone(inventoryEnvironmentLoadedId);
-    });
+    co_await pages.Load(*uiPageLoader, {{UIPageEnum::InventoryOverlayCanvas}, {UIPageEnum::InventoryCameraCanvas}});
     OnOverlayPageLoaded();
     inventoryCameraCanvas =
         dynamic_cast<UIInventoryCameraCanvas*>(uiPageLoader->TryGetUIPage(UIPageEnum::InventoryCameraCanvas).Get());
@@ -578,16 +573,13 @@ void InventoryVisualizer::Depopulate() {
 
 void InventoryVisualizer::UnloadUIComponent() {
     Depopulate();
-    if (isLoadPageCalled && uiPageLoader) {
-        uiPageLoader->UnloadUIPage(inventoryPageLoadedId);
-        uiPageLoader->UnloadUIPage(inventoryEnvironmentLoadedId);
-    }
+    if (isLoadPageCalled && uiPageLoader)
+        pages.Unload();
     isLoadPageCalled = false;
     inventoryOverlayCanvas = nullptr;
     inventoryCameraCanvas = nullptr;
     inventoryPanel = nullptr;
-    inventoryPageLoadedId = {};
-    inventoryEnvironmentLoadedId = {};
+    pages = {};
 }
 
 void InventoryVisualizer::Dispose() {

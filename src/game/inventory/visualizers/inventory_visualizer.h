@@ -5,6 +5,7 @@
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_inventory_panels.h"
 #include "game/ui/badges/dot_notification_manager.h"
+#include "game/ui/pages/ui_page_set.h"
 
 #include <variant>
 
@@ -123,8 +124,7 @@ private:
     bool isItemInfoPopulated = false;
     bool isMaterialFinderPopulated = false;
     bool isSubscribed = false;
-    Guid inventoryPageLoadedId;
-    Guid inventoryEnvironmentLoadedId;
+    UIPageSet pages;
     Ref<UIInventoryOverlayCanvas> inventoryOverlayCanvas;
     Ref<UIInventoryCameraCanvas> inventoryCameraCanvas;
     Ref<UIInventoryPanel> inventoryPanel;
