@@ -121,6 +121,19 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     EXPECT_FALSE(IsVisible("GenericRewardPopup")) << "nothing of the act under the cards";
     EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/confirmButton"));
     Pictures("tutorial-character-selection-cards", "tutorial/tut-cs-01/00");
+    // The line keeps clear of the cards and the prompt, on a wide screen as on a square one.
+    Screen& screen = Service<Screen>();
+    const Vector2 wide = screen.Size();
+    for (const Vector2& size : {wide, Vector2(1440, 1080)}) {
+        screen.SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Seconds(0.3);
+        const Rect line = RectOf("leftDialogNode");
+        for (const char* pointed : {"TutorialCharacterSelectionPanel/card0", "TutorialCharacterSelectionPanel/card1",
+                                    "TutorialCharacterSelectionPanel/selectCharacterText"})
+            EXPECT_FALSE(line.Overlaps(RectOf(pointed))) << pointed << " at " << size.x << "x" << size.y;
+    }
+    screen.SetSize(static_cast<int>(wide.x), static_cast<int>(wide.y));
+    Seconds(0.3);
     Tap("TutorialCharacterSelectionPanel/card1");
     WaitFor("TutorialCharacterSelectionPanel/confirmButton");
     const std::string lockeText = TextOf("characterDescriptionText");

@@ -155,6 +155,9 @@ void TutorialSequenceHandler::Subscribe(BaseTutorialSequence& sequence) {
     };
     sequence.EventUpdateTutorialToBackend.Add(this, &TutorialSequenceHandler::OnUpdateTutorialToBackend);
     sequence.EventShowDialog.Add(this, &TutorialSequenceHandler::OnShowDialog);
+    sequence.EventDialogKeepClearAreasChanged.Add(this, [this](const std::vector<Ref<SceneObject>>& areas) {
+        tutorialDialogVisualizer->KeepDialogClearOf(areas);
+    });
     sequence.EventHighlightOverlayActiveStatusChanged.Add(this, &TutorialSequenceHandler::OnHighlight);
     sequence.EventSquareHighlightOverlayActiveStatusChanged.Add(this, &TutorialSequenceHandler::OnSquareHighlight);
     forward(sequence.EventBlackOverlayActiveStatusChanged,
@@ -176,9 +179,11 @@ void TutorialSequenceHandler::Subscribe(BaseTutorialSequence& sequence) {
 void TutorialSequenceHandler::Unsubscribe(BaseTutorialSequence* sequence) {
     if (!sequence)
         return;
+    if (tutorialDialogVisualizer && tutorialDialogVisualizer->Panel())
+        tutorialDialogVisualizer->KeepDialogClearOf({});
     for (EventBase* event : std::initializer_list<EventBase*>{
              &sequence->EventUpdateTutorialToBackend, &sequence->EventShowDialog,
-             &sequence->EventHighlightOverlayActiveStatusChanged,
+             &sequence->EventDialogKeepClearAreasChanged, &sequence->EventHighlightOverlayActiveStatusChanged,
              &sequence->EventSquareHighlightOverlayActiveStatusChanged, &sequence->EventBlackOverlayActiveStatusChanged,
              &sequence->EventDialogActiveStatusChanged, &sequence->EventContinueButtonActiveStatusChanged,
              &sequence->EventLeftDialogBubbleActiveStatusChanged, &sequence->EventRightDialogBubbleActiveStatusChanged,

@@ -82,6 +82,8 @@ public:
     Event<const HighlightInfoModel&> EventSquareHighlightOverlayActiveStatusChanged;
     /// The callback, when given, runs once the line has been typed and, where the line asks, tapped on.
     Event<const Shared<TutorialDialogData>&, const Callback<>&> EventShowDialog;
+    /// The lines keep clear of these areas, what the step points at; empty lets them stand where their data says.
+    Event<const std::vector<Ref<SceneObject>>&> EventDialogKeepClearAreasChanged;
     Event<bool> EventContinueButtonActiveStatusChanged;
     Event<bool> EventLeftDialogBubbleActiveStatusChanged;
     Event<bool> EventRightDialogBubbleActiveStatusChanged;
@@ -135,6 +137,9 @@ protected:
         Raise(EventRightDialogBubbleActiveStatusChanged, isActive);
     }
     void RaiseEventShowDialog(const Shared<TutorialDialogData>& dialogData, const Callback<>& callback = {});
+    void RaiseEventKeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas) {
+        Raise(EventDialogKeepClearAreasChanged, areas);
+    }
     void ShowHighlightUI(std::vector<Vector3> highlightTargetTransforms, bool isWorldObject, bool isShowHighlightButton,
                          std::optional<Vector2> highlightSize = std::nullopt);
     void HideHighlightUI();

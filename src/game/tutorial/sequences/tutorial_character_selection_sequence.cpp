@@ -223,12 +223,14 @@ Routine TutorialCharacterSelectionSequence::DoCharacterSelectionRoutine() {
     tutorialCharacterSelectionVisualizer->SetActiveConfirmButton(false);
     tutorialCharacterSelectionVisualizer->ShowCharacterSelectionPanel();
     RaiseEventSetDialogActiveStatus(true);
+    RaiseEventKeepDialogClearOf(tutorialCharacterSelectionVisualizer->PointedAreas());
     if (!TutorialDialogList.empty())
         RaiseEventShowDialog(TutorialDialogList.front());
     co_await WaitUntil([this] { return !currentCharacterId.empty(); });
     tutorialCharacterSelectionVisualizer->SetActiveConfirmButton(true);
     RaiseEventSetLeftDialogNodeActiveStatus(false);
     RaiseEventSetRightDialogNodeActiveStatus(false);
+    RaiseEventKeepDialogClearOf({});
     co_await WaitUntil([this] { return isConfirmButtonClicked; });
 }
 

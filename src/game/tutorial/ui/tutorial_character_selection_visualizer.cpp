@@ -54,6 +54,16 @@ void UITutorialCharacterSelectionPanel::Describe(Fields& fields) {
     fields("confirmButton", confirmButton);
 }
 
+std::vector<Ref<SceneObject>> UITutorialCharacterSelectionPanel::PointedAreas() const {
+    std::vector<Ref<SceneObject>> areas;
+    for (const Ref<UITutorialCharacterSelectionCard>& card : characterCards)
+        if (card)
+            areas.emplace_back(card->GetSceneObject());
+    if (selectCharacterText)
+        areas.push_back(selectCharacterText);
+    return areas;
+}
+
 void UITutorialCharacterSelectionPanel::Init() {
     Map<std::string, int> mapper;
     for (size_t index = 0; index < characterCards.size(); ++index) {
@@ -185,6 +195,10 @@ bool TutorialCharacterSelectionVisualizer::HasPanel(std::string_view operation) 
 
 Set<std::string> TutorialCharacterSelectionVisualizer::GetAllCharacterCardIds() const {
     return HasPanel("GetAllCharacterCardIds") ? tutorialPanel->GetAllCharacterCardIds() : Set<std::string>{};
+}
+
+std::vector<Ref<SceneObject>> TutorialCharacterSelectionVisualizer::PointedAreas() const {
+    return tutorialPanel ? tutorialPanel->PointedAreas() : std::vector<Ref<SceneObject>>{};
 }
 
 void TutorialCharacterSelectionVisualizer::ShowCharacterSelectionPanel() {

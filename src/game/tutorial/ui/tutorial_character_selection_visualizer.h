@@ -49,6 +49,8 @@ public:
     void SetActiveConfirmButton(bool isActive);
     void ShowSelectCharacterText(bool isShown);
     void ShowCharacterDescriptionText(bool isShown);
+    /// The cards and the prompt, which the tutorial's line keeps clear of.
+    [[nodiscard]] std::vector<Ref<SceneObject>> PointedAreas() const;
 
 private:
     void SetCharacterCardStatuses(const std::string& characterId, bool isShowFullArt, bool isInteractable,
@@ -77,6 +79,8 @@ public:
     void HideCharacterSelectionPanel();
     void SetCharacterCardSelectStatus(const std::string& characterId, bool isSelected);
     void SetActiveConfirmButton(bool isInteractable);
+    /// Empty without a page.
+    [[nodiscard]] std::vector<Ref<SceneObject>> PointedAreas() const;
 
 protected:
     UIPageEnum Page() const override { return UIPageEnum::TutorialCharacterSelectionPanel; }

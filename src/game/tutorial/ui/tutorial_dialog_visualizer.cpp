@@ -1,7 +1,10 @@
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 
+#include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_data_manager.h"
 #include "game/foundation/logging.h"
@@ -72,7 +75,8 @@ bool UITutorialDialogNode::IsBubbleShown() const {
 }
 
 void UITutorialDialogNode::Populate(const UITutorialDialogModel& model) {
-    static_cast<RectTransform*>(GetTransform())->SetAnchoredPosition({xPos, model.DialogYPosition});
+    yPos = model.DialogYPosition;
+    PlaceClearOfAreas();
     if (!spriteLoader || model.CharacterIconAtlas.empty() || model.CharacterIconName.empty())
         return;
     spriteLoader->LoadSprite(characterImage.Get(), model.CharacterIconAtlas, model.CharacterIconName);
@@ -85,6 +89,74 @@ void UITutorialDialogNode::SetDialogText(const std::string& displayText) {
 
 std::string UITutorialDialogNode::DialogText() const {
     return dialogText->GetText();
+}
+
+void UITutorialDialogNode::KeepClearOf(std::vector<Ref<SceneObject>> areas) {
+    keepClearAreas = std::move(areas);
+    PlaceClearOfAreas();
+}
+
+// The areas may still be settling their layout when the line comes, so the place is checked every frame.
+void UITutorialDialogNode::OnLateUpdate() {
+    if (!keepClearAreas.empty())
+        PlaceClearOfAreas();
+}
+
+void UITutorialDialogNode::PlaceClearOfAreas() {
+    auto* rect = static_cast<RectTransform*>(GetTransform());
+    rect->SetAnchoredPosition({xPos, yPos});
+    rect->SetLocalScale(VECTOR_ONE);
+    const Canvas* canvas = rect->RootCanvas();
+    if (keepClearAreas.empty() || !canvas)
+        return;
+    const float scale = canvas->ScaleFactor(), screenHeight = Service<Screen>().Size().y;
+    const Rect own = rect->ScreenRect();
+    const float height = own.height, center = own.y + own.height / 2;
+    // The bands of the screen's height that the shown areas take.
+    std::vector<std::pair<float, float>> taken;
+    for (const Ref<SceneObject>& area : keepClearAreas)
+        if (area && area->IsActiveInHierarchy())
+            if (const RectTransform* areaRect = RectTransform::Of(area.Get())) {
+                const Rect r = areaRect->ScreenRect();
+                taken.emplace_back(r.y - KEEP_CLEAR_MARGIN, r.y + r.height + KEEP_CLEAR_MARGIN);
+            }
+    if (taken.empty() || height <= 0)
+        return;
+    std::ranges::sort(taken);
+    std::vector<std::pair<float, float>> free;
+    float from = 0;
+    for (const auto& [low, high] : taken) {
+        if (low > from)
+            free.emplace_back(from, low);
+        from = std::max(from, high);
+    }
+    if (from < screenHeight)
+        free.emplace_back(from, screenHeight);
+    if (free.empty())
+        return;
+    // A band that holds the whole node, nearest to its own place; else the tallest band, with the node shrunk.
+    const auto distance = [center](const std::pair<float, float>& band) {
+        return center < band.first ? band.first - center : center > band.second ? center - band.second : 0.f;
+    };
+    const std::pair<float, float>* chosen = nullptr;
+    for (const auto& band : free)
+        if (band.second - band.first >= height && (!chosen || distance(band) < distance(*chosen)))
+            chosen = &band;
+    float shrink = 1;
+    if (!chosen) {
+        chosen = &*std::ranges::max_element(free, {}, [](const auto& band) { return band.second - band.first; });
+        shrink = std::max(MIN_KEEP_CLEAR_SCALE, (chosen->second - chosen->first) / height);
+    }
+    const float half = height * shrink / 2;
+    const float target =
+        std::clamp(center, chosen->first + half, std::max(chosen->first + half, chosen->second - half));
+    if (shrink < 1)
+        rect->SetLocalScale(Vector3(shrink, shrink, 1));
+    rect->SetAnchoredPosition({xPos, yPos + (target - center) / scale});
+    // The screen may count downwards; then the move goes the other way.
+    const Rect moved = rect->ScreenRect();
+    if (std::abs(moved.y + moved.height / 2 - target) > 1)
+        rect->SetAnchoredPosition({xPos, yPos - (target - center) / scale});
 }
 
 Vector2 UITutorialDialogNode::Pivot() const {
@@ -140,6 +212,11 @@ Vector2 UITutorialDialogPanel::GetDialogPivot(DialogSide dialogSide) const {
         return {0, 0};
     }
     return Node(dialogSide).Pivot();
+}
+
+void UITutorialDialogPanel::KeepClearOf(const std::vector<Ref<SceneObject>>& areas) {
+    leftDialogNode->KeepClearOf(areas);
+    rightDialogNode->KeepClearOf(areas);
 }
 
 void UITutorialDialogPanel::SetContinueButtonActiveStatus(bool isActive) {
@@ -337,6 +414,11 @@ void TutorialDialogVisualizer::HideSquareHighlightOverlay() {
 void TutorialDialogVisualizer::SetContinueButtonActiveStatus(bool isActive) {
     if (HasPanel("SetContinueButtonActiveStatus"))
         mainPanel->SetContinueButtonActiveStatus(isActive);
+}
+
+void TutorialDialogVisualizer::KeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas) {
+    if (HasPanel("KeepDialogClearOf"))
+        mainPanel->KeepClearOf(areas);
 }
 
 } // namespace pellinor

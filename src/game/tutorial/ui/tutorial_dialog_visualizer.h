@@ -18,9 +18,16 @@ struct UITutorialDialogModel {
     bool IsHidePreviousDialog = false;
 };
 
-/// A portrait with its speech bubble, on one side of the screen. It only moves up and down.
+/// A portrait with its speech bubble, on one side of the screen. It only moves up and down: given areas to keep
+/// clear of, it takes the free band of the screen nearest its own place, and shrinks to fit when no band is tall
+/// enough.
 class UITutorialDialogNode : public Component {
 public:
+    /// Smallest scale that the node shrinks to in a band too short for it.
+    static constexpr float MIN_KEEP_CLEAR_SCALE = 0.6f;
+    /// Screen pixels kept between the node and an area.
+    static constexpr float KEEP_CLEAR_MARGIN = 8;
+
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
@@ -34,14 +41,21 @@ public:
     Vector2 Pivot() const;
     std::string DialogText() const;
     bool IsBubbleShown() const;
+    /// Empty gives the node back its own place and size.
+    void KeepClearOf(std::vector<Ref<SceneObject>> areas);
 
 private:
+    void OnLateUpdate() override;
+    void PlaceClearOfAreas();
+
     Ref<Image> characterImage;
     Ref<Image> characterShadowImage;
     Ref<Text> dialogText;
     Ref<SceneObject> bubble;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     float xPos = 0;
+    float yPos = 0;
+    std::vector<Ref<SceneObject>> keepClearAreas;
 };
 
 /// The two dialog nodes and the tap that continues.
@@ -58,6 +72,7 @@ public:
     void Show() { GetSceneObject()->SetActive(true); }
     void Hide() { GetSceneObject()->SetActive(false); }
     void SetContinueButtonActiveStatus(bool isActive);
+    void KeepClearOf(const std::vector<Ref<SceneObject>>& areas);
     UITutorialDialogNode& Node(DialogSide side) const {
         return side == DialogSide::Right ? *rightDialogNode : *leftDialogNode;
     }
@@ -135,6 +150,8 @@ public:
     void ShowSquareHighlightOverlay(const HighlightInfoModel& highlightInfoModel);
     void HideSquareHighlightOverlay();
     void SetContinueButtonActiveStatus(bool isActive);
+    /// The lines keep clear of these areas (what the step points at) until they are set empty.
+    void KeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas);
 
     const Ref<UITutorialOverlayCanvas> Canvas() const { return mainCanvas.Get(); }
     const Ref<UITutorialDialogPanel>& Panel() const { return mainPanel; }
