@@ -85,6 +85,29 @@ protected:
         return battle && battle->IsCurrentState(GameplayStateType::Result) &&
                static_cast<GameplayResultState&>(*battle->CurrentState()).IsResultPanelShown();
     }
+    /// These fights show no winner's art, so the result's summary and its buttons take the middle of each shape.
+    void ExpectCentredWithoutArt(std::string_view mode) {
+        const std::string panel = mode == "blitz"   ? "blitzSummaryPanel"
+                                  : mode == "arena" ? "arenaSummaryPanel"
+                                  : mode == "tower" ? "towerSummaryPanel"
+                                                    : "stageSummaryPanel";
+        std::vector<std::string> parts{panel + "/buttonRow"};
+        if (panel == "stageSummaryPanel")
+            parts.push_back(panel + "/summaryColumn");
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        for (const auto& [shapeWidth, shapeHeight] : {std::pair{width, height}, {1440, 1080}, {2340, 1080}}) {
+            screen.SetSize(shapeWidth, shapeHeight);
+            Seconds(0.3);
+            for (const std::string& part : parts) {
+                const Rect area = RectOf(part);
+                EXPECT_NEAR(area.x + area.width / 2, shapeWidth / 2.0f, 2) << part << " at " << shapeWidth;
+            }
+        }
+        screen.SetSize(width, height);
+        Seconds(0.3);
+    }
+
     /// The pre-combat panel (that of the mode's modifiers, `modifierPanel`, when it has some), then the fight on auto
     /// to its result screen and its battle report, the page `reportPage`, which `checkReport` reads.
     void FightToTheResult(std::string_view mode, std::string_view modifierPanel,
@@ -110,6 +133,7 @@ protected:
             WaitUntilGone("rankUpdatePopup");
         }
         Look(fmt::format("{}-result", mode), "continueButton");
+        ExpectCentredWithoutArt(mode);
         Press("battleReportButton");
         Look(fmt::format("{}-report", mode), fmt::format("{}/closeButton", reportPage), reportPage);
         if (checkReport)
