@@ -104,11 +104,9 @@ Routine ShopMainVisualizer::LoadCanvasProcess() {
         co_return;
     isLoadPageCalled = true;
     currentLoadProcessState = LoadProcessState::Loading;
-    shopPageLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::Shop, Bind(this, &ShopMainVisualizer::OnShopPageLoaded));
-    shopBGPageLoadedId =
-        uiPageLoader->LoadUIPage(UIPageEnum::ShopBGCanvas, Bind(this, &ShopMainVisualizer::OnShopBGPageLoaded));
-    co_await WaitUntil(
-        [this] { return uiPageLoader->IsLoadDone(shopPageLoadedId) && uiPageLoader->IsLoadDone(shopBGPageLoadedId); });
+    co_await pages.Load(*uiPageLoader,
+                        {{UIPageEnum::Shop, Bind(this, &ShopMainVisualizer::OnShopPageLoaded)},
+                         {UIPageEnum::ShopBGCanvas, Bind(this, &ShopMainVisualizer::OnShopBGPageLoaded)}});
     // The load can count as done a frame before its callback has run.
     if (!mainShopCanvas)
         OnShopPageLoaded(uiPageLoader->TryGetUIPage(UIPageEnum::Shop));
@@ -196,13 +194,10 @@ void ShopMainVisualizer::Unload() {
     if (mainShopPanel.IsLive())
         mainShopPanel->DePopulate();
     if (isLoadPageCalled && uiPageLoader) {
-        uiPageLoader->UnloadUIPage(shopPageLoadedId);
-        uiPageLoader->UnloadUIPage(shopBGPageLoadedId);
+        pages.Unload();
         mainShopCanvas = nullptr;
         mainShopBGCanvas = nullptr;
         mainShopPanel = nullptr;
-        shopPageLoadedId = {};
-        shopBGPageLoadedId = {};
         isLoadPageCalled = false;
     }
     currentLoadProcessState = LoadProcessState::None;

@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/backend/models/shop_models.h"
 #include "game/shop/widgets/ui_shop_panel.h"
+#include "game/ui/pages/ui_page_set.h"
 
 namespace pellinor {
 
@@ -89,8 +90,7 @@ private:
     Ref<GameDataManager> gameDataManager;
     Ref<PlayerShopConditions> playerShopConditions;
     Ref<PlayerWallet> playerWallet;
-    Guid shopPageLoadedId;
-    Guid shopBGPageLoadedId;
+    UIPageSet pages;
     bool isLoadPageCalled = false;
     bool isSubscribed = false;
     bool hasLoadRoutineStarted = false;

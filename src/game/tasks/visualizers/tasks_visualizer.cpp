@@ -60,28 +60,14 @@ Routine TasksVisualizer::LoadRoutine(Callback<Ref<engine::Light>> callback) {
     if (!uiPageLoader)
         co_return;
     isLoadPageCalled = true;
-    taskOverlayPageLoadedId =
-        uiPageLoader->LoadUIPage(UIPageEnum::TaskOverlayCanvas, Bind(this, [this](Ref<BaseUIPage> page) {
-                                     uiOverlayCanvas = dynamic_cast<UITaskOverlayCanvas*>(page.Get());
-                                     uiPanel = uiOverlayCanvas ? uiOverlayCanvas->Panel() : nullptr;
-                                     uiHeaders = uiPanel ? uiPanel->Headers() : nullptr;
-                                 }));
-    taskCameraPageLoadedId = uiPageLoader->LoadUIPage(
-        UIPageEnum::TaskCameraCanvas,
-        Bind(this, [this](Ref<BaseUIPage> page) { uiCameraCanvas = dynamic_cast<UITaskCameraCanvas*>(page.Get()); }));
-    co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(taskOverlayPageLoadedId) && uiPageLoader->IsLoadDone(taskCameraPageLoadedId);
-    });
+    co_await pages.Load(*uiPageLoader,
+                        {{UIPageEnum::TaskOverlayCanvas, Bind(this, &TasksVisualizer::OnOverlayPageLoaded)},
+                         {UIPageEnum::TaskCameraCanvas, Bind(this, &TasksVisualizer::OnCameraPageLoaded)}});
     // The load can count as done a frame before its callback has run.
-    if (!uiOverlayCanvas) {
-        uiOverlayCanvas =
-            dynamic_cast<UITaskOverlayCanvas*>(uiPageLoader->TryGetUIPage(UIPageEnum::TaskOverlayCanvas).Get());
-        uiPanel = uiOverlayCanvas ? uiOverlayCanvas->Panel() : nullptr;
-        uiHeaders = uiPanel ? uiPanel->Headers() : nullptr;
-    }
+    if (!uiOverlayCanvas)
+        OnOverlayPageLoaded(uiPageLoader->TryGetUIPage(UIPageEnum::TaskOverlayCanvas));
     if (!uiCameraCanvas)
-        uiCameraCanvas =
-            dynamic_cast<UITaskCameraCanvas*>(uiPageLoader->TryGetUIPage(UIPageEnum::TaskCameraCanvas).Get());
+        OnCameraPageLoaded(uiPageLoader->TryGetUIPage(UIPageEnum::TaskCameraCanvas));
     if (uiHeaders) {
         uiHeaders->EventTaskHeaderSelected.Add(this, &TasksVisualizer::OnHeaderSelected);
         isSubscribed = true;
@@ -93,6 +79,16 @@ Routine TasksVisualizer::LoadRoutine(Callback<Ref<engine::Light>> callback) {
         callback(uiPanel ? uiPanel->TaskLight() : nullptr);
 }
 
+void TasksVisualizer::OnOverlayPageLoaded(Ref<BaseUIPage> page) {
+    uiOverlayCanvas = dynamic_cast<UITaskOverlayCanvas*>(page.Get());
+    uiPanel = uiOverlayCanvas ? uiOverlayCanvas->Panel() : nullptr;
+    uiHeaders = uiPanel ? uiPanel->Headers() : nullptr;
+}
+
+void TasksVisualizer::OnCameraPageLoaded(Ref<BaseUIPage> page) {
+    uiCameraCanvas = dynamic_cast<UITaskCameraCanvas*>(page.Get());
+}
+
 void TasksVisualizer::Unload() {
     if (currentState == State::None)
         return;
@@ -100,10 +96,8 @@ void TasksVisualizer::Unload() {
     if (isSubscribed && uiHeaders)
         uiHeaders->EventTaskHeaderSelected.Remove(this);
     isSubscribed = false;
-    if (isLoadPageCalled && uiPageLoader) {
-        uiPageLoader->UnloadUIPage(taskOverlayPageLoadedId);
-        uiPageLoader->UnloadUIPage(taskCameraPageLoadedId);
-    }
+    if (isLoadPageCalled && uiPageLoader)
+        pages.Unload();
     isLoadPageCalled = false;
     uiOverlayCanvas = nullptr;
     uiCameraCanvas = nullptr;
@@ -116,8 +110,7 @@ void TasksVisualizer::Dispose() {
     Unload();
     gameDataManager = nullptr;
     uiPageLoader = nullptr;
-    taskOverlayPageLoadedId = {};
-    taskCameraPageLoadedId = {};
+    pages = {};
 }
 
 void TasksVisualizer::SetHeaderNotification(const std::vector<bool>& headersNotificationList) {

@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/backend/models/tasks_models.h"
 #include "game/tasks/widgets/ui_task_panels.h"
+#include "game/ui/pages/ui_page_set.h"
 
 namespace engine {
 class Light;
@@ -46,14 +47,15 @@ public:
 
 private:
     Routine LoadRoutine(Callback<Ref<engine::Light>> callback);
+    void OnOverlayPageLoaded(Ref<BaseUIPage> page);
+    void OnCameraPageLoaded(Ref<BaseUIPage> page);
     void AddAtlasesFromObjectiveId(const std::string& taskId, std::vector<std::string>& atlases) const;
     void OnHeaderSelected(int index) { EventTasksHeaderSelected(index); }
 
     State currentState = State::None;
     Ref<GameDataManager> gameDataManager;
     Ref<UIPageLoader> uiPageLoader;
-    Guid taskOverlayPageLoadedId;
-    Guid taskCameraPageLoadedId;
+    UIPageSet pages;
     bool isLoadPageCalled = false;
     bool isSubscribed = false;
     RoutineSlot loadRoutine;
