@@ -160,9 +160,12 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattl
     Pictures("tutorial-squad-enter");
     Tap("UITutorialSquad/enterExpeditionButton");
 
-    // Vistamaria is not in the squad, so the script has her put into the second place.
+    // Vistamaria is not in the squad, so the script has her put into the second place, where Lily stands: the copy
+    // offers to swap her rather than to fill an empty place.
     WaitFor("UITutorialSquad/squadEmptyButton");
     ExpectOver("UITutorialSquad/squadEmptyButton", "SquadDisplayPanel/area1");
+    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/Main/Squads/0/Characters/1")), "lily");
+    EXPECT_EQ(TextOf("UITutorialSquad/squadEmptyButton"), "Swap cadet");
     Pictures("tutorial-squad-empty-slot");
     Tap("UITutorialSquad/squadEmptyButton");
     WaitFor("UITutorialSquad/squadCharacterNode");

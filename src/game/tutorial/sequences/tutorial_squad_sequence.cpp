@@ -36,8 +36,11 @@ Routine TutorialSquadSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCo
         PelAnalyticsHandler->SendTutorialLandingHeadquarter1();
     co_await DoTutorialEnterExpedition(true);
     const Shared<SquadInfo> squad = GameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
-    if (!squad || !squad->HasCharacter(SQUAD_CHARACTER_ID))
+    if (!squad || !squad->HasCharacter(SQUAD_CHARACTER_ID)) {
+        mainVisualizer->SetSquadSlotFilled(squad && squad->Characters.size() > SQUAD_CHARACTER_AREA &&
+                                           !squad->Characters[SQUAD_CHARACTER_AREA].empty());
         co_await DoTutorialAssignSquad();
+    }
     co_await DoTutorialDeploySquad();
     Cleanup();
     co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));

@@ -19,6 +19,8 @@ void UITutorialSquadPanel::Describe(Fields& fields) {
     fields("areaTextContainer", areaTextContainer);
     fields("enterExpeditionButton", enterExpeditionButton);
     fields("squadEmptyButton", squadEmptyButton);
+    fields("addCadetFace", addCadetFace);
+    fields("swapCadetFace", swapCadetFace);
     fields("squadCharacterNode", squadCharacterNode);
     fields("squadConfirmButton", squadConfirmButton);
     fields("squadDeployButton", squadDeployButton);

@@ -32,6 +32,11 @@ public:
     void SetAreaTextContainer(bool isActive) { areaTextContainer->SetActive(isActive); }
     void SetEnterActButton(bool isActive);
     void SetSquadEmptyButton(bool isActive) { squadEmptyButton->SetActive(isActive); }
+    /// Over a place that a cadet fills, the copy offers a swap instead of an addition.
+    void SetSquadSlotFilled(bool isFilled) {
+        addCadetFace->SetActive(!isFilled);
+        swapCadetFace->SetActive(isFilled);
+    }
     void SetSquadCharacterNode(bool isActive);
     void SetSquadConfirmButton(bool isActive) { squadConfirmButton->SetActive(isActive); }
     void SetSquadDeployButton(bool isActive) { squadDeployButton->SetActive(isActive); }
@@ -56,6 +61,8 @@ private:
     Ref<SceneObject> areaTextContainer;
     Ref<UIGenericSecondaryButton> enterExpeditionButton;
     Ref<GameButton> squadEmptyButton;
+    Ref<SceneObject> addCadetFace;
+    Ref<SceneObject> swapCadetFace;
     Ref<UISquadCharacterSlot> squadCharacterNode;
     Ref<GameButton> squadConfirmButton;
     Ref<GameButton> squadDeployButton;
@@ -93,6 +100,7 @@ public:
     void SetAreaTextContainer(bool isActive) { OnPanel(&UITutorialSquadPanel::SetAreaTextContainer, isActive); }
     void SetEnterActButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetEnterActButton, isActive); }
     void SetSquadEmptyButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetSquadEmptyButton, isActive); }
+    void SetSquadSlotFilled(bool isFilled) { OnPanel(&UITutorialSquadPanel::SetSquadSlotFilled, isFilled); }
     void SetSquadCharacterNode(bool isActive) { OnPanel(&UITutorialSquadPanel::SetSquadCharacterNode, isActive); }
     void SetSquadConfirmButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetSquadConfirmButton, isActive); }
     void SetSquadDeployButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetSquadDeployButton, isActive); }
