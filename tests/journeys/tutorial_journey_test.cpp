@@ -152,6 +152,11 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattl
 
     WaitFor("UITutorialSquad/areaTextContainer");
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("deploy."); }, "the second line");
+    // The area's label and the line leave the chapter's back arrow and the act's objectives and rewards in sight.
+    Seconds(0.5);
+    EXPECT_FALSE(RectOf("UITutorialSquad/areaTextContainer").Overlaps(RectOf("previousButton")));
+    for (const char* shown : {"actInfo/objectiveRow1", "actInfo/objectiveRow3", "actInfo/rewardScroll"})
+        EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf(shown))) << shown;
     Pictures("tutorial-squad-area", "tutorial/tut-squad-01/01");
     Tap("tabToContinue");
     WaitFor("UITutorialSquad/enterExpeditionButton");

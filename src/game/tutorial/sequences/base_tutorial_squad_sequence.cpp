@@ -69,8 +69,10 @@ Routine BaseTutorialSquadSequence::DoTutorialEnterExpedition(bool isIntroducingA
     RaiseEventSetBlackOverlayActiveStatus(true);
     SetHeaderBarDimmed(true);
     if (isIntroducingArea) {
+        RaiseEventKeepDialogClearOf({mainVisualizer->ActDetailsArea()});
         co_await WaitDialog();
         RaiseEventSetDialogActiveStatus(false);
+        RaiseEventKeepDialogClearOf({});
         mainVisualizer->SetAreaTextContainer(false);
     }
     mainVisualizer->SetEnterActButton(true);

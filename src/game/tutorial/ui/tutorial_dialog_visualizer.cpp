@@ -112,13 +112,14 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
     const float scale = canvas->ScaleFactor(), screenHeight = Service<Screen>().Size().y;
     const Rect own = rect->ScreenRect();
     const float height = own.height, center = own.y + own.height / 2;
-    // The bands of the screen's height that the shown areas take.
+    // The bands of the screen's height that the shown areas within the node's width take.
     std::vector<std::pair<float, float>> taken;
     for (const Ref<SceneObject>& area : keepClearAreas)
         if (area && area->IsActiveInHierarchy())
             if (const RectTransform* areaRect = RectTransform::Of(area.Get())) {
                 const Rect r = areaRect->ScreenRect();
-                taken.emplace_back(r.y - KEEP_CLEAR_MARGIN, r.y + r.height + KEEP_CLEAR_MARGIN);
+                if (r.x < own.XMax() && own.x < r.XMax())
+                    taken.emplace_back(r.y - KEEP_CLEAR_MARGIN, r.y + r.height + KEEP_CLEAR_MARGIN);
             }
     if (taken.empty() || height <= 0)
         return;

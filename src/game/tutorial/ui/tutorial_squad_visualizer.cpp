@@ -17,6 +17,7 @@ REGISTER_COMPONENT(UITutorialSquadPanel);
 void UITutorialSquadPanel::Describe(Fields& fields) {
     fields("operationButton", operationButton);
     fields("areaTextContainer", areaTextContainer);
+    fields("actDetailsArea", actDetailsArea);
     fields("enterExpeditionButton", enterExpeditionButton);
     fields("squadEmptyButton", squadEmptyButton);
     fields("addCadetFace", addCadetFace);

@@ -30,6 +30,7 @@ public:
 
     void SetOperationButton(bool isActive) { operationButton->SetActive(isActive); }
     void SetAreaTextContainer(bool isActive) { areaTextContainer->SetActive(isActive); }
+    const Ref<SceneObject>& ActDetailsArea() const { return actDetailsArea; }
     void SetEnterActButton(bool isActive);
     void SetSquadEmptyButton(bool isActive) { squadEmptyButton->SetActive(isActive); }
     /// Over a place that a cadet fills, the copy offers a swap instead of an addition.
@@ -59,6 +60,7 @@ private:
 
     Ref<GameButton> operationButton;
     Ref<SceneObject> areaTextContainer;
+    Ref<SceneObject> actDetailsArea;
     Ref<UIGenericSecondaryButton> enterExpeditionButton;
     Ref<GameButton> squadEmptyButton;
     Ref<SceneObject> addCadetFace;
@@ -98,6 +100,8 @@ public:
 
     void SetOperationButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetOperationButton, isActive); }
     void SetAreaTextContainer(bool isActive) { OnPanel(&UITutorialSquadPanel::SetAreaTextContainer, isActive); }
+    /// The marker over the expedition's act objectives and rewards; null without a page.
+    Ref<SceneObject> ActDetailsArea() const { return mainPanel ? mainPanel->ActDetailsArea() : nullptr; }
     void SetEnterActButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetEnterActButton, isActive); }
     void SetSquadEmptyButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetSquadEmptyButton, isActive); }
     void SetSquadSlotFilled(bool isFilled) { OnPanel(&UITutorialSquadPanel::SetSquadSlotFilled, isFilled); }
