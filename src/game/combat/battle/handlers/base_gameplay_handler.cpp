@@ -71,7 +71,9 @@ Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished
     if (const Ref<GameplayStateController>& states = gameplayController->GetGameplayStateController();
         states && states->GetBossCombatHandler() && stageManager && stageManager->GetStageData()) {
         BossCombatHandler* bosses = states->GetBossCombatHandler().Get();
-        bosses->PreLoadBossCombatAnimator(gameplayController->GameMode(), *stageManager->GetStageData());
+        // A restart enters this load again for the same stage; the boss cameras of the first entry stay.
+        if (!bosses->PreloadBossIds())
+            bosses->PreLoadBossCombatAnimator(gameplayController->GameMode(), *stageManager->GetStageData());
         co_await WaitUntil([bosses] { return bosses->IsPreLoadDone(); });
     }
     if (onProgress)
@@ -94,10 +96,13 @@ Routine BaseGameplayHandler::PreloadSkillCutscenesRoutine() {
     const std::vector<std::string> enemyIds =
         !isArena && stageManager ? stageManager->GetAllEnemyIdsInStage() : std::vector<std::string>{};
     cutscenes->GetCutsceneSoundManager()->PreloadCutsceneSound(characters, enemyIds);
-    co_await cutscenes->GetCutsceneLoader()->PreloadCharacterCutscenes(characters);
+    // A restart enters this load again with the same squad and stage; the cut-scenes of the first entry stay loaded
+    // and subscribed.
+    if (!cutscenes->GetCutsceneLoader()->HasPreloadedCharacterCutscenes())
+        co_await cutscenes->GetCutsceneLoader()->PreloadCharacterCutscenes(characters);
     if (!cutscenes)
         co_return;
-    if (!isArena)
+    if (!isArena && !cutscenes->GetCutsceneLoader()->HasPreloadedEnemyCharacterCutscenes())
         co_await cutscenes->GetCutsceneLoader()->PreloadEnemyCharacterCutscenes(enemyIds);
     co_await WaitUntil(
         [cutscenes] { return !cutscenes || cutscenes->GetCutsceneSoundManager()->IsPreloadSFXCompleted(); });

@@ -27,6 +27,9 @@ public:
     void Dispose();
     Routine PreloadCharacterCutscenes(CharacterList playerCharacters);
     Routine PreloadEnemyCharacterCutscenes(std::vector<std::string> enemyCharacterIds);
+    /// Whether the squad's, or the enemies', cut-scenes have been asked for in this battle.
+    bool HasPreloadedCharacterCutscenes() const { return playerCharacterCutsceneLoadResults.has_value(); }
+    bool HasPreloadedEnemyCharacterCutscenes() const { return enemyCharacterCutsceneLoadResults.has_value(); }
     CutsceneLoadResult LoadCutsceneController(const std::string& cutscenePath, Transform* location);
     void LoadCrossSkillCutscene(const std::string& path);
     bool IsCurrentCrossSkillLoadDone() const;
