@@ -69,8 +69,11 @@ void GameplayCharacterBarVisualizer::LoadCharacterBar(BaseCharacterController* c
     if (!character)
         return;
     if (character->IsUsingBossCharacterBar()) {
+        const bool isBossBarFree = !bossCharacterBarHandle;
         LoadBossCharacterBar(character, health, maxHealth, targetPoint);
-        return;
+        if (isBossBarFree)
+            return;
+        // One boss bar is shown per attempt; a second boss fights under an ordinary bar, so its hits still show.
     }
     const Ref<Transform> key = KeyOf(character);
     if (characterBarLookup.contains(key) || pendingCharacterBars.contains(key)) {
