@@ -296,8 +296,10 @@ void PlayerCharacterAutoSkillBehavior::UpdateReadySkill() {
     FlashSkillController* flash =
         playerCharacterController ? playerCharacterController->GetFlashSkillController().Get() : nullptr;
     if (!flash) {
-        INFO.Warning("Character <{}> doesn't have flash skill controller but try to set skill to ready",
-                     character->GetGameDataID());
+        // A summon fights with its own skills and never has a flash skill to make ready.
+        if (!character->IsSummoned())
+            INFO.Warning("Character <{}> doesn't have flash skill controller but try to set skill to ready",
+                         character->GetGameDataID());
         return;
     }
     if (isEnableAutoFlashSkill && flash->IsReady())
