@@ -48,7 +48,8 @@ void MainCombatVisualizer::Dispose() {
         if (handle)
             handle->Release();
     skillGuageLookUp.clear();
-    UnloadUIMainCombat();
+    // A battle left while its combat screen is still on the way has none to close, which is no fault.
+    ReleaseUIMainCombat();
     hasUIMainCombat = false;
     gameplayController = nullptr;
 }
@@ -206,13 +207,16 @@ void MainCombatVisualizer::Unsubscribe() {
 }
 
 void MainCombatVisualizer::UnloadUIMainCombat() {
+    if (!uiMainCombat)
+        LOG.Warning("UIMainCombat reference is null when try to close UIMainCombat");
+    ReleaseUIMainCombat();
+}
+
+void MainCombatVisualizer::ReleaseUIMainCombat() {
     Unsubscribe();
     loadMainCombatRoutine.Stop();
-    if (!uiMainCombat) {
-        LOG.Warning("UIMainCombat reference is null when try to close UIMainCombat");
-    } else {
+    if (uiMainCombat)
         uiMainCombat->Dispose();
-    }
     uiMainCombat.Release();
     hasUIMainCombat = false;
     isLoadingMainCombat = false;

@@ -113,6 +113,8 @@ public:
     [[nodiscard]] Ref<UISkillGaugeIcon> TryGetSkillGauge(const std::string& characterId) const;
 
 private:
+    /// Closes the combat screen and its canvases, whether or not it has arrived.
+    void ReleaseUIMainCombat();
     Routine LoadMainCombatProcess(RequiredComponentDataContainer dataContainer,
                                   Callback<Ref<UIMainCombat>> onLoadCompleted, Callback<> onLoadFailed);
     Routine LoadCanvasProcess();
