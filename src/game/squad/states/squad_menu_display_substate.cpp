@@ -394,7 +394,7 @@ void SquadMenuDisplaySubstate::OnSwapCharacterCard(int characterIndex1, int char
         return;
     // Refused before anything is sent.
     if (IsSwapMovingPactMember(*squad, characterIndex1, characterIndex2)) {
-        LOG.Warning("OnSwapCharacterCard - A pact member keeps its slot.");
+        LOG.Info("OnSwapCharacterCard - A pact member keeps its slot.");
         return;
     }
     const Shared<SquadInfo> original = squad->Clone();

@@ -270,7 +270,7 @@ void SquadMenuDraftSubstate::OnSwapCharacterCard(int firstIndex, int secondIndex
     if (!currentSquadInfo || !squadManager)
         return;
     if (IsSwapMovingPactMember(*currentSquadInfo, firstIndex, secondIndex)) {
-        Logger().Warning("SquadMenuDraftSubstate : OnSwapCharacterCard - A pact member keeps its place.");
+        Logger().Info("SquadMenuDraftSubstate : OnSwapCharacterCard - A pact member keeps its place.");
         return;
     }
     if (squadManager->TrySwapSquadCharacterIndex(*currentSquadInfo, firstIndex, secondIndex))
