@@ -54,6 +54,13 @@ TEST_F(PageLoader, ASetOfPagesWaitsForTheLastOneAndLetsThemAllGoTogether) {
     EXPECT_EQ(arrived, (std::vector{UIPageEnum::PopupCanvas, UIPageEnum::ShopBGCanvas}));
     EXPECT_EQ(Pages().LoadCount(), 2);
 
+    // A page held already is not asked for again.
+    const Guid popup = set.IdOf(UIPageEnum::PopupCanvas);
+    EXPECT_FALSE(set.Load(Pages(), {{UIPageEnum::PopupCanvas, note(UIPageEnum::PopupCanvas)}}).KeepWaiting());
+    EXPECT_EQ(set.IdOf(UIPageEnum::PopupCanvas), popup);
+    EXPECT_EQ(Pages().LoadCount(), 2);
+    EXPECT_EQ(Count(arrived), 2);
+
     // A refused request is kept as nothing to wait for or let go.
     ExpectError("Page type should not be null");
     EXPECT_FALSE(set.Load(Pages(), {{UIPageEnum()}}).KeepWaiting());

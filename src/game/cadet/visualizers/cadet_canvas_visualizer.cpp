@@ -21,24 +21,9 @@ void CadetCanvasVisualizer::Init() {
 Routine CadetCanvasVisualizer::LoadUICadetCanvases(Callback<> onLoadCompleted) {
     if (!uiPageLoader)
         co_return;
-    if (cadetOverlayCanvasLoadedId.IsEmpty())
-        cadetOverlayCanvasLoadedId =
-            uiPageLoader->LoadUIPage(UIPageEnum::CadetOverlayCanvas, Bind(this, [this](Ref<BaseUIPage> page) {
-                                         uiCadetOverlayCanvas = dynamic_cast<UICadetOverlayCanvas*>(page.Get());
-                                         if (uiCadetOverlayCanvas)
-                                             HideOverlayUI();
-                                     }));
-    if (cadetCameraCanvasLoadedId.IsEmpty())
-        cadetCameraCanvasLoadedId =
-            uiPageLoader->LoadUIPage(UIPageEnum::CadetCameraCanvas, Bind(this, [this](Ref<BaseUIPage> page) {
-                                         uiCadetCameraCanvas = dynamic_cast<UICadetCameraCanvas*>(page.Get());
-                                         if (uiCadetCameraCanvas)
-                                             HideCameraUI();
-                                     }));
-    co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(cadetOverlayCanvasLoadedId) &&
-               uiPageLoader->IsLoadDone(cadetCameraCanvasLoadedId);
-    });
+    co_await pages.Load(*uiPageLoader,
+                        {{UIPageEnum::CadetOverlayCanvas, Bind(this, &CadetCanvasVisualizer::OnOverlayCanvasLoaded)},
+                         {UIPageEnum::CadetCameraCanvas, Bind(this, &CadetCanvasVisualizer::OnCameraCanvasLoaded)}});
     // The loader hands a page over in the frame after it reports the load done.
     co_await NextFrame();
     if (!uiCadetOverlayCanvas) {
@@ -154,18 +139,26 @@ Ref<ParticleSystem> CadetCanvasVisualizer::EnhanceWeaponVFX() const {
     return uiCadetCameraCanvas ? uiCadetCameraCanvas->EnhanceWeaponVFX() : nullptr;
 }
 
+void CadetCanvasVisualizer::OnOverlayCanvasLoaded(Ref<BaseUIPage> page) {
+    uiCadetOverlayCanvas = dynamic_cast<UICadetOverlayCanvas*>(page.Get());
+    if (uiCadetOverlayCanvas)
+        HideOverlayUI();
+}
+
+void CadetCanvasVisualizer::OnCameraCanvasLoaded(Ref<BaseUIPage> page) {
+    uiCadetCameraCanvas = dynamic_cast<UICadetCameraCanvas*>(page.Get());
+    if (uiCadetCameraCanvas)
+        HideCameraUI();
+}
+
 Ref<Light> CadetCanvasVisualizer::CadetLight() const {
     return uiCadetCameraCanvas ? uiCadetCameraCanvas->CadetLight() : nullptr;
 }
 
 void CadetCanvasVisualizer::Dispose() {
-    if (uiPageLoader) {
-        for (Guid* id : {&cadetOverlayCanvasLoadedId, &cadetCameraCanvasLoadedId})
-            if (!id->IsEmpty())
-                uiPageLoader->UnloadUIPage(std::exchange(*id, {}));
-    }
-    cadetOverlayCanvasLoadedId = {};
-    cadetCameraCanvasLoadedId = {};
+    if (uiPageLoader)
+        pages.Unload();
+    pages = {};
     uiCadetOverlayCanvas = nullptr;
     uiCadetCameraCanvas = nullptr;
     uiPageLoader = nullptr;

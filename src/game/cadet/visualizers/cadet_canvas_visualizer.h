@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/foundation/prelude.h"
+#include "game/ui/pages/ui_page_set.h"
 
 namespace engine {
 class Camera;
@@ -53,12 +54,13 @@ public:
 private:
     /// Logs the operation's "is null" line when the camera canvas is missing.
     bool HasCameraCanvas(std::string_view operation) const;
+    void OnOverlayCanvasLoaded(Ref<BaseUIPage> page);
+    void OnCameraCanvasLoaded(Ref<BaseUIPage> page);
 
     Ref<UIPageLoader> uiPageLoader;
     Ref<UICadetOverlayCanvas> uiCadetOverlayCanvas;
     Ref<UICadetCameraCanvas> uiCadetCameraCanvas;
-    Guid cadetOverlayCanvasLoadedId;
-    Guid cadetCameraCanvasLoadedId;
+    UIPageSet pages;
 };
 
 } // namespace pellinor

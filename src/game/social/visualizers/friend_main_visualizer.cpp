@@ -325,15 +325,9 @@ void FriendMainVisualizer::Load() {
 Routine FriendMainVisualizer::LoadFriendCanvasProcess() {
     if (!uiPageLoader)
         co_return;
-    if (friendPageLoadedId.IsEmpty())
-        friendPageLoadedId =
-            uiPageLoader->LoadUIPage(UIPageEnum::FriendCanvas, Bind(this, &FriendMainVisualizer::OnFriendCanvasLoaded));
-    if (friendBGPageLoadedId.IsEmpty())
-        friendBGPageLoadedId = uiPageLoader->LoadUIPage(UIPageEnum::FriendBGCanvas,
-                                                        Bind(this, &FriendMainVisualizer::OnFriendBGCanvasLoaded));
-    co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(friendPageLoadedId) && uiPageLoader->IsLoadDone(friendBGPageLoadedId);
-    });
+    co_await pages.Load(*uiPageLoader,
+                        {{UIPageEnum::FriendCanvas, Bind(this, &FriendMainVisualizer::OnFriendCanvasLoaded)},
+                         {UIPageEnum::FriendBGCanvas, Bind(this, &FriendMainVisualizer::OnFriendBGCanvasLoaded)}});
     currentLoadProcessState = LoadProcessState::Loaded;
 }
 
@@ -429,11 +423,9 @@ void FriendMainVisualizer::Unload() {
     if (currentLoadProcessState == LoadProcessState::None)
         return;
     Depopulate();
-    for (Guid* id : {&friendPageLoadedId, &friendBGPageLoadedId}) {
-        if (!id->IsEmpty() && uiPageLoader)
-            uiPageLoader->UnloadUIPage(*id);
-        *id = {};
-    }
+    if (uiPageLoader)
+        pages.Unload();
+    pages = {};
     currentLoadProcessState = LoadProcessState::None;
 }
 

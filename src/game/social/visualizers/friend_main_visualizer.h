@@ -4,6 +4,7 @@
 #include "game/social/friend_manager.h"
 #include "game/social/widgets/ui_friend_pact_member_panel.h"
 #include "game/social/widgets/ui_friend_panels.h"
+#include "game/ui/pages/ui_page_set.h"
 
 namespace engine {
 class Light;
@@ -146,8 +147,7 @@ private:
     Ref<CharacterManager> characterManager;
     RoutineSlot loadFriendCanvasCoroutine;
     bool isLoadStarted = false;
-    Guid friendPageLoadedId;
-    Guid friendBGPageLoadedId;
+    UIPageSet pages;
     Ref<UIPageLoader> uiPageLoader;
 };
 

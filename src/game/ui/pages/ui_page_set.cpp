@@ -9,8 +9,12 @@ namespace pellinor {
 
 WaitUntil UIPageSet::Load(UIPageLoader& pageLoader, std::initializer_list<Request> requests) {
     loader = &pageLoader;
-    for (const Request& request : requests)
+    for (const Request& request : requests) {
+        if (!IdOf(request.Page).IsEmpty())
+            continue;
+        std::erase_if(ids, [&request](const Held& held) { return held.Page == request.Page; });
         ids.push_back({request.Page, pageLoader.LoadUIPage(request.Page, request.OnLoaded)});
+    }
     return WaitUntil([this] { return IsLoadDone(); });
 }
 

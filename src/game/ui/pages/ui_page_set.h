@@ -27,7 +27,8 @@ public:
     };
 
     /// Asks for the pages in the order given, each with its own callback, and answers the wait until all of them have
-    /// arrived: at least one frame, as every wait. The pages held already stay held.
+    /// arrived: at least one frame, as every wait. A page that the set holds already is not asked for again, and its
+    /// callback is not called; one that was refused is asked for anew.
     WaitUntil Load(UIPageLoader& loader, std::initializer_list<Request> requests);
     bool IsLoadDone() const;
     /// Lets every page go, in the order asked for, and forgets their ids; a request that was refused holds nothing.
