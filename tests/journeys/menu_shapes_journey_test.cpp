@@ -199,6 +199,21 @@ TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
     }
     // The lent cadet's card lines its stars up under its name.
     EXPECT_NEAR(RectOf("pactCharacterInfo/stars/star0").x, RectOf("pactCharacterInfo/nameText").x, 8);
+    // Its rarity frame, made for a square, keeps its thin line at the edge of the wide card.
+    AtEachShape([this] {
+        const Rect card = RectOf("pactCharacterInfo/frame");
+        const TexturePtr picture = Shot();
+        const int row = int(card.Center().y);
+        std::vector<int> lit;
+        for (int x = int(card.x); x < int(card.x) + 40; x++) {
+            const Color pixel = picture->GetPixel(x, row);
+            if (pixel.r + pixel.g + pixel.b > 1.2f)
+                lit.push_back(x - int(card.x));
+        }
+        ASSERT_FALSE(lit.empty()) << "no frame at the card's left edge";
+        EXPECT_LE(lit.front(), 6) << "the frame stands in from the card's edge";
+        EXPECT_LE(lit.size(), 8u) << "the frame's line is stretched wide";
+    });
     Press("pactRewardButton");
     Look("friends-pact-rewards", "PactRewardPopup/closeButton", "PactRewardPopup");
     Press("PactRewardPopup/closeButton");

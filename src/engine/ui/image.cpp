@@ -33,6 +33,7 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields.Optional("sprite", sprite);
     fields("scaling", scaling);
+    fields("slices", slices);
     fields("focus", focus);
     fields("fillFrom", fillMethod);
     fields("fillAmount", fillAmount);
@@ -101,7 +102,13 @@ BoxStyle Image::Box() const {
 }
 
 bool Image::IsSliced() const {
-    return sprite && sprite->Border() != Vector4(0);
+    return sprite && SliceBorder() != Vector4(0);
+}
+
+Vector4 Image::SliceBorder() const {
+    if (slices != Insets())
+        return {slices.left, slices.bottom, slices.right, slices.top};
+    return sprite ? sprite->Border() : Vector4(0);
 }
 
 Rect Image::SpriteArea() const {
@@ -132,7 +139,7 @@ void Image::AddSector(UIMesh& mesh, const Rect& rect, const Rect& uv, Color colo
 }
 
 void Image::AddSlices(UIMesh& mesh, const Rect& rect) const {
-    const Vector4 sides = sprite->Border();
+    const Vector4 sides = SliceBorder();
     const Vector2 low(sides.x, sides.y), high(sides.z, sides.w);
     const Vector2 squeeze = glm::min(Vector2(1), rect.Size() / glm::max(low + high, Vector2(1)));
     const Vector2 positions[] = {rect.Min(), rect.Min() + low * squeeze, rect.Max() - high * squeeze, rect.Max()};

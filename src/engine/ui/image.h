@@ -57,6 +57,8 @@ protected:
 
 private:
     bool IsSliced() const;
+    /// The nine-slice border (left, bottom, right, top): the image's own `slices`, else the sprite's.
+    Vector4 SliceBorder() const;
     bool IsPartlyFilled() const { return fillMethod != FillMethod::None && fillAmount < 1; }
     bool IsRadial() const { return fillMethod >= FillMethod::Clockwise; }
     /// Where the whole sprite lies; beyond the rectangle when it covers it.
@@ -68,6 +70,9 @@ private:
 
     Shared<Sprite> sprite;
     ImageScaling scaling = ImageScaling::Contain;
+    /// A nine-slice border in the sprite's units for a sprite drawn here that has none of its own, such as a frame
+    /// made for a square that lines a wide card.
+    Insets slices;
     /// The point of the sprite, from its bottom left, that stays in place when it is cropped or has room to spare.
     Vector2 focus{0.5f, 0.5f};
 
