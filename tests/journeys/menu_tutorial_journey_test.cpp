@@ -144,6 +144,7 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     Seconds(1);
     EXPECT_EQ(TextOf("leftDialogNode/dialogText"),
               "Captain, the academy needs more cadets. Recruitment is how we find them.");
+    EXPECT_TRUE(IsVisible("tutorialDialogPanel/continueHint")) << "a tap goes on";
     Pictures("tutorial-recruitment-dialog", "tutorial/tut-recruit-01/00");
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("leftDialogNode/dialogText").ends_with("Open Recruit."); }, "the second line");
@@ -161,6 +162,8 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     WaitFor("UITutorial3/recruitmentOneRollButton");
     EXPECT_TRUE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());
     ExpectOver("UITutorial3/recruitmentOneRollButton", "rollButton1/button");
+    // Only the copy goes on, so no hint of a tap anywhere stands near it.
+    EXPECT_FALSE(IsVisible("tutorialDialogPanel/continueHint"));
     Pictures("tutorial-recruitment-one-roll");
     Tap("UITutorial3/recruitmentOneRollButton");
     WaitFor("UITutorial3/recruitmentConfirmButton");
@@ -182,6 +185,8 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     Tap("Gacha_animation/stampArea");
     WaitUntil([this] { return IsVisible("UITutorial3/recruitmentResultButton"); }, "the result", 60);
     ExpectOver("UITutorial3/recruitmentResultButton", "ResultRecruitOverlayCanvas/okButton");
+    EXPECT_FALSE(IsVisible("tutorialDialogPanel/continueHint"));
+    EXPECT_EQ(TextOf("ResultRecruitOverlayCanvas/recruitButton"), "Recruit free");
     Pictures("tutorial-recruitment-result");
     Tap("UITutorial3/recruitmentResultButton");
     EXPECT_FALSE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());

@@ -247,8 +247,13 @@ UIRecruitmentResultButtonPanelModel RecruitmentConverter::GetResultButtonPanelMo
                                                                                     bool haveEnoughCurrency,
                                                                                     bool isReroll) {
     const int spriteIndex = result.LootBoxPriceCurrency ? result.LootBoxPriceCurrency->SpriteIconIndex : 0;
-    return {.RecruitButtonLocalizationKey = "recruitment/result/recruit-button",
-            .RecruitButtonLocalizationParams = {std::to_string(spriteIndex), std::to_string(result.LootBoxPriceAmount)},
+    const bool isFree = result.LootBoxPriceAmount <= 0;
+    return {.RecruitButtonLocalizationKey =
+                isFree ? "recruitment/result/recruit-button-free" : "recruitment/result/recruit-button",
+            .RecruitButtonLocalizationParams =
+                isFree
+                    ? std::vector<std::string>{}
+                    : std::vector<std::string>{std::to_string(spriteIndex), std::to_string(result.LootBoxPriceAmount)},
             .OKButtonLocalizationKey = "recruitment/result/ok-button",
             .RerollButtonLocalizationKey = "recruitment/result/reroll-button",
             .DetailsButtonLocalizationKey = "recruitment/detail/title",

@@ -217,11 +217,13 @@ Routine TutorialSequenceHandler::ShowDialogRoutine(Shared<TutorialDialogData> di
     isAllowShowingNextDialog = false;
     currentDialogLocalizationKey = dialogData->LocalizationText;
     tutorialDialogVisualizer->Populate(*dialogData);
+    tutorialDialogVisualizer->SetContinueHintShown(true);
     typingRoutine.Restart(tutorialDialogVisualizer->DoShowDialogSequenceRoutine(
         currentDialogLocalizationKey, Bind(this, [this] { isShowDialogFinished = true; })));
     const bool isTouchRequired = dialogData->RequireTouchWhenEnd;
     co_await WaitUntil(
         [this, isTouchRequired] { return isShowDialogFinished && (!isTouchRequired || isAllowShowingNextDialog); });
+    tutorialDialogVisualizer->SetContinueHintShown(false);
     if (onShown)
         onShown();
 }

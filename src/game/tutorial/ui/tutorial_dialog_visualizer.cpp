@@ -166,6 +166,7 @@ Vector2 UITutorialDialogNode::Pivot() const {
 
 void UITutorialDialogPanel::Describe(Fields& fields) {
     fields("tabToContinue", tabToContinue);
+    fields("continueHint", continueHint);
     fields("leftDialogNode", leftDialogNode);
     fields("rightDialogNode", rightDialogNode);
 }
@@ -415,6 +416,11 @@ void TutorialDialogVisualizer::HideSquareHighlightOverlay() {
 void TutorialDialogVisualizer::SetContinueButtonActiveStatus(bool isActive) {
     if (HasPanel("SetContinueButtonActiveStatus"))
         mainPanel->SetContinueButtonActiveStatus(isActive);
+}
+
+void TutorialDialogVisualizer::SetContinueHintShown(bool isShown) {
+    if (HasPanel("SetContinueHintShown"))
+        mainPanel->SetContinueHintShown(isShown);
 }
 
 void TutorialDialogVisualizer::KeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas) {

@@ -72,6 +72,7 @@ public:
     void Show() { GetSceneObject()->SetActive(true); }
     void Hide() { GetSceneObject()->SetActive(false); }
     void SetContinueButtonActiveStatus(bool isActive);
+    void SetContinueHintShown(bool isShown) { continueHint->SetActive(isShown); }
     void KeepClearOf(const std::vector<Ref<SceneObject>>& areas);
     UITutorialDialogNode& Node(DialogSide side) const {
         return side == DialogSide::Right ? *rightDialogNode : *leftDialogNode;
@@ -82,6 +83,7 @@ private:
     void OnTabToContinue() { EventTabToContinueButtonClicked(); }
 
     Ref<GameButton> tabToContinue;
+    Ref<SceneObject> continueHint;
     Ref<UITutorialDialogNode> leftDialogNode;
     Ref<UITutorialDialogNode> rightDialogNode;
     DialogSide activeDialogNodeSide = DialogSide::None;
@@ -150,6 +152,8 @@ public:
     void ShowSquareHighlightOverlay(const HighlightInfoModel& highlightInfoModel);
     void HideSquareHighlightOverlay();
     void SetContinueButtonActiveStatus(bool isActive);
+    /// The hint that a tap goes on, shown while a line is typed or waits for its tap.
+    void SetContinueHintShown(bool isShown);
     /// The lines keep clear of these areas (what the step points at) until they are set empty.
     void KeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas);
 
