@@ -272,7 +272,8 @@ TEST_F(CadetModels, TheProfileCardReadsTheProfileRecordAndSpellsTheBirthday) {
 }
 
 // Each kind of action a description names gets a row: a statistic's change, damage or healing over time, and the
-// fixed time of a crowd control, which is no percentage.
+// fixed time of a crowd control, which is no percentage. A placeholder of an action's duration reads as a time in
+// seconds, whatever the action.
 TEST_F(CadetModels, EveryActionOfADescriptionGetsItsStatisticRow) {
     const Guid atlas =
         UISimpleAtlasSpriteHelper::PreloadAtlases({std::string(CharacterSkillInfoVisualizer::STATS_ICON_ATLAS_NAME)});
@@ -297,13 +298,17 @@ TEST_F(CadetModels, EveryActionOfADescriptionGetsItsStatisticRow) {
               {{"cadet/status/atk", "Stat_ATK_Icon", true, true},
                {"cadet/status/time", "Gameplay_Time_Icon", false, false},
                {"cadet/status/def", "Stat_Def_Icon", true, true},
-               {"cadet/status/def", "Stat_Def_Icon", true, false}}},
-             // Regeneration's amount and duration, then a defence bonus and its duration.
+               {"cadet/status/time", "Gameplay_Time_Icon", false, false}}},
+             // Regeneration's amount and duration.
+             {"skill/anne/machina/desc",
+              {{"cadet/status/hot", "Stat_Regen_Icon", true, true},
+               {"cadet/status/time", "Gameplay_Time_Icon", false, false}}},
+             // The same, then a defence bonus and its duration.
              {"skill/anne/machina-ex/desc",
               {{"cadet/status/hot", "Stat_Regen_Icon", true, true},
-               {"cadet/status/hot", "Stat_Regen_Icon", true, false},
+               {"cadet/status/time", "Gameplay_Time_Icon", false, false},
                {"cadet/status/def", "Stat_Def_Icon", true, true},
-               {"cadet/status/def", "Stat_Def_Icon", true, false}}},
+               {"cadet/status/time", "Gameplay_Time_Icon", false, false}}},
          }) {
         SCOPED_TRACE(test.description);
         const std::vector<UICharacterSkillStatInfoModel> rows =

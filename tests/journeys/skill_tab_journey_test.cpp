@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_skill_info_state.h"
@@ -260,6 +261,33 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
             << itemId;
     }
     Pictures("skill-tab-upgraded");
+}
+
+// Anne's machina skill heals over time for some seconds: its upgrade view shows the healing as a percentage and the
+// duration as a time, in seconds.
+TEST_F(SkillTabJourney, AnUpgradeViewShowsADurationAsATime) {
+    Server().EditStarter(R"({"characters": ["anne"], "squad": ["anne"]})");
+    OpenSkillTab();
+    ASSERT_EQ(Cadets().SelectedCharacterId(), "anne");
+    Press("PlayerCharacterSkillPanel/machinaSkill/button");
+    Frames(2);
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Frames(2);
+    ASSERT_TRUE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup"));
+    ASSERT_EQ(Page().StatInfoNodes().size(), 2u);
+    EXPECT_THAT(TextOf("statList/StatTextNode-rented[0]/statName"),
+                testing::StrCaseEq(LocalizationHelper::GetLocalizedString("cadet/status/hot")));
+    EXPECT_THAT(TextOf("statList/StatTextNode-rented[0]/statNowValue"), testing::EndsWith("%"));
+    EXPECT_THAT(TextOf("statList/StatTextNode-rented[1]/statName"),
+                testing::StrCaseEq(LocalizationHelper::GetLocalizedString("cadet/status/time")));
+    EXPECT_THAT(TextOf("statList/StatTextNode-rented[1]/statNowValue"), testing::Not(testing::HasSubstr("%")));
+    EXPECT_EQ(Page().StatInfoNodes()[1]->Icon()->Name(), CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME);
+    Pictures("skill-tab-anne-machina-upgrade");
+    if (std::getenv("PELLINOR_PICTURES")) {
+        Find<ScrollView>("PlayerCharacterSkillPanel/skillScroll")->SetVerticalNormalizedPosition(0);
+        Seconds(0.2);
+        Pictures("skill-tab-anne-machina-upgrade-scrolled");
+    }
 }
 
 // A previewed cadet's skill tab opens on the flash skill with its statistics and no upgrade; the minimum and maximum

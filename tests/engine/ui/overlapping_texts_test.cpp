@@ -35,5 +35,20 @@ TEST_F(TextOverlap, LettersThatRunIntoOthersAreFoundUnlessSomethingSolidLiesBetw
     }
 }
 
+// A label that runs past the edge of a clipping list meets only what lies in the part that is shown.
+TEST_F(TextOverlap, WhatAListsMaskHidesMeetsNothing) {
+    for (const bool isClipped : {false, true}) {
+        SCOPED_TRACE(isClipped ? "clipped" : "unclipped");
+        if (page)
+            DestroyImmediate(page.Get());
+        Show(fmt::format(R"(<panel anchor="top-left" size="200 80" offset="100 -100" clip="{}">
+                             <text id="first" anchor="top-left" size="600 80" text="Stage name of the first act"/>
+                           </panel>
+                           <text id="second" anchor="top-left" size="300 80" offset="320 -100" text="02:53"/>)",
+                         isClipped));
+        EXPECT_EQ(OverlappingTexts().empty(), isClipped) << testing::PrintToString(OverlappingTexts());
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -246,6 +246,15 @@ static bool IsClippedOut(const SceneObject& object, const Rect& area) {
     return false;
 }
 
+/// The part of `area` that the clipping rectangles round the object leave in view.
+static Rect ShownPart(const SceneObject& object, Rect area) {
+    for (const Transform* parent = object.GetTransform()->Parent(); parent; parent = parent->Parent())
+        if (const RectTransform* masking = RectTransform::Of(parent->GetSceneObject());
+            masking && parent->GetSceneObject()->GetComponent<RectMask>())
+            area = area.Intersection(masking->ScreenRect());
+    return area;
+}
+
 std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path) const {
     // A rectangle may stray by a rounding from the edge it is anchored to.
     constexpr float SLACK = 1;
@@ -260,10 +269,7 @@ std::vector<std::string> ScreenDriver::MisplacedPressables(std::string_view path
             Rect area = transform->ScreenRect();
             if (IsClippedOut(object, area))
                 return;
-            for (const Transform* parent = object.GetTransform()->Parent(); parent; parent = parent->Parent())
-                if (const RectTransform* masking = RectTransform::Of(parent->GetSceneObject());
-                    masking && parent->GetSceneObject()->GetComponent<RectMask>())
-                    area = area.Intersection(masking->ScreenRect());
+            area = ShownPart(object, area);
             if (area.width <= 0 || area.height <= 0 ||
                 (area.width >= screen.width - SLACK && area.height >= screen.height - SLACK))
                 return;
@@ -332,8 +338,10 @@ std::vector<std::string> ScreenDriver::OverlappingTexts(std::string_view path) c
             if (local.width <= 0 || local.height <= 0)
                 return;
             const Vector2 scale = box.Size() / local.Size();
-            const Rect area{box.x + (ink.x - local.x) * scale.x, box.y + (ink.y - local.y) * scale.y,
-                            ink.width * scale.x, ink.height * scale.y};
+            // A row that a list's mask half hides meets nothing outside the list.
+            const Rect area =
+                ShownPart(object, {box.x + (ink.x - local.x) * scale.x, box.y + (ink.y - local.y) * scale.y,
+                                   ink.width * scale.x, ink.height * scale.y});
             texts.push_back({&object, area, order});
         });
     }

@@ -329,7 +329,9 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string
     const std::string text = L(descriptionLocalizationKey);
     const std::optional<std::vector<std::string>> actionIds =
         CharacterSkillLocalizationHelper::TryGetUpgradableSkillActionIds(text);
-    if (!actionIds) {
+    const std::optional<std::vector<std::string>> actionFields =
+        CharacterSkillLocalizationHelper::TryGetUpgradableSkillActionFields(text);
+    if (!actionIds || !actionFields || actionFields->size() != actionIds->size()) {
         VisualizerLog().Error(
             "ConvertToUICharacterSkillStatInfoModel: unable to get skill action ids from localization key: {}.",
             descriptionLocalizationKey);
@@ -356,7 +358,12 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string
         // A placeholder of a passive skill names no action and gives no row.
         if (actionId.empty())
             continue;
-        const std::optional<SkillActionStatInfo> info = TryGetUpgradableStatTypeInfo(actionId);
+        // A duration or an interval is a time in seconds, whatever the action does with its value.
+        const std::string& field = (*actionFields)[i];
+        const std::optional<SkillActionStatInfo> info =
+            field == "duration" || field == "interval"
+                ? SkillActionStatInfo{"cadet/status/time", std::string(TIME_STAT_ICON_ASSET_NAME), false}
+                : TryGetUpgradableStatTypeInfo(actionId);
         if (!info) {
             VisualizerLog().Error("ConvertToUICharacterSkillStatInfoModel: unable to get upgradable stat type info "
                                   "for skill action Id: {}.",

@@ -208,6 +208,19 @@ CharacterSkillLocalizationHelper::TryGetUpgradableSkillActionIds(std::string_vie
     return ids;
 }
 
+std::optional<std::vector<std::string>>
+CharacterSkillLocalizationHelper::TryGetUpgradableSkillActionFields(std::string_view text) {
+    std::vector<std::string> fields;
+    for (const std::string& content : FindPlaceholders(text).contents) {
+        const std::optional<SkillPlaceholder> placeholder = TryParseSkillPlaceholder(content);
+        if (!placeholder)
+            return std::nullopt;
+        const bool namesActionField = placeholder->kind == ACTION_KIND && placeholder->valueParts.size() > 1;
+        fields.push_back(namesActionField ? placeholder->valueParts[1] : "");
+    }
+    return fields;
+}
+
 std::string StatusEffectLocalizationHelper::GetLocalizedStatusEffectDescriptionString(
     std::string_view key, const StatusEffectTextValues& statusEffect, std::string defaultText) {
     const std::optional<std::string> text = LocalizationHelper::TryGetLocalizedString(key);

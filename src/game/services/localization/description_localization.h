@@ -34,6 +34,10 @@ public:
                                                                       std::string_view valueField, int skillLevel);
     /// One id for each placeholder; it is empty where the placeholder names no action.
     [[nodiscard]] static std::optional<std::vector<std::string>> TryGetUpgradableSkillActionIds(std::string_view text);
+    /// The field of each placeholder, such as "action_value" or "duration"; it is empty where the placeholder names
+    /// no action. Nothing is logged: a text that cannot be read gives nothing.
+    [[nodiscard]] static std::optional<std::vector<std::string>>
+    TryGetUpgradableSkillActionFields(std::string_view text);
 };
 
 /// What a description can tell of a live status effect.
