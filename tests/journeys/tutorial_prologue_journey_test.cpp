@@ -213,6 +213,8 @@ TEST_F(PrologueTutorialJourney, TheNamingActAfterTheCrossSkillBattleStopsAnAutoP
     Tap("nameConfirm");
     WaitUntilGone("nameAdjustmentPopup/nameInput");
     EXPECT_EQ(Server().ReadPlayer("/Name"), R"("Maren")");
+    // The line that the popup uncovers already speaks the new name.
+    EXPECT_EQ(TextOf("lineText"), "Maren, captain. Left hand, so the right is free.");
     EXPECT_TRUE(Require<GameController>().GetConversationManager()->IsAutoPlay()) << "and goes on after it";
 
     // The act ends on its reward, uncovered.

@@ -333,6 +333,7 @@ void ConversationManager::UpdatePlayerName() {
     const std::string name = user ? user->GetUserName() : std::string();
     conversationEngineAdapter.SetVariable(std::string(PLAYER_NAME_VARIABLE), name);
     Package().SetActorField(PLAYER_ACTOR, DISPLAY_NAME_FIELD, name);
+    EventPlayerNameChanged();
 }
 
 Map<std::string, std::string>

@@ -151,6 +151,8 @@ public:
     void StopSkipAll();
     bool IsSkipAll();
     void UpdatePlayerName();
+    /// After `UpdatePlayerName`: a line already on screen is to be written again with the new name.
+    Event<> EventPlayerNameChanged;
     void UnloadCurrentConversation();
     [[nodiscard]] Shared<engine::DialogueSubtitle> TryGetLastSubtitle() const;
     /// A line on screen, with its actors' names, written again after a change of language.

@@ -22,12 +22,17 @@ void UIConversationView::OnCreated() {
     continueButton->ButtonClicked.Add(this, &UIConversationView::OnContinueClicked);
     if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
         localization->DataUpdated.Add(this, &UIConversationView::OnLanguageChanged);
+    // A name given while the line stands behind the naming popup is written into it too.
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetConversationManager())
+        game->GetConversationManager()->EventPlayerNameChanged.Add(this, &UIConversationView::OnLanguageChanged);
     Close();
 }
 
 void UIConversationView::OnDestroyed() {
     if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
         localization->DataUpdated.Remove(this);
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetConversationManager())
+        game->GetConversationManager()->EventPlayerNameChanged.Remove(this);
 }
 
 void UIConversationView::OnConversationStart(Transform*) {
@@ -50,7 +55,8 @@ void UIConversationView::ShowLine() {
     lineText->SetText(shownLine->formattedText);
 }
 
-// The line stays on screen while a popup covers the conversation, as the naming popup does.
+// The line stays on screen while a popup covers the conversation, as the naming popup does; it is written again for
+// a new language or a new name.
 void UIConversationView::OnLanguageChanged() {
     const Ref<GameController> game = SharedContext::Get<GameController>();
     if (!shownLine || !game || !game->GetConversationManager())
