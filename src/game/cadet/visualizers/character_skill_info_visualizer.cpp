@@ -112,58 +112,54 @@ void CharacterSkillInfoVisualizer::Dispose() {
         std::exchange(uiLevelUpPopup, nullptr)->EventShowAnimationFinished.Remove(this);
     if (uiLevelUpStatNotificationPopup)
         std::exchange(uiLevelUpStatNotificationPopup, nullptr)->Dispose();
-    if (uiPageLoader)
-        for (Guid* id : {&playerPageId, &previewCharacterSkillPageLoadedId, &levelUpPopupPageId,
-                         &levelUpStatNotificationPageLoadedId})
-            if (!id->IsEmpty())
-                uiPageLoader->UnloadUIPage(std::exchange(*id, {}));
+    if (uiPageLoader) {
+        playerPages.Unload();
+        previewPages.Unload();
+    }
     uiPageLoader = nullptr;
 }
 
 Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoadCompleted) {
     if (!uiPageLoader)
         co_return;
-    if (playerPageId.IsEmpty())
-        playerPageId = uiPageLoader->LoadUIPage(
-            UIPageEnum::PlayerCharacterSkill, Bind(this, [this](Ref<BaseUIPage> page) {
-                uiPlayerCharacterSkillInfoPanel = dynamic_cast<UIPlayerCharacterSkillInfoPanel*>(page.Get());
-                if (!uiPlayerCharacterSkillInfoPanel)
-                    return;
-                uiPlayerCharacterSkillInfoPanel->Init();
-                // Over the character page, between its list and its tabs.
-                uiPlayerCharacterSkillInfoPanel->GetTransform()->SetAsLastSibling();
-                UIPlayerCharacterSkillInfoPanel& panel = *uiPlayerCharacterSkillInfoPanel;
-                panel.EventSkillButtonPressed.Relay(this, EventSkillButtonPressed);
-                panel.EventLevelUpButtonPressed.Relay(this, EventLevelUpButtonPressed);
-                panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
-                panel.EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaButtonClicked);
-            }));
-    if (levelUpPopupPageId.IsEmpty())
-        levelUpPopupPageId = uiPageLoader->LoadUIPage(
-            UIPageEnum::CadetCharacterLevelUpPopup, Bind(this, [this](Ref<BaseUIPage> page) {
-                uiLevelUpPopup = dynamic_cast<UICharacterLevelUpPopup*>(page.Get());
-                if (!uiLevelUpPopup)
-                    return;
-                uiLevelUpPopup->Hide();
-                uiLevelUpPopup->EventShowAnimationFinished.Relay(this, EventLevelUpgradePopupShowFinished);
-            }));
-    if (levelUpStatNotificationPageLoadedId.IsEmpty())
-        levelUpStatNotificationPageLoadedId =
-            uiPageLoader->LoadUIPage(UIPageEnum::CadetNotificationPopup, Bind(this, [this](Ref<BaseUIPage> page) {
-                                         uiLevelUpStatNotificationPopup =
-                                             dynamic_cast<UIAdvanceQualityNotificationPanel*>(page.Get());
-                                         if (!uiLevelUpStatNotificationPopup)
-                                             return;
-                                         uiLevelUpStatNotificationPopup->Init();
-                                         uiLevelUpStatNotificationPopup->SetActive(false);
-                                     }));
+    playerPages.Add(
+        *uiPageLoader,
+        {{UIPageEnum::PlayerCharacterSkill,
+          Bind(this,
+               [this](Ref<BaseUIPage> page) {
+                   uiPlayerCharacterSkillInfoPanel = dynamic_cast<UIPlayerCharacterSkillInfoPanel*>(page.Get());
+                   if (!uiPlayerCharacterSkillInfoPanel)
+                       return;
+                   uiPlayerCharacterSkillInfoPanel->Init();
+                   // Over the character page, between its list and its tabs.
+                   uiPlayerCharacterSkillInfoPanel->GetTransform()->SetAsLastSibling();
+                   UIPlayerCharacterSkillInfoPanel& panel = *uiPlayerCharacterSkillInfoPanel;
+                   panel.EventSkillButtonPressed.Relay(this, EventSkillButtonPressed);
+                   panel.EventLevelUpButtonPressed.Relay(this, EventLevelUpButtonPressed);
+                   panel.EventCancelButtonPressed.Relay(this, EventCancelButtonPressed);
+                   panel.EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaButtonClicked);
+               })},
+         {UIPageEnum::CadetCharacterLevelUpPopup,
+          Bind(this,
+               [this](Ref<BaseUIPage> page) {
+                   uiLevelUpPopup = dynamic_cast<UICharacterLevelUpPopup*>(page.Get());
+                   if (!uiLevelUpPopup)
+                       return;
+                   uiLevelUpPopup->Hide();
+                   uiLevelUpPopup->EventShowAnimationFinished.Relay(this, EventLevelUpgradePopupShowFinished);
+               })},
+         {UIPageEnum::CadetNotificationPopup, Bind(this, [this](Ref<BaseUIPage> page) {
+              uiLevelUpStatNotificationPopup = dynamic_cast<UIAdvanceQualityNotificationPanel*>(page.Get());
+              if (!uiLevelUpStatNotificationPopup)
+                  return;
+              uiLevelUpStatNotificationPopup->Init();
+              uiLevelUpStatNotificationPopup->SetActive(false);
+          })}});
     if (playerModeAtlasLoadId.IsEmpty())
         playerModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases(
             {std::string(STATS_ICON_ATLAS_NAME), std::string(ELEMENT_ATLAS_NAME)});
     co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId) &&
-               uiPageLoader->IsLoadDone(levelUpStatNotificationPageLoadedId) &&
-               UISimpleAtlasSpriteHelper::IsPreloadedDone(playerModeAtlasLoadId);
+        return playerPages.IsLoadDone() && UISimpleAtlasSpriteHelper::IsPreloadedDone(playerModeAtlasLoadId);
     });
     // The page callbacks may come a frame after the loads report done.
     if (!uiPlayerCharacterSkillInfoPanel || !uiLevelUpPopup || !uiLevelUpStatNotificationPopup)
@@ -188,26 +184,25 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
 Routine CharacterSkillInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoadCompleted) {
     if (!uiPageLoader)
         co_return;
-    if (previewCharacterSkillPageLoadedId.IsEmpty())
-        previewCharacterSkillPageLoadedId = uiPageLoader->LoadUIPage(
-            UIPageEnum::PreviewCharacterSkill, Bind(this, [this](Ref<BaseUIPage> page) {
-                uiPreviewCharacterSkillInfoPanel = dynamic_cast<UIPreviewCharacterSkillInfoPanel*>(page.Get());
-                if (!uiPreviewCharacterSkillInfoPanel)
-                    return;
-                uiPreviewCharacterSkillInfoPanel->Init();
-                uiPreviewCharacterSkillInfoPanel->GetTransform()->SetAsLastSibling();
-                uiPreviewCharacterSkillInfoPanel->EventSkillButtonPressed.Relay(this, EventSkillButtonPressed);
-                UIPreviewPanelHelper& helper = *uiPreviewCharacterSkillInfoPanel->PreviewPanelHelper();
-                helper.EventMinLevelButtonClicked.Relay(this, EventPreviewMinLevelButtonClicked);
-                helper.EventMaxLevelButtonClicked.Relay(this, EventPreviewMaxLevelButtonClicked);
-                helper.EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
-            }));
+    previewPages.Add(
+        *uiPageLoader,
+        {{UIPageEnum::PreviewCharacterSkill, Bind(this, [this](Ref<BaseUIPage> page) {
+              uiPreviewCharacterSkillInfoPanel = dynamic_cast<UIPreviewCharacterSkillInfoPanel*>(page.Get());
+              if (!uiPreviewCharacterSkillInfoPanel)
+                  return;
+              uiPreviewCharacterSkillInfoPanel->Init();
+              uiPreviewCharacterSkillInfoPanel->GetTransform()->SetAsLastSibling();
+              uiPreviewCharacterSkillInfoPanel->EventSkillButtonPressed.Relay(this, EventSkillButtonPressed);
+              UIPreviewPanelHelper& helper = *uiPreviewCharacterSkillInfoPanel->PreviewPanelHelper();
+              helper.EventMinLevelButtonClicked.Relay(this, EventPreviewMinLevelButtonClicked);
+              helper.EventMaxLevelButtonClicked.Relay(this, EventPreviewMaxLevelButtonClicked);
+              helper.EventBackButtonClicked.Relay(this, EventPreviewBackButtonClicked);
+          })}});
     if (previewModeAtlasLoadId.IsEmpty())
         previewModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases(
             {std::string(STATS_ICON_ATLAS_NAME), std::string(ELEMENT_ATLAS_NAME)});
     co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(previewCharacterSkillPageLoadedId) &&
-               UISimpleAtlasSpriteHelper::IsPreloadedDone(previewModeAtlasLoadId);
+        return previewPages.IsLoadDone() && UISimpleAtlasSpriteHelper::IsPreloadedDone(previewModeAtlasLoadId);
     });
     if (!uiPreviewCharacterSkillInfoPanel)
         co_await NextFrame();

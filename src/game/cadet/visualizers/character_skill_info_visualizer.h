@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/ui/pages/ui_page_set.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -146,8 +147,8 @@ private:
     Ref<UIPreviewCharacterSkillInfoPanel> uiPreviewCharacterSkillInfoPanel;
     Ref<UICharacterLevelUpPopup> uiLevelUpPopup;
     Ref<UIAdvanceQualityNotificationPanel> uiLevelUpStatNotificationPopup;
-    Guid playerPageId, levelUpPopupPageId, levelUpStatNotificationPageLoadedId;
-    Guid previewCharacterSkillPageLoadedId;
+    UIPageSet playerPages;
+    UIPageSet previewPages;
     Guid playerModeAtlasLoadId, previewModeAtlasLoadId, skillIconAtlasLoadId;
 };
 

@@ -118,10 +118,10 @@ void CharacterStatInfoVisualizer::UnloadUIPanelComponents() {
         if (!id.IsEmpty())
             UISimpleAtlasSpriteHelper::UnPreloadAtlases(id);
     atlasLoadIdLookup.clear();
-    if (uiPageLoader)
-        for (Guid* id : {&levelUpPopupPageId, &notificationPageId, &playerPageId, &previewPageId})
-            if (const Guid loaded = std::exchange(*id, {}); !loaded.IsEmpty())
-                uiPageLoader->UnloadUIPage(loaded);
+    if (uiPageLoader) {
+        playerPages.Unload();
+        previewPages.Unload();
+    }
 }
 
 Routine CharacterStatInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoadCompleted) {
@@ -129,44 +129,41 @@ Routine CharacterStatInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoadC
         co_return;
     LoadAtlas(levelUpMaterialsAtlasName);
     LoadInfoAtlases();
-    if (playerPageId.IsEmpty())
-        playerPageId =
-            uiPageLoader->LoadUIPage(UIPageEnum::PlayerCharacterStat, Bind(this, [this](Ref<BaseUIPage> page) {
-                                         uiPlayerCharacterStatInfoPanel =
-                                             dynamic_cast<UIPlayerCharacterStatInfoPanel*>(page.Get());
-                                         if (!uiPlayerCharacterStatInfoPanel)
-                                             return;
-                                         uiPlayerCharacterStatInfoPanel->Init();
-                                         uiPlayerCharacterStatInfoPanel->Hide();
-                                         // Over the character page, between its list and its tabs.
-                                         uiPlayerCharacterStatInfoPanel->GetTransform()->SetAsLastSibling();
-                                         SubscribePlayerPanel();
-                                     }));
-    if (levelUpPopupPageId.IsEmpty())
-        levelUpPopupPageId =
-            uiPageLoader->LoadUIPage(UIPageEnum::CadetCharacterLevelUpPopup, Bind(this, [this](Ref<BaseUIPage> page) {
-                                         uiCharacterLevelUpPopup = dynamic_cast<UICharacterLevelUpPopup*>(page.Get());
-                                         if (!uiCharacterLevelUpPopup)
-                                             return;
-                                         uiCharacterLevelUpPopup->Hide();
-                                         uiCharacterLevelUpPopup->EventShowAnimationFinished.Relay(
-                                             this, EventCharacterLevelUpgradePopupShowFinished);
-                                     }));
-    if (notificationPageId.IsEmpty())
-        notificationPageId = uiPageLoader->LoadUIPage(
-            UIPageEnum::CadetNotificationPopup, Bind(this, [this](Ref<BaseUIPage> page) {
-                uiNotificationPopup = dynamic_cast<UIAdvanceQualityNotificationPanel*>(page.Get());
-                if (!uiNotificationPopup)
-                    return;
-                uiNotificationPopup->Init();
-                uiNotificationPopup->Hide();
-                uiNotificationPopup->EventCloseButtonClicked.Relay(this, EventNotificationPopupClosed);
-                uiNotificationPopup->EventRequestLimitBreakSound.Relay(this, EventRequestLimitBreakSound);
-            }));
+    playerPages.Add(
+        *uiPageLoader,
+        {{UIPageEnum::PlayerCharacterStat, Bind(this,
+                                                [this](Ref<BaseUIPage> page) {
+                                                    uiPlayerCharacterStatInfoPanel =
+                                                        dynamic_cast<UIPlayerCharacterStatInfoPanel*>(page.Get());
+                                                    if (!uiPlayerCharacterStatInfoPanel)
+                                                        return;
+                                                    uiPlayerCharacterStatInfoPanel->Init();
+                                                    uiPlayerCharacterStatInfoPanel->Hide();
+                                                    // Over the character page, between its list and its tabs.
+                                                    uiPlayerCharacterStatInfoPanel->GetTransform()->SetAsLastSibling();
+                                                    SubscribePlayerPanel();
+                                                })},
+         {UIPageEnum::CadetCharacterLevelUpPopup, Bind(this,
+                                                       [this](Ref<BaseUIPage> page) {
+                                                           uiCharacterLevelUpPopup =
+                                                               dynamic_cast<UICharacterLevelUpPopup*>(page.Get());
+                                                           if (!uiCharacterLevelUpPopup)
+                                                               return;
+                                                           uiCharacterLevelUpPopup->Hide();
+                                                           uiCharacterLevelUpPopup->EventShowAnimationFinished.Relay(
+                                                               this, EventCharacterLevelUpgradePopupShowFinished);
+                                                       })},
+         {UIPageEnum::CadetNotificationPopup, Bind(this, [this](Ref<BaseUIPage> page) {
+              uiNotificationPopup = dynamic_cast<UIAdvanceQualityNotificationPanel*>(page.Get());
+              if (!uiNotificationPopup)
+                  return;
+              uiNotificationPopup->Init();
+              uiNotificationPopup->Hide();
+              uiNotificationPopup->EventCloseButtonClicked.Relay(this, EventNotificationPopupClosed);
+              uiNotificationPopup->EventRequestLimitBreakSound.Relay(this, EventRequestLimitBreakSound);
+          })}});
     co_await WaitUntil([this] {
-        return uiPageLoader->IsLoadDone(playerPageId) && uiPageLoader->IsLoadDone(levelUpPopupPageId) &&
-               uiPageLoader->IsLoadDone(notificationPageId) && IsAllInfoAtlasesLoadDone() &&
-               IsAtlasLoadDone(levelUpMaterialsAtlasName);
+        return playerPages.IsLoadDone() && IsAllInfoAtlasesLoadDone() && IsAtlasLoadDone(levelUpMaterialsAtlasName);
     });
     // The page callbacks may come a frame after the loads report done.
     if (!uiPlayerCharacterStatInfoPanel || !uiCharacterLevelUpPopup || !uiNotificationPopup)
@@ -190,19 +187,17 @@ Routine CharacterStatInfoVisualizer::LoadPreviewCharacterPanel(Callback<> onLoad
     if (!uiPageLoader)
         co_return;
     LoadInfoAtlases();
-    if (previewPageId.IsEmpty())
-        previewPageId =
-            uiPageLoader->LoadUIPage(UIPageEnum::PreviewCharacterStat, Bind(this, [this](Ref<BaseUIPage> page) {
-                                         uiPreviewCharacterStatInfoPanel =
-                                             dynamic_cast<UIPreviewCharacterStatInfoPanel*>(page.Get());
-                                         if (!uiPreviewCharacterStatInfoPanel)
-                                             return;
-                                         uiPreviewCharacterStatInfoPanel->Init();
-                                         uiPreviewCharacterStatInfoPanel->Hide();
-                                         uiPreviewCharacterStatInfoPanel->GetTransform()->SetAsLastSibling();
-                                         SubscribePreviewPanel();
-                                     }));
-    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(previewPageId) && IsAllInfoAtlasesLoadDone(); });
+    previewPages.Add(*uiPageLoader, {{UIPageEnum::PreviewCharacterStat, Bind(this, [this](Ref<BaseUIPage> page) {
+                                          uiPreviewCharacterStatInfoPanel =
+                                              dynamic_cast<UIPreviewCharacterStatInfoPanel*>(page.Get());
+                                          if (!uiPreviewCharacterStatInfoPanel)
+                                              return;
+                                          uiPreviewCharacterStatInfoPanel->Init();
+                                          uiPreviewCharacterStatInfoPanel->Hide();
+                                          uiPreviewCharacterStatInfoPanel->GetTransform()->SetAsLastSibling();
+                                          SubscribePreviewPanel();
+                                      })}});
+    co_await WaitUntil([this] { return previewPages.IsLoadDone() && IsAllInfoAtlasesLoadDone(); });
     if (!uiPreviewCharacterStatInfoPanel)
         co_await NextFrame();
     if (!uiPreviewCharacterStatInfoPanel) {

@@ -4,6 +4,7 @@
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/data/character/upgrade_item_info.h"
 #include "game/data/records/skill_asset_data.h"
+#include "game/ui/pages/ui_page_set.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -134,7 +135,8 @@ private:
     Ref<UIPreviewCharacterStatInfoPanel> uiPreviewCharacterStatInfoPanel;
     Ref<UICharacterLevelUpPopup> uiCharacterLevelUpPopup;
     Ref<UIAdvanceQualityNotificationPanel> uiNotificationPopup;
-    Guid playerPageId, previewPageId, levelUpPopupPageId, notificationPageId;
+    UIPageSet playerPages;
+    UIPageSet previewPages;
     /// One preload per atlas name, released on disposal.
     Map<std::string, Guid> atlasLoadIdLookup;
     std::string levelUpMaterialsAtlasName;

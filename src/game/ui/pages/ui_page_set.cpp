@@ -8,6 +8,11 @@
 namespace pellinor {
 
 WaitUntil UIPageSet::Load(UIPageLoader& pageLoader, std::initializer_list<Request> requests) {
+    Add(pageLoader, requests);
+    return WaitUntil([this] { return IsLoadDone(); });
+}
+
+void UIPageSet::Add(UIPageLoader& pageLoader, std::initializer_list<Request> requests) {
     loader = &pageLoader;
     for (const Request& request : requests) {
         if (!IdOf(request.Page).IsEmpty())
@@ -15,7 +20,6 @@ WaitUntil UIPageSet::Load(UIPageLoader& pageLoader, std::initializer_list<Reques
         std::erase_if(ids, [&request](const Held& held) { return held.Page == request.Page; });
         ids.push_back({request.Page, pageLoader.LoadUIPage(request.Page, request.OnLoaded)});
     }
-    return WaitUntil([this] { return IsLoadDone(); });
 }
 
 bool UIPageSet::IsLoadDone() const {

@@ -30,6 +30,8 @@ public:
     /// arrived: at least one frame, as every wait. A page that the set holds already is not asked for again, and its
     /// callback is not called; one that was refused is asked for anew.
     WaitUntil Load(UIPageLoader& loader, std::initializer_list<Request> requests);
+    /// Asks for the pages as `Load` does, for a screen that waits for them along with something else.
+    void Add(UIPageLoader& loader, std::initializer_list<Request> requests);
     bool IsLoadDone() const;
     /// Lets every page go, in the order asked for, and forgets their ids; a request that was refused holds nothing.
     void Unload();
