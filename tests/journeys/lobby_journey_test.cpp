@@ -527,6 +527,9 @@ TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {
     Frames(2);
     EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "ประจำวัน");
     EXPECT_EQ(TextOf("sidebarPanel/titleText"), "เทศกาลใบเมเปิล");
+    // The offer tile's name, two lines in Thai, keeps to its band under the picture.
+    EXPECT_EQ(TextOf("offerGrid/text"), "กล่องของขวัญเมเปิล");
+    EXPECT_FALSE(RectOf("offerGrid/image").Overlaps(RectOf("offerGrid/text")));
     Picture("lobby-thai");
 }
 
