@@ -1,5 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <regex>
 
 namespace pellinor {
@@ -51,8 +54,10 @@ protected:
     }
 
     /// Waits for `sign` and for the screen to come to rest, then checks what `scope` shows (the whole screen when it
-    /// is empty) at 16:9, 4:3 and 19.5:9, with a picture of each when PELLINOR_PICTURES names a folder.
-    void Look(std::string_view name, std::string_view sign, std::string_view scope = {}) {
+    /// is empty) at 16:9, 4:3 and 19.5:9, and `check` there too, with a picture of each when PELLINOR_PICTURES names a
+    /// folder.
+    void Look(std::string_view name, std::string_view sign, std::string_view scope = {},
+              const std::function<void()>& check = {}) {
         WaitFor(sign);
         Seconds(1);
         Screen& screen = Service<Screen>();
@@ -66,11 +71,31 @@ protected:
             EXPECT_THAT(CutTexts(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(UntranslatedTexts(Tree(scope), IsThai()), testing::IsEmpty()) << where;
+            if (check) {
+                SCOPED_TRACE(where);
+                check();
+            }
             if (const char* folder = std::getenv("PELLINOR_PICTURES"))
                 Shot(std::filesystem::path(folder) / fmt::format("shapes-{}-{}-{}.png", name, GetParam(), shape));
         }
         screen.SetSize(width, height);
         Seconds(0.3);
+    }
+
+    /// The task news that the result brings lies over no reward's count, no button and no score of the result.
+    void ExpectToastsClearOfRewardsAndButtons() {
+        const std::vector<Ref<SceneObject>> lines = FindAll("ToastPopup_Panel/messageText");
+        ASSERT_FALSE(lines.empty()) << "the result shows no task news";
+        std::vector<Ref<SceneObject>> held = FindAll("amountText");
+        for (const char* part : {"continueButton", "battleReportButton", "nextStageButton", "summaryBlock"})
+            std::ranges::move(FindAll(part), std::back_inserter(held));
+        ASSERT_FALSE(held.empty());
+        for (const Ref<SceneObject>& text : lines) {
+            const Rect line = RectTransform::Of(text->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+            for (const Ref<SceneObject>& thing : held)
+                EXPECT_FALSE(line.Overlaps(RectTransform::Of(thing.Get())->ScreenRect()))
+                    << text->GetComponent<Text>()->GetText() << " lies over " << thing->Path();
+        }
     }
 
     GameplayStateController* Battle() const {
@@ -132,7 +157,10 @@ protected:
             Press("rankUpdatePopup/closeButton");
             WaitUntilGone("rankUpdatePopup");
         }
-        Look(fmt::format("{}-result", mode), "continueButton");
+        const bool bringsNews = mode == "drill" || mode == "blitz";
+        Look(fmt::format("{}-result", mode), "continueButton", {},
+             bringsNews ? std::function<void()>([this] { ExpectToastsClearOfRewardsAndButtons(); })
+                        : std::function<void()>());
         ExpectCentredWithoutArt(mode);
         Press("battleReportButton");
         Look(fmt::format("{}-report", mode), fmt::format("{}/closeButton", reportPage), reportPage);

@@ -32,8 +32,9 @@ constexpr float GAP = 24;
 constexpr float WIDEST_SHARE = 0.6f;
 /// Below the row, what is taller than this share of the screen is a panel that holds things, not one of them.
 constexpr float TALLEST_SHARE = 0.5f;
-/// How far each try below the row moves down.
+/// How far each try below the row moves down, and across.
 constexpr float STEP = 8;
+constexpr float SIDE_STEP = 32;
 /// A line of one row of text, and what each further row adds.
 constexpr float LINE_HEIGHT = 80;
 constexpr float TEXT_LINE_HEIGHT = 34;
@@ -50,9 +51,23 @@ bool IsShown(const SceneObject& object) {
     return !(canvas && !canvas->IsEnabled()) && !(group && group->IsEnabled() && group->Alpha() < FAINTEST);
 }
 
+/// What covering a square pixel of each kind of thing costs: words and what takes presses most, the bare inside of a
+/// wide frame least.
+constexpr float TEXT_WEIGHT = 8;
+constexpr float PRESSABLE_WEIGHT = 64;
+constexpr float PICTURE_WEIGHT = 2;
+constexpr float FRAME_WEIGHT = 0.25f;
+
+struct Obstacle {
+    Rect area;
+    float weight = 1;
+    /// A panel drawn with a frame, whose inside is bare where nothing else lies on it.
+    bool isFrame = false;
+};
+
 /// The screen rectangle of what the object shows that a toast must not cover: the letters of a text, or the whole of
 /// what takes presses, a picture or a framed panel.
-std::optional<Rect> TryGetObstacle(SceneObject& object) {
+std::optional<Obstacle> TryGetObstacle(SceneObject& object) {
     const RectTransform* rect = RectTransform::Of(&object);
     if (!rect)
         return std::nullopt;
@@ -61,44 +76,57 @@ std::optional<Rect> TryGetObstacle(SceneObject& object) {
         if (local.width <= 0 || local.height <= 0)
             return std::nullopt;
         const Vector2 scale = box.Size() / local.Size();
-        return Rect{box.x + (ink.x - local.x) * scale.x, box.y + (ink.y - local.y) * scale.y, ink.width * scale.x,
-                    ink.height * scale.y};
+        return Obstacle{{box.x + (ink.x - local.x) * scale.x, box.y + (ink.y - local.y) * scale.y, ink.width * scale.x,
+                         ink.height * scale.y},
+                        TEXT_WEIGHT};
     }
     if (const Ref<Button> button = object.GetComponent<Button>(); button && button->IsEnabled())
-        return rect->ScreenRect();
+        return Obstacle{rect->ScreenRect(), PRESSABLE_WEIGHT};
     // A picture, such as a portrait or an icon, and a panel drawn with a frame; a plain ground is not one.
     if (const Ref<Image> image = object.GetComponent<Image>();
         image && image->IsEnabled() && image->Alpha() >= FAINTEST) {
         const BoxStyle box = image->Box();
-        if (image->GetSprite() || (box.borderWidth > 0 && box.border.a >= FAINTEST))
-            return rect->ScreenRect();
+        if (image->GetSprite())
+            return Obstacle{rect->ScreenRect(), PICTURE_WEIGHT};
+        if (box.borderWidth > 0 && box.border.a >= FAINTEST)
+            return Obstacle{rect->ScreenRect(), FRAME_WEIGHT, true};
     }
     return std::nullopt;
 }
 
-/// What lies within `band` and is no taller than `tallest`, in screen pixels.
+/// What lies within `band` and is no taller than `tallest`, in screen pixels. What reaches across most of the band is
+/// a ground and left out, except that `weighed`, when given, takes such a framed panel too: a toast may lie over its
+/// bare frame where it must, but not where a place clear of it is found.
 void CollectObstacles(SceneObject& object, const SceneObject& toasts, const Rect& band, float tallest,
-                      std::vector<Rect>& obstacles) {
+                      std::vector<Rect>& obstacles, std::vector<UIToastPopup::Covering>* weighed = nullptr) {
     if (&object == &toasts || !IsShown(object))
         return;
-    if (const std::optional<Rect> area = TryGetObstacle(object);
-        area && area->width > 0 && area->height > 0 && area->width < band.width * WIDEST_SHARE &&
-        area->height <= tallest && area->YMax() > band.y && area->YMax() <= band.YMax() + 1)
-        obstacles.push_back(*area);
+    if (const std::optional<Obstacle> found = TryGetObstacle(object)) {
+        const Rect& area = found->area;
+        if (area.width > 0 && area.height > 0 && area.height <= tallest && area.YMax() > band.y &&
+            area.YMax() <= band.YMax() + 1) {
+            const bool isWide = area.width >= band.width * WIDEST_SHARE;
+            if (!isWide || (weighed && found->isFrame))
+                obstacles.push_back(area);
+            // A frame no wider than a thing of the page is such a thing; only the bare inside of a wide one is cheap.
+            if (weighed && (!isWide || found->isFrame))
+                weighed->push_back({area, found->isFrame && !isWide ? PICTURE_WEIGHT : found->weight});
+        }
+    }
     for (const Transform* child : object.GetTransform()->Children())
-        CollectObstacles(*child->GetSceneObject(), toasts, band, tallest, obstacles);
+        CollectObstacles(*child->GetSceneObject(), toasts, band, tallest, obstacles, weighed);
 }
 
-/// How much of what the page shows `area` covers, in square screen pixels.
-float CoveredArea(const Rect& area, const std::vector<Rect>& obstacles) {
-    float covered = 0;
-    for (const Rect& obstacle : obstacles) {
+/// What covering `area` costs of what the page shows.
+float CoveredCost(const Rect& area, const std::vector<UIToastPopup::Covering>& weighed) {
+    float cost = 0;
+    for (const auto& [obstacle, weight] : weighed) {
         const float width = std::min(obstacle.XMax(), area.XMax()) - std::max(obstacle.x, area.x);
         const float height = std::min(obstacle.YMax(), area.YMax()) - std::max(obstacle.y, area.y);
         if (width > 0 && height > 0)
-            covered += width * height;
+            cost += width * height * weight;
     }
-    return covered;
+    return cost;
 }
 
 bool IsFree(const Rect& area, const std::vector<Rect>& obstacles) {
@@ -223,12 +251,13 @@ void UIToastPopup::PlaceContainer() {
     const float scale = screen.width / canvasRect->Size().x;
     const Rect band{screen.x, screen.YMax() - TOP_ROW_HEIGHT * scale, screen.width, TOP_ROW_HEIGHT * scale};
     std::vector<Rect> obstacles, below;
+    std::vector<Covering> weighed;
     // The toasts' canvas may sit inside the popups' own.
     for (Canvas* canvas : Service<CanvasSystem>().RootCanvases())
         if (canvas->Mode() != CanvasMode::World && canvas->SortingOrder() <= own->SortingOrder()) {
             CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), band, band.height, obstacles);
             CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), {screen.x, screen.y, screen.width, band.y},
-                             screen.height * TALLEST_SHARE, below);
+                             screen.height * TALLEST_SHARE, below, &weighed);
         }
 
     // The row takes the lines only where each fits on one line; the first's height is as laid out last.
@@ -252,11 +281,18 @@ void UIToastPopup::PlaceContainer() {
     float width = std::min(MAX_WIDTH, screen.width / scale - 2 * 48);
     float top = ROW_TOP, centre = 0;
     std::optional<Rect> leastCovered;
-    if (bestEnd - bestStart >= lineWidth * scale) {
+    // The lines after the first stack down from the row, and must be as clear there as the first is in it.
+    const float lines = float(toastMessageNodes.size());
+    const float stack = lineHeight + (lines - 1) * (lineHeight + gap);
+    std::vector<Rect> all = obstacles;
+    all.insert(all.end(), below.begin(), below.end());
+    const float rowWidth = std::min({bestEnd - bestStart, MAX_WIDTH * scale});
+    const Rect rowPlace{(bestStart + bestEnd - rowWidth) / 2, rowTop - stack, rowWidth, stack};
+    if (bestEnd - bestStart >= lineWidth * scale && IsFree(rowPlace, all)) {
         width = std::min(width, (bestEnd - bestStart) / scale);
         centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
     } else if (const std::optional<Rect> place =
-                   TryFindPlaceBelow(screen, scale, obstacles, below, width, leastCovered);
+                   TryFindPlaceBelow(screen, scale, obstacles, below, weighed, width, leastCovered);
                place || leastCovered) {
         // The row leaves too little: the first stretch under it that holds the lines, beside or past what the page
         // shows there, such as a banner's title or a result's stars.
@@ -284,7 +320,8 @@ void UIToastPopup::PlaceContainer() {
 }
 
 std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
-                                                    const std::vector<Rect>& below, float widest,
+                                                    const std::vector<Rect>& below,
+                                                    const std::vector<Covering>& weighed, float widest,
                                                     std::optional<Rect>& leastCovered) const {
     std::vector<float> oneLineWidths;
     for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
@@ -306,17 +343,33 @@ std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float sc
     float start = screen.YMax() - ROW_TOP * scale;
     for (const Rect& obstacle : row)
         start = std::min(start, obstacle.y);
-    // At the screen's left margin, its middle or its right margin, lines as narrow as they may be.
+    // From the screen's left margin to its right one, lines as narrow as they may be on one line each, or narrower
+    // and wrapped, which is taller but may pass beside what they would cover.
     const float narrowest = std::min(widest, std::max(longest, MIN_WIDTH)) * scale;
-    const float lefts[] = {screen.x + margin, screen.x + (screen.width - narrowest) / 2,
-                           screen.XMax() - margin - narrowest};
-    float leastArea = 0;
+    std::vector<std::pair<float, float>> spans; // left and width
+    for (const float width : {narrowest, (narrowest + MIN_WIDTH * scale) / 2, MIN_WIDTH * scale}) {
+        if (width > narrowest || (width < narrowest && narrowest <= MIN_WIDTH * scale))
+            continue;
+        spans.emplace_back(screen.x + (screen.width - width) / 2, width);
+        for (float left = screen.x + margin; left + width <= screen.XMax() - margin + 1; left += SIDE_STEP * scale)
+            spans.emplace_back(left, width);
+        spans.emplace_back(screen.XMax() - margin - width, width);
+    }
+    std::vector<Covering> weighedRow = weighed;
+    for (const Rect& obstacle : row)
+        weighedRow.push_back({obstacle, PRESSABLE_WEIGHT});
+    float leastCost = 0;
     for (float top = start - gap; top - stackAt(widest) >= screen.y + margin; top -= STEP * scale) {
-        for (const float left : lefts) {
-            const Rect candidate{left, top - stackAt(narrowest / scale), narrowest, stackAt(narrowest / scale)};
-            if (const float area = CoveredArea(candidate, all); !leastCovered || area < leastArea) {
+        for (const auto& [left, width] : spans) {
+            const float height = stackAt(width / scale);
+            if (top - height < screen.y + margin)
+                continue;
+            // What lies within a gap of the lines counts as covered.
+            const Rect candidate{left, top - height, width, height};
+            const Rect kept{left - gap, top - height - gap, width + 2 * gap, height + 2 * gap};
+            if (const float cost = CoveredCost(kept, weighedRow); !leastCovered || cost < leastCost) {
                 leastCovered = candidate;
-                leastArea = area;
+                leastCost = cost;
             }
         }
         // The stretch is looked for over the height of the widest lines, and holds when its own lines fit in it.

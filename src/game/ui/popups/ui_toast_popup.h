@@ -58,6 +58,12 @@ public:
     /// The band at the top of the screen where headers keep their titles and counters, in layout units.
     static constexpr float TOP_ROW_HEIGHT = 180;
 
+    /// What the page shows under a place, in screen pixels, and how much covering it costs for each square pixel.
+    struct Covering {
+        Rect area;
+        float weight = 1;
+    };
+
 private:
     void OnLateUpdate() override;
     void OnLineFinished(const Ref<UIToastMessageNode>& line);
@@ -65,10 +71,11 @@ private:
     /// The lines go in the top row between what the pages there show, and below the row when that leaves too little.
     void PlaceContainer();
     /// Below the row, the first place from the top where the lines fit clear of what the page shows, in screen
-    /// pixels; `widest` in layout units. Where none is clear, `leastCovered` is the place that covers the least.
+    /// pixels; `widest` in layout units. Where none is clear, `leastCovered` is the place whose covering of `weighed`
+    /// costs the least.
     std::optional<Rect> TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
-                                          const std::vector<Rect>& below, float widest,
-                                          std::optional<Rect>& leastCovered) const;
+                                          const std::vector<Rect>& below, const std::vector<Covering>& weighed,
+                                          float widest, std::optional<Rect>& leastCovered) const;
 
     Ref<UIToastMessageNode> messageTemplate;
     Ref<Transform> container;
