@@ -1,5 +1,7 @@
 #include "game/squad/states/base_squad_menu_substate.h"
 
+#include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "game/app/game_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_character.h"
@@ -21,6 +23,7 @@ namespace pellinor {
 namespace {
 
 constexpr std::string_view SQUAD_TITLE = "squad/title";
+constexpr std::string_view ELEMENT_BONUS_TOOLTIP = "squad/element-bonus/unique-element-count";
 constexpr std::string_view ARENA_ATTACK_TITLE = "operations/assault/arena/attack/header";
 constexpr std::string_view ARENA_DEFENSE_TITLE = "operations/assault/arena/defense/header";
 
@@ -159,6 +162,37 @@ bool BaseSquadMenuSubstate::IsSwapMovingPactMember(const SquadInfo& squad, int c
     return squad.RentedCharacter && characterIndex1 != characterIndex2 &&
            (characterIndex1 == SquadManager::PACT_MEMBER_CHARACTER_INDEX ||
             characterIndex2 == SquadManager::PACT_MEMBER_CHARACTER_INDEX);
+}
+
+void BaseSquadMenuSubstate::OpenBonusElementTooltip(
+    int count, std::string_view stateName, std::function<void(std::string_view, std::string, std::string)> open,
+    std::function<void()> close) {
+    const Shared<SquadBonusElementData> data =
+        gameDataManager ? gameDataManager->TryGetSquadBonusElementData(count) : nullptr;
+    if (!data) {
+        Logger().Error("{0} : {1} - No bonus element data for number {2}!!.", stateName, "OnBonusElementButtonClicked",
+                       count);
+        return;
+    }
+    open(ELEMENT_BONUS_TOOLTIP, std::to_string(count), GetBonusElementText(*data));
+    isShowBonusElementTooltip = true;
+    tooltipRoutine.Restart(WaitForTouchToCloseBonusElementTooltipRoutine(std::move(close)));
+}
+
+Routine BaseSquadMenuSubstate::WaitForTouchToCloseBonusElementTooltipRoutine(std::function<void()> close) {
+    co_await NextFrame();
+    while (isShowBonusElementTooltip) {
+        if (Service<Input>().PrimaryPressBegan())
+            isShowBonusElementTooltip = false;
+        else
+            co_await NextFrame();
+    }
+    close();
+}
+
+void BaseSquadMenuSubstate::StopBonusElementTooltip() {
+    tooltipRoutine.Stop();
+    isShowBonusElementTooltip = false;
 }
 
 std::string BaseSquadMenuSubstate::GetBonusElementText(const SquadBonusElementData& data) const {

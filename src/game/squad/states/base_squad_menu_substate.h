@@ -78,6 +78,14 @@ protected:
     void UnsubscribeEventHeaderBar();
     CharacterDatas GetCharacterDatas(const SquadInfo& squadInfo) const;
     std::string GetBonusElementText(const SquadBonusElementData& data) const;
+    /// Opens the tooltip of the bonus for `count` different elements through `open` (its key, count and text). The
+    /// tap that opened it does not close it; the next press anywhere does, through `close`, and still reaches what it
+    /// hits. Without a bonus record for the count it logs under `stateName` and opens nothing.
+    void OpenBonusElementTooltip(int count, std::string_view stateName,
+                                 std::function<void(std::string_view, std::string, std::string)> open,
+                                 std::function<void()> close);
+    /// Stops waiting for the press that closes the tooltip, leaving it as it is.
+    void StopBonusElementTooltip();
     /// A pact member stands in the fourth place only: a swap of two places that would move it, or move another
     /// cadet into its place, is refused before anything changes.
     static bool IsSwapMovingPactMember(const SquadInfo& squad, int characterIndex1, int characterIndex2);
@@ -113,7 +121,11 @@ protected:
 private:
     void OnConfirmPopupClosed() { currentConfirmPopupType = ConfirmPopupType::None; }
 
+    Routine WaitForTouchToCloseBonusElementTooltipRoutine(std::function<void()> close);
+
     bool isSubscribedHeaderBar = false;
+    bool isShowBonusElementTooltip = false;
+    RoutineSlot tooltipRoutine;
 };
 
 } // namespace pellinor

@@ -39,7 +39,6 @@ constexpr std::string_view TUTORIAL_DEPLOY_BUTTON_CLICKED = "squad/tutorial-depl
 constexpr std::string_view TUTORIAL_CHARACTER_AREA_BUTTON_CLICKED = "squad/tutorial-character-area-button-clicked";
 constexpr std::string_view TUTORIAL_AUTO_FORMATION_BUTTON_CLICKED = "squad/tutorial-auto-formation-button-clicked";
 constexpr std::string_view PACT_MEMBER_BUTTON_CLICKED = "squad/pact-member-button-clicked";
-constexpr std::string_view ELEMENT_BONUS_TOOLTIP = "squad/element-bonus/unique-element-count";
 
 bool IsOneOf(GameModeEnum mode, std::initializer_list<GameModeEnum> modes) {
     return std::ranges::find(modes, mode) != modes.end();
@@ -112,7 +111,7 @@ void SquadMenuDisplaySubstate::ManagePresetCount() {
 void SquadMenuDisplaySubstate::Dispose() {
     Unsubscribe();
     loadRoutine.Stop();
-    tooltipRoutine.Stop();
+    StopBonusElementTooltip();
     if (displayVisualizer)
         std::exchange(displayVisualizer, nullptr)->Dispose();
     if (machinaSettingPopupVisualizer)
@@ -126,7 +125,7 @@ void SquadMenuDisplaySubstate::Dispose() {
     presetCount = currentSquadIndex = maxSquadIndex = recommendLevel = 0;
     overrideSquadIndex.reset();
     showStageUI = showStageRecommendation = showStageName = showDeployButton = false;
-    isStoryMode = isBlitzMode = isArenaMode = isShowBonusElementTooltip = false;
+    isStoryMode = isBlitzMode = isArenaMode = false;
     gameMode = {};
     BaseSquadMenuSubstate::Dispose();
 }
@@ -156,7 +155,7 @@ void SquadMenuDisplaySubstate::OnEnterState() {
 void SquadMenuDisplaySubstate::OnExitState() {
     Unsubscribe();
     loadRoutine.Stop();
-    tooltipRoutine.Stop();
+    StopBonusElementTooltip();
     if (displayVisualizer)
         std::exchange(displayVisualizer, nullptr)->Dispose();
     if (machinaSettingPopupVisualizer)
@@ -443,37 +442,20 @@ void SquadMenuDisplaySubstate::OnAutoFormationButtonClicked() {
 }
 
 void SquadMenuDisplaySubstate::OnBonusElementButtonClicked() {
-    const int count = currentSquad ? currentSquad->BonusElement : 0;
-    const Shared<SquadBonusElementData> data =
-        gameDataManager ? gameDataManager->TryGetSquadBonusElementData(count) : nullptr;
-    if (!data) {
-        Logger().Error("{0} : {1} - No bonus element data for number {2}!!.", "SquadMenuDisplaySubstate",
-                       "OnBonusElementButtonClicked", count);
-        return;
-    }
-    if (displayVisualizer && isArenaMode)
-        displayVisualizer->SetAndOpenArenaBonusElementTooltip(ELEMENT_BONUS_TOOLTIP, std::to_string(count),
-                                                              GetBonusElementText(*data));
-    else if (displayVisualizer)
-        displayVisualizer->SetAndOpenBonusElementTooltip(ELEMENT_BONUS_TOOLTIP, std::to_string(count),
-                                                         GetBonusElementText(*data));
-    isShowBonusElementTooltip = true;
-    tooltipRoutine.Restart(WaitForTouchToCloseBonusElementTooltipRoutine());
-}
-
-// The tap that opened the tooltip does not close it; the next press anywhere does, and still reaches what it hits.
-Routine SquadMenuDisplaySubstate::WaitForTouchToCloseBonusElementTooltipRoutine() {
-    co_await NextFrame();
-    while (isShowBonusElementTooltip) {
-        if (Service<Input>().PrimaryPressBegan())
-            isShowBonusElementTooltip = false;
-        else
-            co_await NextFrame();
-    }
-    if (displayVisualizer && isArenaMode)
-        displayVisualizer->CloseArenaBonusElementTooltip();
-    else if (displayVisualizer)
-        displayVisualizer->CloseBonusElementTooltip();
+    OpenBonusElementTooltip(
+        currentSquad ? currentSquad->BonusElement : 0, "SquadMenuDisplaySubstate",
+        [this](std::string_view key, std::string count, std::string text) {
+            if (displayVisualizer && isArenaMode)
+                displayVisualizer->SetAndOpenArenaBonusElementTooltip(key, count, text);
+            else if (displayVisualizer)
+                displayVisualizer->SetAndOpenBonusElementTooltip(key, count, text);
+        },
+        [this] {
+            if (displayVisualizer && isArenaMode)
+                displayVisualizer->CloseArenaBonusElementTooltip();
+            else if (displayVisualizer)
+                displayVisualizer->CloseBonusElementTooltip();
+        });
 }
 
 void SquadMenuDisplaySubstate::OnDeployButtonClicked() {

@@ -84,7 +84,6 @@ private:
     void OnCharacterAreaButtonClicked(int index);
     void OnAutoFormationButtonClicked();
     void OnBonusElementButtonClicked();
-    Routine WaitForTouchToCloseBonusElementTooltipRoutine();
     void OnDeployButtonClicked();
     void OnPactMemberButtonClicked();
     void OnShowUIButtonClicked();
@@ -125,11 +124,9 @@ private:
     bool isStoryMode = false;
     bool isBlitzMode = false;
     bool isArenaMode = false;
-    bool isShowBonusElementTooltip = false;
     bool isSubscribedSquadDisplay = false;
     bool isPanelShown = false;
     RoutineSlot loadRoutine;
-    RoutineSlot tooltipRoutine;
     bool isAutoFormationListBuilt = false;
     std::vector<CharacterDataForAutoFormation> characterDataForAutoFormationList;
     std::optional<std::vector<std::string>> autoFormationCharacterIds;

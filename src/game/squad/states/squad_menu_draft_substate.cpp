@@ -32,7 +32,6 @@ namespace {
 
 namespace Keys = GameEventKeys::Squad;
 
-constexpr std::string_view ELEMENT_BONUS_TOOLTIP = "squad/element-bonus/unique-element-count";
 constexpr std::string_view ARENA_DEFENSE_EMPTY_SQUAD = "operations/assault/arena/defense/cannot-save-empty-squad";
 constexpr std::string_view INVALID_SLOT_TITLE = "squad/draft-mode/pact-member-invalid-slot/popup/title";
 constexpr std::string_view INVALID_SLOT_TEXT = "squad/draft-mode/pact-member-invalid-slot/popup/text";
@@ -55,7 +54,7 @@ void SquadMenuDraftSubstate::Initialize() {
 void SquadMenuDraftSubstate::Dispose() {
     Unsubscribe();
     loadRoutine.Stop();
-    tooltipRoutine.Stop();
+    StopBonusElementTooltip();
     if (draftVisualizer)
         std::exchange(draftVisualizer, nullptr)->Dispose();
     lobbyLightManager = nullptr;
@@ -63,7 +62,7 @@ void SquadMenuDraftSubstate::Dispose() {
     outsideSquadRentedCharacters.clear();
     currentSquadIndex = currentCharacterIndex = 0;
     latestCharacterSlotClicked.clear();
-    isLatestCharacterSlotRentedCharacter = isShowBonusElementTooltip = isPanelShown = false;
+    isLatestCharacterSlotRentedCharacter = isPanelShown = false;
     BaseSquadMenuSubstate::Dispose();
 }
 
@@ -89,8 +88,7 @@ void SquadMenuDraftSubstate::OnExitState() {
             cadetMenu->Hide();
     UnsubscribeCadetMenu();
     loadRoutine.Stop();
-    tooltipRoutine.Stop();
-    isShowBonusElementTooltip = false;
+    StopBonusElementTooltip();
     if (draftVisualizer)
         std::exchange(draftVisualizer, nullptr)->Dispose();
     outsideSquadRentedCharacters.clear();
@@ -420,32 +418,16 @@ std::optional<std::string> SquadMenuDraftSubstate::IsValidSquad(const SquadInfo&
 }
 
 void SquadMenuDraftSubstate::OnBonusElementButtonClicked() {
-    const int count = currentSquadInfo ? currentSquadInfo->BonusElement : 0;
-    const Shared<SquadBonusElementData> data =
-        gameDataManager ? gameDataManager->TryGetSquadBonusElementData(count) : nullptr;
-    if (!data) {
-        Logger().Error("{0} : {1} - No bonus element data for number {2}!!.", "SquadMenuDraftSubstate",
-                       "OnBonusElementButtonClicked", count);
-        return;
-    }
-    if (draftVisualizer)
-        draftVisualizer->SetAndOpenBonusElementTooltip(ELEMENT_BONUS_TOOLTIP, std::to_string(count),
-                                                       GetBonusElementText(*data));
-    isShowBonusElementTooltip = true;
-    tooltipRoutine.Restart(WaitForTouchToCloseBonusElementTooltipRoutine());
-}
-
-// The tap that opened the tooltip does not close it; the next press anywhere does, and still reaches what it hits.
-Routine SquadMenuDraftSubstate::WaitForTouchToCloseBonusElementTooltipRoutine() {
-    co_await NextFrame();
-    while (isShowBonusElementTooltip) {
-        if (Service<Input>().PrimaryPressBegan())
-            isShowBonusElementTooltip = false;
-        else
-            co_await NextFrame();
-    }
-    if (draftVisualizer)
-        draftVisualizer->CloseBonusElementTooltip();
+    OpenBonusElementTooltip(
+        currentSquadInfo ? currentSquadInfo->BonusElement : 0, "SquadMenuDraftSubstate",
+        [this](std::string_view key, std::string count, std::string text) {
+            if (draftVisualizer)
+                draftVisualizer->SetAndOpenBonusElementTooltip(key, count, text);
+        },
+        [this] {
+            if (draftVisualizer)
+                draftVisualizer->CloseBonusElementTooltip();
+        });
 }
 
 void SquadMenuDraftSubstate::OnConfirmButtonClicked() {

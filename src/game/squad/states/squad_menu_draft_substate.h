@@ -77,7 +77,6 @@ private:
     std::optional<std::string> IsValidSquad(const SquadInfo& squadInfo) const;
 
     void OnBonusElementButtonClicked();
-    Routine WaitForTouchToCloseBonusElementTooltipRoutine();
     void OnDetailButtonClicked() { NavigateToCadetMenu(); }
     void OnConfirmButtonClicked();
     void OnConfirmChangeButtonClicked();
@@ -99,9 +98,7 @@ private:
     std::string latestCharacterSlotClicked;
     bool isLatestCharacterSlotRentedCharacter = false;
     RoutineSlot loadRoutine;
-    RoutineSlot tooltipRoutine;
     bool isOrderDown = true;
-    bool isShowBonusElementTooltip = false;
     bool isSubscribed = false;
     bool isCadetMenuSubscribed = false;
     bool isPanelShown = false;
