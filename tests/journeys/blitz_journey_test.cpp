@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/squad_models.h"
@@ -18,6 +19,7 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/blitz/leaderboard/ui_blitz_leaderboard_popup.h"
 #include "game/modes/blitz/states/operation_blitz_state.h"
 #include "game/modes/blitz/visualizers/blitz_main_visualizer.h"
 #include "game/modes/blitz/widgets/ui_blitz_main_panel.h"
@@ -303,6 +305,47 @@ TEST_F(BlitzJourney, TheRoomsEnemiesTheLeaderboardAndTheSeasonEndAreOneTapAway) 
     Press("ConfirmPopup/confirmButton");
     WaitUntil([this] { return !IsInBlitz(); }, "the hub");
     EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 0u);
+}
+
+// Each tier fetches its own window of rows; a shorter one leaves pooled rows hidden in the list, and the last tier's
+// window holds nobody yet.
+TEST_F(BlitzJourney, DraggingTheLeaderboardNamesARowOnShowInEveryTier) {
+    EnterBlitz();
+    Press("leaderBoardButton");
+    WaitFor("BlitzLeaderboardPopup/playerScroll");
+    Seconds(0.8);
+    const Ref<UIBlitzLeaderboardRankingInfoPanel> panel =
+        Find<UIBlitzLeaderboardRankingInfoPanel>("BlitzLeaderboardPopup");
+    const Vector2 list = Reach("BlitzLeaderboardPopup/playerScroll");
+    const auto dragUpAndDown = [&] {
+        for (const float pull : {-260.0f, 260.0f, -900.0f}) {
+            Input& input = Service<Input>();
+            input.FeedMouseMove(list);
+            input.FeedMouseButton(true);
+            for (int i = 1; i <= 8; i++) {
+                Frames(1);
+                input.FeedMouseMove(list + Vector2{0, pull * float(i) / 8});
+            }
+            input.FeedMouseButton(false);
+            Seconds(0.5);
+        }
+    };
+    const auto selectedBadges = [&] {
+        return std::ranges::count_if(panel->BadgeButtons(), [](const auto& badge) { return badge->IsSelected(); });
+    };
+    dragUpAndDown();
+    EXPECT_EQ(selectedBadges(), 1);
+    const int tiers = Count(panel->BadgeButtons());
+    ASSERT_GE(tiers, 2);
+    for (int i = tiers - 1; i >= 0; --i) {
+        Press("BlitzLeaderboardPopup/badgeContainer/BlitzLeaderboardRankBadge[" + std::to_string(i) + "]");
+        AwaitBackend();
+        Seconds(0.6);
+        if (i == tiers - 1)
+            Picture("blitz-leaderboard-empty-tier");
+        dragUpAndDown();
+        EXPECT_EQ(selectedBadges(), 1) << "tier " << i;
+    }
 }
 
 TEST_F(BlitzJourney, ThePreviousSeasonsRewardIsOfferedOnEntryAndClaimedOnce) {

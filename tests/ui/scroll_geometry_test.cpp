@@ -49,6 +49,16 @@ TEST_F(ScrollGeometry, TheCurrentIndexNeverFallsBelowZero) {
     }
 }
 
+TEST_F(ScrollGeometry, HiddenRowsAreNoChildTheViewCanBeOn) {
+    // Ten rows, of which the first and the last four wait hidden, as pooled rows behind a shorter list do.
+    ShowList(10);
+    for (const int hidden : {0, 6, 7, 8, 9})
+        Get<RectTransform>(fmt::format("row{}", hidden))->GetSceneObject()->SetActive(false);
+    MoveContentTo(1500);
+    EXPECT_EQ(UIScrollRectHelper::GetNearIndex(*list, layout.Get(), 0.5f, 0), 4) << "the last of five shown rows";
+    EXPECT_EQ(UIScrollRectHelper::GetCurrentIndex(*list, layout.Get(), 0.5f, 0), 1) << "four of five fit";
+}
+
 TEST_F(ScrollGeometry, TheMostVisibleChildIsTheEarliestWithTheLargestShare) {
     ShowList(0);
     EXPECT_EQ(UIScrollRectHelper::GetMostVisibleChildIndex(*list), -1);

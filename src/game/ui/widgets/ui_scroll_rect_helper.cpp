@@ -13,11 +13,15 @@ float Along(Vector2 value, Axis axis) {
     return axis == HORIZONTAL ? value.x : value.y;
 }
 
+// Only the children on show, as the layout places them: a hidden pooled row waiting for a longer list is no child
+// the view can be on.
 const RectTransform* FirstChild(const RectTransform& content) {
-    for (Transform* child : content.Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child))
-            return rect;
-    return nullptr;
+    const std::vector<RectTransform*> shown = content.ActiveChildRects();
+    return shown.empty() ? nullptr : shown.front();
+}
+
+int ShownChildCount(const RectTransform& content) {
+    return int(content.ActiveChildRects().size());
 }
 
 } // namespace
@@ -59,7 +63,7 @@ int UIScrollRectHelper::GetNearIndex(const ScrollView& scrollRect, const LinearL
                                      float percentToSnapItem, int currentIndex) {
     const RectTransform& content = *scrollRect.Content();
     const RectTransform* first = FirstChild(content);
-    const int count = content.ChildCount();
+    const int count = ShownChildCount(content);
     if (!first || count == 0)
         return 0;
     const Axis axis = ScrollAxis(scrollRect);
@@ -92,7 +96,7 @@ int UIScrollRectHelper::GetCurrentIndex(const ScrollView& scrollRect, const Line
     const float fits = step > 0 ? std::floor(Along(own.GetRect().Size(), axis) / step) : 0;
     const int visible = std::isfinite(fits) ? int(fits) : 0;
     // A view with room for more children than there are would answer below 0 here.
-    return std::max(0, std::min(index, content.ChildCount() - visible));
+    return std::max(0, std::min(index, ShownChildCount(content) - visible));
 }
 
 Rect UIScrollRectHelper::GetWorldRect(const RectTransform& rt) {

@@ -10,7 +10,7 @@ namespace pellinor {
 /// on, the step between children, where the content stands for a child and which child shows the most.
 class UIScrollRectHelper {
 public:
-    /// The child the view is on, kept so that a full view of children fits after it; never below 0, and 0 for an
+    /// The shown child the view is on, kept so that a full view of children fits after it; never below 0, and 0 for an
     /// empty content, since callers address children with it.
     static int GetCurrentIndex(const ScrollView& scrollRect, const LinearLayoutGroup* layoutGroup,
                                float percentToSnapItem, int currentIndex);

@@ -152,15 +152,15 @@ void UIArenaLeaderboardRankingInfoPanel::Init() {
     dragEventTrigger->EventExceedingVerticalDragTriggered.Add(this,
                                                               &UIArenaLeaderboardRankingInfoPanel::OnExceedingDrag);
     dragEventTrigger->EventBeginDragTriggered.Add(this, [this](int index) {
-        if (!campaignId.empty())
+        if (IsNamingARow(index))
             EventBeginDraggingLeaderboardTriggered(campaignId, index);
     });
     dragEventTrigger->EventDragTriggered.Add(this, [this](int index) {
-        if (!campaignId.empty())
+        if (IsNamingARow(index))
             EventDraggingLeaderboardTriggered(campaignId, index);
     });
     dragEventTrigger->EventEndDragTriggered.Add(this, [this](int index) {
-        if (!campaignId.empty())
+        if (IsNamingARow(index))
             EventEndDraggingLeaderboardTriggered(campaignId, index);
     });
 }

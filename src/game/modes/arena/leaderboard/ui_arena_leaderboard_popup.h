@@ -80,6 +80,8 @@ public:
 private:
     void OnMyRankClicked();
     void OnExceedingDrag(bool isDraggingUp);
+    /// A drag names the row it stands on; an empty board has none to name.
+    bool IsNamingARow(int index) const { return !campaignId.empty() && index >= 0 && index < shownCount; }
     void SetPositionToRank(int rank);
     int ShownIndexOf(const UIArenaLeaderboardPlayerNode& node) const;
 

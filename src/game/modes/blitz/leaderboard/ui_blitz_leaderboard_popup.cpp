@@ -202,15 +202,15 @@ void UIBlitzLeaderboardRankingInfoPanel::Init() {
     dragEventTrigger->EventExceedingVerticalDragTriggered.Add(this,
                                                               &UIBlitzLeaderboardRankingInfoPanel::OnExceedingDrag);
     dragEventTrigger->EventBeginDragTriggered.Add(this, [this](int index) {
-        if (!campaignId.empty())
+        if (IsNamingARow(index))
             EventBeginDraggingLeaderboardTriggered(campaignId, index);
     });
     dragEventTrigger->EventDragTriggered.Add(this, [this](int index) {
-        if (!campaignId.empty())
+        if (IsNamingARow(index))
             EventDraggingLeaderboardTriggered(campaignId, index);
     });
     dragEventTrigger->EventEndDragTriggered.Add(this, [this](int index) {
-        if (!campaignId.empty())
+        if (IsNamingARow(index))
             EventEndDraggingLeaderboardTriggered(campaignId, index);
     });
 }

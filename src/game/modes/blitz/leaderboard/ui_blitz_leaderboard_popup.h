@@ -110,6 +110,8 @@ public:
 private:
     void SetPositionToPlayerScoreNode(int rank);
     void OnExceedingDrag(bool isDraggingUp);
+    /// A drag names the row it stands on; an empty board has none to name.
+    bool IsNamingARow(int index) const { return !campaignId.empty() && index >= 0 && index < shownCount; }
     void SetPicture(Image* image, const std::string& atlas, const std::string& sprite);
 
     Ref<Image> playerAvatarImage, rankImage;
