@@ -130,6 +130,13 @@ protected:
             const Rect shared = RectOf(path + "/lockIcon").Intersection(RectOf(path + "/actNameText"));
             EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
                 << TextOf(path + "/actNameText") << " under its lock " << where;
+            const Rect plate = RectOf(path + "/lockPlate");
+            for (const char* slot : {"/objectiveSlot1", "/objectiveSlot3"}) {
+                const Rect star = RectOf(path + slot);
+                EXPECT_TRUE(plate.x <= star.x + 1 && plate.XMax() >= star.XMax() - 1 && plate.y <= star.y + 1 &&
+                            plate.YMax() >= star.YMax() - 1)
+                    << "a locked act's star shows beside its lock " << where;
+            }
         }
         EXPECT_GT(locked, 0);
     }
