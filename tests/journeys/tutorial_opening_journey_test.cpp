@@ -222,8 +222,11 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     // Only a drag of Rosetta's card starts her flash skill.
     Seconds(1);
     Pictures("tutorial-opening-drag", "tutorial/tut-umbra-01/05");
+    // The guide marks the Umbra, where the drag must end, and the drag that ends on the mark starts the skill.
+    ASSERT_TRUE(IsVisible("CombatTutorialPanel/rosettaAimTarget"));
+    EXPECT_FALSE(RectOf("leftDialogNode").Overlaps(RectOf("CombatTutorialPanel/rosettaAimTarget")));
     const Vector2 card = Reach("flashSkillPanel/slot3");
-    DragAt(card, card + Vector2(0, -420));
+    DragAt(card, RectOf("CombatTutorialPanel/rosettaAimTarget").Center());
     WaitUntil([this] { return !IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill");
     // After the lesson the boss's gauge fills at once, and the boss speaks before its skill.
     ReadLinesUntil(

@@ -335,7 +335,12 @@ Routine TutorialOpeningWithGameplaySequence::FlashSkillProcess() {
     flashTutorialVisualizer->ShowPanel();
     flashTutorialVisualizer->SetActiveRosettaCharacterSlot(true);
     flashTutorialVisualizer->SetActiveRosettaDragGuide(true);
+    // The guide points at the Umbra, where the drag must end for the skill to start.
+    flashTutorialVisualizer->AimRosettaDragGuideAt(BossScreenPoint());
+    RaiseEventKeepDialogClearOf({flashTutorialVisualizer->RosettaAimTarget()});
     co_await WaitUntil([this] { return isFlashSkillStarted; });
+    RaiseEventKeepDialogClearOf({});
+    flashTutorialVisualizer->AimRosettaDragGuideAt(std::nullopt);
 
     HideDialogGroup();
     gameplayController->GetSkillInputController()->SetBlockUISkillInteraction(true);
@@ -427,6 +432,19 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
     RaiseEventSetDialogActiveStatus(false);
     flashTutorialVisualizer->HidePanel();
     co_await WaitUntil([this] { return IsStoryEnded; });
+}
+
+std::optional<Vector2> TutorialOpeningWithGameplaySequence::BossScreenPoint() const {
+    const Ref<CameraGameplayController> rig =
+        gameplayController ? gameplayController->GetCameraGameplayController() : nullptr;
+    if (!rig || !rig->MainCamera() || gameplayController->EnemyCharacters().empty())
+        return std::nullopt;
+    const Ref<BaseCharacterController> enemy = gameplayController->EnemyCharacters().front();
+    if (!enemy || enemy->IsDead())
+        return std::nullopt;
+    const Vector3 world = enemy->AimingPoint() ? enemy->AimingPoint()->Position() : enemy->GetWorldPosition();
+    const Vector3 point = rig->MainCamera()->WorldToScreenPoint(world);
+    return point.z > 0 ? std::optional<Vector2>(Vector2(point)) : std::nullopt;
 }
 
 Routine TutorialOpeningWithGameplaySequence::ShowDialogIndex(int index) {

@@ -70,6 +70,8 @@ private:
     Routine FlashSkillProcess();
     Routine BossProcess();
     Routine ShowDialogIndex(int index);
+    /// Where the battle camera shows the first enemy's aiming point; empty without one.
+    std::optional<Vector2> BossScreenPoint() const;
     Routine UpdateCheckPointOf(std::string tutorialId);
     void ShowDialogWithoutWaiting(int index);
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
 
+#include "engine/ui/rect_transform.h"
 #include "game/combat/presentation/widgets/ui_post_combat_panel.h"
 #include "game/foundation/logging.h"
 
@@ -27,7 +28,28 @@ void UITutorialCombatFlashCrossSkill::Describe(Fields& fields) {
     fields("ashfordDragGuide", ashfordDragGuide);
     fields("vistamariaDragGuide", vistamariaDragGuide);
     fields("rosettaDragGuide", rosettaDragGuide);
+    fields("rosettaAimTarget", rosettaAimTarget);
     fields("fadeBlackBG", fadeBlackBG);
+}
+
+void UITutorialCombatFlashCrossSkill::AimRosettaDragGuideAt(std::optional<Vector2> screenPoint) {
+    auto* guide = RectTransform::Of(rosettaDragGuide.Get());
+    auto* target = RectTransform::Of(rosettaAimTarget.Get());
+    auto* area = target ? static_cast<RectTransform*>(target->Parent()) : nullptr;
+    const std::optional<Vector2> local = screenPoint && area ? area->TryScreenToLocal(*screenPoint) : std::nullopt;
+    rosettaAimTarget->SetActive(local.has_value());
+    if (guide)
+        guide->SetLocalRotation(QUATERNION_IDENTITY);
+    if (!local)
+        return;
+    target->SetAnchoredPosition(*local);
+    // The guide's arrow leans from the slot towards the mark.
+    if (guide) {
+        const Rect from = guide->ScreenRect();
+        const Vector2 towards = *screenPoint - from.Center();
+        if (glm::length(towards) > 1)
+            guide->SetLocalRotation(AngleAxis(glm::degrees(std::atan2(-towards.x, towards.y)), VECTOR_FORWARD));
+    }
 }
 
 void UITutorialCombatFlashCrossSkill::HideAll() {
@@ -163,6 +185,11 @@ void TutorialFlashCrossSkillVisualizer::SetActiveRosettaCharacterSlot(bool isAct
 
 void TutorialFlashCrossSkillVisualizer::SetActiveRosettaDragGuide(bool isActive) {
     OnPanel("SetActiveRosettaDragGuide", &UITutorialCombatFlashCrossSkill::SetActiveRosettaDragGuide, isActive);
+}
+
+void TutorialFlashCrossSkillVisualizer::AimRosettaDragGuideAt(std::optional<Vector2> screenPoint) {
+    if (HasPanel("AimRosettaDragGuideAt"))
+        mainPanel->AimRosettaDragGuideAt(screenPoint);
 }
 
 void TutorialFlashCrossSkillVisualizer::UpdateOverlayTouches() {

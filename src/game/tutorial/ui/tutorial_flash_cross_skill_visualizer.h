@@ -21,6 +21,9 @@ public:
     void SetActiveVistamariaDragGuide(bool isActive) { vistamariaDragGuide->SetActive(isActive); }
     void SetActiveRosettaCharacterSlot(bool isActive) { rosettaCharacterSlot->SetActive(isActive); }
     void SetActiveRosettaDragGuide(bool isActive) { rosettaDragGuide->SetActive(isActive); }
+    /// Marks the enemy at this screen point and turns Rosetta's guide towards it; empty hides the mark.
+    void AimRosettaDragGuideAt(std::optional<Vector2> screenPoint);
+    const Ref<SceneObject>& RosettaAimTarget() const { return rosettaAimTarget; }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
     bool IsAnyCharacterSlotShown() const {
@@ -38,6 +41,7 @@ private:
     Ref<SceneObject> ashfordDragGuide;
     Ref<SceneObject> vistamariaDragGuide;
     Ref<SceneObject> rosettaDragGuide;
+    Ref<SceneObject> rosettaAimTarget;
     Ref<UIPostCombatPanel> fadeBlackBG;
 };
 
@@ -61,6 +65,9 @@ public:
     void SetActiveVistamariaDragGuide(bool isActive);
     void SetActiveRosettaCharacterSlot(bool isActive);
     void SetActiveRosettaDragGuide(bool isActive);
+    void AimRosettaDragGuideAt(std::optional<Vector2> screenPoint);
+    /// The mark on the enemy; null without a page.
+    Ref<SceneObject> RosettaAimTarget() const { return mainPanel ? mainPanel->RosettaAimTarget() : nullptr; }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
 
