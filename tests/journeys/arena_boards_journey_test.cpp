@@ -14,7 +14,6 @@ namespace {
 /// The arena's main screen reached by taps, and the boards that its buttons open.
 class ArenaBoardsJourney : public LobbyJourney {
 protected:
-    ArenaBoardsJourney() { isRefusingWarnings = true; }
     void Frame(double seconds = FRAME) override {
         LobbyJourney::Frame(seconds);
         if (machine)

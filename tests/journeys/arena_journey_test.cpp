@@ -28,7 +28,6 @@ namespace {
 /// The arena reached from the operations hub, with the sandbox's bots as opponents.
 class ArenaJourney : public LobbyJourney {
 protected:
-    ArenaJourney() { isRefusingWarnings = true; }
     void Frame(double seconds = FRAME) override {
         LobbyJourney::Frame(seconds);
         if (machine)

@@ -37,7 +37,6 @@ namespace {
 
 class BlitzJourney : public LobbyJourney {
 protected:
-    BlitzJourney() { isRefusingWarnings = true; }
     OperationMenuState& Operations() const {
         return static_cast<OperationMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation));
     }

@@ -29,7 +29,6 @@ namespace {
 /// A guest who goes from the lobby to the headquarters, walks, meets a cadet and comes back.
 class ExplorationJourney : public LobbyJourney {
 protected:
-    ExplorationJourney() { isRefusingWarnings = true; }
     void EnterHeadquarters() {
         EnterLobby();
         // The start-up lays the menus' routes from the lobby; this journey starts in the lobby.

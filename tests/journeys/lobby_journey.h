@@ -69,8 +69,6 @@ protected:
 
     /// Cleared by a journey that looks at the offers itself.
     bool isDismissingSpecialOffers = true;
-    /// Set by the journeys whose whole way, battles included, logs no warning.
-    bool isRefusingWarnings = false;
     void TearDown() override {
         if (machine)
             machine->Dispose();
@@ -79,8 +77,8 @@ protected:
         if (SharedContext::Get<UIPageLoader>())
             pages->Dispose();
         UIParentHelper::Cleanup();
-        if (isRefusingWarnings)
-            EXPECT_THAT(Warnings(), testing::IsEmpty());
+        // The whole way, battles included, logs no warning.
+        EXPECT_THAT(Warnings(), testing::IsEmpty());
     }
 
     LobbyState& Lobby() const { return static_cast<LobbyState&>(*machine->TryGetStateByIndex(GameStateType::Lobby)); }

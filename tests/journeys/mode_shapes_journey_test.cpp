@@ -35,7 +35,6 @@ protected:
         if (machine)
             machine->UpdateLogic(static_cast<float>(seconds));
     }
-    ModeShapesJourney() { isRefusingWarnings = true; }
     bool IsThai() const { return std::string_view(GetParam()) == "TH"; }
 
     /// A guest with a trained squad, so that the fights are won, in the lobby in the language of the run and on to

@@ -38,7 +38,6 @@ constexpr double BATTLE_LIMIT = 900;
 /// The operation modes beyond the expedition, from the hub's cards through their menus to a battle and back.
 class ModesJourney : public LobbyJourney {
 protected:
-    ModesJourney() { isRefusingWarnings = true; }
     /// The battle's host is ticked here as the game ticks its own machine.
     void Frame(double seconds = FRAME) override {
         LobbyJourney::Frame(seconds);
