@@ -115,6 +115,9 @@ protected:
                                   : mode == "arena" ? "arenaSummaryPanel"
                                   : mode == "tower" ? "towerSummaryPanel"
                                                     : "stageSummaryPanel";
+        // A lost fight shows the retry panel, which keeps to the middle whatever the fight.
+        if (!IsVisible(panel) && IsVisible("retryPanel"))
+            return;
         std::vector<std::string> parts{panel + "/buttonRow"};
         if (panel == "stageSummaryPanel")
             parts.push_back(panel + "/summaryColumn");
