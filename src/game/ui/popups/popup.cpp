@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/service.h"
+#include "engine/ui/backdrop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_component.h"
 #include "game/foundation/logging.h"
@@ -19,7 +20,6 @@ constexpr std::string_view STATE_SHOW = "Show";
 constexpr std::string_view STATE_HIDE = "Hide";
 
 struct OverlayList {
-    std::vector<Ref<UIPopupBackdrop>> backdrops;
     std::vector<Ref<Object>> scenes;
 };
 
@@ -39,16 +39,6 @@ bool IsSeen(const Component& backdrop) {
 
 } // namespace
 
-REGISTER_COMPONENT(UIPopupBackdrop);
-
-void UIPopupBackdrop::OnEnabled() {
-    ScreenOverlays::SetBackdropUp(*this, true);
-}
-
-void UIPopupBackdrop::OnDisabled() {
-    ScreenOverlays::SetBackdropUp(*this, false);
-}
-
 void ScreenOverlays::Add(Object& owner) {
     std::vector<Ref<Object>>& scenes = Service<OverlayList>().scenes;
     if (std::ranges::find(scenes, Ref<Object>(&owner)) == scenes.end())
@@ -59,18 +49,10 @@ void ScreenOverlays::Remove(const Object& owner) {
     std::erase_if(Service<OverlayList>().scenes, [&](const Ref<Object>& scene) { return scene.Get() == &owner; });
 }
 
-void ScreenOverlays::SetBackdropUp(UIPopupBackdrop& backdrop, bool isUp) {
-    std::vector<Ref<UIPopupBackdrop>>& backdrops = Service<OverlayList>().backdrops;
-    std::erase_if(backdrops, [&](const Ref<UIPopupBackdrop>& each) { return !each || each.Get() == &backdrop; });
-    if (isUp)
-        backdrops.push_back(&backdrop);
-}
-
 bool ScreenOverlays::IsAnyUp() {
     OverlayList& list = Service<OverlayList>();
     std::erase_if(list.scenes, [](const Ref<Object>& scene) { return !scene; });
-    std::erase_if(list.backdrops, [](const Ref<UIPopupBackdrop>& backdrop) { return !backdrop; });
-    return !list.scenes.empty() || std::ranges::any_of(list.backdrops, [](const Ref<UIPopupBackdrop>& backdrop) {
+    return !list.scenes.empty() || std::ranges::any_of(Backdrop::Enabled(), [](const Ref<Backdrop>& backdrop) {
         return backdrop->IsActiveAndEnabled() && IsSeen(*backdrop);
     });
 }

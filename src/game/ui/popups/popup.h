@@ -58,14 +58,6 @@ private:
     RoutineSlot closeRoutine, soundRoutine;
 };
 
-/// The dim ground that a page the player must answer lays over the screen, taking the taps that miss it. The theme's
-/// scrim and modal looks carry it, so every popup, of the kit or not, counts as up while its ground is seen.
-class UIPopupBackdrop : public Component {
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-};
-
 /// The popups and the full-screen scenes that are up. A notice that answers nothing the player just did, such as a
 /// task's progress, waits for them to go: it would cover their top.
 class ScreenOverlays {
@@ -73,13 +65,10 @@ public:
     /// A scene that fills the screen, up until `Remove`, or until `owner` is gone.
     static void Add(Object& owner);
     static void Remove(const Object& owner);
-    /// Whether a full-screen scene is up, or the ground of a popup is seen: active, on an enabled canvas, and under
-    /// no group faded out.
+    /// Whether a full-screen scene is up, or the ground of a popup (the engine's `Backdrop`, which the theme's scrim
+    /// and modal looks carry, so every popup counts, of the kit or not) is seen: active, on an enabled canvas, and
+    /// under no group faded out.
     [[nodiscard]] static bool IsAnyUp();
-
-private:
-    friend class UIPopupBackdrop;
-    static void SetBackdropUp(UIPopupBackdrop& backdrop, bool isUp);
 };
 
 } // namespace pellinor
