@@ -70,6 +70,28 @@ protected:
     }
 };
 
+// A lent cadet comes without its gear: its preview shows each gear at its start instead of logging it missing.
+TEST_F(GearTabJourney, ALentCadetsPreviewShowsEachGearAtItsStart) {
+    EnterLobby();
+    auto lent = MakeShared<RentalCharacterModel>();
+    lent->Id = "zenith";
+    lent->Quality = 1;
+    Cadets().ShowPreviewCadet(PreviewCharacterModel::FromRentalCharacter(lent));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    Press("gearTab");
+    WaitUntil([this] { return Gear() && Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::AnimaGear; },
+              "the gear tab");
+    WaitFor("PreviewCharacterAnimaGearPanel/previewGearColumn");
+    Seconds(0.5);
+    const AnimaGearInfos& gears = Gear()->CachedAnimaGearInfos();
+    ASSERT_EQ(gears.size(), 3u);
+    for (const auto& [path, gear] : gears) {
+        EXPECT_EQ(gear.Tier, 1) << int(path);
+        EXPECT_EQ(gear.XP, 0) << int(path);
+    }
+    EXPECT_EQ(TextOf("PreviewCharacterAnimaGearPanel/previewOffensiveGear/gearLevel"), "1");
+}
+
 // Each path button shows the player's own gear record: its tier as a numeral and its level from the XP.
 TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
     OpenGearTab();
