@@ -32,10 +32,6 @@ PreviewCharacterModel PreviewCharacterModel::FromRentalCharacter(const Shared<Re
     model.LimitBreak = character->LimitBreak;
     model.EnhancementPresetIndex = character->EnhancementPresetIndex;
     model.rentalCharacter = character;
-    // A lent character comes without its gear: each gear shows at its start, with no progress, rather than missing.
-    for (const EquipmentAttributeEnum attribute :
-         {EquipmentAttributeEnum::Offensive, EquipmentAttributeEnum::Defensive, EquipmentAttributeEnum::Utility})
-        model.animaGearPathsProgression[attribute] = EquipmentProgressionModel{.Tier = 1, .XP = 0};
     return model;
 }
 

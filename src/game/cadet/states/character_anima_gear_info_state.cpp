@@ -167,12 +167,15 @@ void CharacterAnimaGearInfoState::UpdateAnimaGearInfos(const AnimaGearPaths* ove
     for (const EquipmentAttributeEnum attribute :
          {EquipmentAttributeEnum::Offensive, EquipmentAttributeEnum::Defensive, EquipmentAttributeEnum::Utility}) {
         const auto path = paths->find(attribute);
-        if (path == paths->end()) {
+        // A lent character's preview comes without its gear: each gear shows at its start, with no progress.
+        const bool isLentPreview = overridePathProgression && paths->empty();
+        if (path == paths->end() && !isLentPreview) {
             LogError(fmt::format("{}: character doesn't contain gear progression for path : {}", "UpdateAnimaGearInfos",
                                  int(attribute)));
             return;
         }
-        const EquipmentProgressionModel& gear = path->second;
+        const EquipmentProgressionModel gear =
+            path != paths->end() ? path->second : EquipmentProgressionModel{.Tier = 1, .XP = 0};
         const auto tierData = data->GetEquipmentTierMaxLevelData().GetOr(gear.Tier);
         if (!tierData) {
             LogError(fmt::format("{}: equipmentTierMaxLevelData doesn't contain max level data for tier {}",
