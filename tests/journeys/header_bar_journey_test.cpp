@@ -7,6 +7,7 @@
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/header/ui_currency.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 #include "game/ui/widgets/ui_holdable_button.h"
 #include "journeys/lobby_journey.h"
@@ -141,6 +142,31 @@ TEST_F(HeaderBarJourney, TheLobbysOwnStaminaPlusOpensTheSamePopupAndClosingLeave
     WaitUntilGone("DefaultPurchasePopup");
     EXPECT_EQ(Stamina().CurrentPurchaseCount(), 1);
     EXPECT_EQ(Server().ReadPlayer("/Stamina/RefillNumber"), "0");
+}
+
+// A tap on a counter with nothing to sell lands on no button, in the lobby's own strip and in the bar; the
+// counters that sell something keep taking theirs.
+TEST_F(HeaderBarJourney, OnlyACounterWithSomethingToSellTakesAPress) {
+    EnterLobby();
+    const auto takesPress = [this](const char* path) {
+        return Find<ButtonWithEvent>(std::string(path) + "/plusButton")->IsInteractable();
+    };
+    EXPECT_TRUE(takesPress("lobbyCurrency1"));
+    EXPECT_FALSE(takesPress("lobbyCurrency2")) << "soft currency";
+    EXPECT_TRUE(takesPress("lobbyCurrency3"));
+    TapAt(Reach("lobbyCurrency2"));
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("lobbyPanel"));
+
+    ShowHeaderBar();
+    EXPECT_FALSE(takesPress("headerBarPanel/currency2"));
+    TapAt(Reach("headerBarPanel/currency2"));
+    Seconds(0.5);
+    // Switching the buttons back on leaves the soft currency's off.
+    Lobby().GetHeaderBarVisualizer()->SetActiveCurrencies(std::vector<std::string>{"SoftCurrency", "AnimaPower"});
+    Find<UICurrencyPanel>("headerBarPanel/currencyPanel")->SetActiveCurrencyButtons(true);
+    EXPECT_FALSE(takesPress("headerBarPanel/currency1"));
+    EXPECT_TRUE(takesPress("headerBarPanel/currency2"));
 }
 
 // Read mail without attachments, expired mail and claimed mail wait for nothing; unread mail does.

@@ -8,8 +8,6 @@ using MonkeyJourney = StartupJourney;
 // Random play from the lobby: no crash, no exception, no error that the game does not expect, and no loading
 // screen that stays. `./test --soak` plays much longer under the sanitizers.
 TEST_F(MonkeyJourney, RandomPlayFromTheLobbyLeavesNothingStuck) {
-    // The soft currency's plus button has no purchase behind it, in the lobby and the headquarters, and says so.
-    AllowError("does not have implemented purchase method");
     FirstStart();
     WaitFor("lobbyPanel");
 

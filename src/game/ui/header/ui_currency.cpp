@@ -18,7 +18,7 @@ void UICurrency::Describe(Fields& fields) {
 void UICurrency::Initialize() {
     if (!spriteLoader)
         spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
-    plusButton->SetInteractable(true);
+    SetActivePlusButton(true);
     plusButton->ButtonClicked.Remove(this);
     plusButton->ButtonClicked.Add(this, &UICurrency::OnClicked);
 }
@@ -36,6 +36,14 @@ void UICurrency::SetCurrencyData(const UIHeaderBarItemModel& data) {
     SetIconSprite(data.IconAtlasName, data.IconSpriteName);
     amountText->SetText(data.AmountText);
     plusIcon->SetActive(data.IsPlusButtonActive);
+    // An item leads to its own screen; a currency only where its plus shows a refill.
+    offersPurchase = !isCurrency || data.IsPlusButtonActive;
+    SetActivePlusButton(isPlusButtonEnabled);
+}
+
+void UICurrency::SetActivePlusButton(bool isActive) {
+    isPlusButtonEnabled = isActive;
+    plusButton->SetInteractable(isActive && offersPurchase);
 }
 
 void UICurrency::SetIconSprite(const std::string& atlasName, const std::string& spriteName) {
@@ -52,7 +60,7 @@ void UICurrency::ShowCurrencyGainEffect() {
     animator->SetTrigger(TRIGGER_SHOW);
 }
 
-// A currency entry raises its plus event whatever its plus icon shows; the owner decides what it leads to.
+// The owner decides what a press leads to.
 void UICurrency::OnClicked() {
     if (isCurrency)
         EventPlusButtonClicked(currencyString);

@@ -35,7 +35,8 @@ public:
     void SetCurrencyData(const UIHeaderBarItemModel& data);
     void SetIconSprite(const std::string& atlasName, const std::string& spriteName);
     void SetAmountText(const std::string& text) { amountText->SetText(text); }
-    void SetActivePlusButton(bool isActive) { plusButton->SetInteractable(isActive); }
+    /// A currency with nothing to sell keeps its button off whatever this asks.
+    void SetActivePlusButton(bool isActive);
     /// Does not restart an effect that is playing.
     void ShowCurrencyGainEffect();
 
@@ -52,6 +53,8 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     std::string currencyString;
     bool isCurrency = false;
+    bool isPlusButtonEnabled = true;
+    bool offersPurchase = true;
 };
 
 /// A row of counters laid out in the page, and the main-menu button beside them.
