@@ -231,6 +231,36 @@ TEST_F(ProfileJourney, TheTitleIsPutTogetherFromTheOwnedWords) {
               "the page to show the new title");
 }
 
+// A player who has taken the last word off opens the popup with no last word chosen.
+TEST_F(ProfileJourney, ATitleWithoutItsLastWordOpensWithNothingChosenThere) {
+    EnterLobby(R"({"Title": {"TitleByType": {"Suffix": ""}}})");
+    OpenOwnProfile();
+    LobbyJourney::Press("mainPanel/editTitleButton");
+    WaitFor("suffixContainer/ProfileTitleNode");
+    EXPECT_EQ(Count(FindAll("suffixContainer/ProfileTitleNode/selectedFrame")), 0);
+    EXPECT_EQ(Count(FindAll("prefixContainer/ProfileTitleNode/selectedFrame")), 1);
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("titleConfirm")->IsInteractable());
+    LobbyJourney::Press("suffixContainer/ProfileTitleNode");
+    EXPECT_TRUE(Find<UIGenericSecondaryButton>("titleConfirm")->IsInteractable());
+    LobbyJourney::Press("titleCancel");
+    WaitUntilGone("suffixContainer/ProfileTitleNode");
+    EXPECT_EQ(Stored("/Title/TitleByType/Suffix"), R"("")");
+}
+
+// A profile with no slot for the last word refuses the popup; leaving the profile then has nothing to hide.
+TEST_F(ProfileJourney, ARefusedTitlePopupLeavesNothingToHide) {
+    AllowError("can't get selected suffix title from player");
+    AllowError("selectedSuffixTitleId is missing");
+    EnterLobby(R"({"Title": {"TitleByType": {"Suffix": null}}})");
+    OpenOwnProfile();
+    LobbyJourney::Press("mainPanel/editTitleButton");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("suffixContainer/ProfileTitleNode"));
+    LobbyJourney::Press("mainPanel/closeButton");
+    WaitUntil([this] { return !Menus().IsCurrentState(MenuStateTypeEnum::PlayerProfile); }, "the profile to close");
+    Seconds(1);
+}
+
 TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChosenAndSaved) {
     EnterLobby();
     OpenOwnProfile();

@@ -327,19 +327,23 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowTitleAdjustmentPopup(const std:
         LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause main canvas is missing");
         return;
     }
-    if (prefixId.empty()) {
+    currentAdjustmentPopup = AdjustmentPopupTypeEnum::Title;
+    if (!TryRegisterPopup(AdjustmentPopupTypeEnum::Title, "ShowTitleAdjustmentPopup", "title"))
+        return;
+    // A profile without a slot of a kind cannot show the popup; an empty id in the slot is a title taken off, and
+    // shows with no word of that kind chosen.
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    const PlayerProfileData* profile = users ? &users->UserData().GetPlayerProfile() : nullptr;
+    if (!profile || !profile->TryGetTitleByType(TitleType::Prefix)) {
         LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause popup selectedPrefixTitleId is "
                   "missing");
         return;
     }
-    if (suffixId.empty()) {
+    if (!profile->TryGetTitleByType(TitleType::Suffix)) {
         LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause popup selectedSuffixTitleId is "
                   "missing");
         return;
     }
-    currentAdjustmentPopup = AdjustmentPopupTypeEnum::Title;
-    if (!TryRegisterPopup(AdjustmentPopupTypeEnum::Title, "ShowTitleAdjustmentPopup", "title"))
-        return;
     cachedPrefixTitleNodeIds.clear();
     cachedSuffixTitleNodeIds.clear();
     UITitleSelectionPopupModel model;
@@ -682,6 +686,9 @@ void PlayerProfileAdjustmentPopupVisualizer::UnPreloadAtlas(Guid id) const {
 // ---- Hiding
 
 void PlayerProfileAdjustmentPopupVisualizer::HideCurrentOpenPopup() {
+    // Nothing is open when a popup refused to show.
+    if (currentAdjustmentPopup == AdjustmentPopupTypeEnum::None)
+        return;
     const Ref<Component> popup = popupMapper.GetOr(currentAdjustmentPopup);
     if (!popup) {
         LOG.Error("{0}: Can't hide {1} adjustment popup cause popup is missing", "HideCurrentOpenPopup",
