@@ -120,6 +120,8 @@ TEST_P(MenuShapesJourney, TheShopTheInventoryAndAlchemy) {
         Press(tab);
         Look(fmt::format("shop-{}", tab), tab);
     }
+    // An open group's tabs keep to the width of the bar, rounded corners and all.
+    ExpectInside("exchangeList/normalTab", "tabBar");
     Press("productTemplate[0]/purchaseButton");
     Look("shop-purchase", "DefaultPurchasePopup/closeButton", "DefaultPurchasePopup");
     EXPECT_THAT(TextOf("DefaultPurchasePopup/confirmButton"), testing::ContainsRegex("[0-9]"))
@@ -180,6 +182,11 @@ TEST_P(MenuShapesJourney, TheRecruitmentItsTabsAndAResult) {
     Look("recruit-choice", "Recruitment_CharacterSelect_Canvas/chooseButton");
     Press("Recruitment_CharacterSelect_Canvas/chooseButton");
     Look("recruit-freshmen", "RecruitmentCanvas/beginnerBanner/changeCadetButton");
+    // The banner's name keeps to one line, so that the featured cadets stay clear of the headline cadet's card.
+    AtEachShape([this] {
+        EXPECT_GE(RectOf("beginnerBanner/node1").y, RectOf("RecruitmentCanvas/leftInfo").YMax())
+            << "the featured cadets run into the headline cadet's card";
+    });
     Press("RecruitmentCanvas/bannerTemplate[0]/button");
     Press("RecruitmentCanvas/rollButton1/button");
     Press("Recruitment_ConfirmPopup/confirmButton");

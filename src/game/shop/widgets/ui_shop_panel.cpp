@@ -199,6 +199,7 @@ void UIShopTabDropDownButton::OnStart() {
         RectTransform& rect = *RectTransform::Of(buttonList.Get());
         buttonListWidth = rect.Size().x;
         contentHeightRule = rect.GetSizeRule(VERTICAL);
+        contentWidthRule = rect.GetSizeRule(HORIZONTAL);
         if (!isShowingDropdown) {
             rect.SetSizeRule(VERTICAL, SizeRule{});
             rect.SetSize(VERTICAL, BUTTON_LIST_MIN_HEIGHT);
@@ -243,6 +244,12 @@ void UIShopTabDropDownButton::SetDropdownStatus(bool open) {
         return;
     buttonList->SetActive(true);
     RectTransform& rect = *RectTransform::Of(buttonList.Get());
+    // The column that holds the group gives the list its width. At the first activation the page was not laid out
+    // yet, and a folded list takes no room, so the width is measured again now that the list is shown.
+    if (rect.GetSizeRule(HORIZONTAL).mode != SizeMode::Fixed) {
+        RebuildLayout(rect);
+        buttonListWidth = rect.Size().x;
+    }
     float target = BUTTON_LIST_MIN_HEIGHT;
     if (open) {
         // The height that the list's content asks for, measured under its own rule.
@@ -262,6 +269,7 @@ void UIShopTabDropDownButton::SetDropdownStatus(bool open) {
 void UIShopTabDropDownButton::FinishFold(float targetHeight) {
     RectTransform& rect = *RectTransform::Of(buttonList.Get());
     rect.SetSize(VERTICAL, targetHeight);
+    rect.SetSizeRule(HORIZONTAL, contentWidthRule);
     if (isShowingDropdown)
         rect.SetSizeRule(VERTICAL, contentHeightRule);
     else

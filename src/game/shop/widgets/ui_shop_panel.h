@@ -198,6 +198,7 @@ private:
     RoutineSlot foldRoutine;
     float buttonListWidth = 0;
     SizeRule contentHeightRule;
+    SizeRule contentWidthRule;
     bool isShowingDropdown = false;
 };
 
