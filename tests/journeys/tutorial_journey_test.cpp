@@ -168,6 +168,7 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattl
     // Vistamaria is not in the squad, so the script has her put into the second place, where Lily stands: the copy
     // offers to swap her rather than to fill an empty place.
     WaitFor("UITutorialSquad/squadEmptyButton");
+    EXPECT_FALSE(IsVisible("loadingScreenTransitionPanel")) << "the copy waits for the squad screen to show";
     ExpectOver("UITutorialSquad/squadEmptyButton", "SquadDisplayPanel/area1");
     EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/Main/Squads/0/Characters/1")), "lily");
     EXPECT_EQ(TextOf("UITutorialSquad/squadEmptyButton"), "Swap cadet");

@@ -27,6 +27,7 @@
 #include "game/social/states/friend_menu_state.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_pact_member_substate.h"
+#include "game/ui/loading_screen.h"
 
 namespace pellinor {
 
@@ -111,6 +112,11 @@ bool TutorialHelper::IsBlitzMainPanelShown() {
 std::optional<bool> TutorialHelper::IsBlitzIntensityLocked() {
     const OperationBlitzState* blitz = As<OperationBlitzState>(CurrentOperationState());
     return blitz ? std::optional(blitz->IsIntensityLocked()) : std::nullopt;
+}
+
+bool TutorialHelper::IsLoadingTransitionOver() {
+    const Ref<ILoadingCanvas> canvas = SharedContext::Get<ILoadingCanvas>();
+    return !canvas || (canvas->IsMenuPanelShowReadied() && !canvas->IsTransitioning());
 }
 
 bool TutorialHelper::IsOpeningSceneLoadCompleted() {

@@ -56,6 +56,8 @@ public:
     /// Whether the blitz screen's selected difficulty keeps its intensity locked; empty off the blitz screen.
     static std::optional<bool> IsBlitzIntensityLocked();
     static bool IsOpeningSceneLoadCompleted();
+    /// Whether the cover between two screens has gone, so that a copy shows over the screen itself.
+    static bool IsLoadingTransitionOver();
 
     [[nodiscard]] static Shared<MissionModeActData> TryGetCurrentMissionModeActData();
     [[nodiscard]] static Shared<AnimaHarvestActData> TryGetCurrentAnimaHarvestActData();

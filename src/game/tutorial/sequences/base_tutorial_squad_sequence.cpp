@@ -79,6 +79,8 @@ Routine BaseTutorialSquadSequence::DoTutorialEnterExpedition(bool isIntroducingA
     co_await WaitUntil([this] { return isSquadEntered; });
     OnSquadEntered();
     mainVisualizer->SetEnterActButton(false);
+    // The squad screen comes in behind the cover between screens; its copies wait until it shows.
+    co_await WaitUntil([] { return TutorialHelper::IsLoadingTransitionOver(); });
 }
 
 void BaseTutorialSquadSequence::SubscribeVisualizer() {
