@@ -200,6 +200,19 @@ TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) 
     WaitFor("lobbyButton");
     Seconds(1);
     look("headquarters", "Exploration_Default_Canvas");
+    // The balloons draw under the main menu's canvas: none that shows may reach under its header, and those of
+    // cadets out of view stay hidden rather than waiting in a corner.
+    AtEachShape([this] {
+        const float headerBottom = RectOf("MainmenuCanvas/playerInfoPanel").Min().y;
+        int shown = 0;
+        for (; IsVisible(fmt::format("Exploration_Default_Canvas/emojiImage[{}]", shown)); ++shown) {
+            const std::string balloon = fmt::format("Exploration_Default_Canvas/emojiImage[{}]", shown);
+            const Rect rect = RectOf(balloon);
+            EXPECT_LE(rect.YMax(), headerBottom + 1) << balloon << " reaches under the header";
+            EXPECT_TRUE(rect.x >= -1 && rect.y >= -1) << balloon << " stands past the screen's corner";
+        }
+        EXPECT_GT(shown, 0);
+    });
     OpenHangout();
     // The meeting's start button stands where the hangout button does, which waits until the meeting is left.
     EXPECT_FALSE(IsVisible("MainmenuCanvas/hangoutButton"));

@@ -398,6 +398,8 @@ TEST_F(ModesJourney, TheHarvestAndGauntletScreensFitEveryShapeInBothLanguagesFro
         Press("Operation_AnimaHarvestPanel/enterButton");
         WaitFor("SquadDisplayPanel/deployButton");
         Seconds(0.5);
+        // The squad step is titled with the stage's own name, not only its grade.
+        EXPECT_EQ(TextOf("SquadDisplayPanel/stageNameText"), language == "TH" ? "ล่าเวสเปอร์ I" : "Vesper Hunt I");
         look("harvest-squad", "SquadDisplayPanel");
         Press("SquadDisplayPanel/deployButton");
         fightAndLook("harvest");
@@ -704,6 +706,35 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     EXPECT_EQ(Server().RequestCount("/api/tower/claim_available_reward"), 1u);
     Seconds(1);
     Picture("tower-claimed-rewards-16x9");
+}
+
+// The third floor's three enemies stand side by side inside the floor's panel with their names whole, at every shape
+// and in both languages, and a locked floor's lock leaves its word and its number in view.
+TEST_F(ModesJourney, AFloorOfThreeEnemiesFitsItsPanelAndALockedFloorKeepsItsWordInView) {
+    EnterTower(R"({"ActiveTower": {"ActiveCampaigns": {"tower-east-01": {"CampaignId": "tower-east-01",
+                 "HighestFloorCleared": 2, "ClaimedRewards": [1, 2]}}}})");
+    for (const std::string language : {"EN", "TH"}) {
+        SwitchLanguage(language);
+        // The floors take the language as they open.
+        Press("TowerModePanel/rightTower/enterButton");
+        WaitForFloors();
+        ASSERT_EQ(Floors().CurrentSelectedFloorNumber(), 3);
+        ExpectFitsEachShape("tower-three-enemies", language, "TowerLevelPanel");
+        AtEachShape([this] {
+            for (int card = 0; card < 3; ++card)
+                ExpectInside(fmt::format("TowerLevelPanel/TowerEnemyCard-rented[{}]", card),
+                             "TowerLevelPanel/floorInfoGroup");
+            const Rect lock = RectOf("TowerFloor-rented[3]/lockBadge");
+            for (const char* word : {"TowerFloor-rented[3]/floorLabel", "TowerFloor-rented[3]/numberText"}) {
+                const Rect shown = RectOf(word);
+                EXPECT_TRUE(lock.XMax() <= shown.x || shown.XMax() <= lock.x) << word << " lies under the lock";
+            }
+        });
+        Press("HeaderBarCanvas/backButton");
+        WaitFor("TowerModePanel/rightTower/enterButton");
+        Seconds(0.5);
+    }
+    SwitchLanguage("EN");
 }
 
 TEST_F(ModesJourney, TheResetPopupSumsOnlyTheFloorsWhoseRewardsWait) {

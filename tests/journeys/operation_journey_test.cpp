@@ -483,6 +483,14 @@ TEST_P(ExpeditionTour, TheExpeditionPagesAndPopupsFitEveryShapeFromTheHubToTheRe
     Press("milestoneReward1/button");
     WaitFor("tooltipPanel/headerText");
     Seconds(0.5);
+    // The milestone's tooltip stands above its reward and leaves the row of milestones in view.
+    int shownBoxes = 0;
+    for (const char* box : {"tooltipPanel/topCenter", "tooltipPanel/topLeft", "tooltipPanel/topRight"})
+        if (IsVisible(box)) {
+            ++shownBoxes;
+            EXPECT_GE(RectOf(box).Min().y, RectOf("milestoneReward1/button").Max().y - 1) << box;
+        }
+    EXPECT_EQ(shownBoxes, 1);
     look("milestone", "tooltipPanel");
     Press("tooltipPanel/hideTooltipButton");
     WaitUntilGone("tooltipPanel/headerText");

@@ -3,6 +3,8 @@
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_component.h"
 #include "game/foundation/scene/camera_helper.h"
 
@@ -16,6 +18,7 @@ void BaseUIFollowObject::Describe(Fields& fields) {
     fields("screenOffset", screenOffset);
     fields("localOffset", localOffset);
     fields("lerpSpeed", lerpSpeed);
+    fields("coveredInsets", coveredInsets);
 }
 
 void BaseUIFollowObject::OnCreated() {
@@ -35,12 +38,29 @@ void BaseUIFollowObject::UpdatePosition() {
         return;
     const Vector2 point(camera->WorldToScreenPoint(targetTransform->TransformPoint(localOffset)));
     const Vector2 screen = Service<Screen>().Size();
-    const bool isOnScreen = point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y;
+    const bool isOnScreen = point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y &&
+                            !ReachesCoveredBand(point, screen);
     content->SetAlpha(isOnScreen ? SHOW_BAR_ALPHA : HIDE_BAR_ALPHA);
     if (!isOnScreen)
         return;
     const Vector2 current(GetTransform()->Position());
     GetTransform()->SetPosition({Lerp(current, point + pixelOffset, lerpSpeed * Clock::DeltaTime()), 0});
+}
+
+bool BaseUIFollowObject::ReachesCoveredBand(Vector2 point, Vector2 screen) const {
+    if (coveredInsets == Insets())
+        return false;
+    const RectTransform* rect = RectTransform::Of(GetSceneObject());
+    if (!rect)
+        return false;
+    const Canvas* canvas = rect->RootCanvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    const Vector2 size = rect->Size() * scale, anchor = point + pixelOffset;
+    const Vector2 min = anchor - size * rect->Pivot(), max = anchor + size * (Vector2(1) - rect->Pivot());
+    return (coveredInsets.left > 0 && min.x < coveredInsets.left * scale) ||
+           (coveredInsets.bottom > 0 && min.y < coveredInsets.bottom * scale) ||
+           (coveredInsets.right > 0 && max.x > screen.x - coveredInsets.right * scale) ||
+           (coveredInsets.top > 0 && max.y > screen.y - coveredInsets.top * scale);
 }
 
 } // namespace pellinor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ui_types.h"
 #include "game/foundation/scene/pool.h"
 
 namespace engine {
@@ -8,7 +9,8 @@ class CanvasGroup;
 
 namespace pellinor {
 
-/// A pooled element of an overlay canvas that glides after a point of the world, and hides while that is off screen.
+/// A pooled element of an overlay canvas that glides after a point of the world, and hides while that is off screen or
+/// while the element, standing at that point, would reach into a band of the screen's edge that other canvases cover.
 class BaseUIFollowObject : public PoolObject<BaseUIFollowObject> {
 public:
     static constexpr float SHOW_BAR_ALPHA = 1;
@@ -28,10 +30,13 @@ protected:
     /// In the target's space.
     Vector3 localOffset{0, 0, 0};
     float lerpSpeed = 1;
+    /// In the units of the element's canvas, along each edge of the screen; zero leaves that edge open.
+    Insets coveredInsets;
     Ref<Transform> targetTransform;
 
 private:
     void UpdatePosition();
+    bool ReachesCoveredBand(Vector2 point, Vector2 screen) const;
 
     bool isEnable = false;
     Vector2 pixelOffset{0, 0};
