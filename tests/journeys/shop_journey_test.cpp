@@ -274,14 +274,16 @@ TEST_F(ShopJourney, TheRezozadaTabSellsPacksAndTheFirstTimeBonusIsBoughtOnce) {
     EXPECT_EQ(TextOf("rezozadaTemplate[0]/limit"), "999/999 Daily") << "a bare restriction reads as daily";
     Picture("shop-rezozada-bought");
 
-    // A pack dearer than the wallet is refused, and the player gets past the refusal.
+    // A pack dearer than the wallet is refused with the not-enough popup, and the player gets past the refusal.
     Press("rezozadaTemplate[2]/purchaseButton");
     WaitFor("PackPurchasePopup");
     Seconds(0.6);
     Picture("shop-rezozada-too-dear");
-    ExpectError("insufficient currencyId: HardCurrency");
     Press("PackPurchasePopup/confirmButton");
-    Seconds(1);
+    WaitFor("CurrencyInsufficientPopup/closeButton");
+    Seconds(0.6);
+    Press("CurrencyInsufficientPopup/closeButton");
+    WaitUntilGone("CurrencyInsufficientPopup");
     Press("PackPurchasePopup/cancelButton");
     WaitUntilGone("PackPurchasePopup");
     EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "900");
@@ -406,6 +408,34 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiDaily); }, "the daily cache again");
     Seconds(0.8);
     Picture("shop-devadi-4x3-thai");
+}
+
+// A pack whose price the wallet does not cover says so at the confirm, sends nothing, and leads to the shop.
+TEST_F(ShopJourney, APackBeyondTheWalletEndsInTheNotEnoughPopup) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 40}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("devadiCacheGroup");
+    Seconds(1);
+    Press("devadiDailyTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiDaily); }, "the daily cache");
+    Seconds(0.8);
+    const int energy = Panel().DevadiCachePanel()->ProductNodes()[0]->ProductId() == "cache-energy" ? 0 : 1;
+    Press("devadiTemplate[" + std::to_string(energy) + "]/purchaseButton");
+    WaitFor("PackPurchasePopup");
+    Seconds(0.6);
+    const size_t purchases = Server().RequestCount("/api/Shop/purchase_campaign");
+    Press("PackPurchasePopup/confirmButton");
+    WaitFor("CurrencyInsufficientPopup/confirmButton");
+    Seconds(0.6);
+    Picture("shop-pack-insufficient");
+    EXPECT_EQ(Server().RequestCount("/api/Shop/purchase_campaign"), purchases);
+    EXPECT_EQ(Bought("cache-energy"), 0);
+    Press("CurrencyInsufficientPopup/confirmButton");
+    WaitUntilGone("CurrencyInsufficientPopup");
+    WaitUntilGone("PackPurchasePopup");
+    WaitForShop();
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "40");
 }
 
 TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereItIsBought) {

@@ -292,10 +292,25 @@ void ShopPurchaseHandler::OnCurrencyPurchaseConfirmButtonClicked() {
     if (!shopManager || !purchaseProductData || !purchaseCampaign || !price)
         return;
     StopCoroutines();
+    // The cost is checked again at the confirm, as every purchase handler does: a pack's popup offers its price
+    // whatever the wallet holds, and a purchase refused for want of it would show the player nothing.
+    const int total = price->second * currentPurchaseCount;
+    if (price->first != CurrencyId::None &&
+        !userDataManager->UserData().GetPlayerWallet().HasEnoughCurrency(total, price->first)) {
+        ShowCurrencyInsufficientPopup({{price->first, total}});
+        return;
+    }
     const std::string productId = purchaseProductData->ProductId;
     // The purchase analytics follow only a purchase that went out.
     if (shopManager->Purchase(*purchaseCampaign, productId, price->first, currentPurchaseCount))
         EventPurchaseConfirmButtonClicked(productId);
+}
+
+// The way to more of the currency leaves the shop's own popups behind.
+void ShopPurchaseHandler::OnCurrencyInsufficientPopupConfirmButtonClicked() {
+    if (packPurchasePopupVisualizer)
+        packPurchasePopupVisualizer->HidePopup();
+    CurrencyPurchaseHandler::OnCurrencyInsufficientPopupConfirmButtonClicked();
 }
 
 Ref<RewardPopupVisualizer> ShopPurchaseHandler::GetRewardPopupVisualizer() const {

@@ -45,6 +45,7 @@ protected:
     void SetPurchaseData() override;
     bool IsIncreasePurchaseButtonAvailable() override { return availablePurchaseLeft >= currentPurchaseCount + 1; }
     void OnCurrencyPurchaseConfirmButtonClicked() override;
+    void OnCurrencyInsufficientPopupConfirmButtonClicked() override;
 
 private:
     void ClearVariables();
