@@ -228,6 +228,9 @@ TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) 
     Press("partnerButton");
     Seconds(0.5);
     look("candidates", "Hangout_Default_Canvas");
+    // The list's own button stands inside the list's panel.
+    AtEachShape(
+        [this] { ExpectInside("Hangout_Default_Canvas/listConfirmButton", "Hangout_Default_Canvas/candidateList"); });
     Press("listConfirmButton");
     Press("startButton");
     WaitFor("confirmPopup/confirmButton");
