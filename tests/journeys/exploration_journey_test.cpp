@@ -228,9 +228,13 @@ TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) 
     Press("partnerButton");
     Seconds(0.5);
     look("candidates", "Hangout_Default_Canvas");
-    // The list's own button stands inside the list's panel.
-    AtEachShape(
-        [this] { ExpectInside("Hangout_Default_Canvas/listConfirmButton", "Hangout_Default_Canvas/candidateList"); });
+    // The list's own button stands inside the list's panel, clear of its rim.
+    AtEachShape([this] {
+        const Rect button = RectOf("Hangout_Default_Canvas/listConfirmButton");
+        const Rect panel = RectOf("Hangout_Default_Canvas/candidateList");
+        EXPECT_GE(panel.XMax() - button.XMax(), 8) << "the done button stands on the list's right edge";
+        EXPECT_GE(button.y - panel.y, 8) << "the done button stands on the list's bottom edge";
+    });
     Press("listConfirmButton");
     Press("startButton");
     WaitFor("confirmPopup/confirmButton");
