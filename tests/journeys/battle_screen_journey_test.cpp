@@ -926,6 +926,34 @@ TEST_F(BattleScreenJourney, PauseHoldsTheFightOnTheStageOverviewAndResumesAtTheS
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
 
+// A press of the pause button that ends while a flash skill's results play out pauses nothing.
+TEST_F(BattleScreenJourney, APauseDuringAFlashSkillsCutSceneIsNotTaken) {
+    EnterCombat();
+    Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
+    SquadMember(0)->RefillEnergy();
+    Frames(2);
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    input.FeedMouseMove(portrait);
+    input.FeedMouseButton(true);
+    Frames(20);
+    for (int i = 1; i <= 10; i++) {
+        input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
+        Frames(1);
+    }
+    input.FeedMouseButton(false);
+    WaitForBattleState(GameplayStateType::PostCutscene, 30);
+    // As a press held on the button since the fight was on ends now.
+    Screen().EventPauseButtonClicked();
+    Frames(1);
+    EXPECT_NE(BattleState(), GameplayStateType::Pause->TypeIndex);
+    WaitForBattleState(GameplayStateType::Combat, 30);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
 TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseOpensOnTheOverview) {
     EnterCombat();
     GameplaySettingManager& settings = *Game().GetGameplaySettingManager();

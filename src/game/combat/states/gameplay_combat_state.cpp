@@ -383,6 +383,9 @@ bool IsTutorialFullyCompleted(const GameController* game) {
 } // namespace
 
 void GameplayCombatState::OnPauseButtonClicked() {
+    // The button stays on the screen through the cut-scenes, which have no pause of their own.
+    if (!Events->IsCurrentState())
+        return;
     if (gameplaySettingManager && gameplaySettingManager->IsPauseButtonLocked())
         return ShowToast("combat/button-lock/toast-message/tutorial-pause-button-lock");
     const Ref<SkillInputController>& skills = GameplayController->GetSkillInputController();
