@@ -157,6 +157,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford") << "no cadet asked for: the first of the list";
     EXPECT_THAT(SelectedNodes(), ElementsAre("ashford"));
     EXPECT_TRUE(IsVisible("cadetAnimatedArt/character")) << "the cadet's animated art";
+    EXPECT_FALSE(IsVisible("cadetAnimatedArt/bg")) << "the art's own ground, a box over the page's ground";
     Picture("character-screen-stats");
     ExpectNoOverlappingTexts();
 

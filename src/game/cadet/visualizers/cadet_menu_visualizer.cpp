@@ -7,6 +7,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/splash_art_loader.h"
+#include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
@@ -276,12 +277,18 @@ void CadetMenuVisualizer::SetSplashArt(const std::string& characterId) {
     if (IsShowingSplashArt(characterId))
         return;
     showingSplashArtCharacterId = characterId;
+    // Animated art shows the cadet alone: the page's ground already takes the art's background.
+    const auto playIdle = [](Ref<SceneObject> art) {
+        if (const Ref<UISplashArtControllerBase> controller =
+                art ? art->GetComponent<UISplashArtControllerBase>() : nullptr)
+            controller->PlayAnimation();
+    };
     if (playerSplashArtLoader && uiPlayerCadetPanel)
         playerSplashArtLoader->SpawnSplashArt(characterId, uiPlayerCadetPanel->CharacterArt().Get(),
-                                              uiPlayerCadetPanel->CharacterBackground().Get());
+                                              uiPlayerCadetPanel->CharacterBackground().Get(), Bind(this, playIdle));
     if (previewSplashArtLoader && uiPreviewCadetPanel)
         previewSplashArtLoader->SpawnSplashArt(characterId, uiPreviewCadetPanel->CharacterArt().Get(),
-                                               uiPreviewCadetPanel->CharacterBackground().Get());
+                                               uiPreviewCadetPanel->CharacterBackground().Get(), Bind(this, playIdle));
 }
 
 void CadetMenuVisualizer::UnsetSplashArt() {
