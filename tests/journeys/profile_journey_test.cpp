@@ -345,6 +345,38 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
     Picture("profile-memory");
 }
 
+// Another layout chosen while a picture is being picked closes the picker, so that no picture lands in a layout of
+// the other kind, and a later confirm writes only what was picked for the layout on show.
+TEST_F(ProfileJourney, AnotherLayoutChosenWhileAPictureIsPickedClosesThePicker) {
+    EnterLobby();
+    OpenOwnProfile();
+    const std::string groundBefore = Stored("/Profile/Layouts/Solo/BackgroundId");
+    const std::string memoryBefore = Stored("/Profile/Layouts/Memory/MemoryId");
+    LobbyJourney::Press("mainPanel/editLayoutButton");
+    WaitFor("customizeProfilePopup/layoutConfirm");
+    Seconds(0.5);
+    LobbyJourney::Press("soloEditBgButton");
+    WaitFor("backgroundContainer/ProfileBackgroundNode");
+    Seconds(0.4);
+    // As a tap on the layout list that gets through while the picker comes up.
+    Handler().LayoutPopupVisualizer()->EventProfileLayoutTypeChanged(ProfileLayoutType::Memory);
+    WaitUntilGone("backgroundContainer/ProfileBackgroundNode");
+    WaitUntil([this] { return IsVisible("memoryProfileLayout"); }, "the memory layout");
+    LobbyJourney::Press("memoryEditBgButton");
+    WaitFor("backgroundContainer/ProfileBackgroundNode");
+    const std::vector<std::string> memories = Handler().AdjustmentPopupVisualizer()->CachedBackgroundIds();
+    ASSERT_GE(Count(memories), 2);
+    const int otherMemory = fmt::format("\"{}\"", memories[0]) == memoryBefore ? 1 : 0;
+    LobbyJourney::Press(fmt::format("backgroundContainer/ProfileBackgroundNode[{}]", otherMemory));
+    LobbyJourney::Press("backgroundConfirm");
+    WaitUntilGone("backgroundContainer/ProfileBackgroundNode");
+    LobbyJourney::Press("layoutConfirm");
+    AwaitBackend();
+    WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page with the saved layout");
+    EXPECT_EQ(Stored("/Profile/Layouts/Memory/MemoryId"), fmt::format("\"{}\"", memories[otherMemory]));
+    EXPECT_EQ(Stored("/Profile/Layouts/Solo/BackgroundId"), groundBefore);
+}
+
 TEST_F(ProfileJourney, ASavedDuoLayoutTakesTwoCadetsPickedLeftThenRightAndARefusedSaveKeepsTheEditorOpen) {
     EnterLobby(R"({"Profile": {"CurrentLayout": 1}})");
     OpenOwnProfile();

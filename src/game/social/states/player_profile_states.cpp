@@ -494,6 +494,9 @@ void PlayerProfileLayoutState::Subscribe() {
                 layout->Layout, layout->ShowcaseIds, layout->BackgroundId, layout->MemoryId, layout->IsShowData);
     });
     subscriptions.Add(popup.EventProfileLayoutTypeChanged, this, [this](ProfileLayoutType type) {
+        // Another layout leaves the edit of the last one unfinished.
+        if (std::exchange(editedLayoutType, std::nullopt))
+            HidePopup();
         selectedProfileLayoutType = type;
         SetupSelectedVariables();
         if (const ProfileLayoutInfoModel* layout = Selected())
@@ -506,17 +509,14 @@ void PlayerProfileLayoutState::Subscribe() {
         }
     });
     subscriptions.Add(popup.EventEditRepresentativeButtonClicked, this, [this] {
-        if (const ProfileLayoutInfoModel* layout = Selected())
-            ShowAdjustmentPopup(AdjustmentPopupTypeEnum::CharacterIcon, *layout,
-                                selectedProfileLayoutType == ProfileLayoutType::Duo ? CharacterIconPopupModeEnum::Duo
-                                                                                    : CharacterIconPopupModeEnum::Solo);
+        EditSelectedLayout(AdjustmentPopupTypeEnum::CharacterIcon, selectedProfileLayoutType == ProfileLayoutType::Duo
+                                                                       ? CharacterIconPopupModeEnum::Duo
+                                                                       : CharacterIconPopupModeEnum::Solo);
     });
     subscriptions.Add(popup.EventEditBackgroundButtonClicked, this, [this] {
-        if (const ProfileLayoutInfoModel* layout = Selected())
-            ShowAdjustmentPopup(selectedProfileLayoutType == ProfileLayoutType::Memory
-                                    ? AdjustmentPopupTypeEnum::Memory
-                                    : AdjustmentPopupTypeEnum::Background,
-                                *layout);
+        EditSelectedLayout(selectedProfileLayoutType == ProfileLayoutType::Memory
+                               ? AdjustmentPopupTypeEnum::Memory
+                               : AdjustmentPopupTypeEnum::Background);
     });
     if (const Owned<PlayerProfileAdjustmentPopupVisualizer>& popups = handler->AdjustmentPopupVisualizer()) {
         subscriptions.Add(popups->EventCloseButtonClicked, this, &PlayerProfileLayoutState::OnAdjustmentPopupClosed);
@@ -536,17 +536,29 @@ void PlayerProfileLayoutState::Subscribe() {
     }
 }
 
+void PlayerProfileLayoutState::EditSelectedLayout(AdjustmentPopupTypeEnum type, CharacterIconPopupModeEnum mode) {
+    const ProfileLayoutInfoModel* layout = Selected();
+    if (!layout || IsPopupOpening())
+        return;
+    editedLayoutType = selectedProfileLayoutType;
+    ShowAdjustmentPopup(type, *layout, mode);
+}
+
 void PlayerProfileLayoutState::OnAdjustmentPopupClosed() {
+    editedLayoutType.reset();
     HidePopup();
     SetupSelectedVariables();
 }
 
+// A confirm writes into the layout that its popup was opened for, and a popup that this stay did not open (one still
+// fading out from the last) changes nothing.
 void PlayerProfileLayoutState::OnEditBackgroundConfirmButtonClicked() {
+    const std::optional<ProfileLayoutType> edited = std::exchange(editedLayoutType, std::nullopt);
     HidePopup();
-    ProfileLayoutInfoModel* layout = Selected();
+    ProfileLayoutInfoModel* layout = edited ? cachedProfileLayoutInfos.TryGet(*edited) : nullptr;
     if (!layout)
         return;
-    if (selectedProfileLayoutType == ProfileLayoutType::Memory)
+    if (*edited == ProfileLayoutType::Memory)
         layout->SetMemoryId(selectedBackgroundId);
     else
         layout->SetBackgroundId(selectedBackgroundId);
@@ -554,11 +566,12 @@ void PlayerProfileLayoutState::OnEditBackgroundConfirmButtonClicked() {
 }
 
 void PlayerProfileLayoutState::OnEditCharacterIconConfirmButtonClicked() {
+    const std::optional<ProfileLayoutType> edited = std::exchange(editedLayoutType, std::nullopt);
     HidePopup();
-    ProfileLayoutInfoModel* layout = Selected();
-    if (!layout || selectedProfileLayoutType == ProfileLayoutType::Memory)
+    ProfileLayoutInfoModel* layout = edited ? cachedProfileLayoutInfos.TryGet(*edited) : nullptr;
+    if (!layout || *edited == ProfileLayoutType::Memory)
         return;
-    if (selectedProfileLayoutType == ProfileLayoutType::Duo) {
+    if (*edited == ProfileLayoutType::Duo) {
         if (layout->ShowcaseIds.size() != DUO_SHOW_CASE_CHARACTER_AMOUNT) {
             LOG.Error("OnEditCharacterIconConfirmButtonClicked : showcase ids amount not met requirement for duo "
                       "layout");
@@ -579,6 +592,7 @@ void PlayerProfileLayoutState::OnEditCharacterIconConfirmButtonClicked() {
 
 void PlayerProfileLayoutState::OnExitState() {
     subscriptions.Clear();
+    editedLayoutType.reset();
     HidePopup();
     if (PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer())
         PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePopup();

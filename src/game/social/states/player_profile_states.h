@@ -140,10 +140,15 @@ private:
     void OnEditBackgroundConfirmButtonClicked();
     void OnEditCharacterIconConfirmButtonClicked();
     void OnAdjustmentPopupClosed();
+    /// Remembers the layout being edited and opens the popup, unless one is already on its way.
+    void EditSelectedLayout(AdjustmentPopupTypeEnum type,
+                            CharacterIconPopupModeEnum mode = CharacterIconPopupModeEnum::None);
     Routine LayoutRoutine();
 
     Map<ProfileLayoutType, ProfileLayoutInfoModel> cachedProfileLayoutInfos;
     ProfileLayoutType selectedProfileLayoutType = ProfileLayoutType::Solo;
+    /// The layout whose picture or cadets the open popup edits; none while no popup of this stay is open.
+    std::optional<ProfileLayoutType> editedLayoutType;
     std::string selectedBackgroundId;
     std::string soloSelectedShowcaseId;
     std::string selectedLeftShowcaseId;
