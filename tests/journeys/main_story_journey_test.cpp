@@ -176,6 +176,7 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     WaitFor("deployButton");
     Seconds(0.5);
     Picture("main-story-squad");
+    EXPECT_FALSE(IsVisible("Operation_MainStoryPanel/titleText")) << "the story's title under the squad screen's";
     EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::Story);
 
     // Cancelling drops the act and comes back to the list behind the loading screen.
