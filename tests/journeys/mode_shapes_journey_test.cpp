@@ -81,12 +81,14 @@ protected:
         Seconds(0.3);
     }
 
-    /// The task news that the result brings lies over no reward's count, no button and no score of the result.
+    /// The task news that the result brings lies over no reward's count, no button, no score of the result and no
+    /// member's level.
     void ExpectToastsClearOfRewardsAndButtons() {
         const std::vector<Ref<SceneObject>> lines = FindAll("ToastPopup_Panel/messageText");
         ASSERT_FALSE(lines.empty()) << "the result shows no task news";
         std::vector<Ref<SceneObject>> held = FindAll("amountText");
-        for (const char* part : {"continueButton", "battleReportButton", "nextStageButton", "summaryBlock"})
+        for (const char* part :
+             {"continueButton", "battleReportButton", "nextStageButton", "summaryBlock", "characterLevelText"})
             std::ranges::move(FindAll(part), std::back_inserter(held));
         ASSERT_FALSE(held.empty());
         for (const Ref<SceneObject>& text : lines) {
@@ -302,7 +304,14 @@ TEST_P(ModeShapesJourney, DrillsFromTheirCardThroughAnActAndASweepBackToTheActs)
     Drag("TacticalDrillModeNode-rented[1]/button", "TacticalDrillModeNode-rented[4]/button");
     Seconds(1.5);
     Press("TacticalDrillModeNode-rented[0]/button");
-    Look("drill-acts", "Operation_TacticalDrillPanel/enterButton");
+    // The chapter's three acts show whole beside the arrows, none cut at the row's edge.
+    Look("drill-acts", "Operation_TacticalDrillPanel/enterButton", {}, [this] {
+        const size_t acts = FindAll("Operation_TacticalDrillPanel/GenericActNode-rented").size();
+        EXPECT_EQ(acts, 3u);
+        for (size_t act = 0; act < acts; act++)
+            ExpectInside(fmt::format("Operation_TacticalDrillPanel/GenericActNode-rented[{}]", act),
+                         "Operation_TacticalDrillPanel/actSelection/scrollRect");
+    });
     Press("Operation_TacticalDrillPanel/enterButton");
     Press("SquadDisplayPanel/deployButton");
     FightToTheResult("drill", "defaultObjectivePanel");

@@ -174,10 +174,13 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
               LocalizationHelper::GetLocalizedString("generic/button/confirm"));
     EXPECT_TRUE(Page().LevelUpButton()->IsInteractable());
     Pictures("skill-tab-upgrade");
-    // The title stays, and the statistics row stands whole in its scroll area, at each shape of screen.
+    // The title stays, and each statistics row stands whole in its scroll area, at each shape of screen.
     AtEachShape([this] {
         EXPECT_TRUE(IsVisible("skillColumn/skillTitle"));
-        ExpectInside("statList/StatTextNode-rented", "PlayerCharacterSkillPanel/skillScroll");
+        const size_t rows = FindAll("statList/StatTextNode-rented").size();
+        EXPECT_EQ(rows, 2u) << "the attack and the duration";
+        for (size_t row = 0; row < rows; row++)
+            ExpectInside(fmt::format("statList/StatTextNode-rented[{}]", row), "PlayerCharacterSkillPanel/skillScroll");
     });
     ExpectNoOverlappingTexts();
     // Each material is a tile with what is owned of what is needed; a tap opens where it is had, a tap beside closes.

@@ -221,9 +221,13 @@ float Text::PreferredWidth() {
 }
 
 float Text::PreferredHeight() {
+    return PreferredHeightAt(GetRectTransform().Size().x);
+}
+
+float Text::PreferredHeightAt(float width) {
     if (PlainText().empty())
         return std::ceil(fontSize * lineHeight);
-    return std::ceil(Refresh().WrappedAt(GetRectTransform().Size().x).Size().y);
+    return std::ceil(Refresh().WrappedAt(width).Size().y);
 }
 
 bool Text::IsOverflowing() {

@@ -49,6 +49,8 @@ public:
     /// The width on one line, and the height at the present width; both at the full font size.
     float PreferredWidth();
     float PreferredHeight();
+    /// The height that the text takes when it wraps at `width`, at the full font size.
+    float PreferredHeightAt(float width);
     Vector2 PreferredSize() { return {PreferredWidth(), PreferredHeight()}; }
     /// Whether the text goes beyond its rectangle, or had to be cut short.
     bool IsOverflowing();

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_component.h"
@@ -35,9 +36,12 @@ constexpr float TALLEST_SHARE = 0.5f;
 /// How far each try below the row moves down, and across.
 constexpr float STEP = 8;
 constexpr float SIDE_STEP = 32;
-/// A line of one row of text, and what each further row adds.
-constexpr float LINE_HEIGHT = 80;
-constexpr float TEXT_LINE_HEIGHT = 34;
+/// Lines are laid out only at widths on this grid, so that each measures its text at a few widths and then knows them.
+constexpr float GRID = 8;
+
+float OnGrid(float width) {
+    return std::floor(width / GRID + 0.001f) * GRID;
+}
 
 /// Below this opacity a thing does not show.
 constexpr float FAINTEST = 0.01f;
@@ -56,7 +60,7 @@ bool IsShown(const SceneObject& object) {
 constexpr float TEXT_WEIGHT = 8;
 constexpr float PRESSABLE_WEIGHT = 64;
 constexpr float PICTURE_WEIGHT = 2;
-constexpr float FRAME_WEIGHT = 0.25f;
+constexpr float FRAME_WEIGHT = 0.05f;
 
 struct Obstacle {
     Rect area;
@@ -117,16 +121,30 @@ void CollectObstacles(SceneObject& object, const SceneObject& toasts, const Rect
         CollectObstacles(*child->GetSceneObject(), toasts, band, tallest, obstacles, weighed);
 }
 
-/// What covering `area` costs of what the page shows.
-float CoveredCost(const Rect& area, const std::vector<UIToastPopup::Covering>& weighed) {
+/// What covering `area` costs of what the page shows, of the things that cost more than `cheapest` a square pixel,
+/// each at most `dearest`.
+float CoveredCost(const Rect& area, const std::vector<UIToastPopup::Covering>& weighed, float cheapest = 0,
+                  float dearest = PRESSABLE_WEIGHT) {
     float cost = 0;
-    for (const auto& [obstacle, weight] : weighed) {
+    for (const auto& [obstacle, full] : weighed) {
+        if (full <= cheapest)
+            continue;
+        const float weight = std::min(full, dearest);
         const float width = std::min(obstacle.XMax(), area.XMax()) - std::max(obstacle.x, area.x);
         const float height = std::min(obstacle.YMax(), area.YMax()) - std::max(obstacle.y, area.y);
         if (width > 0 && height > 0)
             cost += width * height * weight;
     }
     return cost;
+}
+
+/// What lying at `lines` costs: covering a thing for real costs many times more than coming within `gap` of it,
+/// except the bare inside of a wide frame, which is there to be lain over. Near words and near buttons count alike,
+/// so that lines with too little room between them keep the same distance from both.
+float PlaceCost(const Rect& lines, float gap, const std::vector<UIToastPopup::Covering>& weighed) {
+    constexpr float COVERED_OVER_NEAR = 64;
+    const Rect kept{lines.x - gap, lines.y - gap, lines.width + 2 * gap, lines.height + 2 * gap};
+    return CoveredCost(kept, weighed, 0, TEXT_WEIGHT) + COVERED_OVER_NEAR * CoveredCost(lines, weighed, FRAME_WEIGHT);
 }
 
 bool IsFree(const Rect& area, const std::vector<Rect>& obstacles) {
@@ -179,6 +197,21 @@ void UIToastMessageNode::SetMaxTextWidth(float width) {
 
 float UIToastMessageNode::OneLineWidth() const {
     return messageText->PreferredWidth() + LINE_FRAME;
+}
+
+float UIToastMessageNode::HeightAt(float width) {
+    if (messageText->PlainText() != measuredText) {
+        measuredText = messageText->PlainText();
+        heights.clear();
+    }
+    const int key = int(std::lround(width));
+    if (const float* known = heights.TryGet(key))
+        return *known;
+    const RectTransform* rect = RectTransform::Of(GetSceneObject());
+    const Ref<LayoutGroup> layout = GetComponent<LayoutGroup>();
+    const float text = messageText->PreferredHeightAt(std::min(float(key), MAX_WIDTH) - LINE_FRAME) +
+                       (layout ? layout->Padding().Total(VERTICAL) : 0);
+    return heights[key] = std::max(text, rect ? rect->GetSizeRule(VERTICAL).min : 0);
 }
 
 void UIToastMessageNode::ShowToastMessage(const ToastText& message, float lifetime) {
@@ -260,36 +293,34 @@ void UIToastPopup::PlaceContainer() {
                              screen.height * TALLEST_SHARE, below, &weighed);
         }
 
-    // The row takes the lines only where each fits on one line; the first's height is as laid out last.
+    // The row takes the lines only where each fits on one line.
     float lineHeight = 0, lineWidth = MIN_WIDTH;
     for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys()) {
-        const RectTransform* lineRect = line ? RectTransform::Of(line->GetSceneObject()) : nullptr;
-        if (!lineRect)
+        if (!line)
             continue;
         if (lineHeight == 0)
-            lineHeight = lineRect->ScreenRect().height;
+            lineHeight = line->HeightAt(MAX_WIDTH) * scale;
         lineWidth = std::max(lineWidth, line->OneLineWidth());
     }
     if (lineHeight <= 0)
-        lineHeight = LINE_HEIGHT * scale;
+        return;
     const float margin = 48 * scale, gap = GAP * scale;
     const float rowTop = screen.YMax() - ROW_TOP * scale;
     // The widest stretch of the row that nothing takes, inside the screen's margins.
     const auto [bestStart, bestEnd] =
         WidestFreeStretch(obstacles, rowTop - lineHeight, rowTop, screen.x + margin, screen.XMax() - margin, gap);
 
-    float width = std::min(MAX_WIDTH, screen.width / scale - 2 * 48);
+    float width = OnGrid(std::min(MAX_WIDTH, screen.width / scale - 2 * 48));
     float top = ROW_TOP, centre = 0;
     std::optional<Rect> leastCovered;
     // The lines after the first stack down from the row, and must be as clear there as the first is in it.
-    const float lines = float(toastMessageNodes.size());
-    const float stack = lineHeight + (lines - 1) * (lineHeight + gap);
     std::vector<Rect> all = obstacles;
     all.insert(all.end(), below.begin(), below.end());
-    const float rowWidth = std::min({bestEnd - bestStart, MAX_WIDTH * scale});
-    const Rect rowPlace{(bestStart + bestEnd - rowWidth) / 2, rowTop - stack, rowWidth, stack};
+    const float rowWidth = OnGrid(std::min(bestEnd - bestStart, MAX_WIDTH * scale) / scale);
+    const float stack = StackHeight(rowWidth) * scale;
+    const Rect rowPlace{(bestStart + bestEnd - rowWidth * scale) / 2, rowTop - stack, rowWidth * scale, stack};
     if (bestEnd - bestStart >= lineWidth * scale && IsFree(rowPlace, all)) {
-        width = std::min(width, (bestEnd - bestStart) / scale);
+        width = std::min(width, rowWidth);
         centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
     } else if (const std::optional<Rect> place =
                    TryFindPlaceBelow(screen, scale, obstacles, below, weighed, width, leastCovered);
@@ -298,7 +329,7 @@ void UIToastPopup::PlaceContainer() {
         // shows there, such as a banner's title or a result's stars.
         // With no such stretch, the place that covers the least of it.
         const Rect& chosen = place ? *place : *leastCovered;
-        width = chosen.width / scale;
+        width = std::round(chosen.width / scale);
         centre = (chosen.x + chosen.width / 2 - (screen.x + screen.width / 2)) / scale;
         top = (screen.YMax() - chosen.YMax()) / scale;
     } else {
@@ -319,6 +350,18 @@ void UIToastPopup::PlaceContainer() {
             line->SetMaxTextWidth(std::min(width - LINE_FRAME, MAX_WIDTH - LINE_FRAME));
 }
 
+float UIToastPopup::StackHeight(float width) const {
+    const Ref<LinearLayoutGroup> column = container->GetSceneObject()->GetComponent<LinearLayoutGroup>();
+    float height = 0;
+    int count = 0;
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
+        if (line) {
+            height += line->HeightAt(width);
+            ++count;
+        }
+    return height + (column ? column->Spacing() : 0) * float(std::max(count - 1, 0));
+}
+
 std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
                                                     const std::vector<Rect>& below,
                                                     const std::vector<Covering>& weighed, float widest,
@@ -329,25 +372,19 @@ std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float sc
             oneLineWidths.push_back(line->OneLineWidth());
     if (oneLineWidths.empty())
         return std::nullopt;
-    // The height of the lines at a width, each wrapped as it needs, in screen pixels.
-    const auto stackAt = [&](float width) {
-        float height = GAP * float(oneLineWidths.size() - 1);
-        for (const float oneLine : oneLineWidths)
-            height += LINE_HEIGHT + TEXT_LINE_HEIGHT * (std::ceil((oneLine - LINE_FRAME) / (width - LINE_FRAME)) - 1);
-        return height * scale;
-    };
+    // The height of the lines at a width in layout units, each wrapped as it needs, in screen pixels.
+    const auto stackAt = [&](float width) { return StackHeight(OnGrid(width)) * scale; };
     const float longest = *std::ranges::max_element(oneLineWidths);
     std::vector<Rect> all = row;
     all.insert(all.end(), below.begin(), below.end());
     const float margin = 48 * scale, gap = GAP * scale;
-    float start = screen.YMax() - ROW_TOP * scale;
-    for (const Rect& obstacle : row)
-        start = std::min(start, obstacle.y);
+    // From the row's top: beside what the row shows, as a title, there may be room for lines that wrap.
+    const float start = screen.YMax() - ROW_TOP * scale;
     // From the screen's left margin to its right one, lines as narrow as they may be on one line each, or narrower
     // and wrapped, which is taller but may pass beside what they would cover.
-    const float narrowest = std::min(widest, std::max(longest, MIN_WIDTH)) * scale;
+    const float narrowest = OnGrid(std::min(widest, std::max(longest, MIN_WIDTH))) * scale;
     std::vector<std::pair<float, float>> spans; // left and width
-    for (const float width : {narrowest, (narrowest + MIN_WIDTH * scale) / 2, MIN_WIDTH * scale}) {
+    for (const float width : {narrowest, OnGrid((narrowest / scale + MIN_WIDTH) / 2) * scale, MIN_WIDTH * scale}) {
         if (width > narrowest || (width < narrowest && narrowest <= MIN_WIDTH * scale))
             continue;
         spans.emplace_back(screen.x + (screen.width - width) / 2, width);
@@ -359,15 +396,13 @@ std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float sc
     for (const Rect& obstacle : row)
         weighedRow.push_back({obstacle, PRESSABLE_WEIGHT});
     float leastCost = 0;
-    for (float top = start - gap; top - stackAt(widest) >= screen.y + margin; top -= STEP * scale) {
+    for (float top = start; top - stackAt(widest) >= screen.y + margin; top -= STEP * scale) {
         for (const auto& [left, width] : spans) {
             const float height = stackAt(width / scale);
             if (top - height < screen.y + margin)
                 continue;
-            // What lies within a gap of the lines counts as covered.
             const Rect candidate{left, top - height, width, height};
-            const Rect kept{left - gap, top - height - gap, width + 2 * gap, height + 2 * gap};
-            if (const float cost = CoveredCost(kept, weighedRow); !leastCovered || cost < leastCost) {
+            if (const float cost = PlaceCost(candidate, gap, weighedRow); !leastCovered || cost < leastCost) {
                 leastCovered = candidate;
                 leastCost = cost;
             }
@@ -376,12 +411,25 @@ std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float sc
         const float height = stackAt(widest);
         const auto [from, to] =
             WidestFreeStretch(all, top - height, top, screen.x + margin, screen.XMax() - margin, gap);
-        const float width = std::min({(to - from) / scale, widest, std::max(longest, MIN_WIDTH)});
+        const float width = OnGrid(std::min({(to - from) / scale, widest, std::max(longest, MIN_WIDTH)}));
         if (width < MIN_WIDTH)
             continue;
         const Rect place{(from + to) / 2 - width * scale / 2, top - stackAt(width), width * scale, stackAt(width)};
         if (IsFree(place, all))
             return place;
+    }
+    // The tries go down by steps; the least covered place may lie between two of them.
+    if (leastCovered) {
+        const Rect found = *leastCovered;
+        for (float shift = -STEP * scale; shift <= STEP * scale; shift += 1) {
+            const Rect moved{found.x, found.y + shift, found.width, found.height};
+            if (moved.y < screen.y + margin || moved.YMax() > start)
+                continue;
+            if (const float cost = PlaceCost(moved, gap, weighedRow); cost < leastCost) {
+                leastCovered = moved;
+                leastCost = cost;
+            }
+        }
     }
     return std::nullopt;
 }

@@ -27,6 +27,8 @@ public:
     void SetMaxTextWidth(float width);
     /// What the line would take without wrapping, in layout units.
     float OneLineWidth() const;
+    /// How tall the line stands when it is `width` wide and its text wraps to that, in layout units.
+    float HeightAt(float width);
 
 private:
     void OnReturned() override;
@@ -37,6 +39,9 @@ private:
     Ref<Text> messageText;
     RoutineSlot animation;
     bool isHurried = false;
+    /// Heights by whole width, for the text that `measuredText` holds.
+    std::string measuredText;
+    Map<int, float> heights;
 };
 
 /// Holds the toasts that are on screen. It never animates itself; only its lines do.
@@ -73,6 +78,8 @@ private:
     /// Below the row, the first place from the top where the lines fit clear of what the page shows, in screen
     /// pixels; `widest` in layout units. Where none is clear, `leastCovered` is the place whose covering of `weighed`
     /// costs the least.
+    /// How tall the lines stand one under the other when they are `width` wide, in layout units.
+    float StackHeight(float width) const;
     std::optional<Rect> TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
                                           const std::vector<Rect>& below, const std::vector<Covering>& weighed,
                                           float widest, std::optional<Rect>& leastCovered) const;
