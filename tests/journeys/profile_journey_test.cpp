@@ -128,6 +128,7 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     EXPECT_EQ(Stored("/Name"), R"("Ysolde")");
     WaitUntilGone("nameAdjustmentPopup");
 
+    EXPECT_TRUE(IsVisible("mainPanel/signatureEmpty")) << "a newcomer's empty signature says so";
     LobbyJourney::Press("mainPanel/editSignatureButton");
     WaitFor("signatureAdjustmentPopup/signatureInput");
     // An empty signature's rule follows a change of language while the popup is open.
@@ -140,6 +141,7 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     AwaitBackend();
     WaitUntil([this] { return TextOf("mainPanel/signatureText") == "Night owl of the east tower."; },
               "the new signature on the page");
+    EXPECT_FALSE(IsVisible("mainPanel/signatureEmpty"));
     EXPECT_EQ(Stored("/SignatureText"), R"("Night owl of the east tower.")");
 }
 

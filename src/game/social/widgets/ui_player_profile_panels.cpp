@@ -509,6 +509,7 @@ void UIPlayerProfileDetailPanel::Describe(Fields& fields) {
     fields("nameText", nameText);
     fields("title", title);
     fields("signatureText", signatureText);
+    fields.Optional("signatureEmpty", signatureEmpty);
     fields("blitzRankText", blitzRankText);
     fields("blitzPreviousRankText", blitzPreviousRankText);
     fields("pvpRankText", pvpRankText);
@@ -571,6 +572,8 @@ void UIPlayerProfileDetailPanel::Populate(const UIPlayerProfileDetailModel& data
     SetTextIfPresent(levelText, data.LevelText);
     SetTextIfPresent(nameText, data.NameText);
     SetTextIfPresent(signatureText, data.SignatureText);
+    if (signatureEmpty)
+        signatureEmpty->SetActive(data.SignatureText.empty());
     SetTextIfPresent(blitzRankText, data.BlizRank.ActiveRankText);
     SetTextIfPresent(blitzPreviousRankText, data.BlizRank.PreviousRankText);
     SetTextIfPresent(pvpRankText, data.ArenaRank.ActiveRankText);

@@ -278,6 +278,8 @@ private:
     Ref<Text> nameText;
     Ref<UIPlayerTitle> title;
     Ref<Text> signatureText;
+    /// Shown in the signature's place while it is empty.
+    Ref<SceneObject> signatureEmpty;
     Ref<Text> blitzRankText;
     Ref<Text> blitzPreviousRankText;
     Ref<Text> pvpRankText;
