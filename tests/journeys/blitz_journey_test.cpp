@@ -307,7 +307,7 @@ TEST_F(BlitzJourney, TheRoomsEnemiesTheLeaderboardAndTheSeasonEndAreOneTapAway) 
 }
 
 // Each tier fetches its own window of rows; a shorter one leaves pooled rows hidden in the list, and the last tier's
-// window holds nobody yet.
+// window holds nobody yet, which a line says in place of a blank list.
 TEST_F(BlitzJourney, DraggingTheLeaderboardNamesARowOnShowInEveryTier) {
     EnterBlitz();
     Press("leaderBoardButton");
@@ -340,8 +340,11 @@ TEST_F(BlitzJourney, DraggingTheLeaderboardNamesARowOnShowInEveryTier) {
         Press("BlitzLeaderboardPopup/badgeContainer/BlitzLeaderboardRankBadge[" + std::to_string(i) + "]");
         AwaitBackend();
         Seconds(0.6);
+        EXPECT_EQ(IsVisible("BlitzLeaderboardPopup/emptyObject/text=No one is ranked in this tier yet."),
+                  i == tiers - 1)
+            << "tier " << i;
         if (i == tiers - 1)
-            Picture("blitz-leaderboard-empty-tier");
+            LobbyJourney::Pictures("blitz-leaderboard-empty-tier");
         dragUpAndDown();
         EXPECT_EQ(selectedBadges(), 1) << "tier " << i;
     }

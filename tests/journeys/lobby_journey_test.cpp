@@ -520,6 +520,29 @@ TEST_F(LobbyJourney, ALongToastLiesOverNothingOfTheTopRow) {
     toasts->Dispose();
 }
 
+// The experience bar's fill grows out of a round cap; where the two meet, along every row of the bar, no line of
+// another shade shows, at any shape of screen.
+TEST_F(LobbyJourney, TheExperienceBarsCapAndFillMeetWithoutASeam) {
+    EnterLobby(R"({"XP": 60})");
+    ASSERT_EQ(TextOf("xpDetailText"), "10/70");
+    Seconds(1);
+    AtEachShape([this] {
+        const TexturePtr picture = Shot();
+        const Rect cap = RectOf("xpCap"), fill = RectOf("xpSlider");
+        const float end = fill.x + fill.width * Find<Image>("xpSlider")->FillAmount();
+        // Inside the hairline of the track, from the cap's middle to where the fill's own round end begins.
+        float worst = 0;
+        for (int y = int(cap.y) + 4; y < int(cap.YMax()) - 4; y++)
+            for (int x = int(cap.x + cap.width / 2); x < int(end - cap.height / 2); x++) {
+                const Color left = picture->GetPixel(x, y), right = picture->GetPixel(x + 1, y);
+                worst = std::max(
+                    {worst, std::abs(left.r - right.r), std::abs(left.g - right.g), std::abs(left.b - right.b)});
+            }
+        EXPECT_LT(worst, 0.04f) << "a seam in the experience bar";
+        Picture("lobby-experience-bar-" + std::to_string(Service<Screen>().Width()));
+    });
+}
+
 TEST_F(LobbyJourney, AnotherLanguageWritesTheLobbyAnew) {
     EnterLobby();
     LocalizationHelper::SetLanguage("TH");

@@ -184,6 +184,7 @@ void UIBlitzLeaderboardRankingInfoPanel::Describe(Fields& fields) {
     fields("badgeContainer", badgeContainer);
     fields("playerScoreNodeTemplate", playerScoreNodeTemplate);
     fields("playerScoreNodeContainer", playerScoreNodeContainer);
+    fields("emptyObject", emptyObject);
     fields("smoothScroll", smoothScroll);
     fields("dragEventTrigger", dragEventTrigger);
 }
@@ -304,6 +305,7 @@ void UIBlitzLeaderboardRankingInfoPanel::Populate(const UIBlitzLeaderboardRankin
         playerScoreNodes[i]->SetActive(false);
     }
     shownCount = count;
+    emptyObject->SetActive(count == 0);
     if (targetDisplayRank)
         SetPositionToPlayerScoreNode(*targetDisplayRank);
     else if (count > 0)

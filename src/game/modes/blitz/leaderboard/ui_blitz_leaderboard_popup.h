@@ -123,6 +123,8 @@ private:
     Ref<Transform> badgeContainer;
     Ref<UIBlitzLeaderboardPlayerScoreNode> playerScoreNodeTemplate;
     Ref<Transform> playerScoreNodeContainer;
+    /// Says that the tier on show has nobody in it, in place of a blank list.
+    Ref<SceneObject> emptyObject;
     Ref<UIAutoSmoothScroll> smoothScroll;
     Ref<UIScrollRectDragEventTrigger> dragEventTrigger;
     std::vector<Ref<UIBlitzLeaderboardRankBadgeButton>> badgeButtons;
