@@ -123,6 +123,17 @@ TEST_F(ArenaLeaderboardJourney, TheRankingShowsTheTopOfTheLadderAndFindsThePlaye
     EXPECT_EQ(closed.size(), 1u);
 }
 
+// A page with nobody on it says so in place of a blank list.
+TEST_F(ArenaLeaderboardJourney, AnEmptyPageSaysThatNobodyIsRanked) {
+    OpenBoard(true);
+    EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup/emptyObject"));
+    Ranking().Populate({.CampaignId = Ranking().CampaignId()}, std::nullopt);
+    Frames(2);
+    EXPECT_TRUE(ShownRanks().empty());
+    EXPECT_TRUE(IsVisible("ArenaLeaderboardPopup/emptyObject/text=No one is ranked yet this season."));
+    Pictures("arena-leaderboard-empty");
+}
+
 TEST_F(ArenaLeaderboardJourney, PullingTheListPastItsBottomFetchesTheRanksBelowOnce) {
     OpenBoard(true);
     ASSERT_EQ(ShownRanks().back(), 20);
