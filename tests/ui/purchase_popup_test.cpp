@@ -91,6 +91,24 @@ TEST_F(PurchasePopups, TheConfirmAnswersOnceAndTheTimersAndSettersNeedAPopup) {
     EXPECT_EQ(confirmed, 1);
 }
 
+TEST_F(PurchasePopups, TheRefreshSettersEachRewriteTheirOwnWidget) {
+    Show();
+    WaitFor("DefaultPurchasePopup");
+    const Ref<UIOperationCostExchangePopup> popup = Find<UIOperationCostExchangePopup>("DefaultPurchasePopup");
+    popup->SetCurrentInventory("12");
+    popup->SetCurrentShard("7/40");
+    popup->SetItemValue("+60");
+    popup->SetCurrentShardFill(0.4f);
+    for (const auto& [widget, text] : {std::pair{"currentInventoryText", "12"},
+                                       {"currentShardText", "7/40"},
+                                       {"itemValueText", "+60"}})
+        EXPECT_EQ(popup->GetSceneObject()->FindById(widget)->GetComponent<Text>()->GetText(), text) << widget;
+    EXPECT_EQ(popup->GetSceneObject()->FindById("currentShardFillImage")->GetComponent<Image>()->FillAmount(), 0.4f);
+    popup->SetCurrentShardFill(1.5f);
+    EXPECT_EQ(popup->GetSceneObject()->FindById("currentShardFillImage")->GetComponent<Image>()->FillAmount(), 1.0f);
+    EXPECT_EQ(TextOf("currentCurrencyText"), "30/120") << "the other blocks keep what they showed";
+}
+
 TEST_F(PurchasePopups, ModelsTurnIntoTheTextsOfEachKind) {
     PurchasePopupItemModel item = Model().ItemModel;
     item.AvailablePurchaseLeft = 0;

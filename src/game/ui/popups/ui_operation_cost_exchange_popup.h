@@ -74,6 +74,10 @@ public:
     void SetAfterPurchaseAmount(const std::string& text) { afterPurchaseAmountText->SetText(text); }
     void SetCurrentAmount(const std::string& text) { currentCurrencyText->SetText(text); }
     void SetPurchaseAmount(const std::string& text) { purchaseAmountText->SetText(text); }
+    void SetCurrentInventory(const std::string& text) { currentInventoryText->SetText(text); }
+    void SetCurrentShard(const std::string& text) { currentShardText->SetText(text); }
+    void SetCurrentShardFill(float fillAmount) { currentShardFillImage->SetFillAmount(fillAmount); }
+    void SetItemValue(const std::string& text) { itemValueText->SetText(text); }
     void SetNextRechargeText(const std::string& text) { nextRechargeTimerText->SetText(text); }
     void SetFullRechargeText(const std::string& text) { fullRechargeTimerText->SetText(text); }
     void SetItemName(const std::string& key, const std::vector<std::string>& parameters);
