@@ -99,9 +99,8 @@ TEST_F(PurchasePopups, TheRefreshSettersEachRewriteTheirOwnWidget) {
     popup->SetCurrentShard("7/40");
     popup->SetItemValue("+60");
     popup->SetCurrentShardFill(0.4f);
-    for (const auto& [widget, text] : {std::pair{"currentInventoryText", "12"},
-                                       {"currentShardText", "7/40"},
-                                       {"itemValueText", "+60"}})
+    for (const auto& [widget, text] :
+         {std::pair{"currentInventoryText", "12"}, {"currentShardText", "7/40"}, {"itemValueText", "+60"}})
         EXPECT_EQ(popup->GetSceneObject()->FindById(widget)->GetComponent<Text>()->GetText(), text) << widget;
     EXPECT_EQ(popup->GetSceneObject()->FindById("currentShardFillImage")->GetComponent<Image>()->FillAmount(), 0.4f);
     popup->SetCurrentShardFill(1.5f);
