@@ -24,6 +24,7 @@ struct Launch {
     Window::Options window{.title = "Pellinor"};
     std::optional<uint64_t> seed;
     bool isMuted = false;
+    bool isVerbose = false;
 };
 
 void DescribeOptions(CLI::App& app, Launch& launch) {
@@ -40,6 +41,7 @@ void DescribeOptions(CLI::App& app, Launch& launch) {
         ->type_name("WxH");
     app.add_option("--seed", launch.seed, "Fixes the random draws of the game and the sandbox");
     app.add_flag("--mute", launch.isMuted, "Plays no sound");
+    app.add_flag("--verbose", launch.isVerbose, "Prints the whole log, not only warnings and errors");
 }
 
 void RunFrames(Window& window) {
@@ -88,6 +90,13 @@ int main(int argc, char** argv) {
     DescribeOptions(app, launch);
     CLI11_PARSE(app, argc, argv);
 
+    // The terminal that started the game shows what went wrong; the running commentary is for --verbose.
+    if (!launch.isVerbose) {
+        Log::SetSink([](LogKind kind, std::string_view text) {
+            if (kind != LogKind::Info)
+                Log::ToConsole(kind, text);
+        });
+    }
     try {
         Play(std::move(launch));
     } catch (const std::exception& error) {

@@ -226,11 +226,18 @@ public:
         return -1;
     }
 
+    /// Every line that it wrote to the terminal.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::ifstream file(log);
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
     /// The lines that it logged as warnings, errors or exceptions.
     std::vector<std::string> Complaints() const {
         std::vector<std::string> complaints;
-        std::ifstream file(log);
-        for (std::string line; std::getline(file, line);) {
+        for (const std::string& line : Lines()) {
             if (line.starts_with("warning: ") || line.starts_with("error: ") || line.starts_with("exception: "))
                 complaints.push_back(line);
         }
@@ -292,6 +299,7 @@ TEST(RoadWindowJourney, ANewcomerSignsInWithTheMouseReachesTheDrawnLobbyAndQuits
         << "the whole lobby looks as it does with no display";
     EXPECT_EQ(game.Quit(), 0);
     EXPECT_THAT(game.Complaints(), testing::IsEmpty());
+    EXPECT_EQ(game.Lines(), game.Complaints()) << "the terminal shows what went wrong, not the running log";
     std::filesystem::remove_all(folder);
 }
 

@@ -12,13 +12,17 @@ Log::Sink logSink;
 } // namespace
 
 void Log::Write(LogKind kind, std::string_view message) {
-    static constexpr const char* PREFIXES[] = {"", "warning: ", "error: ", "exception: "};
     const std::scoped_lock lock(logMutex);
     if (logSink)
         logSink(kind, message);
     else
-        std::fprintf(stderr, "%s%.*s\n", PREFIXES[static_cast<int>(kind)], static_cast<int>(message.size()),
-                     message.data());
+        ToConsole(kind, message);
+}
+
+void Log::ToConsole(LogKind kind, std::string_view message) {
+    static constexpr const char* PREFIXES[] = {"", "warning: ", "error: ", "exception: "};
+    std::fprintf(stderr, "%s%.*s\n", PREFIXES[static_cast<int>(kind)], static_cast<int>(message.size()),
+                 message.data());
 }
 
 void Log::CurrentException(std::string_view origin) {

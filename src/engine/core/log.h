@@ -32,6 +32,8 @@ public:
 
     /// Sends entries to `sink` in place of the console; an empty one restores the console.
     static void SetSink(Sink sink);
+    /// Writes one entry to the console as it is written with no sink, a warning as "warning: " and so on.
+    static void ToConsole(LogKind kind, std::string_view message);
 
 private:
     static void Format(LogKind kind, fmt::string_view format, fmt::format_args args);
