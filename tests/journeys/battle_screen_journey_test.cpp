@@ -699,6 +699,37 @@ TEST_F(BattleScreenJourney, ABlockedTapAfterAMoveOntoAPortraitLeavesNothingAimed
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
 
+// A quick flick from the card that crosses its energy gauge on the way aims and fires at once, also while the
+// tutorials block taps: only a press lifted on the card counts as a tap.
+class QuickFlickJourney : public BattleScreenJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuickFlickJourney, AQuickFlickFromACardAcrossItsGaugeFiresTheSkillWhereItIsLifted) {
+    EnterCombat();
+    SquadMember(0)->RefillEnergy();
+    Frames(2);
+    SkillInput().SetBlockTapInput(GetParam());
+    std::vector<Guid> fired;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid user) { fired.push_back(user); });
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    const Vector2 gauge = RectOf("flashSkillPanel/slot1/energySlider").Center();
+    input.FeedMouseMove(portrait);
+    input.FeedMouseButton(true);
+    Frames(1);
+    for (const Vector2& point : {gauge, Lerp(gauge, GroundAhead(), 0.5f), GroundAhead()}) {
+        input.FeedMouseMove(point);
+        Frames(1);
+    }
+    EXPECT_TRUE(SkillInput().HasActiveSkill()) << "the move across the gauge has started aiming";
+    input.FeedMouseButton(false);
+    Frames(12);
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+    EXPECT_EQ(fired, std::vector{SquadMember(0)->CharacterUId()}) << "lifted within the tap's time, it fires";
+    WaitForBattleState(GameplayStateType::Cutscene, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(TapsAllowedOrBlocked, QuickFlickJourney, testing::Bool());
+
 TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFingerIsLifted) {
     EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
     const Ref<MachinaPointHandler> points = Fight().GetMachinaPointHandler();

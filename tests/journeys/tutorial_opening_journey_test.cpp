@@ -2,9 +2,12 @@
 #include "engine/input/input.h"
 #include "engine/media/clip_player.h"
 #include "engine/os/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
@@ -127,6 +130,14 @@ protected:
             },
             what, limit);
     }
+    /// Where the first enemy, the Umbra, stands on the screen.
+    Vector2 UmbraOnScreen() {
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        EXPECT_TRUE(battle && !battle->EnemyCharacters().empty());
+        const Ref<BaseCharacterController> umbra = battle->EnemyCharacters().front();
+        const Vector3 world = umbra->AimingPoint() ? umbra->AimingPoint()->Position() : umbra->GetWorldPosition();
+        return Vector2(battle->GetCameraGameplayController()->MainCamera()->WorldToScreenPoint(world));
+    }
     bool HasTutorial(std::string_view id) {
         return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
     }
@@ -161,8 +172,10 @@ TEST_F(OpeningTutorialJourney,
     EXPECT_FALSE(IsVisible("leftDialogNode/dialogText"));
     Seconds(1);
     Pictures("tutorial-first-battle-drag");
+    // A quick drag from the card onto the Umbra leaves the card across its energy gauge and still aims.
     const Vector2 card = Reach("flashSkillPanel/slot1");
-    DragAt(card, card + Vector2(0, -420));
+    DragAt(card, UmbraOnScreen());
+    Pictures("tutorial-first-battle-dropped");
     WaitUntil([this] { return !IsVisible("CombatTutorialPanel/ashfordDragGuide"); }, "the flash skill");
 
     // The boss's skill comes after the lesson, the battle is won, and the tutorial is recorded with its act.

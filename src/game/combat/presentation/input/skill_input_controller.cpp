@@ -77,6 +77,14 @@ void SkillInputPressState::OnExitState() {
 }
 
 void SkillInputPressState::OnTapPerformed(Vector2 position) {
+    // A quick flick that a move has already turned into an aim is lifted off the card it began on: a drag, which
+    // the tutorials' block on taps does not refuse.
+    if (skillInputController->IsTapInputBlocked() && skillInputController->HasActiveSkill() &&
+        !skillInputController->IsFlashSkillUIInteraction(position) &&
+        !skillInputController->IsMachinaSkillUIPanelInteraction(position)) {
+        quickTappedRoutine.Restart(QuickTappedRoutine(position));
+        return;
+    }
     if (skillInputController->IsTapInputBlocked() || !skillInputController->TryStartSkillFromInput(position)) {
         // A blocked tap after a move had started an input leaves nothing on without a finger down.
         if (skillInputController->HasActiveSkill())
@@ -288,8 +296,18 @@ Ref<T> SkillInputController::TopmostHit(Vector2 position) {
     return hits.front()->GetComponent<T>();
 }
 
+// The topmost object may be a piece of the portrait under the finger, such as its energy gauge, so the portrait is
+// looked for from that piece upwards: a drag that leaves the card across its gauge aims like any other.
+template <class T>
+Ref<T> SkillInputController::TopmostHitWithin(Vector2 position) {
+    const std::vector<Ref<SceneObject>> hits = DoRaycast(position);
+    if (hits.empty() || !hits.front())
+        return nullptr;
+    return hits.front()->GetComponentInParent<T>();
+}
+
 Ref<UICharacterFlashSkill> SkillInputController::IsFlashSkillUIInteraction(Vector2 position) {
-    return isUISkillInteractionBlocked ? nullptr : TopmostHit<UICharacterFlashSkill>(position);
+    return isUISkillInteractionBlocked ? nullptr : TopmostHitWithin<UICharacterFlashSkill>(position);
 }
 
 Ref<IUIMachinaSkillPanel> SkillInputController::IsMachinaSkillUIPanelInteraction(Vector2 position) {

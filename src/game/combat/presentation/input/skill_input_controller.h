@@ -163,6 +163,8 @@ protected:
 private:
     template <class T>
     Ref<T> TopmostHit(Vector2 position);
+    template <class T>
+    Ref<T> TopmostHitWithin(Vector2 position);
     void LogUnsupported(std::string_view method) const;
     void OnPlayerCharacterDied(BaseCharacterController* character);
     void OnGameplayEnded();
