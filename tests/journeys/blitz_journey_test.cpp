@@ -184,6 +184,36 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     Pictures("blitz-ranked");
 }
 
+// A pact member fights for the room but belongs to its lender: the run starts with it and reports it without
+// looking for a record of the player's.
+TEST_F(BlitzJourney, ARoomFoughtWithAPactMemberStartsAndReportsIt) {
+    EnterBlitz();
+    const Shared<SquadInfo> first = Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Blitz, 0);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->Characters.size(), 4u);
+    ASSERT_FALSE(Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("roy"));
+    RentalCharacterModel roy;
+    roy.Id = "roy";
+    roy.XP = 4000;
+    roy.Quality = 2;
+    first->Characters[3] = "roy";
+    first->RentedCharacter = MakeShared<SquadRentedCharacterInfo>("BOT00005", roy);
+    first->GenerateDefaultAutoMachinaSettings();
+
+    Press("enterButton");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u);
+    EXPECT_EQ(Server().ReadPlayer("/Squad/BossRaid/Squads/0/RentedCharacter/Id"), R"("roy")");
+    WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
+    const Shared<PregameInfo> pregame = Game().GetGameModeManager()->GameModeHandler()->GetPregameInfo();
+    ASSERT_TRUE(pregame);
+    EXPECT_EQ(pregame->SquadCharacterIds[3], "roy");
+    EXPECT_EQ(pregame->CharacterXPInfos.size(), 3u) << "the player's own three and not the pact member";
+    WaitUntil([this] { return Result() != nullptr; }, "the first room's result", 900);
+    WaitUntil([this] { return !Result(); }, "the second room");
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u);
+}
+
 /// A player who has cleared easy: normal is open, and so are easy's intensities.
 constexpr const char* EASY_CLEARED = R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})";
 

@@ -65,7 +65,9 @@ void BaseGameModeHandler::SetupPregameInfo(const SquadInfo& activeSquad) {
         const Shared<PlayerCharacterModel> character =
             userDataManager ? userDataManager->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(id) : nullptr;
         if (!character) {
-            Log().Error("userData doesn't contain characterModel for ID : {}", id);
+            // A pact member is lent for the battle: the player holds no record of it and it earns them no XP.
+            if (!activeSquad.RentedCharacter || activeSquad.RentedCharacter->Id != id)
+                Log().Error("userData doesn't contain characterModel for ID : {}", id);
             continue;
         }
         info->CharacterXPInfos.push_back({slot, id, character->XP});
