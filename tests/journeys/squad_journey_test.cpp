@@ -421,6 +421,21 @@ TEST_F(SquadJourney, DraftingSortsTheCadetsAndPutsTheTappedOnesInTheChosenPlaceU
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
+// A new language while the display is open writes the pairs' bond lines in it.
+TEST_F(SquadJourney, TheBondLinesOfAnOpenDisplayFollowANewLanguage) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("squadButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("SquadDisplayPanel/bondText"), "FRIENDSHIP LV.1");
+    SwitchLanguage("TH");
+    Seconds(0.2);
+    Picture("squad-display-bond-th");
+    EXPECT_EQ(TextOf("SquadDisplayPanel/bondText"), "มิตรภาพ LV.1");
+    SwitchLanguage("EN");
+}
+
 /// From the lobby through the squad display, a draft with a change, its question and its saving, back to the display,
 /// in `language` and at every shape of screen.
 class SquadDraftTour : public SquadJourney, public testing::WithParamInterface<std::string> {};

@@ -24,6 +24,7 @@
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/visualizers/arena_machina_setting_popup_visualizer.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/visualizers/squad_display_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
@@ -273,6 +274,9 @@ void SquadMenuDisplaySubstate::Subscribe() {
     view.EventShowUIButtonClicked.Add(this, &SquadMenuDisplaySubstate::OnShowUIButtonClicked);
     view.EventHideUIButtonClicked.Add(this, &SquadMenuDisplaySubstate::OnHideUIButtonClicked);
     SubscribeMachinaSettings();
+    // The pairs' bond lines carry finished texts, so a new language fills the panel again.
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, &SquadMenuDisplaySubstate::OnLanguageChanged);
     if (SquadEventModule) {
         SquadEventModule->AddListener(TUTORIAL_DEPLOY_BUTTON_CLICKED, this,
                                       &SquadMenuDisplaySubstate::OnModuleDeployButtonClicked);
@@ -302,6 +306,8 @@ void SquadMenuDisplaySubstate::Unsubscribe() {
         view.EventArenaMachinaButtonClicked.Remove(this);
     }
     machinaSubscriptions.Clear();
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
     if (SquadEventModule)
         for (const std::string_view id : {TUTORIAL_DEPLOY_BUTTON_CLICKED, TUTORIAL_CHARACTER_AREA_BUTTON_CLICKED,
                                           TUTORIAL_AUTO_FORMATION_BUTTON_CLICKED, PACT_MEMBER_BUTTON_CLICKED})
@@ -338,6 +344,17 @@ void SquadMenuDisplaySubstate::SetSquadData() {
                                   currentSquadIndex, true);
     if (squadSceneVisualizer)
         squadSceneVisualizer->SetSquadCharacters(currentSquad, true);
+}
+
+// Only the panel is filled again: the squad's models on the stage stay as they stand.
+void SquadMenuDisplaySubstate::OnLanguageChanged() {
+    if (!IsStateActive() || !displayVisualizer || !currentSquad)
+        return;
+    const CharacterDatas datas = GetCharacterDatas(*currentSquad);
+    displayVisualizer->SetupSquad(currentSquad.Get(),
+                                  isStoryMode ? overrideCharacterDatas.value_or(datas.PlayerCharacters)
+                                              : datas.PlayerCharacters,
+                                  datas.PlayableCharacters, currentSquadIndex, !isStoryMode);
 }
 
 void SquadMenuDisplaySubstate::OnSquadNumberSelected(int index) {

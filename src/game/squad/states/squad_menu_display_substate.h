@@ -73,6 +73,7 @@ private:
     void CloseSquadMenu(std::string_view reason);
 
     void OnSquadNumberSelected(int index);
+    void OnLanguageChanged();
     void SetCurrentSquadActiveWithDirty();
     void OnNextSquadButtonClicked();
     void OnPreviousSquadButtonClicked();
