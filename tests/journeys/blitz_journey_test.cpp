@@ -212,6 +212,16 @@ TEST_F(BlitzJourney, ARoomFoughtWithAPactMemberStartsAndReportsIt) {
     WaitUntil([this] { return Result() != nullptr; }, "the first room's result", 900);
     WaitUntil([this] { return !Result(); }, "the second room");
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u);
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the second room's result", 900);
+    EXPECT_TRUE(Result()->GetResultVisualizer()->ResultCharacterSlotDatas().contains("roy"));
+    Press("battleReportButton");
+    WaitFor("BlitzResultReportPanel/closeButton");
+    Seconds(4);
+    Picture("blitz-report-pact-member");
+    Press("BlitzResultReportPanel/closeButton");
+    Seconds(0.6);
+    Press("continueButton");
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page again", 60);
 }
 
 /// A player who has cleared easy: normal is open, and so are easy's intensities.
