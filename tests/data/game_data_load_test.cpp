@@ -2,10 +2,13 @@
 
 #include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "game/data/game_data_mockups.h"
 #include "game/data/game_data_tables.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/item_data.h"
+#include "game/data/records/mockup_data.h"
+#include "game/data/records/progression_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/sound_data.h"
 #include "game/data/records/stage_data.h"
@@ -165,6 +168,57 @@ TEST_F(GameDataLoad, MockupsReplaceTablesAndPreconfiguredSoundsServeUntilThen) {
     EXPECT_TRUE(mocked->IsEliteCharacterType(CharacterTypeEnum::Boss));
     EXPECT_TRUE(mocked->IsDirectDamageType(ActionClassEnum::NormalAttack));
     EXPECT_TRUE(mocked->TryGetInboxData("mail"));
+}
+
+TEST_F(GameDataLoad, MockupsKeepBondsAndObjectivesInTheirEditedFormAndReadThemBack) {
+    Mount(R"(
+        <MockupCharacterBondTypeData address="Bonds">
+          <rawData bond_from="ayla"><bond_to_key>bren</bond_to_key><bond_to_key>cato</bond_to_key>
+            <bond_to_key>dara</bond_to_key><bond_to_value>Rival</bond_to_value><bond_to_value>Friend</bond_to_value>
+          </rawData>
+        </MockupCharacterBondTypeData>
+        <MockupPlayableCharacterData address="Characters">
+          <rawData id="c1" bond_id="ayla"/><rawData id="c2" bond_id="bren"/><rawData id="c3" bond_id="cato"/>
+          <rawData id="c4" bond_id="dara"/>
+        </MockupPlayableCharacterData>
+        <MockupMissionStageData address="Missions">
+          <rawData id="m1" time_limit="90">
+            <objectives_serializable star="1" id="win" type="KillAllEnemies"/>
+            <objectives_serializable star="2" id="fast" type="ClearTimeAtMost"><value>60</value></objectives_serializable>
+          </rawData>
+        </MockupMissionStageData>
+        <MockupStageData address="Stages"><rawData id="s1" time_limit="30"/><rawData id="s1" time_limit="45"/></MockupStageData>
+        <MockupPlayerCharacterQualityUpgradeRequirementData address="Quality">
+          <rawData rarity="Rare"/><rawData rarity="Epic"/>
+        </MockupPlayerCharacterQualityUpgradeRequirementData>)");
+    const auto mocked = Build(R"(<object><GameDataManager isForceUsingMockupData="true"
+        mockupCharacterBondTypeData="Bonds" mockupMissionStageData="Missions" mockupPlayableCharacterData="Characters"/></object>)")
+                            ->GetComponent<GameDataManager>();
+    mocked->Init(nullptr);
+    mocked->LoadDocument("{}");
+    EXPECT_EQ(mocked->TryGetCharacterBond("c1", "c2"), BondTypeEnum::Rival);
+    EXPECT_EQ(mocked->TryGetCharacterBond("c1", "c3"), BondTypeEnum::Friend);
+    ExpectError("TryGetCharacterBond");
+    EXPECT_FALSE(mocked->TryGetCharacterBond("c1", "c4")) << "only whole pairs count";
+
+    const auto missions = MockupMissionStageTable(AssetLibrary::Load("Missions"));
+    ASSERT_TRUE(missions.contains("m1"));
+    EXPECT_EQ(missions.at("m1")->TimeLimit, 90);
+    const auto objectives =
+        dynamic_cast<const SerializableMockupMissionStageData&>(*missions.at("m1")).GetObjectivesDictionary();
+    EXPECT_EQ(objectives.Keys(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(objectives.at(2)->ID, "fast");
+    EXPECT_EQ(objectives.at(2)->Type, GameConditionEnum::ClearTimeAtMost);
+    EXPECT_EQ(objectives.at(2)->Value, std::vector<std::string>{"60"});
+
+    const auto stages = MockupStageTable(AssetLibrary::Load("Stages"));
+    EXPECT_EQ(stages.Keys(), std::vector<std::string>{"s1"});
+    EXPECT_EQ(stages.at("s1")->TimeLimit, 45) << "the later record of one id stays";
+    EXPECT_TRUE(MockupStageTable(AssetLibrary::Load("Missions")).empty()) << "another kind of asset gives nothing";
+
+    const auto quality = MockupQualityUpgradeRequirementTable(AssetLibrary::Load("Quality"));
+    ASSERT_EQ(quality.size(), 2u);
+    EXPECT_EQ(quality.at(1)->Rarity, CharacterRarityEnum::Epic);
 }
 
 } // namespace

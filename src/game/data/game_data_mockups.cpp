@@ -4,6 +4,7 @@
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/item_data.h"
+#include "game/data/records/mockup_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/sound_data.h"
@@ -27,25 +28,42 @@ struct MockupRecord : Asset {
     Record rawData;
 };
 
-/// Records keyed by the field `KeyField`, or by their position without one. Of two with one key, the later stays.
-template <class Record, auto KeyField = nullptr>
+/// The identity of an entry that is the record itself.
+template <class Record>
+Shared<Record> AsRecord(const Shared<Record>& entry) {
+    return entry;
+}
+
+/// Records keyed by the field `KeyField`, or by their position without one. Of two with one key, the later stays. An
+/// asset whose entries are kept in another form than the record's names its `Entry` and how `ToRecord` reads one.
+template <class Record, auto KeyField = nullptr, class Entry = Record, auto ToRecord = &AsRecord<Record>>
 struct MockupTable : Asset {
     void Describe(Fields& fields) override { fields("rawData", rawData); }
     auto Data() const {
-        Table<Record, decltype(KeyAt(0))> table;
-        for (int position = 0; position < Count(rawData); ++position)
-            table[KeyAt(position)] = rawData[position];
+        Table<Record, decltype(KeyAt(std::declval<const Record&>(), 0))> table;
+        for (int position = 0; position < Count(rawData); ++position) {
+            const Shared<Record> record = ToRecord(rawData[position]);
+            table[KeyAt(*record, position)] = record;
+        }
         return table;
     }
-    auto KeyAt(int position) const {
+    static auto KeyAt(const Record& record, int position) {
         if constexpr (KeyField == nullptr)
             return position;
         else
-            return (*rawData[position]).*KeyField;
+            return record.*KeyField;
     }
 
-    Rows<Record> rawData;
+    Rows<Entry> rawData;
 };
+
+Shared<CharacterBondTypeData> ReadBondType(const Shared<SerializableMockupCharacterBondTypeData>& entry) {
+    return entry->GetBondTypeData();
+}
+
+Shared<MissionStageData> ReadMissionStage(const Shared<SerializableMockupMissionStageData>& entry) {
+    return entry;
+}
 
 #define MOCKUP_ASSET(Name, ...)                                                                                        \
     struct Name : __VA_ARGS__ {};                                                                                      \
@@ -55,7 +73,9 @@ MOCKUP_ASSET(PreconfigSoundConfig, MockupTable<SoundConfig, &SoundConfig::Id>);
 MOCKUP_ASSET(PreconfigSoundData, MockupTable<SoundData, &SoundData::Id>);
 MOCKUP_ASSET(MockupGameConfig, MockupRecord<GameConfig>);
 MOCKUP_ASSET(MockupCharacterGlobalConfig, MockupRecord<CharacterGlobalConfig>);
-MOCKUP_ASSET(MockupMissionStageData, MockupTable<MissionStageData, &StageData::ID>);
+MOCKUP_ASSET(MockupMissionStageData,
+             MockupTable<MissionStageData, &StageData::ID, SerializableMockupMissionStageData, &ReadMissionStage>);
+MOCKUP_ASSET(MockupStageData, MockupTable<StageData, &StageData::ID>);
 MOCKUP_ASSET(MockupSubstageData, MockupTable<SubstageData, &SubstageData::ID>);
 MOCKUP_ASSET(MockupEnemyWaveData, MockupTable<EnemyWaveData, &EnemyWaveData::ID>);
 MOCKUP_ASSET(MockupPlayableCharacterData, MockupTable<PlayableCharacterData, &BaseCharacterData::ID>);
@@ -67,7 +87,8 @@ MOCKUP_ASSET(MockupEnemyFlashSkillData, MockupTable<EnemyCutsceneSkillData, &Ski
 MOCKUP_ASSET(MockupSkillActionData, MockupTable<SkillActionData, &SkillActionData::ActionID>);
 MOCKUP_ASSET(MockupBondXPData, MockupTable<BondXPData, &BaseXPData::Level>);
 MOCKUP_ASSET(MockupBondData, MockupTable<BondData>);
-MOCKUP_ASSET(MockupCharacterBondTypeData, MockupTable<CharacterBondTypeData, &CharacterBondTypeData::BondFrom>);
+MOCKUP_ASSET(MockupCharacterBondTypeData, MockupTable<CharacterBondTypeData, &CharacterBondTypeData::BondFrom,
+                                                      SerializableMockupCharacterBondTypeData, &ReadBondType>);
 MOCKUP_ASSET(MockupMachinaSkillData, MockupTable<MachinaSkillData, &SkillData::Id>);
 MOCKUP_ASSET(MockupCharacterXPData, MockupTable<CharacterXPData, &BaseXPData::Level>);
 MOCKUP_ASSET(MockupStatusEffectData, MockupTable<StatusEffectData, &StatusEffectData::ID>);
@@ -84,6 +105,8 @@ MOCKUP_ASSET(MockupPlayerCharacterUpgradeMaterialData,
 MOCKUP_ASSET(MockupCharacterIndexPairingData,
              MockupTable<CharacterIndexPairingData, &CharacterIndexPairingData::Index>);
 MOCKUP_ASSET(MockupSoundData, MockupTable<SoundData, &SoundData::Id>);
+MOCKUP_ASSET(MockupPlayerCharacterQualityUpgradeRequirementData,
+             MockupTable<CharacterQualityUpgradeRequirementByRarityData>);
 
 /// A field of the manager, and how its asset replaces a table.
 struct Slot {
@@ -181,6 +204,25 @@ Shared<PlayableCharacterData> MockupPlayableCharacterRecord(const Shared<Asset>&
             return row;
     }
     return mockup->rawData.front();
+}
+
+template <class Mockup>
+auto MockupTableOf(const Shared<Asset>& asset) {
+    const auto* mockup = dynamic_cast<const Mockup*>(asset.Get());
+    return mockup ? mockup->Data() : decltype(mockup->Data()){};
+}
+
+Table<StageData> MockupStageTable(const Shared<Asset>& mockupStageData) {
+    return MockupTableOf<MockupStageData>(mockupStageData);
+}
+
+Table<MissionStageData> MockupMissionStageTable(const Shared<Asset>& mockupMissionStageData) {
+    return MockupTableOf<MockupMissionStageData>(mockupMissionStageData);
+}
+
+Table<CharacterQualityUpgradeRequirementByRarityData, int>
+MockupQualityUpgradeRequirementTable(const Shared<Asset>& mockupQualityUpgradeRequirementData) {
+    return MockupTableOf<MockupPlayerCharacterQualityUpgradeRequirementData>(mockupQualityUpgradeRequirementData);
 }
 
 } // namespace pellinor

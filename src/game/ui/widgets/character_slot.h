@@ -87,6 +87,9 @@ private:
     Ref<SceneObject> characterRoleContainer;
 };
 
+/// The display model of a slot's skill indicator. The indicator shows nothing of its own yet, so it carries no field.
+struct UICharacterSlotSkillIndicatorModel {};
+
 struct UICrossSkillCharacterDialogModel {
     std::string CharacterIconAtlasName;
     std::string CharacterIconName;
