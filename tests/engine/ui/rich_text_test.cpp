@@ -75,6 +75,15 @@ TEST(TextLayout, ThaiWrapsBetweenWords) {
     EXPECT_NEAR(layout.Size().y, 2 * TextLayout(RichText::Literal("Latin"), {}).Size().y, 4);
 }
 
+// A count such as "(5/30)" moves to the next line whole, in Thai as in English.
+TEST(TextLayout, ACountInBracketsStaysOnOneLine) {
+    for (const std::string prefix : {"ได้รับรางวัลแล้ว ", "Rewards claimed "}) {
+        const float room = TextLayout(RichText::Literal(prefix + "(5/"), {}).Size().x + 1;
+        const TextLayout layout(RichText::Literal(prefix + "(5/30)"), {}, room);
+        EXPECT_THAT(layout.Lines(), ElementsAre(prefix, "(5/30)")) << prefix;
+    }
+}
+
 TEST(TextLayout, SpritesTakeRoomInTheLine) {
     const TextLayout layout(RichText::Parse("x<sprite=1><sprite=1>y"), {});
     const auto sprites = layout.Sprites();

@@ -90,6 +90,37 @@ struct Run {
     float size;
 };
 
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// The byte ranges of counts such as "5/30" or "(5/30)", which the line breaker would otherwise split after the
+/// slash where the text around them has no spaces.
+std::vector<std::pair<size_t, size_t>> FindCounts(std::string_view text) {
+    std::vector<std::pair<size_t, size_t>> counts;
+    for (size_t at = 0; at < text.size();) {
+        if (!IsDigit(text[at]) || (at > 0 && IsDigit(text[at - 1]))) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        bool joined = false;
+        while (end < text.size() && IsDigit(text[end])) {
+            ++end;
+            if (end + 1 < text.size() && text[end] == '/' && IsDigit(text[end + 1])) {
+                joined = true;
+                ++end;
+            }
+        }
+        if (joined) {
+            const size_t begin = at > 0 && text[at - 1] == '(' ? at - 1 : at;
+            counts.emplace_back(begin, end < text.size() && text[end] == ')' ? end + 1 : end);
+        }
+        at = end;
+    }
+    return counts;
+}
+
 } // namespace
 
 struct TextLayout::Shaped {
@@ -111,6 +142,12 @@ struct TextLayout::Shaped {
     void SetAttributes() {
         const Handle<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
         pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
+        for (const auto [begin, end] : FindCounts(pango_layout_get_text(layout.get()))) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = guint(begin);
+            whole->end_index = guint(end);
+            pango_attr_list_insert(list.get(), whole);
+        }
         if (settings.letterSpacing != 0)
             pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(settings.letterSpacing)));
         pango_attr_list_insert(list.get(),
