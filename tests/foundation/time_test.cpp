@@ -79,6 +79,15 @@ TEST_F(Resets, TheDailyEventComesOnce) {
     EXPECT_EQ(count, 1);
 }
 
+TEST_F(Resets, TheDailyResetTimeIsTodaysEvenOncePassed) {
+    DailyResetTimeManager manager(&schedule, &time);
+    for (const DateTime now : {DateTime(2024, 1, 1, 4, 59, 59), DateTime(2024, 1, 1, 23)}) {
+        SetNow(now);
+        EXPECT_EQ(manager.GetDailyResetTime(), DateTime(2024, 1, 1, 5)) << now.ToString("HH:mm:ss");
+    }
+    manager.Dispose();
+}
+
 TEST_F(Resets, DurationsAreWritten) {
     const TimeSpan span(1, 2, 5, 0);
     EXPECT_EQ(TimeFormat::Format(span, TimeFormat::Component::Auto, 3), "1d 02h 05m");

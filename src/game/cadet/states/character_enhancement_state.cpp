@@ -400,12 +400,17 @@ void CharacterEnhancementState::OnEnhanceWarningPopupConfirmButtonClicked() {
     EnhanceCharacter();
     if (!isShowWarning)
         return;
-    // Until the next daily reset: the reset of today may already have passed.
     const Ref<DailyResetTimeManager> reset =
         gameController ? gameController->GetDailyResetTimeManager().Get() : nullptr;
     if (!reset)
         return;
-    SaveWarningResetTime(ServerNow() + reset->GetTimeLeftBeforeDailyReset());
+    std::optional<DateTime> resetTime = reset->GetDailyResetTime();
+    if (!resetTime)
+        return;
+    // Until the next daily reset: the reset of today may already have passed.
+    if (*resetTime <= ServerNow())
+        *resetTime = resetTime->AddDays(1);
+    SaveWarningResetTime(*resetTime);
     UpdateWarningResetTime();
 }
 

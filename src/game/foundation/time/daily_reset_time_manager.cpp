@@ -38,6 +38,15 @@ TimeSpan DailyResetTimeManager::GetTimeLeftBeforeDailyReset() {
     return DateTimeHelper::GetResetDateTimeSpan(gameDataManager->DailyResetTimeString());
 }
 
+std::optional<DateTime> DailyResetTimeManager::GetDailyResetTime() {
+    ReacquireServices("GetDailyResetTime");
+    const std::string text = gameDataManager->DailyResetTimeString();
+    const auto resetTime = DateTimeHelper::TryParseTimeStringToDateTimeWithServerDate(text);
+    if (!resetTime)
+        LOG.Error("GetDailyResetTime: can't parse {} to DateTime format", text);
+    return resetTime;
+}
+
 TimeSpan DailyResetTimeManager::GetTimeLeftBeforeWeeklyReset() {
     ReacquireServices("GetTimeLeftBeforeWeeklyReset");
     const std::string dayText = gameDataManager->WeeklyResetDayString();

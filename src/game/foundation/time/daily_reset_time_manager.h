@@ -19,6 +19,9 @@ public:
     void SetIsPassDailyResetTime(bool value) { isPassDailyResetTime = value; }
     void SetGetPlayerProcessCompleted();
     TimeSpan GetTimeLeftBeforeDailyReset();
+    /// The configured time of the daily reset on today's server date, which may already have passed. Nothing when the
+    /// configured time cannot be read.
+    std::optional<DateTime> GetDailyResetTime();
     TimeSpan GetTimeLeftBeforeWeeklyReset();
 
 private:
