@@ -8,6 +8,7 @@
 #include "game/cadet/visualizers/enhancement_popup_visualizers.h"
 #include "game/cadet/visualizers/main_enhancement_panel_visualizer.h"
 #include "game/cadet/widgets/gi_anima_gear_effect.h"
+#include "game/cadet/widgets/ui_anima_gear_panels.h"
 #include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
@@ -325,6 +326,23 @@ TEST_F(EnhancementTabJourney, AHeaderMaterialLeadsToTheInventory) {
 }
 
 // A cadet that the player does not own shows only the bonuses of its set, with no way into the enhance view.
+TEST_F(EnhancementTabJourney, TheViewsAndTheDetailsHighlightCanBeSetWithoutTheCharacterScreen) {
+    OpenEnhancementTab();
+    MainEnhancementPanelVisualizer& visualizer = *Tab().Visualizer();
+    const Ref<UIAnimaGearButton> details = Find<UIAnimaGearButton>("detailsButton");
+    for (const bool status : {true, false}) {
+        visualizer.SetHighlightDetailButtonStatus(status);
+        EXPECT_EQ(details->IsSelected(), status);
+    }
+    visualizer.GoToEnhanceState();
+    EXPECT_TRUE(visualizer.IsOnEnhanceState());
+    EXPECT_TRUE(details->IsSelected()) << "the enhance view marks its button";
+    visualizer.GoToInfoState();
+    EXPECT_FALSE(visualizer.IsOnEnhanceState());
+    EXPECT_TRUE(Cadets().IsShown());
+    Cadets().Hide();
+}
+
 TEST_F(EnhancementTabJourney, APreviewShowsTheInfoViewAlone) {
     EnterLobby();
     Cadets().ShowPreviewCadet(std::string("zenith"));

@@ -378,6 +378,21 @@ bool MainEnhancementPanelVisualizer::IsOnEnhanceState() const {
            enhancementPanel->CurrentState() == UIMainEnhancementPanel::UIEnhancementStateEnum::Enhance;
 }
 
+void MainEnhancementPanelVisualizer::GoToInfoState() {
+    if (enhancementPanel)
+        enhancementPanel->GoToInfoState();
+}
+
+void MainEnhancementPanelVisualizer::GoToEnhanceState() {
+    if (enhancementPanel)
+        enhancementPanel->GoToEnhanceState();
+}
+
+void MainEnhancementPanelVisualizer::SetHighlightDetailButtonStatus(bool status) {
+    if (enhancementPanel)
+        enhancementPanel->SetHighlightDetailsButtonStatus(status);
+}
+
 void MainEnhancementPanelVisualizer::SwitchMainPanelState() {
     if (!enhancementPanel)
         return;

@@ -55,6 +55,10 @@ public:
 
     bool IsOnEnhanceState() const;
     void SwitchMainPanelState();
+    /// These three leave the character screen as it is.
+    void GoToInfoState();
+    void GoToEnhanceState();
+    void SetHighlightDetailButtonStatus(bool status);
     void LockSlot(int slotIndex);
     void UnlockSlot(int slotIndex);
 
