@@ -213,10 +213,11 @@ CharacterSkillInfoState::TryCreateCharacterSkillInfoModel(const std::string& cha
 }
 
 bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterId, std::optional<int> quality,
-                                                   const SkillTable& skills, bool isPreview) {
+                                                   const SkillTable& skills, const PreviewCharacterModel* preview) {
     Map<CharacterSkillTypeEnum, CharacterSkillInfoModel> models;
+    Map<CharacterSkillTypeEnum, PreviewCharacterSkillInfoModel> previewModels;
     for (const CharacterSkillTypeEnum skillType : PlayerCharacterLevelUpgradableSkillTypes) {
-        if (isPreview && !skills.contains(skillType)) {
+        if (preview && !skills.contains(skillType)) {
             LogError(fmt::format("PopulatePreviewCharacterUI: Can't get skill progression of type <{}> from character.",
                                  skillType.Value()));
             characterSkillInfoVisualizer->HideUI();
@@ -225,19 +226,34 @@ bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterI
         std::optional<CharacterSkillInfoModel> model =
             TryCreateCharacterSkillInfoModel(characterId, skillType, quality, skills);
         if (!model) {
-            LogError(isPreview ? fmt::format("PopulatePreviewCharacterUI: Fail to create skill info of skill <{}>.",
-                                             skillType.Value())
-                               : fmt::format("PopulateUI: can't create the skill button of {}", skillType.Value()));
+            LogError(preview ? fmt::format("PopulatePreviewCharacterUI: Fail to create skill info of skill <{}>.",
+                                           skillType.Value())
+                             : fmt::format("PopulateUI: can't create the skill button of {}", skillType.Value()));
             characterSkillInfoVisualizer->HideUI();
             return false;
         }
-        models.TryAdd(skillType, *model);
+        if (!preview) {
+            models.TryAdd(skillType, *model);
+            continue;
+        }
+        const Shared<ISkillAssetData> asset = gameDataManager()->TryGetSkillAssetData(
+            characterId, skillType, CharacterHelper::GetSkillQuality(characterId, skillType, preview->Quality));
+        if (!asset) {
+            LogError(fmt::format("PopulatePreviewCharacterUI: Game data doesn't contain <{}> asset data for character "
+                                 "ID <{}>.",
+                                 skillType.Value(), characterId));
+            characterSkillInfoVisualizer->HideUI();
+            return false;
+        }
+        previewModels.TryAdd(skillType,
+                             PreviewCharacterSkillInfoModel{*model, skillType, asset->GetLocalizationNameKey(),
+                                                            asset->GetLocalizationDescKey()});
     }
     const Shared<PlayableCharacterAssetData> characterAsset =
         gameDataManager()->TryGetPlayableCharacterAssetData(characterId);
     const std::string atlasName = characterAsset ? characterAsset->SkillIconAtlas : std::string();
-    if (isPreview)
-        characterSkillInfoVisualizer->PopulatePreviewCharacterSkillButtons(atlasName, models);
+    if (preview)
+        characterSkillInfoVisualizer->PopulatePreviewCharacterSkillButtons(atlasName, previewModels);
     else
         characterSkillInfoVisualizer->PopulatePlayerCharacterSkillButtons(characterId, atlasName, models);
     return true;
@@ -271,7 +287,7 @@ void CharacterSkillInfoState::PopulatePlayerCharacterUI(const std::string& id) {
         LogError("PopulateUI: can't find the unlocked character " + id);
         return characterSkillInfoVisualizer->HideUI();
     }
-    if (!PopulateSkillButtons(id, CurrentQuality(), *skills, false))
+    if (!PopulateSkillButtons(id, CurrentQuality(), *skills, nullptr))
         return;
     characterSkillInfoVisualizer->ShowUIPlayerPage();
     // Filled again with a skill's details or upgrade open (a change of language): that view is filled again too.
@@ -308,7 +324,8 @@ void CharacterSkillInfoState::PopulatePreviewCharacterUI(const PreviewCharacterM
     if (!characterSkillInfoVisualizer)
         return;
     const std::string& id = previewCharacterModel.CharacterID;
-    if (!PopulateSkillButtons(id, std::nullopt, previewCharacterModel.CharacterSkillsProgression(), true))
+    if (!PopulateSkillButtons(id, std::nullopt, previewCharacterModel.CharacterSkillsProgression(),
+                              &previewCharacterModel))
         return;
     characterSkillInfoVisualizer->SetPreviewButton(isPreviewButtonEnable, isPreviewMaxLevel);
     characterSkillInfoVisualizer->ShowUIPreviewPage();

@@ -59,9 +59,10 @@ private:
     void LogError(std::string_view message) const override;
 
     /// The skills of `characterId` from `skills`; false, with a log, when a skill's data is missing.
-    /// The icons are those of the skill quality of the player's own copy, "basic" when the player has none.
+    /// The icons are those of the skill quality of the player's own copy, "basic" when the player has none. A preview
+    /// also takes each skill's name and description at its own quality.
     bool PopulateSkillButtons(const std::string& characterId, std::optional<int> quality, const SkillTable& skills,
-                              bool isPreview);
+                              const PreviewCharacterModel* preview);
     [[nodiscard]] std::optional<CharacterSkillInfoModel>
     TryCreateCharacterSkillInfoModel(const std::string& characterId, CharacterSkillTypeEnum skillType,
                                      std::optional<int> quality, const SkillTable& skills) const;

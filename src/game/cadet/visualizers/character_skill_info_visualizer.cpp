@@ -249,10 +249,14 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillImageInfoModels(
 }
 
 void CharacterSkillInfoVisualizer::PopulatePreviewCharacterSkillButtons(
-    const std::string& skillAtlasName, const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models) {
-    if (uiPreviewCharacterSkillInfoPanel)
-        uiPreviewCharacterSkillInfoPanel->PopulateSkillButtons(
-            ConvertToUICharacterSkillImageInfoModels({}, skillAtlasName, models));
+    const std::string& skillAtlasName, const Map<CharacterSkillTypeEnum, PreviewCharacterSkillInfoModel>& models) {
+    if (!uiPreviewCharacterSkillInfoPanel)
+        return;
+    Map<CharacterSkillTypeEnum, CharacterSkillInfoModel> buttons;
+    for (const auto& [skillType, model] : models)
+        buttons.TryAdd(skillType, model);
+    uiPreviewCharacterSkillInfoPanel->PopulateSkillButtons(
+        ConvertToUICharacterSkillImageInfoModels({}, skillAtlasName, buttons));
 }
 
 void CharacterSkillInfoVisualizer::PopulateSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel) {

@@ -21,6 +21,13 @@ struct CharacterSkillInfoModel {
     int Level = 0;
 };
 
+/// A skill button of a previewed character, with the name and description of the skill at the preview's quality.
+struct PreviewCharacterSkillInfoModel : CharacterSkillInfoModel {
+    CharacterSkillTypeEnum SkillType;
+    std::string LocalizeSkillNameKey;
+    std::string LocalizeSkillDescriptionKey;
+};
+
 /// A skill as the skill tab's state describes it: asset names, localization keys and levels.
 struct CharacterSkillInfoPanelModel {
     std::string SkillAtlasName;
@@ -87,8 +94,9 @@ public:
                                        const std::string& exSkillDescriptionKey);
     void PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel);
 
-    void PopulatePreviewCharacterSkillButtons(const std::string& skillAtlasName,
-                                              const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models);
+    void
+    PopulatePreviewCharacterSkillButtons(const std::string& skillAtlasName,
+                                         const Map<CharacterSkillTypeEnum, PreviewCharacterSkillInfoModel>& models);
     /// The preview page's description view, without a button.
     void PopulateSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel);
     void PopulatePassiveSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel,
