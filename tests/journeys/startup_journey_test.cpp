@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/os/device.h"
 #include "engine/os/preferences.h"
+#include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/foundation/shared_context.h"
@@ -41,6 +42,36 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     EXPECT_EQ(preferences.GetString("currentProviderId"), "guest");
     ASSERT_EQ(Server().PlayerIds().size(), 1u);
     EXPECT_EQ(Server().RequestCount("register_by_user"), 1u);
+}
+
+// The game data names the terms without a host, so that they open on whichever server the game talks to.
+TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
+    StartGame();
+    WaitFor("languageSettingPanel/text=English");
+    Tap("languageSettingPanel/text=English");
+    WaitFor("termOfServicePanel/tosText");
+    const Ref<Text> terms = Find<Text>("termOfServicePanel/tosText");
+    const Rect area = RectOf("termOfServicePanel/tosText");
+    std::optional<Vector2> link;
+    for (float y = area.y + 2; !link && y < area.YMax(); y += 4) {
+        for (float x = area.x + 2; !link && x < area.XMax(); x += 4) {
+            if (terms->TryGetLinkAt({x, y}) == "terms_url_en")
+                link = Vector2(x, y);
+        }
+    }
+    ASSERT_TRUE(link) << "the terms text links to the terms";
+    TapAt(*link);
+    WaitUntil([&] { return IsVisible("WebViewPopup/pageText") && !TextOf("WebViewPopup/pageText").empty(); },
+              "the terms page");
+    EXPECT_THAT(TextOf("WebViewPopup/pageText"), testing::HasSubstr("play fairly"));
+    EXPECT_EQ(TextOf("WebViewPopup/titleText"), "Terms of Service");
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "first-start-terms.png");
+    Tap("WebViewPopup/closeButton");
+    WaitUntilGone("WebViewPopup/pageText");
+    Tap("checkBox");
+    Tap("acceptButton");
+    Download();
 }
 
 TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {

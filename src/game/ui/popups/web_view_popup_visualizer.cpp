@@ -1,5 +1,8 @@
 #include "game/ui/popups/web_view_popup_visualizer.h"
 
+#include "engine/core/service.h"
+#include "engine/net/url.h"
+#include "engine/os/process_settings.h"
 #include "engine/sdk/web_view.h"
 #include "game/foundation/logging.h"
 #include "game/ui/popups/popup_type_enum.h"
@@ -8,6 +11,15 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "UIWebViewPopup");
+
+/// A link without a host, such as "/pages/terms-en", lies on the server that the game's configuration came from;
+/// any other link is taken as it stands.
+std::string ResolveLink(const std::string& link) {
+    if (!link.starts_with('/') || link.starts_with("//"))
+        return link;
+    const std::optional<Url> server = Url::TryParse(Service<ProcessSettings>().configUrl);
+    return server ? server->scheme + "://" + server->authority + link : link;
+}
 
 } // namespace
 
@@ -40,7 +52,7 @@ void UIWebViewPopup::ShowPopup(const UIWebViewPopupModel& model) {
 void UIWebViewPopup::SetContent(const std::string& webLink) {
     if (!webView)
         return LOG.Error("SetContent: Webview listener is null when trying to open with url {}", webLink);
-    webView->Load(webLink, LocalizationHelper::GetLocalizedString("generic/web-view/failed"));
+    webView->Load(ResolveLink(webLink), LocalizationHelper::GetLocalizedString("generic/web-view/failed"));
 }
 
 void UIWebViewPopup::OnOpenInBrowserClicked() {
