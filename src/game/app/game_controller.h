@@ -118,11 +118,9 @@ public:
     const Ref<UserSignInManager>& GetUserSignInManager() const { return services.userSignInManager; }
     const Ref<UserDataManager>& GetUserDataManager() const { return services.userDataManager; }
     const Ref<GameDataManager>& GetGameDataManager() const { return services.gameDataManager; }
-    const Ref<RemoteAssetManager>& GetRemoteAssetManager() const { return services.remoteAssetManager; }
     const Ref<MixerSoundManager>& GetSoundManager() const { return services.soundManager; }
     const Ref<TimeManager>& GetTimeManager() const { return services.timeManager; }
     const Ref<RegionManager>& GetRegionManager() const { return services.regionManager; }
-    const Ref<PelServicesHubManager>& GetServicesHubManager() const { return servicesHubManager; }
     const Ref<PelAnalyticsHandler>& GetPelAnalyticsHandler() const { return pelAnalyticsHandler; }
 
     const Owned<GameEventServiceManager>& GetGameEventServiceManager() const { return gameEventServiceManager; }
@@ -163,7 +161,6 @@ public:
     const Owned<FriendManager>& GetFriendManager() const { return friendManager; }
     const Owned<SpecialOfferPopupManager>& GetSpecialOfferPopupManager() const { return specialOfferPopupManager; }
     const Owned<TowerManager>& GetTowerManager() const { return towerManager; }
-    const Owned<GameDataVersionValidater>& GetGameDataVersionValidater() const { return gameDataVersionValidater; }
     const Owned<StateNavigationManager>& GetStateNavigationManager() const { return stateNavigationManager; }
     const Owned<SaveNavigationDataManager>& GetSaveNavigationDataManager() const { return saveNavigationDataManager; }
     const Owned<GameTestingController>& GetGameTestingController() const { return gameTestingController; }
@@ -174,7 +171,6 @@ public:
         return specialOfferSignalRManager;
     }
     const Owned<PelPushMessagingManager>& GetPushMessagingManager() const { return pushMessagingManager; }
-    const Owned<PelLocalNotificationManager>& GetLocalNotificationManager() const { return localNotificationManager; }
     const Owned<GraphicSettingsManager>& GetGraphicSettingManager() const { return graphicSettingManager; }
     const Owned<OptionSettingController>& GetOptionSettingController() const { return optionSettingController; }
     const Owned<GrowthPassManager>& GetGrowthPassManager() const { return growthPassManager; }

@@ -121,9 +121,6 @@ public:
     Ref<FullBodyArtVisualizer> GetFullBodyArtVisualizer() const;
     const Ref<HeaderBarVisualizer>& GetHeaderBarVisualizer() const { return headerBarVisualizer; }
     const Owned<CadetMenuSubstateController>& GetSubstateController() const { return cadetSubStateController; }
-    const std::vector<CharacterSelectIconDataWithAtlasName>& PlayerCharactersIconAtlasLookup() const {
-        return playerCharactersIconAtlasLookup;
-    }
 
 private:
     void PrepareShow();

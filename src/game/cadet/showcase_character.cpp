@@ -182,11 +182,6 @@ void ShowcaseCharacter::SetWeaponActive(bool isActive) {
             weapon->SetActive(isActive);
 }
 
-bool ShowcaseCharacter::IsWeaponActive() const {
-    return std::ranges::any_of(weaponComponents,
-                               [](const Ref<SceneObject>& weapon) { return weapon && weapon->IsActiveSelf(); });
-}
-
 void ShowcaseCharacter::IsCharacterTalking(bool talking) {
     isTalking = talking;
     SetMaterialTarget(talking ? SHADER_SWITCH_ON_VALUE : SHADER_SWITCH_OFF_VALUE);

@@ -89,15 +89,12 @@ public:
     void IsCharacterTalking(bool isTalking);
     /// The dialogue scene's fades are slides; the model itself does not fade.
     void Transparent(float value) { transparency = value; }
-    float Transparency() const { return transparency; }
     bool IsTalking() const { return isTalking; }
     Transform* GetSquadCameraFocus() const;
     Transform* GetDialogueCameraFocus() const;
     Vector3 GetDialogueOffset() const;
     /// A model without a controller of its own gets one over its animator when it is first set up.
     ShowcaseCharacterAnimationController& AnimationController() const { return *animationController; }
-    bool IsBlinking() const { return blendWeightValue.has_value(); }
-    bool IsWeaponActive() const;
 
 protected:
     void OnRented() override;
@@ -143,7 +140,6 @@ public:
     Shared<AssetComponentHandle<ShowcaseCharacter>> LoadShowcaseModel(const std::string& assetName);
     void ClearLoadedAssets();
     void Dispose() { ClearLoadedAssets(); }
-    int LoadedCount() const { return int(showcaseCharacterComponentLookup.size()); }
 
 private:
     Ref<AssetManager> assetManager;

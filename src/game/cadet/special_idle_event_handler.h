@@ -28,7 +28,6 @@ public:
     /// A gesture under way still completes and reports.
     void StopSpecialIdleProcess();
     void Dispose();
-    bool IsWaiting() const { return waitingRoutine.IsRunning(); }
 
 private:
     Routine WaitingRoutine();

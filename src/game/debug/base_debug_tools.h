@@ -79,8 +79,6 @@ class DebugToolsController : public Component {
 public:
     void Describe(Fields& fields) override;
     bool IsInitialized() const { return isInitialized; }
-    void SetIsInitialized(bool value) { isInitialized = value; }
-    const Map<DebugToolsType, Ref<BaseDebugTools>>& DebugToolsByType() const { return debugToolsByType; }
 
 private:
     bool forceInitialize = false;

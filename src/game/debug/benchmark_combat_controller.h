@@ -67,18 +67,14 @@ public:
     /// A null target clears it.
     void SetTarget(BaseCharacterController* target);
     void ToggleTestingAnimation();
-    void SetAutoMode(bool isOn) { isAutoMode = isOn; }
 
     void SetCurrentPosIndex(int index) { currentPosIndex = index; }
     void SetSelectedAlly(int indexId) { currentAllySelectedIndex = indexId; }
-    void SetSelectedEnemy(int indexId) { currentEnemySelectedIndex = indexId; }
     int CurrentSelectedIndex() const { return currentSelectedIndex; }
     const Ref<BaseCharacterController>& CurrentSelectedCharacter() const { return currentSelectedCharacter; }
     const Map<int, CharacterCollector>& Characters() const { return characterCollectorDict; }
     const CharacterAnimationValueContainer* AnimationValues(const BaseCharacterController* character) const;
     bool IsTestingAnimation() const { return isTestingAnimation; }
-    bool IsCutScene() const { return isCutScene; }
-    bool IsGUIShow() const { return isGUIShow; }
 
 private:
     void OnUpdate() override;

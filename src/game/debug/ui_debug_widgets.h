@@ -61,7 +61,6 @@ public:
     Event<const std::string&, bool> EventToggleValueChanged;
 
     void Describe(Fields& fields) override;
-    const std::string& ToggleId() const { return toggleId; }
 
 private:
     Ref<Toggle> toggle;

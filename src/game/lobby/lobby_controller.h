@@ -29,7 +29,6 @@ public:
     void DisableMainCamera();
     /// One request at a time: a second while one is in flight is refused.
     void UpdateExplorationCharacter(const std::string& selectedCharacterId);
-    bool IsRequestingUpdateExplorationCharacter() const { return updateExplorationCharacterRequest.IsRequesting(); }
 
     Transform* CameraTransform() const;
     Transform* SquadCameraTransform() const;

@@ -34,8 +34,6 @@ public:
     void BuildNavMesh();
     void PlayHitVFX(const CharacterInfo& character);
     void CleanupHitVFX();
-    int RunningCharacterCount() const { return static_cast<int>(characterRoutines.size()); }
-    int ShownHitCount() const { return static_cast<int>(hitEffects.size()); }
 
 private:
     void OnStart() override { StartBenchmark(); }

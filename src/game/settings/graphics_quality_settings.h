@@ -53,18 +53,9 @@ public:
     }
 
     const Ref<RenderingQualitySettings>& GetRenderingQualitySettings() const { return renderingQualitySettings; }
-    const Ref<CharacterQualitySettings>& GetCharacterQualitySettings() const { return characterQualitySettings; }
-    const Ref<EnvironmentQualitySettings>& GetEnvironmentQualitySettings() const { return environmentQualitySettings; }
     const Ref<AntialiasingQualitySettings>& GetAntialiasingQualitySettings() const {
         return antialiasingQualitySettings;
     }
-    const Ref<LightAndShadowQualitySettings>& GetLightAndShadowQualitySettings() const {
-        return lightAndShadowQualitySettings;
-    }
-    const Ref<SpecialEffectsQualitySettings>& GetSpecialEffectsQualitySettings() const {
-        return specialEffectsQualitySettings;
-    }
-    const Ref<ShaderQualitySettings>& GetShaderQualitySettings() const { return shaderQualitySettings; }
 
 private:
     template <class T, class... Args>

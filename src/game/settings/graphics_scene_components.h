@@ -60,7 +60,6 @@ public:
     void Describe(Fields& fields) override;
     /// An unknown level gets the medium profile.
     void SetProfile(std::string_view level);
-    const Shared<VolumeProfile>& CurrentProfile() const { return currentProfile; }
 
 private:
     void OnCreated() override;

@@ -37,7 +37,6 @@ public:
 
     RewardTypeEnum PurchaseProductRewardType() const { return purchaseProductRewardType; }
     const std::string& PurchaseItemId() const { return purchaseItemId; }
-    int PurchaseItemAmount() const { return purchaseItemAmount; }
     int GetMaxAmount(RewardTypeEnum rewardType) const;
 
 protected:

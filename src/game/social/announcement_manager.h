@@ -100,7 +100,6 @@ public:
     void ForceUpdateAnnouncement();
     void Dispose();
     bool IsActive() const { return isActive; }
-    std::optional<int> SelectedTopicIndex() const { return selectedTopicIndex; }
 
 private:
     void Close(bool isInvokeEvent);

@@ -67,9 +67,6 @@ public:
 
     /// The last lending record received; it survives a restart, not an account change.
     const Shared<RentalCharacterRecordModel>& CachedRentalCharacterRecordModel() const { return cachedRecord; }
-    void SetCachedRentalCharacterRecordModel(Shared<RentalCharacterRecordModel> record) {
-        cachedRecord = std::move(record);
-    }
     /// Rent records whose reward can still be claimed, over every renter of the cached record.
     int GetUnclaimedPactMemberRewardCount() const;
 

@@ -97,7 +97,6 @@ public:
     void OnDeployButtonClicked() { EventDeployButtonClicked(); }
     /// Keeps the first content of each index until the backend accepts a formation.
     void CacheAutoFormationOriginalSquadInfo(int squadIndex, Shared<SquadInfo> squadInfo);
-    bool HasCachedAutoFormation(int squadIndex) const { return autoFormationOriginalSquadInfo.contains(squadIndex); }
     void SetCharacterSlotIndex(int index) { currentCharacterSlotIndex = index; }
     /// Once the draft page is there, the character screen asked for by the parameters opens over it, once per `Show`.
     void OnDraftMenuLoadCompleted(SquadMenuDraftSubstate* draftState);

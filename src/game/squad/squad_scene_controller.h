@@ -26,7 +26,6 @@ public:
     void SetCameraOnSquadScene();
     void SetCameraOnCharacter(Transform* target, bool isPactMember);
     void SetCameraOnEmptySlot(int index);
-    int StandCount() const { return Count(slots); }
     const Ref<Transform>& CameraTransform() const { return cameraTransform; }
 
 protected:

@@ -66,8 +66,6 @@ public:
 
     int Type() const override { return GameStateType::PressStart; }
     void Initialize() override;
-    /// Tutorial, or the lobby while the game has no tutorial state.
-    GameStateType::Id NextGameStateType() const { return nextGameStateType; }
 
 protected:
     void OnEnterState() override;

@@ -58,7 +58,6 @@ public:
     bool IsAnySlideLoading() const override { return !IsFullyLoaded(); }
     void ShowNextSlide() override;
     void Dispose() override;
-    const std::string& LastShownSlide() const { return lastShownName; }
 
     /// Shuffles from `startIndex` on; the entries before it stay.
     static void Shuffle(std::vector<std::string>& names, int startIndex);

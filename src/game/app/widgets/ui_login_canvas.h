@@ -115,7 +115,6 @@ public:
     void Populate(const std::vector<UILanguageSettingButtonModel>& languages);
     void ClearButtonNodes();
     void Depopulate() { ClearButtonNodes(); }
-    int ButtonCount() const { return Count(buttonNodes); }
 
 private:
     void OnLanguageButtonClicked(std::string language) { EventLanguageSelected(language); }
@@ -231,8 +230,6 @@ public:
     const Ref<UIWelcomePanel>& WelcomePanel() const { return welcomePanel; }
     const Ref<UIServerListPanel>& ServerListPanel() const { return serverListPanel; }
     const Ref<UIGenericConfirmPopup>& MinSpecWarningPopup() const { return minSpecWarningPopup; }
-    const Ref<UILanguageSettingPanel>& LanguageSettingPanel() const { return languageSettingPanel; }
-    const Ref<UITermOfServicePanel>& TermOfServicePanel() const { return termOfServicePanel; }
     const Ref<UIDownloadAssetPanel>& DownloadAssetPanel() const { return downloadAssetPanel; }
     /// The canvas that ships with the program has none: the settings page comes with the download.
     const Ref<UISettingsPopup>& SettingPopup() const { return settingPopup; }

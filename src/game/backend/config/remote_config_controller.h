@@ -44,8 +44,6 @@ public:
     Shared<GameEnvironmentMaintenance> GetGameEnvironmentMaintenance() const { return current.MaintenanceConfig; }
     Shared<GameEnvironmentStore> GetGameEnvironmentStore() const { return current.StoreConfig; }
     Shared<GameEnvironmentAnnouncement> GetGameEnvironmentAnnouncement() const { return current.AnnouncementConfig; }
-    Shared<GameEnvironmentRanking> GetGameEnvironmentRanking() const { return current.RankingConfig; }
-    Shared<GameEnvironmentNotification> GetGameEnvironmentNotification() const { return current.NotificationConfig; }
     Shared<GameEnvironmentRegion> GetGameEnvironmentRegion() const { return current.RegionConfig; }
 
     void FetchConfig();

@@ -54,7 +54,6 @@ public:
     int SelectionSlot() const { return selectionSlot; }
     BonusStatTypeEnum SelectionStat() const { return selectionStat; }
     int AvailableSlotCount() const { return availableSlotCount; }
-    int LockableSlotCount() const { return lockableSlotCount; }
     DateTime WarningResetTime() const { return warningResetTime; }
 
 protected:

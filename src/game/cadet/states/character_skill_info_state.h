@@ -40,7 +40,6 @@ public:
     /// Closes the open skill panel; the character screen calls it on its back button.
     void CloseSkillUpgradePanel();
     bool IsShowSkillInfo() const { return isShowSkillInfo; }
-    const std::optional<SkillUpgradeInfo>& LastSkillUpgradeInfo() const { return skillUpgradeInfo; }
     const Owned<CharacterSkillInfoVisualizer>& Visualizer() const { return characterSkillInfoVisualizer; }
 
     void OnSkillButtonPressed(CharacterSkillTypeEnum skillType);

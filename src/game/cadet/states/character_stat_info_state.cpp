@@ -268,11 +268,6 @@ Shared<CharacterStatInfo> CharacterStatInfoState::TryGetCurrentStatInfo() const 
     return characterManager()->TryGetPlayerCharacterStatInfo(selectedCharacterID(), nullptr, overrideStatConfig);
 }
 
-std::string CharacterStatInfoState::NameKeyOf(const std::string& characterId) const {
-    const Shared<PlayableCharacterAssetData> asset = gameDataManager()->TryGetPlayableCharacterAssetData(characterId);
-    return asset ? asset->LocalizedNameKey : characterId;
-}
-
 // ---- the stat page
 
 void CharacterStatInfoState::PopulateUI() {

@@ -85,7 +85,6 @@ private:
     [[nodiscard]] Shared<CharacterStatInfo> TryGetStatInfo(std::string_view operation,
                                                            const std::optional<OverrideStatConfig>& config) const;
     [[nodiscard]] Shared<CharacterStatInfo> TryGetCurrentStatInfo() const;
-    std::string NameKeyOf(const std::string& characterId) const;
 
     // Level up
     void DoLoadPanelComponentsProcess();

@@ -69,10 +69,6 @@ public:
     void SetPreviewBlockInputBGActiveStatus(bool isActive);
     void Dispose();
 
-    /// The entries in display order once sorted.
-    const std::vector<CharacterSelectIconDataWithAtlas>& CharacterSelectIconData() const {
-        return characterSelectIconData;
-    }
     const Ref<UIPlayerCadetPanel>& PlayerPanel() const { return uiPlayerCadetPanel; }
     const Ref<UIPreviewCadetPanel>& PreviewPanel() const { return uiPreviewCadetPanel; }
     const Ref<BaseUICadetPanel>& CurrentPanel() const { return currentPanel; }

@@ -105,7 +105,6 @@ public:
     const Ref<UIPreviewCharacterAnimaGearInfoPanel>& PreviewPanel() const {
         return uiPreviewCharacterAnimaGearInfoPanel;
     }
-    const std::string& LoadedModelName() const { return animaGearModelName; }
 
 private:
     void LogError(std::string_view message) const;

@@ -64,7 +64,6 @@ public:
 
     State CurrentState() const { return currentState; }
     const Ref<UIPlayerCharacterBondInfoPanel>& BondPanel() const { return bondPanel; }
-    std::optional<int> CurrentSelectedNodeIndex() const { return currentSelectedNodeIndex; }
     /// The character shown in a slot, or empty.
     std::string SlotCharacterId(int index) const;
     bool IsLoadingModel(int index) const;

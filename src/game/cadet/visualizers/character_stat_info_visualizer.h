@@ -60,8 +60,6 @@ public:
     /// The limit break's materials as its tiles show them: icon, tier ground, owned and required counts.
     static std::vector<UIUpgradeItemGroupModel>
     ConvertUpgradeMaterialInfoToUIUpgradeItemGroupModelArray(const Map<std::string, UpgradeMaterialInfo>& materials);
-    /// The one atlas of every experience material; empty when no material has one.
-    const std::string& LevelUpMaterialsAtlasName() const { return levelUpMaterialsAtlasName; }
 
     void PopulateUIPlayerCharacterStatInfoPanel(const std::string& nameKey, const CharacterStatInfo& stat,
                                                 std::vector<CharacterStatTypeEnum> highlightedStats,

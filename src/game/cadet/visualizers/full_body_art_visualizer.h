@@ -35,8 +35,6 @@ public:
     void Dispose();
 
     const Ref<UICharacterFullBodyArtPanel>& Panel() const { return uiCharacterFullBodyArtPanel; }
-    const Map<std::string, bool>& PreloadedSplashArtCharacterIds() const { return preloadedSplashArtCharacterIds; }
-    bool IsPageLoaded() const { return !fullBodyPageLoadedId.IsEmpty(); }
     bool IsShowingArt() const { return !spawnedSplashArtId.IsEmpty(); }
 
 private:

@@ -252,8 +252,6 @@ public:
     void SetPriceText(int price, bool hasEnoughCurrency);
 
     int NextLineCount() const { return nextLines.ShownCount(); }
-    bool IsUpgradePanelShown() const { return isUpgradePanelShown; }
-    const std::vector<Ref<UIUpgradeMaterialButton>>& MaterialButtons() const { return upgradeMaterialButtons; }
 
 private:
     void UpdateToolTipStatsContainer();

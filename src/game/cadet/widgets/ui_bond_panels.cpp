@@ -112,10 +112,6 @@ bool UIBondCharacterSelectionNode::IsFriendEffectShown() const {
     return friendSelectedEffectObject->IsActiveSelf();
 }
 
-bool UIBondCharacterSelectionNode::IsRivalEffectShown() const {
-    return rivalSelectedEffectObject->IsActiveSelf();
-}
-
 REGISTER_COMPONENT(UIBondCharacterSelectionNode);
 
 void UIBondPartnerSelectionPanel::Describe(Fields& fields) {

@@ -119,7 +119,6 @@ public:
     const Ref<Text>& BondLevelText() const { return bondLevelText; }
     bool IsSelected() const;
     bool IsFriendEffectShown() const;
-    bool IsRivalEffectShown() const;
 
 private:
     void OnButtonClicked() { EventNodeClicked(nodeIndex); }
@@ -164,7 +163,6 @@ public:
     const std::vector<Ref<UIBondCharacterSelectionNode>>& CharacterSelectionNodes() const {
         return characterSelectionNodes;
     }
-    bool IsDraggingDisabled() const { return isDraggingDisabled; }
 
 private:
     void PrepareNodes(int count);
@@ -196,9 +194,6 @@ public:
     void Hide() { SetActive(false); }
     void Populate(const UIBondStatNodeModel* model);
     void Depopulate();
-
-    const Ref<Text>& StatNameText() const { return statNameText; }
-    const Ref<Text>& StatValueText() const { return statValueText; }
 
 private:
     Ref<Image> statIconImage;
@@ -241,7 +236,6 @@ public:
 
     const Ref<Text>& BondLevelText() const { return bondLevelText; }
     const Ref<Image>& XPBarFillImage() const { return xpBarFillImage; }
-    const Ref<Text>& XPValueText() const { return xpValueText; }
 
 private:
     Ref<Text> bondLevelText;
@@ -286,7 +280,6 @@ public:
     void Depopulate();
 
     const Ref<Text>& LeftCharacterNameText() const { return leftCharacterNameText; }
-    const Ref<Text>& RightCharacterNameText() const { return rightCharacterNameText; }
     const Ref<UIBondCurrentLevelGroup>& CurrentLevelGroup() const { return uiBondCurrentLevelGroup; }
     const Ref<UIBondNextLevelGroup>& NextLevelGroup() const { return uiBondNextLevelGroup; }
     int ShownRowCount() const;

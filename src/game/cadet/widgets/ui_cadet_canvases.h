@@ -32,8 +32,6 @@ public:
 
     const Ref<Transform>& ModelContainer() const { return modelContainer; }
     float CurrentAngle() const;
-    /// How much the model is shrunk to stay inside its area: 1 where it has room at its authored size.
-    float FitScale() const { return fitScale; }
 
 protected:
     void OnLateUpdate() override;
@@ -69,9 +67,6 @@ public:
     void ResetLeftCharacterRotation();
     void ResetRightCharacterRotation();
 
-    const Ref<GIRotatableModelContainer>& LeftContainer() const { return leftContainer; }
-    const Ref<GIRotatableModelContainer>& RightContainer() const { return rightContainer; }
-
 private:
     Ref<GIRotatableModelContainer> leftContainer;
     Ref<GIRotatableModelContainer> rightContainer;
@@ -99,7 +94,6 @@ public:
     const Ref<GIRotatableModelContainer>& AnimaGearContainer() const { return animaGearContainer; }
     const Ref<GIBondCharacterModelContainer>& BondCharacterContainer() const { return bondCharacterContainer; }
     const Ref<ParticleSystem>& EnhanceWeaponVFX() const { return enhanceWeaponVFX; }
-    const std::vector<CharacterHolder>& CharacterHolders() const { return characterHolders; }
 
 private:
     Ref<Light> cadetLight;

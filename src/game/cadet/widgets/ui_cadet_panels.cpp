@@ -268,13 +268,6 @@ void BaseUICadetPanel::SetBlockInputBGButtonActiveStatus(bool isActive) {
         blockInputBGButton->SetActive(isActive);
 }
 
-Ref<UICharacterInfoTypeButton> BaseUICadetPanel::InfoButtonOfState(int stateIndex) const {
-    if (!stateIndexToInfoButtonMapper)
-        return nullptr;
-    const Ref<UICharacterInfoTypeButton>* button = stateIndexToInfoButtonMapper->TryGet(stateIndex);
-    return button ? *button : nullptr;
-}
-
 void UIPlayerCadetPanel::Describe(Fields& fields) {
     BaseUICadetPanel::Describe(fields);
     fields("bondInfoButton", bondInfoButton);

@@ -143,7 +143,6 @@ public:
     const Ref<Image>& CharacterBackground() const { return backgroundImage; }
     const Ref<Image>& CharacterArt() const { return characterArt; }
     const Ref<Transform>& AnimatedArtParent() const { return animatedArtParent; }
-    Ref<UICharacterInfoTypeButton> InfoButtonOfState(int stateIndex) const;
 
 protected:
     using ButtonActionMap = std::vector<std::pair<Ref<UICharacterInfoTypeButton>, Callback<>>>;

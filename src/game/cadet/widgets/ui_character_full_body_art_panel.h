@@ -41,7 +41,6 @@ public:
     const Ref<Image>& FullBodyArtCharacter() const { return fullBodyArtCharacter; }
     const Ref<Image>& FullBodyArtBG() const { return fullBodyArtBG; }
     const Ref<Transform>& AnimatedArtParent() const { return animatedArtParent; }
-    const Ref<RectTransform>& FullBodyArtCharacterContainer() const { return fullBodyArtCharacterContainer; }
     bool IsUIHidden() const;
 
 private:

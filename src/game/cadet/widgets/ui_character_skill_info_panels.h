@@ -191,8 +191,6 @@ public:
     void PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) override;
     /// The upgrade view: the rows, the tiles, the price and the confirm; at the maximum level only the rows.
     void PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model);
-    /// The upgrade view shows the description rather than the statistics; the choice holds for later upgrade views.
-    bool IsShowUpgradeDescription() const { return isShowUpgradeDescription; }
     void ShowUpgradeDescription(bool isDescription);
 
     const Ref<UIGenericSecondaryButton>& LevelUpButton() const { return levelUpButton; }
@@ -246,7 +244,6 @@ public:
     /// Also deselects every skill button.
     void CloseUpgradePanel();
 
-    bool IsUpgradePanelOpen() const { return isUpgradePanelOpen; }
     const Ref<UICharacterSkillUpgradePanel>& UpgradePanel() const { return upgradePanel; }
     const Ref<UIGenericSecondaryButton>& LevelUpButton() const { return upgradePanel->LevelUpButton(); }
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return upgradePanel->StatInfoNodes(); }

@@ -218,14 +218,6 @@ void UILockableStatEnhancementSlot::Unlock() {
     PlayTrigger(UNLOCK_ENHANCEMENT_TRIGGET_HASH);
 }
 
-bool UILockableStatEnhancementSlot::IsLockButtonInteractable() const {
-    return lockButton && lockButton->Interactable();
-}
-
-bool UILockableStatEnhancementSlot::IsLockBackgroundShown() const {
-    return lockBgCanvasGroup && lockBgCanvasGroup->Alpha() > 0;
-}
-
 REGISTER_COMPONENT(UILockableStatEnhancementSlot);
 
 // ---- info view

@@ -165,9 +165,6 @@ public:
     void Lock();
     void Unlock();
 
-    bool IsLockButtonInteractable() const;
-    bool IsLockBackgroundShown() const;
-
 private:
     void OnLockButtonClicked() { EventLockButtonClicked(slotIndex); }
 
@@ -248,8 +245,6 @@ public:
     void Dispose();
 
     const std::vector<Ref<UILockableStatEnhancementSlot>>& Slots() const { return slots; }
-    const Ref<UIGenericSecondaryButton>& EnhanceButton() const { return enhanceButton; }
-    const Ref<UIGenericSecondaryButton>& SelectButton() const { return enhanceSelectionButton; }
 
 private:
     void OnDestroyed() override { Dispose(); }

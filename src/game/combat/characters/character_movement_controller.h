@@ -106,11 +106,9 @@ private:
     bool UpdateDisplaceLogic(float deltaTime);
     bool CheckToggleNavMeshComponent();
     bool IsStanding() const;
-    void StandStill();
     void SetNavMeshAgentEnabled(bool enabled);
     Routine SwitchToAgentRoutine();
     Routine SwitchToObstacleRoutine();
-    void SetObstacleEnabled(bool enabled);
 
     void CalculatePath(float deltaTime);
     /// Walks on along the last path while it is fresh; false when it must be worked out again.

@@ -40,7 +40,6 @@ public:
     float ConsumeGaugeAt() const;
     /// What the rules of the boss's passive skill move the gauge by.
     const std::vector<float>& GaugeUpdateParams() const { return gaugeUpdateParams; }
-    void SetGaugeUpdateParams(std::vector<float> values) { gaugeUpdateParams = std::move(values); }
 
 private:
     void OnPhaseChanged(int phaseNumber);

@@ -70,7 +70,6 @@ public:
     }
 
     int CurrentBasicAttackAnimStateHash() const { return currentBasicAttackAnimStateHash; }
-    void SetCurrentBasicAttackAnimStateHash(int hash) { currentBasicAttackAnimStateHash = hash; }
     const std::string& CurrentBasicAttackId() const { return currentBasicAttackId; }
     const Map<std::string, BasicAttackModel>& BasicAttackModels() const { return basicAttackModelDict; }
 

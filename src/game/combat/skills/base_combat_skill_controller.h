@@ -39,7 +39,6 @@ public:
     virtual void StopTimer() { isInCombat = false; }
 
     bool IsPlaying() const { return isPlaying; }
-    void SetIsPlaying(bool value) { isPlaying = value; }
     const Shared<CombatSkillData>& GetCombatSkillData() const { return combatSkillData; }
     SkillTargetingTypeEnum TargetingType() const { return targetingType; }
     const Ref<BaseCharacterController>& MainTarget() const { return mainTarget; }

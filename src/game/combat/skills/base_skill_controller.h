@@ -68,7 +68,6 @@ public:
     int SkillLevel() const { return skillLevel; }
     void SetSkillLevel(int level, const std::vector<int>& skillLevelExtras, float skillLevelExtraValue);
     const ActionValueMap& SkillActionValues() const { return skillActionValues; }
-    void SetSkillActionValues(ActionValueMap values) { skillActionValues = std::move(values); }
     [[nodiscard]] Shared<SkillActionValue> TryGetSkillActionValues(const std::string& actionID, int level,
                                                                    const std::vector<int>& skillLevelExtras,
                                                                    float skillLevelExtraValue) const;

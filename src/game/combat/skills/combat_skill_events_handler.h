@@ -25,8 +25,6 @@ public:
 
     void Describe(Fields& fields) override;
     void OnAnimationEvent(AnimationEventCall& call) override;
-    /// A benchmark character plays its area effects at its own feet.
-    void SetIsBenchmark(bool value) { isBenchmark = value; }
 
     /// "action id[,hit effect index]"
     void DoCombatSkillAction(const std::string& input);

@@ -19,7 +19,6 @@ public:
     CharacterList GetCutsceneSkillTargets() override;
     virtual void AcquireTargets() { targets = GetCutsceneSkillTargets(); }
 
-    const Shared<EnemyCutsceneSkillData>& GetEnemyCutsceneSkillData() const { return enemyCutsceneSkillData; }
     bool IsReadyToUse() const { return isReadyToUse; }
     /// From the request until the skill has finished or the request is dropped.
     bool IsPlaying() const { return isPlaying; }

@@ -22,7 +22,6 @@ public:
     void UpdateLogic(float deltaTime);
     void UpdateSkillTimer(float deltaTime);
 
-    const Shared<MachinaSkillData>& GetMachinaSkillData() const { return machinaSkillData; }
     bool HasEnoughMachinaPoint() const;
     /// Only automatic use depends on it; the cool-down does not.
     bool IsInCombat() const { return isInCombat; }

@@ -38,7 +38,6 @@ public:
     void SetTarget(BaseCharacterController* newTarget, Vector3 start);
     void SetOnHitActions(Callback<> action) { onHitAction = std::move(action); }
     const std::string& ActionId() const { return actionId; }
-    const Shared<SkillActionValue>& ActionDamageMultiplier() const { return actionDamageMultiplier; }
 
     void Launch();
     void UpdateLogic(float deltaTime);

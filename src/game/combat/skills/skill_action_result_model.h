@@ -99,7 +99,6 @@ public:
 
     virtual ActionClassEnum ActionClass() const = 0;
     virtual bool IsSuccess() const { return isSuccess; }
-    void SetIsSuccess(bool value) { isSuccess = value; }
     /// Both mark the result as replayed inside a cut-scene; the second is for a target that is not shown there.
     void SetCutsceneCharacterTarget(ICutsceneCharacter* cutsceneCharacterTarget);
     void SetCutsceneCharacterTarget(Transform* targetTransform);

@@ -65,9 +65,6 @@ public:
     StateContextEnum GetStateContextEnum() const override { return StateContextEnum::Cutscene; }
     Set<std::string> UseSFXs() const override { return {"s-combat-sfx-cross-skill-cut-in-001"}; }
 
-    bool IsCutsceneTransitionStarted() const { return isCutsceneTransitionStarted; }
-    bool HasCrossSkillResultToPlay() const { return hasCrossSkillResultToPlay; }
-
 protected:
     void OnEnterState() override;
     void OnExitState() override;
@@ -111,8 +108,6 @@ public:
     void Initialize() override;
     void UpdateLogic(float deltaTime) override;
     Set<std::string> UseSFXs() const override;
-
-    bool IsSkipCutinCutout() const { return isSkipCutinCutout; }
 
 protected:
     void OnEnterState() override;

@@ -47,14 +47,10 @@ public:
     /// points, the first listed among equals. Empty without a report or anyone listed.
     static std::string GetMvpCharacterId(const BattleReportData* damageReport);
 
-    bool HasEndResult() const { return hasEndResult; }
     StageResultEnum GetStageResult() const { return stageResult; }
     bool IsResultPanelShown() const { return isResultPanelShown; }
     const std::string& MvpCharacterId() const { return mvpCharacterId; }
-    const RewardList& RewardModels() const { return rewardModels; }
-    const Shared<PlayerLevelUpModel>& GetPlayerLevelUpModel() const { return playerLevelUpModel; }
     const Owned<ResultVisualizer>& GetResultVisualizer() const { return resultVisualizer; }
-    const Owned<ToastPopupVisualizer>& GetToastPopupVisualizer() const { return toastPopupVisualizer; }
     /// The battle report's buttons.
     void OnDamageDealtStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageDealt); }
     void OnDamageTakenStatButtonClicked() { ShowBattleReportStat(BattleReportStatType::DamageTaken); }

@@ -49,7 +49,6 @@ public:
     virtual void SetupAnimatorLayer(std::string animatorLayerName);
 
     bool IsLayerSelected() const { return isLayerSelected; }
-    void SetIsLayerSelected(bool value) { isLayerSelected = value; }
 
 private:
     Routine SetupAnimatorLayerCoroutine(std::string animatorLayerName);

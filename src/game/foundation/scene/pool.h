@@ -18,7 +18,6 @@ public:
     bool IsDestroyed() const { return isDestroyed; }
     bool IsRented() const { return isRented; }
     bool IsExpired() const { return !isRented && Clock::Time() > expireTime; }
-    bool IsPoolInstance() const { return isPoolInstance; }
 
 protected:
     /// Activates the object.

@@ -58,11 +58,8 @@ public:
     RecipeTypeEnum CurrentRecipeType() const { return currentRecipeType; }
     const std::string& CurrentResultMaterialID() const { return currentResultMaterialID; }
     UpgradeMaterialTypeEnum CurrentMaterialType() const { return currentMaterialType; }
-    bool IsCurrentSortAscending() const { return isCurrentSortAscending; }
     const std::optional<CraftingInfo>& CurrentCraftingInfo() const { return currentCraftingInfo; }
-    int CurrentCraftingCount() const { return currentCraftingCount; }
     int CurrentMaxCraftingCount() const { return currentMaxCraftingCount; }
-    bool IsCrafting() const { return craftingRoutine.IsRunning(); }
     const Owned<AlchemyMenuVisualizer>& Visualizer() const { return alchemyMenuVisualizer; }
     NavigationData CreateNavigateBackAdditionalDataContainer() const;
 

@@ -66,10 +66,7 @@ public:
     const std::string& CurrentSelectedItemId() const { return currentSelectedItemId; }
     bool IsShown() const { return isShown; }
     const Owned<pellinor::InventoryVisualizer>& InventoryVisualizer() const { return inventoryVisualizer; }
-    const Owned<ItemSelectionBoxPopupVisualizer>& ItemSelectionPopup() const { return itemSelectionBoxPopupVisualizer; }
     const Owned<CharacterShardConvertHandler>& ShardConvertHandler() const { return characterShardConvertHandler; }
-    int CachedSelectedAmount() const { return cachedSelectedAmount; }
-    int CachedAvailableAmount() const { return cachedAvailableAmount; }
     /// The back-data that brings the player back to this tab, sort and selection.
     NavigationData CreateNavigateBackAdditionalDataContainer() const;
 

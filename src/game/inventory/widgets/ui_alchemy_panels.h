@@ -249,7 +249,6 @@ public:
     void SetRowColor(const Color& color);
     void SetIsSelected(bool isSelected);
     void SetRowIndex(int index) { rowIndex = index; }
-    int RowIndex() const { return rowIndex; }
     void PlayFadeInAnimation();
     void DePopulate();
     bool IsSelected() const;
@@ -329,7 +328,6 @@ public:
     const Ref<UIAlchemyTypeList>& TypeList() const { return typeList; }
     const Ref<UIAlchemyCraftingList>& CraftingList() const { return craftingList; }
     const Ref<UIAlchemyCraftingResult>& CraftingResult() const { return craftingResult; }
-    const Ref<UIAlchemyCraftingAnimator>& CraftingAnimator() const { return craftingAnimator; }
     Ref<UIAlchemyMaterialCalculator> MaterialCalculator() const;
     Ref<UIAlchemyMaterialSelector> MaterialSelector() const;
     Ref<UIMaterialFinder> MaterialFinder() const;

@@ -179,10 +179,6 @@ float UIInventoryShardCount::FillAmount() const {
     return bar->FillAmount();
 }
 
-std::string UIInventoryShardCount::CountText() const {
-    return shardCountText->GetText();
-}
-
 void UIItemInformationGroup::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("noSelectedItemGroup", noSelectedItemGroup);

@@ -87,7 +87,6 @@ public:
     void SetBarValue(float value);
     void SetShardCountText(const std::string& key, const std::vector<std::string>& values);
     float FillAmount() const;
-    std::string CountText() const;
 
 private:
     Ref<Image> bar;

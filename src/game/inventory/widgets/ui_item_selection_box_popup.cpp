@@ -140,8 +140,4 @@ bool UIItemSelectionBoxPopup::IsConfirmInteractable() const {
     return confirmButton->IsInteractable();
 }
 
-std::string UIItemSelectionBoxPopup::SelectedAmount() const {
-    return itemAmountText->GetText();
-}
-
 } // namespace pellinor

@@ -59,7 +59,6 @@ public:
     const Ref<UIOperationTooltipPanel>& TooltipPanel() const { return tooltipPanel; }
     const std::vector<Ref<UIAlchemyItemNode>>& Nodes() const { return nodes; }
     bool IsConfirmInteractable() const;
-    std::string SelectedAmount() const;
 
 protected:
     void OnDestroyed() override;

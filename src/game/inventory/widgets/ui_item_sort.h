@@ -24,7 +24,6 @@ public:
     void SetSortDirection(bool isAscending);
     void DePopulate();
     int SelectedIndex() const;
-    int OptionCount() const { return Count(optionKeys); }
     const Ref<GameDropdown>& DropDown() const { return dropDown; }
 
 private:

@@ -66,8 +66,6 @@ public:
     void HideAllSpecialOffers();
     /// Shown or loading.
     bool IsShowingPopup() const { return isShowingPopup; }
-    void SetIsShowingPopup(bool value) { isShowingPopup = value; }
-    bool IsHidingPopup() const { return hidePopupRoutine.IsRunning(); }
     [[nodiscard]] UISpecialOffersPopupModel CreatePopupModel(const Map<std::string, TimeSpan>& campaigns,
                                                              int startingIndex) const;
     [[nodiscard]] std::vector<UISpecialOffersPopupPackModel>

@@ -72,9 +72,6 @@ public:
     void ShowDialogNode(DialogSide dialogSide);
     void HideDialogNode();
 
-    const DotNotificationStatus& CadetNotificationStatus() const { return cacheCadetNotificationStatus; }
-    const DotNotificationStatus& TasksNotificationStatus() const { return cacheTasksNotificationStatus; }
-    const DotNotificationStatus& InboxNotificationStatus() const { return cacheInboxDotNotificationStatus; }
     const DotNotificationStatus& FriendNotificationStatus() const { return cacheFriendDotNotificationStatus; }
     const DotNotificationStatus& SpecialEventNotificationStatus() const { return cacheSpecialEventNotificationStatus; }
 

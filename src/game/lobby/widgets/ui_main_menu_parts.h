@@ -169,7 +169,6 @@ public:
     const Ref<UIMainMenuRightPanel>& RightSideMenuPanel() const { return rightSideMenuPanel; }
     const Ref<UISideMenuButton>& RightSideMenuButton() const { return rightSideMenuButton; }
     const Ref<UIMainMenuSidebarPanel>& SidebarPanel() const { return sidebarPanel; }
-    DialogSide ActiveDialogSide() const { return activeDialogSide; }
 
     void SetPlayerCodeText(const std::string& playerCodeStr) { playerCodeText->SetText(playerCodeStr); }
     void PopulateLobbyBG(const std::string& atlasName, const std::string& spriteName);

@@ -24,7 +24,6 @@ public:
     SquadTypeEnum SquadType() const override { return SquadTypeEnum::Main; }
     CurrencyId EntryCurrency() const override { return entryCurrency; }
     int EntryRequiredAmount() const override { return entryTicketRequiredAmount; }
-    DrillsTicketTypeEnum EntryTicketType() const { return entryTicketType; }
     void Init() override;
     void Dispose() override;
 

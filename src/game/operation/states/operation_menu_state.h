@@ -59,10 +59,6 @@ public:
     /// Empty while there is no machine.
     Ref<BaseState> GetCurrentState() const;
     const Owned<OperationMenuVisualizer>& GetOperationMenuVisualizer() const { return operationMenuVisualizer; }
-    const Owned<OperationMenuStateController>& GetOperationMenuStateController() const {
-        return operationMenuStateController;
-    }
-    bool IsLoadOperationMenuPanelComponentsCompleted() const { return isLoadOperationMenuPanelComponentsCompleted; }
 
 protected:
     void OnEnterState() override;

@@ -482,10 +482,6 @@ Ref<UISideStoryChapterNode> SideStoryVisualizer::TryGetChapterNode(const std::st
     return chapterNodes.GetOr(chapterId);
 }
 
-Ref<UIStoryActNode> SideStoryVisualizer::TryGetActNode(const std::string& actId) const {
-    return actNodes.GetOr(actId);
-}
-
 void SideStoryVisualizer::ShowChapterSelection() {
     if (uiSideStory)
         uiSideStory->ShowChapterSelectionArea();

@@ -70,7 +70,6 @@ public:
     int CurrentChapterGroupIndex() const { return currentChapterGroupIndex; }
     const std::string& LatestUnlockedActId() const { return latestUnlockedActId; }
     [[nodiscard]] Ref<UISideStoryChapterNode> TryGetChapterNode(const std::string& chapterId) const;
-    [[nodiscard]] Ref<UIStoryActNode> TryGetActNode(const std::string& actId) const;
     int ActSelectionCharacterCount() const { return Count(actSelectioncharacterNodes); }
 
     /// The amount of hard currency that the act's reward holds; nothing when the act has no reward with items.

@@ -33,7 +33,6 @@ public:
     void SetSweepData(int sweepCount, bool isEnableDecreaseButton, bool isEnableIncreaseButton,
                       const UIGenericSecondaryButtonModel& model, bool isAvailableToPlay);
     const Ref<UIOperationTooltipPanel>& TooltipPanel() const { return tooltipPanel; }
-    const Ref<UIGenericActInfo>& ActInfo() const { return actInfo; }
 
 protected:
     /// Relays the area's events; a subclass calls it from its own guarded subscription.

@@ -66,7 +66,6 @@ public:
     void ForceDisable(const std::string& displayText);
     bool IsLocked() const { return isLocked; }
     const std::string& UnlockCondition() const { return unlockCondition; }
-    const Ref<ButtonWithEvent>& OperationButton() const { return operationButton; }
 
 private:
     static void SetText(Text* textUI, const std::string& textString);
@@ -198,9 +197,6 @@ public:
     void ShowTacticalDrillPanel();
     void ShowAnimaHarvestPanel();
     void ShowGauntletPanel();
-    const Ref<UITacticalDrillModeSelectionPanel>& TacticalDrillPanel() const { return tacticalDrillPanel; }
-    const Ref<UIAnimaHarvestModeSelectionPanel>& AnimaHarvestPanel() const { return animaHarvestPanel; }
-    const Ref<UIGauntletBossSelectionPanel>& GauntletPanel() const { return gauntletPanel; }
 
     void PopulateUIAssaultPanel(const UIOperationAssaultPanelModel& model) { assaultPanel->Populate(model); }
     void PopulateUIStoryPanel(const UIOperationStoryPanelModel& model) { storyPanel->Populate(model); }
@@ -221,8 +217,6 @@ public:
     /// One frame of the gyroscope's rate to every tilting part of the board.
     void AddTiltGyroRotationRate(float gyroX, float gyroY);
     void ResetTiltRotation();
-    const Ref<UIAssaultPanel>& AssaultPanel() const { return assaultPanel; }
-    const Ref<UIStoryPanel>& StoryPanel() const { return storyPanel; }
 
 protected:
     void OnLateUpdate() override { FitPagesToBoard(); }

@@ -192,8 +192,6 @@ public:
     void SetChapterSelectionPrevButtonActive(bool isActive);
     void SetChapterSelectionNextButtonActive(bool isActive);
     void MoveToLatestAct(int index);
-    const Ref<UISideStoryChapterSelectionArea>& ChapterSelectionArea() const { return chapterSelectionArea; }
-    const Ref<UISideStoryActSelectionArea>& ActSelectionArea() const { return actSelectionArea; }
 
 private:
     bool HasChapterArea() const;

@@ -36,7 +36,6 @@ public:
     PopupType DisplayedPopupType() const { return displayedPopupType; }
     bool IsMainPanelShown() const { return isMainPanelShown; }
     bool IsShowingOverlay() const { return isShowingOverlay; }
-    const Owned<RecruitmentModalVisualizer>& ModalVisualizer() const { return modalVisualizer; }
     const Owned<RecruitmentCharacterSelectVisualizer>& CharacterSelectVisualizer() const {
         return characterSelectVisualizer;
     }

@@ -89,7 +89,6 @@ public:
 
     int Type() const override { return RecruitmentTabsStateTypeEnum::Chance->TypeIndex; }
     bool IsShowingOverlay() const { return isShowingOverlay; }
-    const Owned<RecruitmentChanceVisualizer>& ChanceVisualizer() const { return chanceVisualizer; }
 
 protected:
     void OnEnterState() override;
@@ -128,7 +127,6 @@ public:
 
     int Type() const override { return RecruitmentTabsStateTypeEnum::History->TypeIndex; }
     int CurrentPage() const { return currentPage; }
-    const Shared<LootBoxController::HistoryPage>& CachedCurrentPagingModel() const { return cachedCurrentPagingModel; }
 
 protected:
     void OnEnterState() override;

@@ -49,7 +49,6 @@ public:
 
     /// The closing part for these draws, by the best rarity among them.
     std::string ChooseTimelinePartName(const RewardDataContainer& recruitedResult) const;
-    const std::string& CurrentTimelinePartName() const { return currentTimelinePartName; }
     const Ref<GIRecruitmentAnimationScene>& Scene() const { return resultAnimationScene; }
 
 private:

@@ -69,10 +69,6 @@ void RecruitmentModalVisualizer::ShowConfirmModal(CurrencyId currency, int price
     Display(CreateConfirmModel(currency, price, amount));
 }
 
-void RecruitmentModalVisualizer::ShowInsufficientModal(CurrencyId currency, int requiredAmount, int currentAmount) {
-    Display(CreateInsufficientModel(currency, requiredAmount, currentAmount));
-}
-
 void RecruitmentModalVisualizer::Display(UIRecruitmentCurrencyModalModel model) {
     const Ref<UIRecruitmentCurrencyModal> modal = page.Get();
     if (!modal || !isInitialised) {

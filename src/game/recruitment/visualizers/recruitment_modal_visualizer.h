@@ -18,8 +18,6 @@ public:
     void Dispose();
     /// "Spend this to recruit so many?", with confirm and cancel.
     void ShowConfirmModal(CurrencyId currency, int price, int amount);
-    /// What the roll costs and what the player has, with one button that closes.
-    void ShowInsufficientModal(CurrencyId currency, int requiredAmount, int currentAmount);
     void HideModal();
     bool IsShowing() const;
     const Ref<UIRecruitmentCurrencyModal> Modal() const { return page.Get(); }

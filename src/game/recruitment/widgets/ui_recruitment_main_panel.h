@@ -249,9 +249,7 @@ public:
     void PopulateBanner(const UIBaseRecruitmentBannerModel& model);
     void DePopulateBanner();
     const Ref<UIBannerArtHolder>& BannerArtHolder() const { return bannerArtHolder; }
-    const Ref<UIRecruitmentBannerList>& BannerList() const { return bannerList; }
     const Ref<UIRecruitmentMainBanner>& MainBanner() const { return mainBanner; }
-    const Ref<UIRecruitmentBeginnerBanner>& BeginnerBanner() const { return beginnerBanner; }
 
 protected:
     void OnCreated() override;

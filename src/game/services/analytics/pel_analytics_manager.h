@@ -46,9 +46,7 @@ public:
     PelAnalyticsHandler& CustomEventHandler() const { return *handler; }
     AnalyticsGraphicsDeviceInfo GetGraphicsDeviceInfo() const;
     [[nodiscard]] std::optional<RegionAndServerId> TryGetRegionAndServerId() const;
-    const std::string& GameUserId() const { return gameUserId; }
     int LandingMainMenuCount() const { return landingMainMenuCount; }
-    void SetLandingMainMenuCount(int count) { landingMainMenuCount = count; }
 
 private:
     void Initialize() override;

@@ -45,7 +45,6 @@ public:
     void Dispose();
 
     const Shared<Sprite>& DefaultSprite() const { return defaultSprite; }
-    void SetDefaultSprite(Shared<Sprite> sprite) { defaultSprite = std::move(sprite); }
 
 private:
     struct LoadContainer;

@@ -125,7 +125,6 @@ public:
     void Dispose();
 
     bool IsLoading() const { return !loadingId.IsEmpty(); }
-    bool HasArt() const { return !loadedId.IsEmpty(); }
     const Owned<SplashArtLoader>& Loader() const { return loader; }
 
 private:

@@ -60,7 +60,6 @@ public:
 
     const std::string& LatestSetLanguage() const { return latestSetLanguage; }
     bool IsSettingLocalization() const { return isSettingLocalization; }
-    Ref<LocalizationManager> GetLocalizationManager() const { return localizationManager; }
 
     /// Reads one column of a localization document. Throws for a broken document or an unknown language.
     static LocalizationTable JsonToLocalDictionary(std::string_view jsonData, const std::string& language);

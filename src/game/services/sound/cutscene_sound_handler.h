@@ -20,7 +20,6 @@ public:
     bool IsLoaded() const;
     void SetupSFXId(std::string id) { sfxId = std::move(id); }
     void ClearSFXId() { sfxId.clear(); }
-    const std::string& SFXId() const { return sfxId; }
     void PlayCutsceneSFX() const { PlaySound(sfxId); }
     void PlayCutinVO(const std::string& voId) const { PlaySound(voId); }
 

@@ -51,11 +51,6 @@ void GenericGameplaySFXPlayer::PlayMissSFX() {
         soundManager->StartPlay(SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_MISS_SFX_SOUND_ID);
 }
 
-void GenericGameplaySFXPlayer::PlayBreakSFX() {
-    if (soundManager)
-        soundManager->StartPlay(SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_BREAK_SFX_SOUND_ID);
-}
-
 void GenericGameplaySFXPlayer::PlaySFXByHitInfo(const DamageTakenInfo& damageTakenInfo) const {
     if (gameplayHitSFXPlayer)
         gameplayHitSFXPlayer->PlaySFXByHitInfo(damageTakenInfo);

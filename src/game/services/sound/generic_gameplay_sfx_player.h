@@ -26,7 +26,6 @@ public:
     /// Logs when `Load` has not been called.
     bool IsLoadedDone() const;
     void PlayMissSFX();
-    void PlayBreakSFX();
     /// The miss sound, for a miss in combat.
     void PlaySFXByHitInfo(const DamageTakenInfo& damageTakenInfo) const;
     void Unload();

@@ -114,17 +114,12 @@ public:
 
     /// Empty until a set-up has copied the material.
     Material* InstantiatedMaterial() { return m_InstantiatedMaterial ? &*m_InstantiatedMaterial : nullptr; }
-    const ComputeShader* InstantiatedComputeShader() const {
-        return m_InstantiatedComputeShader ? &*m_InstantiatedComputeShader : nullptr;
-    }
     const std::vector<GrassData>& SetGrassPaintedDataList() const { return grassData; }
     void SetGrassPaintedDataList(std::vector<GrassData> data) { grassData = std::move(data); }
     void SetCamera(Camera* camera);
-    void SetSettings(Shared<SO_GrassSettings> settings) { currentPresets = std::move(settings); }
     bool IsInitialized() const { return m_Initialized; }
     const std::vector<int>& VisibleIds() const { return grassVisibleIDList; }
     const Bounds& FieldBounds() const { return bounds; }
-    int DispatchSize() const { return m_DispatchSize; }
     const GraphicsBufferPtr& VisibleIdBuffer() const { return m_VisibleIDBuffer; }
 
 private:

@@ -30,7 +30,6 @@ public:
 
     const Ref<Camera>& CamToDrawWith() const { return camToDrawWith; }
     void SetSubstageContainer(SubstageContainer* container) { substageContainer = container; }
-    const TexturePtr& TempTex() const { return tempTex; }
 
 private:
     void OnEnabled() override;

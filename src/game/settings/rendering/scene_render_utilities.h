@@ -26,7 +26,6 @@ public:
     void MoveToRight();
 
     MovingPathEnum MovingPath() const { return movingPathEnum; }
-    Vector2 MovingVector() const { return movingVector; }
 
 private:
     void OnUpdate() override;

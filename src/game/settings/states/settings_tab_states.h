@@ -181,7 +181,6 @@ public:
     void UpdateForceDisableStatus();
     /// Empty without a hub connection.
     std::string GetConnectionId() const;
-    const Owned<CreditsVisualizer>& GetCreditsVisualizer() const { return creditsVisualizer; }
     /// The shared close handler under the name this tab gives it.
     void OnSettingCloseButtonClicked() { OnCloseButtonClicked(); }
 

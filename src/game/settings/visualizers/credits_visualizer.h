@@ -19,7 +19,6 @@ public:
     void SkipCreditsSequence();
     void UnloadCreditsCanvas();
     void Dispose();
-    bool IsCanvasHeld() const { return creditsCanvas.IsHeld(); }
     Ref<UICreditsPanel> CreditsPanel() const;
 
 private:

@@ -40,7 +40,6 @@ public:
 
     float TotalTime() const { return totalTime; }
     float Progress() const { return progress; }
-    Vector3 EndPos() const { return endPos; }
     bool IsSkipButtonShown() const;
 
 protected:

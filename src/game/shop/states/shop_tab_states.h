@@ -156,7 +156,6 @@ public:
     void Depopulate() override;
     bool HasShopAvailableItem() const override;
     bool IsReachMaxLimit(const std::string& productId) const;
-    bool IsTooltipShowed() const { return isTooltipShowed; }
 
 protected:
     void OnEnterState() override;
@@ -200,8 +199,6 @@ public:
     void Refresh() override { Populate(); }
     void Depopulate() override;
     bool HasShopAvailableItem() const override;
-
-    const std::string& CachedSelectedGrowthPassId() const { return cachedSelectedGrowthPassId; }
 
 protected:
     virtual GrowthPassCategoryTypeEnum growthPassCategory() const = 0;

@@ -48,7 +48,6 @@ public:
     void RemoveListener();
     Ref<UIShopProductNode> CreateProductItemNode(Transform* parentTransform);
 
-    bool IsShowed() const { return isShowed; }
     const std::vector<Ref<UIShopProductNode>>& ProductNodes() const { return shopProductNodes; }
     const Ref<Text>& RefreshText() const { return refreshText; }
 

@@ -536,11 +536,6 @@ Ref<UIShopTabButton> UIShopPanel::TabButton(UIShopTabTypeEnum tabType) const {
     return nullptr;
 }
 
-Ref<UIShopTabButton> UIShopPanel::CategoryButton(ShopCategoryType category) const {
-    const Ref<UIShopTabButton>* button = shopTabButtonByCategoryLookup.TryGet(category.Value());
-    return button ? *button : nullptr;
-}
-
 void UIShopPanel::SetCurrentTab(UIShopTabTypeEnum tabType) {
     if (tabType == currentTab)
         return;

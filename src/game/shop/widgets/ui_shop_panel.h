@@ -176,7 +176,6 @@ public:
     void SetDropdownStatus(bool open);
     void Show() override;
     void Hide() override;
-    bool IsShowingDropdown() const { return isShowingDropdown; }
 
 protected:
     void OnStart() override;
@@ -230,7 +229,6 @@ public:
     UIShopTabTypeEnum CurrentTab() const { return currentTab; }
     const std::vector<Ref<UIShopProductNode>>& ProductNodes() const { return shopProductNodes; }
     Ref<UIShopTabButton> TabButton(UIShopTabTypeEnum tabType) const;
-    Ref<UIShopTabButton> CategoryButton(ShopCategoryType category) const;
     const Ref<Text>& RefreshText() const { return refreshText; }
     const Ref<UIGenericSecondaryButton>& RefreshButton() const { return refreshButton; }
     bool IsExchangeShopShown() const;

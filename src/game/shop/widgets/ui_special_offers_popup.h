@@ -46,7 +46,6 @@ public:
     void Dispose();
 
     int CurrentIndex() const { return currentIndex; }
-    int MaxIndex() const { return maxIndex; }
     bool IsLoading() const { return loadRoutine.IsRunning(); }
     const std::vector<Ref<UIShopSpecialOfferPackInfoPanel>>& InstantiatedPacks() const { return instantiatedPacks; }
 

@@ -145,9 +145,6 @@ public:
     bool IsEnableSorting() const override { return false; }
     std::vector<FriendStatusEnum> DisplayingFriendStatuses() const override { return {}; }
 
-    const std::vector<Shared<BaseFriendModel>>& CachedFriendModels() const { return cachedFriendModels; }
-    int LatestPageNumber() const { return latestPageNumber; }
-
 protected:
     void OnEnterState() override;
     void OnExitState() override;
@@ -227,7 +224,6 @@ public:
     const std::string& PactMemberCharacterId() const { return pactMemberCharacterId; }
     bool IsSelectingPactMember() const { return isSelectingPactMember; }
     const std::vector<PactMemberRecordModel>& PactMemberRecordModels() const { return pactMemberRecordModels; }
-    CharacterSortTypeEnum SelectedSortType() const { return selectedSortType; }
     const Owned<FriendPactMemberVisualizer>& PactMemberVisualizer() const { return friendPactMemberVisualizer; }
     bool IsPanelShown() const { return isPanelShown; }
 
@@ -309,8 +305,6 @@ public:
     const Owned<pellinor::ConfirmPopupVisualizer>& ConfirmPopupVisualizer() const { return confirmPopupVisualizer; }
     const Owned<pellinor::ToastPopupVisualizer>& ToastPopupVisualizer() const { return toastPopupVisualizer; }
     const Ref<pellinor::HeaderBarVisualizer>& HeaderBarVisualizer() const { return headerBarVisualizer; }
-    const Owned<pellinor::FriendStateController>& FriendSubStateController() const { return friendSubStateController; }
-    FriendTabTypeEnum SelectedFriendTab() const { return selectedFriendTab; }
     bool IsReady() const { return friendSubStateController != nullptr; }
 
 protected:

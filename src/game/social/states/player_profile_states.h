@@ -118,11 +118,6 @@ public:
     int Type() const override { return PlayerProfileStateTypeEnum::Layout->TypeIndex; }
     void Initialize() override;
 
-    ProfileLayoutType SelectedProfileLayoutType() const { return selectedProfileLayoutType; }
-    const Map<ProfileLayoutType, ProfileLayoutInfoModel>& CachedProfileLayoutInfos() const {
-        return cachedProfileLayoutInfos;
-    }
-
 protected:
     void OnEnterState() override;
     void OnExitState() override;

@@ -112,7 +112,6 @@ class UIAnnouncementToggle : public Component {
 public:
     void Describe(Fields& fields) override;
     void SetDotNotification(bool isEnabled);
-    const Ref<GameToggle>& GetToggle() const { return toggle; }
     const Ref<SceneObject>& Notification() const { return notification; }
     const Ref<engine::Text>& GetText() const { return text; }
 
@@ -131,7 +130,6 @@ public:
     void SetHeaderDotNotification(int index, bool isEnabled);
     void SetEmpty();
     const Ref<UIAnnouncementBody>& Body() const { return body; }
-    const std::vector<Ref<UIAnnouncementToggle>>& ToggleHeaders() const { return toggleHeaders; }
 
 protected:
     void OnCreated() override;

@@ -135,8 +135,6 @@ public:
     void Populate(const UIFriendPactMemberRewardPopupModel* model);
     void Depopulate();
 
-    const std::vector<Ref<UIFriendPactRewardNode>>& PactRewardNodes() const { return pactRewardNodes; }
-
 private:
     Ref<Text> headerText;
     Ref<Text> descriptionText;

@@ -263,11 +263,6 @@ void UIFriendListScrollRect::UpdateFriendListNode(const UIFriendListNodeModel* m
     (*node)->Populate(model);
 }
 
-Ref<UIFriendListNode> UIFriendListScrollRect::TryGetNode(const std::string& code) const {
-    const Ref<UIFriendListNode>* node = friendListNodeByCodeLookup.TryGet(code);
-    return node ? *node : nullptr;
-}
-
 void UIFriendListScrollRect::CleanupItems() {
     BaseUIPoolingScrollRect::CleanupItems();
     friendListNodeByCodeLookup.clear();

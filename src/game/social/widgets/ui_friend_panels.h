@@ -106,8 +106,6 @@ public:
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
 
-    const std::vector<Ref<UIGenericHeaderTabButton>>& FriendTabButtons() const { return friendTabButtons; }
-
 private:
     void OnTabClicked(const std::string& tabId);
 
@@ -177,9 +175,6 @@ public:
     void Populate(const std::vector<UIFriendListNodeModel>& models, bool isEnableOnScrollEvent);
     void AddFriendListNodes(const std::vector<UIFriendListNodeModel>& models);
     void UpdateFriendListNode(const UIFriendListNodeModel* model);
-
-    /// The row that shows this player now, if any.
-    [[nodiscard]] Ref<UIFriendListNode> TryGetNode(const std::string& code) const;
 
 protected:
     void CleanupItems() override;

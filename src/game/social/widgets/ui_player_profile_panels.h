@@ -224,9 +224,6 @@ public:
     /// The title that the two chosen words make.
     void SetPreviewTitle(const PlayerProfileLocalizationHelper::PlayerTitleModel& title);
 
-    int PrefixNodeCount() const { return int(prefixNodes.size()); }
-    int SuffixNodeCount() const { return int(suffixNodes.size()); }
-
 private:
     using Nodes = RowList<UITitleSelectionNode>;
 
@@ -319,7 +316,6 @@ public:
     void Depopulate();
 
     const Ref<UIPlayerProfileCharacterGroup>& CharacterGroupPanel() const { return characterGroupPanel; }
-    const Ref<UIPlayerProfileDetailPanel>& DetailPanel() const { return detailPanel; }
 
 private:
     void Unsubscribe();

@@ -11,7 +11,6 @@ public:
     void Describe(Fields& fields) override;
     void Populate(const PlayerProfileLocalizationHelper::PlayerTitleModel& data);
     void Depopulate();
-    bool IsNoTitleShown() const { return noTitle && noTitle->IsActiveSelf(); }
 
 private:
     Ref<SceneObject> noTitle;

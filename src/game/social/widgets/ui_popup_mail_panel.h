@@ -80,7 +80,6 @@ public:
     void Depopulate();
     void Dispose();
     bool IsClaimButtonShown() const;
-    int RewardCount() const { return int(itemRewardSlots.size()); }
 
 private:
     Ref<Image> mailTypeIcon;
@@ -108,7 +107,6 @@ public:
     void PopulatePanel(const UIPopupMailPanelModel& model);
     void PopulateMailDetail(const std::optional<UIPopupMailDetailModel>& model);
     void Dispose();
-    const Ref<UIPopupMailDetail>& MailDetail() const { return mailDetail; }
     const RowList<UIPopupMailNode>& MailNodes() const { return mailNodes; }
     const Ref<UIGenericSecondaryButton>& ClaimAllButton() const { return claimAllButton; }
 

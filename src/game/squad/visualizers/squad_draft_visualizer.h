@@ -74,7 +74,6 @@ public:
 
     const Ref<UISquadDraftPanel>& Panel() const { return draftPanel; }
     const std::vector<UISquadCharacterSlotModel>& CharacterSlotModels() const { return characterSlotModelList; }
-    bool IsOrderDown() const { return isOrderDown; }
 
 private:
     std::vector<std::string> GetCharacterAtlasesToLoad() const;

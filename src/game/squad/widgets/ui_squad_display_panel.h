@@ -98,9 +98,6 @@ public:
     void ShowUI();
     void HideUI();
 
-    const std::vector<Ref<UISquadCharacterCard>>& CharacterCards() const { return characterCards; }
-    const std::vector<Ref<UISquadNumber>>& SquadNumbers() const { return squadNumbers; }
-
 private:
     void Subscribe();
     void Unsubscribe();

@@ -36,8 +36,6 @@ public:
     void SubscribeEvent();
     void UnsubsbribeEvent();
 
-    const std::vector<Ref<UISquadCharacterIcon>>& CharacterIcons() const { return characterIcons; }
-
 private:
     void OnDeloyCardButtonClicked(int index) { EventDeployCardButtonClicked(index); }
 
@@ -89,10 +87,6 @@ public:
     void SetCharacterSlotData(const std::vector<UISquadCharacterSlotModel>& models);
     void SetIsOrderDown(bool isOrderDown);
 
-    const Ref<UISquadCharacterSlotGroup>& SlotGroup() const { return slotGroup; }
-    const Ref<UISquadPairGroup>& FirstPair() const { return firstPair; }
-    const Ref<UISquadPairGroup>& SecondPair() const { return secondPair; }
-    const Ref<UISquadCharacterCard>& CharacterCard() const { return characterCard; }
     const Ref<UISquadConfirmPopup>& ConfirmPopup() const { return confirmPopup; }
     const Ref<GameDropdown>& Dropdown() const { return dropdown; }
 

@@ -46,7 +46,6 @@ public:
     void SetTooltipDescription(std::string_view localizationKey, const std::string& param);
     void SetBonusStatText(std::string_view text) { bonusStatText->SetText(text); }
     void CloseTooltip() { tooltipObject->SetActive(false); }
-    bool IsTooltipOpen() const { return tooltipObject->IsActiveSelf(); }
 
 private:
     void OnClicked() { EventBonusElementButtonClicked(); }

@@ -23,8 +23,6 @@ public:
     void StartConversation(const std::string& dialogueId);
     void StopConversation();
     bool IsConversationAvailable() const { return conversationAvailable; }
-    bool IsUIAvailable() const { return uiAvailable; }
-    bool IsSkip() const { return isSkip; }
 
 protected:
     void OnEnterState() override;

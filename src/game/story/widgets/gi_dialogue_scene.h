@@ -115,7 +115,6 @@ public:
     const std::string& CurrentBackgroundName() const { return currentBackgroundName; }
     std::optional<int> CurrentGlobalVolumeIndex() const { return currentGlobalVolumeIndex; }
     FadeType CharacterFadeState() const { return characterFadeState; }
-    bool IsBackgroundTransitioning() const { return backgroundTransitioning; }
     const Map<std::string, ActorInfo>& CurrentActorInfos() const { return currentActorInfos; }
 
 protected:

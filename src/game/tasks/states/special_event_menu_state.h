@@ -94,9 +94,6 @@ public:
     const Owned<APLoginCookingResultPopupVisualizer>& CookingResultPopupVisualizer() const {
         return cookingResultPopupVisualizer;
     }
-    const Owned<SpecialEventStateController>& GetSpecialEventStateController() const {
-        return specialEventStateController;
-    }
 
     ClaimSpecialEventParam ClaimParam;
     std::optional<RewardList> ClaimedRewards;

@@ -227,7 +227,6 @@ public:
     void SetSelectedHeaderTab(const std::string& headerTabId);
     void Refresh(const UISpecialEventTaskRefreshPanelModel& model);
 
-    const std::string& CurrentActiveHeaderId() const { return currentActiveHeaderId; }
     const std::vector<Ref<UIGenericHeaderTabButton>>& HeaderTabs() const { return headerTabs; }
     const std::vector<Ref<UISpecialEventTaskNode>>& TaskNodes() const { return taskNodes; }
 
@@ -458,7 +457,6 @@ public:
     void Depopulate() override;
     void Refresh(const UIMembershipEventRefreshPanelModel& refreshModel);
     void SetRewardsClaimedStatuses(bool isClaimed);
-    const std::vector<Ref<UIMembershipRewardSlot>>& RewardItemNodes() const { return rewardItemNodes; }
 
 private:
     void PopulateRewardItemNodes(const UIRewardItemModels& models, bool isClaimed);

@@ -223,8 +223,6 @@ public:
     void Refresh(const UISpecialEventLoginRefreshPanelModel* model);
 
     float ProgressionValue() const;
-    int TodayRewardIndex() const { return todayRewardIndex; }
-    const Map<std::string, Ref<UISpecialEventLoginRewardNode>>& RewardNodes() const { return rewardNodeLookup; }
 
 protected:
     virtual void LogError(std::string_view message) const;

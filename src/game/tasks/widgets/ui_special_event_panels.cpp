@@ -109,10 +109,6 @@ bool UISpecialEventBannerButton::IsSelected() const {
     return isSelected;
 }
 
-bool UISpecialEventBannerButton::IsNotificationShown() const {
-    return notification && notification->IsActiveSelf();
-}
-
 void UISpecialEventSideBarPanel::Describe(Fields& fields) {
     buttons.Describe(fields, "buttonTemplate", "buttonParent");
     buttons.OnCreated(Bind(this, [this](UISpecialEventBannerButton& button) {

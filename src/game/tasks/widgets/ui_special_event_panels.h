@@ -44,7 +44,6 @@ public:
     void SetActiveNotification(bool isActive);
     const std::string& SpecialEventId() const { return specialEventId; }
     bool IsSelected() const;
-    bool IsNotificationShown() const;
 
 private:
     void OnClicked() { EventBannerButtonClicked(specialEventId); }

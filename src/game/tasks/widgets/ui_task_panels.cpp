@@ -396,16 +396,8 @@ bool UITaskNode::IsClaimButtonShown() const {
     return claimButton && claimButton->GetSceneObject()->IsActiveSelf();
 }
 
-bool UITaskNode::IsShortcutButtonShown() const {
-    return shortcutButton && shortcutButton->GetSceneObject()->IsActiveSelf();
-}
-
 bool UITaskNode::IsDisabledShown() const {
     return nodeDisabled && nodeDisabled->IsActiveSelf();
-}
-
-bool UITaskNode::IsTrophyShown() const {
-    return achievementParent && achievementParent->IsActiveSelf();
 }
 
 // ---- List

@@ -169,9 +169,7 @@ public:
     void DePopulateClaimButton();
 
     bool IsClaimButtonShown() const;
-    bool IsShortcutButtonShown() const;
     bool IsDisabledShown() const;
-    bool IsTrophyShown() const;
     const Ref<UIGenericSecondaryButton>& ClaimButton() const { return claimButton; }
     const Ref<UIGenericSecondaryButton>& ShortcutButton() const { return shortcutButton; }
 

@@ -66,7 +66,6 @@ public:
                         UpdateTutorialCallback callback);
     /// The callback always runs once: false while another skip is in flight or when the skip failed.
     void SendSkipTutorialRequestToBackend(const std::string& tutorialSkipId, SkipTutorialCallback callback);
-    bool IsRequestingUpdate() const { return updateTutorialBackendRequest.IsRequesting(); }
 
     bool IsTutorialOpeningSeen() const;
     void SetIsTutorialOpeningSeen(bool isSeen) const;

@@ -39,7 +39,6 @@ public:
     void Restart(BaseTutorialSequence* sequence, BaseSkipTutorialSequence* skipSequence);
     void Dispose();
 
-    bool IsRunningSequence() const { return sequenceRoutine.IsRunning(); }
     TutorialDialogVisualizer& DialogVisualizer() const { return *tutorialDialogVisualizer; }
 
 private:

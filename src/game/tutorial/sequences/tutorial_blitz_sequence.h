@@ -30,9 +30,6 @@ public:
                                            Callback<bool> callback) override;
     void StartTutorialSequence(Callback<> onTutorialCompleted) override;
 
-    const Owned<TutorialBlitzVisualizer>& BlitzVisualizer() const { return blitzVisualizer; }
-    const Owned<TutorialBlitzSquadVisualizer>& SquadVisualizer() const { return squadVisualizer; }
-
 protected:
     Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
     void Cleanup() override;

@@ -35,9 +35,6 @@ public:
                                            Callback<bool> callback) override;
     void OnPreRestart() override;
 
-    /// The reward index that each offered cadet's reward group has in the tutorial's record.
-    const Map<std::string, int>& CharacterIdToRewardIndexMapper() const { return characterIdToRewardIndexMapper; }
-
 protected:
     Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
 

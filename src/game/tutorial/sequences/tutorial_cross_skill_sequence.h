@@ -38,7 +38,6 @@ public:
     std::string ActId() const override { return "main-story_00_02"; }
 
     bool IsFirstWaveEnded() const { return isFirstWaveEnded; }
-    bool IsEnterSecondWaveCombat() const { return isEnterSecondWaveCombat; }
     int VistamariaHitCount() const { return vistamariaHitCount; }
     /// The enemies circled after Ashford's flash skill, while the circle shows.
     int ExposedHighlightCount() const { return exposedHighlightCount; }

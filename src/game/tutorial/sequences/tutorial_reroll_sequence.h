@@ -31,9 +31,6 @@ public:
     void StartTutorialSequence(Callback<> onTutorialCompleted) override;
     void OnPreRestart() override;
 
-    /// The first legendary cadet of the kept result; empty before one is kept or when it held none.
-    const std::optional<std::string>& LegendCharacterId() const { return legendCharacterId; }
-
 protected:
     Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
     void Cleanup() override;

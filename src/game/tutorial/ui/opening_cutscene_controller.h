@@ -42,8 +42,6 @@ public:
     Routine FadeVideoAlphaThenHide(float fadeDuration);
     void SkipVideoToEnd();
 
-    const std::string& VideoFileName() const { return videoFileName; }
-    float PrepareTimeout() const { return prepareTimeout; }
     engine::ClipPlayer* VideoPlayer() const { return videoPlayer.Get(); }
     float CanvasAlpha() const;
 

@@ -116,10 +116,6 @@ void TutorialBlitzSquadVisualizer::Dispose() {
     rows = std::make_unique<Rows>();
 }
 
-Ref<UISquadPactMemberPanel> TutorialBlitzSquadVisualizer::PactMemberPanel() const {
-    return pactMemberPanel->Get();
-}
-
 void TutorialBlitzSquadVisualizer::SetSelectedSquadButtons(int index) {
     if (mainPanel)
         mainPanel->SetSelectedSquadButtons(index);
@@ -143,13 +139,6 @@ void TutorialBlitzSquadVisualizer::SetInteractablePactMemberButton(bool isIntera
 void TutorialBlitzSquadVisualizer::SetActivePactMemberPanel(bool isActive) {
     if (const Ref<UISquadPactMemberPanel> panel = pactMemberPanel->Get())
         panel->GetSceneObject()->SetActive(isActive);
-}
-
-std::vector<std::string> TutorialBlitzSquadVisualizer::PactMemberCodes() const {
-    std::vector<std::string> codes;
-    for (const UISquadPactMemberNodeModel& node : rows->nodes)
-        codes.push_back(node.PlayerUIDNumberString);
-    return codes;
 }
 
 void TutorialBlitzSquadVisualizer::SetPactMemberPanel(const std::vector<Shared<BaseFriendModel>>& friends) {

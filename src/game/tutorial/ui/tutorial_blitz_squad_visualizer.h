@@ -54,9 +54,6 @@ public:
     void SetPactMemberPanel(const std::vector<Shared<BaseFriendModel>>& friends);
 
     const Ref<UITutorialBlitzSquadPanel>& Panel() const { return mainPanel; }
-    Ref<UISquadPactMemberPanel> PactMemberPanel() const;
-    /// The player codes of the rows, in their order.
-    std::vector<std::string> PactMemberCodes() const;
 
 protected:
     UIPageEnum Page() const override { return UIPageEnum::TutorialBlitzSquadPanel; }

@@ -38,7 +38,6 @@ public:
     /// A wheel that is not interactable lets touches through.
     void SetInteractable(bool isInteractable);
     bool IsInteractable() const { return isInteractable; }
-    bool IsTutorialButtonSelected() const { return isTutorialButtonSelected; }
 
 private:
     void OnHoldStarted();

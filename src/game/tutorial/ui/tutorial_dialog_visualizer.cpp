@@ -70,10 +70,6 @@ void UITutorialDialogNode::HideBubble() {
     bubble->SetActive(false);
 }
 
-bool UITutorialDialogNode::IsBubbleShown() const {
-    return IsActiveSelf() && bubble->IsActiveSelf();
-}
-
 void UITutorialDialogNode::Populate(const UITutorialDialogModel& model) {
     yPos = model.DialogYPosition;
     PlaceClearOfAreas();

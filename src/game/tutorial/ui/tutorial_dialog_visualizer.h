@@ -40,7 +40,6 @@ public:
     void SetDialogText(const std::string& displayText);
     Vector2 Pivot() const;
     std::string DialogText() const;
-    bool IsBubbleShown() const;
     /// Empty gives the node back its own place and size.
     void KeepClearOf(std::vector<Ref<SceneObject>> areas);
 
@@ -77,7 +76,6 @@ public:
     UITutorialDialogNode& Node(DialogSide side) const {
         return side == DialogSide::Right ? *rightDialogNode : *leftDialogNode;
     }
-    DialogSide ActiveDialogNodeSide() const { return activeDialogNodeSide; }
 
 private:
     void OnTabToContinue() { EventTabToContinueButtonClicked(); }

@@ -47,9 +47,6 @@ public:
     void SetActiveCanvasGroupComponent(bool isEnable);
     void SetCanvasGroupAlpha(float value);
 
-    /// Empty while the page is loading, and for good when it failed.
-    Ref<UIHeaderBarPage> HeaderBarPage() const { return headerBarPage; }
-    const std::vector<std::string>& CurrentActiveItemIds() const { return currentActiveItemIds; }
     [[nodiscard]] std::optional<UIHeaderBarItemModel> ConvertToUIHeaderBarItemModel(const std::string& id) const;
 
 private:

@@ -79,8 +79,6 @@ public:
     void SetActiveCanvasGroupComponent(bool isEnable);
     void SetCanvasGroupAlpha(float value);
 
-    const Ref<UIHeaderBarPanel>& HeaderBarPanel() const { return headerBarPanel; }
-
 private:
     Ref<UIHeaderBarPanel> headerBarPanel;
     Ref<CanvasGroup> canvasGroup;

@@ -37,7 +37,6 @@ public:
     int CurrentPurchaseCount() const { return currentPurchaseCount; }
     int AvailablePurchaseLeft() const { return availablePurchaseLeft; }
     int MaxPurchaseAmount() const { return maxPurchaseAmount; }
-    const Ref<CurrencyPurchasePopupVisualizer>& PurchasePopup() const { return purchasePopupRef; }
 
 protected:
     virtual void SubscribeEvent();

@@ -41,7 +41,6 @@ protected:
 
 private:
     float MinAngle() const { return std::min(snapContentMaxAngle - currentTotalAngle, snapContentMinAngle); }
-    float MaxAngle() const { return snapContentMinAngle; }
     bool IsContentEmpty() const;
     bool IsShortList() const { return currentTotalAngle < snapContentMaxAngle - snapContentMinAngle; }
     Routine ElasticSnap();

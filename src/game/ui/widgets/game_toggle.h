@@ -66,7 +66,6 @@ public:
 
     /// Shows the texts of these keys, and shows them anew whenever the language changes. The chosen index stays.
     void SetLocalizedOptions(std::vector<std::string> keys);
-    const std::vector<std::string>& OptionKeys() const { return optionKeys; }
     /// The keys' texts when there are keys; otherwise these texts as they stand, with no key left to bring back.
     void ShowOptions(const std::vector<std::string>& keys, const std::vector<std::string>& texts);
 

@@ -22,7 +22,6 @@ public:
     Vector2 GetAnchorPosition(int index) const;
     void SetCurrentIndex(int updatedIndex);
     int CurrentIndex() const { return currentIndex; }
-    int SnapPointCount() const { return int(snapPoints.size()); }
 
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;

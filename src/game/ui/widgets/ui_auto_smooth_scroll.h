@@ -38,7 +38,6 @@ public:
 
     bool IsScrolling() const { return scrollRoutine.IsRunning(); }
     int InitialChildCount() const { return initialChildCount; }
-    Vector2 MinPosition() const { return minPosition; }
     Vector2 MaxPosition() const { return maxPosition; }
     /// Where the content would go for a child (counted after the fixed ones) and mode.
     Vector2 GetTargetPosition(int contentChildIndex, UIAutoScrollingModeEnum autoScrollingMode);

@@ -84,9 +84,7 @@ public:
     int TotalRemainingEnemy() const { return totalRemainingEnemy; }
     int AliveEnemyAmountInCurrentWave() const { return aliveEnemyAmountInCurrentWave; }
     int AlivePlayerCharacterAmount() const { return alivePlayerCharacterAmount; }
-    const Owned<AOEAreaPool>& GetAOEAreaPool() const { return aoeAreaPool; }
     const Owned<GenericGameplaySFXPlayer>& GetGenericGameplaySFXPlayer() const { return genericGameplaySFXPlayer; }
-    const Owned<TransparentController>& GetTransparentController() const { return transparentController; }
 
 protected:
     virtual bool ShouldReturnEnemyToPoolOnDead() const = 0;

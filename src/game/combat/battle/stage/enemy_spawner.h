@@ -51,8 +51,6 @@ public:
     /// Empty, with a log, before the preload.
     std::vector<std::string> GetAllEnemyIdsInStage() const;
     int GetTotalEnemies() const { return totalEnemies; }
-    /// Whether the waves of the stage are known.
-    bool HasEnemyWaves() const { return enemyWaves.has_value(); }
 
     void StopLoadEnemies();
     void Restart();

@@ -39,7 +39,6 @@ private:
 class EnemySpawnPointTemplate : public Component {
 public:
     void Describe(Fields& fields) override;
-    const Ref<TransformsHolder>& GetTransformsHolder() const { return transformsHolder; }
     int GetTotalSpawnPoint() const { return transformsHolder->TransformsAmount(); }
     [[nodiscard]] std::optional<Vector3> TryGetSpawnPointByIndex(int index) const;
     [[nodiscard]] Ref<Transform> TryGetPlayerFormationByIndex(int index, int count) const {

@@ -68,8 +68,6 @@ public:
 
     /// Loads and builds the stage, the squad and the first wave.
     RoutineHandle PreloadStageProcess(GameModeEnum gameMode, LoadProgressCallback onProgress);
-    /// Whether the last preload got as far as the first wave.
-    bool IsStageLoaded() const { return isStageLoaded; }
     /// Also releases what has been loaded.
     void StopLoadStageProcess();
     Routine UnloadAdditiveScenes();
@@ -150,8 +148,6 @@ private:
     Routine DoSetupStageProcess(LoadProgressCallback onProgress);
     void OnPlayerCharacterRented(PlayerCharacterController* character, int slot);
     void OnPlayerCharactersSet(const CharacterList& characters);
-    void SetupFormation(const SquadInfo* squad, const SquadSlots& slots, GameplayFactionEnum faction,
-                        const Callback<const CharacterList&>& onSet);
     void SetTeamFormationPositionOnStage(FormationsHolder& formation, GameplayFactionEnum faction) const;
     void StopLoadProcess();
     void ReturnCharactersToPool();

@@ -96,11 +96,6 @@ void BaseAutoSkillBehavior::OnSkillReady(BaseSkillController* skill) {
         skillQueue.push_back(skill);
 }
 
-void BaseAutoSkillBehavior::QueueWhenReady(BaseSkillController& skill) {
-    if (skill.IsReady())
-        skillQueue.push_back(&skill);
-}
-
 bool BaseAutoSkillBehavior::TrySetAvailableSkill() {
     if (availableSkill || skillQueue.empty())
         return false;

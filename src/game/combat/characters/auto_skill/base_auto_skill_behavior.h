@@ -52,7 +52,6 @@ public:
     const std::deque<Ref<BaseSkillController>>& SkillQueue() const { return skillQueue; }
     const Ref<BaseSkillController>& AvailableSkill() const { return availableSkill; }
     const Ref<BaseCharacterController>& CharacterController() const { return characterController; }
-    const Owned<AutoSkillStateController>& GetAutoSkillStateController() const { return autoSkillStateController; }
     const std::optional<Vector3>& SkillAimPosition() const { return skillAimPosition; }
     void SetSkillAimPoint(Vector3 point) { skillAimPosition = point; }
     const Ref<BaseCharacterController>& MainTarget() const { return mainTarget; }
@@ -60,7 +59,6 @@ public:
 
 protected:
     void OnSkillReady(BaseSkillController* skill);
-    void QueueWhenReady(BaseSkillController& skill);
 
 private:
     [[nodiscard]] Ref<BaseCharacterController> TryChooseTarget(BaseSkillController& skill) const;

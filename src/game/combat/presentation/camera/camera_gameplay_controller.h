@@ -151,12 +151,10 @@ public:
     const Ref<Camera>& CutsceneTransitionCamera() const { return cutsceneTransitionCamera; }
     const Ref<VirtualCamera>& CurrentVirtualCamera() const { return currentVirtualCamera; }
     const Ref<VirtualCamera>& BattleCenterCamera() const { return battleCenterCamera; }
-    const Ref<VirtualCamera>& MostAheadCamera() const { return mostAheadCamera; }
     bool IsArenaModeLockCameraToArenaCenter() const { return isArenaModeLockCameraToArenaCenter; }
     const Ref<MostAheadPosition>& GetMostAheadPosition() const { return mostAheadPosition; }
     const Ref<BattleCenterTargetGroup>& GetBattleCenterTargetGroup() const { return battleCenterTargetGroup; }
     bool IsSwitchingToBattleCenter() const { return switchToBattleCenterRoutine.IsRunning(); }
-    const GameplayCameraShakingHandler* CameraShakingHandler() const { return cameraShakingHandler.Get(); }
 
 private:
     void SetBrain(bool isEnabled);

@@ -60,8 +60,6 @@ public:
     void StopShaking();
     void Dispose();
 
-    bool IsShaking() const { return shaking.IsRunning(); }
-
 private:
     static Routine ShakeRoutine(Ref<CameraNoise> camera, CameraShakingModel model);
     void CleanUp();

@@ -32,7 +32,6 @@ public:
     void BindTrackReference(std::string_view trackName, SceneElement* referenceObject);
 
     const Ref<TimelinePlayer>& GetTimelinePlayer() const { return timelinePlayer; }
-    const Shared<Timeline>& CutsceneAssets() const { return cutsceneAssets; }
 
 protected:
     Ref<TimelinePlayer> timelinePlayer;

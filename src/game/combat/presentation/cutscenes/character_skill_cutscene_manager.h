@@ -74,7 +74,6 @@ public:
 
     const Owned<CutsceneLoader>& GetCutsceneLoader() const { return cutsceneLoader; }
     const Owned<CutsceneSoundManager>& GetCutsceneSoundManager() const { return cutsceneSoundManager; }
-    const Owned<CutsceneCharacterPool>& GetCutsceneCharacterPool() const { return cutsceneCharacterPool; }
     Vector3 InitialCutsceneCharacterPosition() const { return initialCutsceneCharacterPosition; }
     const Ref<CharacterCutsceneController>& CurrentCutsceneCharacterController() const {
         return currentCutsceneCharacterController;

@@ -67,7 +67,6 @@ public:
     /// Calls back with the instance at that position, or with none when the model does not load.
     Routine Rent(std::string assetName, Vector3 initialPosition, Callback<Ref<CutsceneCharacter>> onRentCompleted);
     void ClearLoadedAssets();
-    int LoadedModelCount() const { return Count(cutsceneCharacterComponentLookup); }
 
 private:
     Ref<AssetManager> assetManager;

@@ -67,7 +67,6 @@ public:
     void ClearCutsceneSFX();
     void PlayCutsceneSFX() const;
     void PlayVOCutin(const std::string& voId) const;
-    const Set<std::string>& PreloadSoundIds() const { return preloadSoundIds; }
 
 private:
     Ref<CutsceneSoundHandler> cutsceneSoundHandler;

@@ -23,10 +23,6 @@ VFXTargetCharactersModel::GetTargetCharacterVFXPathsByType(PostCutsceneVFXTypeEn
     return paths;
 }
 
-Ref<VFXContainer> CutsceneTransitionVisualizer::SkillUserCharacterVFX() const {
-    return skillUserCharacterVFX.Get();
-}
-
 void CutsceneTransitionVisualizer::Init() {
     assetManager = SharedContext::Get<AssetManager>();
     gameDataManager = SharedContext::Get<GameDataManager>();

@@ -90,13 +90,9 @@ public:
     void HideEnemyIntro();
 
     Ref<UITransitionOverlayCanvas> Overlay() const { return transitionOverlayCanvas.Get(); }
-    float TransitionSpeed() const { return transitionSpeed; }
-    float VfxSpeed() const { return vfxSpeed; }
-    int LivingPostCutsceneVfxCount() const { return static_cast<int>(postCutsceneTargetVfxs.size()); }
     int LivingMachinaVfxCount() const { return static_cast<int>(machinaSkillVfxs.size()); }
     int QueuedMachinaCutinCount() const { return static_cast<int>(machinaCutinModelQueue.size()); }
     bool IsPlayingMachinaCutins() const { return machinaCutinRoutine.IsRunning(); }
-    Ref<VFXContainer> SkillUserCharacterVFX() const;
 
 private:
     Logger Log() const { return {"{0}: ", ClassName()}; }

@@ -35,9 +35,6 @@ public:
     void ResetCurrentSelectedSkill();
     void StopInputHandling();
 
-    bool IsOnSelection() const { return isOnSelection; }
-    const std::string& SelectedSkillID() const { return selectedSkillID; }
-
 private:
     Ref<SkillInputController> inputController;
     Ref<SkillInputStateController> stateController;

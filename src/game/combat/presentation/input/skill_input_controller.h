@@ -73,7 +73,6 @@ public:
     using BaseSkillInputState::BaseSkillInputState;
     int Type() const override { return SkillInputStateType::PressState; }
     void Initialize() override;
-    bool IsQuickTapPending() const { return quickTappedRoutine.IsRunning(); }
 
 protected:
     void OnEnterState() override;
@@ -153,7 +152,6 @@ public:
     }
     const Owned<SkillInputStateController>& StateController() const { return skillInputStateController; }
     bool HasActiveSkill() const { return activeSkillInput != SkillInputEnum::None; }
-    SkillInputEnum ActiveSkillInput() const { return activeSkillInput; }
     bool IsTapInputBlocked() const { return isTapInputBlocked; }
 
 protected:

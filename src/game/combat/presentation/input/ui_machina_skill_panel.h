@@ -176,7 +176,6 @@ public:
     const Ref<UIMachinaWheel>& MachinaWheel() const { return machinaWheel; }
     const std::vector<Ref<UIMachinaSkillButton>>& MachinaSkillButtons() const { return machinaSkillButtons; }
     [[nodiscard]] Ref<UIMachinaSkillButton> TryGetButton(const std::string& skillId) const;
-    bool IsContainerShown() const { return machinaSkillContainer->IsActiveSelf(); }
 
 private:
     void OnWheelOpened();

@@ -193,14 +193,6 @@ void UIPausePopupMachinaSkillNode::SetFrameIcon(bool isEnabled) {
     skillIndexText->SetColor(isEnabled ? enabledIndexTextColor : disabledIndexTextColor);
 }
 
-Color UIPausePopupMachinaSkillNode::FrameColor() const {
-    return selectedFrame->GetColor();
-}
-
-Color UIPausePopupMachinaSkillNode::CostColor() const {
-    return skillCostText->GetColor();
-}
-
 std::string UIPausePopupMachinaSkillNode::CostText() const {
     return skillCostText->GetText();
 }

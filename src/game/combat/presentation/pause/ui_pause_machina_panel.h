@@ -118,9 +118,6 @@ public:
     int NodeIndex() const { return nodeIndex; }
     bool IsSelectedShown() const { return selectedIcon->IsActiveSelf(); }
     bool IsDisableMaskShown() const { return autoUseDisableMask->IsActiveSelf(); }
-    bool IsLockedShown() const { return lockedSkillIcon->IsActiveSelf(); }
-    Color FrameColor() const;
-    Color CostColor() const;
     std::string CostText() const;
 
 private:
@@ -188,7 +185,6 @@ public:
     void SetMachinaSkillNodeShowAuraOnPointerEnter(bool isShow);
 
     const std::vector<Ref<UIPausePopupMachinaSkillNode>>& MachinaSkillNodes() const { return machinaSkillNodes; }
-    bool IsArrowShown(int index) const { return arrows.at(index)->IsActiveSelf(); }
     std::string SelectedSkillName() const;
 
 private:

@@ -95,7 +95,6 @@ private:
     UISimpleAtlasSpriteLoader spriteLoader;
 
 public:
-    const Ref<UIPausePopupOverviewObjectivePanel>& ObjectivePanel() const { return objectivePanel; }
 };
 
 } // namespace pellinor

@@ -98,7 +98,6 @@ public:
     void Hide() { SetActive(false); }
 
     std::string LevelText() const { return levelText->GetText(); }
-    bool IsMaxLevelShown() const { return maxLevelAuraObject->IsActiveSelf(); }
 
 private:
     Ref<Text> levelText;
@@ -118,7 +117,6 @@ public:
     void Hide() { SetActive(false); }
 
     std::string NameText() const { return nameText->GetText(); }
-    std::string StackText() const { return stackText->IsActiveSelf() ? stackText->GetText() : ""; }
 
 private:
     Ref<Image> effectIcon;
@@ -133,11 +131,6 @@ public:
     void Describe(Fields& fields) override;
     void Populate(const UIStatusEffectPanelModel& model);
     void Depopulate();
-
-    const std::vector<Ref<UIPausePopupSquadEffectDescription>>& BuffDescriptions() const { return buffDescriptions; }
-    const std::vector<Ref<UIPausePopupSquadEffectDescription>>& DebuffDescriptions() const {
-        return debuffDescriptions;
-    }
 
 private:
     void Fill(std::vector<Ref<UIPausePopupSquadEffectDescription>>& rows, SceneObject& emptyObject,
@@ -172,7 +165,6 @@ public:
 
     const std::vector<Ref<UIPausePopupSquadCharacterToggle>>& CharacterToggles() const { return characterToggles; }
     const std::vector<Ref<UIPausePopupSquadBondIcon>>& BondIcons() const { return bondIcons; }
-    const Ref<UIPausePopupSquadEffectPanel>& EffectPanel() const { return effectPanel; }
 
 private:
     std::vector<Ref<UIPausePopupSquadBondIcon>> bondIcons;

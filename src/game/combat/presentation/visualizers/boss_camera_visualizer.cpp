@@ -30,12 +30,6 @@ void BossCameraVisualizer::Dispose() {
     cameraController = nullptr;
 }
 
-bool BossCameraVisualizer::HasBossAnimator(const std::string& bossId) const {
-    const Shared<EnemyCharacterAssetData> asset =
-        gameDataManager ? gameDataManager->TryGetEnemyCharacterAssetData(bossId) : nullptr;
-    return asset && !asset->CameraAnimatorAssetName.empty();
-}
-
 void BossCameraVisualizer::LoadBossAnimator(const std::string& bossId) {
     if (!cameraAnimatorAssetLookup) {
         Log().Error("LoadBossAnimator, Missing Initialization");

@@ -28,8 +28,6 @@ public:
     void UnloadBossAnimator(const std::string& bossId);
     void UnloadAllAnimator();
     bool IsBossAnimatorLoadDone(const std::string& bossId) const;
-    /// Whether the boss has a camera controller named in its data; a boss without one fights under the rig.
-    bool HasBossAnimator(const std::string& bossId) const;
 
     void EnableBossCamera(const std::string& bossId, Vector3 rootPosition);
     void DisableBossCamera();

@@ -73,7 +73,6 @@ public:
     void Dispose();
 
     bool IsPanelShown() const { return isPanelShown; }
-    float TotalDamageValue() const { return totalDamageValue; }
     float DisplayedTotalDamageValue() const { return displayedTotalDamageValue; }
     const Ref<UITotalDamageActionValuePanel>& Panel() const { return uiTotalDamageActionValuePanel; }
 

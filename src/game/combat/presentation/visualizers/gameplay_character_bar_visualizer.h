@@ -105,7 +105,6 @@ public:
     [[nodiscard]] const TextOutlineStyle* GetElementOutlineMaterial(ElementTypeEnum element) const;
 
     bool IsDisposed() const { return isDisposed; }
-    const Ref<UIBossCharacterBar>& BossCharacterBar() const { return bossCharacterBar; }
     int PooledCharacterBarCount() const { return Count(characterBarPool); }
     int LiveCharacterBarCount() const { return Count(characterBarLookup); }
     int CharacterBarHandleCount() const { return Count(characterBarHandles); }

@@ -58,7 +58,6 @@ public:
     /// Logs when the page is not there yet.
     Ref<UIMainCombat> GetUIMainCombat() const;
     void UnloadUIMainCombat();
-    bool IsLoadingMainCombat() const { return isLoadingMainCombat; }
     bool HasUIMainCombat() const { return hasUIMainCombat; }
 
     void InitFlashSkillPanel(const BaseSquadInfo& activeSquad, const CharacterList& playableCharacters,

@@ -30,7 +30,6 @@ public:
 
     std::unique_ptr<UIBasePrecombatModel> CreateUIPrecombatModel(GameModeEnum mode,
                                                                  const GameplayStageInfo& stageInfo) const;
-    bool HasUIPrecombat() const { return static_cast<bool>(uiPrecombat); }
     Ref<UIPrecombat> Page() const { return uiPrecombat.Get(); }
 
 private:

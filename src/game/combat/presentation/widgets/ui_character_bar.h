@@ -182,7 +182,6 @@ public:
     bool IsBlackMaskShown() const { return blackMask && blackMask->IsActiveSelf(); }
     const Ref<UIGenericBar>& HPBarFill() const { return hpBarFill; }
     const Ref<UIGenericBar>& HPBarFillFade() const { return hpBarFillFade; }
-    const Ref<UIGenericBar>& ShieldBarFill() const { return shieldBarFill; }
     const Ref<UIGenericBar>& ShieldBarFillFade() const { return shieldBarFillFade; }
     const Ref<SceneObject>& HPBarIndicatorPointer() const { return hpBarIndicatorPointer; }
     const Ref<SceneObject>& ShieldBarIndicatorPointer() const { return shieldBarIndicatorPointer; }

@@ -33,7 +33,6 @@ public:
     void ShowIntro(const std::string& localizedNameString);
     void HideIntro();
     void PlayDangerTag();
-    std::string EnemyName() const { return enemyNameText->GetText(); }
 
 private:
     Ref<Text> enemyNameText;

@@ -58,7 +58,6 @@ public:
     const Ref<UISettingGroupButton>& PauseButton() const { return pauseButton; }
     const Ref<UISettingGroupButton>& AutoButton() const { return autoButton; }
     const Ref<UISettingGroupButton>& SpeedButton() const { return speedButton; }
-    CombatSpeedLevel SpeedUpLevel() const { return speedUpLevel; }
 
 private:
     void OnSpeedClicked() { EventCombatSpeedLevelUpdated(speedUpLevel); }

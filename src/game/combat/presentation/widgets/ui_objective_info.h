@@ -55,7 +55,6 @@ public:
     void PlayAnimation(std::string_view trigger);
 
     const Ref<UIObjectiveSlot>& ObjectiveSlot() const { return objectiveSlot; }
-    const Ref<UIObjectiveSlot>& OverrideObjectiveSlot() const { return overrideObjectiveSlot; }
     bool IsClearIconShown() const { return clearIcon && clearIcon->IsActiveSelf(); }
     bool IsUnclearIconShown() const { return unclearIcon && unclearIcon->IsActiveSelf(); }
 

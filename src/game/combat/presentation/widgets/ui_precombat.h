@@ -79,10 +79,7 @@ public:
     void Dispose();
 
     bool IsDefaultMode() const { return isDefaultMode; }
-    bool IsMinimalMode() const { return isMinimalMode; }
-    bool IsReplacing() const { return replaceRoutine.IsRunning(); }
     const Ref<UIObjectiveInfo>& MissionObjective() const { return uiMissionObjective; }
-    const Ref<UIObjectiveInfo>& StoryObjective() const { return uiStoryObjective; }
 
 private:
     void SetObjective(const UIObjectivePanelModel& model);
@@ -194,9 +191,7 @@ public:
     void Dispose();
 
     const Ref<UIObjectivePanel>& DefaultObjectivePanel() const { return defaultObjectivePanel; }
-    const Ref<UIGameplayModiferPanel>& BlitzModifierPanel() const { return blitzModifierPanel; }
     const Ref<UIGameplayModiferPanel>& ArenaModifierPanel() const { return arenaModifierPanel; }
-    const Ref<UIGameplayModiferPanel>& TowerModifierPanel() const { return towerModifierPanel; }
     bool HasCurrentPanel() const { return currentPrecombatPanel != nullptr; }
 
 private:

@@ -28,9 +28,6 @@ public:
     const Ref<UIEnemyEncounterPanel>& EnemyEncounterPanel() const { return enemyEncounterPanel; }
     const Ref<UIMachinaCutinPanel>& MachinaCutinPanel() const { return machinaCutinPanel; }
     const Ref<UISkillCutinPanel>& SkillCutinPanel() const { return skillCutinPanel; }
-    const Ref<CutsceneTransitionController>& DefaultCutinTransitionController() const {
-        return defaultCutinTransitionController;
-    }
 
 private:
     Ref<CutsceneTransitionController> defaultCutinTransitionController;

@@ -78,7 +78,6 @@ public:
     const CharacterMarkingHandler& MarkingHandler() const { return *combatSkill01MarkingHandler; }
     const Map<Guid, float>& AttackerDamageRecords() const { return attackerDamageRecords; }
     bool IsStriking() const { return isCombatSkill01DamageAnimationTriggered; }
-    bool IsSelfDebuffRunning() const { return selfDebuffRoutine.IsRunning(); }
 
 private:
     void Subscribe();

@@ -31,11 +31,6 @@ float OswaldPassiveSkillController::GameTime() const {
     return gameplayController ? gameplayController->GetGameTime() : 0;
 }
 
-int OswaldPassiveSkillController::RunningAdditionalHits() const {
-    return static_cast<int>(
-        std::ranges::count_if(additionalHitRoutines, [](const RoutineSlot& slot) { return slot.IsRunning(); }));
-}
-
 void OswaldPassiveSkillController::OnPreDoCombatSkill(PreDoCombatActionModel model) {
     if (model.ActionId != OSWALD_COMBAT_LAST_DAMAGE_ACTION_ID)
         return;

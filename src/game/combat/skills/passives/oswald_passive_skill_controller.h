@@ -24,8 +24,6 @@ public:
 
     void Dispose() override;
     bool TriggerSkill() override { return false; }
-    /// The extra-hit runs still going.
-    int RunningAdditionalHits() const;
 
 protected:
     void SetupTriggerEventOnInitBasic() override;

@@ -24,7 +24,6 @@ public:
                                                     std::optional<int> level = {},
                                                     std::optional<Vector3> indicatorPosition = {},
                                                     Shared<SkillActionValue> overridedActionValue = {}) override;
-    const Ref<BaseCharacterController>& PassiveSkillTarget() const { return passiveSkillTarget; }
 
 protected:
     void SetupTriggerEventOnInitBasic() override;

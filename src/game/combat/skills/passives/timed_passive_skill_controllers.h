@@ -50,7 +50,6 @@ public:
     bool TriggerSkill() override;
     void ApplyCheatDeath();
     bool IsOnCooldown() const { return cooldownRemaining > 0; }
-    int CheatDeathCounter() const { return cheatDeathCounter; }
 
 protected:
     void RemoveTriggerEventOnDisposeBasic() override;

@@ -29,9 +29,6 @@ public:
 
     const std::string& IndicatorId() const { return indicatorId; }
     void SetIndicatorId(std::string id) { indicatorId = std::move(id); }
-    /// The pool that made it, if any.
-    const Ref<SkillIndicatorPool>& HomePool() const { return homePool; }
-    void SetHomePool(Ref<SkillIndicatorPool> pool) { homePool = std::move(pool); }
 
 protected:
     virtual void UpdateSkillDistanceToGameDistance(const IAOESkillData& aimingData);

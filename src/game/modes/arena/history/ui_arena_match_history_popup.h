@@ -38,7 +38,6 @@ public:
     int NodeIndex() const { return nodeIndex; }
     /// The background on show: attack or defence, won or lost.
     std::string ShownBackground() const;
-    Color RankTextColor(bool isAfter) const { return (isAfter ? rankAfterText : rankBeforeText)->GetColor(); }
 
 private:
     void SetRankText(Text* text, const std::string& value, RankTextStyleEnum style);
@@ -119,9 +118,6 @@ public:
 
     bool IsTimeLeftShown() const { return timeLeftText->IsActiveSelf(); }
     bool IsResultShown() const { return gameplayResultText->IsActiveSelf(); }
-    bool IsWinShown() const {
-        return offenseWinBackgroundObject->IsActiveSelf() || defenseWinBackgroundObject->IsActiveSelf();
-    }
 
 private:
     static void SetText(Text* text, const std::optional<std::string>& value);

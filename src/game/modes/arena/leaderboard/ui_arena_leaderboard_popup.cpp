@@ -224,13 +224,6 @@ void UIArenaLeaderboardRankingInfoPanel::Populate(const UIArenaLeaderboardRankin
         smoothScroll->SetPositionTo(0, UIAutoSmoothScroll::UIAutoScrollingModeEnum::ScrollToFirst);
 }
 
-int UIArenaLeaderboardRankingInfoPanel::ShownIndexOf(const UIArenaLeaderboardPlayerNode& node) const {
-    for (int i = 0; i < shownCount; ++i)
-        if (playerNodes[i].Get() == &node)
-            return i;
-    return -1;
-}
-
 void UIArenaLeaderboardRankingInfoPanel::SetPositionToRank(int rank) {
     if (rank == DEFAULT_DISPLAY_RANK)
         return;

@@ -75,7 +75,6 @@ public:
     /// The rows in display order, hidden surplus included.
     const std::vector<Ref<UIArenaLeaderboardPlayerNode>>& PlayerNodes() const { return playerNodes; }
     const std::string& CampaignId() const { return campaignId; }
-    const Ref<UIScrollRectDragEventTrigger>& DragEventTrigger() const { return dragEventTrigger; }
 
 private:
     void OnMyRankClicked();
@@ -83,7 +82,6 @@ private:
     /// A drag names the row it stands on; an empty board has none to name.
     bool IsNamingARow(int index) const { return !campaignId.empty() && index >= 0 && index < shownCount; }
     void SetPositionToRank(int rank);
-    int ShownIndexOf(const UIArenaLeaderboardPlayerNode& node) const;
 
     Ref<Image> playerAvatarImage;
     Ref<Text> playerLevelText, playerNameText, playerRankText;
@@ -106,7 +104,6 @@ class UIArenaLeaderboardRankingRewardNode : public BaseUILeaderboardRankingRewar
 public:
     void Populate(const UIArenaLeaderboardRankingRewardNodeModel& model, bool isShowBackground);
     bool IsSelected() const { return selectedGroup->IsActiveSelf(); }
-    bool IsBackgroundShown() const { return background->IsActiveSelf(); }
 };
 
 /// A one-time reward for reaching a best rank this season, with its claim button.

@@ -21,9 +21,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    const Owned<ArenaAttackVisualizer>& AttackVisualizer() const { return arenaAttackVisualizer; }
     const std::vector<SelectedOpponentModel>& CurrentOpponentSquads() const { return currentOpponentSquads; }
-    bool IsRefreshOnCooldown() const { return isRefreshOnCooldown; }
     void OnSelectOpponentButtonClicked(int index);
     void OnRefreshButtonClicked();
 

@@ -28,7 +28,6 @@ public:
     void Dispose() override;
     std::string AnalyticScreenName() const override { return "squad"; }
     void SetSelectedGameplayMode(GameplayModeEnum gameplayMode);
-    SquadTypeEnum CurrentSquadType() const { return currentSquadType; }
 
 protected:
     void OnEnterState() override;

@@ -152,11 +152,6 @@ void UIArenaAttackPanel::HideOpponentInfos() {
             entry->Hide();
 }
 
-void UIArenaAttackPanel::ShowOpponentInfos(int count) {
-    for (int i = 0; i < count && i < static_cast<int>(arenaOpponentInfos.size()); ++i)
-        arenaOpponentInfos[i]->Show();
-}
-
 void UIArenaAttackPanel::Show() {
     BaseUIPageWithAnimation::Show();
     showEntriesRoutine.Restart(ShowEntriesRoutine());

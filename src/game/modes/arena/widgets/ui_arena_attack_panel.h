@@ -55,8 +55,6 @@ public:
     void PopulateSeasonTimer(const UIArenaSeasonTimerModel& model) { seasonTimer->SetModel(model); }
     void Depopulate();
     void HideOpponentInfos();
-    /// Brings the entries that have an opponent back, as the page's show animation does.
-    void ShowOpponentInfos(int count);
     void SetStageBonus(const UIArenaStageBonusModel& model) { stageBonus->Populate(model); }
     void SetRankText(const std::string& text) { seasonRankText->SetText(text); }
     void Show() override;

@@ -23,7 +23,6 @@ public:
     void SetEmpty() { SetBlank(emptyCharacterIcon); }
     void SetUnknown() { SetBlank(unknownCharacterIcon); }
     void Depopulate() { spriteLoader.UnloadAll(); }
-    bool IsShowingUnknown() const { return isShowingUnknown; }
 
 private:
     void SetBlank(const Shared<Sprite>& icon);

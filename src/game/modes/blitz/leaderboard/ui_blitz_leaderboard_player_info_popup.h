@@ -53,9 +53,6 @@ public:
     void Depopulate();
     void Dispose();
 
-    bool IsPactMarkShown() const { return pactGroup->IsActiveSelf(); }
-    bool IsLevelShown() const { return levelGroup->IsActiveSelf(); }
-
 private:
     void Load(Image* image, const std::string& atlas, const std::string& sprite);
 

@@ -78,9 +78,6 @@ public:
     DifficultyEnum CacheDifficulty() const { return cacheDifficulty; }
     /// None when nothing is chosen for that difficulty.
     const std::vector<std::string>* CachedIntensityModifierIds(DifficultyEnum difficulty) const;
-    const LeaderboardRows& CurrentLeaderboardItemModels() const { return currentLeaderboardItemModels; }
-    const Owned<BlitzMainVisualizer>& GetBlitzMainVisualizer() const { return blitzMainVisualizer; }
-    const Owned<BlitzLeaderboardVisualizer>& GetLeaderboardVisualizer() const { return leaderboardVisualizer; }
     const Shared<BlitzCampaignData>& CurrentCampaignData() const { return currentCampaignData; }
 
     /// True while the season runs; otherwise it shows the season-ended popup, which leads back to the hub.

@@ -133,8 +133,6 @@ public:
     void ShowIntensityLevelPanel() { intensityLevelPanel->Show(); }
     void HideIntensityLevelPanel() { intensityLevelPanel->Hide(); }
 
-    const Ref<UIBlitzIntensityLevelPanel>& IntensityLevelPanel() const { return intensityLevelPanel; }
-
 private:
     std::vector<std::pair<Ref<UIActDifficultyButton>, Event<>*>> DifficultyButtons();
     void PopulateRoomInfoPanels(const std::vector<std::optional<UIBlitzRoomInfoPanelModel>>& models);

@@ -67,7 +67,6 @@ public:
     void Hide() { GetSceneObject()->SetActive(false); }
     void Dispose();
 
-    const std::vector<Ref<UIBlitzIntensityLevelOption>>& OptionToggleButtons() const { return optionToggleButtons; }
     /// Which bar segment is lit at a share; none at 0.
     static std::optional<int> LitSegment(int segmentCount, float fraction);
 
