@@ -52,6 +52,35 @@ Ref<MainCombatVisualizer> BaseGameplayPauseState::CombatScreen() const {
     return GameplayStateController ? GameplayStateController->GetMainCombatVisualizer().Get() : nullptr;
 }
 
+void BaseGameplayPauseState::PreloadStateContentAssets(Callback<> onCompleted) {
+    if (std::exchange(isPreloadedCalled, true))
+        return;
+    BaseVisualizer()->PreloadAtlases(std::move(onCompleted));
+}
+
+void BaseGameplayPauseState::UnPreloadStateContentAssets() {
+    if (!std::exchange(isPreloadedCalled, false))
+        return;
+    if (const Ref<BaseGameplayPauseVisualizer> visualizer = BaseVisualizer())
+        visualizer->UnPreloadAtlases();
+}
+
+Ref<BaseGameplayPauseVisualizer> GameplayPauseOverviewState::BaseVisualizer() const {
+    return visualizer;
+}
+
+Ref<BaseGameplayPauseVisualizer> GameplayPauseSquadState::BaseVisualizer() const {
+    return visualizer;
+}
+
+Ref<BaseGameplayPauseVisualizer> GameplayPauseMachinaState::BaseVisualizer() const {
+    return visualizer;
+}
+
+Ref<BaseGameplayPauseVisualizer> GameplayPauseSettingState::BaseVisualizer() const {
+    return visualizer;
+}
+
 GameplayPauseOverviewState::GameplayPauseOverviewState(const GameplayPauseStateParam& param)
     : BaseGameplayPauseState(param) {}
 
@@ -71,17 +100,6 @@ void GameplayPauseOverviewState::Dispose() {
         visualizer->Dispose();
     visualizer = nullptr;
     BaseGameplayPauseState::Dispose();
-}
-
-void GameplayPauseOverviewState::PreloadStateContentAssets(Callback<> onCompleted) {
-    isPreloadedCalled = true;
-    visualizer->PreloadAtlases(std::move(onCompleted));
-}
-
-void GameplayPauseOverviewState::UnPreloadStateContentAssets() {
-    if (visualizer)
-        visualizer->UnPreloadAtlases();
-    isPreloadedCalled = false;
 }
 
 void GameplayPauseOverviewState::OnEnterState() {
@@ -122,17 +140,6 @@ void GameplayPauseSquadState::Dispose() {
         visualizer->Dispose();
     visualizer = nullptr;
     BaseGameplayPauseState::Dispose();
-}
-
-void GameplayPauseSquadState::PreloadStateContentAssets(Callback<> onCompleted) {
-    isPreloadedCalled = true;
-    visualizer->PreloadAtlases(std::move(onCompleted));
-}
-
-void GameplayPauseSquadState::UnPreloadStateContentAssets() {
-    if (visualizer)
-        visualizer->UnPreloadAtlases();
-    isPreloadedCalled = false;
 }
 
 void GameplayPauseSquadState::OnEnterState() {
@@ -208,11 +215,6 @@ void GameplayPauseMachinaState::Dispose() {
         visualizer->Dispose();
     visualizer = nullptr;
     BaseGameplayPauseState::Dispose();
-}
-
-void GameplayPauseMachinaState::PreloadStateContentAssets(Callback<> onCompleted) {
-    isPreloadedCalled = true;
-    visualizer->PreloadAtlases(std::move(onCompleted));
 }
 
 void GameplayPauseMachinaState::OnEnterState() {
@@ -367,11 +369,6 @@ void GameplayPauseSettingState::Dispose() {
         visualizer->Dispose();
     visualizer = nullptr;
     BaseGameplayPauseState::Dispose();
-}
-
-void GameplayPauseSettingState::PreloadStateContentAssets(Callback<> onCompleted) {
-    isPreloadedCalled = true;
-    visualizer->PreloadAtlases(std::move(onCompleted));
 }
 
 void GameplayPauseSettingState::OnEnterState() {

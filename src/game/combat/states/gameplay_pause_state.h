@@ -6,6 +6,7 @@
 
 namespace pellinor {
 
+class BaseGameplayPauseVisualizer;
 class ConfirmPopupVisualizer;
 class GameDataManager;
 class GameplayPauseMachinaVisualizer;
@@ -35,13 +36,15 @@ public:
     explicit BaseGameplayPauseState(const GameplayPauseStateParam& param);
 
     bool IsPreloadCalled() const { return isPreloadedCalled; }
-    virtual void PreloadStateContentAssets(Callback<> onCompleted) = 0;
-    virtual void UnPreloadStateContentAssets() = 0;
+    /// Once only: `onCompleted` comes when the tab's atlases are loaded, at once when it needs none.
+    void PreloadStateContentAssets(Callback<> onCompleted);
+    void UnPreloadStateContentAssets();
 
 protected:
     /// Whether the tab shows the resume, restart and forfeit buttons.
     virtual bool IsButtonGroupShown() const = 0;
     Ref<MainCombatVisualizer> CombatScreen() const;
+    virtual Ref<BaseGameplayPauseVisualizer> BaseVisualizer() const = 0;
 
     Ref<pellinor::GameplayPauseStateController> GameplayPauseStateController;
     Ref<pellinor::GameplayStateController> GameplayStateController;
@@ -59,11 +62,10 @@ public:
     int Type() const override { return GameplayPauseStateTypeEnum::StageOverview->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
-    void PreloadStateContentAssets(Callback<> onCompleted) override;
-    void UnPreloadStateContentAssets() override;
 
 protected:
     bool IsButtonGroupShown() const override { return true; }
+    Ref<BaseGameplayPauseVisualizer> BaseVisualizer() const override;
     void OnEnterState() override;
     void OnExitState() override;
 
@@ -80,12 +82,11 @@ public:
     int Type() const override { return GameplayPauseStateTypeEnum::SquadDetail->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
-    void PreloadStateContentAssets(Callback<> onCompleted) override;
-    void UnPreloadStateContentAssets() override;
     const std::string& SelectedCharacterId() const { return selectedCharacterId; }
 
 protected:
     bool IsButtonGroupShown() const override { return true; }
+    Ref<BaseGameplayPauseVisualizer> BaseVisualizer() const override;
     void OnEnterState() override;
     void OnExitState() override;
 
@@ -108,12 +109,11 @@ public:
     int Type() const override { return GameplayPauseStateTypeEnum::Machina->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
-    void PreloadStateContentAssets(Callback<> onCompleted) override;
-    void UnPreloadStateContentAssets() override {}
     int SelectedIndex() const { return selectedIndex; }
 
 protected:
     bool IsButtonGroupShown() const override { return false; }
+    Ref<BaseGameplayPauseVisualizer> BaseVisualizer() const override;
     void OnEnterState() override;
     void OnExitState() override;
 
@@ -146,11 +146,10 @@ public:
     int Type() const override { return GameplayPauseStateTypeEnum::Setting->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
-    void PreloadStateContentAssets(Callback<> onCompleted) override;
-    void UnPreloadStateContentAssets() override {}
 
 protected:
     bool IsButtonGroupShown() const override { return true; }
+    Ref<BaseGameplayPauseVisualizer> BaseVisualizer() const override;
     void OnEnterState() override;
     void OnExitState() override;
 
@@ -215,7 +214,6 @@ public:
     void PreloadContentAssets();
     bool IsPreloadContentAssetsCompleted() const;
     const Owned<GameplayPauseStateController>& TabMachine() const { return gameplayPauseStateController; }
-    ConfirmationEnum CurrentConfirmation() const { return currentConfirmation; }
 
 protected:
     void OnEnterState() override;
