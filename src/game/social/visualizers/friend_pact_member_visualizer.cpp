@@ -286,27 +286,15 @@ void FriendPactMemberRewardPopupVisualizer::Populate(const std::vector<PactMembe
 }
 
 void FriendPactMemberRewardPopupVisualizer::SubscribePopupEvents(UIFriendPactMemberRewardPopup& popup) {
-    subscriptions.Add(popup.EventCloseButtonClicked, this, [this] { hidePopupCoroutine.Restart(HidePopupRoutine()); });
+    subscriptions.Add(popup.EventCloseButtonClicked, this, [this] {
+        hidePopupCoroutine.Restart(HideAndRelease(CurrentPopup(), &PopupVisualizerCore::RaiseEventCloseButtonClicked));
+    });
     subscriptions.Add(popup.EventClaimButtonClicked, this, [this] { EventClaimButtonClicked(); });
 }
 
 void FriendPactMemberRewardPopupVisualizer::UnsubscribePopupEvents(UIFriendPactMemberRewardPopup& popup) {
     popup.EventCloseButtonClicked.Remove(this);
     popup.EventClaimButtonClicked.Remove(this);
-}
-
-Routine FriendPactMemberRewardPopupVisualizer::HidePopupRoutine() {
-    Ref<UIFriendPactMemberRewardPopup> popup = CurrentPopup();
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (!popup)
-        co_return;
-    popup->Depopulate();
-    popup->Dispose();
-    CleanupPopup(popup.Get());
-    RaiseEventCloseButtonClicked();
 }
 
 UIFriendPactRewardNodeModel FriendPactMemberRewardPopupVisualizer::ConvertToUIFriendPactRewardNodeModel(

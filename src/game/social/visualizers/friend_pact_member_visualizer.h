@@ -100,7 +100,6 @@ public:
 private:
     void SubscribePopupEvents(UIFriendPactMemberRewardPopup& popup) override;
     void UnsubscribePopupEvents(UIFriendPactMemberRewardPopup& popup) override;
-    Routine HidePopupRoutine();
     UIFriendPactRewardNodeModel
     ConvertToUIFriendPactRewardNodeModel(const PactMemberRecordModel& record,
                                          const std::optional<UIRewardItemModel>& reward) const;

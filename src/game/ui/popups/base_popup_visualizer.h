@@ -94,6 +94,22 @@ protected:
             Bind(this, [this, callback] { callback(CurrentPopup()); }));
     }
 
+    /// Fades `popup` out, then empties, disposes and releases it and raises `then`. A popup released meanwhile, with
+    /// all the others, ends it there.
+    Routine HideAndRelease(Ref<T> popup, Raiser then = nullptr) {
+        if (!popup)
+            co_return;
+        popup->Hide();
+        co_await popup->WaitHideAndSetDisable();
+        if (!popup)
+            co_return;
+        popup->Depopulate();
+        popup->Dispose();
+        CleanupPopup(popup.Get());
+        if (then)
+            (this->*then)();
+    }
+
     virtual void SubscribePopupEvents(T& popup) {}
     /// Not needed for what went into `subscriptions`.
     virtual void UnsubscribePopupEvents(T& popup) {}

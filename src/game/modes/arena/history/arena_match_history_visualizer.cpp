@@ -205,19 +205,7 @@ void ArenaMatchHistoryVisualizer::OnNodeMoreInfo(int nodeIndex) {
 
 void ArenaMatchHistoryVisualizer::HideMatchHistoryPopup() {
     if (const Ref<UIArenaMatchHistoryPopup> popup = CurrentPopup())
-        hideRoutine.Restart(HideRoutine(popup));
-}
-
-Routine ArenaMatchHistoryVisualizer::HideRoutine(Ref<UIArenaMatchHistoryPopup> popup) {
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (popup) {
-        popup->Depopulate();
-        popup->Dispose();
-    }
-    CleanupPopup(popup.Get());
+        hideRoutine.Restart(HideAndRelease(popup));
 }
 
 // ---- Detail
@@ -336,19 +324,7 @@ void ArenaMatchHistoryDetailVisualizer::SubscribePopupEvents(UIArenaMatchHistory
 
 void ArenaMatchHistoryDetailVisualizer::HideMatchHistoryDetailPopup() {
     if (const Ref<UIArenaMatchHistoryDetailPopup> popup = CurrentPopup())
-        hideRoutine.Restart(HideRoutine(popup));
-}
-
-Routine ArenaMatchHistoryDetailVisualizer::HideRoutine(Ref<UIArenaMatchHistoryDetailPopup> popup) {
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (popup) {
-        popup->Depopulate();
-        popup->Dispose();
-    }
-    CleanupPopup(popup.Get());
+        hideRoutine.Restart(HideAndRelease(popup));
 }
 
 } // namespace pellinor

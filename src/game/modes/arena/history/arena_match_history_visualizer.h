@@ -48,7 +48,6 @@ public:
 private:
     void SubscribePopupEvents(UIArenaMatchHistoryPopup& popup) override;
     void OnNodeMoreInfo(int nodeIndex);
-    Routine HideRoutine(Ref<UIArenaMatchHistoryPopup> popup);
 
     std::optional<ArenaUIModelConverter> arenaUIModelConverter;
     RoutineSlot hideRoutine;
@@ -84,7 +83,6 @@ public:
 
 private:
     void SubscribePopupEvents(UIArenaMatchHistoryDetailPopup& popup) override;
-    Routine HideRoutine(Ref<UIArenaMatchHistoryDetailPopup> popup);
 
     const std::vector<std::string> DEFAULT_ATLASES_NAME_TO_LOAD;
     std::optional<ArenaUIModelConverter> arenaUIModelConverter;

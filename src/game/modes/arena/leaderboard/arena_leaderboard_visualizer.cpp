@@ -108,19 +108,7 @@ void ArenaLeaderboardVisualizer::AutoScrollToPlayerNode(const std::string& playe
 
 void ArenaLeaderboardVisualizer::HideArenaLeaderboardPopup() {
     if (const Ref<UIArenaLeaderboardPopup> popup = CurrentPopup())
-        hideRoutine.Restart(HideRoutine(popup));
-}
-
-Routine ArenaLeaderboardVisualizer::HideRoutine(Ref<UIArenaLeaderboardPopup> popup) {
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (popup) {
-        popup->Depopulate();
-        popup->Dispose();
-    }
-    CleanupPopup(popup.Get());
+        hideRoutine.Restart(HideAndRelease(popup));
 }
 
 void ArenaLeaderboardVisualizer::DepopulateArenaLeaderboardPopup() {

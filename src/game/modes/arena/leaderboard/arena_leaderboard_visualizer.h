@@ -36,7 +36,6 @@ public:
 
 private:
     void SubscribePopupEvents(UIArenaLeaderboardPopup& popup) override;
-    Routine HideRoutine(Ref<UIArenaLeaderboardPopup> popup);
 
     std::optional<ArenaLeaderboardUIModelConverter> leaderboardModelConverter;
     RoutineSlot hideRoutine;

@@ -190,20 +190,7 @@ void BlitzLeaderboardSquadInfoVisualizer::SubscribePopupEvents(UIBlitzLeaderboar
 
 void BlitzLeaderboardSquadInfoVisualizer::HideSquadInfoPopup() {
     if (const Ref<UIBlitzLeaderboardPlayerInfoPopup> popup = CurrentPopup(); popup && !hideRoutine.IsRunning())
-        hideRoutine.Restart(HideRoutine(popup));
-}
-
-Routine BlitzLeaderboardSquadInfoVisualizer::HideRoutine(Ref<UIBlitzLeaderboardPlayerInfoPopup> popup) {
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (popup) {
-        popup->Depopulate();
-        popup->Dispose();
-    }
-    CleanupPopup(popup.Get());
-    RaiseEventCloseButtonClicked();
+        hideRoutine.Restart(HideAndRelease(popup, &PopupVisualizerCore::RaiseEventCloseButtonClicked));
 }
 
 void BlitzLeaderboardSquadInfoVisualizer::DepopulateBlitzLeaderboardPopup() {

@@ -58,7 +58,6 @@ public:
 
 private:
     void SubscribePopupEvents(UIBlitzLeaderboardPlayerInfoPopup& popup) override;
-    Routine HideRoutine(Ref<UIBlitzLeaderboardPlayerInfoPopup> popup);
 
     std::optional<BlitzLeaderboardSquadInfoUIModelConverter> modelConverter;
     RoutineSlot hideRoutine;

@@ -120,20 +120,7 @@ void BlitzLeaderboardVisualizer::PopulateSeasonEndDateText(const DateTimeHelper:
 void BlitzLeaderboardVisualizer::HideBlitzLeaderboardPopup() {
     // A second close while the first hides is the same close.
     if (const Ref<UIBlitzLeaderboardPopup> popup = CurrentPopup(); popup && !hideRoutine.IsRunning())
-        hideRoutine.Restart(HideRoutine(popup));
-}
-
-Routine BlitzLeaderboardVisualizer::HideRoutine(Ref<UIBlitzLeaderboardPopup> popup) {
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (popup) {
-        popup->Depopulate();
-        popup->Dispose();
-    }
-    CleanupPopup(popup.Get());
-    RaiseEventCloseButtonClicked();
+        hideRoutine.Restart(HideAndRelease(popup, &PopupVisualizerCore::RaiseEventCloseButtonClicked));
 }
 
 void BlitzLeaderboardVisualizer::DepopulateBlitzLeaderboardPopup() {

@@ -43,7 +43,6 @@ public:
 
 private:
     void SubscribePopupEvents(UIBlitzLeaderboardPopup& popup) override;
-    Routine HideRoutine(Ref<UIBlitzLeaderboardPopup> popup);
 
     std::optional<BlitzLeaderboardUIModelConverter> leaderboardModelConverter;
     RoutineSlot hideRoutine;

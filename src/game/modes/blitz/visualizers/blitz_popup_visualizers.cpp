@@ -79,20 +79,7 @@ void BlitzPreviousSeasonRankVisualizer::HideBlitzPreviousSeasonRankPopup() {
     // A hide under way is not started again, so the popup is cleaned up once.
     if (!CurrentPopup() || hideRoutine.IsRunning())
         return;
-    hideRoutine.Restart(HideRoutine());
-}
-
-Routine BlitzPreviousSeasonRankVisualizer::HideRoutine() {
-    Ref<UIBlitzPreviousSeasonRankPopup> popup = CurrentPopup();
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (!popup)
-        co_return;
-    popup->Depopulate();
-    popup->Dispose();
-    CleanupPopup(popup.Get());
+    hideRoutine.Restart(HideAndRelease(CurrentPopup()));
 }
 
 void BlitzEnemyInfoVisualizer::Init() {
@@ -140,20 +127,7 @@ void BlitzEnemyInfoVisualizer::UnsubscribePopupEvents(UIBlitzEnemyInfoPopup& pop
 void BlitzEnemyInfoVisualizer::HideBlitzEnemyInfoPopup() {
     if (!CurrentPopup() || hideRoutine.IsRunning())
         return;
-    hideRoutine.Restart(HideRoutine());
-}
-
-Routine BlitzEnemyInfoVisualizer::HideRoutine() {
-    Ref<UIBlitzEnemyInfoPopup> popup = CurrentPopup();
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (!popup)
-        co_return;
-    popup->Depopulate();
-    popup->Dispose();
-    CleanupPopup(popup.Get());
+    hideRoutine.Restart(HideAndRelease(CurrentPopup()));
 }
 
 } // namespace pellinor

@@ -28,8 +28,6 @@ protected:
     void UnsubscribePopupEvents(UIBlitzPreviousSeasonRankPopup& popup) override;
 
 private:
-    Routine HideRoutine();
-
     Ref<GameDataManager> gameDataManager;
     RoutineSlot hideRoutine;
 };
@@ -50,8 +48,6 @@ protected:
     void UnsubscribePopupEvents(UIBlitzEnemyInfoPopup& popup) override;
 
 private:
-    Routine HideRoutine();
-
     RoutineSlot hideRoutine;
 };
 

@@ -109,20 +109,7 @@ void GauntletEnemyInfoVisualizer::UnsubscribePopupEvents(UIGauntletEnemyInfoPopu
 void GauntletEnemyInfoVisualizer::HideGauntletEnemyInfoPopup() {
     if (!CurrentPopup())
         return;
-    hideRoutine.Restart(HideRoutine());
-}
-
-Routine GauntletEnemyInfoVisualizer::HideRoutine() {
-    Ref<UIGauntletEnemyInfoPopup> popup = CurrentPopup();
-    if (!popup)
-        co_return;
-    popup->Hide();
-    co_await popup->WaitHideAndSetDisable();
-    if (!popup)
-        co_return;
-    popup->Depopulate();
-    popup->Dispose();
-    CleanupPopup(popup.Get());
+    hideRoutine.Restart(HideAndRelease(CurrentPopup()));
 }
 
 } // namespace pellinor

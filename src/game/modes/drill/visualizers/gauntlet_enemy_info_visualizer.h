@@ -31,8 +31,6 @@ protected:
     void UnsubscribePopupEvents(UIGauntletEnemyInfoPopup& popup) override;
 
 private:
-    Routine HideRoutine();
-
     Ref<CoroutineHelper> coroutineHelper;
     Ref<GameDataManager> gameDataManager;
     RoutineSlot hideRoutine;
