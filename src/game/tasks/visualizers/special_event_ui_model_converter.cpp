@@ -55,6 +55,33 @@ const std::string& FirstOf(const std::vector<std::string>& ids) {
     return ids.empty() ? EMPTY : ids.front();
 }
 
+struct Membership {
+    Shared<SubscriptionData> subscription;
+    SubscriptionStatusInfo status;
+};
+
+/// The subscription's game data and its status; each missing one is logged.
+std::optional<Membership> TryGetMembership(GameDataManager* gameDataManager, SubscriptionManager* subscriptionManager,
+                                           const std::string& subscriptionId) {
+    const Shared<SubscriptionData> subscription =
+        gameDataManager ? gameDataManager->TryGetSubscriptionDataById(subscriptionId) : nullptr;
+    if (!subscription) {
+        LOG.Error("CreateUIMembershipEventPanelModel: can't get membership event panel model due to game data doesn't "
+                  "contain subscription data with id <{0}>",
+                  subscriptionId);
+        return std::nullopt;
+    }
+    const std::optional<SubscriptionStatusInfo> status =
+        subscriptionManager ? subscriptionManager->TryGetSubscriptionStatusInfo(subscriptionId) : std::nullopt;
+    if (!status) {
+        LOG.Error("CreateUIMembershipEventPanelModel: can't get membership event panel model due to can't get "
+                  "subscription status with id <{0}>",
+                  subscriptionId);
+        return std::nullopt;
+    }
+    return Membership{subscription, *status};
+}
+
 } // namespace
 
 SpecialEventUIModelConverter::SpecialEventUIModelConverter(GameController& gameController)
@@ -643,22 +670,12 @@ std::string SpecialEventUIModelConverter::CreateMembershipRemainingDays(int rema
 std::optional<UIMembershipEventContentPanelModel>
 SpecialEventUIModelConverter::CreateUIMembershipEventPanelModel(const SpecialEventData& specialEventData) const {
     const std::string& subscriptionId = FirstOf(specialEventData.EventIds);
-    const Shared<SubscriptionData> subscription =
-        gameDataManager ? gameDataManager->TryGetSubscriptionDataById(subscriptionId) : nullptr;
-    if (!subscription) {
-        LOG.Error("CreateUIMembershipEventPanelModel: can't get membership event panel model due to game data doesn't "
-                  "contain subscription data with id <{0}>",
-                  subscriptionId);
+    const std::optional<Membership> membership =
+        TryGetMembership(gameDataManager.Get(), subscriptionManager.Get(), subscriptionId);
+    if (!membership)
         return std::nullopt;
-    }
-    const std::optional<SubscriptionStatusInfo> status =
-        subscriptionManager ? subscriptionManager->TryGetSubscriptionStatusInfo(subscriptionId) : std::nullopt;
-    if (!status) {
-        LOG.Error("CreateUIMembershipEventPanelModel: can't get membership event panel model due to can't get "
-                  "subscription status with id <{0}>",
-                  subscriptionId);
-        return std::nullopt;
-    }
+    const Shared<SubscriptionData>& subscription = membership->subscription;
+    const SubscriptionStatusInfo* status = &membership->status;
     UIMembershipEventContentPanelModel model;
     FillHeader(model, specialEventData);
     model.ContentLocalizationName.clear();
@@ -675,22 +692,12 @@ SpecialEventUIModelConverter::CreateUIMembershipEventPanelModel(const SpecialEve
 
 std::optional<UIMembershipEventRefreshPanelModel>
 SpecialEventUIModelConverter::CreateUIMembershipRefreshModel(const std::string& subscriptionId) const {
-    const Shared<SubscriptionData> subscription =
-        gameDataManager ? gameDataManager->TryGetSubscriptionDataById(subscriptionId) : nullptr;
-    if (!subscription) {
-        LOG.Error("CreateUIMembershipEventPanelModel: can't get membership event panel model due to game data doesn't "
-                  "contain subscription data with id <{0}>",
-                  subscriptionId);
+    const std::optional<Membership> membership =
+        TryGetMembership(gameDataManager.Get(), subscriptionManager.Get(), subscriptionId);
+    if (!membership)
         return std::nullopt;
-    }
-    const std::optional<SubscriptionStatusInfo> status =
-        subscriptionManager ? subscriptionManager->TryGetSubscriptionStatusInfo(subscriptionId) : std::nullopt;
-    if (!status) {
-        LOG.Error("CreateUIMembershipEventPanelModel: can't get membership event panel model due to can't get "
-                  "subscription status with id <{0}>",
-                  subscriptionId);
-        return std::nullopt;
-    }
+    const Shared<SubscriptionData>& subscription = membership->subscription;
+    const SubscriptionStatusInfo* status = &membership->status;
     return UIMembershipEventRefreshPanelModel{.SelectedMembershipType = subscription->MembershipType,
                                               .ExtendButtonModel = UIGenericSecondaryButtonModel::FromKey(
                                                   std::string(EXTEND_KEY), {}, status->IsReachMaxLimit),
