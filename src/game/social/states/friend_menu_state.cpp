@@ -182,6 +182,16 @@ BaseFriendState::FriendModelMap BaseFriendState::GetFriendModels() const {
     return friends;
 }
 
+void BaseFriendState::ShowUpdatedFriends(bool isSuccess, const FriendTable& friends) {
+    if (!isSuccess)
+        return UpdateFriendMainPanel(GetFriendModels());
+    FriendModelMap snapshot;
+    for (const auto& [code, model] : friends)
+        if (!FriendManager || !FriendManager->RemovedFriendCodes().contains(code))
+            snapshot[code] = model;
+    UpdateFriendMainPanel(snapshot);
+}
+
 std::optional<std::vector<Shared<FriendModel>>>
 BaseFriendState::GetDisplayingFriendModels(const FriendModelMap& friendModels,
                                            const std::vector<FriendStatusEnum>& statusesOrder, int dropdownIndex,
@@ -309,17 +319,7 @@ void FriendListState::Subscribe() {
     if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
         subscriptions.Add(localization->DataUpdated, this, [this] { UpdateFriendMainPanel(GetFriendModels()); });
     if (FriendManager) {
-        subscriptions.Add(FriendManager->EventFriendUpdated, this, [this](bool isSuccess, const FriendTable& friends) {
-            if (!isSuccess) {
-                UpdateFriendMainPanel(GetFriendModels());
-                return;
-            }
-            FriendModelMap snapshot;
-            for (const auto& [code, model] : friends)
-                if (!FriendManager->RemovedFriendCodes().contains(code))
-                    snapshot[code] = model;
-            UpdateFriendMainPanel(snapshot);
-        });
+        subscriptions.Add(FriendManager->EventFriendUpdated, this, &FriendListState::ShowUpdatedFriends);
         subscriptions.Add(FriendManager->EventCancelFriendCompleted, this, [this](bool isSuccess) {
             if (isSuccess)
                 UpdateFriendMainPanel(GetFriendModels());
@@ -390,17 +390,7 @@ void FriendPendingInvitesState::OnExitState() {
 void FriendPendingInvitesState::Subscribe() {
     BaseFriendState::Subscribe();
     if (FriendManager) {
-        subscriptions.Add(FriendManager->EventFriendUpdated, this, [this](bool isSuccess, const FriendTable& friends) {
-            if (!isSuccess) {
-                UpdateFriendMainPanel(GetFriendModels());
-                return;
-            }
-            FriendModelMap snapshot;
-            for (const auto& [code, model] : friends)
-                if (!FriendManager->RemovedFriendCodes().contains(code))
-                    snapshot[code] = model;
-            UpdateFriendMainPanel(snapshot);
-        });
+        subscriptions.Add(FriendManager->EventFriendUpdated, this, &FriendPendingInvitesState::ShowUpdatedFriends);
         subscriptions.Add(FriendManager->EventDenyFriendCompleted, this, [this](bool isSuccess) {
             if (isSuccess)
                 UpdateFriendMainPanel(GetFriendModels());

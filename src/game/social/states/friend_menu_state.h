@@ -81,6 +81,9 @@ protected:
     void PopulateFriendListNodesWithPlayerFriend();
     /// The main panel rebuilt from the given friends, with the service's counters.
     void UpdateFriendMainPanel(const FriendModelMap& friendModels);
+    /// The list after a change of the friend data: the changed friends but those just removed, or after a failure
+    /// the friends as they were.
+    void ShowUpdatedFriends(bool isSuccess, const FriendTable& friends);
     DateTime ServerTime() const;
     void ShowConfirm(std::string_view messageKey, std::string_view titleKey);
     void ShowToast(std::string_view key);
