@@ -1,5 +1,6 @@
 #include "battle_run.h"
 
+#include "game/combat/battle/gameplay_faction_helper.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
@@ -485,6 +486,20 @@ namespace {
 
 // The enemy Shiyan always blesses: an ally of hers striking a cursed cadet is healed once for each curse she laid,
 // and not at all once the curse is over.
+TEST_F(PassiveBattle, SidesComeFromAGivenSampleInItsOrderOrElseFromTheStage) {
+    Enter({"wakaba", "oswald"});
+    const Ref<BaseCharacterController> wakaba = Cadet("wakaba"), oswald = Cadet("oswald"), enemy = FirstEnemy();
+    const CharacterList sample{enemy, oswald, wakaba};
+    EXPECT_TRUE(GameplayFactionHelper::GetAllies(wakaba.Get(), &sample) == (CharacterList{oswald, wakaba}));
+    EXPECT_TRUE(GameplayFactionHelper::GetOpponents(wakaba.Get(), &sample) == (CharacterList{enemy}));
+    EXPECT_TRUE(GameplayFactionHelper::GetOpponents(enemy.Get(), &sample) == (CharacterList{oswald, wakaba}));
+    EXPECT_TRUE(GameplayFactionHelper::GetAllies(nullptr, &sample).empty());
+
+    const CharacterList allies = wakaba->GetAllies(), opponents = wakaba->GetOpponents();
+    EXPECT_TRUE(Contains(allies, wakaba) && Contains(allies, oswald) && !Contains(allies, enemy));
+    EXPECT_TRUE(Contains(opponents, enemy) && !Contains(opponents, oswald));
+}
+
 TEST_F(PassiveBattle, ShiyansBlessingFollowsHerCursesAndEndsWithThem) {
     Server().EditStarter(
         R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");

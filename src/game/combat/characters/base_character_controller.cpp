@@ -3,6 +3,7 @@
 
 #include "engine/core/guid.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/gameplay_faction_helper.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_detector.h"
 #include "game/combat/battle/time_controller.h"
@@ -337,13 +338,11 @@ CharacterList BaseCharacterController::CharactersAround() const {
 }
 
 CharacterList BaseCharacterController::GetAllies() const {
-    return Filter(CharactersAround(),
-                  [this](const Ref<BaseCharacterController>& other) { return other && IsAlly(other); });
+    return GameplayFactionHelper::GetAllies(this);
 }
 
 CharacterList BaseCharacterController::GetOpponents() const {
-    return Filter(CharactersAround(),
-                  [this](const Ref<BaseCharacterController>& other) { return other && !IsAlly(other); });
+    return GameplayFactionHelper::GetOpponents(this);
 }
 
 bool BaseCharacterController::IsDead() const {

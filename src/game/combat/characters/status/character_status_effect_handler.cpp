@@ -1,6 +1,7 @@
 #include "game/combat/characters/status/character_status_effect_handler.h"
 
 #include "engine/core/random.h"
+#include "game/combat/battle/gameplay_configs.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/status/combat_utility_effects.h"
 #include "game/data/game_data_manager.h"
@@ -14,8 +15,6 @@
 namespace pellinor {
 
 namespace {
-
-constexpr std::string_view EXPOSED_STATUS_EFFECT_ID = "generic-exposed-damage-taken-up";
 
 int StackLimitOf(const StatusEffectData& data) {
     return data.StackLimit();
@@ -366,7 +365,7 @@ void CharacterStatusEffectHandler::RemoveAllActiveStatusEffect() {
 }
 
 bool CharacterStatusEffectHandler::IsExposed() const {
-    return activeStatusEffectContainer.contains(EXPOSED_STATUS_EFFECT_ID);
+    return activeStatusEffectContainer.contains(GameplayConfigs::EXPOSED_STATUS_EFFECT_ID);
 }
 
 bool CharacterStatusEffectHandler::HasActiveNegativeStatusEffect() const {
