@@ -279,6 +279,8 @@ TEST_F(SettingsTitleJourney, DeletingTheAccountAsksFirstThenRestartsToTheSignInB
     Tap("accountTabButton");
     ExpectTab("account");
     EXPECT_FALSE(IsVisible("signOutButton")) << "a guest has nothing to sign out of";
+    EXPECT_EQ(TextOf("uidText"), "");
+    EXPECT_FALSE(IsVisible("uidCopyButton")) << "the UID arrives with the player's record, after the title";
     Pictures("settings-title-account");
     Seconds(0.6);
     Tap("deleteAccountButton");

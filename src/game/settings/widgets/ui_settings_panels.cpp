@@ -220,6 +220,8 @@ void UISettingsPopupAccountPanel::Unsubscribe() {
 
 void UISettingsPopupAccountPanel::Populate(const UISettingsPopupAccountPanelModel& model) {
     uidText->SetText(model.UID);
+    // Before the player's record has arrived (on the title screen) there is no UID to copy.
+    uidCopyButton->SetActive(!model.UID.empty());
     const std::tuple<UIGenericSecondaryButton*, Text*, bool, const std::string*, const UIGenericSecondaryButtonModel*,
                      bool>
         providers[] = {{googleSignInButton, googleAccountNameText, model.IsGoogleSignedIn, &model.GoogleAccountName,
