@@ -1,6 +1,8 @@
 #include "battle_run.h"
 
+#include "game/backend/models/battle_report_models.h"
 #include "game/backend/models/blitz_models.h"
+#include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/data/character_helper.h"
@@ -178,6 +180,17 @@ TEST_F(ResultModels, AWonActSummarisesEachMemberAndBondAndLeavesOutWhatItCannotR
     EXPECT_TRUE(std::ranges::any_of(rewards, [](const auto& slot) { return slot.IsShowFirstTime; }))
         << "the act's first clear";
     EXPECT_TRUE(std::ranges::any_of(rewards, [](const auto& slot) { return slot.IsShowThreeStars; }));
+
+    const Shared<GameplayReportModel> report = battle->GetMissionReportController()->GetGameplayReportModel();
+    ASSERT_TRUE(report);
+    results->SetObjectiveModels(GameModeEnum::Mission, *handler->SelectedStageInfo(), *report);
+    ASSERT_TRUE(results->ObjectiveInfoModel()) << "a mission lists its objectives";
+    const std::vector<UIObjectivePairSlotModel>& objectives = results->ObjectiveInfoModel()->ObjectiveModels;
+    EXPECT_EQ(objectives.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(objectives, [](const auto& line) { return line.IsShowIcon && !line.IsFailed; }))
+        << "a three-star win meets every objective";
+    results->SetObjectiveModels(GameModeEnum::Tower, *handler->SelectedStageInfo(), *report);
+    EXPECT_FALSE(results->ObjectiveInfoModel()) << "the tower lists none";
 }
 
 } // namespace

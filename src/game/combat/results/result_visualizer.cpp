@@ -291,9 +291,11 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
                              gameTime);
     else if (gameMode == GameModeEnum::Tower)
         page.ShowResultTower(stageResult, stageRewardSlotModels, upgradeListModel, isSkipProgressionResult, gameTime);
-    else
+    else {
+        page.SetObjectiveInfo(objectiveInfoModel);
         page.ShowResult(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels, upgradeListModel,
                         isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
+    }
     if (stageResult == StageResultEnum::WIN) {
         PlaySound(VICTORY_SOUND_ID);
         // The short summaries have no completion of their own: they are up once they start.

@@ -4,6 +4,7 @@
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/backend/models/reward_models.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/combat/presentation/widgets/ui_objective_info.h"
 #include "game/combat/results/models/result_summary_models.h"
 #include "game/combat/results/ui_result_panel.h"
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
@@ -18,6 +19,7 @@ class SplashArtSimpleLoader;
 class UserDataManager;
 struct PlayerCharacterModel;
 struct BlitzScoreModel;
+struct GameplayReportModel;
 
 /// Loads the result page of a finished battle, builds the records that fill it, shows the screen of the battle's
 /// mode and relays its buttons to the result state.
@@ -76,6 +78,9 @@ public:
     void SetStageRewardSlotModels(const RewardList* rewardModels, GameModeEnum currentGameMode,
                                   const GameplayStageInfo* selectedStageInfo);
     void SetUpgradeListModel(std::string_view stageId, const Rows<PlayerCharacterModel>& characterModels);
+    /// The stage's objectives as the won battle's report met them; none for the modes without objectives.
+    void SetObjectiveModels(GameModeEnum currentGameMode, const GameplayStageInfo& selectedStageInfo,
+                            const GameplayReportModel& report);
     /// `intensityPercentText` is the bonus of the selected intensities, none when none applies.
     void SetBlitzScoreSummaryModel(const BlitzScoreModel* blitzScoreModel, float timeLeftSec,
                                    const std::optional<std::string>& intensityPercentText = {});
@@ -119,6 +124,7 @@ public:
     const std::optional<UISquadSummaryModel>& SquadSummaryModel() const { return squadSummaryModel; }
     const UIGenericActRewardSlotModels& StageRewardSlotModels() const { return stageRewardSlotModels; }
     const std::optional<UIUpgradeListModel>& UpgradeListModel() const { return upgradeListModel; }
+    const std::optional<UIObjectiveInfoModel>& ObjectiveInfoModel() const { return objectiveInfoModel; }
     const std::optional<UIBlitzScoreSummaryModel>& BlitzScoreSummaryModel() const { return blitzScoreSummaryModel; }
     const std::optional<UIArenaRankSummaryModel>& ArenaRankSummaryModel() const { return arenaRankSummaryModel; }
     const Map<std::string, ResultCharacterSlotData>& ResultCharacterSlotDatas() const {
@@ -181,6 +187,7 @@ private:
     std::optional<UISquadSummaryModel> squadSummaryModel;
     UIGenericActRewardSlotModels stageRewardSlotModels;
     std::optional<UIUpgradeListModel> upgradeListModel;
+    std::optional<UIObjectiveInfoModel> objectiveInfoModel;
     std::optional<UIBlitzScoreSummaryModel> blitzScoreSummaryModel;
     std::optional<UIArenaRankSummaryModel> arenaRankSummaryModel;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/format.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/combat/results/result_visualizer.h"
+
+#include "game/combat/presentation/visualizers/gameplay_objective_model_converter.h"
 #include "game/data/character_helper.h"
 #include "game/data/enums/combat_character_enums.h"
 #include "game/data/game_data_manager.h"
@@ -53,6 +55,12 @@ void ResultVisualizer::LogError(std::string_view message) const {
 }
 
 // At the level cap the next-level requirement is 0: the span is then 0 and the bar is shown full, never negative.
+void ResultVisualizer::SetObjectiveModels(GameModeEnum currentGameMode, const GameplayStageInfo& selectedStageInfo,
+                                          const GameplayReportModel& report) {
+    objectiveInfoModel =
+        GameplayObjectiveModelConverter().CreateUIObjectiveInfoModel(currentGameMode, selectedStageInfo, report, true);
+}
+
 void ResultVisualizer::SetPlayerSummaryModel(int pregameXP, CurrencyId requiredCurrency, int requiredCurrencyAmount) {
     if (!gameDataManager || !userDataManager)
         return LogError("SetPlayerSummaryModel: game or player data is missing.");

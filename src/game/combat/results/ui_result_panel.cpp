@@ -1,5 +1,7 @@
 #include "game/combat/results/ui_result_panel.h"
 
+#include "game/combat/presentation/widgets/ui_objective_info.h"
+
 #include "engine/core/format.h"
 #include "game/combat/results/widgets/ui_level_up_popup.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
@@ -29,6 +31,7 @@ void UIResultPanel::Describe(Fields& fields) {
     BaseUIPageWithAnimation::Describe(fields);
     fields("stageSummaryPanel", stageSummaryPanel);
     fields("retryPanel", retryPanel);
+    fields.Optional("objectiveClearInfo", objectiveClearInfo);
     fields("levelUpPopup", levelUpPopup);
     fields("blitzSummaryPanel", blitzSummaryPanel);
     fields("arenaSummaryPanel", arenaSummaryPanel);
@@ -83,6 +86,11 @@ void UIResultPanel::Dispose() {
         towerSummaryPanel->Dispose();
     if (stageSummaryPanel && stageSummaryPanel->StageRewardPanel())
         stageSummaryPanel->StageRewardPanel()->ClearRewardSlot();
+}
+
+void UIResultPanel::SetObjectiveInfo(const std::optional<UIObjectiveInfoModel>& objectiveModels) {
+    if (objectiveClearInfo)
+        objectiveClearInfo->SetObjectiveInfo(objectiveModels);
 }
 
 void UIResultPanel::SetStageHeader(const UIStageHeaderModel& model) {

@@ -13,6 +13,8 @@ class UILevelUpPopup;
 class UIBlitzSummaryPanel;
 class UIArenaSummaryPanel;
 class UITowerSummaryPanel;
+class UIObjectiveInfo;
+struct UIObjectiveInfoModel;
 
 /// The stage's name and the stars its goals are worth, over the stage summary.
 struct UIStageHeaderModel {
@@ -63,6 +65,8 @@ public:
                              const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
                              float gameTime);
     void SetStageHeader(const UIStageHeaderModel& model);
+    /// The objectives of the stage won, on a page that lists them.
+    void SetObjectiveInfo(const std::optional<UIObjectiveInfoModel>& objectiveModels);
     void ShowLevelUpPopup(const UILevelUpPopupModel& popupModel);
     void HideLevelUpPopup();
     void OnLevelUpPopupAnimationCompleted();
@@ -87,6 +91,7 @@ private:
 
     Ref<UIStageSummaryPanel> stageSummaryPanel;
     Ref<UIRetryPanel> retryPanel;
+    Ref<UIObjectiveInfo> objectiveClearInfo;
     Ref<UILevelUpPopup> levelUpPopup;
     Ref<UIBlitzSummaryPanel> blitzSummaryPanel;
     Ref<UIArenaSummaryPanel> arenaSummaryPanel;

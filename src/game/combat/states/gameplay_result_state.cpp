@@ -9,11 +9,13 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/backend/models/battle_report_models.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/inbox_models.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/battle_report_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/stage/stage_manager.h"
@@ -472,6 +474,10 @@ void GameplayResultState::PopulateAndShowResult() {
     } else {
         if (pregameInfo)
             results.SetSquadSummaryModel(pregameInfo->BondXPInfos, pregameInfo->CharacterXPInfos, died);
+        if (stageInfo)
+            if (const Shared<GameplayReportModel> report =
+                    GameplayController->GetMissionReportController()->GetGameplayReportModel())
+                results.SetObjectiveModels(mode, *stageInfo, *report);
         results.SetPlayerSummaryModel(pregameXP, entryCurrency, entryAmount);
         results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
         results.SetUpgradeListModel(stageId, characterModels);
