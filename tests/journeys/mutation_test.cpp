@@ -31,6 +31,10 @@ constexpr int SAMPLE_PLAYED = 4;
 #else
 constexpr int SAMPLE_PLAYED = SAMPLE_SHARE_SIZE;
 #endif
+/// Cases that once found a fault, played again by the first share of the sample.
+constexpr std::uint64_t REPLAYED_SEEDS[] = {
+    1993, // a sub-stage record whose id is not text: the battle's loading screen stayed up
+};
 /// Game time for one play of the road; a play without mutations takes well under half of it.
 constexpr double ROAD_LIMIT = 300;
 /// A step of the game that has not returned after this much real time hangs.
@@ -317,6 +321,8 @@ TEST_P(MutationJourney, NoMutationCrashesOrHangsTheGame) {
         const int first = (isSoak ? SAMPLE_SHARES * SAMPLE_SHARE_SIZE : 0) + share * size + 1;
         for (int seed = first; seed < first + (isSoak ? size : SAMPLE_PLAYED); seed++)
             seeds.push_back(std::uint64_t(seed));
+        if (GetParam() == 0)
+            seeds.insert(seeds.end(), std::begin(REPLAYED_SEEDS), std::end(REPLAYED_SEEDS));
     }
     int applied = 0;
     for (const std::uint64_t seed : seeds) {

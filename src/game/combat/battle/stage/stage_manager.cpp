@@ -258,7 +258,10 @@ Ref<CrossSkillIndicator> StageManager::GetCrossSkillIndicator() const {
 
 Routine StageManager::DoSetupStageProcess(LoadProgressCallback onProgress) {
     if (substageDataList.empty()) {
+        // A stage whose sub-stages are not in the game data cannot be fought; the battle goes back instead of
+        // leaving its loading screen up.
         LOG.Error("DoSetupStageProcess: No substage data to setup");
+        EventSubstageLoadFailed();
         co_return;
     }
     substageLookup.clear();
@@ -272,6 +275,7 @@ Routine StageManager::DoSetupStageProcess(LoadProgressCallback onProgress) {
                                 Bind(this, [&rented](Ref<SubstageContainer> substage) { rented = substage; }));
     if (!rented) {
         LOG.Error("Substage Pool can not return substage for this path:{}", first->AssetPath);
+        EventSubstageLoadFailed();
         co_return;
     }
     firstSubstage = rented;
