@@ -124,6 +124,17 @@ void UIMainMenuQuickMenuPanel::Describe(Fields& fields) {
 
 REGISTER_COMPONENT(UIMainMenuQuickMenuPanel);
 
+void UIMainMenuRightBar::Describe(Fields& fields) {
+    fields("tasksButton", tasksButton);
+    fields("smartphoneButton", smartphoneButton);
+    fields("announcementButton", announcementButton);
+    fields("inboxButton", inboxButton);
+    fields("settingButton", settingButton);
+}
+
+REGISTER_COMPONENT(UIMainMenuRightBar);
+REGISTER_COMPONENT(UIMainmenuPanelWithAnimation);
+
 void UIMainMenuRightPanel::Describe(Fields& fields) {
     fields("squadButton", squadButton);
     fields("inventoryButton", inventoryButton);

@@ -124,6 +124,25 @@ private:
     Ref<UIMainmenuButton> recruitmentButton, cadetButton, eventsButton, shopButton, tasksButton, inboxButton;
 };
 
+/// A bar of buttons down the right edge: tasks, the phone, the announcements, the inbox and the settings. It only
+/// holds its buttons; the page that places it wires them.
+class UIMainMenuRightBar : public Component {
+public:
+    void Describe(Fields& fields) override;
+    const Ref<UIMainmenuButton>& TasksButton() const { return tasksButton; }
+    const Ref<UIMainmenuButton>& SmartphoneButton() const { return smartphoneButton; }
+    const Ref<UIMainmenuButton>& AnnouncementButton() const { return announcementButton; }
+    const Ref<UIMainmenuButton>& InboxButton() const { return inboxButton; }
+    const Ref<GameButton>& SettingButton() const { return settingButton; }
+
+private:
+    Ref<UIMainmenuButton> tasksButton, smartphoneButton, announcementButton, inboxButton;
+    Ref<GameButton> settingButton;
+};
+
+/// A lobby page that eases in and out as every animated page does.
+class UIMainmenuPanelWithAnimation : public BaseUIPageWithAnimation {};
+
 /// The menu that slides in from the right.
 class UIMainMenuRightPanel : public Component {
 public:
