@@ -131,6 +131,8 @@ protected:
             EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
                 << TextOf(path + "/actNameText") << " under its lock " << where;
             const Rect plate = RectOf(path + "/lockPlate");
+            EXPECT_GE(RectOf(path + "/actNameText").y - plate.YMax(), 0.08f * RectOf(path).height)
+                << TextOf(path + "/actNameText") << " touches its lock " << where;
             for (const char* slot : {"/objectiveSlot1", "/objectiveSlot3"}) {
                 const Rect star = RectOf(path + slot);
                 EXPECT_TRUE(plate.x <= star.x + 1 && plate.XMax() >= star.XMax() - 1 && plate.y <= star.y + 1 &&
