@@ -478,30 +478,36 @@ TEST_F(LobbyJourney, ALongToastLiesOverNothingOfTheTopRow) {
                              .Parameters = {ParameterDetails::Key("event/pathfinder_01/desc"),
                                             ParameterDetails::Key("event/monthly_login_01/desc"),
                                             ParameterDetails::Plain("3"), ParameterDetails::Plain("10")}};
+    // The lines that show together lie clear of the row, and of the page's titles and central content below it:
+    // where the two find no such place together, the short one waits for the long one to go.
+    const auto expectShownClear = [&](const std::string& picture) {
+        AtEachShape([&] {
+            std::vector<Ref<SceneObject>> held;
+            for (const char* path : {"plusButton", "playerInfoPanel", "headerText", "backButton", "mainMenuButton",
+                                     "bannerScroll", "currencyIcon", "actTitleText", "recommendLevelText"})
+                std::ranges::move(FindAll(path), std::back_inserter(held));
+            ASSERT_FALSE(held.empty());
+            for (const Ref<SceneObject>& text : FindAll("ToastPopup_Panel/messageText")) {
+                const Rect line = RectTransform::Of(text->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+                for (const Ref<SceneObject>& thing : held)
+                    EXPECT_FALSE(line.Overlaps(RectTransform::Of(thing.Get())->ScreenRect()))
+                        << text->GetComponent<Text>()->GetText() << " lies over " << thing->Path();
+            }
+            Picture(picture + "-" + std::to_string(Service<Screen>().Width()));
+        });
+    };
     const auto expectClear = [&](const std::string& picture) {
         for (const char* language : {"EN", "TH"}) {
             SCOPED_TRACE(language);
             SwitchLanguage(language);
+            const std::string name = std::string(language) == "TH" ? picture + "-th" : picture;
             toasts->ShowToastMessages({longText, ToastText::Written("Saved")});
-            WaitFor("ToastPopup_Panel/messageText[1]");
+            WaitFor("ToastPopup_Panel/messageText");
             Seconds(0.3);
-            AtEachShape([&] {
-                std::vector<Ref<SceneObject>> row;
-                for (const char* path : {"plusButton", "playerInfoPanel", "headerText", "backButton", "mainMenuButton",
-                                         "bannerScroll", "currencyIcon"})
-                    std::ranges::move(FindAll(path), std::back_inserter(row));
-                ASSERT_FALSE(row.empty());
-                for (const Ref<SceneObject>& text : FindAll("ToastPopup_Panel/messageText")) {
-                    const Rect line = RectTransform::Of(text->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
-                    for (const Ref<SceneObject>& held : row)
-                        EXPECT_FALSE(line.Overlaps(RectTransform::Of(held.Get())->ScreenRect()))
-                            << TextOf("ToastPopup_Panel/messageText") << " lies over " << held->Path();
-                }
-                if (std::string(language) == "TH")
-                    Picture(picture + "-th-" + std::to_string(Service<Screen>().Width()));
-                else
-                    Picture(picture + "-" + std::to_string(Service<Screen>().Width()));
-            });
+            expectShownClear(name);
+            WaitFor("ToastPopup_Panel/text=Saved");
+            Seconds(0.3);
+            expectShownClear(name + "-saved");
             WaitUntilGone("ToastPopup_Panel/messageText");
         }
         SwitchLanguage("EN");

@@ -215,12 +215,20 @@ float UIToastMessageNode::HeightAt(float width) {
 }
 
 void UIToastMessageNode::ShowToastMessage(const ToastText& message, float lifetime) {
+    SetMessage(message);
+    Start(lifetime);
+}
+
+void UIToastMessageNode::SetMessage(const ToastText& message) {
     // A pooled line may still hold the key of its last message.
     const Ref<LocalizedText> localized = messageText->GetComponent<LocalizedText>();
     localized->SetLocalizedText(message.Key, message.Parameters);
     localized->SetDefaultText(message.Text);
     if (message.Key.empty())
         messageText->SetText(message.Text);
+}
+
+void UIToastMessageNode::Start(float lifetime) {
     isHurried = false;
     animation.Restart(Animate(lifetime));
 }
@@ -264,119 +272,189 @@ void UIToastPopup::ShowToastMessage(const ToastText& message, const Object* send
     const Ref<UIToastMessageNode> line = messageTemplate->Rent(container);
     line->EventToastMessageAnimationFinished.Add(this, &UIToastPopup::OnLineFinished);
     toastMessageNodes[line] = sender;
-    line->ShowToastMessage(message, MESSAGE_LIFETIME);
-    PlaceContainer();
+    line->SetMessage(message);
+    // Lines come in turn: one that came after a held one waits behind it.
+    const std::optional<Scene> scene = TryGatherScene();
+    if (heldLines.empty() && (!scene || MayJoin(*scene, line))) {
+        line->Start(MESSAGE_LIFETIME);
+        PlaceContainer();
+        return;
+    }
+    line->GetSceneObject()->SetActive(false);
+    heldLines.push_back(line);
 }
 
 void UIToastPopup::OnLateUpdate() {
-    if (!toastMessageNodes.empty())
-        PlaceContainer();
+    if (toastMessageNodes.empty())
+        return;
+    if (!heldLines.empty())
+        if (const std::optional<Scene> scene = TryGatherScene())
+            ShowHeldLines(*scene);
+    PlaceContainer();
 }
 
-// In screen pixels, y up, until the end, where layout units take over.
-void UIToastPopup::PlaceContainer() {
-    RectTransform* box = RectTransform::Of(container.Get());
+std::vector<Ref<UIToastMessageNode>> UIToastPopup::ShownLines() const {
+    std::vector<Ref<UIToastMessageNode>> lines;
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
+        if (line && !Contains(heldLines, line))
+            lines.push_back(line);
+    return lines;
+}
+
+bool UIToastPopup::MayJoin(const Scene& scene, const Ref<UIToastMessageNode>& line) const {
+    std::vector<Ref<UIToastMessageNode>> lines = ShownLines();
+    std::erase(lines, line);
+    if (lines.empty())
+        return true;
+    const std::optional<Place> now = TryFindPlace(scene, lines);
+    lines.push_back(line);
+    const std::optional<Place> joined = TryFindPlace(scene, lines);
+    return !now || (joined && joined->isClear && (joined->isInRow || !now->isInRow));
+}
+
+void UIToastPopup::ShowHeldLines(const Scene& scene) {
+    while (!heldLines.empty()) {
+        const Ref<UIToastMessageNode> line = heldLines.front();
+        if (!line) {
+            heldLines.erase(heldLines.begin());
+            continue;
+        }
+        if (!MayJoin(scene, line))
+            return;
+        heldLines.erase(heldLines.begin());
+        line->GetSceneObject()->SetActive(true);
+        line->Start(MESSAGE_LIFETIME);
+    }
+}
+
+// In screen pixels, y up.
+std::optional<UIToastPopup::Scene> UIToastPopup::TryGatherScene() const {
+    const RectTransform* box = RectTransform::Of(container.Get());
     const RectTransform* canvasRect = box ? box->ParentRect() : nullptr;
     const Canvas* own = GetComponent<Canvas>().Get();
     if (!canvasRect || !own || canvasRect->Size().x <= 0)
-        return;
-    const Rect screen = canvasRect->ScreenRect();
-    const float scale = screen.width / canvasRect->Size().x;
-    const Rect band{screen.x, screen.YMax() - TOP_ROW_HEIGHT * scale, screen.width, TOP_ROW_HEIGHT * scale};
-    std::vector<Rect> obstacles, below;
-    std::vector<Covering> weighed;
+        return std::nullopt;
+    Scene scene;
+    scene.screen = canvasRect->ScreenRect();
+    const Rect& screen = scene.screen;
+    scene.scale = screen.width / canvasRect->Size().x;
+    const Rect band{screen.x, screen.YMax() - TOP_ROW_HEIGHT * scene.scale, screen.width, TOP_ROW_HEIGHT * scene.scale};
     // The toasts' canvas may sit inside the popups' own.
     for (Canvas* canvas : Service<CanvasSystem>().RootCanvases())
         if (canvas->Mode() != CanvasMode::World && canvas->SortingOrder() <= own->SortingOrder()) {
-            CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), band, band.height, obstacles);
+            CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), band, band.height, scene.row);
             CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), {screen.x, screen.y, screen.width, band.y},
-                             screen.height * TALLEST_SHARE, below, &weighed);
+                             screen.height * TALLEST_SHARE, scene.below, &scene.weighed);
         }
+    return scene;
+}
 
+void UIToastPopup::PlaceContainer() {
+    const std::optional<Scene> scene = TryGatherScene();
+    if (!scene)
+        return;
+    std::vector<Ref<UIToastMessageNode>> lines = ShownLines();
+    std::optional<Place> place = TryFindPlace(*scene, lines);
+    // Where the screen has changed its shape under them, the latest lines step back until the rest lie clear again.
+    while (place && !place->isClear && lines.size() > 1) {
+        const Ref<UIToastMessageNode> latest = lines.back();
+        lines.pop_back();
+        latest->Dispose();
+        latest->GetSceneObject()->SetActive(false);
+        heldLines.insert(heldLines.begin(), latest);
+        place = TryFindPlace(*scene, lines);
+    }
+    if (!place)
+        return;
+    RectTransform* box = RectTransform::Of(container.Get());
+    if (box->Size().x != place->width)
+        box->SetSize(HORIZONTAL, place->width);
+    if (box->AnchoredPosition() != Vector2(place->centre, -place->top))
+        box->SetAnchoredPosition({place->centre, -place->top});
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
+        if (line)
+            line->SetMaxTextWidth(std::min(place->width - LINE_FRAME, MAX_WIDTH - LINE_FRAME));
+}
+
+// In screen pixels, y up, until the end, where layout units take over.
+std::optional<UIToastPopup::Place> UIToastPopup::TryFindPlace(const Scene& scene,
+                                                              const std::vector<Ref<UIToastMessageNode>>& lines) const {
+    const Rect& screen = scene.screen;
+    const float scale = scene.scale;
+    const std::vector<Rect>& obstacles = scene.row;
     // The row takes the lines only where each fits on one line.
     float lineHeight = 0, lineWidth = MIN_WIDTH;
-    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys()) {
-        if (!line)
-            continue;
+    for (const Ref<UIToastMessageNode>& line : lines) {
         if (lineHeight == 0)
             lineHeight = line->HeightAt(MAX_WIDTH) * scale;
         lineWidth = std::max(lineWidth, line->OneLineWidth());
     }
     if (lineHeight <= 0)
-        return;
+        return std::nullopt;
     const float margin = 48 * scale, gap = GAP * scale;
     const float rowTop = screen.YMax() - ROW_TOP * scale;
     // The widest stretch of the row that nothing takes, inside the screen's margins.
     const auto [bestStart, bestEnd] =
         WidestFreeStretch(obstacles, rowTop - lineHeight, rowTop, screen.x + margin, screen.XMax() - margin, gap);
 
-    float width = OnGrid(std::min(MAX_WIDTH, screen.width / scale - 2 * 48));
-    float top = ROW_TOP, centre = 0;
+    Place found{.width = OnGrid(std::min(MAX_WIDTH, screen.width / scale - 2 * 48)), .top = ROW_TOP};
     std::optional<Rect> leastCovered;
     // The lines after the first stack down from the row, and must be as clear there as the first is in it.
     std::vector<Rect> all = obstacles;
-    all.insert(all.end(), below.begin(), below.end());
+    all.insert(all.end(), scene.below.begin(), scene.below.end());
     const float rowWidth = OnGrid(std::min(bestEnd - bestStart, MAX_WIDTH * scale) / scale);
-    const float stack = StackHeight(rowWidth) * scale;
+    const float stack = StackHeight(lines, rowWidth) * scale;
     const Rect rowPlace{(bestStart + bestEnd - rowWidth * scale) / 2, rowTop - stack, rowWidth * scale, stack};
     if (bestEnd - bestStart >= lineWidth * scale && IsFree(rowPlace, all)) {
-        width = std::min(width, rowWidth);
-        centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
-    } else if (const std::optional<Rect> place =
-                   TryFindPlaceBelow(screen, scale, obstacles, below, weighed, width, leastCovered);
+        found.width = std::min(found.width, rowWidth);
+        found.centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
+        found.isClear = found.isInRow = true;
+    } else if (const std::optional<Rect> place = TryFindPlaceBelow(scene, lines, found.width, leastCovered);
                place || leastCovered) {
         // The row leaves too little: the first stretch under it that holds the lines, beside or past what the page
         // shows there, such as a banner's title or a result's stars.
         // With no such stretch, the place that covers the least of it.
         const Rect& chosen = place ? *place : *leastCovered;
-        width = std::round(chosen.width / scale);
-        centre = (chosen.x + chosen.width / 2 - (screen.x + screen.width / 2)) / scale;
-        top = (screen.YMax() - chosen.YMax()) / scale;
+        found.width = std::round(chosen.width / scale);
+        found.centre = (chosen.x + chosen.width / 2 - (screen.x + screen.width / 2)) / scale;
+        found.top = (screen.YMax() - chosen.YMax()) / scale;
+        found.isClear = place.has_value();
     } else {
         // Under whatever of the row the lines would cover.
-        const float middle = screen.x + screen.width / 2, half = width * scale / 2;
+        const float middle = screen.x + screen.width / 2, half = found.width * scale / 2;
         float lowest = rowTop;
         for (const Rect& obstacle : obstacles)
             if (obstacle.XMax() > middle - half && obstacle.x < middle + half)
                 lowest = std::min(lowest, obstacle.y);
-        top = (screen.YMax() - lowest) / scale + GAP;
+        found.top = (screen.YMax() - lowest) / scale + GAP;
     }
-    if (box->Size().x != width)
-        box->SetSize(HORIZONTAL, width);
-    if (box->AnchoredPosition() != Vector2(centre, -top))
-        box->SetAnchoredPosition({centre, -top});
-    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
-        if (line)
-            line->SetMaxTextWidth(std::min(width - LINE_FRAME, MAX_WIDTH - LINE_FRAME));
+    return found;
 }
 
-float UIToastPopup::StackHeight(float width) const {
+float UIToastPopup::StackHeight(const std::vector<Ref<UIToastMessageNode>>& lines, float width) const {
     const Ref<LinearLayoutGroup> column = container->GetSceneObject()->GetComponent<LinearLayoutGroup>();
     float height = 0;
-    int count = 0;
-    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
-        if (line) {
-            height += line->HeightAt(width);
-            ++count;
-        }
-    return height + (column ? column->Spacing() : 0) * float(std::max(count - 1, 0));
+    for (const Ref<UIToastMessageNode>& line : lines)
+        height += line->HeightAt(width);
+    return height + (column ? column->Spacing() : 0) * float(std::max(int(lines.size()) - 1, 0));
 }
 
-std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
-                                                    const std::vector<Rect>& below,
-                                                    const std::vector<Covering>& weighed, float widest,
+std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Scene& scene,
+                                                    const std::vector<Ref<UIToastMessageNode>>& lines, float widest,
                                                     std::optional<Rect>& leastCovered) const {
+    const Rect& screen = scene.screen;
+    const float scale = scene.scale;
+    const std::vector<Rect>& row = scene.row;
     std::vector<float> oneLineWidths;
-    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
-        if (line)
-            oneLineWidths.push_back(line->OneLineWidth());
+    for (const Ref<UIToastMessageNode>& line : lines)
+        oneLineWidths.push_back(line->OneLineWidth());
     if (oneLineWidths.empty())
         return std::nullopt;
     // The height of the lines at a width in layout units, each wrapped as it needs, in screen pixels.
-    const auto stackAt = [&](float width) { return StackHeight(OnGrid(width)) * scale; };
+    const auto stackAt = [&](float width) { return StackHeight(lines, OnGrid(width)) * scale; };
     const float longest = *std::ranges::max_element(oneLineWidths);
     std::vector<Rect> all = row;
-    all.insert(all.end(), below.begin(), below.end());
+    all.insert(all.end(), scene.below.begin(), scene.below.end());
     const float margin = 48 * scale, gap = GAP * scale;
     // From the row's top: beside what the row shows, as a title, there may be room for lines that wrap.
     const float start = screen.YMax() - ROW_TOP * scale;
@@ -392,7 +470,7 @@ std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Rect& screen, float sc
             spans.emplace_back(left, width);
         spans.emplace_back(screen.XMax() - margin - width, width);
     }
-    std::vector<Covering> weighedRow = weighed;
+    std::vector<Covering> weighedRow = scene.weighed;
     for (const Rect& obstacle : row)
         weighedRow.push_back({obstacle, PRESSABLE_WEIGHT});
     float leastCost = 0;
@@ -448,13 +526,20 @@ void UIToastPopup::Clear(const Object* sender) {
 }
 
 void UIToastPopup::Hurry(const Object* sender) {
-    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys())
-        if (toastMessageNodes.at(line) == sender && line)
+    for (const Ref<UIToastMessageNode>& line : toastMessageNodes.Keys()) {
+        if (toastMessageNodes.at(line) != sender || !line)
+            continue;
+        // A line still held back has not been seen, and goes at once.
+        if (Contains(heldLines, line))
+            OnLineFinished(line);
+        else
             line->Hurry();
+    }
 }
 
 void UIToastPopup::RemoveLine(const Ref<UIToastMessageNode>& line) {
     toastMessageNodes.erase(line);
+    std::erase(heldLines, line);
     if (!line.IsLive())
         return;
     line->EventToastMessageAnimationFinished.Remove(this);

@@ -17,6 +17,10 @@ public:
 
     void Describe(Fields& fields) override;
     void ShowToastMessage(const ToastText& message, float lifetime);
+    /// Takes the message's text, to be shown by `Start`.
+    void SetMessage(const ToastText& message);
+    /// Fades in, stays `lifetime` seconds, and fades out.
+    void Start(float lifetime);
     void TriggerShowAnimation();
     void TriggerHideAnimation();
     void ResetAnimationTrigger();
@@ -69,25 +73,49 @@ public:
         float weight = 1;
     };
 
+    /// Where the lines go, in layout units from the top of the screen's middle.
+    struct Place {
+        float width = 0, centre = 0, top = 0;
+        /// Whether the lines lie clear of what the page shows, and whether they lie in the top row.
+        bool isClear = false, isInRow = false;
+    };
+
 private:
+    /// What the pages under the toasts show, gathered once for each placing.
+    struct Scene {
+        Rect screen;
+        float scale = 1;
+        std::vector<Rect> row, below;
+        std::vector<Covering> weighed;
+    };
+
     void OnLateUpdate() override;
     void OnLineFinished(const Ref<UIToastMessageNode>& line);
     void RemoveLine(const Ref<UIToastMessageNode>& line);
+    /// The lines on screen, in the order they came, less those held back.
+    std::vector<Ref<UIToastMessageNode>> ShownLines() const;
+    std::optional<Scene> TryGatherScene() const;
     /// The lines go in the top row between what the pages there show, and below the row when that leaves too little.
+    std::optional<Place> TryFindPlace(const Scene& scene, const std::vector<Ref<UIToastMessageNode>>& lines) const;
+    /// Whether `line` may join the lines shown: where they lie clear of the page it must too, and lines that lie in
+    /// the top row are not moved out of it. A line that may not waits until lines before it have gone.
+    bool MayJoin(const Scene& scene, const Ref<UIToastMessageNode>& line) const;
+    void ShowHeldLines(const Scene& scene);
     void PlaceContainer();
+    /// How tall the lines stand one under the other when they are `width` wide, in layout units.
+    float StackHeight(const std::vector<Ref<UIToastMessageNode>>& lines, float width) const;
     /// Below the row, the first place from the top where the lines fit clear of what the page shows, in screen
     /// pixels; `widest` in layout units. Where none is clear, `leastCovered` is the place whose covering of `weighed`
     /// costs the least.
-    /// How tall the lines stand one under the other when they are `width` wide, in layout units.
-    float StackHeight(float width) const;
-    std::optional<Rect> TryFindPlaceBelow(const Rect& screen, float scale, const std::vector<Rect>& row,
-                                          const std::vector<Rect>& below, const std::vector<Covering>& weighed,
+    std::optional<Rect> TryFindPlaceBelow(const Scene& scene, const std::vector<Ref<UIToastMessageNode>>& lines,
                                           float widest, std::optional<Rect>& leastCovered) const;
 
     Ref<UIToastMessageNode> messageTemplate;
     Ref<Transform> container;
     /// Each line with its sender.
     Map<Ref<UIToastMessageNode>, Ref<const Object>> toastMessageNodes;
+    /// Lines that came while no clear place held them beside those shown, hidden, first come first.
+    std::vector<Ref<UIToastMessageNode>> heldLines;
 };
 
 } // namespace pellinor
