@@ -81,21 +81,30 @@ protected:
         Seconds(0.3);
     }
 
-    /// The task news that the result brings lies over no reward's count, no button, no score of the result and no
-    /// member's level.
+    /// The task news that the result brings lies over no reward's count, no button, no score of the result, no
+    /// member's level or the timer, and none reaches under the title's glow, between its round ends, down to the
+    /// timer.
     void ExpectToastsClearOfRewardsAndButtons() {
         const std::vector<Ref<SceneObject>> lines = FindAll("ToastPopup_Panel/messageText");
         ASSERT_FALSE(lines.empty()) << "the result shows no task news";
         std::vector<Ref<SceneObject>> held = FindAll("amountText");
-        for (const char* part :
-             {"continueButton", "battleReportButton", "nextStageButton", "summaryBlock", "characterLevelText"})
+        for (const char* part : {"continueButton", "battleReportButton", "nextStageButton", "summaryBlock",
+                                 "characterLevelText", "gameplayTimer"})
             std::ranges::move(FindAll(part), std::back_inserter(held));
         ASSERT_FALSE(held.empty());
+        std::optional<Rect> underTitle;
+        if (IsVisible("victoryGlow") && IsVisible("gameplayTimer")) {
+            const Rect glow = RectOf("victoryGlow"), timer = RectOf("gameplayTimer");
+            underTitle = Rect{glow.x + glow.height / 2, timer.YMax(), glow.width - glow.height, glow.y - timer.YMax()};
+        }
         for (const Ref<SceneObject>& text : lines) {
             const Rect line = RectTransform::Of(text->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
             for (const Ref<SceneObject>& thing : held)
                 EXPECT_FALSE(line.Overlaps(RectTransform::Of(thing.Get())->ScreenRect()))
                     << text->GetComponent<Text>()->GetText() << " lies over " << thing->Path();
+            if (underTitle)
+                EXPECT_FALSE(line.Overlaps(*underTitle))
+                    << text->GetComponent<Text>()->GetText() << " lies under the title";
         }
     }
 

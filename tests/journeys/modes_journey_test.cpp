@@ -400,7 +400,19 @@ TEST_F(ModesJourney, TheHarvestAndGauntletScreensFitEveryShapeInBothLanguagesFro
         Seconds(0.5);
         // The squad step is titled with the stage's own name, not only its grade.
         EXPECT_EQ(TextOf("SquadDisplayPanel/stageNameText"), language == "TH" ? "ล่าเวสเปอร์ I" : "Vesper Hunt I");
-        look("harvest-squad", "SquadDisplayPanel");
+        // The task news of the sweep keeps clear of the stage, where the squad stands between the presets and the
+        // cards, at every shape.
+        bool sawNews = false;
+        ExpectFitsEachShape("harvest-squad", language, "SquadDisplayPanel", [&] {
+            const Rect top = RectOf("SquadDisplayPanel/selectionRow"), cards = RectOf("SquadDisplayPanel/area0");
+            const Rect stage{0, cards.YMax(), float(Service<Screen>().Width()), top.y - cards.YMax()};
+            for (const Ref<SceneObject>& text : FindAll("ToastPopup_Panel/messageText")) {
+                sawNews = true;
+                const Rect line = RectTransform::Of(text->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+                EXPECT_FALSE(line.Overlaps(stage)) << text->GetComponent<Text>()->GetText() << " lies over the squad";
+            }
+        });
+        EXPECT_TRUE(sawNews) << "the sweep brings no task news";
         Press("SquadDisplayPanel/deployButton");
         fightAndLook("harvest");
         WaitFor("Operation_AnimaHarvestPanel/enterButton");
