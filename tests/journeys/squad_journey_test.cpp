@@ -1,4 +1,6 @@
 #include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/cadet/cadet_menu_handler.h"
@@ -11,6 +13,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/squad/squad_menu_handler.h"
+#include "game/squad/squad_scene_controller.h"
 #include "game/squad/states/squad_menu_display_substate.h"
 #include "game/squad/states/squad_menu_draft_substate.h"
 #include "game/squad/states/squad_menu_pact_member_substate.h"
@@ -358,6 +361,40 @@ TEST_F(SquadJourney, AFormationThatTheServerRefusesLeavesNoTraceOnceTheScreenClo
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
     EXPECT_FALSE(Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Main, 2));
+}
+
+/// The part of the screen, from the bottom left, that the figure on a stand covers in the squad camera's view.
+Rect ScreenRectOfFigure(Camera& camera, SceneObject& stand) {
+    Vector2 low(1e9f), high(-1e9f);
+    for (const Ref<ModelRenderer>& model : stand.GetComponentsInChildren<ModelRenderer>()) {
+        const Bounds bounds = model->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at =
+                bounds.center + Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * bounds.extents;
+            const Vector3 point = camera.WorldToScreenPoint(at);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+TEST_F(SquadJourney, TheDraftsFigureStandsClearOfTheCadetListAtEveryShape) {
+    OpenSquadMenu();
+    OpenDraftAt(1);
+    const Ref<SquadSceneController> scene = Squads().GetSceneVisualizer()->Controller();
+    ASSERT_TRUE(scene);
+    Ref<Camera> camera = scene->CameraTransform()->GetSceneObject()->GetComponent<Camera>();
+    ASSERT_TRUE(camera);
+    AtEachShape([&] {
+        const Rect figure = ScreenRectOfFigure(*camera, *Find("SquadScene/stand1"));
+        const Rect list = RectOf("listFrame");
+        ASSERT_GT(figure.width, 0) << "lily stands on her place";
+        Picture("squad_draft_figure-" + std::to_string(Service<Screen>().Width()));
+        // The figure's bounds hold its swing; its body, the middle half of them, keeps left of the list.
+        EXPECT_LT(figure.x + figure.width * 0.75f, list.x) << "the figure stands behind the list";
+        EXPECT_GT(figure.x + figure.width * 0.25f, 0) << "the figure leaves the screen";
+    });
 }
 
 TEST_F(SquadJourney, DraftingSortsTheCadetsAndPutsTheTappedOnesInTheChosenPlaceUntilSaved) {

@@ -1,6 +1,9 @@
 #include "game/squad/squad_scene_controller.h"
 
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/screen.h"
 #include "game/cadet/showcase_character.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -39,6 +42,7 @@ void SquadSceneController::Describe(Fields& fields) {
 }
 
 void SquadSceneController::OnStart() {
+    Service<Screen>().EventResized.Add(this, &SquadSceneController::OnScreenResized);
     if (const Ref<LobbyController> lobby = SharedContext::Get<LobbyController>()) {
         lobbyLightManager = &lobby->GetLobbyLightManager();
         lobbyLightManager->RegisterLight(LobbyLightModeEnum::SquadDisplay, squadDisplayLight.Get());
@@ -51,6 +55,7 @@ void SquadSceneController::OnStart() {
 }
 
 void SquadSceneController::OnDestroyed() {
+    Service<Screen>().EventResized.Remove(this);
     if (!lobbyLightManager)
         return;
     const std::optional<LobbyLightModeEnum> current = lobbyLightManager->TryGetCurrentLightMode();
@@ -123,6 +128,7 @@ void SquadSceneController::SetActiveAuroraRoot(bool isActive) {
 }
 
 void SquadSceneController::SetCameraOnSquadScene() {
+    focusedTarget = nullptr;
     if (cameraTransform && originalCameraTransform)
         cameraTransform->SetPositionAndRotation(originalCameraTransform->Position(),
                                                 originalCameraTransform->Rotation());
@@ -131,11 +137,33 @@ void SquadSceneController::SetCameraOnSquadScene() {
 void SquadSceneController::SetCameraOnCharacter(Transform* target, bool isPactMember) {
     if (!cameraTransform || !target)
         return;
+    focusedTarget = target;
+    isFocusedOnPactMember = isPactMember;
     const Vector3 offset = isPactMember ? pactMemberCameraOffset : draftCameraOffset;
     const Vector3 focus = target->Position() + offset.y * VECTOR_UP;
     cameraTransform->SetPosition(focus + offset.x * target->Forward());
     cameraTransform->LookAt(focus);
     cameraTransform->SetPosition(cameraTransform->Position() + offset.z * VECTOR_LEFT);
+    // The draft's list stands on the right; the pact member's list on the left keeps its close-up as it is.
+    if (!isPactMember)
+        cameraTransform->SetPosition(cameraTransform->Position() - NarrowScreenShift(offset.x) * VECTOR_LEFT);
+}
+
+void SquadSceneController::OnScreenResized() {
+    if (focusedTarget)
+        SetCameraOnCharacter(focusedTarget.Get(), isFocusedOnPactMember);
+}
+
+float SquadSceneController::NarrowScreenShift(float distance) const {
+    const Ref<Camera> camera = cameraTransform->GetSceneObject()->GetComponent<Camera>();
+    if (!camera)
+        return 0;
+    const float aspect = camera->Aspect();
+    if (aspect >= LAYOUT_ASPECT)
+        return 0;
+    // The pages are scaled to the screen's height, so a narrower screen loses its width on the left of the right
+    // anchored cadet list: the figure moves left by half that loss and keeps its distance from the list.
+    return (LAYOUT_ASPECT - aspect) * 0.5f * camera->ViewHeightAt(distance);
 }
 
 void SquadSceneController::SetCameraOnEmptySlot(int index) {

@@ -15,6 +15,9 @@ class ShowcaseCharacter;
 /// partners, the scene's two lights, and the places the squad camera takes for the whole squad or one stand.
 class SquadSceneController : public Component {
 public:
+    /// The screen shape that the squad pages are laid out for.
+    static constexpr float LAYOUT_ASPECT = 16.0f / 9.0f;
+
     void Describe(Fields& fields) override;
 
     void SetSquadCharacter(int index, ShowcaseCharacter* character);
@@ -33,6 +36,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// How far right the camera steps on a screen narrower than the pages' layout, at a distance from the figure.
+    float NarrowScreenShift(float distance) const;
+    /// A close-up follows the screen's new shape.
+    void OnScreenResized();
     void ShowAuroraEffects(SquadPairTypeEnum type, const std::vector<Ref<SceneObject>>& friends,
                            const std::vector<Ref<SceneObject>>& rivals);
 
@@ -50,6 +57,8 @@ private:
     Vector3 draftCameraOffset{2.4f, 1.1f, 0};
     Vector3 pactMemberCameraOffset{2.4f, 1.1f, 0};
     Ref<Transform> cameraTransform;
+    Ref<Transform> focusedTarget;
+    bool isFocusedOnPactMember = false;
     Ref<LobbyLightManager> lobbyLightManager;
 };
 
