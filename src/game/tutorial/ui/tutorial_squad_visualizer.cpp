@@ -19,6 +19,8 @@ void UITutorialSquadPanel::Describe(Fields& fields) {
     fields("areaTextContainer", areaTextContainer);
     fields("actDetailsArea", actDetailsArea);
     fields("enterExpeditionButton", enterExpeditionButton);
+    fields("expeditionEnterArea", expeditionEnterArea);
+    fields("modeEnterArea", modeEnterArea);
     fields("squadEmptyButton", squadEmptyButton);
     fields("addCadetFace", addCadetFace);
     fields("swapCadetFace", swapCadetFace);
@@ -83,6 +85,18 @@ void UITutorialSquadPanel::SetupSquadCharacterNode(const UISquadCharacterSlotMod
 
 void UITutorialSquadPanel::SetupEnterActButton(const UIGenericSecondaryButtonModel& model) {
     enterExpeditionButton->Populate(model);
+}
+
+void UITutorialSquadPanel::PlaceEnterActButton(bool isExpedition) {
+    const Ref<SceneObject>& area = isExpedition ? expeditionEnterArea : modeEnterArea;
+    RectTransform* copy = RectTransform::Of(enterExpeditionButton.Get());
+    const RectTransform* place = area ? RectTransform::Of(area.Get()) : nullptr;
+    if (!copy || !place)
+        return;
+    copy->SetAnchors(place->AnchorMin(), place->AnchorMax());
+    copy->SetPivot(place->Pivot());
+    copy->SetSizeDelta(place->SizeDelta());
+    copy->SetAnchoredPosition(place->AnchoredPosition());
 }
 
 void UITutorialSquadPanel::OnSquadSelectSlotClicked(std::string characterId) {
@@ -216,6 +230,7 @@ void TutorialSquadVisualizer::SetupEnterActButton(int currencyAmountRequire, Gam
     if (!mainPanel)
         return LogError("SetupEnterActButton: can't fill the enter copy due to missing tutorial squad panel");
     mainPanel->SetupEnterActButton(*model);
+    mainPanel->PlaceEnterActButton(gameMode == GameModeEnum::Mission);
 }
 
 } // namespace pellinor

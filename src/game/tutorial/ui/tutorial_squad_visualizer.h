@@ -44,6 +44,8 @@ public:
     void SetSquadAutoFormationButton(bool isActive) { squadAutoFormationButton->SetActive(isActive); }
     void SetupSquadCharacterNode(const UISquadCharacterSlotModel* model);
     void SetupEnterActButton(const UIGenericSecondaryButtonModel& model);
+    /// Puts the enter copy over the expedition's enter button, or over the narrower one of the other modes.
+    void PlaceEnterActButton(bool isExpedition);
 
 private:
     void OnOperationButtonClicked() { Raise(EventOperationButtonClicked); }
@@ -62,6 +64,8 @@ private:
     Ref<SceneObject> areaTextContainer;
     Ref<SceneObject> actDetailsArea;
     Ref<UIGenericSecondaryButton> enterExpeditionButton;
+    Ref<SceneObject> expeditionEnterArea;
+    Ref<SceneObject> modeEnterArea;
     Ref<GameButton> squadEmptyButton;
     Ref<SceneObject> addCadetFace;
     Ref<SceneObject> swapCadetFace;
