@@ -182,6 +182,10 @@ TEST_F(ShopJourney, TheQuantityPopupBuysAgainstTheServerAndTheSixthOfFiveIsRefus
     EXPECT_LT(label.XMax(), count.x);
     EXPECT_LT(count.x - label.XMax(), 40);
     EXPECT_NEAR(label.Center().y, count.Center().y, 8);
+    // Between − and + stands what the count brings, said so, rather than a second count.
+    EXPECT_EQ(TextOf("itemAmountText"), "x5");
+    EXPECT_EQ(TextOf("itemAmountLabel"), "You get");
+    EXPECT_GT(RectOf("itemAmountLabel").y, RectOf("itemAmountText").y) << "the label stands above the amount";
     Picture("shop-sixth-refused");
     Press("DefaultPurchasePopup/closeButton");
     WaitUntilGone("DefaultPurchasePopup");
