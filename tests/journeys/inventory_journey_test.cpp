@@ -554,6 +554,34 @@ TEST_F(AlchemyJourney, TheFilterSelectorAndCountLeadToACraftWhoseAnimationEndsIn
     EXPECT_EQ(TextOf("ownedNumberText"), std::to_string(fangs + 3));
 }
 
+// A tab whose filter lists nothing selects nothing, and the calculator's empty slot then opens no recipes.
+TEST_F(AlchemyJourney, AFilterThatListsNothingLeavesTheEmptySlotQuiet) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("alchemyButton");
+    WaitForAlchemy();
+    const std::vector<std::string> filters = Alchemy().Visualizer()->FilterOptions();
+    bool found = false;
+    for (const std::string row : {"refineRow", "fragmentRow", "convertRow"}) {
+        Press(row);
+        Seconds(0.3);
+        for (const std::string& filter : filters) {
+            Tap("filterDropDown");
+            WaitFor("text=" + filter);
+            Tap("text=" + filter);
+            Seconds(0.3);
+            if (!Alchemy().Visualizer()->ListedItemIds().empty())
+                continue;
+            found = true;
+            EXPECT_EQ(Alchemy().CurrentResultMaterialID(), "") << row << " " << filter;
+            Press("materialCalculator/emptyButton");
+            Seconds(0.3);
+            EXPECT_FALSE(Alchemy().Visualizer()->Calculator()->MaterialSelector()->IsShown()) << row << " " << filter;
+        }
+    }
+    EXPECT_TRUE(found) << "the sample recipes leave some filter of some tab empty";
+}
+
 TEST_F(AlchemyJourney, TheSquadScreensTripOpensTheRecipeAndBackReturnsToTheSquad) {
     EnterLobby();
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));

@@ -462,17 +462,22 @@ void AlchemyMenuState::OnSortButtonClicked() {
 // ---- Material selector and finder
 
 void AlchemyMenuState::OnEmptyMaterialButtonClicked() {
+    // A filter that lists nothing leaves no item whose recipes could be shown.
+    if (currentResultMaterialID.empty())
+        return;
     const std::vector<CraftingInfo> recipes = GetCraftingInfosByID(currentRecipeType, currentResultMaterialID);
     alchemyMenuVisualizer->PopulateMaterialSelector(&recipes);
     alchemyMenuVisualizer->ShowMaterialSelector();
 }
 
 void AlchemyMenuState::OnCraftingNodeButtonClicked(const std::string& /*itemId*/) {
-    if (GetCraftingInfosByID(currentRecipeType, currentResultMaterialID).size() > 1)
+    if (!currentResultMaterialID.empty() && GetCraftingInfosByID(currentRecipeType, currentResultMaterialID).size() > 1)
         OnEmptyMaterialButtonClicked();
 }
 
 void AlchemyMenuState::OnMaterialSelectorNodeClicked(const std::string& itemId) {
+    if (currentResultMaterialID.empty())
+        return;
     for (const CraftingInfo& recipe : GetCraftingInfosByID(currentRecipeType, currentResultMaterialID)) {
         if (!recipe.CraftingMaterials.empty() && recipe.CraftingMaterials.begin()->first == itemId) {
             PopulateMaterialCalculator(recipe);
