@@ -379,6 +379,23 @@ void UIToastPopup::PlaceContainer() {
 // In screen pixels, y up, until the end, where layout units take over.
 std::optional<UIToastPopup::Place> UIToastPopup::TryFindPlace(const Scene& scene,
                                                               const std::vector<Ref<UIToastMessageNode>>& lines) const {
+    // A line is known by its node and its width on one line, which changes with its text.
+    std::vector<std::pair<const UIToastMessageNode*, float>> key;
+    for (const Ref<UIToastMessageNode>& line : lines)
+        key.emplace_back(line.Get(), line ? line->OneLineWidth() : 0.0f);
+    for (const FoundPlace& found : foundPlaces)
+        if (found.lines == key && found.scene == scene)
+            return found.place;
+    // Held lines are tried beside those shown each frame: a few searches are kept.
+    constexpr size_t KEPT_SEARCHES = 4;
+    if (foundPlaces.size() >= KEPT_SEARCHES)
+        foundPlaces.erase(foundPlaces.begin());
+    foundPlaces.push_back({scene, std::move(key), SearchPlace(scene, lines)});
+    return foundPlaces.back().place;
+}
+
+std::optional<UIToastPopup::Place> UIToastPopup::SearchPlace(const Scene& scene,
+                                                             const std::vector<Ref<UIToastMessageNode>>& lines) const {
     const Rect& screen = scene.screen;
     const float scale = scene.scale;
     const std::vector<Rect>& obstacles = scene.row;

@@ -71,6 +71,7 @@ public:
     struct Covering {
         Rect area;
         float weight = 1;
+        bool operator==(const Covering&) const = default;
     };
 
     /// Where the lines go, in layout units from the top of the screen's middle.
@@ -87,6 +88,13 @@ private:
         float scale = 1;
         std::vector<Rect> row, below;
         std::vector<Covering> weighed;
+        bool operator==(const Scene&) const = default;
+    };
+    /// A place found for some lines over a scene; the page seldom changes from frame to frame, and the search is long.
+    struct FoundPlace {
+        Scene scene;
+        std::vector<std::pair<const UIToastMessageNode*, float>> lines;
+        std::optional<Place> place;
     };
 
     void OnLateUpdate() override;
@@ -97,6 +105,7 @@ private:
     std::optional<Scene> TryGatherScene() const;
     /// The lines go in the top row between what the pages there show, and below the row when that leaves too little.
     std::optional<Place> TryFindPlace(const Scene& scene, const std::vector<Ref<UIToastMessageNode>>& lines) const;
+    std::optional<Place> SearchPlace(const Scene& scene, const std::vector<Ref<UIToastMessageNode>>& lines) const;
     /// Whether `line` may join the lines shown: where they lie clear of the page it must too, and lines that lie in
     /// the top row are not moved out of it. A line that may not waits until lines before it have gone.
     bool MayJoin(const Scene& scene, const Ref<UIToastMessageNode>& line) const;
@@ -116,6 +125,8 @@ private:
     Map<Ref<UIToastMessageNode>, Ref<const Object>> toastMessageNodes;
     /// Lines that came while no clear place held them beside those shown, hidden, first come first.
     std::vector<Ref<UIToastMessageNode>> heldLines;
+    /// The latest searches, newest last.
+    mutable std::vector<FoundPlace> foundPlaces;
 };
 
 } // namespace pellinor
