@@ -1,9 +1,15 @@
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/backend/models/gameplay_models.h"
+#include "game/backend/models/inbox_models.h"
+#include "game/backend/models/reward_models.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/operation/sweep_manager.h"
+#include "game/tasks/tasks_manager.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -53,6 +59,49 @@ protected:
             .GetPlayerCurrency(CurrencyId::HardCurrency);
     }
 };
+
+Shared<ClaimRewardModel> ClaimOf(std::string itemId) {
+    auto reward = MakeShared<RewardModel>();
+    reward->ID = "rw-test";
+    reward->ItemID = std::move(itemId);
+    reward->Amount = 1;
+    auto claim = MakeShared<ClaimRewardModel>();
+    claim->Rewards.push_back(reward);
+    return claim;
+}
+
+// A meal claimed from a task or brought by a sweep, also through the level-up that the sweep caused, swells the
+// stamina counter; other rewards and a sweep that brought nothing leave it still.
+TEST_F(HeaderBarJourney, AnInstantStaminaItemFromATaskOrASweepSwellsTheStaminaCounter) {
+    EnterLobby();
+    ShowHeaderBar();
+    const Ref<Animator> counter = Find<Animator>("headerBarPanel/currency1");
+    const auto swells = [&](const std::function<void()>& raise) {
+        Seconds(1); // back to rest
+        raise();
+        Frames(2);
+        return counter->IsInState(UICurrency::ANIM_SHOW_STATE_NAME);
+    };
+    TasksManager& tasks = *Game().GetTasksManager();
+    SweepManager& sweep = *Game().GetSweepManager();
+    EXPECT_TRUE(swells([&] { tasks.EventClaimRewardSuccess(ClaimOf("vial_meal")); }));
+    EXPECT_FALSE(swells([&] { tasks.EventClaimRewardSuccess(ClaimOf("vial_stable")); })) << "a vial waits in the bag";
+    EXPECT_FALSE(swells([&] { tasks.EventClaimRewardSuccess(ClaimOf("HardCurrency")); }));
+
+    const auto sweepWith = [](std::string reward, std::string levelUpReward) {
+        auto response = MakeShared<SweepResponseModel>();
+        if (!reward.empty())
+            response->Rewards = ClaimOf(std::move(reward))->Rewards;
+        response->PlayerLevelUpResult = MakeShared<PlayerLevelUpModel>();
+        response->PlayerLevelUpResult->Reward = ClaimOf(std::move(levelUpReward));
+        return response;
+    };
+    EXPECT_TRUE(swells([&] { sweep.EventSweepRespondCallback(sweepWith("vial_meal", "HardCurrency")); }));
+    EXPECT_TRUE(swells([&] { sweep.EventSweepRespondCallback(sweepWith("SoftCurrency", "vial_meal")); }));
+    EXPECT_FALSE(swells([&] { sweep.EventSweepRespondCallback(sweepWith("", "vial_meal")); }))
+        << "a sweep without its reward list only refreshes";
+    EXPECT_FALSE(swells([&] { sweep.EventSweepRespondCallback(nullptr); }));
+}
 
 TEST_F(HeaderBarJourney, TheBarShowsTheDefaultCountersAndTheRuleOfTheMatch) {
     Server().EditStarter(R"({"wallet": {"SoftCurrency": 123456, "HardCurrency": 4800}})");

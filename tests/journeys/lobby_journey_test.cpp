@@ -15,6 +15,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/social/announcement_manager.h"
+#include "game/tasks/special_event_manager.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
@@ -284,6 +285,20 @@ TEST_F(LobbyJourney, AfterTheDailyResetTheLobbyReadsThePlayerOnceAndRestartsTheC
     Seconds(3);
     AwaitBackend();
     EXPECT_EQ(refreshes, 0);
+}
+
+// A special event that starts or ends is read the same way: one reading of the player, which restarts the event
+// countdown and tells the menus.
+TEST_F(LobbyJourney, WhenASpecialEventTurnsTheLobbyReadsThePlayerOnce) {
+    EnterLobby();
+    int refreshes = 0;
+    Lobby().EventGetPlayerProcessCompleted.Add(&listener, [&] { ++refreshes; });
+    const size_t readsBefore = Server().RequestCount("/api/Player/get");
+    Game().GetSpecialEventManager()->EventPassSpecialEventRefreshTime();
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/get"), readsBefore + 1);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(Game().GetSpecialEventManager()->IsPassSpecialEventResetTime());
 }
 
 // The banners glide on every five seconds; the last one is moved in front of the first, so the next turn goes on

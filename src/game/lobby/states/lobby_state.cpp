@@ -4,7 +4,11 @@
 #include "engine/core/random.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
+#include "game/backend/models/gameplay_models.h"
+#include "game/backend/models/inbox_models.h"
+#include "game/backend/models/reward_models.h"
 #include "game/backend/requests/account_requests.h"
+#include "game/backend/reward_type_helper.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/get_player_signalr_manager.h"
@@ -19,6 +23,7 @@
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/main_menu_state.h"
+#include "game/operation/sweep_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/social/states/player_profile_states.h"
@@ -38,6 +43,12 @@ constexpr std::string_view LOBBY_BGM_SOUND_ID = "s-lobby-bgm-001";
 
 std::vector<std::string> StateNamesOf(const BGMSoundIdMap& music) {
     return music.Keys();
+}
+
+bool HasInstantStaminaItem(const RewardList& rewards) {
+    return std::ranges::any_of(rewards, [](const Shared<RewardModel>& reward) {
+        return reward && RewardTypeHelper::IsClaimedRewardInstantStaminaType(*reward);
+    });
 }
 
 } // namespace
@@ -122,6 +133,7 @@ void LobbyState::OnSceneLoadSuccess() {
     userDataManager = gameController->GetUserDataManager();
     dailyResetTimeManager = gameController->GetDailyResetTimeManager().Get();
     getPlayerSignalRManager = gameController->GetGetPlayerSignalRManager().Get();
+    specialEventManager = gameController->GetSpecialEventManager().Get();
 
     if (dailyResetTimeManager && dailyResetTimeManager->IsPassDailyResetTime())
         SendGetPlayer();
@@ -142,8 +154,8 @@ void LobbyState::OnSceneLoadSuccess() {
     // Tasks move on by themselves, so their news waits while a popup or a full-screen scene is up.
     toastPopupVisualizer->SetWaitsForOverlays(true);
     // A failed claim locks the event button only until the lobby loads again.
-    if (const Owned<SpecialEventManager>& events = gameController->GetSpecialEventManager())
-        events->ResetClaimRequestingStatus();
+    if (specialEventManager)
+        specialEventManager->ResetClaimRequestingStatus();
     Subscribe();
     // Back from a story battle: the act goes on with its closing dialogue.
     if (const Ref<StorytellingStateController> story = gameController->GetStorytellingStateController().Get();
@@ -166,8 +178,15 @@ void LobbyState::Subscribe() {
         subscriptions.Add(applicationStateHandler->EventApplicationFocus, this, &LobbyState::OnApplicationFocus);
     if (staminaManager)
         subscriptions.Add(staminaManager->EventStaminaRefillRespond, this, &LobbyState::OnStaminaRefillRespond);
-    if (const Owned<TasksManager>& tasks = gameController->GetTasksManager())
+    if (specialEventManager)
+        subscriptions.Add(specialEventManager->EventPassSpecialEventRefreshTime, this,
+                          &LobbyState::OnPassSpecialEventRefreshTime);
+    if (const Owned<TasksManager>& tasks = gameController->GetTasksManager()) {
         subscriptions.Add(tasks->EventTaskProgressionUpdatedSuccess, this, &LobbyState::OnTaskProgressionUpdated);
+        subscriptions.Add(tasks->EventClaimRewardSuccess, this, &LobbyState::OnTasksClaimRewardSuccess);
+    }
+    if (const Owned<SweepManager>& sweep = gameController->GetSweepManager())
+        subscriptions.Add(sweep->EventSweepRespondCallback, this, &LobbyState::OnSweepRespond);
     if (lobbyEventServiceModule) {
         lobbyEventServiceModule->AddListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, this,
                                              &LobbyState::OnModuleEventSetEnabledHeaderBarCanvasGroup);
@@ -232,6 +251,8 @@ void LobbyState::OnFinishedGetPlayerFromBackend(const EventResponseModel<PlayerM
 void LobbyState::SetGetPlayerProcessCompleted() {
     if (dailyResetTimeManager)
         dailyResetTimeManager->SetGetPlayerProcessCompleted();
+    if (specialEventManager)
+        specialEventManager->SetGetPlayerProcessCompleted();
     EventGetPlayerProcessCompleted();
 }
 
@@ -250,6 +271,30 @@ void LobbyState::OnStaminaRefillRespond(int staminaGain) {
         return;
     header->RefreshPlayerCurrencies();
     if (staminaGain > 0)
+        header->ShowStaminaCurrencyGainEffect();
+}
+
+// A special event that starts or ends changes what the player holds, so the whole record is read again.
+void LobbyState::OnPassSpecialEventRefreshTime() {
+    SendGetPlayer();
+}
+
+void LobbyState::OnTasksClaimRewardSuccess(const Shared<ClaimRewardModel>& reward) {
+    const Ref<HeaderBarVisualizer> header = GetHeaderBarVisualizer();
+    if (header && reward && HasInstantStaminaItem(reward->Rewards))
+        header->ShowStaminaCurrencyGainEffect();
+}
+
+void LobbyState::OnSweepRespond(Shared<SweepResponseModel> response) {
+    const Ref<HeaderBarVisualizer> header = GetHeaderBarVisualizer();
+    if (!header)
+        return;
+    header->RefreshPlayerCurrencies();
+    if (!response || response->Rewards.empty())
+        return;
+    const Shared<PlayerLevelUpModel>& levelUp = response->PlayerLevelUpResult;
+    if (HasInstantStaminaItem(response->Rewards) ||
+        (levelUp && levelUp->Reward && HasInstantStaminaItem(levelUp->Reward->Rewards)))
         header->ShowStaminaCurrencyGainEffect();
 }
 
@@ -335,6 +380,7 @@ void LobbyState::OnExitState() {
     userDataManager = nullptr;
     dailyResetTimeManager = nullptr;
     getPlayerSignalRManager = nullptr;
+    specialEventManager = nullptr;
     if (const Ref<SaveNavigationDataManager> saved = SharedContext::Get<SaveNavigationDataManager>())
         saved->ClearStack();
     navigationManager = nullptr;

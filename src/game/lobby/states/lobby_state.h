@@ -20,9 +20,12 @@ class HeaderBarHandler;
 class HeaderBarVisualizer;
 class LoadingVisualizer;
 class MenuStateController;
+struct ClaimRewardModel;
 struct PlayerModel;
+class SpecialEventManager;
 class SquadMenuHandler;
 class StaminaManager;
+struct SweepResponseModel;
 class ToastPopupVisualizer;
 class UserDataManager;
 
@@ -84,6 +87,9 @@ private:
     void SetGetPlayerProcessCompleted();
     void OnApplicationFocus(bool hasFocus);
     void OnStaminaRefillRespond(int staminaGain);
+    void OnPassSpecialEventRefreshTime();
+    void OnTasksClaimRewardSuccess(const Shared<ClaimRewardModel>& reward);
+    void OnSweepRespond(Shared<SweepResponseModel> response);
     /// The toasts wait a moment, so that the screen the player came back to is there.
     static constexpr float TASKS_TOAST_DELAY = 0.75f;
     void OnTaskProgressionUpdated(const TasksEventTable& updatedTasks);
@@ -101,6 +107,7 @@ private:
     Ref<DailyResetTimeManager> dailyResetTimeManager;
     Ref<StateNavigationManager> navigationManager;
     Ref<GetPlayerSignalRManager> getPlayerSignalRManager;
+    Ref<SpecialEventManager> specialEventManager;
     Owned<ToastPopupVisualizer> toastPopupVisualizer;
     Owned<LoadingVisualizer> loadingVisualizer;
     Ref<GameDataSoundManager> gameDataSoundManager;
