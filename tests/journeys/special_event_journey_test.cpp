@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/sdk/telemetry.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/navigation/state_navigation.h"
@@ -350,6 +351,35 @@ TEST_F(SpecialEventJourney, TheSideBarLightsTheShownEventAndBringsItIntoView) {
     EXPECT_NO_THROW(Reach(libraryCard)) << "the library card is in view";
     EXPECT_TRUE(IsVisible(frameOf("monthly_login_01")));
     Pictures("special-event-side-bar-below-the-fold");
+}
+
+/// Each event the player opens is reported as a page visit, and the one left, for another or by closing the menu,
+/// as a page leave; the default shown on entry counts as no visit.
+TEST_F(SpecialEventJourney, OpeningAndLeavingAnEventReportsItsPageVisitAndLeave) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    const std::string shownFirst = Events().CurrentSelectedSpecialEventId();
+    ASSERT_NE(shownFirst, "daily_login_01");
+    const size_t before = Service<Analytics>().Recorded().size();
+    Select("daily_login_01");
+    Select("maple_festival_01");
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+
+    std::vector<std::string> pages;
+    const std::vector<AnalyticsEvent>& recorded = Service<Analytics>().Recorded();
+    for (size_t index = before; index < recorded.size(); ++index) {
+        const AnalyticsEvent& event = recorded[index];
+        if (!event.name.starts_with("SpecialEvent_page_"))
+            continue;
+        ASSERT_EQ(event.parameters.front().first, "specialEventID");
+        pages.push_back(event.name + " " + std::get<std::string>(event.parameters.front().second));
+    }
+    EXPECT_THAT(pages, testing::ElementsAre(
+                           "SpecialEvent_page_Leave " + shownFirst, "SpecialEvent_page_Visit daily_login_01",
+                           "SpecialEvent_page_Leave daily_login_01", "SpecialEvent_page_Visit maple_festival_01",
+                           "SpecialEvent_page_Leave maple_festival_01"));
 }
 
 /// Two of the festival's stalls are ready, their rewards not yet claimed.

@@ -12,6 +12,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/lobby/states/lobby_state.h"
+#include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/shop/subscription_manager.h"
 #include "game/tasks/daily_anima_power_manager.h"
@@ -147,6 +148,9 @@ SpecialEventStateTypeEnum SpecialEventMenuState::CurrentSubState() const {
 void SpecialEventMenuState::OnExitState() {
     enterRoutine.Stop();
     StopStateMachine();
+    if (!currentSelectedSpecialEventId.empty())
+        if (PelAnalyticsHandler* analytics = Analytics())
+            analytics->SendSpecialEventPageLeave(currentSelectedSpecialEventId);
     specialEventStateController = nullptr;
     Unsubscribe();
     if (!preloadedAtlasId.IsEmpty())
@@ -354,12 +358,23 @@ void SpecialEventMenuState::SetCurrentSelectedSpecialEvent(const std::string& sp
                              specialEventId));
         return;
     }
+    PelAnalyticsHandler* const analytics = Analytics();
+    if (analytics && !currentSelectedSpecialEventId.empty())
+        analytics->SendSpecialEventPageLeave(currentSelectedSpecialEventId);
     currentSelectedSpecialEventId = specialEventId;
     currentSelectedEventId = GetCurrentDefaultEventId(data->EventIds);
     if (specialEventVisualizer)
         specialEventVisualizer->SetSelectedSpecialEvent(specialEventId);
-    if (!isStateEntering)
-        RefreshCurrentContent();
+    // The default chosen while the menu enters is not a visit of the player's.
+    if (isStateEntering)
+        return;
+    RefreshCurrentContent();
+    if (analytics)
+        analytics->SendSpecialEventPageVisit(specialEventId);
+}
+
+PelAnalyticsHandler* SpecialEventMenuState::Analytics() const {
+    return gameController ? gameController->GetPelAnalyticsHandler().Get() : nullptr;
 }
 
 void SpecialEventMenuState::SetCurrentSelectedEvent(const std::string& eventId) {

@@ -14,6 +14,7 @@ class APLoginFoodMenuSelectionPopupVisualizer;
 class EventLoginManager;
 class HeaderBarVisualizer;
 class InventoryManager;
+class PelAnalyticsHandler;
 class RewardPopupVisualizer;
 class SpecialEventManager;
 class SpecialEventStateController;
@@ -115,6 +116,7 @@ private:
     void DepopulateHeaderBar();
     void GoToMainMenu();
     void ShowError(const char* code);
+    PelAnalyticsHandler* Analytics() const;
 
     void StartStateMachine();
     void StopStateMachine();
