@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/guid.h"
+#include "game/services/sound/sound_config_keys.h"
 
 #include <functional>
 #include <optional>
@@ -34,8 +35,8 @@ struct SweepResponseModel;
 class OperationActStepCore {
 public:
     static constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
-    static constexpr std::string_view PLUS_SOUND = "s-generic-uisfx-plus-button-001";
-    static constexpr std::string_view MINUS_SOUND = "s-generic-uisfx-minus-button-001";
+    static constexpr std::string_view PLUS_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
+    static constexpr std::string_view MINUS_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
     /// The currency icons that every act page shows.
     static constexpr std::string_view DEFAULT_ATLAS = "DefaultTextIcon";
 

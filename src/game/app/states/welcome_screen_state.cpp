@@ -9,6 +9,7 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
 
@@ -42,7 +43,8 @@ void WelcomeScreenState::OnExitState() {
 }
 
 void WelcomeScreenState::PlayWelcomeMusic() {
-    const Shared<SoundConfig> music = gameController->GetGameDataManager()->TryGetSoundConfig("welcome-bgm");
+    const Shared<SoundConfig> music =
+        gameController->GetGameDataManager()->TryGetSoundConfig(SoundConfigKeys::BGM::WELCOME_BGM);
     const auto& sounds = gameController->GetGameDataSoundManager();
     if (!music || !sounds)
         return;

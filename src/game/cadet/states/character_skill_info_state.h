@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/backend/models/character_models.h"
 #include "game/cadet/states/base_cadet_menu_substate.h"
+#include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
 
@@ -14,7 +15,7 @@ struct CharacterSkillInfoPanelModel;
 /// owned character, its upgrade one level at a time against materials and soft currency.
 class CharacterSkillInfoState : public BaseCadetMenuSubstate {
 public:
-    static constexpr const char* LEVEL_UP_SFX_SOUND_ID = "s-progress-uisfx-level-up-001";
+    static constexpr const char* LEVEL_UP_SFX_SOUND_ID = SoundConfigKeys::UISFX::Progress::LEVEL_UP_SFX_SOUND_ID;
 
     /// The last upgrade sent, kept until the next one replaces it.
     struct SkillUpgradeInfo {

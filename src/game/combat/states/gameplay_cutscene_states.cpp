@@ -27,20 +27,21 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/story/timeline_player.h"
 
 namespace pellinor {
 
 namespace {
 
-constexpr std::string_view FLASH_CUTIN_SFX = "s-combat-sfx-flash-skill-cut-in-001";
-constexpr std::string_view FLASH_SKIP_CUTIN_SFX = "s-combat-sfx-flash-skill-skip-cut-in-001";
-constexpr std::string_view CROSS_SKIP_CUTIN_SFX = "s-combat-sfx-cross-skill-skip-cut-in-001";
-constexpr std::string_view CROSS_CUTIN_SFX = "s-combat-sfx-cross-skill-cut-in-001";
-constexpr std::string_view ATTACK_HIT_SFX = "s-combat-sfx-flash-attack-class-hit";
-constexpr std::string_view SUPPORT_HIT_SFX = "s-combat-sfx-flash-support-class-hit";
-constexpr std::string_view BUFF_SFX = "s-combat-sfx-gain-buff-001";
-constexpr std::string_view DEBUFF_SFX = "s-combat-sfx-gain-debuff-001";
+constexpr std::string_view FLASH_CUTIN_SFX = SoundConfigKeys::SFX::Combat::FLASH_SKILL_CUT_IN_SFX_SOUND_ID;
+constexpr std::string_view FLASH_SKIP_CUTIN_SFX = SoundConfigKeys::SFX::Combat::SKIP_FLASH_SKILL_CUT_IN_SFX_SOUND_ID;
+constexpr std::string_view CROSS_SKIP_CUTIN_SFX = SoundConfigKeys::SFX::Combat::SKIP_CROSS_SKILL_CUT_IN_SFX_SOUND_ID;
+constexpr std::string_view CROSS_CUTIN_SFX = SoundConfigKeys::SFX::Combat::CROSS_SKILL_CUT_IN_SFX_SOUND_ID;
+constexpr std::string_view ATTACK_HIT_SFX = SoundConfigKeys::SFX::Combat::CUTSCENE_SKILL_HIT_DAMAGE_SFX_SOUND_ID;
+constexpr std::string_view SUPPORT_HIT_SFX = SoundConfigKeys::SFX::Combat::CUTSCENE_SKILL_HIT_SUPPORT_SFX_SOUND_ID;
+constexpr std::string_view BUFF_SFX = SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_GAIN_BUFF_SOUND_ID;
+constexpr std::string_view DEBUFF_SFX = SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_GAIN_DEBUFF_SOUND_ID;
 
 Ref<CutsceneTransitionVisualizer> TransitionVisualizerOf(const GameplayStateController* machine) {
     return machine && machine->GetCutsceneTransitionVisualizer() ? machine->GetCutsceneTransitionVisualizer().Get()

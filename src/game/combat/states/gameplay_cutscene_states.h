@@ -2,6 +2,7 @@
 
 #include "game/combat/skills/handlers/base_skill_handler.h"
 #include "game/combat/states/gameplay_state_controller.h"
+#include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
 
@@ -63,7 +64,9 @@ public:
     void Dispose() override;
     void UpdateLogic(float deltaTime) override;
     StateContextEnum GetStateContextEnum() const override { return StateContextEnum::Cutscene; }
-    Set<std::string> UseSFXs() const override { return {"s-combat-sfx-cross-skill-cut-in-001"}; }
+    Set<std::string> UseSFXs() const override {
+        return {SoundConfigKeys::SFX::Combat::CROSS_SKILL_CUT_IN_SFX_SOUND_ID};
+    }
 
 protected:
     void OnEnterState() override;

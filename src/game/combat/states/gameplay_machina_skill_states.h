@@ -2,6 +2,7 @@
 
 #include "game/combat/skills/skill_types.h"
 #include "game/combat/states/gameplay_state_controller.h"
+#include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
 
@@ -16,7 +17,7 @@ struct PendingSkillModel;
 /// within its entry; the cut-in then plays while the fight goes on.
 class GameplayMachinaSkillState : public BaseGameplayState<GameplayMachinaStateEvents> {
 public:
-    static constexpr const char* MACHINA_CUT_IN_SFX = "s-combat-sfx-machina-skill-cut-in-001";
+    static constexpr const char* MACHINA_CUT_IN_SFX = SoundConfigKeys::SFX::Combat::MACHINA_SKILL_CUT_IN_SFX_SOUND_ID;
 
     explicit GameplayMachinaSkillState(const GameplayStateParam& param);
     ~GameplayMachinaSkillState() override;

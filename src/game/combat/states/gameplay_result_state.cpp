@@ -38,6 +38,7 @@
 #include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
@@ -357,9 +358,9 @@ void GameplayResultState::PlayResultMusic() {
     if (!SoundPlayingManager)
         return;
     if (stageResult == StageResultEnum::WIN) {
-        SoundPlayingManager->TriggerTrackInPlaylist("s-victory-bgm-001");
+        SoundPlayingManager->TriggerTrackInPlaylist(SoundConfigKeys::SFX::Combat::VICTORY_BGM_SOUND_ID);
     } else if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit) {
-        SoundPlayingManager->TriggerTrackInPlaylist("s-defeat-bgm-001");
+        SoundPlayingManager->TriggerTrackInPlaylist(SoundConfigKeys::SFX::Combat::DEFEAT_BGM_SOUND_ID);
     } else {
         LogError(
             fmt::format("Unsupported Stage Result BGM: {}, FadeOut current stage BGM", static_cast<int>(stageResult)));

@@ -16,6 +16,7 @@
 #include "game/data/records/config_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
@@ -161,7 +162,8 @@ void GameplayPreloadState::PreloadSoundAssets() {
         isPreloadingSoundFinished = true;
         return;
     }
-    loadSoundRoutine.Restart(LoadSoundRoutine({soundId, "s-victory-bgm-001", "s-defeat-bgm-001"}));
+    loadSoundRoutine.Restart(LoadSoundRoutine({soundId, SoundConfigKeys::SFX::Combat::VICTORY_BGM_SOUND_ID,
+                                               SoundConfigKeys::SFX::Combat::DEFEAT_BGM_SOUND_ID}));
 }
 
 // The group stays loaded for the rest of the battle.

@@ -5,6 +5,7 @@
 #include "game/backend/models/tasks_models.h"
 #include "game/backend/request_slot.h"
 #include "game/exploration/spawn/exploration_spawn_points.h"
+#include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
 
@@ -49,7 +50,7 @@ public:
     static constexpr const char* TUTORIAL_COMPLETED_CONDITION_ID = "gc-tut-01";
     static constexpr const char* DAILY_TASK_EVENT_ID = "daily-01";
     static constexpr const char* WEEKLY_TASK_EVENT_ID = "weekly-01";
-    static constexpr const char* BGM_SOUND_ID = "s-explo-bgm-001";
+    static constexpr const char* BGM_SOUND_ID = SoundConfigKeys::BGM::Exploration::EXPLORATION_BGM_SOUND_ID;
 
     explicit ExplorationState(const GameStateParam& param);
     ~ExplorationState() override;

@@ -29,15 +29,16 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
 namespace {
-constexpr const char* BOND_MENU_SOUND = "s-interaction-uisfx-bond-menu-001";
-constexpr const char* BOND_ACTIVATED_SOUND = "s-interaction-uisfx-bond-activated-001";
-constexpr const char* BOND_LEVEL_UP_SOUND = "s-interaction-uisfx-bond-level-up-001";
+constexpr const char* BOND_MENU_SOUND = SoundConfigKeys::UISFX::Interaction::BOND_MENU_SFX_SOUND_ID;
+constexpr const char* BOND_ACTIVATED_SOUND = SoundConfigKeys::UISFX::Interaction::BOND_ACTIVATED_SFX_SOUND_ID;
+constexpr const char* BOND_LEVEL_UP_SOUND = SoundConfigKeys::UISFX::Interaction::BOND_LEVEL_UP_SFX_SOUND_ID;
 } // namespace
 
 BaseHangoutState::BaseHangoutState(const HangoutStateParam& param)

@@ -17,6 +17,7 @@
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/shop/shop_manager.h"
 #include "game/story/storytelling_manager.h"
 #include "game/tutorial/progress/tutorial_manager.h"
@@ -30,9 +31,9 @@ namespace pellinor {
 namespace {
 constexpr Logger LOG("{0}| ", "AlchemyMenuState");
 constexpr std::string_view TITLE_KEY = "alchemy/title";
-constexpr std::string_view CRAFT_SOUND = "s-alchemy-uisfx-craft-001";
-constexpr std::string_view PLUS_SOUND = "s-generic-uisfx-plus-button-001";
-constexpr std::string_view MINUS_SOUND = "s-generic-uisfx-minus-button-001";
+constexpr std::string_view CRAFT_SOUND = SoundConfigKeys::UISFX::Alchemy::CRAFTING_SFX_SOUND_ID;
+constexpr std::string_view PLUS_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
+constexpr std::string_view MINUS_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
 constexpr std::string_view SET_ENABLED_HEADER_BAR = "lobby/set-enabled-header-bar-canvas-group";
 constexpr std::string_view SET_HEADER_BAR_ALPHA = "lobby/set-header-bar-canvas-group-alpha";
 } // namespace

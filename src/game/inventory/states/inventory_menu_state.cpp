@@ -26,6 +26,7 @@
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/shop/shop_manager.h"
 #include "game/story/storytelling_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
@@ -43,9 +44,10 @@ namespace {
 constexpr Logger LOG("{0}| ", "InventoryMenuState");
 constexpr std::string_view TITLE_KEY = "inventory/title";
 constexpr std::string_view EXPIRED_TOAST_KEY = "inventory/toast-message/item-already-expired";
-constexpr std::string_view MINUS_SOUND = "s-generic-uisfx-minus-button-001";
-constexpr std::string_view CHARACTER_PREVIEW_SOUND = "s-gacha-sfx-character-preview-001";
-constexpr std::string_view PLUS_SOUND = "s-generic-uisfx-plus-button-001";
+constexpr std::string_view MINUS_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
+constexpr std::string_view CHARACTER_PREVIEW_SOUND =
+    SoundConfigKeys::SFX::Recruitment::GACHA_SFX_CHARACTER_PREVIEW_SOUND_ID;
+constexpr std::string_view PLUS_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
 constexpr std::string_view LOBBY_MODULE_ID = "lobby/module";
 constexpr std::string_view SET_ENABLED_HEADER_BAR = "lobby/set-enabled-header-bar-canvas-group";
 constexpr std::string_view SET_HEADER_BAR_ALPHA = "lobby/set-header-bar-canvas-group-alpha";

@@ -18,6 +18,7 @@
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/currency_insufficient_popup_visualizer.h"
@@ -29,12 +30,18 @@ namespace {
 constexpr Logger LOG("");
 namespace Keys = GameEventKeys::Recruitment;
 
-const Set<std::string> PREVIEW_SOUNDS = {
-    "s-gacha-bgm-intro-001",       "s-gacha-bgm-loop-001",  "s-gacha-bgm-outro-001", "s-gacha-bgm-outro-rare-001",
-    "s-gacha-bgm-result-loop-001", "s-gacha-sfx-intro-001", "s-gacha-sfx-loop-001",  "s-gacha-sfx-outro-001",
-    "s-gacha-sfx-outro-rare-001",  "s-gacha-sfx-result-001"};
-constexpr char CHARACTER_PREVIEW_SOUND[] = "s-gacha-sfx-character-preview-001";
-constexpr char SUMMARY_SOUND[] = "s-gacha-sfx-summary-001";
+const Set<std::string> PREVIEW_SOUNDS = {SoundConfigKeys::SFX::Recruitment::GACHA_BGM_INTRO_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_BGM_LOOP_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_BGM_OUTRO_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_BGM_OUTRO_RARE_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_BGM_RESULT_LOOP_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_SFX_INTRO_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_SFX_LOOP_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_SFX_OUTRO_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_SFX_OUTRO_RARE_SOUND_ID,
+                                         SoundConfigKeys::SFX::Recruitment::GACHA_SFX_RESULT_LOOP_SOUND_ID};
+constexpr const char* CHARACTER_PREVIEW_SOUND = SoundConfigKeys::SFX::Recruitment::GACHA_SFX_CHARACTER_PREVIEW_SOUND_ID;
+constexpr const char* SUMMARY_SOUND = SoundConfigKeys::SFX::Recruitment::GACHA_SFX_SUMMARY_SOUND_ID;
 constexpr std::string_view LEGEND_RATE_GROUP = "legen_rate";
 
 bool IsLegend(const std::string& characterId) {
@@ -119,8 +126,8 @@ Routine RecruitmentResultPreviewState::AnimationRoutine() {
     if (const Ref<LobbyController> lobby = SharedContext::Get<LobbyController>())
         lobby->DisableMainCamera();
     recruitmentVisualizer->DisplayResultAnimation();
-    PlayMusic("s-gacha-bgm-intro-001");
-    PlayEffect("s-gacha-sfx-intro-001");
+    PlayMusic(SoundConfigKeys::SFX::Recruitment::GACHA_BGM_INTRO_SOUND_ID);
+    PlayEffect(SoundConfigKeys::SFX::Recruitment::GACHA_SFX_INTRO_SOUND_ID);
 }
 
 void RecruitmentResultPreviewState::PlayMusic(const std::string& soundId) const {
@@ -134,8 +141,8 @@ void RecruitmentResultPreviewState::PlayEffect(const std::string& soundId) const
 }
 
 void RecruitmentResultPreviewState::OnIntroEnded() {
-    PlayMusic("s-gacha-bgm-loop-001");
-    PlayEffect("s-gacha-sfx-loop-001");
+    PlayMusic(SoundConfigKeys::SFX::Recruitment::GACHA_BGM_LOOP_SOUND_ID);
+    PlayEffect(SoundConfigKeys::SFX::Recruitment::GACHA_SFX_LOOP_SOUND_ID);
 }
 
 void RecruitmentResultPreviewState::OnStampTriggered() {
@@ -146,11 +153,13 @@ void RecruitmentResultPreviewState::OnStampTriggered() {
     }
     const bool isRare = std::ranges::any_of(result->RewardData, [](const auto& draw) { return IsLegend(draw.Key); });
     if (sounds) {
-        sounds->StopPlayWithFade("s-gacha-sfx-loop-001");
-        sounds->StopPlay("s-gacha-bgm-loop-001");
+        sounds->StopPlayWithFade(SoundConfigKeys::SFX::Recruitment::GACHA_SFX_LOOP_SOUND_ID);
+        sounds->StopPlay(SoundConfigKeys::SFX::Recruitment::GACHA_BGM_LOOP_SOUND_ID);
     }
-    PlayMusic(isRare ? "s-gacha-bgm-outro-rare-001" : "s-gacha-bgm-outro-001");
-    PlayEffect(isRare ? "s-gacha-sfx-outro-rare-001" : "s-gacha-sfx-outro-001");
+    PlayMusic(isRare ? SoundConfigKeys::SFX::Recruitment::GACHA_BGM_OUTRO_RARE_SOUND_ID
+                     : SoundConfigKeys::SFX::Recruitment::GACHA_BGM_OUTRO_SOUND_ID);
+    PlayEffect(isRare ? SoundConfigKeys::SFX::Recruitment::GACHA_SFX_OUTRO_RARE_SOUND_ID
+                      : SoundConfigKeys::SFX::Recruitment::GACHA_SFX_OUTRO_SOUND_ID);
 }
 
 void RecruitmentResultPreviewState::OnDisplayPreviewEnded() {
@@ -158,10 +167,12 @@ void RecruitmentResultPreviewState::OnDisplayPreviewEnded() {
     if (const Ref<LobbyController> lobby = SharedContext::Get<LobbyController>())
         lobby->EnableMainCamera();
     if (sounds)
-        for (const char* id :
-             {"s-gacha-sfx-intro-001", "s-gacha-sfx-loop-001", "s-gacha-sfx-outro-001", "s-gacha-sfx-outro-rare-001"})
+        for (const char* id : {SoundConfigKeys::SFX::Recruitment::GACHA_SFX_INTRO_SOUND_ID,
+                               SoundConfigKeys::SFX::Recruitment::GACHA_SFX_LOOP_SOUND_ID,
+                               SoundConfigKeys::SFX::Recruitment::GACHA_SFX_OUTRO_SOUND_ID,
+                               SoundConfigKeys::SFX::Recruitment::GACHA_SFX_OUTRO_RARE_SOUND_ID})
             sounds->StopPlay(id);
-    PlayMusic("s-gacha-bgm-result-loop-001");
+    PlayMusic(SoundConfigKeys::SFX::Recruitment::GACHA_BGM_RESULT_LOOP_SOUND_ID);
 }
 
 RecruitmentResultPreviewState::AnalyticRewardType RecruitmentResultPreviewState::Classify(CharacterRarityEnum rarity,

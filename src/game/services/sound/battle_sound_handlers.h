@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
 
@@ -81,7 +82,7 @@ private:
 /// The shield loop, the shield break and the character's death cry.
 class GenericCharacterSFXHandler : public BaseSFXHandler {
 public:
-    static constexpr const char* BREAK_SFX_ID = "generic-gameplay-break-sfx";
+    static constexpr const char* BREAK_SFX_ID = SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_BREAK_SFX_SOUND_ID;
 
     void Describe(Fields& fields) override;
     void Init(BaseCharacterController* character) override;

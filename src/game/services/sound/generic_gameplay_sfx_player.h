@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/foundation/prelude.h"
+#include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
 
@@ -13,8 +14,9 @@ struct DamageTakenInfo;
 /// Loads the battle's generic sounds, the miss and the break, and plays them.
 class GenericGameplaySFXPlayer : public Object {
 public:
-    static constexpr const char* GENERIC_GAMEPLAY_SFX_ARRAY[] = {"generic-gameplay-miss-sfx",
-                                                                 "generic-gameplay-break-sfx"};
+    static constexpr const char* GENERIC_GAMEPLAY_SFX_ARRAY[] = {
+        SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_MISS_SFX_SOUND_ID,
+        SoundConfigKeys::SFX::Combat::GENERIC_GAMEPLAY_BREAK_SFX_SOUND_ID};
 
     GenericGameplaySFXPlayer();
     ~GenericGameplaySFXPlayer() override;

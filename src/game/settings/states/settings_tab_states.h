@@ -2,6 +2,7 @@
 
 #include "game/combat/battle/cutscene_play_mode_enum.h"
 #include "game/services/settings/option_setting_controller.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/settings/states/settings_state_controller.h"
 
 namespace pellinor {
@@ -170,8 +171,8 @@ Routine RestartGameRoutine(bool isAccountChanged);
 /// Four notification switches, the social links, the web pages and the credits with their own music.
 class SettingsOthersState : public BaseSettingsState {
 public:
-    static constexpr const char* LOBBY_BGM_ID = "s-lobby-bgm-001";
-    static constexpr const char* CREDITS_BGM_ID = "s-credit-bgm-001";
+    static constexpr const char* LOBBY_BGM_ID = SoundConfigKeys::BGM::MainMenu::LOBBY_BGM_SOUND_ID;
+    static constexpr const char* CREDITS_BGM_ID = SoundConfigKeys::BGM::MainMenu::CREDITS_BGM_SOUND_ID;
 
     explicit SettingsOthersState(const SettingsStateParam& param);
     ~SettingsOthersState() override;

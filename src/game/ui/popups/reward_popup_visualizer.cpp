@@ -7,6 +7,7 @@
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/services/localization/progress_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/popups/ui_generic_reward_popup.h"
 #include "game/ui/widgets/reward_item_helper.h"
@@ -15,7 +16,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG;
-const std::string CHARACTER_PREVIEW_SOUND_ID = "s-gacha-sfx-character-preview-001";
+const std::string CHARACTER_PREVIEW_SOUND_ID = SoundConfigKeys::SFX::Recruitment::GACHA_SFX_CHARACTER_PREVIEW_SOUND_ID;
 
 } // namespace
 
