@@ -86,6 +86,8 @@ protected:
         results.LoadUIResultPanel(Bind(&listener, [&] { isLoaded = true; }), {});
         WaitUntil([&] { return isLoaded; }, "the result page");
         results.SetPlayerSummaryModel(pregameXP, CurrencyId::None, 0);
+        results.SetObjectiveModels(GameModeEnum::Mission, *handler->SelectedStageInfo(),
+                                   *battle->GetMissionReportController()->GetGameplayReportModel());
         squadModel = squad;
         results.ShowResult(StageResultEnum::WIN, false, 95, false, false);
         summary = results.ResultPanel()->StageSummaryPanel();
@@ -154,7 +156,8 @@ TEST_F(ResultScreen, ASkipDuringTheBarShowsTheFinalLevelAndABondAtItsTopShowsAFu
     EXPECT_EQ(leveledUp, 0);
 }
 
-// The title, stage name and stars stand over the summary's column, right of the cadet's art, at every shape.
+// The title, the stage name with its stars and the stage's goals stand over the summary's column, right of the
+// cadet's art and clear of the team level, at every shape.
 TEST_F(ResultScreen, TheTitleStandsOverTheSummaryBesideTheArtAtEachShape) {
     results.SetStageHeader({.StageNameText = "1-1 Lantern Gate", .EarnedStars = 2, .MaxStars = 3});
     ShowVictory(1000, 1010, {});
@@ -165,10 +168,14 @@ TEST_F(ResultScreen, TheTitleStandsOverTheSummaryBesideTheArtAtEachShape) {
         SCOPED_TRACE(shapeWidth);
         screen.SetSize(shapeWidth, shapeHeight);
         Seconds(0.2);
-        const float column = RectOf("stageSummaryPanel/summaryColumn").Center().x;
-        EXPECT_NEAR(RectOf("victoryTitle").Center().x, column, 2);
-        EXPECT_NEAR(RectOf("stageNameText").Center().x, column, 2);
-        EXPECT_NEAR(RectOf("star2").Center().x, column, 2);
+        const Rect column = RectOf("stageSummaryPanel/summaryColumn");
+        EXPECT_NEAR(RectOf("victoryTitle").Center().x, column.Center().x, 2);
+        EXPECT_NEAR((RectOf("stageNameText").x + RectOf("starSlot3").XMax()) / 2, column.Center().x, 2);
+        const Rect first = RectOf("objective1"), last = RectOf("objective3");
+        EXPECT_NEAR((first.x + last.XMax()) / 2, column.Center().x, 2);
+        EXPECT_GE(first.x, column.x);
+        EXPECT_GE(first.y, RectOf("stageSummaryPanel/teamBlock").YMax()) << "the goals keep above the team level";
+        EXPECT_GE(RectOf("starSlot1").y, first.YMax()) << "the stars keep above the goals";
         Picture(fmt::format("battle-result-victory-{}", shapeWidth));
     }
     screen.SetSize(width, height);

@@ -165,6 +165,13 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     EXPECT_FALSE(IsVisible("defeatTitle"));
     EXPECT_EQ(TextOf("stageNameText"), "1-1 Lantern Gate");
     EXPECT_EQ(result.GetResultVisualizer()->ResultPanel()->ShownStars(), 3) << "the act was won with all three stars";
+    for (const auto& [line, goal] : {std::pair{"objective1", "Defeat every enemy"},
+                                     {"objective2", "Clear within 1:30"},
+                                     {"objective3", "No cadet falls"}}) {
+        EXPECT_EQ(TextOf(std::string(line) + "/normalText"), goal);
+        EXPECT_TRUE(IsVisible(std::string(line) + "/clearIcon")) << goal;
+        EXPECT_FALSE(IsVisible(std::string(line) + "/unclearIcon")) << goal;
+    }
     Seconds(1);
     Picture("battle-result");
 
@@ -172,6 +179,40 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     WaitForLobby();
     EXPECT_EQ(Battle(), nullptr) << "leaving the battle disposes its machine";
     EXPECT_FALSE(SharedContext::Get<TimeController>());
+}
+
+// A goal that the battle missed keeps its place in the list, crossed and in red, and costs its star.
+TEST_F(BattleJourney, AWonActListsItsGoalsInThaiWithTheMissedOneCrossedAtEachShape) {
+    // Ten seconds is less than the squad needs, for the server's stars as for the client's list.
+    Server().PublishGameData(R"({"game_condition": {"obj-time-90": {"unlock_condition_param": ["10"]}},
+                                 "mission_mode_act": {"exped_01_n_01": {"objectives": {"2": {"value": ["10"]}}}}})");
+    EnterLobby();
+    SwitchLanguage("TH");
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    WaitFor("continueButton");
+    struct Goal {
+        const char* line;
+        const char* text;
+        bool isMet;
+    };
+    for (const Goal& goal : {Goal{"objective1", "กำจัดศัตรูทั้งหมด", true}, Goal{"objective2", "ผ่านด่านภายใน 0:10", false},
+                             Goal{"objective3", "ไม่มีนักเรียนคนใดล้ม", true}}) {
+        const std::string line = goal.line;
+        EXPECT_EQ(TextOf(line + "/normalText"), goal.text);
+        EXPECT_EQ(IsVisible(line + "/clearIcon"), goal.isMet) << line;
+        EXPECT_EQ(IsVisible(line + "/unclearIcon"), !goal.isMet) << line;
+        EXPECT_EQ(Find<Text>(line + "/normalText")->GetColor(),
+                  goal.isMet ? Color::FromHex(0xF2F4FA) : Color::FromHex(0xF2606B))
+            << line;
+    }
+    EXPECT_EQ(result.GetResultVisualizer()->ResultPanel()->ShownStars(), 2);
+    Seconds(1);
+    ExpectFitsEachShape("battle-result-goals", "TH", "ResultPanel");
+    SwitchLanguage("EN");
 }
 
 // Task news that comes while the level-up popup is up waits for it to go, rather than cover its title.
@@ -747,6 +788,8 @@ TEST_F(BattleJourney, ALostActOffersUpgradeSuggestionsAndARetryThatStartsItAgain
     WaitFor("retryButton");
     Seconds(0.8);
     EXPECT_EQ(TextOf("defeatTitle"), "Defeat");
+    EXPECT_FALSE(IsVisible("objectiveClearInfo")) << "the goals belong to a victory's summary";
+    EXPECT_FALSE(IsVisible("starRow"));
     EXPECT_TRUE(result.GetResultVisualizer()->ResultPanel()->RetryPanel()->HasShownCards());
     EXPECT_TRUE(IsVisible("memberLevelCard"));
     EXPECT_EQ(TextOf("memberLevelCard/recommendLevelText"), "1") << "the act's recommended level";

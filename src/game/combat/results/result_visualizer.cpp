@@ -16,6 +16,8 @@
 #include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
+#include <algorithm>
+
 namespace pellinor {
 
 void ResultVisualizer::Init(Ref<GameDataSoundManager> soundManager, GameModeEnum mode) {
@@ -269,8 +271,14 @@ void ResultVisualizer::OnPlayerSummarySequenceStarted() {
     PlaySound(victoryVOId);
 }
 
+// The cleared chime sounds when at least one of the listed goals was met.
 void ResultVisualizer::OnObjectiveSummarySequenceStarted() {
-    if (stageHeaderModel.EarnedStars > 0)
+    if (!uiResultPanel || !objectiveInfoModel)
+        return;
+    const std::vector<UIObjectivePairSlotModel>& lines = objectiveInfoModel->ObjectiveModels;
+    if (std::any_of(lines.begin(), lines.end(), [](const UIObjectivePairSlotModel& line) {
+            return line.ObjectiveModel && line.ObjectiveModel->IsCompleted;
+        }))
         PlaySound(OBJECTIVE_CLEARED_SOUND_ID);
 }
 
@@ -282,7 +290,7 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
     page.SetStageHeader(stageHeaderModel);
     if (gameMode == GameModeEnum::Story)
         page.ShowResultStory(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels,
-                             isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
+                             objectiveInfoModel, isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
     else if (gameMode == GameModeEnum::Blitz)
         page.ShowResultBlitz(stageResult, blitzScoreSummaryModel, stageRewardSlotModels, upgradeListModel,
                              isSkipProgressionResult);
@@ -291,11 +299,9 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
                              gameTime);
     else if (gameMode == GameModeEnum::Tower)
         page.ShowResultTower(stageResult, stageRewardSlotModels, upgradeListModel, isSkipProgressionResult, gameTime);
-    else {
-        page.SetObjectiveInfo(objectiveInfoModel);
-        page.ShowResult(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels, upgradeListModel,
-                        isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
-    }
+    else
+        page.ShowResult(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels, objectiveInfoModel,
+                        upgradeListModel, isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);
     if (stageResult == StageResultEnum::WIN) {
         PlaySound(VICTORY_SOUND_ID);
         // The short summaries have no completion of their own: they are up once they start.

@@ -54,13 +54,13 @@ void ResultVisualizer::LogError(std::string_view message) const {
     DebugLogHelper::LogError(Format("{0}|{1}", "ResultVisualizer", message));
 }
 
-// At the level cap the next-level requirement is 0: the span is then 0 and the bar is shown full, never negative.
 void ResultVisualizer::SetObjectiveModels(GameModeEnum currentGameMode, const GameplayStageInfo& selectedStageInfo,
                                           const GameplayReportModel& report) {
     objectiveInfoModel =
         GameplayObjectiveModelConverter().CreateUIObjectiveInfoModel(currentGameMode, selectedStageInfo, report, true);
 }
 
+// At the level cap the next-level requirement is 0: the span is then 0 and the bar is shown full, never negative.
 void ResultVisualizer::SetPlayerSummaryModel(int pregameXP, CurrencyId requiredCurrency, int requiredCurrencyAmount) {
     if (!gameDataManager || !userDataManager)
         return LogError("SetPlayerSummaryModel: game or player data is missing.");

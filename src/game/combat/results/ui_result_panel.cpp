@@ -31,7 +31,7 @@ void UIResultPanel::Describe(Fields& fields) {
     BaseUIPageWithAnimation::Describe(fields);
     fields("stageSummaryPanel", stageSummaryPanel);
     fields("retryPanel", retryPanel);
-    fields.Optional("objectiveClearInfo", objectiveClearInfo);
+    fields("objectiveClearInfo", objectiveClearInfo);
     fields("levelUpPopup", levelUpPopup);
     fields("blitzSummaryPanel", blitzSummaryPanel);
     fields("arenaSummaryPanel", arenaSummaryPanel);
@@ -69,6 +69,7 @@ void UIResultPanel::Init() {
     arenaSummaryPanel->SetActive(false);
     towerSummaryPanel->Init();
     towerSummaryPanel->SetActive(false);
+    objectiveClearInfo->SetActive(false);
 }
 
 void UIResultPanel::Dispose() {
@@ -88,9 +89,10 @@ void UIResultPanel::Dispose() {
         stageSummaryPanel->StageRewardPanel()->ClearRewardSlot();
 }
 
-void UIResultPanel::SetObjectiveInfo(const std::optional<UIObjectiveInfoModel>& objectiveModels) {
-    if (objectiveClearInfo)
-        objectiveClearInfo->SetObjectiveInfo(objectiveModels);
+// The stars and the goals belong to a stage's own victory; the other screens show neither.
+void UIResultPanel::HideStageGoals() {
+    starRow->SetActive(false);
+    objectiveClearInfo->SetActive(false);
 }
 
 void UIResultPanel::SetStageHeader(const UIStageHeaderModel& model) {
@@ -119,9 +121,14 @@ void UIResultPanel::SetTitle(bool isVictory, const Ref<RectTransform>& column) {
 
 void UIResultPanel::ShowVictory(const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
                                 const std::optional<UISquadSummaryModel>& squadSummaryModel,
-                                const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult,
-                                float gameTime, bool hasNextStage, bool isNextStagePlayable) {
+                                const UIGenericActRewardSlotModels& rewardSlotModels,
+                                const std::optional<UIObjectiveInfoModel>& objectiveModels,
+                                bool isSkipProgressionResult, float gameTime, bool hasNextStage,
+                                bool isNextStagePlayable) {
     SetTitle(true, stageSummaryPanel->SummaryColumn());
+    // A stage without goals to list, as a story act, leaves the line out.
+    objectiveClearInfo->SetObjectiveInfo(objectiveModels);
+    objectiveClearInfo->SetActive(objectiveModels && !objectiveModels->ObjectiveModels.empty());
     Show();
     stageSummaryPanel->SetActive(true);
     stageSummaryPanel->StartVictorySequence(playerSummeryModel, squadSummaryModel, isSkipProgressionResult, gameTime);
@@ -135,7 +142,7 @@ void UIResultPanel::ShowVictory(const std::optional<UIPlayerSummaryModel>& playe
 
 void UIResultPanel::ShowDefeat(StageResultEnum stageResult, UIRetryPanelModel model, bool isRetryOffered) {
     SetTitle(false);
-    starRow->SetActive(false);
+    HideStageGoals();
     Show();
     retryPanel->SetActive(true);
     retryPanel->SetActiveRetryButton(isRetryOffered && stageResult == StageResultEnum::LOSE);
@@ -148,11 +155,12 @@ void UIResultPanel::ShowResult(StageResultEnum stageResult,
                                const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
                                const std::optional<UISquadSummaryModel>& squadSummaryModel,
                                const UIGenericActRewardSlotModels& stageRewardSlotModels,
+                               const std::optional<UIObjectiveInfoModel>& objectiveModels,
                                const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
                                float gameTime, bool hasNextStage, bool isNextStagePlayable) {
     if (stageResult == StageResultEnum::WIN)
-        return ShowVictory(playerSummeryModel, squadSummaryModel, stageRewardSlotModels, isSkipProgressionResult,
-                           gameTime, hasNextStage, isNextStagePlayable);
+        return ShowVictory(playerSummeryModel, squadSummaryModel, stageRewardSlotModels, objectiveModels,
+                           isSkipProgressionResult, gameTime, hasNextStage, isNextStagePlayable);
     if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit)
         return ShowDefeat(stageResult,
                           {.ContinueButtonLocalizationKey = std::string(CONTINUE_KEY),
@@ -168,11 +176,12 @@ void UIResultPanel::ShowResultStory(StageResultEnum stageResult,
                                     const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
                                     const std::optional<UISquadSummaryModel>& squadSummaryModel,
                                     const UIGenericActRewardSlotModels& stageRewardSlotModels,
+                                    const std::optional<UIObjectiveInfoModel>& objectiveModels,
                                     bool isSkipProgressionResult, float gameTime, bool hasNextStage,
                                     bool isNextStagePlayable) {
     if (stageResult == StageResultEnum::WIN)
-        return ShowVictory(playerSummeryModel, squadSummaryModel, stageRewardSlotModels, isSkipProgressionResult,
-                           gameTime, hasNextStage, isNextStagePlayable);
+        return ShowVictory(playerSummeryModel, squadSummaryModel, stageRewardSlotModels, objectiveModels,
+                           isSkipProgressionResult, gameTime, hasNextStage, isNextStagePlayable);
     if (stageResult == StageResultEnum::LOSE || stageResult == StageResultEnum::Forfeit)
         return ShowDefeat(stageResult,
                           {.ContinueButtonLocalizationKey = std::string(CONTINUE_KEY),
@@ -193,7 +202,7 @@ void UIResultPanel::ShowResultBlitz(StageResultEnum stageResult,
         return ShowResultOtherMode(GameModeEnum::Blitz, stageResult, rewardSlotModels, upgradeListModel,
                                    isSkipProgressionResult, 0);
     SetTitle(true);
-    starRow->SetActive(false);
+    HideStageGoals();
     Show();
     blitzSummaryPanel->SetActive(true);
     blitzSummaryPanel->StartVictorySequence(blitzScoreSummaryModel, rewardSlotModels, isSkipProgressionResult);
@@ -207,7 +216,7 @@ void UIResultPanel::ShowResultArena(StageResultEnum stageResult,
         return ShowResultOtherMode(GameModeEnum::Arena, stageResult, rewardSlotModels, std::nullopt,
                                    isSkipProgressionResult, gameTime);
     SetTitle(true);
-    starRow->SetActive(false);
+    HideStageGoals();
     Show();
     arenaSummaryPanel->SetActive(true);
     arenaSummaryPanel->StartVictorySequence(arenaRankSummaryModel, rewardSlotModels, isSkipProgressionResult, gameTime);
@@ -220,7 +229,7 @@ void UIResultPanel::ShowResultTower(StageResultEnum stageResult, const UIGeneric
         return ShowResultOtherMode(GameModeEnum::Tower, stageResult, rewardSlotModels, upgradeListModel,
                                    isSkipProgressionResult, gameTime);
     SetTitle(true);
-    starRow->SetActive(false);
+    HideStageGoals();
     Show();
     towerSummaryPanel->SetActive(true);
     towerSummaryPanel->StartVictorySequence(rewardSlotModels, gameTime, isSkipProgressionResult);
@@ -231,8 +240,8 @@ void UIResultPanel::ShowResultOtherMode(GameModeEnum mode, StageResultEnum stage
                                         const std::optional<UIUpgradeListModel>& upgradeListModel,
                                         bool isSkipProgressionResult, float gameTime) {
     if (stageResult == StageResultEnum::WIN)
-        return ShowVictory(std::nullopt, std::nullopt, rewardSlotModels, isSkipProgressionResult, gameTime, false,
-                           false);
+        return ShowVictory(std::nullopt, std::nullopt, rewardSlotModels, std::nullopt, isSkipProgressionResult,
+                           gameTime, false, false);
     if (stageResult != StageResultEnum::LOSE && stageResult != StageResultEnum::Forfeit)
         return LogError(Format("Unsupport stage result: {0}", ResultName(stageResult)));
     const bool isArena = mode == GameModeEnum::Arena;

@@ -41,11 +41,13 @@ public:
     void ShowResult(StageResultEnum stageResult, const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
                     const std::optional<UISquadSummaryModel>& squadSummaryModel,
                     const UIGenericActRewardSlotModels& stageRewardSlotModels,
+                    const std::optional<UIObjectiveInfoModel>& objectiveModels,
                     const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
                     float gameTime, bool hasNextStage, bool isNextStagePlayable);
     void ShowResultStory(StageResultEnum stageResult, const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
                          const std::optional<UISquadSummaryModel>& squadSummaryModel,
-                         const UIGenericActRewardSlotModels& stageRewardSlotModels, bool isSkipProgressionResult,
+                         const UIGenericActRewardSlotModels& stageRewardSlotModels,
+                         const std::optional<UIObjectiveInfoModel>& objectiveModels, bool isSkipProgressionResult,
                          float gameTime, bool hasNextStage, bool isNextStagePlayable);
     void ShowResultBlitz(StageResultEnum stageResult,
                          const std::optional<UIBlitzScoreSummaryModel>& blitzScoreSummaryModel,
@@ -65,8 +67,6 @@ public:
                              const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
                              float gameTime);
     void SetStageHeader(const UIStageHeaderModel& model);
-    /// The objectives of the stage won, on a page that lists them.
-    void SetObjectiveInfo(const std::optional<UIObjectiveInfoModel>& objectiveModels);
     void ShowLevelUpPopup(const UILevelUpPopupModel& popupModel);
     void HideLevelUpPopup();
     void OnLevelUpPopupAnimationCompleted();
@@ -77,14 +77,17 @@ public:
     const Ref<UIBlitzSummaryPanel>& BlitzSummaryPanel() const { return blitzSummaryPanel; }
     const Ref<UIArenaSummaryPanel>& ArenaSummaryPanel() const { return arenaSummaryPanel; }
     const Ref<UITowerSummaryPanel>& TowerSummaryPanel() const { return towerSummaryPanel; }
+    const Ref<UIObjectiveInfo>& ObjectiveClearInfo() const { return objectiveClearInfo; }
     int ShownStars() const { return shownStars; }
 
 private:
     void ShowVictory(const std::optional<UIPlayerSummaryModel>& playerSummeryModel,
                      const std::optional<UISquadSummaryModel>& squadSummaryModel,
-                     const UIGenericActRewardSlotModels& rewardSlotModels, bool isSkipProgressionResult, float gameTime,
-                     bool hasNextStage, bool isNextStagePlayable);
+                     const UIGenericActRewardSlotModels& rewardSlotModels,
+                     const std::optional<UIObjectiveInfoModel>& objectiveModels, bool isSkipProgressionResult,
+                     float gameTime, bool hasNextStage, bool isNextStagePlayable);
     void ShowDefeat(StageResultEnum stageResult, UIRetryPanelModel model, bool isRetryOffered);
+    void HideStageGoals();
     /// The title over the summary's column: `column` where the summary stands beside art, else the whole width.
     void SetTitle(bool isVictory, const Ref<RectTransform>& column = {});
     static void LogError(std::string_view message);

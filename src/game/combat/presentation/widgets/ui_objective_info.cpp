@@ -71,9 +71,11 @@ void UIObjectiveInfo::SetObjectiveInfo(const std::optional<UIObjectiveInfoModel>
     for (std::size_t i = 0; i < objectivePairSlots.size(); ++i) {
         if (!objectivePairSlots[i])
             continue;
-        if (i < model->ObjectiveModels.size())
+        // A line hidden by a shorter list before comes back for a longer one.
+        if (i < model->ObjectiveModels.size()) {
+            objectivePairSlots[i]->SetActive(true);
             objectivePairSlots[i]->Show(model->ObjectiveModels[i]);
-        else
+        } else
             objectivePairSlots[i]->Hide();
     }
 }
