@@ -108,6 +108,30 @@ TEST_F(PurchasePopups, TheRefreshSettersEachRewriteTheirOwnWidget) {
     EXPECT_EQ(TextOf("currentCurrencyText"), "30/120") << "the other blocks keep what they showed";
 }
 
+// A shop popup shows what is owned in its own block, and a change of count rewrites that block, not only the hidden
+// current-amount line.
+TEST_F(PurchasePopups, ARefreshOfAShopPopupRewritesTheOwnedAmountWhereItShows) {
+    for (const auto& [reward, shown, before, after] :
+         {std::tuple{RewardTypeEnum::Material, "currentInventoryText", "30", "45"},
+          {RewardTypeEnum::CharacterShard, "currentShardText", "30/120", "45/120"}}) {
+        SCOPED_TRACE(shown);
+        purchase.ShowShopPurchasePopup(reward, Model(), true);
+        WaitFor("DefaultPurchasePopup");
+        const Ref<UIOperationCostExchangePopup> popup = Find<UIOperationCostExchangePopup>("DefaultPurchasePopup");
+        const Ref<Text> owned = popup->GetSceneObject()->FindById(shown)->GetComponent<Text>();
+        const Ref<Image> shardBar = popup->GetSceneObject()->FindById("currentShardFillImage")->GetComponent<Image>();
+        EXPECT_TRUE(IsVisible(std::string("DefaultPurchasePopup/") + shown));
+        EXPECT_EQ(owned->GetText(), before);
+        purchase.SetPurchaseData(
+            {.ItemAmount = 120, .CurrentAmount = 45, .MaxAmount = 120, .AfterPurchaseAmount = 165});
+        EXPECT_EQ(owned->GetText(), after);
+        if (reward == RewardTypeEnum::CharacterShard)
+            EXPECT_EQ(shardBar->FillAmount(), 0.375f);
+        purchase.HidePopup();
+        Settle();
+    }
+}
+
 TEST_F(PurchasePopups, ModelsTurnIntoTheTextsOfEachKind) {
     PurchasePopupItemModel item = Model().ItemModel;
     item.AvailablePurchaseLeft = 0;

@@ -169,6 +169,7 @@ void CurrencyPurchasePopupVisualizer::ShowShopPurchasePopup(RewardTypeEnum rewar
 void CurrencyPurchasePopupVisualizer::Show(PopupTypeEnum popupType, SpriteHolderTypeEnum holderType,
                                            const PurchasePopupModel& popupModel, Callback<> callback) {
     confirmButtonKey = popupModel.ButtonModel.ConfirmButtonLocalizationKey;
+    this->popupType = popupType;
     UIOperationCostPopupModel model{
         .HeaderLocalizationKey = popupModel.HeaderLocalizationKey,
         .ItemDetailModel = ConvertItemModel(popupModel.ItemModel, popupType, holderType),
@@ -260,10 +261,19 @@ void CurrencyPurchasePopupVisualizer::SetPurchaseData(const PurchasePopupPurchas
     popup->SetAfterPurchaseAmount(std::to_string(purchaseModel.AfterPurchaseAmount));
 }
 
+// A shop popup hides the current-amount line and shows what is owned in a block of its kind, as `Populate` filled it.
 void CurrencyPurchasePopupVisualizer::SetCurrentAmount(int currentAmount, int maxAmount) {
-    if (const Ref<UIOperationCostExchangePopup> popup = CurrentPopup()) {
-        popup->SetCurrentAmount(Fraction(currentAmount, maxAmount));
-        popup->SetBeforePurchaseAmount(std::to_string(currentAmount));
+    const Ref<UIOperationCostExchangePopup> popup = CurrentPopup();
+    if (!popup)
+        return;
+    popup->SetCurrentAmount(Fraction(currentAmount, maxAmount));
+    popup->SetBeforePurchaseAmount(std::to_string(currentAmount));
+    if (popupType == PopupTypeEnum::ShopMaterial || popupType == PopupTypeEnum::ShopStamina) {
+        popup->SetCurrentInventory(std::to_string(currentAmount));
+    } else if (popupType == PopupTypeEnum::ShopCharacterShard) {
+        popup->SetCurrentShard(Fraction(currentAmount, maxAmount));
+        popup->SetCurrentShardFill(maxAmount == 0 ? 0.0f
+                                                  : static_cast<float>(currentAmount) / static_cast<float>(maxAmount));
     }
 }
 

@@ -108,6 +108,7 @@ public:
     bool IsBusy() const { return HasPopup() || hideRoutine.IsRunning(); }
 
     void SetPurchaseData(const PurchasePopupPurchaseModel& purchaseModel);
+    /// Also rewrites the owned amount where a shop popup shows it: the inventory line, or the shards and their bar.
     void SetCurrentAmount(int currentAmount, int maxAmount);
     void SetRechargeData(TimeSpan nextRechargeTime, TimeSpan fullyRechargeTime);
     void SetCurrentAmountText(const std::string& currentAmountText);
@@ -131,8 +132,9 @@ private:
 
     Subscriptions popupSubscriptions;
     RoutineSlot hideRoutine;
-    /// The confirm label of the popup shown, for the refreshes.
+    /// The confirm label and the kind of the popup shown, for the refreshes.
     std::string confirmButtonKey;
+    PopupTypeEnum popupType = PopupTypeEnum::None;
     bool shouldUnsubscribePopupWhenConfirmClicked = true;
 };
 
