@@ -21,8 +21,10 @@ namespace pellinor {
 class BattleRun : public BackendTest {
 protected:
     /// Signs in, selects the act of the mode, starts the stage on the server and loads the battle up to its start.
+    /// `beforeLoad` runs once the battle scene is there, before its stage loads.
     Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId, std::optional<uint64_t> seed = {},
-                                        const std::function<void()>& beforeStart = {}) {
+                                        const std::function<void()>& beforeStart = {},
+                                        const std::function<void()>& beforeLoad = {}) {
         SignIn();
         MountContent();
         GameModeManager& modes = *Game().GetGameModeManager();
@@ -50,9 +52,15 @@ protected:
             throw std::runtime_error("no battle scene");
         battle->Initialize(nullptr);
         bool isLoaded = false;
-        hasLoadFailed = false;
-        // As the battle's loading state does, a failed character load ends the wait.
+        hasLoadFailed = hasSubstageLoadFailed = false;
+        // As the battle's loading state does, a failed character or sub-stage load ends the wait.
         battle->GetStageManager()->EventCharacterLoadFailed.Add(&listener, [this] { hasLoadFailed = true; });
+        battle->GetStageManager()->EventSubstageLoadFailed.Add(&listener, [this] {
+            hasLoadFailed = true;
+            hasSubstageLoadFailed = true;
+        });
+        if (beforeLoad)
+            beforeLoad();
         battle->LoadStageComponents(Bind(&listener, [&] { isLoaded = true; }), {});
         WaitUntil([&] { return isLoaded || hasLoadFailed; }, "the stage to load");
         if (hasLoadFailed)
@@ -118,6 +126,7 @@ protected:
     Ref<BaseGameModeHandler> handler;
     Ref<GameplayController> battle;
     bool hasLoadFailed = false;
+    bool hasSubstageLoadFailed = false;
 };
 
 } // namespace pellinor

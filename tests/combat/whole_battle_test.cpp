@@ -6,6 +6,7 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/stage/substage_container.h"
+#include "game/combat/battle/stage/substage_pool.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
@@ -169,6 +170,31 @@ TEST_F(BattleRun, AWaveThatPutsNobodyOnTheStageEndsItsSpawnInsteadOfHanging) {
     EXPECT_TRUE(hasLoadFailed) << "the loading hears of the failure, and the player of an error";
     EXPECT_TRUE(battle->EnemyCharacters().empty());
     LeaveBattle();
+}
+
+// A stage that cannot be set up, for want of the selected stage or of the pool that holds its ground, reports the
+// sub-stage failure, which takes the player back with an error, instead of leaving the loading screen up.
+TEST_F(BattleRun, AStageThatCannotBeSetUpReportsTheSubstageFailure) {
+    const struct {
+        const char* name;
+        const char* error;
+        std::function<void()> breakIt;
+    } CASES[] = {
+        {"no selected stage", "DoPreloadStageProcess: GameModeHandler is null",
+         [this] { Game().GetGameModeManager()->SelectMode(GameModeEnum::Tower); }},
+        {"no sub-stage pool", "Missing Substage Pool while trying to load substages",
+         [this] {
+             DestroyImmediate(battle->GetStageManager()->GetComponent<SubstagePool>().Get());
+             Frame();
+         }},
+    };
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.name);
+        ExpectError(each.error);
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", {}, {}, each.breakIt);
+        EXPECT_TRUE(hasSubstageLoadFailed);
+        LeaveBattle();
+    }
 }
 
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {

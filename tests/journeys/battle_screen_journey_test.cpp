@@ -669,6 +669,31 @@ TEST_F(BattleScreenJourney, AnAimDroppedOnTheCancelAreaFiresNothingAndATapOffThe
     EXPECT_EQ(fired, 0);
 }
 
+// With every enemy out of the skill's reach, the aim still starts; the indicator waits where it was, and the log
+// says so without calling it an error.
+TEST_F(BattleScreenJourney, AFlashSkillAimedWithNoEnemyInReachStartsWithoutAnError) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    aimer->RefillEnergy();
+    for (const Ref<BaseCharacterController>& enemy : Fight().EnemyCharacters())
+        enemy->GetTransform()->SetPosition(enemy->GetTransform()->Position() + Vector3(0, 0, 400));
+    Frames(2);
+    std::vector<std::string> aimed;
+    SkillInput().FlashSkillInputHandler()->EventSkillAimingStarted.Add(
+        &listener, [&](std::string id) { aimed.push_back(std::move(id)); });
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("flashSkillPanel/slot1").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    EXPECT_EQ(aimed, std::vector{aimer->GetGameDataID()});
+    EXPECT_GT(CountLogged("can't get target from auto behavior"), 0) << "no enemy was in reach";
+    input.FeedMouseMove(RectOf("cancelArea").Center());
+    Frames(5);
+    input.FeedMouseButton(false);
+    Frames(2);
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+}
+
 // A move onto a portrait starts aiming before the press is told apart; a tap that the tutorial blocks then leaves
 // nothing aimed, slowed or refusing the pause once the finger is up.
 TEST_F(BattleScreenJourney, ABlockedTapAfterAMoveOntoAPortraitLeavesNothingAimed) {

@@ -17,6 +17,10 @@
 #include "game/settings/rendering/grass_compute_script.h"
 #include "game/settings/rendering/render_terrain_map.h"
 #include "journeys/lobby_journey.h"
+#include "journeys/road_journey.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace pellinor {
 namespace {
@@ -101,6 +105,36 @@ TEST_F(BattleStageJourney, TheBattleCameraFollowsTheEdgeSmoothingOfThePresetAndO
     EXPECT_EQ(edges(), engine::Antialiasing::None);
     graphics.SelectSubGraphicQuality("Antialiasing", 1);
     EXPECT_EQ(edges(), engine::Antialiasing::Fast);
+}
+
+/// The whole game from its first start, so that the battle's errors reach the player and the way back is taken.
+using BattleStageRoadJourney = RoadJourney;
+
+// A battle whose mode has no stage selected by the time it loads cannot be fought: the player is told with the
+// sub-stage error and comes back to the lobby, instead of waiting under the loading screen.
+TEST_F(BattleStageRoadJourney, ABattleWithoutItsStageShowsTheSubstageErrorAndGoesBackToTheLobby) {
+    ExpectError("DoPreloadStageProcess: GameModeHandler is null");
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actTitleText");
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    // The battle's scene is on its way; its mode is left before it arrives.
+    WaitForState(GameStateType::GamePlaying);
+    Require<GameController>().GetGameModeManager()->SelectMode(GameModeEnum::Tower);
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5270002");
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "battle-stage-substage-error.png");
+    Press("errorPopup/okButton");
+    WaitForLobby();
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("errorPopup/okButton")) << "a second error followed: " << TextOf("errorPopup/errorCodeText");
+    EXPECT_FALSE(IsVisible("loadingProgressPanel"));
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "battle-stage-substage-error-lobby.png");
 }
 
 // The gate over the courtyard's path stands between the camera and the fight beyond it.

@@ -18,7 +18,7 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger LOG = Logger("{0} - {1}", "SpecialOfferPopupManager").On(LogChannel::All);
+constexpr Logger LOG = Logger("{0} - {1}: ", "SpecialOfferPopupManager").On(LogChannel::All);
 
 } // namespace
 
@@ -59,7 +59,7 @@ Shared<PlayerShopCampaign> SpecialOfferPopupManager::FindCampaign(const ShopMode
 
 std::optional<Map<std::string, TimeSpan>> SpecialOfferPopupManager::GetSortedPurchasableRemainingCampaigns() const {
     if (!userDataManager->VerifyPlayerData()) {
-        LOG.Error("GetSortedPurchasableRemainingCampaigns: get called when there's no user");
+        LOG.Error("get called when there's no user");
         return std::nullopt;
     }
     const Shared<ShopModel> shop = shopManager ? shopManager->ShopData() : nullptr;
@@ -72,7 +72,7 @@ std::optional<Map<std::string, TimeSpan>> SpecialOfferPopupManager::GetSortedPur
          userDataManager->UserData().GetPlayerSpecialOffer().GetSortedRemainingCampaigns()) {
         const Shared<PlayerShopCampaign> campaign = FindCampaign(*shop, campaignId);
         if (!campaign) {
-            LOG.Error("GetSortedPurchasableRemainingCampaigns: Cannot find campaign data for id {}", campaignId);
+            LOG.Error("Cannot find campaign data for id {}", campaignId);
             continue;
         }
         if (!ShopProductHelper::IsAllProductsReachLimit(*campaign, shop->PlayerProductPriceList))
@@ -92,17 +92,17 @@ SpecialOfferPopupManager::GetSortedRemainingProductsByCampaigns(const Map<std::s
     for (const auto& [campaignId, remaining] : ordered) {
         const Shared<PlayerShopCampaign> campaign = FindCampaign(*shop, campaignId);
         if (!campaign) {
-            LOG.Error("GetSortedRemainingProductsByCampaigns: Cannot find campaign data for id {}", campaignId);
+            LOG.Error("Cannot find campaign data for id {}", campaignId);
             continue;
         }
         if (campaign->ProductIdList.empty()) {
-            LOG.Error("GetSortedRemainingProductsByCampaigns: Campaign id {} doesn't contain product ids", campaignId);
+            LOG.Error("Campaign id {} doesn't contain product ids", campaignId);
             continue;
         }
         for (const std::string& productId : campaign->ProductIdList) {
             const auto price = shop->PlayerProductPriceList.find(productId);
             if (price == shop->PlayerProductPriceList.end()) {
-                LOG.Error("GetSortedRemainingProductsByCampaigns: Cannot get product price for id {}", productId);
+                LOG.Error("Cannot get product price for id {}", productId);
                 continue;
             }
             if (ShopConditionHelper::IsProductReachLimit(*price->second) || products.contains(productId))
@@ -145,13 +145,12 @@ Map<std::string, RemainingProductData> SpecialOfferPopupManager::GetSortedRemain
     for (const Shared<PlayerProductPrice>& product : GetAvailableFeaturedProducts()) {
         const std::string campaignId = product->CampaignIds.empty() ? "" : product->CampaignIds.front();
         if (campaignId.empty()) {
-            LOG.Error("GetSortedRemainingFeaturedProductsByCampaigns: Product id {} doesn't have campaign id",
-                      product->ProductId);
+            LOG.Error("Product id {} doesn't have campaign id", product->ProductId);
             continue;
         }
         const Shared<PlayerShopCampaign> campaign = FindCampaign(*shop, campaignId);
         if (!campaign) {
-            LOG.Error("GetSortedRemainingFeaturedProductsByCampaigns: Cannot find campaign data for id {}", campaignId);
+            LOG.Error("Cannot find campaign data for id {}", campaignId);
             continue;
         }
         if (!campaign->EndDate || std::ranges::any_of(entries, [&](const RemainingProductData& entry) {

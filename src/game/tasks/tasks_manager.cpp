@@ -16,7 +16,6 @@ namespace pellinor {
 
 namespace {
 
-constexpr std::string_view CLASS_NAME = "TasksManager";
 constexpr Logger LOG("TasksManager| ");
 constexpr Logger PLAIN("TasksManager: ");
 
@@ -181,9 +180,9 @@ Routine TasksManager::WaitToAutoCompletedTask(std::string taskId, TimeSpan targe
         while (lastFired && due <= *lastFired)
             due = due + TimeSpan::FromDays(1);
         const TimeSpan wait = due - now;
-        PLAIN.Info("{0}: TaskId: {1}: has a wait to auto complete task at TOD: {2}, the current server TOD is {3}. "
-                   "Wait time to refresh will be {4}",
-                   CLASS_NAME, taskId, target.ToString(), now.TimeOfDay().ToString(), wait.ToString());
+        PLAIN.Info("TaskId: {0}: has a wait to auto complete task at TOD: {1}, the current server TOD is {2}. "
+                   "Wait time to refresh will be {3}",
+                   taskId, target.ToString(), now.TimeOfDay().ToString(), wait.ToString());
         co_await WaitRealSeconds(wait.TotalSeconds());
         if (userDataManager && userDataManager->VerifyPlayerData())
             ExecuteAutoCompletedTask(taskId, timeManager->CurrentServerTime());

@@ -59,7 +59,7 @@ Routine ShopGetter::GetShopRoutine(std::string playerId) {
         queuedRead = MakeShared<GetShopQueueBackendRequest>(
             playerId, *connectionId, Bind(this, [this](const EventResponseModel<JsonValue>& response) {
                 if (response.IsSuccess) {
-                    LOG.Info("ShopGetter: OnRequestCallback is triggered with a success result.");
+                    LOG.Info("OnRequestCallback is triggered with a success result.");
                     return;
                 }
                 if (!response.IsNetworkSuccess)

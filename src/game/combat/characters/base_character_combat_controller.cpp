@@ -231,7 +231,7 @@ bool BaseCharacterCombatController::IsBeingTaunt() {
         return false;
     tauntTarget = user;
     if (!user->IsCharacter()) {
-        LOG.Error("BaseCharacterCombatController Taunt target is not character");
+        LOG.Error("Taunt target is not character");
         return false;
     }
     const Ref<BaseCharacterController> taunter = user->GetCharacterController();

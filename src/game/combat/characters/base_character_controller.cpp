@@ -514,8 +514,7 @@ void BaseCharacterController::SetCombatSkillIndicators(
         const std::string& skillId = skill->GetCombatSkillData()->Id;
         const Ref<BaseSkillIndicator> indicator = skillIndicators.GetOr(skillId);
         if (!indicator) {
-            LOG.Error("BaseCharacterController:SetCombatSkillIndicators: can't find skillIndicator for  SkillID :{}",
-                      skillId);
+            LOG.Error("SetCombatSkillIndicators: can't find skillIndicator for  SkillID :{}", skillId);
             continue;
         }
         const Shared<IAOESkillData> aoeData = skill->GetCombatSkillData();

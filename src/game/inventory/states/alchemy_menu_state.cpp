@@ -201,10 +201,10 @@ void AlchemyMenuState::Subscribe() {
         craftingManager->EventCraftingResponsedCallback.Add(this, &AlchemyMenuState::OnCraftingResponsedCallback);
     alchemyEventModule = GameEvents::TryGetModule(GameEventKeys::Alchemy::MODULE);
     if (!alchemyEventModule)
-        LOG.Error("{0}| {1}: Event module {2} doesn't exist.", "AlchemyMenuState", "OnEnterState", ALCHEMY_MODULE_ID);
+        LOG.Error("OnEnterState: Event module {0} doesn't exist.", ALCHEMY_MODULE_ID);
     lobbyEventModule = GameEvents::TryGetModule(LOBBY_MODULE_ID);
     if (!lobbyEventModule)
-        LOG.Error("{0}| {1}: Event module {2} doesn't exist.", "AlchemyMenuState", "OnEnterState", LOBBY_MODULE_ID);
+        LOG.Error("OnEnterState: Event module {0} doesn't exist.", LOBBY_MODULE_ID);
     if (alchemyEventModule)
         alchemyEventModule->AddListener(GameEventKeys::Alchemy::TAB_BUTTON_CLICKED, this,
                                         &AlchemyMenuState::OnModuleTabButtonClicked);
@@ -245,12 +245,11 @@ void AlchemyMenuState::CacheCraftingInfos() {
                 continue;
             const std::optional<CraftingInfo> info = craftingManager->TryGetCraftingRequirements(recipe->Id, 1);
             if (!info) {
-                LOG.Error("AlchemyMenuState| CacheCraftingInfos: Fail to get crafting requirements for recipe {0}.",
-                          recipe->Id);
+                LOG.Error("CacheCraftingInfos: Fail to get crafting requirements for recipe {0}.", recipe->Id);
                 continue;
             }
             if (info->ResultMaterials.empty() || info->ResultMaterials.begin()->first.empty()) {
-                LOG.Error("AlchemyMenuState| CacheCraftingInfos: Recipe {0} has no result material.", recipe->Id);
+                LOG.Error("CacheCraftingInfos: Recipe {0} has no result material.", recipe->Id);
                 continue;
             }
             byItem[info->ResultMaterials.begin()->first].push_back(*info);
@@ -262,13 +261,12 @@ void AlchemyMenuState::CacheCraftingInfos() {
 std::vector<CraftingInfo> AlchemyMenuState::GetCraftingInfosByID(RecipeTypeEnum type, const std::string& itemId) const {
     const Map<std::string, std::vector<CraftingInfo>>* byItem = cachedCrafingInfosByResultMaterialID.TryGet(type);
     if (!byItem) {
-        LOG.Error("{0}| {1}: Fail to get cached crafing infos of recipe type {2}.", "AlchemyMenuState",
-                  "GetCraftingInfosByID", type.Value());
+        LOG.Error("GetCraftingInfosByID: Fail to get cached crafing infos of recipe type {0}.", type.Value());
         return {};
     }
     if (const std::vector<CraftingInfo>* list = byItem->TryGet(itemId))
         return *list;
-    LOG.Error("AlchemyMenuState| GetCraftingInfosByID: Fail to get cached crafing infos of item {0}.", itemId);
+    LOG.Error("GetCraftingInfosByID: Fail to get cached crafing infos of item {0}.", itemId);
     return {};
 }
 
@@ -277,8 +275,8 @@ std::vector<CraftingInfo> AlchemyMenuState::GetCraftingInfosByID(RecipeTypeEnum 
 void AlchemyMenuState::PopulateCraftingList(const std::string& selectedId) {
     const std::vector<CraftingInfo>* recipes = cachedCrafingInfosByRecipeType.TryGet(currentRecipeType);
     if (!recipes)
-        LOG.Error("{0}| {1}: Fail to get cached crafing infos of recipe type {2}.", "AlchemyMenuState",
-                  "PopulateCraftingList", currentRecipeType.Value());
+        LOG.Error("PopulateCraftingList: Fail to get cached crafing infos of recipe type {0}.",
+                  currentRecipeType.Value());
     const std::string first = alchemyMenuVisualizer->PopulateCraftingList(recipes, &ALCHEMY_MATERIAL_TYPES(),
                                                                           currentMaterialType, isCurrentSortAscending);
     currentResultMaterialID = selectedId.empty() ? first : selectedId;
@@ -292,8 +290,7 @@ void AlchemyMenuState::PopulateCraftingResult(bool isShowSelectionAnimation) {
         return;
     const std::vector<CraftingInfo> recipes = GetCraftingInfosByID(currentRecipeType, currentResultMaterialID);
     if (recipes.empty()) {
-        LOG.Error("AlchemyMenuState| PopulateCraftingResult: Fail to get crafting info for material {0}.",
-                  currentResultMaterialID);
+        LOG.Error("PopulateCraftingResult: Fail to get crafting info for material {0}.", currentResultMaterialID);
         return;
     }
     alchemyMenuVisualizer->PopulateCraftingResult(&recipes.front(), isShowSelectionAnimation);
@@ -338,7 +335,7 @@ void AlchemyMenuState::PopulateCraftButton() {
     const std::optional<CraftingInfo> requirements =
         craftingManager->TryGetCraftingRequirements(currentCraftingInfo->RecipeID, currentCraftingCount);
     if (!requirements) {
-        LOG.Error("AlchemyMenuState| PopulateCraftButton: Fail to get crafting requirements for recipe {0}.",
+        LOG.Error("PopulateCraftButton: Fail to get crafting requirements for recipe {0}.",
                   currentCraftingInfo->RecipeID);
         return;
     }
@@ -432,7 +429,7 @@ void AlchemyMenuState::OnTypeRowClicked(RecipeTypeEnum type) {
 void AlchemyMenuState::OnModuleTabButtonClicked(const std::any& recipeType) {
     const RecipeTypeEnum* type = std::any_cast<RecipeTypeEnum>(&recipeType);
     if (!type || *type == RecipeTypeEnum::None)
-        return LOG.Error("AlchemyMenuState| OnModuleAlchemyTabButtonClicked: module event param is invalid");
+        return LOG.Error("OnModuleAlchemyTabButtonClicked: module event param is invalid");
     if (isShown)
         OnTypeRowClicked(*type);
 }
@@ -486,7 +483,7 @@ void AlchemyMenuState::OnMaterialSelectorNodeClicked(const std::string& itemId) 
             return;
         }
     }
-    LOG.Error("AlchemyMenuState| OnMaterialSelectorNodeClicked: Fail to find crafting info of type {0} and result "
+    LOG.Error("OnMaterialSelectorNodeClicked: Fail to find crafting info of type {0} and result "
               "item ID {1} that contain crafting item ID {2}",
               currentRecipeType.Value(), currentResultMaterialID, itemId);
 }
@@ -510,8 +507,7 @@ void AlchemyMenuState::PopulateAndShowMaterialFinder(const std::string& itemId) 
             ? MaterialFinderHelper::TryGetMaterialDatas(*inventory, *gameDataManager, shop.Get(), itemId)
             : std::nullopt;
     if (!datas || !datas->assetData || !datas->itemData) {
-        LOG.Error("AlchemyMenuState| PopulateAndShowMaterialFinder: failed to get required item data for item : {0}",
-                  itemId);
+        LOG.Error("PopulateAndShowMaterialFinder: failed to get required item data for item : {0}", itemId);
         return;
     }
     const std::optional<MaterialFinderDropAreaModel> model = MaterialFinderHelper::ConvertToMaterialFinderModel(
@@ -586,11 +582,11 @@ void AlchemyMenuState::OnMaterialFinderAlchemyNodeClicked(const RecipeDataMateri
 
 void AlchemyMenuState::OnConvertButtonClicked() {
     if (!currentCraftingInfo) {
-        LOG.Error("AlchemyMenuState| OnConvertButtonClicked: Current crafting info can't be null.");
+        LOG.Error("OnConvertButtonClicked: Current crafting info can't be null.");
         return;
     }
     if (!currentCraftingInfo->IsReachRequirement) {
-        LOG.Error("AlchemyMenuState| OnConvertButtonClicked: Current crafting info with recipe ID [{0}] isn't reach "
+        LOG.Error("OnConvertButtonClicked: Current crafting info with recipe ID [{0}] isn't reach "
                   "requirement. This method shouldn't be called.",
                   currentCraftingInfo->RecipeID);
         return;
@@ -632,7 +628,7 @@ void AlchemyMenuState::EndCraftingProcess(const std::string& recipeId) {
     const std::optional<CraftingInfo> refreshed =
         craftingManager ? craftingManager->TryGetCraftingRequirements(recipeId, 1) : std::nullopt;
     if (!refreshed) {
-        LOG.Error("AlchemyMenuState| EndCraftingProcess: Can't get crafting requirement of current crafing info with "
+        LOG.Error("EndCraftingProcess: Can't get crafting requirement of current crafing info with "
                   "recipe ID {0}.",
                   recipeId);
         return;

@@ -1056,13 +1056,13 @@ void InventoryMenuState::UpdateSelectedBoxItemInfo() {
         itemId = currentSelectedItemId;
     } else {
         if (!cachedSelectedBoxItem) {
-            LOG.Error("InventoryMenuState| UpdateSelectedBoxItemInfo: cachedSelectedBoxItem is null.");
+            LOG.Error("UpdateSelectedBoxItemInfo: cachedSelectedBoxItem is null.");
             return;
         }
         std::tie(itemId, unitAmount) = ShownItemOf(*cachedSelectedBoxItem);
     }
     if (itemId.empty()) {
-        LOG.Error("InventoryMenuState| UpdateSelectedBoxItemInfo: selectedItemId is null or empty.");
+        LOG.Error("UpdateSelectedBoxItemInfo: selectedItemId is null or empty.");
         return;
     }
     int owned = 0;

@@ -567,7 +567,7 @@ void ShopMenuState::NavigateBack() {
     if (tab && saved)
         data = saved->TryPopStackData(tab->Name());
     if (!data) {
-        LOG.Error("ShopMenuState : NavigateBack - Cannot navigate back due to no stack data!!, Check "
+        LOG.Error("NavigateBack - Cannot navigate back due to no stack data!!, Check "
                   "HasNavigationBackData() before calling");
         return;
     }

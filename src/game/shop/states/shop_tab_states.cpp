@@ -217,7 +217,7 @@ std::optional<ShopProductHelper::ProductAndCampaign> ShopArenaState::TryGetProdu
     std::optional<ShopProductHelper::ProductAndCampaign> found =
         ShopProductHelper::TryGetProduct(productId, &cacheSortedProductsById);
     if (!found || !found->campaign) {
-        ARENA_LOG.Error("ShopArenaState | TryGetProduct: can't setup products due to missing shopCampaign");
+        ARENA_LOG.Error("TryGetProduct: can't setup products due to missing shopCampaign");
         return std::nullopt;
     }
     return found;
@@ -586,7 +586,7 @@ std::optional<ShopMembershipState::MembershipProducts> ShopMembershipState::TryG
     std::vector<Shared<PlayerShopCampaign>> campaigns;
     if (!shopData || !TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, campaigns) ||
         !campaigns.front()) {
-        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate due to no product");
+        MEMBERSHIP_LOG.Error("Populate: can't populate due to no product");
         return std::nullopt;
     }
     categorizedCampaignList = campaigns;
@@ -597,7 +597,7 @@ std::optional<ShopMembershipState::MembershipProducts> ShopMembershipState::TryG
     };
     std::ranges::stable_sort(ids, {}, sortOrder);
     if (ids.size() < 2) {
-        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate due to no product");
+        MEMBERSHIP_LOG.Error("Populate: can't populate due to no product");
         return std::nullopt;
     }
     return MembershipProducts{ids[0], ids[1]};
@@ -621,12 +621,12 @@ void ShopMembershipState::Populate() {
     };
     const std::optional<ProductPriceInfo> essential = priceOf(ids->essentialProductId);
     if (!essential) {
-        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate essential pack due to no product price");
+        MEMBERSHIP_LOG.Error("Populate: can't populate essential pack due to no product price");
         return;
     }
     const std::optional<ProductPriceInfo> deluxe = priceOf(ids->deluxeProductId);
     if (!deluxe) {
-        MEMBERSHIP_LOG.Error("ShopMembershipState | Populate: can't populate deluxe pack due to no product price");
+        MEMBERSHIP_LOG.Error("Populate: can't populate deluxe pack due to no product price");
         return;
     }
     if (!membershipVisualizer)
@@ -647,14 +647,13 @@ bool ShopMembershipState::IsReachMaxLimit(const std::string& productId) const {
     const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
     const Shared<PlayerProductPrice>* product = shopData ? shopData->PlayerProductPriceList.TryGet(productId) : nullptr;
     if (!product || !*product) {
-        MEMBERSHIP_LOG.Error("ShopMembershipState | IsReachMaxLimit: can't find product price for id {0}", productId);
+        MEMBERSHIP_LOG.Error("IsReachMaxLimit: can't find product price for id {0}", productId);
         return true;
     }
     const Shared<RewardGameDataModel> reward =
         gameDataManager ? gameDataManager->TryGetRewardDataByRewardID((*product)->RewardId) : nullptr;
     if (!reward || reward->Items.empty() || !reward->Items.front()) {
-        MEMBERSHIP_LOG.Error("ShopMembershipState | IsReachMaxLimit: can't find reward data by id {0}",
-                             (*product)->RewardId);
+        MEMBERSHIP_LOG.Error("IsReachMaxLimit: can't find reward data by id {0}", (*product)->RewardId);
         return true;
     }
     const std::optional<SubscriptionStatusInfo> status =
@@ -676,7 +675,7 @@ bool ShopMembershipState::HasShopAvailableItem() const {
 
 void ShopMembershipState::OnPurchaseButtonClicked(const std::string& productId) {
     if (IsReachMaxLimit(productId)) {
-        MEMBERSHIP_LOG.Info("ShopMembershipState | OnPurchaseButtonClicked: can't purchase due to max limit");
+        MEMBERSHIP_LOG.Info("OnPurchaseButtonClicked: can't purchase due to max limit");
         if (toastPopupVisualizer)
             toastPopupVisualizer->ShowToastMessage(LIMIT_TOAST_KEY);
         return;

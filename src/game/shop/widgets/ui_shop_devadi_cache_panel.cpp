@@ -137,7 +137,7 @@ void UIShopDevadiCacheProductNode::SetProductImage(const std::string& atlasName,
 
 void UIShopDevadiCacheProductNode::OnPurchaseButtonClicked() {
     if (productId.empty()) {
-        NODE_LOG.Error("UIShopDevadiCacheProductNode | OnPurchaseButtonClicked : productId is empty");
+        NODE_LOG.Error("OnPurchaseButtonClicked : productId is empty");
         return;
     }
     EventPurchaseButtonClicked(productId);
@@ -200,7 +200,7 @@ Ref<UIShopDevadiCacheProductNode> UIShopDevadiCachePanel::GetProductNode(int ind
 
 void UIShopDevadiCachePanel::OnProductButtonClicked(const std::string& productId) {
     if (productId.empty()) {
-        PANEL_LOG.Error("UIShopDevadiCachePanel | OnProductButtonClicked : productId is empty");
+        PANEL_LOG.Error("OnProductButtonClicked : productId is empty");
         return;
     }
     EventPurchaseButtonClicked(productId);

@@ -141,7 +141,7 @@ void UIShopMembershipCardNode::SetAmountText(Text* text, const std::string& valu
 
 void UIShopMembershipCardNode::OnPurchaseButtonClicked() {
     if (productId.empty()) {
-        NODE_LOG.Error("UIShopMembershipCardNode | OnPurchaseButtonClicked : productId is empty");
+        NODE_LOG.Error("OnPurchaseButtonClicked : productId is empty");
         return;
     }
     EventPurchaseButtonClicked(productId);
@@ -247,7 +247,7 @@ void UIShopMembershipPanel::SetDeluxeCardNodeData(const std::string& productId, 
 
 void UIShopMembershipPanel::OnPurchaseButtonClicked(const std::string& productId) {
     if (productId.empty()) {
-        PANEL_LOG.Error("UIShopMembershipPanel | OnPurchaseButtonClicked : productId is empty");
+        PANEL_LOG.Error("OnPurchaseButtonClicked : productId is empty");
         return;
     }
     EventPurchaseButtonClicked(productId);

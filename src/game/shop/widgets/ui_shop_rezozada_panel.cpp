@@ -173,7 +173,7 @@ Ref<UIShopRezozadaProductNode> UIShopRezozadaPanel::GetProductNode(int index) {
 
 void UIShopRezozadaPanel::OnProductButtonClicked(const std::string& productId) {
     if (productId.empty()) {
-        PANEL_LOG.Error("UIShopRezozadaPanel | OnProductButtonClicked : productId is empty");
+        PANEL_LOG.Error("OnProductButtonClicked : productId is empty");
         return;
     }
     EventPurchaseButtonClicked(productId);

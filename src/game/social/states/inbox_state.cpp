@@ -177,7 +177,7 @@ void InboxState::Refresh() {
 
 void InboxState::OnMailNodeClicked(int index) {
     if (index < 0 || index >= Count(cacheInboxList)) {
-        LOG.Error("{0}| {1}: inbox index out of bound", "InboxState", "OnMailNodeClicked");
+        LOG.Error("OnMailNodeClicked: inbox index out of bound");
         return;
     }
     const DateTime now = DateTime::UtcNow();

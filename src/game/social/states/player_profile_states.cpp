@@ -41,11 +41,11 @@ void BasePlayerProfileState::Dispose() {
 }
 
 void BasePlayerProfileState::LogEnterState() {
-    LOG.Info("{0}: Entered {1} state", "PlayerProfileStateController", Name());
+    LOG.Info("Entered {0} state", Name());
 }
 
 void BasePlayerProfileState::LogExitState() {
-    LOG.Info("{0}: Exit {1} state", "PlayerProfileStateController", Name());
+    LOG.Info("Exit {0} state", Name());
 }
 
 void BasePlayerProfileState::ShowAdjustmentPopup(AdjustmentPopupTypeEnum type,

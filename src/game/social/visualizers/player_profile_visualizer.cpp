@@ -596,7 +596,7 @@ void PlayerProfileVisualizer::ShowLayout(ProfileLayoutType currentLayout, bool i
     case ProfileLayoutType::Duo: mainPanel->ShowDuoLayout(isImmediate); return;
     case ProfileLayoutType::Memory: mainPanel->ShowMemoryLayout(isImmediate); return;
     }
-    LOG.Error("{0}: Invalid ProfileLayoutType: {1}", "PlayerProfileVisualizer", int(currentLayout));
+    LOG.Error("Invalid ProfileLayoutType: {0}", int(currentLayout));
 }
 
 } // namespace pellinor

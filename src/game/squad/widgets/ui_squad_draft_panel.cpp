@@ -223,8 +223,7 @@ void UISquadDraftPanel::SetupSquad(const UISquadModel* model, int selectedCharac
     case 2: card = &model->SecondPairModel.FirstCharacter; break;
     case 3: card = &model->SecondPairModel.SecondCharacter; break;
     default:
-        PANEL_LOG.Error("{0}:{1} - There is no handle case for this index : {2}", "UISquadDraftPanel", "SetupSquad",
-                        selectedCharacterIndex);
+        PANEL_LOG.Error("SetupSquad - There is no handle case for this index : {0}", selectedCharacterIndex);
         return;
     }
     characterCard->SetData(*card ? &**card : nullptr);

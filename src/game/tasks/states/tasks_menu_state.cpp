@@ -50,11 +50,11 @@ void BaseTasksTabsState::Dispose() {
 }
 
 void BaseTasksTabsState::LogEnterState() {
-    LOG.Info("TasksMenuState: Entered {0} state", Name());
+    LOG.Info("Entered {0} state", Name());
 }
 
 void BaseTasksTabsState::LogExitState() {
-    LOG.Info("TasksMenuState: Exit {0} state", Name());
+    LOG.Info("Exit {0} state", Name());
 }
 
 void BaseTasksTabsState::OnEnterState() {
@@ -530,7 +530,7 @@ void TasksMenuState::NavigateBack() {
     if (tab && saved)
         data = saved->TryPopStackData(tab->Name());
     if (!data) {
-        LOG.Error("TasksMenuState : NavigateBack - Cannot navigate back due to no stack data!!, Check "
+        LOG.Error("NavigateBack - Cannot navigate back due to no stack data!!, Check "
                   "HasNavigationBackData() before calling");
         return;
     }

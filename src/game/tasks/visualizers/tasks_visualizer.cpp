@@ -383,8 +383,7 @@ UITaskBonusModel BaseTasksTabsVisualizer::ConvertToTaskBonusModel(const std::vec
             const Shared<TasksObjectiveData> data =
                 gameDataManager ? gameDataManager->TryGetTasksObjectiveData(taskId) : nullptr;
             if (!data) {
-                TAB_LOG.Error("BaseTasksTabsVisualizer| TryFindFirstCompletedAtLeastTask: tasks[{0}] not found",
-                              taskId);
+                TAB_LOG.Error("TryFindFirstCompletedAtLeastTask: tasks[{0}] not found", taskId);
                 continue;
             }
             if (data->IsCompletedAtLeastTask && task) {

@@ -57,8 +57,12 @@ void BaseGameplayHandler::LoadStageComponents(Callback<> loadStageComponentsFini
 Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished, LoadProgressCallback onProgress) {
     Log().On(LogChannel::StagingAndDevelopment).Info("PreloadBossCombatAnimator");
     genericGameplaySFXPlayer->Load();
-    if (stageManager)
+    if (stageManager) {
         co_await stageManager->PreloadStageProcess(gameplayController->GameMode(), onProgress);
+        // A stage that could not be set up has raised its failure, and the battle is being left.
+        if (!stageManager->IsStageLoaded())
+            co_return;
+    }
     // The battle opens on the squad rather than sweeping to it from the stage's origin.
     if (const Ref<CameraGameplayController>& camera = gameplayController->GetCameraGameplayController())
         camera->ForceUpdateMostAheadPosition();

@@ -108,7 +108,12 @@ Routine StageManager::DoPreloadStageProcess(LoadProgressCallback onProgress) {
     const Ref<GameController> game = SharedContext::Get<GameController>();
     gameModeHandler = game && game->GetGameModeManager() ? game->GetGameModeManager()->GameModeHandler() : nullptr;
     if (!gameModeHandler || !gameModeHandler->SelectedStageInfo()) {
+        // Without a selected stage there is nothing to fight: the battle goes back instead of leaving its loading
+        // screen up. The preload starts while the battle's host is still being built, so it hears of this a frame
+        // later.
         LOG.Error("DoPreloadStageProcess: GameModeHandler is null");
+        co_await NextFrame();
+        EventSubstageLoadFailed();
         co_return;
     }
     const Shared<GameplayStageInfo> stageInfo = gameModeHandler->SelectedStageInfo();
@@ -267,8 +272,11 @@ Routine StageManager::DoSetupStageProcess(LoadProgressCallback onProgress) {
     substageLookup.clear();
     firstSubstage = nullptr;
     latestSubstage = nullptr;
-    if (!substagePool)
+    // The preload has already logged the missing pool; with nothing to rent from, the battle cannot be set up.
+    if (!substagePool) {
+        EventSubstageLoadFailed();
         co_return;
+    }
     const Shared<SubstageData> first = substageDataList[0];
     Ref<SubstageContainer> rented;
     co_await substagePool->Rent(first->AssetPath,
@@ -401,7 +409,7 @@ void StageManager::SetupNextSubstage() {
     const Ref<SubstageContainer> substage =
         substagePool->TryRentAvailableSubstage(substageDataList[nextIndex]->AssetPath);
     if (!substage) {
-        LOG.Error("StageManager SetupNextSubstage: No substage available in pool, check preload function to prepare "
+        LOG.Error("SetupNextSubstage: No substage available in pool, check preload function to prepare "
                   "substage");
         return;
     }

@@ -123,6 +123,8 @@ public:
     }
 
     const Shared<StageData>& GetStageData() const { return stageData; }
+    /// Whether the last preload laid the ground and placed both sides; a preload that could not has reported why.
+    bool IsStageLoaded() const { return isStageLoaded; }
     const Ref<BaseGameModeHandler>& GameModeHandler() const { return gameModeHandler; }
     /// Where a shot at that point, going that way, meets the stage's ground.
     Vector3 GetCalculatedProjectilePositionOnStage(Vector3 projectilePosition, Vector3 projectileDirection) const;

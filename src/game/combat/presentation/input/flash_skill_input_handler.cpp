@@ -144,7 +144,8 @@ FlashSkillInputHandler::TryGetFlashSkillDefaultIndicatorTargetPosition(const std
         if (aim.IsSuccess)
             return aim.AimPosition;
     }
-    LOG.Error("TryGetFlashSkillDefaultIndicatorTargetPosition: failed due to can't get target from auto behavior");
+    // No enemy in reach is an ordinary moment of a fight: the indicator stays where it was.
+    LOG.Info("TryGetFlashSkillDefaultIndicatorTargetPosition: failed due to can't get target from auto behavior");
     return std::nullopt;
 }
 

@@ -102,7 +102,7 @@ void GameplayPauseSettingVisualizer::SetUIComponent(UIPausePopupPanel* uiPausePa
     }
     uiPanel = uiPausePanel->UISettingPanel();
     if (isSubscribed) {
-        LOG.Error("GameplayPauseSettingVisualizer: already subscribed.");
+        LOG.Error("already subscribed.");
         return;
     }
     if (!uiPanel)

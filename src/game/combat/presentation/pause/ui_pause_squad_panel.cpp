@@ -315,7 +315,7 @@ void GameplayPauseSquadVisualizer::ResetUIComponent() {
 void GameplayPauseSquadVisualizer::OnCharacterToggleClicked(int index) {
     const std::string* id = uiToggleIndexToCharacterIdMapper.TryGet(index);
     if (!id) {
-        LOG.Error("{}: Toggle index {} is invalid.", "GameplayPauseSquadVisualizer", index);
+        LOG.Error("Toggle index {} is invalid.", index);
         return;
     }
     EventCharacterToggleClicked(*id);

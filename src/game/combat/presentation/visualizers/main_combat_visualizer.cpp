@@ -71,7 +71,7 @@ Routine MainCombatVisualizer::LoadMainCombatProcess(RequiredComponentDataContain
         co_return;
     }
     if (isLoadingMainCombat || hasUIMainCombat) {
-        LOG.Error("[MainCombatVisualizer].LoadUIMainCombatProcess: Main Combat UI has been loaded, can't perform load "
+        LOG.Error("LoadUIMainCombatProcess: Main Combat UI has been loaded, can't perform load "
                   "process");
         co_return;
     }
@@ -98,7 +98,7 @@ Routine MainCombatVisualizer::LoadMainCombatProcess(RequiredComponentDataContain
 
 Routine MainCombatVisualizer::LoadCanvasProcess() {
     if (uiGameplayCanvas.IsLoaded() || uiGameplayCanvas.IsLoading()) {
-        LOG.Error("[MainCombatVisualizer].LoadCanvasProcess: Gameplay Canvas has been loaded, can't perform load "
+        LOG.Error("LoadCanvasProcess: Gameplay Canvas has been loaded, can't perform load "
                   "process");
         co_return;
     }
@@ -161,7 +161,7 @@ Routine MainCombatVisualizer::LoadSkillGuages(std::string type, std::vector<std:
         const Shared<AssetObjectHandle> held = handle;
         co_await WaitUntil([held] { return held->IsDone() || !held->IsValid(); });
         if (!held->IsSuccess())
-            LOG.Error("[MainCombatVisualizer].LoadSkillGuages: Guage[{}] UI Not Found", key);
+            LOG.Error("LoadSkillGuages: Guage[{}] UI Not Found", key);
     }
 }
 
@@ -175,7 +175,7 @@ Ref<UISkillGaugeIcon> MainCombatVisualizer::TryGetSkillGauge(const std::string& 
 
 Ref<UIMainCombat> MainCombatVisualizer::GetUIMainCombat() const {
     if (!hasUIMainCombat) {
-        LOG.Error("[MainCombatVisualizer].GetUIMainCombat: Don't have Main Combat UI, Please load it first");
+        LOG.Error("GetUIMainCombat: Don't have Main Combat UI, Please load it first");
         return nullptr;
     }
     return uiMainCombat.Get();
@@ -251,8 +251,7 @@ MainCombatVisualizer::GetUICharacterFlashSkillParams(const std::vector<std::stri
             continue;
         const Ref<UISkillGaugeIcon> gauge = TryGetSkillGauge(id);
         if (!gauge) {
-            LOG.Error("[MainCombatVisualizer].GetUICharacterFlashSkillParams: Character[{}] Skill Guage UI Not Found",
-                      id);
+            LOG.Error("GetUICharacterFlashSkillParams: Character[{}] Skill Guage UI Not Found", id);
             continue;
         }
         UICharacterFlashSkillParams entry;

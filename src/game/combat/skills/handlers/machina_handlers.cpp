@@ -148,7 +148,7 @@ void MachinaSkillHandler::InitAutoMachinaSettingsBySkillId(const CharacterList& 
                 return character && character->GetGameDataID() == characterId;
             });
         if (!found) {
-            LOG.Error("[MachinaSkillHandler.Init] Character with id:<{}> not found in characters list", characterId);
+            LOG.Error("Init: Character with id:<{}> not found in characters list", characterId);
             continue;
         }
         // An enemy that is no playable character has no machina skill.
@@ -246,7 +246,7 @@ bool MachinaSkillHandler::IsExtraMachinaSkill(const std::string& skillId) const 
 
 void MachinaSkillHandler::SetExtraMachinaSkill(ExtraMachinaSkillModel model) {
     if (!model.SkillUser) {
-        LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkill] Set null value to extra machina skill should not happen");
+        LOG.Error("SetExtraMachinaSkill: Set null value to extra machina skill should not happen");
         return;
     }
     extraMachinaSkillModel = std::move(model);
@@ -296,7 +296,7 @@ std::vector<MachinaSkillStatusModel> MachinaSkillHandler::GetAllMachinaSkillStat
     for (const auto& [uid, user] : skillUserLookup) {
         auto* const player = dynamic_cast<PlayerCharacterController*>(user.Get());
         if (!player) {
-            LOG.Error("[MachinaSkillHandler.GetAllMachinaSkillStatusModels] Character in skill user is not Player "
+            LOG.Error("GetAllMachinaSkillStatusModels: Character in skill user is not Player "
                       "character");
             continue;
         }
@@ -316,14 +316,14 @@ std::vector<MachinaSkillStatusModel> MachinaSkillHandler::GetAllMachinaSkillStat
             continue;
         const Ref<ISkillUser> user = skillUserLookup.GetOr(entry.first);
         if (!user) {
-            LOG.Error("[MachinaSkillHandler.GetAllMachinaSkillStatusModelsFromSquadPreset] Skill Id: {} not found in "
+            LOG.Error("GetAllMachinaSkillStatusModelsFromSquadPreset: Skill Id: {} not found in "
                       "skill user",
                       skillId);
             continue;
         }
         auto* const player = dynamic_cast<PlayerCharacterController*>(user.Get());
         if (!player) {
-            LOG.Error("[MachinaSkillHandler.GetAllMachinaSkillStatusModelsFromSquadPreset] Character in skill user is "
+            LOG.Error("GetAllMachinaSkillStatusModelsFromSquadPreset: Character in skill user is "
                       "not Player character");
             continue;
         }
@@ -350,22 +350,21 @@ void MachinaSkillHandler::OnMachinaSkillUsed(Guid skillUserUId, const std::strin
 
 void MachinaSkillHandler::SetExtraMachinaSkillAsPendingSkill(const std::string& machinaSkillId) {
     if (!extraMachinaSkillModel) {
-        LOG.Error(
-            "[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Extra Machina Skill doesn't setup properly");
+        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Extra Machina Skill doesn't setup properly");
         return;
     }
     if (extraMachinaSkillModel->MachinaSkillId.empty()) {
-        LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Extra Machina Skill id doesn't setup "
+        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Extra Machina Skill id doesn't setup "
                   "properly");
         return;
     }
     if (extraMachinaSkillModel->MachinaSkillId != machinaSkillId) {
-        LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Target machina skill doesn't match machina "
+        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Target machina skill doesn't match machina "
                   "skill in player character and extra machina skill");
         return;
     }
     if (!machinaPointHandler || !machinaPointHandler->CanDeduct(extraMachinaSkillModel->MachinaPointRequire)) {
-        LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Not enough Machina Point to use extra "
+        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Not enough Machina Point to use extra "
                   "machina skill:{}",
                   machinaSkillId);
         return;
@@ -383,11 +382,11 @@ bool MachinaSkillHandler::TriggerPendingSkill() {
     }
     const Ref<PlayerCharacterController> player = pendingSkillModel->PendingSkillUser.As<PlayerCharacterController>();
     if (!player) {
-        LOG.Error("[MachinaSkillHandler.TriggerPendingSkill] Pending character is not player character");
+        LOG.Error("TriggerPendingSkill: Pending character is not player character");
         return false;
     }
     if (!player->GetMachinaSkillController()) {
-        LOG.Error("[MachinaSkillHandler.TriggerPendingSkill] Pending character does not have Machina skill controller");
+        LOG.Error("TriggerPendingSkill: Pending character does not have Machina skill controller");
         return false;
     }
     // The machina state takes the points once the actions have run.

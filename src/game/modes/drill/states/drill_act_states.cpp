@@ -179,7 +179,7 @@ void TacticalDrillSquadState::OnEnterState() {
         actId = record->CurrentActID;
     currentActData = gameDataManager ? gameDataManager->TryGetTacticalDrillActDataByID(actId) : nullptr;
     if (!currentActData)
-        SQUAD_LOG.Error("OnEnterState", "Unable to find act data for game mode TacticalDrill with id " + actId + ".");
+        SQUAD_LOG.Error("Unable to find act data for game mode TacticalDrill with id {}.", actId);
     const GameplayModeEnum mode =
         gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
     const Shared<TacticalDrillModeChapterData> chapter =
@@ -189,8 +189,7 @@ void TacticalDrillSquadState::OnEnterState() {
             ? gameDataManager->TryGetStageData(GameModeEnum::TacticalDrill, currentActData->StageID)
             : nullptr;
     if (currentActData && !stage)
-        SQUAD_LOG.Error("OnEnterState", "Unable to find stage data for game mode TacticalDrill with id " +
-                                            currentActData->StageID + ".");
+        SQUAD_LOG.Error("Unable to find stage data for game mode TacticalDrill with id {}.", currentActData->StageID);
     if (operationMenuVisualizer)
         operationMenuVisualizer->DisableUI();
     if (!squadMenuHandler)

@@ -211,23 +211,20 @@ void GauntletSquadState::OnEnterState() {
         actId = record->CurrentActID;
     currentActData = gameDataManager ? gameDataManager->TryGetTacticalDrillActDataByID(actId) : nullptr;
     if (!currentActData)
-        GAUNTLET_SQUAD_LOG.Error("OnEnterState",
-                                 "Unable to find act data for game mode TacticalDrill with id " + actId + ".");
+        GAUNTLET_SQUAD_LOG.Error("Unable to find act data for game mode TacticalDrill with id {}.", actId);
     const GameplayModeEnum mode =
         gameplayProgressionManager ? gameplayProgressionManager->CurrentGameplayMode() : GameplayModeEnum{};
     const Shared<TacticalDrillModeChapterData> chapter =
         gameDataManager ? gameDataManager->TryGetTacticalDrillChapterDataByID(mode.Value()) : nullptr;
     if (!chapter)
-        GAUNTLET_SQUAD_LOG.Error("OnEnterState",
-                                 std::string("Unable to find chapter data for game mode Gauntlet with id ") +
-                                     mode.Value() + ".");
+        GAUNTLET_SQUAD_LOG.Error("Unable to find chapter data for game mode Gauntlet with id {}.", mode.Value());
     const Shared<StageData> stage =
         currentActData && gameDataManager
             ? gameDataManager->TryGetStageData(GameModeEnum::Gauntlet, currentActData->StageID)
             : nullptr;
     if (currentActData && !stage)
-        GAUNTLET_SQUAD_LOG.Error("OnEnterState", "Unable to find stage data for game mode TacticalDrill with id " +
-                                                     currentActData->StageID + ".");
+        GAUNTLET_SQUAD_LOG.Error("Unable to find stage data for game mode TacticalDrill with id {}.",
+                                 currentActData->StageID);
     if (operationMenuVisualizer)
         operationMenuVisualizer->DisableUI();
     if (!squadMenuHandler)

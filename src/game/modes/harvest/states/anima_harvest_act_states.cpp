@@ -126,14 +126,13 @@ void AnimaHarvestSquadState::OnEnterState() {
         actId = record->CurrentActID;
     currentActData = gameDataManager ? gameDataManager->TryGetAnimaHarvestActDataByID(actId) : nullptr;
     if (!currentActData)
-        SQUAD_LOG.Error("OnEnterState", "Unable to find act data for game mode AnimaHarvest with id " + actId + ".");
+        SQUAD_LOG.Error("Unable to find act data for game mode AnimaHarvest with id {}.", actId);
     const Shared<StageData> stage =
         currentActData && gameDataManager
             ? gameDataManager->TryGetStageData(GameModeEnum::AnimaHarvest, currentActData->StageID)
             : nullptr;
     if (currentActData && !stage)
-        SQUAD_LOG.Error("OnEnterState", "Unable to find stage data for game mode AnimaHarvest with id " +
-                                            currentActData->StageID + ".");
+        SQUAD_LOG.Error("Unable to find stage data for game mode AnimaHarvest with id {}.", currentActData->StageID);
     if (operationMenuVisualizer)
         operationMenuVisualizer->DisableUI();
     if (!squadMenuHandler)
