@@ -182,6 +182,31 @@ TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
     Picture("headquarters-after-hangout");
 }
 
+// A tap that sends the result away while its bond gauge still fills is the last one needed: the gauge's end no longer
+// brings the result's later steps back over its fade, so the result hides and the meeting closes.
+TEST_F(ExplorationJourney, AResultSentAwayWhileItsGaugeFillsHidesAndClosesTheMeeting) {
+    EnterHeadquarters();
+    OpenHangout();
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Seconds(0.4);
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    const Ref<UIHangoutResultPopup> result = Hangout().ResultPopup();
+    WaitUntil([&] { return result->BondXpUI()->IsPlaying(); }, "the bond gauge");
+    const Vector2 background = Reach("resultBackground");
+    // The gauge takes a second; the taps come just before its end, so that the end falls in the result's fade. A
+    // bond level gained takes one tap more, past its panel.
+    Seconds(0.8);
+    for (int tap = 0; tap < 2 && result->CurrentState() != HangoutResultPopupState::Hide; ++tap)
+        TapAt(background);
+    ASSERT_EQ(result->CurrentState(), HangoutResultPopupState::Hide);
+    ASSERT_TRUE(result->BondXpUI()->IsPlaying()) << "the gauge ends during the fade";
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the meeting to close", 3);
+    EXPECT_TRUE(!result || !result->IsActiveSelf()) << "the result is hidden";
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+}
+
 /// From the lobby through the headquarters and a whole meeting back to the lobby, in `language` and at every shape of
 /// screen.
 class HangoutTour : public ExplorationJourney, public testing::WithParamInterface<std::string> {};

@@ -280,10 +280,17 @@ void UIHangoutResultPopup::OnAnimationEvent(AnimationEventCall& call) {
 
 void UIHangoutResultPopup::OnAnimationEventShowCompleted() {
     bondXpUI->PlayXpIncrementAnimation(Bind(this, [this] {
+        if (!IsShowingSteps())
+            return;
         if (!bondStatGainUI->IsEmpty())
             Fire(SHOW_STATS_ANIMATION_KEY);
         Fire(isNewStoryUnlocked ? SHOW_STORY_UNLOCK_ANIMATION_KEY : SHOW_TAP_TO_CLOSE_ANIMATION_KEY);
     }));
+}
+
+void UIHangoutResultPopup::OnAnimationEventShowStoryUnlockCompleted() {
+    if (IsShowingSteps())
+        Fire(SHOW_TAP_TO_CLOSE_ANIMATION_KEY);
 }
 
 bool UIHangoutResultPopup::TrySetNextState() {

@@ -161,7 +161,7 @@ public:
     void Dispose();
     void Depopulate();
     void OnAnimationEventShowCompleted();
-    void OnAnimationEventShowStoryUnlockCompleted() { Fire(SHOW_TAP_TO_CLOSE_ANIMATION_KEY); }
+    void OnAnimationEventShowStoryUnlockCompleted();
     void OnAnimationEventHideCompleted() { TrySetNextState(); }
     void OnAnimationEvent(AnimationEventCall& call) override;
 
@@ -175,6 +175,11 @@ private:
     void OnBgButtonClicked() { TrySetNextState(); }
     bool TrySetNextState();
     bool TrySetState(HangoutResultPopupState state);
+    /// Whether the result still shows its steps; once the player has sent it away, a late step would cut its hide.
+    bool IsShowingSteps() const {
+        return currentState == HangoutResultPopupState::Show ||
+               currentState == HangoutResultPopupState::ShowLevelUpResult;
+    }
     void Fire(int trigger);
     void PopulateCharacter(UIHangoutResultCharacterNode& node,
                            const std::optional<UIHangoutResultPopupModel::UIHangoutResultCharacterModel>& model);
