@@ -8,6 +8,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -101,7 +102,7 @@ void RegionServerListVisualizer::Show() {
 
     supported = regionManager->SupportedRegionServer();
     panel->Show();
-    panel->SetHeaderText("region/list-header");
+    panel->SetHeaderText(LocalizationKeys::Region::LIST_HEADER);
     ShowRegion(*regionId);
 }
 
@@ -117,8 +118,9 @@ void RegionServerListVisualizer::ShowRegion(const std::string& regionId) {
 
     const std::vector<std::string> regionIds = supported->RegionInfos.Keys();
     const UIRegionServerListModel model{Select(regionIds, [&](const std::string& id) {
-        return UIRegionButtonModel{
-            .ButtonTextKey = "region/" + id, .IsDefaultObjectActive = true, .IsSelectObjectActive = id == regionId};
+        return UIRegionButtonModel{.ButtonTextKey = LocalizationKeys::Region::PREFIX + id,
+                                   .IsDefaultObjectActive = true,
+                                   .IsSelectObjectActive = id == regionId};
     })};
     panel->RegionList().Show();
     panel->RegionList().Populate(model, regionId == regionIds.back() ? 0.0f : 1.0f);

@@ -2,6 +2,7 @@
 
 #include "game/cadet/cadet_menu_types.h"
 #include "game/cadet/cadet_navigation.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace engine {
 class Camera;
@@ -45,7 +46,7 @@ public:
     static constexpr std::string_view CADET_EVENT_MODULE_ID = "cadet/module";
     static constexpr std::string_view TUTORIAL_EVENT_MODULE_ID = "tutorial/module";
     static constexpr std::string_view ANALYTIC_SCREEN_NAME = "members";
-    static constexpr std::string_view TITLE_KEY = "cadet/title";
+    static constexpr std::string_view TITLE_KEY = LocalizationKeys::Cadet::Generic::TITLE;
 
     const CadetMenuSubmenuEnum DEFAULT_SUBMENU = CadetMenuSubmenuEnum::Stats;
     const CadetMenuSubstateTypeEnum DEFAULT_SUBSTATE = CadetMenuSubstateTypeEnum::Stats;

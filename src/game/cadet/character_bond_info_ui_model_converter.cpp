@@ -6,6 +6,7 @@
 #include "game/data/records/progression_data.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
@@ -14,11 +15,11 @@ namespace {
 
 constexpr Logger LOG("{0}| ", "CharacterBondInfoUIModelConverter");
 
-constexpr std::string_view VALUE_FORMAT = "cadet/bond/bonus/value-format";
-constexpr std::string_view LEVEL_TEXT = "cadet/bond/bonus/level-text";
-constexpr std::string_view XP_FORMAT = "cadet/bond/bonus/xp-format";
-constexpr std::string_view MAX_LEVEL_TEXT = "cadet/bond/bonus/max-level-text";
-constexpr std::string_view NEXT_LEVEL_TEXT = "cadet/bond/bonus/next-level-text";
+constexpr std::string_view VALUE_FORMAT = LocalizationKeys::Cadet::Bond::BONUS_VALUE_FORMAT;
+constexpr std::string_view LEVEL_TEXT = LocalizationKeys::Cadet::Bond::BONUS_LEVEL_TEXT;
+constexpr std::string_view XP_FORMAT = LocalizationKeys::Cadet::Bond::BONUS_XP_FORMAT;
+constexpr std::string_view MAX_LEVEL_TEXT = LocalizationKeys::Cadet::Bond::BONUS_MAX_LEVEL_TEXT;
+constexpr std::string_view NEXT_LEVEL_TEXT = LocalizationKeys::Cadet::Bond::BONUS_NEXT_LEVEL_TEXT;
 
 } // namespace
 

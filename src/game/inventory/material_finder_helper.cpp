@@ -10,6 +10,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/navigation_to_alchemy_state_model.h"
 #include "game/operation/player_progression_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/shop_manager.h"
 
 namespace pellinor {
@@ -18,10 +19,10 @@ namespace {
 constexpr Logger LOG = Logger("MaterialFinderHelper| ").On(LogChannel::All);
 namespace Keys = StateNavigationAdditionalDataKeys;
 
-constexpr char SHORTCUT_KEY[] = "alchemy/result/mat-calculator/finder/shortcut";
-constexpr char LOCKED_KEY[] = "alchemy/result/mat-calculator/finder/locked";
-constexpr char ALCHEMY_TITLE_KEY[] = "alchemy/title";
-constexpr char SHOP_HEADER_KEY[] = "shop/header";
+constexpr const char* SHORTCUT_KEY = LocalizationKeys::MainMenu::MaterialFinder::SHORTCUT;
+constexpr const char* LOCKED_KEY = LocalizationKeys::MainMenu::MaterialFinder::LOCKED;
+constexpr const char* ALCHEMY_TITLE_KEY = LocalizationKeys::MainMenu::Alchemy::TITLE;
+constexpr const char* SHOP_HEADER_KEY = LocalizationKeys::Shop::HEADER;
 constexpr char ALCHEMY_STATE[] = "AlchemyMenuState";
 constexpr char SHOP_STATE[] = "ShopMenuState";
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/guid.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/sound_config_keys.h"
 
 #include <functional>
@@ -34,7 +35,8 @@ struct SweepResponseModel;
 /// its chapters, the refusal of a locked act, the act that the mode remembers, and a sweep with its answer.
 class OperationActStepCore {
 public:
-    static constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
+    static constexpr std::string_view LOCKED_ACT_MESSAGE =
+        LocalizationKeys::MainMenu::Operation::Expedition::LOCK_ACT_MESSAGE;
     static constexpr std::string_view PLUS_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
     static constexpr std::string_view MINUS_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
     /// The currency icons that every act page shows.

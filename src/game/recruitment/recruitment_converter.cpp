@@ -5,6 +5,7 @@
 #include "game/data/records/item_data.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -156,9 +157,9 @@ UIRecruitmentResultShardInfoModel RecruitmentConverter::GetShardInfoModel(const 
     const ExchangedRewardItemModel* forsaken = TryGetForsakenShardFromExchangedItem(items);
     UIRecruitmentResultShardInfoModel model{
         .HaveShard = true,
-        .CharacterShardAmountLocalizationKey = "recruitment/result/x-amount",
+        .CharacterShardAmountLocalizationKey = LocalizationKeys::Recruitment::Result::X_AMOUNT,
         .CharacterShardAmountLocalizationParams = {std::to_string(shard ? shard->Amount : 0)},
-        .ForsakenShardAmountLocalizationKey = "recruitment/result/forsaken-shard-converted",
+        .ForsakenShardAmountLocalizationKey = LocalizationKeys::Recruitment::Result::FORSAKEN_SHARD_CONVERTED,
         .ForsakenShardAmountLocalizationParams = {std::to_string(forsaken ? forsaken->Amount : 0)}};
     if (!shard)
         return model;
@@ -248,23 +249,23 @@ UIRecruitmentResultButtonPanelModel RecruitmentConverter::GetResultButtonPanelMo
                                                                                     bool isReroll) {
     const int spriteIndex = result.LootBoxPriceCurrency ? result.LootBoxPriceCurrency->SpriteIconIndex : 0;
     const bool isFree = result.LootBoxPriceAmount <= 0;
-    return {.RecruitButtonLocalizationKey =
-                isFree ? "recruitment/result/recruit-button-free" : "recruitment/result/recruit-button",
+    return {.RecruitButtonLocalizationKey = isFree ? "recruitment/result/recruit-button-free"
+                                                   : LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON,
             .RecruitButtonLocalizationParams =
                 isFree
                     ? std::vector<std::string>{}
                     : std::vector<std::string>{std::to_string(spriteIndex), std::to_string(result.LootBoxPriceAmount)},
-            .OKButtonLocalizationKey = "recruitment/result/ok-button",
-            .RerollButtonLocalizationKey = "recruitment/result/reroll-button",
-            .DetailsButtonLocalizationKey = "recruitment/detail/title",
-            .ContinueButtonLocalizationKey = "recruitment/result/continue-button",
+            .OKButtonLocalizationKey = LocalizationKeys::Recruitment::Button::OK_BUTTON,
+            .RerollButtonLocalizationKey = LocalizationKeys::Recruitment::Button::REROLL_BUTTON,
+            .DetailsButtonLocalizationKey = LocalizationKeys::Recruitment::Button::DETAIL_TITLE,
+            .ContinueButtonLocalizationKey = LocalizationKeys::Recruitment::Button::CONTINUE_BUTTON,
             .HaveRecruitButton = isCampaignAvailable,
             .HaveEnoughCurrency = haveEnoughCurrency,
             .IsReroll = isReroll};
 }
 
 UIRecruitmentResultButtonPanelModel RecruitmentConverter::GetResultButtonPanelModelWithOnlyFinishButton() {
-    return {.OKButtonLocalizationKey = "recruitment/result/ok-button"};
+    return {.OKButtonLocalizationKey = LocalizationKeys::Recruitment::Button::OK_BUTTON};
 }
 
 } // namespace pellinor

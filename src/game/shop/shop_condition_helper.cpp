@@ -9,6 +9,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 #include <algorithm>
 
@@ -18,11 +19,11 @@ namespace {
 constexpr Logger LOG("{0}| {1}: ", "ShopConditionHelper");
 
 constexpr std::pair<ShopConditionEnum, std::string_view> LIMIT_CONDITION_KEY_LOOKUP[] = {
-    {ShopConditionEnum::RefreshDaily, "shop/refresh/daily"},
-    {ShopConditionEnum::RefreshWeekly, "shop/refresh/weekly"},
-    {ShopConditionEnum::RefreshMonthly, "shop/refresh/monthly"},
-    {ShopConditionEnum::RefreshSeasonal, "shop/refresh/seasonal"},
-    {ShopConditionEnum::FirstTimePurchase, "shop/limit/first-purchase"},
+    {ShopConditionEnum::RefreshDaily, LocalizationKeys::Shop::Refresh::DAILY},
+    {ShopConditionEnum::RefreshWeekly, LocalizationKeys::Shop::Refresh::WEEKLY},
+    {ShopConditionEnum::RefreshMonthly, LocalizationKeys::Shop::Refresh::MONTHLY},
+    {ShopConditionEnum::RefreshSeasonal, LocalizationKeys::Shop::Refresh::SEASONAL},
+    {ShopConditionEnum::FirstTimePurchase, LocalizationKeys::Shop::Limit::FIRST_PURCHASE},
 };
 
 const PlayerShopConditions& PlayerConditions() {

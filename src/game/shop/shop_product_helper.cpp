@@ -9,6 +9,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/shop_condition_helper.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| {1}", "ShopProductHelper");
-constexpr std::string_view FREE_KEY = "shop/price/free";
+constexpr std::string_view FREE_KEY = LocalizationKeys::Shop::PRICE_FREE;
 
 ShopProductHelper::ProductsById Sorted(const ShopManager::ProductsByCampaign& productsByCampaign, bool isByLimit,
                                        std::optional<ShopConditionEnum> condition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/models/shop_models.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/purchase/currency_purchase_handler.h"
 
 namespace pellinor {
@@ -17,8 +18,8 @@ enum class PurchaseStatusEnum;
 /// success. Prices are in-game currencies, and the first price of a product is the one used.
 class ShopPurchaseHandler : public CurrencyPurchaseHandler {
 public:
-    static constexpr char TITLE_KEY[] = "generic/purchase-confirm/popup/title";
-    static constexpr char CONFIRM_KEY[] = "generic/purchase-confirm/popup/confirm-button";
+    static constexpr const char* TITLE_KEY = LocalizationKeys::Shop::Popup::Confirm::TITLE;
+    static constexpr const char* CONFIRM_KEY = LocalizationKeys::Generic::PURCHASE_CONFIRM_BUTTON;
 
     /// Raised only when the purchase was sent.
     Event<const std::string&> EventPurchaseConfirmButtonClicked;

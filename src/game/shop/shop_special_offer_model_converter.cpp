@@ -10,6 +10,7 @@
 #include "game/data/records/reward_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_product_helper.h"
 #include "game/ui/pages/ui_page_enum.h"
@@ -104,14 +105,14 @@ ShopSpecialOfferModelConverter::GetUIShopSpecialOfferPackInfoModel(const PlayerP
         return std::nullopt;
     }
     UISpecialOfferPackInfoModel model;
-    model.PurchaseButtonModel = isSoldOut
-                                    ? UIGenericSecondaryButtonModel::FromKey("shop/generic/purchased-button", {}, true)
-                                    : UIGenericSecondaryButtonModel::FromText(price->PriceText);
+    model.PurchaseButtonModel =
+        isSoldOut ? UIGenericSecondaryButtonModel::FromKey(LocalizationKeys::Shop::Button::PURCHASED_BUTTON, {}, true)
+                  : UIGenericSecondaryButtonModel::FromText(price->PriceText);
     model.ExpirationTimeSpan = ShopProductHelper::GetExpirationTimeSpan(shopCampaign);
     RewardInfos rewards = GetUIRewardInfos(productPrice);
     model.TooltipInfoModel.LocalizedStringList = std::vector<std::optional<std::string>>{rewards.TooltipText};
     model.ReachedMaxLayoutHeightLastRewardInfoModel.DisplayString =
-        LocalizationHelper::GetLocalizedString("shop/special-offer/pack-description/and-more");
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Shop::SpecialOffer::PACK_DESCRIPTION_AND_MORE);
     model.PackProductId = productPrice.ProductId;
     model.PackNameString = ShopProductHelper::GetProductName(productPrice);
     model.DescriptionString = ShopProductHelper::GetProductDescription(productPrice);
@@ -137,7 +138,7 @@ ShopSpecialOfferModelConverter::GetUIRewardInfos(const PlayerProductPrice& produ
         return {};
     }
     std::vector<std::string> tooltipLines{
-        LocalizationHelper::GetLocalizedString("shop/special-offer/pack-description/tooltip-info")};
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Shop::SpecialOffer::PACK_DESCRIPTION_TOOLTIP_INFO)};
     std::vector<UIGenericTextWithIconNodeModel> lines;
     for (const Shared<RewardItemData>& reward : group->Items) {
         if (!reward)
@@ -154,7 +155,7 @@ ShopSpecialOfferModelConverter::GetUIRewardInfos(const PlayerProductPrice& produ
             continue;
         }
         const std::string line = LocalizationHelper::GetLocalizedString(
-            "generic/tooltip/milestone/item",
+            LocalizationKeys::Generic::TOOLTIP_MILESTONE_ITEM,
             {LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey), std::to_string(amount)});
         tooltipLines.push_back(std::string(PACK_TOOLTIP_ITME_PREFIX) + line);
         lines.push_back({line, asset->SpriteHolderName, asset->SpriteIconName});
@@ -169,7 +170,7 @@ bool ShopSpecialOfferModelConverter::VerifyProductLimit(const PlayerProductPrice
     ShopConditionHelper::Limit limit;
     const bool isReached = ShopConditionHelper::IsProductReachLimit(productData, &limit);
     limitText = LocalizationHelper::GetLocalizedString(
-        "shop/special-offer/pack-banner-limit",
+        LocalizationKeys::Shop::SpecialOffer::PACK_BANNER_LIMIT,
         {std::to_string(limit.availablePurchaseLeft), std::to_string(limit.maxPurchaseAmount)});
     return isReached;
 }
@@ -182,8 +183,8 @@ bool ShopSpecialOfferModelConverter::IsDisableExpirationTag(TimeSpan timeSpan) {
 
 std::string ShopSpecialOfferModelConverter::GetPackButtonExpirationDateString(TimeSpan expirationTimeSpan) {
     if (expirationTimeSpan.TotalDays() < 1.0)
-        return LocalizationHelper::GetLocalizedString("shop/special-offer/pack-button-expiration/less-than-1-day");
-    return LocalizationHelper::GetLocalizedString("shop/special-offer/pack-button-expiration/more-than-1-day",
+        return LocalizationHelper::GetLocalizedString(LocalizationKeys::Shop::SpecialOffer::EXPIRES_TODAY);
+    return LocalizationHelper::GetLocalizedString(LocalizationKeys::Shop::SpecialOffer::EXPIRES_IN_DAYS,
                                                   {std::to_string(int64_t(expirationTimeSpan.TotalDays()))});
 }
 

@@ -7,6 +7,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/ui/text_style_utilities.h"
@@ -56,15 +57,15 @@ EditNameDescription GetEditNameDescription(bool isPass, bool isNameEmpty, NameVe
     if (isPass)
         return {};
     if (isNameEmpty)
-        return {"player-profile/popup/adjust-name/validate-desc/empty-name", {}, "ColorStatusErrorText"};
+        return {LocalizationKeys::MainMenu::PlayerProfile::NAME_EMPTY, {}, "ColorStatusErrorText"};
     switch (error) {
     case NameVerificationErrorTypeEnum::InvalidNameLength:
     case NameVerificationErrorTypeEnum::InvalidFormat:
-        return {"player-profile/popup/adjust-name/validate-desc/restricted-character",
+        return {LocalizationKeys::MainMenu::PlayerProfile::NAME_RESTRICTED_CHARACTER,
                 {std::to_string(MaxPlayerName())},
                 "ColorStatusWarningText"};
     case NameVerificationErrorTypeEnum::BadWord:
-        return {"player-profile/popup/adjust-name/validate-desc/restricted-word", {}, "ColorStatusWarningText"};
+        return {LocalizationKeys::MainMenu::PlayerProfile::NAME_RESTRICTED_WORD, {}, "ColorStatusWarningText"};
     default:
         LOG.Error("{0}: Invalid NameValidationErrorTypeEnum: {1}", "GetEditNameLocalizationDescription",
                   static_cast<int>(error));

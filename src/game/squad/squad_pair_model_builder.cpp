@@ -9,13 +9,14 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_visualizer_helper.h"
 
 namespace pellinor::SquadPairModelBuilder {
 namespace {
 
-constexpr std::string_view FRIENDSHIP_LEVEL_INFO = "squad/friendship-level-info";
-constexpr std::string_view RIVALRY_LEVEL_INFO = "squad/rivalry-level-info";
+constexpr std::string_view FRIENDSHIP_LEVEL_INFO = LocalizationKeys::Squad::FRIENDSHIP_LEVEL_INFO;
+constexpr std::string_view RIVALRY_LEVEL_INFO = LocalizationKeys::Squad::RIVALRY_LEVEL_INFO;
 
 std::optional<UISquadCharacterCardModel> CardOf(const SquadInfo& squad, const PlayerCharacterModel& player,
                                                 const Shared<PlayableCharacterData>& playable) {

@@ -7,6 +7,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <algorithm>
@@ -15,10 +16,11 @@ namespace pellinor::SquadVisualizerHelper {
 namespace {
 
 constexpr std::array<std::string_view, 10> SORT_TYPE_KEYS = {
-    "squad/character-sort/level",  "squad/character-sort/quality", "squad/character-sort/element",
-    "squad/character-sort/role",   "squad/character-sort/name",    "squad/character-sort/range",
-    "squad/character-sort/max-hp", "squad/character-sort/atk",     "squad/character-sort/def",
-    "squad/character-sort/rst"};
+    LocalizationKeys::Squad::CHARACTER_SORT_LEVEL,   LocalizationKeys::Squad::CHARACTER_SORT_QUALITY,
+    LocalizationKeys::Squad::CHARACTER_SORT_ELEMENT, LocalizationKeys::Squad::CHARACTER_SORT_ROLE,
+    LocalizationKeys::Squad::CHARACTER_SORT_NAME,    LocalizationKeys::Squad::CHARACTER_SORT_RANGE,
+    LocalizationKeys::Squad::CHARACTER_SORT_MAX_HP,  LocalizationKeys::Squad::CHARACTER_SORT_ATK,
+    LocalizationKeys::Squad::CHARACTER_SORT_DEF,     LocalizationKeys::Squad::CHARACTER_SORT_RST};
 
 /// The icons and effects that the card and the slot share.
 struct CharacterLook {

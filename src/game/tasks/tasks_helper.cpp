@@ -6,6 +6,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor::TasksHelper {
 
@@ -112,12 +113,12 @@ std::vector<ToastText> GetCompletedOrUpdatedTasksProgressionMessages(const Tasks
             const ParameterDetails description = ParameterDetails::Key(objective->LocalizationDescKey);
             if (GetTasksClaimStatus(*task).IsReadyToClaim) {
                 completed.push_back(
-                    {.Key = "task/toast-message/objective-complete", .Parameters = {name, description}});
+                    {.Key = LocalizationKeys::MainMenu::Tasks::OBJECTIVE_COMPLETE, .Parameters = {name, description}});
                 continue;
             }
             const TasksProgressionInfo progress = GetProgressionInfo(*task);
             if (event->Type != TasksTypeEnum::Achievement && progress.CurrentProgress != 0)
-                updated.push_back({.Key = "task/toast-message/objective-update",
+                updated.push_back({.Key = LocalizationKeys::MainMenu::Tasks::OBJECTIVE_UPDATE,
                                    .Parameters = {name, description,
                                                   ParameterDetails::Plain(std::to_string(progress.CurrentProgress)),
                                                   ParameterDetails::Plain(std::to_string(progress.TargetProgress))}});

@@ -2,6 +2,7 @@
 
 #include "game/foundation/state/loading_state_controllers.h"
 #include "game/services/assets/load_handle.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/loading_screen.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     bool IsLoadingProgressScreenEnabled() const;
     void UpdateLoadingProgress(float value, bool isFinish = false);
     void SetNowLoadingText(const std::string& textKey, const std::vector<std::string>& parameters = {});
-    void ResetNowLoadingText() { SetNowLoadingText("generic/loading/now-loading"); }
+    void ResetNowLoadingText() { SetNowLoadingText(LocalizationKeys::Generic::NOW_LOADING); }
     /// Fills the bar over that much real time. The text, if it has a key, counts up to `maxPercent`.
     void StartAutoUpdateLoadingProgress(float totalSeconds, float maxPercent, const std::string& localizationKey = {});
     void StopAutoUpdateLoadingProgress() { autoProgress.Stop(); }

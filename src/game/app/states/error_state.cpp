@@ -8,6 +8,7 @@
 #include "game/app/widgets/ui_error_popup.h"
 #include "game/backend/config/remote_config_controller.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "game/ui/loading_visualizer.h"
 
@@ -65,12 +66,12 @@ void ErrorState::OnSceneLoadSuccess() {
     const bool isScheduled = gameController->GetMaintenanceManager()->HasTriggeredScheduleMaintenance();
     if (!remoteConfig.IsGameVersionSupported()) {
         errorPanelVisualizer->SetErrorButtonActive(true);
-        errorPanelVisualizer->ShowErrorText("error-screen/not-support-version");
-        errorPanelVisualizer->SetErrorButtonText("error-screen/go-to-store");
+        errorPanelVisualizer->ShowErrorText(LocalizationKeys::System::ErrorPanel::NOT_SUPPORT_VERSION);
+        errorPanelVisualizer->SetErrorButtonText(LocalizationKeys::System::ErrorPanel::GO_TO_STORE);
     } else if (remoteConfig.IsMaintenance() || isScheduled) {
         errorPanelVisualizer->ShowMaintenanceMessage(BuildMaintenanceMessage(isScheduled));
     } else {
-        errorPanelVisualizer->ShowErrorText("error-screen/please-restart-app");
+        errorPanelVisualizer->ShowErrorText(LocalizationKeys::System::ErrorPanel::PLEASE_RESTART_APP);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/app/game_state_controller.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/loading_visualizer.h"
@@ -75,7 +76,7 @@ void OpeningState::OnTutorialSequenceCompleted(const std::string&) {
 void OpeningState::UpdateLoadingProgress(float amount) {
     loadingVisualizer->UpdateLoadingProgress(amount, false);
     const int percent = static_cast<int>(Clamp(amount * LOAD_PROGRESS_MAX_PERCENT, 0.0f, LOAD_PROGRESS_MAX_PERCENT));
-    loadingVisualizer->SetNowLoadingText("generic/tutorial/progress", {std::to_string(percent)});
+    loadingVisualizer->SetNowLoadingText(LocalizationKeys::Generic::TUTORIAL_PROGRESS, {std::to_string(percent)});
 }
 
 } // namespace pellinor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/states/base_game_state.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/settings/graphic_quality_enum.h"
 
 namespace pellinor {
@@ -47,7 +48,7 @@ public:
     static inline const std::vector<std::string> PREWARM_LABELS = {"PrewarmTutorial", "PrewarmGame"};
     std::vector<std::string> PrewarmLabels() const override { return PREWARM_LABELS; }
     std::string PrewarmVersionKey() const override { return "PrewarmGame"; }
-    std::string PrewarmLocalizationKey() const override { return "generic/prewarm/now-prewarming-game"; }
+    std::string PrewarmLocalizationKey() const override { return LocalizationKeys::Generic::NOW_PREWARMING_GAME; }
     bool IsEnableSlideShowWhileLoading() const override { return true; }
 
 protected:

@@ -13,6 +13,7 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/asset_manager.h"
 #include "game/services/assets/remote_asset_manager.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/ui/loading_visualizer.h"
 
@@ -113,7 +114,7 @@ void StartLoadingRemoteState::StopCatalogWait() {
 Routine StartLoadingRemoteState::LoadingRemoteAssetRoutine() {
     loadingVisualizer->EnableLoadingProgressScreen(false, true);
     loadingVisualizer->StartAutoUpdateLoadingProgress(REMOTE_CATALOG_LONGEST_PERCENT_SEC, REMOTE_CATALOG_MAX_PERCENT,
-                                                      "generic/remote-asset/catalog-progress");
+                                                      LocalizationKeys::Generic::REMOTE_ASSET_CATALOG_PROGRESS);
     remoteAssetManager->StopAllProcesses();
     remoteAssetManager->ResetLatestDownloadAssetStatus();
 
@@ -283,7 +284,7 @@ void WaitingRemoteContentState::OnEventDownloadProgressUpdated(int64_t totalDown
     LoadingVisualizer& loading = gameStateController->GetLoadingVisualizer();
     loading.UpdateLoadingProgress(progressAmount, false);
     const auto [downloaded, total] = RemoteContentSizes::ProgressMegabytes(totalDownloadSizeInBytes, progressAmount);
-    loading.SetNowLoadingText("generic/remote-asset/download-progress",
+    loading.SetNowLoadingText(LocalizationKeys::Generic::REMOTE_ASSET_DOWNLOAD_PROGRESS,
                               {std::to_string(downloaded), std::to_string(total)});
 }
 

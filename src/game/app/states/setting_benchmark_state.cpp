@@ -6,6 +6,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/graphics_quality_settings.h"
 #include "game/settings/setting_benchmark_manager.h"
@@ -15,7 +16,7 @@ namespace pellinor {
 
 namespace {
 
-constexpr char PREPARING_TEXT_KEY[] = "generic/loading/preparing";
+constexpr const char* PREPARING_TEXT_KEY = LocalizationKeys::Generic::LOADING_PREPARING;
 
 /// The preset that an average frame rate earns; a rate that is not a number earns the lowest.
 GraphicQualityEnum PresetForFrameRate(float average, const GameConfig& config) {

@@ -20,6 +20,7 @@
 #include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/states/settings_state_controller.h"
 #include "game/ui/loading_visualizer.h"
@@ -174,7 +175,7 @@ void PressStartState::OnEnterState() {
     RegionManager& regions = *gameController->GetRegionManager();
     welcomeScreenVisualizer->ShowWelcomePanel();
     welcomeScreenVisualizer->ShowServerSelectButton();
-    welcomeScreenVisualizer->SetServerSelectButtonText("region/" +
+    welcomeScreenVisualizer->SetServerSelectButtonText(LocalizationKeys::Region::PREFIX +
                                                        regions.TryGetSelectedOrDefaultRegionId().value_or(""));
     welcomeScreenVisualizer->ShowSettingButton();
     settingsStateController = MakeOwned<SettingsStateController>(this, gameController);
@@ -235,7 +236,7 @@ void PressStartState::OnStartButtonClicked() {
     welcomeScreenVisualizer->HideSettingButton();
     loadingVisualizer->EnableLoadingProgressScreen(false, true);
     loadingVisualizer->StartAutoUpdateLoadingProgress(PLAYER_SIGN_IN_LONGEST_PERCENT_SEC, PLAYER_SIGN_IN_MAX_PERCENT,
-                                                      "generic/welcome/player-sign-in-progress");
+                                                      LocalizationKeys::Generic::PLAYER_SIGN_IN_PROGRESS);
     gameController->GetUserSignInManager()->SignInPlayer(
         gameController->GetRegionManager()->TryGetSelectedOrDefaultServerId().value_or(""));
 }
@@ -284,7 +285,7 @@ void PressStartState::OnRegionAndServerSelected(const std::string& regionId, con
     }
     const ServerConfig& config = *server->ServerConfig;
     backend.SetServerData(serverId, config.API, config.GameplayAPI, config.BroadcastAPIs, config.BroadcastHubs);
-    welcomeScreenVisualizer->SetServerSelectButtonText("region/" + regionId);
+    welcomeScreenVisualizer->SetServerSelectButtonText(LocalizationKeys::Region::PREFIX + regionId);
     ShowLoadingCircle();
     const Shared<GameUserModel> gameUser = gameController->GetUserDataManager()->GameUser();
     getGameUserRequest.Replace<GetGameUserBackendRequest>(gameUser ? gameUser->Id : "",

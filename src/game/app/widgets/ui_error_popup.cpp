@@ -4,6 +4,7 @@
 #include "game/data/records/error_code_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -91,7 +92,7 @@ void UIErrorPopup::ShowNextMessageInQueue() {
         headerText->SetText(info.Title.empty() ? DEFAULT_TITLE : info.Title);
         infoText->SetText(info.Message);
     }
-    LocalizationHelper::SetLocalizedText(okText, "generic/button/okay");
+    LocalizationHelper::SetLocalizedText(okText, LocalizationKeys::System::ErrorPopup::OKAY_BUTTON);
     errorCodeText->SetText(info.ErrorCode);
     okButton->SetActive(!message.IsHideButton);
     Show();

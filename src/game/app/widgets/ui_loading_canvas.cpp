@@ -5,6 +5,7 @@
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -76,7 +77,8 @@ void UILoadingSizePopup::OnStart() {
 }
 
 void UILoadingSizePopup::SetLoadingSizeText(const std::string& loadingSizeStr) {
-    LocalizationHelper::SetLocalizedText(loadingSizeText, "generic/download-popup/text", {loadingSizeStr});
+    LocalizationHelper::SetLocalizedText(loadingSizeText, LocalizationKeys::Config::DownloadSizePopup::TEXT,
+                                         {loadingSizeStr});
 }
 
 void UILoadingCanvas::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer_events.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_kit.h"
 
 namespace engine {
@@ -161,9 +162,8 @@ struct UIDownloadAssetPanelModel {
 class UIDownloadAssetPanel : public UIBaseLogin {
 public:
     static constexpr char DOWNLOAD_SIZE_UNIT_FORMAT[] = "{0} MB";
-    static constexpr char ENOUGH_DISK_SPACE[] = "authentication-process/content-download/download/text";
-    static constexpr char NOT_ENOUGH_DISK_SPACE[] =
-        "authentication-process/content-download/download/insufficient-solution-info";
+    static constexpr const char* ENOUGH_DISK_SPACE = LocalizationKeys::Auth::DownloadAsset::ENOUGH_DISK_SPACE;
+    static constexpr const char* NOT_ENOUGH_DISK_SPACE = LocalizationKeys::Auth::DownloadAsset::NOT_ENOUGH_DISK_SPACE;
 
     Event<> EventDownloadAssetConfirmed;
 

@@ -11,6 +11,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
@@ -64,7 +65,8 @@ void BaseCharacterBondInfoState::PopulateBondPanel() {
     const Ref<CharacterBondInfoState> parent = ParentState();
     if (!parent || !BondInfoVisualizer || !GameController || !GameController->GetUserDataManager())
         return;
-    const std::vector<std::string> dropdownItems{"cadet/bond/character-sort/xp", "cadet/bond/character-sort/alphabet"};
+    const std::vector<std::string> dropdownItems{LocalizationKeys::Cadet::Bond::CHARACTER_SORT_XP,
+                                                 LocalizationKeys::Cadet::Bond::CHARACTER_SORT_ALPHABET};
     const std::string characterId = parent->SelectedCharacterID();
     const PlayerCharacter& characters = GameController->GetUserDataManager()->UserData().GetPlayerCharacter();
     Shared<PlayerCharacterModel> model;

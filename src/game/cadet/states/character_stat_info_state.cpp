@@ -16,6 +16,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/loading_visualizer.h"
 
@@ -796,7 +797,7 @@ void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
     selectedCharacterShardID = materials->Shards;
     requiredCharacterShardAmount = requiredShards;
     UIAdvanceQualityInfoModel model;
-    model.TitleKey = "cadet/advancement-complete-text";
+    model.TitleKey = LocalizationKeys::Cadet::CompleteNotification::ADVANCEMENT_COMPLETE_TEXT;
     model.CharacterNameLocalizedKey = asset->LocalizedNameKey;
     model.CharacterStat = stat;
     model.NextQualityCharacterStat = nextQuality;
@@ -900,7 +901,7 @@ void CharacterStatInfoState::PopulateUILimitBreakPanel() {
     if (!maxLevelAfter)
         return;
     UILimitBreakInfoModel model;
-    model.TitleKey = "cadet/limit-break-complete-text";
+    model.TitleKey = LocalizationKeys::Cadet::CompleteNotification::LIMIT_BREAK_COMPLETE_TEXT;
     model.CharacterNameLocalizedKey = asset->LocalizedNameKey;
     model.CharacterStat = stat;
     model.NextLimitBreakCharacterStat = *next;

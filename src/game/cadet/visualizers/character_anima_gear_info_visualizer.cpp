@@ -342,8 +342,9 @@ void CharacterAnimaGearInfoVisualizer::PopulateUpgradePanel(
 }
 
 std::string CharacterAnimaGearInfoVisualizer::CancelTextOf(const AnimaGearInfoModel& gear) {
-    return LocalizationHelper::GetLocalizedString(gear.IsReachMaxLevel && gear.IsReachMaxTier ? "cadet/back-button"
-                                                                                              : "cadet/cancel-button");
+    return LocalizationHelper::GetLocalizedString(gear.IsReachMaxLevel && gear.IsReachMaxTier
+                                                      ? LocalizationKeys::Cadet::Generic::BACK_BUTTON
+                                                      : LocalizationKeys::Cadet::Generic::CANCEL_BUTTON);
 }
 
 void CharacterAnimaGearInfoVisualizer::RefreshUpgradePanelTexts(EquipmentAttributeEnum selectedEquipmentAttribute,

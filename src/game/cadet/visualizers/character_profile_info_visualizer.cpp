@@ -7,6 +7,7 @@
 #include "game/foundation/time/date_time_helper.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
@@ -129,7 +130,8 @@ CharacterProfileInfoVisualizer::ConvertDataToUIProfileModel(const std::string& c
     detail.NameText = localized(profile->LocalizaitonFullName);
     detail.NumberText = profile->StudentNumber;
     detail.BirthdayText = GetBirthDateText(profile->BirthDate, profile->LocalizationBirthMonth);
-    detail.HeightText = LocalizationHelper::GetLocalizedString("cadet/profile/height-format", {profile->Height});
+    detail.HeightText =
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Profile::HEIGHT_FORMAT, {profile->Height});
     detail.OriginText = localized(profile->LocalizaitonOriginName);
     detail.ElementText = localized(std::string(character->ElementTypes.front()->LocalizationNameKey));
     detail.AnimaGearText = localized(profile->LocalizaitonAnimaGearName);
@@ -139,7 +141,7 @@ CharacterProfileInfoVisualizer::ConvertDataToUIProfileModel(const std::string& c
 }
 
 std::string CharacterProfileInfoVisualizer::GetBirthDateText(int day, const std::string& localizationMonthKey) {
-    return LocalizationHelper::GetLocalizedString("cadet/profile/birthday-format",
+    return LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Profile::BIRTHDAY_FORMAT,
                                                   {std::to_string(day) + DateTimeHelper::GetDaySuffix(day),
                                                    LocalizationHelper::GetLocalizedString(localizationMonthKey)});
 }

@@ -14,6 +14,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/pages/ui_page_loader.h"
 
@@ -63,15 +64,17 @@ std::optional<SkillActionStatInfo> TryGetUpgradableStatTypeInfo(std::string_view
                                    bonus->IsMultiplicativeOrPercent()};
     }
     if (group == StatusEffectGroupEnum::DamageOverTimeEffect)
-        return SkillActionStatInfo{"cadet/status/dot", std::string(CharacterStatTypeEnum::Attack->IconName),
+        return SkillActionStatInfo{LocalizationKeys::Cadet::Skill::STATUS_DOT,
+                                   std::string(CharacterStatTypeEnum::Attack->IconName),
                                    action->ActionClassStats->IsMultiplicativeOrPercent()};
     // Healing over time reads like damage over time, with the restoration statistic in place of the attack.
     if (group == StatusEffectGroupEnum::HealOverTime)
-        return SkillActionStatInfo{"cadet/status/hot", std::string(CharacterStatTypeEnum::Restoration->IconName),
+        return SkillActionStatInfo{LocalizationKeys::Cadet::Skill::STATUS_HOT,
+                                   std::string(CharacterStatTypeEnum::Restoration->IconName),
                                    action->ActionClassStats->IsMultiplicativeOrPercent()};
     // A crowd control lasts a fixed time, shown like a utility's.
     if (group == StatusEffectGroupEnum::CombatUtilityEffect || group == StatusEffectGroupEnum::CrowdControlEffect)
-        return SkillActionStatInfo{"cadet/status/time",
+        return SkillActionStatInfo{LocalizationKeys::Cadet::Skill::STATUS_TIME,
                                    std::string(CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME), false};
     VisualizerLog().Error("{0}: skill stat info doesn't support status effect type: {1}.",
                           "TryGetUpgradableStatTypeInfo", group.Value());
@@ -306,18 +309,20 @@ CharacterSkillInfoVisualizer::CreateUICharacterSkillInfoModel(const CharacterSki
     UICharacterSkillInfoPanelModel result;
     result.SkillAtlasName = model.SkillAtlasName;
     result.SkillSpriteName = model.SkillSpriteName;
-    result.SkillTypeText = LocalizationHelper::GetLocalizedString(
-        "cadet/skill-type-full-text", std::vector<std::string>{L(model.SkillType->LocalizationKey)});
+    result.SkillTypeText =
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Skill::SKILL_TYPE_FULL_TEXT,
+                                               std::vector<std::string>{L(model.SkillType->LocalizationKey)});
     result.SkillNameText = L(model.LocalizeSkillNameKey);
-    result.SkillLevelText =
-        model.IsSkillLocked ? L("cadet/skill-locked-text") : L("cadet/level-prefix") + std::to_string(model.SkillLevel);
+    result.SkillLevelText = model.IsSkillLocked
+                                ? L(LocalizationKeys::Cadet::Skill::SKILL_LOCKED_TEXT)
+                                : L(LocalizationKeys::Cadet::Generic::LEVEL_PREFIX) + std::to_string(model.SkillLevel);
     result.SkillDescriptionText = CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
         model.LocalizeSkillDescriptionKey, descriptionLevel);
     result.IsMaxLevel = model.SkillLevel >= model.MaxSkillLevel;
     result.NextLevelText =
         result.IsMaxLevel
-            ? L("cadet/skill/max-level-title")
-            : LocalizationHelper::GetLocalizedString("cadet/skill/next-level-title",
+            ? L(LocalizationKeys::Cadet::Skill::MAX_LEVEL_TITLE)
+            : LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Skill::NEXT_LEVEL_TITLE,
                                                      std::vector<std::string>{std::to_string(model.NextSkillLevel)});
     return result;
 }
@@ -361,7 +366,8 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string
         const std::string& field = (*actionFields)[i];
         const std::optional<SkillActionStatInfo> info =
             field == "duration" || field == "interval"
-                ? SkillActionStatInfo{"cadet/status/time", std::string(TIME_STAT_ICON_ASSET_NAME), false}
+                ? SkillActionStatInfo{LocalizationKeys::Cadet::Skill::STATUS_TIME,
+                                      std::string(TIME_STAT_ICON_ASSET_NAME), false}
                 : TryGetUpgradableStatTypeInfo(actionId);
         if (!info) {
             VisualizerLog().Error("ConvertToUICharacterSkillStatInfoModel: unable to get upgradable stat type info "
@@ -390,7 +396,8 @@ void CharacterSkillInfoVisualizer::PopulateSkillStatPanel(const CharacterSkillIn
             infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
         // A skill at its maximum has nothing more to upgrade.
         if (!model.IsMaxLevel)
-            model.LevelUpButtonModel = UIGenericSecondaryButtonModel::FromKey("cadet/level-up-button");
+            model.LevelUpButtonModel =
+                UIGenericSecondaryButtonModel::FromKey(LocalizationKeys::Cadet::Generic::LEVEL_UP_BUTTON);
         uiPlayerCharacterSkillInfoPanel->PopulateSkillStatPanel(model);
     }
 }
@@ -405,7 +412,7 @@ UICharacterPassiveSkillInfoPanelModel CharacterSkillInfoVisualizer::CreatePassiv
     model.SkillLevelText.clear();
     model.IsFullyUpgraded = skillQuality == CharacterSkillQualityEnum::Ex;
     if (!model.IsFullyUpgraded) {
-        model.TitleText = L("cadet/skill/unlock-passive-ex-title");
+        model.TitleText = L(LocalizationKeys::Cadet::Skill::UNLOCK_PASSIVE_EX_TITLE);
         model.EXSkillNameText = L(exSkillNameKey);
         model.EXSkillDescriptionText = CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
             exSkillDescriptionKey, infoModel.SkillLevel);
@@ -442,8 +449,8 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
         model.IsCurrencyEnough = owned >= required;
     }
     if (!model.IsMaxLevel)
-        model.LevelUpButtonModel =
-            UIGenericSecondaryButtonModel::FromKey("generic/button/confirm", {}, !infoModel.IsUpgradable);
+        model.LevelUpButtonModel = UIGenericSecondaryButtonModel::FromKey(
+            LocalizationKeys::System::ConfirmPopup::CONFIRM_BUTTON, {}, !infoModel.IsUpgradable);
     uiPlayerCharacterSkillInfoPanel->PopulateSkillUpgradePanel(model);
 }
 
@@ -465,7 +472,7 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradeResultPopups(const std::s
         return;
     }
     uiLevelUpStatNotificationPopup->Populate(UISkillLevelUpInfoModel{
-        "cadet/levelup-complete-text", levelBefore, levelAfter,
+        LocalizationKeys::Cadet::CompleteNotification::LEVELUP_COMPLETE_TEXT, levelBefore, levelAfter,
         uiPlayerCharacterSkillInfoPanel ? uiPlayerCharacterSkillInfoPanel->StatInfoNodeTemplate() : nullptr,
         ConvertToUICharacterSkillStatInfoModel(asset->GetLocalizationDescKey(), levelBefore, levelAfter, false)});
 }

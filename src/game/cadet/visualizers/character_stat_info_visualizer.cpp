@@ -14,6 +14,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
@@ -471,7 +472,8 @@ void CharacterStatInfoVisualizer::PopulateUILevelUpResultPopups(const CharacterS
     shownAdvanceResult.reset();
     if (uiNotificationPopup)
         uiNotificationPopup->Populate(
-            UILevelUpInfoModel{"cadet/levelup-complete-text", before, after, InfoAtlases().StatIconAtlas, nullptr});
+            UILevelUpInfoModel{LocalizationKeys::Cadet::CompleteNotification::LEVELUP_COMPLETE_TEXT, before, after,
+                               InfoAtlases().StatIconAtlas, nullptr});
 }
 
 void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(const CharacterStatInfo& before,
@@ -483,14 +485,15 @@ void CharacterStatInfoVisualizer::PopulateUIAdvanceQualityNotificationPanel(cons
     if (cachedAdvanceQualityInfoModel && cachedAdvanceQualityInfoModel->CharacterStat.Quality == before.Quality &&
         cachedAdvanceQualityInfoModel->NextQualityCharacterStat) {
         UIAdvanceQualityInfoModel model = *cachedAdvanceQualityInfoModel;
-        model.TitleKey = "cadet/advancement-complete-text";
+        model.TitleKey = LocalizationKeys::Cadet::CompleteNotification::ADVANCEMENT_COMPLETE_TEXT;
         shownAdvanceResult.emplace(model.CharacterStat, model.NextQualityCharacterStat->Quality);
         uiNotificationPopup->Populate(model);
         return;
     }
     shownAdvanceResult.reset();
     uiNotificationPopup->Populate(
-        UIUpgradeNotificationModel{"cadet/advancement-complete-text", before, after, InfoAtlases().StatIconAtlas});
+        UIUpgradeNotificationModel{LocalizationKeys::Cadet::CompleteNotification::ADVANCEMENT_COMPLETE_TEXT, before,
+                                   after, InfoAtlases().StatIconAtlas});
 }
 
 void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelBefore, int maxLevelAfter,
@@ -502,7 +505,7 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelB
     if (uiNotificationPopup) {
         UILimitBreakInfoModel model;
         static_cast<UICharacterInfoAtlases&>(model) = InfoAtlases();
-        model.TitleKey = "cadet/limit-break-complete-text";
+        model.TitleKey = LocalizationKeys::Cadet::CompleteNotification::LIMIT_BREAK_COMPLETE_TEXT;
         model.CharacterStat = before;
         model.NextLimitBreakCharacterStat = after;
         model.MaxLevelBefore = maxLevelBefore;

@@ -10,6 +10,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/numeric_value_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -305,7 +306,7 @@ EnhanceSelectionPanelVisualizer::GetConfirmButtonModel(const PlayerCharacterMode
     const Shared<EnhancementSelectionConfig> config =
         gameDataManager ? gameDataManager->GetEnhancementSelectionConfig() : nullptr;
     const bool isPossible = CharacterHelper::IsEnhanceSelectionable(playerCharacter, presetIndex);
-    return UIGenericSecondaryButtonModel::FromKey("cadet/enhance/selection/confirm-button",
+    return UIGenericSecondaryButtonModel::FromKey(LocalizationKeys::Cadet::Enhancement::SELECTION_CONFIRM_BUTTON,
                                                   {std::to_string(ENHANCE_SELECTION_ITEM_TEXT_ICON_INDEX),
                                                    std::to_string(config ? config->RequireMaterialItemAmount : 0)},
                                                   !isPossible);
@@ -399,12 +400,13 @@ void EnhanceSelectionPanelVisualizer::UpdateConfirmButton(const PlayerCharacterM
 
 void EnhanceSelectionPanelVisualizer::ShowEnhanceSelectionConfirmPopup() {
     if (confirmPopupVisualizer)
-        confirmPopupVisualizer->ShowConfirmPopup(PopupTypeEnum::Confirm,
-                                                 ConfirmPopupKeys{
-                                                     .descriptionKey = "cadet/enhance/selection/warning-popup/desc",
-                                                     .titleKey = "cadet/enhance/selection/warning-popup/title",
-                                                     .confirmButtonKey = "generic/pop-up/confirm",
-                                                 });
+        confirmPopupVisualizer->ShowConfirmPopup(
+            PopupTypeEnum::Confirm,
+            ConfirmPopupKeys{
+                .descriptionKey = LocalizationKeys::Cadet::Enhancement::SELECTION_WARNING_POPUP_DESC,
+                .titleKey = LocalizationKeys::Cadet::Enhancement::SELECTION_WARNING_POPUP_TITLE,
+                .confirmButtonKey = LocalizationKeys::System::ConfirmPopup::TITLE,
+            });
 }
 
 Routine EnhanceSelectionPanelVisualizer::StartEnhanceCharacterRoutine(Shared<PlayerCharacterModel> playerCharacter,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cadet/widgets/ui_enhancement_panels.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -12,8 +13,8 @@ struct PlayerCharacterModel;
 /// and the stat selection.
 class EnhancementVisualizerHelper {
 public:
-    static constexpr std::string_view LOCKED_SLOT_KEY = "cadet/enhance/enhance-panel/enhance-slot/locked";
-    static constexpr std::string_view EMPTY_SLOT_KEY = "cadet/enhance/enhance-panel/footer/unlock-empty-desc";
+    static constexpr std::string_view LOCKED_SLOT_KEY = LocalizationKeys::Cadet::Enhancement::ENHANCE_SLOT_LOCKED;
+    static constexpr std::string_view EMPTY_SLOT_KEY = LocalizationKeys::Cadet::Enhancement::FOOTER_UNLOCK_EMPTY_DESC;
 
     static std::string GetEnhancementSlotDisplayTextLocalizationKey(bool isSlotLocked,
                                                                     const EnhancementModel* enhancementModel);

@@ -18,6 +18,7 @@
 #include "game/data/records/progression_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
@@ -31,12 +32,12 @@ namespace {
 constexpr CharacterRarityEnum DEFAULT_RARITY = CharacterRarityEnum::Rare;
 const Set<std::string> UISFXs{SoundConfigKeys::UISFX::Progress::ENHANCE_SFX_SOUND_ID};
 
-constexpr std::string_view FOOTER_LOCKED_KEY = "cadet/enhance/enhance-panel/footer/lock-desc";
-constexpr std::string_view FOOTER_EMPTY_KEY = "cadet/enhance/enhance-panel/footer/unlock-empty-desc";
-constexpr std::string_view FOOTER_ENHANCED_KEY = "cadet/enhance/enhance-panel/footer/unlock-enhanced-desc";
-constexpr std::string_view SELECT_BUTTON_KEY = "cadet/enhance/enhance-panel/select-button";
-constexpr std::string_view ENHANCE_BUTTON_ENHANCED_KEY = "cadet/enhance/enhance-panel/enhance-button/enhanced";
-constexpr std::string_view ENHANCE_BUTTON_EMPTY_KEY = "cadet/enhance/enhance-panel/enhance-button/empty";
+constexpr std::string_view FOOTER_LOCKED_KEY = LocalizationKeys::Cadet::Enhancement::FOOTER_LOCK_DESC;
+constexpr std::string_view FOOTER_EMPTY_KEY = LocalizationKeys::Cadet::Enhancement::FOOTER_UNLOCK_EMPTY_DESC;
+constexpr std::string_view FOOTER_ENHANCED_KEY = LocalizationKeys::Cadet::Enhancement::FOOTER_UNLOCK_ENHANCED_DESC;
+constexpr std::string_view SELECT_BUTTON_KEY = LocalizationKeys::Cadet::Enhancement::SELECT_BUTTON;
+constexpr std::string_view ENHANCE_BUTTON_ENHANCED_KEY = LocalizationKeys::Cadet::Enhancement::ENHANCE_BUTTON_ENHANCED;
+constexpr std::string_view ENHANCE_BUTTON_EMPTY_KEY = LocalizationKeys::Cadet::Enhancement::ENHANCE_BUTTON_EMPTY;
 
 const EnhancementModel* SlotOf(const EnhancementPresetModel* preset, int slotIndex) {
     if (!preset)
@@ -424,15 +425,15 @@ void MainEnhancementPanelVisualizer::UnlockSlot(int slotIndex) {
 void MainEnhancementPanelVisualizer::ShowEnhanceWarningPopup() {
     if (!confirmPopupVisualizer)
         return;
-    confirmPopupVisualizer->ShowConfirmPopup(PopupTypeEnum::Confirm,
-                                             ConfirmPopupKeys{
-                                                 .descriptionKey = "cadet/enhance/enhance-panel/warning-popup/desc",
-                                                 .titleKey = "cadet/enhance/enhance-panel/warning-popup/title",
-                                                 .confirmButtonKey = "generic/pop-up/confirm",
-                                                 .isShowCheckBox = true,
-                                                 .isCheckBoxChecked = false,
-                                                 .checkBoxTextKey = "generic/pop-up/do-not-show-again-today",
-                                             });
+    confirmPopupVisualizer->ShowConfirmPopup(
+        PopupTypeEnum::Confirm, ConfirmPopupKeys{
+                                    .descriptionKey = LocalizationKeys::Cadet::Enhancement::WARNING_POPUP_DESC,
+                                    .titleKey = LocalizationKeys::Cadet::Enhancement::WARNING_POPUP_TITLE,
+                                    .confirmButtonKey = LocalizationKeys::System::ConfirmPopup::TITLE,
+                                    .isShowCheckBox = true,
+                                    .isCheckBoxChecked = false,
+                                    .checkBoxTextKey = LocalizationKeys::System::ConfirmPopup::DO_NOT_SHOW_AGAIN_TODAY,
+                                });
 }
 
 // ---- gear model and presentation

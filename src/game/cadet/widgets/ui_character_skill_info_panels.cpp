@@ -11,6 +11,7 @@
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -75,10 +76,11 @@ void UICharacterSkillButton::Populate(const UICharacterSkillImageInfoModel& mode
     SetActiveIf(maxLevelObject, model.IsMaxLevel);
     if (levelText) {
         if (model.IsMaxLevel) {
-            levelText->SetText(LocalizationHelper::GetLocalizedString("cadet/skill-max-level-text"));
+            levelText->SetText(
+                LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Skill::SKILL_MAX_LEVEL_TEXT));
             levelText->SetColor(Color::FromHex(MAX_LEVEL_TEXT_COLOR));
         } else {
-            levelText->SetText(LocalizationHelper::GetLocalizedString("cadet/level-prefix") +
+            levelText->SetText(LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Generic::LEVEL_PREFIX) +
                                std::to_string(model.Level));
             levelText->SetColor(Color::FromHex(LEVEL_TEXT_COLOR));
         }

@@ -15,6 +15,7 @@
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "game/ui/widgets/ui_holdable_button.h"
@@ -79,7 +80,7 @@ void UICharacterInfo::Dispose() {
 }
 
 std::string UICharacterInfo::LevelText(int level) const {
-    return L("cadet/level-prefix") + std::to_string(level);
+    return L(LocalizationKeys::Cadet::Generic::LEVEL_PREFIX) + std::to_string(level);
 }
 
 void UICharacterInfo::SetCharacterInfo(const std::string& localizedName, const CharacterStatInfo& characterStat,
@@ -934,11 +935,12 @@ void UILimitBreakGroup::Populate(std::string_view defaultHexColor, std::string_v
 }
 
 void UILimitBreakGroup::SetLevelText(const Ref<Text>& text, std::string_view hexColor, int level, int maxLevel) {
-    text->SetText(fmt::format(fmt::runtime(L("cadet/advance-level-display")), level, hexColor, maxLevel));
+    text->SetText(
+        fmt::format(fmt::runtime(L(LocalizationKeys::Cadet::Stat::ADVANCE_LEVEL_DISPLAY)), level, hexColor, maxLevel));
 }
 
 void UILimitBreakGroup::SetStatsText(const Ref<Text>& text, std::string_view hexColor, int value) {
-    text->SetText(fmt::format(fmt::runtime(L("cadet/advance-update-stats")), hexColor, value));
+    text->SetText(fmt::format(fmt::runtime(L(LocalizationKeys::Cadet::Stat::ADVANCE_UPDATE_STATS)), hexColor, value));
 }
 
 REGISTER_COMPONENT(UILimitBreakGroup);

@@ -31,6 +31,7 @@
 #include "game/data/records/skill_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/description_localization.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/tutorial/progress/tutorial_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
@@ -337,7 +338,7 @@ void GameplayCombatState::OnCutscenePlayModeUpdated(CutscenePlayModeEnum mode) {
 }
 
 void GameplayCombatState::OnFlashSkillBlockerClicked() {
-    ShowToast("combat/button-lock/toast-message/flash-skill-button-lock");
+    ShowToast(LocalizationKeys::Gameplay::Setting::FLASH_SKILL_BUTTON_LOCK);
 }
 
 void GameplayCombatState::Subscribe() {
@@ -387,7 +388,7 @@ void GameplayCombatState::OnPauseButtonClicked() {
     if (!Events->IsCurrentState())
         return;
     if (gameplaySettingManager && gameplaySettingManager->IsPauseButtonLocked())
-        return ShowToast("combat/button-lock/toast-message/tutorial-pause-button-lock");
+        return ShowToast(LocalizationKeys::Gameplay::Setting::TUTORIAL_PAUSE_BUTTON_LOCK);
     const Ref<SkillInputController>& skills = GameplayController->GetSkillInputController();
     if (skills && skills->HasActiveSkill())
         return;
@@ -405,8 +406,8 @@ void GameplayCombatState::OnCombatSpeedLevelUpdated(CombatSpeedLevel currentLeve
         currentLevel == CombatSpeedLevel::Normal ? CombatSpeedLevel::Level1 : CombatSpeedLevel::Normal;
     if (gameplaySettingManager && gameplaySettingManager->IsSpeedButtonLocked())
         return ShowToast(IsTutorialFullyCompleted(GameController.Get())
-                             ? "combat/button-lock/toast-message/story-speed-button-lock"
-                             : "combat/button-lock/toast-message/tutorial-speed-button-lock");
+                             ? LocalizationKeys::Gameplay::Setting::STORY_SPEED_BUTTON_LOCK
+                             : LocalizationKeys::Gameplay::Setting::TUTORIAL_SPEED_BUTTON_LOCK);
     if (timeController)
         timeController->SetCombatSpeedLevel(next);
     if (mainCombatVisualizer)
@@ -418,8 +419,8 @@ void GameplayCombatState::OnCombatSpeedLevelUpdated(CombatSpeedLevel currentLeve
 void GameplayCombatState::OnAutoButtonClicked() {
     if (!gameplaySettingManager || gameplaySettingManager->IsAutoCombatLocked())
         return ShowToast(IsTutorialFullyCompleted(GameController.Get())
-                             ? "combat/button-lock/toast-message/story-auto-button-lock"
-                             : "combat/button-lock/toast-message/tutorial-auto-button-lock");
+                             ? LocalizationKeys::Gameplay::Setting::STORY_AUTO_BUTTON_LOCK
+                             : LocalizationKeys::Gameplay::Setting::TUTORIAL_AUTO_BUTTON_LOCK);
     isAutoCombatEnabled = !isAutoCombatEnabled;
     if (mainCombatVisualizer)
         mainCombatVisualizer->UpdateAutoButtonEnableStatus(isAutoCombatEnabled);
@@ -435,10 +436,10 @@ void GameplayCombatState::OnSkipCutsceneButtonClicked() {
         return;
     if (gameplaySettingManager->CurrentCutscenePlayMode() == CutscenePlayModeEnum::SkipCutscene) {
         gameplaySettingManager->SetCutscenePlayMode(CutscenePlayModeEnum::FullCutscene);
-        ShowToast("combat/skip-cutscene-button/toast-message/enable-skill-cutscene");
+        ShowToast(LocalizationKeys::Gameplay::Setting::ENABLE_SKILL_CUTSCENE);
     } else {
         gameplaySettingManager->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
-        ShowToast("combat/skip-cutscene-button/toast-message/disable-skill-cutscene");
+        ShowToast(LocalizationKeys::Gameplay::Setting::DISABLE_SKILL_CUTSCENE);
     }
 }
 

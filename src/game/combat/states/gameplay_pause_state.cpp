@@ -26,6 +26,7 @@
 #include "game/data/records/stage_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/settings/default_graphics_quality_selector.h"
 #include "game/settings/graphic_settings_manager.h"
@@ -661,13 +662,13 @@ void GameplayPauseState::AskConfirmation(ConfirmationEnum confirmation, std::str
 }
 
 void GameplayPauseState::OnRestartButtonClicked() {
-    AskConfirmation(ConfirmationEnum::Restart, "combat/pause/restart-confirm-description",
-                    "combat/pause/restart-confirm-title");
+    AskConfirmation(ConfirmationEnum::Restart, LocalizationKeys::Gameplay::PausePopup::RESTART_CONFIRM_DESCRIPTION,
+                    LocalizationKeys::Gameplay::PausePopup::RESTART_CONFIRM_TITLE);
 }
 
 void GameplayPauseState::OnForfeitButtonClicked() {
-    AskConfirmation(ConfirmationEnum::Forfeit, "combat/pause/forfeit-confirm-description",
-                    "combat/pause/forfeit-confirm-title");
+    AskConfirmation(ConfirmationEnum::Forfeit, LocalizationKeys::Gameplay::PausePopup::FORFEIT_CONFIRM_DESCRIPTION,
+                    LocalizationKeys::Gameplay::PausePopup::FORFEIT_CONFIRM_TITLE);
 }
 
 void GameplayPauseState::OnConfirmButtonClicked() {

@@ -9,6 +9,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/widgets/ui_item_sort.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -249,8 +250,8 @@ void HangoutVisualizer::PopulateHangoutInteractingCharacter(const HangoutInterac
     if (!model)
         return;
     uiHangoutCharacterSelectionPanel->HangoutInteractingCharacter()->Populate(*model);
-    uiHangoutCharacterSelectionPanel->SetStartButtonText(
-        LocalizationHelper::GetLocalizedString("main-screen/hangout/confirm-button", {model->CharacterNameText}));
+    uiHangoutCharacterSelectionPanel->SetStartButtonText(LocalizationHelper::GetLocalizedString(
+        LocalizationKeys::MainMenu::Hangout::CONFIRM_BUTTON, {model->CharacterNameText}));
 }
 
 void HangoutVisualizer::ShowCharacterSelectionPanel() {
@@ -289,7 +290,7 @@ void HangoutVisualizer::PopulateConfirmPopup(const std::string& selectedCharacte
         return LOG.Error("PopulateConfirmPopup: gameData doesn't contain playable character asset data for ID {}",
                          selectedCharacterId);
     uiHangoutConfirmPopup->SetDescriptionText(
-        LocalizationHelper::GetLocalizedString("main-screen/hangout/confirm-popup/description",
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::MainMenu::Hangout::CONFIRM_POPUP_DESCRIPTION,
                                                {LocalizationHelper::GetLocalizedString(partner->LocalizedNameKey),
                                                 LocalizationHelper::GetLocalizedString(met->LocalizedNameKey)}));
 }

@@ -16,6 +16,7 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/shop/shop_manager.h"
@@ -30,7 +31,7 @@
 namespace pellinor {
 namespace {
 constexpr Logger LOG("{0}| ", "AlchemyMenuState");
-constexpr std::string_view TITLE_KEY = "alchemy/title";
+constexpr std::string_view TITLE_KEY = LocalizationKeys::MainMenu::Alchemy::TITLE;
 constexpr std::string_view CRAFT_SOUND = SoundConfigKeys::UISFX::Alchemy::CRAFTING_SFX_SOUND_ID;
 constexpr std::string_view PLUS_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
 constexpr std::string_view MINUS_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;

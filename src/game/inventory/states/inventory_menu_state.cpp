@@ -25,6 +25,7 @@
 #include "game/recruitment/visualizers/recruitment_character_select_visualizer.h"
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/shop/shop_manager.h"
@@ -42,8 +43,8 @@
 namespace pellinor {
 namespace {
 constexpr Logger LOG("{0}| ", "InventoryMenuState");
-constexpr std::string_view TITLE_KEY = "inventory/title";
-constexpr std::string_view EXPIRED_TOAST_KEY = "inventory/toast-message/item-already-expired";
+constexpr std::string_view TITLE_KEY = LocalizationKeys::MainMenu::Inventory::TITLE;
+constexpr std::string_view EXPIRED_TOAST_KEY = LocalizationKeys::MainMenu::Inventory::ITEM_ALREADY_EXPIRED;
 constexpr std::string_view MINUS_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
 constexpr std::string_view CHARACTER_PREVIEW_SOUND =
     SoundConfigKeys::SFX::Recruitment::GACHA_SFX_CHARACTER_PREVIEW_SOUND_ID;
@@ -52,8 +53,9 @@ constexpr std::string_view LOBBY_MODULE_ID = "lobby/module";
 constexpr std::string_view SET_ENABLED_HEADER_BAR = "lobby/set-enabled-header-bar-canvas-group";
 constexpr std::string_view SET_HEADER_BAR_ALPHA = "lobby/set-header-bar-canvas-group-alpha";
 
-constexpr std::string_view CHARACTER_CONFIRM_TEXT_KEY = "inventory/character-selection/confirm-popup/text";
-constexpr std::string_view CONFIRM_KEY = "generic/pop-up/confirm";
+constexpr std::string_view CHARACTER_CONFIRM_TEXT_KEY =
+    LocalizationKeys::MainMenu::Inventory::CHARACTER_SELECTION_CONFIRM_POPUP_TEXT;
+constexpr std::string_view CONFIRM_KEY = LocalizationKeys::System::ConfirmPopup::TITLE;
 
 using ItemCache = Map<std::string, InventoryItemWithGroupAndTypeModel>;
 

@@ -5,6 +5,7 @@
 #include "game/inventory/crafting_manager.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_alchemy_panels.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_set.h"
 
 namespace pellinor {
@@ -21,9 +22,9 @@ public:
     static constexpr char ALCHEMY_ATLAS_NAME[] = "AlchemyUI_Atlas";
     static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
     static constexpr int DEFAULT_INVALID_INDEX = -1;
-    static constexpr char CONVERT_WITH_PARAM_KEY[] = "alchemy/result/mat-calculator/convert-with-param";
-    static constexpr char CONVERT_NO_PARAM_KEY[] = "alchemy/result/mat-calculator/convert-no-param";
-    static constexpr char ITEM_USAGE_COUNT_KEY[] = "alchemy/node/item-usage-count";
+    static constexpr const char* CONVERT_WITH_PARAM_KEY = LocalizationKeys::MainMenu::Alchemy::CONVERT_WITH_PARAM;
+    static constexpr const char* CONVERT_NO_PARAM_KEY = LocalizationKeys::MainMenu::Alchemy::CONVERT_NO_PARAM;
+    static constexpr const char* ITEM_USAGE_COUNT_KEY = LocalizationKeys::MainMenu::Alchemy::NODE_ITEM_USAGE_COUNT;
 
     Event<> EventCraftingAnimationCompleted;
     Event<RecipeTypeEnum> EventTypeRowClicked;

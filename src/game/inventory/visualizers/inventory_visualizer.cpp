@@ -18,9 +18,9 @@
 namespace pellinor {
 namespace {
 constexpr Logger LOG("{0}| ", "InventoryVisualizer");
-constexpr char ITEM_COUNT_TEXT_KEY[] = "inventory/information/item-count-text";
-constexpr char SHARD_BAR_TEXT_KEY[] = "inventory/information/shards-bar-text";
-constexpr char SHARD_BAR_MAXED_TEXT_KEY[] = "inventory/information/max-shards-bar-text";
+constexpr const char* ITEM_COUNT_TEXT_KEY = LocalizationKeys::MainMenu::Inventory::ITEM_COUNT_TEXT;
+constexpr const char* SHARD_BAR_TEXT_KEY = LocalizationKeys::MainMenu::Inventory::SHARDS_BAR_TEXT;
+constexpr const char* SHARD_BAR_MAXED_TEXT_KEY = LocalizationKeys::MainMenu::Inventory::MAX_SHARDS_BAR_TEXT;
 constexpr char STORY_FIRST_HALF_KEY[] = "test story first half";
 constexpr char STORY_SECOND_HALF_KEY[] = "test story second half";
 } // namespace

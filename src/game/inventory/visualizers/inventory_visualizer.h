@@ -4,6 +4,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_inventory_panels.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_manager.h"
 #include "game/ui/pages/ui_page_set.h"
 
@@ -35,10 +36,11 @@ public:
     static constexpr ItemTierEnum DEFAULT_ITEM_TIER = ItemTierEnum::FirstTier;
     static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
     static constexpr char CURRENCY_SPRITE_SHEET_NAME[] = "DefaultTextIcon";
-    static constexpr char FOOTER_BUTTON_TEXT_USE[] = "inventory/information/footer/button/use";
-    static constexpr char FOOTER_BUTTON_TEXT_TO_CHARACTER[] = "inventory/information/footer/button/to-character";
-    static constexpr char FOOTER_BUTTON_TEXT_UNLOCK_CHARACTER[] =
-        "inventory/information/footer/button/unlock-character";
+    static constexpr const char* FOOTER_BUTTON_TEXT_USE = LocalizationKeys::MainMenu::Inventory::BUTTON_USE;
+    static constexpr const char* FOOTER_BUTTON_TEXT_TO_CHARACTER =
+        LocalizationKeys::MainMenu::Inventory::BUTTON_TO_CHARACTER;
+    static constexpr const char* FOOTER_BUTTON_TEXT_UNLOCK_CHARACTER =
+        LocalizationKeys::MainMenu::Inventory::BUTTON_UNLOCK_CHARACTER;
     static constexpr float DEFAULT_SHARD_MAX_VALUE = -1;
     static constexpr int DEFAULT_INVALID_INDEX = -1;
     /// Groups whose nodes light no tier stars.

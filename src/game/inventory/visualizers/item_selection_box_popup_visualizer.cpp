@@ -6,6 +6,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/tooltips.h"
 
 #include <fmt/format.h>
@@ -133,7 +134,7 @@ UISelectedItemInfoModel ItemSelectionBoxPopupVisualizer::ConvertToUISelectedItem
         LOG.Error("CreateDefaultSelectedItemInfoModel: Unable to find item asset data with Id: {0}.", boxId);
     }
     ItemTierEnum tier = DEFAULT_ITEM_TIER;
-    std::string nameKey = "inventory/item-selection/default-select-item-text";
+    std::string nameKey = LocalizationKeys::MainMenu::Inventory::ITEM_SELECTION_DEFAULT_SELECT_ITEM_TEXT;
     model.SpriteHolderType = SpriteHolderTypeEnum::SpriteAtlas;
     model.ItemTier = DEFAULT_TIER_VALUE;
     const Shared<AssetDataModel> item =
@@ -162,9 +163,10 @@ UISelectedItemInfoModel ItemSelectionBoxPopupVisualizer::ConvertToUISelectedItem
         model.ButtonModel.IsEnableMaxButton = buttons->IsEnableMaxButton;
         model.ButtonModel.IsEnableConfirmButton = buttons->IsEnableConfirmButton;
     }
-    model.ConfirmButtonTextModel = {model.BoxIconAtlasName, model.BoxIconAssetName,
-                                    LocalizationHelper::GetLocalizedString("inventory/item-selection/consume-button"),
-                                    std::to_string(selectedAmount)};
+    model.ConfirmButtonTextModel = {
+        model.BoxIconAtlasName, model.BoxIconAssetName,
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::MainMenu::Inventory::ITEM_SELECTION_CONSUME_BUTTON),
+        std::to_string(selectedAmount)};
     return model;
 }
 

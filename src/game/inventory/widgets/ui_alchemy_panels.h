@@ -3,6 +3,7 @@
 #include "engine/animation/animation_event.h"
 #include "game/backend/enums/item_enums.h"
 #include "game/inventory/widgets/ui_alchemy_item_node.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
@@ -201,7 +202,7 @@ class UIAlchemyCraftingResult : public Component {
 public:
     static constexpr char DECOR_LOOP_STATE[] = "AlchemyDecorLoopRotate";
     static constexpr char SHOW_TRIGGER[] = "Show";
-    static constexpr char ITEM_COUNT_KEY[] = "alchemy/node/item-count";
+    static constexpr const char* ITEM_COUNT_KEY = LocalizationKeys::MainMenu::Alchemy::NODE_ITEM_COUNT;
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

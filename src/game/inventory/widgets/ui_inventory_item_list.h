@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "game/inventory/widgets/ui_alchemy_item_node.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace engine {
 class ScrollView;
@@ -28,8 +29,8 @@ struct UIInventoryItemNodeListModel {
 /// An item of the inventory: the item node with its own count text, a red dot and an expiry timer.
 class UIInventoryItemNode : public UIAlchemyItemNode {
 public:
-    static constexpr char ITEM_COUNT_KEY[] = "inventory/node/item-count";
-    static constexpr char EXPIRE_TIMER_KEY[] = "inventory/node/item-expire-timer";
+    static constexpr const char* ITEM_COUNT_KEY = LocalizationKeys::MainMenu::Inventory::NODE_ITEM_COUNT;
+    static constexpr const char* EXPIRE_TIMER_KEY = LocalizationKeys::MainMenu::Inventory::NODE_ITEM_EXPIRE_TIMER;
 
     void Describe(Fields& fields) override;
     void PopulateInventoryItem(const UIInventoryItemNodeModel& model);

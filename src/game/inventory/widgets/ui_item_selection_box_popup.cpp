@@ -1,6 +1,7 @@
 #include "game/inventory/widgets/ui_item_selection_box_popup.h"
 
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/tooltips.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -106,7 +107,7 @@ void UIItemSelectionBoxPopup::PopulateSelectedItemDetailed(const UISelectedItemI
     LocalizationHelper::SetLocalizedText(totalAmountText.Get(), "inventory/item-selection/total-amount",
                                          {model.TotalAmountText});
     ownedAmountText->GetSceneObject()->SetActive(!model.OwnedAmountText.empty());
-    LocalizationHelper::SetLocalizedText(ownedAmountText.Get(), "inventory/information/item-count-text",
+    LocalizationHelper::SetLocalizedText(ownedAmountText.Get(), LocalizationKeys::MainMenu::Inventory::ITEM_COUNT_TEXT,
                                          {model.OwnedAmountText});
     availableAmountText->SetText(model.AvailableAmountText);
     const UIOperationCostButtonModel& buttons = model.ButtonModel;

@@ -2,6 +2,7 @@
 
 #include "game/combat/presentation/widgets/ui_precombat.h"
 #include "game/foundation/logging.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -11,8 +12,8 @@ struct ArenaCampaignData;
 /// The arena's models for the panel before a battle and the modifier panel of the pause overview.
 class ArenaModifierModelConverter {
 public:
-    static constexpr std::string_view CLASSIC_TITLE_KEY = "arena/objective/classic/title";
-    static constexpr std::string_view DEFEAT_ENEMY_KEY = "story/objective/generic/defeat-enemy";
+    static constexpr std::string_view CLASSIC_TITLE_KEY = LocalizationKeys::Gameplay::Objective::ARENA_CLASSIC_TITLE;
+    static constexpr std::string_view DEFEAT_ENEMY_KEY = LocalizationKeys::Gameplay::Objective::DEFEAT_ENEMY;
 
     explicit ArenaModifierModelConverter(Ref<GameDataManager> gameDataManager);
 

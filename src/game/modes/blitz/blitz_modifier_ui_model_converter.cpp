@@ -7,6 +7,7 @@
 #include "game/data/records/stage_data.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 #include <cmath>
 
@@ -58,8 +59,8 @@ Shared<UIBaseGameplayModifierPanelModel> BlitzModifierUIModelConverter::CreateUI
     if (const std::optional<std::string> percent =
             TryGetIntensityLevelPercent(selectedDifficulty, selectedIntensityIds)) {
         auto slot = MakeShared<UIBlitzModifierSlotModel>();
-        slot->LocalizedText =
-            LocalizationHelper::GetLocalizedString("blitz/popup/objective/intensity-level", {*percent});
+        slot->LocalizedText = LocalizationHelper::GetLocalizedString(
+            LocalizationKeys::Gameplay::Objective::BLITZ_INTENSITY_LEVEL, {*percent});
         panel->ModifierSlotModels.push_back(slot);
     }
     return panel;

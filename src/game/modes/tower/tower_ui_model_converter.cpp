@@ -10,13 +10,14 @@
 #include "game/modes/tower/widgets/ui_tower_mode_panel.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
 namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "TowerUIModelConverter");
-constexpr std::string_view FLOOR_NUMBER_TEXT = "towers/floor-detail/floor-number-format";
+constexpr std::string_view FLOOR_NUMBER_TEXT = LocalizationKeys::MainMenu::Operation::Tower::FLOOR_NUMBER_FORMAT;
 
 std::string Localized(std::string_view key, const std::vector<std::string>& parameters = {}) {
     return LocalizationHelper::GetLocalizedString(key, parameters);

@@ -3,6 +3,7 @@
 #include "game/combat/presentation/widgets/ui_precombat.h"
 #include "game/foundation/logging.h"
 #include "game/modes/tower/widgets/ui_tower_floor_panel.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -54,8 +55,10 @@ private:
 /// character, with that character's portrait and bonus.
 class TowerModifierUIModelConverter {
 public:
-    static constexpr std::string_view MAIN_CHARACTER_TEXT = "towers/modifier/gameplay/main-character-damage-up-30";
-    static constexpr std::string_view SUB_CHARACTER_TEXT = "towers/modifier/gameplay/sub-character-damage-up-20";
+    static constexpr std::string_view MAIN_CHARACTER_TEXT =
+        LocalizationKeys::Gameplay::Modifier::MAIN_CHARACTER_DAMAGE_UP_30;
+    static constexpr std::string_view SUB_CHARACTER_TEXT =
+        LocalizationKeys::Gameplay::Modifier::SUB_CHARACTER_DAMAGE_UP_20;
 
     explicit TowerModifierUIModelConverter(Ref<GameDataManager> gameDataManager);
     void Dispose();

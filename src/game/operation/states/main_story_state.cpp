@@ -15,6 +15,7 @@
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/visualizers/main_story_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/story/storytelling_manager.h"
 #include "game/ui/loading_visualizer.h"
@@ -22,8 +23,9 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view HEADER_TEXT = "operations/story/main-story/header";
-constexpr std::string_view CHAPTER_NUMBER_TEXT = "operations/story/main-story/current-chapter-text";
+constexpr std::string_view HEADER_TEXT = LocalizationKeys::MainMenu::Operation::Story::MAIN_STORY_HEADER;
+constexpr std::string_view CHAPTER_NUMBER_TEXT =
+    LocalizationKeys::MainMenu::Operation::Story::MAIN_STORY_CURRENT_CHAPTER_TEXT;
 constexpr std::string_view CHAPTER_SELECTION_ROUTE = "MainStoryChapterSelectionState";
 constexpr std::string_view ACT_SELECTION_ROUTE = "MainStoryActSelectionState";
 

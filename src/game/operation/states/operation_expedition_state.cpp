@@ -26,6 +26,7 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_expedition.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -35,10 +36,11 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| {1}: ", "OperationExpeditionState");
-constexpr std::string_view LOCKED_ACT_MESSAGE = "expedition/area/lock-act-popup/message";
-constexpr std::string_view NOT_ENOUGH_TITLE = "generic/insufficient-currency/pop-up/title";
-constexpr std::string_view NOT_ENOUGH_TEXT = "generic/insufficient-currency/pop-up/insufficient-and-consume-text";
-constexpr std::string_view NOT_ENOUGH_CONFIRM = "generic/insufficient-currency/pop-up/confirm-button";
+constexpr std::string_view LOCKED_ACT_MESSAGE = LocalizationKeys::MainMenu::Operation::Expedition::LOCK_ACT_MESSAGE;
+constexpr std::string_view NOT_ENOUGH_TITLE = LocalizationKeys::System::CurrencyInsufficientPopup::TITLE;
+constexpr std::string_view NOT_ENOUGH_TEXT =
+    LocalizationKeys::System::CurrencyInsufficientPopup::INSUFFICIENT_AND_CONSUME_TEXT;
+constexpr std::string_view NOT_ENOUGH_CONFIRM = LocalizationKeys::System::CurrencyInsufficientPopup::CONFIRM_BUTTON;
 constexpr std::string_view STAMINA_NAME = "currency/stamina-currency/name";
 constexpr int MINIMUM_SWEEP_COUNT = 1;
 

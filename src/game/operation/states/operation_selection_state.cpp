@@ -28,6 +28,7 @@
 #include "game/operation/player_progression_helper.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/social/leaderboard_manager.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -43,8 +44,8 @@ namespace {
 
 namespace Keys = GameEventKeys::Operation;
 
-constexpr std::string_view OFF_SEASON_MESSAGE = "operations/assault/blitz/off-season-message";
-constexpr std::string_view LOCK_FEATURE_MESSAGE = "generic/unavailable-feature/toast-message/lock-feature";
+constexpr std::string_view OFF_SEASON_MESSAGE = LocalizationKeys::MainMenu::Operation::Blitz::OFF_SEASON_MESSAGE;
+constexpr std::string_view LOCK_FEATURE_MESSAGE = LocalizationKeys::MainMenu::Operation::LOCK_FEATURE;
 
 const Map<std::string, OperationMenuStateTypeEnum>& NavigationRoutes() {
     static const Map<std::string, OperationMenuStateTypeEnum> ROUTES = {

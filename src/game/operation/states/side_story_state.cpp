@@ -8,6 +8,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/visualizers/side_story_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/story/storytelling_manager.h"
 #include "game/ui/loading_visualizer.h"
@@ -15,7 +16,7 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view HEADER_TEXT = "operations/story/side-story/header";
+constexpr std::string_view HEADER_TEXT = LocalizationKeys::MainMenu::Operation::Story::SIDE_STORY_HEADER;
 constexpr std::string_view CHAPTER_SELECTION_ROUTE = "SideStoryChapterSelectionState";
 constexpr std::string_view ACT_SELECTION_ROUTE = "SideStoryActSelectionState";
 

@@ -9,16 +9,17 @@
 #include "game/operation/widgets/base_ui_operation_act_info_panel.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/widgets/tooltips.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view OWNED_TEXT = "generic/tooltip/owned";
-constexpr std::string_view CHANCE_TEXT = "generic/tooltip/chance";
-constexpr std::string_view USAGE_TEXT = "generic/tooltip/usage";
-constexpr std::string_view MILESTONE_HEADER_TEXT = "generic/tooltip/milestone/item";
+constexpr std::string_view OWNED_TEXT = LocalizationKeys::Generic::TOOLTIP_OWNED;
+constexpr std::string_view CHANCE_TEXT = LocalizationKeys::Generic::TOOLTIP_CHANCE;
+constexpr std::string_view USAGE_TEXT = LocalizationKeys::Generic::TOOLTIP_USAGE;
+constexpr std::string_view MILESTONE_HEADER_TEXT = LocalizationKeys::Generic::TOOLTIP_MILESTONE_ITEM;
 
 std::string Localized(std::string_view key, const std::vector<std::string>& parameters = {}) {
     return LocalizationHelper::GetLocalizedString(key, parameters);

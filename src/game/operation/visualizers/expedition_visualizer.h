@@ -6,6 +6,7 @@
 #include "game/operation/visualizers/base_operation_visualizer.h"
 #include "game/operation/widgets/ui_expedition.h"
 #include "game/operation/widgets/ui_expedition_chapter_selection.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -18,15 +19,24 @@ class UIPageLoader;
 /// the player's progress into what the page shows. Every progress fact comes from the mission mode handler.
 class ExpeditionVisualizer : public BaseOperationVisualizer<UIExpedition> {
 public:
-    static constexpr std::string_view CHAPTER_NAME_KEY = "expedition/area/location";
-    static constexpr std::string_view COMPLETION_KEY = "expedition/area/completion";
-    static constexpr std::string_view PLAYED_COUNT_KEY = "expedition/area/hard-mode-limit";
-    static constexpr std::string_view SWEEP_REQUIREMENT_KEY = "expedition/area/sweep/unlock-condition";
-    static constexpr std::string_view ENTER_BUTTON_KEY = "expedition/area/enter-button";
-    static constexpr std::string_view SWEEP_BUTTON_KEY = "expedition/area/sweep-button";
-    static constexpr std::string_view NORMAL_PROGRESSION_KEY = "expedition/area-selection-popup/normal-completed";
-    static constexpr std::string_view HARD_PROGRESSION_KEY = "expedition/area-selection-popup/hard-completed";
-    static constexpr std::string_view NIGHTMARE_PROGRESSION_KEY = "expedition/area-selection-popup/nightmare-completed";
+    static constexpr std::string_view CHAPTER_NAME_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_LOCATION;
+    static constexpr std::string_view COMPLETION_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_COMPLETION;
+    static constexpr std::string_view PLAYED_COUNT_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_HARD_MODE_LIMIT;
+    static constexpr std::string_view SWEEP_REQUIREMENT_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_SWEEP_UNLOCK_CONDITION;
+    static constexpr std::string_view ENTER_BUTTON_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_ENTER_BUTTON;
+    static constexpr std::string_view SWEEP_BUTTON_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_SWEEP_BUTTON;
+    static constexpr std::string_view NORMAL_PROGRESSION_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_SELECTION_POPUP_NORMAL_COMPLETED;
+    static constexpr std::string_view HARD_PROGRESSION_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_SELECTION_POPUP_HARD_COMPLETED;
+    static constexpr std::string_view NIGHTMARE_PROGRESSION_KEY =
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_SELECTION_POPUP_NIGHTMARE_COMPLETED;
 
     Event<> EventNextChapterButtonClicked;
     Event<> EventPreviousChapterButtonClicked;

@@ -12,14 +12,16 @@
 #include "game/foundation/shared_context.h"
 #include "game/operation/widgets/ui_main_story.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/story/storytelling_manager.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view CHAPTER_HEADER_TEXT = "operations/story/main-story/current-chapter-text";
-constexpr std::string_view REWARD_AMOUNT_TEXT = "operations/story/reward-amount";
+constexpr std::string_view CHAPTER_HEADER_TEXT =
+    LocalizationKeys::MainMenu::Operation::Story::MAIN_STORY_CURRENT_CHAPTER_TEXT;
+constexpr std::string_view REWARD_AMOUNT_TEXT = LocalizationKeys::MainMenu::Operation::Story::REWARD_AMOUNT;
 
 std::string Localized(std::string_view key, const std::vector<std::string>& parameters = {}) {
     return LocalizationHelper::GetLocalizedString(key, parameters);

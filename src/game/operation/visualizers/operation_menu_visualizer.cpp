@@ -9,16 +9,18 @@
 #include "game/operation/states/operation_info_models.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/progress_localization.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view EXPEDITION_AREA_TEXT = "operations/assault/expedition/current-area-text";
-constexpr std::string_view MAIN_STORY_CHAPTER_TEXT = "operations/story/main-story/current-chapter-text";
-constexpr std::string_view BLITZ_REMAINING_TEXT = "operations/assault/blitz/time-remaining-text";
-constexpr std::string_view BLITZ_OPENING_TEXT = "operations/assault/blitz/time-opening-text";
+constexpr std::string_view EXPEDITION_AREA_TEXT = LocalizationKeys::MainMenu::Operation::EXPEDITION_CURRENT_AREA_TEXT;
+constexpr std::string_view MAIN_STORY_CHAPTER_TEXT =
+    LocalizationKeys::MainMenu::Operation::Story::MAIN_STORY_CURRENT_CHAPTER_TEXT;
+constexpr std::string_view BLITZ_REMAINING_TEXT = LocalizationKeys::MainMenu::Operation::Blitz::TIME_REMAINING_TEXT;
+constexpr std::string_view BLITZ_OPENING_TEXT = LocalizationKeys::MainMenu::Operation::Blitz::TIME_OPENING_TEXT;
 
 // The lock that the anima harvest, drill, tower, gauntlet, blitz and arena cards share.
 UIOperationButtonModel LockedModel(const BaseOperationGameplayInfoModel& info) {

@@ -9,13 +9,15 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view TACTICAL_DRILL_CURRENCY_TEXT = "operations/assault/tactical-drills/recharge-button";
+constexpr std::string_view TACTICAL_DRILL_CURRENCY_TEXT =
+    LocalizationKeys::MainMenu::Operation::TacticalDrills::RECHARGE_BUTTON;
 constexpr size_t VALID_GAUNTLET_CHAPTER_COUNT = 2;
 constexpr std::string_view ENEMY_SKILL_NAME_PREFIX = " \u2022 ";
 

@@ -15,13 +15,14 @@
 #include "game/operation/widgets/ui_side_story.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/story/storytelling_manager.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view REWARD_AMOUNT_TEXT = "operations/story/reward-amount";
+constexpr std::string_view REWARD_AMOUNT_TEXT = LocalizationKeys::MainMenu::Operation::Story::REWARD_AMOUNT;
 
 std::string Localized(std::string_view key, const std::vector<std::string>& parameters = {}) {
     return LocalizationHelper::GetLocalizedString(key, parameters);

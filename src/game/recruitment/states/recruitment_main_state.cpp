@@ -15,6 +15,7 @@
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
 #include "game/recruitment/visualizers/recruitment_modal_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr Logger LOG("RecruitmentMainState: ");
 const std::string ANALYTIC_SCREEN_NAME = "recruitment";
-constexpr std::string_view HEADER_TITLE_KEY = "recruitment/header";
+constexpr std::string_view HEADER_TITLE_KEY = LocalizationKeys::Recruitment::HEADER;
 namespace Keys = GameEventKeys::Recruitment;
 
 } // namespace

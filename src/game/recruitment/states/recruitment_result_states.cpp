@@ -17,6 +17,7 @@
 #include "game/lobby/states/lobby_state.h"
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/ui/loading_visualizer.h"
@@ -415,16 +416,18 @@ void RecruitmentResultSummaryState::OnRerollButtonClick() {
         return RecruitAgain();
     isDoNotShowRerollConfirmation = false;
     confirmPopupVisualizer->ShowConfirmPopup(
-        PopupTypeEnum::Warning, ConfirmPopupKeys{.descriptionKey = "recruitment/confirm/reroll/description",
-                                                 .titleKey = "recruitment/confirm/reroll/title",
-                                                 .isShowCheckBox = true});
+        PopupTypeEnum::Warning,
+        ConfirmPopupKeys{.descriptionKey = LocalizationKeys::Recruitment::Popup::Reroll::DESCRIPTION,
+                         .titleKey = LocalizationKeys::Recruitment::Popup::Reroll::TITLE,
+                         .isShowCheckBox = true});
 }
 
 void RecruitmentResultSummaryState::OnContinueButtonClick() {
     isDoNotShowRerollConfirmation.reset();
     confirmPopupVisualizer->ShowConfirmPopup(
-        PopupTypeEnum::Confirm, ConfirmPopupKeys{.descriptionKey = "recruitment/confirm/reroll/description-result",
-                                                 .titleKey = "recruitment/confirm/reroll/title-result"});
+        PopupTypeEnum::Confirm,
+        ConfirmPopupKeys{.descriptionKey = LocalizationKeys::Recruitment::Popup::Reroll::DESCRIPTION_RESULT,
+                         .titleKey = LocalizationKeys::Recruitment::Popup::Reroll::TITLE_RESULT});
 }
 
 void RecruitmentResultSummaryState::OnConfirmPopupConfirm() {

@@ -5,6 +5,7 @@
 #include "game/data/records/loot_box_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -41,7 +42,8 @@ RecruitmentCharacterSelectVisualizer::TryCreateNode(const std::string& character
 UIRecruitmentCharacterSelectModel
 RecruitmentCharacterSelectVisualizer::ConvertToModel(const LootBoxDataByCampaign& campaign,
                                                      const LootBoxCampaignAdditionalData& additionalData) const {
-    UIRecruitmentCharacterSelectModel model{.TitleLocalizationKey = "recruitment/character-select/title"};
+    UIRecruitmentCharacterSelectModel model{.TitleLocalizationKey =
+                                                LocalizationKeys::Recruitment::CharacterSelect::TITLE};
     if (!campaign.CampaignData)
         return model;
     const LootBoxCampaignData& data = *campaign.CampaignData;
@@ -62,18 +64,20 @@ RecruitmentCharacterSelectVisualizer::ConvertToModel(const LootBoxDataByCampaign
 UIRecruitmentCharacterSelectModel RecruitmentCharacterSelectVisualizer::ConvertToModel(
     const std::vector<std::string>& characterIds, const std::string& selectedCharacterId,
     const std::string& boxIconAtlasName, const std::string& boxIconAssetName) const {
-    UIRecruitmentCharacterSelectModel model{.TitleLocalizationKey = "inventory/character-selection/title",
+    UIRecruitmentCharacterSelectModel model{.TitleLocalizationKey =
+                                                LocalizationKeys::MainMenu::Inventory::CHARACTER_SELECTION_TITLE,
                                             .SelectedRewardId = selectedCharacterId,
                                             .IsCloseButtonActive = true};
     for (const std::string& characterId : characterIds)
         if (std::optional<UIRecruitmentCharacterSelectNodeModel> node = TryCreateNode(characterId, characterId))
             model.CharacterSelectNodes.push_back(std::move(*node));
-    model.SelectionBoxButtonModel = UITextWithSpriteGroupModel{
-        .IconAtlasName = boxIconAtlasName,
-        .IconAssetName = boxIconAssetName,
-        .LeftText = LocalizationHelper::GetLocalizedString("recruitment/character-select/choose-button"),
-        .RightText = "",
-        .LeftTextKey = "recruitment/character-select/choose-button"};
+    model.SelectionBoxButtonModel =
+        UITextWithSpriteGroupModel{.IconAtlasName = boxIconAtlasName,
+                                   .IconAssetName = boxIconAssetName,
+                                   .LeftText = LocalizationHelper::GetLocalizedString(
+                                       LocalizationKeys::Recruitment::CharacterSelect::CHOOSE_BUTTON),
+                                   .RightText = "",
+                                   .LeftTextKey = LocalizationKeys::Recruitment::CharacterSelect::CHOOSE_BUTTON};
     return model;
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/records/loot_box_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -30,10 +31,10 @@ void SetRemainingTime(UIRecruitmentDetailBlockModel& block, std::optional<TimeSp
     const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
     const int longDays = gameData ? gameData->GetRecruitmentLongRemainingDays() : 0;
     if (remaining->Days() < longDays) {
-        block.LocalizedRemainingTimeKey = "recruitment/banner/remaining-time";
+        block.LocalizedRemainingTimeKey = LocalizationKeys::Recruitment::Main::REMAINING_TIME;
         block.RemainingTimeParams = {std::to_string(remaining->Days()), std::to_string(remaining->Hours())};
     } else {
-        block.LocalizedRemainingTimeKey = "recruitment/banner/long-remaining-time";
+        block.LocalizedRemainingTimeKey = LocalizationKeys::Recruitment::Main::LONG_REMAINING_TIME;
     }
 }
 
@@ -235,12 +236,13 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
         const bool canPay = additionalData.PlayerCurrencyById.empty() || (held && *held >= price->Price);
         const bool isEnabled = isUnlocked && (!isBeginner || canPay);
         UIGenericSecondaryButtonModel button =
-            !data.IsDisplayCurrency ? UIGenericSecondaryButtonModel::FromKey(
-                                          "recruitment/result/recruit-button-no-currency", {}, !isEnabled)
+            !data.IsDisplayCurrency
+                ? UIGenericSecondaryButtonModel::FromKey(
+                      LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON_NO_CURRENCY, {}, !isEnabled)
             : price->Price <= 0
                 ? UIGenericSecondaryButtonModel::FromKey("recruitment/result/recruit-button-free", {}, !isEnabled)
                 : UIGenericSecondaryButtonModel::FromKey(
-                      "recruitment/result/recruit-button",
+                      LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON,
                       {std::to_string(price->CurrencyID ? price->CurrencyID->SpriteIconIndex : 0),
                        std::to_string(price->Price)},
                       !isEnabled);

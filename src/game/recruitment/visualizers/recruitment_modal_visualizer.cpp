@@ -1,6 +1,7 @@
 #include "game/recruitment/visualizers/recruitment_modal_visualizer.h"
 
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 namespace {
@@ -46,22 +47,25 @@ UIRecruitmentCurrencyModalModel RecruitmentModalVisualizer::CreateConfirmModel(C
     // A free roll (the first, tutorial one) names no spending.
     const bool isFree = price <= 0;
     return {UIRecruitmentModalModel(
-                nullptr, "recruitment/confirm/pop-up/title", {},
-                isFree ? "recruitment/confirm/pop-up/description-free" : "recruitment/confirm/pop-up/description",
+                nullptr, LocalizationKeys::Recruitment::Popup::Confirm::TITLE, {},
+                isFree ? "recruitment/confirm/pop-up/description-free"
+                       : LocalizationKeys::Recruitment::Popup::Confirm::DESCRIPTION,
                 isFree ? std::vector<std::string>{std::to_string(amount)}
                        : std::vector<std::string>{IconIndex(currency), std::to_string(price), std::to_string(amount)},
-                "recruitment/confirm/pop-up/confirm-button", {}, "recruitment/confirm/pop-up/cancel-button", {}),
+                LocalizationKeys::Recruitment::Popup::Confirm::CONFIRM_BUTTON, {},
+                LocalizationKeys::Recruitment::Popup::Confirm::CANCEL_BUTTON, {}),
             "",
             {}};
 }
 
 UIRecruitmentCurrencyModalModel
 RecruitmentModalVisualizer::CreateInsufficientModel(CurrencyId currency, int requiredAmount, int currentAmount) {
-    return {UIRecruitmentModalModel(nullptr, "generic/insufficient-currency/pop-up/title", {CurrencyName(currency)},
-                                    "generic/insufficient-currency/pop-up/insufficient-and-consume-text",
+    return {UIRecruitmentModalModel(nullptr, LocalizationKeys::System::CurrencyInsufficientPopup::TITLE,
+                                    {CurrencyName(currency)},
+                                    LocalizationKeys::System::CurrencyInsufficientPopup::INSUFFICIENT_AND_CONSUME_TEXT,
                                     {CurrencyName(currency), IconIndex(currency), std::to_string(requiredAmount)}, "",
-                                    {}, "recruitment/result/ok-button", {}),
-            "generic/insufficient-currency/pop-up/current-balance-text",
+                                    {}, LocalizationKeys::Recruitment::Button::OK_BUTTON, {}),
+            LocalizationKeys::System::CurrencyInsufficientPopup::CURRENT_BALANCE_TEXT,
             {IconIndex(currency), std::to_string(currentAmount)}};
 }
 

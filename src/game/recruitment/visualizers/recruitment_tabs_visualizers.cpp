@@ -11,16 +11,17 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 namespace {
 
 constexpr Logger LOG = Logger().On(LogChannel::StagingAndDevelopment);
-constexpr std::string_view PERCENT_KEY = "recruitment/chance/percent";
-constexpr std::string_view PERCENT_GUARANTEE_KEY = "recruitment/chance/percentguarantee";
-constexpr std::string_view PAGE_NUMBER_KEY = "recruitment/history/page-number";
-constexpr std::string_view TIME_KEY = "recruitment/history/time";
+constexpr std::string_view PERCENT_KEY = LocalizationKeys::Recruitment::Popup::Chance::PERCENT;
+constexpr std::string_view PERCENT_GUARANTEE_KEY = LocalizationKeys::Recruitment::Popup::Chance::PERCENT_GUARANTEE;
+constexpr std::string_view PAGE_NUMBER_KEY = LocalizationKeys::Recruitment::Popup::History::PAGE_NUMBER;
+constexpr std::string_view TIME_KEY = LocalizationKeys::Recruitment::Popup::History::TIME;
 
 std::string AtlasOf(UISpriteAtlasEnum atlas) {
     return std::string(atlas->AtlasName);

@@ -4,6 +4,7 @@
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -92,9 +93,10 @@ void UIRecruitmentCharacterSelectPopup::Init() {
     chooseButton->ButtonClicked.Add(this, &UIRecruitmentCharacterSelectPopup::OnChooseClicked);
     closeButton->ButtonClicked.Add(this, &UIRecruitmentCharacterSelectPopup::OnCloseClicked);
     for (const Ref<Text>& text : {detailText, detailDisabledText})
-        LocalizationHelper::SetLocalizedText(text, "recruitment/character-select/character-detail-button");
+        LocalizationHelper::SetLocalizedText(text,
+                                             LocalizationKeys::Recruitment::CharacterSelect::CHARACTER_DETAIL_BUTTON);
     for (const Ref<Text>& text : {chooseText, chooseDisabledText})
-        LocalizationHelper::SetLocalizedText(text, "recruitment/character-select/choose-button");
+        LocalizationHelper::SetLocalizedText(text, LocalizationKeys::Recruitment::CharacterSelect::CHOOSE_BUTTON);
     selectionBoxText->Init();
     selectionBoxDisabledText->Init();
 }

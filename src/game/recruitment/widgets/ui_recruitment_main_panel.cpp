@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/slider.h"
 #include "game/foundation/logging.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
@@ -348,8 +349,10 @@ void UIBaseRecruitmentBanner::Populate(const UIBaseRecruitmentBannerModel& model
     const int infoIndex = Count(model.DetailBlock.DetailNodes) > DISPLAY_LEFT_GACHA_INFO_COUNT ? GACHA_INFO_RIGHT_INDEX
                                                                                                : GACHA_INFO_LEFT_INDEX;
     bannerArtHolder->Populate(populatedArtName, infoIndex, model.GachaInfo);
-    LocalizationHelper::SetLocalizedText(guaranteePrefixText, "recruitment/banner/guarantee-in-prefix");
-    LocalizationHelper::SetLocalizedText(guaranteeSuffixText, "recruitment/banner/guarantee-in-suffix");
+    LocalizationHelper::SetLocalizedText(guaranteePrefixText,
+                                         LocalizationKeys::Recruitment::Banner::GUARANTEE_IN_PREFIX);
+    LocalizationHelper::SetLocalizedText(guaranteeSuffixText,
+                                         LocalizationKeys::Recruitment::Banner::GUARANTEE_IN_SUFFIX);
     guaranteeParent->SetActive(model.IsGuaranteeActive);
     if (model.IsGuaranteeActive) {
         guaranteeCountText->SetText(fmt::format("{0}/{1}", model.GuaranteeCount, model.TotalGuarantee));
@@ -460,7 +463,8 @@ void UIRecruitmentBeginnerBanner::Populate(const UIBaseRecruitmentBannerModel& m
     UIBaseRecruitmentBanner::Populate(model);
     const auto& banner = static_cast<const UIRecruitmentBeginnerBannerModel&>(model);
     detailBlock->Populate(banner.DetailBlock);
-    LocalizationHelper::SetLocalizedText(changeCadetButtonText, "recruitment/banner/change-cadet-button");
+    LocalizationHelper::SetLocalizedText(changeCadetButtonText,
+                                         LocalizationKeys::Recruitment::Banner::CHANGE_CADET_BUTTON);
     EnsureIconLoader();
     if (!banner.AtlasCharacterIcon.empty() && !banner.SpriteCharacterIcon.empty())
         iconLoader->LoadSprite(selectedCharacterIcon.Get(), banner.AtlasCharacterIcon, banner.SpriteCharacterIcon);

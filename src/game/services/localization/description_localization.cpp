@@ -10,6 +10,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/numeric_value_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 
 #include <cmath>
@@ -105,8 +106,9 @@ std::string CharacterSkillLocalizationHelper::GetLocalizedSkillNameString(const 
     if (skillLevel > 3)
         SKILL_LOG.Error("{} skill with level [{}] is not supported. Please adjust the localization.",
                         skillAssetData.GetSkillType(), skillLevel);
-    return LocalizationHelper::GetLocalizedString(skillLevel == 2 ? "cadet/skill/passive-level-two-format"
-                                                                  : "cadet/skill/passive-level-three-format",
+    return LocalizationHelper::GetLocalizedString(skillLevel == 2
+                                                      ? LocalizationKeys::Cadet::Skill::PASSIVE_LEVEL_TWO_FORMAT
+                                                      : LocalizationKeys::Cadet::Skill::PASSIVE_LEVEL_THREE_FORMAT,
                                                   {FormatArg(name)});
 }
 
@@ -302,14 +304,14 @@ std::string StatusEffectLocalizationHelper::AddMetadataToText(std::string text,
     if (statusEffect.IsRemovable)
         return text;
     const std::string label = TextStyleUtilities::Colored(
-        LocalizationHelper::GetLocalizedString("combat/pause/squad/detail/unremoveable-text"),
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Gameplay::PausePopup::Squad::UNREMOVEABLE_TEXT),
         ColorStyleEnum::ColorDescriptionStatusEffectHighlight);
-    return LocalizationHelper::GetLocalizedString("combat/pause/squad/detail/unremoveable-format",
+    return LocalizationHelper::GetLocalizedString(LocalizationKeys::Gameplay::PausePopup::Squad::UNREMOVEABLE_FORMAT,
                                                   std::vector{label, text});
 }
 
 std::string ItemLocalizationHelper::GetLocalizedItemAmountText(int itemAmount, int minAmount) {
-    return LocalizationHelper::GetLocalizedString("generic/item/amount",
+    return LocalizationHelper::GetLocalizedString(LocalizationKeys::Generic::ITEM_AMOUNT,
                                                   std::vector{ToText(GetItemAmount(itemAmount, minAmount), "N0")});
 }
 

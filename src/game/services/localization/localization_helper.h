@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "game/foundation/prelude.h"
+#include "game/services/localization/localization_keys.h"
 
 #include <functional>
 #include <initializer_list>
@@ -42,7 +43,7 @@ struct ParameterDetails {
 /// Texts in the current language. A label that is given a key follows later changes of language by itself.
 ///
 ///     LocalizationHelper::SetLocalizedText(title, LocalizationKeys::Shop::HEADER);
-///     LocalizationHelper::SetLocalizedText(amount, "generic/item/amount", {count});
+///     LocalizationHelper::SetLocalizedText(amount, LocalizationKeys::Generic::ITEM_AMOUNT, {count});
 ///     LocalizationHelper::SetLocalizedText(detail, key, {ParameterDetails::Key(item.NameKey),
 ///     ParameterDetails::Plain(3)});
 class LocalizationHelper {

@@ -11,6 +11,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
@@ -66,10 +67,10 @@ std::optional<Texts> GetLocalizationParams(GameConditionEnum condition, const Te
     case GameConditionEnum::StoryChapterCompleted: return NameOf(gameData.TryGetStoryChapterDataByID(first));
     case GameConditionEnum::StoryActCompleted: return NameOf(gameData.TryGetStoryActDataByID(first));
     case GameConditionEnum::HarvestActCompleted:
-        return ResourceActName("operations/assault/anima-harvest-screen/act-name",
+        return ResourceActName(LocalizationKeys::MainMenu::Operation::ANIMA_HARVEST_ACT_NAME,
                                gameData.TryGetAnimaHarvestActDataByID(first));
     case GameConditionEnum::TrainingActCompleted:
-        return ResourceActName("operations/assault/tactical-drills-screen/act-name",
+        return ResourceActName(LocalizationKeys::MainMenu::Operation::TACTICAL_DRILLS_ACT_NAME,
                                gameData.TryGetTacticalDrillActDataByID(first));
     case GameConditionEnum::IsPlayerReachLevel:
     case GameConditionEnum::HaveCharacterReachLevel:
@@ -141,9 +142,10 @@ std::string PlayerLevelUpLocalizationHelper::GetLocalizedUnlockGameMode(std::str
         const auto difficulty = gameDataManager.GetBlitzDifficultyData().GetOr(gameplayId);
         if (!difficulty)
             return {};
-        name = Localize("levelup/blitz-difficulty/format", {name, Localize(difficulty->LocalizationName)});
+        name = Localize(LocalizationKeys::PlayerLevelUp::BLITZ_DIFFICULTY_FORMAT,
+                        {name, Localize(difficulty->LocalizationName)});
     }
-    return Localize("levelup/gamemode-unlock/format",
+    return Localize(LocalizationKeys::PlayerLevelUp::GAMEMODE_UNLOCK_FORMAT,
                     {TextStyleUtilities::Colored(name, ColorStyleEnum::ColorUnlockGameModeText)});
 }
 
@@ -161,7 +163,7 @@ PlayerProfileLocalizationHelper::TryGetLocalizedPlayerTitle() {
 std::optional<PlayerProfileLocalizationHelper::PlayerTitleModel>
 PlayerProfileLocalizationHelper::TryGetLocalizedTitle(std::string_view prefixTitleId, std::string_view suffixTitleId) {
     if (prefixTitleId.empty() && suffixTitleId.empty())
-        return PlayerTitleModel{Localize("player-profile/popup/adjust-title/no-title"), true};
+        return PlayerTitleModel{Localize(LocalizationKeys::MainMenu::PlayerProfile::NO_TITLE), true};
     const GameDataManager& gameData = Require<GameDataManager>();
     const auto prefix = TryGetTitleText("prefix", prefixTitleId, gameData.TryGetPrefixTitleData(prefixTitleId));
     const auto suffix =

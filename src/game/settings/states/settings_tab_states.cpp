@@ -16,6 +16,7 @@
 #include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
@@ -421,7 +422,7 @@ void SettingsAccountState::OnUIDCopyButtonClicked() {
     Service<Device>().SetClipboardText(uid);
     if (const Ref<PelAnalyticsHandler>& analytics = GameController->GetPelAnalyticsHandler())
         analytics->SendMainMenuCopyUID(AnalyticsEventValues::WhereUIDcopied::Other);
-    toastPopupVisualizer->ShowToastMessage("player-profile/toast-message/copied");
+    toastPopupVisualizer->ShowToastMessage(LocalizationKeys::MainMenu::PlayerProfile::COPIED);
 }
 
 void SettingsAccountState::OnGoogleSignInButtonClicked() {
@@ -463,11 +464,12 @@ void SettingsAccountState::OnContactSupportButtonClicked() {
 
 void SettingsAccountState::OnDeleteAccountButtonClicked() {
     confirmPopupVisualizer->ShowConfirmPopup(
-        PopupTypeEnum::Warning, ConfirmPopupKeys{
-                                    .descriptionKey = "settings/tab-account/delete-account-popup/description",
-                                    .titleKey = "settings/tab-account/delete-account-popup/header",
-                                    .confirmButtonKey = "settings/tab-account/delete-account-popup/delete-button",
-                                });
+        PopupTypeEnum::Warning,
+        ConfirmPopupKeys{
+            .descriptionKey = LocalizationKeys::MainMenu::Settings::Account::DELETE_ACCOUNT_POPUP_DESCRIPTION,
+            .titleKey = LocalizationKeys::MainMenu::Settings::Account::DELETE_ACCOUNT_POPUP_HEADER,
+            .confirmButtonKey = LocalizationKeys::MainMenu::Settings::Account::DELETE_ACCOUNT_POPUP_DELETE_BUTTON,
+        });
 }
 
 void SettingsAccountState::OnConfirmButtonClicked() {
@@ -604,13 +606,13 @@ void SettingsOthersState::OnYoutubeButtonClicked() {
 
 void SettingsOthersState::OnTermOfServiceButtonClicked() {
     const bool isEnglish = OptionSettingController::GetLanguageSetting() == "EN";
-    OpenWebview("settings/tab-others/others/terms-of-service-button",
+    OpenWebview(LocalizationKeys::MainMenu::Settings::Others::TERMS_OF_SERVICE_BUTTON,
                 gameDataManager->GetPublisherUrl(isEnglish ? URLEnum::TermsURLEn : URLEnum::TermsURLTh));
 }
 
 void SettingsOthersState::OnPrivacyButtonClicked() {
     const bool isEnglish = OptionSettingController::GetLanguageSetting() == "EN";
-    OpenWebview("settings/tab-others/others/privacy-policy-button",
+    OpenWebview(LocalizationKeys::MainMenu::Settings::Others::PRIVACY_POLICY_BUTTON,
                 gameDataManager->GetPublisherUrl(isEnglish ? URLEnum::PrivacyURLEn : URLEnum::PrivacyURLTh));
 }
 
@@ -626,7 +628,7 @@ void SettingsOthersState::OnRedeemCodeButtonClicked() {
                                 : std::string();
     const std::string url =
         gameDataManager->GetPublisherUrl(URLEnum::RedeemCodeURL) + "?UID=" + uid + "&ConnectionId=" + GetConnectionId();
-    OpenWebview("settings/tab-others/others/redeem-code-button", url);
+    OpenWebview(LocalizationKeys::MainMenu::Settings::Others::REDEEM_CODE_BUTTON, url);
 }
 
 void SettingsOthersState::OpenURL(const std::string& url) {

@@ -7,6 +7,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/language_keys.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/settings/base_graphics_settings.h"
 #include "game/settings/graphic_settings_manager.h"
@@ -20,14 +21,16 @@ namespace {
 /// The key of every graphics level that a dropdown may list.
 std::optional<std::string_view> TryGetGraphicQualityKey(GraphicQualityEnum level) {
     switch (level) {
-    case GraphicQualityEnum::VeryLow: return "settings/tab-graphics/graphics-option/very-low";
-    case GraphicQualityEnum::Low: return "settings/tab-graphics/graphics-option/low";
-    case GraphicQualityEnum::Medium: return "settings/tab-graphics/graphics-option/medium";
-    case GraphicQualityEnum::High: return "settings/tab-graphics/graphics-option/high";
-    case GraphicQualityEnum::VeryHigh: return "settings/tab-graphics/graphics-option/very-high";
-    case GraphicQualityEnum::Custom: return "settings/tab-graphics/graphics-option/custom";
-    case GraphicQualityEnum::AntialiasingNone: return "settings/tab-graphics/anti-aliasing/none";
-    case GraphicQualityEnum::AntialiasingTAA: return "settings/tab-graphics/anti-aliasing/taa";
+    case GraphicQualityEnum::VeryLow: return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::VERY_LOW;
+    case GraphicQualityEnum::Low: return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::LOW;
+    case GraphicQualityEnum::Medium: return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::MEDIUM;
+    case GraphicQualityEnum::High: return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::HIGH;
+    case GraphicQualityEnum::VeryHigh: return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::VERY_HIGH;
+    case GraphicQualityEnum::Custom: return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::CUSTOM;
+    case GraphicQualityEnum::AntialiasingNone:
+        return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::ANTI_ALIASING_NONE;
+    case GraphicQualityEnum::AntialiasingTAA:
+        return LocalizationKeys::MainMenu::Settings::Graphics::GraphicsOption::ANTI_ALIASING_TAA;
     }
     return std::nullopt;
 }
@@ -99,9 +102,12 @@ void SettingsGameplayVisualizer::InitLanguageLocalizationKeyMapper() {
 
 std::string SettingsGameplayVisualizer::GetLocalizationKeyFromCutscenePlayModeEnum(CutscenePlayModeEnum mode) const {
     switch (mode) {
-    case CutscenePlayModeEnum::FullCutscene: return "settings/tab-games/cutscene-option/full-cutscene";
-    case CutscenePlayModeEnum::OnceADayCutscene: return "settings/tab-games/cutscene-option/once-a-day-cutscene";
-    case CutscenePlayModeEnum::SkipCutscene: return "settings/tab-games/cutscene-option/skip-cutscene";
+    case CutscenePlayModeEnum::FullCutscene:
+        return LocalizationKeys::MainMenu::Settings::Gameplay::CutsceneOption::FULL_CUTSCENE;
+    case CutscenePlayModeEnum::OnceADayCutscene:
+        return LocalizationKeys::MainMenu::Settings::Gameplay::CutsceneOption::ONCE_A_DAY_CUTSCENE;
+    case CutscenePlayModeEnum::SkipCutscene:
+        return LocalizationKeys::MainMenu::Settings::Gameplay::CutsceneOption::SKIP_CUTSCENE;
     }
     LogError(fmt::format("{}: Invalid cutscene play mode {}", "GetLocalizationKeyFromCutscenePlayModeEnum",
                          static_cast<int>(mode)));
@@ -111,8 +117,10 @@ std::string SettingsGameplayVisualizer::GetLocalizationKeyFromCutscenePlayModeEn
 std::string SettingsGameplayVisualizer::GetLocalizationKeyFromExplorationControllerTypeEnum(
     ExplorationControllerTypeEnum type) const {
     switch (type) {
-    case ExplorationControllerTypeEnum::Analog: return "settings/tab-games/exploration-control/analog";
-    case ExplorationControllerTypeEnum::ScreenTap: return "settings/tab-games/exploration-control/screen-tap";
+    case ExplorationControllerTypeEnum::Analog:
+        return LocalizationKeys::MainMenu::Settings::Gameplay::ExplorationControl::ANALOG;
+    case ExplorationControllerTypeEnum::ScreenTap:
+        return LocalizationKeys::MainMenu::Settings::Gameplay::ExplorationControl::SCREEN_TAP;
     }
     LogError(fmt::format("{}: Invalid exploration controller type {}",
                          "GetLocalizationKeyFromExplorationControllerTypeEnum", static_cast<int>(type)));
@@ -158,7 +166,8 @@ UISettingsPopupGameplayPanelModel SettingsGameplayVisualizer::ConvertDataToUISet
         .CutsceneOptionDropdownModel = ConvertDataToUISettingsDropdownModel(
             cutsceneKeys, cutsceneIndex.value_or(DEFAULT_INDEX), SettingsDropdownEnum::CutsceneOptionDropdown),
         .CameraShakingOptionDropdownModel = ConvertDataToUISettingsDropdownModel(
-            {"settings/tab-games/camera-shaking-option/on", "settings/tab-games/camera-shaking-option/off"},
+            {LocalizationKeys::MainMenu::Settings::Gameplay::CameraShakingOption::ON,
+             LocalizationKeys::MainMenu::Settings::Gameplay::CameraShakingOption::OFF},
             isCameraShakingEnabled ? 0 : 1, SettingsDropdownEnum::CameraShakingOptionDropdown),
         .ExplorationControlDropdownModel =
             ConvertDataToUISettingsDropdownModel(explorationKeys, static_cast<int>(selectedControllerType),
@@ -166,7 +175,7 @@ UISettingsPopupGameplayPanelModel SettingsGameplayVisualizer::ConvertDataToUISet
         .LanguageOptionDropdownModel = ConvertDataToUISettingsDropdownModel(
             languageKeys, languageIndex, SettingsDropdownEnum::LanguageOptionDropdown),
         .OnceADayCheckboxModel = ConvertDataToUISettingCheckboxModel(
-            isOnceADayCutscene, "settings/tab-games/cutscene-option/once-a-day-cutscene"),
+            isOnceADayCutscene, LocalizationKeys::MainMenu::Settings::Gameplay::CutsceneOption::ONCE_A_DAY_CUTSCENE),
     };
 }
 
@@ -279,8 +288,8 @@ std::string SettingsGraphicsVisualizer::GetLocalizationKeyFromGraphicQualityEnum
 
 std::string SettingsGraphicsVisualizer::GetLocalizationKeyFromFrameRateSettingEnum(FrameRateSettingEnum rate) const {
     switch (rate) {
-    case FrameRateSettingEnum::High: return "settings/tab-graphics/frame-rate/60-fps";
-    case FrameRateSettingEnum::Low: return "settings/tab-graphics/frame-rate/30-fps";
+    case FrameRateSettingEnum::High: return LocalizationKeys::MainMenu::Settings::Graphics::FrameRate::FPS_60;
+    case FrameRateSettingEnum::Low: return LocalizationKeys::MainMenu::Settings::Graphics::FrameRate::FPS_30;
     case FrameRateSettingEnum::None: break;
     }
     LogError(fmt::format("{}: Invalid frame rate setting {}", "GetLocalizationKeyFromFrameRateSettingEnum",
@@ -496,14 +505,14 @@ void SettingsAccountVisualizer::Populate(bool isShowGoogleSignInButton, bool isS
     const bool isApple = userSignInManager && userSignInManager->IsAlreadyBindedAppleProvider();
     const UISettingsPopupAccountPanelModel model(
         uid, isGoogle, isGoogle ? MOCKUP_GOOGLE_ID : "",
-        buttonModel(isGoogle, "settings/tab-account/linked-accounts/sign-in-with-google-button",
-                    "settings/tab-account/linked-accounts/signed-in-with-google-button"),
+        buttonModel(isGoogle, LocalizationKeys::MainMenu::Settings::Account::SIGN_IN_WITH_GOOGLE_BUTTON,
+                    LocalizationKeys::MainMenu::Settings::Account::SIGNED_IN_WITH_GOOGLE_BUTTON),
         isFacebook, isFacebook ? MOCKUP_FACEBOOK_ID : "",
-        buttonModel(isFacebook, "settings/tab-account/linked-accounts/sign-in-with-facebook-button",
-                    "settings/tab-account/linked-accounts/signed-in-with-facebook-button"),
+        buttonModel(isFacebook, LocalizationKeys::MainMenu::Settings::Account::SIGN_IN_WITH_FACEBOOK_BUTTON,
+                    LocalizationKeys::MainMenu::Settings::Account::SIGNED_IN_WITH_FACEBOOK_BUTTON),
         isApple, isApple ? MOCKUP_APPLE_ID : "",
-        buttonModel(isApple, "settings/tab-account/linked-accounts/sign-in-with-apple-button",
-                    "settings/tab-account/linked-accounts/signed-in-with-apple-button"),
+        buttonModel(isApple, LocalizationKeys::MainMenu::Settings::Account::SIGN_IN_WITH_APPLE_BUTTON,
+                    LocalizationKeys::MainMenu::Settings::Account::SIGNED_IN_WITH_APPLE_BUTTON),
         isShowGoogleSignInButton, isShowFacebookSignInButton, isShowAppleSignInButton);
     settingsPopup->SwitchToTab(UISettingsPopup::TabTypeEnum::Account);
     settingsAccountPanel->Populate(model);

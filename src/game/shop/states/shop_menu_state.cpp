@@ -11,6 +11,7 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_manager.h"
@@ -501,11 +502,11 @@ void ShopMenuState::ShowRefreshConfirmPopup() {
     const int iconIndex = info->refreshCurrency ? info->refreshCurrency->SpriteIconIndex : -1;
     confirmPopupVisualizer->ShowConfirmPopup(
         PopupTypeEnum::Refresh,
-        ConfirmPopupKeys{.descriptionKey = "shop/refresh-confirm/popup/text",
+        ConfirmPopupKeys{.descriptionKey = LocalizationKeys::Shop::Popup::Refresh::TEXT,
                          .descriptionParams = {std::to_string(iconIndex), std::to_string(info->refreshPrice), left,
                                                std::to_string(info->maxRefreshCount)},
-                         .titleKey = "shop/refresh-confirm/popup/title",
-                         .confirmButtonKey = "generic/pop-up/confirm",
+                         .titleKey = LocalizationKeys::Shop::Popup::Refresh::TITLE,
+                         .confirmButtonKey = LocalizationKeys::System::ConfirmPopup::TITLE,
                          .isConfirmButtonDisabled = info->availableRefreshLeft <= 0});
 }
 

@@ -4,6 +4,7 @@
 #include "game/backend/models/shop_models.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/lobby/states/base_menu_state.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/states/shop_states.h"
 
 namespace pellinor {
@@ -28,7 +29,7 @@ struct PurchaseSuccessInfo;
 class ShopMenuState : public BaseMenuState, public IStateTraversal {
 public:
     static constexpr std::string_view STATE_NAME = "ShopMenuState";
-    static constexpr std::string_view TITLE_KEY = "shop/header";
+    static constexpr std::string_view TITLE_KEY = LocalizationKeys::Shop::HEADER;
 
     explicit ShopMenuState(const MenuStateParam& param);
     ~ShopMenuState() override;

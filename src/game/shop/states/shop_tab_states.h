@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/reward_enums.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/shop_product_helper.h"
 #include "game/shop/states/shop_states.h"
 #include "game/shop/widgets/ui_shop_panel.h"
@@ -93,7 +94,7 @@ private:
 class ShopSpecialOfferState : public BaseShopState {
 public:
     static constexpr char NAVIGATION_KEY[] = "ShopSpecialOfferState";
-    static constexpr char PACK_EXPIRED_KEY[] = "shop/special-offer/toast-message/pack-already-expired";
+    static constexpr const char* PACK_EXPIRED_KEY = LocalizationKeys::Shop::SpecialOffer::PACK_ALREADY_EXPIRED;
 
     explicit ShopSpecialOfferState(const ShopStateParam& param);
     ~ShopSpecialOfferState() override;
@@ -144,7 +145,7 @@ public:
     static constexpr char LOBBY_MODULE_ID[] = "lobby/module";
     static constexpr char SET_ENABLED_HEADER_BAR[] = "lobby/set-enabled-header-bar-canvas-group";
     static constexpr char SET_HEADER_BAR_ALPHA[] = "lobby/set-header-bar-canvas-group-alpha";
-    static constexpr char LIMIT_TOAST_KEY[] = "shop/membership/toast-message/membership-limit";
+    static constexpr const char* LIMIT_TOAST_KEY = LocalizationKeys::Shop::Membership::MEMBERSHIP_LIMIT;
 
     explicit ShopMembershipState(const ShopStateParam& param);
     ~ShopMembershipState() override;

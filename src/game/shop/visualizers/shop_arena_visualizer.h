@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/widgets/ui_shop_arena_panel.h"
 
@@ -14,8 +15,8 @@ class ShopMainVisualizer;
 /// its refresh countdown, and relays the cards' and the toggles' clicks.
 class ShopArenaVisualizer : public Object {
 public:
-    static constexpr char ITEM_AMOUNT_LOCALIZED_KEY[] = "generic/shop/item-amount";
-    static constexpr char REFRESH_IN_LOCALIZED_KEY[] = "shop/generic/refresh-in";
+    static constexpr const char* ITEM_AMOUNT_LOCALIZED_KEY = LocalizationKeys::Generic::SHOP_ITEM_AMOUNT;
+    static constexpr const char* REFRESH_IN_LOCALIZED_KEY = LocalizationKeys::Shop::Main::REFRESH_IN;
 
     Event<const std::string&> EventProductButtonClicked;
     Event<int> EventCampaignGroupToggleButtonClicked;

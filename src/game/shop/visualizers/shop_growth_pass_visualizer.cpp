@@ -10,6 +10,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/progress_localization.h"
 #include "game/shop/shop_notification_helpers.h"
 #include "game/shop/shop_product_helper.h"
@@ -127,11 +128,11 @@ ShopGrowthPassUIModelConverter::GetUIGrowthPassInfoPanelModel(const std::string&
     }
     const bool isUnlocked = IsPremiumUnlocked(growthPassId);
     availableItemByGrowthPass[growthPassId] = !isUnlocked;
-    return UIGrowthPassInfoPanelModel{LocalizationHelper::GetLocalizedString(pass->LocalizationHeader),
-                                      LocalizationHelper::GetLocalizedString(pass->LocalizationDescription),
-                                      LocalizationHelper::GetLocalizedString(isUnlocked
-                                                                                 ? "shop/growth-pass/purchased"
-                                                                                 : "shop/growth-pass/purchase-limit")};
+    return UIGrowthPassInfoPanelModel{
+        LocalizationHelper::GetLocalizedString(pass->LocalizationHeader),
+        LocalizationHelper::GetLocalizedString(pass->LocalizationDescription),
+        LocalizationHelper::GetLocalizedString(isUnlocked ? LocalizationKeys::Shop::GrowthPass::PURCHASED
+                                                          : LocalizationKeys::Shop::GrowthPass::PURCHASE_LIMIT)};
 }
 
 bool ShopGrowthPassUIModelConverter::IsContainPremiumPassInReward(const std::string& rewardGroupId,
@@ -183,7 +184,7 @@ std::optional<UIGrowthPassRewardPanelModel> ShopGrowthPassUIModelConverter::GetU
     model.BackgroundAtlasName = pass->BackgroundAtlasName;
     model.BackgroundIconName = pass->BackgroundIconName;
     model.ClaimAllButtonModel = (UIGenericSecondaryButtonModel::FromKey(
-        "shop/growth-pass/claim-all-button", {},
+        LocalizationKeys::Shop::Button::CLAIM_ALL_BUTTON, {},
         !GrowthPassNotificationHelper::GetClaimRewardStatus(growthPassId).IsContainClaimableReward));
     model.PremiumPurchaseButtonModel =
         (UIGenericSecondaryButtonModel::FromText(price->PriceText, IsPremiumUnlocked(growthPassId)));

@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/backend/models/shop_models.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/widgets/ui_shop_panel.h"
 #include "game/ui/pages/ui_page_set.h"
 
@@ -20,12 +21,13 @@ public:
 
     static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
     static constexpr char CURRENCY_ATLAS_NAME[] = "DefaultTextIcon";
-    static constexpr char ITEM_AMOUNT_LOCALIZED_KEY[] = "generic/shop/item-amount";
-    static constexpr char PURCHASE_BUTTON_LOCALIZED_KEY[] = "shop/generic/purchase-button";
-    static constexpr char REFRESH_BUTTON_LOCALIZED_KEY[] = "shop/generic/refresh-button";
-    static constexpr char REFRESH_IN_LOCALIZED_KEY[] = "shop/generic/refresh-in";
-    static constexpr char NEXT_SEASON_IN_LOCALIZED_KEY[] = "shop/generic/next-season-in/text";
-    static constexpr char NEXT_SEASON_IN_FORMAT_LOCALIZED_KEY[] = "shop/generic/next-season-in/format";
+    static constexpr const char* ITEM_AMOUNT_LOCALIZED_KEY = LocalizationKeys::Generic::SHOP_ITEM_AMOUNT;
+    static constexpr const char* PURCHASE_BUTTON_LOCALIZED_KEY = LocalizationKeys::Shop::Button::PURCHASE_BUTTON;
+    static constexpr const char* REFRESH_BUTTON_LOCALIZED_KEY = LocalizationKeys::Shop::Button::REFRESH_BUTTON;
+    static constexpr const char* REFRESH_IN_LOCALIZED_KEY = LocalizationKeys::Shop::Main::REFRESH_IN;
+    static constexpr const char* NEXT_SEASON_IN_LOCALIZED_KEY = LocalizationKeys::Shop::Main::NEXT_SEASON_IN_TEXT;
+    static constexpr const char* NEXT_SEASON_IN_FORMAT_LOCALIZED_KEY =
+        LocalizationKeys::Shop::Main::NEXT_SEASON_IN_FORMAT;
 
     Event<> EventNormalTabButtonClicked, EventShardsTabButtonClicked, EventBlitzTabButtonClicked,
         EventPVPTabButtonClicked, EventTowerTabButtonClicked, EventRecurringShardTabButtonClicked,

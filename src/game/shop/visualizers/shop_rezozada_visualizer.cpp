@@ -2,6 +2,7 @@
 
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 
@@ -11,7 +12,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "ShopRezozadaVisualizer");
-constexpr char DAILY_LIMIT_KEY[] = "shop/refresh/daily";
+constexpr const char* DAILY_LIMIT_KEY = LocalizationKeys::Shop::Refresh::DAILY;
 
 } // namespace
 

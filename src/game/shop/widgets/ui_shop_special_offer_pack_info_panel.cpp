@@ -4,6 +4,7 @@
 #include "engine/ui/ui_component.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/time/date_time_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 namespace {
@@ -133,7 +134,7 @@ Routine UIShopSpecialOfferPackInfoPanel::PopulateRewardInfoNodes(std::vector<UIG
 
 void UIShopSpecialOfferPackInfoPanel::ShowRemainingTime() {
     SetText(expirationDateText.Get(),
-            LocalizationHelper::GetLocalizedString("shop/special-offer/pack-banner-expiration",
+            LocalizationHelper::GetLocalizedString(LocalizationKeys::Shop::SpecialOffer::PACK_BANNER_EXPIRATION,
                                                    {DateTimeHelper::GetGenericDateTimeFormat(remainingTimeSpan)}));
 }
 

@@ -15,6 +15,7 @@
 #include "game/lobby/lobby_light_manager.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/social/player_profile_manager.h"
 #include "game/social/states/player_profile_states.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr Logger LOG("{0}| ", "FriendMenuState");
 constexpr Logger TAB_LOG = Logger("{0}| ", "BaseFriendState").On(LogChannel::StagingAndDevelopment);
-constexpr std::string_view TITLE_KEY = "friends/title";
+constexpr std::string_view TITLE_KEY = LocalizationKeys::Friend::TITLE;
 
 } // namespace
 
@@ -330,15 +331,17 @@ void FriendListState::Subscribe() {
         });
     }
     if (FriendMainVisualizer) {
-        subscriptions.Add(
-            FriendMainVisualizer->EventCancelFriendRequestButtonClicked, this, [this](const std::string& code) {
-                selectedPlayerCode = code;
-                ShowConfirm("friends/cancel-request-confirmation/message", "friends/cancel-request-confirmation/title");
-                isCancelFriendRequestPopupOpened = true;
-            });
+        subscriptions.Add(FriendMainVisualizer->EventCancelFriendRequestButtonClicked, this,
+                          [this](const std::string& code) {
+                              selectedPlayerCode = code;
+                              ShowConfirm(LocalizationKeys::Friend::CANCEL_REQUEST_CONFIRMATION_MESSAGE,
+                                          LocalizationKeys::Friend::CANCEL_REQUEST_CONFIRMATION_TITLE);
+                              isCancelFriendRequestPopupOpened = true;
+                          });
         subscriptions.Add(FriendMainVisualizer->EventDeleteFriendButtonClicked, this, [this](const std::string& code) {
             selectedPlayerCode = code;
-            ShowConfirm("friends/delete-friend-confirmation/message", "friends/delete-friend-confirmation/title");
+            ShowConfirm(LocalizationKeys::Friend::DELETE_FRIEND_CONFIRMATION_MESSAGE,
+                        LocalizationKeys::Friend::DELETE_FRIEND_CONFIRMATION_TITLE);
             isDeleteFriendPopupOpened = true;
         });
     }
@@ -356,7 +359,7 @@ void FriendListState::OnConfirm() {
         FriendManager->RemoveFriend(selectedPlayerCode);
     } else if (isCancelFriendRequestPopupOpened) {
         if (IsFriendRequestExpired(selectedPlayerCode)) {
-            ShowToast("friends/toast-message/friend-request-expired");
+            ShowToast(LocalizationKeys::Friend::ToastMessage::FRIEND_REQUEST_EXPIRED);
             PopulateFriendListNodesWithPlayerFriend();
         } else {
             FriendManager->CancelFriend(selectedPlayerCode);
@@ -402,18 +405,19 @@ void FriendPendingInvitesState::Subscribe() {
                               if (code.empty() || !FriendManager)
                                   return;
                               if (IsFriendListFull())
-                                  ShowToast("friends/toast-message/max-friend-reached");
+                                  ShowToast(LocalizationKeys::Friend::ToastMessage::MAX_FRIEND_REACHED);
                               else
                                   FriendManager->AcceptFriend(code);
                           });
-        subscriptions.Add(
-            FriendMainVisualizer->EventDenyFriendRequestButtonClicked, this, [this](const std::string& code) {
-                if (isDenyFriendRequestPopupOpened)
-                    return;
-                selectedPlayerCode = code;
-                ShowConfirm("friends/deny-request-confirmation/message", "friends/deny-request-confirmation/title");
-                isDenyFriendRequestPopupOpened = true;
-            });
+        subscriptions.Add(FriendMainVisualizer->EventDenyFriendRequestButtonClicked, this,
+                          [this](const std::string& code) {
+                              if (isDenyFriendRequestPopupOpened)
+                                  return;
+                              selectedPlayerCode = code;
+                              ShowConfirm(LocalizationKeys::Friend::DENY_REQUEST_CONFIRMATION_MESSAGE,
+                                          LocalizationKeys::Friend::DENY_REQUEST_CONFIRMATION_TITLE);
+                              isDenyFriendRequestPopupOpened = true;
+                          });
     }
     if (ConfirmPopupVisualizer) {
         subscriptions.Add(ConfirmPopupVisualizer->EventConfirmButtonClicked, this, [this] {

@@ -10,6 +10,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/player_profile_manager.h"
 #include "game/social/states/friend_menu_state.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr Logger REQUESTS_LOG("{0}| ", "FriendRequestsState");
 constexpr Logger PACT_LOG("{0}| ", "FriendPactMemberState");
-constexpr std::string_view TITLE_KEY = "friends/title";
+constexpr std::string_view TITLE_KEY = LocalizationKeys::Friend::TITLE;
 
 } // namespace
 
@@ -89,18 +90,19 @@ void FriendRequestsState::Subscribe() {
         subscriptions.Add(FriendMainVisualizer->EventSendFriendRequestButtonClicked, this,
                           [this](const std::string& code) {
                               if (IsFriendListFull())
-                                  ShowToast("friends/toast-message/max-friend-reached");
+                                  ShowToast(LocalizationKeys::Friend::ToastMessage::MAX_FRIEND_REACHED);
                               else if (FriendManager)
                                   FriendManager->AddFriend(code);
                           });
-        subscriptions.Add(
-            FriendMainVisualizer->EventCancelFriendRequestButtonClicked, this, [this](const std::string& code) {
-                if (isCancelFriendRequestPopupOpened)
-                    return;
-                selectedPlayerCode = code;
-                ShowConfirm("friends/cancel-request-confirmation/message", "friends/cancel-request-confirmation/title");
-                isCancelFriendRequestPopupOpened = true;
-            });
+        subscriptions.Add(FriendMainVisualizer->EventCancelFriendRequestButtonClicked, this,
+                          [this](const std::string& code) {
+                              if (isCancelFriendRequestPopupOpened)
+                                  return;
+                              selectedPlayerCode = code;
+                              ShowConfirm(LocalizationKeys::Friend::CANCEL_REQUEST_CONFIRMATION_MESSAGE,
+                                          LocalizationKeys::Friend::CANCEL_REQUEST_CONFIRMATION_TITLE);
+                              isCancelFriendRequestPopupOpened = true;
+                          });
         subscriptions.Add(FriendMainVisualizer->EventRefreshButtonClicked, this, &FriendRequestsState::Refresh);
         subscriptions.Add(FriendMainVisualizer->EventSearchBarEditEnded, this, [this](const std::string& key) {
             currentSearchKey = key;
@@ -335,7 +337,7 @@ void FriendPactMemberState::Subscribe() {
                               [this](bool isSuccess, const Shared<RentalCharacterModel>& character) {
                                   if (!isSuccess || !character)
                                       return;
-                                  ShowToast("friend/toast-message/pact-member-updated");
+                                  ShowToast(LocalizationKeys::Friend::ToastMessage::PACT_MEMBER_UPDATED);
                                   pactMemberCharacterId = character->Id;
                                   RefillSelectionPanel();
                               });

@@ -9,6 +9,7 @@
 #include "game/lobby/states/main_menu_state.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/social/inbox_manager.h"
 #include "game/social/visualizers/inbox_visualizer.h"
@@ -23,11 +24,11 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "InboxState");
-constexpr std::string_view NO_MAIL = "inbox/menu/no-mail-state";
-constexpr std::string_view SELECT_EXPIRED = "inbox/menu/select-expired-mail";
-constexpr std::string_view CLAIM_EXPIRED = "inbox/menu/claim-expired-mail";
-constexpr std::string_view NO_REWARD = "inbox/menu/no-mail-reward";
-constexpr std::string_view READ_DELETED = "inbox/menu/read-mail-deleted";
+constexpr std::string_view NO_MAIL = LocalizationKeys::MainMenu::Inbox::NO_MAIL_STATE;
+constexpr std::string_view SELECT_EXPIRED = LocalizationKeys::MainMenu::Inbox::SELECT_EXPIRED_MAIL;
+constexpr std::string_view CLAIM_EXPIRED = LocalizationKeys::MainMenu::Inbox::CLAIM_EXPIRED_MAIL;
+constexpr std::string_view NO_REWARD = LocalizationKeys::MainMenu::Inbox::NO_MAIL_REWARD;
+constexpr std::string_view READ_DELETED = LocalizationKeys::MainMenu::Inbox::READ_MAIL_DELETED;
 
 bool IsExpired(const InboxItemModel& inbox, DateTime now) {
     return inbox.ExpiredAt && *inbox.ExpiredAt <= now;

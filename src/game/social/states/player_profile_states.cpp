@@ -8,6 +8,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/social/player_profile_manager.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
@@ -168,26 +169,26 @@ void PlayerProfileMainState::Subscribe() {
             playerName = users->UserData().GetPlayerData().Name();
             if (playerProfileInfoModel)
                 playerProfileInfoModel->SetName(playerName);
-            Repopulate("player-profile/toast-message/name-updated");
+            Repopulate(LocalizationKeys::MainMenu::PlayerProfile::NAME_UPDATED);
         });
         subscriptions.Add(manager->EventPlayerSignatureUpdated, this, [this] {
             playerSignature = SharedContext::Get<UserDataManager>()->UserData().GetPlayerProfile().Signature();
             if (playerProfileInfoModel)
                 playerProfileInfoModel->SetSignature(playerSignature);
-            Repopulate("player-profile/toast-message/signature-updated");
+            Repopulate(LocalizationKeys::MainMenu::PlayerProfile::SIGNATURE_UPDATED);
         });
         subscriptions.Add(manager->EventPlayerAvatarUpdated, this, [this] {
             selectedCharacterIconId = SharedContext::Get<UserDataManager>()->UserData().GetPlayerProfile().AvatarId();
             if (playerProfileInfoModel)
                 playerProfileInfoModel->AvatarInfo.SetAvatar(selectedCharacterIconId);
-            Repopulate("player-profile/toast-message/profile-image-updated");
+            Repopulate(LocalizationKeys::MainMenu::PlayerProfile::PROFILE_IMAGE_UPDATED);
         });
         subscriptions.Add(manager->EventPlayerTitleUpdated, this, [this] {
             SetupVariables();
             if (playerProfileInfoModel)
                 playerProfileInfoModel->TitleInfo.SetTitles(
                     {{TitleType::Prefix, selectedPrefixTitleId}, {TitleType::Suffix, selectedSuffixTitleId}});
-            Repopulate("player-profile/toast-message/title-updated");
+            Repopulate(LocalizationKeys::MainMenu::PlayerProfile::TITLE_UPDATED);
         });
     }
     // The page's models carry finished texts (title, dates, cadet names), so a new language fills it again.
@@ -213,7 +214,7 @@ void PlayerProfileMainState::Subscribe() {
         });
         subscriptions.Add(page->EventCopyUIDButtonClicked, this, [this] {
             if (const Owned<ToastPopupVisualizer>& toast = PlayerProfileMenuHandler->ToastPopupVisualizer())
-                toast->ShowToastMessage("player-profile/toast-message/copied");
+                toast->ShowToastMessage(LocalizationKeys::MainMenu::PlayerProfile::COPIED);
             if (const Ref<GameController> game = SharedContext::Get<GameController>();
                 game && game->GetPelAnalyticsHandler())
                 game->GetPelAnalyticsHandler()->SendMainMenuCopyUID(AnalyticsEventValues::WhereUIDcopied::Profile);
@@ -480,7 +481,7 @@ void PlayerProfileLayoutState::Subscribe() {
         subscriptions.Add(manager->EventPlayerProfileUpdated, this, [this] {
             PlayerProfileMenuHandler->LayoutPopupVisualizer()->HidePopup();
             if (const Owned<ToastPopupVisualizer>& toast = PlayerProfileMenuHandler->ToastPopupVisualizer())
-                toast->ShowToastMessage("player-profile/toast-message/profile-updated");
+                toast->ShowToastMessage(LocalizationKeys::MainMenu::PlayerProfile::PROFILE_UPDATED);
             PlayerProfileStateController->ChangeState(PlayerProfileStateTypeEnum::Main);
         });
     PlayerProfileLayoutPopupVisualizer& popup = *handler->LayoutPopupVisualizer();

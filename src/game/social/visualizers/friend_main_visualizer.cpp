@@ -9,6 +9,7 @@
 #include "game/data/records/profile_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_visualizer_helper.h"
 #include "game/ui/badges/feature_dot_notification_verifiers.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -22,10 +23,10 @@ namespace {
 constexpr Logger LOG("{0}", "FriendMainVisualizer| ");
 constexpr Logger CONVERTER_LOG("{0}", "FriendUIModelConverter| ");
 
-constexpr std::string_view FRIEND_AMOUNT_KEY = "friends/current-friends/friends-display-format";
-constexpr std::string_view PENDING_AMOUNT_KEY = "friends/pending-invites/pending-display-format";
-constexpr std::string_view LAST_LOGIN_TODAY_KEY = "friends/player-info/last-login/today";
-constexpr std::string_view LAST_LOGIN_DAYS_KEY = "friends/player-info/last-login/day-count";
+constexpr std::string_view FRIEND_AMOUNT_KEY = LocalizationKeys::Friend::FRIENDS_DISPLAY_FORMAT;
+constexpr std::string_view PENDING_AMOUNT_KEY = LocalizationKeys::Friend::PendingInvite::PENDING_DISPLAY_FORMAT;
+constexpr std::string_view LAST_LOGIN_TODAY_KEY = LocalizationKeys::Friend::Info::LAST_LOGIN_TODAY;
+constexpr std::string_view LAST_LOGIN_DAYS_KEY = LocalizationKeys::Friend::Info::LAST_LOGIN_DAY_COUNT;
 
 std::vector<std::string> GenericCharacterAtlasNames() {
     std::vector<std::string> names;
@@ -247,17 +248,18 @@ UIFriendPactMemberPanelModel FriendUIModelConverter::GetUIFriendPactMemberPanelM
     model.CharacterCardModel = std::move(cardModel);
     model.SquadCharacterSlotModels = std::move(slotModels);
     model.PactRewardButtonModel = std::move(rewardButtonModel);
-    model.DescriptionString = LocalizationHelper::GetLocalizedString("friends/pact-member/pact-member-description");
+    model.DescriptionString =
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Friend::PactMember::PACT_MEMBER_DESCRIPTION);
     return model;
 }
 
 std::string FriendUIModelConverter::GetEmptyResultString(FriendTabTypeEnum selectedTab) {
     if (selectedTab == FriendTabTypeEnum::FriendList)
-        return LocalizationHelper::GetLocalizedString("friends/friend-list/no-friend-data");
+        return LocalizationHelper::GetLocalizedString(LocalizationKeys::Friend::FriendList::NO_FRIEND_DATA);
     if (selectedTab == FriendTabTypeEnum::Requests)
-        return LocalizationHelper::GetLocalizedString("friends/requests/no-result-found");
+        return LocalizationHelper::GetLocalizedString(LocalizationKeys::Friend::RequestTab::NO_RESULT_FOUND);
     if (selectedTab == FriendTabTypeEnum::PendingInvites)
-        return LocalizationHelper::GetLocalizedString("friends/pending-invites/no-request");
+        return LocalizationHelper::GetLocalizedString(LocalizationKeys::Friend::PendingInvite::NO_REQUEST);
     CONVERTER_LOG.Error("{0}: Doesn't support with FriendTabTypeEnum {1}", "GetEmptyResultString", selectedTab.Value());
     return {};
 }

@@ -10,6 +10,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/splash_art_loader.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/badges/feature_dot_notification_verifiers.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
@@ -23,10 +24,10 @@ namespace {
 constexpr Logger LOG("{0}", "FriendPactMemberVisualizer| ");
 
 constexpr std::string_view CHOSEN_KEY = "friends/pact-member/chosen";
-constexpr std::string_view POPUP_TITLE_KEY = "friends/pact-member/pact-reward/popup/title";
-constexpr std::string_view POPUP_DESCRIPTION_KEY = "friends/pact-member/pact-reward/popup/description";
-constexpr std::string_view POPUP_EMPTY_KEY = "friends/pact-member/pact-reward/popup/no-result";
-constexpr std::string_view POPUP_CLAIM_KEY = "friends/pact-member/pact-reward/popup/claim-button";
+constexpr std::string_view POPUP_TITLE_KEY = LocalizationKeys::Friend::PactMember::RewardPopup::TITLE;
+constexpr std::string_view POPUP_DESCRIPTION_KEY = LocalizationKeys::Friend::PactMember::RewardPopup::DESCRIPTION;
+constexpr std::string_view POPUP_EMPTY_KEY = LocalizationKeys::Friend::PactMember::RewardPopup::NO_RESULT;
+constexpr std::string_view POPUP_CLAIM_KEY = LocalizationKeys::Friend::PactMember::RewardPopup::CLAIM_BUTTON;
 
 std::string RewardGroupId(const GameDataManager* gameData) {
     const Shared<GameConfig> config = gameData ? gameData->GetGameConfig() : nullptr;

@@ -6,6 +6,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
@@ -15,8 +16,8 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "InboxVisualizer");
-constexpr std::string_view MAIL_QUANTITY_KEY = "inbox/menu/mail-quantity";
-constexpr std::string_view UNREAD_MAIL_KEY = "inbox/menu/unread-mail";
+constexpr std::string_view MAIL_QUANTITY_KEY = LocalizationKeys::MainMenu::Inbox::MAIL_QUANTITY;
+constexpr std::string_view UNREAD_MAIL_KEY = LocalizationKeys::MainMenu::Inbox::UNREAD_MAIL;
 
 bool HasUnclaimedAttachments(const InboxItemModel& inbox) {
     return !inbox.Attachements.empty() && !inbox.ClaimedAt;

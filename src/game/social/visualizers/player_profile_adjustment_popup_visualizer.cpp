@@ -5,6 +5,7 @@
 #include "game/data/records/profile_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/social/widgets/ui_background_selection_popup.h"
@@ -16,10 +17,10 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "PlayerProfileAdjustmentPopupVisualizer");
-constexpr std::string_view EMPTY_SIGNATURE_KEY = "player-profile/popup/adjust-signature/validate-desc/empty-signature";
-constexpr std::string_view CHARACTER_COUNT_KEY = "player-profile/popup/adjust-signature/character-count";
+constexpr std::string_view EMPTY_SIGNATURE_KEY = LocalizationKeys::MainMenu::PlayerProfile::SIGNATURE_EMPTY;
+constexpr std::string_view CHARACTER_COUNT_KEY = LocalizationKeys::MainMenu::PlayerProfile::SIGNATURE_CHARACTER_COUNT;
 constexpr std::string_view RESTRICTED_SIGNATURE_KEY =
-    "player-profile/popup/adjust-signature/validate-desc/restricted-word";
+    LocalizationKeys::MainMenu::PlayerProfile::SIGNATURE_RESTRICTED_WORD;
 constexpr std::string_view POPUP_ICON_ATLAS = "PopupIcon_Atlas";
 constexpr std::string_view PROFILE_IMAGE_POPUP_ICON = "ProfileImage_Popup_Icon";
 constexpr std::string_view PROFILE_CUSTOM_POPUP_ICON = "ProfileCustom_Popup_Icon";
@@ -465,15 +466,15 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowCharacterIconAdjustmentPopup(
                 IndexOf(cachedCharacterIconIds, layoutInfoModel.ShowcaseIds[RIGHT_SHOW_CASE_CHARACTER_INDEX]);
         }
         model = UICharacterIconSelectionPopupModel{
-            .TitleLocalizationKey = isAvatar ? "player-profile/popup/adjust-image/header"
+            .TitleLocalizationKey = isAvatar ? LocalizationKeys::MainMenu::PlayerProfile::ADJUST_IMAGE_HEADER
                                     : mode == CharacterIconPopupModeEnum::Solo
-                                        ? "player-profile/popup/layout-selection/select-representative/header"
-                                        : "player-profile/popup/layout-selection/select-representative-duo/header",
+                                        ? LocalizationKeys::MainMenu::PlayerProfile::SELECT_REPRESENTATIVE_HEADER
+                                        : LocalizationKeys::MainMenu::PlayerProfile::SELECT_REPRESENTATIVE_DUO_HEADER,
             .PopupIconAtlasName = std::string(POPUP_ICON_ATLAS),
             .PopupIconSpriteName = std::string(PROFILE_IMAGE_POPUP_ICON),
-            .ConfirmButtonModel =
-                ConfirmModel(isAvatar ? "player-profile/popup/adjust-image/confirm-button"
-                                      : "player-profile/popup/layout-selection/select-representative/change-button")};
+            .ConfirmButtonModel = ConfirmModel(
+                isAvatar ? LocalizationKeys::MainMenu::PlayerProfile::ADJUST_IMAGE_CONFIRM_BUTTON
+                         : LocalizationKeys::MainMenu::PlayerProfile::SELECT_REPRESENTATIVE_CHANGE_BUTTON)};
         for (int index = 0; index < Count(cachedCharacterIconIds); ++index) {
             const Shared<ProfileData> record = TryGetRecord(type, cachedCharacterIconIds[index]);
             const bool isLeft = index == selectedLeftCharacterIconIndex,
@@ -588,13 +589,13 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowBackgroundOrMemory(const Profil
     }
     selectedBackgroundIndex = IndexOf(cachedBackgroundIds, isMemory ? layout.MemoryId : layout.BackgroundId);
     UIBackgroundSelectionPopupModel model{
-        .TitleLocalizationKey = isMemory ? "player-profile/popup/layout-selection/select-memory/header"
-                                         : "player-profile/popup/layout-selection/select-background/header",
+        .TitleLocalizationKey = isMemory ? LocalizationKeys::MainMenu::PlayerProfile::SELECT_MEMORY_HEADER
+                                         : LocalizationKeys::MainMenu::PlayerProfile::SELECT_BACKGROUND_HEADER,
         .PopupIconAtlasName = std::string(POPUP_ICON_ATLAS),
         .PopupIconSpriteName = std::string(PROFILE_CUSTOM_POPUP_ICON),
         .ConfirmButtonModel =
-            ConfirmModel(isMemory ? "player-profile/popup/layout-selection/select-memory/change-button"
-                                  : "player-profile/popup/layout-selection/select-background/change-button")};
+            ConfirmModel(isMemory ? LocalizationKeys::MainMenu::PlayerProfile::SELECT_MEMORY_CHANGE_BUTTON
+                                  : LocalizationKeys::MainMenu::PlayerProfile::SELECT_BACKGROUND_CHANGE_BUTTON)};
     for (int index = 0; index < Count(cachedBackgroundIds); ++index) {
         const Shared<ProfileData> record = TryGetRecord(type, cachedBackgroundIds[index]);
         const bool isCurrent = index == selectedBackgroundIndex;

@@ -3,6 +3,7 @@
 #include "game/data/records/profile_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@ constexpr Logger LOG("{0}| ", "PlayerProfileLayoutPopupVisualizer");
 
 std::string_view LayoutOptionKey(ProfileLayoutType type) {
     switch (type) {
-    case ProfileLayoutType::Solo: return "player-profile/popup/layout-selection/profile-type-solo";
-    case ProfileLayoutType::Duo: return "player-profile/popup/layout-selection/profile-type-duo";
-    case ProfileLayoutType::Memory: return "player-profile/popup/layout-selection/profile-type-memory";
+    case ProfileLayoutType::Solo: return LocalizationKeys::MainMenu::PlayerProfile::PROFILE_TYPE_SOLO;
+    case ProfileLayoutType::Duo: return LocalizationKeys::MainMenu::PlayerProfile::PROFILE_TYPE_DUO;
+    case ProfileLayoutType::Memory: return LocalizationKeys::MainMenu::PlayerProfile::PROFILE_TYPE_MEMORY;
     }
     return {};
 }
@@ -67,7 +68,7 @@ void PlayerProfileLayoutPopupVisualizer::Populate(const ProfileLayoutInfoModel& 
         return;
     }
     CustomizeProfileModel model{.SecondaryButtonModel = UIGenericSecondaryButtonModel::FromKey(
-                                    "player-profile/popup/layout-selection/confirm-button")};
+                                    LocalizationKeys::MainMenu::PlayerProfile::LAYOUT_CONFIRM_BUTTON)};
     layoutTypeByOptionIndexLookup.clear();
     for (const ProfileLayoutType type : {ProfileLayoutType::Solo, ProfileLayoutType::Duo, ProfileLayoutType::Memory}) {
         if (std::ranges::find(DISABLE_LAYOUTS, type) != std::end(DISABLE_LAYOUTS))
@@ -89,8 +90,8 @@ void PlayerProfileLayoutPopupVisualizer::Populate(const ProfileLayoutInfoModel& 
 }
 
 ProfileLayoutModel PlayerProfileLayoutPopupVisualizer::GetLayoutModel(const ProfileLayoutInfoModel& layout) const {
-    ProfileLayoutModel model{.RepresentativeTextKey = "player-profile/popup/layout-selection/representative",
-                             .BgTextKey = "player-profile/popup/layout-selection/background",
+    ProfileLayoutModel model{.RepresentativeTextKey = LocalizationKeys::MainMenu::PlayerProfile::REPRESENTATIVE,
+                             .BgTextKey = LocalizationKeys::MainMenu::PlayerProfile::BACKGROUND,
                              .IsShowCharacterData = layout.IsShowData};
     if (const Shared<ProfileData> background = GetBackgroundDataFromProfileLayoutType(layout)) {
         model.BgAtlasName = background->IconAtlas;

@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/scene/extensions.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/social/widgets/ui_background_selection_popup.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
@@ -273,8 +274,9 @@ void UICustomizeProfilePopup::PopulateMain(const CustomizeProfileModel* model) {
         CUSTOMIZE_LOG.Error("PopulateMain: Popup model can't be null.");
         return;
     }
-    LocalizationHelper::SetLocalizedText(titleText.Get(), "player-profile/popup/layout-selection/header");
-    LocalizationHelper::SetLocalizedText(profileTypeText.Get(), "player-profile/popup/layout-selection/profile-type");
+    LocalizationHelper::SetLocalizedText(titleText.Get(), LocalizationKeys::MainMenu::PlayerProfile::LAYOUT_HEADER);
+    LocalizationHelper::SetLocalizedText(profileTypeText.Get(),
+                                         LocalizationKeys::MainMenu::PlayerProfile::PROFILE_TYPE);
     confirmButton->Populate(model->SecondaryButtonModel);
     if (model->DropdownOptions.empty())
         return;
@@ -427,7 +429,8 @@ void UIMainPlayerProfilePanel::Dispose() {
 void UIMainPlayerProfilePanel::Populate(const UIMainPlayerProfileModel& data, bool isPreview) {
     profilePanel->Populate(data.ProfileModel, isPreview);
     playerCode = data.PlayerCode;
-    LocalizationHelper::SetLocalizedText(uidText.Get(), "player-profile/player-data-panel/uid", {data.PlayerCode});
+    LocalizationHelper::SetLocalizedText(uidText.Get(), LocalizationKeys::MainMenu::PlayerProfile::UID,
+                                         {data.PlayerCode});
     editLayoutButton->SetActive(!isPreview);
 }
 

@@ -14,6 +14,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/states/squad_menu_substate_controller.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -22,10 +23,10 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view SQUAD_TITLE = "squad/title";
-constexpr std::string_view ELEMENT_BONUS_TOOLTIP = "squad/element-bonus/unique-element-count";
-constexpr std::string_view ARENA_ATTACK_TITLE = "operations/assault/arena/attack/header";
-constexpr std::string_view ARENA_DEFENSE_TITLE = "operations/assault/arena/defense/header";
+constexpr std::string_view SQUAD_TITLE = LocalizationKeys::Squad::TITLE;
+constexpr std::string_view ELEMENT_BONUS_TOOLTIP = LocalizationKeys::Squad::ELEMENT_BONUS_UNIQUE_ELEMENT_COUNT;
+constexpr std::string_view ARENA_ATTACK_TITLE = LocalizationKeys::MainMenu::Operation::Arena::Attack::HEADER;
+constexpr std::string_view ARENA_DEFENSE_TITLE = LocalizationKeys::MainMenu::Operation::Arena::Defense::HEADER;
 
 std::string GeneralNumber(float value) {
     return fmt::format("{}", value);

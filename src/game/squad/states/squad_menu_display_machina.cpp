@@ -8,6 +8,7 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/logging.h"
 #include "game/modes/arena/visualizers/arena_machina_setting_popup_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/states/squad_menu_display_substate.h"
 #include "game/squad/visualizers/squad_display_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
@@ -19,7 +20,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("SquadMenuDisplaySubstate : ");
-constexpr std::string_view DEFENSE_AUTO_MACHINA_TOAST = "squad/squad-machina/toast-message/arena-defense-auto-machina";
+constexpr std::string_view DEFENSE_AUTO_MACHINA_TOAST = LocalizationKeys::Squad::ARENA_DEFENSE_AUTO_MACHINA;
 
 } // namespace
 

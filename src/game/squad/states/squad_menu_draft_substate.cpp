@@ -18,6 +18,7 @@
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/lobby_light_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/visualizers/squad_draft_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
@@ -32,11 +33,12 @@ namespace {
 
 namespace Keys = GameEventKeys::Squad;
 
-constexpr std::string_view ARENA_DEFENSE_EMPTY_SQUAD = "operations/assault/arena/defense/cannot-save-empty-squad";
-constexpr std::string_view INVALID_SLOT_TITLE = "squad/draft-mode/pact-member-invalid-slot/popup/title";
-constexpr std::string_view INVALID_SLOT_TEXT = "squad/draft-mode/pact-member-invalid-slot/popup/text";
-constexpr std::string_view ALREADY_EXIST_TITLE = "squad/draft-mode/character-already-exist/popup/title";
-constexpr std::string_view ALREADY_EXIST_TEXT = "squad/draft-mode/character-already-exist/popup/text";
+constexpr std::string_view ARENA_DEFENSE_EMPTY_SQUAD =
+    LocalizationKeys::MainMenu::Operation::Arena::Defense::CANNOT_SAVE_EMPTY_SQUAD;
+constexpr std::string_view INVALID_SLOT_TITLE = LocalizationKeys::Squad::PACT_MEMBER_INVALID_SLOT_POPUP_TITLE;
+constexpr std::string_view INVALID_SLOT_TEXT = LocalizationKeys::Squad::PACT_MEMBER_INVALID_SLOT_POPUP_TEXT;
+constexpr std::string_view ALREADY_EXIST_TITLE = LocalizationKeys::Squad::CHARACTER_ALREADY_EXIST_POPUP_TITLE;
+constexpr std::string_view ALREADY_EXIST_TEXT = LocalizationKeys::Squad::CHARACTER_ALREADY_EXIST_POPUP_TEXT;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "game/foundation/state/state_controller.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/lobby_light_manager.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/friend_manager.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/squad/visualizers/squad_pact_member_visualizer.h"
@@ -310,9 +311,9 @@ bool SquadMenuPactMemberSubstate::ShowPopupPactMemberAlreadyExist(int squadIndex
     if (!hasOther)
         return false;
     currentConfirmPopupType = ConfirmPopupType::PactMemberAlreadyExist;
-    confirmPopupVisualizer->ShowConfirmPopup(PopupTypeEnum::Confirm,
-                                             {.descriptionKey = "squad/draft-mode/pact-member-already-exist/popup/text",
-                                              .titleKey = "squad/draft-mode/pact-member-already-exist/popup/title"});
+    confirmPopupVisualizer->ShowConfirmPopup(
+        PopupTypeEnum::Confirm, {.descriptionKey = LocalizationKeys::Squad::PACT_MEMBER_ALREADY_EXIST_POPUP_TEXT,
+                                 .titleKey = LocalizationKeys::Squad::PACT_MEMBER_ALREADY_EXIST_POPUP_TITLE});
     return true;
 }
 
@@ -334,9 +335,9 @@ bool SquadMenuPactMemberSubstate::ShowPopupCharacterAlreadyExist() {
     if (!ownInOriginal && !inOther)
         return false;
     currentConfirmPopupType = ConfirmPopupType::CharacterAlreadyExist;
-    confirmPopupVisualizer->ShowConfirmPopup(PopupTypeEnum::Confirm,
-                                             {.descriptionKey = "squad/draft-mode/character-already-exist/popup/text",
-                                              .titleKey = "squad/draft-mode/character-already-exist/popup/title"});
+    confirmPopupVisualizer->ShowConfirmPopup(
+        PopupTypeEnum::Confirm, {.descriptionKey = LocalizationKeys::Squad::CHARACTER_ALREADY_EXIST_POPUP_TEXT,
+                                 .titleKey = LocalizationKeys::Squad::CHARACTER_ALREADY_EXIST_POPUP_TITLE});
     return true;
 }
 
@@ -354,8 +355,8 @@ void SquadMenuPactMemberSubstate::OnCloseButtonClicked() {
     }
     currentConfirmPopupType = ConfirmPopupType::PactMemberDiscardChange;
     confirmPopupVisualizer->ShowConfirmPopup(PopupTypeEnum::Confirm,
-                                             {.descriptionKey = "squad/draft-mode/pact-member-discard/popup/text",
-                                              .titleKey = "squad/draft-mode/pact-member-discard/popup/title"});
+                                             {.descriptionKey = LocalizationKeys::Squad::PACT_MEMBER_DISCARD_POPUP_TEXT,
+                                              .titleKey = LocalizationKeys::Squad::PACT_MEMBER_DISCARD_POPUP_TITLE});
 }
 
 void SquadMenuPactMemberSubstate::OnConfirmPopupConfirmButtonClicked() {

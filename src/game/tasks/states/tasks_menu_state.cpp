@@ -15,6 +15,7 @@
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/lobby_light_manager.h"
 #include "game/lobby/states/lobby_state.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/visualizers/tasks_visualizer.h"
@@ -27,7 +28,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "TasksMenuState");
-constexpr std::string_view TITLE_KEY = "task/title";
+constexpr std::string_view TITLE_KEY = LocalizationKeys::MainMenu::Tasks::TITLE;
 constexpr std::string_view DAILY_ROUTE = "TasksTabsDailyState";
 constexpr std::string_view WEEKLY_ROUTE = "TasksTabsWeeklyState";
 

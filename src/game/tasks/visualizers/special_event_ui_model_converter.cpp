@@ -15,6 +15,7 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/subscription_manager.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/special_event_manager.h"
@@ -29,12 +30,12 @@ namespace {
 
 constexpr Logger LOG("SpecialEventUIModelConverter| ");
 
-constexpr std::string_view CLAIM_KEY = "special-event/task/content/node/claim";
-constexpr std::string_view CLAIMED_KEY = "special-event/task/content/node/claimed";
-constexpr std::string_view EXTEND_KEY = "special-event/membership/generic/extend-button";
-constexpr std::string_view TODAY_KEY = "generic/time/today";
-constexpr std::string_view NEXT_KEY = "generic/time/next";
-constexpr std::string_view TOOLTIP_ITEM_KEY = "generic/tooltip/milestone/item";
+constexpr std::string_view CLAIM_KEY = LocalizationKeys::MainMenu::SpecialEvent::NODE_CLAIM;
+constexpr std::string_view CLAIMED_KEY = LocalizationKeys::MainMenu::SpecialEvent::NODE_CLAIMED;
+constexpr std::string_view EXTEND_KEY = LocalizationKeys::SpecialEvent::Membership::EXTEND_BUTTON;
+constexpr std::string_view TODAY_KEY = LocalizationKeys::Generic::TIME_TODAY;
+constexpr std::string_view NEXT_KEY = LocalizationKeys::Generic::TIME_NEXT;
+constexpr std::string_view TOOLTIP_ITEM_KEY = LocalizationKeys::Generic::TOOLTIP_MILESTONE_ITEM;
 constexpr std::string_view MONTHLY_LOGIN_PAGE = "SpecialEventMonthlyLoginPanel";
 constexpr std::string_view CELEBRATE_LOGIN_PAGE = "SpecialEventCelebrateLoginPanel";
 

@@ -9,6 +9,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/widgets/reward_item_helper.h"
@@ -21,14 +22,14 @@ namespace {
 constexpr Logger LOG = Logger("{0}| ", "TasksVisualizer").On(LogChannel::StagingAndDevelopment);
 constexpr Logger TAB_LOG("{0}| ", "BaseTasksTabsVisualizer");
 
-constexpr std::string_view COUNT_NUMBER_KEY = "task/list/node/count-number";
-constexpr std::string_view CLAIM_KEY = "task/list/node/claim";
-constexpr std::string_view CLAIMED_KEY = "task/list/node/claimed";
-constexpr std::string_view BONUS_DAILY_KEY = "task/body/bonus/detail-daily";
-constexpr std::string_view BONUS_WEEKLY_KEY = "task/body/bonus/detail-weekly";
-constexpr std::string_view BONUS_COUNT_KEY = "task/body/bonus/count-number";
-constexpr std::string_view BONUS_ACHIEVEMENT_KEY = "task/body/bonus/achievement";
-constexpr std::string_view CLAIM_ALL_KEY = "task/bonus/claim-all";
+constexpr std::string_view COUNT_NUMBER_KEY = LocalizationKeys::MainMenu::Tasks::NODE_COUNT_NUMBER;
+constexpr std::string_view CLAIM_KEY = LocalizationKeys::MainMenu::Tasks::NODE_CLAIM;
+constexpr std::string_view CLAIMED_KEY = LocalizationKeys::MainMenu::Tasks::NODE_CLAIMED;
+constexpr std::string_view BONUS_DAILY_KEY = LocalizationKeys::MainMenu::Tasks::BONUS_DETAIL_DAILY;
+constexpr std::string_view BONUS_WEEKLY_KEY = LocalizationKeys::MainMenu::Tasks::BONUS_DETAIL_WEEKLY;
+constexpr std::string_view BONUS_COUNT_KEY = LocalizationKeys::MainMenu::Tasks::BONUS_COUNT_NUMBER;
+constexpr std::string_view BONUS_ACHIEVEMENT_KEY = LocalizationKeys::MainMenu::Tasks::BONUS_ACHIEVEMENT;
+constexpr std::string_view CLAIM_ALL_KEY = LocalizationKeys::MainMenu::Tasks::CLAIM_ALL;
 
 UIGenericSecondaryButtonModel ButtonModel(std::string_view key, bool isDisabled) {
     UIGenericSecondaryButtonModel model;

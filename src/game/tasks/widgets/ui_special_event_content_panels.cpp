@@ -11,9 +11,9 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view TASK_COUNT_KEY = "special-event/task/content/count";
-constexpr std::string_view DAY_REMAIN_KEY = "special-event/membership/generic/day-remain";
-constexpr std::string_view ITEM_AMOUNT_KEY = "generic/item/amount";
+constexpr std::string_view TASK_COUNT_KEY = LocalizationKeys::MainMenu::SpecialEvent::COUNT;
+constexpr std::string_view DAY_REMAIN_KEY = LocalizationKeys::SpecialEvent::Membership::DAY_REMAIN;
+constexpr std::string_view ITEM_AMOUNT_KEY = LocalizationKeys::Generic::ITEM_AMOUNT;
 constexpr Logger TASK_PANEL_LOG("{0}| ", "UISpecialEventTaskPanel");
 constexpr Logger TASK_NODE_LOG("{0}| ", "UISpecialEventTaskNode");
 constexpr Logger EXPEDITION_LOG("{0}| ", "UIExpeditionLeaderEventPanel");

@@ -11,7 +11,7 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view ITEM_AMOUNT_KEY = "generic/item/amount";
+constexpr std::string_view ITEM_AMOUNT_KEY = LocalizationKeys::Generic::ITEM_AMOUNT;
 constexpr Logger NODE_LOG("{0}| ", "UISpecialEventLoginRewardNode");
 constexpr Logger PANEL_LOG("UISpecialEventLoginPanel| ");
 constexpr Logger SEASONAL_LOG("UISeasonalLoginEventPanel| ");

@@ -8,13 +8,14 @@
 #include "game/data/records/stage_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 namespace {
 
 constexpr Logger LOG = Logger().On(LogChannel::StagingAndDevelopment);
-constexpr auto STAMINA_FORMAT_KEY = "generic/anima-power-format";
-constexpr auto ITEM_AMOUNT_KEY = "generic/shop/item-amount";
+constexpr auto STAMINA_FORMAT_KEY = LocalizationKeys::ANIMA_POWER_FORMAT;
+constexpr auto ITEM_AMOUNT_KEY = LocalizationKeys::Generic::SHOP_ITEM_AMOUNT;
 
 std::string Grouped(int amount) {
     return LocalizationHelper::GetStringWithCommaFromIntNumber(amount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/currency_id.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/header/ui_header_bar_page.h"
 #include "game/ui/pages/page_handle.h"
 
@@ -13,8 +14,8 @@ struct StaminaInfo;
 
 /// Loads the header bar, fills it for the menu shown, and keeps its counters up to date.
 ///
-///     header->Populate("operations/title", true, true, true, HeaderBarVisualizer::EMPTY_CURRENCIES, false);
-///     header->EnableHeaderBar();
+///     header->Populate(LocalizationKeys::MainMenu::Operation::TITLE, true, true, true,
+///     HeaderBarVisualizer::EMPTY_CURRENCIES, false); header->EnableHeaderBar();
 ///     header->EventBackButtonClicked.Add(this, &OperationMenuState::OnBack);
 class HeaderBarVisualizer : public Object {
 public:

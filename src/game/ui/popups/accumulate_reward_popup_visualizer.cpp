@@ -1,5 +1,6 @@
 #include "game/ui/popups/accumulate_reward_popup_visualizer.h"
 
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
 namespace pellinor {
@@ -125,7 +126,8 @@ void AccumulateRewardPopupVisualizer::ShowPopup(const std::string& titleString, 
 UIGenericAccumulateRewardPopupModel AccumulateRewardPopupVisualizer::ConvertToUIGenericAccumulateRewardPopupModel(
     const std::string& titleString, const std::string& descriptionString, const Map<std::string, int>& rewards,
     GameButtonSFXTypeEnum customConfirmSFX) {
-    UIGenericSecondaryButtonModel button = UIGenericSecondaryButtonModel::FromKey("generic/button/claim");
+    UIGenericSecondaryButtonModel button =
+        UIGenericSecondaryButtonModel::FromKey(LocalizationKeys::Generic::CLAIM_BUTTON);
     button.DisabledButtonTextKey.clear();
     button.ButtonSFXType = customConfirmSFX;
     return {

@@ -1,5 +1,6 @@
 #include "game/ui/popups/confirm_popup_visualizer.h"
 
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/page_handle.h"
 #include "game/ui/popups/ui_generic_confirm_popup.h"
 
@@ -25,22 +26,25 @@ UIConfirmPopupModel CreateModel(PopupTypeEnum type, const ConfirmPopupTexts& tex
         .PopupType = type,
         .PopupIconAtlas = std::string(type->PopupIconAtlas),
         .PopupIconName = std::string(type->PopupIconName),
-        .TitleString = TextOr(texts.title, "generic/pop-up/confirm"),
+        .TitleString = TextOr(texts.title, LocalizationKeys::System::ConfirmPopup::TITLE),
         .DescriptionString = texts.description,
         .IsDisableCancel = texts.isHideCancelButton,
         .IsUseSecondaryConfirmButton = type->IsUseSecondaryConfirmButton,
         .IsDisableBackground = type->IsDisableBackground,
-        .ConfirmButtonModel = ButtonModel(TextOr(texts.confirmButtonText, "generic/button/confirm"),
-                                          texts.isConfirmButtonDisabled, texts.customConfirmSFX),
-        .CancelButtonModel = ButtonModel(TextOr(texts.cancelButtonText, "generic/button/cancel"),
-                                         texts.isHideCancelButton, texts.customConfirmSFX),
+        .ConfirmButtonModel =
+            ButtonModel(TextOr(texts.confirmButtonText, LocalizationKeys::System::ConfirmPopup::CONFIRM_BUTTON),
+                        texts.isConfirmButtonDisabled, texts.customConfirmSFX),
+        .CancelButtonModel =
+            ButtonModel(TextOr(texts.cancelButtonText, LocalizationKeys::System::ConfirmPopup::CANCEL_BUTTON),
+                        texts.isHideCancelButton, texts.customConfirmSFX),
         .IsShowingCheckBox = texts.isShowCheckBox,
         .IsCheckBoxChecked = texts.isCheckBoxChecked,
         .IsShowTextWithSpriteGroup = texts.isShowTextWithSpriteGroup,
         .CheckBoxTextStr = texts.checkBoxText.value_or(""),
     };
     if (texts.isShowCheckBox && !texts.checkBoxText)
-        model.CheckBoxTextStr = LocalizationHelper::GetLocalizedString("generic/pop-up/do-not-show-again");
+        model.CheckBoxTextStr =
+            LocalizationHelper::GetLocalizedString(LocalizationKeys::System::ConfirmPopup::DO_NOT_SHOW_AGAIN);
     if (texts.isShowTextWithSpriteGroup)
         model.TextWithSpriteGroupModel = {texts.iconAtlasName, texts.iconAssetName, texts.leftText, texts.rightText};
     return model;

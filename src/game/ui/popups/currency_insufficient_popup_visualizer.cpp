@@ -1,17 +1,18 @@
 #include "game/ui/popups/currency_insufficient_popup_visualizer.h"
 
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/popups/popup_type_enum.h"
 
 namespace pellinor {
 namespace {
 
 namespace Keys {
-constexpr auto TITLE = "generic/insufficient-currency/pop-up/title";
-constexpr auto CONSUME = "generic/insufficient-currency/pop-up/insufficient-and-consume-text";
-constexpr auto EXCHANGE = "generic/insufficient-currency/pop-up/insufficient-and-exchange-text";
-constexpr auto BALANCE = "generic/insufficient-currency/pop-up/current-balance-text";
-constexpr auto CONFIRM = "generic/insufficient-currency/pop-up/confirm-button";
-constexpr auto PURCHASE = "generic/insufficient-currency/pop-up/purchase-button";
+constexpr auto TITLE = LocalizationKeys::System::CurrencyInsufficientPopup::TITLE;
+constexpr auto CONSUME = LocalizationKeys::System::CurrencyInsufficientPopup::INSUFFICIENT_AND_CONSUME_TEXT;
+constexpr auto EXCHANGE = LocalizationKeys::System::CurrencyInsufficientPopup::INSUFFICIENT_AND_EXCHANGE_TEXT;
+constexpr auto BALANCE = LocalizationKeys::System::CurrencyInsufficientPopup::CURRENT_BALANCE_TEXT;
+constexpr auto CONFIRM = LocalizationKeys::System::CurrencyInsufficientPopup::CONFIRM_BUTTON;
+constexpr auto PURCHASE = LocalizationKeys::System::CurrencyInsufficientPopup::PURCHASE_BUTTON;
 } // namespace Keys
 
 std::string NameOf(CurrencyId currency) {

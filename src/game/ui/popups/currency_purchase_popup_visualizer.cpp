@@ -2,6 +2,7 @@
 
 #include "game/backend/reward_type_helper.h"
 #include "game/foundation/logging.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
@@ -9,7 +10,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG;
-constexpr auto CHARACTER_SHARD_OWNED_KEY = "generic/shard-conversion/pop-up/owned-text";
+constexpr auto CHARACTER_SHARD_OWNED_KEY = LocalizationKeys::Generic::SHARD_CONVERSION_POPUP_OWNED_TEXT;
 
 std::string ErrorColored(std::string text, bool isError) {
     return isError ? TextStyleUtilities::Colored(std::move(text), ColorStyleEnum::ColorStatusErrorText) : text;

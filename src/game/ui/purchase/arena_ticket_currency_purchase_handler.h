@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/purchase/ticket_currency_purchase_handler.h"
 
 namespace pellinor {
@@ -22,9 +23,15 @@ protected:
     Shared<PlayerTicketModel> TicketModel() const override;
     Shared<BaseTicketData> TicketData() const override;
     [[nodiscard]] std::optional<TicketRefillInfo> RefillInfo(int refillCount) const override;
-    std::string HeaderKey() const override { return "operations/assault/arena/buy-ticket-popup/header"; }
-    std::string ItemKey() const override { return "operations/assault/arena/buy-ticket-popup/ticket"; }
-    std::string AvailabilityKey() const override { return "operations/assault/arena/buy-ticket-popup/availability"; }
+    std::string HeaderKey() const override {
+        return LocalizationKeys::MainMenu::Operation::Arena::BUY_TICKET_POPUP_HEADER;
+    }
+    std::string ItemKey() const override {
+        return LocalizationKeys::MainMenu::Operation::Arena::BUY_TICKET_POPUP_TICKET;
+    }
+    std::string AvailabilityKey() const override {
+        return LocalizationKeys::MainMenu::Operation::Arena::BUY_TICKET_POPUP_AVAILABILITY;
+    }
     Limits RefreshLimits(const PlayerTicketModel& model, const BaseTicketData& data) override;
     bool IsSoldOut(const PlayerTicketModel& model, const BaseTicketData& data) const override;
     bool IsConfirmAllowed(const PlayerTicketModel& model, const BaseTicketData& data,

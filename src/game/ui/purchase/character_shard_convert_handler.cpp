@@ -9,6 +9,7 @@
 #include "game/data/records/item_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
@@ -19,13 +20,13 @@ namespace {
 constexpr std::string_view NAME = "CharacterShardConvertHandler";
 
 namespace Keys {
-constexpr auto TITLE = "generic/shard-conversion/pop-up/title";
-constexpr auto OWNED = "generic/shard-conversion/pop-up/owned-text";
-constexpr auto CONFIRM = "generic/purchase-confirm/popup/confirm-button";
-constexpr auto CONFIRM_LEFT = "generic/pop-up/confirm";
-constexpr auto REMINDER_TITLE = "generic/shard-conversion-reminder/pop-up/title";
-constexpr auto REMINDER_CONTENT = "generic/shard-conversion-reminder/pop-up/content";
-constexpr auto REMINDER_CURRENT = "generic/shard-conversion-reminder/pop-up/current-text";
+constexpr auto TITLE = LocalizationKeys::Generic::SHARD_CONVERSION_POPUP_TITLE;
+constexpr auto OWNED = LocalizationKeys::Generic::SHARD_CONVERSION_POPUP_OWNED_TEXT;
+constexpr auto CONFIRM = LocalizationKeys::Generic::PURCHASE_CONFIRM_BUTTON;
+constexpr auto CONFIRM_LEFT = LocalizationKeys::System::ConfirmPopup::TITLE;
+constexpr auto REMINDER_TITLE = LocalizationKeys::Generic::SHARD_CONVERSION_REMINDER_POPUP_TITLE;
+constexpr auto REMINDER_CONTENT = LocalizationKeys::Generic::SHARD_CONVERSION_REMINDER_POPUP_CONTENT;
+constexpr auto REMINDER_CURRENT = LocalizationKeys::Generic::SHARD_CONVERSION_REMINDER_POPUP_CURRENT_TEXT;
 } // namespace Keys
 
 constexpr auto ICON_SPRITE_SHEET = "DefaultTextIcon";

@@ -2,6 +2,7 @@
 
 #include "game/modes/drill/drills_ticket_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -55,9 +56,9 @@ std::optional<TicketRefillInfo> DrillsTicketCurrencyPurchaseHandler::RefillInfo(
 
 std::string DrillsTicketCurrencyPurchaseHandler::HeaderKey() const {
     if (ticketTypeToRefill == DrillsTicketTypeEnum::TacticalDrillTicket)
-        return "operations/assault/tactical-drills/buy-ticket-popup/header";
+        return LocalizationKeys::MainMenu::Operation::TacticalDrills::BUY_TICKET_POPUP_HEADER;
     if (ticketTypeToRefill == DrillsTicketTypeEnum::GauntletDrillsTicket)
-        return "operations/assault/gauntlet/buy-ticket-popup/header";
+        return LocalizationKeys::MainMenu::Operation::Gauntlet::BUY_TICKET_POPUP_HEADER;
     LogHandlerError("GetLocalizationTitleKey", fmt::format("Unhandled drills ticket type {}", ticketTypeToRefill));
     return {};
 }

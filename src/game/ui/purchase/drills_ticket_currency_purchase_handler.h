@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/purchase/ticket_currency_purchase_handler.h"
 
 namespace pellinor {
@@ -24,9 +25,11 @@ protected:
     [[nodiscard]] std::optional<TicketRefillInfo> RefillInfo(int refillCount) const override;
     /// By the kind, in both popups.
     std::string HeaderKey() const override;
-    std::string ItemKey() const override { return "operations/assault/tactical-drills/buy-ticket-popup/ticket"; }
+    std::string ItemKey() const override {
+        return LocalizationKeys::MainMenu::Operation::TacticalDrills::BUY_TICKET_POPUP_TICKET;
+    }
     std::string AvailabilityKey() const override {
-        return "operations/assault/tactical-drills/buy-ticket-popup/availability";
+        return LocalizationKeys::MainMenu::Operation::TacticalDrills::BUY_TICKET_POPUP_AVAILABILITY;
     }
     Limits RefreshLimits(const PlayerTicketModel& model, const BaseTicketData& data) override;
     bool IsSoldOut(const PlayerTicketModel& model, const BaseTicketData& data) const override;

@@ -6,16 +6,17 @@
 #include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
 namespace {
 
 namespace Keys {
-constexpr auto TITLE = "generic/anima-power-recharge/popup/title";
-constexpr auto RECHARGE_AMOUNT = "generic/anima-power-recharge/popup/recharge-amount";
-constexpr auto DAILY_LIMIT = "generic/anima-power-recharge/popup/daily-recharge-limit";
-constexpr auto CONFIRM = "generic/anima-power-recharge/popup/confirm-button";
+constexpr auto TITLE = LocalizationKeys::Generic::RECHARGE_TITLE;
+constexpr auto RECHARGE_AMOUNT = LocalizationKeys::Generic::RECHARGE_AMOUNT;
+constexpr auto DAILY_LIMIT = LocalizationKeys::Generic::DAILY_RECHARGE_LIMIT;
+constexpr auto CONFIRM = LocalizationKeys::Generic::RECHARGE_CONFIRM_BUTTON;
 } // namespace Keys
 
 constexpr auto ICON_SPRITE_SHEET = "DefaultTextIcon";

@@ -3,6 +3,7 @@
 #include "game/foundation/logging.h"
 #include "game/modes/ticket_manager.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 
@@ -10,9 +11,9 @@ namespace pellinor {
 namespace {
 
 namespace Keys {
-constexpr auto CONFIRM_BUTTON = "generic/anima-power-recharge/popup/confirm-button";
-constexpr auto CONFIRM_TITLE = "generic/pop-up/confirm";
-constexpr auto CONFIRM_DESCRIPTION = "generic/purchase-confirm/pop-up/description";
+constexpr auto CONFIRM_BUTTON = LocalizationKeys::Generic::RECHARGE_CONFIRM_BUTTON;
+constexpr auto CONFIRM_TITLE = LocalizationKeys::System::ConfirmPopup::TITLE;
+constexpr auto CONFIRM_DESCRIPTION = LocalizationKeys::Generic::PURCHASE_CONFIRM_DESCRIPTION;
 } // namespace Keys
 
 constexpr auto ICON_SPRITE_SHEET = "DefaultTextIcon";

@@ -13,6 +13,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/description_localization.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 namespace {
@@ -304,11 +305,11 @@ UITooltipInfoModel UITooltipHelper::CreateUIItemUsageTooltipInfoModel(std::strin
     model.LocalizedHeader = LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey);
     const std::string owned = ItemLocalizationHelper::GetLocalizedItemAmountText(OwnedAmount(itemId));
     std::vector<std::optional<std::string>> lines{
-        LocalizationHelper::GetLocalizedString("generic/tooltip/owned", {owned})};
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Generic::TOOLTIP_OWNED, {owned})};
     const std::string usage = ItemLocalizationHelper::GetLocalizedUsageString(itemId);
-    lines.push_back(usage.empty()
-                        ? std::nullopt
-                        : std::optional(LocalizationHelper::GetLocalizedString("generic/tooltip/usage", {usage})));
+    lines.push_back(usage.empty() ? std::nullopt
+                                  : std::optional(LocalizationHelper::GetLocalizedString(
+                                        LocalizationKeys::Generic::TOOLTIP_USAGE, {usage})));
     model.LocalizedStringList = std::move(lines);
     return model;
 }

@@ -5,6 +5,7 @@
 #include "game/backend/config/remote_config_controller.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 
 namespace pellinor {
@@ -69,10 +70,10 @@ void UIToggleableButton::SetInteractable(bool isInteractable) {
 }
 
 const std::map<std::string, std::string, std::less<>> UIVersionNumber::GAME_RELEASE_VERSION_DICT = {
-    {"alpha1", "mainmenu-screen/alpha-1-release-version"},
-    {"alpha2", "mainmenu-screen/alpha-2-release-version"},
-    {"cbt", "mainmenu-screen/cbt-release-version"},
-    {"obt", "mainmenu-screen/obt-release-version"},
+    {"alpha1", LocalizationKeys::Config::AppVersion::ALPHA_1_RELEASE_VERSION},
+    {"alpha2", LocalizationKeys::Config::AppVersion::ALPHA_2_RELEASE_VERSION},
+    {"cbt", LocalizationKeys::Config::AppVersion::CBT_RELEASE_VERSION},
+    {"obt", LocalizationKeys::Config::AppVersion::OBT_RELEASE_VERSION},
 };
 
 REGISTER_COMPONENT(UIVersionNumber);

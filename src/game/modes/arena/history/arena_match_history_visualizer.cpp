@@ -4,6 +4,7 @@
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -276,7 +277,8 @@ ArenaMatchHistoryDetailVisualizer::ConvertToUIArenaMatchHistoryDetailPopupModel(
         return std::nullopt;
     UIArenaMatchHistoryDetailPopupModel model;
     model.LocalizedHeaderString = LocalizationHelper::GetLocalizedString(
-        isPlayerOffense ? "arena/popup/match-history/attack/header" : "arena/popup/match-history/defense/header");
+        isPlayerOffense ? LocalizationKeys::MainMenu::Operation::Arena::History::ATTACK_HEADER
+                        : LocalizationKeys::MainMenu::Operation::Arena::History::DEFENSE_HEADER);
     if (const Shared<ArenaMatchProfileHistoryModel> opponent =
             isPlayerOffense ? history->DefenseProfile : history->OffenseProfile)
         model.ProfileModel =
@@ -298,8 +300,8 @@ ArenaMatchHistoryDetailVisualizer::ConvertToUIArenaMatchHistoryDetailProfileNode
     if (isShowTimeLeft)
         node.LocalizedTimeLeftString = arenaUIModelConverter->GetHistoryMatchTimeLeftString(history.GameplayClearTime);
     if (isShowGameplayResult)
-        node.LocalizedGameplayResultString =
-            LocalizationHelper::GetLocalizedString(isWin ? "generic/stage-result/win" : "generic/stage-result/lose");
+        node.LocalizedGameplayResultString = LocalizationHelper::GetLocalizedString(
+            isWin ? LocalizationKeys::Generic::STAGE_RESULT_WIN : LocalizationKeys::Generic::STAGE_RESULT_LOSE);
     const Shared<ArenaMatchProfileHistoryModel> profile = isOffense ? history.OffenseProfile : history.DefenseProfile;
     if (!profile)
         return node;

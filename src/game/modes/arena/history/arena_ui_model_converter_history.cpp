@@ -14,6 +14,7 @@
 #include "game/modes/arena/arena_ui_model_converter.h"
 #include "game/modes/arena/history/ui_arena_match_history_models.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -159,7 +160,7 @@ std::optional<std::string> ArenaUIModelConverter::GetLocalizedDefenseRewardText(
         return std::nullopt;
     }
     return LocalizationHelper::GetLocalizedString(
-        "arena/popup/match-history/footer/defense-reward",
+        LocalizationKeys::MainMenu::Operation::Arena::History::FOOTER_DEFENSE_REWARD,
         {std::to_string(item.Amount), LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey)});
 }
 
@@ -171,7 +172,7 @@ std::string ArenaUIModelConverter::GetHistoryMatchTimeLeftString(std::optional<f
     const double left = stage && gameplayClearTime ? std::max(0.0, double(stage->TimeLimit) - *gameplayClearTime) : 0.0;
     const TimeSpan span = TimeSpan::FromMilliseconds(RoundHalfAway(left * 1000.0));
     return LocalizationHelper::GetLocalizedString(
-        "arena/popup/match-history/time-left-format",
+        LocalizationKeys::MainMenu::Operation::Arena::History::TIME_LEFT_FORMAT,
         {std::to_string(span.Minutes()), ToText(span.Seconds(), "00"), ToText(span.Milliseconds(), "000")});
 }
 

@@ -13,6 +13,7 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/leaderboard_manager.h"
 
 namespace pellinor {
@@ -145,7 +146,8 @@ Routine ArenaLeaderboardHandler::SeasonCountdownRoutine(DateTime endDate) {
             co_return;
         co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(left));
         leaderboardVisualizer->PopulateSeasonEndDateText(LocalizationHelper::GetLocalizedString(
-            "arena/leaderboard/season-ends-time", {DateTimeHelper::GetGenericRemainingDateTimeFormat(endDate)}));
+            LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::SEASON_ENDS_TIME,
+            {DateTimeHelper::GetGenericRemainingDateTimeFormat(endDate)}));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/foundation/time/date_time_helper.h"
 #include "game/modes/arena/leaderboard/arena_leaderboard_notification_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_manager.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
@@ -86,12 +87,12 @@ ArenaLeaderboardUIModelConverter::GetUIArenaLeaderboardPopupModel(bool isShowRan
     // The rewards tab always opens on the highest-rank rewards.
     model.RewardPanelModel = GetUIArenaLeaderboardRewardInfoPanelModel(campaign, true, currentRank, arena->HighestRank);
     model.RankingTabButtonModel = {.HeaderTabId = RANKING_TAB_ID,
-                                   .TabNameString =
-                                       LocalizationHelper::GetLocalizedString("arena/leaderboard/ranking-tab"),
+                                   .TabNameString = LocalizationHelper::GetLocalizedString(
+                                       LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::RANKING_TAB),
                                    .IsSelected = isShowRankingInfoFirst};
     model.RewardTabButtonModel = {.HeaderTabId = REWARDS_TAB_ID,
-                                  .TabNameString =
-                                      LocalizationHelper::GetLocalizedString("arena/leaderboard/reward-tab"),
+                                  .TabNameString = LocalizationHelper::GetLocalizedString(
+                                      LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::REWARD_TAB),
                                   .IsSelected = !isShowRankingInfoFirst,
                                   .IsShowNotification = ArenaLeaderboardNotificationHelper::HasNotification()};
     model.SpecificTab = isShowRankingInfoFirst ? UIArenaLeaderboardTabEnum::Ranking : UIArenaLeaderboardTabEnum::Reward;
@@ -246,19 +247,22 @@ ArenaLeaderboardUIModelConverter::GetUIArenaLeaderboardRewardInfoPanelModel(cons
     UIArenaLeaderboardRewardInfoPanelModel model;
     model.HighestRankRewardButtonModel = {
         .HeaderTabId = HIGHEST_RANK_REWARDS_TAB_ID,
-        .TabNameString = LocalizationHelper::GetLocalizedString("arena/leaderboard/highest-rank-reward-tab"),
-        .TabNameKey = std::string("arena/leaderboard/highest-rank-reward-tab"),
+        .TabNameString = LocalizationHelper::GetLocalizedString(
+            LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::HIGHEST_RANK_REWARD_TAB),
+        .TabNameKey = std::string(LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::HIGHEST_RANK_REWARD_TAB),
         .IsSelected = isShowHighestRankRewardTabFirst,
         .IsShowNotification = hasNotification};
     model.RankingRewardButtonModel = {
         .HeaderTabId = RANKING_REWARDS_TAB_ID,
-        .TabNameString = LocalizationHelper::GetLocalizedString("arena/leaderboard/ranking-reward-tab"),
-        .TabNameKey = std::string("arena/leaderboard/ranking-reward-tab"),
+        .TabNameString = LocalizationHelper::GetLocalizedString(
+            LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::RANKING_REWARD_TAB),
+        .TabNameKey = std::string(LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::RANKING_REWARD_TAB),
         .IsSelected = !isShowHighestRankRewardTabFirst};
-    model.ClaimAllButtonModel =
-        UIGenericSecondaryButtonModel::FromKey("arena/leaderboard/claim-all-button", {}, !hasNotification);
+    model.ClaimAllButtonModel = UIGenericSecondaryButtonModel::FromKey(
+        LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::CLAIM_ALL_BUTTON, {}, !hasNotification);
     model.SeasonEndDateString = LocalizationHelper::GetLocalizedString(
-        "arena/leaderboard/season-ends-time", {DateTimeHelper::GetGenericRemainingDateTimeFormat(*campaign->EndDate)});
+        LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::SEASON_ENDS_TIME,
+        {DateTimeHelper::GetGenericRemainingDateTimeFormat(*campaign->EndDate)});
     model.SpecificTab = isShowHighestRankRewardTabFirst ? UIArenaLeaderboardRewardTabEnum::HighestRankReward
                                                         : UIArenaLeaderboardRewardTabEnum::RankingReward;
     model.CampaignId = activeArenaCampaignId;
@@ -293,11 +297,13 @@ ArenaLeaderboardUIModelConverter::GetUIArenaLeaderboardRankingRewardNodeModels(c
             {.IsSelected =
                  currentRank != NONE_ARENA_RANK_VALUE && currentRank >= range->MinRank && currentRank <= range->MaxRank,
              .RankingRangeString =
-                 range->HasRange ? LocalizationHelper::GetLocalizedString(
-                                       "arena/leaderboard/reward-rank-with-range",
-                                       {std::to_string(range->MinRank), std::to_string(range->MaxRank)})
-                                 : LocalizationHelper::GetLocalizedString("arena/leaderboard/reward-rank-without-range",
-                                                                          {std::to_string(range->MinRank)}),
+                 range->HasRange
+                     ? LocalizationHelper::GetLocalizedString(
+                           LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::REWARD_RANK_WITH_RANGE,
+                           {std::to_string(range->MinRank), std::to_string(range->MaxRank)})
+                     : LocalizationHelper::GetLocalizedString(
+                           LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::REWARD_RANK_WITHOUT_RANGE,
+                           {std::to_string(range->MinRank)}),
              .RankAtlasName = tier->ProfileRankAtlasName,
              .RankIconName = tier->ProfileRankIconName,
              .RewardItemNodeModels = RewardItemHelper::ConvertToRewardItemModelList(split.Currencies, true, false),

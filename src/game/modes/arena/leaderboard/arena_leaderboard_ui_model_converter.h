@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/leaderboard/ui_arena_leaderboard_models.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -19,8 +20,10 @@ public:
     static constexpr const char* HIGHEST_RANK_REWARDS_TAB_ID = "highest_rank_rewards";
     static constexpr const char* NONE_TEXT = "-";
     static constexpr int NONE_ARENA_RANK_VALUE = 0;
-    static constexpr const char* CLAIM_BUTTON_KEY = "arena/leaderboard/claim-button";
-    static constexpr const char* CLAIMED_BUTTON_KEY = "arena/leaderboard/claimed-button";
+    static constexpr const char* CLAIM_BUTTON_KEY =
+        LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::CLAIM_BUTTON;
+    static constexpr const char* CLAIMED_BUTTON_KEY =
+        LocalizationKeys::MainMenu::Operation::Arena::Leaderboard::CLAIMED_BUTTON;
 
     using Entries = std::vector<Shared<ArenaLeaderboardItemModel>>;
 

@@ -12,6 +12,7 @@
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/visualizers/arena_attack_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/purchase/arena_ticket_currency_purchase_handler.h"
@@ -20,7 +21,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}|{1}: ", "ArenaMenuAttackState");
-constexpr std::string_view HEADER_KEY = "operations/assault/arena/attack/header";
+constexpr std::string_view HEADER_KEY = LocalizationKeys::MainMenu::Operation::Arena::Attack::HEADER;
 constexpr std::string_view UNKNOWN_ERROR_CODE = "9999999";
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/modes/arena/visualizers/arena_menu_main_visualizer.h"
 #include "game/modes/arena/visualizers/arena_top_rank_popup_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/leaderboard_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
@@ -31,13 +32,15 @@ namespace {
 
 constexpr Logger LOG("ArenaMenuMainState| ");
 
-constexpr std::string_view HEADER_KEY = "operations/assault/arena/header";
-constexpr std::string_view ATTACK_TITLE_KEY = "arena/attack";
-constexpr std::string_view DEFENSE_TITLE_KEY = "arena/defense";
-constexpr std::string_view OFF_SEASON_ATTACK_KEY = "arena/off-season/attack";
-constexpr std::string_view OFF_SEASON_LEADERBOARD_KEY = "arena/off-season/leaderboard";
-constexpr std::string_view OFF_SEASON_REWARDS_KEY = "arena/off-season/rewards";
-constexpr std::string_view DEFENSE_REWARD_DESCRIPTION_KEY = "arena/popup/defense-reward/description";
+constexpr std::string_view HEADER_KEY = LocalizationKeys::MainMenu::Operation::Arena::HEADER;
+constexpr std::string_view ATTACK_TITLE_KEY = LocalizationKeys::MainMenu::Operation::Arena::ATTACK;
+constexpr std::string_view DEFENSE_TITLE_KEY = LocalizationKeys::MainMenu::Operation::Arena::DEFENSE;
+constexpr std::string_view OFF_SEASON_ATTACK_KEY = LocalizationKeys::MainMenu::Operation::Arena::OffSeason::ATTACK;
+constexpr std::string_view OFF_SEASON_LEADERBOARD_KEY =
+    LocalizationKeys::MainMenu::Operation::Arena::OffSeason::LEADERBOARD;
+constexpr std::string_view OFF_SEASON_REWARDS_KEY = LocalizationKeys::MainMenu::Operation::Arena::OffSeason::REWARDS;
+constexpr std::string_view DEFENSE_REWARD_DESCRIPTION_KEY =
+    LocalizationKeys::MainMenu::Operation::Arena::Popup::DefenseReward::DESCRIPTION;
 constexpr std::string_view SHOP_ARENA_STATE = "ShopArenaState";
 constexpr std::string_view SHOP_MENU_STATE = "ShopMenuState";
 constexpr std::string_view SQUAD_ROUTE = "ArenaMenuSquadState";

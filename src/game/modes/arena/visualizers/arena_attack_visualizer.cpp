@@ -3,14 +3,15 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/modes/arena/arena_ui_model_converter.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "pellinor::ArenaAttackVisualizer");
-constexpr std::string_view SEASON_ENDS_KEY = "arena/season-ends-in";
-constexpr std::string_view NEXT_SEASON_KEY = "arena/next-season-in";
+constexpr std::string_view SEASON_ENDS_KEY = LocalizationKeys::MainMenu::Operation::Arena::SEASON_ENDS_IN;
+constexpr std::string_view NEXT_SEASON_KEY = LocalizationKeys::MainMenu::Operation::Arena::NEXT_SEASON_IN;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/modes/arena/arena_ui_model_converter.h"
 #include "game/modes/arena/leaderboard/arena_leaderboard_notification_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
@@ -18,8 +19,8 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("ArenaMenuMainVisualizer: ");
-constexpr std::string_view SEASON_ENDS_KEY = "arena/season-ends-in";
-constexpr std::string_view NEXT_SEASON_KEY = "arena/next-season-in";
+constexpr std::string_view SEASON_ENDS_KEY = LocalizationKeys::MainMenu::Operation::Arena::SEASON_ENDS_IN;
+constexpr std::string_view NEXT_SEASON_KEY = LocalizationKeys::MainMenu::Operation::Arena::NEXT_SEASON_IN;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -51,9 +52,11 @@ BlitzLeaderboardSquadInfoUIModelConverter::GetUIBlitzLeaderboardPlayerInfoPopupM
         .TotalScoreString = totalScoreText,
         .PlayerTitle = playerTitleText,
         .FirstSquadModel = GetUIBlitzLeaderboardSquadInfoModel(
-            *first, isFirstMVP, LocalizationHelper::GetLocalizedString("blitz/popup/player-info/squad-1")),
+            *first, isFirstMVP,
+            LocalizationHelper::GetLocalizedString(LocalizationKeys::MainMenu::Operation::Blitz::SQUAD_1)),
         .SecondSquadModel = GetUIBlitzLeaderboardSquadInfoModel(
-            *last, !isFirstMVP, LocalizationHelper::GetLocalizedString("blitz/popup/player-info/squad-2"))};
+            *last, !isFirstMVP,
+            LocalizationHelper::GetLocalizedString(LocalizationKeys::MainMenu::Operation::Blitz::SQUAD_2))};
 }
 
 std::optional<UIBlitzLeaderboardSquadInfoModel>
@@ -138,7 +141,7 @@ BlitzLeaderboardSquadInfoUIModelConverter::GetUIBlitzLeaderboardCharacterSlotMod
 
 std::string BlitzLeaderboardSquadInfoUIModelConverter::GetTimeLeftString(float timeLeft) {
     const TimeSpan span = TimeSpan::FromMilliseconds(RoundHalfAway(double(timeLeft) * 1000.0));
-    return LocalizationHelper::GetLocalizedString("blitz/popup/player-info/time-left-format",
+    return LocalizationHelper::GetLocalizedString(LocalizationKeys::MainMenu::Operation::Blitz::TIME_LEFT_FORMAT,
                                                   {std::to_string(span.Minutes()),
                                                    ToText(span.Seconds(), SECOND_FORMAT),
                                                    ToText(span.Milliseconds(), MILLISECOND_F0RMAT)});

@@ -13,6 +13,7 @@
 #include "game/foundation/time/date_time_helper.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
 namespace pellinor {
@@ -65,15 +66,15 @@ std::optional<UIBlitzLeaderboardPopupModel> BlitzLeaderboardUIModelConverter::Ge
     model.RankingPanelModel = GetUIBlitzLeaderboardRankingInfoPanelModel(campaign, selectedRankingTierId, currentRank,
                                                                          currentTotalScore, rows);
     model.RewardPanelModel = GetUIBlitzLeaderboardRewardInfoPanelModel(campaign, true, currentRank, currentTotalScore);
-    model.RankingTabButtonModel = {
-        .HeaderTabId = RANKING_TAB_ID,
-        .TabNameString = LocalizationHelper::GetLocalizedString("blitz/popup/seasonal-leaderboard/leaderboard"),
-        .TabNameKey = std::string("blitz/popup/seasonal-leaderboard/leaderboard"),
-        .IsSelected = isShowRankingInfoFirst};
+    model.RankingTabButtonModel = {.HeaderTabId = RANKING_TAB_ID,
+                                   .TabNameString = LocalizationHelper::GetLocalizedString(
+                                       LocalizationKeys::MainMenu::Operation::Blitz::LEADERBOARD),
+                                   .TabNameKey = std::string(LocalizationKeys::MainMenu::Operation::Blitz::LEADERBOARD),
+                                   .IsSelected = isShowRankingInfoFirst};
     model.RewardTabButtonModel = {
         .HeaderTabId = REWARDS_TAB_ID,
-        .TabNameString = LocalizationHelper::GetLocalizedString("blitz/popup/seasonal-leaderboard/rewards"),
-        .TabNameKey = std::string("blitz/popup/seasonal-leaderboard/rewards"),
+        .TabNameString = LocalizationHelper::GetLocalizedString(LocalizationKeys::MainMenu::Operation::Blitz::REWARDS),
+        .TabNameKey = std::string(LocalizationKeys::MainMenu::Operation::Blitz::REWARDS),
         .IsSelected = !isShowRankingInfoFirst,
         .IsShowNotification = BlitzLeaderboardNotificationHelper::HasNotification(currentTotalScore)};
     model.SpecificTab = isShowRankingInfoFirst ? UIBlitzLeaderboardTabEnum::Ranking : UIBlitzLeaderboardTabEnum::Reward;
@@ -229,18 +230,18 @@ BlitzLeaderboardUIModelConverter::GetUIBlitzLeaderboardRewardInfoPanelModel(cons
     UIBlitzLeaderboardRewardInfoPanelModel model;
     model.RankingRewardButtonModel = {.HeaderTabId = RANKING_REWARDS_TAB_ID,
                                       .TabNameString = LocalizationHelper::GetLocalizedString(
-                                          "blitz/popup/seasonal-leaderboard/rewards/rank-reward-tab"),
-                                      .TabNameKey = "blitz/popup/seasonal-leaderboard/rewards/rank-reward-tab",
+                                          LocalizationKeys::MainMenu::Operation::Blitz::RANK_REWARD_TAB),
+                                      .TabNameKey = LocalizationKeys::MainMenu::Operation::Blitz::RANK_REWARD_TAB,
                                       .IsSelected = isShowRankingRewardTabFirst};
-    model.TotalScoreRewardButtonModel = {
-        .HeaderTabId = TOTAL_SCORE_REWARDS_TAB_ID,
-        .TabNameString =
-            LocalizationHelper::GetLocalizedString("blitz/popup/seasonal-leaderboard/rewards/total-score-reward-tab"),
-        .TabNameKey = "blitz/popup/seasonal-leaderboard/rewards/total-score-reward-tab",
-        .IsSelected = !isShowRankingRewardTabFirst,
-        .IsShowNotification = hasNotification};
+    model.TotalScoreRewardButtonModel = {.HeaderTabId = TOTAL_SCORE_REWARDS_TAB_ID,
+                                         .TabNameString = LocalizationHelper::GetLocalizedString(
+                                             LocalizationKeys::MainMenu::Operation::Blitz::TOTAL_SCORE_REWARD_TAB),
+                                         .TabNameKey =
+                                             LocalizationKeys::MainMenu::Operation::Blitz::TOTAL_SCORE_REWARD_TAB,
+                                         .IsSelected = !isShowRankingRewardTabFirst,
+                                         .IsShowNotification = hasNotification};
     model.ClaimAllButtonModel =
-        UIGenericSecondaryButtonModel::FromKey("generic/button/claim-all", {}, !hasNotification);
+        UIGenericSecondaryButtonModel::FromKey(LocalizationKeys::Generic::CLAIM_ALL_BUTTON, {}, !hasNotification);
     model.SeasonEndCountdown = DateTimeHelper::GetGenericRemainingDateTimeKey(*campaign->EndDate);
     model.SpecificTab = isShowRankingRewardTabFirst ? UIBlitzLeaderboardRewardTabEnum::RankingReward
                                                     : UIBlitzLeaderboardRewardTabEnum::TotalScoreReward;
@@ -290,13 +291,13 @@ BlitzLeaderboardUIModelConverter::GetUIBlitzLeaderboardRankingRewardNodeModels(c
         const bool isBottom = tier == tiers.back();
         nodes.push_back(
             {.IsSelected = currentRank != NONE_BLITZ_RANK_VALUE && first <= currentRank && currentRank <= last,
-             .RankingRangeString =
-                 isBottom ? LocalizationHelper::GetLocalizedString(
-                                "blitz/popup/seasonal-leaderboard/rewards/rank-reward-tab/season-rank-range-bronze",
-                                {std::to_string(first)})
-                          : LocalizationHelper::GetLocalizedString(
-                                "blitz/popup/seasonal-leaderboard/rewards/rank-reward-tab/season-rank-range",
-                                {std::to_string(first), std::to_string(last)}),
+             .RankingRangeString = isBottom
+                                       ? LocalizationHelper::GetLocalizedString(
+                                             LocalizationKeys::MainMenu::Operation::Blitz::SEASON_RANK_RANGE_BRONZE,
+                                             {std::to_string(first)})
+                                       : LocalizationHelper::GetLocalizedString(
+                                             LocalizationKeys::MainMenu::Operation::Blitz::SEASON_RANK_RANGE,
+                                             {std::to_string(first), std::to_string(last)}),
              .RankAtlasName = tier->IconAtlasName,
              .RankIconName = tier->IconSpriteName,
              .RewardItemNodeModels = RewardItemHelper::ConvertToRewardItemModelList(currencies, true, false),

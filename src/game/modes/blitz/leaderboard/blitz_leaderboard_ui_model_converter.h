@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/blitz/leaderboard/ui_blitz_leaderboard_models.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -20,8 +21,8 @@ public:
     static constexpr const char* TOTAL_SCORE_REWARDS_TAB_ID = "total_score_rewards";
     static constexpr const char* NONE_TEXT = "-";
     static constexpr int NONE_BLITZ_RANK_VALUE = 0;
-    static constexpr const char* CLAIM_BUTTON_KEY = "blitz/popup/seasonal-leaderboard/rewards/claim-button";
-    static constexpr const char* CLAIMED_BUTTON_KEY = "blitz/popup/seasonal-leaderboard/rewards/claimed-button";
+    static constexpr const char* CLAIM_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::Blitz::CLAIM_BUTTON;
+    static constexpr const char* CLAIMED_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::Blitz::CLAIMED_BUTTON;
 
     using LeaderboardRows = std::vector<Shared<BossRaidLeaderboardItemModel>>;
 

@@ -1,5 +1,6 @@
 #include "game/modes/blitz/leaderboard/ui_blitz_leaderboard_popup.h"
 
+#include "game/services/localization/localization_keys.h"
 #include "game/social/widgets/ui_player_title.h"
 #include "game/ui/widgets/ui_auto_smooth_scroll.h"
 #include "game/ui/widgets/ui_scroll_rect_helper.h"
@@ -570,7 +571,7 @@ void UIBlitzLeaderboardPopup::UpdateTotalScoreRewardPanel(
 
 void UIBlitzLeaderboardRewardInfoPanel::PopulateSeasonEndDateText(const DateTimeHelper::CountdownText& countdown) {
     LocalizationHelper::SetLocalizedText(seasonEndText.Get(),
-                                         "blitz/popup/seasonal-leaderboard/rewards/season-ends-time",
+                                         LocalizationKeys::MainMenu::Operation::Blitz::SEASON_ENDS_TIME,
                                          {ParameterDetails::Text(countdown.Key, countdown.Parameters)});
 }
 

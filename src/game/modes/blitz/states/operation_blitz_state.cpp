@@ -32,6 +32,7 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/social/leaderboard_manager.h"
@@ -55,11 +56,12 @@ constexpr std::string_view INTENSITY_BUTTON_CLICKED = "blitz/intensity-button-cl
 } // namespace Keys
 
 namespace Texts {
-constexpr std::string_view SEASON_ENDED = "operations/assault/blitz/season-ended-popup/text";
-constexpr std::string_view SEASON_ENDED_TITLE = "operations/assault/blitz/season-ended-popup/header";
-constexpr std::string_view SEASON_ENDED_CONFIRM = "operations/assault/blitz/season-ended-popup/confirm-button";
-constexpr std::string_view INTENSITY_LOCKED = "operations/assault/blitz/intensity-locked-message";
-constexpr std::string_view INVALID_SQUAD = "operations/assault/blitz/invalid-squad-message";
+constexpr std::string_view SEASON_ENDED = LocalizationKeys::MainMenu::Operation::Blitz::SEASON_ENDED_POPUP_TEXT;
+constexpr std::string_view SEASON_ENDED_TITLE = LocalizationKeys::MainMenu::Operation::Blitz::SEASON_ENDED_POPUP_HEADER;
+constexpr std::string_view SEASON_ENDED_CONFIRM =
+    LocalizationKeys::MainMenu::Operation::Blitz::SEASON_ENDED_POPUP_CONFIRM_BUTTON;
+constexpr std::string_view INTENSITY_LOCKED = LocalizationKeys::MainMenu::Operation::Blitz::INTENSITY_LOCKED_MESSAGE;
+constexpr std::string_view INVALID_SQUAD = LocalizationKeys::MainMenu::Operation::Blitz::INVALID_SQUAD_MESSAGE;
 } // namespace Texts
 
 constexpr std::string_view GET_CURRENT_FAILED = "5220004";

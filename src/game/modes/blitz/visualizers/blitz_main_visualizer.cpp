@@ -6,6 +6,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/modes/blitz/widgets/ui_blitz_main_panel.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 namespace {
@@ -96,7 +97,7 @@ void BlitzMainVisualizer::PopulateMainPanel(const BlitzInfoModel* infoModel) {
     blitzMainPanel->PopulateMainPanel(blitzModelConverter->ConvertDataToUIBlitzMainPanelModel(*infoModel));
     const auto& selected = infoModel->SelectedIntensityModifiers;
     PopulateIntensityLevelButton(infoModel->IsIntensityLevelLocked, selected && !selected->empty());
-    PopulateEnterButton("operations/enter-button", !infoModel->IsSquadValid);
+    PopulateEnterButton(LocalizationKeys::MainMenu::Operation::ENTER_BUTTON, !infoModel->IsSquadValid);
     ShowMainPanel();
     HideIntensityPanel();
 }
@@ -109,7 +110,7 @@ void BlitzMainVisualizer::PopulateIntensityLevelPanel(const std::vector<std::str
     blitzMainPanel->PopulateIntensityLevelPanel(blitzModelConverter->ConvertDataToUIBlitzIntensityLevelPanelModel(
         campaignIntensityModifierIds, selectedIntensityModifierIds));
     PopulateIntensityLevelButton(false, selectedIntensityModifierIds && !selectedIntensityModifierIds->empty());
-    PopulateEnterButton("operations/assault/blitz/next-button", !isSquadValid);
+    PopulateEnterButton(LocalizationKeys::MainMenu::Operation::Blitz::NEXT_BUTTON, !isSquadValid);
     ShowIntensityPanel();
     HideMainPanel();
 }

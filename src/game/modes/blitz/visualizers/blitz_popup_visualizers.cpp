@@ -7,6 +7,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
 namespace pellinor {
@@ -111,8 +112,9 @@ UIGenericHeaderTabButtonModel BlitzEnemyInfoVisualizer::ConvertToUIGenericHeader
 UIBlitzEnemyInfoPopupModel
 BlitzEnemyInfoVisualizer::ConvertToUIBlitzEnemyInfoPopupModel(const std::vector<std::string>& stageIds) {
     return UIBlitzEnemyInfoPopupModel(
-        ConvertToUIGenericHeaderTabButtonModel("blitz/popup/enemy-info/tab/enemy-list", true),
-        ConvertToUIGenericHeaderTabButtonModel("blitz/popup/enemy-info/tab/element-properties", false),
+        ConvertToUIGenericHeaderTabButtonModel(LocalizationKeys::MainMenu::Operation::Blitz::TAB_ENEMY_LIST, true),
+        ConvertToUIGenericHeaderTabButtonModel(LocalizationKeys::MainMenu::Operation::Blitz::TAB_ELEMENT_PROPERTIES,
+                                               false),
         ConvertToUIOperationHelper::ConvertToUIOperationCharacterInfoCardPanelModel(GameModeEnum::Blitz, &stageIds));
 }
 

@@ -15,6 +15,7 @@
 #include "game/foundation/time/date_time_helper.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 #include <cmath>
 
@@ -120,7 +121,7 @@ UIBlitzScoreInfoPanelModel BlitzUIModelConverter::ConvertDataToUIBlitzScoreInfoP
         model.RankIconSpriteName = tier->IconSpriteName;
     }
     UIGenericSecondaryButtonModel& reward = model.RewardButtonModel;
-    reward.ButtonTextKey = "operations/assault/blitz/reward-button";
+    reward.ButtonTextKey = LocalizationKeys::MainMenu::Operation::Blitz::REWARD_BUTTON;
     reward.DisabledButtonTextKey = reward.ButtonTextKey;
     reward.IsNormalNotificationActive = BlitzLeaderboardNotificationHelper::HasNotification(totalScore);
     model.RankText = NumberOrNone(rank);
@@ -335,7 +336,8 @@ BlitzUIModelConverter::ConvertDataToUIBlitzIntensityLevelPanelModel(const std::v
     const int percent = static_cast<int>(RoundHalfToEven(fraction * PERCENT_MULTIPLIER));
     model.IntensityBarEffectPercent = fraction;
     model.FormattedIntensityPercentText = FormatList(INTENSITY_PERCENT_FORMAT, {std::to_string(percent)});
-    model.SelectAllToggleButtonModel.LocalizedOptionText = Localized("operations/assault/blitz/select-all-toggle");
+    model.SelectAllToggleButtonModel.LocalizedOptionText =
+        Localized(LocalizationKeys::MainMenu::Operation::Blitz::SELECT_ALL_TOGGLE);
     model.SelectAllToggleButtonModel.IsSelected = total > 0 && total == selected;
     if (campaignIds)
         for (const std::string& id : *campaignIds) {

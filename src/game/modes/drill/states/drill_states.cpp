@@ -15,6 +15,7 @@
 #include "game/modes/drill/drills_ticket_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/purchase/drills_ticket_currency_purchase_handler.h"
@@ -25,8 +26,8 @@ namespace {
 namespace DrillKeys = GameEventKeys::TacticalDrill;
 namespace GauntletKeys = GameEventKeys::Gauntlet;
 
-constexpr std::string_view OPERATIONS_TITLE = "operations/title";
-constexpr std::string_view GAUNTLET_HEADER = "operations/assault/gauntlet/header";
+constexpr std::string_view OPERATIONS_TITLE = LocalizationKeys::MainMenu::Operation::TITLE;
+constexpr std::string_view GAUNTLET_HEADER = LocalizationKeys::MainMenu::Operation::Gauntlet::HEADER;
 constexpr std::string_view DRILL_MODE_SELECTION_ROUTE = "TacticalDrillModeSelectionState";
 constexpr std::string_view DRILL_ACT_SELECTION_ROUTE = "TacticalDrillActSelectionState";
 constexpr std::string_view GAUNTLET_MODE_SELECTION_ROUTE = "GauntletModeSelectionState";

@@ -7,6 +7,7 @@
 #include "game/modes/operation_mode_owner_state.h"
 #include "game/modes/operation_squad_step.h"
 #include "game/operation/states/base_gameplay_state.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -136,7 +137,7 @@ private:
 class TacticalDrillActSelectionState : public OperationActStep<BaseTacticalDrillState, TacticalDrillVisualizer,
                                                                TacticalDrillModeChapterData, TacticalDrillActData> {
 public:
-    static constexpr std::string_view HEADER_TEXT = "operations/assault/tactical-drills-screen/header";
+    static constexpr std::string_view HEADER_TEXT = LocalizationKeys::MainMenu::Operation::TacticalDrills::HEADER;
 
     explicit TacticalDrillActSelectionState(const TacticalDrillStateParam& param);
     ~TacticalDrillActSelectionState() override;

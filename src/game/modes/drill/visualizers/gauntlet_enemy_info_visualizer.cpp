@@ -9,12 +9,14 @@
 #include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view ENEMY_LIST_TAB = "gauntlet/popup/enemy-info/tab/enemy-list";
-constexpr std::string_view ELEMENT_PROPERTIES_TAB = "gauntlet/popup/enemy-info/tab/element-properties";
+constexpr std::string_view ENEMY_LIST_TAB = LocalizationKeys::MainMenu::Operation::Gauntlet::TAB_ENEMY_LIST;
+constexpr std::string_view ELEMENT_PROPERTIES_TAB =
+    LocalizationKeys::MainMenu::Operation::Gauntlet::TAB_ELEMENT_PROPERTIES;
 
 void LogError(const std::string& message) {
     DebugLogHelper::LogError("[BasePopupVisualizer] | " + message);

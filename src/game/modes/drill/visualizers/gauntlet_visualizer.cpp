@@ -14,12 +14,13 @@
 #include "game/modes/drill/widgets/ui_gauntlet_stage_selection_panel.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view ENTER_BUTTON_KEY = "operations/assault/tactical-drills-screen/enter-button";
+constexpr std::string_view ENTER_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::TacticalDrills::ENTER_BUTTON;
 
 } // namespace
 

@@ -9,15 +9,17 @@
 #include "game/modes/drill/widgets/ui_tactical_drill_panel.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/operation/player_progression_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
 namespace {
 
 constexpr std::string_view NONE_TEXT = "-";
-constexpr std::string_view CURRENCY_KEY = "operations/assault/tactical-drills/recharge-button";
-constexpr std::string_view ENTER_BUTTON_KEY = "operations/assault/tactical-drills-screen/enter-button";
-constexpr std::string_view SWEEP_REQUIREMENT_KEY = "operations/assault/tactical-drills-screen/sweep/unlock-condition";
+constexpr std::string_view CURRENCY_KEY = LocalizationKeys::MainMenu::Operation::TacticalDrills::RECHARGE_BUTTON;
+constexpr std::string_view ENTER_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::TacticalDrills::ENTER_BUTTON;
+constexpr std::string_view SWEEP_REQUIREMENT_KEY =
+    LocalizationKeys::MainMenu::Operation::TacticalDrills::SWEEP_UNLOCK_CONDITION;
 constexpr int OBJECTIVE_COUNT = 3;
 
 std::string TicketIcon() {

@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "game/data/game_data_types.h"
 #include "game/operation/visualizers/base_operation_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -18,7 +19,8 @@ struct UIGenericSecondaryButtonModel;
 /// and relays the page's buttons to the act step.
 class TacticalDrillVisualizer : public BaseOperationVisualizer<UITacticalDrillPanel> {
 public:
-    static constexpr std::string_view SWEEP_BUTTON_KEY = "operations/assault/tactical-drills-screen/sweep-button";
+    static constexpr std::string_view SWEEP_BUTTON_KEY =
+        LocalizationKeys::MainMenu::Operation::TacticalDrills::SWEEP_BUTTON;
 
     Event<> EventNextModeButtonClicked;
     Event<> EventPreviousModeButtonClicked;

@@ -7,6 +7,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
@@ -16,7 +17,7 @@ namespace {
 
 namespace Keys = GameEventKeys::AnimaHarvest;
 
-constexpr std::string_view OPERATIONS_TITLE = "operations/title";
+constexpr std::string_view OPERATIONS_TITLE = LocalizationKeys::MainMenu::Operation::TITLE;
 constexpr std::string_view MODE_SELECTION_ROUTE = "AnimaHarvestModeSelectionState";
 constexpr std::string_view ACT_SELECTION_ROUTE = "AnimaHarvestActSelectionState";
 constexpr Logger MODE_LOG("{0}| ", "AnimaHarvestModeSelectionState");

@@ -7,6 +7,7 @@
 #include "game/modes/operation_mode_owner_state.h"
 #include "game/modes/operation_squad_step.h"
 #include "game/operation/states/base_gameplay_state.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -105,7 +106,7 @@ private:
 class AnimaHarvestActSelectionState : public OperationActStep<BaseAnimaHarvestState, AnimaHarvestVisualizer,
                                                               AnimaHarvestModeChapterData, AnimaHarvestActData> {
 public:
-    static constexpr std::string_view HEADER_TEXT = "operations/assault/anima-harvest-screen/header";
+    static constexpr std::string_view HEADER_TEXT = LocalizationKeys::MainMenu::Operation::AnimaHarvest::HEADER;
 
     explicit AnimaHarvestActSelectionState(const AnimaHarvestStateParam& param);
     ~AnimaHarvestActSelectionState() override;

@@ -8,14 +8,16 @@
 #include "game/modes/harvest/widgets/ui_anima_harvest_panel.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/operation/player_progression_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view ENTER_BUTTON_KEY = "operations/assault/anima-harvest-screen/enter-button";
-constexpr std::string_view SWEEP_BUTTON_KEY = "expedition/area/sweep-button";
-constexpr std::string_view SWEEP_REQUIREMENT_KEY = "operations/assault/anima-harvest-screen/sweep/unlock-condition";
+constexpr std::string_view ENTER_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::AnimaHarvest::ENTER_BUTTON;
+constexpr std::string_view SWEEP_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::Expedition::AREA_SWEEP_BUTTON;
+constexpr std::string_view SWEEP_REQUIREMENT_KEY =
+    LocalizationKeys::MainMenu::Operation::AnimaHarvest::SWEEP_UNLOCK_CONDITION;
 constexpr int OBJECTIVE_COUNT = 3;
 
 UIGenericSecondaryButtonModel StaminaButton(std::string_view key, int amount, bool isEnough, bool isAvailableToPlay) {

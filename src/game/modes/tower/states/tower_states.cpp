@@ -28,6 +28,7 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
@@ -38,9 +39,10 @@ namespace pellinor {
 namespace {
 
 constexpr std::string_view MAIN_STATE_ROUTE = "TowerMainState";
-constexpr std::string_view HEADER_TEXT = "operations/assault/towers/header";
-constexpr std::string_view RESET_POPUP_HEADER = "towers/tower-reset-popup/header";
-constexpr std::string_view RESET_POPUP_DETAILS = "towers/tower-reset-popup/details";
+constexpr std::string_view HEADER_TEXT = LocalizationKeys::MainMenu::Operation::Tower::HEADER;
+constexpr std::string_view RESET_POPUP_HEADER = LocalizationKeys::MainMenu::Operation::Tower::TOWER_RESET_POPUP_HEADER;
+constexpr std::string_view RESET_POPUP_DETAILS =
+    LocalizationKeys::MainMenu::Operation::Tower::TOWER_RESET_POPUP_DETAILS;
 constexpr std::string_view SHOP_TOWER_STATE = "ShopTowerState";
 constexpr std::string_view SHOP_MENU_STATE = "ShopMenuState";
 

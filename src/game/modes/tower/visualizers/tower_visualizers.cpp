@@ -12,6 +12,7 @@
 #include "game/modes/tower/widgets/ui_tower_floor_panel.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/text_style_utilities.h"
@@ -21,13 +22,13 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view UNNAMED_TOWER = "towers/character/unnamed";
-constexpr std::string_view REMAINING_DURATION = "towers/tower-selection/remaining-duration";
-constexpr std::string_view OPENING_TIME = "towers/tower-selection/opening-time";
-constexpr std::string_view WEAKNESS_TITLE = "generic/elemental-property/tooltip/weakness-title";
-constexpr std::string_view WEAKNESS_TEXT = "generic/elemental-property/tooltip/weakness-text";
-constexpr std::string_view RESISTANCE_TITLE = "generic/elemental-property/tooltip/resistance-title";
-constexpr std::string_view RESISTANCE_TEXT = "generic/elemental-property/tooltip/resistance-text";
+constexpr std::string_view UNNAMED_TOWER = LocalizationKeys::MainMenu::Operation::Tower::CHARACTER_UNNAMED;
+constexpr std::string_view REMAINING_DURATION = LocalizationKeys::MainMenu::Operation::Tower::REMAINING_DURATION;
+constexpr std::string_view OPENING_TIME = LocalizationKeys::MainMenu::Operation::Tower::OPENING_TIME;
+constexpr std::string_view WEAKNESS_TITLE = LocalizationKeys::Generic::WEAKNESS_TITLE;
+constexpr std::string_view WEAKNESS_TEXT = LocalizationKeys::Generic::WEAKNESS_TEXT;
+constexpr std::string_view RESISTANCE_TITLE = LocalizationKeys::Generic::RESISTANCE_TITLE;
+constexpr std::string_view RESISTANCE_TEXT = LocalizationKeys::Generic::RESISTANCE_TEXT;
 constexpr Vector2 ELEMENT_TOOLTIP_OFFSET{0, 50};
 
 std::string Localized(std::string_view key) {
