@@ -1,5 +1,6 @@
 #include "game/social/player_profile_manager.h"
 
+#include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/request_group.h"
 #include "game/backend/requests/profile_requests.h"
@@ -23,10 +24,13 @@ struct UpdateText {
 
 // By update kind.
 constexpr UpdateText UPDATE_TEXTS[] = {
-    {"UpdatePlayerName", "3000003"},  {"UpdatePlayerAvatar", "5160001"},        {"UpdatePlayerSignature", "5160002"},
-    {"UpdatePlayerTitle", "5160003"}, {"UpdatePlayerProfileLayout", "5160004"},
+    {"UpdatePlayerName", ErrorCodes::Player::UPDATE_NAME_EXCEPTION},
+    {"UpdatePlayerAvatar", ErrorCodes::PlayerProfile::UPDATE_AVATAR_EXCEPTION},
+    {"UpdatePlayerSignature", ErrorCodes::PlayerProfile::UPDATE_SIGNATURE_EXCEPTION},
+    {"UpdatePlayerTitle", ErrorCodes::PlayerProfile::UPDATE_TITLE_EXCEPTION},
+    {"UpdatePlayerProfileLayout", ErrorCodes::PlayerProfile::UPDATE_PROFILE_LAYOUT_EXCEPTION},
 };
-constexpr std::string_view GET_PROFILES_ERROR_CODE = "5160005";
+constexpr std::string_view GET_PROFILES_ERROR_CODE = ErrorCodes::PlayerProfile::GET_PROFILES_EXCEPTION;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "game/combat/states/gameplay_result_state.h"
 
+#include "game/backend/errors/error_codes.h"
 #include "game/backend/models/arena_models.h"
 #include "game/combat/results/widgets/ui_battle_report_panel.h"
 #include "game/data/player/player_account.h"
@@ -51,7 +52,7 @@ namespace pellinor {
 namespace ResultKeys = GameEventKeys::Gameplay::Result;
 
 /// The arena's season ended while the fight ran.
-constexpr std::string_view ARENA_SEASON_ENDED_ERROR = "5290008";
+constexpr std::string_view ARENA_SEASON_ENDED_ERROR = ErrorCodes::Arena::ARENA_SEASON_ENDED_EXCEPTION;
 
 GameplayResultState::GameplayResultState(const GameplayStateParam& param)
     : BaseGameplayState(param, MakeOwned<GameplayResultStateEvents>(param.GameplayStateController)) {}

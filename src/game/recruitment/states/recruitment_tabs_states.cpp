@@ -1,6 +1,7 @@
 #include "game/recruitment/states/recruitment_tabs_states.h"
 
 #include "game/app/game_controller.h"
+#include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/models/loot_box_models.h"
 #include "game/backend/models/response_model.h"
@@ -15,7 +16,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger STATE_LOG("");
-constexpr std::string_view HISTORY_ERROR_CODE = "5080001";
+constexpr std::string_view HISTORY_ERROR_CODE = ErrorCodes::Recruitment::SEARCH_LOOT_BOX_EXCEPTION;
 
 } // namespace
 

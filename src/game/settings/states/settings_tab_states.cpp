@@ -7,6 +7,7 @@
 #include "game/app/eula_manager.h"
 #include "game/app/game_controller.h"
 #include "game/app/user_sign_in_manager.h"
+#include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/hub/network_signalr_controller.h"
 #include "game/backend/network_backend_manager.h"
@@ -482,7 +483,7 @@ void SettingsAccountState::OnConfirmButtonClicked() {
 void SettingsAccountState::OnDeleteUserResult(bool isSuccess) {
     if (!isSuccess) {
         if (const Owned<ErrorMessageController>& errors = GameController->GetErrorMessageController())
-            errors->ShowError("4000507");
+            errors->ShowError(ErrorCodes::Authentication::DELETE_USER_EXCEPTION);
         return;
     }
     StartRoutine(RestartGameRoutine(true));

@@ -1,6 +1,7 @@
 #include "game/modes/arena/states/arena_menu_attack_state.h"
 
 #include "game/app/game_controller.h"
+#include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/game_data_manager.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr Logger LOG("{0}|{1}: ", "ArenaMenuAttackState");
 constexpr std::string_view HEADER_KEY = LocalizationKeys::MainMenu::Operation::Arena::Attack::HEADER;
-constexpr std::string_view UNKNOWN_ERROR_CODE = "9999999";
+constexpr std::string_view UNKNOWN_ERROR_CODE = ErrorCodes::DEFAULT;
 
 } // namespace
 

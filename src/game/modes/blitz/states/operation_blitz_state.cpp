@@ -1,6 +1,7 @@
 #include "game/modes/blitz/states/operation_blitz_state.h"
 
 #include "game/app/game_controller.h"
+#include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/squad_models.h"
@@ -64,7 +65,7 @@ constexpr std::string_view INTENSITY_LOCKED = LocalizationKeys::MainMenu::Operat
 constexpr std::string_view INVALID_SQUAD = LocalizationKeys::MainMenu::Operation::Blitz::INVALID_SQUAD_MESSAGE;
 } // namespace Texts
 
-constexpr std::string_view GET_CURRENT_FAILED = "5220004";
+constexpr std::string_view GET_CURRENT_FAILED = ErrorCodes::Blitz::BLITZ_GET_EXCEPTION;
 constexpr std::string_view SQUAD_MUSIC_KEY = "OperationBlitzState/squad-setup";
 
 bool IsValidSquad(const Shared<SquadInfo>& squad) {
