@@ -82,14 +82,14 @@ protected:
     }
 
     /// The task news that the result brings lies over no reward's count, no button, no score of the result, no
-    /// member's level or the timer, and none reaches under the title's glow, between its round ends, down to the
-    /// timer.
+    /// member's level, the timer or the title's glow, and none reaches under that glow, between its round ends, down
+    /// to the timer.
     void ExpectToastsClearOfRewardsAndButtons() {
         const std::vector<Ref<SceneObject>> lines = FindAll("ToastPopup_Panel/messageText");
         ASSERT_FALSE(lines.empty()) << "the result shows no task news";
         std::vector<Ref<SceneObject>> held = FindAll("amountText");
         for (const char* part : {"continueButton", "battleReportButton", "nextStageButton", "summaryBlock",
-                                 "characterLevelText", "gameplayTimer"})
+                                 "characterLevelText", "gameplayTimer", "victoryGlow"})
             std::ranges::move(FindAll(part), std::back_inserter(held));
         ASSERT_FALSE(held.empty());
         std::optional<Rect> underTitle;

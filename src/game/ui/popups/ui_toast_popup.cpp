@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pellinor {
 namespace {
@@ -94,8 +97,64 @@ std::optional<Obstacle> TryGetObstacle(SceneObject& object) {
             return Obstacle{rect->ScreenRect(), PICTURE_WEIGHT};
         if (box.borderWidth > 0 && box.border.a >= FAINTEST)
             return Obstacle{rect->ScreenRect(), FRAME_WEIGHT, true};
+        // A glow, such as the one behind a title: a soft box whose light shadow shines round it.
+        if (box.shadowSize > 0 && box.shadow.a >= FAINTEST &&
+            std::max({box.shadow.r, box.shadow.g, box.shadow.b}) >= 0.5f)
+            return Obstacle{rect->ScreenRect(), PICTURE_WEIGHT};
     }
     return std::nullopt;
+}
+
+/// Where the 3D stage shows `bounds`, in screen pixels, when all of it lies before the camera.
+std::optional<Rect> TryProject(const Camera& camera, const Bounds& bounds) {
+    const Vector3 low = bounds.Min(), high = bounds.Max();
+    Vector2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; corner++) {
+        const Vector3 point = camera.WorldToScreenPoint(
+            {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+        if (point.z <= 0)
+            return std::nullopt;
+        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
+        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
+    }
+    // On a grid, so that a figure's idle sway leaves the places found for the lines as they are.
+    constexpr float FIGURE_GRID = 16;
+    least = {std::floor(least.x / FIGURE_GRID) * FIGURE_GRID, std::floor(least.y / FIGURE_GRID) * FIGURE_GRID};
+    most = {std::ceil(most.x / FIGURE_GRID) * FIGURE_GRID, std::ceil(most.y / FIGURE_GRID) * FIGURE_GRID};
+    return Rect{least.x, least.y, most.x - least.x, most.y - least.y};
+}
+
+/// Whether the object or one below it lays a ground over the whole screen, as a page's backdrop or a popup's scrim
+/// does, that hides the 3D stage.
+bool HidesStage(SceneObject& object, const SceneObject& toasts, const Rect& screen) {
+    if (&object == &toasts || !IsShown(object))
+        return false;
+    if (const Ref<Image> image = object.GetComponent<Image>(); image && image->IsEnabled()) {
+        const float shown = image->Alpha() * (image->GetSprite() ? 1 : image->Box().fill.a);
+        const RectTransform* rect = RectTransform::Of(&object);
+        if (const Rect shared = rect ? rect->ScreenRect().Intersection(screen) : Rect{};
+            shown >= 0.5f && shared.width >= screen.width - 1 && shared.height >= screen.height - 1)
+            return true;
+    }
+    return std::ranges::any_of(object.GetTransform()->Children(), [&](const Transform* child) {
+        return HidesStage(*child->GetSceneObject(), toasts, screen);
+    });
+}
+
+/// The figures that the shown camera draws on the 3D stage, such as a squad, in screen pixels. The canvases are
+/// looked at on their own.
+void CollectFigures(SceneObject& object, const Camera& camera, std::vector<Rect>& figures) {
+    if (!IsShown(object) || object.GetComponent<Canvas>())
+        return;
+    if (const Ref<ModelRenderer> figure = object.GetComponent<ModelRenderer>()) {
+        // Its parts are the figure.
+        if (figure->IsEnabled() && camera.CullingMask().Contains(object.Layer()))
+            if (const std::optional<Rect> area = TryProject(camera, figure->GetBounds()))
+                figures.push_back(*area);
+        return;
+    }
+    for (const Transform* child : object.GetTransform()->Children())
+        CollectFigures(*child->GetSceneObject(), camera, figures);
 }
 
 /// What lies within `band` and is no taller than `tallest`, in screen pixels. What reaches across most of the band is
@@ -147,7 +206,9 @@ float PlaceCost(const Rect& lines, float gap, const std::vector<UIToastPopup::Co
     return CoveredCost(kept, weighed, 0, TEXT_WEIGHT) + COVERED_OVER_NEAR * CoveredCost(lines, weighed, FRAME_WEIGHT);
 }
 
-bool IsFree(const Rect& area, const std::vector<Rect>& obstacles) {
+/// Whether nothing lies within `gap` of `lines`.
+bool IsFree(const Rect& lines, const std::vector<Rect>& obstacles, float gap) {
+    const Rect area{lines.x - gap, lines.y - gap, lines.width + 2 * gap, lines.height + 2 * gap};
     return std::ranges::none_of(obstacles, [&](const Rect& obstacle) {
         return obstacle.XMax() > area.x && obstacle.x < area.XMax() && obstacle.YMax() > area.y &&
                obstacle.y < area.YMax();
@@ -346,6 +407,29 @@ std::optional<UIToastPopup::Scene> UIToastPopup::TryGatherScene() const {
             CollectObstacles(*canvas->GetSceneObject(), *GetSceneObject(), {screen.x, screen.y, screen.width, band.y},
                              screen.height * TALLEST_SHARE, scene.below, &scene.weighed);
         }
+    // The figures on the 3D stage, such as a squad, count however tall they stand, unless a ground over the whole
+    // screen hides the stage: the part of a figure in the row is an obstacle there, and the part below it below.
+    const bool isStageHidden = std::ranges::any_of(Service<CanvasSystem>().RootCanvases(), [&](Canvas* canvas) {
+        return canvas->Mode() != CanvasMode::World && canvas->SortingOrder() <= own->SortingOrder() &&
+               HidesStage(*canvas->GetSceneObject(), *GetSceneObject(), screen);
+    });
+    if (const Ref<Camera> camera = Camera::Shown(); camera && !isStageHidden) {
+        std::vector<Rect> figures;
+        for (const Ref<SceneObject>& root : RootObjects())
+            CollectFigures(*root, *camera, figures);
+        for (const Rect& figure : figures) {
+            const Rect shown = figure.Intersection(screen);
+            if (shown.width <= 0 || shown.height <= 0)
+                continue;
+            if (const Rect inRow = shown.Intersection(band); inRow.width > 0 && inRow.height > 0)
+                scene.row.push_back(inRow);
+            if (const Rect under = shown.Intersection({screen.x, screen.y, screen.width, band.y - screen.y});
+                under.width > 0 && under.height > 0) {
+                scene.below.push_back(under);
+                scene.weighed.push_back({under, PICTURE_WEIGHT});
+            }
+        }
+    }
     return scene;
 }
 
@@ -422,7 +506,7 @@ std::optional<UIToastPopup::Place> UIToastPopup::SearchPlace(const Scene& scene,
     const float rowWidth = OnGrid(std::min(bestEnd - bestStart, MAX_WIDTH * scale) / scale);
     const float stack = StackHeight(lines, rowWidth) * scale;
     const Rect rowPlace{(bestStart + bestEnd - rowWidth * scale) / 2, rowTop - stack, rowWidth * scale, stack};
-    if (bestEnd - bestStart >= lineWidth * scale && IsFree(rowPlace, all)) {
+    if (bestEnd - bestStart >= lineWidth * scale && IsFree(rowPlace, all, 0)) {
         found.width = std::min(found.width, rowWidth);
         found.centre = ((bestStart + bestEnd) / 2 - (screen.x + screen.width / 2)) / scale;
         found.isClear = found.isInRow = true;
@@ -502,15 +586,16 @@ std::optional<Rect> UIToastPopup::TryFindPlaceBelow(const Scene& scene,
                 leastCost = cost;
             }
         }
-        // The stretch is looked for over the height of the widest lines, and holds when its own lines fit in it.
+        // The stretch is looked for over the height of the widest lines, and holds when its own lines fit in it. They
+        // keep the gap above and below them too, as from a row of cards just under them.
         const float height = stackAt(widest);
         const auto [from, to] =
-            WidestFreeStretch(all, top - height, top, screen.x + margin, screen.XMax() - margin, gap);
+            WidestFreeStretch(all, top - height - gap, top + gap, screen.x + margin, screen.XMax() - margin, gap);
         const float width = OnGrid(std::min({(to - from) / scale, widest, std::max(longest, MIN_WIDTH)}));
         if (width < MIN_WIDTH)
             continue;
         const Rect place{(from + to) / 2 - width * scale / 2, top - stackAt(width), width * scale, stackAt(width)};
-        if (IsFree(place, all))
+        if (IsFree(place, all, gap))
             return place;
     }
     // The tries go down by steps; the least covered place may lie between two of them.
