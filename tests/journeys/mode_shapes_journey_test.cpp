@@ -7,6 +7,7 @@
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "journeys/cover_check.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/untranslated_texts.h"
 
@@ -313,8 +314,10 @@ TEST_P(ModeShapesJourney, DrillsFromTheirCardThroughAnActAndASweepBackToTheActs)
     Drag("TacticalDrillModeNode-rented[1]/button", "TacticalDrillModeNode-rented[4]/button");
     Seconds(1.5);
     Press("TacticalDrillModeNode-rented[0]/button");
-    // The chapter's three acts show whole beside the arrows, none cut at the row's edge.
+    // The chapter's three acts show whole beside the arrows, none cut at the row's edge, and the first act, not yet
+    // cleared, keeps its sweep behind a lock that hides the controls.
     Look("drill-acts", "Operation_TacticalDrillPanel/enterButton", {}, [this] {
+        ExpectHidesWhatLiesUnder(*this, "Operation_TacticalDrillPanel/sweepLockObject");
         const size_t acts = FindAll("Operation_TacticalDrillPanel/GenericActNode-rented").size();
         EXPECT_EQ(acts, 3u);
         for (size_t act = 0; act < acts; act++)

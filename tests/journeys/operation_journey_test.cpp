@@ -1,8 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
-#include "engine/render/texture.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/app/game_state_controller.h"
@@ -26,13 +24,9 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/squad/squad_menu_handler.h"
+#include "journeys/cover_check.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
-
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <map>
 
 namespace pellinor {
 namespace {
@@ -75,46 +69,6 @@ protected:
             machine->UpdateLogic(static_cast<float>(seconds));
     }
     int ServerStamina() { return std::stoi(Server().ReadPlayer("/Stamina/Current")); }
-    /// Nothing of what lies under `cover` reads through it: in a picture, its inside, less its rounded corners and its
-    /// own glyphs and words, is one colour.
-    void ExpectHidesWhatLiesUnder(std::string_view cover) {
-        const float unit = float(Service<Screen>().Height()) / 1080;
-        const float corner = 24 * unit, fringe = 4 * unit;
-        const Rect area = RectOf(cover);
-        const Rect inside{area.x + corner, area.y + corner, area.width - 2 * corner, area.height - 2 * corner};
-        std::vector<Rect> own;
-        for (const Ref<Text>& label : Find(cover)->GetComponentsInChildren<Text>()) {
-            const RectTransform* rect = RectTransform::Of(label.Get());
-            const Rect box = rect->ScreenRect(), local = rect->GetRect(), ink = label->InkArea();
-            if (local.width <= 0 || local.height <= 0 || ink.width <= 0)
-                continue;
-            const Vector2 scale = box.Size() / local.Size();
-            own.push_back({box.x + (ink.x - local.x) * scale.x - fringe, box.y + (ink.y - local.y) * scale.y - fringe,
-                           ink.width * scale.x + 2 * fringe, ink.height * scale.y + 2 * fringe});
-        }
-        const TexturePtr picture = Shot();
-        std::map<std::array<int, 3>, int> counts;
-        std::vector<std::array<int, 3>> seen;
-        for (int y = int(inside.y); y < int(inside.YMax()); y++)
-            for (int x = int(inside.x); x < int(inside.XMax()); x++) {
-                if (std::ranges::any_of(own, [&](const Rect& mine) { return mine.Contains({x + 0.5f, y + 0.5f}); }))
-                    continue;
-                const Color pixel = picture->GetPixel(x, y);
-                const std::array colour{int(std::lround(pixel.r * 255)), int(std::lround(pixel.g * 255)),
-                                        int(std::lround(pixel.b * 255))};
-                ++counts[colour];
-                seen.push_back(colour);
-            }
-        ASSERT_FALSE(seen.empty()) << cover << " shows nothing of its own ground";
-        const std::array ground =
-            std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
-        const auto differs = [&](const std::array<int, 3>& colour) {
-            return std::abs(colour[0] - ground[0]) > 3 || std::abs(colour[1] - ground[1]) > 3 ||
-                   std::abs(colour[2] - ground[2]) > 3;
-        };
-        EXPECT_EQ(std::ranges::count_if(seen, differs), 0)
-            << "what lies under " << cover << " reads through it, in " << seen.size() << " pixels of its ground";
-    }
 };
 
 constexpr const char* THREE_STARS = R"(["obj-clear", "obj-time-90", "obj-no-death"])";
@@ -356,7 +310,7 @@ TEST_F(OperationJourney, AnActClearedWithEveryStarIsSweptAsOftenAsChosenAndPaysF
     ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_02");
     EXPECT_TRUE(IsVisible("sweepLockObject"));
     EXPECT_EQ(TextOf("sweepRequirementText"), "Complete 3 objectives to unlock Sweep");
-    ExpectHidesWhatLiesUnder("sweepLockObject");
+    ExpectHidesWhatLiesUnder(*this, "sweepLockObject");
     EXPECT_FALSE(Find<Button>("sweepButton")->Interactable()) << "the lock covers a sweep button that is shut";
 
     Press("GenericActNode-rented[0]/button");
