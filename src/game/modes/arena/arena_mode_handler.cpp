@@ -141,7 +141,7 @@ void ArenaModeHandler::UpdateArenaBotSquadCharacters(ArenaSquadModel& squad) con
         return;
     const Shared<ArenaBotData> bot = gameDataManager->TryGetArenaBot(campaign->BotId);
     if (!bot) {
-        Log().Error("UpdateArenaBotSquadCharacters: GameData doesn't contain bot data for bot id {}", campaign->BotId);
+        Log().Error("GameData doesn't contain bot data for bot id {}", campaign->BotId);
         return;
     }
     squad.Characters.clear();
@@ -161,7 +161,7 @@ void ArenaModeHandler::CacheCurrentRanks(int playerRank) {
             ? arenaManager->ArenaOpponentPoolManager()->TryGetSelectedOpponentModel(opponentCode)
             : std::nullopt;
     if (!opponent) {
-        Log().Error("CacheCurrentRanks: Fail to get opponent model with code <{}>.", opponentCode);
+        Log().Error("Fail to get opponent model with code <{}>.", opponentCode);
         return;
     }
     currentOpponentRank = opponent->Rank;
@@ -175,7 +175,7 @@ std::optional<std::string> ArenaModeHandler::TryGetOpponentName() const {
 
 void ArenaModeHandler::StartSelectedStage(Shared<SquadInfo> activeSquad) {
     if (!selectedStageInfo || !SelectedEnemyArenaSquad() || !activeSquad || !squadManager || !arenaManager) {
-        Log().Error("StartSelectedStage: Please select stage and enemy squad before start stage.");
+        Log().Error("Please select stage and enemy squad before start stage.");
         EventStartStageCallback(false);
         return;
     }
@@ -231,7 +231,7 @@ void ArenaModeHandler::OnArenaStartResponded(bool isSuccess, Shared<ArenaModel>,
 void ArenaModeHandler::EndSelectedStage(const StageResultData& stageResult, Shared<SquadInfo> activeSquad,
                                         Shared<GameplayReportModel> arenaReport, BattleReportList battleReport) {
     if (!selectedStageInfo || !SelectedEnemyArenaSquad() || !arenaManager) {
-        Log().Error("EndSelectedStage: selectedStageInfo or enemy squad is null");
+        Log().Error("selectedStageInfo or enemy squad is null");
         // The result screen waits for an answer, so a missing selection ends as an error.
         RaiseUnreportedEnd(StageResultEnum::Error);
         return;

@@ -360,7 +360,7 @@ void BlitzModeHandler::OnBlitzCancelResponded(bool isSuccess, Shared<BlitzModel>
 
 Shared<BattleReportData> BlitzModeHandler::TryGetCacheBattleReportData(int index, BattleReportStatType statType) const {
     if (index < 0 || index >= BLITZ_SQUAD_AMOUNT) {
-        Log().Error("TryGetCacheBattleReportData: Unable get cache battle report data for squad index {}", index);
+        Log().Error("Unable get cache battle report data for squad index {}", index);
         return nullptr;
     }
     const std::optional<FactionBattleReport>& report = cacheBattleReportLookup.at(index);
@@ -369,7 +369,7 @@ Shared<BattleReportData> BlitzModeHandler::TryGetCacheBattleReportData(int index
 
 bool BlitzModeHandler::TryGetCachedBlitzSquadInfos(int index, Shared<SquadInfo>& squadInfo) const {
     if (index < 0 || index >= BLITZ_SQUAD_AMOUNT) {
-        Log().Error("TryGetCachedBlitzSquadInfos: Unable get cached blitz squad info for squad index {}", index);
+        Log().Error("Unable get cached blitz squad info for squad index {}", index);
         return false;
     }
     squadInfo = cachedBlitzSquadInfos.at(index);
