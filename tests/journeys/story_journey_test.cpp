@@ -318,6 +318,8 @@ TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClose
     EXPECT_EQ(Story().StoryResult()->ActId, "main-story_01_02");
     EXPECT_FALSE(Story().StoryResult()->SessionId.empty()) << "the battle is reported under its own session";
 
+    EXPECT_FALSE(Lobby().IsLoading()) << "the closing dialogue waits for the lobby's loading screen to go";
+
     // Back in the lobby the closing dialogue plays, and only then is the act reported.
     WaitForLine("The last Vesper scatters");
     Continue();

@@ -123,6 +123,11 @@ Routine LobbyState::DoLoadSceneProgress() {
     else
         loadingVisualizer->DisableLoadingProgressScreen(true);
     isLoading = false;
+    // Back from a story battle: the act goes on with its closing dialogue, over the lobby rather than behind the
+    // loading screen.
+    if (const Ref<StorytellingStateController> story = gameController->GetStorytellingStateController().Get();
+        story && story->IsCurrentState(StorytellingStateTypeEnum::Combat))
+        story->ChangeState(StorytellingStateTypeEnum::PostCombat);
 }
 
 void LobbyState::OnSceneLoadSuccess() {
@@ -157,10 +162,6 @@ void LobbyState::OnSceneLoadSuccess() {
     if (specialEventManager)
         specialEventManager->ResetClaimRequestingStatus();
     Subscribe();
-    // Back from a story battle: the act goes on with its closing dialogue.
-    if (const Ref<StorytellingStateController> story = gameController->GetStorytellingStateController().Get();
-        story && story->IsCurrentState(StorytellingStateTypeEnum::Combat))
-        story->ChangeState(StorytellingStateTypeEnum::PostCombat);
 }
 
 void LobbyState::OnSceneLoadFailed() {
@@ -207,7 +208,7 @@ void LobbyState::Unsubscribe() {
 void LobbyState::OnTaskProgressionUpdated(const TasksEventTable& updatedTasks) {
     if (toastPopupVisualizer)
         toastPopupVisualizer->ShowToastMessages(
-            TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updatedTasks), TASKS_TOAST_DELAY);
+            TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(updatedTasks), TOAST_POPUP_DELAY);
 }
 
 void LobbyState::OnTransitionToGameplayingReady() {

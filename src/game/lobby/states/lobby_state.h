@@ -37,6 +37,7 @@ public:
     static constexpr float LOAD_PROGRESS = 0.1f;
     static constexpr float LOAD_DELAY = 0.5f;
     static constexpr float MAX_PROGRESS = 1;
+    /// The task toasts wait a moment, so that the screen the player came back to is there.
     static constexpr float TOAST_POPUP_DELAY = 0.75f;
 
     /// Each time a refresh of the player's data has completed.
@@ -90,8 +91,6 @@ private:
     void OnPassSpecialEventRefreshTime();
     void OnTasksClaimRewardSuccess(const Shared<ClaimRewardModel>& reward);
     void OnSweepRespond(Shared<SweepResponseModel> response);
-    /// The toasts wait a moment, so that the screen the player came back to is there.
-    static constexpr float TASKS_TOAST_DELAY = 0.75f;
     void OnTaskProgressionUpdated(const TasksEventTable& updatedTasks);
     void OnModuleEventSetEnabledHeaderBarCanvasGroup(const std::any& param);
     void OnModuleEventSetHeaderBarCanvasGroupAlpha(const std::any& param);
