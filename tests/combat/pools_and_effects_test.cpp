@@ -1,5 +1,7 @@
 #include "combat_test.h"
 
+#include "engine/core/clock.h"
+#include "engine/render/particle_system.h"
 #include "game/combat/battle/stage/substage_pool.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
@@ -67,6 +69,26 @@ TEST_F(BattlePools, AReusedEffectTakesTheScaleOfItsTemplate) {
     EXPECT_EQ(lengths, (std::vector<float>{3, 3}));
     effects->Dispose();
     pool->Dispose();
+}
+
+// A paused trail stays drawn: while paused it never fades, and on resuming its lifetime is what it had plus the pause,
+// with its own length scaled by the new speed.
+TEST_F(BattlePools, APausedTrailStaysDrawnAndResumesWithThePauseAddedToItsLifetime) {
+    const Ref<VFXContainer> effect =
+        Build(R"(<object><VFXContainer/><trail lifetime="0.5"/></object>)")->GetComponent<VFXContainer>();
+    effect->Init();
+    const Ref<TrailRenderer> trail = effect->GetSceneObject()->GetComponentInChildren<TrailRenderer>();
+    ASSERT_TRUE(trail);
+    effect->Pause();
+    EXPECT_TRUE(std::isinf(trail->Lifetime()));
+    const double pausedAt = Clock::Time();
+    Seconds(3);
+    const float paused = static_cast<float>(Clock::Time() - pausedAt);
+    ASSERT_NEAR(paused, 3, 0.1);
+    effect->Resume(2.0f);
+    EXPECT_FLOAT_EQ(trail->Lifetime(), 0.5f + paused + 0.25f);
+    effect->Dispose();
+    EXPECT_FLOAT_EQ(trail->Lifetime(), 0.5f) << "a returned effect is back at its template's lifetime";
 }
 
 } // namespace pellinor
