@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/particle_system.h"
 #include "game/combat/battle/stage/substage_pool.h"
+#include "game/combat/presentation/effects/character_gameplay_configs.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
@@ -89,6 +90,41 @@ TEST_F(BattlePools, APausedTrailStaysDrawnAndResumesWithThePauseAddedToItsLifeti
     EXPECT_FLOAT_EQ(trail->Lifetime(), 0.5f + paused + 0.25f);
     effect->Dispose();
     EXPECT_FLOAT_EQ(trail->Lifetime(), 0.5f) << "a returned effect is back at its template's lifetime";
+}
+
+// An effect with a lifetime ends on the step that uses it up, one without only when its owner gives it back.
+TEST_F(BattlePools, AnEffectWithALifetimeEndsOnTheStepThatUsesItUp) {
+    for (const bool isLimited : {true, false}) {
+        const Ref<VFXContainer> effect =
+            Build(fmt::format(R"(<object><VFXContainer IsVFXLifetimeEnabled="{}" InitialVFXLifetime="2"/></object>)",
+                              isLimited))
+                ->GetComponent<VFXContainer>();
+        effect->Init();
+        int steps = 0;
+        bool isEnded = false;
+        effect->EventLifetimeEnded.Add(&listener, [&](VFXContainer*) { isEnded = true; });
+        while (!isEnded && steps < 10) {
+            effect->UpdateLogic(0.5f);
+            ++steps;
+        }
+        EXPECT_EQ(steps, isLimited ? 4 : 10) << (isLimited ? "with" : "without") << " a lifetime";
+    }
+}
+
+// An effect placed on a character moves by the offset of its part for the character's size and takes that scale.
+TEST_F(BattlePools, AnEffectAtTheFeetTakesTheFeetOffsetAndScaleOfTheCharactersSize) {
+    CharacterSizeVFXConfig size;
+    size.TargetHeadLocalPosOffset = {0, 2, 0};
+    size.TargetFeetLocalPosOffset = {0, -0.5f, 0.25f};
+    size.TargetFeetLocalScale = {2, 2, 2};
+    const Ref<VFXContainer> effect =
+        Build(R"(<object position="0 1 0"><VFXContainer RelativePosition="Feet"/></object>)")
+            ->GetComponent<VFXContainer>();
+    effect->Init(&size);
+    EXPECT_EQ(effect->GetTransform()->LocalPosition(), (Vector3{0, 0.5f, 0.25f}));
+    EXPECT_EQ(effect->GetTransform()->LocalScale(), (Vector3{2, 2, 2}));
+    effect->Init();
+    EXPECT_EQ(effect->GetTransform()->LocalPosition(), (Vector3{0, 0.5f, 0.25f})) << "no size, no move";
 }
 
 } // namespace pellinor
