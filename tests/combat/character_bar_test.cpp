@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/combat/characters/status/status_effect_params.h"
 #include "game/data/records/status_effect_data.h"
 #include "game/ui/widgets/ui_generic_bar.h"
 
@@ -185,6 +186,37 @@ TEST_F(CharacterBarWidgets, DeathAndUnloadingLeaveNothingBehind) {
     EXPECT_EQ(bars->PooledCharacterBarCount(), 0);
     EXPECT_EQ(bars->CharacterBarHandleCount(), 0);
     EXPECT_FALSE(pooled) << "the instance is released";
+}
+
+TEST_F(CharacterBarWidgets, ABarThatComesLateShowsWhatBefellItsCharacterMeanwhile) {
+    // A second set of bars has no pooled bar, so this one is still on its way while the character is hit and stunned.
+    Owned<GameplayCharacterBarVisualizer> late = MakeOwned<GameplayCharacterBarVisualizer>();
+    late->Init(battle->CharacterBarColor(), battle->BarrierIndicatorTextConfig());
+    CharacterStatsController& stats = *fighter->StatsController();
+    late->LoadCharacterBar(fighter.Get(), stats.Health(), stats.MaxHealth(), nullptr, true);
+    late->LoadElementWeaknessIndicator(fighter.Get(), nullptr);
+    ASSERT_EQ(late->LiveCharacterBarCount(), 0) << "the bar is not there yet";
+    stats.SetHealth(stats.MaxHealth() / 4, ActionClassEnum::None);
+    Shared<CrowdControlEffectParam> stun = MakeShared<CrowdControlEffectParam>();
+    stun->StatusEffectID = "generic-stun";
+    stun->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+    stun->Duration = 30;
+    stun->CrowdControlType = CrowdControlTypeEnum::Stun;
+    ASSERT_TRUE(fighter->StatusEffectHandler()->TryAddStatusEffect(stun));
+    // What the battle reports meanwhile finds no bar, and says nothing of it: the bar is coming.
+    late->OnDamageTaken(fighter.Get(), stats.MaxHealth(), stats.Health(), 0, 0);
+    late->OnStatusEffectAdded(fighter.Get(), Effect("generic-stun"));
+    late->UpdateElementWeaknessIndicator(fighter.Get(), {true, false, ElementTypeEnum::Blood});
+    Frames(3);
+    const auto arrived = late->TryGetCharacterBar(fighter.Get());
+    ASSERT_TRUE(arrived);
+    EXPECT_NEAR(arrived->Bar->HPBarFill()->CurrentPercentValue(), 0.25f, 0.01f) << "the health it has now";
+    int shown = 0;
+    for (const Ref<UICharacterBarStatusNode>& node : arrived->Bar->StatusIconNodes())
+        shown += node->GetSceneObject()->IsActiveSelf();
+    EXPECT_EQ(shown, 1) << "the stun it carries";
+    fighter->StatusEffectHandler()->RemoveStatusEffect("generic-stun");
+    late->Dispose();
 }
 
 TEST_F(CharacterBarWidgets, TheBossBarWritesRealHealthAndItsGauge) {

@@ -81,7 +81,12 @@ void ResultVisualizer::OnReportPanelLoaded() {
 }
 
 void ResultVisualizer::OnReportPanelLoadFailed() {
-    LogError("LoadUIBattleReportPanel: Load CombatReport page complete but the result is null.");
+    if (gameMode == GameModeEnum::Blitz)
+        LogError("LoadUIBlitzBattleReportPanel: Load CombatReport page complete but the result is null.");
+    else if (gameMode == GameModeEnum::Arena)
+        LogError("LoadUIArenaBattleReportPanel: Load CombatReport page complete but the result is null.");
+    else
+        LogError("LoadUIBattleReportPanel: Load CombatReport page complete but the result is null.");
     uiBattleReportPanel.Release();
     uiBlitzBattleReportPanel.Release();
     uiArenaBattleReportPanel.Release();

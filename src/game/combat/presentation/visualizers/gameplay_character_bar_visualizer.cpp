@@ -87,19 +87,21 @@ void GameplayCharacterBarVisualizer::LoadCharacterBar(BaseCharacterController* c
         return;
     }
     const Ref<Transform> target = targetPoint;
+    const Ref<BaseCharacterController> owner = character;
     const Shared<AssetObjectHandle> handle = assetManager->InstantiateAsync(
         std::string(CHARACTER_BAR_NODE_PATH), nullptr,
-        Bind(this, [this, key, health, maxHealth, target, isPlayerTeam](Ref<SceneObject> instance) {
-            OnCharacterBarInstantiated(key, std::move(instance), health, maxHealth, target, isPlayerTeam);
+        Bind(this, [this, key, owner, health, maxHealth, target, isPlayerTeam](Ref<SceneObject> instance) {
+            OnCharacterBarInstantiated(key, owner, std::move(instance), health, maxHealth, target, isPlayerTeam);
         }));
     characterBarHandles.push_back(handle);
     if (!handle->IsDone())
         pendingCharacterBars[key] = handle;
 }
 
-void GameplayCharacterBarVisualizer::OnCharacterBarInstantiated(Ref<Transform> key, Ref<SceneObject> instance,
-                                                                float health, float maxHealth,
-                                                                Ref<Transform> targetPoint, bool isPlayerTeam) {
+void GameplayCharacterBarVisualizer::OnCharacterBarInstantiated(Ref<Transform> key, Ref<BaseCharacterController> owner,
+                                                                Ref<SceneObject> instance, float health,
+                                                                float maxHealth, Ref<Transform> targetPoint,
+                                                                bool isPlayerTeam) {
     pendingCharacterBars.erase(key);
     if (!instance)
         return;
@@ -114,7 +116,17 @@ void GameplayCharacterBarVisualizer::OnCharacterBarInstantiated(Ref<Transform> k
         characterBarPool.push_back(bar);
         return;
     }
+    // What befell the character while its bar was on the way is shown by the bar it gets.
+    if (owner && owner->StatsController()) {
+        health = owner->StatsController()->Health();
+        maxHealth = owner->StatsController()->MaxHealth();
+    }
     SetupCharacterBar(bar, key, health, maxHealth, targetPoint.Get(), isPlayerTeam);
+    if (owner && owner->StatusEffectHandler())
+        for (const auto& [effectId, stacks] : owner->StatusEffectHandler()->ActiveStatusEffectContainer())
+            if (!stacks.empty())
+                OnStatusEffectAdded(owner.Get(),
+                                    {.EffectID = effectId, .StackCount = Count(stacks), .IsAddSuccess = true});
 }
 
 void GameplayCharacterBarVisualizer::SetupCharacterBar(Ref<UICharacterBar> bar, Ref<Transform> key, float health,
@@ -348,8 +360,9 @@ GameplayCharacterBarVisualizer::TryGetCharacterBar(const BaseCharacterController
     const Ref<Transform> key = KeyOf(character);
     const auto found = characterBarLookup.find(key);
     if (found == characterBarLookup.end() || !found->second) {
-        // A fighter's bar goes at its death, so the hits and effects that are settled after it find none, rightly.
-        if (character->IsDead())
+        // A fighter's bar goes at its death, so the hits and effects that are settled after it find none, rightly;
+        // a bar still on its way takes the character's health and effects as they are when it comes.
+        if (character->IsDead() || pendingCharacterBars.contains(key))
             return std::nullopt;
         Log().Warning("{0} ({1}) does not exist in characterBarLookUp, or bar has not been created yet",
                       key->GetSceneObject()->Name(), key->InstanceId());
@@ -365,7 +378,7 @@ GameplayCharacterBarVisualizer::TryGetElementWeaknessIndicatorGroup(const BaseCh
     const Ref<Transform> key = KeyOf(character);
     const auto found = elementWeaknessIndicatorLookup.find(key);
     if (found == elementWeaknessIndicatorLookup.end()) {
-        if (character->IsDead())
+        if (character->IsDead() || pendingIndicators.contains(key))
             return nullptr;
         Log().Warning(
             "{0} ({1}) does not exist in elementWeaknessIndicatorLookup, or indicator has not been created yet",

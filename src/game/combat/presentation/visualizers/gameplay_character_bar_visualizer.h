@@ -116,8 +116,8 @@ private:
                               Transform* targetPoint);
     void UnloadCharacterBar(BaseCharacterController* character);
     void UnloadElementWeaknessIndicatorGroup(BaseCharacterController* character);
-    void OnCharacterBarInstantiated(Ref<Transform> key, Ref<SceneObject> instance, float health, float maxHealth,
-                                    Ref<Transform> targetPoint, bool isPlayerTeam);
+    void OnCharacterBarInstantiated(Ref<Transform> key, Ref<BaseCharacterController> owner, Ref<SceneObject> instance,
+                                    float health, float maxHealth, Ref<Transform> targetPoint, bool isPlayerTeam);
     void OnIndicatorInstantiated(Ref<Transform> key, Ref<SceneObject> instance, Ref<Transform> targetPoint);
     void SetupCharacterBar(Ref<UICharacterBar> bar, Ref<Transform> key, float health, float maxHealth,
                            Transform* targetPoint, bool isPlayerTeam);
