@@ -55,6 +55,8 @@ TEST_F(GridTool, AnItemKeepsItsCellAndSpanOnEveryGrid) {
     const UIGridItem& card = *Get<UIGridItem>("card");
     EXPECT_EQ(std::pair(card.xIndex, card.yIndex), std::pair(1, 0));
     EXPECT_EQ(std::pair(card.xSize, card.ySize), std::pair(2, 1));
+    GridConfig small = *Get<UIGridTool>("guide")->CurrentGridConfig();
+    EXPECT_EQ(small.GetGridIndex(*Get<RectTransform>("card")), std::pair(1, 0));
     // Cells of (1800 - 11 × 20) / 12 by (960 - 5 × 20) / 6.
     EXPECT_NEAR(Get<RectTransform>("card")->AnchoredPosition().x, 1580.0f / 12 + 20, 1e-3);
     EXPECT_NEAR(Get<RectTransform>("card")->Size().x, 2 * 1580.0f / 12 + 20, 1e-3);

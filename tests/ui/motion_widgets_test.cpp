@@ -49,6 +49,7 @@ TEST_F(CurveLayouts, NodesSitOnTheArcAndAShortListSpringsBackToTheMiddle) {
 TEST_F(CurveLayouts, NodesOffTheVisibleArcAreParkedAndSelectionGrowsOneNode) {
     ShowNodes(8);
     Seconds(0.5);
+    const float restAngle = layout->CurrentAngle();
     layout->OnDrags(-80);
     // Node 0 now lies at 65 degrees, above the visible arc that starts at 90.
     EXPECT_NEAR(layout->CurrentAngle(), 65, 0.01);
@@ -61,6 +62,28 @@ TEST_F(CurveLayouts, NodesOffTheVisibleArcAreParkedAndSelectionGrowsOneNode) {
     EXPECT_NEAR(Get<RectTransform>("n2")->Size().x, 90, 0.01);
     EXPECT_NEAR(Get<RectTransform>("n1")->Size().y, 60, 0.01);
     EXPECT_NEAR(layout->CurrentAngle() + layout->NodeOffset(2), 180, 0.5) << "node 2 brought to the middle";
+
+    const float selectedAngle = layout->CurrentAngle();
+    layout->ResetSize();
+    Seconds(0.6);
+    EXPECT_NEAR(Get<RectTransform>("n2")->Size().x, 60, 0.01) << "no node is selected";
+    EXPECT_NEAR(layout->CurrentAngle(), selectedAngle, 0.01) << "the list does not turn";
+
+    layout->SetNodeIndexSelected(5);
+    Seconds(0.6);
+    layout->ResetAll();
+    Seconds(0.6);
+    EXPECT_NEAR(Get<RectTransform>("n5")->Size().x, 60, 0.01);
+    EXPECT_NEAR(layout->CurrentAngle(), restAngle, 0.5) << "turned back to the start";
+    EXPECT_NE(restAngle, selectedAngle);
+}
+
+TEST_F(CurveLayouts, ResettingAnEmptyListDoesNothing) {
+    ShowNodes(0);
+    layout->ResetSize();
+    layout->ResetAll();
+    Seconds(0.6);
+    EXPECT_EQ(layout->CurrentTotalAngle(), 0);
 }
 
 TEST_F(UITest, SmoothDragStaysInsideItsAreaAndZoomStepsByPinchDistance) {

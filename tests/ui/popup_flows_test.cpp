@@ -61,6 +61,21 @@ TEST_F(PopupFlows, OnePressAnswersTheLatestQuestionOnce) {
     EXPECT_EQ(Require<GameDataSoundManager>().LoadedSoundCount(), soundsBefore);
 }
 
+TEST_F(PopupFlows, ClosingAQuestionAtOnceAnswersItAsClosed) {
+    shopAnswers.Listen(shop, listener);
+    shop.CloseConfirmPopupImmediately();
+    EXPECT_EQ(shopAnswers.Total(), 0) << "nothing to close";
+
+    Ask(shop, "Buy the lantern?");
+    WaitFor("ConfirmPopup/text=Buy the lantern?");
+    shop.CloseConfirmPopupImmediately();
+    EXPECT_EQ(shopAnswers.closed, 1);
+    EXPECT_FALSE(shop.HasQuestion());
+    Settle();
+    EXPECT_FALSE(IsVisible("ConfirmPopup"));
+    EXPECT_EQ(shopAnswers.Total(), 1);
+}
+
 TEST_F(PopupFlows, AQuestionThatCannotBeShownFailsOnceAndHoldsNothing) {
     shopAnswers.Listen(shop, listener);
     Pages().Dispose();

@@ -21,6 +21,10 @@ TEST_F(TextStyles, StylesWrapInOrderAndComeOffLeavingOtherTags) {
     Styles::RemoveStyleTagsFromString(faded);
     EXPECT_EQ(faded, "<size=40>Max</size>");
 
+    std::string title = "Gate";
+    Styles::ApplyStylesToString(title, {"Opacity85", "ColorWhite"});
+    EXPECT_EQ(title, "<style=ColorWhite><style=Opacity85>Gate</style></style>") << "the last name is outermost";
+
     ExpectError("[TextStyleUtilities.ApplyStyleToString] StyleName is null or empty");
     Styles::ApplyStyleToString(price, "");
     EXPECT_EQ(price, "<style=ColorStatusErrorText>100</style>");

@@ -238,7 +238,6 @@ public:
     Shared<TAct> CurrentActData;
     bool IsLoaded() const { return isLoadUIDone && this->hasSubscribed; }
     GameplayModeEnum CurrentGameplayMode() const { return currentGameplayMode; }
-    const Owned<TView>& GetVisualizer() const { return visualizer; }
     int CurrentSweepCount() const { return sweep.Count(); }
     bool IsSweeping() const { return sweep.IsSweeping(); }
     void OnActSelected(std::string actID);

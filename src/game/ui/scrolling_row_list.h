@@ -13,7 +13,6 @@ public:
 
     /// Rows that exist, whatever the length of the list.
     int RowCount() const { return Count(rows); }
-    int TotalCount() const { return totalCount; }
     /// The index that the topmost row shows.
     int FirstIndex() const { return firstIndex; }
 
@@ -63,8 +62,6 @@ public:
             CreateRow();
         Refresh(true);
     }
-    /// Refills the rows in sight, after their entries have changed.
-    void RefreshShown() { Refresh(true); }
     const std::vector<Ref<T>>& Rows() const { return shown; }
 
 private:

@@ -51,7 +51,6 @@ public:
     void UnloadMainStory();
     void Dispose();
     const Ref<UIMainStory>& Page() const { return page; }
-    const std::string& LatestUnlockedActId() const { return latestUnlockedActId; }
 
     /// The amount of hard currency that the act's reward holds; nothing when the act has no reward with items.
     [[nodiscard]] std::optional<int> TryGetHardCurrencyRewardAmount(const StoryModeActData& actData) const;

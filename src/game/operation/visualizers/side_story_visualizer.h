@@ -68,7 +68,6 @@ public:
     const Ref<UISideStory>& Page() const { return uiSideStory; }
     int ChapterNodeGroupCount() const { return Count(chapterNodeGroups); }
     int CurrentChapterGroupIndex() const { return currentChapterGroupIndex; }
-    const std::string& LatestUnlockedActId() const { return latestUnlockedActId; }
     [[nodiscard]] Ref<UISideStoryChapterNode> TryGetChapterNode(const std::string& chapterId) const;
     int ActSelectionCharacterCount() const { return Count(actSelectioncharacterNodes); }
 

@@ -43,7 +43,6 @@ public:
 
     int CurrentSquadIndex() const { return currentSquadIndex; }
     int PresetCount() const { return presetCount; }
-    const Owned<SquadDisplayVisualizer>& GetVisualizer() const { return displayVisualizer; }
     bool IsPanelShown() const { return isPanelShown; }
 
 protected:

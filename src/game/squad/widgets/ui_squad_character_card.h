@@ -119,7 +119,6 @@ public:
     /// Only empty positions light up while a card is dragged.
     void SetCharacterCardShowAuraOnPointerEnter(bool isShow);
     int Index() const { return index; }
-    const std::optional<UISquadCharacterCardModel>& CurrentCharacterData() const { return currentCharacterData; }
 
 private:
     void OnBeginDrag() { EventBeginDragCharacterCard(); }

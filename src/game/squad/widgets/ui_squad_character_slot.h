@@ -125,7 +125,6 @@ public:
     void AddListener();
 
     int Index() const { return index; }
-    const std::optional<UISquadCharacterCardModel>& CurrentCharacterData() const { return currentCharacterData; }
 
 private:
     void OnDeployCardButtonClicked() { EventDeployCardButtonClicked(index); }

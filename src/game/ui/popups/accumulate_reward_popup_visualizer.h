@@ -41,7 +41,6 @@ public:
     void Close() override;
     void CloseImmediately();
     void Dispose();
-    int RewardNodeCount() const { return Count(rewardNodes); }
 
 private:
     void PopulateRewardNodes(const UIRewardItemModels& models);

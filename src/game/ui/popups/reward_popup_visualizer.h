@@ -53,7 +53,6 @@ public:
     /// These log a miss.
     [[nodiscard]] static Shared<PlayableCharacterData> GetPlayableCharacterData(const std::string& id);
     [[nodiscard]] static Shared<PlayableCharacterAssetData> GetPlayableCharacterAssetData(const std::string& id);
-    bool IsRevealing() const { return showCharacterUnlockedRoutine.IsRunning(); }
 
 private:
     enum class Kind { Plain, LevelUp, Description };

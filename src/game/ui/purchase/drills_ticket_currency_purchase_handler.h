@@ -14,7 +14,6 @@ public:
     void Dispose() override;
     /// Picks the kind that the next popup sells.
     void SetDrillsTicketTypeToRefill(DrillsTicketTypeEnum drillsTicketType);
-    DrillsTicketTypeEnum TicketTypeToRefill() const { return ticketTypeToRefill; }
 
 protected:
     std::string_view ClassName() const override { return "DrillsTicketCurrencyPurchaseHandler"; }

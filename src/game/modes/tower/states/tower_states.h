@@ -131,7 +131,6 @@ public:
     Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
     bool IsShown() const { return isShown; }
     const std::string& ClaimableCampaignId() const { return claimableCampaignId; }
-    const Owned<TowerMainVisualizer>& GetMainVisualizer() const { return mainVisualizer; }
     void OnTowerEnterButtonClicked(std::string campaignId);
 
 protected:
@@ -182,7 +181,6 @@ public:
     bool IsSquadSkippable() const { return isSquadSkippable; }
     bool IsSettingSkipSquad() const { return isSettingSkipSquad; }
     bool IsLoaded() const { return isLoaded; }
-    const Owned<TowerFloorSelectionVisualizer>& GetFloorSelectionVisualizer() const { return floorSelectionVisualizer; }
     void SelectFloor(int floorNumber);
     void OnSkipSquadButtonClicked();
     void OnEnterButtonClicked();

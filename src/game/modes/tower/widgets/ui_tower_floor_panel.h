@@ -105,7 +105,6 @@ public:
     void Dispose();
 
     const std::vector<Ref<UITowerFloorNode>>& Nodes() const { return floorNodes; }
-    const Ref<UITowerFloorNode>& SelectedNode() const { return selectedNode; }
     bool IsSnapping() const { return snapRoutine.IsRunning(); }
     /// The container's lowest position: the highest selectable floor in the middle of the view.
     float LowestContainerPosition() const;

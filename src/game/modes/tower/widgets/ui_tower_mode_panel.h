@@ -83,8 +83,6 @@ public:
     /// Nothing changes when neither side shows that campaign.
     void SetTowerTimerText(const std::string& campaignId, const std::string& text);
     void Dispose();
-    const Ref<UITowerArea>& LeftTowerArea() const { return leftTowerArea; }
-    const Ref<UITowerArea>& RightTowerArea() const { return rightTowerArea; }
 
 private:
     void OnTowerEnterButtonClicked(std::string campaignId) { EventTowerEnterButtonClicked(campaignId); }
