@@ -8,6 +8,8 @@
 #include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/summoned_character_helper.h"
+#include "game/combat/presentation/in_game_coordinate_helper.h"
+#include "game/combat/skills/skill_action_value.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/status_effect_data.h"
@@ -75,6 +77,22 @@ TEST_F(Formulas, StatsAndPercentStatsAddFlatThenPercentAndClamp) {
     EXPECT_FLOAT_EQ(GameFormula::CalculatePercentStat(15, 5, 0.5f, 0, 100), 7.725f);
     EXPECT_FLOAT_EQ(GameFormula::GetAttackDelay(5000), 3600);
     EXPECT_FLOAT_EQ(GameFormula::GetAttackDelay(-1), 0);
+}
+
+TEST_F(Formulas, GameDistancesFollowTheUnitRatioAndIgnoreHeight) {
+    EXPECT_FLOAT_EQ(InGameCoordinateHelper::FromGameDistance(250), 2.5f);
+    EXPECT_FLOAT_EQ(InGameCoordinateHelper::ToGameDistance(2.5f), 250);
+    EXPECT_FLOAT_EQ(InGameCoordinateHelper::GetGameDistanceOnXZPlane({1, 0, 1}, {4, 9, 5}), 500) << "a 3-4-5 step";
+}
+
+TEST_F(Formulas, AnActionValueIsScaledByItsMultiplierUntilReset) {
+    SkillActionValue value(40, BonusStatTypeEnum::None, 1);
+    value.SetActionValueMultiplier(2.5f);
+    EXPECT_FLOAT_EQ(value.ActionValue(), 100);
+    value.SetActionValueMultiplier(0.5f);
+    EXPECT_FLOAT_EQ(value.ActionValue(), 20) << "a new multiplier replaces the old";
+    value.ResetActionValueMultiplier();
+    EXPECT_FLOAT_EQ(value.ActionValue(), 40);
 }
 
 TEST_F(Formulas, NonLethalDamageLeavesOneHealth) {

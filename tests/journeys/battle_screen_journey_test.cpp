@@ -1332,5 +1332,28 @@ TEST_F(BattleScreenJourney, AnArenaSeasonsModifiersAreListedBeforeTheFightAndIts
     EXPECT_FALSE(pregame.GetPrecombatVisualizer()) << "the page goes with the pregame";
 }
 
+// The countdown over the pre-combat page is for the page's owner to show, fill and hide.
+TEST_F(BattleScreenJourney, ThePrecombatCountdownShowsItsTextUntilItIsHidden) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    auto& pregame = static_cast<GameplayPregameState&>(*Battle()->TryGetStateByIndex(GameplayStateType::PreCombat));
+    WaitUntil([&] { return pregame.GetPrecombatVisualizer() && pregame.GetPrecombatVisualizer()->Page(); },
+              "the pre-combat page", 5);
+    PrecombatVisualizer& precombat = *pregame.GetPrecombatVisualizer();
+    EXPECT_FALSE(IsVisible("countdownText"));
+
+    precombat.SetCountdownText("3");
+    precombat.ShowUIStartStageCountdown();
+    WaitFor("countdownText");
+    EXPECT_EQ(TextOf("countdownText"), "3");
+    precombat.SetCountdownText("2");
+    EXPECT_EQ(TextOf("countdownText"), "2");
+    Picture("battle-precombat-countdown");
+
+    precombat.HideUIStartStageCountdown();
+    WaitUntilGone("countdownText");
+}
+
 } // namespace
 } // namespace pellinor

@@ -117,9 +117,6 @@ public:
     Ref<UIResultPanel> ResultPanel() const { return uiResultPanel.Get(); }
     /// The report page of the battle's mode, once loaded.
     Ref<UIBattleReportPanel> BattleReportPanel() const;
-    const std::vector<UIBattleReportCharacterSlotModel>& BattleReportCharacterSlotModels() const {
-        return battleReportCharacterSlotModels;
-    }
     const std::optional<UIPlayerSummaryModel>& PlayerSummaryModel() const { return playerSummaryModel; }
     const std::optional<UISquadSummaryModel>& SquadSummaryModel() const { return squadSummaryModel; }
     const UIGenericActRewardSlotModels& StageRewardSlotModels() const { return stageRewardSlotModels; }

@@ -77,7 +77,6 @@ public:
     const Ref<UIBlitzSummaryPanel>& BlitzSummaryPanel() const { return blitzSummaryPanel; }
     const Ref<UIArenaSummaryPanel>& ArenaSummaryPanel() const { return arenaSummaryPanel; }
     const Ref<UITowerSummaryPanel>& TowerSummaryPanel() const { return towerSummaryPanel; }
-    const Ref<UIObjectiveInfo>& ObjectiveClearInfo() const { return objectiveClearInfo; }
     int ShownStars() const { return shownStars; }
 
 private:

@@ -129,6 +129,21 @@ bool PrecombatVisualizer::IsObjectivePanelHidden() const {
     return !uiPrecombat || uiPrecombat->IsObjectivePanelHidden();
 }
 
+void PrecombatVisualizer::ShowUIStartStageCountdown() {
+    if (uiPrecombat)
+        uiPrecombat->ShowUIStartStageCountdown();
+}
+
+void PrecombatVisualizer::HideUIStartStageCountdown() {
+    if (uiPrecombat)
+        uiPrecombat->HideUIStartStageCountdown();
+}
+
+void PrecombatVisualizer::SetCountdownText(const std::string& text) {
+    if (uiPrecombat)
+        uiPrecombat->SetCountdownText(text);
+}
+
 void PrecombatVisualizer::CloseUIPrecombat() {
     if (uiPrecombat)
         uiPrecombat->EventStartButtonClicked.Remove(this);

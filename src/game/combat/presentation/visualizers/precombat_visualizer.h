@@ -24,6 +24,9 @@ public:
     void ShowUIObjectivePanel();
     void HideUIObjectivePanel();
     bool IsObjectivePanelHidden() const;
+    void ShowUIStartStageCountdown();
+    void HideUIStartStageCountdown();
+    void SetCountdownText(const std::string& text);
     void CloseUIPrecombat();
     void Dispose();
     ~PrecombatVisualizer() override;

@@ -63,7 +63,6 @@ public:
     /// Draws the share `value` (0 to 1) of the target.
     void AnimUI(float value);
 
-    float TargetAmount() const { return targetAmount; }
     float TargetHeight() const { return targetSizeDelta.y; }
     bool IsCrownShown() const;
 

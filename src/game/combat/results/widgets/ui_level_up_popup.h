@@ -27,7 +27,6 @@ public:
     /// Raises `EventAnimationFinished` once for each `Show`.
     void Hide();
 
-    bool IsHidden() const { return isHidden; }
     const RowList<UIRewardItem>& RewardSlots() const { return rewardSlots; }
 
 private:

@@ -24,8 +24,6 @@ public:
     void SetEmptySlot();
     void PlayShowAnimation();
 
-    const std::optional<std::string_view>& AnimationTrigger() const { return animationHash; }
-
 private:
     void LoadIcon(const Ref<Image>& image, const std::string& atlasName, const std::string& spriteName);
 
@@ -75,8 +73,6 @@ public:
     void Dispose();
     void SetSquadSummary(const UISquadSummaryModel& model);
     void PlayShowAnimation();
-
-    const std::vector<Ref<UICharacterSummary>>& CharacterSummaries() const { return characterSummaries; }
 
 private:
     std::vector<Ref<UIBondSummary>> bondSummaries;

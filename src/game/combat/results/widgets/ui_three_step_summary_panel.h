@@ -119,8 +119,6 @@ public:
     /// Raises `EventAnimationFinished` once for each `Show`.
     void Hide();
 
-    bool IsHidden() const { return isHidden; }
-
 private:
     bool IsAnimationFinished(std::string_view state) const;
     void OnCloseButtonClicked() { EventCloseButtonClicked(); }
@@ -174,7 +172,6 @@ public:
     void Init() override;
     void StartVictorySequence(const UIGenericActRewardSlotModels& rewardSlotModels, float gameTime,
                               bool isSkipProgressionResult);
-    bool HasReward() const { return hasReward; }
 
 protected:
     Routine StartVictorySequenceRoutine(bool isSkipProgressionResult) override;

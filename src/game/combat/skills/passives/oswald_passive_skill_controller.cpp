@@ -50,7 +50,7 @@ Routine OswaldPassiveSkillController::DoAdditionalHitRoutine(PreDoCombatActionMo
     const auto hitValue =
         MakeShared<SkillActionValue>(model.ActionValue->BaseActionValue, model.ActionValue->ActionValueStatType,
                                      model.ActionValue->SkillActionLevel);
-    hitValue->CurrentActionValueMultiplier = FirstActionValue();
+    hitValue->SetActionValueMultiplier(FirstActionValue());
     const CharacterList candidates = TargetingHelper::GetClosestTargets(
         characterController.Get(), characterController->ReferencePositionAsTarget(), ACQUIRE_TARGET);
     if (candidates.empty())
