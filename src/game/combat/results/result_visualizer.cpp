@@ -13,12 +13,21 @@
 #include "game/services/assets/splash_art_loader.h"
 #include "game/services/localization/progress_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/widgets/reward_item_helper.h"
 
 #include <algorithm>
 
 namespace pellinor {
+namespace {
+
+constexpr std::string_view VICTORY_SOUND_ID = SoundConfigKeys::SFX::Combat::VICTORY_SFX_SOUND_ID;
+constexpr std::string_view DEFEAT_SOUND_ID = SoundConfigKeys::SFX::Combat::DEFEAT_SFX_SOUND_ID;
+constexpr std::string_view OBJECTIVE_CLEARED_SOUND_ID =
+    SoundConfigKeys::UISFX::Gameplay::OBJECTIVE_COMPLETE_SFX_SOUND_ID;
+
+} // namespace
 
 void ResultVisualizer::Init(Ref<GameDataSoundManager> soundManager, GameModeEnum mode) {
     gameDataSoundManager = std::move(soundManager);

@@ -25,9 +25,6 @@ struct GameplayReportModel;
 /// mode and relays its buttons to the result state.
 class ResultVisualizer : public Object {
 public:
-    static constexpr std::string_view VICTORY_SOUND_ID = "s-generic-gameplay-victory-001";
-    static constexpr std::string_view DEFEAT_SOUND_ID = "s-generic-gameplay-defeat-001";
-    static constexpr std::string_view OBJECTIVE_CLEARED_SOUND_ID = "s-objective-cleared-001";
     static constexpr float XP_BAR_MAX_RATIO = 1;
     static constexpr int MAX_SKILL_LEVEL = 200;
     static constexpr float MAX_ENHANCEMENT_LEVEL = 2000;

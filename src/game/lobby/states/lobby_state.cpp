@@ -39,8 +39,6 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view LOBBY_BGM_SOUND_ID = "s-lobby-bgm-001";
-
 std::vector<std::string> StateNamesOf(const BGMSoundIdMap& music) {
     return music.Keys();
 }
@@ -98,8 +96,9 @@ Routine LobbyState::DoLoadSceneProgress() {
     isLoading = true;
     isLoadingLobbyBGM = static_cast<bool>(gameDataSoundManager);
     if (gameDataSoundManager && !lobbyBGMUsageId.has_value())
-        lobbyBGMUsageId = gameDataSoundManager->LoadSoundId(std::string(LOBBY_BGM_SOUND_ID),
-                                                            Bind(this, [this] { isLoadingLobbyBGM = false; }));
+        lobbyBGMUsageId =
+            gameDataSoundManager->LoadSoundId(std::string(SoundConfigKeys::BGM::MainMenu::LOBBY_BGM_SOUND_ID),
+                                              Bind(this, [this] { isLoadingLobbyBGM = false; }));
     else
         isLoadingLobbyBGM = false;
     float progress = 0;
