@@ -4,6 +4,7 @@
 #include "game/combat/results/result_visualizer.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 
 #include <algorithm>
@@ -169,10 +170,11 @@ void ResultVisualizer::UpdateArenaPlayerInfo(int playerRank, int enemyRank, int 
     const auto rank = [](int value) {
         return value == UNRANKED_NUMBER ? std::string(EMPTY_RANK) : std::to_string(value);
     };
-    const std::string win = LocalizationHelper::GetLocalizedString("generic/stage-result/win");
+    const std::string win = LocalizationHelper::GetLocalizedString(LocalizationKeys::Generic::STAGE_RESULT_WIN);
     // The losing side reads in the colour of danger, so that the two outcomes differ by more than their words.
     const std::string lose = TextStyleUtilities::Colored(
-        LocalizationHelper::GetLocalizedString("generic/stage-result/lose"), ColorStyleEnum::ColorStatusErrorText);
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Generic::STAGE_RESULT_LOSE),
+        ColorStyleEnum::ColorStatusErrorText);
     arenaPlayerInfoModel->RankNumber = rank(playerRank);
     arenaEnemyInfoModel->RankNumber = rank(enemyRank);
     arenaPlayerInfoModel->StageResult = playerStageResult == 0 ? win : lose;

@@ -2,6 +2,7 @@
 
 #include "game/backend/enums/game_mode_enums.h"
 #include "game/combat/results/models/result_summary_models.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_kit.h"
 
 namespace pellinor {
@@ -28,10 +29,12 @@ class UIResultPanel : public BaseUIPageWithAnimation {
 public:
     static constexpr int MAX_STARS = 3;
     static constexpr std::string_view NO_REWARD_TEXT = "gameplay/result/no-reward";
-    static constexpr std::string_view CONTINUE_KEY = "combat/battle-report/continue-button";
-    static constexpr std::string_view BLITZ_CONTINUE_KEY = "blitz/battle-report/back-to-blitz-button";
-    static constexpr std::string_view ARENA_CONTINUE_KEY = "arena/battle-report/back-to-arena-button";
-    static constexpr std::string_view TOWER_CONTINUE_KEY = "towers/game-stage/return-to-tower";
+    static constexpr std::string_view CONTINUE_KEY = LocalizationKeys::Gameplay::Result::CONTINUE_BUTTON;
+    static constexpr std::string_view BLITZ_CONTINUE_KEY =
+        LocalizationKeys::Gameplay::Result::Defeat::BACK_TO_BLITZ_BUTTON;
+    static constexpr std::string_view ARENA_CONTINUE_KEY =
+        LocalizationKeys::Gameplay::Result::Defeat::BACK_TO_ARENA_BUTTON;
+    static constexpr std::string_view TOWER_CONTINUE_KEY = LocalizationKeys::Gameplay::Result::Defeat::RETURN_TO_TOWER;
 
     void Describe(Fields& fields) override;
     void Init();

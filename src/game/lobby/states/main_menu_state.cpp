@@ -21,6 +21,7 @@
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/operation/player_progression_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/settings/states/settings_state_controller.h"
@@ -498,12 +499,13 @@ bool MainMenuState::TryShowUnlockArenaPopup() {
     currentConfirmPopupType = PopupTypeEnum::Unlock;
     if (confirmPopupVisualizer)
         confirmPopupVisualizer->ShowConfirmPopup(
-            PopupTypeEnum::Unlock, ConfirmPopupKeys{
-                                       .descriptionKey = "operations/assault/arena/unlock-popup/message",
-                                       .titleKey = "operations/assault/arena/unlock-popup/header",
-                                       .confirmButtonKey = "operations/assault/arena/unlock-popup/confirm-button",
-                                       .isHideCancelButton = true,
-                                   });
+            PopupTypeEnum::Unlock,
+            ConfirmPopupKeys{
+                .descriptionKey = LocalizationKeys::MainMenu::Operation::Arena::Popup::UNLOCK_MESSAGE,
+                .titleKey = LocalizationKeys::MainMenu::Operation::Arena::Popup::UNLOCK_HEADER,
+                .confirmButtonKey = LocalizationKeys::MainMenu::Operation::Arena::Popup::UNLOCK_CONFIRM_BUTTON,
+                .isHideCancelButton = true,
+            });
     return true;
 }
 

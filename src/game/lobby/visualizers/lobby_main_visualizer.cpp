@@ -11,16 +11,17 @@
 #include "game/foundation/waits.h"
 #include "game/lobby/widgets/ui_main_menu.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 
 namespace pellinor {
 namespace {
 
-constexpr std::string_view STAMINA_FORMAT_KEY = "generic/anima-power-format";
-constexpr std::string_view PLAYER_CODE_KEY = "player-profile/player-data-panel/uid";
-constexpr std::string_view CHARACTER_POPUP_HEADER_KEY = "main-screen/exploration-character-popup/header";
-constexpr std::string_view CHARACTER_POPUP_CONFIRM_KEY = "main-screen/exploration-character-popup/confirm-button";
-constexpr std::string_view TASK_COMPLETE_KEY = "main-screen/task-bar/task-complete";
+constexpr std::string_view STAMINA_FORMAT_KEY = LocalizationKeys::ANIMA_POWER_FORMAT;
+constexpr std::string_view PLAYER_CODE_KEY = LocalizationKeys::MainMenu::PlayerProfile::UID;
+constexpr std::string_view CHARACTER_POPUP_HEADER_KEY = LocalizationKeys::MainMenu::CharacterSelect::HEADER;
+constexpr std::string_view CHARACTER_POPUP_CONFIRM_KEY = LocalizationKeys::MainMenu::CharacterSelect::CONFIRM_BUTTON;
+constexpr std::string_view TASK_COMPLETE_KEY = LocalizationKeys::MainMenu::TASK_COMPLETE;
 constexpr std::string_view CURRENCY_ICON_ATLAS = "DefaultTextIcon";
 constexpr std::string_view POPUP_ICON_ATLAS = "PopupIcon_Atlas";
 constexpr std::string_view CHARACTER_SELECT_POPUP_ICON = "ProfileImage_Popup_Icon";

@@ -10,6 +10,7 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/lobby/widgets/ui_main_menu_sidebar_panel.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_special_offer_model_converter.h"
 #include "game/ui/pages/ui_page_enum.h"
@@ -20,7 +21,7 @@
 namespace pellinor {
 namespace {
 
-constexpr std::string_view EXPIRATION_KEY = "shop/special-offer/pack-banner-expiration";
+constexpr std::string_view EXPIRATION_KEY = LocalizationKeys::Shop::SpecialOffer::PACK_BANNER_EXPIRATION;
 
 std::string GetExpirationText(TimeSpan remainingTime) {
     return LocalizationHelper::GetLocalizedString(EXPIRATION_KEY,

@@ -9,6 +9,7 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
@@ -195,7 +196,7 @@ void TutorialCameraCanvasVisualizer::SetStoryButtonData(bool isShowNewTag, const
         return LogError("SetStoryButtonData: can't fill the story copy due to missing tutorial operation panel");
     UIOperationButtonModel model;
     model.ChapterNumberText = LocalizationHelper::GetLocalizedString(
-        "operations/story/main-story/current-chapter-text",
+        LocalizationKeys::MainMenu::Operation::Story::MAIN_STORY_CURRENT_CHAPTER_TEXT,
         std::vector<std::string>{chapterData.ChapterNumber ? std::to_string(*chapterData.ChapterNumber) : ""});
     model.ChapterNameText = LocalizationHelper::GetLocalizedString(chapterData.LocalizationName);
     model.IsNotified = isShowNewTag;
@@ -215,7 +216,8 @@ void TutorialCameraCanvasVisualizer::SetExpeditionButtonData(const std::string& 
     model.ChapterNameText = LocalizationHelper::GetLocalizedString(
         act->LocalizationName,
         std::vector<std::string>{std::to_string(act->ChapterNumber), std::to_string(act->ActNumber)});
-    model.ChapterNumberText = LocalizationHelper::GetLocalizedString("operations/assault/expedition/current-area-text");
+    model.ChapterNumberText =
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::MainMenu::Operation::EXPEDITION_CURRENT_AREA_TEXT);
     model.IsUnlockByLevel = true;
     mainPanel->SetExpeditionButtonData(model);
 }

@@ -13,6 +13,7 @@
 #include "game/data/records/item_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/game_toggle.h"
@@ -24,7 +25,7 @@ REGISTER_COMPONENT(UITutorialLevelUpPanel);
 
 namespace {
 
-constexpr const char* ENHANCE_BUTTON_EMPTY_KEY = "cadet/enhance/enhance-panel/enhance-button/empty";
+constexpr const char* ENHANCE_BUTTON_EMPTY_KEY = LocalizationKeys::Cadet::Enhancement::ENHANCE_BUTTON_EMPTY;
 
 } // namespace
 

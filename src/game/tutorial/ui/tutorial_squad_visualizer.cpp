@@ -4,6 +4,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_ui_models.h"
 #include "game/squad/squad_visualizer_helper.h"
 #include "game/squad/widgets/ui_squad_character_slot.h"
@@ -205,15 +206,15 @@ std::optional<UIGenericSecondaryButtonModel> TutorialSquadVisualizer::GetEnterAc
     int spriteIndex = 0;
     switch (gameMode) {
     case GameModeEnum::Mission:
-        key = "expedition/area/enter-button";
+        key = LocalizationKeys::MainMenu::Operation::Expedition::AREA_ENTER_BUTTON;
         spriteIndex = CurrencyTextIconSheet::SpriteIndex::StaminaCurrency;
         break;
     case GameModeEnum::AnimaHarvest:
-        key = "operations/assault/anima-harvest-screen/enter-button";
+        key = LocalizationKeys::MainMenu::Operation::AnimaHarvest::ENTER_BUTTON;
         spriteIndex = CurrencyTextIconSheet::SpriteIndex::StaminaCurrency;
         break;
     case GameModeEnum::TacticalDrill:
-        key = "operations/assault/tactical-drills-screen/enter-button";
+        key = LocalizationKeys::MainMenu::Operation::TacticalDrills::ENTER_BUTTON;
         spriteIndex = CurrencyTextIconSheet::SpriteIndex::TacticalDrillsTicket;
         break;
     default: return std::nullopt;

@@ -23,6 +23,7 @@
 #include "game/modes/tower/tower_mode_handler.h"
 #include "game/modes/tower/tower_ui_model_converter.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -153,7 +154,7 @@ UIPausePopupOverviewPanelModel GameplayPauseOverviewVisualizer::CreateModel() co
     const Shared<GameplayStageInfo> selected = handler ? handler->SelectedStageInfo() : nullptr;
     if (mode == GameModeEnum::Blitz) {
         model.StageNameKey = stageData ? stageData->Name : std::string();
-        model.ObjectiveHeaderKey = "blitz/popup/objective/header";
+        model.ObjectiveHeaderKey = LocalizationKeys::Gameplay::Objective::BLITZ_HEADER;
         const auto* blitz = dynamic_cast<const BlitzModeHandler*>(handler.Get());
         const DifficultyEnum difficulty = blitz ? blitz->SelectedDifficulty() : DifficultyEnum();
         if (blitz && blitzModifierUIModelConverter)
@@ -176,17 +177,17 @@ UIPausePopupOverviewPanelModel GameplayPauseOverviewVisualizer::CreateModel() co
         if (arenaModifierModelConverter)
             model.ModiferInfo = arenaModifierModelConverter->CreateGameplayModifierPanelModel(campaign.Get());
         if (model.ModiferInfo && !model.ModiferInfo->ModifierSlotModels.empty()) {
-            model.ObjectiveHeaderKey = "arena/pause/variant/title";
+            model.ObjectiveHeaderKey = LocalizationKeys::Gameplay::PausePopup::ARENA_VARIANT_TITLE;
         } else {
             if (arenaModifierModelConverter)
                 model.ModiferInfo = arenaModifierModelConverter->CreateGameplayObjectivePanelModel();
-            model.ObjectiveHeaderKey = "arena/pause/classic/title";
+            model.ObjectiveHeaderKey = LocalizationKeys::Gameplay::PausePopup::ARENA_CLASSIC_TITLE;
         }
         return model;
     }
     if (mode == GameModeEnum::Tower) {
         model.StageNameKey = stageData ? stageData->Name : std::string();
-        model.ObjectiveHeaderKey = "towers/modifier/gameplay/header";
+        model.ObjectiveHeaderKey = LocalizationKeys::Gameplay::PausePopup::TOWER_MODIFIER_HEADER;
         const auto* tower = dynamic_cast<const TowerModeHandler*>(handler.Get());
         const Shared<TowerCampaignData> campaign = tower ? tower->SelectedCampaignData() : nullptr;
         const Shared<TowerFloorData> floor = tower ? tower->SelectedFloorData() : nullptr;
@@ -209,7 +210,8 @@ UIPausePopupOverviewPanelModel GameplayPauseOverviewVisualizer::CreateModel() co
     for (const ElementTypeEnum element : act->RecommendElements)
         if (element)
             model.ElementNodes.emplace_back(std::string(ELEMENT_ATLAS_NAME), std::string(element->IconName));
-    model.ObjectiveHeaderKey = mode == GameModeEnum::Story ? "story/objective/title" : "mission/objectives/title";
+    model.ObjectiveHeaderKey = mode == GameModeEnum::Story ? LocalizationKeys::Gameplay::Objective::STORY_TITLE
+                                                           : LocalizationKeys::Gameplay::Objective::MISSION_TITLE;
     if (const auto objectives = act->TryGetGameplayObjectiveInfos())
         for (const Shared<ObjectiveInfo>& objective : *objectives)
             if (objective)

@@ -5,6 +5,7 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/sound/mixer_sound_manager.h"
 
 namespace pellinor {
@@ -147,16 +148,19 @@ UIPausePopupSettingPanelModel GameplayPauseSettingVisualizer::CreateModel(Cutsce
         model.SFXVolumeValue = {sound.GetSFXVolume(), sound.GetSFXMuteStatus()};
         model.VoiceVolumeValue = {sound.GetVoiceVolume(), sound.GetVoiceMuteStatus()};
     }
-    model.CutsceneOptionModel = {.DropdownKeys = {"settings/tab-games/cutscene-option/full-cutscene",
-                                                  "settings/tab-games/cutscene-option/skip-cutscene"},
-                                 .DropdownActiveIndex = CutsceneModeIndex(currentMode)};
+    model.CutsceneOptionModel = {
+        .DropdownKeys = {LocalizationKeys::MainMenu::Settings::Gameplay::CutsceneOption::FULL_CUTSCENE,
+                         LocalizationKeys::MainMenu::Settings::Gameplay::CutsceneOption::SKIP_CUTSCENE},
+        .DropdownActiveIndex = CutsceneModeIndex(currentMode)};
     const Ref<pellinor::GameController> game = SharedContext::Get<pellinor::GameController>();
     const Ref<GameplaySettingManager> settings = game ? game->GetGameplaySettingManager().Get() : nullptr;
     model.CameraShakingModel = {
-        .DropdownKeys = {"settings/tab-games/camera-shaking-option/on", "settings/tab-games/camera-shaking-option/off"},
+        .DropdownKeys = {LocalizationKeys::MainMenu::Settings::Gameplay::CameraShakingOption::ON,
+                         LocalizationKeys::MainMenu::Settings::Gameplay::CameraShakingOption::OFF},
         .DropdownActiveIndex = settings && !settings->IsCameraShakingEnabled() ? 1 : 0};
     model.OnceADayModel = {.IsChecked = settings && settings->IsCutscenePlayOncePerDay(),
-                           .TextLocalizationKey = "settings/tab-games/cutscene-option/once-a-day-cutscene"};
+                           .TextLocalizationKey =
+                               LocalizationKeys::MainMenu::Settings::Gameplay::CutsceneOption::ONCE_A_DAY_CUTSCENE};
     return model;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/presentation/widgets/ui_objective_info.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -11,8 +12,8 @@ struct GameplayStageInfo;
 /// Turns a stage's objectives, or a story act's goal, into the lines that the pre-combat and result screens show.
 class GameplayObjectiveModelConverter : public Object {
 public:
-    static constexpr std::string_view STORY_TITLE_KEY = "story/objective/title";
-    static constexpr std::string_view MISSION_TITLE_KEY = "mission/objectives/title";
+    static constexpr std::string_view STORY_TITLE_KEY = LocalizationKeys::Gameplay::Objective::STORY_TITLE;
+    static constexpr std::string_view MISSION_TITLE_KEY = LocalizationKeys::Gameplay::Objective::MISSION_TITLE;
 
     GameplayObjectiveModelConverter();
 

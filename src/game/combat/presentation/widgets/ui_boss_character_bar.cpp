@@ -1,5 +1,6 @@
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/ui_generic_bar.h"
 
 namespace pellinor {
@@ -102,7 +103,7 @@ void UIBossCharacterBar::OnShieldDepleted(float newValue) {
 
 void UIBossCharacterBar::SetBossHealthText(float currentHealth, float newMaxHealth) {
     LocalizationHelper::SetLocalizedText(
-        bossHpText.Get(), "combat/boss-hp-bar",
+        bossHpText.Get(), LocalizationKeys::Gameplay::Boss::BOSS_HP_BAR,
         {std::to_string(static_cast<long long>(std::trunc(std::max(currentHealth, 0.0f)))),
          std::to_string(static_cast<long long>(std::trunc(std::max(newMaxHealth, 0.0f))))});
 }

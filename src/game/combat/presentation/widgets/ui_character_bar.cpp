@@ -5,6 +5,7 @@
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/ui_generic_bar.h"
 
 namespace pellinor {
@@ -313,7 +314,8 @@ void UICharacterBar::SetCrossSkillPercentText(const std::string& text) {
     if (text.empty())
         crossSkillPercentText->SetText("");
     else
-        LocalizationHelper::SetLocalizedText(crossSkillPercentText.Get(), "combat/skill/cross-skill-chance", {text});
+        LocalizationHelper::SetLocalizedText(crossSkillPercentText.Get(),
+                                             LocalizationKeys::Gameplay::Skill::CROSS_SKILL_CHANCE, {text});
 }
 
 bool UICharacterBar::ValidateHPBars() const {

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/text/numeric_value_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,13 +264,14 @@ Color UIBattleReportPanel::StatColor(BattleReportStatType statType) const {
 void UIBattleReportPanel::SetHeaderText(BattleReportStatType statType) {
     std::string_view key;
     if (statType == BattleReportStatType::DamageDealt)
-        key = "combat/battle-report/header/total-damage";
+        key = LocalizationKeys::Gameplay::Result::BattleReport::TOTAL_DAMAGE;
     else if (statType == BattleReportStatType::DamageTaken)
-        key = "combat/battle-report/header/damage-taken";
+        key = LocalizationKeys::Gameplay::Result::BattleReport::DAMAGE_TAKEN;
     else if (statType == BattleReportStatType::HealingOuput)
-        key = "combat/battle-report/header/total-healing";
+        key = LocalizationKeys::Gameplay::Result::BattleReport::TOTAL_HEALING;
     const std::optional<std::string> stat = key.empty() ? std::nullopt : LocalizationHelper::TryGetLocalizedString(key);
-    const std::string header = LocalizationHelper::GetLocalizedString("combat/battle-report/header");
+    const std::string header =
+        LocalizationHelper::GetLocalizedString(LocalizationKeys::Gameplay::Result::BattleReport::HEADER);
     if (!stat) {
         headerText->SetText(header);
         return LogError(Format("{0}|{1}: Unable to find localized header for {2} stat.", "UIBattleReportPanel",

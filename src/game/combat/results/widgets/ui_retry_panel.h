@@ -2,6 +2,7 @@
 
 #include "game/combat/results/models/result_summary_models.h"
 #include "game/combat/results/widgets/ui_team_level.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_kit.h"
 
 namespace engine {
@@ -90,7 +91,8 @@ public:
     static constexpr std::string_view SHOW_TRIGGER_KEY = "Show";
     static constexpr std::string_view SHOW_NO_CARD_TRIGGER_KEY = "ShowNoCard";
     static constexpr std::string_view HIDE_TRIGGER_KEY = "Hide";
-    static constexpr std::string_view REFUND_TEXT_KEY = "combat/battle-report/defeat/anima-power-refunded";
+    static constexpr std::string_view REFUND_TEXT_KEY =
+        LocalizationKeys::Gameplay::Result::Defeat::ANIMA_POWER_REFUNDED;
 
     Event<> EventMemberLevelCardClicked;
     Event<> EventSkillLevelCardClicked;

@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -115,7 +116,8 @@ void UIBondSummary::SetBondSummary(const UIBondSummaryModel& model) {
     bondXPBar->SetFillAmount(
         model.IsMaxLevel || model.CurrentLevelMaxXP <= 0 ? 1.0f : model.CurrentLevelXP / model.CurrentLevelMaxXP);
     if (model.IsMaxLevel)
-        LocalizationHelper::SetLocalizedText(currentBondXPText.Get(), "combat/battle-report/reached-maximum");
+        LocalizationHelper::SetLocalizedText(currentBondXPText.Get(),
+                                             LocalizationKeys::Gameplay::Result::REACHED_MAXIMUM);
     else
         currentBondXPText->SetText(Format("{0}/{1}", model.CurrentLevelXP, model.CurrentLevelMaxXP));
     gainedBondXPText->SetActive(model.GainedXP > 0);
@@ -142,9 +144,9 @@ void UIBondSummary::SetUIColorByBondType(BondTypeEnum bondType) {
 void UIBondSummary::SetLevelText(int level, BondTypeEnum bondType) {
     std::string_view key;
     if (bondType == BondTypeEnum::Friend)
-        key = "combat/battle-report/friendship-level-info";
+        key = LocalizationKeys::Gameplay::Result::FRIENDSHIP_LEVEL_INFO;
     else if (bondType == BondTypeEnum::Rival)
-        key = "combat/battle-report/rivalry-level-info";
+        key = LocalizationKeys::Gameplay::Result::RIVALRY_LEVEL_INFO;
     else
         DebugLogHelper::LogError(Format("{0}|{1}: Can't set localization key for bondtype {2}", "UIBondSummary",
                                         "SetLevelText", bondType.Value()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/results/models/result_summary_models.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/widgets/rarity_stars.h"
 
@@ -15,7 +16,7 @@ class UICharacterSummary : public Component {
 public:
     static constexpr std::string_view TRIGGER_GAIN_XP = "CharacterGainExp";
     static constexpr std::string_view TRIGGER_LEVEL_UP = "CharacterLevelUp";
-    static constexpr std::string_view LEVEL_TEXT_KEY = "squad/member-level";
+    static constexpr std::string_view LEVEL_TEXT_KEY = LocalizationKeys::Squad::MEMBER_LEVEL;
 
     void Describe(Fields& fields) override;
     void Init();
