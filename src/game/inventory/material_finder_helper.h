@@ -5,6 +5,7 @@
 #include "game/data/game_data_types.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/inventory/widgets/ui_alchemy_item_node.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
 #include <variant>
@@ -74,7 +75,7 @@ struct MaterialFinderDropAreaModel {
 /// Where an item can be had: the acts that drop it, the recipe that makes it and the exchange shop that sells it,
 /// as rows of a finder box, and the navigation that takes the player there and back.
 namespace MaterialFinderHelper {
-inline constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = "ItemsIcon_Atlas";
+inline constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName;
 
 struct MaterialDatas {
     Map<GameModeEnum, Rows<GameplayModeActData>> actsByMode;

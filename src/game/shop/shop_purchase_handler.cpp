@@ -19,6 +19,7 @@
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_product_helper.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ const RewardItemData& ShownItem(const RewardGameDataModel& group) {
 }
 
 constexpr std::string_view NAME = "ShopPurchaseHandler";
-constexpr std::string_view ITEM_TIER_BACKGROUND_ATLAS = "ItemsIcon_Atlas";
+constexpr std::string_view ITEM_TIER_BACKGROUND_ATLAS = UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName;
 
 } // namespace
 

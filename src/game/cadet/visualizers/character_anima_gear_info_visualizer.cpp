@@ -15,13 +15,14 @@
 #include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/pages/ui_page_loader.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
 namespace Keys = LocalizationKeys::Cadet::AnimaGear;
 
 namespace {
-constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = "ItemsIcon_Atlas";
+constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName;
 } // namespace
 
 CharacterAnimaGearInfoVisualizer::CharacterAnimaGearInfoVisualizer()

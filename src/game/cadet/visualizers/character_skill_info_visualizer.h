@@ -64,7 +64,7 @@ struct CharacterSkillUpgradeInfoModel : CharacterSkillInfoPanelModel {
 /// the page's buttons.
 class CharacterSkillInfoVisualizer : public Object {
 public:
-    static constexpr std::string_view STATS_ICON_ATLAS_NAME = "StatsIcon_Atlas";
+    static constexpr std::string_view STATS_ICON_ATLAS_NAME = UISpriteAtlasEnum::StatsIconAtlas->AtlasName;
     static constexpr std::string_view ELEMENT_ATLAS_NAME =
         UISpriteAtlasEnum(UISpriteAtlasEnum::ElementAtlas)->AtlasName;
     static constexpr std::string_view TIME_STAT_ICON_ASSET_NAME = "Gameplay_Time_Icon";

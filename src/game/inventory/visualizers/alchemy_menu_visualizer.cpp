@@ -329,7 +329,7 @@ void AlchemyMenuVisualizer::PopulateRecipeTypeList(const std::vector<RecipeTypeE
             continue;
         }
         uiRowIndexToRecipeTypeMapper[row] = type;
-        model.Rows->push_back({ALCHEMY_ATLAS_NAME, std::string(type->IconSpriteName),
+        model.Rows->push_back({std::string(ALCHEMY_ATLAS_NAME), std::string(type->IconSpriteName),
                                std::string(type->LocalizationKey), notSelectedTypeTabColor, false});
     }
     if (!uiMainPanel)

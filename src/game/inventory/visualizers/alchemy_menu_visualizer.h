@@ -7,6 +7,7 @@
 #include "game/inventory/widgets/ui_alchemy_panels.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/ui/pages/ui_page_set.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -19,8 +20,8 @@ class AlchemyMenuVisualizer : public Object {
 public:
     enum class State { None = 0, Loading = 1, Loaded = 2 };
 
-    static constexpr char ALCHEMY_ATLAS_NAME[] = "AlchemyUI_Atlas";
-    static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
+    static constexpr std::string_view ALCHEMY_ATLAS_NAME = UISpriteAtlasEnum::AlchemyAtlas->AtlasName;
+    static constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName;
     static constexpr int DEFAULT_INVALID_INDEX = -1;
     static constexpr const char* CONVERT_WITH_PARAM_KEY = LocalizationKeys::MainMenu::Alchemy::CONVERT_WITH_PARAM;
     static constexpr const char* CONVERT_NO_PARAM_KEY = LocalizationKeys::MainMenu::Alchemy::CONVERT_NO_PARAM;

@@ -7,6 +7,7 @@
 #include "game/services/localization/localization_keys.h"
 #include "game/ui/badges/dot_notification_manager.h"
 #include "game/ui/pages/ui_page_set.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <variant>
 
@@ -34,7 +35,7 @@ public:
     enum class State { None = 0, Loading = 1, Loaded = 2 };
 
     static constexpr ItemTierEnum DEFAULT_ITEM_TIER = ItemTierEnum::FirstTier;
-    static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
+    static constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName;
     static constexpr char CURRENCY_SPRITE_SHEET_NAME[] = "DefaultTextIcon";
     static constexpr const char* FOOTER_BUTTON_TEXT_USE = LocalizationKeys::MainMenu::Inventory::BUTTON_USE;
     static constexpr const char* FOOTER_BUTTON_TEXT_TO_CHARACTER =

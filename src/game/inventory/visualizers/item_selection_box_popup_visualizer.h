@@ -3,6 +3,7 @@
 #include "game/inventory/widgets/ui_item_selection_box_popup.h"
 #include "game/ui/popups/base_popup_visualizer.h"
 #include "game/ui/popups/currency_purchase_popup_visualizer.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -15,7 +16,7 @@ class ItemSelectionBoxPopupVisualizer : public BasePopupVisualizer<UIItemSelecti
 public:
     static constexpr ItemTierEnum DEFAULT_ITEM_TIER = ItemTierEnum::FirstTier;
     static constexpr int DEFAULT_TIER_VALUE = 0;
-    static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
+    static constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName;
     static constexpr int MINIMUM_SELECTED_AMOUNT = 1;
     static constexpr char DEFAULT_TOTAL_ITEM_AMOUNT_TEXT[] = "??";
     static constexpr char AVAILABLE_AMOUNT_FORMAT[] = "x{0}";

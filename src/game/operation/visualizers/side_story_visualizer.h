@@ -4,6 +4,7 @@
 #include "game/data/game_data_types.h"
 #include "game/foundation/prelude.h"
 #include "game/services/assets/asset_manager.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -26,7 +27,7 @@ struct UIStoryActNodeModel;
 class SideStoryVisualizer : public Object {
 public:
     static constexpr std::string_view HARD_CURRENCY_ID = "HardCurrency";
-    static constexpr std::string_view ELEMENT_ATLAS_NAME = "Character_Icon_Diamond_Atlas";
+    static constexpr std::string_view ELEMENT_ATLAS_NAME = UISpriteAtlasEnum::ElementAtlas->AtlasName;
     static constexpr int CHAPTER_NODE_PER_GROUP = 6;
     static constexpr int REQUIRED_CHARACTER_AMOUNT = 2;
 

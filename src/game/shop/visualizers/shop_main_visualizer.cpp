@@ -456,7 +456,7 @@ ShopMainVisualizer::ConvertProductDatasToUIProductModel(const std::vector<Shared
             .LocalizedItemName = LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey),
             .ItemAmountString = std::move(amountText),
             .PurchasePriceString = std::move(priceText),
-            .BgSpriteAtlas = ITEM_TIER_BG_ATLAS_NAME,
+            .BgSpriteAtlas = std::string(ITEM_TIER_BG_ATLAS_NAME),
             .BgSpriteName = asset->Tier ? std::string(asset->Tier->ShopBgSpriteName) : std::string(),
             .SpriteHolderName = asset->SpriteHolderName,
             .ItemIconName = asset->SpriteIconName,

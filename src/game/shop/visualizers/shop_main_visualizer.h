@@ -5,6 +5,7 @@
 #include "game/services/localization/localization_keys.h"
 #include "game/shop/widgets/ui_shop_panel.h"
 #include "game/ui/pages/ui_page_set.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -19,7 +20,7 @@ class ShopMainVisualizer : public Object {
 public:
     enum class LoadProcessState { None, Loading, Loaded };
 
-    static constexpr char ITEM_TIER_BG_ATLAS_NAME[] = "ItemsIcon_Atlas";
+    static constexpr std::string_view ITEM_TIER_BG_ATLAS_NAME = UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName;
     static constexpr char CURRENCY_ATLAS_NAME[] = "DefaultTextIcon";
     static constexpr const char* ITEM_AMOUNT_LOCALIZED_KEY = LocalizationKeys::Generic::SHOP_ITEM_AMOUNT;
     static constexpr const char* PURCHASE_BUTTON_LOCALIZED_KEY = LocalizationKeys::Shop::Button::PURCHASE_BUTTON;

@@ -5,6 +5,7 @@
 #include "game/lobby/states/base_menu_state.h"
 #include "game/social/friend_manager.h"
 #include "game/social/visualizers/friend_pact_member_visualizer.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -287,7 +288,7 @@ private:
 class FriendMenuState : public BaseMenuState {
 public:
     static inline const FriendTabTypeEnum DEFAULT_FRIEND_TAB = FriendTabTypeEnum::FriendList;
-    static constexpr std::string_view FRIEND_ATLAS = "FriendUI_Atlas";
+    static constexpr std::string_view FRIEND_ATLAS = UISpriteAtlasEnum::FriendAtlas->AtlasName;
 
     explicit FriendMenuState(const MenuStateParam& param);
     ~FriendMenuState() override;

@@ -3,6 +3,7 @@
 #include "game/backend/models/inbox_models.h"
 #include "game/services/assets/load_handle.h"
 #include "game/social/widgets/ui_popup_mail_panel.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -25,7 +26,7 @@ class InboxVisualizer : public Object {
 public:
     static constexpr std::string_view DATE_FORMAT = "yyyy-MM-dd";
     static constexpr std::string_view TIME_FORMAT = "HH:mm";
-    static constexpr std::string_view INBOX_ATLAS = "InboxUI_Atlas";
+    static constexpr std::string_view INBOX_ATLAS = UISpriteAtlasEnum::InboxAtlas->AtlasName;
 
     Event<> EventBackButtonClicked;
     Event<> EventClaimButtonClicked;

@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/combat/presentation/pause/ui_pause_overview_panel.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace engine {
 class SpriteAtlas;
@@ -41,7 +42,7 @@ public:
 /// recommends, and its objectives as they stand.
 class GameplayPauseOverviewVisualizer : public BaseGameplayPauseVisualizer {
 public:
-    static constexpr std::string_view ELEMENT_ATLAS_NAME = "Character_Elemental_Atlas";
+    static constexpr std::string_view ELEMENT_ATLAS_NAME = UISpriteAtlasEnum::GameplayElementAtlas->AtlasName;
 
     void Init();
     void Dispose();

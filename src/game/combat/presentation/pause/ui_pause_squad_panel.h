@@ -4,6 +4,7 @@
 #include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
 #include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/foundation/scene/pool.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/character_slot.h"
 #include "game/ui/widgets/game_toggle.h"
 
@@ -177,11 +178,14 @@ private:
 /// pairs, and the status effects of the member chosen.
 class GameplayPauseSquadVisualizer : public BaseGameplayPauseVisualizer {
 public:
-    static constexpr std::string_view CHARACTER_RARITY_FRAME_ATLAS_NAME = "Gameplay_UI_Atlas_2";
-    static constexpr std::string_view CHARACTER_RARITY_FRAME_BG_ATLAS_NAME = "GenericUI_Atlas";
-    static constexpr std::string_view CHARACTER_ELEMENT_BG_ATLAS_NAME = "Character_Elemental_Atlas";
-    static constexpr std::string_view CHARACTER_ROLE_ATLAS_NAME = "Character_Role_Atlas";
-    static constexpr std::string_view STATUS_EFFECT_ATLAS_NAME = "StatusEffectIcon_Atlas";
+    static constexpr std::string_view CHARACTER_RARITY_FRAME_ATLAS_NAME =
+        UISpriteAtlasEnum::GameplayCharacterRarityAtlas->AtlasName;
+    static constexpr std::string_view CHARACTER_RARITY_FRAME_BG_ATLAS_NAME =
+        UISpriteAtlasEnum::GameplayCharacterRarityBGAtlas->AtlasName;
+    static constexpr std::string_view CHARACTER_ELEMENT_BG_ATLAS_NAME =
+        UISpriteAtlasEnum::GameplayElementAtlas->AtlasName;
+    static constexpr std::string_view CHARACTER_ROLE_ATLAS_NAME = UISpriteAtlasEnum::GameplayRoleIconAtlas->AtlasName;
+    static constexpr std::string_view STATUS_EFFECT_ATLAS_NAME = UISpriteAtlasEnum::StatEffectIconAtlas->AtlasName;
     static constexpr int MAX_STATUS_EFFECT_ON_BAR_COUNT = 22;
     static constexpr int CHARACTER_COUNT_PER_PAIR = 2;
     static constexpr int DURATION_DECIMAL_PLACE = 1;

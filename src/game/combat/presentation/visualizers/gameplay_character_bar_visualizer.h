@@ -6,6 +6,7 @@
 #include "game/data/enums/status_effect_enums.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/asset_manager.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -22,7 +23,7 @@ class GameplayCharacterBarVisualizer : public Object {
 public:
     /// The colours of the player's bars, or of the opposing side's.
     const CharacterBarColorModel& GetBarColor(bool isPlayerTeam) const;
-    static constexpr std::string_view STATUS_EFFECT_ICON_ATLAS = "StatusEffectIcon_Atlas";
+    static constexpr std::string_view STATUS_EFFECT_ICON_ATLAS = UISpriteAtlasEnum::StatEffectIconAtlas->AtlasName;
     static constexpr std::string_view DEFAULT_STATUS_EFFECT_ICON_NAME = "StatEffect-Buff-Generic_MaxHP_Flat-Icon";
     static constexpr std::string_view MORE_STATUS_ICON_NAME = "StatEffect-Debuff-Generic_MaxHP_Flat-Icon";
     static constexpr std::string_view CHARACTER_BAR_NODE_PATH = "HPBar";

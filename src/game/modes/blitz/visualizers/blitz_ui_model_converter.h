@@ -5,6 +5,7 @@
 #include "game/data/enums/stage_enums.h"
 #include "game/data/game_data_types.h"
 #include "game/modes/blitz/widgets/ui_blitz_main_panel.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
 
@@ -45,7 +46,7 @@ public:
     static constexpr std::string_view NONE_TEXT = "-";
     static constexpr std::string_view INTENSITY_OPTION_TEXT_FORMAT = "<B>{0}:</B> {1}";
     static constexpr std::string_view INTENSITY_PERCENT_FORMAT = "{0}%";
-    static constexpr std::string_view ELEMENT_ATLAS_NAME = "Character_Icon_Diamond_Atlas";
+    static constexpr std::string_view ELEMENT_ATLAS_NAME = UISpriteAtlasEnum::ElementAtlas->AtlasName;
 
     BlitzUIModelConverter(Ref<GameDataManager> gameDataManager, Ref<GameTestingController> gameTestingController);
 
