@@ -89,8 +89,6 @@ public:
         return hangoutCharacterControllers;
     }
     const Ref<CameraExplorationController>& CameraController() const { return cameraExplorationController; }
-    const Ref<SceneObject>& WaypointIndicator() const { return waypointIndicator; }
-    bool IsShowingExplorationObjects() const { return isShowingExplorationObjects; }
 
 private:
     void OnCreated() override;

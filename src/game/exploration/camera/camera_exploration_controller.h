@@ -23,7 +23,6 @@ class PlayerFocusedCameraPosition : public Component {
 public:
     void Initialize(Transform* playerCharacter) { cameraTarget = playerCharacter; }
     void Dispose() { cameraTarget = nullptr; }
-    const Ref<Transform>& CameraTarget() const { return cameraTarget; }
 
 private:
     void OnLateUpdate() override;

@@ -89,11 +89,6 @@ public:
     void PauseAutoNavigate();
     void ResumeAutoNavigate();
 
-    const Ref<NavigationAgent>& NavMeshAgent() const { return navMeshAgent; }
-    bool IsAutoNavigate() const { return isAutoNavigate; }
-    bool IsDirectionalInputOn() const { return isDirectionalInputOn; }
-    Vector3 TargetDirection() const { return targetDirection; }
-
     void OnMoveInput(Vector2 direction);
     void OnMoveStop();
     void OnTapPerformed(Vector2 screenPoint);

@@ -31,7 +31,6 @@ public:
     /// What lies over the scene: a tap on it moves nothing.
     void SetGraphicsRaycaster(SceneObject* raycaster);
     const Ref<SceneObject>& GraphicRaycaster() const { return graphicRaycaster; }
-    Vector2 MousePosition() const { return mousePosition; }
 
 private:
     void OnCreated() override;

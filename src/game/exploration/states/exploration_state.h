@@ -67,7 +67,6 @@ public:
 
     bool IsLoading() const { return loadUIComponentsRoutine.IsRunning(); }
     const Ref<ExplorationController>& GetExplorationController() const { return explorationController; }
-    const Owned<ExplorationVisualizer>& GetExplorationVisualizer() const { return explorationVisualizer; }
     const Owned<HangoutVisualizer>& GetHangoutVisualizer() const { return hangoutVisualizer; }
     const Owned<HangoutStateController>& GetHangoutStateController() const { return hangoutStateController; }
     const Owned<LoadingVisualizer>& GetLoadingVisualizer() const { return loadingVisualizer; }

@@ -77,8 +77,6 @@ public:
 
     const std::string& SelectedCharacterId() const { return selectedCharacterId; }
     const std::string& HangoutCharacterId() const { return hangoutCharacterId; }
-    bool IsCharacterSelectionOpen() const { return isCharacterSelectionOpen; }
-    const HangoutAnalyticParam& AnalyticParams() const { return hangoutAnalyticParams; }
     /// Nothing when a record the result needs is missing.
     [[nodiscard]] std::optional<UIHangoutResultPopupModel>
     CreateHangoutResultPopupModel(const std::string& leftCharacterId, const std::string& rightCharacterId) const;

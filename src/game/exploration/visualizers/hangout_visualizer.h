@@ -71,8 +71,6 @@ public:
     void HideHangoutResultPopup();
     void ForceDisableStoryUnlockText();
 
-    const Ref<UIHangoutCanvas>& HangoutCanvas() const { return uiHangoutCanvas; }
-    const Ref<UIHangoutBalloonPanel>& BalloonPanel() const { return uiHangoutBalloonPanel; }
     const Ref<UIHangoutCharacterSelectionPanel>& SelectionPanel() const { return uiHangoutCharacterSelectionPanel; }
     const Ref<UIHangoutResultPopup>& ResultPopup() const { return uiHangoutResultPopup; }
     const CharacterHangoutInfoUIModelConverter* Converter() const { return uiModelConverter.get(); }

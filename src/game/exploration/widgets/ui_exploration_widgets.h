@@ -110,7 +110,6 @@ public:
     void SetSelectedIcon(int index);
     void SetBalloonNodeStatus(bool isHangoutAvailable);
     void Depopulate();
-    int CharacterIndex() const { return characterIndex; }
 
 protected:
     void OnRented() override;

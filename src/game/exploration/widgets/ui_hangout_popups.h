@@ -166,10 +166,7 @@ public:
     void OnAnimationEvent(AnimationEventCall& call) override;
 
     HangoutResultPopupState CurrentState() const { return currentState; }
-    bool IsNewStoryUnlocked() const { return isNewStoryUnlocked; }
-    bool IsLeveledUp() const { return isLeveledUp; }
     const Ref<UIHangoutBondXp>& BondXpUI() const { return bondXpUI; }
-    const Ref<UIHangoutBondStatGain>& BondStatGainUI() const { return bondStatGainUI; }
 
 private:
     void OnBgButtonClicked() { TrySetNextState(); }

@@ -280,13 +280,6 @@ void UIHangoutCharacterSelectionList::SetDefaultNode(const std::string& characte
     }
 }
 
-std::vector<std::string> UIHangoutCharacterSelectionList::ShownCharacterIds() const {
-    std::vector<std::string> ids;
-    for (const auto& [id, node] : characterSelectionNodes)
-        ids.push_back(id);
-    return ids;
-}
-
 void UIHangoutInteractingCharacter::Describe(Fields& fields) {
     fields("characterArt", characterArt);
     fields("l2dHolder", l2dHolder);

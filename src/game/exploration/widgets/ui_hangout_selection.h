@@ -145,8 +145,6 @@ public:
     void Show() { GetSceneObject()->SetActive(true); }
     void Hide() { GetSceneObject()->SetActive(false); }
     const Ref<UIItemSort>& CharacterSort() const { return characterSortGroup; }
-    /// In display order.
-    std::vector<std::string> ShownCharacterIds() const;
 
 private:
     void OnCreated() override;

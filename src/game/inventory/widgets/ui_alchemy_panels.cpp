@@ -107,10 +107,6 @@ void UIAlchemyCraftingItemNode::SetItemTypeCount(const std::string& key, const s
     LocalizationHelper::SetLocalizedText(itemTypeCountText.Get(), key, parameters);
 }
 
-bool UIAlchemyCraftingItemNode::IsInfoButtonShown() const {
-    return infoButton->GetSceneObject()->IsActiveSelf();
-}
-
 // ---- Crafting list
 
 void UIAlchemyCraftingList::Describe(Fields& fields) {

@@ -82,7 +82,6 @@ public:
     using UIAlchemyItemNode::Populate;
     void Populate(const UIAlchemyCraftingItemNodeModel& model);
     void SetItemTypeCount(const std::string& key, const std::vector<std::string>& parameters);
-    bool IsInfoButtonShown() const;
 
 private:
     void OnInfoClicked() { EventInfoClicked(NodeIndex()); }

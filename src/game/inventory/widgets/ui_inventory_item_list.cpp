@@ -143,11 +143,6 @@ void UIInventoryItemList::HideTargetNodeNotification(int nodeIndex) {
     itemNodes[nodeIndex]->SetActiveDotNotification(false);
 }
 
-int UIInventoryItemList::ShownNodeCount() const {
-    return int(std::ranges::count_if(
-        itemNodes, [](const Ref<UIInventoryItemNode>& node) { return node->GetSceneObject()->IsActiveSelf(); }));
-}
-
 void UIInventoryItemList::ScrollToElementInView(const RectTransform& target) {
     switch (ScrollElementIntoView(*scrollRect, *nodeContainer, *viewport, target)) {
     case ScrollIntoViewResult::NotInContent:

@@ -64,7 +64,6 @@ public:
     void SetSelectedNode(int nodeIndex);
     void HideTargetNodeNotification(int nodeIndex);
     const std::vector<Ref<UIInventoryItemNode>>& ItemNodes() const { return itemNodes; }
-    int ShownNodeCount() const;
 
 private:
     void PrepareNodes(int count);

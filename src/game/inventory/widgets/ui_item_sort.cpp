@@ -77,10 +77,6 @@ void UIItemSort::DePopulate() {
         dropDown->SetLocalizedOptions({});
 }
 
-int UIItemSort::SelectedIndex() const {
-    return dropDown ? dropDown->Value() : optionIndex;
-}
-
 void UIItemSort::OnOptionButtonClicked() {
     if (optionKeys.empty())
         return;

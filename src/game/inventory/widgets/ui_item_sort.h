@@ -23,7 +23,6 @@ public:
     void SetDropDownValueWithoutNotify(int index);
     void SetSortDirection(bool isAscending);
     void DePopulate();
-    int SelectedIndex() const;
     const Ref<GameDropdown>& DropDown() const { return dropDown; }
 
 private:

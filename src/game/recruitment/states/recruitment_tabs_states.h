@@ -126,7 +126,6 @@ public:
     ~RecruitmentTabsHistoryState() override;
 
     int Type() const override { return RecruitmentTabsStateTypeEnum::History->TypeIndex; }
-    int CurrentPage() const { return currentPage; }
 
 protected:
     void OnEnterState() override;

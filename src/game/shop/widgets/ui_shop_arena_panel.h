@@ -49,7 +49,6 @@ public:
     Ref<UIShopProductNode> CreateProductItemNode(Transform* parentTransform);
 
     const std::vector<Ref<UIShopProductNode>>& ProductNodes() const { return shopProductNodes; }
-    const Ref<Text>& RefreshText() const { return refreshText; }
 
 private:
     void OnToggleButtonClicked() { EventToggleButtonClicked(index); }

@@ -229,7 +229,6 @@ public:
     UIShopTabTypeEnum CurrentTab() const { return currentTab; }
     const std::vector<Ref<UIShopProductNode>>& ProductNodes() const { return shopProductNodes; }
     Ref<UIShopTabButton> TabButton(UIShopTabTypeEnum tabType) const;
-    const Ref<Text>& RefreshText() const { return refreshText; }
     const Ref<UIGenericSecondaryButton>& RefreshButton() const { return refreshButton; }
     bool IsExchangeShopShown() const;
     const Ref<UIShopRezozadaPanel>& RezozadaPanel() const { return rezozadaPanel; }

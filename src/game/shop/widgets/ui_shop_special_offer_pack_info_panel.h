@@ -53,7 +53,6 @@ public:
     const std::string& ProductId() const { return productId; }
     TimeSpan RemainingTimeSpan() const { return remainingTimeSpan; }
     const std::vector<Ref<UIGenericTextWithIconNode>>& RewardInfoNodes() const { return rewardInfoNodes; }
-    bool IsInfoButtonShown() const { return infoButton && infoButton->GetSceneObject()->IsActiveSelf(); }
 
 private:
     void OnPurchaseButtonClicked();

@@ -766,10 +766,4 @@ void PlayerProfileAdjustmentPopupVisualizer::DepopulatePopup() {
     currentAdjustmentPopup = AdjustmentPopupTypeEnum::None;
 }
 
-bool PlayerProfileAdjustmentPopupVisualizer::IsAnyPopupShown() const {
-    return panel &&
-           (panel->NamePopup()->IsShown() || panel->SignaturePopup()->IsShown() || panel->AvatarPopup()->IsShown() ||
-            panel->TitlePopup()->IsShown() || panel->BackgroundPopup()->IsShown());
-}
-
 } // namespace pellinor

@@ -202,7 +202,6 @@ public:
     void ShowBackgroundAdjustmentPopup(const ProfileLayoutInfoModel& layoutInfoModel);
     void ShowMemoryAdjustmentPopup(const ProfileLayoutInfoModel& layoutInfoModel);
     void HideCurrentOpenPopup();
-    bool IsAnyPopupShown() const;
     /// The atlases of one popup kind's icons; the callback runs at once when there are none, and the id is empty.
     Guid PreloadAtlas(AdjustmentPopupTypeEnum adjustmentPopupType, Callback<> callback) const;
     void UnPreloadAtlas(Guid id) const;

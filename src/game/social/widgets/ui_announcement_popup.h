@@ -66,7 +66,6 @@ public:
     void SetEmpty(bool isEmpty);
     void SetNodeNotification(int index, bool isEnabled);
     void SelectNode(int index);
-    int CreatedNodeCount() const { return createdCount; }
     const RowList<UIAnnouncementNode>& Nodes() const { return nodes; }
 
 protected:

@@ -459,11 +459,6 @@ float UITaskList::GetVerticalNormalizedPosition() const {
     return scrollRect ? scrollRect->VerticalNormalizedPosition() : 1.0f;
 }
 
-int UITaskList::ShownNodeCount() const {
-    return int(std::ranges::count_if(
-        nodes, [](const Ref<UITaskNode>& node) { return node->GetSceneObject()->IsActiveSelf(); }));
-}
-
 // ---- Body, panel and canvases
 
 void UITaskBody::Describe(Fields& fields) {

@@ -212,8 +212,6 @@ public:
     void Populate(const UITaskListModel& model, float verticalNormalizedPosition);
     void DePopulate();
     float GetVerticalNormalizedPosition() const;
-    int CreatedNodeCount() const { return Count(nodes); }
-    int ShownNodeCount() const;
     const std::vector<Ref<UITaskNode>>& Nodes() const { return nodes; }
 
 protected:

@@ -1,0 +1,123 @@
+#include "game/backend/models/holding_models.h"
+#include "game/backend/models/player_model.h"
+#include "game/backend/models/profile_models.h"
+#include "game/backend/models/progression_models.h"
+#include "game/data/player/user_data_model.h"
+#include "game/data/records/stage_data.h"
+#include "game/data/special_offer_seen_data.h"
+#include "game_data_test.h"
+
+namespace pellinor {
+namespace {
+
+class PlayerParts : public GameDataTest {
+protected:
+    PlayerParts() { Load(R"({"game_info": {"max_level": 10}})"); }
+
+    Owned<UserDataModel> model = MakeOwned<UserDataModel>();
+    int raised = 0;
+};
+
+Shared<InventoryItemDetailModel> Detail(std::string id) {
+    auto detail = MakeShared<InventoryItemDetailModel>();
+    detail->Id = std::move(id);
+    detail->GameDataId = "stamina_potion";
+    return detail;
+}
+
+TEST_F(PlayerParts, SingleItemDetailsAreAddedAndRemovedOnceEachAndRaiseTheUpdate) {
+    PlayerInventory& inventory = model->GetPlayerInventory();
+    inventory.EventPlayerInventoryUpdated.Add(&listener, [this] { ++raised; });
+
+    inventory.AddItemDetail("d1", Detail("d1"));
+    inventory.AddItemDetail("d2", Detail("d2"));
+    EXPECT_EQ(inventory.InventoryItemDetails().Keys(), (std::vector<std::string>{"d1", "d2"}));
+    EXPECT_EQ(raised, 2);
+
+    ExpectError("Failed to add item detail.");
+    const Shared<InventoryItemDetailModel> first = inventory.InventoryItemDetails().GetOr("d1");
+    inventory.AddItemDetail("d1", Detail("other"));
+    EXPECT_EQ(inventory.InventoryItemDetails().GetOr("d1"), first) << "a known id keeps its detail";
+    EXPECT_EQ(raised, 2);
+
+    inventory.RemoveItemDetail("d1");
+    EXPECT_EQ(inventory.InventoryItemDetails().Keys(), (std::vector<std::string>{"d2"}));
+    EXPECT_EQ(raised, 3);
+    ExpectError("Failed to remove item detail.");
+    inventory.RemoveItemDetail("d1");
+    EXPECT_EQ(raised, 3);
+}
+
+TEST_F(PlayerParts, ProfileLayoutsAndPlayedCountsAreFoundByKindAndAbsentOnesAreNot) {
+    PlayerModel player;
+    player.Id = "P1";
+    player.Stamina = MakeShared<StaminaModel>();
+    ExpectError("PlayerProfileLayouts is missing");
+    model->GetPlayerProfile().SetData(player);
+    EXPECT_FALSE(model->GetPlayerProfile().TryGetProfileByLayoutType(ProfileLayoutType::Solo));
+
+    player.Profile = MakeShared<ProfileModel>();
+    auto duo = MakeShared<PlayerProfileLayoutModel>();
+    duo->Layout = ProfileLayoutType::Duo;
+    duo->ShowcaseIds = {"ashford", "mira"};
+    player.Profile->Layouts[ProfileLayoutType::Duo] = duo;
+    auto missions = MakeShared<GameProgressionModel>();
+    missions->PlayedCounts["act-1"] = 4;
+    player.GameProgressions[GameProgressionEnum::Missions] = missions;
+    model->SetPlayerData(player);
+
+    EXPECT_EQ(model->GetPlayerProfile().TryGetProfileByLayoutType(ProfileLayoutType::Duo), duo);
+    EXPECT_FALSE(model->GetPlayerProfile().TryGetProfileByLayoutType(ProfileLayoutType::Memory));
+
+    const PlayerGameProgression& progression = model->GetPlayerGameProgression();
+    EXPECT_EQ(progression.GetPlayedCount("act-1", GameProgressionEnum::Missions), 4);
+    EXPECT_EQ(progression.GetPlayedCount("act-2", GameProgressionEnum::Missions), 0);
+    EXPECT_EQ(progression.GetPlayedCount("act-1", GameProgressionEnum::Story), 0);
+}
+
+TEST_F(PlayerParts, AccountSettersAndAStaminaRecordReachTheirParts) {
+    PlayerData& account = model->GetPlayerData();
+    account.SetCode("ABCD-1234");
+    account.SetMasterLevel(7);
+    EXPECT_EQ(account.Code(), "ABCD-1234");
+    EXPECT_EQ(account.MasterLevel(), 7);
+
+    auto stamina = MakeShared<StaminaModel>();
+    stamina->Current = 33;
+    model->UpdateStamina(stamina);
+    EXPECT_EQ(model->GetPlayerStamina().GetStaminaModel(), stamina);
+    EXPECT_EQ(model->GetPlayerStamina().LastUpdatedStamina(), 33);
+}
+
+TEST(StageEntryCost, TheAmountIsGivenForAnyCurrencyAndTheAnswerNamesTheEntryCurrency) {
+    StageData stage;
+    stage.CurrencyTypeRequire = CurrencyId::StaminaCurrency;
+    stage.CurrencyAmountRequire = 6;
+    int amount = -1;
+    EXPECT_TRUE(stage.TryGetCurrencyAmountRequire(CurrencyId::StaminaCurrency, amount));
+    EXPECT_EQ(amount, 6);
+    amount = -1;
+    EXPECT_FALSE(stage.TryGetCurrencyAmountRequire(CurrencyId::SoftCurrency, amount));
+    EXPECT_EQ(amount, 6);
+}
+
+TEST_F(PlayerParts, SeenSpecialOffersAreKeptPerPlayerAcrossASaveAndLoad) {
+    const DateTime morning(2031, 7, 9, 6, 0, 0);
+    PlayerPrefsSpecialOfferSeenData seen;
+    seen.SetSeenSpecialOfferPopup({"pack-a", "pack-b"});
+    seen.SetSeenDailySpecialOfferPopup({"daily-1"}, morning);
+    seen.Save("P1");
+
+    PlayerPrefsSpecialOfferSeenData loaded = PlayerPrefsSpecialOfferSeenData::Load("P1");
+    EXPECT_EQ(loaded.SeenOffers, (std::vector<std::string>{"pack-a", "pack-b"}));
+    EXPECT_EQ(loaded.SeenDailyOffers, (std::vector<std::string>{"daily-1"}));
+    EXPECT_EQ(loaded.SeenDailyLastUpdated, morning);
+    EXPECT_TRUE(PlayerPrefsSpecialOfferSeenData::Load("P2").SeenOffers.empty());
+
+    loaded.SetSeenDailyLastUpdated(morning.AddDays(1));
+    loaded.Save("P1");
+    EXPECT_EQ(PlayerPrefsSpecialOfferSeenData::Load("P1").SeenDailyLastUpdated, morning.AddDays(1));
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,68 @@
+#include "game/foundation/text/encryption.h"
+#include "game/foundation/time/time_format.h"
+#include "support/engine/engine_test.h"
+
+#include <map>
+
+namespace pellinor {
+namespace {
+
+using TextCodecs = EngineTest;
+
+TEST_F(TextCodecs, TextTravelsThroughBase64HexAndGzip) {
+    const std::string thai = "สวัสดี";
+    EXPECT_EQ(Encryption::FromUTF8ToBytes(thai), thai);
+    EXPECT_EQ(Encryption::FromBase64("4Liq"), "ส");
+    EXPECT_EQ(Encryption::FromBase64(Encryption::ToBase64(thai)), thai);
+    EXPECT_EQ(Encryption::FromHexToBytes("0abc"), std::string("\x0a\xbc", 2));
+    EXPECT_EQ(Encryption::FromHexToBytes("abc"), std::string("\x0a\xbc", 2));
+    EXPECT_EQ(Encryption::FromHexToBytes(""), "");
+    EXPECT_ANY_THROW(Encryption::FromHexToBytes("0g"));
+
+    EXPECT_EQ(Compression::GZipDecompressAsString(Compression::GZipCompress(thai)), thai);
+    EXPECT_EQ(Compression::GZipDecompressAsString(Compression::GZipCompress("a\xff")), "a\xEF\xBF\xBD");
+    EXPECT_EQ(Compression::GZipDecompressBase64AsString(Compression::GZipCompressAsBase64(thai)), thai);
+}
+
+TEST_F(TextCodecs, AFreshKeyAndVectorEncryptAndAreNeverTheSameTwice) {
+    const Encryption::KeyAndVector first = Encryption::GenerateEncryptKey();
+    const Encryption::KeyAndVector second = Encryption::GenerateEncryptKey();
+    EXPECT_EQ(first.Key.size(), 32u);
+    EXPECT_EQ(first.IV.size(), 16u);
+    EXPECT_NE(first.Key, second.Key);
+    EXPECT_NE(first.IV, second.IV);
+    const std::string cipher = Encryption::EncryptStringToBytes("ความลับ", first.Key, first.IV);
+    EXPECT_EQ(Encryption::DecryptStringFromBytes(cipher, first.Key, first.IV), "ความลับ");
+}
+
+TEST_F(TextCodecs, TheRequestHashSignsTheValuesInTheOrderOfTheirKeys) {
+    // The values run together are the classic HMAC-SHA1 sample text.
+    const std::map<std::string, std::string> values = {
+        {"c", "jumps over the lazy dog"}, {"a", "The quick "}, {"b", "brown fox "}};
+    EXPECT_EQ(Encryption::GenerateRequestHash(values, "key"), "3nybhbi3iqa8ino29wqQcBydtNk=");
+    EXPECT_NE(Encryption::GenerateRequestHash(values, "other"), "3nybhbi3iqa8ino29wqQcBydtNk=");
+    EXPECT_EQ(Encryption::GenerateRequestHash({}, "key").size(), 28u);
+}
+
+TEST_F(TextCodecs, DurationsShowTheirBiggestComponentWithinLimits) {
+    using C = TimeFormat::Component;
+    const std::tuple<TimeSpan, C, C, const char*> cases[] = {
+        {TimeSpan(3, 0, 0, 0), C::Hour, C::Minute, "72h"}, {TimeSpan(3, 4, 0, 0), C::Day, C::Minute, "3d"},
+        {TimeSpan(0, 0, 1, 30), C::Day, C::Minute, "1m"},  {TimeSpan(0, 0, 0, 30), C::Day, C::Minute, "0m"},
+        {TimeSpan(0, 0, 0, 30), C::Day, C::Second, "30s"}, {TimeSpan(0, 5, 59, 0), C::Day, C::Minute, "5h"},
+    };
+    for (const auto& [span, biggest, smallest, expected] : cases)
+        EXPECT_EQ(TimeFormat::FormatBiggestComponentOnly(span, biggest, smallest), expected) << expected;
+
+    TimeFormat::FormatConfig config;
+    config.Separator = ":";
+    config.HourFormat = "{0}ชม.";
+    TimeFormat::SetConfig(config);
+    const std::string custom = TimeFormat::Format(TimeSpan(0, 2, 5, 0), C::Hour, C::Minute);
+    TimeFormat::SetConfig({});
+    EXPECT_EQ(custom, "2ชม.:05m");
+    EXPECT_EQ(TimeFormat::Format(TimeSpan(0, 2, 5, 0), C::Hour, C::Minute), "2h 05m");
+}
+
+} // namespace
+} // namespace pellinor
