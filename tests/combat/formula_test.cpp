@@ -239,6 +239,25 @@ TEST_F(Formulas, StatsTakeBonusesThenFinalEffectsEachClamped) {
     EXPECT_FLOAT_EQ(owned->CalcStat(CharacterStatTypeEnum::MoveSpeed, 5, -100, 0), 1);
 }
 
+TEST_F(Formulas, TheStatDebuggerReplacesTheStatsKeepsTheCostAndRefillsHealth) {
+    Owned<CharacterStatsController> stats = MakeOwned<CharacterStatsController>();
+    stats->Init(nullptr, Stats(100, 1000), nullptr, nullptr);
+    stats->SetInitialFlashSkillCost(40);
+    stats->SetHealth(300, ActionClassEnum::None);
+
+    CharacterStatInfo edited = Stats(250, 800);
+    edited.AnimaRechargeRate = 1.5f;
+    edited.HealingMultiplier = 0.3f;
+    edited.CrowdControlMultiplier = -2;
+    stats->UpdateStatDebugger(edited);
+    EXPECT_FLOAT_EQ(stats->Attack(), 250);
+    EXPECT_EQ(std::pair(stats->Health(), stats->MaxHealth()), std::pair(800.0f, 800.0f));
+    EXPECT_FLOAT_EQ(stats->FlashSkillCost(), 40) << "the cost is not part of the edited stats";
+    EXPECT_FLOAT_EQ(stats->FlashSkillRechargeRate(), 1.5f);
+    EXPECT_FLOAT_EQ(stats->TotalHealingMultiplier(), 1.3f) << "on top of the base of 1";
+    EXPECT_FLOAT_EQ(stats->TotalCrowdControlMultiplier(), 0) << "a total never falls below 0";
+}
+
 TEST_F(Formulas, MaxHealthChangeKeepsTheHealthFraction) {
     Owned<CharacterStatsController> stats = MakeOwned<CharacterStatsController>();
     Owned<CharacterStatusEffectHandler> effects = MakeOwned<CharacterStatusEffectHandler>();

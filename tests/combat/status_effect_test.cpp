@@ -185,9 +185,12 @@ TEST_F(StatusEffects, OneCrowdControlOfATypeAndTheLockedOneStays) {
     EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun", 5))); // a new effect, not a refresh
     EXPECT_EQ(removed, std::vector<std::string>{"stun"});
     EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 5);
+    EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->GetStatusEffectPriority(), 0);
 
     EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun-locked", 2)));
     EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->StatusEffectID(), "stun-locked");
+    EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->GetStatusEffectPriority(), 1)
+        << "an effect that cannot be removed ranks above";
     EXPECT_FLOAT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 5);
     removed.clear();
     EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun-2", 9)));
@@ -195,9 +198,11 @@ TEST_F(StatusEffects, OneCrowdControlOfATypeAndTheLockedOneStays) {
     EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->StatusEffectID(), "stun-locked");
     EXPECT_FLOAT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 9);
     EXPECT_TRUE(handler->IsStunned());
+    EXPECT_EQ(handler->ActiveCrowdControl().Keys(), std::vector{CrowdControlTypeEnum(CrowdControlTypeEnum::Stun)});
 
     handler->RemoveStatusEffect("stun-locked");
     EXPECT_FALSE(handler->IsStunned());
+    EXPECT_TRUE(handler->ActiveCrowdControl().empty());
 }
 
 TEST_F(StatusEffects, ANewBarrierReplacesTheOldOne) {
@@ -206,10 +211,14 @@ TEST_F(StatusEffects, ANewBarrierReplacesTheOldOne) {
         param->ElementType = element;
         return handler->TryAddStatusEffect(param);
     };
+    EXPECT_FALSE(handler->HasElementalBarrier());
     EXPECT_TRUE(barrier("void-barrier", ElementTypeEnum::Void));
     EXPECT_TRUE(barrier("fang-barrier", ElementTypeEnum::Fang));
     EXPECT_EQ(removed, std::vector<std::string>{"void-barrier"});
     EXPECT_EQ(handler->ActiveElementalBarrier().Keys(), std::vector{ElementTypeEnum(ElementTypeEnum::Fang)});
+    EXPECT_TRUE(handler->HasElementalBarrier());
+    handler->RemoveStatusEffect("fang-barrier");
+    EXPECT_FALSE(handler->HasElementalBarrier());
 }
 
 TEST_F(StatusEffects, TicksCountDownAndExpire) {
@@ -217,8 +226,35 @@ TEST_F(StatusEffects, TicksCountDownAndExpire) {
     EXPECT_TRUE(handler->TryAddStatusEffect(Stat("def-down", 3, 10)));
     handler->UpdateLogic(0.5f);
     EXPECT_EQ(DurationsOf("atk-up"), Durations{0.5f});
+    const Shared<BaseStatusEffect> atkUp = handler->ActiveStatusEffectContainer().TryGet("atk-up")->front();
+    EXPECT_FALSE(atkUp->IsDurationRunOut());
     handler->UpdateLogic(0.5f);
     EXPECT_EQ(removed, std::vector<std::string>{"atk-up"});
+    EXPECT_TRUE(atkUp->IsDurationRunOut());
+}
+
+TEST_F(StatusEffects, StatEffectsAreFoundByStatAndPolarity) {
+    Shared<StatEffectParam> weaken = Stat("atk-down", 5, -10);
+    weaken->Type = StatusEffectTypeEnum::Negative;
+    Shared<StatEffectParam> exposed = Stat("def-down", 5, -10);
+    exposed->Type = StatusEffectTypeEnum::Negative;
+    exposed->StatType = BonusStatTypeEnum::Defense;
+    for (const Shared<StatEffectParam>& param : {Stat("stack-3", 5, 10), Stat("stack-3", 5, 10), weaken, exposed})
+        ASSERT_TRUE(handler->TryAddStatusEffect(param));
+
+    auto ids = [this](BonusStatTypeEnum stat, StatusEffectTypeEnum polarity) {
+        std::vector<std::string> found;
+        for (const Shared<StatEffect>& effect : handler->TryGetStatEffects(stat, polarity))
+            found.push_back(effect->StatusEffectID());
+        std::ranges::sort(found);
+        return found;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(ids(BonusStatTypeEnum::Attack, {}), (Ids{"atk-down", "stack-3", "stack-3"})) << "every stack counts";
+    EXPECT_EQ(ids(BonusStatTypeEnum::Attack, StatusEffectTypeEnum::Negative), Ids{"atk-down"});
+    EXPECT_EQ(ids(BonusStatTypeEnum::Defense, {}), Ids{"def-down"});
+    EXPECT_TRUE(ids(BonusStatTypeEnum::Defense, StatusEffectTypeEnum::Positive).empty());
+    EXPECT_TRUE(ids(BonusStatTypeEnum::Health, {}).empty());
 }
 
 TEST_F(StatusEffects, RemovalByKindStopsAtALockedStackAndCountsItsAmount) {
