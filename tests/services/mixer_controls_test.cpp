@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/service.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/mixer_persistent_settings.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "support/backend_test.h"
@@ -138,6 +139,24 @@ TEST_F(MixerControls, MutesAndVolumesReachTheLevelTheyName) {
     EXPECT_EQ(Mixer().TryGetBusByName("NoSuchBus"), nullptr);
     Mixer().RefillSoundGroupPool(GROUP);
     EXPECT_TRUE(Mixer().PlaySoundAndForget(GROUP)) << "a refilled group still draws a variation";
+}
+
+TEST_F(MixerControls, TheSavedMasterAndGroupLevelsAreAbsentUntilSetAndThenKept) {
+    MixerPersistentSettings settings;
+    EXPECT_EQ(settings.GetMixerVolume(), std::nullopt);
+    EXPECT_EQ(settings.GetMixerMuteStatus(), std::nullopt);
+    EXPECT_EQ(settings.GetGroupVolume(GROUP), std::nullopt);
+
+    settings.SetMixerVolume(0.4f);
+    settings.SetMixerMuteStatus(true);
+    settings.SetGroupVolume(GROUP, 0.7f);
+    const MixerPersistentSettings later;
+    EXPECT_EQ(later.GetMixerVolume(), 0.4f);
+    EXPECT_EQ(later.GetMixerMuteStatus(), true);
+    EXPECT_EQ(later.GetGroupVolume(GROUP), 0.7f);
+    EXPECT_EQ(later.GetGroupVolume("ui_back"), std::nullopt);
+    settings.SetMixerMuteStatus(false);
+    EXPECT_EQ(later.GetMixerMuteStatus(), false);
 }
 
 } // namespace

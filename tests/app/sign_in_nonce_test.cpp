@@ -1,0 +1,36 @@
+#include "game/app/sign_in_providers.h"
+#include "game/app/user_sign_in_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pellinor {
+namespace {
+
+constexpr std::string_view ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+
+TEST(SignInNonce, ARawNonceHasTheLengthAskedAndOnlyTheAlphabetsCharacters) {
+    std::set<std::string> seen;
+    for (const int length : {1, 15, 16, 17, 32, 200}) {
+        const std::string nonce = AppleProvider::GenerateRandomStringForRawNonce(length);
+        EXPECT_EQ(std::ssize(nonce), length);
+        EXPECT_EQ(nonce.find_first_not_of(ALPHABET), std::string::npos) << nonce;
+        EXPECT_EQ(nonce.find('W'), std::string::npos) << "the alphabet has no W";
+        seen.insert(nonce);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_NE(AppleProvider::GenerateRandomStringForRawNonce(32), AppleProvider::GenerateRandomStringForRawNonce(32));
+    for (const int length : {0, -3})
+        EXPECT_THROW(AppleProvider::GenerateRandomStringForRawNonce(length), std::invalid_argument);
+}
+
+TEST(SignInNonce, TheHashedNonceIsTheSha256InLowerCaseHex) {
+    EXPECT_EQ(AppleProvider::GenerateSHA256NonceFromRawNonce("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(AppleProvider::GenerateSHA256NonceFromRawNonce(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+} // namespace
+} // namespace pellinor

@@ -1,0 +1,65 @@
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
+#include "game/shop/shop_manager.h"
+#include "game/shop/shop_product_helper.h"
+#include "support/backend_test.h"
+
+namespace pellinor {
+namespace {
+
+Shared<ProductData> Product(std::string id, Map<std::string, float> prices, Map<std::string, float> discounts = {}) {
+    auto product = MakeShared<ProductData>();
+    product->Id = std::move(id);
+    product->PriceDict = std::move(prices);
+    product->DiscountDict = std::move(discounts);
+    return product;
+}
+
+TEST(ShopPricing, ACampaignCostsItsProductsPricedInTheCurrencyLessTheirDiscounts) {
+    CampaignData campaign;
+    campaign.SetId("bundle");
+    campaign.SetPurchaseType(ShopPurchaseTypeEnum::SpecialOffer);
+    campaign.SetProducts({Product("a", {{"HardCurrency", 100}}, {{"HardCurrency", 0.25f}}),
+                          Product("b", {{"HardCurrency", 40}, {"SoftCurrency", 900}}, {{"SoftCurrency", 0.5f}}),
+                          Product("c", {{"SoftCurrency", 300}})});
+    EXPECT_EQ(campaign.PurchaseType, ShopPurchaseTypeEnum::SpecialOffer);
+    EXPECT_FLOAT_EQ(campaign.GetPrice(CurrencyId::HardCurrency), 75 + 40);
+    EXPECT_FLOAT_EQ(campaign.GetPrice(CurrencyId::SoftCurrency), 450 + 300);
+    EXPECT_FLOAT_EQ(campaign.GetPrice(CurrencyId::PityCurrency), 0);
+    EXPECT_EQ(campaign.TryGetProductData("b"), campaign.Products[1]);
+    EXPECT_FALSE(campaign.TryGetProductData("z"));
+    campaign.SetProducts({});
+    EXPECT_FLOAT_EQ(campaign.GetPrice(CurrencyId::HardCurrency), 0);
+}
+
+TEST(ShopPricing, TheProductDiscountIsTheFirstRateOfTheList) {
+    const ShopProductHelper::PriceList discounts = {{"HardCurrency", 0.3f}, {"SoftCurrency", 0.1f}};
+    const ShopProductHelper::PriceList none;
+    EXPECT_EQ(ShopProductHelper::TryGetProductDiscount(&discounts), 0.3f);
+    EXPECT_EQ(ShopProductHelper::TryGetProductDiscount(&none), std::nullopt);
+    EXPECT_EQ(ShopProductHelper::TryGetProductDiscount(nullptr), std::nullopt);
+}
+
+class ShopOwnership : public BackendTest {
+protected:
+    ShopOwnership() { SignIn(); }
+    ShopManager& Shop() { return *Game().GetShopManager(); }
+};
+
+TEST_F(ShopOwnership, AnItemIsOwnedOnceTheInventoryHoldsItAndAForcedFetchBringsTheCatalogueAgain) {
+    Server().EditPlayer(R"({"InventoryItems": {"stamina_potion_s": {"ItemId": "stamina_potion_s", "Amount": 2}}})");
+    RefreshPlayer();
+    EXPECT_TRUE(Shop().IsItemAlreadyOwned("stamina_potion_s"));
+    EXPECT_FALSE(Shop().IsItemAlreadyOwned("never_held_item"));
+
+    int received = 0;
+    Shop().EventShopReceived.Add(Bind(&listener, [&](bool isSuccess, Shared<ShopModel>) { received += isSuccess; }));
+    Shop().ForceGetShopData();
+    ASSERT_TRUE(RunUntil([&] { return received > 0; }));
+    EXPECT_TRUE(Shop().IsReadyToUseShop());
+    Shop().ForceGetShopData();
+    ASSERT_TRUE(RunUntil([&] { return received > 1; })) << "forcing again fetches again";
+}
+
+} // namespace
+} // namespace pellinor
