@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_stat_info_state.h"
+#include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/character_stat_info_visualizer.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/data/player/user_data_manager.h"
@@ -14,6 +15,7 @@
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/widgets/rarity_stars.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
@@ -514,6 +516,15 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     EXPECT_FALSE(IsVisible("closeAdvanceTooltips"));
     EXPECT_EQ(TextOf("shardCount"), fmt::format("{}/{}", shardsBefore, shardsBefore)) << "exactly enough";
     ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
+    const auto ashfordNode = [this] {
+        for (const Ref<UICharacterSelectNode>& node :
+             Cadets().GetCadetMenuVisualizer()->PlayerPanel()->CharacterSelectNodes())
+            if (node->CharacterID() == "ashford")
+                return node;
+        return Ref<UICharacterSelectNode>();
+    };
+    ASSERT_TRUE(ashfordNode());
+    EXPECT_TRUE(ashfordNode()->IsDotShown()) << "the shards cover the next star";
     Press("confirmAdvanceButton");
     WaitForResultCardAndClose("stat-tab-advance-result", [&] {
         // The stars light up to the quality reached; an advance shows no level row.
@@ -531,6 +542,12 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     const int spent = shardsBefore - ServerOwned("shard_ashford");
     EXPECT_GT(spent, 0);
     EXPECT_EQ(OwnedOnClient("shard_ashford"), shardsBefore - spent);
+    // The list was filled again: its badge follows the shards left.
+    ASSERT_TRUE(ashfordNode());
+    EXPECT_TRUE(ashfordNode()->IsSelectedFrameShown());
+    EXPECT_EQ(ashfordNode()->IsDotShown(),
+              CharacterDotNotificationHelper::GetCharacterUpgradeStatus("ashford").HasNotification());
+    EXPECT_FALSE(ashfordNode()->IsDotShown());
     WaitFor("PlayerCharacterStatPanel/advancePanel");
     EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsConfirmable()) << "too few shards for the next star";
     EXPECT_FALSE(nodes[0]->Model().IsLocked) << "the star the sandbox granted opens its EX skill";

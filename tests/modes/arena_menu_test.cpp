@@ -1,4 +1,6 @@
+#include "game/app/game_controller.h"
 #include "game/backend/models/arena_models.h"
+#include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_ui_model_converter.h"
 #include "game/modes/arena/states/arena_menu_state_controller.h"
 #include "support/backend_test.h"
@@ -34,6 +36,21 @@ class ArenaModels : public BackendTest {
 protected:
     void SetUp() override { SignIn(); }
 };
+
+TEST_F(ArenaModels, TheDefenceRecordsCountTheClaimableOnesApartFromTheRest) {
+    Server().EditPlayer(R"({"Private": {"Defenses": 5, "DefensesUnclaimed": 2}})");
+    ArenaManager& arena = *Game().GetArenaManager();
+    Object listener;
+    std::vector<std::pair<bool, int>> answers;
+    arena.EventCountArenaDefenseRecordCallback.Add(&listener, [&](bool ok, Shared<CountArenaDefenseRecordModel> model) {
+        answers.emplace_back(ok, model ? model->Count : -1);
+    });
+    arena.CountArenaDefenseRecordRequest(true);
+    AwaitBackend();
+    arena.CountArenaDefenseRecordRequest(false);
+    AwaitBackend();
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, int>>{{true, 2}, {true, 3}}));
+}
 
 TEST_F(ArenaModels, TheStageBonusShowsTheTwoModifiersWhoseGroupsComeFirst) {
     const ArenaUIModelConverter converter;

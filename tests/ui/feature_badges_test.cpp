@@ -49,6 +49,30 @@ TEST_F(FeatureBadges, TheArenaCountsReachedHighestRankRewardsNotYetClaimedInTheR
     }
 }
 
+/// Answers a fixed count, whatever it is asked.
+struct FixedVerifier : IDotNotificationVerifier {
+    explicit FixedVerifier(int count) : count(count) {}
+    int VerifyDotNotification(const std::any&) override { return count; }
+    int count;
+};
+
+TEST_F(FeatureBadges, ARuleThatIsTakenAwayCountsNoMoreAndAnotherMayTakeItsKey) {
+    BaseDotNotificationManager& badges = *Game().GetDotNotificationManager();
+    const std::string key = "lobby/lantern";
+    const int mail = Badge(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED);
+    EXPECT_FALSE(badges.UnregisterVerifier(key)) << "no rule yet";
+    ASSERT_TRUE(badges.RegisterVerifier(key, MakeShared<FixedVerifier>(3)));
+    EXPECT_EQ(Badge(key), 3);
+
+    EXPECT_TRUE(badges.UnregisterVerifier(key));
+    EXPECT_FALSE(badges.UnregisterVerifier(key));
+    ExpectError("Can't get notification verifier for the given enum [lobby/lantern]");
+    EXPECT_EQ(Badge(key), 0);
+    ASSERT_TRUE(badges.RegisterVerifier(key, MakeShared<FixedVerifier>(1)));
+    EXPECT_EQ(Badge(key), 1);
+    EXPECT_EQ(Badge(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED), mail) << "the other rules stay";
+}
+
 TEST_F(FeatureBadges, EveryFeatureKeyHasItsRule) {
     // An unregistered key would log an error and fail the test.
     for (const char* key :

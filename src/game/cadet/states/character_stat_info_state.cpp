@@ -975,10 +975,14 @@ Routine CharacterStatInfoState::ShowUpgradeResultRoutine(Shared<CharacterStatInf
         characterStatInfoVisualizer->PopulateUIAdvanceQualityNotificationPanel(*before, *after);
     }
     PopulateUI();
-    if (isLimitBreak)
+    if (isLimitBreak) {
         PopulateUIUpgradeStatPanel();
-    else
+    } else {
         PopulateUIAdvanceQualityPanel();
+        // The list sorts by quality and its badges count shards, so both change with the advance.
+        if (cadetMenuHandler)
+            cadetMenuHandler->UpdateCharacterSelectionPanel();
+    }
     co_await ShowUICharacterLevelNotificationRoutine();
 }
 
