@@ -1,5 +1,7 @@
+#include "game/backend/enums/character_enums.h"
 #include "game/backend/models/item_models.h"
 #include "game/backend/models/player_model.h"
+#include "game/backend/models/squad_models.h"
 #include "support/engine/engine_test.h"
 
 namespace pellinor {
@@ -90,6 +92,26 @@ TEST_F(WireRecords, ATieHasNoMostValuableCharacter) {
     EXPECT_EQ(report.MVPCharacterID, "");
     EXPECT_EQ(report.HighestAmount, 10);
     EXPECT_FLOAT_EQ(report.SumAmount, 20.5f);
+}
+
+TEST_F(WireRecords, ARarityGivesItsHistoryColoursWithTheBackgroundsOwnAlpha) {
+    EXPECT_EQ(CharacterRarityEnum::Epic->TryGetHistoryNameColor(), Color::FromHex(0xC854FF));
+    EXPECT_EQ(CharacterRarityEnum::Epic->TryGetHistoryBGColor(), Color::FromHex(0xC854FF, 0.149f));
+    EXPECT_EQ(CharacterRarityEnum::Legend->TryGetHistoryBGColor(), Color::FromHex(0xFDD56C, 0.349f));
+    EXPECT_EQ(CharacterRarityEnum::Rare->TryGetHistoryNameColor(), Color::FromHex(0x000000));
+    EXPECT_FALSE(CharacterRarityColumns{}.TryGetHistoryNameColor()) << "an empty text parses to nothing";
+    EXPECT_FALSE(CharacterRarityColumns{}.TryGetHistoryBGColor());
+}
+
+TEST_F(WireRecords, ASlotThatLosesItsPartnerKeepsNoPartnerIndexOrBond) {
+    CharacterPairingInfo slot;
+    slot.SetPartner("anne", 2, BondTypeEnum::Friend);
+    ASSERT_TRUE(slot.HasPartner());
+    slot.RemovePartner();
+    EXPECT_FALSE(slot.HasPartner());
+    EXPECT_EQ(slot.PartnerID, "");
+    EXPECT_EQ(slot.PartnerSquadIndex, -1);
+    EXPECT_EQ(slot.BondType, BondTypeEnum{});
 }
 
 } // namespace

@@ -68,6 +68,24 @@ TEST_F(FriendManagerTest, AnAcceptedRequestBecomesANewFriendOnBothSidesAndIsSave
     EXPECT_EQ(Friends().NewFriendCount(), 0) << "the saved list already holds the friend";
 }
 
+TEST_F(FriendManagerTest, AFriendIsFoundByCodeAndRequestsArePendingUntilAnswered) {
+    SignIn();
+    AskedByBot();
+    const Shared<FriendModel> bot = Friends().TryGetFriendModel(std::string(BOT));
+    ASSERT_TRUE(bot);
+    EXPECT_EQ(bot->Name, "Starling");
+    EXPECT_FALSE(Friends().TryGetFriendModel("NOBODY99"));
+    EXPECT_TRUE(Friends().HasPendingFriendRequests());
+
+    const std::vector<Shared<FriendModel>> pending = Friends().GetFriend(FriendStatusEnum::Pending).value();
+    EXPECT_EQ(pending.size(), 2u);
+    for (const Shared<FriendModel>& request : pending) {
+        Friends().DenyFriend(request->Code);
+        AwaitBackend();
+    }
+    EXPECT_FALSE(Friends().HasPendingFriendRequests()) << "every request was denied";
+}
+
 TEST_F(FriendManagerTest, ASecondSignInAfterARestartListensToTheFriendsOnce) {
     SignIn();
     Game().RestartGame(false, false, false);
