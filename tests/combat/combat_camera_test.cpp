@@ -120,6 +120,27 @@ TEST_F(BattleScreen, AShakeRisesAndSettlesAndAShakeElsewhereStillsTheFirst) {
     rig.ShakeCurrentCamera();
     Frames(2);
     EXPECT_GT(rig.CurrentVirtualCamera()->GetComponent<CameraNoise>()->AmplitudeGain(), 0);
+
+    // Each camera of the rig can also be shaken by name, with its own shake, whichever camera is live.
+    using Shake = void (CameraGameplayController::*)();
+    rig.SwitchToMostAheadCamera();
+    const Ref<VirtualCamera> mostAhead = rig.CurrentVirtualCamera();
+    rig.SwitchToArenaCenterCamera(); // which holds the view from then on
+    const Ref<VirtualCamera> arenaCentre = rig.CurrentVirtualCamera();
+    ASSERT_NE(arenaCentre, mostAhead);
+    for (const auto& [name, camera, shake] :
+         {std::tuple{"most ahead", mostAhead, Shake(&CameraGameplayController::ShakeMostAheadCamera)},
+          std::tuple{"battle centre", rig.BattleCenterCamera(),
+                     Shake(&CameraGameplayController::ShakeBattleCenterCamera)},
+          std::tuple{"arena centre", arenaCentre, Shake(&CameraGameplayController::ShakeArenaCenterCamera)}}) {
+        rig.StopShaking();
+        const Ref<CameraNoise> noise = camera->GetComponent<CameraNoise>();
+        ASSERT_TRUE(noise) << name;
+        EXPECT_EQ(noise->AmplitudeGain(), 0) << name;
+        (rig.*shake)();
+        Frames(2);
+        EXPECT_GT(noise->AmplitudeGain(), 0) << name;
+    }
 }
 
 } // namespace pellinor

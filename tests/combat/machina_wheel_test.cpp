@@ -47,6 +47,15 @@ TEST_F(BattleScreen, TheMachinaWheelCountsItsPointsAndItsButtonsFollowTheirSkill
     EXPECT_TRUE(panel->TryGetButton("a")->IsInputBlockedShown()) << "the user's button takes no input";
     EXPECT_FALSE(b->IsInputBlockedShown());
 
+    // The machina skill input greys a button the same way whether its skill is unavailable, locked or its user dead.
+    for (void (IUIMachinaSkill::*greyOut)() :
+         {&IUIMachinaSkill::SetUnavailable, &IUIMachinaSkill::SetLocked, &IUIMachinaSkill::SetDead}) {
+        b->SetButtonStatus(true);
+        ASSERT_TRUE(b->IsActiveShown());
+        (static_cast<IUIMachinaSkill&>(*b).*greyOut)();
+        EXPECT_FALSE(b->IsActiveShown());
+    }
+
     panel->Populate({.MachinaWheelModel = {.IsEnable = false}});
     EXPECT_FALSE(wheel.IsActiveSelf()) << "a wheel that is off is hidden";
     panel->Dispose();

@@ -127,6 +127,30 @@ TEST_F(SkillCutscene, AStoppedCutsceneEndsTheSkillAndGivesItsModelsBack) {
     LeaveBattle();
 }
 
+// The skill test scene ends a cut-scene on its own command, announcing it as the timeline's end would.
+TEST_F(SkillCutscene, ACutsceneEndedDirectlyIsAnnouncedForItsCasterAndSkill) {
+    Enter(CutscenePlayModeEnum::FullCutscene);
+    std::vector<std::tuple<Guid, std::string, CharacterSkillTypeEnum>> ended;
+    cutscenes->EventCutsceneEnded.Add(&listener,
+                                      [&](Guid owner, const std::string& skill, CharacterSkillTypeEnum type) {
+                                          ended.emplace_back(owner, skill, type);
+                                      });
+    ExpectError("OnCutsceneEnded: Current skill action result or its skill data can't be null.");
+    cutscenes->TriggerCutsceneEndedForTestSkillEvent();
+    EXPECT_TRUE(ended.empty()) << "nothing plays yet";
+
+    ASSERT_TRUE(caster->GetFlashSkillController()->TriggerSkill());
+    cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Flash);
+    RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));
+    ASSERT_TRUE(RunUntil([&] { return !setup.IsRunning(); }));
+    ASSERT_TRUE(cutscenes->PlayCutscene(CharacterSkillTypeEnum::Flash));
+    cutscenes->TriggerCutsceneEndedForTestSkillEvent();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0], std::tuple(caster->CharacterUId(), caster->GetFlashSkillController()->GetSkillData()->Id,
+                                   CharacterSkillTypeEnum(CharacterSkillTypeEnum::Flash)));
+    LeaveBattle();
+}
+
 TEST_F(SkillCutscene, ASkippedCutsceneFinishesTheSkillAtOnceAndAPreparedOneGivesItsModelsBack) {
     Enter(CutscenePlayModeEnum::SkipCutscene);
     ASSERT_TRUE(caster->GetFlashSkillController()->TriggerSkill());

@@ -5,6 +5,7 @@
 #include "engine/os/preferences.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/battle/stage/substage_pool.h"
 #include "game/combat/characters/base_character_controller.h"
@@ -157,6 +158,22 @@ TEST_F(BattleRun, OneBarrierStandsUntilTheLastShieldIsGoneAndANewOneOutlivesTheO
     EXPECT_EQ(barriers(), 0) << "the new barrier was still known, and could fade";
     battle->ForfeitStage();
     Finish();
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Owned<BaseGameplayHandler>& handler = battle->GameplayHandler();
+    const Ref<StageManager> stage = battle->GetStageManager();
+    const CharacterList wave = battle->EnemyCharacters();
+    ASSERT_GE(wave.size(), 2u);
+    EXPECT_EQ(stage->EnemyInCurrentWave(), wave);
+    EXPECT_EQ(handler->AliveEnemyAmountInCurrentWave(), static_cast<int>(wave.size()));
+    EXPECT_FALSE(stage->HasMiniBossInCurrentWave()) << "the first act has imps only";
+
+    wave.front()->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    Frames(2);
+    EXPECT_EQ(handler->AliveEnemyAmountInCurrentWave(), static_cast<int>(wave.size()) - 1);
     LeaveBattle();
 }
 

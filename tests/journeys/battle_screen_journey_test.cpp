@@ -186,6 +186,24 @@ TEST_F(BattleScreenJourney, TheScreenShowsTheSquadTheStageAndTheButtonsOverTheFi
     Picture("battle-combat-screen");
 }
 
+TEST_F(BattleScreenJourney, TheButtonsAndThePortraitsFadeOutAndBackOnTheirOwn) {
+    EnterCombat();
+    const Ref<UIMainCombat> page = Screen().GetUIMainCombat();
+    ASSERT_TRUE(page);
+    page->HideSetting();
+    page->HideCharacterGroup();
+    Seconds(0.3);
+    EXPECT_FALSE(IsVisible("settingsGroup/pauseButton"));
+    EXPECT_FALSE(IsVisible("flashSkillPanel/slot1"));
+    EXPECT_TRUE(IsVisible("remainingEnemy")) << "the rest of the screen stays";
+
+    page->ShowSetting();
+    page->ShowCharacterGroup();
+    Seconds(0.3);
+    EXPECT_TRUE(IsVisible("settingsGroup/pauseButton"));
+    EXPECT_TRUE(IsVisible("flashSkillPanel/slot1"));
+}
+
 // The camera turns to the middle of the fight once it begins, far enough back that the back row stands clear of the
 // portraits along the bottom.
 TEST_F(BattleScreenJourney, TheFightIsFramedFromItsCentreWithTheBackRowAboveTheButtons) {
@@ -667,6 +685,33 @@ TEST_F(BattleScreenJourney, AnAimDroppedOnTheCancelAreaFiresNothingAndATapOffThe
     TapAt(GroundAhead());
     EXPECT_FALSE(SkillInput().HasActiveSkill());
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(BattleScreenJourney, WhileReleasesAreSwitchedOffALiftedAimStaysOnAndFiresNothing) {
+    EnterCombat();
+    SquadMember(0)->RefillEnergy();
+    Frames(2);
+    int fired = 0;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid) { ++fired; });
+    FlashSkillInputHandler& aiming = *SkillInput().FlashSkillInputHandler();
+    aiming.SetDisableOnReleasedTriggerStatus(true);
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("flashSkillPanel/slot1").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    input.FeedMouseMove(GroundAhead());
+    Frames(5);
+    input.FeedMouseButton(false);
+    Frames(12);
+    EXPECT_TRUE(aiming.IsAiming());
+    EXPECT_EQ(fired, 0);
+
+    aiming.SetDisableOnReleasedTriggerStatus(false);
+    input.FeedMouseButton(true);
+    Frames(2);
+    input.FeedMouseButton(false);
+    Frames(12);
+    EXPECT_FALSE(aiming.IsAiming()) << "the next release counts again";
 }
 
 // With every enemy out of the skill's reach, the aim still starts; the indicator waits where it was, and the log
