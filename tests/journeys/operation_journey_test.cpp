@@ -10,7 +10,9 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/item_data.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/save_navigation_data.h"
@@ -23,6 +25,8 @@
 #include "game/operation/visualizers/expedition_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
+#include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/sound/game_data_sound_manager.h"
 #include "game/squad/squad_menu_handler.h"
 #include "journeys/cover_check.h"
 #include "journeys/lobby_journey.h"
@@ -140,6 +144,30 @@ TEST_F(OperationJourney, ALockedCardToastsWhatOpensItAndTheBackButtonLeadsHome) 
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_FALSE(Operations().GetCurrentState()) << "the sub-states go with the menu";
     EXPECT_FALSE(MainMenu().IsRightSideMenuOpen());
+}
+
+TEST_F(OperationJourney, TheExpeditionHoldsItsRewardAtlasesAndStepSoundsOnlyWhileItIsOpen) {
+    EnterExpedition();
+    const Shared<MissionModeActData> act = Expedition().CurrentActData();
+    std::vector<std::string> atlases{"DefaultTextIcon"};
+    for (const auto& [group, rewards] : act->Rewards)
+        for (const auto& [itemId, reward] : rewards)
+            if (const Shared<AssetDataModel> asset = Game().GetGameDataManager()->TryGetItemAssetData(itemId))
+                atlases.push_back(asset->SpriteHolderName);
+    ASSERT_GT(atlases.size(), 1u) << "the first act pays something";
+    std::map<std::string, int> held;
+    for (const std::string& atlas : atlases) {
+        EXPECT_TRUE(UISimpleAtlasSpriteHelper::IsPreloadedDone(atlas)) << atlas;
+        held[atlas] = UISimpleAtlasSpriteHelper::GetReferenceCount(atlas);
+    }
+    const Guid sounds = Expedition().UISoundLoadId();
+    EXPECT_TRUE(Require<GameDataSoundManager>().HasUsage(sounds));
+
+    Press("backButton");
+    WaitUntil([this] { return Operations().GetCurrentState() && Hub().IsMainPanelShowed(); }, "the hub");
+    for (const auto& [atlas, count] : held)
+        EXPECT_EQ(UISimpleAtlasSpriteHelper::GetReferenceCount(atlas), count - 1) << atlas;
+    EXPECT_FALSE(Require<GameDataSoundManager>().HasUsage(sounds));
 }
 
 TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBattle) {

@@ -12,6 +12,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/item_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/logging.h"
@@ -25,8 +26,11 @@
 #include "game/operation/visualizers/expedition_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_expedition.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/sound_config_keys.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -37,6 +41,9 @@ namespace {
 
 constexpr Logger LOG("{0}| {1}: ", "OperationExpeditionState");
 constexpr std::string_view LOCKED_ACT_MESSAGE = LocalizationKeys::MainMenu::Operation::Expedition::LOCK_ACT_MESSAGE;
+constexpr std::string_view DEFAULT_TEXT_ICON_ATLAS = "DefaultTextIcon";
+constexpr std::string_view PLUS_BUTTON_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
+constexpr std::string_view MINUS_BUTTON_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
 constexpr std::string_view NOT_ENOUGH_TITLE = LocalizationKeys::System::CurrencyInsufficientPopup::TITLE;
 constexpr std::string_view NOT_ENOUGH_TEXT =
     LocalizationKeys::System::CurrencyInsufficientPopup::INSUFFICIENT_AND_CONSUME_TEXT;
@@ -93,17 +100,69 @@ void OperationExpeditionState::OnEnterState() {
     ReadNavigationData();
     SetCurrentChapterGroup();
     UpdateChapterData(playerPrefsProgression != nullptr, true);
+    LoadUISounds();
+    isPreloadAtlasesDone = false;
+    isPageLoaded = false;
+    // An answer for an earlier visit does not count for this one.
+    const int visit = ++enterCount;
+    preloadAtlasId = UISimpleAtlasSpriteHelper::PreloadAtlases(GetAtlasesToLoad(), Bind(this, [this, visit] {
+                                                                   if (visit != enterCount)
+                                                                       return;
+                                                                   isPreloadAtlasesDone = true;
+                                                                   ShowLoadedPage();
+                                                               }));
     expeditionVisualizer->LoadExpeditionPanel(Bind(this, &OperationExpeditionState::OnPageLoaded));
+}
+
+// The text icons, and the atlas of every reward of the act shown first.
+std::vector<std::string> OperationExpeditionState::GetAtlasesToLoad() const {
+    std::vector<std::string> names{std::string(DEFAULT_TEXT_ICON_ATLAS)};
+    const Ref<GameDataManager> gameData = gameController ? gameController->GetGameDataManager() : nullptr;
+    if (!currentActData || !gameData)
+        return names;
+    for (const auto& [group, rewards] : currentActData->Rewards)
+        for (const auto& [itemId, reward] : rewards) {
+            const Shared<AssetDataModel> asset = gameData->TryGetItemAssetData(itemId);
+            if (!asset) {
+                Logger().Error("OperationExpeditionState : GetAtlasesToLoad - No asset data for item id {}.", itemId);
+                continue;
+            }
+            if (!asset->SpriteHolderName.empty() && std::ranges::find(names, asset->SpriteHolderName) == names.end())
+                names.push_back(asset->SpriteHolderName);
+        }
+    return names;
+}
+
+void OperationExpeditionState::LoadUISounds() {
+    UnloadUISounds();
+    if (gameDataSoundManager)
+        sfxLoadId = gameDataSoundManager->LoadSoundId(
+            Set<std::string>{std::string(PLUS_BUTTON_SOUND), std::string(MINUS_BUTTON_SOUND)});
+}
+
+void OperationExpeditionState::UnloadUISounds() {
+    if (gameDataSoundManager && sfxLoadId != Guid())
+        gameDataSoundManager->UnloadSoundId(sfxLoadId);
+    sfxLoadId = Guid();
 }
 
 // Without its page the expedition cannot be used: the screen comes down and the player is back in the hub.
 void OperationExpeditionState::OnPageLoaded(bool isLoaded) {
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingTransitionScreen();
     if (!isLoaded) {
+        if (loadingVisualizer)
+            loadingVisualizer->DisableLoadingTransitionScreen();
         GoToAssaultSelectionState();
         return;
     }
+    isPageLoaded = true;
+    ShowLoadedPage();
+}
+
+void OperationExpeditionState::ShowLoadedPage() {
+    if (!expeditionVisualizer || !isPageLoaded || !isPreloadAtlasesDone || isLoadUIDone)
+        return;
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingTransitionScreen();
     isLoadUIDone = true;
     Subscribe();
     SetExpeditionData(false, false, false);
@@ -279,6 +338,9 @@ void OperationExpeditionState::ChangeSweepCount(int step) {
         return;
     currentSweepCount = wanted;
     RefreshSweepData();
+    if (gameDataSoundManager)
+        gameDataSoundManager->StartPlay(std::string(step > 0 ? PLUS_BUTTON_SOUND : MINUS_BUTTON_SOUND), true, false,
+                                        false);
 }
 
 // A press steps at once, again after the hold threshold and then at every interval; pressing one button of the pair
@@ -672,6 +734,13 @@ void OperationExpeditionState::OnMainMenuButtonClicked() {
 
 void OperationExpeditionState::OnExitState() {
     Unsubscribe();
+    UnloadUISounds();
+    if (preloadAtlasId != Guid())
+        UISimpleAtlasSpriteHelper::UnPreloadAtlases(preloadAtlasId);
+    preloadAtlasId = Guid();
+    isPreloadAtlasesDone = false;
+    isPageLoaded = false;
+    ++enterCount;
     increaseSweepRoutine.Stop();
     decreaseSweepRoutine.Stop();
     chapterSelectionLoadRoutine.Stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/guid.h"
 #include "game/backend/request_slot.h"
 #include "game/data/game_data_types.h"
 #include "game/operation/states/base_operation_menu_state.h"
@@ -41,6 +42,8 @@ public:
     const Shared<MissionModeChapterData>& CurrentChapterData() const { return currentChapterData; }
     DifficultyEnum Difficulty() const { return difficulty; }
     bool IsLoaded() const { return isLoadUIDone; }
+    /// The sweep count's step sounds, held while the expedition is open.
+    Guid UISoundLoadId() const { return sfxLoadId; }
     const Owned<ExpeditionVisualizer>& GetExpeditionVisualizer() const { return expeditionVisualizer; }
     void SelectAct(const std::string& actId);
     void EnterAct();
@@ -60,6 +63,11 @@ protected:
 
 private:
     void OnPageLoaded(bool isLoaded);
+    /// The page is shown once it and the atlases of its rewards are both there.
+    void ShowLoadedPage();
+    std::vector<std::string> GetAtlasesToLoad() const;
+    void LoadUISounds();
+    void UnloadUISounds();
     void ReadNavigationData();
     void SetCurrentChapterGroup();
     void UpdateChapterData(bool isInitialSet, bool isAutoUpdateDifficulty);
@@ -109,6 +117,11 @@ private:
     Subscriptions subscriptions;
     bool isSubscribed = false;
     bool isLoadUIDone = false;
+    bool isPreloadAtlasesDone = false;
+    bool isPageLoaded = false;
+    int enterCount = 0;
+    Guid preloadAtlasId;
+    Guid sfxLoadId;
     bool isActRowFocused = false;
     bool isStarting = false;
     bool isSweeping = false;
