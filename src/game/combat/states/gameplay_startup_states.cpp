@@ -13,8 +13,11 @@
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/campaign_data.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/stage_data.h"
+#include "game/modes/tower/tower_mode_handler.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/ui/loading_visualizer.h"
@@ -103,6 +106,20 @@ void GameplayPreloadState::PreloadUIProcess() {
 }
 
 // Fills the screen from the battle that has just been set up, in the order that its parts depend on.
+// A tower floor is named with its tower's name and the floor's number.
+std::vector<std::string> GameplayPreloadState::TowerStageNameParams() const {
+    if (!GameplayController || GameplayController->GameMode() != GameModeEnum::Tower || !GameController ||
+        !GameController->GetGameModeManager())
+        return {};
+    const auto* tower =
+        dynamic_cast<const TowerModeHandler*>(GameController->GetGameModeManager()->GameModeHandler().Get());
+    const Shared<TowerCampaignData> campaign = tower ? tower->SelectedCampaignData() : nullptr;
+    const Shared<TowerFloorData> floor = tower ? tower->SelectedFloorData() : nullptr;
+    if (!campaign || !floor)
+        return {};
+    return {LocalizationHelper::GetLocalizedString(campaign->LocalizationName), std::to_string(floor->FloorNumber)};
+}
+
 void GameplayPreloadState::OnMainCombatLoaded(Ref<UIMainCombat> /*page*/) {
     MainCombatVisualizer& screen = *GameplayStateController->GetMainCombatVisualizer();
     const Ref<GameplaySettingManager> settings =
@@ -124,7 +141,7 @@ void GameplayPreloadState::OnMainCombatLoaded(Ref<UIMainCombat> /*page*/) {
         screen.InitSkipCutsceneButton(settings->IsCutscenePlayModeLocked(), settings->CurrentCutscenePlayMode());
     }
     if (stageData) {
-        screen.SetStageName(stageData->Name, {});
+        screen.SetStageName(stageData->Name, TowerStageNameParams());
         screen.SetSongInformation(stageData->SoundId);
     }
     const Ref<MachinaPointHandler> points = GameplayController->GetMachinaPointHandler();

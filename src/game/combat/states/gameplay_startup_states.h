@@ -37,6 +37,7 @@ private:
     Routine PreloadProcess();
     void PreloadUIProcess();
     void OnMainCombatLoaded(Ref<UIMainCombat> page);
+    std::vector<std::string> TowerStageNameParams() const;
     void OnMainCombatLoadFailed();
     void PreloadSoundAssets();
     Routine LoadSoundRoutine(Set<std::string> soundIds);
