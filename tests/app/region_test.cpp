@@ -63,5 +63,17 @@ TEST_F(RegionTest, AServerDroppedFromTheConfigurationIsForgotten) {
     EXPECT_EQ(Regions().SupportedRegionServer()->RegionInfos.size(), 1u);
 }
 
+// Clearing the choice forgets it on the device too, and the default server stands in again.
+TEST_F(RegionTest, AClearedChoiceFallsBackToTheDefaultAndIsForgottenOnTheDevice) {
+    Server().EditRemoteConfig("game_region", TWO_REGIONS);
+    ReachTitle();
+    Regions().SelectServer("west_1");
+    ASSERT_EQ(Service<Preferences>().GetString(RegionManager::SAVED_SERVER_ID_KEY), "west_1");
+    Regions().ClearSelectedServer();
+    EXPECT_FALSE(Regions().HasSelectedServerId());
+    EXPECT_FALSE(Service<Preferences>().HasKey(RegionManager::SAVED_SERVER_ID_KEY));
+    EXPECT_EQ(Regions().TryGetSelectedOrDefaultServerId(), "local_1");
+}
+
 } // namespace
 } // namespace pellinor

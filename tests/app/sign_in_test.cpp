@@ -209,5 +209,23 @@ TEST_F(SignInTest, NeitherTheGuestIdNorTheTokenIsLogged) {
     EXPECT_GE(CountLogged("Guest login with"), 1);
 }
 
+// A guest registered on this device is new to it; after a restart the saved id signs it in as an existing guest, and
+// deleting the guest account leaves no guest to restore.
+TEST_F(SignInTest, ASavedGuestSignsInAgainAsExistingUntilItsAccountIsDeleted) {
+    ReachLobbyAsGuest();
+    const auto guest = [&] { return dynamic_cast<GuestProvider*>(SignIn().TryGetProvider("guest")); };
+    ASSERT_TRUE(guest());
+    EXPECT_FALSE(guest()->IsExistingGuestUser());
+    EXPECT_TRUE(SignIn().HasGuestUser());
+
+    Require<GameController>().RestartGame(true, false, false);
+    WaitForState(GameStateType::PressStart);
+    ASSERT_TRUE(guest());
+    EXPECT_TRUE(guest()->IsExistingGuestUser());
+
+    SignIn().DeleteGuestAccount();
+    EXPECT_FALSE(SignIn().HasGuestUser());
+}
+
 } // namespace
 } // namespace pellinor

@@ -1,7 +1,11 @@
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
+#include "game/app/eula_manager.h"
 #include "game/app/sign_in_providers.h"
 #include "game/app/user_sign_in_manager.h"
+#include "game/data/game_data_manager.h"
 
-#include <gtest/gtest.h>
+#include "support/engine/engine_test.h"
 
 #include <set>
 
@@ -30,6 +34,21 @@ TEST(SignInNonce, TheHashedNonceIsTheSha256InLowerCaseHex) {
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(AppleProvider::GenerateSHA256NonceFromRawNonce(""),
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+using Terms = EngineTest;
+
+TEST_F(Terms, AgreeingAndResettingWriteOneAndZeroAndOnlyOneCountsAsAgreed) {
+    EULAManager eula(nullptr);
+    EXPECT_FALSE(eula.IsEULAAgreed()) << "nothing stored yet";
+    eula.SetEULAAgreed();
+    EXPECT_TRUE(eula.IsEULAAgreed());
+    EXPECT_EQ(Service<Preferences>().GetInt(EULAManager::EULA_KEY), 1);
+    eula.ResetEULAAgreed();
+    EXPECT_FALSE(eula.IsEULAAgreed());
+    EXPECT_EQ(Service<Preferences>().GetInt(EULAManager::EULA_KEY), 0);
+    Service<Preferences>().SetInt(EULAManager::EULA_KEY, 2);
+    EXPECT_FALSE(eula.IsEULAAgreed());
 }
 
 } // namespace
