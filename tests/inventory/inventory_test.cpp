@@ -51,6 +51,17 @@ TEST_F(InventoryTest, ATabListsEveryActiveItemOnceAndLeavesOutExpiredUnits) {
     EXPECT_FALSE(listed.contains("vial_volatile")) << "every unit has expired";
 }
 
+TEST_F(InventoryTest, TheHeldTablesAreThePlayerInventorysOwnAndFollowItsChanges) {
+    const auto [items, details] = Inventory().GetInventoryItems();
+    EXPECT_EQ(&items, &Held().InventoryItems());
+    EXPECT_EQ(&details, &Held().InventoryItemDetails());
+    const size_t before = details.size();
+    auto unit = MakeShared<InventoryItemDetailModel>();
+    unit->Id = "unit-1";
+    Held().AddItemDetail("unit-1", unit);
+    EXPECT_EQ(details.size(), before + 1) << "not a copy";
+}
+
 TEST_F(InventoryTest, SeenItemsAreKeptByTabAndOnlyForWhatIsHeld) {
     Inventory().LoadItemsSeenFromPlayerPref();
     Inventory().MarkValuableAsSeen(InventoryGroupEnum::Valuable, CurrencyId::TacticalDrillsTicket, 0);

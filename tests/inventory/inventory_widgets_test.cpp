@@ -122,5 +122,45 @@ TEST_F(InventoryWidgets, TheActiveConsumableRowRentsItsButtonsAndGivesThemBackOn
     row->Populate(nullptr);
 }
 
+TEST_F(InventoryWidgets, TheRowForwardsLooksToTheButtonAtAnIndexAndIgnoresOthers) {
+    const Ref<UIInventoryActiveConsumables> row = Get<UIInventoryActiveConsumables>("row");
+    std::vector<UIActiveConsumableItemNodeModel> two(2);
+    row->Populate(&two);
+    ASSERT_EQ(row->ItemNodes().size(), 2u);
+    const auto active = [&](int index, const char* id) {
+        return row->ItemNodes()[index]->GetSceneObject()->FindById(id)->IsActiveSelf();
+    };
+    row->SetActiveItemButtonIcon(1, false);
+    row->SetActiveItemButtonPlusIcon(0, false);
+    row->SetActiveItemButtonBgColor(1, Color::FromHex(0xF2606B));
+    EXPECT_TRUE(active(0, "buttonIcon"));
+    EXPECT_FALSE(active(1, "buttonIcon"));
+    EXPECT_FALSE(active(0, "buttonPlusIcon"));
+    EXPECT_TRUE(active(1, "buttonPlusIcon"));
+    EXPECT_EQ(row->ItemNodes()[1]->GetSceneObject()->FindById("buttonBg")->GetComponent<Image>()->GetColor(),
+              Color::FromHex(0xF2606B));
+    for (const int outside : {-1, 2}) {
+        row->SetActiveItemButtonIcon(outside, false);
+        row->SetActiveItemButtonPlusIcon(outside, false);
+        row->SetActiveItemButtonBgColor(outside, Color());
+    }
+    EXPECT_TRUE(active(0, "buttonIcon"));
+
+    const Ref<UIInventoryActiveItemButtonNode> button = row->ItemNodes()[0];
+    button->SetButtonTimerText("04:59");
+    button->SetButtonTimerTextActive(false);
+    const Ref<SceneObject> timer = button->GetSceneObject()->FindById("timerText");
+    EXPECT_EQ(timer->GetComponent<Text>()->GetText(), "04:59");
+    EXPECT_FALSE(timer->IsActiveSelf());
+    button->SetButtonTimerTextActive(true);
+    EXPECT_TRUE(timer->IsActiveSelf());
+
+    row->SetActiveItemButtons({row->ItemNodes()[1]});
+    ASSERT_EQ(row->ItemNodes().size(), 1u);
+    row->SetActiveItemButtonIcon(0, true);
+    EXPECT_TRUE(row->ItemNodes()[0]->GetSceneObject()->FindById("buttonIcon")->IsActiveSelf())
+        << "the index now names the button given";
+}
+
 } // namespace
 } // namespace pellinor
