@@ -144,6 +144,15 @@ TEST_F(DialogueContentTest, TheServiceReadsAScriptVariableAsTextOrAsATable) {
     EXPECT_EQ(adapter.GetVariableAsTable("Bonds"), (engine::DialogueTable{{"lily", "3"}, {"max", "1"}}));
     EXPECT_TRUE(adapter.GetVariableAsTable("Chapter").empty());
     EXPECT_EQ(adapter.GetVariableAsString("Bonds"), "");
+
+    adapter.SetVariable("Pace", "1.5");
+    adapter.SetVariable("MetLily", "true");
+    EXPECT_FLOAT_EQ(adapter.GetVariableAsFloat("Pace"), 1.5f);
+    EXPECT_TRUE(adapter.GetVariableAsBool("MetLily"));
+    EXPECT_TRUE(adapter.GetVariableAsBool("Chapter")) << "a number other than zero is true";
+    EXPECT_FALSE(adapter.GetVariableAsBool("Unset"));
+    EXPECT_EQ(adapter.GetVariableAsFloat("Bonds"), 0.0f);
+    EXPECT_EQ(&adapter.GetDatabase(), &Service<engine::DialogueSystem>()) << "the variables live in the one package";
 }
 
 /// The stage with two of the cast, laid out for a 16:9 screen.

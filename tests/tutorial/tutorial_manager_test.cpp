@@ -6,6 +6,7 @@
 #include "game/services/analytics/analytics_event_names.h"
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/tutorial/progress/tutorial_manager.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -39,6 +40,15 @@ protected:
         return answer;
     }
 };
+
+TEST_F(TutorialManagerTest, TheFirstCharacterBeyondTheStartingOnesIsTheOneALessonPicks) {
+    Server().EditStarter(R"({"characters": ["ashford", "jeff", "max", "anne", "lily", "lan"]})");
+    LoadGameData();
+    EXPECT_EQ(TutorialHelper::GetNonDefaultCharacter(), std::nullopt) << "no player yet";
+    SignIn();
+    EXPECT_EQ(TutorialHelper::GetNonDefaultCharacters(), (std::vector<std::string>{"jeff", "lan"}));
+    EXPECT_EQ(TutorialHelper::GetNonDefaultCharacter(), "jeff");
+}
 
 TEST_F(TutorialManagerTest, CompletionIsUnknownUntilThePlayerIsSignedIn) {
     LoadGameData();

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/popups/popup.h"
 #include "game/ui/widgets/ui_small_widgets.h"
 #include "support/engine/ui_test.h"
 #include "ui/ui_kit_test.h"
@@ -47,6 +48,20 @@ TEST_F(ToggleableButtons, AToggleableButtonShowsItsOnOrOffLook) {
     EXPECT_EQ(clicks, 1);
     objects->SetActive(false);
     EXPECT_FALSE(page->FindById("objects")->IsActiveSelf());
+}
+
+TEST_F(SmallWidgets, APopupHandsOverToTheNextOne) {
+    Show(R"(<panel id="terms"><Popup/></panel><panel id="age" active="false"><Popup/></panel>)");
+    const Ref<Popup> terms = Get<Popup>("terms");
+    const Ref<Popup> age = Get<Popup>("age");
+    terms->Show();
+    terms->SwitchToPopup(age.Get());
+    EXPECT_FALSE(terms->IsShow());
+    EXPECT_TRUE(age->IsShow());
+    EXPECT_TRUE(age->IsActiveSelf());
+
+    age->SwitchToPopup(nullptr);
+    EXPECT_FALSE(age->IsShow()) << "with nowhere to go it only closes";
 }
 
 TEST_F(SmallWidgets, ARectCopierTakesItsTargetsOffsetsOnceAFrameAfterEachEnabling) {

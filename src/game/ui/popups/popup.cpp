@@ -99,7 +99,8 @@ Routine Popup::PlayShowSound() {
 
 void Popup::SwitchToPopup(Popup* toPopup) {
     PlayAnimFadeOut();
-    toPopup->Show();
+    if (toPopup)
+        toPopup->Show();
 }
 
 void Popup::ResetTriggers() {

@@ -17,6 +17,7 @@ public:
     void Show() override;
     void Hide() override { Close(); }
     virtual void Close() { PlayAnimFadeOut(); }
+    /// Fades this one out and shows the other, when there is one.
     void SwitchToPopup(Popup* toPopup);
     void Enable();
     void Disable();
