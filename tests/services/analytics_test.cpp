@@ -5,6 +5,7 @@
 #include "game/services/analytics/attribution_manager_base.h"
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/analytics/tutorial_analytics_player_prefs.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -90,6 +91,32 @@ TEST_F(AnalyticsTest, TutorialEventsGoOutOncePerPlayerAcrossRuns) {
     Handler().SendSkipAllTutorialAnalytics();
     EXPECT_EQ(Names().size(), 27u);
     EXPECT_EQ(LastParameters().at("isSkip"), AnalyticsValue(true));
+}
+
+TEST_F(AnalyticsTest, APopupIsReportedByNameAndTheSquadDeployMilestoneOncePerPlayer) {
+    SignIn();
+    Handler().SendGenericScreenPopup("rewardPopup");
+    EXPECT_EQ(Names().back(), "Generic_screen_Popup");
+    EXPECT_EQ(LastParameters().at("popupName"), AnalyticsValue("rewardPopup"));
+
+    Handler().SendTutorialCompleteSquadDeploy();
+    Handler().SendTutorialCompleteSquadDeploy();
+    EXPECT_EQ(Names(), (Texts{"Generic_screen_Popup", "Tutorial_Complete_squad_deploy_New"}));
+}
+
+TEST_F(AnalyticsTest, AWholeTutorialSkipIsKeptPerPlayerAndNeedsAPlayer) {
+    TutorialAnalyticsPlayerPrefs record;
+    record.SaveIsFullTutorialSkippedInPlayerPrefs(true);
+    EXPECT_FALSE(record.IsFullSkipTutorial()) << "nobody is signed in";
+
+    record.Load("P1");
+    EXPECT_FALSE(record.IsFullSkipTutorial());
+    record.SaveIsFullTutorialSkippedInPlayerPrefs(true);
+    TutorialAnalyticsPlayerPrefs again;
+    again.Load("P1");
+    EXPECT_TRUE(again.IsFullSkipTutorial());
+    again.Load("P2");
+    EXPECT_FALSE(again.IsFullSkipTutorial());
 }
 
 TEST_F(AnalyticsTest, TheConfigurationDecidesWhatIsInitialised) {

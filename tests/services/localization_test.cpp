@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/os/preferences.h"
 #include "engine/render/quality.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_keys.h"
@@ -147,6 +148,28 @@ TEST_F(OptionSettings, AWeakDeviceIsWarnedOnceAboutAHigherPreset) {
     device.EventMainGraphicSettingChanged(GraphicQualityEnum::Medium);
     device.EventMainGraphicSettingChanged(GraphicQualityEnum::High);
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(Localization, ForgettingTheLanguageFallsBackToEnglishAndTheStoredOneIsAppliedAgain) {
+    OptionSettingController options(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Service<Preferences>().SetString("language", "TH");
+    EXPECT_TRUE(options.IsLanguageSet());
+    std::vector<std::string> heard;
+    options.EventLanguageChanged.Add(&listener, [&](std::string language) { heard.push_back(language); });
+    options.InitialUpdateSetting();
+    EXPECT_EQ(heard, (std::vector<std::string>{"TH"})) << "the stored language is applied";
+
+    options.DeletePlayerPrefsData();
+    EXPECT_FALSE(options.IsLanguageSet());
+    EXPECT_EQ(OptionSettingController::GetLanguageSetting(), "EN");
+    options.InitialUpdateSetting();
+    EXPECT_EQ(heard, (std::vector<std::string>{"TH", "EN"}));
+
+    EXPECT_TRUE(OptionSettingController::IsSettingEnable(1));
+    EXPECT_FALSE(OptionSettingController::IsSettingEnable(0));
+    EXPECT_FALSE(OptionSettingController::IsSettingEnable(2));
+    EXPECT_TRUE(OptionSettingController::GetDefaultSettingValue(true));
+    EXPECT_FALSE(OptionSettingController::GetDefaultSettingValue(false));
 }
 
 } // namespace
