@@ -151,6 +151,30 @@ TEST_F(SkillCutscene, ACutsceneEndedDirectlyIsAnnouncedForItsCasterAndSkill) {
     LeaveBattle();
 }
 
+// An extra action that a utility effect runs during the cut-scene is shown with it, under the action that set it off.
+TEST_F(SkillCutscene, ExtraResultsJoinTheCutsceneOnlyWhileTheBattleWaitsForIt) {
+    Enter(CutscenePlayModeEnum::FullCutscene);
+    ASSERT_TRUE(caster->GetFlashSkillController()->TriggerSkill());
+    cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Flash);
+    RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));
+    ASSERT_TRUE(RunUntil([&] { return !setup.IsRunning(); }));
+    ASSERT_TRUE(cutscenes->PlayCutscene(CharacterSkillTypeEnum::Flash));
+    const Shared<CutsceneSkillActionResultModel> record =
+        cutscenes->GetCutsceneSkillActionResultModel(CharacterSkillTypeEnum::Flash);
+    const ActionResultList extra = {record->GetAllActionResults(false).front()};
+
+    battle->UpdateExtraSkillActionResults("echo", extra);
+    EXPECT_TRUE(record->GetActionResults("echo", false).empty()) << "not waiting for the cut-scene";
+    battle->SetIsWaitForSkillCutscene(true);
+    battle->UpdateExtraSkillActionResults("echo", extra);
+    battle->UpdateExtraSkillActionResults("", extra);
+    EXPECT_EQ(record->GetActionResults("echo", false), extra);
+    EXPECT_EQ(record->GetAllActionResults(true).size(), record->GetAllActionResults(false).size() + 1)
+        << "a result without its source action is left out";
+    battle->SetIsWaitForSkillCutscene(false);
+    LeaveBattle();
+}
+
 TEST_F(SkillCutscene, ASkippedCutsceneFinishesTheSkillAtOnceAndAPreparedOneGivesItsModelsBack) {
     Enter(CutscenePlayModeEnum::SkipCutscene);
     ASSERT_TRUE(caster->GetFlashSkillController()->TriggerSkill());

@@ -715,10 +715,11 @@ void GameplayController::AddPlayedCutsceneToCache(const std::string& characterId
         cachePlayedCutscene->IdList.push_back(characterId);
 }
 
-void GameplayController::UpdateExtraSkillActionResults(const std::string&,
-                                                       const std::vector<Shared<SkillActionResultModel>>&) {
-    // The skill cut-scene manager that shows extra results belongs to the presentation; without it there is nothing to
-    // update.
+void GameplayController::UpdateExtraSkillActionResults(
+    const std::string& sourceActionId, const std::vector<Shared<SkillActionResultModel>>& extraActionResults) {
+    // Outside a skill cut-scene the extra results are shown as they happen.
+    if (isWaitForSkillCutscene && characterSkillCutsceneManager)
+        characterSkillCutsceneManager->UpdateCurrentExtraActionResults(sourceActionId, extraActionResults);
 }
 
 void GameplayController::ChangeAllCharacterMaterialToNormal() {
