@@ -92,6 +92,21 @@ TEST_F(StoryTest, ABattleIsNeverReportedUnderTheSessionOfAnEarlierAct) {
     Story().CancelStoryAct();
 }
 
+// The test act fights on the stage of the first chapter's second act, whose set-up is then cached.
+TEST_F(StoryTest, ActsSharingAStageAreEachReportedUnderTheirOwnId) {
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Story);
+    auto& handler = dynamic_cast<StoryModeHandler&>(*modes.GameModeHandler());
+    ASSERT_TRUE(handler.TrySetupSelectStageInfo("main-story_01_02"));
+    const Shared<GameplayStageInfo> first = handler.SelectedStageInfo();
+    ASSERT_TRUE(handler.TrySetupSelectStageInfo("story_test_battle"));
+    EXPECT_EQ(handler.SelectedStageInfo()->ActID, "story_test_battle");
+    EXPECT_EQ(handler.SelectedStageInfo()->StageID, "main-story_01_02");
+    EXPECT_EQ(handler.SelectedStageInfo()->StartSubStageData, first->StartSubStageData);
+    ASSERT_TRUE(handler.TrySetupSelectStageInfo("main-story_01_02"));
+    EXPECT_EQ(handler.SelectedStageInfo(), first) << "the act that built the set-up keeps the cached one";
+}
+
 TEST_F(StoryTest, ABattleActHoldsInCombatWithItsSquadAndARestartThereCancelsIt) {
     std::optional<SquadMenuHandlerParams> squadStep;
     Story().EventOpenStorySquad.Add(&listener, [&](const SquadMenuHandlerParams& params) { squadStep = params; });

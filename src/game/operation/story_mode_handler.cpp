@@ -32,7 +32,14 @@ bool StoryModeHandler::TrySetupSelectStageInfo(const std::string& actID) {
         return false;
     }
     if (const Shared<GameplayStageInfo>* cached = cachedCurrentGameModeStageInfo.TryGet(act->StageID)) {
-        selectedStageInfo = *cached;
+        // Acts may share a stage; the battle must still be reported under the act that is played.
+        if ((*cached)->ActID != actID) {
+            auto info = MakeShared<GameplayStageInfo>(**cached);
+            info->ActID = actID;
+            selectedStageInfo = info;
+        } else {
+            selectedStageInfo = *cached;
+        }
         return true;
     }
     const Shared<GameplayStageInfo> info = CreateStageInfo(actID, stage);
