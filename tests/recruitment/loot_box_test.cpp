@@ -109,6 +109,42 @@ TEST_F(LootBoxTest, DrawsReachTheGuaranteeOfTheChosenLegendAndBothSidesAgree) {
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 5);
 }
 
+TEST_F(LootBoxTest, ACategoryIsSelectedOnlyFromTheListedCategoriesAndAnUnknownOneRefreshesThem) {
+    SignIn();
+    std::vector<int> raised;
+    Recruitment().AvailableCategoryUpdated.Add(Bind(&listener, [&](const std::vector<LootBoxCategoryEnum>* categories) {
+        raised.push_back(categories ? Count(*categories) : -1);
+    }));
+    Recruitment().SelectAllCampaign();
+    const auto listed = [&] { return Recruitment().CurrentAllCampaignInCategory().value(); };
+    const std::vector<Shared<LootBoxCampaignData>> all = listed();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front()->ID, RATE_UP);
+    const LootBoxCategoryEnum held = all.front()->Type;
+    const LootBoxCategoryEnum other =
+        held == LootBoxCategoryEnum::WeaponSkin ? LootBoxCategoryEnum::Booster : LootBoxCategoryEnum::WeaponSkin;
+
+    Recruitment().SelectCampaignByCategory(held);
+    EXPECT_FALSE(Recruitment().AvailableCategory()) << "without a category list nothing happens";
+    EXPECT_TRUE(raised.empty());
+
+    Recruitment().SetAvailableCategory(std::vector{other});
+    Recruitment().SelectCampaignByCategory(held);
+    ASSERT_TRUE(Recruitment().AvailableCategory());
+    EXPECT_EQ(*Recruitment().AvailableCategory(), std::vector{held}) << "an unknown category refreshes the list";
+    EXPECT_EQ(raised, (std::vector<int>{1, 1}));
+    EXPECT_EQ(listed().size(), all.size()) << "the refresh leaves the campaigns alone";
+
+    Recruitment().SelectCampaignByCategory(other);
+    EXPECT_EQ(raised.size(), 3u);
+    EXPECT_EQ(*Recruitment().AvailableCategory(), std::vector{held});
+
+    Recruitment().SetCurrentAllCampaignInCategory(std::vector{all.back()});
+    ASSERT_EQ(listed().size(), 1u);
+    Recruitment().SelectCampaignByCategory(held);
+    EXPECT_EQ(listed(), all) << "the held category lists its campaigns, sorted";
+}
+
 TEST_F(LootBoxTest, ARequestUnderWayOrWithoutItsCampaignInfoSendsNothingMore) {
     SignIn();
     const int tickets = Wallet(CurrencyId::LimitGachaTicket);

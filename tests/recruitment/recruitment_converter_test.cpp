@@ -36,6 +36,18 @@ protected:
     }
 };
 
+TEST_F(RecruitmentConverterTest, TheExchangedItemsOfOneTypeComeInListOrder) {
+    const RecruitmentConverter::ExchangedItems items = {Item("shard-a", RewardTypeEnum::CharacterShard, 5), nullptr,
+                                                        Item("SoftCurrency", RewardTypeEnum::Currency, 100),
+                                                        Item("shard-b", RewardTypeEnum::CharacterShard, 2)};
+    const auto found = RecruitmentConverter::GetItemListFromExchangedItem(items, RewardTypeEnum::CharacterShard);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->ItemId, "shard-a");
+    EXPECT_EQ(found[1]->ItemId, "shard-b");
+    EXPECT_TRUE(RecruitmentConverter::GetItemListFromExchangedItem(items, RewardTypeEnum::Character).empty());
+    EXPECT_TRUE(RecruitmentConverter::GetItemListFromExchangedItem({}, RewardTypeEnum::CharacterShard).empty());
+}
+
 TEST_F(RecruitmentConverterTest, DuplicatesKeepTheirShardsApartFromForsakenShardsAndOnlyThoseCount) {
     const UIRecruitmentResultSummaryModel summary = RecruitmentConverter::GetResultSummaryModel(TenDraw(false));
     const std::vector<RecruitedCharacterModel>& cadets = summary.RecruitedCharacters;
