@@ -11,6 +11,7 @@
 #include "game/data/records/act_data.h"
 #include "game/data/records/condition_data.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/mission_mode_handler.h"
 #include "game/operation/player_progression_helper.h"
 #include "support/backend_test.h"
 
@@ -66,6 +67,27 @@ TEST_F(ProgressionTest, ModesOpenByTheirConditionsAndTheExpeditionAndStoryAlways
     ExpectError("PlayerProgressionHelper| IsGameModeUnlocked: Game mode type None is invalid.");
     EXPECT_FALSE(IsGameModeUnlocked(GameModeEnum::None, &standing));
     EXPECT_TRUE(standing.empty()) << "the list starts over on every call";
+}
+
+TEST_F(ProgressionTest, TheChosenExpeditionStageTellsItsGoals) {
+    SignIn();
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Mission);
+    auto* mission = dynamic_cast<MissionModeHandler*>(modes.GameModeHandler().Get());
+    ASSERT_TRUE(mission);
+    EXPECT_TRUE(mission->TryGetSelectedMissionObjectiveInfos().empty()) << "no stage chosen yet";
+
+    ASSERT_TRUE(mission->TrySetupSelectStageInfo(std::string(FIRST_ACT)));
+    const std::vector<Shared<ObjectiveInfo>> goals = mission->TryGetSelectedMissionObjectiveInfos();
+    const auto expected =
+        Game().GetGameDataManager()->TryGetMissionActData(FIRST_ACT)->TryGetGameplayObjectiveInfos({});
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(goals.size(), expected->size());
+    ASSERT_FALSE(goals.empty());
+    for (size_t i = 0; i < goals.size(); ++i) {
+        EXPECT_EQ(goals[i]->ObjectiveID, (*expected)[i]->ObjectiveID);
+        EXPECT_EQ(goals[i]->ObjectiveType, (*expected)[i]->ObjectiveType);
+    }
 }
 
 TEST_F(ProgressionTest, AnActOpensWhenTheOneBeforeIsPlayedAndTheNextExpeditionActFollows) {

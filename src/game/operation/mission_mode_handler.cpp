@@ -74,6 +74,13 @@ Shared<GameplayStageInfo> MissionModeHandler::BuildStageInfo(MissionModeActData&
     return info;
 }
 
+std::vector<Shared<ObjectiveInfo>> MissionModeHandler::TryGetSelectedMissionObjectiveInfos() const {
+    const auto* mission = selectedStageInfo
+                              ? dynamic_cast<const MissionStageObjectiveData*>(selectedStageInfo->ObjectiveData.Get())
+                              : nullptr;
+    return mission ? mission->Objectives : std::vector<Shared<ObjectiveInfo>>{};
+}
+
 std::optional<BaseGameModeHandler::NextAct> MissionModeHandler::TryGetNextActData() const {
     if (!selectedStageInfo || !gameDataManager)
         return std::nullopt;

@@ -32,6 +32,7 @@ public:
     void StartSelectedStage(Shared<SquadInfo> activeSquad) override;
     void EndSelectedStage(const StageResultData& stageResult, Shared<SquadInfo> activeSquad,
                           Shared<GameplayReportModel> missionReport, BattleReportList battleReport) override;
+    /// The goals of the chosen stage; none before a stage is chosen.
     [[nodiscard]] std::vector<Shared<ObjectiveInfo>> TryGetSelectedMissionObjectiveInfos() const;
 
     bool HasPlayed(const std::string& actID) const;
