@@ -52,6 +52,21 @@ TEST_F(ArenaModels, TheDefenceRecordsCountTheClaimableOnesApartFromTheRest) {
     EXPECT_EQ(answers, (std::vector<std::pair<bool, int>>{{true, 2}, {true, 3}}));
 }
 
+TEST_F(ArenaModels, AForcedStartAnswersAtOnceWithTheGivenArenaAndSession) {
+    ArenaManager& arena = *Game().GetArenaManager();
+    Object listener;
+    std::vector<std::tuple<bool, Shared<ArenaModel>, std::string>> starts;
+    arena.EventArenaStartCallback.Add(&listener, [&](bool ok, Shared<ArenaModel> model, const std::string& session) {
+        starts.emplace_back(ok, model, session);
+    });
+    const auto practice = MakeShared<ArenaModel>();
+    arena.ForceStart(practice, "practice-1");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(std::get<0>(starts[0]));
+    EXPECT_EQ(std::get<1>(starts[0]).Get(), practice.Get());
+    EXPECT_EQ(std::get<2>(starts[0]), "practice-1");
+}
+
 TEST_F(ArenaModels, TheStageBonusShowsTheTwoModifiersWhoseGroupsComeFirst) {
     const ArenaUIModelConverter converter;
     AllowError("GetModifiersData: unable to find modifier data for no-such-modifier.");

@@ -181,6 +181,13 @@ TEST_F(TutorialMachineTest, NothingStartsBeforeTheStartConditionAndARestartClean
 TEST_F(TutorialMachineTest, TheSkipPopupsCancelButtonRunsTheSkipSequence) {
     Server().EditStarter(R"({"tutorials": []})");
     Machine().RegisterSkipTutorialSequence(MakeOwned<ScriptedSkipSequence>(Game()));
+    int scripted = 0;
+    for (const auto& [id, sequence] : Machine().SkipTutorialSequencesById())
+        if (dynamic_cast<const ScriptedSkipSequence*>(sequence.Get())) {
+            ++scripted;
+            EXPECT_EQ(id, sequence->SkipTutorialId());
+        }
+    EXPECT_EQ(scripted, 1) << "the registered skip is kept under its own id";
     SignIn();
     int cancels = 0;
     Machine().EventCancelSkipTutorialPopup.Add(&listener, [&] { ++cancels; });
