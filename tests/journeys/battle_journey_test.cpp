@@ -172,6 +172,8 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
         EXPECT_TRUE(IsVisible(std::string(line) + "/clearIcon")) << goal;
         EXPECT_FALSE(IsVisible(std::string(line) + "/unclearIcon")) << goal;
     }
+    EXPECT_EQ(Host().CharacterBarVisualizer()->LiveCharacterBarCount(), 0) << "the fighters' bars go with the fight";
+    EXPECT_FALSE(IsVisible("characterBarPanel/HPBar")) << "no bar shows through the result";
     Seconds(1);
     Picture("battle-result");
 

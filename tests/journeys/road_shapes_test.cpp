@@ -121,6 +121,15 @@ protected:
             const Rect slot = RectTransform::Of(reward.Get())->ScreenRect();
             EXPECT_TRUE(slot.x >= row.x - 1 && slot.XMax() <= row.XMax() + 1) << "a reward is cut " << where;
         }
+        const std::vector<Ref<SceneObject>> tags = FindAll("rewardContainer/firstTimeTag");
+        EXPECT_EQ(tags.size(), 2u) << "the first act pays two rewards the first time only";
+        for (size_t i = 1; i < tags.size(); i++) {
+            const Rect shared = RectTransform::Of(tags[i - 1].Get())
+                                    ->ScreenRect()
+                                    .Intersection(RectTransform::Of(tags[i].Get())->ScreenRect());
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0)
+                << "two first-clear tags run into each other " << where;
+        }
         int locked = 0;
         for (size_t act = 0; act < FindAll("GenericActNode-rented").size(); act++) {
             const std::string path = fmt::format("GenericActNode-rented[{}]", act);

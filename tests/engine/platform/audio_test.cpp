@@ -5,6 +5,10 @@
 #include "engine/scene/scene_object.h"
 #include "platform_test.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace engine {
 namespace {
 
@@ -146,6 +150,31 @@ TEST_F(AudioTest, VoicesEndOnTimeWhetherOrNotThereAreSpeakers) {
     Frame();
     EXPECT_FALSE(voice->IsPlaying());
     EXPECT_EQ(endCount, 1);
+}
+
+// A machine without a sound card hears of it once, from the game, and not from the libraries below it.
+TEST_F(AudioTest, WithoutSpeakersTheTerminalGetsOneLineOfTheGamesOwn) {
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    FILE* const captured = std::tmpfile();
+    dup2(fileno(captured), STDERR_FILENO);
+    BuildSounds(AudioOutput::Speakers);
+    Frame();
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    std::rewind(captured);
+    std::string printed;
+    for (int c; (c = std::fgetc(captured)) != EOF;)
+        printed += char(c);
+    std::fclose(captured);
+
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("AL lib"), std::string::npos) << printed;
+    if (CountLogged("No sound device was found") == 0)
+        GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(CountLogged("No sound device was found"), 1);
+    EXPECT_TRUE(Mixer().PlayGroup("hit")) << "the game goes on without sound";
 }
 
 TEST_F(AudioTest, AGroupPlaysEachVariationKeepsItsLimitAndGoesWithItsCreator) {

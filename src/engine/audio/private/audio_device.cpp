@@ -5,10 +5,31 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/core/log.h"
+
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
+
+// The sound library and the system's sound layer below it each report, line after line, that a machine has no sound
+// card; the game says so once, in its own words. The library reads its setting when it is first called, and this is set
+// before any thread starts, as changing the environment later could race with a reader.
+[[maybe_unused]] const bool IS_SOUND_LIBRARY_QUIET = setenv("ALSOFT_LOGLEVEL", "0", 0) == 0;
+
+void IgnoreSoundLayerError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLayer() {
+    using SetHandler = int (*)(decltype(&IgnoreSoundLayerError));
+    static void* const soundLayer = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!soundLayer)
+        return;
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(soundLayer, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreSoundLayerError);
+}
 
 /// Longer clips are decoded on a worker, and join in when they are ready.
 constexpr float MAX_SECONDS_DECODED_IN_FRAME = 4;
@@ -28,9 +49,14 @@ std::unique_ptr<AudioDevice> AudioDevice::TryOpen(AudioOutput output) {
     if (output == AudioOutput::None)
         return nullptr;
     const bool isBuffer = output == AudioOutput::Buffer;
+    if (!isBuffer)
+        QuietSoundLayer();
     ALCdevice* device = isBuffer ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (!device)
+    if (!device) {
+        if (!isBuffer)
+            Log::Warning("No sound device was found, so the game plays without sound");
         return nullptr;
+    }
 
     const ALCint bufferFormat[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};

@@ -22,6 +22,9 @@
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/character_helper.h"
@@ -74,10 +77,20 @@ void GameplayResultState::UpdateLogic(float deltaTime) {
     BaseGameplayState::UpdateLogic(deltaTime);
     const float gameDelta = timeController ? timeController->UpdateLogic(deltaTime) : deltaTime;
     GameplayController->UpdateLogic(gameDelta);
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CombatActionValueVisualizer())
+        host->CombatActionValueVisualizer()->UpdateLogic(gameDelta);
 }
 
 void GameplayResultState::OnEnterState() {
     BaseGameplayState::OnEnterState();
+    const Ref<BaseGameplayingState> host = ParentState();
+    // The fight's numbers have no place over the result, nor its totals or the sides' health.
+    if (host && host->CombatActionValueVisualizer())
+        host->CombatActionValueVisualizer()->HideUIComponents();
+    if (host && host->TotalDamageActionValueVisualizer())
+        host->TotalDamageActionValueVisualizer()->HideTotalDamageValuePanel();
+    if (host && host->MatchFactionInfoVisualizer() && GameplayController->GameMode() == GameModeEnum::Arena)
+        host->MatchFactionInfoVisualizer()->HideUIComponents();
     GameplayController->StopAllCharacterRunningAnimation();
     GameplayController->UnloadGenericCombatSFX();
 
@@ -102,6 +115,11 @@ void GameplayResultState::OnEnterState() {
     // The battle moves tasks on; their news waits while the level-up or another popup is up.
     toastPopupVisualizer->SetWaitsForOverlays(true);
     Subscribe();
+    // The fighters' bars would otherwise show through the result's ground.
+    if (host && host->CharacterBarVisualizer()) {
+        host->CharacterBarVisualizer()->UnloadAllCharacterBars();
+        host->CharacterBarVisualizer()->UnloadAllElementWeaknessIndicatorGroup();
+    }
     if (GameplayController->GameMode() == GameModeEnum::Arena && !PrepareArenaResult())
         return;
     GameplayController->EnterGameplayResult();

@@ -32,6 +32,7 @@ void GameplayCharacterBarVisualizer::Init(Shared<CharacterBarColors> colors,
     elementWeaknessIndicatorHandles.clear();
     loadStatusIconAtlasRoutine.Restart(LoadStatusAtlas());
     isDisposed = false;
+    areBarsUnloaded = areIndicatorsUnloaded = false;
 }
 
 void GameplayCharacterBarVisualizer::Dispose() {
@@ -68,6 +69,7 @@ void GameplayCharacterBarVisualizer::LoadCharacterBar(BaseCharacterController* c
                                                       Transform* targetPoint, bool isPlayerTeam) {
     if (!character)
         return;
+    areBarsUnloaded = false;
     if (character->IsUsingBossCharacterBar()) {
         const bool isBossBarFree = !bossCharacterBarHandle;
         LoadBossCharacterBar(character, health, maxHealth, targetPoint);
@@ -201,6 +203,7 @@ void GameplayCharacterBarVisualizer::LoadElementWeaknessIndicator(BaseCharacterC
                                                                   Transform* targetPoint) {
     if (!character)
         return;
+    areIndicatorsUnloaded = false;
     const Ref<Transform> key = KeyOf(character);
     if (elementWeaknessIndicatorLookup.contains(key) || pendingIndicators.contains(key)) {
         Log().Error("{0}'s elementWeakness indicator already exists", key->InstanceId());
@@ -304,6 +307,7 @@ void GameplayCharacterBarVisualizer::UnloadElementWeaknessIndicatorGroup(BaseCha
 
 void GameplayCharacterBarVisualizer::UnloadAllCharacterBars() {
     Log().Info("Unloading character bars");
+    areBarsUnloaded = true;
     if (bossCharacterBarHandle) {
         bossCharacterBarHandle->Release();
         bossCharacterBarHandle = nullptr;
@@ -330,6 +334,7 @@ void GameplayCharacterBarVisualizer::UnloadAllCharacterBars() {
 
 void GameplayCharacterBarVisualizer::UnloadAllElementWeaknessIndicatorGroup() {
     Log().Info("Unloading all element indicator group");
+    areIndicatorsUnloaded = true;
     if (elementWeaknessIndicatorLookup.empty())
         Log().Info("elementWeaknessIndicatorLookup is already empty");
     for (const auto& [key, indicator] : elementWeaknessIndicatorLookup)
@@ -360,9 +365,10 @@ GameplayCharacterBarVisualizer::TryGetCharacterBar(const BaseCharacterController
     const Ref<Transform> key = KeyOf(character);
     const auto found = characterBarLookup.find(key);
     if (found == characterBarLookup.end() || !found->second) {
-        // A fighter's bar goes at its death, so the hits and effects that are settled after it find none, rightly;
-        // a bar still on its way takes the character's health and effects as they are when it comes.
-        if (character->IsDead() || pendingCharacterBars.contains(key))
+        // A fighter's bar goes at its death, and every bar goes at the result, so the hits and effects that are
+        // settled after it find none, rightly; a bar still on its way takes the character's health and effects as
+        // they are when it comes.
+        if (character->IsDead() || areBarsUnloaded || pendingCharacterBars.contains(key))
             return std::nullopt;
         Log().Warning("{0} ({1}) does not exist in characterBarLookUp, or bar has not been created yet",
                       key->GetSceneObject()->Name(), key->InstanceId());
@@ -378,7 +384,7 @@ GameplayCharacterBarVisualizer::TryGetElementWeaknessIndicatorGroup(const BaseCh
     const Ref<Transform> key = KeyOf(character);
     const auto found = elementWeaknessIndicatorLookup.find(key);
     if (found == elementWeaknessIndicatorLookup.end()) {
-        if (character->IsDead() || pendingIndicators.contains(key))
+        if (character->IsDead() || areIndicatorsUnloaded || pendingIndicators.contains(key))
             return nullptr;
         Log().Warning(
             "{0} ({1}) does not exist in elementWeaknessIndicatorLookup, or indicator has not been created yet",

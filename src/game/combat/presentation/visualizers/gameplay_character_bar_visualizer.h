@@ -134,6 +134,8 @@ private:
 
     bool isDisposed = false;
     bool shouldShowWhenSpawned = false;
+    /// Every bar, or every weakness mark, has been unloaded and none loaded since.
+    bool areBarsUnloaded = false, areIndicatorsUnloaded = false;
     Ref<AssetManager> assetManager;
     Ref<GameDataManager> gameDataManager;
     Shared<CharacterBarColors> characterBarColors;
