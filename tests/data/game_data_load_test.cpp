@@ -2,9 +2,11 @@
 
 #include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "game/backend/enums/character_enums.h"
 #include "game/data/game_data_mockups.h"
 #include "game/data/game_data_tables.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/item_data.h"
 #include "game/data/records/mockup_data.h"
@@ -100,6 +102,22 @@ TEST_F(GameDataLoad, TheSampleGamesStagesAndSkillsLeadSomewhere) {
         for (const std::string& action : skill->ActionIds)
             EXPECT_TRUE(data->TryGetSkillActionDataById(action)) << action;
     }
+}
+
+// The battle's row of portraits shows whose skill charges where; an emblem of the skill would leave that to guess.
+TEST_F(GameDataLoad, EveryCadetsSkillPortraitInBattleIsItsOwnPicture) {
+    Load(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
+    int portraits = 0;
+    for (const auto& [id, asset] : data->GetAllPlayableCharacterAssetData())
+        for (const CharacterSkillQualityEnum quality :
+             {CharacterSkillQualityEnum::Basic, CharacterSkillQualityEnum::Ex})
+            if (const Shared<FlashSkillData> flash = data->TryGetFlashSkillDataByCharacterId(asset->ID, quality)) {
+                portraits++;
+                EXPECT_EQ(flash->CombatAtlasName + "/" + flash->CombatIconName,
+                          asset->CharacterIconAtlas + "/" + asset->CharacterIconName)
+                    << flash->Id;
+            }
+    EXPECT_GT(portraits, 40);
 }
 
 TEST_F(GameDataLoad, ABadOrMissingTableKeepsItsValueWhileTheRestLoad) {
