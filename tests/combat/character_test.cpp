@@ -184,7 +184,13 @@ TEST_F(BattleCharacters, ASummonDiesOnceHoweverItGoes) {
     AllowError("GameState event module is missing");
     int deaths = 0;
     bool wasDeadWhenAnnounced = true;
-    turret->InitSummon(Guid::NewGuid(), "turret", 10.0f, data->TryGetSummonObjectData("turret"), owner.Get());
+    const Guid summon = Guid::NewGuid();
+    turret->InitSummon(summon, "turret", 10.0f, data->TryGetSummonObjectData("turret"), owner.Get());
+    EXPECT_EQ(turret->SummonedGuid(), summon);
+    EXPECT_EQ(std::pair(turret->OwnerGuid(), turret->GetOwnerGameDataId()),
+              std::pair(owner->GetUId(), owner->GetGameDataID()));
+    EXPECT_EQ(turret->SummonDuration(), 10.0f);
+    EXPECT_FALSE(turret->IsExpireWhenWaveEnd() || turret->IsExpireWhenOwnerDied()) << "its data sets neither";
     turret->EventCharacterDied.Add(&listener, [&](BaseCharacterController* character) {
         ++deaths;
         wasDeadWhenAnnounced = character->IsDead();
@@ -196,10 +202,12 @@ TEST_F(BattleCharacters, ASummonDiesOnceHoweverItGoes) {
     turret->StatsController()->TakeDamage(500, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(turret->IsExpired());
+    EXPECT_FALSE(turret->IsSummonExpired());
     for (int second = 0; second < 11; ++second)
         turret->UpdateLogic(1);
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(turret->IsExpired());
+    EXPECT_TRUE(turret->IsSummonExpired());
     EXPECT_TRUE(turret->IsDead());
     EXPECT_FALSE(wasDeadWhenAnnounced);
 }
