@@ -74,6 +74,18 @@ protected:
     Ref<UICharacterBar> bar;
 };
 
+TEST_F(CharacterBarWidgets, OneCharactersBarIsDimmedAloneAndLitAgain) {
+    const Ref<BaseCharacterController> other = battle->EnemyCharacters().front();
+    const Ref<UICharacterBar> otherBar = bars->TryGetCharacterBar(other.Get())->Bar;
+    bars->UpdateCharacterBarBlackMask(fighter.Get(), true);
+    EXPECT_TRUE(bar->IsBlackMaskShown());
+    EXPECT_FALSE(otherBar->IsBlackMaskShown());
+    bars->UpdateCharacterBarBlackMask(fighter.Get(), false);
+    EXPECT_FALSE(bar->IsBlackMaskShown());
+    bars->UpdateCharacterBarBlackMask(nullptr, true); // a character without a bar changes nothing
+    EXPECT_FALSE(bar->IsBlackMaskShown() || otherBar->IsBlackMaskShown());
+}
+
 TEST_F(CharacterBarWidgets, AHitAlwaysEndsOnTheHealthItLeft) {
     // A hit that lands while a heal is rising leaves the fade layer below the new health: the bar still drops to it.
     Reset(50, 100);
