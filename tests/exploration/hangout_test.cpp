@@ -70,6 +70,25 @@ TEST_F(Hangout, AHangoutGrowsTheBondAndIsCountedOnBothSidesButNotTwiceADay) {
     EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5140003"});
 }
 
+// A reset rebuilds the zones and announces the reply's met set without storing it; one in flight blocks the next.
+TEST_F(Hangout, AResetAnnouncesTheMetSetWithoutKeepingItAndSendsOneAtATime) {
+    Hangouts().StartCharacterHangout("ashford", "lily");
+    AwaitBackend();
+    std::vector<Set<std::string>> announced;
+    Hangouts().EventAlreadyHangoutCharactersUpdated.Add(&listener,
+                                                        [&](const Set<std::string>& met) { announced.push_back(met); });
+
+    ExpectError("SendResetCharacterRequestToBackend: There is ongoing request, do nothing.");
+    Hangouts().ResetHangoutCharacter();
+    Hangouts().ResetHangoutCharacter();
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/hangout/reset_characters"), 1u);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].contains("lily")) << "the sandbox resets only on a new day";
+    EXPECT_TRUE(Hangouts().CharacterIdToSpawnZone()->contains("lily"));
+    EXPECT_EQ(Hangouts().HangoutHistory()->at("ashford").at("lily"), 1) << "the history keeps its value";
+}
+
 // The game condition reads the pairs' history from the service: false, quietly, for a pair that has never met.
 TEST_F(Hangout, AHangoutHistoryConditionPassesOnceThePairHasMet) {
     GameConditionData metLily{.UnlockCondition = GameConditionEnum::HasHangoutHistory,

@@ -69,5 +69,27 @@ TEST_F(SpawnPointsTest, AZoneOutOfRangeOrAnIdWithoutALinePlacesNobody) {
     EXPECT_FALSE(Place("lily", 1));
 }
 
+TEST_F(SpawnPointsTest, APlaceGivesItsMeetUpPointsOnlyWhenItHasSome) {
+    const Ref<HangoutTransformsHolder> holder = scene->FindById("zoneA")->GetComponent<HangoutTransformsHolder>();
+    std::vector<Ref<Transform>> points{scene->GetTransform()};
+    EXPECT_TRUE(holder->TryGetMeetUpPointsByIndex(0, points));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], scene->FindById("meetA0")->GetTransform());
+    EXPECT_FALSE(holder->TryGetMeetUpPointsByIndex(1, points)) << "a place without meet-up points";
+    EXPECT_TRUE(points.empty());
+    for (const int outside : {-1, 2}) {
+        points = {scene->GetTransform()};
+        EXPECT_FALSE(holder->TryGetMeetUpPointsByIndex(outside, points)) << outside;
+        EXPECT_TRUE(points.empty()) << "the list starts empty";
+    }
+
+    const Ref<ExplorationSpawnPointTemplate> zone =
+        scene->FindById("zoneA")->GetComponent<ExplorationSpawnPointTemplate>();
+    const HangoutPositionModel* model = nullptr;
+    ASSERT_TRUE(zone->TryGetMeetUpPositionsByIndex(0, model));
+    EXPECT_EQ(model->MeetUpTransforms().size(), 2u);
+    EXPECT_FALSE(zone->TryGetMeetUpPositionsByIndex(5, model));
+}
+
 } // namespace
 } // namespace pellinor
