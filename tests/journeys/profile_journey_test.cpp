@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/os/device.h"
 #include "engine/render/screen.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/profile_data.h"
 #include "game/services/assets/single_scene_object_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/states/friend_menu_state.h"
@@ -345,6 +347,18 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
     EXPECT_FALSE(PageShowsLayout("Solo"));
     Seconds(0.8);
     Picture("profile-memory");
+
+    // The picture is the visualizer's current background; hiding it leaves it loaded under the same name.
+    PlayerProfileVisualizer& visualizer = *Handler().PlayerProfileVisualizer();
+    const std::string shown = visualizer.CurrentBackground();
+    EXPECT_EQ(shown, Game().GetGameDataManager()->TryGetMemoryData(memoryId)->AssetName);
+    EXPECT_NE(visualizer.PrevBackground(), shown);
+    std::vector<std::string> hidden;
+    visualizer.EventHideBackground.Add(&listener, [&](const std::string& name) { hidden.push_back(name); });
+    visualizer.HideCurrentBackground();
+    EXPECT_EQ(hidden, std::vector<std::string>{shown});
+    EXPECT_FALSE(IsVisible("memoryBGHolder/memoryPicture"));
+    EXPECT_EQ(visualizer.CurrentBackground(), shown);
 }
 
 // Another layout chosen while a picture is being picked closes the picker, so that no picture lands in a layout of
