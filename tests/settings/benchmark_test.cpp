@@ -24,6 +24,17 @@ TEST_F(BenchmarkTest, ItIsNeededUntilARunStoresZero) {
     }
 }
 
+TEST_F(BenchmarkTest, MarkingItCompletedWithoutARunStoresZeroAndAnnouncesIt) {
+    LoadGameData();
+    int completions = 0;
+    Benchmark().EventBenchmarkCompleted.Add(&listener, [&] { ++completions; });
+    ASSERT_TRUE(SettingBenchmarkManager::IsBenchmarkNeeded());
+    Benchmark().SetBenchmarkCompleted();
+    EXPECT_FALSE(SettingBenchmarkManager::IsBenchmarkNeeded());
+    EXPECT_EQ(Service<Preferences>().GetInt(SettingBenchmarkManager::IS_BENCHMARK_COMPLETED_KEY), 0);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(BenchmarkTest, ARunRecordsRealFramesReportsProgressAndMarksItDone) {
     LoadGameData();
     std::vector<float> progress;

@@ -44,6 +44,48 @@ TEST_F(RenderScriptsTest, TheImpactFrameCopiesItsChangedFieldsToTheGlobalsAndKee
     EXPECT_EQ(World().GetGlobalFloat("_ImpactFrameEnableValue"), 1);
 }
 
+// An animation that calls a write operation sees its value at once, before the next frame copies the rest.
+TEST_F(RenderScriptsTest, EachWriteOperationPutsItsOwnFieldIntoItsGlobalAtOnce) {
+    const Ref<SceneObject> holder =
+        Build("<object><FullScreenControlImpactFrame/><FullScreenControlInvertColor/></object>");
+    const Ref<FullScreenControlImpactFrame> impact = holder->GetComponent<FullScreenControlImpactFrame>();
+    const Ref<FullScreenControlInvertColor> invert = holder->GetComponent<FullScreenControlInvertColor>();
+    Frame();
+    impact->_EnableValue = 1;
+    impact->_RGB_Channel = {0, 1, 0, 1};
+    impact->_Step = {0.1f, 0.2f, 0.3f, 0.4f};
+    impact->_Color1 = Color(0.5f, 0, 0, 1);
+    impact->_Color2 = Color(0, 0, 0.5f, 1);
+    impact->_Strength = 0.75f;
+    impact->_Divide = 2;
+    invert->_Saturate = 0.25f;
+    invert->_SmoothStep = {0.2f, 0.8f, 0, 0};
+
+    const std::tuple<std::function<void()>, const char*, Vector4> vectors[] = {
+        {[&] { impact->OnRGBValueChanged(); }, "_ImpactFrame_RGB_Channel", {0, 1, 0, 1}},
+        {[&] { impact->OnStepValueChanged(); }, "_ImpactStep", {0.1f, 0.2f, 0.3f, 0.4f}},
+        {[&] { impact->OnColor1ValueChanged(); }, "_ImpactColor1", {0.5f, 0, 0, 1}},
+        {[&] { impact->OnColor2ValueChanged(); }, "_ImpactColor2", {0, 0, 0.5f, 1}},
+        {[&] { invert->OnSmoothChanged(); }, "_InvertColorSmoothStep", {0.2f, 0.8f, 0, 0}},
+    };
+    for (const auto& [write, name, value] : vectors) {
+        EXPECT_NE(World().GetGlobalVector(name), value) << name << " before";
+        write();
+        EXPECT_EQ(World().GetGlobalVector(name), value) << name;
+    }
+    const std::tuple<std::function<void()>, const char*, float> floats[] = {
+        {[&] { impact->OnImpactFrameValueChanged(); }, "_ImpactFrameEnableValue", 1},
+        {[&] { impact->OnStrengthValueChanged(); }, "_ImpactStrength", 0.75f},
+        {[&] { impact->OnDivideValueChanged(); }, "_ImpactDivide", 2},
+        {[&] { invert->OnSaturateChanged(); }, "_InvertColorSaturate", 0.25f},
+    };
+    for (const auto& [write, name, value] : floats) {
+        EXPECT_NE(World().GetGlobalFloat(name), value) << name << " before";
+        write();
+        EXPECT_EQ(World().GetGlobalFloat(name), value) << name;
+    }
+}
+
 TEST_F(RenderScriptsTest, TheInversionWritesItsEnableValueAsAWholeNumberHalvesGoingToEven) {
     const Ref<FullScreenControlInvertColor> invert =
         Build("<object><FullScreenControlInvertColor/></object>")->GetComponent<FullScreenControlInvertColor>();
