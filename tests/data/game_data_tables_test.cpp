@@ -1,6 +1,8 @@
 #include "game_data_test.h"
 
 #include "engine/core/json.h"
+#include "game/backend/enums/currency_id.h"
+#include "game/data/records/act_data.h"
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
@@ -24,6 +26,9 @@ protected:
     }
 
     Keys DocumentKeys(std::string_view table) const { return document[table].Members().Keys(); }
+    Map<std::string, JsonValue> TableOf(std::string_view table) const {
+        return document.Has(table) ? document[table].Members() : Map<std::string, JsonValue>();
+    }
 
     std::string text;
     JsonValue document;
@@ -108,6 +113,32 @@ TEST_F(GameDataTables, RowsAreFoundByTheirIdAndAnUnknownIdFindsNothing) {
     EXPECT_FALSE(data->TryGetLootBoxPriceData("no-such-price"));
     EXPECT_FALSE(data->TryGetLootBoxRewardData(""));
     EXPECT_FALSE(data->TryGetGrowthPassTierLevelData("no-such-level"));
+}
+
+TEST_F(GameDataTables, LookupsOverTheSampleDataFindTheirRowsInOrder) {
+    ASSERT_FALSE(TableOf("enemy_phase_data").empty());
+    ASSERT_FALSE(TableOf("canon_character_condition").empty());
+    for (const auto& [id, phase] : TableOf("enemy_phase_data"))
+        EXPECT_TRUE(data->TryGetEnemyPhaseDataById(id)) << id;
+    for (const auto& [id, condition] : TableOf("canon_character_condition"))
+        EXPECT_TRUE(data->TryGetCanonCharacterConditionByCharacterID(id)) << id;
+    EXPECT_FALSE(data->TryGetEnemyPhaseDataById("no-such-phase"));
+    EXPECT_FALSE(data->TryGetCanonCharacterConditionByCharacterID(""));
+
+    size_t substages = 0;
+    for (const char* table :
+         {"mission_substage", "anima_harvest_mode_substage", "tactical_drill_mode_substage", "story_mode_substage",
+          "blitz_mode_substage", "arena_mode_substage", "tower_mode_substage"})
+        substages += TableOf(table).size();
+    EXPECT_EQ(data->GetAllSubstageData().size(), substages);
+
+    const auto chapters = data->GetSortedTacticalDrillChapterData();
+    ASSERT_EQ(chapters.size(), data->TacticalDrillChapterData().size());
+    for (size_t i = 1; i < chapters.size(); ++i)
+        EXPECT_LE(chapters[i - 1]->Order, chapters[i]->Order);
+
+    EXPECT_TRUE(GameDataManager::CheckIsCurrency(CurrencyId::SoftCurrency, "SoftCurrency"));
+    EXPECT_FALSE(GameDataManager::CheckIsCurrency(CurrencyId::SoftCurrency, "HardCurrency"));
 }
 
 } // namespace
