@@ -105,6 +105,11 @@ TEST_F(ArenaLeaderboardJourney, TheRankingShowsTheTopOfTheLadderAndFindsThePlaye
     Seconds(0.6);
     EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server"), 2u);
 
+    // Emptied, the board keeps no name or rank of the rows it showed.
+    handler->Visualizer()->DepopulateArenaLeaderboardPopup();
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/playerInfoGroup/playerRankText"), "");
+    EXPECT_EQ(TextOf("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented/playerNameText"), "");
+
     std::vector<int> closed;
     handler->EventClosedByPlayer.Add(&listener, [&] { closed.push_back(1); });
     Press("ArenaLeaderboardPopup/closeButton");

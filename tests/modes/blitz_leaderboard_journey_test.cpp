@@ -102,6 +102,14 @@ TEST_F(BlitzLeaderboardJourney, TheRankingListsTheBoardAndARowOpensThatPlayersTw
     EXPECT_TRUE(info.SecondSquadInfo()->IsMVPShown(0));
     Pictures("blitz-player-info");
 
+    // Emptied, both popups keep nothing of the player they showed.
+    squads->DepopulateBlitzLeaderboardPopup();
+    EXPECT_EQ(TextOf("BlitzPlayerInfoPopup/playerNameText"), "");
+    EXPECT_EQ(TextOf("BlitzPlayerInfoPopup/playerTotalScoreText"), "");
+    leaderboard->DepopulateBlitzLeaderboardPopup();
+    EXPECT_EQ(TextOf("BlitzLeaderboardPopup/playerInfoGroup/playerRankText"), "");
+    EXPECT_EQ(TextOf("BlitzLeaderboardPopup/playerInfoGroup/playerTotalScoreText"), "");
+
     Press("BlitzPlayerInfoPopup/doneButton");
     WaitUntil([this] { return !squads->HasPopup(); }, "the squads to close");
     Press("BlitzLeaderboardPopup/closeButton");
