@@ -81,6 +81,17 @@ TEST_F(TowerScreensTest, AColumnOpenOnlyAtItsFirstFloorCannotBeDraggedPastCentri
     EXPECT_GE(lowest, -1) << "the first floor sits near the ground, so the column hardly moves";
 }
 
+TEST_F(TowerScreensTest, AnEmptiedColumnGivesItsNodesBackAndFillsAgain) {
+    OpenFloors(3);
+    ASSERT_EQ(Count(Column().Nodes()), 6);
+    visualizer->DepopulatePanel();
+    EXPECT_TRUE(Column().Nodes().empty());
+    visualizer->PopulatePanel(EAST, 2, {}, false, false);
+    Frames(2);
+    EXPECT_EQ(Count(Column().Nodes()), 6);
+    EXPECT_EQ(visualizer->FloorNodeAssetCount(), 1) << "the nodes came back from the pool";
+}
+
 TEST_F(TowerScreensTest, AFloorsInformationOpensOnlyWhatItsPlaceInTheClimbAllows) {
     TowerUIModelConverter converter;
     converter.Init();
