@@ -96,6 +96,59 @@ TEST(DebugTools, AFreshLoadStageToolHoldsItsFrameDefaults) {
     EXPECT_FALSE(tool.IsUseRandomFrame());
 }
 
+// These operations are inert in this build: they change nothing, raise nothing and announce nothing.
+TEST(DebugTools, InertBattleAndLoadingOperationsLeaveEverythingAsItWas) {
+    LoadStageDebugTools loading;
+    loading.SetEnableCancelLoadStage(true);
+    loading.SetMinRandomFrame(7);
+    loading.SetMaxRandomFrame(9);
+    loading.SetFixFrame(4);
+    loading.SetUseRandomFrame(true);
+    EXPECT_FALSE(loading.IsEnableCancelLoadStage());
+    EXPECT_FALSE(loading.IsUseRandomFrame());
+    EXPECT_EQ(loading.RandomMinFrame(), 1);
+    EXPECT_EQ(loading.RandomMaxFrame(), 3);
+    EXPECT_EQ(loading.FixedFrame(), 1);
+
+    GameplayDebugTools gameplay;
+    int announced = 0;
+    const Object listener;
+    gameplay.Machina().EventMachinaPointUpdated.Add(&listener, [&](int) { ++announced; });
+    gameplay.Machina().EventAutoUseMachinaSkillStatusUpdated.Add(&listener, [&](bool) { ++announced; });
+    gameplay.Machina().EventAutoUseMachinaSkillStatusAtIndexUpdated.Add(&listener, [&](int, bool) { ++announced; });
+    gameplay.EventMachinaPointUpdated.Add(&listener, [&](int) { ++announced; });
+    const std::function<void()> calls[] = {
+        [&] { gameplay.Machina().OnMachinaPointUpdated(3); },
+        [&] { gameplay.Machina().OnAutoUseMachinaSkillStatusUpdated(true); },
+        [&] { gameplay.Machina().OnAutoUseMachinaSkillStatusAtIndexUpdated(1, true); },
+        [&] { gameplay.Machina().DeductMachinaPoint(2); },
+        [&] { gameplay.Machina().EnableAutoUseMachinaSkill(); },
+        [&] { gameplay.Machina().DisableAutoUseMachinaSkill(); },
+        [&] { gameplay.Machina().ToggleAutoUseMachinaSkillAtIndex(0); },
+        [&] { gameplay.DeductMachinaPoint(2); },
+        [&] { gameplay.EnableAutoUseMachinaSkill(); },
+        [&] { gameplay.DisableAutoUseMachinaSkill(); },
+        [&] { gameplay.ToggleAutoUseMachinaSkillAtIndex(0); },
+        [&] { gameplay.Healing().HealTarget(1, 50); },
+        [&] { gameplay.Healing().DeductTargetHP(1, 50); },
+        [&] { gameplay.Healing().ShieldTarget(1, 50, 3); },
+        [&] { gameplay.Healing().DamageTarget(1, 50); },
+        [&] { gameplay.SightingRange().ShowSightingRange(1, true); },
+        [&] { gameplay.SightingRange().HideSightingRange(1, false); },
+        [&] { gameplay.StatusEffect().ClearAllStatusEffect(1); },
+    };
+    for (const auto& call : calls)
+        EXPECT_NO_THROW(call());
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(gameplay.Machina().GetCurrentMachinaPoint(), 0);
+    EXPECT_FALSE(gameplay.IsTestScene());
+
+    GeneralDebugTools general;
+    general.SetSkipSplashScreenValue(true);
+    general.SetThaiLanguageValue(true);
+    EXPECT_EQ(general.RenderScaleValue(), 1);
+}
+
 TEST(DebugTools, BattlePartsKeepTheirOwnerExceptTheOnesThatSkipIt) {
     GameplayDebugTools owner;
     owner.Healing().Init(owner);

@@ -27,5 +27,26 @@ TEST_F(TestingFlagsTest, TestLogsRunOnlyWhereTheGameConfigurationAllowsThem) {
                  flags.IsCrossSkill0() || flags.IsBlitzGameplayBERequestDisabled());
 }
 
+TEST_F(TestingFlagsTest, EachSetterRaisesOnlyItsOwnFlagAndLowersItAgain) {
+    LoadGameData();
+    GameTestingController& flags = *Game().GetGameTestingController();
+    using Setter = void (GameTestingController::*)(bool);
+    using Getter = bool (GameTestingController::*)() const;
+    const std::pair<Setter, Getter> pairs[] = {
+        {&GameTestingController::SetFlashSkillMax, &GameTestingController::IsFlashSkillMax},
+        {&GameTestingController::SetCrossSkill100, &GameTestingController::IsCrossSkill100},
+        {&GameTestingController::SetCrossSkill0, &GameTestingController::IsCrossSkill0},
+        {&GameTestingController::SetForceUnlockGameplay, &GameTestingController::IsForceUnlockGameplay},
+        {&GameTestingController::SetDisableBlitzBERequest, &GameTestingController::IsBlitzGameplayBERequestDisabled},
+    };
+    for (size_t i = 0; i < std::size(pairs); ++i) {
+        (flags.*pairs[i].first)(true);
+        for (size_t j = 0; j < std::size(pairs); ++j)
+            EXPECT_EQ((flags.*pairs[j].second)(), i == j) << i << " set, " << j << " read";
+        (flags.*pairs[i].first)(false);
+        EXPECT_FALSE((flags.*pairs[i].second)()) << i;
+    }
+}
+
 } // namespace
 } // namespace pellinor
