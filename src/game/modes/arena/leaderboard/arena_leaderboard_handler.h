@@ -38,7 +38,6 @@ public:
     bool IsActive() const { return isActive; }
     int CurrentRank() const { return currentRank; }
     bool HasDefaultPage() const { return defaultLeaderboardItemModels.has_value(); }
-    const Entries& CurrentPage() const { return currentLeaderboardItemModels; }
     const Owned<ArenaLeaderboardVisualizer>& Visualizer() const { return leaderboardVisualizer; }
 
 private:
