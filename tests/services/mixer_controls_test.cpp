@@ -101,6 +101,14 @@ TEST_F(MixerControls, FadesEndTheVoicesTheyNameAndAWaitedPlayCallsBackWhenItEnds
     EXPECT_TRUE(RunUntil([&] { return finished; }));
     EXPECT_FALSE(Playing());
 
+    int ended = 0;
+    Mixer().StartRoutine(
+        Mixer().PlaySound3DAtTransformAndWaitUntilFinished(GROUP, source, {}, Bind(&listener, [&] { ++ended; })));
+    Mixer().StartRoutine(
+        Mixer().PlaySound3DFollowTransformAndWaitUntilFinished(GROUP, source, {}, Bind(&listener, [&] { ++ended; })));
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(RunUntil([&] { return ended == 2; })) << "both placed plays call back when they end";
+
     finished = false;
     Mixer().FadeSoundGroupToVolume(GROUP, 0, 0.1f, Bind(&listener, [&] { finished = true; }));
     EXPECT_TRUE(RunUntil([&] { return finished; })) << "a fade with nothing playing still completes";

@@ -109,6 +109,26 @@ TEST_F(Sounds, MusicStopsAfterItsFadeAndTheNextIsHeard) {
     EXPECT_EQ(Music(), "music_menu");
 }
 
+TEST_F(Sounds, AllPlaylistsPauseAndResumeTogetherAndTheAmbienceFadesOutAndIn) {
+    Manager().PlayBGMByState(&lobby, Menu::LOBBY_BGM_SOUND_ID);
+    Frames(4);
+    const PlaylistController* const controller = Manager().TryGetPlaylistController(Menu::LOBBY_BGM_SOUND_ID);
+    ASSERT_TRUE(controller && controller->CurrentVoice());
+    Mixer().PauseAllPlaylist();
+    EXPECT_TRUE(controller->CurrentVoice()->IsPaused());
+    Mixer().UnpauseAllPlaylist();
+    EXPECT_TRUE(controller->CurrentVoice()->IsPlaying());
+
+    Manager().FadeOutAmbientSound();
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(Bus("2DAmbient").Volume(), Bus("3DAmbient").Volume());
+    const float faded = Bus("2DAmbient").Volume();
+    Manager().FadeInAmbientSound();
+    Seconds(1.5);
+    EXPECT_LT(faded, Bus("2DAmbient").Volume());
+    EXPECT_LE(faded, 0.0001f);
+}
+
 TEST_F(Sounds, EverySoundOfTheTablesIsInTheGameData) {
     std::vector<std::string> ids = Buttons::GameButtonSFXSoundIdMap().Values();
     AppendAll(ids, SoundConfigKeys::UISFX::Popup::GamePopupSFXSoundIdMap().Values());
