@@ -10,6 +10,7 @@
 #include "game/combat/battle/stage/substage_pool.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
@@ -374,6 +375,9 @@ TEST_F(BattleRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
         handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(std::move(chosen));
     });
     EXPECT_EQ(battle->EnemyCharacters().size(), 4u);
+    // The opposing squad stands in its own four slots, each one of the enemies.
+    for (const Ref<PlayerCharacterController>& opponent : battle->GetStageManager()->EnemyArenaCharacterControllers())
+        EXPECT_TRUE(opponent && std::ranges::count(battle->EnemyCharacters(), Ref<BaseCharacterController>(opponent)));
     ASSERT_TRUE(Fight());
     EXPECT_NE(battle->GameEndType(), GameEndTypeEnum::None);
     const FactionTotalHPModel player = battle->GameplayHandler()->GetFactionTotalHP(GameplayFactionEnum::Player);
