@@ -14,6 +14,7 @@
 #include "game/ui/header/header_bar_handler.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/header/ui_currency.h"
+#include "game/ui/header/ui_header_bar_page.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 #include "game/ui/widgets/ui_holdable_button.h"
 #include "journeys/lobby_journey.h"
@@ -131,6 +132,16 @@ TEST_F(HeaderBarJourney, TheBarShowsTheDefaultCountersAndTheRuleOfTheMatch) {
     header.SetActiveCurrencies(HeaderBarVisualizer::EMPTY_CURRENCIES);
     EXPECT_FALSE(IsVisible("headerBarPanel/currency1"));
     header.SetActiveCurrencies(std::nullopt);
+    EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), "7");
+
+    // The whole row of counters goes and comes back at once; the title stays.
+    const Ref<UIHeaderBarPanel> bar = Find<UIHeaderBarPanel>("headerBarPanel");
+    bar->SetActiveCurrencyPanel(false);
+    EXPECT_FALSE(IsVisible("headerBarPanel/currency1"));
+    EXPECT_FALSE(IsVisible("headerBarPanel/currency2"));
+    EXPECT_TRUE(IsVisible("headerBarPanel/headerText"));
+    bar->SetActiveCurrencyPanel(true);
+    EXPECT_TRUE(IsVisible("headerBarPanel/currency2"));
     EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), "7");
 }
 
