@@ -26,9 +26,12 @@ public:
                 &Controller(), *StateNavigationIndex::TryGetChildIndex(name, route), callback);
     }
 
+    void PhysicsUpdate() override { ++physicsSteps; }
+
     Callback<> onEnter;
     std::optional<std::string> actId;
     bool knowsRoutes = true;
+    int physicsSteps = 0;
 
 private:
     void OnEnterState() override {
@@ -114,6 +117,23 @@ TEST_F(States, ANestedChangeEndsBeforeTheOuterStartedHook) {
     controller.Dispose();
     controller.Dispose();
     EXPECT_EQ(TakeTrace(), "ending 1, ended 1");
+}
+
+TEST_F(States, AStatesStartedCallbackIsReplacedNotAddedAndPhysicsReachesOnlyTheCurrentState) {
+    controller.StartStateMachine(13);
+    controller.AddStateStartedHandler(1, Bind(&listener, [this] { trace.emplace_back("first"); }));
+    controller.AddStateStartedHandler(1, Bind(&listener, [this] { trace.emplace_back("shop started"); }));
+    controller.OnStarted.Add(&listener,
+                             [this](BaseState& state) { trace.push_back(fmt::format("started {}", state.Type())); });
+    EXPECT_TRUE(controller.ChangeState(0));
+    EXPECT_TRUE(controller.ChangeState(1));
+    EXPECT_EQ(TakeTrace(), "started 0, shop started, started 1") << "the callback runs as the state starts";
+
+    controller.UpdatePhysics();
+    controller.UpdatePhysics();
+    EXPECT_EQ(shop.physicsSteps, 2);
+    EXPECT_EQ(menu.physicsSteps, 0);
+    controller.Dispose();
 }
 
 TEST_F(States, ThePreloadComesFirstAndSurvivesAFailingListener) {

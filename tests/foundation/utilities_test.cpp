@@ -230,8 +230,16 @@ TEST_F(Utilities, TheRoutineHelperOutlivesASourceAndStartsNothingOnceDisposed) {
     helper->StopAll(nullptr);
     ExpectError("[CoroutineHelper] StartCoroutine: Change to use Play method");
     const RoutineHandle complained = helper->StartCoroutine(CountFrames(onHelper));
+    ASSERT_TRUE(complained.IsRunning());
+    ExpectError("[CoroutineHelper] StopCoroutine: Change to use Stop method");
+    helper->StopCoroutine(complained);
+    EXPECT_FALSE(complained.IsRunning()) << "it complains and then stops";
+    const RoutineHandle another = helper->Play(CountFrames(onHelper));
     helper->Dispose();
-    EXPECT_FALSE(complained.IsRunning());
+    EXPECT_FALSE(another.IsRunning());
+    EXPECT_EQ(TaskUtility::GetDelayDuration(1.2345f), 1234);
+    EXPECT_EQ(TaskUtility::GetDelayDuration(0.0009f), 0);
+    EXPECT_EQ(TaskUtility::GetDelayDuration(2), 2000);
     EXPECT_FALSE(helper->Play(CountFrames(onHelper)).IsRunning());
 }
 
