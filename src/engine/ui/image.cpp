@@ -14,6 +14,9 @@ bool IsEmpty(const Rect& rect) {
     return rect.width <= 0 || rect.height <= 0;
 }
 
+/// Below this share a sliced sprite's fill draws nothing, so that a gauge all but empty shows no sliver of its edge.
+constexpr float LEAST_SLICED_FILL = 0.001f;
+
 } // namespace
 
 REGISTER_COMPONENT(Image);
@@ -139,6 +142,8 @@ void Image::AddSector(UIMesh& mesh, const Rect& rect, const Rect& uv, Color colo
 }
 
 void Image::AddSlices(UIMesh& mesh, const Rect& rect) const {
+    if (fillMethod != FillMethod::None && fillAmount < LEAST_SLICED_FILL)
+        return;
     const Vector4 sides = SliceBorder();
     const Vector2 low(sides.x, sides.y), high(sides.z, sides.w);
     const Vector2 squeeze = glm::min(Vector2(1), rect.Size() / glm::max(low + high, Vector2(1)));

@@ -61,6 +61,26 @@ TEST_F(Picture, FillsShowTheirShareOverTheTrack) {
     EXPECT_THAT(At(-20, 90), Shows(Color::BLACK));
 }
 
+TEST_F(Picture, ASlicedFillShowsItsShareOfTheSlicesAndNothingBelowAThousandth) {
+    // The frame's border is 20 units of white round a red middle; each image spans x from -900 to 900.
+    Photograph(R"(<image id="none" sprite="framed" size="1800 100" offset="0 300" fillFrom="left" fillAmount="0.0009"/>
+                  <image id="sliver" sprite="framed" size="1800 100" offset="0 150" fillFrom="left" fillAmount="0.001"/>
+                  <image id="half" sprite="framed" size="1800 100" offset="0 0" fillFrom="left" fillAmount="0.5"/>
+                  <image id="full" sprite="framed" size="1800 100" offset="0 -150" fillFrom="left"/>)");
+    const int area = 1800 * 100;
+    EXPECT_EQ(CountShowing("none", Color::BLACK), area);
+    EXPECT_LT(CountShowing("sliver", Color::BLACK), area);
+    EXPECT_GE(CountShowing("sliver", Color::BLACK), area - 3 * 100);
+
+    EXPECT_THAT(At(-895, 0), Shows(Color::WHITE));
+    EXPECT_THAT(At(-400, 0), Shows(Color::RED));
+    EXPECT_THAT(At(-10, 0), Shows(Color::RED));
+    EXPECT_THAT(At(10, 0), Shows(Color::BLACK));
+    EXPECT_THAT(At(895, -150), Shows(Color::WHITE));
+    const float shareOfTheMiddle = float(CountShowing("half", Color::RED)) / float(CountShowing("full", Color::RED));
+    EXPECT_NEAR(shareOfTheMiddle, (900.0f - 20) / (1800 - 40), 0.02f);
+}
+
 TEST_F(Picture, ALabelTakesTheInkAroundItUnlessItHasAColour) {
     Photograph(R"(<panel ink="#F00">
                     <glyph name="checkbox-blank" size="200" offset="-200 0"/>
