@@ -258,9 +258,15 @@ TEST_F(Utilities, APoolReusesTheLatestAndExpiresTheRest) {
     const auto first = original->Rent();
     const auto second = original->Rent();
     EXPECT_THROW(first->Rent(), std::logic_error);
+    const Ref<Pool> pool = Require<PoolManager>().TryGetPool(original);
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->RentedCount(), 2);
     first->Return();
     second->Return();
+    EXPECT_EQ(pool->RentedCount(), 0);
+    EXPECT_EQ(pool->FreeCount(), 2);
     EXPECT_EQ(original->Rent(), second);
+    EXPECT_EQ(pool->RentedCount(), 1);
     Seconds(9);
     EXPECT_TRUE(first.IsLive());
     Seconds(3);
