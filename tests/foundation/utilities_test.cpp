@@ -243,6 +243,24 @@ TEST_F(Utilities, TheRoutineHelperOutlivesASourceAndStartsNothingOnceDisposed) {
     EXPECT_FALSE(helper->Play(CountFrames(onHelper)).IsRunning());
 }
 
+TEST_F(Utilities, AFailureInsideASafeCallReachesTheHandlerAndTheDefaultIsAnswered) {
+    std::vector<std::string> heard;
+    SafeInvoke::SetErrorHandler(Bind(&listener, [&](std::string_view message, std::string_view kind, LogKind) {
+        heard.push_back(fmt::format("{} {}", kind, message));
+    }));
+    AllowError("boom");
+    SafeInvoke::Invoke([] { throw std::runtime_error("boom"); });
+    EXPECT_EQ(SafeInvoke::InvokeWithResult<int>([]() -> int { throw std::out_of_range("boom again"); }, 3), 3);
+    EXPECT_EQ(SafeInvoke::InvokeWithResult<int>([] { return 5; }, 3), 5);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NE(heard[0].find("runtime_error boom"), std::string::npos) << heard[0];
+    EXPECT_NE(heard[1].find("out_of_range boom again"), std::string::npos) << heard[1];
+
+    SafeInvoke::SetErrorHandler({});
+    SafeInvoke::Invoke([] { throw std::runtime_error("boom unheard"); });
+    EXPECT_EQ(heard.size(), 2u) << "the handler was replaced";
+}
+
 TEST_F(Utilities, FoldersLieBelowThePersistentPath) {
     const std::string root = testing::TempDir() + Randomization::RandomString(16);
     DirectoryWrapper::SetPersistentPath(root);
