@@ -7,6 +7,7 @@
 #include "game/data/character/character_stat_info.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
 #include "support/engine/engine_test.h"
 
 namespace pellinor {
@@ -160,6 +161,28 @@ TEST_F(EnemyPhaseAndGaugeTest, AGaugeForAnUltimateThatTheEnemyLacksNeverBecomesR
     ExpectError("not enable or not ready to consume");
     EXPECT_FALSE(gauge.ConsumeGauge());
     EXPECT_FALSE(gauge.IsPlayingAction());
+}
+
+TEST_F(EnemyPhaseAndGaugeTest, ClampingBringsAGaugeThatStartsOutOfRangeBackWithinItsMaximum) {
+    const std::vector<Shared<EnemyPhaseData>> phases{MakeShared<EnemyPhaseData>(EnemyPhaseData{
+        .PhaseNumber = 1,
+        .IsInitialPhase = true,
+    })};
+    struct Case {
+        float initial, clamped;
+    };
+    for (const Case c : {Case{250, 150}, Case{-20, 0}, Case{80, 80}}) {
+        auto data = MakeShared<EnemyHyperGaugeData>();
+        data->InitialGaugeValue = c.initial;
+        data->MaxGaugeValue = 150;
+        data->EnablePhase = 2;
+        EnemyHyperGaugeController gauge(nullptr, data, phases);
+        EXPECT_EQ(gauge.CurrentGauge(), c.initial) << "the starting value is taken as it is";
+        gauge.ClampGauge();
+        EXPECT_EQ(gauge.CurrentGauge(), c.clamped) << c.initial;
+        EXPECT_FALSE(gauge.IsEnable()) << "clamping neither enables the gauge nor makes it ready";
+        EXPECT_FALSE(gauge.IsWaitingToConsumeGauge());
+    }
 }
 
 TEST_F(EnemyPhaseAndGaugeTest, ACombatSkillWithoutDataIsLoggedAndLeftOut) {
