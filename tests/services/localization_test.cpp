@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "engine/render/quality.h"
+#include "game/data/records/skill_data.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
@@ -193,6 +194,23 @@ TEST_F(Localization, ForgettingTheLanguageFallsBackToEnglishAndTheStoredOneIsApp
     EXPECT_FALSE(OptionSettingController::IsSettingEnable(2));
     EXPECT_TRUE(OptionSettingController::GetDefaultSettingValue(true));
     EXPECT_FALSE(OptionSettingController::GetDefaultSettingValue(false));
+}
+
+TEST_F(Localization, APassiveSkillsNameTakesItsLevelFormFromLevelTwoOn) {
+    Manager().SetData({{"skill/name", "Iron Will"},
+                       {"cadet/skill/passive-level-two-format", "{0}+"},
+                       {"cadet/skill/passive-level-three-format", "{0} EX"}});
+    PassiveSkillData passive;
+    passive.LocalizationName = "skill/name";
+    CombatSkillData combat;
+    combat.LocalizationName = "skill/name";
+    using SkillNames = CharacterSkillLocalizationHelper;
+    EXPECT_EQ(SkillNames::GetLocalizedSkillNameString(passive, 1), "Iron Will");
+    EXPECT_EQ(SkillNames::GetLocalizedSkillNameString(passive, 2), "Iron Will+");
+    EXPECT_EQ(SkillNames::GetLocalizedSkillNameString(passive, 3), "Iron Will EX");
+    EXPECT_EQ(SkillNames::GetLocalizedSkillNameString(combat, 3), "Iron Will") << "only passive skills have levels";
+    ExpectError("skill with level [4] is not supported");
+    EXPECT_EQ(SkillNames::GetLocalizedSkillNameString(passive, 4), "Iron Will EX");
 }
 
 } // namespace
