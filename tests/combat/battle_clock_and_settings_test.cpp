@@ -84,6 +84,34 @@ TEST_F(BattleClock, ALevelChosenInACutsceneWaitsForCombat) {
     EXPECT_EQ(speed, (std::vector<float>{0.5f, 2}));
 }
 
+// Readers that still hold the clock after the battle has gone are told so in the log and get no speed, not a throw.
+TEST_F(BattleClock, AfterDisposeEveryReaderLogsAndGetsNoSpeed) {
+    clock->Init();
+    clock->SetCombatSpeedLevel(CombatSpeedLevel::Level1);
+    clock->SetGameSpeed(GameSpeedEnum::GameEnded);
+    clock->Dispose();
+    ExpectError("IsSpeedDataValid: TimeController is not initialized or has been disposed");
+    ExpectError("SetCombatSpeedLevel: TimeController is not initialized or has been disposed");
+    std::vector<float> raised;
+    clock->EventGameCombatSpeedChanged.Add(&listener, [&](float factor) { raised.push_back(factor); });
+    const int before = CountLogged("not initialized or has been disposed");
+    EXPECT_FLOAT_EQ(clock->GetCurrentGameSpeed(), 0);
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatSpeed(), 0);
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatSpeed(true), 0);
+    EXPECT_FLOAT_EQ(clock->GetCurrentGameDeltaTime(1), 0);
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatSpeedDeltaTime(1), 0);
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatWaitingTime(1), 0);
+    clock->SetCombatSpeedLevel(CombatSpeedLevel::Level2);
+    EXPECT_EQ(CountLogged("not initialized or has been disposed") - before, 7) << "each call logs once";
+    EXPECT_EQ(clock->CurrentCombatSpeedLevel(), CombatSpeedLevel::Level1) << "nothing changes";
+    EXPECT_TRUE(raised.empty());
+
+    clock->Init();
+    clock->SetCombatSpeedLevel(CombatSpeedLevel::Level2);
+    EXPECT_FLOAT_EQ(clock->GetCurrentCombatSpeed(), 2) << "the next battle fills the tables again";
+    EXPECT_FLOAT_EQ(clock->GetCurrentGameSpeed(), 2);
+}
+
 namespace {
 
 class BattleSettings : public CombatTest {

@@ -359,14 +359,18 @@ TEST_F(BattleJourney, AFailedEndRequestLeavesTheResultForTheLobbyWithItsErrorUp)
     std::vector<int> entered;
     Battle()->OnStarted.Add(&listener, [&](BaseState& state) { entered.push_back(state.Type()); });
     Server().InjectFault({.path = "/api/mission/end", .kind = sandbox::FaultKind::Status500, .always = true});
+    // The player that is read again after the lost end is lost as well.
+    Server().InjectFault({.path = "/api/player/get", .kind = sandbox::FaultKind::Status500});
     AllowError("Fail to send end stage request");
     AllowError("end mission request has failed");
     AllowError("httpResponse is not success");
     AllowError("httpResponse error message");
+    ExpectError("MissionModeHandler| RereadPlayer: get player request has failed");
     WaitForLobby();
     EXPECT_EQ(entered, Types({GameplayStateType::Result, GameplayStateType::End}))
         << "with no result to show, the result gives way to the end";
     EXPECT_FALSE(Host().IsNextStageSelected());
+    EXPECT_EQ(CountLogged("operator()"), 0);
 }
 
 TEST_F(BattleJourney, ThePrecombatPanelListsTheActsObjectivesAndItsStartTapBeginsTheFight) {

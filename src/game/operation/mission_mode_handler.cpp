@@ -155,7 +155,8 @@ void MissionModeHandler::RereadPlayer() {
             if (IsDisposed() || !userDataManager)
                 return;
             if (!response.IsSuccess || !response.Data) {
-                Log().Error("RereadPlayer: get player request has failed due to {}", response.Error);
+                // Logged from the reply, it names the method that asked.
+                Log().Error({"get player request has failed due to {}", "RereadPlayer"}, response.Error);
                 return;
             }
             userDataManager->UserData().UpdatePlayerData(*response.Data);

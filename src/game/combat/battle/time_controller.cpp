@@ -80,12 +80,16 @@ float TimeController::GetCurrentCombatWaitingTime(float waitingTime) const {
 }
 
 float TimeController::GetCurrentGameSpeed() const {
+    if (!IsSpeedDataValid(currentGameSpeedEnum))
+        return 0;
     return speedData.at(currentGameSpeedEnum);
 }
 
 float TimeController::GetCurrentCombatSpeed(bool ignoreLock) const {
     const GameSpeedEnum key =
         !isGameSpeedAdjustmentDisable || ignoreLock ? GameSpeedEnum::Combat : currentGameSpeedEnum;
+    if (!IsSpeedDataValid(key))
+        return 0;
     return speedData.at(key);
 }
 
@@ -133,8 +137,13 @@ void TimeController::SetGameSpeedToPrevious() {
 }
 
 void TimeController::SetCombatSpeedLevel(CombatSpeedLevel level) {
+    const float* entry = combatSpeedData.TryGet(level);
+    if (!isInitialized || !entry) {
+        LOG.Error("SetCombatSpeedLevel: TimeController is not initialized or has been disposed");
+        return;
+    }
     currentCombatSpeedLevel = level;
-    const float factor = combatSpeedData.at(level);
+    const float factor = *entry;
     speedData[GameSpeedEnum::Combat] = factor;
     EventGameCombatSpeedChanged(factor);
     if (currentGameSpeedEnum == GameSpeedEnum::Combat) {

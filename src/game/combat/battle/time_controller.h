@@ -29,6 +29,7 @@ public:
     /// These two follow the player's speed whatever the state.
     float GetCurrentCombatSpeedDeltaTime(float deltaTime) const;
     float GetCurrentCombatWaitingTime(float waitingTime) const;
+    /// Like the conversions, these two log and answer 0 before Init and after Dispose.
     float GetCurrentGameSpeed() const;
     /// While adjustment is locked, and the lock is not ignored, this is the current state's factor.
     float GetCurrentCombatSpeed(bool ignoreLock = false) const;
@@ -37,6 +38,7 @@ public:
     void SetGameSpeed(GameSpeedEnum speed);
     /// Swaps the current state and the one before it.
     void SetGameSpeedToPrevious();
+    /// Before Init and after Dispose it logs and changes nothing.
     void SetCombatSpeedLevel(CombatSpeedLevel level);
     void SetIsGameSpeedAdjustmentDisable(bool isDisabled) { isGameSpeedAdjustmentDisable = isDisabled; }
     void SetShaderTimeMultiplier(float multiplier);
