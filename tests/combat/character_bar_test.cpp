@@ -256,4 +256,37 @@ TEST_F(CharacterBarWidgets, TheBossBarWritesRealHealthAndItsGauge) {
     Picture("battle-boss-bar");
 }
 
+// The battle's clock goes before its bars: a boss bar still easing down from a hit must stop with the bars, and not
+// read the clock of a battle that has gone.
+TEST_F(BattleScreen, ABossBarStillEasingStopsWithTheBattle) {
+    SignIn();
+    for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        Wave(wave).EnemyIDs = {"regius_umbra"};
+        Wave(wave).EnemySpawnIndices = {0};
+        Wave(wave).EnemyLevel = {1};
+        Wave(wave).EnemyCombatSkillsLevels = {1};
+    }
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const Ref<BaseCharacterController> boss = battle->EnemyCharacters().front();
+    ASSERT_TRUE(boss && boss->IsUsingBossCharacterBar());
+    const auto found = bars->TryGetCharacterBar(boss.Get());
+    ASSERT_TRUE(found && found->IsBossCharacter);
+    const Ref<UICharacterBar> bar = found->Bar;
+    const float maxHealth = boss->StatsController()->MaxHealth();
+    bars->OnDamageTaken(boss.Get(), maxHealth, maxHealth / 2, 0, 0);
+    Frames(2);
+    ASSERT_GT(bar->HPBarFillFade()->CurrentPercentValue(), 0.55f) << "the fade is still on its way down";
+
+    battle->ExitGameplay();
+    battle->Dispose();
+    bars->Dispose();
+    Frames(3);
+    EXPECT_EQ(CountLogged("not initialized or has been disposed"), 0);
+    EXPECT_FALSE(bar) << "the released bar is gone";
+    Scenes::Unload("Gameplay");
+    Frame();
+    battle = nullptr;
+}
+
 } // namespace pellinor

@@ -312,6 +312,10 @@ void GameplayCharacterBarVisualizer::UnloadAllCharacterBars() {
         bossCharacterBarHandle->Release();
         bossCharacterBarHandle = nullptr;
     }
+    // The released instance lives to the end of the frame: its bar's routines must stop now, or they tick once more
+    // on the clock of a battle that has gone.
+    if (bossCharacterBar)
+        bossCharacterBar->Dispose();
     bossCharacterBar = nullptr;
     bossCharacterController = nullptr;
     if (characterBarLookup.empty())
