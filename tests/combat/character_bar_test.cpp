@@ -146,6 +146,16 @@ TEST_F(CharacterBarWidgets, TheRowShowsTheLowestOrdersAndMarksTheRest) {
     const Ref<UICharacterBarStatusNode> last = bar->StatusIconNodes()[4];
     EXPECT_EQ(last->GetSceneObject()->GetComponentInChildren<Image>()->GetSprite(), more);
     Picture("battle-status-row");
+
+    // Resetting the row hides every node, and the next redraw shows them again.
+    bar->ResetStatusBar();
+    for (const Ref<UICharacterBarStatusNode>& node : bar->StatusIconNodes())
+        EXPECT_FALSE(node->GetSceneObject()->IsActiveSelf());
+    bars->OnStatusEffectRemoved(fighter.Get(), effects[0], 0);
+    int shown = 0;
+    for (const Ref<UICharacterBarStatusNode>& node : bar->StatusIconNodes())
+        shown += node->GetSceneObject()->IsActiveSelf();
+    EXPECT_EQ(shown, 5);
 }
 
 TEST_F(CharacterBarWidgets, DeathAndUnloadingLeaveNothingBehind) {

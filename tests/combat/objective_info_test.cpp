@@ -44,6 +44,21 @@ TEST_F(ObjectiveList, EachGoalHasItsLineAndALineHiddenBeforeComesBack) {
         EXPECT_FALSE(IsVisible(std::string(line) + "/clearIcon")) << line;
     }
     EXPECT_EQ(TextOf("line3/normalText"), "Goal 3");
+
+    // One line is filled on its own: without icons both marks hide, and no objective leaves it as it was.
+    UIObjectivePairSlot& line = *screen->FindById("line1")->GetComponentInChildren<UIObjectivePairSlot>();
+    line.SetObjectiveInfos(UIGenericActObjectiveModel{.LocalizationDesc = "Goal 9", .IsCompleted = false}, true, false);
+    Frames(1);
+    EXPECT_EQ(TextOf("line1/normalText"), "Goal 9");
+    EXPECT_FALSE(line.IsClearIconShown());
+    EXPECT_FALSE(line.IsUnclearIconShown());
+    line.SetObjectiveInfos(UIGenericActObjectiveModel{.LocalizationDesc = "Goal 9", .IsCompleted = true}, false, true);
+    EXPECT_TRUE(line.IsClearIconShown());
+    EXPECT_FALSE(line.IsUnclearIconShown());
+    line.SetObjectiveInfos(std::nullopt, true, true);
+    Frames(1);
+    EXPECT_EQ(TextOf("line1/normalText"), "Goal 9");
+    EXPECT_TRUE(line.IsClearIconShown());
 }
 
 } // namespace

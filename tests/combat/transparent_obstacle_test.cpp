@@ -37,5 +37,31 @@ TEST_F(TransparentObstacleTest, AnObstacleThatCastsOnlyAShadowIsNoLongerDrawnAnd
     EXPECT_TRUE(redAt(100));
 }
 
+TEST_F(TransparentObstacleTest, AnObstacleThatMayNotTurnTransparentIgnoresTheRequestUntilAllowedAgain) {
+    const Ref<SceneObject> wall = Build(R"(<object><TransparentObjectController/>
+        <mesh shader='unlit' color='#F00' size='2 2 1'/></object>)");
+    const Ref<TransparentObjectController> fader = wall->GetComponent<TransparentObjectController>();
+    fader->Init();
+    const Ref<Renderer> renderer = wall->GetComponentInChildren<Renderer>();
+    const auto alphaOff = [&] {
+        return renderer->GetMaterial().TryGetFloat(TransparentObjectController::DISABLE_ALPHA_SHADER_KEY);
+    };
+    ASSERT_TRUE(fader->IsTransparentable());
+
+    fader->SetTransparentable(false);
+    EXPECT_FALSE(fader->IsTransparentable());
+    fader->Transparent(true, true);
+    EXPECT_NE(alphaOff(), TransparentObjectController::ENABLE_ALPHA_PROPERTY_VALUE);
+
+    fader->SetTransparentable(true);
+    fader->Transparent(true, true);
+    EXPECT_EQ(alphaOff(), TransparentObjectController::ENABLE_ALPHA_PROPERTY_VALUE);
+
+    // Forbidding it later still lets an obstacle that is already see-through turn back.
+    fader->SetTransparentable(false);
+    fader->Transparent(false, true);
+    EXPECT_EQ(alphaOff(), TransparentObjectController::DISABLE_ALPHA_PROPERTY_VALUE);
+}
+
 } // namespace
 } // namespace pellinor
