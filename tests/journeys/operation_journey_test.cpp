@@ -365,6 +365,28 @@ TEST_F(OperationJourney, AnActClearedWithEveryStarIsSweptAsOftenAsChosenAndPaysF
     EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "a new sweep may go";
 }
 
+TEST_F(OperationJourney, AnExpeditionSweepThatRaisesTheLevelShowsTheLevelUpWithItsRewards) {
+    // A player one XP short of level 12, with the first act cleared with every star.
+    EnterExpedition(fmt::format(R"({{"XP": 1649, "GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}}}}}}}}})",
+                                THREE_STARS));
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
+    WaitUntilGone("sweepLockObject");
+    Press("sweepButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/levelUpRewardHeader"));
+    EXPECT_FALSE(IsVisible("GenericRewardPopup/genericRewardHeader"));
+    EXPECT_EQ(TextOf("GenericRewardPopup/levelText"), "12");
+    EXPECT_GT(std::stoi(Server().ReadPlayer("/XP")), 1649);
+    Pictures("expedition-sweep-level-up");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    Seconds(1);
+    EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "a new sweep may go";
+}
+
 // The result screen's next stage names a chapter and an act but no difficulty.
 TEST_F(OperationJourney, ANavigationWithoutADifficultyOpensTheNamedChapterInItsOwnDifficulty) {
     EnterLobby();

@@ -118,7 +118,7 @@ bool OperationActStepCore::SendSweep(const Sweep& sweep, const std::string& actI
 
 // A refusal has been shown by the sweep service; the count stays and another sweep may be sent.
 bool OperationActStepCore::ShowSweepRewards(const Sweep& sweep, const Shared<SweepResponseModel>& response,
-                                            const std::string& actId, int count, int playerLevel) {
+                                            const std::string& actId, int count, int playerLevel, bool isNightmare) {
     if (sweep.Loading)
         sweep.Loading->DisableLoadingCircleScreen();
     if (!response || !sweep.RewardPopup)
@@ -137,7 +137,7 @@ bool OperationActStepCore::ShowSweepRewards(const Sweep& sweep, const Shared<Swe
         sweep.RewardPopup->ShowRewards(response->Rewards, true);
     }
     if (sweep.GameController && sweep.GameController->GetPelAnalyticsHandler())
-        sweep.GameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(actId, count, false);
+        sweep.GameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(actId, count, isNightmare);
     return true;
 }
 

@@ -162,9 +162,10 @@ public:
     /// Sends `count` sweeps of an act with the active squad; false when there is no squad to send.
     static bool SendSweep(const Sweep& sweep, const std::string& actId, GameModeEnum mode, int count);
     /// Shows the answer's rewards, with the level-up rewards together in the level-up popup when the answer raised
-    /// the player above `playerLevel`; false when there is nothing to show, so that the sweep is over.
+    /// the player above `playerLevel`; false when there is nothing to show, so that the sweep is over. `isNightmare`
+    /// marks an act of the expedition's hardest difficulty in the sweep's analytics event.
     static bool ShowSweepRewards(const Sweep& sweep, const Shared<SweepResponseModel>& response,
-                                 const std::string& actId, int count, int playerLevel);
+                                 const std::string& actId, int count, int playerLevel, bool isNightmare = false);
 };
 
 /// The sweep of an act page: the number of runs chosen and the sweep on its way. Each call that answers true has

@@ -19,6 +19,7 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
+#include "game/modes/operation_act_step.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/mission_mode_handler.h"
 #include "game/operation/player_progression_helper.h"
@@ -366,6 +367,12 @@ Routine OperationExpeditionState::SweepCountRepeatRoutine(int step) {
     }
 }
 
+auto OperationExpeditionState::SweepServices() const {
+    return OperationActStepCore::Sweep{
+        gameController,        sweepManager.Get(),    loadingVisualizer.Get(),   rewardPopupVisualizer.Get(),
+        gameDataManager.Get(), userDataManager.Get(), "OperationExpeditionState"};
+}
+
 void OperationExpeditionState::SweepAct() {
     if (isSweeping || isStarting || !currentActData || !sweepManager)
         return;
@@ -373,16 +380,11 @@ void OperationExpeditionState::SweepAct() {
         ShowNotEnoughStamina();
         return;
     }
-    const Shared<SquadInfo> squad = gameController && gameController->GetSquadManager()
-                                        ? gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)
-                                        : nullptr;
-    if (!squad)
-        return;
     SavePlayerPrefs();
-    isSweeping = true;
-    if (loadingVisualizer)
-        loadingVisualizer->EnableLoadingCircleScreen();
-    sweepManager->Sweep(currentActData->ID, GameModeEnum::Mission, squad, currentSweepCount);
+    const OperationActStepCore::Sweep services = SweepServices();
+    playerLevel = OperationActStepCore::PlayerLevel(services);
+    isSweeping =
+        OperationActStepCore::SendSweep(services, currentActData->ID, GameModeEnum::Mission, currentSweepCount);
     RefreshSweepData();
 }
 
@@ -390,15 +392,11 @@ void OperationExpeditionState::SweepAct() {
 void OperationExpeditionState::OnSweepResponded(Shared<SweepResponseModel> response) {
     if (!isLoadUIDone || !IsStateActive())
         return;
-    if (loadingVisualizer)
-        loadingVisualizer->DisableLoadingCircleScreen();
+    const int count = currentSweepCount;
     currentSweepCount = MINIMUM_SWEEP_COUNT;
-    if (!response || response->Rewards.empty() || !rewardPopupVisualizer) {
-        isSweeping = false;
-        SetExpeditionData(false, false, true);
-        return;
-    }
-    rewardPopupVisualizer->ShowRewards(response->Rewards, true);
+    isSweeping =
+        currentActData && OperationActStepCore::ShowSweepRewards(SweepServices(), response, currentActData->ID, count,
+                                                                 playerLevel, difficulty == DifficultyEnum::Nightmare);
     SetExpeditionData(false, false, true);
 }
 
@@ -746,6 +744,7 @@ void OperationExpeditionState::OnExitState() {
     chapterSelectionLoadRoutine.Stop();
     isSweeping = false;
     currentSweepCount = MINIMUM_SWEEP_COUNT;
+    playerLevel = 0;
     UnsubscribeEventSquadMenu();
     if (squadMenuHandler)
         squadMenuHandler->Hide();

@@ -89,6 +89,8 @@ private:
     Routine SweepCountRepeatRoutine(int step);
     void SweepAct();
     void OnSweepResponded(Shared<SweepResponseModel> response);
+    /// The services that a sweep goes through; defined where it is used.
+    auto SweepServices() const;
     void OnRewardPopupClosed();
     void LeaveState();
     void ShowSquadMenu();
@@ -126,6 +128,8 @@ private:
     bool isStarting = false;
     bool isSweeping = false;
     int currentSweepCount = 1;
+    /// The player's level when the sweep on its way was sent.
+    int playerLevel = 0;
     RoutineSlot increaseSweepRoutine;
     RoutineSlot decreaseSweepRoutine;
     RoutineSlot chapterSelectionLoadRoutine;
