@@ -12,6 +12,8 @@
 #include "game/foundation/shared_context.h"
 #include "support/journey.h"
 
+#include <gmock/gmock.h>
+
 namespace pellinor {
 namespace {
 
@@ -129,6 +131,26 @@ TEST_F(SignInTest, AppleQuickSignInRestoresARememberedLoginAndFailsWithoutOne) {
     EXPECT_EQ(Service<Preferences>().GetString(UserSignInManager::CurrentProviderIdKey),
               UserSignInManager::AppleProviderId);
     EXPECT_TRUE(Service<Preferences>().HasKey(SignIn().EncryptString("appleUserId")));
+}
+
+// Each Apple login asks for the e-mail with a fresh hashed nonce and no state.
+TEST_F(SignInTest, EachAppleLoginCarriesAFreshHashedNonceAndNoState) {
+    ReachLogin();
+    SocialSignIn& apple = SocialSignIn::Of(SocialService::Apple);
+    const auto logIn = [&](SocialOutcome outcome) {
+        apple.SetNextOutcome(outcome);
+        SignIn().SignIn(UserSignInManager::AppleProviderId);
+        const AppleLoginRequest request = apple.LastAppleLogin();
+        EXPECT_EQ(request.options, AppleLoginOptions::IncludeEmail);
+        EXPECT_EQ(request.state, "");
+        EXPECT_THAT(request.nonce, testing::MatchesRegex("[0-9a-f]{64}"));
+        return request.nonce;
+    };
+    const std::string cancelled = logIn(SocialOutcome::Cancelled);
+    WaitUntil([&] { return !SignIn().IsSigningIn(); }, "the cancel");
+    const std::string accepted = logIn(SocialOutcome::Success);
+    WaitForState(GameStateType::PressStart);
+    EXPECT_NE(cancelled, accepted);
 }
 
 TEST_F(SignInTest, TheAppleCredentialCheckForgetsAnIdThatTheServiceNoLongerKnows) {

@@ -39,6 +39,12 @@ void SocialSignIn::SignIn(ResultCallback onAnswered, std::vector<std::string> re
     }));
 }
 
+void SocialSignIn::LoginWithAppleId(ResultCallback onAnswered, AppleLoginOptions options, std::string nonce,
+                                    std::string state) {
+    lastAppleLogin = {.options = options, .nonce = std::move(nonce), .state = std::move(state)};
+    SignIn(std::move(onAnswered));
+}
+
 void SocialSignIn::Refresh(ResultCallback onAnswered) {
     CallLater(onAnswered, ResultOf(TryGetUserId() ? SocialOutcome::Success : SocialOutcome::Error));
 }

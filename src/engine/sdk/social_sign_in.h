@@ -20,6 +20,16 @@ struct SocialCredentialAnswer {
     std::string error;
 };
 
+enum class AppleLoginOptions { None, IncludeEmail };
+
+/// What a login with Apple ID was given.
+struct AppleLoginRequest {
+    AppleLoginOptions options = AppleLoginOptions::None;
+    /// Already hashed by the caller; the service only hands it on.
+    std::string nonce;
+    std::string state;
+};
+
 struct SocialSignInResult {
     SocialOutcome outcome = SocialOutcome::Error;
     /// Set after a success.
@@ -48,6 +58,9 @@ public:
     /// The login is remembered across runs until `SignOut`. A service that grants read permissions is asked for those
     /// named.
     void SignIn(ResultCallback onAnswered, std::vector<std::string> readPermissions = {});
+    /// Signs in as `SignIn` does, with what an Apple ID login takes besides the user's consent.
+    void LoginWithAppleId(ResultCallback onAnswered, AppleLoginOptions options, std::string nonce, std::string state);
+    const AppleLoginRequest& LastAppleLogin() const { return lastAppleLogin; }
     /// The read permissions that the last `SignIn` asked for.
     const std::vector<std::string>& RequestedPermissions() const { return requestedPermissions; }
     /// Answers with the remembered login without asking the user, or with an error when there is none.
@@ -70,6 +83,7 @@ private:
 
     std::string name;
     std::vector<std::string> requestedPermissions;
+    AppleLoginRequest lastAppleLogin;
     SocialOutcome nextOutcome = SocialOutcome::Success;
 };
 

@@ -68,6 +68,10 @@ void SocialProvider::SignIn() {
         userSignInManager->SignOutAll(true, false);
         return Fail(codes.alreadySignedIn, true);
     }
+    LogIn();
+}
+
+void SocialProvider::LogIn() {
     service.SignIn(Bind(this, &SocialProvider::OnSignedIn), ReadPermissions());
 }
 
@@ -203,6 +207,11 @@ void AppleProvider::CheckAppleIdStatus(const std::string& userId) {
                                      default: return Fail({}, false);
                                      }
                                  }));
+}
+
+void AppleProvider::LogIn() {
+    service.LoginWithAppleId(Bind(this, &AppleProvider::OnSignedIn), AppleLoginOptions::IncludeEmail,
+                             GenerateSHA256NonceFromRawNonce(GenerateRandomStringForRawNonce(32)), {});
 }
 
 std::string AppleProvider::GenerateRandomStringForRawNonce(int length) {

@@ -76,6 +76,8 @@ protected:
     virtual std::string SavedUserIdKey() const { return {}; }
     /// What the sign-in asks the service to let the game read.
     virtual std::vector<std::string> ReadPermissions() const { return {}; }
+    /// Asks the service to sign the player in; its answer reaches `OnSignedIn`.
+    virtual void LogIn();
     void OnSignedIn(const SocialSignInResult& result);
     void OnRevoked(const std::string& reason);
 
@@ -124,6 +126,8 @@ public:
 
 protected:
     std::string SavedUserIdKey() const override { return "appleUserId"; }
+    /// Asks for the e-mail, with a freshly hashed nonce and no state; the raw nonce is not kept.
+    void LogIn() override;
 };
 
 /// An account that exists only as an id saved on this device, encrypted.
