@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/backend/models/squad_models.h"
@@ -42,6 +43,7 @@
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
@@ -567,6 +569,31 @@ TEST_F(BattleJourney, ABossThatFallsLastClosesTheBattleInBlackBeforeTheResult) {
     EXPECT_TRUE(black->IsFadingOrFaded());
     EXPECT_TRUE(black->IsActiveAndEnabled());
     Picture("battle-boss-fallen");
+    Continue();
+    WaitForLobby();
+}
+
+TEST_F(BattleJourney, AWonBattleZoomsOntoTheLastEnemyAndWaitsForTheCombatScreenToGoBeforeTheEndingTimes) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PostCombat);
+    const double endedAt = engine::Clock::Time();
+    const Ref<BaseCharacterController> lastEnemy = Host().GameplayController()->GameEndedTriggerCharacter();
+    ASSERT_TRUE(lastEnemy);
+    ASSERT_FALSE(lastEnemy->IsBoss());
+    const Ref<CameraGameplayController> camera = Host().GameplayController()->GetCameraGameplayController();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->CurrentVirtualCamera(), camera->ZoomInCamera());
+    EXPECT_EQ(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::GameEnded);
+
+    WaitForBattleState(GameplayStateType::Result, 30);
+    const Shared<GameConfig> config = SharedContext::Get<GameDataManager>()->GetGameConfig();
+    ASSERT_TRUE(config);
+    const double least =
+        MainCombatVisualizer::HIDE_UI_DELAY + config->CombatEndedDuration + config->PostCombatEndedDuration;
+    EXPECT_GE(engine::Clock::Time() - endedAt, least - 0.1)
+        << "the screen's hide, then the two ending waits, one after the other";
+    EXPECT_EQ(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
     Continue();
     WaitForLobby();
 }

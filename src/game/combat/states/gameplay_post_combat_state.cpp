@@ -6,7 +6,9 @@
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_animation_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/effects/character_gameplay_configs.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/post_combat_visualizer.h"
@@ -42,6 +44,8 @@ void GameplayPostCombatState::UpdateLogic(float deltaTime) {
     BaseGameplayState::UpdateLogic(deltaTime);
     const float gameDelta = timeController ? timeController->UpdateLogic(deltaTime) : deltaTime;
     GameplayController->UpdateLogic(gameDelta);
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CombatActionValueVisualizer())
+        host->CombatActionValueVisualizer()->UpdateLogic(gameDelta);
 }
 
 void GameplayPostCombatState::OnEnterState() {
@@ -88,14 +92,19 @@ void GameplayPostCombatState::ForceEnd() {
     SetState(GameplayStateType::Result);
 }
 
-// The camera's zoom onto the focus character comes with the battle's presentation; the waits that the game data sets
-// run either way.
 Routine GameplayPostCombatState::DefaultEndingRoutine(Ref<BaseCharacterController> focusCharacter) {
-    (void)focusCharacter;
-    if (const Owned<MainCombatVisualizer>& screen = GameplayStateController->GetMainCombatVisualizer())
-        hideScreenRoutine.Restart(screen->HideUIMainCombatRoutine({}));
     if (timeController)
         timeController->SetGameSpeed(GameSpeedEnum::GameEnded);
+    if (const Ref<CameraGameplayController>& camera = GameplayController->GetCameraGameplayController();
+        camera && focusCharacter) {
+        camera->UpdateZoomInTarget(focusCharacter->GetWorldPosition());
+        camera->SwitchToZoomInCamera();
+    }
+    // The waits that the game data sets only start once the combat screen has gone.
+    if (const Owned<MainCombatVisualizer>& screen = GameplayStateController->GetMainCombatVisualizer()) {
+        hideScreenRoutine.Restart(screen->HideUIMainCombatRoutine({}));
+        co_await WaitUntil([this] { return !hideScreenRoutine.IsRunning(); });
+    }
     const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr;
     co_await WaitSeconds(config ? config->CombatEndedDuration : 0);
     co_await WaitSeconds(config ? config->PostCombatEndedDuration : 0);

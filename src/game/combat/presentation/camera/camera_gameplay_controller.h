@@ -151,6 +151,7 @@ public:
     const Ref<Camera>& CutsceneTransitionCamera() const { return cutsceneTransitionCamera; }
     const Ref<VirtualCamera>& CurrentVirtualCamera() const { return currentVirtualCamera; }
     const Ref<VirtualCamera>& BattleCenterCamera() const { return battleCenterCamera; }
+    const Ref<VirtualCamera>& ZoomInCamera() const { return zoomInCamera; }
     bool IsArenaModeLockCameraToArenaCenter() const { return isArenaModeLockCameraToArenaCenter; }
     const Ref<MostAheadPosition>& GetMostAheadPosition() const { return mostAheadPosition; }
     const Ref<BattleCenterTargetGroup>& GetBattleCenterTargetGroup() const { return battleCenterTargetGroup; }
