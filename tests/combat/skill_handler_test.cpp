@@ -90,6 +90,11 @@ TEST_F(SkillHandlers, MachinaStatusListsLockedSkillsAndAutoSettingsKeepFourSlots
     EXPECT_EQ(std::tuple(all[1].MachinaSkillId, all[1].IsLocked, all[1].IsAvailable, all[1].SkillLevel),
               std::tuple("m-locked", true, false, 1));
     EXPECT_TRUE(machina->IsSkillLocked(locked->GetUId()));
+    const auto outsider = Spawn("outsider", Faction::Player);
+    for (const auto& [user, id] : {std::pair(ready.Get(), "m-ready"), std::pair(outsider.Get(), "")}) {
+        EXPECT_EQ(machina->IsSkillExisted(user->GetUId()), *id != 0) << user->GetName();
+        EXPECT_EQ(machina->GetSkillId(user->GetUId()), id) << user->GetName();
+    }
 
     const auto ordered = machina->GetAllMachinaSkillStatusModelsFromSquadPreset();
     ASSERT_EQ(ordered.size(), 1u);
@@ -167,6 +172,19 @@ TEST_F(SkillHandlers, SummonsLoadExpireInTheirOwnTimeAndReplaceTheirOwnersSingle
     summons->TriggerPostCutsceneActions();
     Frames(5);
     EXPECT_EQ(summons->SummonedObjectList().size(), 3u);
+
+    // The stage hides and shows every summon's effects at once.
+    const auto shown = [&] {
+        std::vector<bool> result;
+        for (const Ref<ISummonAble>& summon : summons->SummonedObjectList())
+            result.push_back(
+                dynamic_cast<Component*>(summon.Get())->GetSceneObject()->FindById("vfxContainer")->IsActiveSelf());
+        return result;
+    };
+    summons->SetSummonObjectsActiveStatus(false);
+    EXPECT_EQ(shown(), std::vector<bool>(3, false));
+    summons->SetSummonObjectsActiveStatus(true);
+    EXPECT_EQ(shown(), std::vector<bool>(3, true));
     summons->Dispose();
     EXPECT_TRUE(summons->SummonedObjectList().empty());
 }

@@ -430,6 +430,18 @@ TEST_F(BattleScreenJourney, TheFlashCardsHiddenPartnerSlotShowsTheChanceToJoin) 
         EXPECT_EQ(slot.AssistRateText(), c.text) << c.rate;
         EXPECT_EQ(slot.AssistRateColor(), c.color) << c.text;
     }
+
+    // The slot blinks with its animator on, stops blinking, and its default switches the animator off.
+    const Ref<Animator> blink = slot.GetSceneObject()->GetComponent<Animator>();
+    ASSERT_TRUE(blink);
+    slot.PlayBlinkingAnim();
+    EXPECT_TRUE(blink->IsEnabled());
+    EXPECT_TRUE(blink->GetBool(UIFlashSkillDescriptionCharacterSlot::BLINKING_ANIM_HASH));
+    slot.StopBlinkingAnim();
+    EXPECT_FALSE(blink->GetBool(UIFlashSkillDescriptionCharacterSlot::BLINKING_ANIM_HASH));
+    slot.PlayBlinkingAnim();
+    slot.SetDefault();
+    EXPECT_FALSE(blink->IsEnabled());
 }
 
 // A partner sure to answer joins the flash skill with its cross skill: one cut-in names both skills, and the cross

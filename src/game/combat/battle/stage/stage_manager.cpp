@@ -736,12 +736,8 @@ void StageManager::SetStageComponentsActive(bool isActive, const std::vector<std
         for (const Ref<SceneObject>& root : Scenes::Roots(name))
             root->SetActive(isActive);
     }
-    if (gameplayController && gameplayController->GetSummonManager()) {
-        for (const auto& summon : gameplayController->GetSummonManager()->SummonedObjectList()) {
-            if (summon)
-                summon->SetVisibleComponentActiveStatus(isActive);
-        }
-    }
+    if (gameplayController && gameplayController->GetSummonManager())
+        gameplayController->GetSummonManager()->SetSummonObjectsActiveStatus(isActive);
 }
 
 void StageManager::DisableCharactersOnStage(const CharacterList& charactersToKeep) {
