@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/pages/ui_configuration.h"
 #include "game/ui/pages/ui_page_enum.h"
@@ -9,6 +10,17 @@ namespace pellinor {
 namespace {
 
 class PageLoader : public UIKitTest {};
+
+TEST_F(PageLoader, ACanvasPageGoesBackToTheSortingOrderItWasMadeWith) {
+    const Ref<SceneObject> page = Build(R"(<canvas id="canvas" order="35"><BaseUICanvas/></canvas>)");
+    BaseUICanvas& canvas = *page->GetComponent<BaseUICanvas>();
+    EXPECT_EQ(canvas.DefaultSortingOrder(), 35);
+    canvas.SetCanvasSortingOrder(90);
+    EXPECT_EQ(canvas.GetCanvas()->SortingOrder(), 90);
+    EXPECT_EQ(canvas.DefaultSortingOrder(), 35) << "a raised order is not the one to go back to";
+    canvas.ResetCanvasSortOrder();
+    EXPECT_EQ(canvas.GetCanvas()->SortingOrder(), 35);
+}
 
 TEST_F(PageLoader, AnIdLetGoBeforeThePageArrivesIsNeverCalledBack) {
     int arrived = 0;

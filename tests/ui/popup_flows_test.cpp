@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/popups/accumulate_reward_popup_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/currency_insufficient_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
+#include "game/ui/popups/ui_toast_popup.h"
 #include "game/ui/popups/web_view_popup_visualizer.h"
 #include "ui/ui_kit_test.h"
 
@@ -100,6 +102,26 @@ TEST_F(PopupFlows, ToastsComeInTurnAndGoByThemselves) {
     EXPECT_EQ(delivered, 1);
     toasts.Dispose();
     EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(PopupFlows, AToastLineForgetsItsWaitingTriggers) {
+    ToastPopupVisualizer toasts;
+    toasts.Init();
+    toasts.ShowLocalizedToastMessage("Waiting");
+    WaitFor("ToastPopup_Panel/text=Waiting");
+    const Ref<UIToastMessageNode> line =
+        Find<Text>("ToastPopup_Panel/text=Waiting")->GetComponentInParent<UIToastMessageNode>();
+    ASSERT_TRUE(line);
+    const Ref<Animator> animator = line->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    animator->SetTrigger("Show");
+    line->TriggerHideAnimation();
+    EXPECT_TRUE(animator->GetBool("Hide"));
+    EXPECT_FALSE(animator->GetBool("Show")) << "a new trigger clears the one before";
+    line->ResetAnimationTrigger();
+    EXPECT_FALSE(animator->GetBool("Hide"));
+    EXPECT_FALSE(animator->GetBool("Show"));
+    toasts.Dispose();
 }
 
 TEST_F(PopupFlows, DisposingDropsTheQueuedToasts) {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/ui/widgets/ui_position_helper.h"
 #include "support/engine/ui_test.h"
@@ -42,6 +43,19 @@ TEST_F(Positions, TheFurthestCornerTellsHowFarToMove) {
         EXPECT_FLOAT_EQ(result.value_or(ValidateCornerResultModel()).ExceedLeft, left);
         EXPECT_FLOAT_EQ(result.value_or(ValidateCornerResultModel()).ExceedTop, top);
     }
+}
+
+TEST_F(Positions, AWorldPointLandsInTheLocalSpaceOfTheHighlightsParent) {
+    Show(R"(<panel id="container" anchor="center" size="400 400" offset="-300 0">
+                <panel id="highlight" anchor="center" size="100 100"/></panel>)");
+    Frames(1);
+    const RectTransform& highlight = *Get<RectTransform>("highlight");
+    EXPECT_EQ(UIPositionHelper::GetScreenPointCameraMode(highlight, {0, 0, 10}), Vector2(0, 0)) << "no camera";
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    // Straight ahead of the camera is the middle of the screen, 300 to the right of the container's centre.
+    const Vector2 point = UIPositionHelper::GetScreenPointCameraMode(highlight, {0, 0, 10});
+    EXPECT_NEAR(point.x, 300, 0.5f);
+    EXPECT_NEAR(point.y, 0, 0.5f);
 }
 
 TEST_F(Positions, ASafeAreaKeepsRectanglesClearOfANotch) {
