@@ -126,23 +126,25 @@ TEST_F(Localization, EveryKeyConstantHasATextInBothLanguages) {
 }
 
 // A label's words come from the texts, so that they follow the language; a template gives only numbers, signs and
-// names. The dialogue databases' lines are stand-ins for their keys, and the credits are people's names.
+// names. The dialogue databases' lines are stand-ins for their keys, and the credits' own labels are people's names.
 TEST(LocalizedTemplates, NoLabelIsWrittenInEnglishIntoItsTemplate) {
     const std::regex label(R"re(<text\b[^>]*\btext="([^"$]*[A-Za-z]{3,}[^"]*)")re");
+    const std::regex personName(R"([A-Z][a-z]+ [A-Z][a-z]+)");
     const std::filesystem::path assets = std::filesystem::canonical(AssetsDir());
     int files = 0;
     for (const char* folder : {"content", "packaged"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder)) {
             const std::string name = entry.path().filename().string();
-            if (entry.path().extension() != ".xml" || name.starts_with("dialogue_") || name == "credits.xml" ||
-                name == "skill_event_test.xml" || name == "gallery.xml")
+            if (entry.path().extension() != ".xml" || name.starts_with("dialogue_") || name == "skill_event_test.xml" ||
+                name == "gallery.xml")
                 continue;
             files++;
             std::ifstream file(entry.path());
             const std::string source{std::istreambuf_iterator<char>(file), {}};
             for (std::sregex_iterator found(source.begin(), source.end(), label), end; found != end; ++found)
-                ADD_FAILURE() << std::filesystem::relative(entry.path(), assets).string() << " shows \""
-                              << found->str(1) << "\" in every language";
+                if (name != "credits.xml" || !std::regex_match(found->str(1), personName))
+                    ADD_FAILURE() << std::filesystem::relative(entry.path(), assets).string() << " shows \""
+                                  << found->str(1) << "\" in every language";
         }
     EXPECT_GT(files, 100);
 }
