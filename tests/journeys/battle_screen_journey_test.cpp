@@ -894,10 +894,17 @@ TEST_F(BattleScreenJourney, AMachinaSkillShowsItsCutInOnItsSideAndLaterCutInsWai
     input.FeedMouseMove(RectOf("machinaPanel/skill2").Center());
     Frames(3);
     const std::string skillId = Find<UIMachinaSkillPanel>("machinaPanel")->MachinaSkillButtons()[1]->GetSkillId();
+    std::vector<std::string> heard;
+    Service<engine::AudioMixer>().EventVoiceStarted.Add(
+        &listener, [&](const Shared<engine::Voice>& voice) { heard.push_back(voice->Settings().group); });
     input.FeedMouseButton(false);
     WaitUntil([&] { return cutin->IsAnimationPlaying("Show"); }, "the machina cut-in", 5);
     const Shared<MachinaSkillData> skill = SharedContext::Get<GameDataManager>()->TryGetMachinaSkillDataById(skillId);
     ASSERT_TRUE(skill);
+    ASSERT_FALSE(skill->CutinVOId.empty());
+    const Shared<SoundData> voice = Game().GetGameDataSoundManager()->TryGetSoundData(skill->CutinVOId, false);
+    ASSERT_TRUE(voice) << skill->CutinVOId;
+    EXPECT_EQ(std::ranges::count(heard, voice->ClipOrGroupName), 1) << "the cut-in's voice, " << skill->CutinVOId;
     EXPECT_EQ(cutin->SkillNameText(true), LocalizationHelper::GetLocalizedString(skill->LocalizationName));
     EXPECT_EQ(cutin->SkillNameText(false), "") << "the squad's cut-in names the skill on the left only";
     EXPECT_EQ(cutin->ContentScale().x, 1);

@@ -8,7 +8,10 @@
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/skill_user.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_loader.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/skills/targeting/skill_targets_helper.h"
@@ -67,8 +70,15 @@ bool GameplayMachinaSkillState::RunMachinaSequence(Guid& userUId) {
         LogError("Cannot deduct machina skill data, stop machina skill sequence");
         return false;
     }
+    // An enemy's machina points are not the player's to see.
+    if (const Owned<MainCombatVisualizer>& screen = GameplayStateController->GetMainCombatVisualizer();
+        screen && screen->HasUIMainCombat() && points->Faction() != GameplayFactionEnum::Enemy)
+        screen->UpdateMachinaSkill(points->CurrentMachinaPoint(), handler->GetAllMachinaSkillStatusModels());
     PlayMachinaPresentation(*pending, data, handler->TriggeredSkillActionResult()->SkillResultByActionIds);
     PlaySFX(MACHINA_CUT_IN_SFX);
+    if (const Ref<CharacterSkillCutsceneManager>& cutscenes = GameplayController->GetCharacterSkillCutsceneManager();
+        cutscenes && cutscenes->GetCutsceneSoundManager())
+        cutscenes->GetCutsceneSoundManager()->PlayVOCutin(data->CutinVOId);
     return true;
 }
 
@@ -92,9 +102,10 @@ void GameplayMachinaSkillState::PlayMachinaPresentation(const PendingSkillModel&
 }
 
 void GameplayMachinaSkillState::EndSequence(bool isSuccess, Guid userUId) {
+    // The characters' visuals held for the cut-in would otherwise wait for one that never plays.
     if (!isSuccess) {
         if (const Ref<BaseGameplayingState> host = ParentState())
-            host->SetIsWaitForSkillCutscene(false);
+            host->TriggerAllPostCutsceneCharacterVisualActions();
     }
     GameplayController->ResetCurrentMachinaSkillComponents();
     Events->RaiseMachinaSkillCompleted(isSuccess, userUId);
@@ -107,8 +118,10 @@ void GameplayMachinaSkillState::OnExitState() {
         stage->EnableCharactersVfx();
     if (timeController)
         timeController->SetGameSpeed(GameSpeedEnum::Combat);
-    if (const Ref<BaseGameplayingState> host = ParentState())
+    if (const Ref<BaseGameplayingState> host = ParentState()) {
         host->SetIsWaitForSkillCutscene(false);
+        host->ClearPostCutsceneActionCaches();
+    }
     timeController = nullptr;
     gameDataManager = nullptr;
 }
