@@ -101,5 +101,28 @@ TEST_F(CharacterSlots, ASlotShowsWhatItsModelsGiveAndEmptiesAgain) {
     EXPECT_EQ(Find<Image>("slot/characterIconBg")->GetColor(), UICharacterSlot::ENABLED_BACKGROUND_COLOR);
 }
 
+TEST_F(CharacterSlots, ADialogShowsThePortraitWithItsLineAndPlaysItsShowTrigger) {
+    const Ref<SceneObject> dialogScreen = Build(R"(<canvas><panel id="dialog" size="600 160" animator="Page">
+            <UICrossSkillCharacterDialog characterSlot="portrait" dialogText="line" animator="dialog"/>
+            <use id="portrait" template="CharacterSlot" anchor="left"/><text id="line" anchor="right" size="400 80"/></panel></canvas>)");
+    const Ref<UICrossSkillCharacterDialog> dialog =
+        dialogScreen->FindById("dialog")->GetComponent<UICrossSkillCharacterDialog>();
+    const Ref<Animator> animator = dialogScreen->FindById("dialog")->GetComponent<Animator>();
+    dialog->Initialize();
+    animator->SetTrigger("Hide");
+    dialog->ShowDialogTransition({.CharacterIconAtlasName = "Character_Icon_Diamond_Atlas",
+                                  .CharacterIconName = "CharacterSlotBG-Tier_3",
+                                  .CharacterIconBGAtlasName = "Character_Icon_Diamond_Atlas",
+                                  .CharacterIconBGName = "CharacterSlotBG-Tier_3",
+                                  .LocalizedDialog = "Together, now!"});
+    EXPECT_TRUE(animator->GetBool("Show"));
+    EXPECT_FALSE(animator->GetBool("Hide")) << "the triggers are reset first";
+    Frames(3);
+    EXPECT_TRUE(IsVisible("dialog/text=Together, now!"));
+    EXPECT_FALSE(IsVisible("dialog/portrait/deadIconObject"));
+    EXPECT_FALSE(IsVisible("dialog/portrait/rarityStarGroup"));
+    EXPECT_EQ(Find<Image>("dialog/portrait/characterIconBg")->GetColor(), UICharacterSlot::ENABLED_BACKGROUND_COLOR);
+}
+
 } // namespace
 } // namespace pellinor

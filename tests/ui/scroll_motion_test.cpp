@@ -195,6 +195,40 @@ TEST_F(Carousels, DraggingBeforeTheFirstPageShowsTheLastThereAndOnePageNeverWrap
     EXPECT_FLOAT_EQ(Get<RectTransform>("page0")->LocalPosition().x, only);
 }
 
+// A snap onto the page that stands in front as a moved copy carries the content a whole width on, so that the real
+// page takes its place and the page beyond it is moved round instead.
+TEST_F(Carousels, SnappingToTheMovedLastPageCarriesTheContentRoundToTheRealOne) {
+    ShowPages(5);
+    const Vector2 middle = Center("view");
+    const float firstPage = Get<RectTransform>("page0")->LocalPosition().x;
+    const float lastPage = Get<RectTransform>("page4")->LocalPosition().x;
+    Press(middle);
+    for (int step = 1; step <= 6; ++step)
+        MoveTo(middle + Vector2(step * 10.0f, 0));
+    ASSERT_EQ(carousel->CurrentTransitionDirection(), CarouselScrollRect::TransitionDirection::Left);
+    const float contentBefore = Get<RectTransform>("content")->AnchoredPosition().x;
+
+    carousel->TriggerSnapTransition(2);
+    EXPECT_EQ(carousel->CurrentTransitionDirection(), CarouselScrollRect::TransitionDirection::Left)
+        << "a snap to a page in the middle changes nothing";
+    EXPECT_FLOAT_EQ(Get<RectTransform>("content")->AnchoredPosition().x, contentBefore);
+
+    carousel->TriggerSnapTransition(4);
+    EXPECT_EQ(carousel->CurrentTransitionDirection(), CarouselScrollRect::TransitionDirection::Right);
+    EXPECT_FLOAT_EQ(Get<RectTransform>("content")->AnchoredPosition().x, contentBefore - 1000);
+    EXPECT_FLOAT_EQ(Get<RectTransform>("page4")->LocalPosition().x, lastPage) << "the real last page";
+    EXPECT_FLOAT_EQ(Get<RectTransform>("page0")->LocalPosition().x, firstPage + 1000) << "moved after page 4";
+
+    carousel->TriggerSnapTransition(0);
+    EXPECT_EQ(carousel->CurrentTransitionDirection(), CarouselScrollRect::TransitionDirection::Left)
+        << "and back the other way";
+    EXPECT_FLOAT_EQ(Get<RectTransform>("content")->AnchoredPosition().x, contentBefore);
+    EXPECT_FLOAT_EQ(Get<RectTransform>("page0")->LocalPosition().x, firstPage);
+    EXPECT_FLOAT_EQ(Get<RectTransform>("page4")->LocalPosition().x, lastPage - 1000);
+    Service<Input>().FeedMouseButton(false);
+    Frames(2);
+}
+
 TEST_F(UITest, AutoScrollRunsToTheEndWaitsJumpsBackAndStopsWhileDragged) {
     Show(R"(<scroll id="view" anchor="center" size="200 100" direction="horizontal">
               <panel id="content" size="1000 100"/></scroll>
