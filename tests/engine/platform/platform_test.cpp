@@ -6,23 +6,13 @@
 #include <thread>
 
 namespace engine {
-namespace {
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string path = (std::filesystem::temp_directory_path() / "pellinor-platform-XXXXXX").string();
-    return mkdtemp(path.data());
-}
-
-} // namespace
-
-PlatformTest::PlatformTest() : dataDir(MakeTemporaryFolder()) {
-    Settings().dataDir = dataDir;
+PlatformTest::PlatformTest() {
     Settings().assetsDir = AssetsDir();
 }
 
 PlatformTest::~PlatformTest() {
     MainLoop::Shutdown();
-    std::filesystem::remove_all(dataDir);
 }
 
 std::filesystem::path PlatformTest::AssetsDir() {

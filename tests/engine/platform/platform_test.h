@@ -12,7 +12,7 @@
 
 namespace engine {
 
-/// An engine with a temporary data folder.
+/// An engine with its assets and a sandbox at hand.
 class PlatformTest : public EngineTest {
 public:
     PlatformTest();
@@ -25,8 +25,6 @@ public:
 
     static ProcessSettings& Settings() { return Service<ProcessSettings>(); }
     static std::filesystem::path AssetsDir();
-
-    const std::filesystem::path dataDir;
 };
 
 /// The same in step with a sandbox.

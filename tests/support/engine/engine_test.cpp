@@ -1,5 +1,7 @@
 #include "support/engine/engine_test.h"
 
+#include "engine/core/service.h"
+#include "engine/os/process_settings.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_object.h"
@@ -8,8 +10,19 @@
 #include <cstdlib>
 
 namespace engine {
+namespace {
 
-EngineTest::EngineTest() {
+std::filesystem::path MakeTemporaryFolder() {
+    std::string path = (std::filesystem::temp_directory_path() / "pellinor-test-XXXXXX").string();
+    if (!mkdtemp(path.data()))
+        throw std::runtime_error("A temporary folder could not be made");
+    return path;
+}
+
+} // namespace
+
+EngineTest::EngineTest() : dataDir(MakeTemporaryFolder()) {
+    Service<ProcessSettings>().dataDir = dataDir;
     const bool isVerbose = std::getenv("PELLINOR_LOG") != nullptr;
     Log::SetSink([this, isVerbose](LogKind kind, std::string_view text) {
         logged.push_back({kind, std::string(text)});
@@ -31,6 +44,8 @@ EngineTest::~EngineTest() {
     }
     for (const std::string& text : expectedErrors)
         EXPECT_GT(CountLogged(text), 0) << "Expected in the log: " << text;
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
 }
 
 void EngineTest::Frame(double seconds) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ namespace engine {
 
 class SceneObject;
 
-/// A fresh engine on a stepped clock. An error or exception in the log fails the test unless the test expected it.
+/// A fresh engine on a stepped clock, with a data folder of its own. An error or exception in the log fails the test
+/// unless the test expected it.
 class EngineTest : public testing::Test {
 public:
     static constexpr double FRAME = 1.0 / 60;
@@ -51,6 +53,10 @@ public:
 protected:
     /// Owns the listeners and callbacks that a test adds.
     Object listener;
+
+public:
+    /// Where preferences, caches and records go, so that tests side by side never share them; removed at the end.
+    const std::filesystem::path dataDir;
 
 private:
     std::vector<LogEntry> logged;
