@@ -79,6 +79,9 @@ TEST_F(EnemyPhaseAndGaugeTest, OneHitEntersOnePhaseAndEachPhaseStartsItsAction) 
     boss->PhaseController()->EventPhaseChanged.Add(&listener, [&](int phase) { phases.push_back(phase); });
     const Shared<EnemyPhaseSkillController> quake = boss->PhaseSkillControllersByPhaseId().GetOr("boss_2");
     ASSERT_TRUE(quake);
+    ASSERT_TRUE(quake->PhaseSkillData());
+    EXPECT_EQ(quake->PhaseSkillData()->ActionIds, (std::vector<std::string>{"boss_quake_hit"}))
+        << "the phase's parameter names its skill";
     int quakeReady = 0;
     quake->EventSkillReady.Add(&listener, [&](BaseSkillController*) { ++quakeReady; });
     EXPECT_EQ(boss->PhaseController()->PhaseNumber(), 1);

@@ -252,6 +252,7 @@ TEST_F(SkillTargeting, BehavioursReplaceByIdAndOnlyAimsThatMayLeaveTheReachAppro
     ASSERT_TRUE(approach);
     EXPECT_EQ(approach->Position, Vector3(0, 0, 20));
     EXPECT_FLOAT_EQ(approach->StoppingDistance, 3);
+    EXPECT_FLOAT_EQ(circle->GetAOESkillLengthWorldUnit(), approach->StoppingDistance) << "the reach it is walked to";
 
     user->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
     ASSERT_TRUE(user->IsDead());
