@@ -220,6 +220,21 @@ TEST_F(ShortSummary, ABlitzVictoryShowsItsScoreBreakdownAndHidesAnIntensityThatD
     EXPECT_NEAR(RectOf("victoryTitle").Center().x, RectOf("blitzSummaryPanel/summaryBlock").Center().x, 2)
         << "a summary in the middle has its title in the middle";
     Picture("battle-result-blitz");
+
+    // The breakdown can be written again on its own, now with an intensity row.
+    const Ref<UIBlitzSummaryPanel> panel = Find("blitzSummaryPanel")->GetComponentInChildren<UIBlitzSummaryPanel>();
+    ASSERT_TRUE(panel);
+    panel->PopulateScoreSummary({.BaseScoreText = "900",
+                                 .FormattedTimeLeftText = "0:40:000",
+                                 .TimeLeftScoreText = "80",
+                                 .IsIntensityLevel = true,
+                                 .FormattedIntensityLevelText = "Lv. 3",
+                                 .IntensityLevelScoreText = "120",
+                                 .TotalScoreText = "1100"});
+    EXPECT_EQ(TextOf("totalScoreText"), "1100");
+    EXPECT_EQ(TextOf("timeLeftText"), "0:40:000");
+    EXPECT_TRUE(IsVisible("intensityRow"));
+    EXPECT_EQ(TextOf("intensityLevelScoreText"), "120");
     Tap("blitzSummaryPanel/continueButton");
     EXPECT_EQ(continues, 1);
 
