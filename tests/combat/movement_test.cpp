@@ -17,8 +17,10 @@ TEST_F(MovementTest, WalksToItsTargetAndStandsAsAnObstacleWithinReach) {
     // Off until deployment.
     Seconds(0.5);
     EXPECT_EQ(WalkerPosition(), Vector3(0, 0, -10));
+    EXPECT_FALSE(movement.IsEnableMovementLogic());
 
     movement.EnableMovementLogic();
+    EXPECT_TRUE(movement.IsEnableMovementLogic());
     ASSERT_TRUE(RunUntil([&] { return movement.IsReach(); }, 12));
     Seconds(0.2);
     EXPECT_TRUE(movement.Obstacle()->IsEnabled());
@@ -32,6 +34,13 @@ TEST_F(MovementTest, WalksToItsTargetAndStandsAsAnObstacleWithinReach) {
 
     // Standing still, it does not drift.
     const Vector3 standing = WalkerPosition();
+    Seconds(1);
+    EXPECT_EQ(WalkerPosition(), standing);
+
+    // Switched off, it stays where it is even once its target has moved away.
+    movement.DisableMovementLogic();
+    EXPECT_FALSE(movement.IsEnableMovementLogic());
+    dummy->GetTransform()->SetPosition({0, 0, 20});
     Seconds(1);
     EXPECT_EQ(WalkerPosition(), standing);
 }
