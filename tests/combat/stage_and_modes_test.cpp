@@ -1,5 +1,7 @@
 #include "combat_test.h"
 
+#include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/input/input_action.h"
 #include "engine/scene/scenes.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -259,6 +261,13 @@ TEST_F(BattleContent, TheBattleSceneHoldsItsControllerAndStage) {
         EXPECT_FALSE(action->IsEnabled());
     input.ActivateInput();
     EXPECT_TRUE(input.IsInputActive());
+    // The pointer's position is kept and reported as it moves.
+    std::vector<Vector2> reported;
+    input.MousePositionUpdated.Add(&listener, [&reported](Vector2 position) { reported.push_back(position); });
+    Service<Input>().FeedMouseMove({120, 80});
+    Frame();
+    EXPECT_EQ(input.MousePosition(), Vector2(120, 80));
+    EXPECT_EQ(reported, std::vector{Vector2(120, 80)});
     Scenes::Unload("Gameplay");
     Frame();
     EXPECT_FALSE(SharedContext::Get<GameplayController>());
