@@ -10,7 +10,8 @@ namespace {
 class CharacterAnimation : public EngineTest {
 protected:
     CharacterAnimation() {
-        Mount(R"(<AnimatorController address="Fighter" bools="Death isStun" floats="NormalAttackSpeedMultiplier=1">
+        Mount(
+            R"(<AnimatorController address="Fighter" bools="Death isStun Moving" floats="NormalAttackSpeedMultiplier=1">
             <state name="Idle" length="1" loop="true"/>
             <state name="Attack" length="0.5" speed="NormalAttackSpeedMultiplier" next="Idle"/>
             <state name="Skill" length="0.5" next="Idle"/>
@@ -39,6 +40,27 @@ TEST_F(CharacterAnimation, ABasicAttackEndsWhenItsStateIsLeftOrItsBlendIsReplace
     animation->PlayBasicAttack(HashName("Attack"), 1, 0.1f);
     animation->PlayCombatSkillAnim(HashName("Skill"));
     EXPECT_TRUE(RunUntil([&] { return !animation->IsPlayingBasicAttackAnimation(); }, 0.2));
+}
+
+TEST_F(CharacterAnimation, MovingFollowsItsFlagAndACutsceneCanBorrowTheControllerAndGiveItBack) {
+    const Ref<Animator> animator = animation->GetSceneObject()->GetComponent<Animator>();
+    animation->SetMoving(true);
+    EXPECT_TRUE(animation->IsMoving());
+    EXPECT_TRUE(animator->GetBool(CharacterAnimationController::MOVING_ANIM_ID));
+    animation->ForceStopMoving();
+    EXPECT_FALSE(animation->IsMoving());
+    EXPECT_FALSE(animator->GetBool(CharacterAnimationController::MOVING_ANIM_ID));
+
+    const Shared<AnimatorController> own = animator->Controller();
+    ASSERT_TRUE(own);
+    animation->SetRuntimeAnimatorController();
+    EXPECT_EQ(animator->Controller(), own) << "nothing cached leaves the animator as it is";
+    animation->CacheRuntimeAnimationController();
+    animation->RemoveRuntimeAnimatorController();
+    EXPECT_FALSE(animator->Controller());
+    animation->CacheRuntimeAnimationController();
+    animation->SetRuntimeAnimatorController();
+    EXPECT_EQ(animator->Controller(), own) << "the first cached controller is kept and given back";
 }
 
 TEST_F(CharacterAnimation, WithoutAnAnimatorTheAttackEndsAtOnceAndDeathIsOver) {
