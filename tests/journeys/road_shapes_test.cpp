@@ -88,8 +88,8 @@ protected:
         EXPECT_THAT(Warnings(), testing::IsEmpty());
     }
 
-    /// The event banners' titles stand beside their art, and the experience bar's least fill is a round start, not a
-    /// line.
+    /// The event banners' titles and timers stand beside their art, and the experience bar's least fill is a round
+    /// start, not a line.
     void ExpectLobbyLaidOut() {
         const std::string where = fmt::format("at {}x{}", Service<Screen>().Width(), Service<Screen>().Height());
         for (size_t banner = 0; banner < FindAll("LobbyEventBanner").size(); banner++) {
@@ -97,6 +97,8 @@ protected:
             const Rect shared = RectOf(path + "/titleText").Intersection(RectOf(path + "/packImage"));
             EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
                 << TextOf(path + "/titleText") << " runs into its art " << where;
+            EXPECT_LE(RectOf(path + "/bannerTagBar").XMax(), RectOf(path + "/packImage").x + 1)
+                << TextOf(path + "/tagText") << " runs into its art " << where;
         }
         ASSERT_EQ(TextOf("xpDetailText"), "0/50");
         const TexturePtr picture = Shot();
