@@ -5,6 +5,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stat_modification_helper.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/shared_context.h"
@@ -145,9 +146,22 @@ protected:
             "the result", BATTLE_LIMIT);
         Seconds(1);
         Offer("continueButton");
+        // The tutorial keeps the battle's host while its closing lines run: the bars are gone already.
+        WaitUntil(
+            [this] {
+                const GameplayStateController* battle = TutorialBattle();
+                return !battle || battle->CurrentStateType() == GameplayStateType::End->TypeIndex;
+            },
+            "the end of the battle", 30);
+        if (TutorialBattle()) {
+            auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
+            EXPECT_TRUE(!host.CharacterBarVisualizer() || host.CharacterBarVisualizer()->IsDisposed());
+            endsSeenInTheTutorial++;
+        }
         ReadLinesUntil([this, id] { return HasTutorial(id); }, "the checkpoint", 240);
         WaitForLobby();
     }
+    int endsSeenInTheTutorial = 0;
     static float StatOf(const Ref<BaseCharacterController>& character, CharacterStatTypeEnum stat) {
         const CharacterStatsModel* model =
             character && character->StatsController() ? character->StatsController()->StatsModel().Get() : nullptr;
@@ -199,6 +213,7 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
 
     // The battle runs on to its result, the act to its end, and the tutorial is recorded.
     FinishTheAct("tut-cb-01");
+    EXPECT_EQ(endsSeenInTheTutorial, 1);
     ExpectNothingOfferedAfterARestart<TutorialFlashSkillSequence>();
 }
 

@@ -15,6 +15,7 @@
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/visualizers/precombat_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -53,8 +54,12 @@ void GameplayPregameState::OnEnterState() {
     loadingVisualizer = MakeOwned<LoadingVisualizer>();
     loadingVisualizer->Init();
     hasStartedGame = false;
-    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
-        host->CharacterBarVisualizer()->HideUIComponents();
+    if (const Ref<BaseGameplayingState> host = ParentState()) {
+        if (host->CharacterBarVisualizer())
+            host->CharacterBarVisualizer()->HideUIComponents();
+        if (host->MatchFactionInfoVisualizer())
+            host->MatchFactionInfoVisualizer()->HideUIComponents();
+    }
 
     gameplayEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
     if (!gameplayEventServiceModule)
@@ -247,8 +252,12 @@ void GameplayEndState::OnEnterState() {
     BaseGameplayState::OnEnterState();
     // Leaving for the lobby disposes this machine and the battle controller before the call returns.
     const Ref<pellinor::GameplayController> battle = GameplayController;
-    if (const Ref<BaseGameplayingState> host = ParentState())
+    if (const Ref<BaseGameplayingState> host = ParentState()) {
+        // A host that stays a while after the battle, as a tutorial does, shows no bars over what follows.
+        if (host->CharacterBarVisualizer())
+            host->CharacterBarVisualizer()->Dispose();
         host->GoToNextGameStateAfterGameplay();
+    }
     if (battle)
         battle->ExitGameplay();
 }
