@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/particle_system.h"
 #include "game/combat/battle/stage/substage_pool.h"
+#include "game/combat/presentation/effects/base_character_vfx.h"
 #include "game/combat/presentation/effects/character_gameplay_configs.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
@@ -90,6 +91,35 @@ TEST_F(BattlePools, APausedTrailStaysDrawnAndResumesWithThePauseAddedToItsLifeti
     EXPECT_FLOAT_EQ(trail->Lifetime(), 0.5f + paused + 0.25f);
     effect->Dispose();
     EXPECT_FLOAT_EQ(trail->Lifetime(), 0.5f) << "a returned effect is back at its template's lifetime";
+}
+
+// Pausing and stopping reach the effect played last, and leave the others as they are.
+TEST_F(BattlePools, ACharactersEffectPausesAndStopsOnlyTheOnePlayedLast) {
+    const Ref<BasicAttackVFX> vfx = Build(R"(<object><BasicAttackVFX containers="first second"/>
+        <object id="first"><VFXContainer/><particles loop="true" rate="20" life="0.2 0.2"/></object>
+        <object id="second"><VFXContainer/><particles loop="true" rate="20" life="0.2 0.2"/></object></object>)")
+                                        ->GetComponent<BasicAttackVFX>();
+    vfx->Init();
+    const auto particles = [&](const char* id) {
+        return vfx->GetSceneObject()->FindById(id)->GetComponentInChildren<ParticleSystem>();
+    };
+    vfx->PauseCurrentVFX();
+    vfx->StopCurrentVFX(); // nothing played yet: nothing to reach
+    vfx->PlayAllIndices();
+    Seconds(0.3);
+    ASSERT_TRUE(particles("first")->IsPlaying());
+    ASSERT_TRUE(particles("second")->IsPlaying());
+
+    vfx->PauseCurrentVFX();
+    EXPECT_EQ(particles("second")->SimulationSpeed(), 0);
+    EXPECT_NE(particles("first")->SimulationSpeed(), 0);
+
+    ASSERT_TRUE(vfx->PlayAtIndex(0));
+    vfx->StopCurrentVFX();
+    Seconds(0.5);
+    EXPECT_FALSE(particles("first")->IsPlaying()) << "stopped, its last particles have died";
+    EXPECT_TRUE(particles("second")->IsPlaying()) << "paused, it keeps what it had";
+    vfx->Dispose();
 }
 
 // An effect with a lifetime ends on the step that uses it up, one without only when its owner gives it back.
