@@ -1,7 +1,9 @@
+#include "combat/battle_run.h"
 #include "engine/core/json.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/backend/models/progression_models.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/game_data_manager.h"
@@ -178,6 +180,31 @@ TEST_F(ProgressionTest, AStoreWithoutItsCacheKeepsTheStoredRecord) {
 
     ExpectError("GameplayProgressionManager : GetPlayerPrefsModeProgression - No handle case for mode story.");
     EXPECT_FALSE(Store().GetPlayerPrefsModeProgression(GameplayModeEnum::Story));
+}
+
+// A won expedition battle remembers the act it opened: once the return to the lobby has moved the act selection
+// on to it, a replay of the act before leaves the selection where the player put it.
+TEST_F(BattleRun, AWonExpeditionRemembersTheActItOpenedSoAReplayStaysPut) {
+    SignIn();
+    GameplayProgressionManager& store = *Game().GetGameplayProgressionManager();
+    store.SetCurrentGameplayMode(GameplayModeEnum::Mission);
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    EnterBattle(GameModeEnum::Mission, std::string(FIRST_ACT));
+    ASSERT_TRUE(Fight());
+    ASSERT_EQ(Finish().StageResult, StageResultEnum::WIN);
+    LeaveBattle();
+    const auto currentAct = [&] {
+        const auto data = store.GetPlayerPrefsModeProgression(GameplayModeEnum::Mission);
+        return data && data->CurrentActID ? *data->CurrentActID : std::string("(none)");
+    };
+    store.UpdatePlayerPrefsProgressionWhenGameplayEnded(GameplayModeEnum::Mission);
+    EXPECT_EQ(currentAct(), SECOND_ACT);
+
+    auto replay = MakeShared<PlayerPrefsMissionModeData>();
+    replay->SetData("exped_01", "normal", std::string(FIRST_ACT));
+    store.SavePlayerPrefsModeProgression(GameplayModeEnum::Mission, replay);
+    store.UpdatePlayerPrefsProgressionWhenGameplayEnded(GameplayModeEnum::Mission); // the replay's return
+    EXPECT_EQ(currentAct(), FIRST_ACT);
 }
 
 } // namespace

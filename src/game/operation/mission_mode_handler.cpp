@@ -1,5 +1,6 @@
 #include "game/operation/mission_mode_handler.h"
 
+#include "game/app/game_controller.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/models/gameplay_models.h"
@@ -12,6 +13,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/shared_context.h"
+#include "game/operation/gameplay_progression_manager.h"
 
 namespace pellinor {
 
@@ -181,6 +183,11 @@ void MissionModeHandler::OnEndResponded(const EventResponseModel<MissionEndRespo
         return;
     }
     const MissionEndResponseModel& reply = *response.Data;
+    // The act that a win opens is remembered, so that a replay later leaves the act selection where the player is.
+    if (reply.Result == StageResultEnum::WIN && gameController && selectedStageInfo) {
+        if (const Owned<GameplayProgressionManager>& progressions = gameController->GetGameplayProgressionManager())
+            progressions->UpdateUnlockStateForNextActID(progressions->CurrentGameplayMode(), selectedStageInfo->ActID);
+    }
     if (userDataManager)
         userDataManager->UserData().UpdatePlayerFromMissionEndResponse(reply);
     UpdateCompletedObjectivesInfo();

@@ -208,7 +208,7 @@ std::optional<UIOperationButtonModel> OperationMenuVisualizer::ExpeditionButtonM
         return model;
     }
     model.ChapterNameText = LocalizationHelper::GetLocalizedString(
-        act->LocalizationName, {std::to_string(act->ChapterNumber), std::to_string(act->Order)});
+        act->LocalizationName, {std::to_string(act->ChapterNumber), std::to_string(act->ActNumber)});
     return model;
 }
 
