@@ -56,7 +56,8 @@ Response ServePage(View page) {
     if (!page) {
         return Response::Error(404, "There is no such page.");
     }
-    std::string html = fmt::format("<!doctype html>\n<title>{0}</title>\n<h1>{0}</h1>\n", page["title"].Text());
+    // The window that shows a page names it already, so the title stays in the head and the body opens with the text.
+    std::string html = fmt::format("<!doctype html>\n<title>{}</title>\n", page["title"].Text());
     for (const std::string& paragraph : page["paragraphs"].Texts()) {
         html += fmt::format("<p>{}</p>\n", paragraph);
     }

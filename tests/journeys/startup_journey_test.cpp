@@ -63,6 +63,8 @@ TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
     TapAt(*link);
     WaitUntil([&] { return IsVisible("WebViewPopup/pageText") && !TextOf("WebViewPopup/pageText").empty(); },
               "the terms page");
+    EXPECT_THAT(TextOf("WebViewPopup/pageText"), testing::StartsWith("Pellinor is a sample game."))
+        << "the page opens with its text, not again with the title above it";
     EXPECT_THAT(TextOf("WebViewPopup/pageText"), testing::HasSubstr("play fairly"));
     EXPECT_EQ(TextOf("WebViewPopup/titleText"), "Terms of Service");
     if (const char* folder = std::getenv("PELLINOR_PICTURES"))

@@ -37,7 +37,8 @@ TEST_F(AnnouncementJourney, TheNewsButtonShowsTheEnglishItemsOpensTheFirstAndEac
     EXPECT_TRUE(News().HasUnread());
     EXPECT_TRUE(Find<UIAnnouncementDetail>("AnnouncementPopup")->ShownUrl().ends_with("/pages/welcome-en"));
     AwaitBackend(); // the page itself
-    EXPECT_NE(TextOf("AnnouncementPopup/pageText").find("Your first squad is waiting"), std::string::npos);
+    EXPECT_TRUE(TextOf("AnnouncementPopup/pageText").starts_with("Your first squad is waiting"))
+        << "the item opens with its text, not again with the title beside it";
     Picture("announcement-popup");
 
     Tap("AnnouncementPopup/AnnouncementNode[1]");
