@@ -210,6 +210,20 @@ TEST_F(BattleScreen, TheBattleCentreCameraTakesOverFromTheSquadsFrontAndItsAncho
     group.SetMovementLockStatus(false);
     group.UpdateLogic(1);
     EXPECT_EQ(group.GetTransform()->Position(), still) << "with no members the anchor stays";
+
+    // A step within the start buffer does not set it moving; a longer one does, until it is within the end buffer.
+    group.MoveToPosition(still + Vector3(0, 0, 1));
+    EXPECT_FALSE(group.IsMoving());
+    EXPECT_EQ(group.GetTransform()->Position(), still);
+    const Vector3 far = still + Vector3(0, 0, 6);
+    group.MoveToPosition(far);
+    EXPECT_TRUE(group.IsMoving());
+    for (int frame = 0; frame < 240 && group.IsMoving(); ++frame) {
+        Frame();
+        group.MoveToPosition(far);
+    }
+    EXPECT_FALSE(group.IsMoving());
+    EXPECT_LT(std::abs(group.GetTransform()->Position().z - far.z), BattleCenterTargetGroup::CAMERA_SMOOTH_END_BUFFER);
     LeaveBattle();
 }
 
