@@ -74,6 +74,7 @@ protected:
         WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
         Look("ResultPanel/continueButton");
         ExpectTheWinnerBesideTheSummary();
+        ExpectTheSummaryBetweenTitleAndButtons();
         Press("continueButton");
         Look("Operation_ExpeditionPanel/mainMenuButton");
         Press("mainMenuButton");
@@ -111,6 +112,15 @@ protected:
             lit += pixel.g > 0.6f && pixel.b > 0.7f && pixel.r < 0.6f;
         }
         EXPECT_GE(lit, int(bar.height * 0.8f)) << "the experience bar's least fill " << where;
+    }
+
+    /// On a taller screen the summary stands midway between the title's goals and the buttons, not high above an empty
+    /// band.
+    void ExpectTheSummaryBetweenTitleAndButtons() {
+        const float above = RectOf("ResultPanel/objectiveClearInfo").y - RectOf("ResultPanel/teamBlock").YMax();
+        const float below = RectOf("ResultPanel/rewardBlock").y - RectOf("ResultPanel/buttonRow").YMax();
+        EXPECT_LE(below, std::max(above, 0.0f) * 1.5f + 40 * Service<Screen>().Height() / 1080.0f)
+            << "the band under the rewards at " << Service<Screen>().Width() << "x" << Service<Screen>().Height();
     }
 
     /// Every reward of the chosen act shows whole in its row, and a locked act's lock leaves its name readable.
