@@ -157,6 +157,24 @@ TEST_F(AnimatorTest, TriggersWaitToBeTakenAndDeactivationStartsAfresh) {
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.5f, 0.02f);
 }
 
+TEST_F(AnimatorTest, TheParametersListTheTriggersThatAreWaiting) {
+    Spawn();
+    animator->SetBool("Death", true);
+    animator->SetTrigger("GetHit");
+    const auto waiting = [&] {
+        std::vector<std::string> names;
+        for (const AnimatorParameter& parameter : animator->Parameters()) {
+            if (parameter.type == AnimatorParameterType::Trigger && animator->GetBool(parameter.name))
+                names.push_back(parameter.name);
+        }
+        return names;
+    };
+    EXPECT_THAT(waiting(), ElementsAre("GetHit"));
+    animator->ResetTrigger("GetHit");
+    EXPECT_THAT(waiting(), IsEmpty());
+    EXPECT_TRUE(animator->GetBool("Death"));
+}
+
 TEST_F(AnimatorTest, WaitingForTheEndNeverReleasesOnTheStateBefore) {
     SpawnWith(R"(<state name="Show" length="0.1"/><state name="Hide" trigger="Hide" length="0.5"/>)");
     Seconds(1);

@@ -57,6 +57,16 @@ TEST_F(NavigationAgentTest, StopsShortByItsStoppingDistanceAndWaitsWhileStopped)
     EXPECT_NEAR(agent->GetTransform()->Forward().z, -1, 0.01f);
 }
 
+TEST_F(NavigationAgentTest, GathersSpeedAtItsAccelerationUpToItsSpeed) {
+    // 0.5 along after half a second at 4 a second squared, then at its speed of 4 from the first second on.
+    agent->SetAcceleration(4);
+    agent->SetDestination({0, 0, -11});
+    Seconds(0.5);
+    EXPECT_NEAR(Position().z, -6.5f, 0.1f);
+    Seconds(1);
+    EXPECT_NEAR(Position().z, -10, 0.1f);
+}
+
 TEST_F(NavigationAgentTest, MovesAndWarpsOnlyOnTheMeshAndStepsOutOfObstacles) {
     agent->Move({30, 0, 1});
     EXPECT_NEAR(Position().x, 4.7f, 0.2f);

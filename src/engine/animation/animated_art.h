@@ -11,7 +11,6 @@ class AnimatedArt : public Animator {
 public:
     /// Keeps playing the animation, also after the object has been inactive.
     void PlayLooping(std::string animation);
-    const std::string& Animation() const { return animation; }
 
 protected:
     void OnEnabled() override;

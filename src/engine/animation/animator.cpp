@@ -140,11 +140,6 @@ void Animator::CrossFade(NameOrHash state, float seconds) {
     }
 }
 
-bool Animator::HasState(NameOrHash state) const {
-    return std::ranges::any_of(machine->layers,
-                               [&](const LayerPlayer& layer) { return layer.Layer().FindState(state.hash); });
-}
-
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     const LayerPlayer* const player = FindLayer(layer);
     return player ? InfoOf(player->Current()) : AnimatorStateInfo();

@@ -46,8 +46,6 @@ public:
     /// 0 pauses.
     float Speed() const { return speed; }
     void SetSpeed(float newSpeed) { speed = newSpeed; }
-    /// Whether deactivation puts the animated fields back to rest at once.
-    void SetRestoresOnDisable(bool restores) { restoresOnDisable = restores; }
 
     /// A trigger stays set until a transition takes it.
     void SetTrigger(NameOrHash trigger) { SetFloat(trigger, 1); }
@@ -67,9 +65,6 @@ public:
     void CrossFade(NameOrHash state, float seconds);
     /// How often code has changed the state without a blend.
     int JumpCount() const { return jumpCount; }
-    bool HasState(NameOrHash state) const;
-    /// Takes the transitions that are due and shows the result now, without moving time on.
-    void Evaluate() { Advance(0); }
 
     AnimatorStateInfo CurrentState(int layer = 0) const;
     /// The state that is fading in.

@@ -55,7 +55,6 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float newSpeed) { speed = newSpeed; }
-    TimelineWrapMode WrapMode() const { return wrapMode; }
     void SetWrapMode(TimelineWrapMode mode) { wrapMode = mode; }
     float Time() const { return float(time); }
     float Duration() const { return timeline ? timeline->Duration() : 0; }

@@ -22,18 +22,12 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return voice && voice->IsPlaying(); }
-    /// The latest playing, to pause, seek or fade. Empty before the first.
-    const Shared<Voice>& CurrentVoice() const { return voice; }
 
     // These three also change what is playing.
-    float Volume() const { return settings.volume; }
     void SetVolume(float volume);
-    float Pitch() const { return settings.pitch; }
     void SetPitch(float pitch);
-    bool IsLooping() const { return settings.isLooping; }
     void SetLooping(bool isLooping);
 
-    const Shared<AudioClip>& Clip() const { return settings.clip; }
     void SetClip(Shared<AudioClip> clip) { settings.clip = std::move(clip); }
     void SetBus(std::string bus) { settings.bus = std::move(bus); }
     void SetSpatial(bool spatial) { isSpatial = spatial; }
@@ -59,7 +53,6 @@ private:
 class SoundGroupCreator : public Component {
 public:
     void Describe(Fields& fields) override;
-    const std::vector<SoundGroup>& Groups() const { return groups; }
 
 protected:
     void OnCreated() override;

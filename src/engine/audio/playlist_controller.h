@@ -18,7 +18,6 @@ public:
     /// Its object's name, unless the template gives `controllerName`.
     const std::string& ControllerName() const;
     bool IsDefault() const { return isDefault; }
-    bool IsAutoAdvance() const { return autoAdvance; }
     void SetAutoAdvance(bool advances) { autoAdvance = advances; }
 
     /// Starts on the named clip, or on the first. For an unknown playlist or clip these two warn, answer false and
@@ -30,7 +29,6 @@ public:
     void Pause();
     void Resume();
 
-    const std::string& PlaylistName() const { return playlist.name; }
     /// The track that is playing or paused, to seek or ask for its clip. Empty when there is none.
     const Shared<Voice>& CurrentVoice() const { return current; }
 

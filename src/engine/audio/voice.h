@@ -19,7 +19,6 @@ public:
     void SetVolume(float value);
     /// In real seconds. It replaces an earlier fade as `SetVolume` does, and never calls back inside this call.
     void FadeTo(float target, float seconds, Callback<> onFaded = {});
-    bool IsFading() const { return fade.has_value(); }
     bool IsMuted() const { return isMuted; }
     void SetMuted(bool muted) { isMuted = muted; }
     float Gain() const { return isMuted ? 0 : volume; }

@@ -25,8 +25,6 @@ public:
     void RemoveMember(const Transform* target);
     void ClearMembers() { members.clear(); }
 
-    /// Of the sphere round the centre that holds every member.
-    float Radius() const { return radius; }
     /// How much farther away a camera that follows the group stands.
     float PullBack() const { return radius * framing; }
     /// Stays where it is when no member counts.

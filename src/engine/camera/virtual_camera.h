@@ -87,9 +87,6 @@ public:
     const Ref<Transform>& LookAt() const { return lookAt; }
     void SetLookAt(Transform* target) { lookAt = target; }
     int Priority() const { return priority; }
-    void SetPriority(int value) { priority = value; }
-    float FieldOfView() const { return fieldOfView; }
-    void SetFieldOfView(float value) { fieldOfView = value; }
 
     /// Follows and aims, once a frame however often it is asked. After a frame unasked it does so without damping.
     const CameraPose& Evaluate();

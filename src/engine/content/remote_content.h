@@ -29,9 +29,6 @@ public:
     /// Fetches and mounts what the label still needs. Bundles that have arrived whole are kept after a failure too.
     Shared<Operation<bool>> Download(std::string label, Callback<bool> onDone = {});
 
-    bool HasCatalog() const { return catalog.has_value(); }
-    const std::string& CatalogUrl() const { return catalogUrl; }
-
 private:
     class Downloader;
 

@@ -55,9 +55,6 @@ double Clock::RealTime() {
 int64_t Clock::FrameCount() {
     return State().frameCount;
 }
-float Clock::TimeScale() {
-    return State().timeScale;
-}
 void Clock::SetTimeScale(float scale) {
     State().timeScale = std::max(0.0f, scale);
 }

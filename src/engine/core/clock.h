@@ -16,7 +16,6 @@ public:
     static double RealTime();
     static int64_t FrameCount();
 
-    static float TimeScale();
     static void SetTimeScale(float scale);
     static float FixedDeltaTime();
     static void SetFixedDeltaTime(float step);

@@ -32,10 +32,7 @@ public:
     std::string ToString() const;
 
     float Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return keys; }
     bool IsEmpty() const { return keys.empty(); }
-    /// The time of the last key.
-    float Duration() const { return keys.empty() ? 0 : keys.back().time; }
 
     bool operator==(const Curve&) const = default;
 

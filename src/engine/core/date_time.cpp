@@ -318,8 +318,4 @@ DateTime DateTime::AddMonths(int months) const {
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
 }
 
-DateTime DateTime::AddYears(int years) const {
-    return AddMonths(Clamp(years, -MAX_YEAR, MAX_YEAR) * 12);
-}
-
 } // namespace engine

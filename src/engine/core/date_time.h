@@ -52,7 +52,6 @@ public:
     constexpr double TotalHours() const { return double(ticks) / TICKS_PER_HOUR; }
     constexpr double TotalMinutes() const { return double(ticks) / TICKS_PER_MINUTE; }
     constexpr double TotalSeconds() const { return double(ticks) / TICKS_PER_SECOND; }
-    constexpr double TotalMilliseconds() const { return double(ticks) / TICKS_PER_MILLISECOND; }
     /// The same length without its sign.
     TimeSpan Duration() const { return ticks < 0 ? -*this : *this; }
 
@@ -110,7 +109,6 @@ public:
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
-    constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
     constexpr DayOfWeek GetDayOfWeek() const { return DayOfWeek((ticks / TimeSpan::TICKS_PER_DAY + 1) % 7); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TICKS_PER_DAY); }
     constexpr DateTime Date() const { return DateTime(ticks - TimeOfDay().Ticks()); }
@@ -120,12 +118,8 @@ public:
 
     /// The day is clamped to the length of the month reached.
     [[nodiscard]] DateTime AddMonths(int months) const;
-    [[nodiscard]] DateTime AddYears(int years) const;
     [[nodiscard]] DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
-    [[nodiscard]] DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
-    [[nodiscard]] DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     [[nodiscard]] DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    [[nodiscard]] DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
 
     DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan(ticks) + span).Ticks()); }
     DateTime operator-(TimeSpan span) const { return DateTime((TimeSpan(ticks) - span).Ticks()); }

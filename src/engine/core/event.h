@@ -145,7 +145,6 @@ public:
         const detail::ListenerKey key(method);
         RemoveListeners(owner, &key);
     }
-    void RemoveRelay(const Object* owner, const EventBase& target) { Remove(owner, &target); }
     void Clear();
     size_t ListenerCount() const;
     bool HasListeners() const { return ListenerCount() > 0; }

@@ -328,9 +328,6 @@ JsonValue JsonValue::Parse(std::string_view text) {
 bool JsonValue::IsNull() const {
     return JsonNode::Of(*this).is_null();
 }
-bool JsonValue::IsBool() const {
-    return JsonNode::Of(*this).is_bool();
-}
 bool JsonValue::IsInteger() const {
     return IsNumber() && !JsonNode::Of(*this).is_double();
 }

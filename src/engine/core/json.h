@@ -59,7 +59,6 @@ public:
     }
 
     bool IsNull() const;
-    bool IsBool() const;
     bool IsInteger() const;
     bool IsNumber() const;
     bool IsString() const;

@@ -138,10 +138,6 @@ bool Bounds::Contains(Vector3 point) const {
     return ClosestPoint(point) == point;
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(Min(), other.Max())) && glm::all(glm::lessThanEqual(other.Min(), Max()));
-}
-
 void Bounds::Encapsulate(Vector3 point) {
     *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point));
 }
@@ -162,9 +158,6 @@ Vector2 Lerp(Vector2 from, Vector2 to, float t) {
 Vector3 Lerp(Vector3 from, Vector3 to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
-Vector4 Lerp(Vector4 from, Vector4 to, float t) {
-    return from + (to - from) * Clamp01(t);
-}
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
@@ -178,15 +171,8 @@ float Repeat(float value, float length) {
     return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-
 bool Approximately(float a, float b) {
     return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-bool Approximately(Vector2 a, Vector2 b) {
-    return SqrMagnitude(a - b) < SQUARED_TOLERANCE;
 }
 bool Approximately(Vector3 a, Vector3 b) {
     return SqrMagnitude(a - b) < SQUARED_TOLERANCE;
@@ -264,19 +250,7 @@ Vector3 ClampMagnitude(Vector3 vector, float maxLength) {
     return ClampLength(vector, maxLength);
 }
 
-Vector3 Project(Vector3 vector, Vector3 onto) {
-    const Vector3 unit = Normalize(onto);
-    return unit * Dot(vector, unit);
-}
-
-Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal) {
-    return vector - Project(vector, normal);
-}
-
 float MoveTowards(float current, float target, float maxDelta) {
-    return StepTowards(current, target, maxDelta);
-}
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
     return StepTowards(current, target, maxDelta);
 }
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
@@ -284,11 +258,6 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return Damp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
-}
-
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed) {
     return Damp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 
@@ -306,18 +275,6 @@ float DeltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) <= maxDelta ? target : current + Sign(delta) * maxDelta;
-}
-
-float Angle(Vector2 a, Vector2 b) {
-    return AngleBetween(a, b);
-}
 float Angle(Vector3 a, Vector3 b) {
     return AngleBetween(a, b);
 }
@@ -325,13 +282,6 @@ float Angle(Vector3 a, Vector3 b) {
 float Angle(Quaternion a, Quaternion b) {
     const float cosine = std::abs(glm::dot(a, b));
     return cosine > 1 - 1e-6f ? 0 : 2 * std::acos(cosine) * RAD_TO_DEG;
-}
-
-float SignedAngle(Vector2 from, Vector2 to) {
-    return Angle(from, to) * Sign(from.x * to.y - from.y * to.x);
-}
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {

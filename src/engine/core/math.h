@@ -118,7 +118,6 @@ struct Bounds {
     Vector3 Size() const { return extents * 2.0f; }
     Vector3 ClosestPoint(Vector3 point) const;
     bool Contains(Vector3 point) const;
-    bool Intersects(const Bounds& other) const;
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);
 };
@@ -147,7 +146,6 @@ constexpr Color Lerp(Color from, Color to, float t) {
 }
 Vector2 Lerp(Vector2 from, Vector2 to, float t);
 Vector3 Lerp(Vector3 from, Vector3 to, float t);
-Vector4 Lerp(Vector4 from, Vector4 to, float t);
 Vector2 LerpUnclamped(Vector2 from, Vector2 to, float t);
 Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t);
 /// Where the value lies between the ends, from 0 to 1; 0 when they coincide.
@@ -155,11 +153,9 @@ float InverseLerp(float from, float to, float value);
 float SmoothStep(float from, float to, float t);
 /// Wraps into 0 to length, also from below zero.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 
 bool Approximately(float a, float b);
 /// Within a squared distance of 1e-10. The vectors' own == is exact.
-bool Approximately(Vector2 a, Vector2 b);
 bool Approximately(Vector3 a, Vector3 b);
 
 /// Truncates. NaN gives 0, and values out of range the nearest limit; so do the other conversions.
@@ -189,21 +185,16 @@ Vector2 Normalize(Vector2 vector);
 Vector3 Normalize(Vector3 vector);
 Vector2 ClampMagnitude(Vector2 vector, float maxLength);
 Vector3 ClampMagnitude(Vector3 vector, float maxLength);
-Vector3 Project(Vector3 vector, Vector3 onto);
-Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
 inline Vector3 WithY(Vector3 vector, float y) {
     return {vector.x, y, vector.z};
 }
 
 float MoveTowards(float current, float target, float maxDelta);
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
 
 /// One step of a critically damped spring that never overshoots. The caller keeps the velocity between steps.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = FLOAT_INFINITY);
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed = FLOAT_INFINITY);
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
                    float maxSpeed = FLOAT_INFINITY);
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
@@ -211,14 +202,9 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 
 /// The shortest turn between two angles, from -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// From 0 to 180; 0 when either vector is zero.
-float Angle(Vector2 a, Vector2 b);
 float Angle(Vector3 a, Vector3 b);
 float Angle(Quaternion a, Quaternion b);
-float SignedAngle(Vector2 from, Vector2 to);
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
 Quaternion AngleAxis(float degrees, Vector3 axis);
 /// Turns +z to the direction. A zero direction gives the identity.

@@ -241,7 +241,6 @@ public:
     Shared<U> As() const {
         return {dynamic_cast<U*>(pointer), count};
     }
-    int HolderCount() const { return count ? count->holders : 0; }
     size_t Hash() const { return reinterpret_cast<size_t>(count) >> 4; }
 
 private:

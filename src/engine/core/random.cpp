@@ -48,21 +48,11 @@ int RandomStream::Range(int min, int max) {
     return int(min < max ? min + offset : min - offset);
 }
 
-Vector2 RandomStream::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * PI);
-    return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vector3 RandomStream::OnUnitSphere() {
     const float angle = Range(0.0f, 2 * PI);
     const float height = Range(-1.0f, 1.0f);
     const float radius = std::sqrt(1 - height * height);
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
-}
-
-Vector3 RandomStream::InsideUnitSphere() {
-    const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
 }
 
 void Random::Seed(uint64_t seed) {

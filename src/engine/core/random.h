@@ -22,8 +22,6 @@ public:
     float Range(float min, float max) { return min + (max - min) * Value(); }
     /// The top is excluded; equal bounds give that bound.
     int Range(int min, int max);
-    Vector2 InsideUnitCircle();
-    Vector3 InsideUnitSphere();
     Vector3 OnUnitSphere();
 
     /// The next draws use these values, each from 0 to 1 across the range asked for, before the sequence goes on.
@@ -42,9 +40,6 @@ public:
     static int Range(int min, int max) { return Stream().Range(min, max); }
     /// A valid index of a list of that size.
     static size_t Index(size_t count) { return size_t(Range(0, int(count))); }
-    static Vector2 InsideUnitCircle() { return Stream().InsideUnitCircle(); }
-    static Vector3 InsideUnitSphere() { return Stream().InsideUnitSphere(); }
-    static Vector3 OnUnitSphere() { return Stream().OnUnitSphere(); }
 
     /// Seeds both streams.
     static void Seed(uint64_t seed);

@@ -63,8 +63,6 @@ public:
     /// The name it is known by in the master database; its address unless the file gives another.
     const std::string& Name() const { return name; }
     const std::vector<DialogueRecord>& Actors() const { return actors; }
-    const std::vector<DialogueRecord>& Items() const { return items; }
-    const std::vector<DialogueRecord>& Locations() const { return locations; }
     const std::vector<DialogueConversation>& Conversations() const { return conversations; }
 
     [[nodiscard]] const DialogueRecord* FindActor(int id) const;

@@ -16,11 +16,6 @@ constexpr std::string_view IS_PLAYER_FIELD = "IsPlayer";
 
 } // namespace
 
-void DialogueSystem::SetInitialDatabase(Shared<DialogueDatabase> database) {
-    initialDatabase = std::move(database);
-    ResetDatabase();
-}
-
 void DialogueSystem::AddDatabase(Shared<DialogueDatabase> database) {
     if (!database || std::ranges::find(databases, database) != databases.end())
         return;
@@ -34,8 +29,6 @@ void DialogueSystem::RemoveDatabase(const DialogueDatabase* database) {
 void DialogueSystem::ResetDatabase() {
     databases.clear();
     changedFields.clear();
-    if (initialDatabase)
-        databases.push_back(initialDatabase);
 }
 
 template <class Find>
@@ -258,7 +251,6 @@ void DialogueController::Unpause() {
 }
 
 void DialogueController::SetDialoguePanelVisibility(bool isVisible, bool immediately) {
-    isPanelVisible = isVisible;
     Notify([&](IDialogueReceiver& receiver) { receiver.OnDialoguePanelVisibility(isVisible, immediately); });
 }
 

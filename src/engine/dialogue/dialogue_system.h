@@ -21,14 +21,10 @@ class Transform;
 ///     const int volume = dialogue.GetLocationField("Courtyard", "GlobalVolume").AsInt();
 class DialogueSystem {
 public:
-    /// The content that `ResetDatabase` goes back to; none by default.
-    void SetInitialDatabase(Shared<DialogueDatabase> database);
     void AddDatabase(Shared<DialogueDatabase> database);
     void RemoveDatabase(const DialogueDatabase* database);
-    /// Back to the initial database: added ones and changed fields are dropped. Variables stay.
+    /// Drops the added databases and the changed fields. Variables stay.
     void ResetDatabase();
-    /// The initial database first, then the added ones in the order added.
-    const std::vector<Shared<DialogueDatabase>>& Databases() const { return databases; }
 
     [[nodiscard]] const DialogueRecord* FindActor(int id) const;
     [[nodiscard]] const DialogueRecord* FindItem(int id) const;
@@ -45,7 +41,6 @@ public:
     /// A variable that holds named values, such as a count for each cadet; a later entry of a key replaces its value.
     void SetVariable(const std::string& variableName, DialogueTable table);
     DialogueValue GetVariable(std::string_view variableName) const;
-    void ClearVariables() { variables.clear(); }
 
     /// A field of a record by the record's name: a value set with `SetActorField` wins over the database's.
     DialogueValue GetActorField(std::string_view actorName, std::string_view fieldTitle) const;
@@ -65,7 +60,6 @@ private:
     DialogueValue GetField(RecordKind kind, std::string_view recordName, std::string_view fieldTitle) const;
 
     std::vector<Shared<DialogueDatabase>> databases;
-    Shared<DialogueDatabase> initialDatabase;
     std::map<std::string, DialogueValue, std::less<>> variables;
     std::map<std::tuple<RecordKind, std::string, std::string>, std::string> changedFields;
     std::function<std::string(std::string_view)> localizer;
@@ -137,11 +131,9 @@ public:
     void Continue();
 
     void SetDialoguePanelVisibility(bool isVisible, bool immediately);
-    bool IsDialoguePanelVisible() const { return isPanelVisible; }
     void SetupContinueButton();
 
     DialogueContinueMode ContinueMode() const { return continueMode; }
-    void SetContinueMode(DialogueContinueMode mode) { continueMode = mode; }
     void ToggleAutoPlay();
     bool IsAutoPlay() const { return continueMode == DialogueContinueMode::Never; }
     void SkipAll();
@@ -169,7 +161,6 @@ private:
     float lineElapsed = 0;
     bool isPaused = false;
     bool isSkipAll = false;
-    bool isPanelVisible = true;
     /// Counts starts and stops, so that a step can tell that a listener started or stopped a conversation.
     int generation = 0;
 };

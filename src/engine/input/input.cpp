@@ -52,7 +52,6 @@ void Input::BeginFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {0, 0};
     }
-    pressedKeys.clear();
     releasedKeys.clear();
     keystrokes.clear();
     wheelDelta = {0, 0};
@@ -142,8 +141,7 @@ void Input::ApplyKey(Key key, bool isDown) {
             releasedKeys.insert(key);
         return;
     }
-    if (heldKeys.insert(key).second)
-        pressedKeys.insert(key);
+    heldKeys.insert(key);
     keystrokes.emplace_back(key);
 }
 

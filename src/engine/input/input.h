@@ -123,10 +123,9 @@ public:
 
     /// The fingers that gestures see: the real ones, the mouse, and the pair that stands in for a pinch while the
     /// wheel turns or the mouse is dragged with Control held.
-    const std::vector<Touch>& Touches() const { return touches; }
     int TouchCount() const { return int(touches.size()); }
     const Touch& GetTouch(int index) const { return touches.at(index); }
-    /// The fingers that press things: `Touches` without the stand-ins.
+    /// The fingers that press things: the touches without the stand-ins.
     const std::vector<Touch>& Pointers() const { return pointers; }
 
     /// Where the mouse, or the first finger, is or last was.
@@ -140,7 +139,6 @@ public:
     Vector2 WheelDelta() const { return wheelDelta; }
 
     bool IsKeyHeld(Key key) const { return heldKeys.contains(key); }
-    bool WasKeyPressed(Key key) const { return pressedKeys.contains(key); }
     bool WasKeyReleased(Key key) const { return releasedKeys.contains(key); }
     const std::vector<Keystroke>& Keystrokes() const { return keystrokes; }
 
@@ -169,7 +167,7 @@ private:
     std::vector<Touch> pointers;
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
-    std::set<Key> heldKeys, pressedKeys, releasedKeys;
+    std::set<Key> heldKeys, releasedKeys;
     Vector2 mousePosition{0, 0};
     Vector2 pointerPosition{0, 0};
     Vector2 wheelDelta{0, 0};

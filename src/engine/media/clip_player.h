@@ -71,7 +71,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    const std::filesystem::path& Url() const { return url; }
     /// Forgets what was prepared.
     void SetUrl(std::filesystem::path value);
     void Prepare();
@@ -87,8 +86,6 @@ public:
     std::int64_t Frame() const { return frame; }
     /// Moves to a frame; past the last it holds the last.
     void SetFrame(std::int64_t value);
-    double Time() const { return time; }
-    double Length() const { return isPrepared ? document.Length() : 0; }
     /// Empty until a frame is on show.
     const std::optional<ClipPicture>& Picture() const { return picture; }
 
@@ -98,7 +95,6 @@ public:
     float DirectAudioVolume() const { return volume; }
     bool IsDirectAudioMuted() const { return isMuted; }
 
-    bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
     /// Holds the clock until the first picture is on show, so no frame is lost to a slow start.
     void SetWaitForFirstFrame(bool value) { waitForFirstFrame = value; }

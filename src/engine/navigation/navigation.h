@@ -41,9 +41,7 @@ public:
     void Describe(Fields& fields) override;
 
     Vector3 Center() const { return center; }
-    void SetCenter(Vector3 value) { center = value; }
     float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
     /// In the world, scaled by the transform.
     BlockedDisc Disc() const;
 

@@ -14,9 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// World units a second.
-    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
-    float Acceleration() const { return acceleration; }
     void SetAcceleration(float value) { acceleration = value; }
     /// Degrees a second at which it turns to face its way while it steers.
     float AngularSpeed() const { return angularSpeed; }
@@ -37,7 +35,6 @@ public:
     bool SetDestination(Vector3 point);
     /// The agent's own position while it has none.
     Vector3 Destination() const;
-    bool HasPath() const { return destination.has_value(); }
     void ResetPath();
     bool IsStopped() const { return isStopped; }
     void SetStopped(bool value) { isStopped = value; }
@@ -45,8 +42,6 @@ public:
     bool IsPathPending() const { return isPathPending; }
     /// Along the path: infinite while it is pending or there is no way, and exactly 0 at its end or without one.
     float RemainingDistance() const { return remainingDistance; }
-    /// Of its own steering.
-    Vector3 Velocity() const { return velocity; }
 
 private:
     friend class NavigationWorld;

@@ -67,12 +67,6 @@ std::string Device::Model() const {
     return name.empty() ? "PC" : name;
 }
 
-std::string Device::OperatingSystem() const {
-    utsname system{};
-    uname(&system);
-    return fmt::format("{} {}", system.sysname, system.release);
-}
-
 std::string Device::ProcessorType() const {
     for (const std::string& line : Split(TryReadFile("/proc/cpuinfo").value_or(""), '\n')) {
         if (line.starts_with("model name"))

@@ -20,7 +20,6 @@ public:
     /// Random, and the same in every run with this data folder.
     std::string UniqueId() const;
     std::string Model() const;
-    std::string OperatingSystem() const;
     std::string ProcessorType() const;
     std::string GraphicsDeviceName() const;
     int SystemMemoryMegabytes() const;

@@ -27,9 +27,6 @@ public:
     void OnFieldsChanged() override { isShapeStale = true; }
 
     bool IsTrigger() const { return isTrigger; }
-    void SetTrigger(bool value) { isTrigger = value; }
-    Vector3 Center() const { return center; }
-    void SetCenter(Vector3 value) { Change(center, value); }
 
     /// In the world, as the transform stands now.
     const CollisionShape& Shape() const;
@@ -41,12 +38,6 @@ protected:
     void OnDisabled() override;
     /// The scale has no negative part.
     virtual CollisionShape MakeShape(Vector3 worldCenter, Quaternion rotation, Vector3 scale) const = 0;
-
-    template <class T>
-    void Change(T& field, T value) {
-        field = value;
-        isShapeStale = true;
-    }
 
 private:
     bool isTrigger = false;
@@ -62,8 +53,6 @@ private:
 class SphereCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
-    float Radius() const { return radius; }
-    void SetRadius(float value) { Change(radius, value); }
 
 private:
     CollisionShape MakeShape(Vector3 worldCenter, Quaternion rotation, Vector3 scale) const override;
@@ -74,8 +63,6 @@ private:
 class BoxCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
-    Vector3 Size() const { return size; }
-    void SetSize(Vector3 value) { Change(size, value); }
 
 private:
     CollisionShape MakeShape(Vector3 worldCenter, Quaternion rotation, Vector3 scale) const override;
@@ -88,9 +75,7 @@ class UprightCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
     float Radius() const { return radius; }
-    void SetRadius(float value) { Change(radius, value); }
     float Height() const { return height; }
-    void SetHeight(float value) { Change(height, value); }
 
 private:
     float radius = 0.5f;

@@ -40,7 +40,6 @@ public:
     LayerMask CullingMask() const { return cullingMask; }
     void SetCullingMask(LayerMask value) { cullingMask = value; }
     Color BackgroundColor() const { return background; }
-    void SetBackgroundColor(Color value) { background = value; }
 
     /// Vertical, in degrees. A physical camera's comes from its lens and sensor instead of the value set.
     float FieldOfView() const;
@@ -48,15 +47,10 @@ public:
     /// A physical camera frames the scene through a lens of a focal length over a sensor, both in millimetres.
     bool UsesPhysicalProperties() const { return usePhysicalProperties; }
     void SetUsePhysicalProperties(bool value) { usePhysicalProperties = value; }
-    float FocalLength() const { return focalLength; }
     void SetFocalLength(float value) { focalLength = value; }
-    Vector2 SensorSize() const { return sensorSize; }
-    void SetSensorSize(Vector2 value) { sensorSize = value; }
     bool IsOrthographic() const { return isOrthographic; }
-    void SetOrthographic(bool value) { isOrthographic = value; }
     /// Half the height that is seen.
     float OrthographicSize() const { return orthographicSize; }
-    void SetOrthographicSize(float value) { orthographicSize = value; }
     float NearClip() const { return nearClip; }
     float FarClip() const { return farClip; }
     void SetClipRange(float near, float far);

@@ -62,15 +62,6 @@ const CombinedMesh& CombinedMesh::Combine(std::string name, std::span<const std:
     return combined;
 }
 
-size_t CombinedMesh::VertexCount() const {
-    size_t count = 0;
-    for (const SubMesh& subMesh : subMeshes) {
-        for (const Mesh::Geometry* piece : subMesh)
-            count += piece->vertices.size();
-    }
-    return count;
-}
-
 REGISTER_COMPONENT(CombinedMeshRenderer);
 
 Bounds CombinedMeshRenderer::GetBounds() const {

@@ -28,7 +28,6 @@ public:
     const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
     /// In its own space.
     const Bounds& GetBounds() const { return bounds; }
-    size_t VertexCount() const;
 
 private:
     CombinedMesh() = default;

@@ -85,10 +85,6 @@ std::optional<Vector4> ComputeShader::TryGetVector(const std::string& name) cons
     return Find(vectors, name);
 }
 
-std::optional<Matrix4> ComputeShader::TryGetMatrix(const std::string& name) const {
-    return Find(matrices, name);
-}
-
 std::vector<Vector4> ComputeShader::GetVectorArray(const std::string& name) const {
     return Find(vectorArrays, name).value_or(std::vector<Vector4>{});
 }

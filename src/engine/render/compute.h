@@ -35,7 +35,6 @@ public:
 
     Target GetTarget() const { return target; }
     int Count() const { return count; }
-    int Stride() const { return stride; }
     size_t SizeInBytes() const { return size_t(count) * size_t(stride); }
 
     /// From the first element on; the rest keeps what it held. More than fits is refused.
@@ -79,7 +78,6 @@ public:
     void Describe(Fields& fields);
 
     const std::string& Program() const { return program; }
-    void SetProgram(std::string name) { program = std::move(name); }
     /// -1 when the program has no kernel of that name.
     int FindKernel(std::string_view name) const;
     /// The threads of one group along x, y and z.
@@ -97,7 +95,6 @@ public:
     [[nodiscard]] std::optional<float> TryGetFloat(const std::string& name) const;
     [[nodiscard]] std::optional<int> TryGetInt(const std::string& name) const;
     [[nodiscard]] std::optional<Vector4> TryGetVector(const std::string& name) const;
-    [[nodiscard]] std::optional<Matrix4> TryGetMatrix(const std::string& name) const;
     std::vector<Vector4> GetVectorArray(const std::string& name) const;
     GraphicsBufferPtr GetBuffer(int kernel, const std::string& name) const;
 
@@ -109,7 +106,6 @@ public:
     const Map<std::string, Vector4>& Vectors() const { return vectors; }
     const Map<std::string, Matrix4>& Matrices() const { return matrices; }
     const Map<std::string, std::vector<Vector4>>& VectorArrays() const { return vectorArrays; }
-    const Map<std::string, GraphicsBufferPtr>& Buffers() const { return buffers; }
 
 private:
     std::string program = "grass";

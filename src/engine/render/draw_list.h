@@ -75,7 +75,6 @@ public:
 
     /// From the space of the following shapes to the canvas's.
     void SetTransform(const Matrix4& localToCanvas);
-    const Matrix4& GetTransform() const { return transform; }
     /// Multiplies the following colours; a group's alpha goes here.
     void SetTint(Color value) { tint = value; }
     /// From 0 for full colour to 1 for grey.

@@ -23,7 +23,6 @@ class FullScreenPass : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    const std::string& Effect() const { return effect; }
     PassInjectionPoint InjectionPoint() const { return injectionPoint; }
     void SetInjectionPoint(PassInjectionPoint value) { injectionPoint = value; }
 

@@ -79,7 +79,6 @@ public:
     TexturePtr GetTexture(const std::string& name) const;
     void SetBuffer(const std::string& name, std::shared_ptr<GraphicsBuffer> value) { buffers[name] = std::move(value); }
     std::shared_ptr<GraphicsBuffer> GetBuffer(const std::string& name) const;
-    const Map<std::string, Vector4>& Vectors() const { return vectors; }
 
     bool IsAdditive() const { return shader >= Shader::Additive && shader <= Shader::Beam; }
     /// Two materials that look alike in every value, texture and buffer.

@@ -48,12 +48,9 @@ public:
     /// True while it emits or has particles.
     bool IsPlaying() const { return isEmitting || !particles.empty(); }
     bool IsLooping() const { return loop; }
-    void SetLooping(bool value) { loop = value; }
-    float Duration() const { return duration; }
     float SimulationSpeed() const { return simulationSpeed; }
     /// 0 freezes it.
     void SetSimulationSpeed(float value) { simulationSpeed = value; }
-    void SetColor(Color value) { color = value; }
     int ParticleCount() const { return int(particles.size()); }
 
     /// Adds the particles as squares spanned by `right` and `up`, in the space that `worldToList` leads to.
@@ -126,7 +123,6 @@ public:
     /// The seconds that a point lasts; may be infinite.
     float Lifetime() const { return lifetime; }
     void SetLifetime(float value) { lifetime = value; }
-    void SetEmitting(bool value) { isEmitting = value; }
     void Clear() { points.clear(); }
     int PointCount() const { return int(points.size()); }
 

@@ -24,7 +24,6 @@ public:
 
     /// Among see-through things and canvases, a higher order is drawn later.
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
     ShadowCasting GetShadowCasting() const { return shadowCasting; }
     void SetShadowCasting(ShadowCasting value) { shadowCasting = value; }
     /// In the world.
@@ -74,7 +73,6 @@ public:
     void Describe(Fields& fields) override;
     Bounds GetBounds() const override;
 
-    void SetPaint(const std::string& name, Color color) { palette[name] = color; }
     /// From 0 to 100. The meshes with that `blend` index flatten as it rises, which closes an eye.
     void SetBlendShapeWeight(int index, float weight) { blendWeights[CheckedBlend(index)] = weight; }
     float GetBlendShapeWeight(int index) const { return blendWeights[CheckedBlend(index)]; }
@@ -97,7 +95,6 @@ public:
     void OnFieldsChanged() override { mesh = nullptr; }
     Bounds GetBounds() const override;
 
-    const ShapeOptions& GetShape() const { return shape; }
     void SetShape(const ShapeOptions& value);
     /// Its triangles at the finest level, in the space of the unit cube.
     const Mesh::Geometry& FinestGeometry() const { return Mesh::Of(shape).AtLevel(Mesh::LEVELS - 1); }

@@ -55,7 +55,6 @@ public:
     /// By `Sprite::InlineIndex`; empty when none has it.
     Shared<Sprite> GetSprite(int index) const;
     std::vector<std::string> SpriteNames() const;
-    int SpriteCount() const { return int(SpriteNames().size()); }
 };
 
 } // namespace engine

@@ -28,10 +28,6 @@ int LayerByName(std::string_view name) {
     return Count(names) - 1;
 }
 
-const std::string& LayerName(int layer) {
-    return LayerNames().at(layer);
-}
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names)

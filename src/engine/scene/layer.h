@@ -10,7 +10,6 @@ namespace engine {
 
 /// The number, below 32, of the layer with this name. A new name takes the next free number; "Default" is 0.
 int LayerByName(std::string_view name);
-const std::string& LayerName(int layer);
 
 /// A set of layers. As text it is "Everything", "Nothing" or names joined by `|`, after a `~` for all others.
 struct LayerMask {

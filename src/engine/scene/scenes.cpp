@@ -94,10 +94,6 @@ std::string Scenes::Active() {
     return World::Get().activeScene;
 }
 
-void Scenes::SetActive(std::string name) {
-    World::Get().activeScene = std::move(name);
-}
-
 std::vector<Ref<SceneObject>> Scenes::Roots(std::string_view name) {
     return Filter(World::Get().roots, [&](const SceneObject* root) { return World::SceneOf(root) == name; });
 }

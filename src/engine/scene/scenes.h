@@ -28,9 +28,8 @@ public:
 
     static bool IsLoaded(std::string_view name);
     static std::vector<std::string> Loaded();
-    /// The scene that new roots join: the last one loaded singly, unless another was chosen.
+    /// The scene that new roots join: the last one loaded singly.
     static std::string Active();
-    static void SetActive(std::string name);
     static std::vector<Ref<SceneObject>> Roots(std::string_view name);
 
     /// Raised after the scene's components are created and enabled, before they start.

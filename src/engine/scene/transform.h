@@ -54,7 +54,6 @@ public:
     Vector3 Forward() const { return Rotation() * VECTOR_FORWARD; }
     Vector3 Right() const { return Rotation() * VECTOR_RIGHT; }
     Vector3 Up() const { return Rotation() * VECTOR_UP; }
-    void SetForward(Vector3 direction) { SetRotation(LookRotation(direction)); }
     /// Does nothing when the point is the transform's own position.
     void LookAt(Vector3 point, Vector3 up = VECTOR_UP);
 

@@ -30,7 +30,6 @@ public:
     /// Writes the events that are waiting, which also happens by the next frame.
     void Flush();
 
-    const std::string& EnvironmentName() const { return environment; }
     /// The latest events of this run, oldest first.
     const std::vector<AnalyticsEvent>& Recorded() const { return recorded; }
 

@@ -30,8 +30,6 @@ public:
     void SetMode(CanvasMode value);
     const Ref<Camera>& RenderCamera() const { return renderCamera; }
     void SetRenderCamera(Camera* camera);
-    float PlaneDistance() const { return planeDistance; }
-    void SetPlaneDistance(float value) { planeDistance = value; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
     bool OverridesSorting() const { return overrideSorting; }

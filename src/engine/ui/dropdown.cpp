@@ -38,11 +38,6 @@ void Dropdown::SetOptions(std::vector<std::string> texts) {
     Set(value, false);
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    options.insert(options.end(), texts.begin(), texts.end());
-    RefreshShownValue();
-}
-
 void Dropdown::RefreshShownValue() {
     if (captionText)
         captionText->SetText(value >= 0 && value < int(options.size()) ? options[value] : "");

@@ -21,7 +21,6 @@ public:
 
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> texts);
-    void AddOptions(const std::vector<std::string>& texts);
     /// Also goes back to index 0, without notifying.
     void ClearOptions() { SetOptions({}); }
     const Ref<Text>& CaptionText() const { return captionText; }

@@ -51,10 +51,6 @@ std::vector<Ref<SceneObject>> EventSystem::RaycastAll(Vector2 screenPoint) const
     return Service<CanvasSystem>().Raycast(screenPoint);
 }
 
-bool EventSystem::IsPointerOverUI() const {
-    return !RaycastAll(Service<Input>().PointerPosition()).empty();
-}
-
 void EventSystem::SetSelectedObject(SceneObject* object) {
     if (selected == object)
         return;
@@ -63,14 +59,6 @@ void EventSystem::SetSelectedObject(SceneObject* object) {
 }
 
 void EventSystem::Update() {
-    if (!isEnabled) {
-        for (auto& [id, pointer] : std::exchange(pointers, {})) {
-            Release(pointer, true);
-            Hover(pointer, nullptr);
-        }
-        return;
-    }
-
     const Input& input = Service<Input>();
     bool isMouseDown = false;
     for (const Touch& touch : input.Pointers()) {

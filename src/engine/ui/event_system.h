@@ -18,14 +18,8 @@ public:
 
     EventSystem();
 
-    /// Switching it off ends the presses under way without a click.
-    bool IsEnabled() const { return isEnabled; }
-    void SetEnabled(bool value) { isEnabled = value; }
-
     /// The targets of all canvases under a screen point, topmost first.
     std::vector<Ref<SceneObject>> RaycastAll(Vector2 screenPoint) const;
-    /// Whether the mouse or the first finger is over a target.
-    bool IsPointerOverUI() const;
 
     /// The object that was last pressed, if it cares to be selected; a selected input field takes the keys.
     Ref<SceneObject> SelectedObject() const { return selected; }
@@ -50,7 +44,6 @@ private:
 
     std::map<int, Pointer> pointers;
     Ref<SceneObject> selected;
-    bool isEnabled = true;
 };
 
 } // namespace engine

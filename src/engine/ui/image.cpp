@@ -79,11 +79,6 @@ void Image::SetSprite(Shared<Sprite> value) {
     MarkLayoutDirty();
 }
 
-void Image::SetNativeSize() {
-    if (sprite)
-        GetRectTransform().SetSize(sprite->Size());
-}
-
 void Image::SetBackground(Color start, std::optional<Color> end) {
     background = start;
     backgroundEnd = end;

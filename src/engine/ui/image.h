@@ -33,8 +33,6 @@ public:
     const Shared<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Shared<Sprite> value);
     void SetScaling(ImageScaling value) { scaling = value; }
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = value > 0 ? Clamp01(value) : 0; }
@@ -42,8 +40,6 @@ public:
 
     /// The colours of the box; `end` makes a gradient.
     void SetBackground(Color start, std::optional<Color> end = std::nullopt);
-    void SetBorder(Color value) { border = value; }
-    void SetShadow(Color value) { shadow = value; }
     /// Whether the box shows a blurred copy of what lies behind it.
     bool IsBlurred() const { return blur; }
     void SetBlur(bool value) { blur = value; }

@@ -31,10 +31,7 @@ public:
     /// The lines that the text may take, wrapped ones included; 0 for no limit. It binds a multi-line field only.
     int LineLimit() const { return lineLimit; }
     void SetLineLimit(int value) { lineLimit = value; }
-    const Ref<Text>& TextComponent() const { return label; }
-    const Ref<Text>& Placeholder() const { return placeholder; }
 
-    bool IsFocused() const { return isFocused; }
     void ActivateInputField();
     void DeactivateInputField();
 

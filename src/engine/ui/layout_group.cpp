@@ -16,11 +16,6 @@ std::optional<float> MeasureContent(RectTransform& rect, Axis axis) {
     return std::nullopt;
 }
 
-SizeMode ModeOf(RectTransform& rect, Axis axis) {
-    const auto* fitter = rect.FindEnabled<ContentSizeFitter>();
-    return fitter && fitter->Fits(axis) ? SizeMode::Content : rect.GetSizeRule(axis).mode;
-}
-
 /// How much of the spare room a child asks for along a row or column.
 float GrowthOf(RectTransform& child, Axis axis) {
     const SizeRule& rule = child.GetSizeRule(axis);
@@ -32,7 +27,7 @@ bool IsPlacedByGroup(RectTransform& rect) {
 }
 
 void LayOut(RectTransform& rect, Axis axis, bool isPlaced) {
-    const SizeMode mode = ModeOf(rect, axis);
+    const SizeMode mode = rect.GetSizeRule(axis).mode;
     if (!isPlaced && (mode == SizeMode::Content || (mode == SizeMode::Auto && !rect.IsStretched(axis))))
         rect.DriveSize(axis, PreferredSize(rect, axis));
 
@@ -50,10 +45,9 @@ void LayOut(RectTransform& rect, Axis axis, bool isPlaced) {
 REGISTER_COMPONENT(HorizontalLayoutGroup);
 REGISTER_COMPONENT(VerticalLayoutGroup);
 REGISTER_COMPONENT(GridLayoutGroup);
-REGISTER_COMPONENT(ContentSizeFitter);
 
 float PreferredSize(RectTransform& rect, Axis axis) {
-    const SizeMode mode = ModeOf(rect, axis);
+    const SizeMode mode = rect.GetSizeRule(axis).mode;
     if (mode == SizeMode::Fixed)
         return rect.Size()[axis];
     return rect.GetSizeRule(axis).Limit(MeasureContent(rect, axis).value_or(0));
@@ -125,7 +119,7 @@ void LinearLayoutGroup::ArrangeAlong() {
                              Approximately(*MeasureContent(direction), GetRectTransform().Size()[direction]);
     // A row that is too long takes the difference from the children that can wrap or shrink their content.
     const auto canShrink = [&](RectTransform& child) {
-        return direction == HORIZONTAL && ModeOf(child, direction) == SizeMode::Auto;
+        return direction == HORIZONTAL && child.GetSizeRule(direction).mode == SizeMode::Auto;
     };
     std::vector<float> sizes, growths;
     float spare = inner - spacing * float(children.size() - 1), totalGrowth = 0, shrinkable = 0;
@@ -172,7 +166,7 @@ void LinearLayoutGroup::ArrangeAcross(Axis axis) {
     const float alignment = AlignmentFactors(ChildAlignment())[axis];
     for (RectTransform* child : RectChildren()) {
         const SizeRule& rule = child->GetSizeRule(axis);
-        const SizeMode mode = ModeOf(*child, axis);
+        const SizeMode mode = rule.mode;
         const float room = InnerSize(axis) - child->Margin().Total(axis);
         float size = 0;
         if (mode == SizeMode::Share)
@@ -202,13 +196,9 @@ float GridLayoutGroup::CellExtent(Axis axis) const {
     const std::vector<RectTransform*> children = RectChildren();
     if (children.empty())
         return 0;
-    if (axis == HORIZONTAL && columns > 0 && ModeOf(*children.front(), axis) != SizeMode::Fixed)
+    if (axis == HORIZONTAL && columns > 0 && children.front()->GetSizeRule(axis).mode != SizeMode::Fixed)
         return (InnerSize(axis) - spacing.x * float(columns - 1)) / float(columns);
     return PreferredSize(*children.front(), axis);
-}
-
-Vector2 GridLayoutGroup::CellSize() const {
-    return {CellExtent(HORIZONTAL), CellExtent(VERTICAL)};
 }
 
 int GridLayoutGroup::ColumnCount() const {
@@ -244,11 +234,6 @@ void GridLayoutGroup::Arrange(Axis axis) {
         const int cell = axis == filledFirst ? i % lineLength : i / lineLength;
         SetChildAlongAxis(*children[i], axis, start + float(cell) * step, extent);
     }
-}
-
-void ContentSizeFitter::Describe(Fields& fields) {
-    fields("horizontal", horizontal);
-    fields("vertical", vertical);
 }
 
 } // namespace engine

@@ -14,7 +14,6 @@ public:
     void OnFieldsChanged() override { MarkLayoutDirty(); }
 
     const Insets& Padding() const { return padding; }
-    void SetPadding(Insets value) { SetAndRelayout(padding, value); }
     Alignment ChildAlignment() const { return childAlignment; }
     void SetChildAlignment(Alignment value) { SetAndRelayout(childAlignment, value); }
 
@@ -46,7 +45,6 @@ public:
     void SetLayoutVertical() override { Arrange(VERTICAL); }
 
     float Spacing() const { return spacing; }
-    void SetSpacing(float value) { SetAndRelayout(spacing, value); }
 
 protected:
     explicit LinearLayoutGroup(Axis direction) : direction(direction) {}
@@ -84,7 +82,6 @@ public:
     void SetLayoutVertical() override { Arrange(VERTICAL); }
 
     /// Where no size was set, that of the first child; where that has none, the columns share the width.
-    Vector2 CellSize() const;
     void SetCellSize(Vector2 value) { SetAndRelayout(cellSize, value); }
     Vector2 Spacing() const { return spacing; }
     void SetSpacing(Vector2 value) { SetAndRelayout(spacing, value); }
@@ -101,20 +98,6 @@ private:
     Vector2 spacing{0, 0};
     int columns = 0;
     int rows = 0;
-};
-
-/// Sizes its rectangle to the content while it is enabled. `size="auto"` does the same for good.
-class ContentSizeFitter : public UIComponent {
-public:
-    void Describe(Fields& fields) override;
-    bool Fits(Axis axis) const { return axis == HORIZONTAL ? horizontal : vertical; }
-
-protected:
-    void OnEnabled() override { MarkLayoutDirty(); }
-
-private:
-    bool horizontal = false;
-    bool vertical = true;
 };
 
 /// The size that a rectangle would like: its own where it has one, else its content's.

@@ -90,11 +90,6 @@ void RectTransform::SetSizeRule(Axis axis, SizeRule rule) {
     Apply();
 }
 
-void RectTransform::SetGrow(float value) {
-    shape.grow = value;
-    Apply();
-}
-
 void RectTransform::SetMargin(Insets value) {
     shape.margin = value;
     Apply();

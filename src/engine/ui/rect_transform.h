@@ -87,7 +87,6 @@ public:
     void SetSizeRule(Axis axis, SizeRule rule);
     /// Its weight in sharing the spare room of a row or column.
     float Grow() const { return shape.grow; }
-    void SetGrow(float value);
     /// The room that it keeps around itself in a row or column.
     const Insets& Margin() const { return shape.margin; }
     void SetMargin(Insets value);

@@ -37,7 +37,6 @@ public:
     void SetVertical(bool value) { vertical = value; }
     void SetMovement(ScrollMovement value) { movement = value; }
     void SetInertia(bool value) { inertia = value; }
-    bool IsDragging() const { return isDragging; }
 
     /// Units a second.
     Vector2 Velocity() const { return velocity; }

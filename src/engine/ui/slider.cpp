@@ -35,11 +35,6 @@ void Slider::SetRange(float min, float max) {
     SetValue(value);
 }
 
-void Slider::SetWholeNumbers(bool isWhole) {
-    wholeNumbers = isWhole;
-    SetValue(value);
-}
-
 void Slider::SetFillColor(Color start, std::optional<Color> end) {
     accent = start;
     accentEnd = end;

@@ -21,11 +21,9 @@ public:
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
     void SetNormalizedValue(float share) { SetValue(Lerp(minValue, maxValue, share)); }
     float MinValue() const { return minValue; }
-    void SetMinValue(float min) { SetRange(min, maxValue); }
     float MaxValue() const { return maxValue; }
     void SetMaxValue(float max) { SetRange(minValue, max); }
     void SetRange(float min, float max);
-    void SetWholeNumbers(bool isWhole);
     void SetFillColor(Color start, std::optional<Color> end = std::nullopt);
     /// The fill's colour, or the colour it starts from when it runs to another.
     Color FillColor() const { return accent; }

@@ -144,10 +144,6 @@ void Text::SetFontSize(float value) {
     SetAndRelayout(fontSize, value);
 }
 
-void Text::SetWeight(int value) {
-    SetAndRelayout(weight, value);
-}
-
 void Text::SetWrap(bool value) {
     SetAndRelayout(wrap, value);
 }

@@ -39,7 +39,6 @@ public:
     void SetColor(Color value) override;
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
-    void SetWeight(int value);
     void SetAlignment(Alignment value) { alignment = value; }
     void SetWrap(bool value);
     void SetOutline(Color value, float width);
@@ -51,7 +50,6 @@ public:
     float PreferredHeight();
     /// The height that the text takes when it wraps at `width`, at the full font size.
     float PreferredHeightAt(float width);
-    Vector2 PreferredSize() { return {PreferredWidth(), PreferredHeight()}; }
     /// Whether the text goes beyond its rectangle, or had to be cut short.
     bool IsOverflowing();
     int LineCount();
@@ -60,7 +58,6 @@ public:
 
     /// Whole characters: a letter and its marks are one.
     int CharacterCount();
-    int MaxVisibleCharacters() const { return maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { maxVisibleCharacters = count; }
 
     /// The id of the `<link>` under a screen point.

@@ -43,15 +43,6 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const {
     return found == toggles.end() ? nullptr : *found;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool allowed = std::exchange(allowSwitchOff, true);
-    for (const Ref<Toggle>& toggle : std::vector(toggles)) {
-        if (toggle)
-            notify ? toggle->SetIsOn(false) : toggle->SetIsOnWithoutNotify(false);
-    }
-    allowSwitchOff = allowed;
-}
-
 void Toggle::Describe(Fields& fields) {
     Selectable::Describe(fields);
     fields("on", isOn);

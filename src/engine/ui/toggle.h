@@ -13,11 +13,9 @@ public:
 
     /// Whether a tap may switch off the toggle that is on.
     bool AllowsSwitchOff() const { return allowSwitchOff; }
-    void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }
     /// The enabled toggle that is on, if any.
     Ref<Toggle> ActiveToggle() const;
     bool AnyTogglesOn() const { return ActiveToggle() != nullptr; }
-    void SetAllTogglesOff(bool notify = true);
 
 private:
     friend class Toggle;
@@ -43,7 +41,6 @@ public:
     /// Notifies on a change. In a group that allows no switching off, the only toggle that is on stays on.
     void SetIsOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
-    const Ref<ToggleGroup>& Group() const { return group; }
     void SetGroup(ToggleGroup* value);
     /// Has an object active only while the toggle is on, or only while it is off.
     void ShowWhen(bool state, SceneObject* object);

@@ -98,9 +98,4 @@ void UIMesh::AddSector(const Rect& rect, const BoxStyle& style, const Rect& uv, 
     }
 }
 
-void UIMesh::Clear() {
-    vertices.clear();
-    triangles.clear();
-}
-
 } // namespace engine

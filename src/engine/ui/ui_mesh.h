@@ -16,7 +16,6 @@ struct UIMesh {
     /// negative. A `ringWidth` above zero leaves the middle open.
     void AddSector(const Rect& rect, const BoxStyle& style, const Rect& uv, Color color, float startDegrees,
                    float sweepDegrees, float ringWidth = 0);
-    void Clear();
 
     /// The width over which the inner and outer edge of a sector fade out; a pixel's makes them smooth.
     float feather = 0;

@@ -110,5 +110,28 @@ TEST_F(Picture, AMissingSpriteOrFontStillShowsSomething) {
     EXPECT_GT(CountShowing("font", Color::WHITE), 100);
 }
 
+TEST_F(Picture, ATypewriterRevealShowsWholeCharactersOnly) {
+    // Each Thai character here is a consonant with a vowel and a tone mark above it: a reveal of one shows all three.
+    Photograph(R"(<text id="cut" size="500 160" offset="-300 0" fontSize="100" align="left" color="white" text="กี่ก้า"/>
+                  <text id="whole" size="500 160" offset="300 0" fontSize="100" align="left" color="white" text="กี่"/>)");
+    const int full = CountShowing("cut", Color::WHITE);
+    const int first = CountShowing("whole", Color::WHITE);
+    ASSERT_GT(first, 100);
+    ASSERT_GT(full, first + 100);
+
+    const Ref<Text> cut = Get<Text>("cut");
+    cut->SetMaxVisibleCharacters(1);
+    picture = Shot();
+    EXPECT_EQ(CountShowing("cut", Color::WHITE), first);
+
+    cut->SetMaxVisibleCharacters(0);
+    picture = Shot();
+    EXPECT_EQ(CountShowing("cut", Color::WHITE), 0);
+
+    cut->SetMaxVisibleCharacters(99);
+    picture = Shot();
+    EXPECT_EQ(CountShowing("cut", Color::WHITE), full);
+}
+
 } // namespace
 } // namespace engine
