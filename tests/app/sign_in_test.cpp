@@ -169,6 +169,23 @@ TEST_F(SignInTest, TheAppleCredentialCheckForgetsAnIdThatTheServiceNoLongerKnows
     EXPECT_FALSE(Service<Preferences>().HasKey(savedKey)) << "not found";
 }
 
+// Credentials revoked by the platform make the device forget the saved Apple id, each provider its own.
+TEST_F(SignInTest, RevokedAppleCredentialsForgetTheSavedIdOnly) {
+    ReachLogin();
+    SignIn().SignIn(UserSignInManager::AppleProviderId);
+    WaitForState(GameStateType::PressStart);
+    const std::string savedKey = SignIn().EncryptString("appleUserId");
+    ASSERT_TRUE(Service<Preferences>().HasKey(savedKey));
+
+    SocialSignIn::Of(SocialService::Facebook).Revoke("elsewhere");
+    Frames(2);
+    EXPECT_TRUE(Service<Preferences>().HasKey(savedKey)) << "another provider's revocation";
+    SocialSignIn::Of(SocialService::Apple).Revoke("by the user");
+    Frames(2);
+    EXPECT_FALSE(Service<Preferences>().HasKey(savedKey));
+    EXPECT_EQ(CountLogged("Init: Received revoked callback by the user."), 1);
+}
+
 // A restart cuts a sign-in short; afterwards the account can still sign in.
 TEST_F(SignInTest, ARestartDuringASignInLeavesNoSignInRefused) {
     ReachLogin();
