@@ -13,6 +13,7 @@
 #include "game/data/records/stage_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/text/json_helper.h"
+#include "game/operation/gameplay_progression_manager.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -29,6 +30,9 @@ protected:
         MountContent();
         GameModeManager& modes = *Game().GetGameModeManager();
         modes.SelectMode(mode);
+        // As the operations menu does before an expedition, the progression knows the mode that is played.
+        if (mode == GameModeEnum::Mission)
+            Game().GetGameplayProgressionManager()->SetCurrentGameplayMode(GameplayModeEnum::Mission);
         handler = modes.GameModeHandler();
         if (!handler || !handler->TrySetupSelectStageInfo(actId))
             throw std::runtime_error("the act cannot be selected: " + actId);
