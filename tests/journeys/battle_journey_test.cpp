@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
@@ -48,10 +49,12 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/shared_context.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/story/conversation_manager.h"
 #include "game/tasks/tasks_manager.h"
+#include "game/ui/loading_screen.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -518,15 +521,48 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2")->EnemyIDs[2] = "lady_hina_2";
     // Only one boss bar is shown per attempt: the second boss fights without one.
     AllowError("doesn't supported load multiple bosses character bar yet");
+    // The first opening is held after it has loaded, as a tutorial holds it.
+    const Ref<BaseGameEventServiceModule> module =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Gameplay::MODULE);
+    ASSERT_TRUE(module);
+    bool isHeld = false;
+    module->AddListener(GameEventKeys::Gameplay::BossOpening::BOSS_OPENING_ENTERED, &listener, [&](const std::any&) {
+        if (!std::exchange(isHeld, true))
+            module->RaiseEvent(GameEventKeys::Gameplay::BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, true);
+    });
+    // The start-up screens bring the loading canvas; the battle shows its loading screen on it.
+    const Owned<LoadingScreenLoader> loadingScreen = MakeOwned<LoadingScreenLoader>();
+    loadingScreen->LoadLoadingScreen();
+    WaitUntil([&] { return loadingScreen->IsLoadDone(); }, "the loading canvas");
+    ASSERT_TRUE(loadingScreen->HasLoadingCanvas());
+    const auto isLoadingScreenUp = [] {
+        const Ref<ILoadingCanvas> canvas = SharedContext::Get<ILoadingCanvas>();
+        return canvas && canvas->IsLoadingProgressScreenEnabled();
+    };
     StartBattle();
     WaitUntil([this] { return Battle() != nullptr; }, "the battle's machine");
     std::vector<int> entered;
     Battle()->OnStarting.Add(&listener, [&](BaseState& state) { entered.push_back(state.Type()); });
+    // The bars come back as the opening ends, whichever state follows.
+    std::vector<bool> barsShownAtTheEnd;
+    Battle()->OnEnded.Add(&listener, [&](BaseState& state) {
+        if (state.Type() != GameplayStateType::BossOpening->TypeIndex)
+            return;
+        const auto bar = Host().CharacterBarVisualizer()->TryGetCharacterBar(
+            Host().GameplayController()->PlayerCharacters().front().Get());
+        barsShownAtTheEnd.push_back(bar && bar->Bar && bar->Bar->IsShown());
+    });
     WaitForBattleState(GameplayStateType::BossOpening, 60);
     auto& openingState = BattleStateOf<GameplayBossOpeningState>(GameplayStateType::BossOpening);
+    Seconds(3);
+    ASSERT_TRUE(openingState.GetBossOpeningVisualizer());
+    EXPECT_FALSE(openingState.GetBossOpeningVisualizer()->IsPlaying());
+    EXPECT_TRUE(isLoadingScreenUp()) << "a held opening keeps the battle's loading screen up";
+    module->RaiseEvent(GameEventKeys::Gameplay::BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, false);
     WaitUntil(
         [&] { return openingState.GetBossOpeningVisualizer() && openingState.GetBossOpeningVisualizer()->IsPlaying(); },
         "the boss's opening", 5);
+    EXPECT_FALSE(isLoadingScreenUp()) << "the opening, placed at its boss, takes the loading screen down";
     Seconds(1.5);
     Picture("battle-boss-opening");
     WaitForBattleState(GameplayStateType::Result);
@@ -538,6 +574,7 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     const auto opening = std::ranges::find(entered, GameplayStateType::BossOpening->TypeIndex);
     ASSERT_NE(opening + 1, entered.end());
     EXPECT_EQ(opening[1], GameplayStateType::PreCombat->TypeIndex) << "the first wave's boss opens the battle";
+    EXPECT_THAT(barsShownAtTheEnd, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
     for (auto at = opening + 1; at != entered.end(); ++at) {
         if (*at == GameplayStateType::BossOpening->TypeIndex) {
             ASSERT_NE(at + 1, entered.end());
@@ -546,6 +583,7 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     }
     Continue();
     WaitForLobby();
+    loadingScreen->Dispose();
 }
 
 TEST_F(BattleJourney, ABossThatFallsLastClosesTheBattleInBlackBeforeTheResult) {

@@ -31,6 +31,7 @@
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
+#include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
@@ -60,6 +61,7 @@
 #include "game/combat/states/enemy_encounter_handler.h"
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
+#include "game/combat/states/gameplay_machina_skill_states.h"
 #include "game/combat/states/gameplay_pause_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -884,6 +886,37 @@ TEST_F(BattleScreenJourney, AMachinaSkillShowsItsCutInOnItsSideAndLaterCutInsWai
         if (const Ref<PlayerCharacterController> player = cadet.As<PlayerCharacterController>())
             player->GetMachinaSkillController()->SetSkillReady();
     Frames(2);
+    // A skill whose points are gone by the time it fires fails: the fight goes on, and what the characters held
+    // for its cut-in shows after all.
+    const Ref<PlayerCharacterController> caster = SquadMember(0).As<PlayerCharacterController>();
+    ASSERT_TRUE(caster && caster->GetMachinaSkillController());
+    std::vector<std::pair<bool, Guid>> completed;
+    auto& machinaState =
+        static_cast<GameplayMachinaSkillState&>(*Battle()->TryGetStateByIndex(GameplayStateType::MachinaSkill));
+    machinaState.GetEvents().MachinaSkillCompleted.Add(
+        &listener, [&](bool isSuccess, Guid user) { completed.emplace_back(isSuccess, user); });
+    bool isHeldShown = false;
+    Battle()->OnStarting.Add(&listener, [&](BaseState& state) {
+        if (state.Type() != GameplayStateType::MachinaSkill->TypeIndex)
+            return;
+        ASSERT_TRUE(points->TryDeductMachinaPoint(points->CurrentMachinaPoint()));
+        Host().SetIsWaitForSkillCutscene(true);
+        Host().PostCutsceneActionHandler()->HandleAction(CharacterVisualActionTypeEnum::CombatValue,
+                                                         Bind(&listener, [&] { isHeldShown = true; }));
+    });
+    ExpectError("Cannot trigger machina skill data, stop machina skill sequence");
+    CombatState().GetEvents().RaiseMachinaSkillUsed(caster->GetUId(),
+                                                    caster->GetMachinaSkillController()->GetSkillData()->Id);
+    Battle()->OnStarting.Remove(&listener);
+    EXPECT_THAT(completed, testing::ElementsAre(std::pair(false, caster->GetUId())));
+    EXPECT_EQ(BattleState(), GameplayStateType::Combat->TypeIndex);
+    EXPECT_TRUE(isHeldShown) << "the failure lets the held numbers and bars show";
+    EXPECT_EQ(points->CurrentMachinaPoint(), 0);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
+    caster->GetMachinaSkillController()->SetSkillReady();
+    points->AddMachinaPoint(10);
+    Frames(2);
+
     CutsceneTransitionVisualizer& transitions = *Battle()->GetCutsceneTransitionVisualizer();
     const Ref<UIMachinaCutinPanel> cutin = transitions.Overlay()->MachinaCutinPanel();
     ASSERT_TRUE(cutin);

@@ -11,6 +11,7 @@
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
 
@@ -26,13 +27,32 @@ void GameplayBossOpeningState::Initialize() {
 
 namespace BossOpening = GameEventKeys::Gameplay::BossOpening;
 
-// A boss already seen in this battle, or none, passes straight through.
+// A boss already seen in this battle, or none, passes straight through. What a tutorial asks of the opening when it
+// hears of the entry (to hold it, or to start it part-way in) is heard, since the listeners come first.
 void GameplayBossOpeningState::OnEnterState() {
     BaseGameplayState::OnEnterState();
+    bossOpeningVisualizer = MakeOwned<BossOpeningVisualizer>();
+    bossOpeningVisualizer->Init();
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
     gameplayEventServiceModule = GameEvents::TryGetModule(EVENT_MODULE_ID);
     if (!gameplayEventServiceModule)
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState", EVENT_MODULE_ID));
-    else
+    bossOpeningVisualizer->EventBossOpeningCutscenePositionUpdated.Add(
+        this, &GameplayBossOpeningState::TakeLoadingScreenDown);
+    bossOpeningVisualizer->EventBossOpeningCutsceneFailed.Add(this, &GameplayBossOpeningState::TakeLoadingScreenDown);
+    bossOpeningVisualizer->EventBossOpeningCutsceneLoaded.Add(this, &GameplayBossOpeningState::OnOpeningLoaded);
+    bossOpeningVisualizer->EventBossOpeningCutsceneStart.Add(this, &GameplayBossOpeningState::OnOpeningStarted);
+    bossOpeningVisualizer->EventBossOpeningCutsceneEnded.Add(this, &GameplayBossOpeningState::LeaveOpening);
+    if (gameplayEventServiceModule) {
+        gameplayEventServiceModule->AddListener(BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, this,
+                                                &GameplayBossOpeningState::OnSetIsBossOpeningNotAvailable);
+        gameplayEventServiceModule->AddListener(BossOpening::SET_SKIP_OPENING_TO_TIME_SEC, this,
+                                                &GameplayBossOpeningState::OnSetSkipOpeningToTimeSec);
+    }
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->HideUIComponents();
+    if (gameplayEventServiceModule)
         gameplayEventServiceModule->RaiseEvent(BossOpening::BOSS_OPENING_ENTERED);
     hasEnteredFromCombatState = GameplayStateController->PreviousStateType() == GameplayStateType::Combat->TypeIndex;
     const Ref<StageManager>& stage = GameplayController->GetStageManager();
@@ -47,22 +67,14 @@ void GameplayBossOpeningState::OnEnterState() {
     bossId = boss->GetGameDataID();
     // The opening's own shots frame it; the boss camera comes back when the fight does.
     bossCombat->DisableBossCamera();
-    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
-        host->CharacterBarVisualizer()->HideUIComponents();
     SetCombatScreenShown(false);
-    bossOpeningVisualizer = MakeOwned<BossOpeningVisualizer>();
-    bossOpeningVisualizer->Init();
-    bossOpeningVisualizer->EventBossOpeningCutsceneLoaded.Add(this, &GameplayBossOpeningState::OnOpeningLoaded);
-    bossOpeningVisualizer->EventBossOpeningCutsceneStart.Add(this, &GameplayBossOpeningState::OnOpeningStarted);
-    bossOpeningVisualizer->EventBossOpeningCutsceneEnded.Add(this, &GameplayBossOpeningState::LeaveOpening);
-    if (gameplayEventServiceModule) {
-        gameplayEventServiceModule->AddListener(BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, this,
-                                                &GameplayBossOpeningState::OnSetIsBossOpeningNotAvailable);
-        gameplayEventServiceModule->AddListener(BossOpening::SET_SKIP_OPENING_TO_TIME_SEC, this,
-                                                &GameplayBossOpeningState::OnSetSkipOpeningToTimeSec);
-    }
     bossOpeningRoutine.Restart(bossOpeningVisualizer->StartBossOpeningCutsceneRoutine(bossId, boss->GetTransform(),
                                                                                       boss->AnimationController()));
+}
+
+void GameplayBossOpeningState::TakeLoadingScreenDown() {
+    if (loadingVisualizer)
+        loadingVisualizer->DisableLoadingProgressScreen(true);
 }
 
 void GameplayBossOpeningState::OnOpeningLoaded() {
@@ -116,12 +128,17 @@ void GameplayBossOpeningState::OnExitState() {
     }
     if (!bossId.empty())
         SetCombatScreenShown(true);
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->ShowUIComponents();
     bossId.clear();
     hasEnteredFromCombatState = false;
     bossOpeningRoutine.Stop();
     if (bossOpeningVisualizer)
         bossOpeningVisualizer->Dispose();
     bossOpeningVisualizer = nullptr;
+    if (loadingVisualizer)
+        loadingVisualizer->Dispose();
+    loadingVisualizer = nullptr;
     if (gameplayEventServiceModule) {
         gameplayEventServiceModule->RemoveListener(BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, this);
         gameplayEventServiceModule->RemoveListener(BossOpening::SET_SKIP_OPENING_TO_TIME_SEC, this);

@@ -6,6 +6,7 @@ namespace pellinor {
 
 class BaseGameEventServiceModule;
 class BossOpeningVisualizer;
+class LoadingVisualizer;
 
 /// Plays the opening of a boss that the player has not yet seen in this battle, at the start of a boss wave or when
 /// a boss enters the fight, then goes on to the pregame panel or back to the fight.
@@ -29,12 +30,15 @@ private:
     void LeaveOpening();
     void SetCombatScreenShown(bool isShown);
     void OnOpeningLoaded();
+    /// The loading screen of a battle that opens on its boss stays up until the cut-scene stands at the boss.
+    void TakeLoadingScreenDown();
     void OnOpeningStarted();
     void OnSetIsBossOpeningNotAvailable(const std::any& param);
     void OnSetSkipOpeningToTimeSec(const std::any& param);
 
     Ref<BaseGameEventServiceModule> gameplayEventServiceModule;
     Owned<BossOpeningVisualizer> bossOpeningVisualizer;
+    Owned<LoadingVisualizer> loadingVisualizer;
     RoutineSlot bossOpeningRoutine;
     std::string bossId;
     bool hasEnteredFromCombatState = false;

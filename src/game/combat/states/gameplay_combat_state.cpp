@@ -81,6 +81,7 @@ void GameplayCombatState::UpdateLogic(float deltaTime) {
 void GameplayCombatState::OnEnterState() {
     BaseGameplayState::OnEnterState();
     if (GameplayController->IsStageCompleted()) {
+        HideFlashSkillDescription();
         SetState(GameplayStateType::PostCombat);
         return;
     }
@@ -106,6 +107,8 @@ void GameplayCombatState::OnEnterState() {
     isAutoCombatEnabled = gameplaySettingManager && gameplaySettingManager->IsAutoCombatEnabled();
     GameplayController->EnableCharactersMovementLogic(GameplayController->PlayerCharacters());
     GameplayController->EnableCharactersMovementLogic(GameplayController->EnemyCharacters());
+    if (mainCombatVisualizer && gameplaySettingManager)
+        mainCombatVisualizer->UpdateSkipCutsceneButtonStatus(gameplaySettingManager->CurrentCutscenePlayMode());
     if (host && host->CombatActionValueVisualizer())
         host->CombatActionValueVisualizer()->ShowUIComponents();
     SetupMainCombat();
@@ -249,8 +252,7 @@ void GameplayCombatState::OnSkillAimingStopped(const std::string& /*characterId*
         mainCombatVisualizer->HideCancelSkillButton();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CrossSkillPercentVisualizer())
         host->CrossSkillPercentVisualizer()->Hide();
-    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->FlashSkillDescriptionVisualizer())
-        host->FlashSkillDescriptionVisualizer()->HideFlashSkillDescription();
+    HideFlashSkillDescription();
     if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer()) {
         host->CharacterBarVisualizer()->DisableBlackMasks();
         host->CharacterBarVisualizer()->DisableElementWeaknessIndicators();
@@ -305,9 +307,11 @@ void GameplayCombatState::SubscribeScreen() {
         if (!player)
             continue;
         screenSubscriptions.Add(player->EventEnergyUpdated, &screen, &MainCombatVisualizer::UpdateEnergy);
-        if (const Owned<MachinaSkillController>& machina = player->GetMachinaSkillController())
+        if (const Owned<MachinaSkillController>& machina = player->GetMachinaSkillController()) {
+            screenSubscriptions.Add(machina->EventMachinaSkillReady, this, &GameplayCombatState::RefreshMachinaPanel);
             screenSubscriptions.Add(machina->EventMachinaSkillCooldownUpdated, &screen,
                                     &MainCombatVisualizer::UpdateMachinaSkillCooldownTimer);
+        }
     }
     if (const Ref<MachinaPointHandler> points = battle.GetMachinaPointHandler())
         screenSubscriptions.Add(points->EventMachinaPointUpdated, this, &GameplayCombatState::OnMachinaPointUpdated);
@@ -316,14 +320,27 @@ void GameplayCombatState::SubscribeScreen() {
                                 &GameplayCombatState::OnCutscenePlayModeUpdated);
 }
 
+// A fallen member's portrait goes grey and its machina skill leaves the wheel's choices.
 void GameplayCombatState::OnPlayerCharacterDied(BaseCharacterController* character) {
-    if (character && !character->IsSummoned() && mainCombatVisualizer)
-        mainCombatVisualizer->SetCharacterDead(character->GetGameDataID());
+    if (!character || character->IsSummoned() || !mainCombatVisualizer)
+        return;
+    mainCombatVisualizer->SetCharacterDead(character->GetGameDataID());
+    RefreshMachinaPanel();
 }
 
 void GameplayCombatState::OnEnemyCharacterDied(BaseCharacterController* /*character*/) {
     if (mainCombatVisualizer)
         mainCombatVisualizer->SetRemainingEnemyText(std::to_string(GameplayController->TotalRemainingEnemy()));
+}
+
+void GameplayCombatState::RefreshMachinaPanel() {
+    const Ref<MachinaPointHandler> points = GameplayController->GetMachinaPointHandler();
+    OnMachinaPointUpdated(points ? points->CurrentMachinaPoint() : 0);
+}
+
+void GameplayCombatState::HideFlashSkillDescription() {
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->FlashSkillDescriptionVisualizer())
+        host->FlashSkillDescriptionVisualizer()->HideFlashSkillDescription();
 }
 
 void GameplayCombatState::OnMachinaPointUpdated(int points) {
@@ -448,12 +465,17 @@ bool GameplayCombatState::IsEncounteringEnemy() const {
     return encounter && encounter->IsEncounteringEnemy();
 }
 
+// A skill in hand is let go while a mini-boss is introduced.
 void GameplayCombatState::OnSetEnemyCharactersCompleted(const CharacterList& /*enemies*/) {
-    if (GameplayStateController->GetEnemyEncounterHandler())
-        GameplayStateController->GetEnemyEncounterHandler()->TryStartEnemyEncounterRoutine();
+    const Owned<EnemyEncounterHandler>& encounter = GameplayStateController->GetEnemyEncounterHandler();
+    if (!encounter || !encounter->TryStartEnemyEncounterRoutine())
+        return;
+    if (const Ref<SkillInputController>& skills = GameplayController->GetSkillInputController())
+        skills->CancelActiveInputSkill();
 }
 
 void GameplayCombatState::OnGameplayEnded() {
+    HideFlashSkillDescription();
     SetState(GameplayStateType::PostCombat);
 }
 
@@ -501,6 +523,8 @@ void GameplayCombatState::OnExitState() {
     GameplayController->DisableCharactersMovementLogic(GameplayController->PlayerCharacters());
     GameplayController->DisableCharactersMovementLogic(GameplayController->EnemyCharacters());
     GameplayController->PauseCharactersVFX();
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CharacterBarVisualizer())
+        host->CharacterBarVisualizer()->SetDefaultShowBar(false);
     Unsubscribe();
     TeardownSkillInput();
     stageUISequenceRoutine.Stop();

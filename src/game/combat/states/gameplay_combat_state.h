@@ -55,6 +55,8 @@ private:
     void OnPlayerCharacterDied(BaseCharacterController* character);
     void OnEnemyCharacterDied(BaseCharacterController* character);
     void OnMachinaPointUpdated(int points);
+    void RefreshMachinaPanel();
+    void HideFlashSkillDescription();
     void OnCutscenePlayModeUpdated(CutscenePlayModeEnum mode);
     void SetupSkillInput();
     void TeardownSkillInput();

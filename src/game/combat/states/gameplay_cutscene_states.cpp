@@ -671,8 +671,8 @@ bool GameplayPostCutsceneState::PlayTargetVfxs() {
         {&heal, SUPPORT_HIT_SFX}, {&damage, ATTACK_HIT_SFX}, {&buff, BUFF_SFX}, {&debuff, DEBUFF_SFX}};
     for (const auto& [targets, sound] : sounds)
         for (const auto& [target, name] : *targets)
-            if (target && SoundPlayingManager)
-                SoundPlayingManager->PlaySound3DAtTransformAndForget(std::string(sound), target->GetTransform());
+            if (target)
+                PlaySFXAtTransformAndForget(std::string(sound), target->GetTransform());
     return !damage.empty();
 }
 

@@ -65,6 +65,11 @@ void GameplayStateCore::PlaySFX(const std::string& sfxId) {
         SoundPlayingManager->StartPlay(sfxId, true, false, false);
 }
 
+void GameplayStateCore::PlaySFXAtTransformAndForget(const std::string& sfxId, Transform* transform) {
+    if (SoundPlayingManager)
+        SoundPlayingManager->PlaySound3DAtTransformAndForget(sfxId, transform);
+}
+
 // The cut-scene and pause states come with the battle's screens; until then their edges are left out.
 void GameplayStateCore::AddTransitionsTo(std::initializer_list<GameplayStateType> destinations) {
     for (const GameplayStateType destination : destinations) {

@@ -52,6 +52,8 @@ protected:
     void LogEnterState() override;
     void LogExitState() override;
     void PlaySFX(const std::string& sfxId);
+    /// A sound heard from where a character stands on the stage.
+    void PlaySFXAtTransformAndForget(const std::string& sfxId, Transform* transform);
     /// Registers the transitions whose destination the machine has a state for.
     void AddTransitionsTo(std::initializer_list<GameplayStateType> destinations);
 
