@@ -1,8 +1,10 @@
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "game/cadet/widgets/ui_bond_panels.h"
 #include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/foundation/scene/camera_helper.h"
+#include "game/ui/widgets/curve_layout_group.h"
 #include "game/ui/widgets/ui_event_triggers.h"
 #include "ui/ui_kit_test.h"
 
@@ -115,6 +117,56 @@ TEST_F(CadetWidgets, TheBondPageShowsThePartnersItIsGivenAndRefusesIndexesOutsid
     ExpectError("UIBondStatPanel| Populate: Model can't be null.");
     page.PopulateStatPanel(nullptr);
     EXPECT_EQ(page.StatPanel()->LeftCharacterNameText()->GetText(), "Ashford") << "kept";
+    page.Dispose();
+}
+
+// The page's wheel: its hub lies above the list, the chosen partner is grown and turned to the bottom of the rim, and a
+// reset shrinks it back without turning the wheel.
+TEST_F(CadetWidgets, ThePartnersRideAWheelThatTurnsTheChosenOneToItsMiddle) {
+    const Ref<SceneObject> screen = Build(R"(<canvas><use template="Cadet_Bond_PlayerPanel"/></canvas>)");
+    UIPlayerCharacterBondInfoPanel& page = *screen->GetComponentInChildren<UIPlayerCharacterBondInfoPanel>();
+    page.Init();
+    UIPlayerCharacterBondInfoPanelModel model{{{"Bond", "Name"}, 0, false, {}}};
+    for (const char* id : {"anne", "max", "lily", "jeff", "naru", "vicky", "lan"})
+        model.PartnerSelectionPanelModel.NodeModels.push_back(Node(id, 1));
+    page.PopulateBondPanel(&model);
+    Seconds(0.5);
+    const std::vector<Ref<UIBondCharacterSelectionNode>>& nodes =
+        page.PartnerSelectionPanel()->CharacterSelectionNodes();
+    CurveLayoutGroup& wheel = *page.PartnerSelectionPanel()->CurveLayout();
+    ASSERT_EQ(wheel.NodeCount(), 7);
+    const auto height = [&](int index) { return RectTransform::Of(nodes[size_t(index)].Get())->LocalPosition().y; };
+    const auto size = [&](int index) { return RectTransform::Of(nodes[size_t(index)].Get())->Size().x; };
+    EXPECT_LT(height(1), height(0)) << "the rim dips towards its middle";
+    EXPECT_LT(height(1), height(4)) << "and rises again";
+
+    page.SetSelectedNodeAtIndex(3, {true, false}, true, true);
+    Seconds(0.6);
+    EXPECT_NEAR(wheel.CurrentAngle() + wheel.NodeOffset(3), 270, 0.5) << "the chosen partner at the bottom of the rim";
+    EXPECT_GT(size(3), size(2) + 20);
+    const float turned = wheel.CurrentAngle();
+
+    page.ResetPartnerSelectionSize();
+    Seconds(0.6);
+    EXPECT_NEAR(size(3), size(2), 0.01);
+    EXPECT_FALSE(nodes[3]->IsSelected());
+    EXPECT_NEAR(wheel.CurrentAngle(), turned, 0.01) << "a reset does not turn the wheel";
+
+    // A selection that only marks the node neither grows nor turns anything.
+    page.SetSelectedNodeAtIndex(5, {}, false, false);
+    Seconds(0.6);
+    EXPECT_TRUE(nodes[5]->IsSelected());
+    EXPECT_NEAR(size(5), size(2), 0.01);
+
+    CurveLayoutScroll& drag = *screen->FindById("partnerWheel")->GetComponent<CurveLayoutScroll>();
+    PointerEventData event;
+    event.delta = {0, 120};
+    page.SetIsDisableDragging(true);
+    drag.OnDrag(event);
+    EXPECT_NEAR(wheel.CurrentAngle(), turned, 0.01) << "dragging is switched off";
+    page.SetIsDisableDragging(false);
+    drag.OnDrag(event);
+    EXPECT_GT(std::abs(wheel.CurrentAngle() - turned), 1.0f);
     page.Dispose();
 }
 

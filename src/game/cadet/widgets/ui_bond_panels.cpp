@@ -2,11 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/ui/widgets/curve_layout_group.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
 
@@ -121,6 +121,7 @@ void UIBondPartnerSelectionPanel::Describe(Fields& fields) {
     fields("sortDescendingIcon", sortDescendingIcon);
     fields("nodeTemplate", nodeTemplate);
     fields("nodeContainer", nodeContainer);
+    fields.Optional("curveLayoutGroup", curveLayoutGroup);
     fields.Optional("curveLayoutScroll", curveLayoutScroll);
 }
 
@@ -201,6 +202,12 @@ void UIBondPartnerSelectionPanel::PopulateSelectionNodes(const std::vector<UIBon
             node->Hide();
         }
     }
+    // The arc is measured from the nodes that are shown, so it is taken again whenever their number changes.
+    if (curveLayoutGroup && curveLayoutGroup->GetSceneObject()->IsActiveInHierarchy()) {
+        curveLayoutGroup->UpdateChildNodes();
+        curveLayoutGroup->SetPivot();
+        curveLayoutGroup->OnDragEnd();
+    }
 }
 
 void UIBondPartnerSelectionPanel::SetSelectedNodeAtIndex(int nodeIndex, const UINodeSelectedModel& model,
@@ -217,10 +224,8 @@ void UIBondPartnerSelectionPanel::SetSelectedNodeAtIndex(int nodeIndex, const UI
         else
             characterSelectionNodes[size_t(index)]->SetDeselected();
     }
-    // The list turns to bring the chosen partner into view.
-    if (isSetCurveLayout && isScroll && curveLayoutScroll && Count(characterSelectionNodes) > 1)
-        curveLayoutScroll->SetVerticalNormalizedPosition(1 -
-                                                         float(nodeIndex) / float(Count(characterSelectionNodes) - 1));
+    if (isSetCurveLayout && curveLayoutGroup)
+        curveLayoutGroup->SetNodeIndexSelected(nodeIndex, isScroll);
 }
 
 bool UIBondPartnerSelectionPanel::TryGetCharacterSelectionNodeWorldPositionByIndex(int index,
@@ -237,15 +242,17 @@ bool UIBondPartnerSelectionPanel::TryGetCharacterSelectionNodeWorldPositionByInd
 }
 
 void UIBondPartnerSelectionPanel::SetIsDisableDragging(bool isDisable) {
-    isDraggingDisabled = isDisable;
     if (curveLayoutScroll)
-        curveLayoutScroll->SetVertical(!isDisable);
+        curveLayoutScroll->SetIsDisableDragging(isDisable);
 }
 
+// The level badges shrink with the nodes, so that no partner still looks chosen once the list is back.
 void UIBondPartnerSelectionPanel::ResetPartnerSelectionSize() {
     for (const Ref<UIBondCharacterSelectionNode>& node : characterSelectionNodes)
         if (node)
             node->SetDeselected();
+    if (curveLayoutGroup)
+        curveLayoutGroup->ResetSize();
 }
 
 void UIBondPartnerSelectionPanel::Depopulate() {

@@ -6,12 +6,13 @@
 namespace engine {
 class Animator;
 class Image;
-class ScrollView;
 class Text;
 } // namespace engine
 
 namespace pellinor {
 
+class CurveLayoutGroup;
+class CurveLayoutScroll;
 class GameButton;
 class GameDropdown;
 class UISimpleAtlasSpriteLoader;
@@ -163,6 +164,7 @@ public:
     const std::vector<Ref<UIBondCharacterSelectionNode>>& CharacterSelectionNodes() const {
         return characterSelectionNodes;
     }
+    const Ref<CurveLayoutGroup>& CurveLayout() const { return curveLayoutGroup; }
 
 private:
     void PrepareNodes(int count);
@@ -176,9 +178,9 @@ private:
     Ref<SceneObject> sortDescendingIcon;
     Ref<UIBondCharacterSelectionNode> nodeTemplate;
     Ref<Transform> nodeContainer;
-    Ref<ScrollView> curveLayoutScroll;
+    Ref<CurveLayoutGroup> curveLayoutGroup;
+    Ref<CurveLayoutScroll> curveLayoutScroll;
     std::vector<Ref<UIBondCharacterSelectionNode>> characterSelectionNodes;
-    bool isDraggingDisabled = false;
 };
 
 /// One bonus row: the stat's icon, name and value.
