@@ -86,5 +86,17 @@ TEST_F(Library, ADestroyedSourceFreesItsPlaceInTheLimit) {
     EXPECT_GT(manager.Play(step), playID);
 }
 
+TEST_F(Library, ASourcesDistancesAndRollOffShapeWhatItPlays) {
+    const Ref<EngineSoundSource> source = SceneObject::Create("Torch")->AddComponent<EngineSoundSource>();
+    source->SetMinDistance(2);
+    source->SetMaxDistance(9);
+    source->SetRolloffMode(RollOffMode::Linear);
+    source->Play(step);
+    const RollOff rollOff = Service<AudioMixer>().Voices().at(0)->Settings().rollOff;
+    EXPECT_EQ(rollOff.mode, RollOffMode::Linear);
+    EXPECT_FLOAT_EQ(rollOff.minDistance, 2);
+    EXPECT_FLOAT_EQ(rollOff.maxDistance, 9);
+}
+
 } // namespace
 } // namespace pellinor::SoundLibrary

@@ -1,5 +1,8 @@
+#include "engine/audio/playlist_controller.h"
 #include "engine/core/service.h"
 #include "engine/ui/toggle.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/sound_data.h"
 #include "game/services/assets/load_handle.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/game_ui_sound_event_player.h"
@@ -161,8 +164,8 @@ TEST_F(Sounds, VolumesAreRelativeToTheMasterAndSurviveARelaunch) {
     EXPECT_FLOAT_EQ(Mixer().GetMasterVolume(), 0.5f);
 }
 
-TEST_F(Sounds, AToggleSoundsOnlyWhileItIsRegistered) {
-    SceneObject::Create("Sound events")->AddComponent<PellinorSoundEventManager>();
+TEST_F(Sounds, AToggleSoundsOnlyWhileItAndItsPlayerAreRegistered) {
+    BaseSoundEventManager& events = *SceneObject::Create("Sound events")->AddComponent<PellinorSoundEventManager>();
     const Ref<SoundingToggle> toggle = SceneObject::Create<RectTransform>("Toggle")->AddComponent<SoundingToggle>();
     toggle->Register();
     Frames(3);
@@ -177,6 +180,31 @@ TEST_F(Sounds, AToggleSoundsOnlyWhileItIsRegistered) {
     toggle->SetIsOn(true);
     EXPECT_FALSE(Mixer().IsSoundGroupPlaying("ui_click"));
     EXPECT_EQ(Manager().LoadedSoundCount(), 0);
+
+    ExpectError("has already been registered");
+    const Shared<GameUISoundEventPlayer> replacement = MakeShared<GameUISoundEventPlayer>();
+    events.RegisterEventPlayer(replacement);
+    events.UnregisterEventPlayer(replacement.Get());
+    ExpectError("because there is no event player");
+    toggle->Register();
+    Frames(3);
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(Mixer().IsSoundGroupPlaying("ui_back"));
+    EXPECT_EQ(Manager().LoadedSoundCount(), 0);
+    replacement->Dispose();
+}
+
+// A track that names no controller plays on the default one, from the clip that it names.
+TEST_F(Sounds, ATrackWithoutAControllerStartsOnItsClipOfTheDefaultController) {
+    Build(R"(<object><PlaylistController isDefault="true"><playlists name="Night" clips="music_lobby music_menu"/>
+             </PlaylistController></object>)");
+    const Shared<SoundData> menu = Require<GameDataManager>().TryGetSoundData(Menu::SHOP_BGM_SOUND_ID);
+    menu->PlaylistControllerName.clear();
+    menu->PlaylistName = "Night";
+    EXPECT_TRUE(Manager().StartPlay(Menu::SHOP_BGM_SOUND_ID, false));
+    const PlaylistController* const controller = Service<AudioMixer>().DefaultPlaylistController();
+    ASSERT_TRUE(controller && controller->CurrentVoice());
+    EXPECT_EQ(controller->CurrentVoice()->Clip()->Address(), "music_menu");
 }
 
 TEST_F(Sounds, TheUIRootCanPlayAClickThatNobodyLoaded) {
@@ -205,6 +233,7 @@ TEST_F(Sounds, ASceneHandlerKeepsItsGroupsAndCutsOffTheLastVoiceLine) {
 
     Mixer().StopMixer();
     SoundEventHandler& quiet = *scene->FindById("quiet")->GetComponent<SoundEventHandler>();
+    EXPECT_TRUE(quiet.IsBenchmark() && !handler.IsBenchmark());
     quiet.PlayVO("s-vo-high");
     quiet.PlaySound("s-vo-mid");
     EXPECT_FALSE(Mixer().IsSoundGroupPlaying("voice_high"));

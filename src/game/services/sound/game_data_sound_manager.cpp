@@ -280,10 +280,11 @@ std::optional<PlaySoundResult> GameDataSoundManager::StartPlay(const std::string
     if (IsEffect(*sound))
         return ResultOf(soundManager->PlaySound(sound->ClipOrGroupName));
 
-    soundManager->StartPlaylist(sound->PlaylistControllerName, sound->PlaylistName, sound->ClipOrGroupName);
-    if (sound->PlaylistControllerName.empty())
+    if (sound->PlaylistControllerName.empty()) {
+        soundManager->StartPlaylistOnClip(sound->PlaylistName, sound->ClipOrGroupName);
         return PlaySoundResult();
-
+    }
+    soundManager->StartPlaylist(sound->PlaylistControllerName, sound->PlaylistName, sound->ClipOrGroupName);
     const Ref<PlaylistController> controller = soundManager->TryGetPlaylistController(sound->PlaylistControllerName);
     if (!controller) {
         METHOD_LOG.Error("Fail to get playlist controller for sound id {}", soundId);
