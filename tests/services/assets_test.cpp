@@ -44,9 +44,14 @@ TEST_F(Assets, HandlesReportOnceAndNeverAfterTheirRelease) {
         assets.LoadComponentAsync<Image>("Nothing", Bind(&listener, [&](Ref<Image> image) { failed += !image; }));
     const auto abandoned = assets.InstantiateAsync("Rock", parent->GetTransform(), [] { ADD_FAILURE(); });
     abandoned->Release();
+    const Callback<Ref<Image>> quitter = Bind(&listener, [](Ref<Image>) { ADD_FAILURE(); });
+    card->SubscribeLoadCompletedEvent(quitter);
+    card->UnsubscribeLoadCompletedEvent(quitter);
+    EXPECT_FALSE(card->IsOnLoadcompletedCalled());
     Frames(3);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(card->IsOnLoadcompletedCalled());
     EXPECT_TRUE(missing->IsDone() && !missing->IsSuccess() && !missing->IsValid());
 
     card->Release();
@@ -54,6 +59,7 @@ TEST_F(Assets, HandlesReportOnceAndNeverAfterTheirRelease) {
     Frame();
     EXPECT_EQ(InstanceCount(), 0);
     EXPECT_EQ(card->GetPercentComplete(), -1);
+    EXPECT_FALSE(card->IsOnLoadcompletedCalled());
 }
 
 TEST_F(Assets, AnAdditiveSceneUnloadsOnlyAsynchronously) {
@@ -91,7 +97,9 @@ TEST_F(Assets, AGroupWaitsForAllNamesAndLeavesOutTheFailedOnes) {
     Frames(3);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(loader.TryGetInstancesByGroupId(group)->Keys(), (std::vector<std::string>{"Card", "Rock"}));
+    EXPECT_TRUE(loader.IsAssetInstanceGroupExist(group));
     loader.ReleaseAssetInstanceGroup(group);
+    EXPECT_FALSE(loader.IsAssetInstanceGroupExist(group));
     EXPECT_FALSE(loader.HasAssetReferences());
 }
 
@@ -131,8 +139,11 @@ TEST_F(Assets, OnlyTheLastOverlappingPreloadCallsBackAndSharedAtlasesStay) {
     screen.Preload({.Atlases = {"Icons"}}, [] { ADD_FAILURE(); });
     screen.Preload({.Atlases = {"Icons", "Flags"}}, Counting(loaded));
     Atlases::PreloadAtlases({"Icons"});
+    const Guid flags = screen.PreloadAtlases({"Flags"}, {});
+    EXPECT_FALSE(screen.IsPreloadAtlasesDone(flags));
     Frames(2);
     EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(screen.IsPreloadAtlasesDone(flags));
     screen.Dispose();
     EXPECT_TRUE(Atlases::TryGetSpriteFromPreloadedAtlas("Icons", "sun"));
     EXPECT_FALSE(Atlases::TryGetPreloadedAtlas("Flags"));
@@ -143,6 +154,7 @@ TEST_F(Assets, AnImageKeepsItsSpriteUntilTheNextIsReadyAndFallsBackWithoutOne) {
     const auto blank = AssetLibrary::Load<Sprite>("Flags/red");
     const auto shows = [&](const char* address) { return image->GetSprite() == AssetLibrary::Load<Sprite>(address); };
     UISimpleAtlasSpriteLoader sprites(blank);
+    EXPECT_EQ(sprites.DefaultSprite(), blank);
 
     sprites.LoadSprite(image, "Icons", "sun", 1, 0, [] { ADD_FAILURE(); });
     sprites.LoadSprite(image, "Icons", "sun", 0.5f, 0, Counting(loaded));
@@ -278,8 +290,10 @@ TEST_F(RemoteAssets, ReportsFailuresAndRecovers) {
     std::string error;
     EXPECT_EQ(Download(Bind(&listener, [&](const std::string& text) { error = text; })), Status::FailToDownload);
     EXPECT_FALSE(error.empty());
+    EXPECT_EQ(remote->LatestDownloadAssetError(), error);
     Server().ClearFaults();
     EXPECT_EQ(Download(), Status::Success);
+    EXPECT_EQ(remote->LatestDownloadAssetError(), "");
 }
 
 } // namespace

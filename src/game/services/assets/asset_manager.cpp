@@ -46,7 +46,11 @@ void AssetHandleBase::Release() {
     const Ref<AssetManager> assetManager = SharedContext::Get<AssetManager>();
     if (!IsValid() || !assetManager)
         return;
-    assetManager->Release(*std::exchange(operation, nullptr));
+    const Shared<ContentOperation> released = std::exchange(operation, nullptr);
+    if (isInstance)
+        assetManager->ReleaseInstance(*released);
+    else
+        assetManager->Release(*released);
     ClearSubscribers();
     isOnLoadcompletedCalled = false;
 }
@@ -75,6 +79,7 @@ Shared<AssetObjectHandle> AssetManager::InstantiateAsync(const std::string& addr
 }
 
 void AssetManager::StartInstantiation(AssetObjectHandle& handle, Transform* parent) {
+    handle.isInstance = true;
     handle.operation = Content::Instantiate(handle.AssetName(), parent, Bind(&handle, &AssetObjectHandle::OnLoaded));
 }
 

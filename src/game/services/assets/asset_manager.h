@@ -36,6 +36,8 @@ protected:
 
     Shared<ContentOperation> operation;
     bool isOnLoadcompletedCalled = false;
+    /// Its release destroys the instance rather than freeing an asset.
+    bool isInstance = false;
 
 private:
     std::string assetName;
