@@ -5,6 +5,8 @@
 #include "game/services/analytics/attribution_manager_base.h"
 #include "game/services/analytics/pel_analytic_helper.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/services/analytics/pel_analytics_manager.h"
+#include "game/services/analytics/services_hub_manager.h"
 #include "game/services/analytics/tutorial_analytics_player_prefs.h"
 #include "support/backend_test.h"
 
@@ -44,8 +46,14 @@ TEST_F(AnalyticsTest, DefaultParametersFollowThePlayerAfterTheEventsOwn) {
                      "gameRegionID", "gameServerID"}));
     EXPECT_EQ(LastParameters().at("remoteAssetSize"), AnalyticsValue(int64_t{7}));
     EXPECT_EQ(LastParameters().at("gamePlayerID"), AnalyticsValue(PlayerId()));
+    auto* const manager = dynamic_cast<PelAnalyticsManager*>(&Require<PelServicesHubManager>().AnalyticsManager());
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(&manager->CustomEventHandler(), &Handler());
+    manager->SetLandingMainMenuCount(3);
+    EXPECT_EQ(manager->LandingMainMenuCount(), 3);
 
     Game().RestartGame(false, true, false);
+    EXPECT_EQ(manager->LandingMainMenuCount(), 0) << "forgotten with the player";
     Require<ErrorMessageController>().ShowError("5020001");
     EXPECT_EQ(Names().back(), "Generic_error_Popup");
     EXPECT_EQ(LastParameters().Keys(), (Texts{"errorCode", "gameDataVersion", "gameRegionID", "gameServerID"}));

@@ -40,7 +40,7 @@ protected:
     OptionSettingController& Options() { return *Game().GetOptionSettingController(); }
 };
 
-TEST_F(Localization, OnlyPlainLookupsFallBack) {
+TEST_F(Localization, OnlyPlainLookupsFallBackAndOnlyAFirstOccurrenceIsReplaced) {
     Manager().SetFallback({{"old", "Old {0}"}, {"empty", "Hidden"}});
     Manager().SetData({{"empty", ""}, {"pair", "{0} and {1}"}});
     EXPECT_EQ(Helper::GetLocalizedString("old"), "Old {0}");
@@ -48,8 +48,14 @@ TEST_F(Localization, OnlyPlainLookupsFallBack) {
     EXPECT_EQ(Helper::GetLocalizedString("empty"), "");
     EXPECT_EQ(Helper::GetLocalizedString("gone"), "[!]gone");
     EXPECT_EQ(Helper::GetLocalizedString("pair", {"a", "b"}), "a and b");
+    EXPECT_EQ(Helper::GetLocalizedFormattedWithoutValidation("pair", {"a", "b"}), "a and b");
+    EXPECT_EQ(Helper::GetLocalizedFormattedWithoutValidation("gone", {"a"}), "") << "no marker and no fallback";
     ExpectError("no parameter will be applied");
     EXPECT_EQ(Helper::GetLocalizedString("pair", {"a"}), "{0} and {1}");
+
+    EXPECT_EQ(Helper::TryReplaceFirstOccuranceString("{hp} and {hp}", "hp", "0"), "{0} and {hp}");
+    ExpectError("Can't find string to replace [mp] from the string [{hp}]");
+    EXPECT_FALSE(Helper::TryReplaceFirstOccuranceString("{hp}", "mp", "0"));
 }
 
 TEST_F(Localization, AStatusTextReplacesItsPlaceholdersAndNotTheWordsOfItsProse) {
@@ -75,6 +81,11 @@ TEST_F(Localization, OpenLabelsAndSpritesFollowTheLastLanguageAskedFor) {
     const Ref<Text> title = page->FindById("title")->GetComponent<Text>();
     const Ref<Text> unlocked = page->FindById("unlocked")->GetComponent<Text>();
     const Ref<Image> flag = page->FindById("flag")->GetComponent<Image>();
+    const Ref<Text> caption = Build("<text/>")->GetComponent<Text>();
+    const Ref<LocalizedText> captionKey = SceneObject::Create("Caption key")->AddComponent<LocalizedText>();
+    captionKey->SetUItext(caption.Get());
+    captionKey->SetLocalizedText(LocalizationKeys::Shop::HEADER);
+    EXPECT_EQ(caption->GetText(), "Shop");
     Helper::SetLocalizedText(unlocked, "levelup/gamemode-unlock/format",
                              {ParameterDetails::Key(LocalizationKeys::Shop::HEADER)});
     EXPECT_EQ(title->GetText(), "Shop");
@@ -85,6 +96,7 @@ TEST_F(Localization, OpenLabelsAndSpritesFollowTheLastLanguageAskedFor) {
     Options().SetLanguage("JP");
     SwitchTo("TH");
     EXPECT_EQ(title->GetText(), "ร้านค้า");
+    EXPECT_EQ(caption->GetText(), "ร้านค้า") << "the label that it was given follows too";
     EXPECT_EQ(unlocked->GetText(), "ปลดล็อก ร้านค้า แล้ว!");
     EXPECT_EQ(flag->GetSprite()->Address(), "logo");
     EXPECT_EQ(OptionSettingController::GetLanguageSetting(), "TH");

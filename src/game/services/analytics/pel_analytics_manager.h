@@ -46,7 +46,9 @@ public:
     PelAnalyticsHandler& CustomEventHandler() const { return *handler; }
     AnalyticsGraphicsDeviceInfo GetGraphicsDeviceInfo() const;
     [[nodiscard]] std::optional<RegionAndServerId> TryGetRegionAndServerId() const;
+    /// Forgotten with the player's data.
     int LandingMainMenuCount() const { return landingMainMenuCount; }
+    void SetLandingMainMenuCount(int count) { landingMainMenuCount = count; }
 
 private:
     void Initialize() override;
