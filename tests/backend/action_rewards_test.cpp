@@ -17,14 +17,16 @@ TEST_F(ActionRewards, BecomeTheLineThatTheGameDataNames) {
                            "subscription_data": {"club": {"id": "club"}}})");
     const auto line = [](const auto& reward) {
         const Shared<ActionRewardItemData> found = RewardTypeHelper::TryGetActionRewardItemData(reward);
-        return found ? fmt::format("{} {}", found->Amount, found->ReplacedItemId) : "";
+        return found ? fmt::format("{} {}>{}", found->Amount, found->OriginalItemId, found->ReplacedItemId) : "";
     };
 
-    EXPECT_EQ(line(RewardModel{.Action = "5", .ActionParameters = "meal"}), "2 AnimaPower");
+    EXPECT_EQ(line(RewardModel{.Action = "5", .ActionParameters = "meal"}), "2 >AnimaPower");
+    EXPECT_EQ(line(RewardModel{.ItemID = "box", .Action = "5", .ActionParameters = "meal"}), "")
+        << "an item of its own";
     EXPECT_EQ(line(RewardModel{.Action = "InstantStamina", .ActionParameters = "meal"}), "");
-    EXPECT_EQ(line(RewardItemData{.Action = "InstantStamina", .ActionParameters = "meal"}), "2 AnimaPower");
+    EXPECT_EQ(line(RewardItemData{.Action = "InstantStamina", .ActionParameters = "meal"}), "2 >AnimaPower");
     EXPECT_EQ(line(RewardItemData{.Action = "5", .ActionParameters = "meal"}), "");
-    EXPECT_EQ(line(RewardModel{.Action = "3", .ActionParameters = "club"}), "1 club");
+    EXPECT_EQ(line(RewardModel{.ItemID = "pass", .Action = "3", .ActionParameters = "club"}), "1 pass>club");
     EXPECT_EQ(line(RewardModel{.Action = "3"}), "");
     EXPECT_TRUE(RewardTypeHelper::IsClaimedRewardInstantStaminaType({.ItemID = "meal"}));
 

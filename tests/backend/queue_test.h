@@ -17,7 +17,8 @@ public:
     void SetUp() override {
         Service<ProcessSettings>().configUrl = Server().ConfigUrl();
         config = Build("<object><RemoteConfigController/></object>")->GetComponent<RemoteConfigController>();
-        queue = Build("<object><NetworkBackendManager/></object>")->GetComponent<NetworkBackendManager>();
+        queue = Build(fmt::format("<object><NetworkBackendManager {}/></object>", ManagerAttributes()))
+                    ->GetComponent<NetworkBackendManager>();
         ASSERT_TRUE(
             RunUntil([&] { return config->InitializedStatus() == RemoteConfigController::InitStatus::Success; }));
         config->FetchConfig();
@@ -43,6 +44,7 @@ public:
         return answer.value();
     }
 
+    virtual std::string ManagerAttributes() { return {}; }
     std::string GameplayUrl() { return fmt::format("http://localhost:{}", Server().Port()); }
     CreateTokenBackendRequest::Params Credentials() {
         return {Server().BaseUrl(), "sandbox-credential", "sandbox", "sandbox-password"};

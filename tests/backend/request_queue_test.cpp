@@ -130,13 +130,15 @@ TEST_F(RequestQueue, AHubAnswerReachesAnAcknowledgedRequestOnce) {
                 [this, name](bool, const std::string&, const std::string& data) { heard.push_back(name + data); }));
     };
     Server().InjectFault({.path = "/exist", .kind = FaultKind::Refuse});
-    const auto refused = send("a"), cancelled = send("b"), waiting = send("c");
+    const auto refused = send("a"), cancelled = send("b"), waiting = send("c"), redirected = send("d");
+    redirected->SetSignalRCallback(
+        Unguarded([this](bool, const std::string&, const std::string& data) { heard.push_back("e" + data); }));
     Frames(10);
     cancelled->CancelTheRequest();
     Server().Push("ANSWER", "1");
     Server().Push("ANSWER", "2");
     Frames(3);
-    EXPECT_EQ(heard, Texts{"c1"});
+    EXPECT_EQ(heard, (Texts{"c1", "e1"}));
     EXPECT_FALSE(waiting->IsListeningSignalR());
 }
 
@@ -152,11 +154,64 @@ TEST_F(RequestQueue, WaitingForAConnectionIdEndsWithItOrAtTheTimeOut) {
                                       Unguarded([&] { heard.push_back("none"); }));
         Seconds(2);
     };
+    const NetworkSignalRController::ConnectionIdCallback withdrawn =
+        Unguarded([&](const std::string&) { heard.push_back("withdrawn"); });
     queue->SignalRController()->StopSignalRConnection(true);
+    queue->SignalRController()->GetConnectionId(withdrawn);
+    queue->SignalRController()->CancelGetConnectionId(withdrawn);
     wait();
     queue->SignalRController()->StartSignalRConnection(false);
     wait();
+    queue->SignalRController()->StopSignalRConnection(true);
+    request->StartGetConnectionId(Unguarded([&] { heard.push_back("stopped"); }),
+                                  Unguarded([&] { heard.push_back("stopped"); }));
+    request->StopGetConnectionId();
+    queue->SignalRController()->StartSignalRConnection(false);
+    Seconds(2);
     EXPECT_EQ(heard, (Texts{"none", "id"}));
+}
+
+// Either may also be given after the request is made.
+TEST_F(RequestQueue, ARequestGoesOutOnlyWithItsAddressAndItsCallback) {
+    ExpectError("Forget to call SetUri(), ActionName: exist");
+    ExpectError("Forget to call SetReponseCallback()?, ActionName: exist");
+    const auto request = MakeShared<Probe>("late", Probe::ResponseCallback());
+    const std::string address = request->Uri();
+    request->SetUri("");
+    request->RequestToBackend();
+    request->SetUri(address);
+    request->RequestToBackend();
+    EXPECT_TRUE(queue->IsIdle());
+
+    request->SetReponseCallback(Note("late"));
+    request->RequestToBackend();
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, Texts{"late"});
+}
+
+/// A queue set to a backend on the developer's own machine, which here is the sandbox.
+class LocalServerQueue : public RequestQueue {
+protected:
+    std::string ManagerAttributes() override {
+        return fmt::format(R"(useLocalServer="true" serverIdLocal="local_9" localServerUri="{}"
+                              localServerGameplayUri="{}" localSignalRUri="{}" localSignalRAPIUri="{}/api/broadcast")",
+                           Server().BaseUrl(), GameplayUrl(), Server().HubUrl(), Server().BaseUrl());
+    }
+};
+
+TEST_F(LocalServerQueue, EveryServerThatIsChosenIsReplacedByTheLocalOne) {
+    queue->SetServerData("sea1_sg1", "http://127.0.0.1:9", "http://127.0.0.1:9", {"http://127.0.0.1:9/api"},
+                         {"http://127.0.0.1:9/hub"});
+    EXPECT_EQ(queue->ServerId(), "local_9");
+    EXPECT_EQ(queue->BaseBackendAPIUri(), queue->LocalServerUri());
+    EXPECT_EQ(queue->BaseBackendGameplayAPIUri(), queue->LocalServerGameplayUri());
+    EXPECT_EQ(queue->SignalRController()->CurrentSignalRHubUri(), queue->LocalSignalRUri());
+    EXPECT_EQ(queue->SignalRController()->CurrentSignalRAPIUri(), queue->LocalSignalRAPIUri());
+
+    Send("a");
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, Texts{"a"});
+    EXPECT_EQ(Received(), 1);
 }
 
 } // namespace
