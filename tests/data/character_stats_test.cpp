@@ -171,6 +171,11 @@ TEST_F(CharacterStats, ABattleGetsTheOtherBonusesUnappliedBesideTheProgressionSt
     EXPECT_NEAR(unapplied.GetBonusStat(BonusStatTypeEnum::MaxHPPercent), 0.1f, 1e-6);
     EXPECT_NEAR(unapplied.GetBonusStat(BonusStatTypeEnum::CritRate), 0.03f, 1e-6);
     EXPECT_EQ(unapplied.GetBonusStat(BonusStatTypeEnum::MaxHP), 0) << "the progression is applied, not handed on";
+    EXPECT_NEAR(unapplied.GetBonusStatDictFloat().GetOr(BonusStatTypeEnum::Attack), 30 + 5, 1e-4);
+
+    stats->SkillsProgression[CharacterSkillTypeEnum::Passive].Level = 1;
+    stats->UpdateSkillProgression(CharacterSkillTypeEnum::Passive, 3);
+    EXPECT_EQ(stats->SkillsProgression.TryGet(CharacterSkillTypeEnum::Passive)->Level, 3);
 }
 
 } // namespace

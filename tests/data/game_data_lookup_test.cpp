@@ -16,6 +16,7 @@
 #include "game/data/records/reward_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/stage_data.h"
+#include "game/data/records/task_data.h"
 #include "game/data/special_offer_seen_data.h"
 #include "game/foundation/time/time_manager.h"
 
@@ -216,6 +217,77 @@ TEST_F(GameDataLookup, ActsSortAndShareTheirObjectives) {
     EXPECT_TRUE(data->TryGetMissionActData("b")->TryGetGameplayObjectiveInfos()->at(0)->HasPassed);
     EXPECT_EQ(data->GetAllRewardsActData().at(GameModeEnum::Gauntlet).size(), 1u);
     EXPECT_TRUE(data->GetAllRewardsActData().at(GameModeEnum::TacticalDrill).empty());
+    EXPECT_EQ(data->GetSortedGameplayModeActDataByChapterID(GameModeEnum::TacticalDrill, GameplayModeEnum::HinaGauntlet)
+                  .size(),
+              1u);
+    EXPECT_TRUE(
+        data->GetSortedGameplayModeActDataByChapterID(GameModeEnum::Gauntlet, GameplayModeEnum::HinaGauntlet).empty())
+        << "gauntlet acts are drill acts of a gauntlet mode";
+}
+
+TEST_F(GameDataLookup, RanksInTableOrderConfigurationAndTheTasksThatPayAnItem) {
+    Load(
+        R"({"arena_mode_ranking_tier": {"low": {"id": "low", "threshold_rank": 100}, "top": {"id": "top", "threshold_rank": 10}},
+        "game_info": {"element_weakness_multiplier": 1.5, "element_resistance_multiplier": 0.75, "verify_loading_stuck_timeout": 30},
+        "currency_format": {"HardCurrency": "<sprite=gem> {0}"},
+        "item_id_to_reward_id": {"gem": ["rw-1", "rw-3"]},
+        "tasks_objective": {"t1": {"id": "t1", "reward_id": "rw-1"}, "t2": {"id": "t2", "reward_id": "rw-2"}, "t3": {"id": "t3", "reward_id": "rw-3"}},
+        "mission_mode_chapter_group": {"exped_02": {"group_id": "exped_02"}, "exped_01": {"group_id": "exped_01"}},
+        "player_bond_friend": {"1": {"level": 1, "level_bonus_type": "max_hp_p", "level_bonus_value": 1.5}}})");
+    EXPECT_EQ(data->TryGetArenaRankingByThresholdRank(5)->Id, "low") << "in the table's order, unlike the sorted tiers";
+    EXPECT_EQ(data->TryGetArenaRankingTierByRank(5)->Id, "top");
+    EXPECT_FALSE(data->TryGetArenaRankingByThresholdRank(101));
+    const GameDataManager::ElementMultipliers multipliers = data->GetElementMultiplier();
+    EXPECT_EQ(std::pair(multipliers.Weakness, multipliers.Resistance), std::pair(1.5f, 0.75f));
+    EXPECT_FLOAT_EQ(data->GetVerifyLoadingStuckTimeout(), 30);
+    EXPECT_EQ(data->TryGetCurrencyFormat("HardCurrency"), "<sprite=gem> {0}");
+    EXPECT_FALSE(data->TryGetCurrencyFormat("SoftCurrency"));
+    EXPECT_EQ(Select(data->TryGetTaskDataWithItemIdAsReward("gem"), [](const auto& task) { return task->Id; }),
+              (Texts{"t1", "t3"}));
+    EXPECT_TRUE(data->TryGetTaskDataWithItemIdAsReward("stone").empty());
+    EXPECT_EQ(data->GetFirstMissionChapterGroupData()->ID, "exped_02");
+    EXPECT_EQ(data->FriendlyBondData().size(), 1u);
+}
+
+TEST_F(GameDataLookup, MaterialsAreFoundByKindSubtypeAndTierAndTheirRecipesFilterAndSort) {
+    Load(R"({"level_up_materials_data": {
+          "card_2": {"id": "card_2", "tier": "2", "sub_type": "CharacterTicket", "icon_atlas": "ItemsIcon_Atlas", "icon_name": "card", "localization_desc": "item/card/desc", "sort_order": 7},
+          "card_1": {"id": "card_1", "tier": "1", "sub_type": "CharacterTicket"}, "gear_1": {"id": "gear_1", "tier": "1", "sub_type": "GearTicket"}},
+        "action_role_materials_data": {"tome_3": {"id": "tome_3", "tier": "3", "sub_type": "Enforcer"}},
+        "general_role_materials_data": {"scroll_1": {"id": "scroll_1", "tier": "1", "sub_type": "Guardian"}},
+        "element_materials_data": {"crystal_1": {"id": "crystal_1", "tier": "1", "sub_type": "Blood"}},
+        "misc_materials_data": {"tag": {"id": "tag", "tier": "4", "sub_type": "NotoriaTag"}},
+        "all_recipe_data": {"r-card_2": {"id": "r-card_2", "result": {"card_2": 1}, "recipe_type": "refine"},
+          "r-tome": {"id": "r-tome", "result": {"tome_3": 1}, "recipe_type": "refine"},
+          "r-card_1": {"id": "r-card_1", "result": {"card_1": 1}, "recipe_type": "refine"},
+          "c-card_1": {"id": "c-card_1", "result": {"card_1": 1}, "recipe_type": "convert"}}})");
+    EXPECT_EQ(data->TryGetUpgradeLevelMaterialData(LevelUpgradeMaterialSubtype::CharacterTicket, 1)->ID, "card_1");
+    EXPECT_FALSE(data->TryGetUpgradeLevelMaterialData(LevelUpgradeMaterialSubtype::GearTicket, 2));
+    EXPECT_EQ(data->TryGetUpgradeActionRoleMaterialData(CharacterRoleEnum::Enforcer, 3)->ID, "tome_3");
+    EXPECT_FALSE(data->TryGetUpgradeActionRoleMaterialData(CharacterRoleEnum::Guardian, 3));
+    EXPECT_EQ(data->TryGetUpgradeGeneralRoleMaterialData(CharacterRoleEnum::Guardian, 1)->ID, "scroll_1");
+    EXPECT_EQ(data->TryGetUpgradeGearMaterialData(ElementTypeEnum::Blood, 1)->ID, "crystal_1");
+    EXPECT_EQ(data->TryGetUpgradeMiscMaterialData(MiscUpgradeMaterialSubtype::NotoriaTag, 4)->ID, "tag");
+
+    const BaseItemData& card = *data->TryGetUpgradeLevelMaterialData(LevelUpgradeMaterialSubtype::CharacterTicket, 2);
+    EXPECT_EQ(card.GetAtlasIconName(), "ItemsIcon_Atlas");
+    EXPECT_EQ(card.GetSpriteIconName(), "card");
+    EXPECT_EQ(card.GetLocalizationDescriptionKey(), "item/card/desc");
+    EXPECT_EQ(card.GetItemTier(), ItemTierEnum::SecondTier);
+    EXPECT_EQ(card.GetSortOrder(), 7);
+
+    using Type = UpgradeMaterialTypeEnum;
+    const auto ids = [](const Rows<RecipeModel>& recipes) {
+        return Select(recipes, [](const auto& recipe) { return recipe->Id; });
+    };
+    EXPECT_EQ(ids(data->GetUpgradeMaterialRecipeSortedByItemID(RecipeTypeEnum::Refine, Type::LevelUp)),
+              (Texts{"r-card_1", "r-card_2"}));
+    EXPECT_EQ(ids(data->GetUpgradeMaterialRecipeSortedByItemTier(RecipeTypeEnum::Refine, Type::LevelUp, true)),
+              (Texts{"r-card_2", "r-card_1"}));
+    EXPECT_EQ(ids(data->GetUpgradeMaterialRecipeSortedByItemType(RecipeTypeEnum::Refine, Type::ActionRole)),
+              (Texts{"r-tome"}));
+    EXPECT_EQ(ids(data->GetUpgradeMaterialRecipeSortedByItemID(RecipeTypeEnum::Convert, Type::LevelUp)),
+              (Texts{"c-card_1"}));
 }
 
 TEST_F(GameDataLookup, RewardsAreShownByTheirKind) {

@@ -1,4 +1,5 @@
 #include "game/backend/models/holding_models.h"
+#include "game/backend/models/loot_box_models.h"
 #include "game/backend/models/player_model.h"
 #include "game/backend/models/profile_models.h"
 #include "game/backend/models/progression_models.h"
@@ -40,6 +41,13 @@ TEST_F(PlayerParts, SingleItemDetailsAreAddedAndRemovedOnceEachAndRaiseTheUpdate
     EXPECT_EQ(inventory.InventoryItemDetails().GetOr("d1"), first) << "a known id keeps its detail";
     EXPECT_EQ(raised, 2);
 
+    const auto idsOf = [](const std::vector<Shared<InventoryItemDetailModel>>& details) {
+        return Select(details, [](const auto& detail) { return detail->Id; });
+    };
+    EXPECT_EQ(idsOf(inventory.TryGetInventoryItemDetailsByGameDataId("stamina_potion")),
+              (std::vector<std::string>{"d1", "d2"}));
+    EXPECT_TRUE(inventory.TryGetInventoryItemDetailsByGameDataId("elixir").empty());
+
     inventory.RemoveItemDetail("d1");
     EXPECT_EQ(inventory.InventoryItemDetails().Keys(), (std::vector<std::string>{"d2"}));
     EXPECT_EQ(raised, 3);
@@ -55,6 +63,7 @@ TEST_F(PlayerParts, ProfileLayoutsAndPlayedCountsAreFoundByKindAndAbsentOnesAreN
     ExpectError("PlayerProfileLayouts is missing");
     model->GetPlayerProfile().SetData(player);
     EXPECT_FALSE(model->GetPlayerProfile().TryGetProfileByLayoutType(ProfileLayoutType::Solo));
+    EXPECT_FALSE(model->GetPlayerProfile().PlayerTitles());
 
     player.Profile = MakeShared<ProfileModel>();
     auto duo = MakeShared<PlayerProfileLayoutModel>();
@@ -64,7 +73,10 @@ TEST_F(PlayerParts, ProfileLayoutsAndPlayedCountsAreFoundByKindAndAbsentOnesAreN
     auto missions = MakeShared<GameProgressionModel>();
     missions->PlayedCounts["act-1"] = 4;
     player.GameProgressions[GameProgressionEnum::Missions] = missions;
+    player.Title = MakeShared<PlayerTitleModel>();
+    player.Title->TitleByType[TitleType::Prefix] = "rookie";
     model->SetPlayerData(player);
+    EXPECT_EQ(model->GetPlayerProfile().PlayerTitles()->GetOr(TitleType::Prefix), "rookie");
 
     EXPECT_EQ(model->GetPlayerProfile().TryGetProfileByLayoutType(ProfileLayoutType::Duo), duo);
     EXPECT_FALSE(model->GetPlayerProfile().TryGetProfileByLayoutType(ProfileLayoutType::Memory));
@@ -87,6 +99,30 @@ TEST_F(PlayerParts, AccountSettersAndAStaminaRecordReachTheirParts) {
     model->UpdateStamina(stamina);
     EXPECT_EQ(model->GetPlayerStamina().GetStaminaModel(), stamina);
     EXPECT_EQ(model->GetPlayerStamina().LastUpdatedStamina(), 33);
+}
+
+TEST_F(PlayerParts, AGuaranteeStackIsReplacedAloneOnceThePoolHasArrived) {
+    PlayerLootBoxGuarantee& guarantees = model->GetPlayerLootBoxGuarantee();
+    guarantees.EventGuaranteePoolUpdated.Add(&listener, [this](const PlayerLootBoxGuarantee::Pool&) { ++raised; });
+    const auto stack = [](int legends) {
+        auto guarantee = MakeShared<LootBoxGuaranteeModel>();
+        guarantee->StackByRarity["legen_rate"] = legends;
+        return guarantee;
+    };
+    ExpectError("SetGuaranteeByStackId: GuaranteePool is null, please SetData before");
+    guarantees.SetGuaranteeByStackId("standard", stack(1));
+    EXPECT_EQ(raised, 0);
+
+    guarantees.SetData({{"standard", stack(2)}, {"limited", stack(5)}});
+    guarantees.SetGuaranteeByStackId("standard", stack(3));
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(guarantees.GuaranteePool().Keys(), (std::vector<std::string>{"standard", "limited"}));
+    EXPECT_EQ(guarantees.GuaranteePool().GetOr("standard")->StackByRarity.GetOr("legen_rate"), 3);
+    EXPECT_EQ(guarantees.GuaranteePool().GetOr("limited")->StackByRarity.GetOr("legen_rate"), 5);
+
+    const DateTime shown(2031, 7, 9, 6, 0, 0);
+    model->GetPlayerSpecialOffer().SetSpecialOfferData({{"pack-a", shown}}, {});
+    EXPECT_EQ(model->GetPlayerSpecialOffer().SpecialOfferShown().GetOr("pack-a"), shown);
 }
 
 TEST(StageEntryCost, TheAmountIsGivenForAnyCurrencyAndTheAnswerNamesTheEntryCurrency) {
