@@ -40,9 +40,15 @@ TEST_F(Animators, AWaitLastsThroughAPauseToTheEndOfTheNewState) {
     animator->SetTrigger("Slam");
     const RoutineHandle opening = StartRoutine(Open());
     Seconds(0.2);
+    ASSERT_TRUE(door->GetAnimationEventsByClipName("Open"));
+    EXPECT_TRUE(door->GetAnimationEventsByClipName("Open")->empty());
+    ExpectError("No animation state name:Creak in the animator");
+    EXPECT_FALSE(door->GetAnimationEventsByClipName("Creak"));
     door->SetPause(true);
     Seconds(1);
     EXPECT_TRUE(opening.IsRunning());
+    EXPECT_FALSE(door->IsAnimationStateCompleted("Open")) << "held in it by the pause";
+    EXPECT_TRUE(door->IsAnimationStateCompleted("Idle"));
     door->SetPause(false);
     Seconds(0.5);
     EXPECT_FALSE(opening.IsRunning());

@@ -145,6 +145,19 @@ TEST_F(States, ThePreloadComesFirstAndSurvivesAFailingListener) {
     controller.isLoaded = true;
     Frame();
     EXPECT_TRUE(controller.IsCurrentState(3));
+
+    TestController waiting;
+    waiting.Add(1, "ShopMenuState");
+    ExpectError("Cannot enter initial state because the controller is not initialized yet.");
+    waiting.EnterInitialState();
+    waiting.Initialize({.IsEnterStateAfterPreloaded = false, .InitialStateIndex = 1});
+    waiting.isLoaded = true;
+    Frames(2);
+    EXPECT_FALSE(waiting.CurrentState()) << "it waits to be told";
+    waiting.EnterInitialState();
+    EXPECT_TRUE(waiting.IsCurrentState(1));
+    ExpectError("Cannot enter initial state because the state machine is already initialized.");
+    waiting.EnterInitialState();
 }
 
 TEST_F(States, NavigationWalksDownAndTheBackButtonRestoresTheScreenLeft) {
@@ -233,29 +246,48 @@ TEST_F(States, AForcedLoadingScreenIsUsedUpOnlyWhenAsked) {
     EXPECT_FALSE(cover->isShown);
 }
 
+// Every key of an expedition's return is entered, even one whose value is absent.
+TEST(NavigationPathHelper, AnExpeditionsWayBackCarriesItsChapterActAndDifficulty) {
+    const SaveNavigationDataModel model =
+        NavigationPathHelper::GetModelForExpedition("SquadMenuState", "ExpeditionState", "exped_01", {}, 2);
+    EXPECT_EQ(std::tuple(model.TargetStateName, model.OwnerStateName), std::tuple("SquadMenuState", "ExpeditionState"));
+    ASSERT_TRUE(model.AdditionalData);
+    EXPECT_EQ(model.AdditionalData->AdditionalData.Keys(),
+              (std::vector<std::string>{"chapterID", "actID", "difficulty"}));
+    EXPECT_EQ(model.AdditionalData->TryGetAdditionalDataValue<std::string>("chapterID"), "exped_01");
+    EXPECT_FALSE(model.AdditionalData->TryGetAdditionalDataValue<std::string>("actID"));
+    EXPECT_EQ(model.AdditionalData->TryGetAdditionalDataValue<int>("difficulty"), 2);
+}
+
 TEST_F(States, AnUndeclaredGameEventIsRefused) {
     ExpectError("(id = squad/module) | RaiseEvent: Module has no event for id squad/auto-formation-button-clicked.");
-    GameEvents::TryGetModule("squad/module")->RaiseEvent(GameEventKeys::Squad::AUTO_FORMATION_BUTTON_CLICKED);
+    BaseGameEventServiceModule& squad = *GameEvents::TryGetModule("squad/module");
+    squad.RaiseEvent(GameEventKeys::Squad::AUTO_FORMATION_BUTTON_CLICKED);
+    EXPECT_TRUE(Contains(squad.EventKeys(), std::string_view(GameEventKeys::Squad::DISPLAY_PANEL_SHOWED)));
+    EXPECT_FALSE(Contains(squad.EventKeys(), std::string_view(GameEventKeys::Squad::AUTO_FORMATION_BUTTON_CLICKED)));
 }
 
 TEST_F(States, SceneObjectsFollowTheContextStack) {
     AssetLibrary::MountFolder(AssetsDir() / "packaged/foundation");
     Instantiate("FoundationServices");
-    const auto target =
-        Build(
-            R"(<object><GenericStateContextObject behaviorTemplateType="LobbyAndExplorationFocus" sceneObjects="target"/><object id="target"/></object>)")
-            ->FindById("target");
+    const Ref<SceneObject> holder = Build(
+        R"(<object><GenericStateContextObject behaviorTemplateType="LobbyAndExplorationFocus" sceneObjects="target"/><object id="target"/></object>)");
+    const auto target = holder->FindById("target");
+    const auto follower = holder->GetComponent<BaseStateContextObject>();
     auto& contexts = Require<StateContextManager>();
     Frame();
     EXPECT_FALSE(target->IsActiveSelf());
+    EXPECT_EQ(follower->SelfActiveContext(), StateContextEnum::None);
     contexts.EnterContext(StateContextEnum::Lobby);
     EXPECT_TRUE(target->IsActiveSelf());
+    EXPECT_EQ(follower->SelfActiveContext(), StateContextEnum::Lobby);
     contexts.EnterContext(StateContextEnum::Member);
     contexts.EnterContext(StateContextEnum::Squad);
     contexts.ExitContext(StateContextEnum::Squad);
     EXPECT_FALSE(target->IsActiveSelf());
     contexts.ExitContext(StateContextEnum::Member);
     EXPECT_TRUE(target->IsActiveSelf());
+    EXPECT_EQ(follower->SelfActiveContext(), StateContextEnum::Lobby);
 }
 
 } // namespace

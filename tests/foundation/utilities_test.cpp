@@ -1,4 +1,8 @@
+#include "engine/core/service.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/asset.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/collections/bi_dictionary.h"
 #include "game/foundation/collections/list_utils.h"
 #include "game/foundation/collections/ring_buffers.h"
@@ -70,6 +74,20 @@ TEST_F(Utilities, TheLogIsFilteredByChannel) {
     ExpectError("input[ , ,] invalid");
     DebugLogHelper::SetAcceptableChannel(" , ,");
     EXPECT_EQ(DebugLogHelper::AcceptableChannel(), 14);
+
+    // The base utilities' log reaches every sink, and the engine's sink passes only its level and up.
+    const auto console = MakeShared<EngineLoggerService>();
+    console->SetAcceptableLogLevel(VNLogLevel::Warning);
+    VNLoggerInstance logger(4);
+    logger.AddServiceProvider(console);
+    logger.Log("pool refilled", VNLogLevel::Info, GenericLogChannel::Every);
+    logger.Log("pool exhausted", VNLogLevel::Warning, GenericLogChannel::Every);
+    EXPECT_EQ(CountLogged("pool refilled"), 0);
+    EXPECT_EQ(CountLogged("pool exhausted"), 1);
+    std::vector<std::string> kept;
+    for (const LogData& entry : logger)
+        kept.push_back(entry.Message);
+    EXPECT_EQ(kept, (std::vector<std::string>{"pool refilled", "pool exhausted"})) << "whatever its sinks pass";
 }
 
 TEST_F(Utilities, NumbersAreWrittenAndRun) {
@@ -102,6 +120,13 @@ TEST_F(Utilities, TextsSurviveTheirEncodings) {
     EXPECT_EQ(UriHelper::GetUri("http://host//", "a/", "?b=1"), "http://host/a/?b=1");
     EXPECT_EQ(VNStringEnumExtension::GetMember<URLEnum>([](URLEnum url) { return url.Value().ends_with("_th"); }),
               URLEnum::TermsURLTh);
+    const auto named = [](URLEnum url, std::string_view text) { return url.Value() == text; };
+    EXPECT_TRUE(VNStringEnumExtension::IsMember<URLEnum>(URLEnum::TermsURLTh.Value(), named));
+    EXPECT_FALSE(VNStringEnumExtension::IsMember<URLEnum>("terms_url_moon", named));
+
+    const std::string aesKey = "0123456789abcdef", vector = "fedcba9876543210";
+    const EncryptedString secret(16, 16, aesKey + vector + Encryption::EncryptStringToBytes("ไข่มุก", aesKey, vector));
+    EXPECT_EQ(std::string(secret), "ไข่มุก");
 }
 
 TEST_F(Utilities, CollectionsKeepTheirOrder) {
@@ -121,6 +146,14 @@ TEST_F(Utilities, CollectionsKeepTheirOrder) {
     names.SetValue(1, "b");
     EXPECT_FALSE(names.TryGetKey("a"));
     EXPECT_EQ(names.TryGetKey("b"), 1);
+
+    EXPECT_EQ(InvokeIfNotNull(std::function<int(int)>([](int value) { return value + 1; }), 2), 3);
+    EXPECT_EQ(InvokeIfNotNull(std::function<int(int)>(), 2), 0) << "the default of a callable that is not set";
+    EXPECT_EQ(VectorExtension::ToXZ({1, 2, 3}), Vector3(1, 0, 3));
+    EXPECT_EQ(StringExtension::PathCombine("x", {"saves", "slot.json"}), "saves/slot.json");
+    EXPECT_EQ(StringExtension::PathCombine("", {"saves", "slot.json"}), "");
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_TRUE(Contains(EnumValues<VNLogLevel>(), Randomization::RandomEnumValue<VNLogLevel>()));
 
     ConcurrentRingBuffer<int> queue(1);
     const Future<bool> isInOrder([&] {
@@ -266,9 +299,30 @@ TEST_F(Utilities, FoldersLieBelowThePersistentPath) {
     DirectoryWrapper::SetPersistentPath(root);
     DirectoryWrapper::CreateFileDirectory("saves/slot.json");
     EXPECT_TRUE(DirectoryWrapper::IsExist(root + "/saves/other.json"));
+    DirectoryWrapper::CreateDirectory("logs");
+    EXPECT_TRUE(DirectoryWrapper::IsExist("logs/today.txt"));
     EXPECT_THROW(DirectoryWrapper::DeleteDirectory("missing"), std::runtime_error);
     DirectoryWrapper::DeleteDirectory(root);
     EXPECT_FALSE(DirectoryWrapper::IsExist("saves/slot.json"));
+}
+
+TEST_F(Utilities, APanelFillsOrPinsItsParentAndAScreenPointScalesToTheCanvas) {
+    const Ref<RectTransform> canvas = SceneObject::Create<RectTransform>("Canvas")->GetComponent<RectTransform>();
+    canvas->SetSizeDelta({960, 540});
+    const Ref<RectTransform> panel = SceneObject::Create<RectTransform>("Panel")->GetComponent<RectTransform>();
+    panel->SetSizeDelta({100, 50});
+    RectTransformExtension::FillParent(*panel);
+    EXPECT_EQ(std::tuple(panel->AnchorMin(), panel->AnchorMax(), panel->SizeDelta()),
+              std::tuple(Vector2(0, 0), Vector2(1, 1), Vector2(0, 0)));
+    RectTransformExtension::AlignToMinCorner(*panel);
+    EXPECT_EQ(std::tuple(panel->AnchorMin(), panel->AnchorMax(), panel->Pivot()),
+              std::tuple(Vector2(0, 0), Vector2(0, 0), Vector2(0, 0)));
+    const Vector2 screen = Service<Screen>().Size();
+    EXPECT_EQ(VectorExtension::ScreenToCanvasPoint(screen / 2.0f, *canvas), Vector2(480, 270));
+
+    AssetLibrary::MountFile("notes.txt", "first\r\n\r\nsecond\n");
+    EXPECT_EQ(TextAssetExtensions::ReadLines(*AssetLibrary::Load<TextAsset>("notes")),
+              (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(Utilities, APoolReusesTheLatestAndExpiresTheRest) {
@@ -312,6 +366,11 @@ TEST_F(Utilities, ARestartDropsSingletonsAndStrayObjects) {
     collector->StartCounter(0.1f);
     Seconds(0.5);
     EXPECT_NEAR(collector->Average(), 60, 0.1);
+    EXPECT_NEAR(collector->CurrentValue(), 60, 0.5);
+    collector->StopCounter();
+    const double sampled = collector->LastSampleTime();
+    Seconds(0.5);
+    EXPECT_EQ(collector->LastSampleTime(), sampled) << "no more samples once stopped";
 
     GameRestart::RestartGame("Fresh");
     EXPECT_TRUE(RunUntil([] { return !GameRestart::IsRestarting(); }));
