@@ -7,6 +7,7 @@
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/app/visualizers/welcome_screen_visualizer.h"
 #include "game/app/widgets/ui_error_popup.h"
+#include "game/app/widgets/ui_loading_canvas.h"
 #include "game/app/widgets/ui_login_canvas.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/data/player/user_data_manager.h"
@@ -170,6 +171,28 @@ TEST_F(StartUpTest, TheLoadingIllustrationChangesEveryTime) {
         EXPECT_LE(image.CachedLoadingImageNumber(), LoadingImageVisualizer::LAST_LOADING_IMAGE_NUMBER);
         previous = image.CachedLoadingImageNumber();
     }
+}
+
+// A second holder of the loading canvas gets the one that is shown, and letting go of it leaves that one up.
+TEST_F(StartUpTest, TheLoadingCanvasIsSharedAndTheTitlePopupsOpenAndCloseOnDemand) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    LoadingScreenLoader second;
+    second.LoadLoadingScreen();
+    WaitUntil([&] { return second.IsLoadDone(); }, "the loading canvas");
+    EXPECT_TRUE(second.HasLoadingCanvas());
+    second.Dispose();
+    UILoadingCanvas& loading = Require<UILoadingCanvas>();
+
+    loading.ShowLoadingSizePopup("12");
+    EXPECT_TRUE(IsVisible("loadingSizePopup"));
+    loading.HideLoadingSizePopup();
+    EXPECT_FALSE(IsVisible("loadingSizePopup"));
+
+    UILoginCanvas& login = Require<UILoginCanvas>();
+    login.ShowServerListPopup();
+    WaitFor("serverListPanel");
+    login.HideServerListPopup();
+    WaitUntilGone("serverListPanel");
 }
 
 TEST_F(StartUpTest, ErrorsShowOneAtATimeAndOneThatRestartsGoesFirst) {

@@ -157,6 +157,10 @@ AppleProvider::AppleProvider(UserSignInManager& manager, SuccessCallback onSucce
                      {AuthCodes::APPLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::APPLE_SIGN_IN_EXCEPTION},
                      {.alreadyInitialized = "Init: AppleProvider has already been initialized."}) {}
 
+std::string AppleProvider::SavedUserIdKey() const {
+    return UserSignInManager::AppleUserIdKey;
+}
+
 void AppleProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
     const std::string stored = Prefs().GetString(userSignInManager->EncryptKeyName(SavedUserIdKey()));
     if (stored.empty()) {

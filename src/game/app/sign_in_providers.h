@@ -125,7 +125,7 @@ public:
     static std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce);
 
 protected:
-    std::string SavedUserIdKey() const override { return "appleUserId"; }
+    std::string SavedUserIdKey() const override;
     /// Asks for the e-mail, with a freshly hashed nonce and no state; the raw nonce is not kept.
     void LogIn() override;
 };

@@ -52,14 +52,15 @@ void WelcomeScreenVisualizer::Init() {
 
 void WelcomeScreenVisualizer::Dispose() {
     subscriptions.Clear();
-    webViewPopup.Dispose();
     if (loginCanvas) {
         loginCanvas->HideWelcomePanel();
         loginCanvas->WelcomePanel()->HideServerSelectButton();
         loginCanvas->HideLanguageSettingPanel();
         loginCanvas->DepopulateLanguageSettingButton();
         loginCanvas->HideTermOfServicePanel();
+        HideWebviewPopup();
     }
+    webViewPopup.Dispose();
     loginCanvas = nullptr;
 }
 
