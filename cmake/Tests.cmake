@@ -2,15 +2,18 @@
 
 include(GoogleTest)
 set(TEST_FLAGS -O0 -DPELLINOR_TESTS)
+# The support that every test runs through, the screen driver above all, is built as the game is: journeys spend most
+# of their time looking for what is on the screen.
+set(SUPPORT_FLAGS -DPELLINOR_TESTS)
 
 # tests/support/engine needs only the engine. The rest of tests/support boots the game against the sandbox.
 pellinor_glob(engine_support_sources tests/support/engine)
-pellinor_library(engine-support SOURCES ${engine_support_sources} LIBRARIES gmock gtest OPTIMIZATION ${TEST_FLAGS})
+pellinor_library(engine-support SOURCES ${engine_support_sources} LIBRARIES gmock gtest OPTIMIZATION ${SUPPORT_FLAGS})
 target_include_directories(engine-support PUBLIC tests)
 
 pellinor_glob(support_sources tests/support)
 list(FILTER support_sources EXCLUDE REGEX "/tests/support/engine/")
-pellinor_library(support SOURCES ${support_sources} OPTIMIZATION ${TEST_FLAGS})
+pellinor_library(support SOURCES ${support_sources} OPTIMIZATION ${SUPPORT_FLAGS})
 target_include_directories(support PUBLIC tests)
 
 set(EVERYTHING engine game sandbox engine-support support)
@@ -19,6 +22,10 @@ set(USED_BY_sandbox engine sandbox engine-support)
 set(USED_BY_window engine sandbox engine-support)
 # The system's GL driver and message bus keep allocations that no one frees, so a real window is not leak-checked.
 set(ENVIRONMENT_window "ASAN_OPTIONS=detect_leaks=0")
+# Until ctest has timed a run, it starts the longest programs first: the real window, which waits on the clock, and the
+# journeys, which play the whole game. Other tests then fill the gaps and no long one starts last.
+set(COST_window 1000)
+set(COST_journeys 100)
 
 file(GLOB folders CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/tests/*")
 list(REMOVE_ITEM folders support)
@@ -31,8 +38,14 @@ foreach(folder IN LISTS folders)
         set(USED_BY_${folder} ${EVERYTHING})
     endif()
     pellinor_program(test-${folder} SOURCES ${sources} USES ${USED_BY_${folder}} gmock_main OPTIMIZATION ${TEST_FLAGS})
+    set(properties LABELS ${folder} TIMEOUT 600)
+    foreach(property ENVIRONMENT COST)
+        if(DEFINED ${property}_${folder})
+            list(APPEND properties ${property} "${${property}_${folder}}")
+        endif()
+    endforeach()
     gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${folder} TIMEOUT 600 ENVIRONMENT "${ENVIRONMENT_${folder}}")
+                         PROPERTIES ${properties})
 endforeach()
 
 pellinor_glob(drive_sources tools/drive)
