@@ -10,6 +10,8 @@
 #include "game/data/records/progression_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <limits>
 
@@ -19,7 +21,6 @@ namespace CharacterHelper {
 namespace {
 
 constexpr Logger LOG("Vintrell.Pellinor.Character.CharacterHelper| ");
-constexpr std::string_view RARITY_ATLAS = "Character_Icon_Diamond_Atlas";
 
 constexpr std::pair<CharacterSkillTypeEnum, int> EX_QUALITIES[] = {
     {CharacterSkillTypeEnum::Combat, QUALITY_TO_UNLOCK_COMBAT_SKILL_EX},
@@ -237,9 +238,9 @@ UpgradeLocalizationKeys GetUpgradeLocalizationKeyFromQuality(int quality) {
         LOG.Error("GetUpgradeLocalizationKeyFromQuality: Unlocked enhancement slot [{}] is not supported. Please "
                   "adjust localization.",
                   slot);
-    return {"cadet/advance-info/unlock-enhancement-type",
-            slot == 4 ? "cadet/advance-info/enhancement-4th-slot" : "cadet/advance-info/enhancement-5th-slot",
-            "cadet/advance-popup/unlock-enhancement-slot"};
+    namespace Keys = LocalizationKeys::Cadet::Stat;
+    return {Keys::UNLOCK_ENHANCEMENT_TYPE, slot == 4 ? Keys::ENHANCEMENT_4TH_SLOT : Keys::ENHANCEMENT_5TH_SLOT,
+            Keys::UNLOCK_ENHANCEMENT_SLOT};
 }
 
 int GetAvailableEnhancementSlots(int quality) {
@@ -297,7 +298,8 @@ std::optional<CharacterIconAssetData> TryGetCharacterIconAssetData(std::string_v
     icon.IconSpriteName = assets->CharacterIconName;
     icon.CombineIconAtlasName = assets->CombineCharacterIconAtlas;
     icon.CombineIconSpriteName = assets->CombineCharacterIconName;
-    icon.RarityBackgroundAtlasName = icon.RarityFrameAtlasName = RARITY_ATLAS;
+    icon.RarityBackgroundAtlasName = UISpriteAtlasEnum(UISpriteAtlasEnum::CharacterRarityBGAtlas)->AtlasName;
+    icon.RarityFrameAtlasName = UISpriteAtlasEnum(UISpriteAtlasEnum::CharacterRarityAtlas)->AtlasName;
     if (const CharacterRarityEnum rarity = character->CharacterRarity) {
         icon.RarityBackgroundSpriteName = rarity->BackgroundIconName;
         icon.RarityFrameSpriteName = rarity->CharacterFrameIconName;

@@ -5,6 +5,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/reset_schedule.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/services/localization/localization_keys.h"
 
 #include <cmath>
 
@@ -207,14 +208,15 @@ std::string DateTimeHelper::GetGenericDateTimeFormat(TimeSpan timeSpan) {
 }
 
 DateTimeHelper::CountdownText DateTimeHelper::GetGenericDateTimeKey(TimeSpan timeSpan) {
+    namespace Keys = LocalizationKeys::Generic;
     using std::to_string;
     if (timeSpan.Days() >= 1)
-        return {"generic/timer/d-h", {to_string(timeSpan.Days()), to_string(timeSpan.Hours())}};
+        return {Keys::TIMER_D_H, {to_string(timeSpan.Days()), to_string(timeSpan.Hours())}};
     if (timeSpan.Hours() >= 1)
-        return {"generic/timer/h-m", {to_string(timeSpan.Hours()), to_string(timeSpan.Minutes())}};
+        return {Keys::TIMER_H_M, {to_string(timeSpan.Hours()), to_string(timeSpan.Minutes())}};
     if (timeSpan.Minutes() >= 1)
-        return {"generic/timer/m", {to_string(timeSpan.Minutes())}};
-    return {"generic/timer/lower-m", {to_string(timeSpan.Seconds())}};
+        return {Keys::TIMER_M, {to_string(timeSpan.Minutes())}};
+    return {Keys::TIMER_LOWER_M, {to_string(timeSpan.Seconds())}};
 }
 
 float DateTimeHelper::GetWaitingTimeToUpdate(TimeSpan timeSpan) {
