@@ -40,6 +40,14 @@ TEST(ShopPricing, TheProductDiscountIsTheFirstRateOfTheList) {
     EXPECT_EQ(ShopProductHelper::TryGetProductDiscount(nullptr), std::nullopt);
 }
 
+TEST(ShopPricing, AGameCurrencyPriceShowsItsInlineIconBeforeTheAmount) {
+    const ShopProductHelper::PriceList gems = {{"HardCurrency", 1200}};
+    const std::optional<ProductPriceInfo> price = ShopProductHelper::TryGetDisplayPrice("gem-pack", &gems);
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->PriceText, "<sprite=2> 1,200");
+    EXPECT_FLOAT_EQ(price->Price, 1200);
+}
+
 class ShopOwnership : public BackendTest {
 protected:
     ShopOwnership() { SignIn(); }

@@ -89,9 +89,12 @@ std::optional<ProductPriceInfo> ShopProductHelper::TryGetDisplayPrice(const std:
             currency && currency != CurrencyId::None) {
             const float amount = priceList->begin()->second;
             const int icon = currency->SpriteIconIndex;
-            return ProductPriceInfo{false, amount,
-                                    (icon >= 0 ? fmt::format("<sprite={}> ", icon) : std::string()) +
-                                        ToText(int64_t(amount), "n0")};
+            const std::string amountText = ToText(int64_t(amount), "n0");
+            return ProductPriceInfo{
+                false, amount,
+                icon >= 0
+                    ? fmt::format(fmt::runtime(CurrencyTextIconSheet::Format::CurrencyWithAmount), icon, amountText)
+                    : amountText};
         }
     return TryGetProductPriceByProductId(productId, priceList);
 }

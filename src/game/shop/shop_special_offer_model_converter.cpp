@@ -88,17 +88,8 @@ ShopSpecialOfferModelConverter::GetUIShopSpecialOfferPackInfoModel(const PlayerP
     const bool isSoldOut = VerifyProductLimit(productPrice, limitText);
     // Only a free product has a price text of its own; one sold for a game currency shows its icon and amount, as
     // the other shop screens do.
-    std::optional<ProductPriceInfo> price;
-    const std::optional<CurrencyId> currency = ShopProductHelper::TryGetProductCurrency(&productPrice.PriceList);
-    if (currency && *currency != CurrencyId::None) {
-        const float amount = productPrice.PriceList.begin()->second;
-        const int icon = (*currency)->SpriteIconIndex;
-        price = ProductPriceInfo{false, amount,
-                                 (icon >= 0 ? fmt::format("<sprite={}> ", icon) : std::string()) +
-                                     ToText(int64_t(amount), "n0")};
-    } else {
-        price = ShopProductHelper::TryGetProductPriceByProductId(productPrice.ProductId, &productPrice.PriceList);
-    }
+    const std::optional<ProductPriceInfo> price =
+        ShopProductHelper::TryGetDisplayPrice(productPrice.ProductId, &productPrice.PriceList);
     if (!price) {
         LOG.Error("GetUIShopSpecialOfferPackInfoModel: helper can't get price from price list of {}",
                   productPrice.ProductId);
