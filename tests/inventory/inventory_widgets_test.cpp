@@ -1,7 +1,9 @@
 #include "engine/ui/scroll_view.h"
 #include "game/inventory/widgets/ui_inventory_active_consumables.h"
 #include "game/inventory/widgets/ui_inventory_item_list.h"
+#include "game/inventory/widgets/ui_inventory_panels.h"
 #include "support/engine/ui_test.h"
+#include "ui/ui_kit_test.h"
 
 namespace pellinor {
 namespace {
@@ -160,6 +162,59 @@ TEST_F(InventoryWidgets, TheRowForwardsLooksToTheButtonAtAnIndexAndIgnoresOthers
     row->SetActiveItemButtonIcon(0, true);
     EXPECT_TRUE(row->ItemNodes()[0]->GetSceneObject()->FindById("buttonIcon")->IsActiveSelf())
         << "the index now names the button given";
+}
+
+using InventoryPage = UIKitTest;
+
+// What the inventory page offers beyond what its menu drives: its three areas switch one by one, a tab is found by its
+// group and wears an expiry tag, and the information's finder box turns on and off.
+TEST_F(InventoryPage, ItsAreasSwitchAloneAndATabOfAGroupWearsItsExpiryTag) {
+    const Ref<SceneObject> screen = Build(R"(<use template="Inventory_Overlay_Default_Canvas"/>)");
+    UIInventoryPanel& panel = *screen->GetComponentInChildren<UIInventoryPanel>();
+    struct Area {
+        void (UIInventoryPanel::*set)(bool);
+        const char* id;
+    };
+    for (const Area area : {Area{&UIInventoryPanel::SetItemInformationGroupActive, "itemInformationGroup"},
+                            Area{&UIInventoryPanel::SetItemTypeGroupActive, "itemTypeGroup"},
+                            Area{&UIInventoryPanel::SetInventoryGroupActive, "inventoryGroup"}}) {
+        (panel.*area.set)(false);
+        for (const char* other : {"itemInformationGroup", "itemTypeGroup", "inventoryGroup"})
+            EXPECT_EQ(screen->FindById(other)->IsActiveSelf(), std::string_view(other) != area.id) << area.id;
+        (panel.*area.set)(true);
+    }
+    panel.SetToastPanelActive(); // the page has no toast panel: nothing to switch
+
+    UIItemTypeGroup& tabs = *screen->GetComponentInChildren<UIItemTypeGroup>();
+    EXPECT_TRUE(tabs.ContainsTabType(InventoryGroupEnum::Consumable));
+    EXPECT_FALSE(tabs.ContainsTabType(InventoryGroupEnum::None));
+    const Ref<UIInventoryItemTypeTab> consumables = tabs.GetTabOfType(InventoryGroupEnum::Consumable);
+    ASSERT_TRUE(consumables);
+    consumables->SetExpireText("2d");
+    consumables->SetActiveExpireTag(true);
+    const Ref<SceneObject> tag = consumables->GetSceneObject()->FindById("expireTag");
+    EXPECT_TRUE(tag->IsActiveSelf());
+    EXPECT_EQ(tag->FindById("expireText")->GetComponent<Text>()->GetText(), "2d");
+    EXPECT_FALSE(
+        tabs.GetTabOfType(InventoryGroupEnum::Valuable)->GetSceneObject()->FindById("expireTag")->IsActiveSelf());
+    consumables->SetActiveExpireTag(false);
+    EXPECT_FALSE(tag->IsActiveSelf());
+
+    UIItemInformationGroup& information = *screen->GetComponentInChildren<UIItemInformationGroup>();
+    information.SetMaterialFinderActive(false);
+    information.ToggleMaterialFinderActive();
+    EXPECT_TRUE(information.IsMaterialFinderShown());
+    information.ToggleMaterialFinderActive();
+    EXPECT_FALSE(information.IsMaterialFinderShown());
+
+    const Ref<SceneObject> item = Build(R"(<canvas><use template="InventoryItemNode"/></canvas>)");
+    UIInventoryItemNode& node = *item->GetComponentInChildren<UIInventoryItemNode>();
+    const Ref<SceneObject> locked = item->FindById("lockedUsageTimer");
+    EXPECT_FALSE(locked->IsActiveSelf());
+    node.SetLockedUsageTimer(true);
+    EXPECT_TRUE(locked->IsActiveSelf());
+    node.SetLockedUsageTimer(false);
+    EXPECT_FALSE(locked->IsActiveSelf());
 }
 
 } // namespace

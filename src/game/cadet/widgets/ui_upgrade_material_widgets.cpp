@@ -485,6 +485,7 @@ void UICharacterUpgradeItemGroup::SetMaterialButton(UIUpgradeMaterialButton* but
     // A tile without a finder keeps its look and has nothing to find.
     if (!button->MaterialFinder())
         return;
+    button->SubscribeToAssignedMaterialFinder();
     if (info.MaterialFinderModel)
         button->MaterialFinder()->Populate(info.MaterialFinderModel.Get(), true);
     else

@@ -35,7 +35,7 @@ void UIInventoryActiveItemButtonNode::Populate(const UIActiveConsumableItemNodeM
     if (!spriteLoader)
         return;
     spriteLoader->LoadSprite(buttonBg.Get(), model.BGAtlas, model.BGSprite, 1, 1, {}, true);
-    spriteLoader->LoadSprite(buttonIcon.Get(), model.ItemIconAtlas, model.ItemIconSprite, 1, 1, {}, true);
+    SetButtonIcon(model.ItemIconAtlas, model.ItemIconSprite);
 }
 
 void UIInventoryActiveItemButtonNode::DePopulate() {
