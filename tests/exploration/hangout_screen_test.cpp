@@ -3,6 +3,7 @@
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
 #include "game/exploration/visualizers/hangout_visualizer.h"
 #include "game/exploration/widgets/ui_exploration_character_select_group.h"
+#include "game/exploration/widgets/ui_exploration_widgets.h"
 #include "game/exploration/widgets/ui_hangout_popups.h"
 #include "journeys/lobby_journey.h"
 
@@ -125,6 +126,34 @@ TEST_F(HangoutScreenTest, ThePickerRowShowsTheCharactersNameAndLevel) {
     Frame();
     EXPECT_EQ(TextOf("characterName"), "") << "without a name key the name is cleared";
     row->Dispose();
+}
+
+// Beyond the emoji pictures that the headquarters shows, a balloon can carry an emoji string, and the panel can swap
+// its balloons for lines of text that follow the same characters.
+TEST_F(HangoutScreenTest, ABalloonCarriesAnEmojiStringOrGivesWayToALineOfText) {
+    UIHangoutBalloonPanel& panel = *view->BalloonPanel();
+    const Ref<SceneObject> anne = Build(R"(<object id="anne"/>)"), max = Build(R"(<object id="max"/>)");
+    panel.PopulateHangoutBalloonNodes({anne->GetTransform(), max->GetTransform()});
+    ASSERT_EQ(panel.NodeCount(), 2);
+    const auto texts = [&panel] {
+        std::vector<std::string> shown;
+        for (const Ref<Text>& text : panel.GetSceneObject()->GetComponentsInChildren<Text>())
+            if (text->GetSceneObject()->IsActiveInHierarchy() && !text->GetText().empty())
+                shown.push_back(text->GetText());
+        return shown;
+    };
+    panel.UpdateBalloonEmojiText(max->GetTransform(), "!?");
+    EXPECT_THAT(texts(), testing::ElementsAre("!?"));
+    ExpectError("UpdateBalloonEmoji: can't get hangout balloon node with targetTransform of");
+    panel.UpdateBalloonEmojiText(Build(R"(<object id="nobody"/>)")->GetTransform(), "?");
+
+    panel.PopulateHangoutBalloonTexts({{anne->GetTransform(), "Tea later?"}});
+    EXPECT_EQ(panel.NodeCount(), 0) << "the emoji balloons are given back";
+    EXPECT_THAT(texts(), testing::ElementsAre("Tea later?"));
+    panel.UpdateBalloonTextMessage(anne->GetTransform(), "At the garden.");
+    EXPECT_THAT(texts(), testing::ElementsAre("At the garden."));
+    panel.Depopulate();
+    EXPECT_THAT(texts(), testing::IsEmpty());
 }
 
 } // namespace

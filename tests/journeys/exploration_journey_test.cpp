@@ -108,6 +108,24 @@ TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollo
     EXPECT_LT(Walker().Position().x - beforeKeys.x, -1.0f);
     Picture("headquarters-walked");
 
+    // A walk toward a point holds while it is paused and goes on when it is resumed.
+    const Vector3 held = Walker().Position();
+    Scene().PlayerCharacter()->MovementController()->SetAutoNavigateToDestination(start);
+    Scene().PauseAutoNavigateToHangoutCharacter();
+    Seconds(0.5);
+    EXPECT_LT(Distance(Walker().Position(), held), 0.05f) << "paused";
+    Scene().ResumeAutoNavigateToHangoutCharacter();
+    Seconds(0.3);
+    EXPECT_GT(Distance(Walker().Position(), held), 0.2f) << "resumed";
+    // Held again short of its end, since an arrival would open the meeting.
+    Scene().PauseAutoNavigateToHangoutCharacter();
+    // The hall's objects go with the waypoint and come back.
+    const Ref<SceneObject> hall = Find("hall");
+    Scene().HideExplorationObjects();
+    EXPECT_FALSE(hall->IsActiveSelf());
+    Scene().ShowExplorationObjects();
+    EXPECT_TRUE(hall->IsActiveSelf());
+
     const Vector3 left = Walker().Position();
     Press("lobbyButton");
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && !Lobby().IsLoading(); }, "the lobby");

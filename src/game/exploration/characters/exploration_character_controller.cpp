@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/cadet/special_idle_event_handler.h"
+#include "game/combat/characters/special_weapon_model_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
@@ -74,6 +75,17 @@ void ExplorationCharacterAnimationController::SetupSpecialIdle(bool isPlayerChar
 
 void ExplorationCharacterModelController::Describe(Fields& fields) {
     fields.Optional("renderers", renderers);
+    fields.Optional("specialWeaponModelController", specialWeaponModelController);
+}
+
+void ExplorationCharacterModelController::Init() {
+    if (specialWeaponModelController)
+        specialWeaponModelController->Init();
+}
+
+void ExplorationCharacterModelController::Dispose() {
+    if (specialWeaponModelController)
+        specialWeaponModelController->Dispose();
 }
 
 void ExplorationCharacterModelController::SetModelVisibleComponentActiveStatus(bool isActive) {
@@ -81,6 +93,8 @@ void ExplorationCharacterModelController::SetModelVisibleComponentActiveStatus(b
         if (renderer)
             renderer->SetEnabled(isActive);
     }
+    if (specialWeaponModelController)
+        specialWeaponModelController->GetSceneObject()->SetActive(isActive);
 }
 
 void OutlineObject::Describe(Fields& fields) {

@@ -15,6 +15,7 @@ class ExplorationInputHandler;
 class GameDataManager;
 class InteractableObject;
 class SpecialIdleEventHandler;
+class SpecialWeaponModelController;
 
 /// The animator of a character in the headquarters: the walk, and the idle gestures now and then.
 class ExplorationCharacterAnimationController : public GIBaseLayerAnimator {
@@ -37,15 +38,20 @@ private:
 class ExplorationCharacterModelController : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init() {}
-    void Dispose() {}
+    void Init();
+    void Dispose();
+    /// The weapon's own object follows the body.
     void SetModelVisibleComponentActiveStatus(bool isActive);
     /// Kept for the fade hook; the figures have no fade.
     void SetRenderersAlpha(float) {}
-    bool IsContainSpecialWeapon() const { return false; }
+    const Ref<SpecialWeaponModelController>& GetSpecialWeaponModelController() const {
+        return specialWeaponModelController;
+    }
+    bool IsContainSpecialWeapon() const { return specialWeaponModelController != nullptr; }
 
 private:
     std::vector<Ref<Renderer>> renderers;
+    Ref<SpecialWeaponModelController> specialWeaponModelController;
 };
 
 /// The highlight of a character: a coloured outline around its figure.

@@ -307,7 +307,7 @@ void HangoutVisualizer::HideHangoutConfirmPopup() {
 
 void HangoutVisualizer::PopulateAndShowHangoutResultPopup(const UIHangoutResultPopupModel& model) {
     uiHangoutResultPopup->Populate(model);
-    uiHangoutResultPopup->Show();
+    ShowHangoutResultPopup();
 }
 
 void HangoutVisualizer::ShowHangoutResultPopup() {

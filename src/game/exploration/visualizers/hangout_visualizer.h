@@ -73,6 +73,7 @@ public:
 
     const Ref<UIHangoutCharacterSelectionPanel>& SelectionPanel() const { return uiHangoutCharacterSelectionPanel; }
     const Ref<UIHangoutResultPopup>& ResultPopup() const { return uiHangoutResultPopup; }
+    const Ref<UIHangoutBalloonPanel>& BalloonPanel() const { return uiHangoutBalloonPanel; }
     const CharacterHangoutInfoUIModelConverter* Converter() const { return uiModelConverter.get(); }
 
 private:
