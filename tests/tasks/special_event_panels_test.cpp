@@ -10,8 +10,10 @@
 #include "game/tasks/special_event_manager.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/visualizers/special_event_ui_model_converter.h"
+#include "game/tasks/widgets/ui_special_event_content_panels.h"
 #include "game/tasks/widgets/ui_special_event_login_panels.h"
 #include "support/backend_test.h"
+#include "ui/ui_kit_test.h"
 
 namespace pellinor {
 namespace {
@@ -227,6 +229,37 @@ TEST_F(SpecialEventPanelsTest, TheConsumableItemPanelSpendsOneItemAndHidesItsTim
     claim->EventButtonClicked();
     EXPECT_EQ(clicks, 1);
     panel->Dispose();
+}
+
+using MembershipPanel = UIKitTest;
+
+// The ticks on a membership's rewards come with its filling; a refresh leaves them, and they can be set on every slot
+// at once.
+TEST_F(MembershipPanel, ARefreshLeavesTheTicksThatTheSlotsCanBeGivenAllAtOnce) {
+    const Ref<SceneObject> screen = Build(R"(<canvas><use template="MembershipEventPanel"/></canvas>)");
+    UIMembershipEventPanel& panel = *screen->GetComponentInChildren<UIMembershipEventPanel>();
+    panel.Init();
+    UIMembershipEventContentPanelModel model;
+    model.SelectedMembershipType = MembershipTypeEnum::Essential;
+    model.HeaderKey = "event/membership/essential";
+    model.RewardItemModels = {UIRewardItemModel{.ItemId = "gold", .AmountStr = "100", .IsShowAmount = true},
+                              UIRewardItemModel{.ItemId = "gem", .AmountStr = "5", .IsShowAmount = true}};
+    panel.Populate(model);
+    const auto ticks = [&screen] {
+        std::vector<bool> shown;
+        for (const Ref<UIMembershipRewardSlot>& slot : screen->GetComponentsInChildren<UIMembershipRewardSlot>(true))
+            if (slot->GetSceneObject()->IsActiveSelf())
+                shown.push_back(slot->IsClaimedShown());
+        return shown;
+    };
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false}));
+    panel.Refresh({MembershipTypeEnum::Deluxe, {}, true, "3"});
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false})) << "a refresh leaves the slots";
+    panel.SetRewardsClaimedStatuses(true);
+    EXPECT_EQ(ticks(), (std::vector<bool>{true, true}));
+    panel.SetRewardsClaimedStatuses(false);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false}));
+    panel.Dispose();
 }
 
 } // namespace

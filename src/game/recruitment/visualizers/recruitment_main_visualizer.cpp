@@ -344,9 +344,9 @@ void RecruitmentMainVisualizer::UnPreloadAssets() {
 void RecruitmentMainVisualizer::Dispose() {
     if (currentState != State::None) {
         UnPreloadAssets();
+        DePopulateMainBannerPanel();
+        DePopulateBannerList();
         if (panel) {
-            panel->DePopulateBanner();
-            panel->DePopulateBannerList();
             for (Event<int>* event : {&panel->EventBannerButtonClicked, &panel->EventRollButtonClicked,
                                       &panel->EventDetailCharacterButtonClicked})
                 event->Remove(this);

@@ -64,8 +64,8 @@ void UIRecruitmentGachaInfo::UnsetElementIcon() {
 }
 
 void UIRecruitmentGachaInfo::DePopulate() {
-    if (spriteLoader)
-        spriteLoader->UnloadAll();
+    UnsetRoleIcon();
+    UnsetElementIcon();
     if (characterNameText)
         LocalizationHelper::ClearLocalizedTextValues(characterNameText.Get());
 }

@@ -54,7 +54,7 @@ void UIRecruitmentBanner::Populate(const UIRecruitmentBannerModel& model, int in
         DePopulate();
     isPopulated = true;
     populatedIndex = index;
-    eventTagBar->SetActive(model.IsTagEventActive);
+    SetTagEventActive(model.IsTagEventActive);
     LocalizationHelper::SetLocalizedText(nameText, model.NameLocalizedKey);
     spriteLoader.LoadSprite(iconImage.Get(), model.IconAtlasName, model.IconSpriteName, 1, 1, {}, true);
     SetSelectedBanner(model.IsHighlighted);
@@ -65,7 +65,7 @@ void UIRecruitmentBanner::DePopulate() {
         return;
     populatedIndex.reset();
     SetSelectedBanner(false);
-    eventTagBar->SetActive(false);
+    SetTagEventActive(false);
     spriteLoader.UnloadSprite(iconImage.Get());
     isPopulated = false;
 }
