@@ -1,16 +1,24 @@
 #include "combat/battle_character_test.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
+#include "game/combat/characters/enemy_combat_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/targeting/base_auto_skill_condition_controller.h"
+#include "game/combat/skills/targeting/targeting_helper.h"
 #include "game/data/records/skill_data.h"
 
 namespace pellinor {
 namespace {
 
-/// Two skills that aim at their user, and one that aims 6 ahead of it with a reach of 2.
+/// Two skills that aim at their user, and one that aims 6 ahead of it with a reach of 2; and a taunt.
 constexpr std::string_view SKILL_DATA = R"({
     "game_info": {"game_distance_unit_ratio": 1},
     "skill_indicator_data": {"circle": {"id": "circle", "aoe_type": "Circle"}},
+    "character_status_effect_data": {
+        "taunt": {"status_effect_id": "taunt", "status_effect_group": "crowd_control", "type": "crowd_control",
+                  "expire_condition": "duration", "param_type": "taunt", "is_removable": true}},
     "enemy_combat_skill_data": {
         "quake": {"id": "quake", "action_ids": ["quake_hit"], "target_group_filter": "none",
                   "enemy_skill_indicator_id": "circle", "size_length": 3, "auto_target_type": "character",
@@ -109,6 +117,63 @@ TEST_F(AutoSkillTest, AWaveEndLeavesTheMachineOfTheFallenStopped) {
     EXPECT_FALSE(Behavior().HasSkillToActive());
     Frames(3);
     EXPECT_FALSE(Behavior().HasSkillToActive());
+}
+
+TEST_F(AutoSkillTest, SkillsPutInFrontComeFirstInTheirOrderAndTheAttackStateFollowsEachCommand) {
+    SpawnCaster({"quake", "shout", "lunge"});
+    Skill("quake")->ForceToReady();
+    Skill("shout")->ForceToReady();
+    ASSERT_EQ(Queue(), (std::vector<std::string>{"quake", "shout"}));
+    Behavior().InsertSkillToQueueFront({Skill("lunge"), Skill("shout")});
+    EXPECT_EQ(Queue(), (std::vector<std::string>{"lunge", "shout", "quake", "shout"}));
+
+    using State = BaseCharacterCombatController::CombatState;
+    BaseCharacterCombatController& combat = *walker->CombatController();
+    combat.StopBasicAttackSequence();
+    EXPECT_EQ(combat.AttackState(), State::Stop);
+    combat.CancelNormalAttackOnSkillAutoTrigger();
+    EXPECT_EQ(combat.AttackState(), State::Ready);
+    combat.StopBasicAttackSequence();
+    combat.DisableCombatLogic();
+    combat.CancelNormalAttackOnSkillAutoTrigger();
+    EXPECT_EQ(combat.AttackState(), State::None) << "with combat logic off, ready means none";
+}
+
+TEST_F(AutoSkillTest, ATauntedCharacterTurnsOnItsTaunterUntilTheTauntEnds) {
+    SpawnCaster({});
+    const Ref<EnemyCharacterController> near = Spawn("near", {0, 0, -9}, 0, 1);
+    const Ref<EnemyCharacterController> taunter = Spawn("taunter", {0, 0, 5}, 0, 1);
+    TargetingHelper::SetTarget(walker.Get(), near.Get());
+    Shared<CrowdControlEffectParam> taunt = MakeShared<CrowdControlEffectParam>();
+    taunt->StatusEffectID = "taunt";
+    taunt->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+    taunt->Duration = 5;
+    taunt->CrowdControlType = CrowdControlTypeEnum::Taunt;
+    taunt->StatusEffectUser = taunter.Get();
+    ASSERT_TRUE(walker->StatusEffectHandler()->TryAddStatusEffect(taunt));
+    Frame();
+    EXPECT_EQ(walker->CombatController()->TauntTarget().Get(), static_cast<ISkillUser*>(taunter.Get()));
+    EXPECT_EQ(walker->TargetCharacter(), taunter) << "the taunter, though another stands nearer";
+
+    walker->StatusEffectHandler()->RemoveAllActiveStatusEffect();
+    Frame();
+    EXPECT_FALSE(walker->CombatController()->TauntTarget());
+}
+
+TEST_F(AutoSkillTest, ANormalAttackConditionRegistersWithItsCombatAndIsMetByEveryThirdStart) {
+    const Ref<SceneObject> object = Build(R"(<object id="fighter"><EnemyCombatController/>
+        <AutoSkillConditionNormalAttack combatController="fighter" amountToTriggerSkill="2"/></object>)");
+    const Ref<AutoSkillConditionNormalAttack> condition = object->GetComponent<AutoSkillConditionNormalAttack>();
+    int met = 0;
+    condition->SkillConditionMet.Add(&listener, [&met] { ++met; });
+    condition->Init();
+    EXPECT_EQ(object->GetComponent<EnemyCombatController>()->AutoSkillConditionController(), condition);
+
+    std::vector<bool> starts;
+    for (int i = 0; i < 6; ++i)
+        starts.push_back(condition->UpdateAndCheckSkillCondition());
+    EXPECT_EQ(starts, (std::vector<bool>{false, false, true, false, false, true}));
+    EXPECT_EQ(met, 2);
 }
 
 } // namespace

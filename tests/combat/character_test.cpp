@@ -1,5 +1,6 @@
 #include "combat_test.h"
 
+#include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/character_pool.h"
 #include "game/combat/characters/character_sighting_range_trigger.h"
 #include "game/combat/characters/player_character_controller.h"
@@ -325,6 +326,23 @@ TEST_F(BattleCharacters, AnOpponentSeenTwiceIsListedOnceAndLeavesOnce) {
     EXPECT_TRUE(sight.CharacterControllers().empty());
     EXPECT_FALSE(sight.HasDetected());
     EXPECT_EQ(left, 1);
+}
+
+TEST_F(BattleCharacters, TheStartSideIsAUnitVectorAndTheNextZoneIsWalkedToOutOfCombat) {
+    AllowError("Fail to get basic attack");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    hero->InitStats(Stats("hero", 500));
+    hero->InitStartSide({0, 0, -4});
+    EXPECT_EQ(hero->NormalizedStartSideVector(), Vector3(0, 0, -1));
+    EXPECT_EQ(hero->NormalizedTowardSideVector(), Vector3(0, 0, 1));
+    hero->InitStartSide({0, 0.000001f, 0});
+    EXPECT_EQ(hero->NormalizedStartSideVector(), VECTOR_ZERO) << "too short to have a direction";
+    EXPECT_EQ(hero->NormalizedTowardSideVector(), VECTOR_ZERO);
+
+    hero->MovementController()->SetIsMovingToNextZone(false);
+    hero->MoveToNextZone();
+    EXPECT_TRUE(hero->MovementController()->IsMovingToNextZone());
 }
 
 TEST_F(BattleCharacters, EnergyFillsFromItsInitialShareAndAFullBarReadiesTheFlashSkill) {

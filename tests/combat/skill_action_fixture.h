@@ -46,7 +46,16 @@ protected:
             "mark": {"status_effect_id": "mark", "status_effect_group": "token", "type": "negative",
                      "expire_condition": "duration", "is_removable": true, "is_stackable": true},
             "stun": {"status_effect_id": "stun", "status_effect_group": "crowd_control", "type": "crowd_control",
-                     "expire_condition": "duration", "param_type": "stun", "is_removable": true}
+                     "expire_condition": "duration", "param_type": "stun", "is_removable": true},
+            "hidden": {"status_effect_id": "hidden", "status_effect_group": "combat_utility", "type": "positive",
+                       "expire_condition": "duration", "param_type": "untargetable_with_skill_type",
+                       "is_removable": true},
+            "void-shell": {"status_effect_id": "void-shell", "status_effect_group": "elemental_barrier",
+                           "type": "positive", "expire_condition": "duration", "param_type": "Void",
+                           "is_removable": true},
+            "fang-shell": {"status_effect_id": "fang-shell", "status_effect_group": "elemental_barrier",
+                           "type": "positive", "expire_condition": "duration", "param_type": "Fang",
+                           "is_removable": true}
         },
         "character_skill_action_data": {
             "hit": {"action_id": "hit", "action_class": "damage_direct", "action_class_stats": "attack_p",

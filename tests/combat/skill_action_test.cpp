@@ -3,6 +3,7 @@
 #include "game/combat/characters/stats/damage_log_message_model.h"
 #include "game/combat/characters/status/displace_effect.h"
 #include "game/combat/skills/actions/combat_logic_sequence_helper.h"
+#include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/services/assets/asset_manager.h"
@@ -125,6 +126,63 @@ TEST_F(SkillActionTest, TheDamageLogRecordHoldsEveryFactorOfOneHitAsWorkedOutByH
     EXPECT_THAT(text, testing::HasSubstr("[BaseDamage] : <color=yellow>150 </color>\n"));
     EXPECT_THAT(text, testing::HasSubstr("[CritDMGMultiplier] : <color=yellow>1.5 </color>\n"));
     EXPECT_THAT(text, testing::HasSubstr("<color=red>[OUTGOIN DMG]</color> : <color=yellow>99 </color>\n"));
+}
+
+// A hit on the fallen still runs, and its record says that the target was dead before it.
+TEST_F(SkillActionTest, AHitOnTheFallenSaysThatItsTargetWasAlreadyDead) {
+    const auto user = Spawn("user", Faction::Player);
+    const auto target = Spawn("target", Faction::Enemy, {.health = 100});
+    target->MarkRented(); // as its pool does
+    const Shared<SkillActionData> action = data->TryGetSkillActionDataById("hit");
+    std::vector<bool> alreadyDead;
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<AttackResultModel> attack =
+            CombatLogicSequenceHelper::DoDamageActionWithGameFormulaSequence(user.Get(), target.Get(), true, false,
+                                                                             *action, 150, AdditionalFormulaParams());
+        ASSERT_TRUE(attack);
+        alreadyDead.push_back(attack->IsTargetAlreadyDead);
+    }
+    EXPECT_TRUE(target->IsDead());
+    EXPECT_EQ(alreadyDead, (std::vector{false, true}));
+}
+
+// A skill's own run gathers the results of each action it does.
+TEST_F(SkillActionTest, ASkillGathersTheResultsOfItsRunAndReadsItsValuesFromTheGameData) {
+    const auto user = Spawn("user", Faction::Player);
+    const auto near = Spawn("near", Faction::Enemy, {}, {0, 0, 3});
+    const auto far = Spawn("far", Faction::Enemy, {}, {0, 0, 7});
+    for (const auto& character : {user, near, far})
+        character->MarkRented(); // as their pool does
+    auto data = MakeShared<EnemyCombatSkillData>();
+    data->Id = "slam";
+    data->ActionIds = {"hit", "echo"};
+    data->TargetGroupFilter = TargetGroupFilterEnum::Opposing;
+    data->AnimationStateName = "CombatSkill1_Attack";
+    const Owned<EnemyCombatSkillController> skill = MakeOwned<EnemyCombatSkillController>();
+    skill->Initialize(user.Get(), data, 2, {}, 0);
+    ASSERT_TRUE(skill->IsInitialized());
+
+    const Shared<SkillActionValue> atTwo = skill->TryGetSkillActionValues("hit", 2, {}, 0);
+    ASSERT_TRUE(atTwo);
+    EXPECT_FLOAT_EQ(atTwo->BaseActionValue, ValueOf("hit", 2)->BaseActionValue);
+    EXPECT_FLOAT_EQ(atTwo->BaseActionValue, 160);
+    EXPECT_FALSE(skill->TryGetSkillActionValues("no-such-action", 2, {}, 0));
+
+    Random::Script({0.5f, 0.7f});
+    skill->DoSkillAction("hit", {near});
+    ASSERT_TRUE(skill->SkillActionResults().TryGet("hit"));
+    skill->DoSkillAction("echo", {near});
+    EXPECT_EQ(skill->SkillActionResults().Keys(), (std::vector<std::string>{"hit", "echo"}));
+    EXPECT_EQ(skill->SkillActionResults().TryGet("echo")->size(), 1u) << "the echo reaches the one it inherits";
+
+    int finished = 0;
+    skill->EventSkillFinished.Add(&listener, [&finished](BaseSkillController*) { ++finished; });
+    skill->InvokeSkillFinished();
+    EXPECT_EQ(finished, 1);
+    // The skill test tools lend the skill to another user.
+    skill->SetMockupCharacterController(far.Get());
+    EXPECT_EQ(skill->CharacterController(), far);
+    skill->Dispose();
 }
 
 TEST_F(SkillActionTest, AnEchoLogsWhatItEchoedAndByHowMuch) {

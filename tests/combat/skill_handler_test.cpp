@@ -122,7 +122,43 @@ TEST_F(SkillHandlers, MachinaStatusListsLockedSkillsAndAutoSettingsKeepFourSlots
         handler->Dispose();
     }
     nextWave->Dispose();
+    // An extra skill is named by its user like the others, and leads the status list.
+    ExpectError("SetExtraMachinaSkill: Set null value to extra machina skill should not happen");
+    machina->SetExtraMachinaSkill({});
+    EXPECT_FALSE(machina->IsExtraMachinaSkill("m-locked"));
+    machina->SetExtraMachinaSkill(
+        {.SkillUser = outsider.Get(), .MachinaSkillId = "m-locked", .MachinaPointRequire = 2});
+    EXPECT_EQ(machina->GetSkillId(outsider->GetUId()), "m-locked");
+    EXPECT_TRUE(machina->IsExtraMachinaSkill("m-locked"));
+    const auto withExtra = machina->GetAllMachinaSkillStatusModels();
+    ASSERT_EQ(withExtra.size(), 3u);
+    EXPECT_EQ(std::tuple(withExtra[0].MachinaSkillId, withExtra[0].ElementType, withExtra[0].IsLocked),
+              std::tuple("m-locked", ElementTypeEnum(ElementTypeEnum::NONE), false));
     machina->Dispose();
+}
+
+// Characters that join later, such as a wave's enemies, are added once each; the dead are refused.
+TEST_F(SkillHandlers, LateSkillUsersAreAddedOnceAndTheDeadAreRefused) {
+    const auto cadet = Spawn("cadet", Faction::Player);
+    const auto late = Spawn("late", Faction::Enemy);
+    const auto fallen = Spawn("fallen", Faction::Enemy);
+    for (const auto& character : {cadet, late, fallen})
+        character->MarkRented(); // as their pool does
+    fallen->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    ASSERT_TRUE(fallen->IsDead());
+    const Owned<FlashSkillHandler> flash = MakeOwned<FlashSkillHandler>();
+    flash->Init({cadet}, nullptr);
+    ExpectError("Dead character can't be add into skill handler");
+    flash->UpdateSkillUsers({late, fallen});
+    ExpectError("UpdateSkillUser: Fail to update skill user since it already exist in the lookup. UID = <" +
+                late->GetUId().ToString() + ">, GameDataID = <late>, Faction = <Enemy>.");
+    flash->UpdateSkillUsers({late});
+    ExpectError("UpdateSkillUser: Fail to update skill user since it already exist in the lookup. UID = <" +
+                cadet->GetUId().ToString() + ">, GameDataID = <cadet>, Faction = <Player>.");
+    flash->UpdateSkillUser(cadet.Get());
+    ExpectError("Update Skill user with null value");
+    flash->UpdateSkillUsers(CharacterList(1));
+    flash->Dispose();
 }
 
 TEST_F(SkillHandlers, SummonsLoadExpireInTheirOwnTimeAndReplaceTheirOwnersSingleSummon) {

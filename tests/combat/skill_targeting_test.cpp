@@ -1,6 +1,8 @@
 #include "skill_action_fixture.h"
 
 #include "engine/scene/asset.h"
+#include "game/combat/characters/status/status_effect_params.h"
+#include "game/combat/presentation/in_game_coordinate_helper.h"
 #include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
@@ -121,6 +123,49 @@ TEST_F(SkillTargeting, GroupsAndFiltersChooseTheSides) {
     EXPECT_TRUE(ForAction(action).empty());
     action.MaxTargets = -1;
     EXPECT_EQ(ForAction(action).size(), 3u);
+}
+
+// Neither filter has a caller in the battle; both keep their input's order.
+TEST_F(SkillTargeting, UntargetableAndBarrierFiltersKeepTheirOrder) {
+    const CharacterList opponents = roster->opponents;
+    Shared<CombatUtilityEffectParam> hidden = MakeShared<CombatUtilityEffectParam>();
+    hidden->StatusEffectID = "hidden";
+    hidden->Type = StatusEffectTypeEnum::Positive;
+    hidden->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+    hidden->Duration = 5;
+    hidden->CombatUtilityType = CombatUtilityEffectTypeEnum::UntargetableWithSkillType;
+    hidden->ActionParam = JsonValue::Parse(R"("combat")");
+    ASSERT_TRUE(opponents[1]->StatusEffectHandler()->TryAddStatusEffect(hidden));
+    EXPECT_EQ(NamesOf(SkillTargetGroupHelper::FilterUntargetableTargets(opponents, CharacterSkillTypeEnum::Combat)),
+              (Names{"near-z5", "z9"}));
+    EXPECT_EQ(NamesOf(SkillTargetGroupHelper::FilterUntargetableTargets(opponents, CharacterSkillTypeEnum::Flash)),
+              (Names{"near-z5", "z2", "z9"}));
+
+    auto barrier = [](const Ref<BaseCharacterController>& character, ElementTypeEnum element) {
+        Shared<ElementalBarrierEffectParam> param = MakeShared<ElementalBarrierEffectParam>();
+        param->StatusEffectID = element == ElementTypeEnum::Void ? "void-shell" : "fang-shell";
+        param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        param->Duration = 5;
+        param->ElementType = element;
+        ASSERT_TRUE(character->StatusEffectHandler()->TryAddStatusEffect(param));
+    };
+    barrier(opponents[2], ElementTypeEnum::Void);
+    barrier(opponents[0], ElementTypeEnum::Void);
+    barrier(opponents[1], ElementTypeEnum::Fang);
+    EXPECT_EQ(NamesOf(AutoTargetHelper::TryGetTargetsWithSuitableElementBarrier(opponents, ElementTypeEnum::Void)),
+              (Names{"near-z5", "z9"}));
+    EXPECT_TRUE(
+        AutoTargetHelper::TryGetTargetsWithSuitableElementBarrier(roster->allies, ElementTypeEnum::Void).empty());
+}
+
+// The centre of a group is that of its bounding rectangle on the ground; missing members are left out.
+TEST_F(SkillTargeting, AGroupsCentreIsThatOfItsGroundRectangle) {
+    CharacterList group = roster->opponents;
+    group.push_back(roster->allies[1]);
+    group.push_back(nullptr);
+    EXPECT_EQ(InGameCoordinateHelper::GetCenterPositionFromCharacterList(group), Vector3(0.5f, 0, 4.5f));
+    ExpectError("GetCenterPositionFromCharacterList: List input can't be null or empty.");
+    EXPECT_EQ(InGameCoordinateHelper::GetCenterPositionFromCharacterList({}), VECTOR_ZERO);
 }
 
 TEST_F(SkillTargeting, BaseActionPlusPutsTheBaseTargetsFirst) {

@@ -46,11 +46,19 @@ TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
     EXPECT_EQ(CountLogged("consider pre-create this skill indicator pool"), 0);
     EXPECT_EQ(CountLogged("consider pre-create"), 0);
 
-    // A restart's preload completes what is missing and adds nothing to what was kept.
+    // A restart's preload completes what is missing and adds nothing to what was kept. Its progress passes the
+    // squad's cut-scenes before it is whole.
     battle->RestartGameplay();
     bool isLoaded = false;
-    battle->LoadStageComponents(Bind(&listener, [&] { isLoaded = true; }), {});
+    std::vector<std::pair<float, bool>> progress;
+    battle->LoadStageComponents(
+        Bind(&listener, [&] { isLoaded = true; }),
+        Bind(&listener, [&](float value, bool isDone) { progress.emplace_back(value, isDone); }));
     WaitUntil([&] { return isLoaded; }, "the stage to load again");
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_EQ(progress.back(), std::pair(1.0f, true));
+    EXPECT_EQ(progress[progress.size() - 2],
+              std::pair(BaseGameplayHandler::PRELOAD_CHARACTERS_CUTSCENE_PROGRESS_VALUE, false));
     EXPECT_EQ(indicators->IdleCount("single-enemy"), idleIndicators);
     EXPECT_EQ(CountLogged("consider pre-create"), 0);
     LeaveBattle();

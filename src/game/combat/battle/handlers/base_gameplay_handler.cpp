@@ -69,7 +69,7 @@ Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished
     co_await WaitSeconds(CAMERA_TRANSITION_WAITING_TIME);
     co_await WaitUntil([this] { return HasBothSides(); });
     SetTransparentTarget();
-    co_await PreloadSkillCutscenesRoutine();
+    co_await PreloadSkillCutscenesRoutine(onProgress);
     co_await WaitUntil([this] { return aoeAreaPool && aoeAreaPool->IsAOELoaded(); });
     co_await WaitUntil([this] { return genericGameplaySFXPlayer && genericGameplaySFXPlayer->IsLoadedDone(); });
     if (const Ref<GameplayStateController>& states = gameplayController->GetGameplayStateController();
@@ -87,7 +87,7 @@ Routine BaseGameplayHandler::PreloadStageComponentsRoutine(Callback<> onFinished
         onFinished();
 }
 
-Routine BaseGameplayHandler::PreloadSkillCutscenesRoutine() {
+Routine BaseGameplayHandler::PreloadSkillCutscenesRoutine(LoadProgressCallback onProgress) {
     const Ref<CharacterSkillCutsceneManager> cutscenes =
         gameplayController ? gameplayController->GetCharacterSkillCutsceneManager() : nullptr;
     if (!cutscenes || !cutscenes->GetCutsceneLoader() || !cutscenes->GetCutsceneSoundManager())
@@ -97,8 +97,12 @@ Routine BaseGameplayHandler::PreloadSkillCutscenesRoutine() {
     CharacterList characters = playerCharacters;
     if (isArena)
         characters.insert(characters.end(), enemyCharacters.begin(), enemyCharacters.end());
+    const bool hasEnemyCutscenes = !isArena && stageManager;
+    std::vector<Shared<EnemyCharacterData>> cutsceneEnemies =
+        hasEnemyCutscenes ? stageManager->GetAllCutsceneEnemyDataInCurrentStage()
+                          : std::vector<Shared<EnemyCharacterData>>{};
     const std::vector<std::string> enemyIds =
-        !isArena && stageManager ? stageManager->GetAllEnemyIdsInStage() : std::vector<std::string>{};
+        hasEnemyCutscenes ? stageManager->GetAllEnemyIdsInStage() : std::vector<std::string>{};
     cutscenes->GetCutsceneSoundManager()->PreloadCutsceneSound(characters, enemyIds);
     // A restart enters this load again with the same squad and stage; the cut-scenes of the first entry stay loaded
     // and subscribed.
@@ -106,8 +110,10 @@ Routine BaseGameplayHandler::PreloadSkillCutscenesRoutine() {
         co_await cutscenes->GetCutsceneLoader()->PreloadCharacterCutscenes(characters);
     if (!cutscenes)
         co_return;
+    if (onProgress)
+        onProgress(PRELOAD_CHARACTERS_CUTSCENE_PROGRESS_VALUE, false);
     if (!isArena && !cutscenes->GetCutsceneLoader()->HasPreloadedEnemyCharacterCutscenes())
-        co_await cutscenes->GetCutsceneLoader()->PreloadEnemyCharacterCutscenes(enemyIds);
+        co_await cutscenes->GetCutsceneLoader()->PreloadEnemyCharacterCutscenes(std::move(cutsceneEnemies));
     co_await WaitUntil(
         [cutscenes] { return !cutscenes || cutscenes->GetCutsceneSoundManager()->IsPreloadSFXCompleted(); });
     if (cutscenes)

@@ -106,8 +106,9 @@ protected:
 
 private:
     Routine PreloadStageComponentsRoutine(Callback<> onFinished, LoadProgressCallback onProgress);
-    /// The squad's flash cut-scenes, the stage's enemy cut-scenes and every sound they play.
-    Routine PreloadSkillCutscenesRoutine();
+    /// The squad's flash cut-scenes, the stage's enemy cut-scenes and every sound they play; the progress passes
+    /// `PRELOAD_CHARACTERS_CUTSCENE_PROGRESS_VALUE` once the squad's are loaded.
+    Routine PreloadSkillCutscenesRoutine(LoadProgressCallback onProgress);
     void ReplaceSide(CharacterList& side, const CharacterList& characters, GameplayFactionEnum faction);
     void Attach(BaseCharacterController& character, GameplayFactionEnum faction);
     void OnCharacterEnterCombat(BaseCharacterController* character);

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "game/combat/characters/stats/character_stats_model.h"
 #include "game/combat/characters/stats/damage_log_message_model.h"
+#include "game/combat/characters/status/base_status_effect.h"
 #include "game/data/character/stat_formula.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -95,7 +96,8 @@ float GameFormula::CalculateElementWeaknessAndResistance(const CharacterStatsMod
 }
 
 float GameFormula::CalculateElementalPenaltyMultiplier(float elementalPenalty) {
-    return Clamp(1 - PERCENT_TO_FLOAT_RATIO * elementalPenalty, 0.0f, 1.0f);
+    return Clamp(1 - PERCENT_TO_FLOAT_RATIO * elementalPenalty, ElementalBarrierEffect::MinElementalPenaltyMultiplier,
+                 ElementalBarrierEffect::MaxElementalPenaltyMultiplier);
 }
 
 float GameFormula::CalculateLevelPenaltyMultiplier(int attackerLevel, int defenderLevel) {

@@ -100,14 +100,15 @@ Routine CutsceneLoader::PreloadCharacterCutscenes(CharacterList playerCharacters
         preloadIds.insert(result.LoadId);
 }
 
-Routine CutsceneLoader::PreloadEnemyCharacterCutscenes(std::vector<std::string> enemyCharacterIds) {
+Routine CutsceneLoader::PreloadEnemyCharacterCutscenes(std::vector<Shared<EnemyCharacterData>> enemyCharacterDataList) {
     if (enemyCharacterCutsceneLoadResults) {
         LOG.Warning("PreloadEnemyCharacterCutscenes: Preload is called more than once");
     } else {
         std::vector<CutsceneLoadResult> results;
-        for (const std::string& id : enemyCharacterIds) {
-            if (!gameDataManager || id.empty())
+        for (const Shared<EnemyCharacterData>& enemy : enemyCharacterDataList) {
+            if (!gameDataManager || !enemy || enemy->ID.empty())
                 continue;
+            const std::string& id = enemy->ID;
             if (const auto skill = gameDataManager->TryGetEnemyCutsceneSkillData(id); skill && skill->HasCutscene())
                 results.push_back(LoadCutsceneController(skill->CutsceneAssetPath, cutsceneLocation.Get()));
             if (const auto skill = gameDataManager->TryGetEnemyUltimateSkillData(id); skill && skill->HasCutscene())

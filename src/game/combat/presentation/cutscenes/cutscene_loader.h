@@ -9,6 +9,7 @@ namespace pellinor {
 class CharacterCutsceneController;
 class CharacterSkillCutsceneManager;
 class CutsceneSoundHandler;
+struct EnemyCharacterData;
 class GameDataManager;
 class ShaderCollectionConfigs;
 
@@ -26,7 +27,7 @@ public:
               Transform* cutsceneLocation);
     void Dispose();
     Routine PreloadCharacterCutscenes(CharacterList playerCharacters);
-    Routine PreloadEnemyCharacterCutscenes(std::vector<std::string> enemyCharacterIds);
+    Routine PreloadEnemyCharacterCutscenes(std::vector<Shared<EnemyCharacterData>> enemyCharacterDataList);
     /// Whether the squad's, or the enemies', cut-scenes have been asked for in this battle.
     bool HasPreloadedCharacterCutscenes() const { return playerCharacterCutsceneLoadResults.has_value(); }
     bool HasPreloadedEnemyCharacterCutscenes() const { return enemyCharacterCutsceneLoadResults.has_value(); }

@@ -5,6 +5,7 @@
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/stats/damage_log_message_model.h"
+#include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/status/combat_utility_effect_helper.h"
 #include "game/combat/characters/status/displace_effect.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr Logger LOG("{0}| ", "CombatLogicSequenceHelper");
 constexpr float PERCENT_TO_MULTIPLIER_RATIO = 0.01f;
-/// The elemental barrier's smallest penalty, which leaves the formula's penalty neutral.
-constexpr float MIN_ELEMENTAL_PENALTY = 0;
 
 /// The user's character; null for a user that is no character.
 BaseCharacterController* CharacterOf(ISkillUser* skillUser) {
@@ -186,9 +185,9 @@ std::optional<AttackResultModel> CombatLogicSequenceHelper::DoDamageActionWithGa
 
     OutGoingDamageResult damage;
     if (isHit) {
-        damage = GameFormula::CalculateOutgoingDamage(*stats.user, *stats.target, baseDamage, MIN_ELEMENTAL_PENALTY,
-                                                      formulaParams, isLevelPenaltyAllowed, attacker == nullptr,
-                                                      &logMessage);
+        damage = GameFormula::CalculateOutgoingDamage(*stats.user, *stats.target, baseDamage,
+                                                      ElementalBarrierEffect::MinElementalPenalty, formulaParams,
+                                                      isLevelPenaltyAllowed, attacker == nullptr, &logMessage);
         damage.Damage = CombatUtilityEffectHelper::CalculateFinalOutgoingDamage(
             damage.Damage, actionData.ActionRangeType, attacker, target);
         const float beforeTransfer = damage.Damage;
@@ -358,9 +357,9 @@ CombatLogicSequenceHelper::EffectOutcome CombatLogicSequenceHelper::DoDamageOver
     const float duration =
         CombatUtilityEffectHelper::CalculateFinalStatusEffectDuration(param->Duration, param->Type, attacker, target);
     // The critical roll is left to each tick.
-    const OutGoingDamageResult tick =
-        GameFormula::CalculateOutgoingDamage(*stats.user, *stats.target, param->Value, MIN_ELEMENTAL_PENALTY,
-                                             formulaParams, attacker && !IsAllyOfUser(skillUser, target), true);
+    const OutGoingDamageResult tick = GameFormula::CalculateOutgoingDamage(
+        *stats.user, *stats.target, param->Value, ElementalBarrierEffect::MinElementalPenalty, formulaParams,
+        attacker && !IsAllyOfUser(skillUser, target), true);
     param->Duration = duration;
     param->Value = tick.Damage;
     param->FinalCriticalRate = GameFormula::GetFinalCriticalRate(*stats.user);
