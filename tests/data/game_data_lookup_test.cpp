@@ -257,6 +257,8 @@ TEST_F(GameDataLookup, MaterialsAreFoundByKindSubtypeAndTierAndTheirRecipesFilte
         "general_role_materials_data": {"scroll_1": {"id": "scroll_1", "tier": "1", "sub_type": "Guardian"}},
         "element_materials_data": {"crystal_1": {"id": "crystal_1", "tier": "1", "sub_type": "Blood"}},
         "misc_materials_data": {"tag": {"id": "tag", "tier": "4", "sub_type": "NotoriaTag"}},
+        "character_upgradable_requirement": {"basic_attack": [{"level": 1, "currencies": ["SoftCurrency"], "currencies_amount": [300]}]},
+        "character_upgradable_data": {"kai": {"basic_attack": {"general_role": {"1": {"id": "scroll_1", "tier": "1"}}}}},
         "all_recipe_data": {"r-card_2": {"id": "r-card_2", "result": {"card_2": 1}, "recipe_type": "refine"},
           "r-tome": {"id": "r-tome", "result": {"tome_3": 1}, "recipe_type": "refine"},
           "r-card_1": {"id": "r-card_1", "result": {"card_1": 1}, "recipe_type": "refine"},
@@ -268,6 +270,9 @@ TEST_F(GameDataLookup, MaterialsAreFoundByKindSubtypeAndTierAndTheirRecipesFilte
     EXPECT_EQ(data->TryGetUpgradeGeneralRoleMaterialData(CharacterRoleEnum::Guardian, 1)->ID, "scroll_1");
     EXPECT_EQ(data->TryGetUpgradeGearMaterialData(ElementTypeEnum::Blood, 1)->ID, "crystal_1");
     EXPECT_EQ(data->TryGetUpgradeMiscMaterialData(MiscUpgradeMaterialSubtype::NotoriaTag, 4)->ID, "tag");
+    EXPECT_EQ(data->CharacterUpgradableRequirements().Keys(), Texts{"basic_attack"});
+    EXPECT_EQ(data->CharacterUpgradableRequirements().GetOr("basic_attack").size(), 1u);
+    EXPECT_EQ(data->CharacterUpgradableMaterialDatas().Keys(), Texts{"kai"});
 
     const BaseItemData& card = *data->TryGetUpgradeLevelMaterialData(LevelUpgradeMaterialSubtype::CharacterTicket, 2);
     EXPECT_EQ(card.GetAtlasIconName(), "ItemsIcon_Atlas");

@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/os/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/asset.h"
@@ -304,6 +305,12 @@ TEST_F(Utilities, FoldersLieBelowThePersistentPath) {
     EXPECT_THROW(DirectoryWrapper::DeleteDirectory("missing"), std::runtime_error);
     DirectoryWrapper::DeleteDirectory(root);
     EXPECT_FALSE(DirectoryWrapper::IsExist("saves/slot.json"));
+
+    DirectoryWrapper::UseHashPath();
+    const std::filesystem::path hashed = DirectoryWrapper::PersistentPath();
+    EXPECT_EQ(hashed.parent_path(), Service<Device>().PersistentDataPath()) << "a sub-folder of the data folder";
+    DirectoryWrapper::UseHashPath();
+    EXPECT_EQ(DirectoryWrapper::PersistentPath(), hashed) << "the same one each time";
 }
 
 TEST_F(Utilities, APanelFillsOrPinsItsParentAndAScreenPointScalesToTheCanvas) {
