@@ -1,6 +1,8 @@
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/os/files.h"
+#include "engine/os/preferences.h"
+#include "game/backend/config/preference_key_encryption.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/services/analytics/attribution_manager_base.h"
 #include "game/services/analytics/pel_analytic_helper.h"
@@ -120,6 +122,8 @@ TEST_F(AnalyticsTest, AWholeTutorialSkipIsKeptPerPlayerAndNeedsAPlayer) {
     record.Load("P1");
     EXPECT_FALSE(record.IsFullSkipTutorial());
     record.SaveIsFullTutorialSkippedInPlayerPrefs(true);
+    EXPECT_EQ(Service<Preferences>().GetInt(PreferenceKeyEncryption::Encrypt("FullSkipTutorial:P1")), 1)
+        << "under the player's own encrypted key";
     TutorialAnalyticsPlayerPrefs again;
     again.Load("P1");
     EXPECT_TRUE(again.IsFullSkipTutorial());

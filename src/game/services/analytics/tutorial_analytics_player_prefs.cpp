@@ -14,8 +14,10 @@ constexpr Logger LOG("[TutorialAnalyticsPlayerPrefs] ");
 }
 
 void TutorialAnalyticsPlayerPrefs::Load(const std::string& playerId) {
-    sentEventsKey = PreferenceKeyEncryption::Encrypt("TutorialAnalytics-" + playerId);
-    fullSkipKey = PreferenceKeyEncryption::Encrypt("FullSkipTutorial:" + playerId);
+    sentEventsKey =
+        PreferenceKeyEncryption::Encrypt(fmt::format(fmt::runtime(SENT_TUTORIAL_PLAYER_PREFS_KEY_FORMAT), playerId));
+    fullSkipKey = PreferenceKeyEncryption::Encrypt(
+        fmt::format(fmt::runtime(FULL_SKIP_TUTORIAL_PLAYER_PREFS_KEY_FORMAT), playerId));
     isLoaded = true;
 
     const Preferences& preferences = Service<Preferences>();

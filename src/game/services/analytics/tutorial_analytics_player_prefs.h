@@ -7,6 +7,10 @@ namespace pellinor {
 /// Which tutorial events the signed-in player has sent, remembered across runs.
 class TutorialAnalyticsPlayerPrefs {
 public:
+    /// Of the preference keys, by the player's id; both keys are stored encrypted.
+    static constexpr std::string_view SENT_TUTORIAL_PLAYER_PREFS_KEY_FORMAT = "TutorialAnalytics-{0}";
+    static constexpr std::string_view FULL_SKIP_TUTORIAL_PLAYER_PREFS_KEY_FORMAT = "FullSkipTutorial:{0}";
+
     void Load(const std::string& playerId);
     /// The saved entries stay.
     void Clear();
