@@ -86,6 +86,20 @@ TEST_F(CharacterBarWidgets, OneCharactersBarIsDimmedAloneAndLitAgain) {
     EXPECT_FALSE(bar->IsBlackMaskShown() || otherBar->IsBlackMaskShown());
 }
 
+TEST_F(CharacterBarWidgets, EachElementHasItsOwnBarrierTextOutline) {
+    const BarrierIndicatorTextData& outlines = battle->BarrierIndicatorTextConfig()->Data();
+    using E = ElementTypeEnum;
+    const std::pair<ElementTypeEnum, const TextOutlineStyle*> cases[] = {
+        {E::Spirit, &outlines.spiritColorOutlineMaterial}, {E::Blood, &outlines.bloodColorOutlineMaterial},
+        {E::Sin, &outlines.sinColorOutlineMaterial},       {E::Shadow, &outlines.shadowOutlineMaterial},
+        {E::Fang, &outlines.fangColorOutlineMaterial},     {E::Void, &outlines.voidColorOutlineMaterial},
+    };
+    for (const auto& [element, outline] : cases)
+        EXPECT_EQ(bars->GetElementOutlineMaterial(element), outline) << element.ToString();
+    ExpectError("GetElementOutlineMaterial: can't get color outline material for");
+    EXPECT_EQ(bars->GetElementOutlineMaterial(E::NONE), nullptr);
+}
+
 TEST_F(CharacterBarWidgets, AHitAlwaysEndsOnTheHealthItLeft) {
     // A hit that lands while a heal is rising leaves the fade layer below the new health: the bar still drops to it.
     Reset(50, 100);

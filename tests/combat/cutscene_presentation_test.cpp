@@ -1,8 +1,11 @@
 #include "battle_screen.h"
 
+#include "engine/animation/animator.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/post_combat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_machina_cutin_panel.h"
+#include "game/combat/presentation/widgets/ui_transition_overlay_canvas.h"
 #include "game/combat/skills/flash_skill_controller.h"
 
 namespace pellinor {
@@ -62,6 +65,14 @@ TEST_F(CutscenePresentation, ACasterCutInStandsOnItsSideWithItsPartnerAndAHideWi
     WaitUntil([&] { return hidden; }, "the cut-in's hide", 3);
     EXPECT_FALSE(overlay.Overlay()->SkillCutinPanel()->CurrentPanel()) << "and is taken down";
     EXPECT_FALSE(panel->IsActiveSelf());
+
+    // A panel's triggers can be cleared before they are taken.
+    const Ref<UIMachinaCutinPanel> machina = overlay.Overlay()->MachinaCutinPanel();
+    const Ref<Animator> machinaAnimator = machina->GetSceneObject()->GetComponent<Animator>();
+    machina->TriggerHideAnimation();
+    ASSERT_TRUE(machinaAnimator->GetBool(BaseUICutinPanel::HIDE_TRIGGER));
+    machina->ResetAnimationTriggers();
+    EXPECT_FALSE(machinaAnimator->GetBool(BaseUICutinPanel::HIDE_TRIGGER));
 
     overlay.PlaySkillCutinTransition(nullptr, caster->GetFlashSkillController()->GetSkillData(), nullptr);
     AllowError("PlaySkillCutinTransition: Skill user can't be null.");

@@ -302,8 +302,10 @@ TEST_F(StatusEffects, UtilityHandlersKeepTheirTotals) {
                      .GetOr(U::AdjustFinalDamageDealt)
                      .As<AdjustFinalGameFormulaResultValueEffectHandler>();
     ASSERT_TRUE(dealt);
+    EXPECT_FLOAT_EQ(dealt->TotalValue(), 15);
     EXPECT_FLOAT_EQ(dealt->TotalValueAsMultiplier(), 0.15f);
     handler->RemoveStatusEffect("dealt");
+    EXPECT_FLOAT_EQ(dealt->TotalValue(), -5) << "a removal takes away its own value";
     handler->RemoveStatusEffect("atk-up");
     EXPECT_FALSE(handler->ActiveCombatUtilityHandlers().contains(U::AdjustFinalDamageDealt));
 

@@ -272,6 +272,26 @@ TEST_F(BattleRun, ALaneAheadEndsWhereTheGroundEnds) {
         EXPECT_GT(heading.z, std::min(end - shortOfEnd + 9, end - 2)) << shortOfEnd;
         EXPECT_TRUE(Navigation::TrySamplePosition(heading, 0.01f)) << "the heading is on the mesh, " << shortOfEnd;
     }
+
+    // A ray from above meets the stage's ground; one that misses it leaves its source.
+    const StageManager& stage = *battle->GetStageManager();
+    const Vector3 above(last->GetWalkableCenter().x, 20, end - 4);
+    const Vector3 ground = stage.GetCalculatedPositionOnStage(above, {0, -1, 0});
+    EXPECT_NEAR(ground.y, 0, 0.01f);
+    EXPECT_NEAR(ground.z, end - 4, 0.01f);
+    EXPECT_EQ(stage.GetCalculatedPositionOnStage(above, {0, 1, 0}), above);
+    // A wave needs skill indicators when one of its skills aims at less than everyone.
+    const struct {
+        std::vector<std::string> skills;
+        bool needsIndicators;
+    } waves[] = {{{}, false},
+                 {{"vesper_shaman_skill_01"}, false},
+                 {{"vesper_shaman_skill_01", "vesper_brute_skill_01"}, true},
+                 {{"vesper_imp_skill_01"}, true}};
+    for (const auto& wave : waves)
+        EXPECT_EQ(stage.IsSetupEnemyCombatSkillIndicatorValid(wave.skills), wave.needsIndicators) << wave.skills.size();
+    ExpectError("IsSetupEnemyCombatSkillIndicatorValid: can't get combat skill data with combatSkillID : nobody");
+    EXPECT_FALSE(stage.IsSetupEnemyCombatSkillIndicatorValid({"nobody", "vesper_brute_skill_01"}));
     battle->ForfeitStage();
     Finish();
     LeaveBattle();
