@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -24,9 +26,7 @@ enum class Search { Self, Parents, Children };
 using ComponentTest = bool (*)(Component*);
 
 template <class T>
-bool IsA(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
-}
+bool IsA(Component* component);
 template <class T>
 Owned<Component> MakeComponent() {
     return MakeOwned<T>();
@@ -98,7 +98,11 @@ private:
 
     template <class T>
     Ref<T> First(detail::Search search, bool includeInactive) const {
-        return dynamic_cast<T*>(FindFirst(search, includeInactive, &detail::IsA<T>));
+        Component* found = FindFirst(search, includeInactive, &detail::IsA<T>);
+        if constexpr (std::is_final_v<T>)
+            return static_cast<T*>(found);
+        else
+            return dynamic_cast<T*>(found);
     }
     template <class T>
     std::vector<Ref<T>> All(detail::Search search, bool includeInactive) const {
@@ -171,6 +175,15 @@ private:
 
 /// The factory of a registered component class, or null.
 ComponentFactory FindComponentFactory(std::string_view className);
+
+/// A final class has no kind below it, so its type alone answers, without the walk up the tree of bases.
+template <class T>
+bool detail::IsA(Component* component) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*component) == typeid(T);
+    else
+        return dynamic_cast<T*>(component) != nullptr;
+}
 
 } // namespace engine
 

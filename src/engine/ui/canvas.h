@@ -19,7 +19,7 @@ enum class CanvasMode {
 
 /// The root of something drawn in 2D; children are drawn in order. Inside another canvas it only switches its branch
 /// on and off, and with `overrideSorting` gives it a sorting order of its own.
-class Canvas : public UIComponent {
+class Canvas final : public UIComponent {
 public:
     Canvas();
     ~Canvas() override;

@@ -44,7 +44,7 @@ protected:
 };
 
 /// Fades, disables or lets presses through a whole branch.
-class CanvasGroup : public UIComponent {
+class CanvasGroup final : public UIComponent {
 public:
     void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override { state.tint.a *= Clamp01(alpha); }
