@@ -15,6 +15,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/social/announcement_manager.h"
+#include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
@@ -82,11 +83,15 @@ TEST_F(LobbyJourney, PickingAnotherCharacterStoresItAndTheLobbyShowsIt) {
 
     Press("selectCharacterButton");
     WaitFor("characterSelectPopup");
+    const Ref<UICharacterIconSelectionPopup> popup =
+        MainMenu().GetMainMenuVisualizer()->MainMenuPanel()->CharacterSelectPopup();
+    EXPECT_TRUE(popup->IsShown());
     Press("LobbyCharacterNode[1]");
     WaitFor("LobbyCharacterNode[1]/selectedFrame");
     Picture("lobby-character-popup");
     Press("characterSelectPopup/confirmButton");
     WaitUntilGone("characterSelectPopup");
+    EXPECT_FALSE(popup->IsShown());
 
     EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("max")");
     EXPECT_EQ(MainMenu().LobbyCharacterId(), "max");

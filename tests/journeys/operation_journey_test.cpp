@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/sdk/telemetry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -13,6 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/item_data.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/save_navigation_data.h"
@@ -56,6 +58,10 @@ protected:
     /// From the hub's expedition card to the act info of the chapter's current act.
     void EnterExpedition(std::string_view playerPatch = {}) {
         EnterHub(playerPatch);
+        OpenExpedition();
+    }
+    /// From the hub's expedition card.
+    void OpenExpedition() {
         Press("expeditionButton/operationButton");
         WaitUntil(
             [this] {
@@ -76,6 +82,21 @@ protected:
 };
 
 constexpr const char* THREE_STARS = R"(["obj-clear", "obj-time-90", "obj-no-death"])";
+
+// The blitz card's badge counts the player's blitz score, so the cards wait for the rank's answer behind the loading
+// screen.
+TEST_F(OperationJourney, TheHubFillsItsCardsOnceTheBlitzRankHasAnswered) {
+    EnterLobby();
+    Server().InjectFault({.path = "/api/bossraidleaderboard/get_rank_by_server",
+                          .kind = sandbox::FaultKind::Delay,
+                          .delay = std::chrono::seconds(3)});
+    Press("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    Seconds(2);
+    EXPECT_FALSE(Operations().GetCurrentState() && Hub().IsMainPanelShowed()) << "the rank is still on its way";
+    WaitUntil([this] { return Operations().GetCurrentState() && Hub().IsMainPanelShowed(); }, "the hub");
+    EXPECT_EQ(Server().RequestCount("/api/bossraidleaderboard/get_rank_by_server"), 1u);
+}
 
 TEST_F(OperationJourney, TheHubShowsEveryCardWithItsDataAndLocks) {
     EnterHub();
@@ -147,7 +168,18 @@ TEST_F(OperationJourney, ALockedCardToastsWhatOpensItAndTheBackButtonLeadsHome) 
 }
 
 TEST_F(OperationJourney, TheExpeditionHoldsItsRewardAtlasesAndStepSoundsOnlyWhileItIsOpen) {
-    EnterExpedition();
+    EnterHub();
+    // The page shows once its step sounds are there too: the sweep count sounds from its first press.
+    std::optional<bool> soundsLoadedWhenShown;
+    const Ref<BaseGameEventServiceModule> module =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Expedition::MODULE);
+    ASSERT_TRUE(module);
+    module->AddListener(GameEventKeys::Expedition::SHOWED_MAIN_PANEL, &listener, [&](const std::any&) {
+        soundsLoadedWhenShown = Require<GameDataSoundManager>().IsSoundLoaded(Expedition().UISoundLoadId());
+    });
+    OpenExpedition();
+    module->RemoveListener(GameEventKeys::Expedition::SHOWED_MAIN_PANEL, &listener);
+    EXPECT_EQ(soundsLoadedWhenShown, true);
     const Shared<MissionModeActData> act = Expedition().CurrentActData();
     std::vector<std::string> atlases{"DefaultTextIcon"};
     for (const auto& [group, rewards] : act->Rewards)
@@ -198,10 +230,27 @@ TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBat
     Press("backButton");
     WaitFor("Operation_ExpeditionPanel/enterButton");
     EXPECT_EQ(Server().RequestCount("/api/mission/start"), 0u);
+    const auto eventsSince = [](size_t first, std::string_view name) {
+        std::vector<std::string> texts;
+        const std::vector<AnalyticsEvent>& recorded = Service<Analytics>().Recorded();
+        for (size_t index = first; index < recorded.size(); ++index)
+            if (recorded[index].name == name) {
+                const auto* text = std::get_if<std::string>(&recorded[index].parameters.front().second);
+                texts.push_back(text ? *text : std::string());
+            }
+        return texts;
+    };
+    EXPECT_THAT(eventsSince(0, "Generic_screen_Visit"), testing::Contains("operations"))
+        << "back from the squad screen is a visit of the operations";
+    const size_t beforeDeploy = Service<Analytics>().Recorded().size();
     Press("enterButton");
     Press("SquadDisplayPanel/deployButton");
     AwaitBackend();
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    EXPECT_EQ(eventsSince(beforeDeploy, "Operations_gameplay_deploy").size(), 1u);
+    EXPECT_EQ(eventsSince(beforeDeploy, "Operations_gameplay_deploy_character").size(),
+              size_t(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main)->CharacterCount()))
+        << "one a cadet";
     EXPECT_EQ(ServerStamina(), before) << "the server charges the act when it is cleared";
     EXPECT_EQ(Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID, "exped_01_n_01");
     EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::Mission);

@@ -136,6 +136,43 @@ TEST_F(DialogueContentTest, APreparedConversationStartsAndItsHistoryKeepsEachLin
     EXPECT_FALSE(Conversation().IsConversationAvailable());
 }
 
+// The conversation service is set up for a whole act, so a conversation of another database may be prepared while
+// the first is still held: the first is let go and the second loads.
+TEST_F(DialogueContentTest, PreparingAConversationOfAnotherDatabaseLetsTheFirstGoAndLoadsTheSecond) {
+    Conversation().PrepareConversation("dialogue_test");
+    WaitUntil([this] { return Conversation().IsConversationAvailable(); }, "the first conversation");
+    int preloads = 0;
+    Conversation().EventConversationPreload.Add(&listener, [&](const DialogueAssetModel&) { ++preloads; });
+    Conversation().PrepareConversation("main-story_00_01_pre");
+    WaitUntil([this] { return Conversation().IsConversationAvailable(); }, "the second conversation");
+    EXPECT_EQ(preloads, 1);
+    EXPECT_FALSE(Service<engine::DialogueSystem>().FindConversation("test").conversation)
+        << "the first database is let go";
+    Conversation().StartConversation("main-story_00_01_pre");
+    ASSERT_TRUE(Conversation().DialogueController()->IsConversationActive());
+    Conversation().UnloadCurrentConversation();
+}
+
+// Names and lines are localized through the package's own function, which the preparation sets.
+TEST_F(DialogueContentTest, LinesAreLocalizedThroughThePackagesFunction) {
+    engine::DialogueEntry entry;
+    entry.text = "Fallback.";
+    entry.fields.push_back({"LocalizationKey", "story/dialogue/auto"});
+    const auto raise = [&] {
+        auto subtitle = MakeShared<engine::DialogueSubtitle>();
+        subtitle->dialogueEntry = &entry;
+        subtitle->formattedText = entry.text;
+        Conversation().EventConversationLineStart(subtitle);
+        return subtitle->formattedText;
+    };
+    Conversation().PrepareConversation("dialogue_test");
+    WaitUntil([this] { return Conversation().IsConversationAvailable(); }, "the prepared conversation");
+    EXPECT_EQ(raise(), "Auto");
+    Service<engine::DialogueSystem>().SetLocalizer([](std::string_view key) { return fmt::format("<{}>", key); });
+    EXPECT_EQ(raise(), "<story/dialogue/auto>");
+    Conversation().UnloadCurrentConversation();
+}
+
 TEST_F(DialogueContentTest, TheServiceReadsAScriptVariableAsTextOrAsATable) {
     ConversationEngineAdapter adapter;
     adapter.SetVariable("Chapter", "2");

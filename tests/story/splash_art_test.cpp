@@ -1,6 +1,7 @@
 #include "game/story/widgets/ui_splash_art.h"
 #include "story/story_test.h"
 
+#include "engine/animation/animated_art.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -63,6 +64,19 @@ TEST_F(SplashArtTest, EachPlacePlaysItsIdleAndArtWithoutAPlaceIsLeftAlone) {
     EXPECT_EQ(rect.SizeDelta(), size);
     EXPECT_TRUE(IsShown(art, "character"));
     EXPECT_TRUE(IsShown(art, "bg"));
+}
+
+// Animated art plays the idle by its name on its layered picture, and keeps it looping.
+TEST_F(SplashArtTest, AnimatedArtPlaysTheIdleByNameOnItsPicture) {
+    Mount(R"(<AnimatorController address="SplashTestArt"><state name="idle_all"/>
+               <state name="idle_character"><track position.x="0:0 1:1"/></state></AnimatorController>)");
+    const Ref<SceneObject> art = Build(R"(<object><UISplashArtController skeletonArt="picture"/>
+        <object id="picture"><AnimatedArt controller="SplashTestArt"/></object></object>)");
+    const Ref<UISplashArtController> controller = art->GetComponent<UISplashArtController>();
+    controller->PlayAnimation(SplashArtAnimEnum::IdleCharacter);
+    Seconds(1.5);
+    EXPECT_TRUE(controller->SkeletonArt()->IsInState("idle_character"));
+    EXPECT_NEAR(controller->SkeletonArt()->GetTransform()->LocalPosition().x, 0.5f, 0.05f) << "looping";
 }
 
 TEST_F(SplashArtTest, AnIndexOfNoAnimationPlaysTheWholeArt) {

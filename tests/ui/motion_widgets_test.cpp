@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "game/ui/widgets/curve_layout_group.h"
@@ -163,6 +164,26 @@ TEST_F(Tilts, ATiltTurnsTheBoardAboutTheCentreAndTheShownAngleFollowsTheCurve) {
     EXPECT_FLOAT_EQ(UITilt::GetEvaluatedDegree(1, {0, 0}, Curve::Linear(0, 0, 1, 1)), 0);
     tilt->ResetRotation();
     EXPECT_NEAR(Get<RectTransform>("board")->Rotation().w, 1, 1e-6);
+}
+
+// A development aid on a machine without a gyroscope: the arrow keys turn the board by five degrees a second.
+TEST_F(Tilts, HeldArrowKeysTurnTheBoardFiveDegreesASecond) {
+    Service<Input>().FeedKey(Key::Right, true);
+    Service<Input>().FeedKey(Key::Up, true);
+    Frames(1);
+    const float step = 5 * Clock::DeltaTime();
+    tilt->UpdateEditorInput();
+    tilt->UpdateEditorInput();
+    EXPECT_FLOAT_EQ(tilt->CurrentAngleDegreeY(), 2 * step);
+    EXPECT_FLOAT_EQ(tilt->CurrentAngleDegreeX(), -2 * step) << "up tips the board back";
+    Service<Input>().FeedKey(Key::Right, false);
+    Service<Input>().FeedKey(Key::Up, false);
+    Service<Input>().FeedKey(Key::Left, true);
+    Frames(1);
+    const float y = tilt->CurrentAngleDegreeY();
+    tilt->UpdateEditorInput();
+    EXPECT_FLOAT_EQ(tilt->CurrentAngleDegreeY(), y - 5 * Clock::DeltaTime());
+    Service<Input>().FeedKey(Key::Left, false);
 }
 
 TEST_F(UITest, SixQuickTouchEffectsLeaveFiveAliveAndRestartTheOldest) {

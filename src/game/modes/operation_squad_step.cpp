@@ -61,16 +61,21 @@ void OperationSquadStepCore::OnStartStage(const Services& services, bool isSucce
     const Shared<SquadInfo> squad =
         services.SquadManager ? services.SquadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main) : nullptr;
     pellinor::GameController* gameController = services.GameController;
-    if (squad && gameController && gameController->GetPelAnalyticsHandler()) {
-        PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
-        analytics.SendOperationsGameplayDeploy(squad->AverageLevel, stageId, squad->BonusElement,
-                                               squad->SquadIndex + 1);
-        for (const std::string& characterId : squad->Characters)
-            if (!characterId.empty())
-                analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad->CharacterCount());
-    }
+    if (squad)
+        SendDeployAnalytics(gameController, stageId, *squad);
     if (gameController)
         gameController->InvokeTransitionToGameplaying();
+}
+
+void OperationSquadStepCore::SendDeployAnalytics(pellinor::GameController* gameController, const std::string& stageId,
+                                                 const SquadInfo& squad) {
+    if (!gameController || !gameController->GetPelAnalyticsHandler())
+        return;
+    PelAnalyticsHandler& analytics = *gameController->GetPelAnalyticsHandler();
+    analytics.SendOperationsGameplayDeploy(squad.AverageLevel, stageId, squad.BonusElement, squad.SquadIndex + 1);
+    for (const std::string& characterId : squad.Characters)
+        if (!characterId.empty())
+            analytics.SendOperationsGameplayDeployCharacter(stageId, characterId, squad.CharacterCount());
 }
 
 void OperationSquadStepCore::OnHideSquadMenu(BaseOperationMenuState* owner, StateController* controller,

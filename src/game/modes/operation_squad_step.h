@@ -6,6 +6,7 @@
 namespace pellinor {
 
 class SquadManager;
+struct SquadInfo;
 
 /// The work of an operation mode's squad step that does not depend on the mode: the squad menu's events, the
 /// deploy that starts the stage set up by the act page, the deploy analytics, and the way back to the act page.
@@ -27,6 +28,9 @@ public:
     static void Unsubscribe(const Services& services);
     static void Deploy(const Services& services);
     static void OnStartStage(const Services& services, bool isSuccess);
+    /// The deploy events of a battle that has started: one for the squad and one for each of its characters.
+    static void SendDeployAnalytics(pellinor::GameController* gameController, const std::string& stageId,
+                                    const SquadInfo& squad);
     static void OnHideSquadMenu(BaseOperationMenuState* owner, StateController* controller, bool isGoToMainMenu);
     static void AddActID(NavigationData& container, const std::string* actId);
 };

@@ -141,12 +141,17 @@ std::string ConversationLocalizationHandler::GetLocalizedText(std::string_view l
     return LocalizationHelper::GetLocalizedString(localizationKey);
 }
 
+// Names and lines go through the package's localization function, which the preparation sets to `GetLocalizedText`.
+std::string ConversationLocalizationHandler::Localize(std::string_view localizationKey) {
+    return Package().Localize(localizationKey);
+}
+
 void ConversationLocalizationHandler::LocalizeAllActorName(const engine::DialogueDatabase& dialogueDatabase) {
     for (const engine::DialogueRecord& actor : dialogueDatabase.Actors()) {
         const std::string key = Package().GetActorField(actor.name, DISPLAY_NAME_LOCALIZATION_FIELD).AsString();
         if (key.empty())
             continue;
-        std::string localized = GetLocalizedText(key);
+        std::string localized = Localize(key);
         if (!localized.empty())
             Package().ChangeActorName(actor.name, std::move(localized));
     }
@@ -158,7 +163,7 @@ void ConversationLocalizationHandler::LocalizeLine(const Shared<engine::Dialogue
     const std::string key = subtitle->dialogueEntry->Text(DIALOGUE_LOCALIZATION_FIELD);
     if (key.empty())
         return;
-    const std::string localized = GetLocalizedText(key);
+    const std::string localized = Localize(key);
     if (localized.empty())
         return;
     std::string text;
@@ -255,8 +260,9 @@ Routine ConversationManager::PrepareConversationRoutine(Shared<DialogueData> dia
     const bool isHeldDatabaseGone =
         dialogueDatabaseAsset &&
         (!dialogueDatabaseAsset->Asset() || dialogueDatabaseAsset->Asset()->Name() != dialogueData->DatabaseName);
+    // Only the conversation is let go here: stopping the preparation would stop this very routine.
     if (isHeldDatabaseGone)
-        UnloadCurrentConversation();
+        ReleaseCurrentConversation();
     if (!dialogueDatabaseAsset)
         dialogueDatabaseAsset = conversationEngineAdapter.LoadDatabase(*assetManager, dialogueData->DatabaseName);
     if (!dialogueData->DialogueActorsAsset.empty())
@@ -419,6 +425,10 @@ Ref<engine::DialogueController> ConversationManager::DialogueController() {
 
 void ConversationManager::UnloadCurrentConversation() {
     prepareConversationCoroutine.Stop();
+    ReleaseCurrentConversation();
+}
+
+void ConversationManager::ReleaseCurrentConversation() {
     if (const Ref<engine::DialogueController> control = conversationEngineAdapter.TryGetConversationControl())
         control->StopConversation();
     conversationEngineAdapter.ResetDatabase();

@@ -99,6 +99,7 @@ public:
     void Init(ConversationManager& manager);
     void Dispose();
     static std::string GetLocalizedText(std::string_view localizationKey);
+    static std::string Localize(std::string_view localizationKey);
     void LocalizeAllActorName(const engine::DialogueDatabase& dialogueDatabase);
     /// Writes the line's text and its speaker's name in the current language.
     void LocalizeLine(const Shared<engine::DialogueSubtitle>& subtitle);
@@ -177,6 +178,8 @@ private:
     void PrepareConversation(const Shared<DialogueData>& dialogueData);
     Routine PrepareConversationRoutine(Shared<DialogueData> dialogueData);
     void UnloadConversationController();
+    /// `UnloadCurrentConversation` without stopping the preparation.
+    void ReleaseCurrentConversation();
     void SubscribeEventsHandler(ConversationEventsHandler& handler);
     void WriteDefaultVariables();
     Map<std::string, std::string> GetNamesFromConversationByFieldType(const engine::DialogueConversation& conversation,

@@ -90,9 +90,10 @@ GetActorAssetsFromActorName(const Map<std::string, std::string>& actorNameByFiel
 
 DialogueActorAssetModel GetActorAssetFromActorName(const std::string& actorRole, const std::string& actorName,
                                                    const engine::DialogueEntry* dialogue) {
-    return DialogueActorAssetModel(Package().GetActorField(actorName, ASSET_FIELD_NAME).AsString(), actorRole,
-                                   GetItemValueFromDialogue(dialogue, "Pose-" + actorRole),
-                                   GetItemValueFromDialogue(dialogue, "Position-" + actorRole));
+    return DialogueActorAssetModel(
+        Package().GetActorField(actorName, ASSET_FIELD_NAME).AsString(), actorRole,
+        GetItemValueFromDialogue(dialogue, fmt::format(fmt::runtime(ACTOR_POSE_FIELD_NAME), actorRole)),
+        GetItemValueFromDialogue(dialogue, fmt::format(fmt::runtime(ACTOR_POSITION_FIELD_NAME), actorRole)));
 }
 
 } // namespace DialogueHelper

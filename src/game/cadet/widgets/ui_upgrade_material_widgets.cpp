@@ -127,12 +127,12 @@ void UIUpgradeMaterialButton::Dispose() {
 
 void UIUpgradeMaterialButton::SetUsingCount(int usingCount) {
     BaseUIItemButton::SetUsingCount(usingCount);
-    selectedButtonBG->SetActive(usingCount > 0);
+    SetSelectedBGStatus(usingCount > 0);
 }
 
 void UIUpgradeMaterialButton::SetInteractable(bool isInteractable) {
     BaseUIItemButton::SetInteractable(isInteractable);
-    selectedButtonBG->SetActive(isInteractable);
+    SetSelectedBGStatus(isInteractable);
 }
 
 void UIUpgradeMaterialButton::OnPointerDown(PointerEventData& /*eventData*/) {
@@ -165,7 +165,7 @@ void UIUpgradeMaterialButton::SetMaterialButton(Shared<Sprite> materialIcon, std
         gameButton->SetInteractable(false);
     const bool isShort = inventoryCount < requiredCount;
     disableBG->SetActive(isShort);
-    selectedButtonBG->SetActive(false);
+    SetSelectedBGStatus(false);
     inventoryCountText->SetActive(false);
     decreaseButton->SetActive(decreaseButtonActive);
     const std::string colour = HexRGBA(isShort ? inSufficientCountTextColor : defaultTextColor);

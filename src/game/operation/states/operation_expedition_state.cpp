@@ -20,6 +20,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/modes/operation_act_step.h"
+#include "game/modes/operation_squad_step.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/mission_mode_handler.h"
 #include "game/operation/player_progression_helper.h"
@@ -27,6 +28,7 @@
 #include "game/operation/visualizers/expedition_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_expedition.h"
+#include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
@@ -45,12 +47,14 @@ constexpr std::string_view LOCKED_ACT_MESSAGE = LocalizationKeys::MainMenu::Oper
 constexpr std::string_view DEFAULT_TEXT_ICON_ATLAS = "DefaultTextIcon";
 constexpr std::string_view PLUS_BUTTON_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
 constexpr std::string_view MINUS_BUTTON_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
+constexpr std::string_view SQUAD_SETUP_BGM = SoundConfigKeys::BGM::MainMenu::Operation::SQUAD_SETUP_BGM_SOUND_ID;
 constexpr std::string_view NOT_ENOUGH_TITLE = LocalizationKeys::System::CurrencyInsufficientPopup::TITLE;
 constexpr std::string_view NOT_ENOUGH_TEXT =
     LocalizationKeys::System::CurrencyInsufficientPopup::INSUFFICIENT_AND_CONSUME_TEXT;
 constexpr std::string_view NOT_ENOUGH_CONFIRM = LocalizationKeys::System::CurrencyInsufficientPopup::CONFIRM_BUTTON;
 constexpr std::string_view STAMINA_NAME = "currency/stamina-currency/name";
 constexpr int MINIMUM_SWEEP_COUNT = 1;
+constexpr float FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA = 1.0f;
 
 const std::string& ChapterIdOf(const MissionModeChapterGroupData& group, DifficultyEnum difficulty) {
     static const std::string NONE;
@@ -101,11 +105,12 @@ void OperationExpeditionState::OnEnterState() {
     ReadNavigationData();
     SetCurrentChapterGroup();
     UpdateChapterData(playerPrefsProgression != nullptr, true);
-    LoadUISounds();
     isPreloadAtlasesDone = false;
     isPageLoaded = false;
+    isSoundsLoaded = false;
     // An answer for an earlier visit does not count for this one.
     const int visit = ++enterCount;
+    LoadUISounds(visit);
     preloadAtlasId = UISimpleAtlasSpriteHelper::PreloadAtlases(GetAtlasesToLoad(), Bind(this, [this, visit] {
                                                                    if (visit != enterCount)
                                                                        return;
@@ -134,17 +139,29 @@ std::vector<std::string> OperationExpeditionState::GetAtlasesToLoad() const {
     return names;
 }
 
-void OperationExpeditionState::LoadUISounds() {
+// The sweep count's steps sound from the first press, so the page waits for them as it does for its atlases.
+void OperationExpeditionState::LoadUISounds(int visit) {
     UnloadUISounds();
-    if (gameDataSoundManager)
-        sfxLoadId = gameDataSoundManager->LoadSoundId(
-            Set<std::string>{std::string(PLUS_BUTTON_SOUND), std::string(MINUS_BUTTON_SOUND)});
+    const auto onLoaded = Bind(this, [this, visit] {
+        if (visit != enterCount)
+            return;
+        isSoundsLoaded = true;
+        ShowLoadedPage();
+    });
+    if (!gameDataSoundManager) {
+        isSoundsLoaded = true;
+        return;
+    }
+    sfxLoadId = gameDataSoundManager->LoadSoundId(
+        Set<std::string>{std::string(PLUS_BUTTON_SOUND), std::string(MINUS_BUTTON_SOUND)}, onLoaded);
 }
 
 void OperationExpeditionState::UnloadUISounds() {
-    if (gameDataSoundManager && sfxLoadId != Guid())
-        gameDataSoundManager->UnloadSoundId(sfxLoadId);
-    sfxLoadId = Guid();
+    for (Guid* loadId : {&sfxLoadId, &squadBgmLoadId}) {
+        if (gameDataSoundManager && *loadId != Guid())
+            gameDataSoundManager->UnloadSoundId(*loadId);
+        *loadId = Guid();
+    }
 }
 
 // Without its page the expedition cannot be used: the screen comes down and the player is back in the hub.
@@ -160,7 +177,7 @@ void OperationExpeditionState::OnPageLoaded(bool isLoaded) {
 }
 
 void OperationExpeditionState::ShowLoadedPage() {
-    if (!expeditionVisualizer || !isPageLoaded || !isPreloadAtlasesDone || isLoadUIDone)
+    if (!expeditionVisualizer || !isPageLoaded || !isPreloadAtlasesDone || !isSoundsLoaded || isLoadUIDone)
         return;
     if (loadingVisualizer)
         loadingVisualizer->DisableLoadingTransitionScreen();
@@ -427,6 +444,16 @@ void OperationExpeditionState::Subscribe() {
     if (rewardPopupVisualizer)
         subscriptions.Add(rewardPopupVisualizer->EventRewardPopupClosed, this,
                           &OperationExpeditionState::OnRewardPopupClosed);
+    // A reward's tooltip is drawn over the header bar, which stays fully visible while it shows.
+    const auto onTooltipShown = [] {
+        GameEvents::Raise(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+        GameEvents::Raise(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA,
+                          FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    };
+    subscriptions.Add(view.EventActRewardButtonClicked, this, onTooltipShown);
+    subscriptions.Add(view.EventChapterRewardButtonClicked, this, onTooltipShown);
+    subscriptions.Add(view.EventHideTooltipButtonClicked, this,
+                      [] { GameEvents::Raise(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, false); });
     subscriptions.Add(view.EventClaimChapterReward, this, &OperationExpeditionState::ClaimChapterReward);
     subscriptions.Add(view.EventClaimAllButtonClicked, this, &OperationExpeditionState::ClaimChapterReward);
     subscriptions.Add(view.EventChapterSelectionButtonClicked, this, &OperationExpeditionState::OpenChapterSelection);
@@ -445,9 +472,12 @@ void OperationExpeditionState::Subscribe() {
     if (userDataManager)
         subscriptions.Add(userDataManager->UserData().GetPlayerGameProgression().EventPlayerProgressionUpdated, this,
                           [this](const GameProgressionTable&) { SetExpeditionData(false, false, true); });
-    if (staminaManager)
+    if (staminaManager) {
         subscriptions.Add(staminaManager->EventStaminaUpdated, this,
                           [this](const StaminaInfo&) { SetExpeditionData(false, false, true); });
+        subscriptions.Add(staminaManager->EventStaminaDataUpdated, this,
+                          [this] { SetExpeditionData(false, false, true); });
+    }
     if (missionModeHandler)
         subscriptions.Add(missionModeHandler->EventStartStageCallback, this,
                           &OperationExpeditionState::OnStartStageCallback);
@@ -600,6 +630,23 @@ void OperationExpeditionState::ShowSquadMenu() {
         squadMenuNavigationData ? squadMenuNavigationData->CadetsMenuSelectedCharacterId : std::string()));
     // The record reopens the squad screen once; later entries of an act start from the display.
     squadMenuNavigationData = nullptr;
+    PlaySquadSetupBGM();
+}
+
+// The squad screen has music of its own, loaded when it is first shown and kept until the expedition closes.
+void OperationExpeditionState::PlaySquadSetupBGM() {
+    if (!gameDataSoundManager)
+        return;
+    if (squadBgmLoadId == Guid())
+        squadBgmLoadId = gameDataSoundManager->LoadSoundId(
+            std::string(SQUAD_SETUP_BGM), Bind(this, &OperationExpeditionState::OnSquadSetupBGMLoaded));
+    else if (gameDataSoundManager->IsSoundLoaded(squadBgmLoadId))
+        OnSquadSetupBGMLoaded();
+}
+
+void OperationExpeditionState::OnSquadSetupBGMLoaded() {
+    if (IsSubscribedSquadMenu() && gameDataSoundManager)
+        gameDataSoundManager->StartPlayBGM(std::string(SQUAD_SETUP_BGM), true, false, true);
 }
 
 void OperationExpeditionState::SubscribeEventSquadMenu() {
@@ -621,12 +668,15 @@ void OperationExpeditionState::UnsubscribeEventSquadMenu() {
 }
 
 void OperationExpeditionState::OnHideSquadMenu(bool isGoToMainMenu) {
+    StartPlayOperationStateBGM(*this, true, false);
     UnsubscribeEventSquadMenu();
     if (isGoToMainMenu) {
         LeaveState();
         GoToMainMenu();
         return;
     }
+    if (gameController && gameController->GetPelAnalyticsHandler())
+        gameController->GetPelAnalyticsHandler()->SendGenericScreenVisit(AnalyticScreenName());
     if (expeditionVisualizer)
         expeditionVisualizer->ShowUIExpedition();
 }
@@ -663,6 +713,10 @@ void OperationExpeditionState::OnStartStageCallback(bool isSuccess) {
         loadingVisualizer->DisableLoadingProgressScreen(true);
     if (!isSuccess)
         return;
+    if (currentActData && gameController && gameController->GetSquadManager())
+        if (const Shared<SquadInfo> squad =
+                gameController->GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main))
+            OperationSquadStepCore::SendDeployAnalytics(gameController, currentActData->ID, *squad);
     Logger().Info("Mission Start Callback");
     if (gameController)
         gameController->InvokeTransitionToGameplaying();
@@ -738,6 +792,7 @@ void OperationExpeditionState::OnExitState() {
     preloadAtlasId = Guid();
     isPreloadAtlasesDone = false;
     isPageLoaded = false;
+    isSoundsLoaded = false;
     ++enterCount;
     increaseSweepRoutine.Stop();
     decreaseSweepRoutine.Stop();

@@ -63,10 +63,10 @@ protected:
 
 private:
     void OnPageLoaded(bool isLoaded);
-    /// The page is shown once it and the atlases of its rewards are both there.
+    /// The page is shown once it, the atlases of its rewards and its step sounds are all there.
     void ShowLoadedPage();
     std::vector<std::string> GetAtlasesToLoad() const;
-    void LoadUISounds();
+    void LoadUISounds(int visit);
     void UnloadUISounds();
     void ReadNavigationData();
     void SetCurrentChapterGroup();
@@ -94,6 +94,8 @@ private:
     void OnRewardPopupClosed();
     void LeaveState();
     void ShowSquadMenu();
+    void PlaySquadSetupBGM();
+    void OnSquadSetupBGMLoaded();
     void OnHideSquadMenu(bool isGoToMainMenu);
     void OpenChapterSelection();
     void SelectChapterGroup(const std::string& chapterGroupId);
@@ -121,9 +123,11 @@ private:
     bool isLoadUIDone = false;
     bool isPreloadAtlasesDone = false;
     bool isPageLoaded = false;
+    bool isSoundsLoaded = false;
     int enterCount = 0;
     Guid preloadAtlasId;
     Guid sfxLoadId;
+    Guid squadBgmLoadId;
     bool isActRowFocused = false;
     bool isStarting = false;
     bool isSweeping = false;

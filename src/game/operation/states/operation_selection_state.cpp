@@ -117,6 +117,8 @@ void OperationSelectionState::OnExitState() {
     Unsubscribe();
     gameTestingController = nullptr;
     operationEventModule = nullptr;
+    previousBlitzSeason = nullptr;
+    isRequestGetPlayerRank = false;
     isMainPanelShowed = false;
     if (toastPopupVisualizer)
         toastPopupVisualizer->Dispose();
@@ -131,6 +133,8 @@ void OperationSelectionState::Dispose() {
     toastPopupVisualizer = nullptr;
     blitzScore = 0;
     blitzRank = 0;
+    previousBlitzSeason = nullptr;
+    isRequestGetPlayerRank = false;
     BaseOperationMenuState::Dispose();
 }
 
@@ -204,6 +208,7 @@ void OperationSelectionState::Unsubscribe() {
 
 void OperationSelectionState::OnGetRankBossRaidLeaderboardCallback(bool isSuccess,
                                                                    Shared<BossRaidRankInfoResponseModel> rankInfo) {
+    isRequestGetPlayerRank = false;
     if (!isSuccess || !rankInfo)
         return;
     blitzScore = rankInfo->Score;
@@ -212,15 +217,19 @@ void OperationSelectionState::OnGetRankBossRaidLeaderboardCallback(bool isSucces
         PopulateBlitzButton();
 }
 
+// The cards wait for the blitz rank, whose score decides the blitz card's badge; a failed answer ends the wait too.
 Routine OperationSelectionState::MainRoutine() {
     operationMenuVisualizer->ShowOperationSelection();
-    if (userDataManager)
-        if (const Shared<BlitzSeasonModel> previous =
-                userDataManager->UserData().GetPlayerPreviousBlitzSeason().PreviousBlitzSeason())
-            isPreviousSeasonRewardClaimable = previous->IsClaimable;
-    if (gameController && gameController->GetLeaderboardManager())
-        gameController->GetLeaderboardManager()->GetRankBossRaidLeaderboardBackendRequest();
     operationMenuVisualizer->EnableUI();
+    if (gameController && gameController->GetLeaderboardManager()) {
+        isRequestGetPlayerRank = true;
+        gameController->GetLeaderboardManager()->GetRankBossRaidLeaderboardBackendRequest();
+    }
+    previousBlitzSeason =
+        userDataManager ? userDataManager->UserData().GetPlayerPreviousBlitzSeason().PreviousBlitzSeason() : nullptr;
+    if (previousBlitzSeason)
+        isPreviousSeasonRewardClaimable = previousBlitzSeason->IsClaimable;
+    co_await WaitUntil([this] { return !isRequestGetPlayerRank; });
     operationMenuVisualizer->PopulateUIAssaultPanel(GetAssaultInfoModel());
     operationMenuVisualizer->PopulateUIStoryPanel(GetStoryInfoModel());
     operationMenuVisualizer->PopulateUIEventPanel();

@@ -8,6 +8,7 @@ namespace pellinor {
 class BaseGameEventServiceModule;
 class GameTestingController;
 class ToastPopupVisualizer;
+struct BlitzSeasonModel;
 struct BossRaidRankInfoResponseModel;
 
 /// The hub of the operations menu: one card per mode with its lock, its currency and its badges. An open card leads
@@ -73,6 +74,9 @@ private:
     Subscriptions subscriptions;
     bool isSubscribed = false;
     bool isMainPanelShowed = false;
+    /// The blitz rank's answer is awaited before the cards are filled.
+    bool isRequestGetPlayerRank = false;
+    Shared<BlitzSeasonModel> previousBlitzSeason;
     bool isPreviousSeasonRewardClaimable = false;
     int blitzScore = 0;
     int blitzRank = 0;

@@ -50,7 +50,7 @@ void UISquadBonusElement::AddListener() {
 
 void UISquadBonusElement::SetBonusValue(int value) {
     bonusValue = value;
-    bonusText->SetText(std::to_string(value));
+    SetBonusText(std::to_string(value));
 }
 
 void UISquadBonusElement::SetAndOpenTooltip(std::string_view localizationKey, const std::string& param,

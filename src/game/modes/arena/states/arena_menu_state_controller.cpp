@@ -199,7 +199,7 @@ void ArenaMenuStateController::StartSeasonChangedTracking() {
 // second; the loop then waits again for the remainder, and each event carries the test of its own moment.
 Routine ArenaMenuStateController::SeasonChangedTrackingRoutine() {
     while (true) {
-        co_await WaitUntil([this] { return !arenaManager || !arenaManager->IsGetRequesting(); });
+        co_await WaitUntil([this] { return !IsGetArenaRequesting(); });
         if (!arenaManager || !timeManager)
             co_return;
         DateTime target;

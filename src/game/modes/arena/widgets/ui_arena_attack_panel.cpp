@@ -116,8 +116,8 @@ void UIArenaAttackPanel::Dispose() {
 }
 
 void UIArenaAttackPanel::PopulateMainPanel(const UIArenaAttackPanelModel& model) {
-    stageBonus->Populate(model.StageBonusModel);
-    seasonRankText->SetText(model.SeasonRankString);
+    SetStageBonus(model.StageBonusModel);
+    SetRankText(model.SeasonRankString);
     SetOpponentInfos(model.ArenaOpponentInfoModels);
 }
 
