@@ -9,10 +9,12 @@
 #include "game/app/widgets/ui_error_popup.h"
 #include "game/app/widgets/ui_loading_canvas.h"
 #include "game/app/widgets/ui_login_canvas.h"
+#include "game/app/widgets/ui_splash_screen_canvas.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/error_code_data.h"
 #include "game/foundation/shared_context.h"
+#include "support/engine/engine_test.h"
 #include "support/journey.h"
 
 namespace pellinor {
@@ -66,6 +68,25 @@ TEST(SlideShowVisualizer, EveryCycleStartsWithTheFirstSlideAndShufflesTheRest) {
     std::vector<std::string> one{"01"};
     SlideShowVisualizer::Shuffle(one, SlideShowVisualizer::START_SHUFFLE_INDEX);
     EXPECT_EQ(one, std::vector<std::string>{"01"});
+}
+
+using SplashScreenCanvas = EngineTest;
+
+// The page's own animation may say that the logos are over and take the canvas away.
+TEST_F(SplashScreenCanvas, ItsAnimationEndsTheLogosAndRemovesTheCanvas) {
+    Mount(R"(<AnimatorController address="Logos"><state name="Show" length="0.5">
+               <event at="0.1" call="SplashScreenCompleted"/><event at="0.3" call="DestroySplashScreenCanvas"/>
+             </state></AnimatorController>)");
+    const Ref<SceneObject> canvas = Build(R"(<canvas><Animator controller="Logos"/>
+        <UISplashScreenCanvas sprites="" icon="icon"/><image id="icon"/></canvas>)");
+    int completed = 0;
+    canvas->GetComponent<UISplashScreenCanvas>()->EventSplashScreenCompleted.Add(&listener, [&] { ++completed; });
+    Seconds(0.2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(canvas.IsLive());
+    Seconds(0.2);
+    EXPECT_FALSE(canvas.IsLive());
+    EXPECT_EQ(completed, 1);
 }
 
 /// The game started as far as the title screen, with the language and terms settled.

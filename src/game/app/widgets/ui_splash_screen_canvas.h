@@ -1,15 +1,20 @@
 #pragma once
 
+#include "engine/animation/animation_event.h"
 #include "game/ui/ui_kit.h"
 
 namespace pellinor {
 
-/// The logos that fade in and out once when the game starts.
-class UISplashScreenCanvas : public BaseUICanvas {
+/// The logos that fade in and out once when the game starts. An animation of its page may end it, or remove it.
+class UISplashScreenCanvas : public BaseUICanvas, public IAnimationEventReceiver {
 public:
     Event<> EventSplashScreenCompleted;
 
     void Describe(Fields& fields) override;
+    void OnAnimationEvent(AnimationEventCall& call) override {
+        call("SplashScreenCompleted", this, &UISplashScreenCanvas::SplashScreenCompleted);
+        call("DestroySplashScreenCanvas", this, &UISplashScreenCanvas::DestroySplashScreenCanvas);
+    }
 
     void ShowSplashScreen() { showRoutine.Restart(ShowSplashScreenProcess()); }
     void StopShowingSplashScreen() { showRoutine.Stop(); }
