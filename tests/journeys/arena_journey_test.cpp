@@ -1,6 +1,10 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/gameplay_result_state.h"
@@ -187,6 +191,20 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_TRUE(IsVisible("MatchFactionInfoGroup/enemyTeamName"));
     EXPECT_FALSE(TextOf("MatchFactionInfoGroup/enemyTeamName").empty());
     Pictures("arena-battle");
+    // While a skill's cut-scene is awaited, a side's total waits with the bars, then shows the total of the blow.
+    const Ref<GameplayController> fight = Host().GameplayController();
+    const auto struck = std::ranges::find_if(fight->EnemyCharacters(), [](const auto& c) { return !c->IsDead(); });
+    ASSERT_NE(struck, fight->EnemyCharacters().end());
+    const float shownBefore = *sides->LastHP(GameplayFactionEnum::Enemy);
+    Host().SetIsWaitForSkillCutscene(true);
+    (*struck)->StatsController()->TakeDamage(100, ActionClassEnum::DamageDirect, ElementTypeEnum(), Guid());
+    const float afterTheBlow = fight->GameplayHandler()->GetFactionTotalHP(GameplayFactionEnum::Enemy).RemainingHP;
+    ASSERT_LT(afterTheBlow, shownBefore);
+    EXPECT_EQ(*sides->LastHP(GameplayFactionEnum::Enemy), shownBefore);
+    (*struck)->StatsController()->TakeDamage(100, ActionClassEnum::DamageDirect, ElementTypeEnum(), Guid());
+    Host().TriggerAllPostCutsceneCharacterVisualActions();
+    Host().SetIsWaitForSkillCutscene(false);
+    EXPECT_LT(*sides->LastHP(GameplayFactionEnum::Enemy), afterTheBlow) << "the second blow's total shows last";
     // Paused, the overview shows the season's modifiers under the header of variant rules, given only with them.
     Press("settingsGroup/pauseButton");
     WaitUntil([this] { return IsBattleState(GameplayStateType::Pause); }, "the pause", 5);

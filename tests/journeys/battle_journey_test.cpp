@@ -689,10 +689,18 @@ TEST_F(BattleJourney, AFlashSkillCutsInItsCasterPlaysItsCutsceneAndLandsItsHitsB
     AllowError("Cannot trigger event from state:Combat|4");
     EXPECT_FALSE(combat.GetEvents().RaiseFlashSkillUsed(someone));
     combat.GetEvents().RaiseCombatPaused();
+    EXPECT_FALSE(combat.PauseGameplay()) << "no battle state pauses the fight by itself";
     WaitForBattleState(GameplayStateType::Cutscene, 10);
     EXPECT_FALSE(overlay->SkillCutinPanel()->CurrentPanel()) << "the cut-in has slid out and been taken down";
     Seconds(0.6);
     Picture("battle-skill-cutscene");
+    // The host can let one kind of held change through, such as the bars, and keep the numbers back.
+    PostCutsceneCharacterVisualActionHandler& held = *Host().PostCutsceneActionHandler();
+    ASSERT_GT(held.CachedCount(CharacterVisualActionTypeEnum::CharacterBar), 0);
+    const int heldNumbers = held.CachedCount(CharacterVisualActionTypeEnum::CombatValue);
+    Host().TriggerPostCutsceneCharacterVisualActions(CharacterVisualActionTypeEnum::CharacterBar);
+    EXPECT_EQ(held.CachedCount(CharacterVisualActionTypeEnum::CharacterBar), 0);
+    EXPECT_EQ(held.CachedCount(CharacterVisualActionTypeEnum::CombatValue), heldNumbers);
     WaitForBattleState(GameplayStateType::PostCutscene, 30);
     WaitForBattleState(GameplayStateType::Combat, 10);
     EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";

@@ -947,6 +947,21 @@ TEST_F(BattleScreenJourney, AMachinaSkillShowsItsCutInOnItsSideAndLaterCutInsWai
     WaitUntil([&] { return !transitions.IsPlayingMachinaCutins(); }, "the cut-in to slide out", 5);
     EXPECT_EQ(cutin->SkillNameText(true), "") << "emptied once hidden";
 
+    // A member that falls takes its skill off the wheel at once.
+    for (const Ref<BaseCharacterController>& cadet : Fight().PlayerCharacters())
+        cadet.As<PlayerCharacterController>()->GetMachinaSkillController()->SetSkillReady();
+    points->AddMachinaPoint(10);
+    Frames(2);
+    const Ref<PlayerCharacterController> fallen = SquadMember(0);
+    const std::vector<Ref<UIMachinaSkillButton>> buttons =
+        Find<UIMachinaSkillPanel>("machinaPanel")->MachinaSkillButtons();
+    const auto button = std::ranges::find(buttons, fallen->CharacterUId(), &UIMachinaSkillButton::GetSkillUserUId);
+    ASSERT_NE(button, buttons.end());
+    ASSERT_TRUE((*button)->IsActiveShown());
+    fallen->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum(), Guid());
+    ASSERT_TRUE(fallen->IsDead());
+    EXPECT_FALSE((*button)->IsActiveShown());
+
     // Three at once: each has its turn and slides out before the next comes in.
     const ElementTypeEnum element = SquadMember(0)->GetElement(0);
     for (int i = 0; i < 3; i++)

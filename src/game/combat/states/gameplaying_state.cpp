@@ -288,13 +288,15 @@ void BaseGameplayingState::Subscribe() {
         subscriptions.Add(events.EventCharacterDamageTaken, this,
                           [this, bars, values](BaseCharacterController* c, const DamageTakenInfo& i) {
                               const Ref<BaseCharacterController> character = c;
+                              const std::optional<FactionHP> side = ReadFactionHP(c);
                               HoldDuringCutscene(CharacterVisualActionTypeEnum::CombatValue,
                                                  Bind(this, [values, i] { values->PopulateDamageValue(i); }));
                               HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
-                                                 Bind(this, [bars, character, i] {
+                                                 Bind(this, [this, bars, character, i, side] {
                                                      if (character)
                                                          bars->OnDamageTaken(character.Get(), i.HPBefore, i.HPAfter,
                                                                              i.ShieldBefore, i.ShieldAfter);
+                                                     ShowFactionHP(side, false);
                                                  }));
                               // The flash on the struck figure belongs to the blow itself and is never held.
                               if (std::ranges::find(IGNORE_DAMAGE_INDICATOR_ACTIONS, i.ActionClass) ==
@@ -305,12 +307,14 @@ void BaseGameplayingState::Subscribe() {
         subscriptions.Add(events.EventCharacterHealingReceived, this,
                           [this, bars, values](BaseCharacterController* c, const HealingReceivedInfo& i) {
                               const Ref<BaseCharacterController> character = c;
+                              const std::optional<FactionHP> side = ReadFactionHP(c);
                               HoldDuringCutscene(CharacterVisualActionTypeEnum::CombatValue,
                                                  Bind(this, [values, i] { values->PopulateHealingValue(i); }));
                               HoldDuringCutscene(CharacterVisualActionTypeEnum::CharacterBar,
-                                                 Bind(this, [bars, character, i] {
+                                                 Bind(this, [this, bars, character, i, side] {
                                                      if (character)
                                                          bars->OnHealingReceived(character.Get(), i.HPAfter);
+                                                     ShowFactionHP(side, true);
                                                  }));
                           });
         subscriptions.Add(events.EventCharacterShieldReceived, this,
@@ -420,11 +424,6 @@ void BaseGameplayingState::SubscribeMatchFactionInfo() {
                 matchFactionInfoVisualizer->PopulateTimer(stageData->TimeLimit);
         });
     }
-    subscriptions.Add(gameplayController->EventCharacterDamageTaken, this,
-                      [this](BaseCharacterController* c, const DamageTakenInfo&) { RefreshMatchFactionHP(c, false); });
-    subscriptions.Add(
-        gameplayController->EventCharacterHealingReceived, this,
-        [this](BaseCharacterController* c, const HealingReceivedInfo&) { RefreshMatchFactionHP(c, true); });
     if (gameplayHandler)
         subscriptions.Add(gameplayHandler->EventCharacterStatUpdated, this,
                           [this](BaseCharacterController* c, BonusStatTypeEnum stat) {
@@ -456,15 +455,22 @@ void BaseGameplayingState::PopulateMatchFactionNow(GameplayFactionEnum faction) 
                                          gameplayHandler->GetFactionTeamName(faction));
 }
 
-void BaseGameplayingState::RefreshMatchFactionHP(BaseCharacterController* character, bool isHealing) {
+// Read at the blow itself, so that a change held through a cut-scene shows the side's total of that moment.
+std::optional<BaseGameplayingState::FactionHP>
+BaseGameplayingState::ReadFactionHP(const BaseCharacterController* character) const {
     if (!character || !matchFactionInfoVisualizer || !gameplayHandler)
-        return;
+        return std::nullopt;
     const GameplayFactionEnum side = character->GameplayFaction();
-    const float remaining = gameplayHandler->GetFactionTotalHP(side).RemainingHP;
+    return FactionHP{side, gameplayHandler->GetFactionTotalHP(side).RemainingHP};
+}
+
+void BaseGameplayingState::ShowFactionHP(const std::optional<FactionHP>& side, bool isHealing) {
+    if (!side || !matchFactionInfoVisualizer)
+        return;
     if (isHealing)
-        matchFactionInfoVisualizer->OnHealingReceived(remaining, side);
+        matchFactionInfoVisualizer->OnHealingReceived(side->RemainingHP, side->Faction);
     else
-        matchFactionInfoVisualizer->OnDamageTaken(remaining, side);
+        matchFactionInfoVisualizer->OnDamageTaken(side->RemainingHP, side->Faction);
 }
 
 void BaseGameplayingState::OnBattleStateStarted(BaseState& state) {

@@ -140,7 +140,12 @@ private:
     void SubscribeMatchFactionInfo();
     void PopulateMatchFaction(GameplayFactionEnum faction);
     void PopulateMatchFactionNow(GameplayFactionEnum faction);
-    void RefreshMatchFactionHP(BaseCharacterController* character, bool isHealing);
+    struct FactionHP {
+        GameplayFactionEnum Faction;
+        float RemainingHP = 0;
+    };
+    std::optional<FactionHP> ReadFactionHP(const BaseCharacterController* character) const;
+    void ShowFactionHP(const std::optional<FactionHP>& side, bool isHealing);
     void OnBattleStateStarted(BaseState& state);
     void OnCharacterDied(BaseCharacterController* character);
     void OnGameplayCanvasLoaded();
