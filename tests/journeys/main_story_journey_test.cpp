@@ -60,8 +60,10 @@ protected:
         return Game().GetStorytellingStateController()->IsCurrentState(state);
     }
     /// From the lobby's button through the hub's card to the chapter list.
-    void EnterMainStory(std::string_view playerPatch = {}) {
+    void EnterMainStory(std::string_view playerPatch = {}, std::string_view language = "EN") {
         EnterLobby(playerPatch);
+        if (language != "EN")
+            SwitchLanguage(std::string(language));
         Press("operationButton");
         WaitUntil(
             [this] {
@@ -82,7 +84,7 @@ protected:
         Seconds(0.5); // the page eases in
     }
     void OpenChapter(int index) {
-        Press("MainStoryChapterNode[" + std::to_string(index) + "]/chapterButton");
+        Press("MainStoryChapterNode-rented[" + std::to_string(index) + "]/chapterButton");
         WaitUntil([this] { return IsActListShown(); }, "the act list");
         Seconds(0.5);
     }
@@ -98,18 +100,22 @@ protected:
 TEST_F(MainStoryJourney, TheChapterListShowsEachChapterWithItsLockAndTheLatestOpenOneSelected) {
     EnterMainStory();
     EXPECT_EQ(TextOf("titleText"), "Main Story");
-    EXPECT_EQ(TextOf("MainStoryChapterNode[0]/chapterHeaderText"), "Chapter 1");
-    EXPECT_EQ(TextOf("MainStoryChapterNode[0]/chapterNameText"), "The Missing Flame");
-    EXPECT_FALSE(IsVisible("MainStoryChapterNode[0]/lockedIcon"));
-    EXPECT_TRUE(IsVisible("MainStoryChapterNode[0]/notificationIcon")) << "its first act is new";
-    EXPECT_TRUE(IsVisible("MainStoryChapterNode[0]/selectedFrame")) << "the last open chapter";
-    EXPECT_TRUE(IsVisible("MainStoryChapterNode[1]/lockedIcon")) << "the second chapter waits for the first";
-    EXPECT_FALSE(IsVisible("MainStoryChapterNode[1]/requiredLevelIcon")) << "no level stands in its way";
-    EXPECT_FALSE(IsVisible("MainStoryChapterNode[1]/notificationIcon"));
+    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[0]/chapterHeaderText"), "Chapter 1");
+    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[0]/chapterNameText"), "The Missing Flame");
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[0]/lockedIcon"));
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/notificationIcon")) << "its first act is new";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/selectedFrame")) << "the last open chapter";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[1]/lockedIcon")) << "the second chapter waits for the first";
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/requiredLevelIcon")) << "no level stands in its way";
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/notificationIcon"));
     EXPECT_FALSE(IsVisible("operationCanvas")) << "the hub's panel is switched off";
+    const Rect latest = RectOf("MainStoryChapterNode-rented[0]"), row = RectOf("chapterSelectionArea");
+    // A cover is 520 wide and the row's gap 32, at whatever scale the screen has.
+    EXPECT_NEAR((latest.x - row.x) / latest.width, (520.0f + 32) / 520, 0.01f)
+        << "the latest chapter stands second, after the row's own gap";
     Picture("main-story-chapters");
 
-    Press("MainStoryChapterNode[1]/chapterButton");
+    Press("MainStoryChapterNode-rented[1]/chapterButton");
     Frames(2);
     EXPECT_TRUE(IsInStory(StoryStateTypeEnum::ChapterSelection)) << "a locked chapter does not open";
 
@@ -122,17 +128,17 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     OpenChapter(0);
     EXPECT_EQ(TextOf("titleText"), "Chapter 1");
     EXPECT_EQ(TextOf("chapterNameText"), "The Missing Flame");
-    EXPECT_EQ(TextOf("MainStoryActNode[0]/actNameText"), "A Cold Wick");
-    EXPECT_FALSE(IsVisible("MainStoryActNode[0]/battleIcon")) << "dialogue only";
-    EXPECT_TRUE(IsVisible("MainStoryActNode[0]/notification"));
-    EXPECT_TRUE(IsVisible("MainStoryActNode[0]/selectedMarker")) << "the latest open act";
-    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/lockContent")) << "the next act shows its lock";
-    EXPECT_FALSE(IsVisible("MainStoryActNode[2]")) << "later acts stay hidden";
+    EXPECT_EQ(TextOf("MainStoryActNode-rented[0]/actNameText"), "A Cold Wick");
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[0]/battleIcon")) << "dialogue only";
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/notification"));
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/selectedMarker")) << "the latest open act";
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/lockContent")) << "the next act shows its lock";
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[2]")) << "later acts stay hidden";
     Picture("main-story-acts");
 
-    EXPECT_FALSE(IsVisible("MainStoryActNode[1]/enterButton")) << "a locked act offers no way in";
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[1]/enterButton")) << "a locked act offers no way in";
 
-    Press("MainStoryActNode[0]/enterButton");
+    Press("MainStoryActNode-rented[0]/enterButton");
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
     EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "main-story_01_01")
         << "an unplayed act is remembered as entered";
@@ -151,11 +157,11 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     WaitUntil([this] { return IsActListShown(); }, "the act list again");
     Frames(2);
 
-    EXPECT_FALSE(IsVisible("MainStoryActNode[1]/lockContent")) << "the next act is open";
-    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/battleIcon"));
-    EXPECT_TRUE(IsVisible("MainStoryActNode[2]/lockContent"));
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[1]/lockContent")) << "the next act is open";
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/battleIcon"));
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[2]/lockContent"));
     EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "") << "the entered act is cleared";
-    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/notification"));
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/notification"));
 
     Press("backButton");
     WaitUntil([this] { return IsInStory(StoryStateTypeEnum::ChapterSelection); }, "the chapter list");
@@ -168,8 +174,8 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     // The result screen finds its way back through the navigation routes, which the lobby's own entry builds.
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
     OpenChapter(0);
-    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/selectedMarker")) << "the first unplayed act";
-    Press("MainStoryActNode[1]/enterButton");
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/selectedMarker")) << "the first unplayed act";
+    Press("MainStoryActNode-rented[1]/enterButton");
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
     SkipConversation();
     WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
@@ -185,7 +191,7 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     EXPECT_FALSE(Story().IsPlayingStory());
     EXPECT_TRUE(IsVisible("background"));
 
-    Press("MainStoryActNode[1]/enterButton");
+    Press("MainStoryActNode-rented[1]/enterButton");
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
     SkipConversation();
     WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
@@ -209,8 +215,8 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     Press("GenericRewardPopup/closeButton");
     WaitUntil([this] { return IsActListShown(); }, "the act list after the battle", 60);
     Frames(2);
-    EXPECT_FALSE(IsVisible("MainStoryActNode[2]/lockContent")) << "the third act is open";
-    EXPECT_TRUE(IsVisible("MainStoryActNode[1]/selectedMarker")) << "the act just played stays chosen";
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[2]/lockContent")) << "the third act is open";
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/selectedMarker")) << "the act just played stays chosen";
 }
 
 // The task screens and the result's next stage name a chapter and an act.
@@ -223,9 +229,21 @@ TEST_F(MainStoryJourney, ANavigationOpensTheNamedChapterAndSelectsTheNamedAct) {
                             {StateNavigationAdditionalDataKeys::ACT_ID, std::string("main-story_01_01")}}));
     WaitUntil([this] { return IsActListShown(); }, "the act list", 60);
     EXPECT_EQ(MainStory().SelectedChapter(), "main-story_01");
-    EXPECT_TRUE(IsVisible("MainStoryActNode[0]/selectedMarker")) << "the named act, not the latest open one";
-    EXPECT_FALSE(IsVisible("MainStoryActNode[1]/selectedMarker"));
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/selectedMarker")) << "the named act, not the latest open one";
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[1]/selectedMarker"));
 }
+
+class MainStoryTour : public MainStoryJourney, public testing::WithParamInterface<std::string> {};
+
+TEST_P(MainStoryTour, TheChapterAndActListsFitEveryShape) {
+    const std::string language = GetParam();
+    EnterMainStory({}, language);
+    ExpectFitsEachShape("main-story-chapters", language, "Operation_MainStoryPanel");
+    OpenChapter(0);
+    ExpectFitsEachShape("main-story-acts", language, "Operation_MainStoryPanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, MainStoryTour, testing::Values("EN", "TH"));
 
 } // namespace
 } // namespace pellinor

@@ -88,7 +88,7 @@ protected:
     void ExpectToastsClearOfRewardsAndButtons() {
         const std::vector<Ref<SceneObject>> lines = FindAll("ToastPopup_Panel/messageText");
         ASSERT_FALSE(lines.empty()) << "the result shows no task news";
-        std::vector<Ref<SceneObject>> held = FindAll("amountText");
+        std::vector<Ref<SceneObject>> held = FindAll("rewardAmount");
         for (const char* part : {"continueButton", "battleReportButton", "nextStageButton", "summaryBlock",
                                  "characterLevelText", "gameplayTimer", "victoryGlow"})
             std::ranges::move(FindAll(part), std::back_inserter(held));

@@ -133,7 +133,7 @@ protected:
             const Rect slot = RectTransform::Of(reward.Get())->ScreenRect();
             EXPECT_TRUE(slot.x >= row.x - 1 && slot.XMax() <= row.XMax() + 1) << "a reward is cut " << where;
         }
-        const std::vector<Ref<SceneObject>> tags = FindAll("rewardContainer/firstTimeTag");
+        const std::vector<Ref<SceneObject>> tags = FindAll("rewardContainer/firstTimeObject");
         EXPECT_EQ(tags.size(), 2u) << "the first act pays two rewards the first time only";
         for (size_t i = 1; i < tags.size(); i++) {
             const Rect shared = RectTransform::Of(tags[i - 1].Get())

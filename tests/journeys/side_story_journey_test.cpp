@@ -86,7 +86,7 @@ protected:
     }
     /// Pooled nodes carry their pool's mark in their names.
     std::string Chapter(int index) const { return "SideStoryChapterNode-rented[" + std::to_string(index) + "]"; }
-    std::string Act(int index) const { return "MainStoryActNode[" + std::to_string(index) + "]"; }
+    std::string Act(int index) const { return "MainStoryActNode-rented[" + std::to_string(index) + "]"; }
     void OpenChapter(int index) {
         Press(Chapter(index) + "/chapterButton");
         WaitUntil([this] { return IsActListShown(); }, "the act list");

@@ -283,23 +283,23 @@ TEST_F(TutorialJourney, TheStoryModeCopiesStandOverTheRealButtonsOfTheWalkIntoAS
     Press("operationButton");
     Press("storyDot");
     Press("mainStoryButton/operationButton");
-    WaitFor("MainStoryChapterNode[0]/chapterButton");
+    WaitFor("MainStoryChapterNode-rented[0]/chapterButton");
     Seconds(1);
     page->SetActiveChapterButton(true);
     WaitFor("UITutorial/chapterButton");
     Frames(2);
-    ExpectOver("UITutorial/chapterButton", "MainStoryChapterNode[0]/chapterButton");
+    ExpectOver("UITutorial/chapterButton", "MainStoryChapterNode-rented[0]/chapterButton");
     Pictures("tutorial-story-mode-chapter");
     Tap("UITutorial/chapterButton");
     page->SetActiveChapterButton(false);
 
-    Press("MainStoryChapterNode[0]/chapterButton");
-    WaitFor("MainStoryActNode[0]/enterButton");
+    Press("MainStoryChapterNode-rented[0]/chapterButton");
+    WaitFor("MainStoryActNode-rented[0]/enterButton");
     Seconds(1);
     page->SetActiveActButton(true);
     WaitFor("UITutorial/actButton");
     Frames(2);
-    ExpectOver("UITutorial/actButton", "MainStoryActNode[0]/enterButton");
+    ExpectOver("UITutorial/actButton", "MainStoryActNode-rented[0]/enterButton");
     Pictures("tutorial-story-mode-act");
     Tap("UITutorial/actButton");
     EXPECT_EQ(taps, (std::vector<std::string>{"operation", "chapter", "act"}));

@@ -106,13 +106,13 @@ TEST_F(StoryModeTutorialJourney, APlayerIsLedByTheCopiesIntoTheStoryActAndIsNotL
 
     WaitFor("UITutorial/chapterButton");
     Seconds(1);
-    ExpectOver("UITutorial/chapterButton", "MainStoryChapterNode[0]/chapterButton");
+    ExpectOver("UITutorial/chapterButton", "MainStoryChapterNode-rented[0]/chapterButton");
     Pictures("tutorial-story-chapter");
     Tap("UITutorial/chapterButton");
 
     WaitFor("UITutorial/actButton");
     Seconds(1);
-    ExpectOver("UITutorial/actButton", "MainStoryActNode[0]/enterButton");
+    ExpectOver("UITutorial/actButton", "MainStoryActNode-rented[0]/enterButton");
     Pictures("tutorial-story-act");
     Tap("UITutorial/actButton");
 

@@ -78,9 +78,9 @@ TEST_F(ActInfoTest, TheRewardStripOnlyGrowsAndShowsEachAmountWithItsGroupSeparat
     big.RewardModelList[1].IsShowAmount = false;
     area->SetData(big);
     Frame();
-    EXPECT_EQ(TextOf("ActInfoRewardSlot-rented[0]/amountText"), "x1,234,567");
-    EXPECT_TRUE(IsVisible("ActInfoRewardSlot-rented[0]/firstTimeTag"));
-    EXPECT_FALSE(IsVisible("ActInfoRewardSlot-rented[1]/amountText"));
+    EXPECT_EQ(TextOf("ActInfoRewardSlot-rented[0]/rewardAmount"), "x1,234,567");
+    EXPECT_TRUE(IsVisible("ActInfoRewardSlot-rented[0]/firstTimeObject"));
+    EXPECT_FALSE(IsVisible("ActInfoRewardSlot-rented[1]/rewardAmount"));
 }
 
 TEST_F(ActInfoTest, ASlotInViewTellsAtOnceAndAHiddenOneOnlyOnceTheStripHasBroughtItIn) {

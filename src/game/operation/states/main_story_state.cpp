@@ -145,7 +145,13 @@ void MainStoryChapterSelectionState::OnPageLoaded(bool isLoaded) {
             parent->GoToOperationSelection();
         return;
     }
-    PopulateChapterNodes();
+    PopulateChapterNodes(Bind(this, &MainStoryChapterSelectionState::OnChapterNodesPopulated));
+}
+
+void MainStoryChapterSelectionState::OnChapterNodesPopulated() {
+    const Ref<MainStoryState> parent = ParentState();
+    if (!parent || !mainStoryVisualizer)
+        return;
     isLoadMainStorySelectionCompleted = true;
     mainStoryVisualizer->SetLatestChapter(storytellingManager ? storytellingManager->CacheMainStoryChapterId()
                                                               : std::string());
@@ -158,10 +164,10 @@ void MainStoryChapterSelectionState::OnPageLoaded(bool isLoaded) {
     Subscribe();
 }
 
-void MainStoryChapterSelectionState::PopulateChapterNodes() {
+void MainStoryChapterSelectionState::PopulateChapterNodes(Callback<> callback) {
     if (mainStoryVisualizer && gameDataManager)
         mainStoryVisualizer->PopulateChapterNodes(
-            gameDataManager->GetSortedStoryChapterDataByType(StoryTypeEnum::MainStory, false));
+            gameDataManager->GetSortedStoryChapterDataByType(StoryTypeEnum::MainStory, false), std::move(callback));
 }
 
 void MainStoryChapterSelectionState::Subscribe() {

@@ -106,7 +106,8 @@ protected:
 
 private:
     void OnPageLoaded(bool isLoaded);
-    void PopulateChapterNodes();
+    void OnChapterNodesPopulated();
+    void PopulateChapterNodes(Callback<> callback = {});
     void OnChapterSelected(std::string chapterId) { OpenActSelection(chapterId); }
     void OnModuleFirstChapterClicked(const std::any& eventParam);
     void OnBackButtonClicked();

@@ -11,6 +11,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/operation/widgets/ui_main_story.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/story/storytelling_manager.h"
@@ -39,7 +40,7 @@ void MainStoryVisualizer::Init() {
 }
 
 void MainStoryVisualizer::LoadMainStoryUI(Callback<bool> callback) {
-    if (page) {
+    if (uiMainStory) {
         if (callback)
             callback(true);
         return;
@@ -53,17 +54,17 @@ void MainStoryVisualizer::LoadMainStoryUI(Callback<bool> callback) {
         return fail();
     mainStoryPageLoadedId = pageLoader->LoadUIPage(
         UIPageEnum::MainStory, Bind(this, [this, callback, fail](Ref<BaseUIPage> loaded) {
-            page = dynamic_cast<UIMainStory*>(loaded.Get());
-            if (!page)
+            uiMainStory = dynamic_cast<UIMainStory*>(loaded.Get());
+            if (!uiMainStory)
                 return fail();
-            page->Init();
-            page->EventBackButtonClicked.Relay(this, EventBackButtonClicked);
-            page->EventMainMenuButtonClicked.Relay(this, EventMainMenuButtonClicked);
-            page->ChapterNodes().OnCreated(Bind(this, [this](UIChapterNode& node) {
+            uiMainStory->Init();
+            uiMainStory->EventBackButtonClicked.Relay(this, EventBackButtonClicked);
+            uiMainStory->EventMainMenuButtonClicked.Relay(this, EventMainMenuButtonClicked);
+            uiMainStory->ChapterNodes().OnCreated(Bind(this, [this](UIChapterNode& node) {
                 node.Init();
                 node.EventChapterButtonClicked.Add(this, &MainStoryVisualizer::OnChapterButtonClicked);
             }));
-            page->ActNodes().OnCreated(Bind(this, [this](UIStoryActNode& node) {
+            uiMainStory->ActNodes().OnCreated(Bind(this, [this](UIStoryActNode& node) {
                 node.Init();
                 node.EventEnterButtonClicked.Add(this, &MainStoryVisualizer::OnEnterActButtonClicked);
             }));
@@ -74,13 +75,41 @@ void MainStoryVisualizer::LoadMainStoryUI(Callback<bool> callback) {
         fail();
 }
 
-void MainStoryVisualizer::PopulateChapterNodes(const Rows<StoryModeChapterData>& chapterDataList) {
-    if (!page) {
+void MainStoryVisualizer::PopulateChapterNodes(const Rows<StoryModeChapterData>& chapterDataList, Callback<> callback) {
+    if (!uiMainStory) {
         LogError("PopulateChapterNodes when UIMainStory is not ready should not happen");
         return;
     }
+    UnPreloadAtlas();
+    const int population = ++chapterPopulation;
+    preloadedAtlasId = PreloadAtlas(chapterDataList, Bind(this, [this, chapterDataList, callback, population] {
+                                        if (population != chapterPopulation || !uiMainStory)
+                                            return;
+                                        BuildChapterNodes(chapterDataList);
+                                        if (callback)
+                                            callback();
+                                    }));
+}
+
+Guid MainStoryVisualizer::PreloadAtlas(const Rows<StoryModeChapterData>& chapterDatas, Callback<> callback) {
+    std::vector<std::string> atlases;
+    for (const Shared<StoryModeChapterData>& chapter : chapterDatas)
+        if (chapter && !chapter->ImageAtlasName.empty() &&
+            std::ranges::find(atlases, chapter->ImageAtlasName) == atlases.end())
+            atlases.push_back(chapter->ImageAtlasName);
+    return UISimpleAtlasSpriteHelper::PreloadAtlases(atlases, std::move(callback));
+}
+
+void MainStoryVisualizer::UnPreloadAtlas() {
+    if (preloadedAtlasId.IsEmpty())
+        return;
+    UISimpleAtlasSpriteHelper::UnPreloadAtlases(preloadedAtlasId);
+    preloadedAtlasId = {};
+}
+
+void MainStoryVisualizer::BuildChapterNodes(const Rows<StoryModeChapterData>& chapterDataList) {
     defaultLatestChapterId.clear();
-    RowList<UIChapterNode>& nodes = page->ChapterNodes();
+    RowList<UIChapterNode>& nodes = uiMainStory->ChapterNodes();
     nodes.Resize(Count(chapterDataList));
     int index = 0;
     for (const Ref<UIChapterNode>& node : nodes) {
@@ -144,13 +173,13 @@ void MainStoryVisualizer::PopulateActNodes(const std::string& chapterId) {
         LogError("UIMainStory | PopulateActNodes: Chapter ID is null or empty cannot perform populate act nodes");
         return;
     }
-    if (!page) {
+    if (!uiMainStory) {
         LogError("PopulateActNodes when UIMainStory is not ready should not happen");
         return;
     }
     const Rows<StoryModeActData> acts =
         gameDataManager ? gameDataManager->GetSortedStoryActDataByChapterID(chapterId) : Rows<StoryModeActData>();
-    RowList<UIStoryActNode>& nodes = page->ActNodes();
+    RowList<UIStoryActNode>& nodes = uiMainStory->ActNodes();
     nodes.Resize(Count(acts));
     int index = 0;
     for (const Ref<UIStoryActNode>& node : nodes) {
@@ -162,11 +191,11 @@ void MainStoryVisualizer::PopulateActNodes(const std::string& chapterId) {
 }
 
 void MainStoryVisualizer::UpdateActNodes(const std::string& chapterId) {
-    if (!page || !gameDataManager)
+    if (!uiMainStory || !gameDataManager)
         return;
     int index = 0;
     for (const Shared<StoryModeActData>& act : gameDataManager->GetSortedStoryActDataByChapterID(chapterId))
-        for (const Ref<UIStoryActNode>& node : page->ActNodes())
+        for (const Ref<UIStoryActNode>& node : uiMainStory->ActNodes())
             if (node->ActId() == act->ID) {
                 const UIStoryActNodeModel model = CreateActNodeModel(*act, index++);
                 node->SetData(model);
@@ -221,98 +250,99 @@ std::optional<int> MainStoryVisualizer::TryGetHardCurrencyRewardAmount(const Sto
 
 // An id without a node (every chapter locked, or an act of another chapter) selects and moves nothing.
 void MainStoryVisualizer::SetLatestChapter(const std::string& chapterId) {
-    if (!page)
+    if (!uiMainStory)
         return;
     const std::string& wanted = chapterId.empty() ? defaultLatestChapterId : chapterId;
-    for (const Ref<UIChapterNode>& node : page->ChapterNodes())
+    for (const Ref<UIChapterNode>& node : uiMainStory->ChapterNodes())
         node->SetSelectedStatus(node->ChapterId() == wanted);
-    for (const Ref<UIChapterNode>& node : page->ChapterNodes())
+    for (const Ref<UIChapterNode>& node : uiMainStory->ChapterNodes())
         if (node->ChapterId() == wanted)
-            return page->MoveToLatestChapter(node->Index());
+            return uiMainStory->MoveToLatestChapter(node->Index());
 }
 
 void MainStoryVisualizer::SetLatestAct(const std::string& actId) {
-    if (!page)
+    if (!uiMainStory)
         return;
     const bool isEntered =
         storytellingManager && actId == storytellingManager->GetCurrentChapterUnclearActEnteredFromPlayerPref();
     const std::string& wanted = actId.empty() || isEntered ? latestUnlockedActId : actId;
-    for (const Ref<UIStoryActNode>& node : page->ActNodes()) {
+    for (const Ref<UIStoryActNode>& node : uiMainStory->ActNodes()) {
         const bool isSelected = node->ActId() == wanted && node->IsShown();
         node->SetSelectedStatus(isSelected);
         if (isSelected)
-            page->MoveToLatestAct(node->Index());
+            uiMainStory->MoveToLatestAct(node->Index());
     }
 }
 
 void MainStoryVisualizer::ShowChapterSelection() {
-    if (page)
-        page->ShowChapterSelectionArea();
+    if (uiMainStory)
+        uiMainStory->ShowChapterSelectionArea();
 }
 
 void MainStoryVisualizer::ShowActSelection() {
-    if (page)
-        page->ShowActSelectionArea();
+    if (uiMainStory)
+        uiMainStory->ShowActSelectionArea();
 }
 
 void MainStoryVisualizer::HideChapterSelection() {
-    if (page)
-        page->HideChapterSelectionArea();
+    if (uiMainStory)
+        uiMainStory->HideChapterSelectionArea();
 }
 
 void MainStoryVisualizer::HideActSelection() {
-    if (page)
-        page->HideActSelectionArea();
+    if (uiMainStory)
+        uiMainStory->HideActSelectionArea();
 }
 
 void MainStoryVisualizer::ShowBackground() {
-    if (page)
-        page->ShowBackground();
+    if (uiMainStory)
+        uiMainStory->ShowBackground();
 }
 
 void MainStoryVisualizer::HideBackground() {
-    if (page)
-        page->HideBackground();
+    if (uiMainStory)
+        uiMainStory->HideBackground();
 }
 
 void MainStoryVisualizer::SetTitle(const std::string& localizationKey, const std::vector<std::string>& params) {
-    if (page)
-        page->SetTitle(Localized(localizationKey, params));
+    if (uiMainStory)
+        uiMainStory->SetTitle(Localized(localizationKey, params));
 }
 
 void MainStoryVisualizer::SetActSelectionChapterNumber(const std::string& localizationKey, const std::string& param) {
-    if (page)
-        page->SetActSelectionChapterNumberText(localizationKey, param);
+    if (uiMainStory)
+        uiMainStory->SetActSelectionChapterNumberText(localizationKey, param);
 }
 
 void MainStoryVisualizer::SetActSelectionChapterName(const std::string& localizationKey) {
-    if (page)
-        page->SetActSelectionChapterNameText(localizationKey);
+    if (uiMainStory)
+        uiMainStory->SetActSelectionChapterNameText(localizationKey);
 }
 
 void MainStoryVisualizer::CleanupChapterNode() {
-    if (page)
-        page->ChapterNodes().Resize(0);
+    ++chapterPopulation;
+    if (uiMainStory)
+        uiMainStory->ChapterNodes().Resize(0);
 }
 
 void MainStoryVisualizer::CleanupActNodes() {
-    if (page)
-        page->ActNodes().Resize(0);
+    if (uiMainStory)
+        uiMainStory->ActNodes().Resize(0);
 }
 
 void MainStoryVisualizer::UnloadMainStory() {
     defaultLatestChapterId.clear();
     latestUnlockedActId.clear();
-    if (page) {
-        for (const Ref<UIChapterNode>& node : page->ChapterNodes())
+    if (uiMainStory) {
+        for (const Ref<UIChapterNode>& node : uiMainStory->ChapterNodes())
             node->Dispose();
-        for (const Ref<UIStoryActNode>& node : page->ActNodes())
+        for (const Ref<UIStoryActNode>& node : uiMainStory->ActNodes())
             node->Dispose();
-        page->EventBackButtonClicked.Remove(this);
-        page->EventMainMenuButtonClicked.Remove(this);
-        page->Dispose();
+        uiMainStory->EventBackButtonClicked.Remove(this);
+        uiMainStory->EventMainMenuButtonClicked.Remove(this);
+        uiMainStory->Dispose();
     }
-    page = nullptr;
+    uiMainStory = nullptr;
     if (pageLoader && !mainStoryPageLoadedId.IsEmpty())
         pageLoader->UnloadUIPage(mainStoryPageLoadedId);
     mainStoryPageLoadedId = {};
@@ -320,6 +350,7 @@ void MainStoryVisualizer::UnloadMainStory() {
 
 void MainStoryVisualizer::Dispose() {
     UnloadMainStory();
+    UnPreloadAtlas();
     gameTestingController = nullptr;
     userDataManager = nullptr;
     pageLoader = nullptr;

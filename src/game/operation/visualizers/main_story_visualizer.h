@@ -31,8 +31,10 @@ public:
     void Init();
     /// Loads the page once a visit; calls back with whether it is there.
     void LoadMainStoryUI(Callback<bool> callback);
-    bool IsLoaded() const { return page.Get() != nullptr; }
-    void PopulateChapterNodes(const Rows<StoryModeChapterData>& chapterDataList);
+    bool IsLoaded() const { return uiMainStory.Get() != nullptr; }
+    /// Builds the chapter nodes once the chapters' cover atlases are there, then calls back. A clean-up before then
+    /// builds nothing and calls nothing.
+    void PopulateChapterNodes(const Rows<StoryModeChapterData>& chapterDataList, Callback<> callback = {});
     void PopulateActNodes(const std::string& chapterId);
     void UpdateActNodes(const std::string& chapterId);
     void SetLatestChapter(const std::string& chapterId);
@@ -50,12 +52,16 @@ public:
     void CleanupActNodes();
     void UnloadMainStory();
     void Dispose();
-    const Ref<UIMainStory>& Page() const { return page; }
+    /// Holds the distinct cover atlases of these chapters until the next population or `Dispose`.
+    Guid PreloadAtlas(const Rows<StoryModeChapterData>& chapterDatas, Callback<> callback);
+    void UnPreloadAtlas();
+    const Ref<UIMainStory>& Page() const { return uiMainStory; }
 
     /// The amount of hard currency that the act's reward holds; nothing when the act has no reward with items.
     [[nodiscard]] std::optional<int> TryGetHardCurrencyRewardAmount(const StoryModeActData& actData) const;
 
 private:
+    void BuildChapterNodes(const Rows<StoryModeChapterData>& chapterDataList);
     void SetupChapterNode(UIChapterNode& node, const StoryModeChapterData& chapterData, int index);
     UIStoryActNodeModel CreateActNodeModel(const StoryModeActData& actData, int index) const;
     void ApplyVisibility(UIStoryActNode& node, const StoryModeActData& actData, bool isLocked);
@@ -71,8 +77,11 @@ private:
     Ref<UIPageLoader> pageLoader;
     Ref<GameDataManager> gameDataManager;
     Ref<StorytellingManager> storytellingManager;
-    Ref<UIMainStory> page;
+    Ref<UIMainStory> uiMainStory;
     Guid mainStoryPageLoadedId;
+    Guid preloadedAtlasId;
+    /// Counts populations and clean-ups of the chapter list, so that a late preload builds only the current one.
+    int chapterPopulation = 0;
     std::string defaultLatestChapterId;
     std::string latestUnlockedActId;
 };

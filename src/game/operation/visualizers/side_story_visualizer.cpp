@@ -372,7 +372,7 @@ Routine SideStoryVisualizer::PopulateActNodes(Rows<StoryModeActData> acts, Callb
     }
     int index = 0;
     for (const Shared<StoryModeActData>& act : acts) {
-        const Ref<UIStoryActNode> node = Instantiate(nodeTemplate.Get(), parent);
+        const Ref<UIStoryActNode> node = nodeTemplate->Rent(parent);
         PlaceUnder(*node, parent);
         node->Init();
         SetUpActNode(*node, *act, index++);
@@ -537,8 +537,7 @@ void SideStoryVisualizer::CleanupActNodes() {
         if (node) {
             node->EventEnterButtonClicked.Remove(this);
             node->Dispose();
-            node->GetSceneObject()->SetActive(false);
-            Destroy(node->GetSceneObject());
+            node->Return();
         }
     actNodes = {};
     Release(uiActNodeHandle);

@@ -7,11 +7,11 @@ namespace pellinor {
 
 void UIGenericActRewardSlot::Describe(Fields& fields) {
     PoolObject::Describe(fields);
-    fields("iconImage", iconImage);
-    fields("bgImage", bgImage);
-    fields("amountText", amountText);
-    fields("firstTimeTag", firstTimeTag);
-    fields("threeStarsTag", threeStarsTag);
+    fields("icon", icon);
+    fields("bg", bg);
+    fields("rewardAmount", rewardAmount);
+    fields("firstTimeObject", firstTimeObject);
+    fields("threeStarsObject", threeStarsObject);
     fields.Optional("claimedTagObject", claimedTagObject);
     fields.Optional("claimedBg", claimedBg);
     fields.Optional("gameButton", gameButton);
@@ -32,13 +32,13 @@ void UIGenericActRewardSlot::SetData(const UIGenericActRewardSlotModel& model) {
         spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     rewardItemInfo = model.RewardItemInfo;
     if (!model.AtlasIconName.empty() && !model.SpriteIconName.empty())
-        spriteLoader->LoadSprite(iconImage.Get(), model.AtlasIconName, model.SpriteIconName);
+        spriteLoader->LoadSprite(icon.Get(), model.AtlasIconName, model.SpriteIconName, 1, 0);
     if (!model.BgAtlasIconName.empty() && !model.BgSpriteIconName.empty())
-        spriteLoader->LoadSprite(bgImage.Get(), model.BgAtlasIconName, model.BgSpriteIconName);
-    amountText->SetActive(model.IsShowAmount);
-    amountText->SetText(engine::Format("x{0:n0}", model.Amount));
-    firstTimeTag->SetActive(model.IsShowFirstTime);
-    threeStarsTag->SetActive(model.IsShowThreeStars);
+        spriteLoader->LoadSprite(bg.Get(), model.BgAtlasIconName, model.BgSpriteIconName, 1, 0);
+    rewardAmount->SetActive(model.IsShowAmount);
+    rewardAmount->SetText(engine::Format("x{0:n0}", model.Amount));
+    firstTimeObject->SetActive(model.IsShowFirstTime);
+    threeStarsObject->SetActive(model.IsShowThreeStars);
     for (const Ref<SceneObject>& claimed : {claimedTagObject, claimedBg})
         if (claimed)
             claimed->SetActive(model.IsShowClaimedTag);

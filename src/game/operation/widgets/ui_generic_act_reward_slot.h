@@ -62,11 +62,11 @@ protected:
 private:
     void OnClicked();
 
-    Ref<Image> iconImage;
-    Ref<Image> bgImage;
-    Ref<Text> amountText;
-    Ref<SceneObject> firstTimeTag;
-    Ref<SceneObject> threeStarsTag;
+    Ref<Image> icon;
+    Ref<Image> bg;
+    Ref<Text> rewardAmount;
+    Ref<SceneObject> firstTimeObject;
+    Ref<SceneObject> threeStarsObject;
     Ref<SceneObject> claimedTagObject;
     Ref<SceneObject> claimedBg;
     Ref<ButtonWithEvent> gameButton;

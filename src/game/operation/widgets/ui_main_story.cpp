@@ -1,6 +1,7 @@
 #include "game/operation/widgets/ui_main_story.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/logging.h"
@@ -12,6 +13,7 @@
 namespace pellinor {
 
 void UIChapterNode::Describe(Fields& fields) {
+    PoolObject::Describe(fields);
     fields("chapterHeaderText", chapterHeaderText);
     fields("chapterNameText", chapterNameText);
     fields("requiredLevelText", requiredLevelText);
@@ -71,6 +73,7 @@ void UIChapterNode::Dispose() {
 REGISTER_COMPONENT(UIChapterNode);
 
 void UIStoryActNode::Describe(Fields& fields) {
+    PoolObject::Describe(fields);
     fields("actNameText", actNameText);
     fields("battleIcon", battleIcon);
     fields("enterButton", enterButton);
@@ -147,7 +150,6 @@ void UIMainStory::Describe(Fields& fields) {
     fields("mainMenuButton", mainMenuButton);
     chapterNodes.Describe(fields, "chapterNodeTemplate", "chapterNodeParent");
     actNodes.Describe(fields, "actNodeTemplate", "actNodeParent");
-    fields.Optional("chapterSpacing", chapterSpacing);
     fields.Optional("autoSmoothScroll", autoSmoothScroll);
 }
 
@@ -156,6 +158,10 @@ void UIMainStory::Init() {
     mainMenuButton->ButtonClicked.Relay(this, EventMainMenuButtonClicked);
     if (autoSmoothScroll)
         autoSmoothScroll->Init();
+    const Ref<Transform>& chapterParent = chapterNodes.Container();
+    if (const Ref<LinearLayoutGroup> layoutGroup =
+            chapterParent ? chapterParent->GetComponent<LinearLayoutGroup>() : nullptr)
+        paddingOffset = layoutGroup->Spacing();
     ShowBackground();
 }
 
@@ -228,7 +234,7 @@ void UIMainStory::MoveToLatestChapter(int targetNode) {
         return;
     const float width = child->GetRect().width;
     parent->SetAnchoredPosition(
-        {(width + chapterSpacing) * static_cast<float>(1 - targetNode), parent->AnchoredPosition().y});
+        {(width + paddingOffset) * static_cast<float>(1 - targetNode), parent->AnchoredPosition().y});
 }
 
 REGISTER_COMPONENT(UIMainStory);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/scene/pool.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/row_list.h"
 #include "game/ui/ui_kit.h"
@@ -28,7 +29,7 @@ struct UIChapterNodeModel {
 
 /// One chapter of the main story: its cover, number and name, its lock with the level that opens it, its cleared mark
 /// and its "new" mark.
-class UIChapterNode : public Component {
+class UIChapterNode : public PoolObject<UIChapterNode> {
 public:
     Event<std::string> EventChapterButtonClicked;
 
@@ -75,7 +76,7 @@ struct UIStoryActNodeModel {
 
 /// One act of a story chapter: its name, whether it holds a battle, its reward and whether it is taken, its "new"
 /// mark and its lock. A locked node ignores its enter button.
-class UIStoryActNode : public Component {
+class UIStoryActNode : public PoolObject<UIStoryActNode> {
 public:
     Event<std::string> EventEnterButtonClicked;
 
@@ -146,7 +147,8 @@ private:
     Ref<ButtonWithEvent> mainMenuButton;
     RowList<UIChapterNode> chapterNodes;
     RowList<UIStoryActNode> actNodes;
-    float chapterSpacing = 32;
+    /// The chapter row's gap, read from its layout.
+    float paddingOffset = 0;
 };
 
 } // namespace pellinor

@@ -318,7 +318,7 @@ void UIOperationMenuPanel::Subscribe() {
     storyPanel->EventMainStoryButtonPressed.Relay(this, EventMainStoryButtonPressed);
     storyPanel->EventSideStoryButtonPressed.Relay(this, EventSideStoryButtonPressed);
     for (const Ref<UIPaginationButton>& button : paginationButtons)
-        button->EventButtonClicked.Add(this, &UIOperationMenuPanel::ScrollContentToIndex);
+        button->EventButtonClicked.Add(this, &UIOperationMenuPanel::OnPaginationButtonClicked);
     scrollRect->EventSnapPointUpdated.Add(this, &UIOperationMenuPanel::OnSnapPointUpdated);
     scrollRect->EventEndDrag.Add(this, &UIOperationMenuPanel::OnEndDrag);
     smoothScroll->EventSmoothScrollToPositionFinished.Add(this,
@@ -374,7 +374,7 @@ void UIOperationMenuPanel::SetActiveMainPanel(bool isActive) {
 
 bool UIOperationMenuPanel::IsShowAnimationFinished() const {
     const Ref<Animator> animator = GetAnimator();
-    return animator && animator->IsInState(ANIM_SHOW_STATE) && animator->CurrentState().normalizedTime >= 1.0f;
+    return animator && animator->IsInState(ANIM_HASH_SHOW_STATE) && animator->CurrentState().normalizedTime >= 1.0f;
 }
 
 // The board glides to the page; on its way the snap scroll names each page it passes, so the buttons follow it.

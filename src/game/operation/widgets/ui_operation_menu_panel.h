@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/name_hash.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/ui_kit.h"
 
@@ -154,7 +155,7 @@ private:
 /// reports when that has finished.
 class UIOperationMenuPanel : public BaseUIPageWithAnimation {
 public:
-    static constexpr std::string_view ANIM_SHOW_STATE = "Anim_Operation_Starmap_FadeIn";
+    const int ANIM_HASH_SHOW_STATE = engine::HashName("Anim_Operation_Starmap_FadeIn");
 
     Event<> EventAssaultTabSelected;
     Event<> EventStoryTabSelected;
@@ -228,6 +229,7 @@ private:
     void Unsubscribe();
     void OnSnapPointUpdated(int index);
     void OnEndDrag(int index) { ScrollContentToIndex(index); }
+    void OnPaginationButtonClicked(int index) { ScrollContentToIndex(index); }
     void OnSmoothScrollToPositionFinished() { EventScrollRectContentSnapped(); }
     void TriggerPaginationButtonsAnimation(int selectIndex, std::optional<int> deselectIndex);
     void LogError(std::string_view message) const;

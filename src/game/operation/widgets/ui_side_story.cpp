@@ -3,11 +3,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/ui_auto_smooth_scroll.h"
 
 namespace pellinor {
 namespace {
@@ -233,12 +233,16 @@ void UISideStoryActSelectionArea::Init() {
     actNodeAssetNameProperty = actNodeAssetName;
     actNodeParentProperty = nodeParent.Get();
     relatedCharacterParentProperty = relatedCharacterParent.Get();
+    if (autoSmoothScroll)
+        autoSmoothScroll->Init();
 }
 
 void UISideStoryActSelectionArea::Dispose() {
     actNodeAssetNameProperty.clear();
     actNodeParentProperty = nullptr;
     relatedCharacterParentProperty = nullptr;
+    if (autoSmoothScroll)
+        autoSmoothScroll->Dispose();
 }
 
 void UISideStoryActSelectionArea::SetChapterLocalizedName(const std::string& localizationKey) {
@@ -250,12 +254,7 @@ void UISideStoryActSelectionArea::MoveToLatestAct(int index) {
         LOG.Error("{0}:{1} - No autoSmoothScroll ref!! cannot snap", "UISideStoryActSelectionArea", "MoveToLatestAct");
         return;
     }
-    if (!nodeParent || index < 0 || index >= nodeParent->ChildCount())
-        return;
-    // The layout places the nodes by the next frame; settle it now so that the target's place is its final one.
-    RebuildLayout(*nodeParent);
-    if (const auto* child = dynamic_cast<const RectTransform*>(nodeParent->GetChild(index)))
-        autoSmoothScroll->ScrollIntoView(*child);
+    autoSmoothScroll->SmoothScrollTo(index, UIAutoSmoothScroll::UIAutoScrollingModeEnum::ScrollToCenterTarget);
 }
 
 REGISTER_COMPONENT(UISideStoryActSelectionArea);

@@ -3,10 +3,6 @@
 #include "game/foundation/scene/pool.h"
 #include "game/operation/widgets/ui_main_story.h"
 
-namespace engine {
-class ScrollView;
-} // namespace engine
-
 namespace pellinor {
 
 class ButtonWithEvent;
@@ -155,7 +151,7 @@ private:
     Ref<RectTransform> nodeParent;
     Ref<RectTransform> relatedCharacterParent;
     Ref<Text> chapterNameText;
-    Ref<ScrollView> autoSmoothScroll;
+    Ref<UIAutoSmoothScroll> autoSmoothScroll;
     std::string actNodeAssetNameProperty;
     Ref<Transform> actNodeParentProperty;
     Ref<Transform> relatedCharacterParentProperty;
