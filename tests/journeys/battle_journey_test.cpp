@@ -558,6 +558,7 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     ASSERT_TRUE(openingState.GetBossOpeningVisualizer());
     EXPECT_FALSE(openingState.GetBossOpeningVisualizer()->IsPlaying());
     EXPECT_TRUE(isLoadingScreenUp()) << "a held opening keeps the battle's loading screen up";
+    Picture("battle-boss-opening-held");
     module->RaiseEvent(GameEventKeys::Gameplay::BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, false);
     WaitUntil(
         [&] { return openingState.GetBossOpeningVisualizer() && openingState.GetBossOpeningVisualizer()->IsPlaying(); },
