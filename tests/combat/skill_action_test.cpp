@@ -1,6 +1,7 @@
 #include "skill_action_fixture.h"
 
 #include "game/combat/characters/stats/damage_log_message_model.h"
+#include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/displace_effect.h"
 #include "game/combat/skills/actions/combat_logic_sequence_helper.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
@@ -252,6 +253,10 @@ TEST_F(SkillActionTest, StatusEffectsLandByTheirChanceAndStackDamageCountsStacks
     // A base chance of 1 lands on any roll; "35" lands on 0.34, not on 0.36.
     EXPECT_TRUE(Only<ApplyStatusEffectResultModel>(Run(user, "weaken"))->IsSuccess());
     EXPECT_EQ(Stacks(target, "atk-down"), 1);
+    EXPECT_EQ(
+        target->StatusEffectHandler()->ActiveStatusEffectContainer().at("atk-down").at(0)->UserCharacterController(),
+        user)
+        << "the effect knows whose it is";
     Random::Script({0.36f});
     EXPECT_FALSE(Only<ApplyStatusEffectWithChanceResultModel>(Run(user, "weaken-maybe"))->IsSuccess());
     Random::Script({0.34f});

@@ -168,6 +168,20 @@ TEST_F(SkillTargeting, AGroupsCentreIsThatOfItsGroundRectangle) {
     EXPECT_EQ(InGameCoordinateHelper::GetCenterPositionFromCharacterList({}), VECTOR_ZERO);
 }
 
+// Nothing in the battle switches an indicator's collider; switched on, it starts with nobody inside.
+TEST_F(SkillTargeting, AnIndicatorColliderSwitchedOnStartsAfresh) {
+    const Ref<SceneObject> object = Build(R"(<object><SkillIndicatorCollider/></object>)");
+    const Ref<SkillIndicatorCollider> collider = object->GetComponent<SkillIndicatorCollider>();
+    int updates = 0;
+    collider->ColliderListUpdated.Add(&listener, [&updates] { ++updates; });
+    collider->SetActiveCollider(false);
+    EXPECT_FALSE(object->IsActiveSelf());
+    EXPECT_EQ(updates, 0);
+    collider->SetActiveCollider(true);
+    EXPECT_TRUE(object->IsActiveSelf());
+    EXPECT_EQ(updates, 1) << "the emptied list is announced";
+}
+
 TEST_F(SkillTargeting, BaseActionPlusPutsTheBaseTargetsFirst) {
     SkillActionData action;
     action.TargetGroup = TargetGroupEnum::BaseActionPlus;

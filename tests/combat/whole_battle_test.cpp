@@ -14,8 +14,11 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
+#include "game/combat/presentation/in_game_coordinate_helper.h"
+#include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
 
 #include <map>
 
@@ -292,6 +295,33 @@ TEST_F(BattleRun, ALaneAheadEndsWhereTheGroundEnds) {
         EXPECT_EQ(stage.IsSetupEnemyCombatSkillIndicatorValid(wave.skills), wave.needsIndicators) << wave.skills.size();
     ExpectError("IsSetupEnemyCombatSkillIndicatorValid: can't get combat skill data with combatSkillID : nobody");
     EXPECT_FALSE(stage.IsSetupEnemyCombatSkillIndicatorValid({"nobody", "vesper_brute_skill_01"}));
+    battle->ForfeitStage();
+    Finish();
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, ACircleSkillReachesTheOpponentsWithinItsWidthOfItsAim) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Shared<EnemyCombatSkillData> data =
+        Game().GetGameDataManager()->TryGetEnemyCombatSkillData("vesper_brute_skill_01");
+    ASSERT_TRUE(data);
+    const Owned<EnemyCombatSkillController> skill = MakeOwned<EnemyCombatSkillController>();
+    skill->Initialize(battle->EnemyCharacters().front().Get(), data, 1, {}, 0);
+    ASSERT_EQ(skill->TargetingType(), SkillTargetingTypeEnum::Circle);
+    const Ref<BaseCharacterController> aimed = battle->PlayerCharacters().front();
+    const Vector3 aim = aimed->GetTransform()->Position();
+    skill->SetIndicatorStartingPosition(aim);
+    const CharacterList reached = skill->GetTargetsInArea();
+    EXPECT_TRUE(std::ranges::find(reached, aimed) != reached.end());
+    for (const Ref<BaseCharacterController>& character : reached) {
+        EXPECT_EQ(character->GameplayFaction(), GameplayFactionEnum::Player) << character->GetName();
+        EXPECT_LE(InGameCoordinateHelper::ToGameDistance(glm::distance(aim, character->GetTransform()->Position())),
+                  data->SkillWidth)
+            << character->GetName();
+    }
+    skill->SetIndicatorStartingPosition(aim + Vector3(0, 0, -60));
+    EXPECT_TRUE(skill->GetTargetsInArea().empty()) << "nobody stands there";
+    skill->Dispose();
     battle->ForfeitStage();
     Finish();
     LeaveBattle();

@@ -204,6 +204,20 @@ TEST_F(BattleScreenJourney, TheButtonsAndThePortraitsFadeOutAndBackOnTheirOwn) {
     Seconds(0.3);
     EXPECT_TRUE(IsVisible("settingsGroup/pauseButton"));
     EXPECT_TRUE(IsVisible("flashSkillPanel/slot1"));
+
+    // The stage's name fades alone, and the skill's cancel area is the page's own.
+    page->HideStageName();
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("stageNameText"));
+    EXPECT_TRUE(IsVisible("remainingEnemy"));
+    page->ShowStageName();
+    Seconds(0.3);
+    EXPECT_TRUE(IsVisible("stageNameText"));
+    ASSERT_TRUE(page->CancelButton());
+    page->ShowCancelSkillButton();
+    Seconds(0.3);
+    EXPECT_TRUE(page->CancelButton()->IsActiveInHierarchy());
+    page->HideCancelButton();
 }
 
 // The camera turns to the middle of the fight once it begins, far enough back that the back row stands clear of the

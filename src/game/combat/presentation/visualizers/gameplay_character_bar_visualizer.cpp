@@ -643,7 +643,7 @@ bool GameplayCharacterBarVisualizer::UpdateBossBarShieldDurationText() {
     const float duration = bossCharacterController->StatsController()->GetMaxRemainingShieldDuration();
     if (duration < 0)
         return false;
-    bossCharacterBar->UpdateShieldDurationText(fmt::format("{:.0f}", duration));
+    bossCharacterBar->UpdateShieldDurationText(ToText(duration, BOSS_SHIELD_DURATION_FORMAT));
     return true;
 }
 

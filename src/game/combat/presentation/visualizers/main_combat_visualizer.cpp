@@ -262,7 +262,7 @@ MainCombatVisualizer::GetUICharacterFlashSkillParams(const std::vector<std::stri
         entry.FlashSkillAtlasName = asset->SkillIconAtlas;
         entry.FlashSKillSpriteName = flash->SkillIconName;
         entry.ElementType = data->ElementTypes.empty() ? ElementTypeEnum() : data->ElementTypes.front();
-        entry.GaugeIndicator = gauge;
+        entry.SetUISkillGaugeIcon(gauge);
         entry.IsShowEffect = true;
         params[i] = std::move(entry);
     }
